@@ -71,4 +71,7 @@ def sounds():
         "box_burst": sequence([(0, 0.25 * shaped(noise(seeded("box_burst"), 0.6, 900, 9000), 0.004, 0.12)),
                                (0.05, run([0, 4, 7, 12, 16, 19, 24], 0.06, 0.4, partials=BELL))]),
         "built": sequence([(0, run([-5, -5], 0.11, 0.05)), (0.26, run([7, 12, 16, 19], 0.07, 0.3, partials=BELL))]),
+        # A structure folded into its capsule: a rush drawn inwards, then a falling run that shuts with a soft click.
+        "capsulated": sequence([(0, swish("capsule", 800, 5000)), (0.18, run([19, 12, 7, 0], 0.05, 0.18, partials=BELL)),
+                                (0.42, 0.4 * shaped(glide(0.03, 1800, 1400), 0.002, 0.02))]),
     }

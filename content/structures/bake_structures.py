@@ -28,8 +28,12 @@ PICKED = """
 UNPICKED = ("Prop/module/", "Prop/fence/", "Prop/gate/", "Prop/system/")
 
 
+#: Structures of the system that players use all the same.
+PICKED_SYSTEM = ("Prop/system/warp_accelerator",)
+
+
 def collider_of(path, shape):
-    if path.startswith(UNPICKED):
+    if path.startswith(UNPICKED) and path not in PICKED_SYSTEM:
         return ""
     points = np.array([point for face in shape for point in face.points])
     low, high = points.min(axis=0), points.max(axis=0)
@@ -72,6 +76,7 @@ def models():
     made["Prop/module/addon/wall_deco_wreath"] = p.wall_deco("wreath")
     made["Prop/module/addon/wall_deco_torch"] = p.wall_deco("torch")
     made["Prop/module/shadow/shadow_01_inner"] = p.inner_shadow()
+    made["Prop/module/roof/module_indoor_mask"] = p.indoor_mask()
     for look in ("wood", "stone"):
         made[f"Prop/fence/fence_{look}"] = p.fence_post(look)
         made[f"Prop/fence/fence_{look}_wall_a"] = p.fence_wall(look, "a")
@@ -126,6 +131,16 @@ def models():
     made["Prop/furniture/table_wood"] = p.table()
     made["Prop/furniture/chair_wood"] = p.chair()
     made["Prop/furniture/music_box"] = p.music_box()
+    made["Prop/housing/cottage"] = p.cottage()
+    made["Prop/housing/cottage_preview"] = p.cottage_preview()
+    for side in ("front", "back", "left", "right"):
+        made[f"Prop/housing/cottage_{side}"] = p.cottage_cover(side)
+    made["Prop/housing/gatehouse"] = p.gatehouse()
+    made["Prop/housing/gatehouse_preview"] = p.gatehouse_preview()
+    for side in ("front", "back"):
+        made[f"Prop/housing/gatehouse_{side}"] = p.gatehouse_cover(side)
+    made["Prop/housing/lantern_hook"] = p.lantern_hook()
+    made["Prop/facility/warp_crater"] = p.warp_crater()
     return made
 
 
@@ -225,13 +240,69 @@ PATTERNED = ("Prop/module/tile", "Prop/module/pillar", "Prop/module/wall", "Prop
              "Prop/furniture/bed", "Prop/furniture/table", "Prop/furniture/chair")
 
 
+#: The inside of a building, shaded and then lit by the colour its owner chose: the second material takes that colour.
+INDOOR_MASK = """<!-- Baked: the shade of a building's inside. -->
+<Node layer="Prop">
+  <MeshRenderer mesh="{mesh}" material="shader: Tarvish/World/IndoorMask | shader: Tarvish/World/IndoorTint"/>
+</Node>
+"""
+
+
+#: The shade of a house of a fixed shape, sized to its inside, and the lamp that it lights after dark: both go on and
+#: off with the player inside, so they are models of their own beside the house ("{house}_indoor_mask", ...).
+FIXED_INDOOR_MASK = """<!-- Baked: the shade of a house's inside. -->
+<Node layer="Prop">
+  <Node name="Mask" position="0 {y:g} 0" scale="{sx:g} {sy:g} {sz:g}">
+    <MeshRenderer mesh="structures/Prop/module/roof/module_indoor_mask"
+                  material="shader: Tarvish/World/IndoorMask | shader: Tarvish/World/IndoorTint"/>
+  </Node>
+</Node>
+"""
+FIXED_INDOOR_MASKS = {"Prop/housing/cottage_indoor_mask": (376, 230, 376), "Prop/housing/gatehouse_indoor_mask": (376, 430, 376)}
+NIGHT_LIGHT = """<!-- Baked: the lamp by a house's door, lit after dark. -->
+<Node layer="Prop">
+  <Node name="Lamp" extends="world/landmarks/prop" position="{x:g} 0 {z:g}">
+    <MeshRenderer mesh="structures/Prop/housing/lantern_hook"/>
+  </Node>
+  <Node name="Light" position="{x:g} 160 {lz:g}"><NightLight radius="420" light-scale="4.2"/></Node>
+</Node>
+"""
+NIGHT_LIGHTS = {"Prop/housing/cottage_night_light": (160, -200), "Prop/housing/gatehouse_night_light": (0, -200)}
+
+
+def fixed_house_templates(out: Path):
+    for path, (sx, sy, sz) in FIXED_INDOOR_MASKS.items():
+        target = out / f"Models/{path}.xml"
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_text(FIXED_INDOOR_MASK.format(y=sy / 2, sx=sx, sy=sy, sz=sz))
+    for path, (x, z) in NIGHT_LIGHTS.items():
+        (out / f"Models/{path}.xml").write_text(NIGHT_LIGHT.format(x=x, z=z, lz=z - 40))
+
+
 def template_of(path, mesh, shape):
+    if path == "Prop/module/roof/module_indoor_mask":
+        return INDOOR_MASK.format(mesh=mesh)
     text = plain_template_of(path, mesh, shape)
     return text.replace("{base}", "patterned_prop" if path.startswith(PATTERNED) else "prop")
 
 
+#: Zones of a model that do not count as inside: the gatehouse's open ends, where one only passes under the beams.
+NOT_INSIDE_ZONES = {"Prop/housing/gatehouse": [(-170, 0), (170, 0)]}
+NOT_INSIDE_ZONE = """
+  <Node name="NotInside_{index}" position="{x:g} 100 {z:g}">
+    <BoxCollider is-trigger="true" size="60 200 400"/>
+    <EnterableTrigger type="NotInside"/>
+  </Node>"""
+
+
+def not_inside_zones(path):
+    return "".join(NOT_INSIDE_ZONE.format(index=index, x=x, z=z) for index, (x, z) in enumerate(NOT_INSIDE_ZONES.get(path, [])))
+
+
 def plain_template_of(path, mesh, shape):
     collider = collider_of(path, shape)
+    if path in NOT_INSIDE_ZONES:
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=not_inside_zones(path))
     if path in ATTACHMENTS:
         return TEMPLATE.format(mesh=mesh, collider=collider, children=attachments(path))
     if path in BOARD_SURFACES:
@@ -247,6 +318,7 @@ def plain_template_of(path, mesh, shape):
 
 def bake(out: Path):
     gate_clips().save(out / f"{GATE_CLIPS}.glb")
+    fixed_house_templates(out)
     basket_clips().save(out / f"{BASKET_CLIPS}.glb")
     for path, shape in models().items():
         mesh = f"structures/{path}"

@@ -212,6 +212,11 @@ def wall_deco(look):
     return shape + blob((-16, 104, 0), (5, 8, 8), RED_CLOTH, 5, 2)
 
 
+def indoor_mask():
+    """A unit box round its middle, which a building stretches to its inside; only its inner faces are drawn."""
+    return box((0, 0, 0), (1, 1, 1), SHADOW)
+
+
 def inner_shadow():
     """A soft dark strip along an opening; the code shifts it inwards, so it lies the same either way round."""
     return box((0, 1, 0), (40, 1, 90), SHADOW)
@@ -710,3 +715,105 @@ def tutorial_raft():
     shape += tube(((120, 50, -180, 5), (150, 30, -260, 5)), DARK_WOOD) + box((150, 30, -270), (24, 4, 40), WOOD)
     shape += box((-90, 70, -110), (60, 50, 50), PALE_WOOD) + box((-90, 96, -110), (64, 4, 54), DARK_WOOD)
     return shape
+
+
+# ---- Houses of a fixed shape that one walks into ----
+# A cottage stands on 2 x 2 tiles round its middle. Its walls are covers of their own, so that the two that face the
+# camera fade while the player is inside: "front" looks towards -z (and carries the roof, which would hide the room),
+# "back" towards +z, "left" towards -x and "right" towards +x.
+
+def _yaw(degrees):
+    angle = math.radians(degrees)
+    return np.array([[math.cos(angle), 0, math.sin(angle)], [0, 1, 0], [-math.sin(angle), 0, math.cos(angle)]])
+
+
+#: The turn that stands a wall piece (outer face towards -x) on each side, and where its two tiles go.
+_SIDES = {"front": (-90, lambda along: (along, 0, -200)), "back": (90, lambda along: (along, 0, 200)),
+          "left": (0, lambda along: (-200, 0, along)), "right": (180, lambda along: (200, 0, along))}
+
+
+def _side_wall(side, openings, look="wood", storeys=1):
+    degrees, place = _SIDES[side]
+    shape = []
+    for storey in range(storeys):
+        for along, opening in zip((-100, 100), openings if storey == 0 else (WINDOW_OPENING, None)):
+            offset = np.array(place(along), dtype=float) + (0, storey * 200, 0)
+            shape += moved(wall(look, opening), offset, _yaw(degrees))
+    return shape
+
+
+def _gable_roof(look, rise_over=0):
+    """A roof over 2 x 2 tiles, its ridge along x."""
+    start = moved(roof(look, 2, "a"), (-100, rise_over, 0))
+    end = moved(roof(look, 2, "a"), (100, rise_over, 0), _yaw(180))
+    return start + end
+
+
+def cottage():
+    """The floor, the corner posts and a step before the door."""
+    shape = []
+    for x in (-100, 100):
+        for z in (-100, 100):
+            shape += moved(tile("plank"), (x, 0, z))
+    for x in (-200, 200):
+        for z in (-200, 200):
+            shape += box((x, 110, z), (34, 220, 34), DARK_WOOD) + box((x, 6, z), (44, 12, 44), STONE)
+    return shape + box((100, 4, -236), (110, 8, 60), STONE.shaded(0.92))
+
+
+def cottage_cover(side):
+    openings = {"front": (None, DOOR_OPENING), "back": (WINDOW_OPENING, None), "left": (None, WINDOW_OPENING),
+                "right": (WINDOW_OPENING, None)}[side]
+    shape = _side_wall(side, openings)
+    if side == "front":
+        shape += _gable_roof("leaf")
+    return shape
+
+
+def cottage_preview():
+    return cottage() + [face for side in _SIDES for face in cottage_cover(side)]
+
+
+def lantern_hook():
+    """A lantern on a bracket beside the door, lit."""
+    shape = box((0, 190, -12), (6, 6, 30), IRON) + tube(((0, 186, -26, 2), (0, 176, -26, 2)), IRON)
+    shape += box((0, 160, -26), (20, 30, 20), IRON.shaded(1.2)) + blob((0, 160, -26), (8, 11, 8), FLAME, 5, 2)
+    return shape
+
+
+def gatehouse():
+    """A tall passage along x: its floor, four tall posts and the beams over both open ends."""
+    shape = []
+    for x in (-100, 100):
+        for z in (-100, 100):
+            shape += moved(tile("stone"), (x, 0, z))
+    for x in (-200, 200):
+        for z in (-200, 200):
+            shape += box((x, 210, z), (40, 420, 40), DARK_STONE) + box((x, 8, z), (52, 16, 52), STONE)
+    for x in (-200, 200):
+        shape += box((x, 396, 0), (30, 26, 400), DARK_WOOD) + box((x, 200, 0), (24, 16, 400), DARK_WOOD)
+    return shape
+
+
+def gatehouse_cover(side):
+    shape = _side_wall(side, (WINDOW_OPENING, WINDOW_OPENING), look="stone", storeys=2)
+    if side == "front":
+        shape += _gable_roof("plank", rise_over=210)
+    return shape
+
+
+def gatehouse_preview():
+    return gatehouse() + gatehouse_cover("front") + gatehouse_cover("back")
+
+
+def warp_crater():
+    """A scorched pit ringed by broken rock, a faint violet shimmer at its bottom where things warp in."""
+    shape = []
+    for index in range(10):
+        angle = 2 * math.pi * index / 10
+        radius = 150 + 14 * math.sin(index * 2.3)
+        x, z = radius * math.cos(angle), radius * math.sin(angle)
+        size = 44 + 12 * ((index * 7) % 3)
+        shape += blob((x, size * 0.3, z), (size * 0.6, size * 0.45, size * 0.5), (DARK_STONE, STONE)[index % 2], 6, 2)
+    shape += box((0, 2, 0), (250, 4, 250), DARK_SOIL.shaded(0.7))
+    return shape + blob((0, 6, 0), (70, 5, 70), paint("7d5a9c"), 10, 2)

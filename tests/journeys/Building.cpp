@@ -38,13 +38,9 @@
 namespace Tarvish::Testing {
 namespace {
 
-std::vector<Artifact*> Standing(std::string_view blueprint) {
-    std::vector<Artifact*> found;
-    for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
-        if (artifact->BlueprintId == blueprint) found.push_back(artifact);
-    }
-    return found;
-}
+using StructureSteps::AwaitBuilt;
+using StructureSteps::Standing;
+using StructureSteps::WalkTo;
 
 /// Asks the island for one of it, and waits until the new one is in the bag.
 std::string Obtain(Player& player, std::string_view prototype) {
@@ -87,32 +83,6 @@ void ChooseFromRing(Player& player, const Artifact& artifact, InteractionData::I
     });
     player.Wait(0.6);
     player.ClickAt(Player::CenterOf(*entry->GetNode()));
-}
-
-/// Walks by the keys, or by the stick, until the player stands on the tile.
-void WalkTo(Player& player, Point2 tile) {
-    for (int step = 0; step < 60 && PlayerBehavior::LocalPlayer()->CurrentTile() != tile; ++step) {
-        const Vector2 from =
-            Vector2(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
-        const Vector2 way = StructureSteps::ScreenOf(tile) - from;
-        if (glm::length(way) < 1) break;
-        const Vector2 direction = glm::normalize(way);
-        if (player.IsMobile()) {
-            const Vector2 stick{float(Screen::Width()) * 0.2f, float(Screen::Height()) * 0.25f};
-            player.Drag(stick, stick + direction * 60.0f, 0.12);
-        } else if (std::abs(direction.x) > std::abs(direction.y)) {
-            player.Hold(direction.x > 0 ? KeyCode::D : KeyCode::A, 0.12);
-        } else {
-            player.Hold(direction.y > 0 ? KeyCode::W : KeyCode::S, 0.12);
-        }
-    }
-    player.Wait(0.5);
-}
-
-/// Waits until one more of it stands, and gives the newest.
-Artifact& AwaitBuilt(Player& player, std::string_view blueprint, size_t before) {
-    player.WaitUntil(Concat("one more ", blueprint), [&] { return Standing(blueprint).size() > before; });
-    return *Standing(blueprint).back();
 }
 
 } // namespace
@@ -158,6 +128,8 @@ JOURNEY(building) {
     player.Look("house");
 
     player.Step("hanging a door on the house");
+    // From inside, a house offers itself as a context action instead: its ring is had from outside.
+    WalkTo(player, house.WorldTile + Point2(1, -2));
     const std::string door = Obtain(player, "door_02_plank");
     ChooseFromRing(player, house, InteractionData::Interaction::AddOnManage);
     player.WaitFor("ArtifactGodModeGroup/Strip/Items/Entry_0");
@@ -214,15 +186,17 @@ JOURNEY(building) {
     player.Look("remodelled");
 
     player.Step("walking into the house, and out again");
-    const auto roofShows = [&] {
+    // Inside, the roof fades away; outside it comes back.
+    const auto roofAlpha = [&] {
         const Artifact* building = ArtifactManager::Instance()->Find(houseId);
         const ModelComponent* roof = building ? building->Models->GetCategory(ModularArtifact::Roof, false) : nullptr;
-        return roof && roof->GetActive();
+        return roof && roof->GetActive() ? roof->GetColor().a : 0.0f;
     };
+    const auto roofShows = [&] { return roofAlpha() > 0.99f; };
     const Point2 inside = house.WorldTile + Point2(1, 1);
     WalkTo(player, inside);
     player.WaitUntil("the player inside", [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == inside; });
-    player.WaitUntil("the roof to go", [&] { return !roofShows(); });
+    player.WaitUntil("the roof to go", [&] { return roofAlpha() < 0.01f; });
     player.Wait(0.5);
     player.Look("inside");
     const Point2 outside = house.WorldTile + Point2(1, -2);

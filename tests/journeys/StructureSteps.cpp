@@ -4,6 +4,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "engine/base/Strings.h"
+#include "engine/input/KeyCode.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
@@ -170,6 +171,45 @@ void PlaceAt(Player& player, Point2 origin) {
     player.Expect(
         BuildLocator::Instance()->WorldTilePos == origin,
         Concat("the preview at ", origin.ToString(), ", not ", BuildLocator::Instance()->WorldTilePos.ToString()));
+}
+
+void ConfirmPlacement(Player& player) {
+    if (player.IsMobile())
+        player.Click("BuildGridGroup/Buttons/Confirm");
+    else
+        player.Press(KeyCode::E);
+}
+
+std::vector<Artifact*> Standing(std::string_view blueprint) {
+    std::vector<Artifact*> found;
+    for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
+        if (artifact->BlueprintId == blueprint) found.push_back(artifact);
+    }
+    return found;
+}
+
+Artifact& AwaitBuilt(Player& player, std::string_view blueprint, size_t before) {
+    player.WaitUntil(Concat("one more ", blueprint), [&] { return Standing(blueprint).size() > before; });
+    return *Standing(blueprint).back();
+}
+
+void WalkTo(Player& player, Point2 tile) {
+    for (int step = 0; step < 60 && PlayerBehavior::LocalPlayer()->CurrentTile() != tile; ++step) {
+        const Vector2 from =
+            Vector2(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
+        const Vector2 way = ScreenOf(tile) - from;
+        if (glm::length(way) < 1) break;
+        const Vector2 direction = glm::normalize(way);
+        if (player.IsMobile()) {
+            const Vector2 stick{float(Screen::Width()) * 0.2f, float(Screen::Height()) * 0.25f};
+            player.Drag(stick, stick + direction * 60.0f, 0.12);
+        } else if (std::abs(direction.x) > std::abs(direction.y)) {
+            player.Hold(direction.x > 0 ? KeyCode::D : KeyCode::A, 0.12);
+        } else {
+            player.Hold(direction.y > 0 ? KeyCode::W : KeyCode::S, 0.12);
+        }
+    }
+    player.Wait(0.5);
 }
 
 } // namespace Tarvish::Testing::StructureSteps

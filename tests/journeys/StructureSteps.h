@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tarvish {
 class Artifact;
@@ -43,5 +44,13 @@ void OpenBlueprint(Player& player, std::string_view category, std::string_view n
 Point2 FreeSite(Player& player, Point2 near);
 /// Clicks the ground so that the footprint's origin goes there.
 void PlaceAt(Player& player, Point2 origin);
+/// Confirms the placement, by the key on the PC and by the button on a phone.
+void ConfirmPlacement(Player& player);
+/// The structures of that blueprint that stand, in the order they came.
+std::vector<Artifact*> Standing(std::string_view blueprint);
+/// Waits until one more of it stands, and gives the newest.
+Artifact& AwaitBuilt(Player& player, std::string_view blueprint, size_t before);
+/// Walks by the keys, or by the stick, until the player stands on the tile.
+void WalkTo(Player& player, Point2 tile);
 
 } // namespace Tarvish::Testing::StructureSteps

@@ -2,8 +2,16 @@
 // or over the pattern, laid on each face along the axis it faces, half a tile to a repeat.
 @shader Tarvish/World/PatternedProp
 @property color _Color = 1 1 1 1
+@property float _BlendMode = 0
+@property float _SrcBlend = 1
+@property float _DstBlend = 0
+@property float _SrcAlphaBlend = 1
+@property float _DstAlphaBlend = 0
+@property float _ZWrite = 1
 @property texture _GrainTex = gray
 @property texture _PatternTex = clear
+@blend [_SrcBlend] [_DstBlend] [_SrcAlphaBlend] [_DstAlphaBlend]
+@depth LessEqual [_ZWrite]
 @include world/sun.glsl
 varying vec3 color;
 varying vec3 light;
@@ -31,5 +39,5 @@ void main() {
     // The pattern keeps a little of the model's own shading, so that beams and boards still read.
     vec3 albedo = mix(color, pattern.rgb * (0.75 + 0.25 * color / max(max(color.r, color.g), max(color.b, 0.2))),
                       pattern.a);
-    fragColor = vec4(albedo * light * (0.86 + 0.28 * texture(_GrainTex, grainUv).b), 1.0);
+    fragColor = vec4(albedo * light * (0.86 + 0.28 * texture(_GrainTex, grainUv).b), _Color.a);
 }

@@ -1,7 +1,15 @@
 // Landmarks and the models of natural objects: flat-shaded vertex colours in the sprites' light.
 @shader Tarvish/World/Prop
 @property color _Color = 1 1 1 1
+@property float _BlendMode = 0
+@property float _SrcBlend = 1
+@property float _DstBlend = 0
+@property float _SrcAlphaBlend = 1
+@property float _DstAlphaBlend = 0
+@property float _ZWrite = 1
 @property texture _GrainTex = gray
+@blend [_SrcBlend] [_DstBlend] [_SrcAlphaBlend] [_DstAlphaBlend]
+@depth LessEqual [_ZWrite]
 @include world/sun.glsl
 varying vec3 color;
 varying vec2 grainUv;
@@ -18,4 +26,4 @@ void main() {
 }
 
 @fragment
-void main() { fragColor = vec4(color * (0.86 + 0.28 * texture(_GrainTex, grainUv).b), 1.0); }
+void main() { fragColor = vec4(color * (0.86 + 0.28 * texture(_GrainTex, grainUv).b), _Color.a); }

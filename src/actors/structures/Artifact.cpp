@@ -10,6 +10,7 @@
 #include "actors/structures/AnimationTimeline.h"
 #include "actors/structures/ArtifactComponent.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/ArtifactStateExtension.h"
 #include "actors/structures/ArtifactUtil.h"
 #include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/modular/EnterableArtifact.h"
@@ -52,6 +53,8 @@ constexpr float TileSize = 200;
 constexpr Tarvish::Color BrokenGrey{0.7f, 0.7f, 0.7f, 1};
 constexpr float BuildingOpacity = 0.4f;
 constexpr std::string_view PostprocessSubject = "postprocess";
+const std::string RepairSubject = "repairment";
+const std::string CrackSubject = "crack_activated";
 /// The site marker floats over the middle of the footprint.
 constexpr float SiteMarkerHalfTile = TileSize / 2;
 constexpr const char* SiteDecorationTemplate = "ui/screens/structures/site_decoration";
@@ -293,7 +296,7 @@ void Artifact::SetArtifactState(const Messages::ArtifactState& state, double eve
     const BuildingState previousState = ArtifactState.BuildingState;
     ArtifactState = state;
     UpdatePostProcessTimer();
-    // TODO(timers): the repair and crack timers with their progress gauges.
+    UpdateArtifactTimer();
     if (ArtifactState.BuildingState != previousState) OnUpdateBuildState();
     OnUpdateState(eventTime);
     ArtifactStateChanged.Raise(this);
@@ -329,6 +332,44 @@ void Artifact::UpdatePostProcessTimer() {
         }
     }
     if (PostProcessTimer && !PostProcessTimer->IsStop) PostProcessTimer->Stop(true);
+}
+
+void Artifact::UpdateArtifactTimer() {
+    bool running = false;
+    if (ArtifactStateExtension::RepairInfo repair; ArtifactStateExtension::TryGetRepairInfo(ArtifactState, repair)) {
+        SetArtifactTimer(RepairSubject, repair.Duration, repair.Ratio, false);
+        running = true;
+    }
+    if (const auto& crack = ArtifactState.Crack; crack && crack->ActivatedSince && crack->ActivatedUntil) {
+        const double now = Connections::Frontend().GetPredictedServerTime();
+        const double since = *crack->ActivatedSince > 0 ? *crack->ActivatedSince : now, until = *crack->ActivatedUntil;
+        if (until > now && until > since) {
+            const auto duration = static_cast<float>(until - since);
+            SetArtifactTimer(CrackSubject, duration, static_cast<float>(now - since) / duration, true);
+            running = true;
+        }
+    }
+    if (!running && ArtifactTimer && !ArtifactTimer->IsStop) ArtifactTimer->Stop(true);
+}
+
+void Artifact::SetArtifactTimer(const std::string& subject, float duration, float ratio, bool crater) {
+    using Logic::Timer::InterruptCondition;
+    using Logic::Timer::Timer;
+    if (ArtifactTimer && !ArtifactTimer->IsStop) {
+        ArtifactTimer->SetDuration(EntityId, subject, duration, ratio, InterruptCondition::None);
+        return;
+    }
+    ArtifactTimer = std::make_shared<Timer>(EntityId, subject, duration, ratio, InterruptCondition::None);
+    ArtifactTimer->Finished.Add(this, [this](Timer*) {
+        RefreshArtifactLook();
+        ArtifactTimer.reset();
+    });
+    if (crater) {
+        if (auto* gauge = Timer::Play<CraterProgressGauge>(ArtifactTimer))
+            gauge->SetTarget(GetNode(), {static_cast<float>(Size.x) * 200, 100, static_cast<float>(Size.y) * 200});
+    } else if (auto* gauge = Timer::Play<TimerProgressGauge>(ArtifactTimer)) {
+        gauge->SetTarget(GetNode(), {static_cast<float>(Size.x) * 100, 100, static_cast<float>(Size.y) * 100});
+    }
 }
 
 void Artifact::OnUpdateBuildState() {

@@ -3,8 +3,11 @@
 #pragma once
 
 #include "actors/ImmovableBase.h"
+#include "core/shared/Estate.h"
 #include "core/shared/Etc.h"
+#include "core/shared/Player.h"
 #include "core/values/Observable.h"
+#include "engine/base/Callback.h"
 #include "net/messages/items/Items.h"
 #include "net/messages/structures/ArtifactDisplay.h"
 #include "net/messages/structures/ArtifactState.h"
@@ -66,6 +69,8 @@ public:
     Event<Artifact*> DurabilityGaugeUpdated;
     /// The finishing work after building or remodelling, while it runs; its gauge hangs over the structure.
     std::shared_ptr<Logic::Timer::Timer> PostProcessTimer;
+    /// A repair or a crater's opening while it runs, with its gauge over the structure.
+    std::shared_ptr<Logic::Timer::Timer> ArtifactTimer;
 
     /// Where the site and scaffolding tiles come from, unless a part names others.
     std::string ConsiteAssetPath = "Models/Prop/system/site/site_01_1x1.prefab";
@@ -131,6 +136,21 @@ public:
     const std::vector<Messages::Tag>& Tags() const { return _tags; }
     /// The one estate under the whole footprint, or none.
     std::shared_ptr<Logic::Estate::EstateInfo> GetEstateInfo() const;
+
+    // Who may use it. The server decides; these answer what the local player is shown.
+
+    /// Whether the local player may use it. For a friend's estate it first asks the server how the owner counts the
+    /// player among friends, and answers when that reply comes (never, when none comes).
+    void CheckPermissionForMe(Callback<void(bool)> callback) const;
+    /// What the estate's licence grants the local player, judged as a friend of that type (`Invalid` for none).
+    bool CheckEstatePermission(const Logic::Estate::EstateInfo* estate, Shared::Player::FriendType friendType) const;
+    /// What the structure's own settings grant the local player, judged the same way.
+    bool CheckArtifactPermission(const Logic::Estate::EstateInfo* estate, Shared::Player::FriendType friendType) const;
+    /// The rights that using it takes: a store's taking, a workbench's giving and taking, a gate's entering.
+    Shared::Estate::AccessRights GetIntuitiveAccessRights() const;
+    /// Whether an estate's administrator may use such a structure without the rights lists.
+    static bool IsInclusiveOfAccessRights(const std::vector<std::string>& components);
+    static bool HasEnoughtAccessRights(Shared::Estate::AccessRights granted, Shared::Estate::AccessRights needed);
     void SetArtifactColor(Tarvish::Color color);
     void RefreshArtifactLook();
     static Tarvish::Color GetConditionColor(Shared::Building::Condition condition);
@@ -194,6 +214,8 @@ protected:
 private:
     void OnUpdateBuildState();
     void UpdatePostProcessTimer();
+    void UpdateArtifactTimer();
+    void SetArtifactTimer(const std::string& subject, float duration, float ratio, bool crater);
     void ShowSiteMarker(bool show);
     void OnUpdateState(double eventTime);
     void CheckDurabilityChanged(const Gauge& previous, double eventTime);

@@ -1,11 +1,13 @@
 #include "actors/structures/ArtifactManager.h"
 #include "actors/vehicles/Driver.h"
+#include "core/scene/LayerHelper.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactComponent.h"
 #include "actors/structures/modular/EnterableArtifact.h"
 #include "actors/structures/modular/ModularArtifact.h"
+#include "actors/structures/modular/SidedEnterables.h"
 #include "actors/structures/parts/BridgeAndStairs.h"
 #include "actors/structures/parts/Cage.h"
 #include "actors/structures/parts/Catapult.h"
@@ -56,12 +58,14 @@ ArtifactManager::~ArtifactManager() = default;
 
 std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const std::string& name) {
     using Make = std::function<std::unique_ptr<ArtifactComponent>()>;
-    // TODO(structure-parts): FourSideEnterable, Landmark, Landowner and Mannequin.
+    // TODO(structure-parts): Landowner and Mannequin.
     static const std::map<std::string, Make, std::less<>> factory{
         {"Fence", [] { return std::make_unique<Fence>(); }},
         {"Gate", [] { return std::make_unique<Gate>(); }},
         {"Road", [] { return std::make_unique<Road>(); }},
         {"Modular", [] { return std::make_unique<ModularArtifact>(); }},
+        {"FourSideEnterable", [] { return std::make_unique<FourSideEnterable>(); }},
+        {"Landmark", [] { return std::make_unique<TwoSideEnterable>(); }},
         {"Scribble", [] { return std::make_unique<MessageBoard>(); }},
         {"Bridge", [] { return std::make_unique<Bridge>(); }},
         {"Stairs", [] { return std::make_unique<Stairs>(); }},
@@ -139,7 +143,12 @@ Artifact* ArtifactManager::Add(const std::string& entityId, Point2 worldTile, in
 }
 
 Artifact* ArtifactManager::Create(const ArtifactBlueprint& blueprint) {
-    Node* node = _artifactPrefab ? _artifactPrefab.Instantiate(GetNode()) : Node::Create(blueprint.Id, GetNode());
+    Node* node = _artifactPrefab ? _artifactPrefab.Instantiate(GetNode()) : nullptr;
+    if (!node) {
+        // As the template would have it: what the pointer and the camera's view checks meet of a structure is a prop.
+        node = Node::Create(blueprint.Id, GetNode());
+        node->Layer = LayerHelper::PropLayer();
+    }
     node->Name = blueprint.Id;
     Artifact* artifact = node->GetOrAdd<Artifact>();
     for (const auto& name : blueprint.Components()) {

@@ -52,9 +52,10 @@ constexpr std::string_view BuildSound = "ui_button_build";
 constexpr int SiteLookups = 5;
 constexpr double SiteLookupSeconds = 0.5;
 
-Vector3 FootprintCentre(Point2 tile, Point2 size) {
+Vector3 FootprintCentre(Point2 tile, Point2 size, std::optional<int> floor = {}) {
     return Terrain::Util::TilePositionToClientPosition(tile) +
-           Vector3(float(size.x), 0, float(size.y)) * float(Terrain::Util::SingleTileSize) * 0.5f;
+           Vector3(float(size.x), 0, float(size.y)) * float(Terrain::Util::SingleTileSize) * 0.5f +
+           Vector3(0, float(floor.value_or(0) * Terrain::Util::SingleTileSize), 0);
 }
 
 } // namespace
@@ -67,12 +68,19 @@ void BuildSystem::OnAwake() {
     frontend.On<Messages::ArtifactBuilt>(this, &BuildSystem::OnArtifactBuilt);
     frontend.On<Messages::ArtifactCompleted>(this, &BuildSystem::OnArtifactCompleted);
     frontend.On<Messages::ArtifactPlaced>(this, &BuildSystem::OnArtifactPlaced);
+    frontend.On<Messages::ArtifactCapsulated>(this, &BuildSystem::OnArtifactCapsulated);
     frontend.On<Messages::ArtifactMaterials>(this, &BuildSystem::OnArtifactMaterials);
     if (GameManager::HasInstance()) GameManager::Instance()->MainSceneLoaded.Add(this, &BuildSystem::OnMainSceneLoaded);
 }
 
 void BuildSystem::OnMainSceneLoaded() {
     using Logic::Timer::PredictTimer;
+    if (!GameManager::IsPrologueMode) {
+        ParticleManager::Cache(BuildFinishedParticle);
+        ParticleManager::Cache(CapsulateArtifactParticle);
+        SoundManager::PrepareEvent(BuildFinishedSound);
+        SoundManager::PrepareEvent(CapsulateArtifactSound);
+    }
     _occupyTimer = std::make_shared<PredictTimer>(GameManager::PlayerId, "Occupy");
     _buildTimer = std::make_shared<PredictTimer>(GameManager::PlayerId, "Building");
     _buildTimer->Started.Add(this, [this](PredictTimer* started) {
@@ -388,9 +396,13 @@ void BuildSystem::OnArtifactCompleted(const Messages::ArtifactCompleted& complet
 }
 
 void BuildSystem::OnArtifactPlaced(const Messages::ArtifactPlaced& placed) {
-    Vector3 position = FootprintCentre(placed.Tile, placed.Size);
-    if (placed.Floor) position.y += float(*placed.Floor * Terrain::Util::SingleTileSize);
-    PlayBuildFinished(position);
+    PlayBuildFinished(FootprintCentre(placed.Tile, placed.Size, placed.Floor));
+}
+
+void BuildSystem::OnArtifactCapsulated(const Messages::ArtifactCapsulated& capsulated) {
+    const Vector3 position = FootprintCentre(capsulated.Tile, capsulated.Size, capsulated.Floor);
+    ParticleManager::Emit(CapsulateArtifactParticle, position);
+    SoundManager::PlayEvent(CapsulateArtifactSound, SoundPosition::Fix(position));
 }
 
 } // namespace Tarvish

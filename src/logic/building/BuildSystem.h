@@ -41,6 +41,7 @@ struct ArtifactMaterials;
 struct BuildEstimation;
 struct EstimateBuild;
 struct EstimateRemodeling;
+struct ArtifactCapsulated;
 struct ArtifactPlaced;
 struct OccupyArtifactSite;
 struct Timer;
@@ -51,6 +52,8 @@ class BuildSystem : public GameSystem<BuildSystem> {
 public:
     static constexpr const char* BuildFinishedParticle = "Particle/FX_BuildingCom_01.prefab";
     static constexpr const char* BuildFinishedSound = "UI_Building_Success_01";
+    static constexpr const char* CapsulateArtifactParticle = "Particle/FX_CapsulateArtifact.prefab";
+    static constexpr const char* CapsulateArtifactSound = "UI_Capsulate_Artifact_01";
 
     /// What the placement grid hands to its caller.
     struct GridResult {
@@ -132,6 +135,7 @@ private:
     void TimeBuildWork(const Network::ReplyMessageHandlerRegistrar& reply);
     float GuessSeconds() const;
     void OnArtifactPlaced(const Messages::ArtifactPlaced& placed);
+    void OnArtifactCapsulated(const Messages::ArtifactCapsulated& capsulated);
     void SendOccupyArtifactSite(const Messages::OccupyArtifactSite& request);
 
     void OnArtifactAdded(Artifact* artifact);

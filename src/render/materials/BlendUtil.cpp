@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Tarvish::BlendUtil {
@@ -35,7 +36,8 @@ void SetBlendMode(Material& material, BlendMode mode) {
     if (opaque && queuedAsTransparent)
         material.SetQueue(RenderQueue::OfShader);
     else if (!opaque && !queuedAsTransparent)
-        material.SetQueue(material.GetShader() ? material.GetShader()->Queue() : RenderQueue::Transparent);
+        // Drawn after everything solid and back to front, so that what stands behind shows through it.
+        material.SetQueue(std::max(material.GetShader() ? material.GetShader()->Queue() : 0, RenderQueue::Transparent));
     material.SetFloat("_ZWrite", opaque ? 1 : 0);
     material.SetKeyword("ALLOW_ALPHA_ON", !opaque);
 }

@@ -3,6 +3,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/ArtifactUtil.h"
+#include "actors/structures/StructureRecords.h"
 #include "actors/structures/joints/WallJointGrid.h"
 #include "actors/structures/joints/WallJointGridManager.h"
 #include "actors/structures/model/ModelComponent.h"
@@ -22,6 +23,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "logic/combat/ArtifactDamageableEntity.h"
 #include "logic/combat/DamageableEntities.h"
+#include "logic/timers/Timer.h"
 #include "net/Connections.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/structures/Artifacts.h"
@@ -47,21 +49,7 @@ constexpr Point2 Ground{60, 72};
 
 Messages::AppearArtifact Appear(std::string id, uint16_t type, Point2 tile, Point2 size = {},
                                 std::optional<int> stories = {}, std::optional<int> floor = {}) {
-    Messages::AppearArtifact record{
-        .EntityId = id, .EntityType = type, .Tile = tile, .Size = size, .Floor = floor, .Stories = stories};
-    record.Display.EntityId = id;
-    record.States.EntityId = id;
-    record.States.BuildingState = Shared::Building::BuildingState::Completed;
-    if (type == House)
-        record.Display.Parts = {
-            {"tile", "tile_plank"}, {"pillar", "pillar_wood"}, {"wall", "wall_wood"}, {"roof", "roof_leaf"}};
-    else if (type == Fence)
-        record.Display.Parts = {{"common", "fence_wood"}};
-    else if (type == Gate)
-        record.Display.Parts = {{"common", "gate_wood"}};
-    else if (type == Table)
-        record.Display.Parts = {{"common", "table_wood"}};
-    return record;
+    return AppearFinished(std::move(id), type, tile, size, stories, floor);
 }
 
 Artifact* ArtifactOn(Point2 tile) {
@@ -269,6 +257,30 @@ TEST_F(Structures, ABoardShowsWhatWasWrittenOrDrawnOnIt) {
     TakeErrors();
 }
 
+TEST_F(Structures, ARepairAndACratersOpeningRunTheirTimerOverIt) {
+    Artifact& fence = Receive(Appear("fence", Fence, Ground, {1, 1}));
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    auto state = fence.ArtifactState;
+    state.Repairement = std::pair(now - 10, now + 30);
+    Connections::Frontend().Handle(state);
+    RunFrames(2);
+    ASSERT_TRUE(fence.ArtifactTimer);
+    EXPECT_EQ(fence.ArtifactTimer->Subject, "repairment");
+    EXPECT_NEAR(fence.ArtifactTimer->Remain(), 30, 1);
+
+    // An opening crater outranks the repair.
+    state.Crack = Messages::Crack{.ActivatedSince = now, .ActivatedUntil = now + 60};
+    Connections::Frontend().Handle(state);
+    RunFrames(2);
+    EXPECT_EQ(fence.ArtifactTimer->Subject, "crack_activated");
+
+    state.Repairement.reset();
+    state.Crack.reset();
+    Connections::Frontend().Handle(state);
+    RunFrames(2);
+    EXPECT_TRUE(!fence.ArtifactTimer || fence.ArtifactTimer->IsStop) << "nothing runs any more";
+}
+
 TEST_F(Structures, AFieldShowsItsCropItsGrowthItsWaterAndItsFertiliser) {
     auto record = Appear("field", 6020, Ground);
     record.Display.Parts = {{"common", "field_small"}};
@@ -419,9 +431,12 @@ TEST_F(Structures, BuildsAModularBuildingFromItsParts) {
     EXPECT_EQ(models.GetModel("wall/0/addonDeco", doorway).GetPosition(), Vector3(100, 0, 0));
     EXPECT_FALSE(models.GetModel("wall/0/Southaddon", door).IsNull());
     EXPECT_EQ(models.GetModel("wall/0/addonDeco", door).GetPosition(), Vector3(300, 0, 20));
-    // A window on the north side casts no shadow inside; one on the south does.
-    EXPECT_TRUE(models.GetModel("wall/0/addonDeco", "1,1:NorthWest").IsNull());
-    EXPECT_FALSE(models.GetModel("wall/0/addonDeco", "2,0:SouthEast").IsNull());
+    // A window on the north side glows out into the night and casts no shadow inside; one on the south the reverse.
+    const auto deco = [&](const std::string& key) {
+        return static_cast<ModelComponent::Model&>(models.GetModel("wall/0/addonDeco", key)).ModelPath;
+    };
+    EXPECT_THAT(deco("1,1:NorthWest"), testing::EndsWith("FX_Prop_Window_Bloom_01.prefab"));
+    EXPECT_THAT(deco("2,0:SouthEast"), testing::HasSubstr("shadow_01_inner"));
     EXPECT_THAT(Keys(models, "wall/1/South"), testing::SizeIs(5));
     EXPECT_THAT(Keys(models, "wall/1/North"), testing::SizeIs(5));
     for (int index = 0; index < models.GetCategory("wall/0/South", false)->Count(); ++index)

@@ -77,6 +77,8 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
             if (BuildSystem::HasInstance()) BuildSystem::Instance()->InteractionBuildArtifact(artifact);
         }));
     add(I::ScribbleText, Register(&ScribbleText));
+    add(I::NameArtifact, Register(&NameArtifact));
+    add(I::RenameArtifact, Register(&RenameArtifact));
     add(I::ScribbleDrawing, Register(&ScribbleDrawing));
     add(I::Fire, Send<Messages::FireBurnable>());
     add(I::Extinguish, Send<Messages::ExtinguishBurnable>());
@@ -84,6 +86,11 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     add(I::Wash, Register(&Wash));
     add(I::ExtendFloor, Register([](Artifact& artifact) { ArtifactExtendFloor(artifact); }));
     add(I::RepairArtifactImmediately, Register(&RepairArtifactImmediately));
+    add(I::Capsulate, Register(&Capsulate));
+    add(I::Invest, Register(&Invest));
+    add(I::Accelerate, Register(&Accelerate));
+    add(I::ParticipateAcceleration, Register(&ParticipateAcceleration));
+    add(I::ReceiveAccelerationRewards, Register(&ReceiveAccelerationRewards));
     add(I::ExtendFloorWithRoof, Register([](Artifact& artifact) { ArtifactExtendFloor(artifact, true); }));
     add(I::ExtendFloorWithoutRoof, Register([](Artifact& artifact) { ArtifactExtendFloor(artifact, false); }));
     add(I::ToUpstair, [](Node*) { ChangeFloor(1); });

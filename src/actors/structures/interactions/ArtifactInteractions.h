@@ -4,6 +4,7 @@
 // destroyed, and sends one request for the structure.
 #pragma once
 
+#include "core/shared/Economy.h"
 #include "core/shared/System.h"
 #include "engine/math/Vector.h"
 
@@ -68,6 +69,11 @@ public:
 
     static void DestructArtifact(Artifact& artifact);
     static void SendDestructArtifact(Artifact& artifact);
+    /// The server takes that long to remove it: the gauge, and the player's motion with the tool of that type.
+    static void OnDestructedReplied(float duration, std::uint8_t toolType);
+    /// Asks what packing it into a capsule costs, and has the player confirm the price.
+    static void Capsulate(Artifact& artifact);
+    static void DoCapsulateArtifact(Artifact& artifact);
     static void ArtifactExtendFloor(Artifact& artifact);
     static void ArtifactExtendFloor(Artifact& artifact, bool withRoof);
     /// For gems: finishing a running repair, or repairing without kits.
@@ -85,6 +91,10 @@ public:
 
     // Boards and mannequins.
 
+    /// A first name for the structure, as the player types it.
+    static void NameArtifact(Artifact& artifact);
+    /// A new name, for the price that renaming costs.
+    static void RenameArtifact(Artifact& artifact);
     static void ScribbleText(Artifact& artifact);
     /// Changes how a structure looks: its patterns on the server inside the client, its parts online.
     static void RemodelArtifact(Artifact& artifact);
@@ -94,6 +104,17 @@ public:
     static void TakeOffMannequin(Artifact& artifact, const std::string& slot);
     /// What the mannequin wore in that slot when it was last touched; none when another was touched since.
     static std::optional<Messages::Item> GetTouchedMannequinItem(const Artifact& artifact, const std::string& slot);
+
+    // Craters and warp accelerators.
+
+    /// Puts the vouchers that open the crater into it, after the player confirms what may be warped in.
+    static void Invest(Artifact& artifact);
+    static void Accelerate(Artifact& artifact);
+    static void ParticipateAcceleration(Artifact& artifact);
+    static void ReceiveAccelerationRewards(Artifact& artifact);
+    /// Asks what taking part costs, then has the player confirm it; confirming runs the action.
+    static void DoWarpAccelerate(std::function<void()> action);
+    static void DoWarpAccelerate(Shared::Economy::Currency currency, std::int64_t amount, std::function<void()> action);
 
     // Fields and sprinklers.
 

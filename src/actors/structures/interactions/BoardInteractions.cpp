@@ -2,21 +2,26 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
 #include "core/text/L10N.h"
+#include "data/economy/Costs.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/render/AnimatedPng.h"
 #include "engine/render/Texture.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/Connections.h"
+#include "net/messages/items/Wallet.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/pixelart/DrawPixelGroup.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 namespace Tarvish::Logic::Interactions {
 namespace {
+
+constexpr float MessageSeconds = 3;
 
 using L10N::T::_;
 using Shared::MessageBoard::Drawing;
@@ -60,6 +65,56 @@ void AskForText(Ref<Artifact> board, const std::string& previous) {
 }
 
 } // namespace
+
+void ArtifactInteractions::NameArtifact(Artifact& artifact) {
+    if (!artifact.BuildCompleted()) return;
+    auto* popup = PopupGroup::Take<TextInputPopup>();
+    if (!popup) return;
+    Ref<Artifact> target(&artifact);
+    popup->Show(
+        {Forever(),
+         [target](const std::string& name) {
+             if (target)
+                 Connections::Frontend().Send(Messages::Rename{
+                     .EntityId = target->EntityId, .Tile = target->WorldTile, .Name = name, .IsFirstRename = true});
+         }},
+        _("이름을 입력해주세요."), {}, true);
+}
+
+void ArtifactInteractions::RenameArtifact(Artifact& artifact) {
+    if (!artifact.BuildCompleted()) return;
+    MessageBox* box = UIManager::GetMessageBox();
+    const auto* costs = Yaml::CostsYaml::Instance();
+    if (!box || !costs) return;
+    const std::string previous = artifact.ArtifactState.ChangedName;
+    Ref<Artifact> target(&artifact);
+    // The name may be the owner's own words: it carries no markup of theirs into the question.
+    box->ShowCostConfirm(
+        &costs->ArtifactRename, _("<em>{0}</em>의 이름을 바꿉니다.", EscapeMarkup(artifact.LocalizedName())), {},
+        MessageBox::OnOkCancel{
+            Forever(), [target, previous](bool confirmed) {
+                const auto* costs = Yaml::CostsYaml::Instance();
+                if (!confirmed || !target || !costs) return;
+                const Messages::Wallet& wallet = InventorySystem::Wallet();
+                if (!costs->ArtifactRename.Payable(wallet)) {
+                    UIManager::SystemMsg(_("{0:이} 필요합니다.", costs->ArtifactRename.CostToString(wallet)),
+                                         MessageSeconds);
+                    return;
+                }
+                auto* popup = PopupGroup::Take<TextInputPopup>();
+                if (!popup) return;
+                popup->Show({Forever(),
+                             [target, previous](const std::string& name) {
+                                 if (target)
+                                     Connections::Frontend().Send(Messages::Rename{.EntityId = target->EntityId,
+                                                                                   .Tile = target->WorldTile,
+                                                                                   .Name = name,
+                                                                                   .PrevName = previous,
+                                                                                   .IsFirstRename = false});
+                             }},
+                            _("바꿀 이름을 입력해주세요."), {}, true);
+            }});
+}
 
 void ArtifactInteractions::ScribbleText(Artifact& artifact) {
     if (!artifact.BuildCompleted()) return;

@@ -1,10 +1,14 @@
 // Removing a structure and adding storeys to a building, and the stairs between its storeys.
+#include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/LocalMoveOperator.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/motions/MotionMap.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactStateExtension.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
 #include "app/GameManager.h"
+#include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
 #include "data/economy/Costs.h"
@@ -12,10 +16,16 @@
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/crafting/RepairSystem.h"
+#include "logic/interaction/InteractionMenuData.h"
+#include "logic/timers/Timer.h"
+#include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
+#include "net/messages/interaction/Timers.h"
 #include "net/messages/items/Wallet.h"
 #include "net/messages/structures/Building.h"
+#include "net/messages/structures/Capsules.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -31,6 +41,8 @@ using L10N::T::_;
 
 constexpr float StoreyHeight = 200;
 constexpr float MessageSeconds = 3;
+constexpr const char* DestructSubject = "destruct";
+constexpr const char* CapsulateSubject = "Capsulate";
 
 /// A name can be the owner's own words, so it carries no markup of theirs into the question.
 std::string ShownName(const Artifact& artifact) {
@@ -69,8 +81,11 @@ void ArtifactInteractions::DestructArtifact(Artifact& artifact) {
 
 void ArtifactInteractions::SendDestructArtifact(Artifact& artifact) {
     if (GameManager::ClusterMode == ClusterMode::Online) {
-        // TODO(timers): the Destructing reply starts the removal's gauge and the player's destroying motion.
-        Connections::Frontend().Send(Messages::DestructArtifact{artifact.EntityId, artifact.WorldTile});
+        Connections::Frontend()
+            .Send(Messages::DestructArtifact{artifact.EntityId, artifact.WorldTile})
+            .On<Messages::Destructing>(Forever(), [](const Messages::Destructing& reply, const auto&) {
+                OnDestructedReplied(reply.Duration, reply.ToolType);
+            });
         return;
     }
     // The local server removes only what it is told to: first what stands inside, then the building.
@@ -82,6 +97,42 @@ void ArtifactInteractions::SendDestructArtifact(Artifact& artifact) {
         }
     }
     Connections::Frontend().Send(Messages::DestructArtifact{artifact.EntityId, artifact.WorldTile});
+}
+
+void ArtifactInteractions::OnDestructedReplied(float duration, std::uint8_t toolType) {
+    auto timer = std::make_shared<Timer::Timer>(DestructSubject, duration, 0.0f, Timer::InterruptCondition::All);
+    auto* gauge = Timer::Timer::Play<IconProgressGauge>(timer);
+    if (gauge)
+        gauge->AddIcon(IconMap::Get(Interaction::DestructArtifact),
+                       InteractionMenuData::InteractionMenuColor(Interaction::DestructArtifact));
+    const char* motion = toolType == 1 ? "Onehand_Destroy" : toolType == 2 ? "Twohand_Destroy" : "Barehand_Destroy";
+    if (PlayerController::HasInstance()) PlayerController::MotionUpdater().Motion(motion, {.Time = timer->Remain()});
+}
+
+void ArtifactInteractions::Capsulate(Artifact& artifact) {
+    Ref<Artifact> target(&artifact);
+    Connections::Frontend()
+        .Send(Messages::GetCapsulatingCost{artifact.EntityId, artifact.WorldTile})
+        .On<Messages::Cost>(Forever(), [target](const Messages::Cost& cost, const auto&) {
+            MessageBox* box = UIManager::GetMessageBox();
+            if (!target || !box) return;
+            box->ShowPayConfirm(cost.Amount, cost.Currency,
+                                _("<em>{0}</em>{0:-을} 포장하시겠습니까?", ShownName(*target)),
+                                MessageBox::OnOkCancel{Forever(), [target](bool confirmed) {
+                                                           if (confirmed && target) DoCapsulateArtifact(*target);
+                                                       }});
+        });
+}
+
+void ArtifactInteractions::DoCapsulateArtifact(Artifact& artifact) {
+    const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(artifact.BlueprintId);
+    const std::string icon = blueprint ? blueprint->Icon : std::string();
+    Connections::Frontend()
+        .Send(Messages::CapsulateArtifact{artifact.EntityId, artifact.WorldTile})
+        .On<Messages::Timer>(Forever(), [icon](const Messages::Timer& timer, const auto&) {
+            const auto motion = MotionInfo::MotionMap::Instance().GetBuildMotion(CapsulateSubject, nullptr);
+            TimerSystem::SetGaugeAndPlayMotion(timer.Duration, icon, motion.Motion, CapsulateSubject, motion.Equip);
+        });
 }
 
 void ArtifactInteractions::ArtifactExtendFloor(Artifact& artifact) {
@@ -126,7 +177,7 @@ void ArtifactInteractions::RepairArtifactImmediately(Artifact& artifact) {
     Ref<Artifact> target(&artifact);
     const auto& state = artifact.ArtifactState;
     const double now = Connections::Frontend().GetPredictedServerTime();
-    if (state.Repairement && state.Repairement->second > now) {
+    if (ArtifactStateExtension::IsRepairing(state)) {
         if (!state.RepairImmediateCost) return;
         const auto price = static_cast<std::int64_t>(state.RepairImmediateCost->Get(now));
         box->ShowPayConfirm(

@@ -407,6 +407,12 @@ void ModelComponent::SetOutlineColor(Color color) {
     RefreshLooks();
 }
 
+void ModelComponent::SetMaterialsToBeShared(SharedMaterials& shared) {
+    ForEachModel([&](Model& model) {
+        if (model._rendererProxy) model._rendererProxy->SetMaterialsToBeShared(shared);
+    });
+}
+
 ModelComponent::IModel& ModelComponent::SetDamaged(float amount) {
     if (Approximately(_damaged, amount)) return *this;
     _damaged = amount;

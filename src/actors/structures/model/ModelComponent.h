@@ -12,6 +12,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -20,6 +21,7 @@
 
 namespace Tarvish {
 
+class Material;
 class Node;
 class RendererProxy;
 class Texture;
@@ -158,6 +160,10 @@ public:
     IModel& SetColor(Color color) override;
     Color GetColor() const override { return _color; }
     void SetOutlineColor(Color color);
+    /// From a base material to the copy that the models below this node, and whoever else is handed the same map,
+    /// draw with: parts that always look alike then cost one material.
+    using SharedMaterials = std::map<std::shared_ptr<Material>, std::shared_ptr<Material>>;
+    void SetMaterialsToBeShared(SharedMaterials& shared);
     IModel& SetDamaged(float amount) override;
     float GetDamaged() const override { return _damaged; }
     IModel& SetPatternTex(const std::string& name) override;

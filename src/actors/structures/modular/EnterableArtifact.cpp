@@ -3,16 +3,19 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/model/ModelComponent.h"
 #include "core/scene/Collisions.h"
 #include "core/scene/LayerHelper.h"
+#include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "render/camera/MainCamera.h"
 #include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 
-#include "world/terrain/TileObject.h"
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish {
 namespace {
@@ -20,6 +23,8 @@ namespace {
 constexpr float TileSide = 200;
 /// A ray stops this short of the building, so as not to meet the building itself.
 constexpr float ObstructionSlack = 100;
+/// Below this an alpha is as good as reached.
+constexpr float AlphaEpsilon = 0.001f;
 
 } // namespace
 
@@ -36,24 +41,45 @@ void EnterableArtifact::ArtifactPlaced() {
 }
 
 void EnterableArtifact::OnUpdateCollider() {
-    constexpr float Tile = 200, Margin = 100;
-    const float width = Size().x * Tile, depth = Size().y * Tile;
-    const float height = static_cast<float>(std::max({1, Artifact->Height(), Stories()})) * Tile;
+    constexpr float Margin = 100;
+    const float width = Size().x * TileSide, depth = Size().y * TileSide;
+    const float height = static_cast<float>(std::max({1, Artifact->Height(), Stories()})) * TileSide;
     Artifact->CreateCollider({width + Margin, height, depth + Margin}, {width / 2, height / 2, depth / 2});
+}
+
+void EnterableArtifact::OnUpdateBuildState() {
+    using State = Tarvish::Artifact::BuildingState;
+    if (Artifact->BuildState() == State::Built || Artifact->BuildState() == State::Remodeling)
+        MakeBuiltCollider();
+    else
+        RemoveBuiltCollider();
+    CheckTilesIndoor();
+}
+
+void EnterableArtifact::MakeBuiltCollider() {
+    if (_builtCollider) return;
+    // A node of its own, so that the structure's trigger keeps its box.
+    Node* holder = Node::Create("BuiltCollider", Artifact->GetNode());
+    auto* box = holder->Add<BoxCollider>();
+    box->Size = Vector3(Size().x, Artifact->Height(), Size().y) * TileSide;
+    box->Center = box->Size * 0.5f;
+    box->ShapeChanged();
+    _builtCollider = box;
+}
+
+void EnterableArtifact::RemoveBuiltCollider() {
+    if (_builtCollider) _builtCollider->GetNode()->Destroy();
+    _builtCollider = nullptr;
 }
 
 void EnterableArtifact::OnRemoved() {
     ClearViewObstructions();
-    if (!TerrainBase::HasInstance()) return;
-    for (int y = 0; y < Size().y; ++y) {
-        for (int x = 0; x < Size().x; ++x) {
-            TileObject* tile = TerrainBase::Instance()->GetTileObject(WorldTile() + Point2(x, y));
-            if (tile && tile->GetArtifact() == Artifact.Get()) tile->IsIndoor = false;
-        }
-    }
+    RemoveBuiltCollider();
+    SetTilesIndoor(false);
 }
 
 void EnterableArtifact::PostInit(const std::string&, Point2, Shared::Etc::Rotation, Point2) {
+    RooftopCheck();
     _isRooftop.Changed.Add(this, [this](bool) { MarkInsideDirty(); });
 }
 
@@ -66,8 +92,7 @@ void EnterableArtifact::OnPlayerEnter() {
 
 void EnterableArtifact::OnPlayerExit() {
     PlayerEntered = false;
-    Visible = VisibleState::Normal;
-    MarkVisibleDirty();
+    SetVisible(VisibleState::Normal);
     _isPlayerInside = false;
     if (PlayerBehavior* player = PlayerBehavior::LocalPlayer()) player->SetIsIndoor(false);
     CheckObstructions();
@@ -84,23 +109,37 @@ void EnterableArtifact::RooftopCheck() {
     _isRooftop = !HasRoof() && player && player->Floor.Value() + 1 == Stories();
 }
 
+void EnterableArtifact::SetGodModeTarget(bool target) {
+    if (_isGodModeTarget == target) return;
+    _isGodModeTarget = target;
+    MarkVisibleDirty();
+}
+
+void EnterableArtifact::OnTriggerEnter(TriggerFlag flags) {
+    _triggerFlag = _triggerFlag | flags;
+    MarkInsideDirty();
+}
+
+void EnterableArtifact::OnTriggerExit(TriggerFlag flags) {
+    _triggerFlag = static_cast<TriggerFlag>(static_cast<int>(_triggerFlag) & ~static_cast<int>(flags));
+    MarkInsideDirty();
+}
+
 void EnterableArtifact::Update() {
     if (std::exchange(_isDirtyVisible, false)) UpdateVisibleState();
     if (std::exchange(_isDirtyInside, false)) CheckPlayerInside();
 }
 
 void EnterableArtifact::CheckPlayerInside() {
-    const bool inside = PlayerEntered && !_isRooftop.Value() && Artifact->BuildCompleted();
+    const bool inside =
+        PlayerEntered && !CheckTriggerFlag(TriggerFlag::NotInside) && !_isRooftop.Value() && Artifact->BuildCompleted();
     if (inside) {
-        Visible = VisibleState::PlayerInside;
-        MarkVisibleDirty();
+        SetVisible(VisibleState::PlayerInside);
         _isPlayerInside = HasWall();
     } else {
         _isPlayerInside = false;
-        if (Visible == VisibleState::PlayerInside) {
-            Visible = VisibleState::Normal;
-            MarkVisibleDirty();
-        }
+        // A building that another marked as in the way keeps that mark.
+        if (Visible == VisibleState::PlayerInside) SetVisible(VisibleState::Normal);
     }
     if (PlayerBehavior* player = PlayerBehavior::LocalPlayer()) player->SetIsIndoor(_isPlayerInside);
     CheckObstructions();
@@ -108,19 +147,27 @@ void EnterableArtifact::CheckPlayerInside() {
 }
 
 void EnterableArtifact::ClearViewObstructions() {
-    for (const Ref<Tarvish::Artifact>& building : _obstructions) {
-        if (auto* part = building ? building->GetArtifactComponent<EnterableArtifact>() : nullptr) {
-            part->Visible = VisibleState::Normal;
-            part->MarkVisibleDirty();
-        }
+    for (const Ref<Tarvish::Artifact>& building : _viewObstructions) {
+        if (auto* part = building ? building->GetArtifactComponent<EnterableArtifact>() : nullptr)
+            part->SetVisible(VisibleState::Normal);
     }
-    _obstructions.clear();
+    _viewObstructions.clear();
+}
+
+void EnterableArtifact::AddViewObstructions(Tarvish::Artifact* structure) {
+    auto* part = structure ? structure->GetArtifactComponent<EnterableArtifact>() : nullptr;
+    if (!part || part == this ||
+        std::ranges::any_of(_viewObstructions, [&](const auto& listed) { return listed.Get() == structure; }))
+        return;
+    part->SetVisible(VisibleState::Obstruction);
+    _viewObstructions.emplace_back(structure);
 }
 
 void EnterableArtifact::CheckObstructions() {
     ClearViewObstructions();
     if (Visible != VisibleState::PlayerInside || !MainCamera::HasInstance()) return;
-    // Along the footprint's two near edges, whatever stands between the camera and the building hides it.
+    // Along the footprint's two edges from its origin corner, whatever stands between the camera and the building
+    // hides it.
     const Vector3 origin = Terrain::Util::TilePositionToClientPosition(WorldTile(), false);
     const Vector3 camera = MainCamera::Instance()->GetNode()->Position();
     const Point2 size = Size();
@@ -130,16 +177,8 @@ void EnterableArtifact::CheckObstructions() {
         const float distance = glm::distance(camera, point) - ObstructionSlack;
         if (distance <= 0) continue;
         const Ray ray{camera, Normalized(point - camera)};
-        for (const PhysicsHit& hit : Collisions::RayCast(ray, distance, LayerHelper::PropMask())) {
-            Tarvish::Artifact* other = hit.Collider->GetNode()->GetInParents<Tarvish::Artifact>();
-            auto* part = other ? other->GetArtifactComponent<EnterableArtifact>() : nullptr;
-            if (!part || part == this ||
-                std::ranges::any_of(_obstructions, [&](const auto& listed) { return listed.Get() == other; }))
-                continue;
-            part->Visible = VisibleState::Obstruction;
-            part->MarkVisibleDirty();
-            _obstructions.emplace_back(other);
-        }
+        for (const PhysicsHit& hit : Collisions::RayCast(ray, distance, LayerHelper::PropMask()))
+            AddViewObstructions(hit.Collider->GetNode()->GetInParents<Tarvish::Artifact>());
     }
 }
 
@@ -152,13 +191,63 @@ void EnterableArtifact::RefreshInteriorsMusicSwitch() {
 }
 
 void EnterableArtifact::CheckTilesIndoor() {
+    SetTilesIndoor(Artifact->BuildCompleted() && HasWall());
+}
+
+void EnterableArtifact::SetTilesIndoor(bool indoor) {
     if (!TerrainBase::HasInstance()) return;
-    const bool indoor = Artifact->BuildCompleted() && HasWall();
     for (int y = 0; y < Size().y; ++y) {
         for (int x = 0; x < Size().x; ++x) {
             TileObject* tile = TerrainBase::Instance()->GetTileObject(WorldTile() + Point2(x, y));
             if (tile && tile->GetArtifact() == Artifact.Get()) tile->IsIndoor = indoor;
         }
+    }
+}
+
+// ---- Fades ----
+
+void EnterableArtifact::AlphaTweenArtifactComponent(const std::string& name, float alpha, float duration) {
+    const auto entry =
+        std::ranges::find_if(_alphaTweenList, [&](const AlphaTweenStruct& tween) { return tween.Model == name; });
+    ModelComponent::IModel& model = Models().GetModel(name);
+    if (model.IsNull()) {
+        if (entry != _alphaTweenList.end()) _alphaTweenList.erase(entry);
+        return;
+    }
+    const Color current = model.GetColor();
+    if (duration <= 0 || std::abs(current.a - alpha) < AlphaEpsilon) {
+        model.SetColor({current.r, current.g, current.b, alpha});
+        if (entry != _alphaTweenList.end()) _alphaTweenList.erase(entry);
+        return;
+    }
+    const double now = Time::Now();
+    const AlphaTweenStruct tween{name, current.a, alpha, now, now + duration};
+    if (entry != _alphaTweenList.end())
+        *entry = tween;
+    else
+        _alphaTweenList.push_back(tween);
+    if (!_alphaTweenRoutine.IsRunning() && Artifact && Artifact->IsActiveAndEnabled())
+        _alphaTweenRoutine = Artifact->StartRoutine(PlayAlphaTweens());
+}
+
+Routine EnterableArtifact::PlayAlphaTweens() {
+    while (!_alphaTweenList.empty()) {
+        co_await NextFrame();
+        UpdateAlphaTween();
+    }
+}
+
+void EnterableArtifact::UpdateAlphaTween() {
+    const double now = Time::Now();
+    for (auto tween = _alphaTweenList.size(); tween-- > 0;) {
+        const AlphaTweenStruct& entry = _alphaTweenList[tween];
+        ModelComponent::IModel& model = Models().GetModel(entry.Model);
+        const Color color = model.GetColor();
+        const bool over = model.IsNull() || now > entry.EndAt;
+        const float t = over ? 1 : static_cast<float>((now - entry.StartAt) / (entry.EndAt - entry.StartAt));
+        if (!model.IsNull())
+            model.SetColor({color.r, color.g, color.b, entry.StartAlpha + (entry.EndAlpha - entry.StartAlpha) * t});
+        if (over) _alphaTweenList.erase(_alphaTweenList.begin() + static_cast<std::ptrdiff_t>(tween));
     }
 }
 

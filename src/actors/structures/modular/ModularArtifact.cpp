@@ -4,8 +4,14 @@
 
 #include "actors/structures/ArtifactUtil.h"
 #include "actors/structures/model/ModelComponent.h"
+#include "app/assets/Asset.h"
+#include "app/assets/AssetBundleManager.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/renderers/Renderer.h"
+#include "engine/scene/Node.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 
@@ -17,6 +23,11 @@ using Shared::Etc::Direction;
 constexpr float TileSize = 200;
 constexpr float StoreyHeight = 200;
 constexpr const char* StoreyPostfix = "1f";
+constexpr float FadeSeconds = 0.2f;
+/// The mask reaches a little over the top storey, and stays inside the walls.
+constexpr float IndoorMaskHeadroom = 30;
+constexpr float IndoorMaskInset = 12;
+constexpr Color AddonOutline{1, 1, 1, 0.39f};
 
 const std::string* Entry(const OrderedMap<std::string, std::string>& map, const char* key) {
     const auto found = map.find(key);
@@ -53,9 +64,16 @@ ModularArtifact* PillaredNeighbour(Point2 tile) {
 void ModularArtifact::PostInit(const std::string& blueprintId, Point2 worldTile, Shared::Etc::Rotation rotation,
                                Point2 size) {
     EnterableArtifact::PostInit(blueprintId, worldTile, rotation, size);
+    Models().MaterialPropertyChanged.Add(this, [this] { GroupMaterialsByCategory(); });
     // A storey built on or taken off, or a roof put on, changes every part.
-    Artifact->Stories.Changed.Add(this, [this](const std::optional<int>&) { Refill(); });
-    Artifact->HasRoof.Changed.Add(this, [this](const std::optional<bool>&) { Refill(); });
+    const auto reshaped = [this] {
+        Refill();
+        UpdateIndoorMaskSize();
+        _isDirtyRooftopCollider = true;
+    };
+    Artifact->Stories.Changed.Add(this, [reshaped](const std::optional<int>&) { reshaped(); });
+    Artifact->HasRoof.Changed.Add(this, [reshaped](const std::optional<bool>&) { reshaped(); });
+    _isDirtyRooftopCollider = true;
 }
 
 void ModularArtifact::Refill() {
@@ -68,6 +86,7 @@ void ModularArtifact::Refill() {
 void ModularArtifact::Update() {
     EnterableArtifact::Update();
     if (std::exchange(_isDirtyTile, false)) UpdateTiles();
+    if (std::exchange(_isDirtyRooftopCollider, false)) UpdateRooftopColliders();
 }
 
 bool ModularArtifact::OnUpdateDisplay(const Messages::ArtifactDisplay& display) {
@@ -75,7 +94,8 @@ bool ModularArtifact::OnUpdateDisplay(const Messages::ArtifactDisplay& display) 
     CheckTilesIndoor();
     // A new look comes with every part shown; what the player inside should not see goes again.
     UpdateVisibleState();
-    // TODO(interior-view): the indoor mask takes the display's IndoorColor.
+    _indoorMaskColor = display.IndoorColor ? ArtifactUtil::ParseHexColor(*display.IndoorColor) : std::nullopt;
+    UpdateIndoorMaskColor();
     return true;
 }
 
@@ -84,9 +104,38 @@ void ModularArtifact::ArtifactPlaced() {
     UpdatePillars(true);
 }
 
+void ModularArtifact::ResourcesLoadCompleted() {
+    _needToGroupMaterials = true;
+    EnterableArtifact::ResourcesLoadCompleted();
+}
+
+void ModularArtifact::OnPlayerEnter() {
+    EnterableArtifact::OnPlayerEnter();
+    _isDirtyRooftopCollider = true;
+}
+
+void ModularArtifact::OnPlayerExit() {
+    EnterableArtifact::OnPlayerExit();
+    _isDirtyRooftopCollider = true;
+}
+
+void ModularArtifact::OnPlayerFloorChange() {
+    EnterableArtifact::OnPlayerFloorChange();
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (PlayerEntered && player) HideUpperFloor(int(player->Floor.Value()));
+}
+
 void ModularArtifact::OnChangeInterior() {
     EnterableArtifact::OnChangeInterior();
     _isDirtyTile = true;
+}
+
+void ModularArtifact::OnRemoved() {
+    EnterableArtifact::OnRemoved();
+    for (const Ref<BoxCollider>& railing : _rooftopColliders) {
+        if (railing) railing->GetNode()->Destroy();
+    }
+    _rooftopColliders.clear();
 }
 
 bool ModularArtifact::HasWall() const {
@@ -122,38 +171,218 @@ void ModularArtifact::UpdateTiles() {
 }
 
 void ModularArtifact::UpdateVisibleState() {
-    const bool inside = LocalPlayerIsInHere();
-    if (ModelComponent* roof = Models().GetCategory(Roof, false)) roof->SetActive(!inside);
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-    HideUpperFloor(inside ? std::optional<int>(player ? int(player->Floor.Value()) : 0) : std::nullopt);
-    // TODO(interior-view): fade the roof and the front walls rather than hide them, darken the inside with the indoor
-    // mask, and see the building through when it stands between the camera and the player
+    switch (Visible) {
+    case VisibleState::Obstruction:
+        GroupMaterialsByCategory();
+        HideWallAndRoof();
+        HideUpperFloor(0);
+        break;
+    case VisibleState::PlayerInside:
+        GroupMaterialsByCategory();
+        HideRoof();
+        HideUpperFloor(player ? int(player->Floor.Value()) : 0);
+        break;
+    default:
+        ShowWallAndRoof();
+        HideUpperFloor(std::nullopt);
+        break;
+    }
+    if (_indoorMaskObject)
+        _indoorMaskObject->SetActive(Visible == VisibleState::PlayerInside);
+    else if (Visible == VisibleState::PlayerInside)
+        LoadIndoorMask();
+    ShowAddonOutline(IsGodModeTarget());
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> ModularArtifact::WallSides() {
+    std::vector<std::pair<std::string, std::vector<std::string>>> storeys;
+    ModelComponent* walls = Models().GetCategory(Wall, false);
+    for (int index = 0; walls && index < walls->ChildCount(); ++index) {
+        const ModelComponent& storey = walls->GetChild(index);
+        const std::string path = Concat(Wall, "/", storey.Category.value_or(""));
+        std::vector<std::string> sides;
+        for (int side = 0; side < storey.ChildCount(); ++side) {
+            if (const auto& name = storey.GetChild(side).Category; name && !name->empty())
+                sides.push_back(Concat(path, "/", *name));
+        }
+        storeys.emplace_back(path, std::move(sides));
+    }
+    return storeys;
+}
+
+void ModularArtifact::HideRoof() {
+    AlphaTweenArtifactComponent(Roof, 0, FadeSeconds);
+}
+
+void ModularArtifact::HideWallAndRoof() {
+    AlphaTweenArtifactComponent(Roof, 0, FadeSeconds);
+    for (const auto& [storey, sides] : WallSides()) {
+        for (const std::string& side : sides)
+            AlphaTweenArtifactComponent(side, side.ends_with(Concat("/", AddonDeco)) ? 0 : 0.5f, FadeSeconds);
+    }
+}
+
+void ModularArtifact::ShowWallAndRoof() {
+    AlphaTweenArtifactComponent(Roof, 1, FadeSeconds);
+    for (const auto& [storey, sides] : WallSides()) {
+        for (const std::string& side : sides) AlphaTweenArtifactComponent(side, 1, FadeSeconds);
+    }
 }
 
 void ModularArtifact::HideUpperFloor(std::optional<int> storey) {
-    const auto shows = [&](const ModelComponent& node, bool frontWall) {
-        const auto floor = Strings::TryInt(node.Category.value_or(""));
-        if (!storey) return true;
-        if (!floor) return false;
-        return frontWall ? *floor < *storey : *floor <= *storey;
+    const auto setActive = [](ModelComponent& node, bool active) {
+        if (node.GetActive() != active) node.SetActive(active);
     };
     if (ModelComponent* tiles = Models().GetCategory(Tile, false)) {
         for (int index = 0; index < tiles->ChildCount(); ++index) {
             ModelComponent& floor = tiles->GetChild(index);
-            if (floor.GetActive() != shows(floor, false)) floor.SetActive(shows(floor, false));
+            const auto number = Strings::TryInt(floor.Category.value_or(""));
+            setActive(floor, !storey || (number && *number <= *storey));
         }
     }
     if (ModelComponent* walls = Models().GetCategory(Wall, false)) {
         for (int index = 0; index < walls->ChildCount(); ++index) {
             ModelComponent& floor = walls->GetChild(index);
+            const auto number = Strings::TryInt(floor.Category.value_or(""));
+            const float alpha = !storey              ? 1.0f
+                                : !number            ? 0.0f
+                                : *number == *storey ? 0.5f
+                                : *number < *storey  ? 1.0f
+                                                     : 0.0f;
             for (int side = 0; side < floor.ChildCount(); ++side) {
                 ModelComponent& part = floor.GetChild(side);
                 const std::string name = part.Category.value_or("");
-                const bool front = name == "South" || name == "Southaddon" || name == AddonDeco;
-                const bool visible = front ? shows(floor, true) : shows(floor, false);
-                if (part.GetActive() != visible) part.SetActive(visible);
+                if (name == "South" || name == "South" + std::string(Addon)) {
+                    if (alpha > 0) {
+                        setActive(part, true);
+                        const Color tint = part.GetColor();
+                        part.SetColor({tint.r, tint.g, tint.b, alpha});
+                    } else {
+                        setActive(part, false);
+                    }
+                } else if (name == AddonDeco) {
+                    setActive(part, alpha >= 1);
+                }
             }
         }
+    }
+    if (const auto* interiors = Artifact->GetInteriors()) {
+        for (const Ref<Tarvish::Artifact>& inside : *interiors) {
+            if (!inside || !inside->Floor() || !inside->Models) continue;
+            const bool shows = !storey || *storey >= *inside->Floor();
+            if (inside->Models->GetActive() != shows) inside->Models->SetActive(shows);
+        }
+    }
+}
+
+void ModularArtifact::GroupMaterialsByCategory() {
+    if (!_needToGroupMaterials) return;
+    ModelComponent::SharedMaterials shared;
+    Models().GetCategory(Roof, true)->SetMaterialsToBeShared(shared);
+    const auto storeys = WallSides();
+    for (const auto& [storey, sides] : storeys) {
+        shared.clear();
+        Models().GetCategory(Concat(storey, "/South"), true)->SetMaterialsToBeShared(shared);
+    }
+    shared.clear();
+    for (const auto& [storey, sides] : storeys)
+        Models().GetCategory(Concat(storey, "/North"), true)->SetMaterialsToBeShared(shared);
+    shared.clear();
+    ModelComponent* tiles = Models().GetCategory(Tile, true);
+    for (int index = 0; index < tiles->ChildCount(); ++index) tiles->GetChild(index).SetMaterialsToBeShared(shared);
+    shared.clear();
+    Models().GetCategory(Pillar, true)->SetMaterialsToBeShared(shared);
+    _needToGroupMaterials = false;
+}
+
+void ModularArtifact::ShowAddonOutline(bool on) {
+    const Color outline = on ? AddonOutline : Color{0, 0, 0, 0};
+    for (const auto& [storey, sides] : WallSides()) {
+        for (const std::string& side : sides) {
+            if (side.ends_with("South" + std::string(Addon)) || side.ends_with("North" + std::string(Addon)))
+                Models().GetCategory(side, false)->SetOutlineColor(outline);
+        }
+    }
+}
+
+// ---- The indoor mask ----
+
+void ModularArtifact::LoadIndoorMask() {
+    if (!HasWall() || std::exchange(_indoorMaskRequested, true)) return;
+    AssetBundleManager::Instance()->RequestAsset<Prefab>(
+        IndoorMaskAssetPath, {this, [this](std::shared_ptr<Prefab> prefab) {
+                                  if (!prefab || !Artifact) return;
+                                  _indoorMaskObject = prefab->Instantiate(Artifact->GetNode());
+                                  if (!_indoorMaskObject) return;
+                                  UpdateIndoorMaskSize();
+                                  _indoorMaskObject->SetActive(Visible == VisibleState::PlayerInside);
+                                  UpdateIndoorMaskColor();
+                              }});
+}
+
+void ModularArtifact::UpdateIndoorMaskSize() {
+    if (!_indoorMaskObject) return;
+    const int storeys = HasRoof() ? Stories() : std::max(1, Stories() - 1);
+    const float height = static_cast<float>(storeys) * StoreyHeight + IndoorMaskHeadroom;
+    const float w = Size().x * TileSize, h = Size().y * TileSize;
+    // The mask's height runs along its y.
+    _indoorMaskObject->SetLocalScale({w - IndoorMaskInset * 1.5f, height, h - IndoorMaskInset * 1.5f});
+    _indoorMaskObject->SetLocalPosition({(w - IndoorMaskInset) * 0.5f, height * 0.5f, (h - IndoorMaskInset) * 0.5f});
+}
+
+void ModularArtifact::UpdateIndoorMaskColor() {
+    if (!_indoorMaskObject || (!_indoorMaskMaterial && !_indoorMaskColor)) return;
+    if (!_indoorMaskMaterial) {
+        auto* renderer = _indoorMaskObject->GetInChildren<Renderer>();
+        if (!renderer || renderer->Materials().size() < 2) return;
+        std::vector<std::shared_ptr<Material>> materials = renderer->Materials();
+        _indoorMaskMaterial = materials[1]->Clone();
+        materials[1] = _indoorMaskMaterial;
+        renderer->SetMaterials(std::move(materials));
+        _indoorMaskDefaultColor = _indoorMaskMaterial->MainColor();
+    }
+    _indoorMaskMaterial->SetMainColor(_indoorMaskColor.value_or(_indoorMaskDefaultColor));
+}
+
+// ---- Rooftop railings ----
+
+void ModularArtifact::UpdateRooftopColliders() {
+    const int slots = 2 * (Size().x + Size().y);
+    const int count = LocalPlayerIsInHere() && !HasRoof() && Artifact->BuildCompleted() ? slots : 0;
+    if (count != static_cast<int>(_rooftopColliders.size())) {
+        for (const Ref<BoxCollider>& railing : _rooftopColliders) {
+            if (railing) railing->GetNode()->Destroy();
+        }
+        _rooftopColliders.clear();
+        for (int index = 0; index < count; ++index) {
+            Node* holder = Node::Create(Concat("Railing_", index), Artifact->GetNode());
+            auto* box = holder->Add<BoxCollider>();
+            box->Size = {20, 200, 200};
+            box->Center = {0, 100, 0};
+            box->ShapeChanged();
+            _rooftopColliders.emplace_back(box);
+        }
+    }
+    if (count == 0) return;
+    const int floor = std::max(0, Stories() - 1);
+    for (int slot = 0; slot < count; ++slot) {
+        BoxCollider* railing = _rooftopColliders[slot].Get();
+        if (!railing) continue;
+        const WallPos at = WallIndexToPos(slot, Size(), true);
+        const auto [position, angle] = GetWallPosition(floor, at.Tile, at.Direction);
+        railing->GetNode()->SetLocalPosition(position);
+        railing->GetNode()->SetLocalRotation(FromEuler(angle));
+        const Point2 outward = at.Direction == Direction::SouthEast   ? Point2(0, -1)
+                               : at.Direction == Direction::NorthWest ? Point2(0, 1)
+                               : at.Direction == Direction::SouthWest ? Point2(-1, 0)
+                                                                      : Point2(1, 0);
+        const TileObject* tile = TerrainBase::HasInstance()
+                                     ? TerrainBase::Instance()->GetTileObject(WorldTile() + at.Tile + outward)
+                                     : nullptr;
+        const Tarvish::Artifact* neighbour = tile ? tile->GetArtifact() : nullptr;
+        const bool continued = neighbour && neighbour->Stories.Value() && *neighbour->Stories.Value() > floor;
+        railing->SetEnabled(!continued);
     }
 }
 
@@ -352,9 +581,8 @@ void ModularArtifact::UpdateWalls(ModelComponent& models, const std::string& mod
                 storey.Load(key, model, addon->GetWallPostfix(), side).SetPosition(position).SetAngle(angle);
             }
             if (!addon) continue;
-            if (!south && addon->Type == "window") {
-                // TODO(structure-effects): the window's glow at night, from WindowBloomAssetPath.
-            }
+            if (!south && addon->Type == "window")
+                storey.PathLoad(key, WindowBloomAssetPath, AddonDeco, true).SetPosition(position).SetAngle(angle);
             if (south && addon->NeedInnerShadow()) {
                 const Vector3 shift = addon->IsEmptyDoor()                   ? Vector3(0)
                                       : at.Direction == Direction::SouthEast ? Vector3(0, 0, 20)

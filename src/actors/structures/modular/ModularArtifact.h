@@ -15,8 +15,11 @@
 
 namespace Tarvish {
 
+class BoxCollider;
 class IModelHandle;
+class Material;
 class ModelComponent;
+class Node;
 
 class ModularArtifact : public EnterableArtifact {
 public:
@@ -26,6 +29,7 @@ public:
     static constexpr const char* Tile = "tile";
     static constexpr const char* Addon = "addon";
     static constexpr const char* AddonDeco = "addonDeco";
+    static constexpr const char* IndoorMaskAssetPath = "Models/Prop/module/roof/module_indoor_mask.prefab";
     static constexpr const char* WindowBloomAssetPath =
         "Particle/Prefabs/Tarvish_01/06_Structure/FX_Prop_Window_Bloom_01.prefab";
 
@@ -42,7 +46,12 @@ public:
     void Update() override;
     bool OnUpdateDisplay(const Messages::ArtifactDisplay& display) override;
     void ArtifactPlaced() override;
+    void ResourcesLoadCompleted() override;
+    void OnPlayerEnter() override;
+    void OnPlayerExit() override;
+    void OnPlayerFloorChange() override;
     void OnChangeInterior() override;
+    void OnRemoved() override;
     bool HasWall() const override;
 
     /// False, touching nothing, when the display names none of the four parts. An owner may be null.
@@ -76,11 +85,27 @@ public:
     std::optional<std::string> GetTexture(const std::string& part) const;
     const ModularAddons& GetAddons() const { return _addons; }
     void UpdateWalls(const ModularAddons& addons);
-    /// While the local player is inside, the roof goes, and so do the storeys above the player's and the front walls
-    /// of the player's own; all come back when the player leaves.
+    /// While the local player is inside, the roof fades, the storeys above the player's go and the front walls of the
+    /// player's own turn half clear, over a shaded floor; a building in the way of the camera is seen through. All
+    /// comes back when the player leaves.
     void UpdateVisibleState() override;
     /// None shows every storey.
     void HideUpperFloor(std::optional<int> storey);
+    void ShowWallAndRoof();
+    void HideWallAndRoof();
+    void HideRoof();
+    /// Each front-wall storey keeps a material set of its own, so that it fades alone; the rest share theirs.
+    void GroupMaterialsByCategory();
+    /// While the god-mode screen edits the building, its doors and windows are outlined.
+    void ShowAddonOutline(bool on);
+    void LoadIndoorMask();
+    void UpdateIndoorMaskSize();
+    void UpdateIndoorMaskColor();
+    /// Fences the open top of a roofless building while the player is in it, but not where a neighbour of the same
+    /// height continues the walkway.
+    void UpdateRooftopColliders();
+    Node* IndoorMask() const { return _indoorMaskObject.Get(); }
+    const std::vector<Ref<BoxCollider>>& RooftopColliders() const { return _rooftopColliders; }
     void UpdatePillars(bool knockNeighborhood);
     void UpdateTiles();
     /// The models that stand on one wall slot: the wall, and what is on it.
@@ -88,9 +113,19 @@ public:
 
 private:
     void Refill();
+    /// The wall storeys and the side categories of each, as paths of the model tree.
+    std::vector<std::pair<std::string, std::vector<std::string>>> WallSides();
 
+    bool _indoorMaskRequested = false;
+    Ref<Node> _indoorMaskObject;
+    Color _indoorMaskDefaultColor = Colors::White;
+    std::optional<Color> _indoorMaskColor;
+    std::shared_ptr<Material> _indoorMaskMaterial;
+    std::vector<Ref<BoxCollider>> _rooftopColliders;
     ModularAddons _addons;
+    bool _needToGroupMaterials = false;
     bool _isDirtyTile = false;
+    bool _isDirtyRooftopCollider = false;
 };
 
 } // namespace Tarvish

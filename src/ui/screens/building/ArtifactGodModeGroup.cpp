@@ -3,6 +3,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/modular/EnterableArtifact.h"
 #include "actors/structures/modular/ModularArtifact.h"
 #include "logic/building/BuildSystem.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -67,8 +68,12 @@ void ArtifactGodModeGroup::OnStart() {
 
 void ArtifactGodModeGroup::SetArtifact(Artifact* artifact) {
     if (_artifact.Get() == artifact) return;
-    // TODO(interior-view): the building drawn as the god-mode target, with its add-ons outlined
+    // The building being edited outlines its doors and windows.
+    if (auto* previous = _artifact ? _artifact->GetArtifactComponent<EnterableArtifact>() : nullptr)
+        previous->SetGodModeTarget(false);
     _artifact = artifact;
+    if (auto* next = artifact ? artifact->GetArtifactComponent<EnterableArtifact>() : nullptr)
+        next->SetGodModeTarget(true);
 }
 
 void ArtifactGodModeGroup::Open(Artifact* artifact) {

@@ -8,6 +8,7 @@
 #include "core/text/LocalizeUtil.h"
 #include "engine/scene/Node.h"
 #include "logic/clan/ClanSystem.h"
+#include "logic/clan/MemberRoleExtension.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
@@ -31,8 +32,7 @@ constexpr int BoxFreqSize = 24;
 } // namespace
 
 std::string ClanMemberNode::RoleName(const Messages::MemberRole& role) {
-    const std::string name = EscapeMarkup(role.Name.value_or(""));
-    return role.UserType == Shared::Clan::UserType::Root ? L10N::T::Format("{0} <em>[icon=crown]</em>", name) : name;
+    return MemberRoleExtension::GetName(role);
 }
 
 void ClanMemberNode::OnAwake() {

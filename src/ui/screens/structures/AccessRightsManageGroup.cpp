@@ -2,6 +2,9 @@
 #include "logic/social/SocialSystem.h"
 
 #include "core/text/L10N.h"
+#include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
+#include "logic/clan/MemberRoleExtension.h"
 #include "logic/estates/EstateSystem.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/title/UITitle.h"
@@ -20,6 +23,9 @@ namespace {
 using L10N::T::_;
 using FriendType = Shared::Player::FriendType;
 using AccessRights = Shared::Estate::AccessRights;
+
+constexpr AccessRights EveryRight = AccessRights::Enter | AccessRights::UseFacility | AccessRights::Give |
+                                    AccessRights::Take | AccessRights::Occupy | AccessRights::Destruct;
 
 bool IsPlayerEstate(Shared::Estate::OwnerType owner) {
     return owner == Shared::Estate::OwnerType::Player || owner == Shared::Estate::OwnerType::PersonalPlayer;
@@ -78,9 +84,26 @@ void AccessRightsManageGroup::OpenOn(const Messages::EstateLicenses& licenses, O
     }
     _license = *license;
     _onChanged = std::move(onChanged);
+    _ownerClan = nullptr;
     CopyRights();
     MakeTabList(tabIndex);
     UIBase::Open();
+    if (_license.Type != OwnerType::ClanEstate) return;
+    ClanSystem::GetClanInfo(_license.OwnerId,
+                            {this,
+                             [this, asked = _license.OwnerId, tabIndex](const ClanSystem::ClanPtr& clan) {
+                                 if (!clan || clan->Id != asked || _license.OwnerId != asked) return;
+                                 _ownerClan = clan;
+                                 MakeTabList(tabIndex);
+                             }},
+                            false, true);
+}
+
+std::vector<const Messages::MemberRole*> AccessRightsManageGroup::Roles() const {
+    std::vector<const Messages::MemberRole*> roles;
+    if (_ownerClan)
+        for (const auto& [id, role] : _ownerClan->RoleInfos()) roles.push_back(&role);
+    return roles;
 }
 
 void AccessRightsManageGroup::CopyRights() {
@@ -108,8 +131,17 @@ std::optional<AccessRightsManageGroup::Tab> AccessRightsManageGroup::GetAccessRi
         default: return std::nullopt;
         }
     }
-    // TODO(clan): a tab for each role of the owning tribe, superuser roles with every right and read only.
-    if (_license.Type == OwnerType::ClanEstate && index == 0) return Tab{_("외부인"), _rights.ForOthers, true};
+    if (_license.Type != OwnerType::ClanEstate) return std::nullopt;
+    const auto roles = Roles();
+    if (index >= 0 && index < static_cast<int>(roles.size())) {
+        const Messages::MemberRole& role = *roles[index];
+        if (MemberRoleExtension::IsSuperuser(role)) return Tab{MemberRoleExtension::GetName(role), EveryRight, false};
+        AccessRights granted = AccessRights::None;
+        if (const auto& members = _rights.ForClanMembers; members && members->find(role.Id) != members->end())
+            granted = members->at(role.Id);
+        return Tab{MemberRoleExtension::GetName(role), granted, true};
+    }
+    if (index == static_cast<int>(roles.size())) return Tab{_("외부인"), _rights.ForOthers, true};
     return std::nullopt;
 }
 
@@ -163,6 +195,9 @@ void AccessRightsManageGroup::StorePage() {
             if (!_rights.ForFriends) _rights.ForFriends.emplace();
             (*_rights.ForFriends)[_selectedTabIndex == 0 ? FriendType::BestFriend : FriendType::JustFriend] = rights;
         }
+    } else if (const auto roles = Roles(); _selectedTabIndex < static_cast<int>(roles.size())) {
+        if (!_rights.ForClanMembers) _rights.ForClanMembers.emplace();
+        (*_rights.ForClanMembers)[roles[_selectedTabIndex]->Id] = rights;
     } else {
         _rights.ForOthers = rights;
     }

@@ -8,8 +8,17 @@
 #include "net/messages/estates/Estate.h"
 #include "ui/framework/screens/UIBase.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace Tarvish::Logic::Clan {
+class Clan;
+}
+namespace Tarvish::Messages {
+struct MemberRole;
+}
 
 namespace Tarvish {
 
@@ -47,6 +56,8 @@ public:
     const Messages::AccessRights& WorkingRights() const { return _rights; }
     /// The audience of that tab of the licence being edited; none past the last.
     std::optional<Tab> GetAccessRights(int index) const;
+    /// The owner tribe's roles, in the order of its table; none before the tribe is known.
+    std::vector<const Messages::MemberRole*> Roles() const;
 
 protected:
     bool TryClose() override;
@@ -64,6 +75,8 @@ private:
 
     int _selectedTabIndex = 0;
     Messages::EstateLicense _license;
+    /// The tribe that owns a tribe's estate, once it is known: a tab for each of its roles.
+    std::shared_ptr<Logic::Clan::Clan> _ownerClan;
     Messages::AccessRights _rights;
     bool _isLoaded = false;
     bool _isChanged = false;

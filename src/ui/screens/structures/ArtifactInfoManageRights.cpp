@@ -1,6 +1,10 @@
 #include "ui/screens/structures/ArtifactInfoManageRights.h"
 
+#include "actors/structures/ArtifactAccessExtension.h"
 #include "core/text/L10N.h"
+#include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
+#include "logic/clan/MemberRoleExtension.h"
 #include "logic/estates/EstateInfo.h"
 #include "logic/inventory/InventoryAccessExtension.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -11,6 +15,7 @@
 #include "ui/screens/structures/AccessRightsManageGroup.h"
 #include "ui/screens/structures/ArtifactInfoManageRightsNode.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -37,6 +42,21 @@ bool FriendAllowed(const Messages::ArtifactAccess& access, FriendType type) {
     if (!access.Friends) return false;
     const auto found = access.Friends->find(type);
     return found != access.Friends->end() && found->second;
+}
+
+/// The owner tribe's roles that get a row of their own: the superuser always has every right.
+std::vector<const Messages::MemberRole*> RowRoles(const Logic::Clan::Clan* clan) {
+    std::vector<const Messages::MemberRole*> roles;
+    if (!clan) return roles;
+    for (const auto& [id, role] : clan->RoleInfos())
+        if (!MemberRoleExtension::IsSuperuser(role)) roles.push_back(&role);
+    return roles;
+}
+
+int RoleLimit(const Messages::InventoryAccess& limits, int roleId) {
+    if (!limits.ClanMembers) return -1;
+    const auto found = limits.ClanMembers->find(roleId);
+    return found != limits.ClanMembers->end() ? found->second : 0;
 }
 
 int FriendLimit(const Messages::InventoryAccess& limits, FriendType type) {
@@ -70,11 +90,21 @@ void ArtifactInfoManageRights::Set(const Messages::ArtifactAccess& access, std::
     _access = access;
     _estate = std::move(estate);
     _scrollView->Panel().SetAlpha(0);
-    // TODO(clan): for a tribe's estate, build the rows once ClanSystem::GetClanInfo brings the owning tribe.
-    UpdateRightsNodes();
+    const auto type = _estate ? _estate->OwnerType() : OwnerType::Invalid;
+    _ownerClanId.reset();
+    if (type == OwnerType::ClanEstate || type == OwnerType::ClanWarphole) _ownerClanId = _estate->License.OwnerId;
+    if (!_ownerClanId) return UpdateRightsNodes(nullptr);
+    ClanSystem::GetClanInfo(*_ownerClanId,
+                            {this,
+                             [this, asked = *_ownerClanId](const ClanSystem::ClanPtr& clan) {
+                                 // A tribe that no longer names itself leaves only the others' row.
+                                 if (_ownerClanId == asked && (!clan || clan->Id == asked)) UpdateRightsNodes(clan);
+                             }},
+                            false, true);
 }
 
-void ArtifactInfoManageRights::UpdateRightsNodes() {
+void ArtifactInfoManageRights::UpdateRightsNodes(std::shared_ptr<Logic::Clan::Clan> clan) {
+    _ownerClan = std::move(clan);
     _scrollView->Nodes.BeginLoad();
     const auto& limits = _access.InventoryAccess;
     if (_estate && IsPlayerEstate(_estate->OwnerType())) {
@@ -83,6 +113,10 @@ void ArtifactInfoManageRights::UpdateRightsNodes() {
             AddRow(_(text), FriendAllowed(_access, type),
                    limits ? std::optional(FriendLimit(*limits, type)) : std::nullopt);
         }
+    }
+    for (const Messages::MemberRole* role : RowRoles(_ownerClan.get())) {
+        AddRow(EscapeMarkup(role->Name.value_or("")), ArtifactAccessExtension::CheckClanRole(_access, role->Id),
+               limits ? std::optional(RoleLimit(*limits, role->Id)) : std::nullopt);
     }
     AddRow(_("외부인"), _access.Others, limits ? std::optional(limits->Others) : std::nullopt);
     _scrollView->Nodes.EndLoad();
@@ -121,14 +155,14 @@ bool ArtifactInfoManageRights::TryGetChangedAccess(Messages::ArtifactAccess& acc
     for (int index = 0; index < RowCount(); ++index) {
         const ArtifactInfoManageRightsNode& row = *Row(index);
         if (!row.IsChanged()) continue;
-        Apply(access, *_estate, index, row.Value(), row.InventoryAccessCount());
+        Apply(access, *_estate, index, row.Value(), row.InventoryAccessCount(), _ownerClan.get());
         changed = true;
     }
     return changed;
 }
 
 void ArtifactInfoManageRights::Apply(Messages::ArtifactAccess& access, const EstateInfo& estate, int index, bool value,
-                                     std::optional<int> count) {
+                                     std::optional<int> count, const Logic::Clan::Clan* ownerClan) {
     const bool limits = access.InventoryAccess && count;
     switch (estate.OwnerType()) {
     case OwnerType::Player:
@@ -147,14 +181,22 @@ void ArtifactInfoManageRights::Apply(Messages::ArtifactAccess& access, const Est
         }
         break;
     case OwnerType::ClanEstate:
-    case OwnerType::ClanWarphole:
-        // TODO(clan): the rows before the others' row stand for the tribe's roles that are no superuser roles.
-        if (index == 0) {
+    case OwnerType::ClanWarphole: {
+        const auto roles = RowRoles(ownerClan);
+        if (index >= 0 && index < static_cast<int>(roles.size())) {
+            const int roleId = roles[index]->Id;
+            if (!access.ClanMembers) access.ClanMembers.emplace();
+            (*access.ClanMembers)[roleId] = value;
+            if (limits)
+                access.InventoryAccess =
+                    InventoryAccessExtension::SetClanRoleAccessCount(*access.InventoryAccess, roleId, *count);
+        } else if (index == static_cast<int>(roles.size())) {
             access.Others = value;
             if (limits)
                 access.InventoryAccess = InventoryAccessExtension::SetOtherAccessCount(*access.InventoryAccess, *count);
         }
         break;
+    }
     default: break;
     }
 }

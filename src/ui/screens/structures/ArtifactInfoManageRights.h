@@ -16,6 +16,10 @@ namespace Tarvish::Logic::Estate {
 class EstateInfo;
 }
 
+namespace Tarvish::Logic::Clan {
+class Clan;
+}
+
 namespace Tarvish {
 
 class ArtifactInfoManageRightsNode;
@@ -42,14 +46,15 @@ public:
     int RowCount() const;
     ArtifactInfoManageRightsNode* Row(int index) const;
 
-    /// Writes one row's choice into the record, by the row's place among the estate's audiences.
+    /// Writes one row's choice into the record, by the row's place among the estate's audiences: a tribe's estate
+    /// has a row for each role of the owner tribe but its superuser, before the others' row.
     static void Apply(Messages::ArtifactAccess& access, const EstateInfo& estate, int index, bool value,
-                      std::optional<int> count);
+                      std::optional<int> count, const Logic::Clan::Clan* ownerClan = nullptr);
 
 private:
     void Init();
     void OnAwake() override;
-    void UpdateRightsNodes();
+    void UpdateRightsNodes(std::shared_ptr<Logic::Clan::Clan> clan);
     void AddRow(std::string text, bool value, std::optional<int> count);
     void OnClickInventoryAccessEdit(ArtifactInfoManageRightsNode* row);
     void ShowTooltip();
@@ -65,6 +70,8 @@ private:
 
     Messages::ArtifactAccess _access;
     std::shared_ptr<EstateInfo> _estate;
+    std::shared_ptr<Logic::Clan::Clan> _ownerClan;
+    std::optional<std::string> _ownerClanId;
     bool _isInit = false;
 };
 

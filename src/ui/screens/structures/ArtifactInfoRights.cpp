@@ -7,6 +7,9 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
+#include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
+#include "logic/clan/MemberRoleExtension.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/inventory/InventoryAccessExtension.h"
 #include "logic/options/OptionSystem.h"
@@ -69,12 +72,19 @@ void ArtifactInfoRights::Init() {
     _manageButton->Clicked.Add(this, [this] { ManageButtonClicked.Raise(); });
 }
 
-std::string ArtifactInfoRights::PermissionSentence(const Messages::ArtifactAccess& access, bool secured) {
+std::string ArtifactInfoRights::PermissionSentence(const Messages::ArtifactAccess& access, bool secured,
+                                                   const Logic::Clan::Clan* ownerClan) {
     if (secured) return _("주인만 사용 가능");
     std::vector<std::string> names;
     if (Allowed(access.Friends, FriendType::BestFriend)) names.push_back(_("친한 친구"));
     if (Allowed(access.Friends, FriendType::JustFriend)) names.push_back(_("친구"));
-    // TODO(clan): the names of the owning tribe's roles that ClanMembers lets in, once the tribe is looked up.
+    if (access.ClanMembers && ownerClan) {
+        for (const auto& [roleId, allowed] : *access.ClanMembers) {
+            if (!allowed) continue;
+            const Messages::MemberRole* role = ownerClan->FindRole(roleId);
+            names.push_back(role ? MemberRoleExtension::GetName(*role) : std::to_string(roleId));
+        }
+    }
     if (access.Others) names.push_back(_("외부인"));
     if (names.empty()) return _("사유지 권한에 따름");
     return _("<em>{0:l:{}|, }</em> 에게 공개", names);
@@ -108,6 +118,17 @@ void ArtifactInfoRights::Set(const Messages::ArtifactAccess& access, std::shared
     _manageButton->GetNode()->SetActive(EstateSystem::IsAdmin(_estate.get()) && !secured);
     ++_sequence;
     _friendType = FriendType::Invalid;
+    _ownerClan = nullptr;
+    if (_estate && (_estate->OwnerType() == OwnerType::ClanEstate || _estate->OwnerType() == OwnerType::ClanWarphole)) {
+        ClanSystem::GetClanInfo(_estate->License.OwnerId,
+                                {this,
+                                 [this, sequence = _sequence](const ClanSystem::ClanPtr& clan) {
+                                     if (sequence != _sequence) return;
+                                     _ownerClan = clan;
+                                     RefreshHasPermissionList();
+                                 }},
+                                false, true);
+    }
     RefreshHasPermissionList();
     // A friend of the owner may take as many as the owner grants that kind of friend.
     if (!_estate || EstateSystem::IsAdmin(_estate.get()) || !SocialSystem::HasInstance()) return;
@@ -121,7 +142,7 @@ void ArtifactInfoRights::Set(const Messages::ArtifactAccess& access, std::shared
 }
 
 void ArtifactInfoRights::RefreshHasPermissionList() {
-    _sentence = PermissionSentence(_access, _secured);
+    _sentence = PermissionSentence(_access, _secured, _ownerClan.get());
     _rightsLabel->SetText(_sentence);
     _rightsWidget->SetHeight(_rightsLabel->Height() + SentencePadding);
 

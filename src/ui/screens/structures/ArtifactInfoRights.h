@@ -14,6 +14,9 @@
 namespace Tarvish::Logic::Estate {
 class EstateInfo;
 }
+namespace Tarvish::Logic::Clan {
+class Clan;
+}
 
 namespace Tarvish {
 
@@ -35,7 +38,9 @@ public:
     const std::string& Sentence() const { return _sentence; }
 
     /// The audiences that may use it, as the section names them.
-    static std::string PermissionSentence(const Messages::ArtifactAccess& access, bool secured);
+    /// The owner tribe, once known, names its roles that the settings let in.
+    static std::string PermissionSentence(const Messages::ArtifactAccess& access, bool secured,
+                                          const Logic::Clan::Clan* ownerClan = nullptr);
     /// How many items the viewer may take per period, or none when no limit concerns the viewer.
     static std::optional<int> ViewerLimit(const Messages::ArtifactAccess& access, const EstateInfo& estate,
                                           Shared::Player::FriendType friendType);
@@ -61,6 +66,7 @@ private:
     std::string _sentence;
     int _settingFrame = 0;
     Shared::Player::FriendType _friendType = Shared::Player::FriendType::Invalid;
+    std::shared_ptr<Logic::Clan::Clan> _ownerClan;
     bool _isClickableInventoryAccessTooltip = false;
     uint32_t _sequence = 0;
     bool _isInit = false;

@@ -122,7 +122,11 @@ void InteractionHelperLabel::UpdateContents() {
         if (const auto* artifact = dynamic_cast<const Artifact*>(immovable)) {
             icon = StructureIcon(*artifact);
             iconColor = EstateColor(artifact->GetEstateInfo().get());
-            // TODO(structure access): the permission mark when Artifact::CheckPermissionForMe answers true.
+            // The mark may come later, when the server has said how the owner counts the player among friends.
+            artifact->CheckPermissionForMe({this, [this, asked = Target](bool allowed) {
+                                                if (allowed && _permissionIconObject && Target.Get() == asked.Get())
+                                                    _permissionIconObject->SetActive(true);
+                                            }});
         } else {
             icon = NaturalIcon(*immovable);
             if (DataHelper::IsWarpRushTargetObject(immovable->EntityType)) nameColor = PresetColor::UIYellow;

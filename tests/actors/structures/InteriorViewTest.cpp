@@ -1,0 +1,273 @@
+// What a building shows of itself while the local player walks into it, climbs it, or stands behind it.
+#include "actors/ObjectManager.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/StructureRecords.h"
+#include "actors/structures/joints/WallJointGridManager.h"
+#include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/modular/EnterableArtifact.h"
+#include "actors/structures/modular/EnterableTrigger.h"
+#include "actors/structures/modular/ModularArtifact.h"
+#include "actors/structures/modular/SidedEnterables.h"
+#include "engine/base/Strings.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
+#include "net/Connections.h"
+#include "net/messages/structures/Artifacts.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/IslandStage.h"
+#include "support/engine/Sandbox.h"
+#include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+using Shared::Etc::Rotation;
+using Visible = EnterableArtifact::VisibleState;
+
+constexpr uint16_t House = 6001, Cottage = 6160, Gatehouse = 6161;
+/// Long enough for every fade of 0.2 s to end.
+constexpr double Faded = 0.5;
+
+Messages::AppearArtifact Appear(std::string id, uint16_t type, Point2 tile, Point2 size,
+                                std::optional<int> stories = {}, std::optional<bool> hasRoof = {}) {
+    auto record = AppearFinished(std::move(id), type, tile, size, stories);
+    record.HasRoof = hasRoof;
+    return record;
+}
+
+class InteriorView : public testing::Test {
+protected:
+    InteriorView() {
+        ObjectManager::Instance();
+        ArtifactManager::Instance();
+        WallJointGridManager::Instance();
+        _stage.Arrive();
+        _stage.Settle();
+        _player = &_stage.AddFigure();
+        _standing = _player->CurrentTile();
+    }
+
+    Artifact& Receive(const Messages::AppearArtifact& record) {
+        Connections::Frontend().Handle(record);
+        RunFrames(3);
+        RunFor(Faded);
+        return *ArtifactManager::Instance()->Find(record.EntityId);
+    }
+
+    void StepTo(Point2 tile) {
+        _stage.MoveTo(tile.ToVector2() + 0.5f);
+        RunFrames(3);
+        RunFor(Faded);
+    }
+
+    static float Alpha(Artifact& artifact, const std::string& model) {
+        return artifact.Models->GetModel(model).GetColor().a;
+    }
+    static bool Shows(Artifact& artifact, const std::string& model) {
+        return artifact.Models->GetModel(model).GetActive();
+    }
+
+    IslandStage _stage;
+    PlayerBehavior* _player = nullptr;
+    Point2 _standing;
+};
+
+TEST_F(InteriorView, AHouseFadesItsRoofAndShadesItsRoomWhileThePlayerIsInside) {
+    Artifact& house = Receive(Appear("house", House, _standing - Point2(1, 1), {3, 3}, 1));
+    auto& part = *house.GetArtifactComponent<ModularArtifact>();
+    ASSERT_EQ(part.Visible, Visible::PlayerInside);
+    EXPECT_NEAR(Alpha(house, "roof"), 0, 0.01);
+    EXPECT_FLOAT_EQ(Alpha(house, "wall/0/South"), 0.5f) << "the front walls of the player's storey";
+    EXPECT_FLOAT_EQ(Alpha(house, "wall/0/North"), 1);
+    ASSERT_NE(part.IndoorMask(), nullptr);
+    EXPECT_TRUE(part.IndoorMask()->IsActive());
+    EXPECT_EQ(part.IndoorMask()->LocalScale(), Vector3(582, 230, 582));
+    EXPECT_EQ(part.IndoorMask()->LocalPosition(), Vector3(294, 115, 294));
+
+    StepTo(_standing + Point2(6, 0));
+    EXPECT_EQ(part.Visible, Visible::Normal);
+    EXPECT_NEAR(Alpha(house, "roof"), 1, 0.01);
+    EXPECT_FLOAT_EQ(Alpha(house, "wall/0/South"), 1);
+    EXPECT_FALSE(part.IndoorMask()->IsActive());
+}
+
+TEST_F(InteriorView, APlayerUpstairsSeesNothingAboveAndTheFrontOfTheirStoreyHalfClear) {
+    auto record = Appear("house", House, _standing - Point2(1, 1), {3, 3}, 3);
+    // Windows on the front of the ground storey and of the next, with their shadows inside.
+    record.Display.AddOns = {{1, {"window_lattice", "window"}}, {13, {"window_lattice", "window"}}};
+    Artifact& house = Receive(record);
+    auto& part = *house.GetArtifactComponent<ModularArtifact>();
+    part.HideUpperFloor(1);
+    EXPECT_TRUE(Shows(house, "tile/0"));
+    EXPECT_TRUE(Shows(house, "tile/1"));
+    EXPECT_FALSE(Shows(house, "tile/2"));
+    EXPECT_FLOAT_EQ(Alpha(house, "wall/0/South"), 1);
+    EXPECT_FLOAT_EQ(Alpha(house, "wall/1/South"), 0.5f);
+    EXPECT_FALSE(Shows(house, "wall/2/South"));
+    EXPECT_TRUE(Shows(house, "wall/2/North")) << "the back walls are left as they are";
+    EXPECT_TRUE(Shows(house, "wall/0/addonDeco"));
+    EXPECT_FALSE(Shows(house, "wall/1/addonDeco"));
+
+    part.HideUpperFloor(std::nullopt);
+    for (const char* node : {"tile/2", "wall/2/South", "wall/1/addonDeco"}) EXPECT_TRUE(Shows(house, node)) << node;
+    EXPECT_FLOAT_EQ(Alpha(house, "wall/1/South"), 1);
+}
+
+TEST_F(InteriorView, ABuildingInTheWayOfTheCameraIsSeenThrough) {
+    Artifact& inside = Receive(Appear("inside", House, _standing - Point2(1, 1), {3, 3}, 1));
+    ASSERT_EQ(inside.GetArtifactComponent<ModularArtifact>()->Visible, Visible::PlayerInside);
+    // A house on the camera's side of the one the player is in.
+    const Vector3 camera = MainCamera::Instance()->GetNode()->Position();
+    const Vector3 player = _player->GetNode()->Position();
+    const Vector3 towards = glm::normalize(Vector3(camera.x - player.x, 0, camera.z - player.z));
+    const Point2 before(glm::floor(Terrain::Util::ClientPositionToTilePosition(player + towards * 850.0f)));
+    auto record = Appear("before", House, before - Point2(1, 1), {3, 3}, 2);
+    record.Display.AddOns = {{1, {"window_lattice", "window"}}};
+    Artifact& other = Receive(record);
+    // The player's house looks again when the player comes in.
+    StepTo(_standing + Point2(8, 0));
+    StepTo(_standing);
+    auto& obstruction = *other.GetArtifactComponent<ModularArtifact>();
+    ASSERT_EQ(obstruction.Visible, Visible::Obstruction);
+    EXPECT_NEAR(Alpha(other, "roof"), 0, 0.01);
+    EXPECT_FLOAT_EQ(Alpha(other, "wall/0/North"), 0.5f);
+    EXPECT_FLOAT_EQ(Alpha(other, "wall/0/South"), 0.5f);
+    EXPECT_FALSE(Shows(other, "wall/1/South"));
+    EXPECT_FALSE(Shows(other, "tile/1"));
+    EXPECT_TRUE(Shows(other, "tile/0"));
+
+    StepTo(_standing + Point2(6, 0));
+    EXPECT_EQ(obstruction.Visible, Visible::Normal);
+    EXPECT_NEAR(Alpha(other, "roof"), 1, 0.01);
+    EXPECT_FLOAT_EQ(Alpha(other, "wall/0/North"), 1);
+    EXPECT_TRUE(Shows(other, "tile/1"));
+}
+
+TEST_F(InteriorView, AFadeStartsFromWhereItStandsAndOneAtItsTargetSettlesAtOnce) {
+    Artifact& house = Receive(Appear("house", House, _standing + Point2(4, 4), {2, 2}, 1));
+    auto& part = *house.GetArtifactComponent<ModularArtifact>();
+    part.AlphaTweenArtifactComponent("roof", 0, 1);
+    RunFor(0.5);
+    const float halfway = Alpha(house, "roof");
+    EXPECT_NEAR(halfway, 0.5, 0.1);
+    // Asked again for another alpha, the fade replaces the running one from where it stands.
+    part.AlphaTweenArtifactComponent("roof", 1, 1);
+    ASSERT_THAT(part.AlphaTweens(), testing::SizeIs(1));
+    EXPECT_FLOAT_EQ(part.AlphaTweens()[0].StartAlpha, halfway);
+    // Asked for about what it has, it takes it at once and the fade is dropped.
+    part.AlphaTweenArtifactComponent("roof", halfway + 0.0005f, 1);
+    EXPECT_THAT(part.AlphaTweens(), testing::IsEmpty());
+    // A model that the tree does not hold fades nothing.
+    part.AlphaTweenArtifactComponent("chimney", 0, 1);
+    EXPECT_THAT(part.AlphaTweens(), testing::IsEmpty());
+}
+
+TEST_F(InteriorView, TheOpenTopOfARooflessBuildingIsFencedExceptWhereANeighbourGoesOn) {
+    // Two storeys without a roof, the player downstairs inside: the railings stand round the terrace above.
+    Artifact& house = Receive(Appear("terrace", House, _standing - Point2(1, 1), {3, 3}, 2, false));
+    Artifact& neighbour = Receive(Appear("next", House, _standing + Point2(2, -1), {2, 3}, 2, false));
+    Artifact& low = Receive(Appear("low", House, _standing + Point2(-1, 2), {3, 2}, 1, false));
+    auto& part = *house.GetArtifactComponent<ModularArtifact>();
+    // The railings are put up as the player comes in.
+    StepTo(_standing + Point2(8, 0));
+    StepTo(_standing);
+    ASSERT_TRUE(part.LocalPlayerIsInHere());
+    ASSERT_THAT(part.RooftopColliders(), testing::SizeIs(12));
+    int enabled = 0;
+    for (const auto& railing : part.RooftopColliders()) {
+        EXPECT_FLOAT_EQ(railing->GetNode()->LocalPosition().y, 200);
+        enabled += railing->IsEnabled();
+    }
+    EXPECT_EQ(enabled, 9) << "the three edge slots against the neighbour of the same height are open";
+    (void)neighbour, (void)low;
+
+    StepTo(_standing + Point2(8, 0));
+    EXPECT_THAT(part.RooftopColliders(), testing::IsEmpty());
+}
+
+TEST_F(InteriorView, ACottageClearsTheTwoWallsThatFaceTheCameraWhicheverWayItIsTurned) {
+    const struct {
+        Rotation Turn;
+        std::vector<float> Alphas; // front, back, left, right
+    } cases[] = {{Rotation::None, {0, 1, 0, 1}},
+                 {Rotation::Quarter, {0, 1, 1, 0}},
+                 {Rotation::Half, {1, 0, 1, 0}},
+                 {Rotation::ThreeQuarter, {1, 0, 0, 1}}};
+    for (const auto& [turn, alphas] : cases) {
+        auto record = Appear(Concat("cottage_", EnumName(turn)), Cottage, _standing - Point2(0, 1), {2, 2});
+        record.Rotation = turn;
+        Artifact& cottage = Receive(record);
+        auto& part = *cottage.GetArtifactComponent<FourSideEnterable>();
+        ASSERT_EQ(part.Visible, Visible::PlayerInside) << EnumName(turn);
+        EXPECT_TRUE(_player->IsIndoor());
+        const char* covers[] = {"front", "back", "left", "right"};
+        for (int side = 0; side < 4; ++side)
+            EXPECT_NEAR(Alpha(cottage, covers[side]), alphas[side], 0.01) << EnumName(turn) << " " << covers[side];
+        EXPECT_TRUE(Shows(cottage, "indoor_mask"));
+        EXPECT_FALSE(Shows(cottage, "night_light"));
+        Connections::Frontend().Handle(Messages::DisappearEntity{.EntityId = record.EntityId});
+        RunFrames(3);
+        EXPECT_FALSE(_player->IsIndoor()) << "the house went, and the player with it outside";
+    }
+}
+
+TEST_F(InteriorView, ACottageLightsItsLampAtNightWhileNobodyIsInside) {
+    IslandStage::SetHour(22);
+    RunFrames(3);
+    Artifact& cottage = Receive(Appear("cottage", Cottage, _standing + Point2(3, 0), {2, 2}));
+    EXPECT_TRUE(Shows(cottage, "night_light"));
+    EXPECT_FALSE(Shows(cottage, "indoor_mask"));
+    for (const char* cover : {"front", "back", "left", "right"}) EXPECT_NEAR(Alpha(cottage, cover), 1, 0.01) << cover;
+
+    StepTo(_standing + Point2(3, 0));
+    EXPECT_FALSE(Shows(cottage, "night_light"));
+    IslandStage::SetHour(12);
+    StepTo(_standing + Point2(8, 0));
+    EXPECT_FALSE(Shows(cottage, "night_light")) << "by day";
+}
+
+TEST_F(InteriorView, AHouseGoingUpIsSolidAndNobodyIsInsideIt) {
+    auto record = Appear("cottage", Cottage, _standing - Point2(0, 1), {2, 2});
+    record.States.BuildingState = Shared::Building::BuildingState::Built;
+    Artifact& cottage = Receive(record);
+    auto& part = *cottage.GetArtifactComponent<FourSideEnterable>();
+    EXPECT_TRUE(part.HasBuiltCollider());
+    EXPECT_EQ(part.Visible, Visible::Normal);
+    EXPECT_FALSE(_player->IsIndoor());
+    EXPECT_FALSE(TerrainBase::Instance()->GetTileObject(_standing)->IsIndoor);
+
+    auto finished = record.States;
+    finished.BuildingState = Shared::Building::BuildingState::Completed;
+    Connections::Frontend().Handle(finished);
+    RunFrames(3);
+    RunFor(Faded);
+    EXPECT_FALSE(part.HasBuiltCollider());
+    EXPECT_TRUE(TerrainBase::Instance()->GetTileObject(_standing)->IsIndoor);
+}
+
+TEST_F(InteriorView, TheOpenEndsOfAGatehouseDoNotCountAsInside) {
+    Artifact& gatehouse = Receive(Appear("gatehouse", Gatehouse, _standing - Point2(0, 1), {2, 2}));
+    auto& part = *gatehouse.GetArtifactComponent<TwoSideEnterable>();
+    ASSERT_EQ(part.Visible, Visible::PlayerInside);
+    EXPECT_NEAR(Alpha(gatehouse, "front"), 0, 0.01);
+    EXPECT_NEAR(Alpha(gatehouse, "back"), 1, 0.01);
+
+    part.OnTriggerEnter(EnterableArtifact::TriggerFlag::NotInside);
+    RunFrames(2);
+    EXPECT_EQ(part.Visible, Visible::Normal);
+    EXPECT_FALSE(_player->IsIndoor());
+    part.OnTriggerExit(EnterableArtifact::TriggerFlag::NotInside);
+    RunFrames(2);
+    EXPECT_EQ(part.Visible, Visible::PlayerInside);
+    // The model marks its ends with zones of its own.
+    EXPECT_THAT(gatehouse.GetNode()->GetAllInChildren<EnterableTrigger>(), testing::SizeIs(2));
+}
+
+} // namespace
+} // namespace Tarvish

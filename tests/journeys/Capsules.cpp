@@ -1,0 +1,67 @@
+// Against the online world: a tent packed into a capsule for the price the server names, with the packing's gauge and
+// the server's notice of it; a fence taken down with the gauge and the motion of the tool that the server names.
+#include "net/messages/structures/Capsules.h"
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
+#include "logic/timers/Timer.h"
+#include "logic/timers/TimerSystem.h"
+#include "net/messages/players/Entities.h"
+#include "net/messages/structures/Building.h"
+
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+long Heard(const Online::OnlineWorld& world, std::string_view name) {
+    return std::ranges::count(world.FrontendHeard(), name);
+}
+
+bool LocalTimer(std::string_view subject) {
+    return TimerSystem::Instance()->FindTimer(GameManager::PlayerId, subject) != nullptr;
+}
+
+} // namespace
+
+JOURNEY(online_capsule) {
+    Online::OnlineWorld world(Online::Fixture::Named("capsule"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("packing a tent into a capsule");
+    Artifact& tent = StructureRing::PushBeside(player, world, "tent-7", 6003, "tent", {2, 2});
+    const Point2 tentTile = tent.WorldTile;
+    StructureRing::Choose(player, tent, Interaction::Capsulate, "capsule_ring");
+    player.WaitUntil("the price asked", [&] { return Heard(world, "GetCapsulatingCost") > 0; });
+    player.WaitFor("MessageBox/Box");
+    player.Look("capsule_price");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the packing's gauge", [] { return LocalTimer("Capsulate"); });
+    player.Look("capsule_packing");
+    player.Expect(Heard(world, "CapsulateArtifact") == 1, "one packing request");
+
+    player.Step("the server packs it");
+    world.Push(Messages::ArtifactCapsulated{.Tile = tentTile, .Size = {2, 2}});
+    world.Push(Messages::DisappearEntity{.EntityId = "tent-7"});
+    player.WaitUntil("the tent gone", [] { return ArtifactManager::Instance()->Find("tent-7") == nullptr; });
+    player.Wait(0.3);
+    player.Look("capsule_packed");
+
+    player.Step("taking down a fence");
+    Artifact& fence = StructureRing::PushAt(player, world, "fence-3", 6010, "fence_wood", {1, 1}, {-2, 1});
+    StructureRing::Choose(player, fence, Interaction::DestructArtifact);
+    player.WaitUntil("the removal's gauge", [] { return LocalTimer("destruct"); });
+    player.Wait(0.5);
+    player.Look("destructing");
+    player.WaitUntil("the removal done", [] { return !LocalTimer("destruct"); });
+    world.Push(Messages::DisappearEntity{.EntityId = "fence-3"});
+    player.WaitUntil("the fence gone", [] { return ArtifactManager::Instance()->Find("fence-3") == nullptr; });
+}
+
+} // namespace Tarvish::Testing

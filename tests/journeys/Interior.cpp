@@ -1,0 +1,140 @@
+// Walking into houses on the creative island: a cottage clears the walls that face the camera, a modular house fades
+// its roof and front walls over a shaded room, a house in the way is seen through, and a gatehouse's open ends do not
+// count as inside.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/modular/ModularArtifact.h"
+#include "actors/structures/modular/SidedEnterables.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Node.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureSteps.h"
+#include "support/client/journey/Road.h"
+#include "ui/screens/building/BuildLocator.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+using Visible = EnterableArtifact::VisibleState;
+
+/// Chooses the blueprint on the build panel, puts it on a free site near the tile, and waits until it stands.
+std::string BuildByPanel(Player& player, std::string_view name, std::string_view blueprint, Point2 near) {
+    StructureSteps::OpenBlueprint(player, "주거", name);
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.3);
+    const Point2 site = StructureSteps::FreeSite(player, near);
+    StructureSteps::PlaceAt(player, site);
+    player.Look(Concat("placing_", blueprint));
+    const size_t before = StructureSteps::Standing(blueprint).size();
+    StructureSteps::ConfirmPlacement(player);
+    const std::string id = StructureSteps::AwaitBuilt(player, blueprint, before).EntityId;
+    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    player.WaitUntil(Concat("the ", blueprint, " to be finished"), [&] {
+        const Artifact* built = ArtifactManager::Instance()->Find(id);
+        return built && built->BuildCompleted();
+    });
+    player.Wait(1);
+    return id;
+}
+
+Artifact& Get(Player& player, const std::string& id) {
+    Artifact* artifact = ArtifactManager::Instance()->Find(id);
+    player.Expect(artifact != nullptr, Concat(id, " to stand"));
+    return *artifact;
+}
+
+float Alpha(Artifact& artifact, const std::string& model) {
+    return artifact.Models->GetModel(model).GetColor().a;
+}
+
+/// Whether the covers stand at those alphas, as the player sees them once the fades are over.
+bool CoversAre(Artifact& artifact, const std::vector<std::pair<const char*, float>>& alphas) {
+    return std::ranges::all_of(
+        alphas, [&](const auto& cover) { return std::abs(Alpha(artifact, cover.first) - cover.second) < 0.02f; });
+}
+
+} // namespace
+
+JOURNEY(interior) {
+    Road::ReachIsland(player);
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+
+    player.Step("building a cottage");
+    const std::string cottageId = BuildByPanel(player, "오두막", "cottage", here + Point2(-4, 2));
+    Artifact& cottage = Get(player, cottageId);
+    StructureSteps::WalkTo(player, cottage.WorldTile + Point2(3, -1));
+    player.Look("cottage");
+
+    player.Step("walking into the cottage");
+    const Point2 cottageFloor = cottage.WorldTile + Point2(1, 1);
+    StructureSteps::WalkTo(player, cottageFloor);
+    player.WaitUntil("the player on the cottage's floor",
+                     [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == cottageFloor; });
+    auto& cottagePart = *cottage.GetArtifactComponent<FourSideEnterable>();
+    player.WaitUntil("the walls before the camera to clear", [&] {
+        return cottagePart.Visible == Visible::PlayerInside &&
+               CoversAre(cottage, {{"front", 0}, {"left", 0}, {"back", 1}, {"right", 1}});
+    });
+    player.Expect(PlayerBehavior::LocalPlayer()->IsIndoor(), "the player indoors");
+    player.Expect(cottage.Models->GetModel("indoor_mask").GetActive(), "the room shaded");
+    player.Look("cottage_inside");
+
+    player.Step("building a house behind the cottage");
+    const Point2 outside = cottage.WorldTile + Point2(3, 0);
+    StructureSteps::WalkTo(player, outside);
+    player.WaitUntil("the cottage whole again",
+                     [&] { return CoversAre(cottage, {{"front", 1}, {"left", 1}, {"back", 1}, {"right", 1}}); });
+    // The camera looks from the south-west: a house to the north-east of the cottage has the cottage in its way.
+    const std::string houseId = BuildByPanel(player, "조립식 집", "house_modular", cottage.WorldTile + Point2(2, 2));
+    Artifact& house = Get(player, houseId);
+    player.Look("house");
+
+    player.Step("walking into the house");
+    const Point2 houseFloor = house.WorldTile + Point2(1, 1);
+    StructureSteps::WalkTo(player, houseFloor);
+    player.WaitUntil("the player on the house's floor",
+                     [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == houseFloor; });
+    auto& housePart = *house.GetArtifactComponent<ModularArtifact>();
+    player.WaitUntil("the roof to fade and the front walls to clear halfway", [&] {
+        return housePart.Visible == Visible::PlayerInside && Alpha(house, "roof") < 0.01f &&
+               std::abs(Alpha(house, "wall/0/South") - 0.5f) < 0.01f;
+    });
+    player.WaitUntil("the room's shade", [&] { return housePart.IndoorMask() && housePart.IndoorMask()->IsActive(); });
+    if (cottagePart.Visible == Visible::Obstruction) {
+        player.WaitUntil("the cottage in the way to be seen through",
+                         [&] { return CoversAre(cottage, {{"front", 0}, {"left", 0}, {"back", 0}, {"right", 0}}); });
+    }
+    player.Look("house_inside");
+
+    player.Step("leaving the house");
+    StructureSteps::WalkTo(player, house.WorldTile + Point2(4, 1));
+    player.WaitUntil("the roof and walls back", [&] {
+        return housePart.Visible == Visible::Normal && Alpha(house, "roof") > 0.99f &&
+               Alpha(house, "wall/0/South") > 0.99f;
+    });
+    player.Expect(!housePart.IndoorMask()->IsActive(), "the shade gone");
+    player.Expect(cottagePart.Visible == Visible::Normal, "the cottage no longer in the way");
+    player.Look("house_left");
+
+    player.Step("passing through a gatehouse");
+    const std::string gatehouseId =
+        BuildByPanel(player, "문루", "gatehouse", PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, -3));
+    Artifact& gatehouse = Get(player, gatehouseId);
+    auto& gatePart = *gatehouse.GetArtifactComponent<TwoSideEnterable>();
+    // Through the passage along x, to stop in its middle: its open ends do not count as inside.
+    StructureSteps::WalkTo(player, gatehouse.WorldTile + Point2(1, 1));
+    const Point2 passage = gatehouse.WorldTile + Point2(0, 1);
+    StructureSteps::WalkTo(player, passage);
+    player.WaitUntil("the player under the gatehouse",
+                     [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == passage; });
+    player.WaitUntil("its front to clear", [&] {
+        return gatePart.Visible == Visible::PlayerInside && CoversAre(gatehouse, {{"front", 0}, {"back", 1}});
+    });
+    player.Look("gatehouse");
+    Road::ReturnToTitle(player);
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,62 @@
+// Against the online world: a crater asks for lure stones and names what may warp in, and refuses a player who has
+// too few; it is given a name; a warp accelerator's run is started for the price the server names.
+#include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
+#include "net/messages/structures/ArtifactState.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+long Heard(const Online::OnlineWorld& world, std::string_view name) {
+    return std::ranges::count(world.FrontendHeard(), name);
+}
+
+} // namespace
+
+JOURNEY(online_warp) {
+    Online::OnlineWorld world(Online::Fixture::Named("warp"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("a crater asks for lure stones");
+    Artifact& crater = StructureRing::PushAt(player, world, "crater-1", 6162, "warp_crater", {3, 3}, {2, -3});
+    Messages::ArtifactState state = crater.ArtifactState;
+    state.Crack = Messages::Crack{.RequiredInvestment = 3, .PotentialBiocoms = {"Oak", "Birch", "Boulder"}};
+    world.Push(state);
+    player.WaitUntil("the crater's state", [&] { return crater.ArtifactState.Crack.has_value(); });
+    StructureRing::Choose(player, crater, Interaction::Invest, "crater_ring");
+    player.WaitFor("MessageBox/Box");
+    player.Wait(0.5);
+    player.Look("crater_invest");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitFor(Player::Label("자원유도석이 부족합니다."));
+    player.Expect(Heard(world, "InvestToCrack") == 0, "no investment without the stones");
+    player.Look("crater_short");
+
+    player.Step("naming the crater");
+    StructureRing::Choose(player, crater, Interaction::NameArtifact);
+    player.WaitFor("TextInputPopup/Input");
+    player.Click("TextInputPopup/Input");
+    player.Type("Deep Well");
+    player.Look("crater_naming");
+    player.Click("TextInputPopup/Confirm");
+    player.WaitUntil("the name sent", [&] { return Heard(world, "Rename") == 1; });
+
+    player.Step("starting a warp acceleration");
+    Artifact& accelerator =
+        StructureRing::PushAt(player, world, "accelerator-1", 6071, "warp_accelerator", {2, 2}, {-2, 0});
+    StructureRing::Choose(player, accelerator, Interaction::Accelerate);
+    player.WaitFor("MessageBox/Box");
+    player.Wait(0.5);
+    player.Look("accelerate_confirm");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the acceleration asked for", [&] { return Heard(world, "Accelerate") == 1; });
+}
+
+} // namespace Tarvish::Testing
