@@ -259,7 +259,9 @@ std::vector<Node*> NaturalsOfDistinctKinds(Point2 around, int reach = 6) {
 void Touch(Player& player, Node* thing) {
     Road::CloseMenu(player);
     const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(thing)));
-    player.Expect(EventCamera::Raycast(onScreen) == nullptr, "nothing of the interface over what is touched");
+    const Node* over = EventCamera::Raycast(onScreen);
+    player.Expect(over == nullptr,
+                  Concat("nothing of the interface over what is touched, not ", over ? over->Path() : ""));
     if (!player.IsMobile()) {
         player.Point(onScreen, false);
         player.Wait(0.2);

@@ -7,6 +7,7 @@
 #include "ui/framework/display/ScreenInfo.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/toolkit/events/UICollider.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -189,6 +190,9 @@ void ChatLineList::Place() {
 
 void ChatLineList::EnableChatlineColliders(bool enabled) {
     for (ChattingLineBase* line : _lines) line->EnableColliders(enabled);
+    // Nor may the list itself, which scrolls by dragging, take the clicks meant for the world behind it.
+    if (auto* collider = _scrollView ? _scrollView->GetNode()->Get<UICollider>() : nullptr)
+        collider->SetEnabled(enabled);
 }
 
 int ChatLineList::GetHeight() const {

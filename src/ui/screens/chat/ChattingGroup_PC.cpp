@@ -54,6 +54,8 @@ void ChattingGroup_PC::RequestPartnerName(Conversation& room, Callback<void(cons
 void ChattingGroup_PC::OnStart() {
     ChattingGroupBase::OnStart();
     IsConnectionClosed = true;
+    // Shrunk or hidden over the world, the window lets its clicks through.
+    _chatLineList->EnableChatlineColliders(Visibility == ChatVisibility::Full);
     InputSystem& input = *InputSystem::Instance();
     input.On(InputCommand::PopChatImmediately, this, &ChattingGroup_PC::OnPressEnter);
     input.On(InputCommand::Back, this, [this] {
