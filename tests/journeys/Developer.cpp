@@ -140,6 +140,8 @@ JOURNEY(developer_tools) {
         const auto& items = InventorySystem::Instance()->PlayerInventory().Items;
         const auto made = std::ranges::find_if(items, [&](const auto& item) { return item->PrototypeId == prototype; });
         player.WaitUntil("its icon in the bag", [&] { return list.FindIcon((*made)->Id) != nullptr; });
+        // The bag lays its grid out again as the cheated items arrive; a press on an icon that moves drags it out.
+        player.Wait(0.5);
         player.ClickAt(Player::CenterOf(*list.FindIcon((*made)->Id)->GetNode()));
         player.WaitUntil("the item's name beside it",
                          [&] { return player.Read(BagDetails).find((*made)->Name) != std::string::npos; });
