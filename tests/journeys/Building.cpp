@@ -274,16 +274,7 @@ JOURNEY(online_site) {
     player.WaitUntil("the site to be asked for, beside it", [&] { return heard("OccupyArtifactSite"); });
 
     player.Step("seeing the site become a tent");
-    Messages::AppearArtifact appear{.EntityId = "online-site-1",
-                                    .EntityType = 6003,
-                                    .IsAlive = true,
-                                    .Tile = site,
-                                    .Size = {2, 2},
-                                    .Height = 1,
-                                    .FounderEntityId = GameManager::PlayerId};
-    appear.States.EntityId = appear.EntityId;
-    appear.States.BuildingState = Shared::Building::BuildingState::Occupied;
-    appear.Display.EntityId = appear.EntityId;
+    Messages::AppearArtifact appear = StructureSteps::OccupiedSite("online-site-1", site);
     world.Push(appear);
     player.WaitUntil("the site", [] { return ArtifactManager::Instance()->Find("online-site-1") != nullptr; });
     player.WaitUntil("the site's slots to be opened", [] {

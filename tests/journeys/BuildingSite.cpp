@@ -38,16 +38,7 @@ JOURNEY(online_build_site) {
     StructureSteps::PlaceAt(player, site);
     player.Click("BuildGridGroup/Buttons/Confirm");
     player.WaitUntil("the site to be asked for", [&] { return heard("OccupyArtifactSite") == 1; });
-    Messages::AppearArtifact appear{.EntityId = "online-site-2",
-                                    .EntityType = 6003,
-                                    .IsAlive = true,
-                                    .Tile = site,
-                                    .Size = {2, 2},
-                                    .Height = 1,
-                                    .FounderEntityId = GameManager::PlayerId};
-    appear.States.EntityId = appear.EntityId;
-    appear.States.BuildingState = Shared::Building::BuildingState::Occupied;
-    appear.Display.EntityId = appear.EntityId;
+    Messages::AppearArtifact appear = StructureSteps::OccupiedSite("online-site-2", site);
     world.Push(appear);
 
     player.Step("filling the site's places on the crafting screen");

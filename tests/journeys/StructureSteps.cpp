@@ -3,6 +3,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "app/GameManager.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/physics/Collider.h"
@@ -11,6 +12,7 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
+#include "net/messages/structures/Artifacts.h"
 #include "net/messages/world/Terrain.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Player.h"
@@ -210,6 +212,20 @@ void WalkTo(Player& player, Point2 tile) {
         }
     }
     player.Wait(0.5);
+}
+
+Messages::AppearArtifact OccupiedSite(const std::string& id, Point2 tile) {
+    Messages::AppearArtifact appear{.EntityId = id,
+                                    .EntityType = 6003,
+                                    .IsAlive = true,
+                                    .Tile = tile,
+                                    .Size = {2, 2},
+                                    .Height = 1,
+                                    .FounderEntityId = GameManager::PlayerId};
+    appear.States.EntityId = id;
+    appear.States.BuildingState = Shared::Building::BuildingState::Occupied;
+    appear.Display.EntityId = id;
+    return appear;
 }
 
 } // namespace Tarvish::Testing::StructureSteps

@@ -15,6 +15,10 @@ class Artifact;
 class Node;
 } // namespace Tarvish
 
+namespace Tarvish::Messages {
+struct AppearArtifact;
+}
+
 namespace Tarvish::Testing {
 class Player;
 }
@@ -50,6 +54,8 @@ void ConfirmPlacement(Player& player);
 std::vector<Artifact*> Standing(std::string_view blueprint);
 /// Waits until one more of it stands, and gives the newest.
 Artifact& AwaitBuilt(Player& player, std::string_view blueprint, size_t before);
+/// The record of a 2 x 2 tent site that the player has just occupied on the tile, as the server tells of it.
+Messages::AppearArtifact OccupiedSite(const std::string& id, Point2 tile);
 /// Walks by the keys, or by the stick, until the player stands on the tile.
 void WalkTo(Player& player, Point2 tile);
 
