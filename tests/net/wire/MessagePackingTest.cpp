@@ -63,6 +63,22 @@ TEST(Packing, WritesTheProtocolsDialect) {
                                                                     "93000090"));
 }
 
+TEST(Packing, PartsKeptOnTheHeapTravelAndCopyAsOptionalOnes) {
+    ArtifactState state{.EntityId = "farm"};
+    state.Farming.emplace();
+    state.Access = ArtifactAccess{};
+    const std::string hex = ToHex(Packed(state));
+    EXPECT_NE(hex, ToHex(Packed(ArtifactState{.EntityId = "farm"})));
+    EXPECT_EQ(RoundTrip("ArtifactState", hex), hex);
+    EXPECT_EQ(Packed(Json::Read<ArtifactState>(Json::Write(state)).value()), Packed(state));
+
+    ArtifactState copy = state;
+    EXPECT_EQ(Packed(copy), Packed(state));
+    copy.Farming.reset();
+    EXPECT_TRUE(state.Farming.has_value());
+    EXPECT_NE(Packed(copy), Packed(state));
+}
+
 TEST(Packing, PutsTheFirstFlagIntoTheHighestBit) {
     Memos memos;
     auto& bits = memos.CollectedMemos[Shared::Memo::MemoType::Faction] = BitArray(16);
