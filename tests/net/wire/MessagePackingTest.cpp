@@ -67,10 +67,13 @@ TEST(Packing, PartsKeptOnTheHeapTravelAndCopyAsOptionalOnes) {
     ArtifactState state{.EntityId = "farm"};
     state.Farming.emplace();
     state.Access = ArtifactAccess{};
-    const std::string hex = ToHex(Packed(state));
-    EXPECT_NE(hex, ToHex(Packed(ArtifactState{.EntityId = "farm"})));
-    EXPECT_EQ(RoundTrip("ArtifactState", hex), hex);
-    EXPECT_EQ(Packed(Json::Read<ArtifactState>(Json::Write(state)).value()), Packed(state));
+    const Bytes bytes = Packed(state);
+    EXPECT_NE(bytes, Packed(ArtifactState{.EntityId = "farm"}));
+    ArtifactState read;
+    Network::Unpacker unpacker(bytes);
+    Network::MessagePacking::Unpack(unpacker, ArtifactState::CompiledType(), &read);
+    EXPECT_TRUE(read.Farming && read.Access && !read.Catapult);
+    EXPECT_EQ(Packed(Json::Read<ArtifactState>(Json::Write(state)).value()), bytes);
 
     ArtifactState copy = state;
     EXPECT_EQ(Packed(copy), Packed(state));
