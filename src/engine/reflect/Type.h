@@ -31,7 +31,7 @@ enum class Kind : std::uint8_t {
     Tuple,     ///< std::pair, std::tuple: fields without names.
     List,      ///< std::vector, std::array.
     Map,       ///< OrderedMap, std::map, std::unordered_map.
-    Optional,  ///< std::optional, std::shared_ptr.
+    Optional,  ///< std::optional, HeapOptional, std::shared_ptr.
     Reference, ///< Ref, Link.
     Custom,    ///< Anything else: a format needs a converter for it, found by the Type's address.
 };

@@ -1,6 +1,7 @@
 // Derives the run-time description of a type from its declaration.
 #pragma once
 
+#include "engine/base/HeapOptional.h"
 #include "engine/base/Ref.h"
 #include "engine/reflect/Enum.h"
 #include "engine/reflect/Fields.h"
@@ -192,7 +193,7 @@ constexpr Type Describe() {
         type.Fields = &FieldsOf<T>;
     } else if constexpr (Is<T, std::vector> || Is<T, std::deque> || IsArray<T>) {
         DescribeList<T>(type);
-    } else if constexpr (Is<T, std::optional> || SharedData<T>) {
+    } else if constexpr (Is<T, std::optional> || Is<T, HeapOptional> || SharedData<T>) {
         DescribeOptional<T>(type);
     } else if constexpr (requires { typename T::mapped_type; }) {
         DescribeMap<T>(type);

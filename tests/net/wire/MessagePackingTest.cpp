@@ -63,6 +63,25 @@ TEST(Packing, WritesTheProtocolsDialect) {
                                                                     "93000090"));
 }
 
+TEST(Packing, PartsKeptOnTheHeapTravelAndCopyAsOptionalOnes) {
+    ArtifactState state{.EntityId = "farm"};
+    state.Farming.emplace();
+    state.Access = ArtifactAccess{};
+    const Bytes bytes = Packed(state);
+    EXPECT_NE(bytes, Packed(ArtifactState{.EntityId = "farm"}));
+    ArtifactState read;
+    Network::Unpacker unpacker(bytes);
+    Network::MessagePacking::Unpack(unpacker, ArtifactState::CompiledType(), &read);
+    EXPECT_TRUE(read.Farming && read.Access && !read.Catapult);
+    EXPECT_EQ(Packed(Json::Read<ArtifactState>(Json::Write(state)).value()), bytes);
+
+    ArtifactState copy = state;
+    EXPECT_EQ(Packed(copy), Packed(state));
+    copy.Farming.reset();
+    EXPECT_TRUE(state.Farming.has_value());
+    EXPECT_NE(Packed(copy), Packed(state));
+}
+
 TEST(Packing, PutsTheFirstFlagIntoTheHighestBit) {
     Memos memos;
     auto& bits = memos.CollectedMemos[Shared::Memo::MemoType::Faction] = BitArray(16);

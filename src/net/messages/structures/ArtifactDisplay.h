@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/shared/Building.h"
+#include "engine/base/HeapOptional.h"
 #include "net/wire/Record.h"
 
 namespace Tarvish::Messages {
@@ -31,7 +32,7 @@ struct ArtifactDisplay {
     std::optional<std::string> IndoorColor;
     std::optional<std::pair<std::string, double>> Music;
     std::optional<std::vector<std::pair<std::string, double>>> Animations;
-    std::optional<MannequinDisplayInfo> MannequinInfo;
+    HeapOptional<MannequinDisplayInfo> MannequinInfo;
     RECORD(2433, EntityId, Condition, Color, Parts, Textures, Decorations, AddOns, Crop, PetEntityTypes, Effect, Yaw,
            IndoorColor, Music, Animations, MannequinInfo)
 };

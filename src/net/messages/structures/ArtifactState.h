@@ -7,6 +7,7 @@
 #include "core/shared/Player.h"
 #include "core/shared/Season2.h"
 #include "core/values/Gauge.h"
+#include "engine/base/HeapOptional.h"
 #include "engine/math/Vector.h"
 #include "net/messages/music/Concerts.h"
 #include "net/messages/pets/PetCages.h"
@@ -184,30 +185,30 @@ struct ArtifactState {
     Shared::Building::BuildingState BuildingState{};
     std::optional<Gauge> RepairImmediateCost;
     std::optional<std::pair<double, double>> Repairement;
-    std::optional<Messages::Postprocess> Postprocess;
+    HeapOptional<Messages::Postprocess> Postprocess;
     bool GateOpened = false;
-    std::optional<ScribbleContent> Scribble;
+    HeapOptional<ScribbleContent> Scribble;
     std::optional<Messages::Trap> Trap;
-    std::optional<Messages::Farming> Farming;
+    HeapOptional<Messages::Farming> Farming;
     std::optional<Messages::Home> Home;
     AnyOf<Messages::Cage, GrowCage> Cage;
     std::optional<Messages::DomesticCage> DomesticCage;
-    std::optional<Messages::Crack> Crack;
+    HeapOptional<Messages::Crack> Crack;
     std::optional<Messages::StoneCrack> StoneCrack;
     std::optional<Messages::Effector> Effector;
-    std::optional<InventoryState> Inventory;
-    std::optional<ArtifactStats> Stats;
-    std::optional<ArtifactSet> InteriorSet;
-    std::optional<ArtifactMood> InteriorMood;
-    std::optional<ArtifactAccess> Access;
-    std::optional<CatapultState> Catapult;
+    HeapOptional<InventoryState> Inventory;
+    HeapOptional<ArtifactStats> Stats;
+    HeapOptional<ArtifactSet> InteriorSet;
+    HeapOptional<ArtifactMood> InteriorMood;
+    HeapOptional<ArtifactAccess> Access;
+    HeapOptional<CatapultState> Catapult;
     std::optional<DefensiveState> Defensive;
     uint8_t Level = 0;
     float MaxHealth = 0;
     LocalizedText ChangedName;
     std::optional<SprinklerState> Sprinkler;
-    std::optional<WarpAccelerator> Warpaccelerator;
-    std::optional<Messages::Bandstand> Bandstand;
+    HeapOptional<WarpAccelerator> Warpaccelerator;
+    HeapOptional<Messages::Bandstand> Bandstand;
     RECORD(323, EntityId, Durability, BuildingState, RepairImmediateCost, Repairement, Postprocess, GateOpened,
            Scribble, Trap, Farming, Home, Cage, DomesticCage, Crack, StoneCrack, Effector, Inventory, Stats,
            InteriorSet, InteriorMood, Access, Catapult, Defensive, Level, MaxHealth, ChangedName, Sprinkler,
