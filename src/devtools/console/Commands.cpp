@@ -41,6 +41,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/web/TestWebBrowserGroup.h"
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/warprush/WarpRushGroup.h"
@@ -632,7 +633,12 @@ void Commands::PlayCutScene(const std::string& type) {
 
 void Commands::OpenWebBrowser() {
     CloseConsole();
-    // TODO(web browser): open the test web-browser screen a moment later.
+    StartRoutine(OpenWebBrowserLater());
+}
+
+Routine Commands::OpenWebBrowserLater() {
+    co_await NextFrame();
+    UIManager::Open<TestWebBrowserGroup>();
 }
 
 } // namespace Tarvish::Development
