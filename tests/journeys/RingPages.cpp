@@ -54,7 +54,8 @@ JOURNEY(online_ring_pages) {
     player.Point(StructureRing::OnScreen(*tent.GetNode()), false);
     player.Wait(0.2);
     player.ClickAt(StructureRing::OnScreen(*tent.GetNode()));
-    player.WaitUntil("the ring's first page", [] { return InteractionMenuListWidgetBase::IsShow && Shown().first == 6; });
+    player.WaitUntil("the ring's first page",
+                     [] { return InteractionMenuListWidgetBase::IsShow && Shown().first == 6; });
     player.Wait(0.6);
     player.Expect(Shown().second == 0, "no placeholders on a full page");
     player.Expect(PageText() == "1 / 2", Concat("the page label 1 / 2, not ", PageText()));
@@ -63,8 +64,8 @@ JOURNEY(online_ring_pages) {
     player.Step("the second page is filled with placeholders");
     Turn(player, true, 1);
     // The tent's eight, and the repair for gems that the client adds to a worn structure.
-    const int valid = static_cast<int>(
-        std::ranges::count_if(Ring().Menus, [](const auto& menu) { return menu->Valid; }));
+    const int valid =
+        static_cast<int>(std::ranges::count_if(Ring().Menus, [](const auto& menu) { return menu->Valid; }));
     player.Expect(valid == 9, Concat("nine entries, not ", valid));
     player.Expect(Shown() == std::pair(3, 3),
                   Concat("three entries and three placeholders, not ", Shown().first, " and ", Shown().second));

@@ -41,11 +41,11 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/screens/web/TestWebBrowserGroup.h"
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/warprush/WarpRushGroup.h"
 #include "ui/screens/warprush/WarpRushRanking.h"
+#include "ui/screens/web/TestWebBrowserGroup.h"
 #include "world/terrain/Util.h"
 
 #include <cmath>

@@ -2,9 +2,9 @@
 // what it was set to and says so when that has gone.
 #pragma once
 
+#include "core/maths/Point2.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector.h"
-#include "core/maths/Point2.h"
 #include "engine/reflect/Enum.h"
 
 namespace Tarvish {

@@ -2,6 +2,7 @@
 
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
 #include "logic/crafting/CraftSystem.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
@@ -11,7 +12,6 @@
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "ui/framework/effects/highlights/GlitteringDots.h"
-#include "core/text/LocalizeUtil.h"
 #include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/effects/items/ItemModifiedCountViewer.h"
