@@ -318,6 +318,18 @@ JOURNEY(prologue) {
     player.Look("prologue_found");
     NextPage(player);
 
+    player.Step("the child runs to thank the one who found her doll, then goes back to her seat");
+    player.WaitUntil("the child's thanks", [] { return !Says("Kid").empty(); }, 15);
+    const Node* kid = Scene::FindNamed("Kid");
+    player.Expect(glm::distance(kid->Position(), Vector3(1170, 0, -62)) < 1, "the child beside the player");
+    player.Wait(0.5);
+    player.Look("prologue_kid_thanks");
+    player.WaitFor(GuideText, 15);
+    player.Wait(1);
+    player.Look("prologue_kid_conductor");
+    NextPage(player);
+    player.WaitUntil("the child walking back", [kid] { return kid->Position().x < 1100; }, 10);
+
     player.Step("the tunnel, dark then white, and the rain");
     player.WaitFor(GuideText, 15);
     player.Wait(2);
