@@ -9,6 +9,7 @@
 #include "core/shared/Player.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
@@ -150,6 +151,11 @@ std::string Says(std::string_view name) {
     return passenger && labels ? labels->ShownText(*passenger->Get<CostumeActorBehavior>()) : "";
 }
 
+bool StrapsSwing() {
+    Node* straps = Scene::FindNamed("Straps");
+    return straps && straps->Find("Rig")->Get<AnimationPlayer>()->IsPlaying();
+}
+
 bool Struck(std::string_view todo) {
     const auto found = PrologueToDoListSystem::Instance()->FindToDo(todo);
     return found && found->IsCompleted;
@@ -285,9 +291,11 @@ JOURNEY(prologue) {
 
     player.Step("walking to the cafeteria makes one hungry and thirsty");
     WalkTo(player, {500, 0, 0});
+    player.Expect(StrapsSwing(), "the hand straps swinging over the walking player");
     player.WaitUntil("hunger and thirst", [] { return Has("hungry") && Has("thirst"); });
     WalkTo(player, {1300, 0, 20});
     WalkTo(player, {1380, 0, 40});
+    player.Expect(!StrapsSwing(), "the hand straps still once the player has left the car");
     player.Look("prologue_cafeteria");
 
     player.Step("eating and drinking strike the to-dos");
