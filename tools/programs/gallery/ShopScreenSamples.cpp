@@ -1,6 +1,7 @@
 // The cash shop as the online test world shows it: its categories, the storage, a purchase's confirmation and the
 // bought popup, a quest purchase's steps, a random box opening and its results. The shop's requests are answered as
 // the online world's shop fixture answers them, through a hook on the game server's connection.
+#include "SampleWorld.h"
 #include "Samples.h"
 
 #include "actors/player/PlayerInfo.h"
@@ -123,6 +124,7 @@ void ShowCategory(Node& screen, std::string_view key) {
 
 /// The homes on sale, once the chosen house's model has been built from its parts.
 void ShowHomes(Node& screen) {
+    LoadModels();
     ShowCategory(screen, "houses");
     Node* viewer = screen.Find("Content/Main/Page/Commodities/modular/Preview/Viewer");
     for (int tries = 0; tries < 100 && viewer && !viewer->Get<UIModelViewer>()->ArtifactModels(); ++tries) {
