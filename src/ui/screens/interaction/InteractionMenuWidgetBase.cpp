@@ -143,7 +143,7 @@ void InteractionMenuWidgetBase::OnRefresh(State state) {
 }
 
 void InteractionMenuWidgetBase::RefreshIconTextureColor() {
-    if (Changes().Pressed) IconTexture->SetColor(IsPressed() ? PresetColor::UIYellow : Data.Color());
+    if (Changes().Pressed && IconTexture) IconTexture->SetColor(IsPressed() ? PresetColor::UIYellow : Data.Color());
 }
 
 void InteractionMenuWidgetBase::FollowDuration(const std::shared_ptr<GatheringData>& gathering) {

@@ -50,6 +50,7 @@ void InteractionMenuWidget_PC::UpdateUIPosition() {
 }
 
 void InteractionMenuWidget_PC::RefreshIconTextureColor() {
+    if (!IconTexture) return;
     const auto state = IsWarning() ? State::Disabled : GetState();
     const auto index = static_cast<std::size_t>(state);
     const Color own = Data.Color();
