@@ -23,6 +23,7 @@ void ItemInfoContainer::Init() {
     const Node* original = _itemInfoBase ? Templates::Original(_itemInfoBase.Name) : nullptr;
     if (!original) return;
     Node* panel = TesselTools::AddChild(GetNode(), original);
+    panel->Name = "Details";
     _infoWidget = panel->Get<ItemInfoWidget>();
     _infoWidget->Init(_enableCraftLink, _infoBgColor, _detailBgColor, _bgBlur);
     _cachedWidget = GetNode()->Get<UIWidget>();
