@@ -96,8 +96,9 @@ void ItemInfoWidget::Close() {
 void ItemInfoWidget::SetDetailExpandRatio(float ratio) {
     _detailExpandRatio = std::clamp(ratio, 0.0f, 1.0f);
     _infoView->SetExpandRatio(1 - _detailExpandRatio);
+    // The list's frame follows by its anchors; laying them all out again would also put the list's scrolled panel
+    // back over its clip.
     _layout->UpdateLayout();
-    UIUtility::UpdateAnchors(GetNode());
 }
 
 void ItemInfoWidget::OnLateUpdate() {

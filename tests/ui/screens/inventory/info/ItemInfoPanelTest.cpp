@@ -28,6 +28,14 @@ Messages::Tag Tag(std::string id, int level) {
     return {.Id = std::move(id), .Level = level};
 }
 
+/// An item whose details run longer than the list shows at once.
+Messages::Item LongItem() {
+    std::string story;
+    for (int line = 0; line < 30; ++line) story += "칼날이 길고 단단합니다. ";
+    return {.Id = "knife", .Name = "칼", .Description = story, .Prototype = "knife", .Level = 3,
+            .Tags = {Tag("knife", 5), Tag("weapon", 3), Tag("stone", 2)}};
+}
+
 class ItemInfoPanel : public testing::Test {
 protected:
     void SetUp() override {
@@ -127,20 +135,33 @@ TEST_F(ItemInfoPanel, APageFoldedOnOneItemStaysFoldedForTheNext) {
 }
 
 TEST_F(ItemInfoPanel, ScrollingTheListUpFoldsTheHeaderFirst) {
-    Messages::Item axe{.Id = "axe", .Name = "도끼", .Description = "긴 설명", .Prototype = "axe", .Level = 5};
-    Show(axe);
+    Show(LongItem());
     const float height = Header().ExpandHeight();
     ASSERT_GT(height, 0);
     Details().MoveTo(height / 2, true, false);
     Panel().SyncDetailViewOffset();
     EXPECT_NEAR(Panel().DetailExpandRatio(), 0.5f, 0.01f);
-    EXPECT_NEAR(Details().CurrentOffset(), 0, 0.5f) << "the list stays at its top meanwhile";
     Details().MoveTo(height, true, false);
     Panel().SyncDetailViewOffset();
     EXPECT_FLOAT_EQ(Panel().DetailExpandRatio(), 1) << "the rest beyond the header's room is dropped";
     Details().MoveTo(-height / 4, true, false);
     Panel().SyncDetailViewOffset();
     EXPECT_NEAR(Panel().DetailExpandRatio(), 0.75f, 0.01f);
+}
+
+TEST_F(ItemInfoPanel, ADragUpTheListFoldsTheHeader) {
+    Messages::Item knife = LongItem();
+    knife.ReformSlots = std::vector<Messages::ReformSlot>{{.Index = 0, .Tags = {Tag("knife", 2)}},
+                                                          {.Index = 1, .Tags = {Tag("knife", 1)}}};
+    Show(knife);
+    ASSERT_GT(Details().ContentsLength(), Details().ViewLength()) << "more than the list shows at once";
+    const Vector2 list = ScreenCenterOf(*Panel().GetNode()->Find("Detail"));
+    Drag(list, {0, 60});
+    RunFrames(2);
+    const float folded = Panel().DetailExpandRatio();
+    Release();
+    RunFrames(3);
+    EXPECT_GT(folded, 0.2f) << Details().CurrentOffset();
 }
 
 TEST_F(ItemInfoPanel, APetShowsItsCardAndNoItem) {
