@@ -3,6 +3,9 @@
 #include "Samples.h"
 
 #include "actors/structures/Artifact.h"
+#include "core/text/L10N.h"
+#include "data/structures/Blueprints.h"
+#include "engine/scene/Frame.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Node.h"
 #include "logic/building/Blueprint.h"
@@ -19,6 +22,7 @@
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/structures/Building.h"
 #include "offline/world/Cheats.h"
+#include "ui/framework/popups/preview/ModelPreviewPopup.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/crafting/ExpectResultWidget.h"
 #include "ui/screens/crafting/RecipeFilterWidget.h"
@@ -109,6 +113,8 @@ void Give(const std::string& prototype, int count) {
     }
 }
 
+Messages::ArtifactPreview TentPreview();
+
 /// A tent's building site, which already holds two of its logs; `ready` fills the rest and shows the estimate.
 void ShowBuild(Node& screen, bool ready) {
     UnlockCatalogue(0);
@@ -130,10 +136,26 @@ void ShowBuild(Node& screen, bool ready) {
     craft.Open(container, {}, {}, {});
     if (ready)
         Part<ExpectResultWidget>(screen, "Result")
-            .SetBuildEstimation(Messages::BuildEstimation{.Level = 3, .Durability = 420, .Tags = {{"wood", 2}}});
+            .SetBuildEstimation(Messages::BuildEstimation{.Level = 3,
+                                                          .Durability = 420,
+                                                          .Tags = {{"wood", 2}},
+                                                          .ArtifactPreview = TentPreview()});
+    for (int frame = 0; ready && frame < 20; ++frame) Frame::Step(0.1);
+}
+
+/// The tent as the server's estimate shows it.
+Messages::ArtifactPreview TentPreview() {
+    return {.Size = {2, 2}, .Display = Yaml::BlueprintDict::GetDefaultDisplay("tent")};
+}
+
+void ShowTentPreview(Node& popup) {
+    popup.Get<ModelPreviewPopup>()->Show(TentPreview(), L10N::T::_("미리보기"));
+    // The structure's models load over some frames.
+    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
 }
 
 const bool registered =
+    AddSample("Popup/ModelPreviewPopup", ShowTentPreview) &&
     AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowSizedBlueprint, "sized_blueprint") &&
     AddSample(
         "ui/screens/crafting/CraftGroup", [](Node& screen) { ShowBuild(screen, false); }, "site") &&
