@@ -5,8 +5,8 @@
 #include "actors/structures/Artifact.h"
 #include "core/text/L10N.h"
 #include "data/structures/Blueprints.h"
-#include "engine/scene/Frame.h"
 #include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "logic/building/Blueprint.h"
 #include "logic/building/BuildSlotContainer.h"
@@ -136,10 +136,8 @@ void ShowBuild(Node& screen, bool ready) {
     craft.Open(container, {}, {}, {});
     if (ready)
         Part<ExpectResultWidget>(screen, "Result")
-            .SetBuildEstimation(Messages::BuildEstimation{.Level = 3,
-                                                          .Durability = 420,
-                                                          .Tags = {{"wood", 2}},
-                                                          .ArtifactPreview = TentPreview()});
+            .SetBuildEstimation(Messages::BuildEstimation{
+                .Level = 3, .Durability = 420, .Tags = {{"wood", 2}}, .ArtifactPreview = TentPreview()});
     for (int frame = 0; ready && frame < 20; ++frame) Frame::Step(0.1);
 }
 

@@ -38,9 +38,9 @@ void ShowPetCard(ItemInfoTooltip& popup) {
                 .AgingSince = now - 86400 * 3,
                 .AgingUntil = now + 86400 * 11};
     pet.Statistics = {.Level = 12, .Exp = 140, .RequiredExp = 400};
-    pet.Statistics.DerivedAbilities = {{Derived::InventoryCapacity, 12}, {Derived::Speed, 420},
-                                       {Derived::Attack, 38},            {Derived::Defense, 21},
-                                       {Derived::Accuracy, 64},          {Derived::LifeSpan, 86400 * 14}};
+    pet.Statistics.DerivedAbilities = {
+        {Derived::InventoryCapacity, 12}, {Derived::Speed, 420},   {Derived::Attack, 38},
+        {Derived::Defense, 21},           {Derived::Accuracy, 64}, {Derived::LifeSpan, 86400 * 14}};
     popup.Set(pet);
     popup.Show(Vector2(0, 0));
     Frame::Step(0.3);

@@ -20,25 +20,26 @@
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/preview/ModelPreviewPopup.h"
-#include "ui/framework/preview/UIModelViewer.h"
-#include "ui/toolkit/events/PointerEvents.h"
-#include "ui/toolkit/widgets/UIWidget.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/crafting/ExpectResultDetailWidget.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <cmath>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ExpectResultWidget, _helpLabel, _previewWidget, _iconResultLabel, _previewTexture, _moreInfoButton, _icon, _nameLabel, _levelLabel, _rateLabel, _expectResultDetailWidget,
-                 _helpTouchBox, _rareResultEffect, _bonusItemWidget, _countLabel, _quantityLabel, _minusButton,
-                 _plusButton, _maxButton, _quantityRow, _resultLevelRateTextColors, _resultLevelRatePercentages);
+DEFINE_COMPONENT(ExpectResultWidget, _helpLabel, _previewWidget, _iconResultLabel, _previewTexture, _moreInfoButton,
+                 _icon, _nameLabel, _levelLabel, _rateLabel, _expectResultDetailWidget, _helpTouchBox,
+                 _rareResultEffect, _bonusItemWidget, _countLabel, _quantityLabel, _minusButton, _plusButton,
+                 _maxButton, _quantityRow, _resultLevelRateTextColors, _resultLevelRatePercentages);
 
 namespace {
 

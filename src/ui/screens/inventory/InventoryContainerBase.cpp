@@ -693,14 +693,16 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
 
 void InventoryContainerBase::Build(const ItemData& item) {
     UIManager::GetMessageBox()->ShowLockConfirm(item, {this, [this, id = item.Id] {
-                                                           if (const ItemData* held = InventorySystem::Instance()->FindItem(id))
+                                                           if (const ItemData* held =
+                                                                   InventorySystem::Instance()->FindItem(id))
                                                                DoBuildItem(*held);
                                                        }});
 }
 
 void InventoryContainerBase::Place(const ItemData& item) {
     UIManager::GetMessageBox()->ShowLockConfirm(item, {this, [this, id = item.Id] {
-                                                           if (const ItemData* held = InventorySystem::Instance()->FindItem(id))
+                                                           if (const ItemData* held =
+                                                                   InventorySystem::Instance()->FindItem(id))
                                                                DoPlaceItem(*held);
                                                        }});
 }

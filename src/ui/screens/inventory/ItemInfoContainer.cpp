@@ -67,10 +67,11 @@ void ItemInfoContainer::Show(const std::string& prototypeId, int level) {
     Hide();
     _asyncLoadingPrototypeData = wanted;
     Yaml::PrototypePreset::Request(prototypeId, level,
-                                   Callback<void(std::optional<Yaml::PrototypePreset>)>{this, [this, wanted](std::optional<Yaml::PrototypePreset> preset) {
-                                        if (!preset || _asyncLoadingPrototypeData != wanted) return;
-                                        Show(std::make_shared<ItemData>(ItemData::ToItem(*preset)), {});
-                                    }});
+                                   Callback<void(std::optional<Yaml::PrototypePreset>)>{
+                                       this, [this, wanted](std::optional<Yaml::PrototypePreset> preset) {
+                                           if (!preset || _asyncLoadingPrototypeData != wanted) return;
+                                           Show(std::make_shared<ItemData>(ItemData::ToItem(*preset)), {});
+                                       }});
 }
 
 void ItemInfoContainer::Show(const Messages::Pet& pet, const std::string& warning) {

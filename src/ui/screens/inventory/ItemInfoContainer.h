@@ -2,8 +2,8 @@
 // template, scales it to the room it is given, and shows a placeholder while nothing is shown.
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/math/Color.h"
+#include "engine/scene/Component.h"
 #include "engine/templates/Templates.h"
 
 #include <memory>

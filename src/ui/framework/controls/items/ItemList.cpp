@@ -12,10 +12,7 @@
 
 namespace Tarvish {
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 DEFINE_COMPONENT(ItemList, EquipmentsSelectable, FixedIconSize);
 

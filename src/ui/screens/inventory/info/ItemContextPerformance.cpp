@@ -41,9 +41,9 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ItemContextPerformance, _simpleValueContainer, _simpleValues, _descriptionContainer,
-                 _descriptionLabel, _colorsContainer, _colors, _canvasContainer, _canvasText, _canvasViewer,
-                 _statusEffectsContainer, _statusEffects, _skillsContainer, _skillsLabel, _skillsPool, _separators);
+DEFINE_COMPONENT(ItemContextPerformance, _simpleValueContainer, _simpleValues, _descriptionContainer, _descriptionLabel,
+                 _colorsContainer, _colors, _canvasContainer, _canvasText, _canvasViewer, _statusEffectsContainer,
+                 _statusEffects, _skillsContainer, _skillsLabel, _skillsPool, _separators);
 
 namespace {
 
@@ -170,8 +170,9 @@ void ItemContextPerformance::Init() {
                       events->Clicked.Add(this, &ItemContextPerformance::ShowColorTooltip);
                       events->Hovered.Add(this, [this](Node* node, bool hovered) {
                           if (hovered) return ShowColorTooltip(node);
-                          if (auto* tooltip = UIManager::Popup() ? UIManager::Popup()->FindTooltip<WidgetTooltipControl>()
-                                                                 : nullptr)
+                          if (auto* tooltip = UIManager::Popup()
+                                                  ? UIManager::Popup()->FindTooltip<WidgetTooltipControl>()
+                                                  : nullptr)
                               tooltip->Hide();
                       });
                   }});
@@ -205,9 +206,8 @@ void ItemContextPerformance::EndLoad() {
     _canvasContainer->GetNode()->SetActive(_hasCanvas);
     _skillsContainer->GetNode()->SetActive(_hasSkills);
     _descriptionContainer->GetNode()->SetActive(_hasDescription);
-    const bool any = std::ranges::any_of(_widgets, [](const Ref<UIWidget>& section) {
-        return section && section->GetNode()->IsActiveSelf();
-    });
+    const bool any = std::ranges::any_of(
+        _widgets, [](const Ref<UIWidget>& section) { return section && section->GetNode()->IsActiveSelf(); });
     GetNode()->SetActive(any);
     if (any) UpdateLayout();
 }
@@ -233,9 +233,9 @@ void ItemContextPerformance::Set(std::shared_ptr<const ItemData> item) {
         const Yaml::Prototype* prototype = shown.Prototype;
         if (shown.HasAttribute("slot")) {
             const std::string_view format = CheckEquipablity(shown, prototype) ? "[FFFFFF]{0}[-]" : "[DD5C56]{0}[-]";
-            AddKeyValueInfo(L10N::T::Format(format, _("착용 가능 레벨")),
-                            L10N::T::Format(format, LocalizeUtil::FormatLevel(prototype ? prototype->MinLevel
-                                                                                        : shown.Level)));
+            AddKeyValueInfo(
+                L10N::T::Format(format, _("착용 가능 레벨")),
+                L10N::T::Format(format, LocalizeUtil::FormatLevel(prototype ? prototype->MinLevel : shown.Level)));
         }
         FillEffectOn(shown);
         if (!shown.EmotionalMotions.empty()) FillEmotions(shown.EmotionalMotions);
@@ -259,8 +259,7 @@ void ItemContextPerformance::Set(const Messages::Pet& pet) {
     AddKeyValueInfo(_("가방"), Whole(DerivedOf(pet, Derived::InventoryCapacity)));
     AddKeyValueInfo(_("이동속도"), Whole(DerivedOf(pet, Derived::Speed)));
     AddKeyValueInfo(_("생명"), std::to_string(pet.Stat.Life.IsNone() ? 0 : static_cast<int>(pet.Stat.Life.Max())));
-    AddKeyValueInfo(_("활력"),
-                    std::to_string(pet.Stat.Hungry.IsNone() ? 0 : static_cast<int>(pet.Stat.Hungry.Max())));
+    AddKeyValueInfo(_("활력"), std::to_string(pet.Stat.Hungry.IsNone() ? 0 : static_cast<int>(pet.Stat.Hungry.Max())));
     AddKeyValueInfo(_("공격"), Whole(DerivedOf(pet, Derived::Attack)));
     AddKeyValueInfo(_("방어"), Whole(DerivedOf(pet, Derived::Defense)));
     AddKeyValueInfo(_("명중"), Whole(DerivedOf(pet, Derived::Accuracy)));
@@ -442,8 +441,8 @@ void ItemContextPerformance::ShowColorTooltip(Node* swatch) {
     auto* tooltip = SimpleTooltip();
     if (!upper || !tooltip) return;
     const Color color = upper->GetColor();
-    tooltip->Set({}, L10N::T::Format("R: {0}\nG: {1}\nB: {2}", ChannelOf(color.r), ChannelOf(color.g),
-                                     ChannelOf(color.b)));
+    tooltip->Set({},
+                 L10N::T::Format("R: {0}\nG: {1}\nB: {2}", ChannelOf(color.r), ChannelOf(color.g), ChannelOf(color.b)));
     tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
     tooltip->Sign = 1;
     tooltip->Show(upper->GetNode(), Vector2(0, 0), ColorTooltipSeconds);
@@ -464,7 +463,8 @@ void ItemContextPerformance::ShowEffectTooltip(Node* icon) {
         if (!effects.empty()) text += "\n\n<em>" + effects + "</em>";
     }
     const auto first = text.find_first_not_of(" \t\r\n");
-    text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    text =
+        first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
     tooltip->Set(L10N::T::Format("<em>{0}</em>", _(effect->Name.ToString())), text, EffectTooltipWidth);
     tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
     tooltip->Sign = 1;

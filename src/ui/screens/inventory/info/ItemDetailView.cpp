@@ -30,11 +30,10 @@ void ItemDetailView::Init() {
         copy->Name = "Blueprints";
         _blueprintInfo = copy->Get<ItemContextCraftInfo>();
     }
-    for (ItemContextBase* page : {static_cast<ItemContextBase*>(_reformInfo.Get()),
-                                  static_cast<ItemContextBase*>(_performanceInfo.Get()),
-                                  static_cast<ItemContextBase*>(_repairInfo.Get()),
-                                  static_cast<ItemContextBase*>(_recipeInfo.Get()),
-                                  static_cast<ItemContextBase*>(_blueprintInfo.Get())}) {
+    for (ItemContextBase* page :
+         {static_cast<ItemContextBase*>(_reformInfo.Get()), static_cast<ItemContextBase*>(_performanceInfo.Get()),
+          static_cast<ItemContextBase*>(_repairInfo.Get()), static_cast<ItemContextBase*>(_recipeInfo.Get()),
+          static_cast<ItemContextBase*>(_blueprintInfo.Get())}) {
         page->Init();
         page->OnExpandChanged.Add(this, &ItemDetailView::OnControlExpandChanged);
     }
@@ -117,11 +116,10 @@ bool& ItemDetailView::RememberedState(const ItemContextBase* page) const {
 }
 
 void ItemDetailView::OnDataFillFinished() {
-    for (ItemContextBase* page : {static_cast<ItemContextBase*>(_reformInfo.Get()),
-                                  static_cast<ItemContextBase*>(_performanceInfo.Get()),
-                                  static_cast<ItemContextBase*>(_repairInfo.Get()),
-                                  static_cast<ItemContextBase*>(_recipeInfo.Get()),
-                                  static_cast<ItemContextBase*>(_blueprintInfo.Get())}) {
+    for (ItemContextBase* page :
+         {static_cast<ItemContextBase*>(_reformInfo.Get()), static_cast<ItemContextBase*>(_performanceInfo.Get()),
+          static_cast<ItemContextBase*>(_repairInfo.Get()), static_cast<ItemContextBase*>(_recipeInfo.Get()),
+          static_cast<ItemContextBase*>(_blueprintInfo.Get())}) {
         if (page->GetNode()->IsActiveSelf()) page->SetExpand(RememberedState(page), true);
     }
     UpdateLayout(true);

@@ -144,8 +144,8 @@ void ItemInfoView::FillItemData(const ItemData& item) {
         level = L10N::T::Format("{0}/{1}", item.ContentCount(), static_cast<int>(item.GetFloatAttribute("capacity")));
     }
     _isLevelDown = shown.Level < shown.OriginalLevel;
-    const std::string badge = _isLevelDown ? _("[icon=img_pet_arrow_down] {0:lv:}", shown.OriginalLevel - shown.Level)
-                                           : std::string();
+    const std::string badge =
+        _isLevelDown ? _("[icon=img_pet_arrow_down] {0:lv:}", shown.OriginalLevel - shown.Level) : std::string();
     name = NameOf(shown);
     if (container) name = L10N::T::Format("{0} ({1})", name, EscapeMarkup(item.Name));
     _itemName->SetText(name);
@@ -209,8 +209,9 @@ void ItemInfoView::SetDurability(const ItemData* item) {
     Show(*_durabilityWidget, true);
     const bool immune = item->Prototype && item->Prototype->ImmuneToTime;
     const bool timeLimited = !immune && item->Prototype && item->Prototype->TimeLimited;
-    _durabilitySprite->SetSpriteName(immune ? "bg_itemview_durability" : timeLimited ? "icon_make_alert"
-                                                                                      : "img_clock_small");
+    _durabilitySprite->SetSpriteName(immune        ? "bg_itemview_durability"
+                                     : timeLimited ? "icon_make_alert"
+                                                   : "img_clock_small");
     _durabilitySprite->SetColor(immune ? Colors::White : timeLimited ? Colors::Black : Color(PresetColor::UIBlack));
     _durabilityLabel->SetText(DurabilityText(*item));
 }
@@ -241,8 +242,8 @@ void ItemInfoView::SetAge(const Messages::Pet* pet) {
             } else {
                 left = _("노화된");
             }
-            text = L10N::T::Format("[icon=icon_timer] {0}/{1} [icon=img_loading_unknown_question1]", left,
-                                   lifespanText);
+            text =
+                L10N::T::Format("[icon=icon_timer] {0}/{1} [icon=img_loading_unknown_question1]", left, lifespanText);
         }}));
 }
 
@@ -278,8 +279,8 @@ void ItemInfoView::SetExpandRatio(float ratio) {
     _expandRatio = ratio;
     UIWidget* frame = _container->ParentWidget();
     const float full = frame ? static_cast<float>(frame->Height()) : 0;
-    Widget().SetHeight(std::max(UIWidget::SmallestSize,
-                                static_cast<int>(std::lround(full - (1 - ratio) * _expandHeight))));
+    Widget().SetHeight(
+        std::max(UIWidget::SmallestSize, static_cast<int>(std::lround(full - (1 - ratio) * _expandHeight))));
     _clipPanel->UpdateAnchors();
 }
 

@@ -14,8 +14,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ItemInfoWidget, _infoView, _detailView, _infoViewBg, _detailViewBg, _detailViewBorder,
-                 _infoViewBlur, _detailViewBlur, _layout);
+DEFINE_COMPONENT(ItemInfoWidget, _infoView, _detailView, _infoViewBg, _detailViewBg, _detailViewBorder, _infoViewBlur,
+                 _detailViewBlur, _layout);
 
 namespace {
 

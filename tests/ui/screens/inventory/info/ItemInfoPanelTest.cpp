@@ -32,7 +32,11 @@ Messages::Tag Tag(std::string id, int level) {
 Messages::Item LongItem() {
     std::string story;
     for (int line = 0; line < 30; ++line) story += "칼날이 길고 단단합니다. ";
-    return {.Id = "knife", .Name = "칼", .Description = story, .Prototype = "knife", .Level = 3,
+    return {.Id = "knife",
+            .Name = "칼",
+            .Description = story,
+            .Prototype = "knife",
+            .Level = 3,
             .Tags = {Tag("knife", 5), Tag("weapon", 3), Tag("stone", 2)}};
 }
 
@@ -104,10 +108,13 @@ TEST_F(ItemInfoPanel, TheWarningIsTheCallersOrWhatTheItemMayNotDo) {
 }
 
 TEST_F(ItemInfoPanel, ReformSlotsTakeTheirLevelsFromTheItemsTags) {
-    Messages::Item knife{.Id = "knife", .Name = "칼", .Prototype = "knife", .Level = 3,
+    Messages::Item knife{.Id = "knife",
+                         .Name = "칼",
+                         .Prototype = "knife",
+                         .Level = 3,
                          .Tags = {Tag("knife", 5), Tag("weapon", 3), Tag("stone", 2)}};
-    knife.ReformSlots = std::vector<Messages::ReformSlot>{
-        {.Index = 0, .Tags = {Tag("knife", 2), Tag("weapon", 3)}}, {.Index = 1, .Tags = {Tag("knife", 1)}}};
+    knife.ReformSlots = std::vector<Messages::ReformSlot>{{.Index = 0, .Tags = {Tag("knife", 2), Tag("weapon", 3)}},
+                                                          {.Index = 1, .Tags = {Tag("knife", 1)}}};
     const ItemData item(knife);
     std::vector<std::pair<std::string, int>> shown;
     for (const TagData& tag : ItemDetailView::EnumerateAdjustedItemTags(item.Tags(), item.ReformSlots()))
@@ -125,8 +132,8 @@ TEST_F(ItemInfoPanel, APageFoldedOnOneItemStaysFoldedForTheNext) {
     ItemContextRepair& repair = Details().Repair();
     ASSERT_TRUE(repair.GetNode()->IsActiveSelf());
     EXPECT_TRUE(repair.IsExpanded);
-    EXPECT_EQ(repair.ShownRows(), (std::vector<std::pair<std::string, std::string>>{{_("수리"), _("불가능")},
-                                                                                    {_("필요 성능"), "-"}}));
+    EXPECT_EQ(repair.ShownRows(),
+              (std::vector<std::pair<std::string, std::string>>{{_("수리"), _("불가능")}, {_("필요 성능"), "-"}}));
     Click(*repair.GetNode()->Find("Header"));
     RunFor(0.3);
     EXPECT_FALSE(repair.IsExpanded);
