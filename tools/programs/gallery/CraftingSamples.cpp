@@ -1,5 +1,6 @@
 // Shows the recipe selector over the tables' whole catalogue, unlocked, with a few entries liked and new, and a bag
 // that holds some of the rope's fibres.
+#include "SampleWorld.h"
 #include "Samples.h"
 
 #include "actors/structures/Artifact.h"
@@ -23,11 +24,15 @@
 #include "net/messages/structures/Building.h"
 #include "offline/world/Cheats.h"
 #include "ui/framework/popups/preview/ModelPreviewPopup.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/crafting/ExpectResultWidget.h"
 #include "ui/screens/crafting/RecipeFilterWidget.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
+
+#include <chrono>
+#include <thread>
 
 namespace Tarvish::Gallery {
 
@@ -114,9 +119,11 @@ void Give(const std::string& prototype, int count) {
 }
 
 Messages::ArtifactPreview TentPreview();
+void AwaitModel(const Node* viewer);
 
 /// A tent's building site, which already holds two of its logs; `ready` fills the rest and shows the estimate.
 void ShowBuild(Node& screen, bool ready) {
+    if (ready) LoadModels();
     UnlockCatalogue(0);
     Give("log", 2);
     Give("leaf", 8);
@@ -138,7 +145,7 @@ void ShowBuild(Node& screen, bool ready) {
         Part<ExpectResultWidget>(screen, "Result")
             .SetBuildEstimation(Messages::BuildEstimation{
                 .Level = 3, .Durability = 420, .Tags = {{"wood", 2}}, .ArtifactPreview = TentPreview()});
-    for (int frame = 0; ready && frame < 20; ++frame) Frame::Step(0.1);
+    if (ready) AwaitModel(screen.Find("Content/Result/Head/Icon/Model"));
 }
 
 /// The tent as the server's estimate shows it.
@@ -146,10 +153,19 @@ Messages::ArtifactPreview TentPreview() {
     return {.Size = {2, 2}, .Display = Yaml::BlueprintDict::GetDefaultDisplay("tent")};
 }
 
+/// Waits until the structure's models have been built from their parts.
+void AwaitModel(const Node* viewer) {
+    for (int tries = 0; tries < 100 && viewer && !viewer->Get<UIModelViewer>()->ArtifactModels(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Frame::Step(0.05);
+    }
+    for (int frame = 0; frame < 10; ++frame) Frame::Step(0.1);
+}
+
 void ShowTentPreview(Node& popup) {
+    LoadModels();
     popup.Get<ModelPreviewPopup>()->Show(TentPreview(), L10N::T::_("미리보기"));
-    // The structure's models load over some frames.
-    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
+    AwaitModel(popup.Find("Content/Stage/Model"));
 }
 
 const bool registered =

@@ -11,17 +11,21 @@ namespace {
 
 constexpr float CameraAngle = 35;
 constexpr float ModelRotation = -45;
+/// The whole roof shows, with room around it, and the view rests low on the walls.
+constexpr float ModelScale = 0.65f;
+constexpr float ModelPivot = 0.3f;
 
 } // namespace
 
 void ModelPreviewPopup::ShowArtifact(UIModelViewer& viewer, const Messages::ArtifactPreview& preview) {
-    viewer.SetArtifactModel({.Display = &preview.Display,
-                             .Size = preview.Size,
-                             .Stories = 0,
-                             .HasRoof = true,
-                             .Rotation = preview.Rotation,
-                             .IsModular = preview.IsModular},
-                            {.CameraAngle = CameraAngle, .Rotation = ModelRotation});
+    viewer.SetArtifactModel(
+        {.Display = &preview.Display,
+         .Size = preview.Size,
+         .Stories = 0,
+         .HasRoof = true,
+         .Rotation = preview.Rotation,
+         .IsModular = preview.IsModular},
+        {.CameraAngle = CameraAngle, .Rotation = ModelRotation, .Scale = ModelScale, .YPivot = ModelPivot});
 }
 
 void ModelPreviewPopup::Show(const Messages::ArtifactPreview& preview, const std::string& title) {
