@@ -47,7 +47,7 @@ protected:
         Yaml::Util::Loader::Load();
         ItemDetailView::ResetRemembered();
         MakeInterface(R"(<Node name="Host" size="384 600">
-                           <ItemInfoContainer item-info-base="ui/screens/inventory/item_info" no-select-widget="Empty"/>
+                           <ItemInfoContainer item-info-base="ui/items/item_info" no-select-widget="Empty"/>
                            <Node name="Empty" anchor="fill"/>
                          </Node>)");
         _container = Named("Host").Get<ItemInfoContainer>();
