@@ -1,7 +1,9 @@
 #include "ui/screens/inventory/ItemInfoContainer.h"
 
 #include "data/items/PrototypePreset.h"
+#include "data/items/Prototypes.h"
 #include "logic/items/ItemData.h"
+#include "net/messages/items/Items.h"
 #include "net/messages/pets/Pets.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/inventory/info/ItemInfoWidget.h"
@@ -65,6 +67,9 @@ void ItemInfoContainer::Show(const std::string& prototypeId, int level) {
     const std::pair<std::string, int> wanted{prototypeId, level};
     if (_asyncLoadingPrototypeData == wanted) return;
     Hide();
+    // A prototype that the tables hold is made from them at once; the gateway is asked only for another.
+    if (Yaml::PrototypeYaml::GetItemPrototype(prototypeId, level))
+        return Show(std::make_shared<ItemData>(Messages::Item{.Prototype = prototypeId, .Level = level}), {});
     _asyncLoadingPrototypeData = wanted;
     Yaml::PrototypePreset::Request(prototypeId, level,
                                    Callback<void(std::optional<Yaml::PrototypePreset>)>{
