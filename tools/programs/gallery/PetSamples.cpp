@@ -3,6 +3,7 @@
 #include "Samples.h"
 
 #include "app/GameManager.h"
+#include "app/assets/AssetBundleManager.h"
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
@@ -14,11 +15,14 @@
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/progression/Statistics.h"
 #include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/screens/pets/DomesticationRewardPopup.h"
 #include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/pets/PetItemInteractionPopup.h"
 #include "ui/screens/pets/PetResetRankPopup.h"
 #include "ui/screens/pets/SelectPetPopup.h"
+
+#include <stdexcept>
 
 namespace Tarvish::Gallery {
 
@@ -204,7 +208,17 @@ const bool registered =
         "ui/screens/pets/PetGroup", [](Node& screen) { Show(screen, SamplePets(), PetOwnType::Grazing); }, "grazing") &&
     AddSample(
         "ui/screens/pets/PetGroup", [](Node& screen) { Show(screen, Messages::PetsInfo{}, PetOwnType::Holding); },
-        "empty");
+        "empty") &&
+    AddSample(
+        "Popup/CardNewsPopup",
+        [](Node& node) {
+            AssetBundleManager::Instance()->Initialize();
+            auto& cards = *node.Get<CardNewsPopup>();
+            if (!cards.Load("pet_renewal")) throw std::runtime_error("The pets' help cards are missing");
+            cards.Show();
+            for (int frame = 0; frame < 10; ++frame) Frame::Step(0.1);
+        },
+        "pet_renewal");
 
 } // namespace
 

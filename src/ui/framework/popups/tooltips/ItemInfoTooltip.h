@@ -14,6 +14,10 @@
 
 namespace Tarvish {
 
+namespace Messages {
+struct Pet;
+}
+
 class ItemData;
 class ItemInfoContainer;
 
@@ -23,6 +27,7 @@ class ItemInfoTooltip : public TooltipBase {
 public:
     void Set(std::shared_ptr<const ItemData> item);
     void Set(std::string prototypeId, int level);
+    void Set(const Messages::Pet& pet);
     const std::shared_ptr<const ItemData>& Item() const { return _item; }
 
     /// The template's size, which every hide restores.
@@ -38,7 +43,7 @@ private:
     Link<ItemInfoContainer> _itemInfo;
     std::optional<std::pair<std::string, int>> _prototype;
     std::shared_ptr<const ItemData> _item;
-    // TODO(pets): a pet's card.
+    std::shared_ptr<const Messages::Pet> _pet;
 };
 
 } // namespace Tarvish
