@@ -8,7 +8,9 @@
 #include "support/client/journey/Road.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/character/CharacterAbilityWidget.h"
 #include "ui/screens/character/CharacterInfoGroup.h"
+#include "ui/screens/character/ResistanceInfoPopup.h"
 #include "ui/screens/character/CharacterStatusGroup.h"
 #include "ui/screens/character/power/RepresentTypePopup.h"
 
@@ -61,6 +63,17 @@ JOURNEY(character) {
     player.Look("character_power");
     player.Click("RepresentTypePopup/Close");
     player.WaitUntil("the popup gone", [] { return !PowerPopup()->IsVisible(); });
+
+    player.Step("the climate resistances");
+    const auto* abilities = UIManager::FindScript<CharacterInfoGroup>()->GetNode()->GetInChildren<CharacterAbilityWidget>();
+    player.Expect(abilities && abilities->ResistanceRow(), "the resistances' row at the top level");
+    player.ClickAt(Player::CenterOf(*abilities->ResistanceRow()));
+    const auto resistances = [] { return UIManager::Popup()->FindTooltip<ResistanceInfoPopup>(); };
+    player.WaitUntil("the resistance popup", [&] { return resistances() && resistances()->IsVisible(); });
+    player.Wait(0.5);
+    player.Look("character_resistances");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the resistance popup gone", [&] { return !resistances()->IsVisible(); });
 
     player.Step("the detailed abilities");
     player.Click("CharacterInfoGroup/Content/Info/More");

@@ -10,6 +10,7 @@
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/controls/tabs/HorizontalTabWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/pets/PetPreviewWidget.h"
@@ -61,6 +62,16 @@ JOURNEY(online_pet_screen) {
     player.Expect(Screen()->SelectedPetId() == "online-pet-clover", "the first pet by name chosen");
     player.Wait(1);
     player.Look("pet_screen_held");
+
+    player.Step("reading the help on pets");
+    player.ClickAt(Player::CenterOf(*Screen()->GetNode()->Find("Content/Header/Help")));
+    const auto help = [] { return UIManager::Popup()->FindTooltip<CardNewsPopup>(); };
+    player.WaitUntil("the pets' help cards", [&] { return help() && help()->IsVisible() && help()->PageCount() == 4; });
+    player.Wait(0.5);
+    player.Look("pet_screen_help");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the help closed", [&] { return !help()->IsVisible(); });
+    player.Expect(Screen()->IsOpened(), "the pet screen still open under it");
 
     player.Step("reading another pet");
     Pick(player, "Dash");

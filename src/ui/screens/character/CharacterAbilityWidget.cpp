@@ -50,6 +50,10 @@ bool CharacterAbilityWidget::IsResistanceAdded() const {
     return _scrollView->Nodes.Count() > static_cast<int>(_types.size());
 }
 
+Node* CharacterAbilityWidget::ResistanceRow() const {
+    return IsResistanceAdded() ? _scrollView->Nodes[static_cast<int>(_types.size())] : nullptr;
+}
+
 void CharacterAbilityWidget::AddResistance() {
     if (!_isInit || IsResistanceAdded()) return;
     const auto* constants = Yaml::Constants::Instance();
