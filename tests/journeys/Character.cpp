@@ -67,12 +67,18 @@ JOURNEY(character) {
     player.Step("the climate resistances");
     const auto* abilities = UIManager::FindScript<CharacterInfoGroup>()->GetNode()->GetInChildren<CharacterAbilityWidget>();
     player.Expect(abilities && abilities->ResistanceRow(), "the resistances' row at the top level");
+    if (player.IsMobile()) {
+        // The phone shows three rows at a time: the list is pushed up to the fourth.
+        const Vector2 from = Player::CenterOf(*combat);
+        player.Drag(from, from + Vector2(0, 160));
+        player.Wait(0.8);
+    }
     player.ClickAt(Player::CenterOf(*abilities->ResistanceRow()));
     const auto resistances = [] { return UIManager::Popup()->FindTooltip<ResistanceInfoPopup>(); };
     player.WaitUntil("the resistance popup", [&] { return resistances() && resistances()->IsVisible(); });
     player.Wait(0.5);
     player.Look("character_resistances");
-    player.Press(KeyCode::Escape);
+    UIManager::Popup()->FindTooltip<ResistanceInfoPopup>()->Hide();
     player.WaitUntil("the resistance popup gone", [&] { return !resistances()->IsVisible(); });
 
     player.Step("the detailed abilities");
