@@ -1,5 +1,6 @@
 // The pet screen against the online world: opened from the menu, it lists the held pets by where they are and the
-// grazing ones on their own tab; a touched pet shows its name, race, level line and gauges; bringing a grazing pet
+// grazing ones on their own tab, with help cards on pets; a touched pet shows its name, race, level line and gauges, a
+// caged one where its cage stands with the island's biome; bringing a grazing pet
 // back into a full herd asks which held pet goes out instead; calling one out sends the request and closes the screen.
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
@@ -80,6 +81,12 @@ JOURNEY(online_pet_screen) {
     player.Expect(!Screen()->Preview().InfoLabel().GetText().empty(), "its level and taste");
     player.Expect(Screen()->Information().Actions().front() == PetInfoWidget::PetAction::Spawn, "it can be called");
     player.Look("pet_screen_dash");
+
+    player.Step("where a caged pet's cage stands");
+    Pick(player, "Bramble");
+    const auto* cage = Screen()->GetNode()->GetInChildren<PetCageRegionInfoWidget>();
+    player.WaitUntil("the cage's island described", [&] { return cage && !cage->IsWaiting(); }, 10);
+    player.Look("pet_screen_cage");
 
     player.Step("the grazing pets");
     ShowTab(player, PetOwnType::Grazing);

@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
+#include "engine/input/Input.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
@@ -415,6 +416,15 @@ JOURNEY(online_riding) {
     player.Expect(travelled() > 200, "the pet carried its rider away");
     player.Expect(RidesMossy(), "still riding");
     player.Look("riding_moved");
+
+    player.Step("leaning into a turn");
+    const auto* saddled = Mossy()->GetNode()->Get<VehiclePet>();
+    Input::Inject::Key(KeyCode::S, true);
+    player.WaitUntil("the head leaning one way and the tail the other", [&] {
+        return saddled->HeadLean() != 0 && saddled->TailLean() != 0 && (saddled->HeadLean() > 0) != (saddled->TailLean() > 0);
+    }, 3);
+    Input::Inject::Key(KeyCode::S, false);
+    player.WaitUntil("straight again once it stops turning", [&] { return std::abs(saddled->HeadLean()) < 1; }, 5);
 
     player.Step("the pet's special action, offered while riding");
     Messages::Pet sprinter = *MossyAppears().PetData;

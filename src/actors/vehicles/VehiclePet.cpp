@@ -2,24 +2,75 @@
 
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/control/LocalMotionUpdater.h"
+#include "actors/model/BoneMergeable.h"
 #include "actors/control/PlayerController.h"
 #include "actors/vehicles/Driver.h"
 #include "data/pets/Animals.h"
+#include "engine/base/Time.h"
+#include "engine/math/Scalar.h"
 #include "engine/scene/Node.h"
 #include "logic/interaction/InteractionMenuList.h"
+
+#include <algorithm>
 
 namespace Tarvish {
 
 namespace {
 /// The bone at the middle of an animal's body.
 constexpr std::string_view BackBone = "Bip001";
+/// Where a lean of the head stops, and where one of the tail starts.
+constexpr std::string_view NeckBone = "Bip001_Neck";
+constexpr std::string_view TailRootBone = "Bip001_Tail1";
+constexpr float HeadLeanSpeed = 80, TailLeanSpeed = 100;
+/// Each bone of a chain turns by this share of the turn of the one before.
+constexpr float LeanFalloff = 0.8f;
+
+float MoveTowardsAngle(float current, float target, float maxStep) {
+    return current + std::clamp(DeltaAngle(current, target), -maxStep, maxStep);
+}
+
+Node* ParentOf(Node& bone) {
+    return bone.Parent();
+}
+Node* FirstChildOf(Node& bone) {
+    return bone.ChildCount() > 0 ? bone.Child(0) : nullptr;
+}
 } // namespace
 
 DEFINE_COMPONENT(VehiclePet, _saddlePrefab, _stopMotion, _moveSet, _eatDistance, _walkSpeed, _followDistance,
-                 _distanceThreshould, _maxFollowDistance);
+                 _distanceThreshould, _maxFollowDistance, _headMaxYaw, _tailMaxYaw);
 
 void VehiclePet::OnAwake() {
     _animal = GetNode()->Get<AnimalBehavior>();
+    if (_animal) {
+        _animal->GetBoneMergeable().PreUpdate.Add(this, &VehiclePet::LeanHeadAndTail);
+        _prevYaw = _animal->CurrentYaw();
+    }
+}
+
+void VehiclePet::LeanHeadAndTail() {
+    if (!_animal || !_animal->IsAlive() || !IsRidingMe()) return;
+    const float yaw = _animal->CurrentYaw();
+    const float turned = yaw - _prevYaw;
+    _prevYaw = yaw;
+    const float side = turned > 0 ? 1.0f : turned < 0 ? -1.0f : 0.0f;
+    if (!_headBone) _headBone = _animal->GetBodyPartTransform(Shared::Battle::BodyPart::Head, true);
+    if (!_neckBone) _neckBone = GetNode()->FindDescendant(NeckBone);
+    if (!_tailBone) _tailBone = GetNode()->FindDescendant(TailRootBone);
+
+    _curHeadYaw = MoveTowardsAngle(_curHeadYaw, side * _headMaxYaw, HeadLeanSpeed * Time::Delta());
+    if (_curHeadYaw != 0) TurnChain(_headBone.Get(), _curHeadYaw, _neckBone.Get(), &ParentOf);
+    _curTailYaw = MoveTowardsAngle(_curTailYaw, -side * _tailMaxYaw, TailLeanSpeed * Time::Delta());
+    if (_curTailYaw != 0) TurnChain(_tailBone.Get(), _curTailYaw, nullptr, &FirstChildOf);
+}
+
+void VehiclePet::TurnChain(Node* bone, float degrees, const Node* last, Node* (*next)(Node&)) {
+    while (bone) {
+        bone->SetRotation(AngleAxis(degrees, Axis::Up) * bone->Rotation());
+        if (bone == last) return;
+        bone = next(*bone);
+        degrees *= LeanFalloff;
+    }
 }
 
 std::string VehiclePet::EntityId() const {
