@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "net/Connections.h"
 #include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
+#include "ui/framework/controls/tags/TagsViewerWidget.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
@@ -33,7 +34,7 @@ DEFINE_COMPONENT(PetInfoWidget, _levelLabel, _expGaugeViewer, _containerSizeLabe
                  _statArea, _lifeLabel, _agingLabel, _hungryLabel, _lifeValueLabel, _agingValueLabel, _hungryValueLabel,
                  _lifeGaugeViewer, _agingGaugeViewer, _hungryGaugeViewer, _attackForbiddenArea, _attackForbiddenLabel,
                  _battleStatsArea, _attackLabel, _defenceLabel, _accuracyLabel, _attackValueLabel, _defenceValueLabel,
-                 _accuracyValueLabel, _tagsArea, _tagsLabel, _petCageRegionInfoWidget, _actionButton);
+                 _accuracyValueLabel, _tagsArea, _tagsViewer, _petCageRegionInfoWidget, _actionButton);
 
 using L10N::T::_;
 using Derived = Shared::Ability::Derived;
@@ -265,16 +266,9 @@ void PetInfoWidget::SetBattleStats() {
 }
 
 void PetInfoWidget::SetTags() {
-    // TODO(tags viewer): the tags viewer's chips in place of this line of names.
-    std::string text;
-    for (const auto& [id, level] : _pet.Stat.Tags) {
-        const auto* tag = Yaml::TagYaml::Get(id);
-        if (!tag) continue;
-        if (!text.empty()) text += "   ";
-        text += L10N::T::Format("{0} <weak>{1:lv:}</weak>", tag->Name.ToString(), level);
-    }
-    _tagsArea->SetActive(!text.empty());
-    _tagsLabel->SetText(text);
+    _tagsViewer->SettingBegin();
+    for (const auto& [id, level] : _pet.Stat.Tags) _tagsViewer->AddTagData(id, level);
+    _tagsArea->SetActive(_tagsViewer->SettingEnd());
 }
 
 void PetInfoWidget::UpdateActionButton() {

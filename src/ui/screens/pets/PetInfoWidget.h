@@ -15,6 +15,7 @@ namespace Tarvish {
 
 class DefaultMultipleActionButton;
 class QWidgetScrollView;
+class TagsViewerWidget;
 class UILabel;
 class UISprite;
 
@@ -118,8 +119,9 @@ private:
     Link<UILabel> _attackValueLabel;
     Link<UILabel> _defenceValueLabel;
     Link<UILabel> _accuracyValueLabel;
+    /// The section that holds the tags viewer, and grows with it.
     Link<Node> _tagsArea;
-    Link<UILabel> _tagsLabel;
+    Link<TagsViewerWidget> _tagsViewer;
     Link<PetCageRegionInfoWidget> _petCageRegionInfoWidget;
     Link<DefaultMultipleActionButton> _actionButton;
 
