@@ -2,7 +2,6 @@
 
 #include "logic/items/ItemData.h"
 #include "net/messages/items/Items.h"
-#include "net/messages/pets/Pets.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -12,20 +11,12 @@ DEFINE_COMPONENT(ItemInfoTooltip, _itemInfo);
 
 void ItemInfoTooltip::Set(std::shared_ptr<const ItemData> item) {
     _item = std::move(item);
-    _pet = nullptr;
     _prototype.reset();
 }
 
 void ItemInfoTooltip::Set(std::string prototypeId, int level) {
     _prototype.emplace(std::move(prototypeId), level);
     _item = nullptr;
-    _pet = nullptr;
-}
-
-void ItemInfoTooltip::Set(const Messages::Pet& pet) {
-    _pet = std::make_shared<const Messages::Pet>(pet);
-    _item = nullptr;
-    _prototype.reset();
 }
 
 void ItemInfoTooltip::OnAwake() {
@@ -40,8 +31,6 @@ void ItemInfoTooltip::OnAwake() {
 void ItemInfoTooltip::FillData() {
     if (_item) {
         _itemInfo->Show(_item, {});
-    } else if (_pet) {
-        // TODO(pets): a pet's card, by the item information container's form for a pet.
     } else if (_prototype) {
         // A prototype's card is that of an item of it, at the level asked for.
         _itemInfo->Show(

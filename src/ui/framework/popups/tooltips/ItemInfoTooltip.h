@@ -14,10 +14,6 @@
 
 namespace Tarvish {
 
-namespace Messages {
-struct Pet;
-}
-
 class ItemData;
 class ItemInfoContainer;
 
@@ -27,7 +23,6 @@ class ItemInfoTooltip : public TooltipBase {
 public:
     void Set(std::shared_ptr<const ItemData> item);
     void Set(std::string prototypeId, int level);
-    void Set(const Messages::Pet& pet);
     const std::shared_ptr<const ItemData>& Item() const { return _item; }
 
     /// The template's size, which every hide restores.
@@ -43,7 +38,7 @@ private:
     Link<ItemInfoContainer> _itemInfo;
     std::optional<std::pair<std::string, int>> _prototype;
     std::shared_ptr<const ItemData> _item;
-    std::shared_ptr<const Messages::Pet> _pet;
+    // TODO(pets): a pet's card.
 };
 
 } // namespace Tarvish
