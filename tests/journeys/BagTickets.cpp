@@ -58,7 +58,8 @@ JOURNEY(online_tickets) {
     for (const UILabel* label : UIManager::GetMessageBox()->GetNode()->GetAllInChildren<UILabel>())
         box += label->GetText() + "\n";
     player.Expect(skills->RemainSkillPoint < skills->SkillPoint, "some points spent");
-    player.Expect(box.find(Concat("<em>", skills->RemainSkillPoint, "</em> / ", skills->SkillPoint)) != std::string::npos &&
+    player.Expect(box.find(Concat("<em>", skills->RemainSkillPoint, "</em> / ", skills->SkillPoint)) !=
+                          std::string::npos &&
                       box.find(Concat("<em>", skills->SkillPoint, "</em> / ", skills->SkillPoint)) != std::string::npos,
                   "the points now and after");
     player.Expect(heard("UseItem") == 0, "nothing used before the answer");

@@ -10,8 +10,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/character/CharacterAbilityWidget.h"
 #include "ui/screens/character/CharacterInfoGroup.h"
-#include "ui/screens/character/ResistanceInfoPopup.h"
 #include "ui/screens/character/CharacterStatusGroup.h"
+#include "ui/screens/character/ResistanceInfoPopup.h"
 #include "ui/screens/character/power/RepresentTypePopup.h"
 
 #include <regex>
@@ -65,7 +65,8 @@ JOURNEY(character) {
     player.WaitUntil("the popup gone", [] { return !PowerPopup()->IsVisible(); });
 
     player.Step("the climate resistances");
-    const auto* abilities = UIManager::FindScript<CharacterInfoGroup>()->GetNode()->GetInChildren<CharacterAbilityWidget>();
+    const auto* abilities =
+        UIManager::FindScript<CharacterInfoGroup>()->GetNode()->GetInChildren<CharacterAbilityWidget>();
     player.Expect(abilities && abilities->ResistanceRow(), "the resistances' row at the top level");
     if (player.IsMobile()) {
         // The phone shows three rows at a time: the list is pushed up to the fourth.

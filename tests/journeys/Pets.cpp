@@ -11,10 +11,10 @@
 #include "actors/vehicles/VehiclePet.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
-#include "engine/input/Input.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
@@ -420,9 +420,13 @@ JOURNEY(online_riding) {
     player.Step("leaning into a turn");
     const auto* saddled = Mossy()->GetNode()->Get<VehiclePet>();
     Input::Inject::Key(KeyCode::S, true);
-    player.WaitUntil("the head leaning one way and the tail the other", [&] {
-        return saddled->HeadLean() != 0 && saddled->TailLean() != 0 && (saddled->HeadLean() > 0) != (saddled->TailLean() > 0);
-    }, 3);
+    player.WaitUntil(
+        "the head leaning one way and the tail the other",
+        [&] {
+            return saddled->HeadLean() != 0 && saddled->TailLean() != 0 &&
+                   (saddled->HeadLean() > 0) != (saddled->TailLean() > 0);
+        },
+        3);
     Input::Inject::Key(KeyCode::S, false);
     player.WaitUntil("straight again once it stops turning", [&] { return std::abs(saddled->HeadLean()) < 1; }, 5);
 

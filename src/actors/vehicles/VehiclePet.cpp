@@ -2,8 +2,8 @@
 
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/control/LocalMotionUpdater.h"
-#include "actors/model/BoneMergeable.h"
 #include "actors/control/PlayerController.h"
+#include "actors/model/BoneMergeable.h"
 #include "actors/vehicles/Driver.h"
 #include "data/pets/Animals.h"
 #include "engine/base/Time.h"

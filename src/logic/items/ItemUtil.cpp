@@ -1,9 +1,9 @@
 #include "logic/items/ItemUtil.h"
 
 #include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
 #include "data/items/Prototypes.h"
 #include "data/items/Tags.h"
-#include "core/text/LocalizeUtil.h"
 #include "logic/items/ItemData.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
@@ -218,7 +218,8 @@ std::string LocalizedModifiableCount(int count) {
 std::string ActionInfoDetailString(const Messages::ActionInfo& info) {
     std::string text = L10N::T::Format("{0:P0}", info.SuccessRatio);
     if (info.RelatedCategory != Shared::Skill::Category::Invalid) {
-        const int level = SkillSystem::HasInstance() ? SkillSystem::Instance()->GetCategoryLevel(info.RelatedCategory) : 0;
+        const int level =
+            SkillSystem::HasInstance() ? SkillSystem::Instance()->GetCategoryLevel(info.RelatedCategory) : 0;
         text += L10N::T::Format(" {0}: {1}", LocalizeUtil::Get(info.RelatedCategory), level);
     }
     if (info.RelatedAbility != Shared::Ability::Derived::Invalid) {

@@ -19,9 +19,10 @@ protected:
     }
 
     void Ask(int type) {
-        PetManager::GetPreviewPet(type, Rank::A, 12, {this, [this](const std::optional<Messages::Pet>& pet) {
-                                                          answers.push_back(pet ? std::string(pet->Name) : std::string("none"));
-                                                      }});
+        PetManager::GetPreviewPet(type, Rank::A, 12,
+                                  {this, [this](const std::optional<Messages::Pet>& pet) {
+                                       answers.push_back(pet ? std::string(pet->Name) : std::string("none"));
+                                   }});
     }
 
     std::vector<std::string> answers;

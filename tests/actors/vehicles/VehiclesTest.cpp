@@ -110,7 +110,8 @@ float TurnOf(const Node& bone) {
 TEST(PetLean, EachBoneOfAChainTurnsByFourFifthsOfTheOneBefore) {
     std::vector<Node*> tail{Node::Create("Tail1")};
     for (int index = 2; index <= 5; ++index) tail.push_back(Node::Create(Concat("Tail", index), tail.back()));
-    VehiclePet::TurnChain(tail.front(), 20, nullptr, [](Node& bone) { return bone.ChildCount() ? bone.Child(0) : nullptr; });
+    VehiclePet::TurnChain(tail.front(), 20, nullptr,
+                          [](Node& bone) { return bone.ChildCount() ? bone.Child(0) : nullptr; });
     // A child carries its parent's turn as well as its own.
     const float expected[] = {20, 36, 48.8f, 59.04f, 67.232f};
     for (std::size_t index = 0; index < tail.size(); ++index) EXPECT_NEAR(TurnOf(*tail[index]), expected[index], 0.01f);

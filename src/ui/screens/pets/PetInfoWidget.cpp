@@ -4,16 +4,16 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
-#include "data/items/Tags.h"
 #include "data/islands/RegionTemplates.h"
+#include "data/items/Tags.h"
 #include "data/pets/Pets.h"
-#include "logic/map/MapSystem.h"
-#include "net/messages/map/Regions.h"
 #include "engine/scene/Node.h"
+#include "logic/map/MapSystem.h"
 #include "net/Connections.h"
+#include "net/messages/map/Regions.h"
 #include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
-#include "ui/framework/controls/tags/TagsViewerWidget.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
+#include "ui/framework/controls/tags/TagsViewerWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/screens/map/MapPositionParser.h"
@@ -159,7 +159,8 @@ void PetCageRegionInfoWidget::Set(const Messages::CageInfo& cage) {
     _cage = cage;
     _isWait = true;
     // The answer may come at once from the map system's cache, or later.
-    if (MapSystem::HasInstance()) MapSystem::Instance()->GetRegion(cage.RegionId, {this, &PetCageRegionInfoWidget::SetRegion});
+    if (MapSystem::HasInstance())
+        MapSystem::Instance()->GetRegion(cage.RegionId, {this, &PetCageRegionInfoWidget::SetRegion});
     const Vector2 tile =
         MapPositionParser::PositionToHumaneTile(Vector3(cage.Tile.x * TileSize, 0, cage.Tile.y * TileSize));
     _regionLabel->SetText(

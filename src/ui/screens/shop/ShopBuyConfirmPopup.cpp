@@ -102,7 +102,8 @@ void ShopBuyConfirmPopup::OnClickItem(const Yaml::ContentDescription* data) {
     const auto* preset = data ? data->Preview() : nullptr;
     if (!preset) return;
     auto item = std::make_shared<ItemData>(ItemData::ToItem(*preset));
-    if (const int petType = ItemUtil::GetPetEntityType(item.get()); petType != 0) return ShowPetCard(*data, petType, item->Level);
+    if (const int petType = ItemUtil::GetPetEntityType(item.get()); petType != 0)
+        return ShowPetCard(*data, petType, item->Level);
     if (auto* card = PopupGroup::Take<ItemInfoTooltip>()) {
         card->Set(std::move(item));
         card->Show(_itemListWidget->GetNode(), {}, ItemCardSeconds);
@@ -111,17 +112,16 @@ void ShopBuyConfirmPopup::OnClickItem(const Yaml::ContentDescription* data) {
 
 void ShopBuyConfirmPopup::ShowPetCard(const Yaml::ContentDescription& data, int petEntityType, int level) {
     // A pet in a package is shown as the server would make one of a good rank, without telling the rank.
-    PetManager::GetPreviewPet(
-        petEntityType, Shared::Animal::PetRank::A, level,
-        {this, [this, asked = &data](const std::optional<Messages::Pet>& pet) {
-             if (!pet || asked != _previewData || !IsVisible()) return;
-             Messages::Pet shown = *pet;
-             shown.Rank = Shared::Animal::PetRank::Invalid;
-             if (auto* card = PopupGroup::Take<ItemInfoTooltip>()) {
-                 card->Set(shown);
-                 card->Show(_itemListWidget->GetNode(), {}, ItemCardSeconds);
-             }
-         }});
+    PetManager::GetPreviewPet(petEntityType, Shared::Animal::PetRank::A, level,
+                              {this, [this, asked = &data](const std::optional<Messages::Pet>& pet) {
+                                   if (!pet || asked != _previewData || !IsVisible()) return;
+                                   Messages::Pet shown = *pet;
+                                   shown.Rank = Shared::Animal::PetRank::Invalid;
+                                   if (auto* card = PopupGroup::Take<ItemInfoTooltip>()) {
+                                       card->Set(shown);
+                                       card->Show(_itemListWidget->GetNode(), {}, ItemCardSeconds);
+                                   }
+                               }});
 }
 
 void ShopBuyConfirmPopup::UpdateLayout() {

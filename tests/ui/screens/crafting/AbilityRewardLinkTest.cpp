@@ -40,7 +40,8 @@ TEST_F(AbilityRewardLink, ABlueprintThatAnAbilityGivesOpensItsPopup) {
 
 // Asked as a recipe, the same id is no recipe's reward; an unknown id does nothing either.
 TEST_F(AbilityRewardLink, NothingOpensForAnIdNoAbilityGives) {
-    for (const auto& [type, id] : {std::pair{RecipeType::Crafting, "fence_stone"}, {RecipeType::None, "no_such_thing"}}) {
+    for (const auto& [type, id] :
+         {std::pair{RecipeType::Crafting, "fence_stone"}, {RecipeType::None, "no_such_thing"}}) {
         RecipeSelectorGroup::OpenRecipeOrLearnableUI(type, id);
         RunFrames(3);
         EXPECT_TRUE(!Popup() || !Popup()->IsVisible()) << id;

@@ -49,7 +49,8 @@ protected:
         Inventory& bag = InventorySystem::Instance()->PlayerInventory();
         bag.Capacity = 10;
         bag.State = Inventory::InventoryState::Loaded;
-        for (const auto& [id, prototype] : {std::pair{"ticket", "skill_reset_ticket"}, {"a", "plank"}, {"b", "plank"}}) {
+        for (const auto& [id, prototype] :
+             {std::pair{"ticket", "skill_reset_ticket"}, {"a", "plank"}, {"b", "plank"}}) {
             auto item = std::make_shared<ItemData>();
             item->Id = id;
             item->PrototypeId = prototype;

@@ -79,7 +79,8 @@ TEST_F(RewardPopups, WithoutAButtonTheConfirmKeyDoesNothing) {
 
 // A learning subject's reward: claimed, it has the button that takes it; previewed, it has none.
 TEST_F(RewardPopups, ASubjectsRewardHasAButtonOnlyWhileItIsClaimed) {
-    const Yaml::Advice record{.name = Gettext("첫 집"), .reward_items = {{.prototype_id = "plank", .level = 1, .count = 3}}};
+    const Yaml::Advice record{.name = Gettext("첫 집"),
+                              .reward_items = {{.prototype_id = "plank", .level = 1, .count = 3}}};
     const Logic::LearningGuide::Advice subject("first_house", record);
     Popup().ShowAdviceReward(subject, false);
     Pass(0.5);

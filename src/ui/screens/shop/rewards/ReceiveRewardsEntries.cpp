@@ -318,7 +318,8 @@ void ReceiveRewardsPopup::ShowQuestRewarded(const Messages::QuestRewardResults& 
 void ReceiveRewardsPopup::ShowAdviceReward(const Logic::LearningGuide::Advice& advice, bool isRewarded) {
     ItemList items = MakeList();
     AddTitle(*items, advice.RewardTitleId(), false);
-    for (const auto& item : advice.RewardItems()) AddItemWidget(*items, item.prototype_id, item.level, item.count, false);
+    for (const auto& item : advice.RewardItems())
+        AddItemWidget(*items, item.prototype_id, item.level, item.count, false);
     AddQueue({.Title = _("{0} 달성 보상", advice.Name()),
               .Items = std::move(items),
               .Button = isRewarded ? _("확인") : std::string(),
