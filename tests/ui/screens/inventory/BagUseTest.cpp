@@ -7,7 +7,7 @@
 #include "net/Connections.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/players/Revival.h"
-#include "support/client/GameScreens.h"
+#include "support/client/BagScreen.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
@@ -45,19 +45,7 @@ private:
 class BagUse : public testing::Test {
 protected:
     void SetUp() override {
-        StartScreens({"inventory/", "messagebox/"});
-        Inventory& bag = InventorySystem::Instance()->PlayerInventory();
-        bag.Capacity = 10;
-        bag.State = Inventory::InventoryState::Loaded;
-        for (const auto& [id, prototype] :
-             {std::pair{"ticket", "skill_reset_ticket"}, {"a", "plank"}, {"b", "plank"}}) {
-            auto item = std::make_shared<ItemData>();
-            item->Id = id;
-            item->PrototypeId = prototype;
-            item->Size = 1;
-            bag.Items.push_back(std::move(item));
-        }
-        UIManager::Inventory()->Open();
+        OpenBagOf({{"ticket", "skill_reset_ticket"}, {"a", "plank"}, {"b", "plank"}});
         RunFrames(3);
     }
     static InventoryContainerBase& Container() { return *UIManager::Inventory()->Container(); }
