@@ -2,6 +2,7 @@
 
 #include "logic/items/ItemData.h"
 #include "net/messages/items/Items.h"
+#include "net/messages/pets/Pets.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -12,11 +13,19 @@ DEFINE_COMPONENT(ItemInfoTooltip, _itemInfo);
 void ItemInfoTooltip::Set(std::shared_ptr<const ItemData> item) {
     _item = std::move(item);
     _prototype.reset();
+    _pet.reset();
 }
 
 void ItemInfoTooltip::Set(std::string prototypeId, int level) {
     _prototype.emplace(std::move(prototypeId), level);
     _item = nullptr;
+    _pet.reset();
+}
+
+void ItemInfoTooltip::Set(const Messages::Pet& pet) {
+    _pet = std::make_shared<const Messages::Pet>(pet);
+    _item = nullptr;
+    _prototype.reset();
 }
 
 void ItemInfoTooltip::OnAwake() {
@@ -31,6 +40,8 @@ void ItemInfoTooltip::OnAwake() {
 void ItemInfoTooltip::FillData() {
     if (_item) {
         _itemInfo->Show(_item, {});
+    } else if (_pet) {
+        // TODO(pets): a pet's card, by the item information container's form for a pet.
     } else if (_prototype) {
         // A prototype's card is that of an item of it, at the level asked for.
         _itemInfo->Show(
@@ -41,6 +52,7 @@ void ItemInfoTooltip::FillData() {
 
 void ItemInfoTooltip::OnHide() {
     TooltipBase::OnHide();
+    _pet.reset();
     if (auto* widget = GetNode()->Get<UIWidget>(); widget && Width > 0) widget->SetDimensions(Width, Height);
 }
 
