@@ -35,6 +35,8 @@
 #include "render/effects/InjuryEffectEmitter.h"
 #include "render/particles/ParticleManager.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/playguide/ToDoListGroupBase.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/combat/BattleActionButtons.h"
@@ -143,7 +145,15 @@ void CombatGroup::OnStart() {
                                        }});
     InputSystem::Instance()->On(InputCommand::Back, this, &CombatGroup::OnReceiveBackMessage,
                                 InputSystem::Priority::Higher);
-    // TODO(quests): follow the to-do list's width ratio with the action buttons' right anchor.
+    // The action buttons keep clear of the to-do column while it stands beside them.
+    if (auto* todo = UIManager::FindScript<ToDoListGroupBase>()) todo->AddWidthOnChanged({this, &CombatGroup::FollowToDoList});
+}
+
+void CombatGroup::FollowToDoList(float widthRatio) {
+    auto* buttons = _actionButtons->GetNode()->Get<UIRect>();
+    if (!buttons) return;
+    buttons->RightAnchor.Absolute = static_cast<int>((widthRatio - 1) * static_cast<float>(ToDoListGroupBase::Width));
+    buttons->ResetAnchors();
 }
 
 void CombatGroup::WatchLocalPlayer() {
