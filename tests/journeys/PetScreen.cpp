@@ -70,6 +70,13 @@ JOURNEY(online_pet_screen) {
     player.WaitUntil("the pets' help cards", [&] { return help() && help()->IsVisible() && help()->PageCount() == 4; });
     player.Wait(0.5);
     player.Look("pet_screen_help");
+    // Paged to its last card, which has no next page.
+    for (int page = 1; page < 4; ++page) {
+        player.Click("CardNewsPopup/Controls/Next");
+        player.Wait(0.8);
+    }
+    player.WaitUntilGone("CardNewsPopup/Controls/Next");
+    player.Look("pet_screen_help_last");
     player.Press(KeyCode::Escape);
     player.WaitUntil("the help closed", [&] { return !help()->IsVisible(); });
     player.Expect(Screen()->IsOpened(), "the pet screen still open under it");

@@ -35,8 +35,6 @@
 #include "render/effects/InjuryEffectEmitter.h"
 #include "render/particles/ParticleManager.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/screens/playguide/ToDoListGroupBase.h"
-#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/combat/BattleActionButtons.h"
@@ -45,6 +43,8 @@
 #include "ui/screens/combat/CombatTargetWidget.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/gauges/ActionProgressGauge.h"
+#include "ui/screens/playguide/ToDoListGroupBase.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "world/terrain/Util.h"
 
 namespace Tarvish {
@@ -146,7 +146,8 @@ void CombatGroup::OnStart() {
     InputSystem::Instance()->On(InputCommand::Back, this, &CombatGroup::OnReceiveBackMessage,
                                 InputSystem::Priority::Higher);
     // The action buttons keep clear of the to-do column while it stands beside them.
-    if (auto* todo = UIManager::FindScript<ToDoListGroupBase>()) todo->AddWidthOnChanged({this, &CombatGroup::FollowToDoList});
+    if (auto* todo = UIManager::FindScript<ToDoListGroupBase>())
+        todo->AddWidthOnChanged({this, &CombatGroup::FollowToDoList});
 }
 
 void CombatGroup::FollowToDoList(float widthRatio) {
