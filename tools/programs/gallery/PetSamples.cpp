@@ -12,12 +12,14 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
+#include "net/messages/map/Regions.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/progression/Statistics.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/screens/pets/DomesticationRewardPopup.h"
 #include "ui/screens/pets/PetGroup.h"
+#include "ui/screens/pets/PetInfoWidget.h"
 #include "ui/screens/pets/PetItemInteractionPopup.h"
 #include "ui/screens/pets/PetResetRankPopup.h"
 #include "ui/screens/pets/SelectPetPopup.h"
@@ -88,6 +90,18 @@ void Show(Node& screen, const std::optional<Messages::PetsInfo>& info, PetOwnTyp
     pets.SetPetList(info);
     if (info) pets.SelectTab(static_cast<int>(tab));
     for (int frame = 0; frame < 40; ++frame) Frame::Step(0.1);
+}
+
+/// A caged pet chosen, once the map has described the island that its cage stands on.
+void ShowCaged(Node& screen) {
+    Show(screen, SamplePets(), PetOwnType::Holding);
+    auto& pets = *screen.Get<PetGroup>();
+    const auto caged = pets.FindPet("pet-bramble");
+    if (!caged) throw std::runtime_error("The sample pets have no caged one");
+    pets.OnPetSelect(*caged);
+    screen.GetInChildren<PetCageRegionInfoWidget>()->SetRegion(
+        Messages::Region{.Id = "region-home", .TemplateId = "pe10tr_2", .Name = std::string("Mossy Cove")});
+    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
 }
 
 void ShowSwap(Node& node) {
@@ -209,6 +223,7 @@ const bool registered =
     AddSample(
         "ui/screens/pets/PetGroup", [](Node& screen) { Show(screen, Messages::PetsInfo{}, PetOwnType::Holding); },
         "empty") &&
+    AddSample("ui/screens/pets/PetGroup", ShowCaged, "caged") &&
     AddSample(
         "Popup/CardNewsPopup",
         [](Node& node) {
