@@ -3,6 +3,7 @@
 // walks home when sent there from it. Caring for it: food from the bag chosen in the feeding popup that its menu
 // opens, and its rank reset from the pet screen that its menu opens too.
 #include "actors/animals/AnimalBehavior.h"
+#include "actors/model/BoneLookAtTarget.h"
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
 #include "actors/pets/PetSkillStates.h"
@@ -393,6 +394,8 @@ JOURNEY(online_riding) {
     CallMossy(player, world);
 
     player.Step("mounting the pet from its menu");
+    const auto gaze = [] { return Mossy()->GetNode()->Get<BoneLookAtTarget>(); };
+    player.Expect(gaze() && gaze()->Target() != nullptr, "the pet looking at its master before the ride");
     TouchMossy(player);
     player.Expect(EntryOf(Interaction::Mount) != nullptr, "a saddled pet offers a ride");
     ChooseEntry(player, Interaction::Mount);
@@ -401,6 +404,7 @@ JOURNEY(online_riding) {
     player.WaitUntil("the player on the pet", [] { return RidesMossy(); }, 10);
     player.Expect(Mossy()->Vehicle()->Saddle() != nullptr, "the saddle on its back");
     player.Expect(Mossy()->CurState() == PetState::Riding, "the pet carrying its rider");
+    player.Expect(!gaze()->Target() && !gaze()->AutoChangeTarget, "the ridden pet no longer looking about");
     player.Wait(1.5);
     player.Look("riding");
 
@@ -463,6 +467,7 @@ JOURNEY(online_riding) {
     world.Push(Riding(world, false));
     player.WaitUntil("the player off the pet", [] { return !RidesMossy(); }, 10);
     player.WaitUntil("the pet walking beside its master again", [] { return Mossy()->CurState() != PetState::Riding; });
+    player.Expect(gaze()->Target() != nullptr, "the pet looking at its master again");
     player.Wait(1);
     player.Look("riding_off");
 }

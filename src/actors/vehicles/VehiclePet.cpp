@@ -3,6 +3,7 @@
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
+#include "actors/model/BoneLookAtTarget.h"
 #include "actors/model/BoneMergeable.h"
 #include "actors/vehicles/Driver.h"
 #include "data/pets/Animals.h"
@@ -42,6 +43,7 @@ DEFINE_COMPONENT(VehiclePet, _saddlePrefab, _stopMotion, _moveSet, _eatDistance,
 
 void VehiclePet::OnAwake() {
     _animal = GetNode()->Get<AnimalBehavior>();
+    _lookAtController = GetNode()->Get<BoneLookAtTarget>();
     if (_animal) {
         _animal->GetBoneMergeable().PreUpdate.Add(this, &VehiclePet::LeanHeadAndTail);
         _prevYaw = _animal->CurrentYaw();
@@ -119,12 +121,34 @@ bool VehiclePet::SetupSaddle(bool setupSaddle, bool setupHelmet, bool hasRope) {
     return !_saddle;
 }
 
+void VehiclePet::SetDriver(Tarvish::Driver* driver) {
+    VehicleBase::SetDriver(driver);
+    LookAtDriver();
+}
+
+void VehiclePet::LookAtDriver() {
+    const Tarvish::Driver* driver = GetDriver();
+    if (!_lookAtController || !driver) return;
+    const CharacterBehavior* master = driver->GetOwner();
+    _lookAtController->SetLookTarget(master ? master->GetNode() : driver->GetNode(), true);
+    _lookAtController->AutoChangeTarget = true;
+}
+
 bool VehiclePet::AttachDriver(Tarvish::Driver& driver, Node* saddle) {
     if (SetupSaddle(true, true, driver.IsLocalPlayer())) return false;
     if (!VehicleBase::AttachDriver(driver, saddle ? saddle : _saddle.Get())) return false;
     if (driver.IsLocalPlayer() && PlayerController::HasInstance())
         PlayerController::MotionUpdater().UpdateRideMotionSet(PrefabName());
+    if (_lookAtController) {
+        _lookAtController->SetLookTarget(nullptr);
+        _lookAtController->AutoChangeTarget = false;
+    }
     return true;
+}
+
+void VehiclePet::DetachDriver() {
+    VehicleBase::DetachDriver();
+    LookAtDriver();
 }
 
 std::string VehiclePet::PrefabName() const {

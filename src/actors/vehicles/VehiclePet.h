@@ -10,6 +10,7 @@
 namespace Tarvish {
 
 class AnimalBehavior;
+class BoneLookAtTarget;
 
 class VehiclePet : public VehicleBase {
     COMPONENT(VehiclePet, VehicleBase)
@@ -40,8 +41,12 @@ public:
     bool CanCarryRider() const { return IsRidable && static_cast<bool>(_saddlePrefab); }
     /// Puts the saddle on its back once; true when it has none to put on, so that it cannot carry a rider.
     bool SetupSaddle(bool setupSaddle, bool setupHelmet, bool hasRope) override;
-    /// The rider sits on the saddle.
+    /// Its head turns to its master's.
+    void SetDriver(Tarvish::Driver* driver) override;
+    /// The rider sits on the saddle; the pet stops looking about.
     bool AttachDriver(Tarvish::Driver& driver, Node* saddle = nullptr) override;
+    /// Off its back, the master is looked at again.
+    void DetachDriver() override;
     Node* Saddle() const { return _saddle.Get(); }
     /// The model path after its last "/": it names the rider's motions for this pet.
     std::string PrefabName() const;
@@ -57,6 +62,7 @@ public:
 
 private:
     void OnAwake() override;
+    void LookAtDriver();
 
     TemplateRef _saddlePrefab;
     std::string _stopMotion;
@@ -72,6 +78,7 @@ private:
     float _curTailYaw = 0;
     float _prevYaw = 0;
     Ref<Node> _headBone, _neckBone, _tailBone;
+    Ref<BoneLookAtTarget> _lookAtController;
     Ref<AnimalBehavior> _animal;
     Ref<Node> _saddle;
 };
