@@ -8,8 +8,10 @@
 #include "support/client/journey/Road.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/character/CharacterAbilityWidget.h"
 #include "ui/screens/character/CharacterInfoGroup.h"
 #include "ui/screens/character/CharacterStatusGroup.h"
+#include "ui/screens/character/ResistanceInfoPopup.h"
 #include "ui/screens/character/power/RepresentTypePopup.h"
 
 #include <regex>
@@ -61,6 +63,24 @@ JOURNEY(character) {
     player.Look("character_power");
     player.Click("RepresentTypePopup/Close");
     player.WaitUntil("the popup gone", [] { return !PowerPopup()->IsVisible(); });
+
+    player.Step("the climate resistances");
+    const auto* abilities =
+        UIManager::FindScript<CharacterInfoGroup>()->GetNode()->GetInChildren<CharacterAbilityWidget>();
+    player.Expect(abilities && abilities->ResistanceRow(), "the resistances' row at the top level");
+    if (player.IsMobile()) {
+        // The phone shows three rows at a time: the list is pushed up to the fourth.
+        const Vector2 from = Player::CenterOf(*combat);
+        player.Drag(from, from + Vector2(0, 160));
+        player.Wait(0.8);
+    }
+    player.ClickAt(Player::CenterOf(*abilities->ResistanceRow()));
+    const auto resistances = [] { return UIManager::Popup()->FindTooltip<ResistanceInfoPopup>(); };
+    player.WaitUntil("the resistance popup", [&] { return resistances() && resistances()->IsVisible(); });
+    player.Wait(0.5);
+    player.Look("character_resistances");
+    UIManager::Popup()->FindTooltip<ResistanceInfoPopup>()->Hide();
+    player.WaitUntil("the resistance popup gone", [&] { return !resistances()->IsVisible(); });
 
     player.Step("the detailed abilities");
     player.Click("CharacterInfoGroup/Content/Info/More");

@@ -1,6 +1,7 @@
 // Crafting against the online test world: three ropes, each unit sent after the last one's answer, then a big failure.
 #include "net/messages/crafting/Crafting.h"
 #include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
 #include "data/items/Sources.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
@@ -156,6 +157,10 @@ JOURNEY(craft_ropes) {
                            "<em>{0}</em> 제작 실패", RecipeSystem::GetRecipe("rope")->Name))) != std::string::npos;
     });
     player.Look("failed");
+    const std::string banner = player.Read("Rewards/Banner");
+    player.Expect(banner.find("35%") != std::string::npos &&
+                      banner.find(LocalizeUtil::Get(Shared::Skill::Category::Process)) != std::string::npos,
+                  Concat("the chance it had and the skill it rested on under the failure, not ", banner));
     player.Expect(std::ranges::count(world.FrontendHeard(), std::string("Craft")) == 4, "four crafts sent");
     player.Expect(Held("reed") == 0 && Held("rope") == 3, "the failure to use up the reeds and make nothing");
     if (!WillStay()) Road::QuitFromMenu(player);

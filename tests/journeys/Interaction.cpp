@@ -19,6 +19,8 @@
 #include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
@@ -28,6 +30,8 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/inventory/InventoryContainerBase.h"
+#include "ui/screens/inventory/InventoryGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainWater.h"
@@ -223,9 +227,31 @@ JOURNEY(interaction_revive) {
     player.Expect(InteractionMenuListWidgetBase::IsShow, "the revive ring to stay open");
     player.Look("revive_ring");
 
+    player.Step("offering a rescuer a reward from the bag");
+    player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::SetReviveReward).GetNode()));
+    player.WaitFor("InventoryGroup/Content/Bag/Grid");
+    const std::string ok = Concat("MessageBox/", Player::Label("확인"));
+    player.WaitFor(ok);
+    player.Click(ok);
+    const ItemList& grid = *UIManager::Inventory()->Container()->GetItemList();
+    player.WaitUntil("the plank in the bag", [&] { return grid.FindIcon("reward-plank") != nullptr; });
+    player.Wait(0.4);
+    player.ClickAt(Player::CenterOf(*grid.FindIcon("reward-plank")->GetNode()));
+    player.WaitFor("InventoryGroup/Content/Info/Buttons/Use");
+    player.Look("revive_reward");
+    player.Click("InventoryGroup/Content/Info/Buttons/Use");
+    const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
+    player.WaitUntil("the reward offered", [&] { return heard("SetResurrectionRewards") == 1; });
+    player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+    player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(200, 120));
+    player.WaitUntil("the revive ring again", [] {
+        const auto entries = RingEntries();
+        return std::ranges::find(entries, Interaction::Revive) != entries.end();
+    });
+    player.Wait(0.5);
+
     player.Step("reviving at the return point");
     player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::Revive).GetNode()));
-    const std::string ok = Concat("MessageBox/", Player::Label("확인"));
     player.WaitFor(ok);
     player.Look("revive_question");
     player.Click(ok);

@@ -1,5 +1,6 @@
 // The pet screen against the online world: opened from the menu, it lists the held pets by where they are and the
-// grazing ones on their own tab; a touched pet shows its name, race, level line and gauges; bringing a grazing pet
+// grazing ones on their own tab, with help cards on pets; a touched pet shows its name, race, level line and gauges, a
+// caged one where its cage stands with the island's biome; bringing a grazing pet
 // back into a full herd asks which held pet goes out instead; calling one out sends the request and closes the screen.
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
@@ -10,6 +11,7 @@
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/controls/tabs/HorizontalTabWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/pets/PetPreviewWidget.h"
@@ -62,6 +64,23 @@ JOURNEY(online_pet_screen) {
     player.Wait(1);
     player.Look("pet_screen_held");
 
+    player.Step("reading the help on pets");
+    player.ClickAt(Player::CenterOf(*Screen()->GetNode()->Find("Content/Header/Help")));
+    const auto help = [] { return UIManager::Popup()->FindTooltip<CardNewsPopup>(); };
+    player.WaitUntil("the pets' help cards", [&] { return help() && help()->IsVisible() && help()->PageCount() == 4; });
+    player.Wait(0.5);
+    player.Look("pet_screen_help");
+    // Paged to its last card, which has no next page.
+    for (int page = 1; page < 4; ++page) {
+        player.Click("CardNewsPopup/Controls/Next");
+        player.Wait(0.8);
+    }
+    player.WaitUntilGone("CardNewsPopup/Controls/Next");
+    player.Look("pet_screen_help_last");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the help closed", [&] { return !help()->IsVisible(); });
+    player.Expect(Screen()->IsOpened(), "the pet screen still open under it");
+
     player.Step("reading another pet");
     Pick(player, "Dash");
     player.Expect(Screen()->Preview().NameLabel().GetText().find("Dash") != std::string::npos,
@@ -69,6 +88,12 @@ JOURNEY(online_pet_screen) {
     player.Expect(!Screen()->Preview().InfoLabel().GetText().empty(), "its level and taste");
     player.Expect(Screen()->Information().Actions().front() == PetInfoWidget::PetAction::Spawn, "it can be called");
     player.Look("pet_screen_dash");
+
+    player.Step("where a caged pet's cage stands");
+    Pick(player, "Bramble");
+    const auto* cage = Screen()->GetNode()->GetInChildren<PetCageRegionInfoWidget>();
+    player.WaitUntil("the cage's island described", [&] { return cage && !cage->IsWaiting(); }, 10);
+    player.Look("pet_screen_cage");
 
     player.Step("the grazing pets");
     ShowTab(player, PetOwnType::Grazing);

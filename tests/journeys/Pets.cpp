@@ -3,6 +3,7 @@
 // walks home when sent there from it. Caring for it: food from the bag chosen in the feeding popup that its menu
 // opens, and its rank reset from the pet screen that its menu opens too.
 #include "actors/animals/AnimalBehavior.h"
+#include "actors/model/BoneLookAtTarget.h"
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
 #include "actors/pets/PetSkillStates.h"
@@ -11,6 +12,7 @@
 #include "actors/vehicles/VehiclePet.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
@@ -392,6 +394,8 @@ JOURNEY(online_riding) {
     CallMossy(player, world);
 
     player.Step("mounting the pet from its menu");
+    const auto gaze = [] { return Mossy()->GetNode()->Get<BoneLookAtTarget>(); };
+    player.Expect(gaze() && gaze()->Target() != nullptr, "the pet looking at its master before the ride");
     TouchMossy(player);
     player.Expect(EntryOf(Interaction::Mount) != nullptr, "a saddled pet offers a ride");
     ChooseEntry(player, Interaction::Mount);
@@ -400,6 +404,7 @@ JOURNEY(online_riding) {
     player.WaitUntil("the player on the pet", [] { return RidesMossy(); }, 10);
     player.Expect(Mossy()->Vehicle()->Saddle() != nullptr, "the saddle on its back");
     player.Expect(Mossy()->CurState() == PetState::Riding, "the pet carrying its rider");
+    player.Expect(!gaze()->Target() && !gaze()->AutoChangeTarget, "the ridden pet no longer looking about");
     player.Wait(1.5);
     player.Look("riding");
 
@@ -415,6 +420,19 @@ JOURNEY(online_riding) {
     player.Expect(travelled() > 200, "the pet carried its rider away");
     player.Expect(RidesMossy(), "still riding");
     player.Look("riding_moved");
+
+    player.Step("leaning into a turn");
+    const auto* saddled = Mossy()->GetNode()->Get<VehiclePet>();
+    Input::Inject::Key(KeyCode::S, true);
+    player.WaitUntil(
+        "the head leaning one way and the tail the other",
+        [&] {
+            return saddled->HeadLean() != 0 && saddled->TailLean() != 0 &&
+                   (saddled->HeadLean() > 0) != (saddled->TailLean() > 0);
+        },
+        3);
+    Input::Inject::Key(KeyCode::S, false);
+    player.WaitUntil("straight again once it stops turning", [&] { return std::abs(saddled->HeadLean()) < 1; }, 5);
 
     player.Step("the pet's special action, offered while riding");
     Messages::Pet sprinter = *MossyAppears().PetData;
@@ -449,6 +467,7 @@ JOURNEY(online_riding) {
     world.Push(Riding(world, false));
     player.WaitUntil("the player off the pet", [] { return !RidesMossy(); }, 10);
     player.WaitUntil("the pet walking beside its master again", [] { return Mossy()->CurState() != PetState::Riding; });
+    player.Expect(gaze()->Target() != nullptr, "the pet looking at its master again");
     player.Wait(1);
     player.Look("riding_off");
 }

@@ -14,6 +14,11 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
+#include "ui/framework/screens/UIManager.h"
+
+#include <algorithm>
 
 namespace Tarvish::Testing {
 
@@ -145,6 +150,18 @@ JOURNEY(online_shop) {
     player.Wait(4);
     player.Look("axe preview");
     player.Click(Concat(Confirm, "Content/Preview/Close"));
+    player.WaitFor(Concat(Confirm, "Content/Info/Title"));
+
+    player.Step("and at the mossback that comes with it, as the server makes one of a good rank");
+    player.Click(Concat(Confirm, "Content/Contents/List/View/Row_2"));
+    const auto heardPreview = [&] { return std::ranges::count(world.FrontendHeard(), std::string("GetPreviewPet")); };
+    player.WaitUntil("the pet asked for", [&] { return heardPreview() == 1; });
+    const auto card = [] { return UIManager::Popup()->FindTooltip<ItemInfoTooltip>(); };
+    player.WaitUntil("the pet's card", [&] { return card() && card()->IsVisible(); });
+    player.Wait(0.5);
+    player.Look("pet card");
+    card()->Hide();
+    if (player.Find(Concat(Confirm, "Content/Preview/Close"))) player.Click(Concat(Confirm, "Content/Preview/Close"));
     player.WaitFor(Concat(Confirm, "Content/Info/Title"));
 
     player.Step("buying it, which the bought popup and the wallet tell");

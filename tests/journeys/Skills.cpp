@@ -17,6 +17,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/learningguide/LearningGuideGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/screens/skills/SkillCategoryProgressGauge.h"
 #include "ui/screens/skills/SkillGroup.h"
 #include "ui/screens/skills/SkillTreeWidget.h"
@@ -256,6 +257,32 @@ void ChooseTarget(Player& player, Online::OnlineWorld& world) {
     player.Look("tagged");
 }
 
+/// The target reached: its title's button now claims the reward, which the reward popup shows with its button.
+void ClaimTarget(Player& player, Online::OnlineWorld& world) {
+    player.Step("claiming the reward of the learning target once it is reached");
+    world.Push(Messages::AdvisorTargets{.Titles = {{"homesteader", 1.0f}}, .RemainingRewards = {"homesteader"}});
+    player.WaitUntil("the target reached", [] {
+        const auto* state = LearningGuideSystem::Instance()->GetAchievementState("homesteader");
+        return state && state->Achieved() && state->CanReward;
+    });
+    Close(player);
+    OpenSkills(player);
+    player.Click(P(Pages, "Categories/Guide"));
+    auto* guide = UIManager::FindScript<LearningGuideGroup>();
+    player.WaitUntil("the learning guide", [guide] { return guide->IsOpened(); });
+    player.Wait(0.6);
+    player.Click("LearningGuideGroup/Content/Detail/Body/View/Title/Guide");
+    const auto popup = [] { return ReceiveRewardsPopup::Queue(); };
+    player.WaitUntil("the reward popup", [&] { return popup() && popup()->IsVisible(); });
+    player.WaitUntil("the reward claimed", [&] {
+        return std::ranges::count(world.FrontendHeard(), std::string("ReceiveAdvisorReward")) == 1;
+    });
+    player.Wait(0.6);
+    player.Look("target reward");
+    player.Press(KeyCode::Space);
+    player.WaitUntil("the reward popup closed by its button", [&] { return !popup()->IsVisible(); });
+}
+
 } // namespace
 
 JOURNEY(online_skills) {
@@ -270,6 +297,7 @@ JOURNEY(online_skills) {
     Unlearn(player, *requests);
     Prompt(player, world);
     ChooseTarget(player, world);
+    ClaimTarget(player, world);
 }
 
 } // namespace Tarvish::Testing

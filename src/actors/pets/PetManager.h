@@ -90,6 +90,9 @@ public:
     static void SpawnMyPet(const std::string& petId, Callback<> onSuccess = {});
     /// Every pet the player holds and grazes; none when the server refused or answered something else.
     static void GetPetList(Callback<void(const std::optional<Messages::PetsInfo>&)> onResult);
+    /// How a pet of that kind, rank and level would be; none when the server does not say. The record is kept nowhere.
+    static void GetPreviewPet(int petEntityType, Shared::Animal::PetRank rank, int level,
+                              Callback<void(const std::optional<Messages::Pet>&)> onResult);
     /// The whole new set of grazing pets, in order.
     static void GrazePets(std::vector<std::string> petIds, Callback<> onSuccess = {});
     /// An empty item id when the player has no item to spend.

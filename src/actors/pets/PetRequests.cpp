@@ -57,6 +57,16 @@ void PetManager::GetPetList(Callback<void(const std::optional<Messages::PetsInfo
         .Rest(Forever(), [onResult] { onResult(std::nullopt); });
 }
 
+void PetManager::GetPreviewPet(int petEntityType, Shared::Animal::PetRank rank, int level,
+                               Callback<void(const std::optional<Messages::Pet>&)> onResult) {
+    // The wire has room for the low 16 bits of a type only.
+    Connections::Frontend()
+        .Send(Messages::GetPreviewPet{
+            .PetEntityType = static_cast<uint16_t>(petEntityType & 0xFFFF), .Rank = rank, .Level = level})
+        .On<Messages::Pet>(Forever(), [onResult](const Messages::Pet& pet) { onResult(pet); })
+        .Rest(Forever(), [onResult] { onResult(std::nullopt); });
+}
+
 void PetManager::GrazePets(std::vector<std::string> petIds, Callback<> onSuccess) {
     Connections::Frontend()
         .Send(Messages::GrazePets{std::move(petIds)})

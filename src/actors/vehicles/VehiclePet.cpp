@@ -3,23 +3,76 @@
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
+#include "actors/model/BoneLookAtTarget.h"
+#include "actors/model/BoneMergeable.h"
 #include "actors/vehicles/Driver.h"
 #include "data/pets/Animals.h"
+#include "engine/base/Time.h"
+#include "engine/math/Scalar.h"
 #include "engine/scene/Node.h"
 #include "logic/interaction/InteractionMenuList.h"
+
+#include <algorithm>
 
 namespace Tarvish {
 
 namespace {
 /// The bone at the middle of an animal's body.
 constexpr std::string_view BackBone = "Bip001";
+/// Where a lean of the head stops, and where one of the tail starts.
+constexpr std::string_view NeckBone = "Bip001_Neck";
+constexpr std::string_view TailRootBone = "Bip001_Tail1";
+constexpr float HeadLeanSpeed = 80, TailLeanSpeed = 100;
+/// Each bone of a chain turns by this share of the turn of the one before.
+constexpr float LeanFalloff = 0.8f;
+
+float MoveTowardsAngle(float current, float target, float maxStep) {
+    return current + std::clamp(DeltaAngle(current, target), -maxStep, maxStep);
+}
+
+Node* ParentOf(Node& bone) {
+    return bone.Parent();
+}
+Node* FirstChildOf(Node& bone) {
+    return bone.ChildCount() > 0 ? bone.Child(0) : nullptr;
+}
 } // namespace
 
 DEFINE_COMPONENT(VehiclePet, _saddlePrefab, _stopMotion, _moveSet, _eatDistance, _walkSpeed, _followDistance,
-                 _distanceThreshould, _maxFollowDistance);
+                 _distanceThreshould, _maxFollowDistance, _headMaxYaw, _tailMaxYaw);
 
 void VehiclePet::OnAwake() {
     _animal = GetNode()->Get<AnimalBehavior>();
+    _lookAtController = GetNode()->Get<BoneLookAtTarget>();
+    if (_animal) {
+        _animal->GetBoneMergeable().PreUpdate.Add(this, &VehiclePet::LeanHeadAndTail);
+        _prevYaw = _animal->CurrentYaw();
+    }
+}
+
+void VehiclePet::LeanHeadAndTail() {
+    if (!_animal || !_animal->IsAlive() || !IsRidingMe()) return;
+    const float yaw = _animal->CurrentYaw();
+    const float turned = yaw - _prevYaw;
+    _prevYaw = yaw;
+    const float side = turned > 0 ? 1.0f : turned < 0 ? -1.0f : 0.0f;
+    if (!_headBone) _headBone = _animal->GetBodyPartTransform(Shared::Battle::BodyPart::Head, true);
+    if (!_neckBone) _neckBone = GetNode()->FindDescendant(NeckBone);
+    if (!_tailBone) _tailBone = GetNode()->FindDescendant(TailRootBone);
+
+    _curHeadYaw = MoveTowardsAngle(_curHeadYaw, side * _headMaxYaw, HeadLeanSpeed * Time::Delta());
+    if (_curHeadYaw != 0) TurnChain(_headBone.Get(), _curHeadYaw, _neckBone.Get(), &ParentOf);
+    _curTailYaw = MoveTowardsAngle(_curTailYaw, -side * _tailMaxYaw, TailLeanSpeed * Time::Delta());
+    if (_curTailYaw != 0) TurnChain(_tailBone.Get(), _curTailYaw, nullptr, &FirstChildOf);
+}
+
+void VehiclePet::TurnChain(Node* bone, float degrees, const Node* last, Node* (*next)(Node&)) {
+    while (bone) {
+        bone->SetRotation(AngleAxis(degrees, Axis::Up) * bone->Rotation());
+        if (bone == last) return;
+        bone = next(*bone);
+        degrees *= LeanFalloff;
+    }
 }
 
 std::string VehiclePet::EntityId() const {
@@ -68,12 +121,34 @@ bool VehiclePet::SetupSaddle(bool setupSaddle, bool setupHelmet, bool hasRope) {
     return !_saddle;
 }
 
+void VehiclePet::SetDriver(Tarvish::Driver* driver) {
+    VehicleBase::SetDriver(driver);
+    LookAtDriver();
+}
+
+void VehiclePet::LookAtDriver() {
+    const Tarvish::Driver* driver = GetDriver();
+    if (!_lookAtController || !driver) return;
+    const CharacterBehavior* master = driver->GetOwner();
+    _lookAtController->SetLookTarget(master ? master->GetNode() : driver->GetNode(), true);
+    _lookAtController->AutoChangeTarget = true;
+}
+
 bool VehiclePet::AttachDriver(Tarvish::Driver& driver, Node* saddle) {
     if (SetupSaddle(true, true, driver.IsLocalPlayer())) return false;
     if (!VehicleBase::AttachDriver(driver, saddle ? saddle : _saddle.Get())) return false;
     if (driver.IsLocalPlayer() && PlayerController::HasInstance())
         PlayerController::MotionUpdater().UpdateRideMotionSet(PrefabName());
+    if (_lookAtController) {
+        _lookAtController->SetLookTarget(nullptr);
+        _lookAtController->AutoChangeTarget = false;
+    }
     return true;
+}
+
+void VehiclePet::DetachDriver() {
+    VehicleBase::DetachDriver();
+    LookAtDriver();
 }
 
 std::string VehiclePet::PrefabName() const {

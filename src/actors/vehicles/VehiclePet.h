@@ -1,5 +1,6 @@
 // What makes a tamed pet something to ride and to follow with: its speeds, the distances it keeps from its master,
-// the distance at which it eats and the names of its motions, set per kind in its template.
+// the distance at which it eats and the names of its motions, set per kind in its template. Ridden, it leans its head
+// and tail into its turns.
 #pragma once
 
 #include "actors/vehicles/VehicleBase.h"
@@ -9,6 +10,7 @@
 namespace Tarvish {
 
 class AnimalBehavior;
+class BoneLookAtTarget;
 
 class VehiclePet : public VehicleBase {
     COMPONENT(VehiclePet, VehicleBase)
@@ -39,14 +41,28 @@ public:
     bool CanCarryRider() const { return IsRidable && static_cast<bool>(_saddlePrefab); }
     /// Puts the saddle on its back once; true when it has none to put on, so that it cannot carry a rider.
     bool SetupSaddle(bool setupSaddle, bool setupHelmet, bool hasRope) override;
-    /// The rider sits on the saddle.
+    /// Its head turns to its master's.
+    void SetDriver(Tarvish::Driver* driver) override;
+    /// The rider sits on the saddle; the pet stops looking about.
     bool AttachDriver(Tarvish::Driver& driver, Node* saddle = nullptr) override;
+    /// Off its back, the master is looked at again.
+    void DetachDriver() override;
     Node* Saddle() const { return _saddle.Get(); }
     /// The model path after its last "/": it names the rider's motions for this pet.
     std::string PrefabName() const;
+    /// How far the head and the tail lean now, in degrees; the tail leans against the turn.
+    float HeadLean() const { return _curHeadYaw; }
+    float TailLean() const { return _curTailYaw; }
+
+    /// Head and neck turn towards a turn, the tail away from it, before the bound models copy the pose.
+    void LeanHeadAndTail();
+    /// Turns the bone and the next ones about the world's up axis, each by 0.8 of the one before, until `last` has
+    /// turned or the chain ends; `next` gives the bone after one, or null.
+    static void TurnChain(Node* bone, float degrees, const Node* last, Node* (*next)(Node&));
 
 private:
     void OnAwake() override;
+    void LookAtDriver();
 
     TemplateRef _saddlePrefab;
     std::string _stopMotion;
@@ -56,6 +72,13 @@ private:
     float _followDistance = 500;
     float _distanceThreshould = 200;
     float _maxFollowDistance = 3200;
+    float _headMaxYaw = 0;
+    float _tailMaxYaw = 0;
+    float _curHeadYaw = 0;
+    float _curTailYaw = 0;
+    float _prevYaw = 0;
+    Ref<Node> _headBone, _neckBone, _tailBone;
+    Ref<BoneLookAtTarget> _lookAtController;
     Ref<AnimalBehavior> _animal;
     Ref<Node> _saddle;
 };

@@ -591,7 +591,8 @@ void Commands::BeginFlow(const std::string& flowName) {
 }
 
 void Commands::CheckEventQuests() {
-    // TODO(quests): ask the quest system to check its event quests, once it has that step.
+    // The console keeps "ceq" for those used to it, but the quest system has no check of event quests to run: the
+    // command changes nothing.
 }
 
 void Commands::ShowWarpRushAllRankings() {

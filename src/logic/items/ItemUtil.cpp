@@ -1,9 +1,13 @@
 #include "logic/items/ItemUtil.h"
 
 #include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
 #include "data/items/Prototypes.h"
 #include "data/items/Tags.h"
 #include "logic/items/ItemData.h"
+#include "logic/progression/StatisticsSystem.h"
+#include "logic/skills/SkillSystem.h"
+#include "net/messages/crafting/Gathering.h"
 #include "ui/framework/utility/Pictures.h"
 
 #include <algorithm>
@@ -209,6 +213,21 @@ std::string LocalizedDurability(float current, float maximum) {
 
 std::string LocalizedModifiableCount(int count) {
     return L10N::T::_("x{0}", count);
+}
+
+std::string ActionInfoDetailString(const Messages::ActionInfo& info) {
+    std::string text = L10N::T::Format("{0:P0}", info.SuccessRatio);
+    if (info.RelatedCategory != Shared::Skill::Category::Invalid) {
+        const int level =
+            SkillSystem::HasInstance() ? SkillSystem::Instance()->GetCategoryLevel(info.RelatedCategory) : 0;
+        text += L10N::T::Format(" {0}: {1}", LocalizeUtil::Get(info.RelatedCategory), level);
+    }
+    if (info.RelatedAbility != Shared::Ability::Derived::Invalid) {
+        const float value =
+            StatisticsSystem::HasInstance() ? StatisticsSystem::Instance()->GetDeriveds(info.RelatedAbility, 0) : 0;
+        text += L10N::T::Format(" {0}: {1}", LocalizeUtil::Get(info.RelatedAbility), static_cast<int>(value));
+    }
+    return text;
 }
 
 std::string ItemQualityString(const Messages::Item& record) {

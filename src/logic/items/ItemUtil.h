@@ -21,8 +21,9 @@ class TagFilterBase;
 class UIModelViewer;
 
 namespace Messages {
+struct ActionInfo;
 struct Item;
-}
+} // namespace Messages
 
 namespace ItemUtil {
 
@@ -67,6 +68,8 @@ std::string LocalizedDurability(float current, float maximum);
 std::string LocalizedModifiableCount(int count);
 /// The tags that the last change of the item raised, with their levels before and after.
 std::string ItemQualityString(const Messages::Item& record);
+/// The chance that a gathering or crafting action had, and the skill level and ability that it rested on.
+std::string ActionInfoDetailString(const Messages::ActionInfo& info);
 
 std::string LocalizedTagRequiredMsg(const TagFilterBase* filter, bool showLevel);
 

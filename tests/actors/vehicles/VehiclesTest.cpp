@@ -1,11 +1,16 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleAirBalloon.h"
+#include "actors/vehicles/VehiclePet.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
 #include "support/client/Players.h"
 #include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Tarvish {
 namespace {
@@ -93,6 +98,29 @@ TEST_F(Balloon, WithoutASaddleTheMountEndsOnFoot) {
     EXPECT_FALSE(Seat.IsRiding());
     EXPECT_FALSE(mounted);
     EXPECT_EQ(Ride.State(), State::Landed);
+}
+
+/// The yaw by which a bone has turned about the world's up axis.
+float TurnOf(const Node& bone) {
+    const Vector3 forward = bone.Rotation() * Axis::Forward;
+    return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+// A ridden pet's lean fades along its bones: each turns by 0.8 of the one before; the head's stops at the neck.
+TEST(PetLean, EachBoneOfAChainTurnsByFourFifthsOfTheOneBefore) {
+    std::vector<Node*> tail{Node::Create("Tail1")};
+    for (int index = 2; index <= 5; ++index) tail.push_back(Node::Create(Concat("Tail", index), tail.back()));
+    VehiclePet::TurnChain(tail.front(), 20, nullptr,
+                          [](Node& bone) { return bone.ChildCount() ? bone.Child(0) : nullptr; });
+    // A child carries its parent's turn as well as its own.
+    const float expected[] = {20, 36, 48.8f, 59.04f, 67.232f};
+    for (std::size_t index = 0; index < tail.size(); ++index) EXPECT_NEAR(TurnOf(*tail[index]), expected[index], 0.01f);
+
+    Node* neck = Node::Create("Neck");
+    Node* head = Node::Create("Head", neck);
+    VehiclePet::TurnChain(head, 10, neck, [](Node& bone) { return bone.Parent(); });
+    EXPECT_NEAR(TurnOf(*neck), 8, 0.01f);
+    EXPECT_NEAR(TurnOf(*head), 18, 0.01f) << "the head and then the neck, and no further";
 }
 
 } // namespace

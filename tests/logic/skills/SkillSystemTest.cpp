@@ -1,9 +1,13 @@
 #include "logic/skills/SkillSystem.h"
+#include "core/text/LocalizeUtil.h"
 #include "data/util/Loader.h"
+#include "engine/base/Strings.h"
+#include "logic/items/ItemUtil.h"
 #include "logic/learningguide/LearningGuideSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillDisplayGroup.h"
 #include "net/Connections.h"
+#include "net/messages/crafting/Gathering.h"
 #include "net/messages/progression/Guide.h"
 #include "net/messages/progression/Skills.h"
 #include "net/messages/progression/Statistics.h"
@@ -167,6 +171,31 @@ TEST_F(Skills, ATargetCountsItsLowerLevelsAndTheBasesFirstLevel) {
 
     Connections::Frontend().Handle(Messages::TargetTitle{.TitleId = "no_such_title"});
     EXPECT_FALSE(guide->TargetAdvice());
+}
+
+// A failed action's detail: its chance, then the skill category's level and the ability's value that it rested on.
+TEST_F(Skills, AnActionsDetailNamesItsChanceSkillAndAbility) {
+    using Derived = Shared::Ability::Derived;
+    skills->Apply(Record(1, 0, 10, 7));
+    Messages::Statistics statistics{.Level = 10};
+    statistics.DerivedsAbilities[Derived::Gathering] = 12.8f;
+    Connections::Frontend().Handle(statistics);
+
+    const std::string category = LocalizeUtil::Get(Category::Constructing);
+    const std::string ability = LocalizeUtil::Get(Derived::Gathering);
+    const struct {
+        Messages::ActionInfo Info;
+        std::string Expected;
+    } cases[] = {
+        {{.RelatedCategory = Category::Invalid, .SuccessRatio = 0.42f, .RelatedAbility = Derived::Invalid}, "42%"},
+        {{.RelatedCategory = Category::Constructing, .SuccessRatio = 0.5f, .RelatedAbility = Derived::Invalid},
+         Concat("50% ", category, ": 7")},
+        {{.RelatedCategory = Category::Invalid, .SuccessRatio = 1, .RelatedAbility = Derived::Gathering},
+         Concat("100% ", ability, ": 12")},
+        {{.RelatedCategory = Category::Farming, .SuccessRatio = 0, .RelatedAbility = Derived::Mining},
+         Concat("0% ", LocalizeUtil::Get(Category::Farming), ": 0 ", LocalizeUtil::Get(Derived::Mining), ": 0")},
+    };
+    for (const auto& each : cases) EXPECT_EQ(ItemUtil::ActionInfoDetailString(each.Info), each.Expected);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Samples.h"
 
 #include "app/GameManager.h"
+#include "app/assets/AssetBundleManager.h"
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
@@ -11,14 +12,19 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
+#include "net/messages/map/Regions.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/progression/Statistics.h"
 #include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/screens/pets/DomesticationRewardPopup.h"
 #include "ui/screens/pets/PetGroup.h"
+#include "ui/screens/pets/PetInfoWidget.h"
 #include "ui/screens/pets/PetItemInteractionPopup.h"
 #include "ui/screens/pets/PetResetRankPopup.h"
 #include "ui/screens/pets/SelectPetPopup.h"
+
+#include <stdexcept>
 
 namespace Tarvish::Gallery {
 
@@ -84,6 +90,18 @@ void Show(Node& screen, const std::optional<Messages::PetsInfo>& info, PetOwnTyp
     pets.SetPetList(info);
     if (info) pets.SelectTab(static_cast<int>(tab));
     for (int frame = 0; frame < 40; ++frame) Frame::Step(0.1);
+}
+
+/// A caged pet chosen, once the map has described the island that its cage stands on.
+void ShowCaged(Node& screen) {
+    Show(screen, SamplePets(), PetOwnType::Holding);
+    auto& pets = *screen.Get<PetGroup>();
+    const auto caged = pets.FindPet("pet-bramble");
+    if (!caged) throw std::runtime_error("The sample pets have no caged one");
+    pets.OnPetSelect(*caged);
+    screen.GetInChildren<PetCageRegionInfoWidget>()->SetRegion(
+        Messages::Region{.Id = "region-home", .TemplateId = "pe10tr_2", .Name = std::string("Mossy Cove")});
+    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
 }
 
 void ShowSwap(Node& node) {
@@ -204,7 +222,18 @@ const bool registered =
         "ui/screens/pets/PetGroup", [](Node& screen) { Show(screen, SamplePets(), PetOwnType::Grazing); }, "grazing") &&
     AddSample(
         "ui/screens/pets/PetGroup", [](Node& screen) { Show(screen, Messages::PetsInfo{}, PetOwnType::Holding); },
-        "empty");
+        "empty") &&
+    AddSample("ui/screens/pets/PetGroup", ShowCaged, "caged") &&
+    AddSample(
+        "Popup/CardNewsPopup",
+        [](Node& node) {
+            AssetBundleManager::Instance()->Initialize();
+            auto& cards = *node.Get<CardNewsPopup>();
+            if (!cards.Load("pet_renewal")) throw std::runtime_error("The pets' help cards are missing");
+            cards.Show();
+            for (int frame = 0; frame < 10; ++frame) Frame::Step(0.1);
+        },
+        "pet_renewal");
 
 } // namespace
 

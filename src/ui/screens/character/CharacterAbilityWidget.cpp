@@ -50,6 +50,10 @@ bool CharacterAbilityWidget::IsResistanceAdded() const {
     return _scrollView->Nodes.Count() > static_cast<int>(_types.size());
 }
 
+Node* CharacterAbilityWidget::ResistanceRow() const {
+    return IsResistanceAdded() ? _scrollView->Nodes[static_cast<int>(_types.size())] : nullptr;
+}
+
 void CharacterAbilityWidget::AddResistance() {
     if (!_isInit || IsResistanceAdded()) return;
     const auto* constants = Yaml::Constants::Instance();
@@ -58,7 +62,7 @@ void CharacterAbilityWidget::AddResistance() {
     UIExtension::SetLabelText(node, "Key",
                               L10N::T::Format("[icon=icon_skin_hardness:1.25]  {0}", L10N::T::_("신체 저항 레벨")));
     PointerEvents::Get(&node)->Clicked.RemoveAll(this);
-    // TODO(resistance): a tap shows the resistance information popup over this screen.
+    PointerEvents::Get(&node)->Clicked.Add(this, [](Node*) { CharacterInfoGroup::ShowResistanceInfoPopup(); });
     _scrollView->ResetPosition();
 }
 

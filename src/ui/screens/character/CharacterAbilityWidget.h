@@ -1,5 +1,5 @@
 // The character screen's representative powers (combat, crafting, collecting), with the average body-resistance level
-// once the player has reached the top level. A tap on a power details it.
+// once the player has reached the top level. A tap on a power details it; one on the resistances lists them by climate.
 #pragma once
 
 #include "core/shared/Ability.h"
@@ -17,6 +17,8 @@ class CharacterAbilityWidget : public UIWidget {
 public:
     void Refersh();
     bool IsResistanceAdded() const;
+    /// The row of the resistances, while there is one.
+    Node* ResistanceRow() const;
 
 protected:
     void OnDisable() override;

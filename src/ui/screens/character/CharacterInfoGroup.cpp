@@ -13,6 +13,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/character/CharacterInfoWidget.h"
 #include "ui/screens/character/CharacterTitleSelector.h"
+#include "ui/screens/character/ResistanceInfoPopup.h"
 #include "ui/screens/character/power/RepresentTypePopup.h"
 #include "ui/screens/equipment/EquipWidgetBase.h"
 
@@ -55,6 +56,11 @@ void CharacterInfoGroup::ShowRepresentTypePopup(Derived derived) {
     if (!popup || !popup->Derived(derived)) return;
     UIManager::Open<CharacterInfoGroup>();
     popup->Show();
+}
+
+void CharacterInfoGroup::ShowResistanceInfoPopup() {
+    UIManager::Open<CharacterInfoGroup>();
+    if (auto* popup = PopupGroup::Take<ResistanceInfoPopup>()) popup->Show();
 }
 
 void CharacterInfoGroup::ShowTitleSelector(const std::string& currentTitleId,

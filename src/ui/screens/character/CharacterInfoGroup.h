@@ -28,6 +28,8 @@ public:
     static void ShowRepresentTypePopup(Shared::Ability::RepresentType type);
     /// The power that the derived ability counts towards; nothing when it counts towards none.
     static void ShowRepresentTypePopup(Shared::Ability::Derived derived);
+    /// The climate resistances, over this screen.
+    static void ShowResistanceInfoPopup();
     /// The list of flags the player may carry, the one carried chosen; none stands for carrying no flag.
     static void SetHonorFlagSelector(OnFlagSelected onSelected);
     /// The titles the player holds, the carried one chosen; the choice goes to `onConfirmed`, empty for none.

@@ -43,6 +43,8 @@
 #include "ui/screens/combat/CombatTargetWidget.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/gauges/ActionProgressGauge.h"
+#include "ui/screens/playguide/ToDoListGroupBase.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "world/terrain/Util.h"
 
 namespace Tarvish {
@@ -143,7 +145,16 @@ void CombatGroup::OnStart() {
                                        }});
     InputSystem::Instance()->On(InputCommand::Back, this, &CombatGroup::OnReceiveBackMessage,
                                 InputSystem::Priority::Higher);
-    // TODO(quests): follow the to-do list's width ratio with the action buttons' right anchor.
+    // The action buttons keep clear of the to-do column while it stands beside them.
+    if (auto* todo = UIManager::FindScript<ToDoListGroupBase>())
+        todo->AddWidthOnChanged({this, &CombatGroup::FollowToDoList});
+}
+
+void CombatGroup::FollowToDoList(float widthRatio) {
+    auto* buttons = _actionButtons->GetNode()->Get<UIRect>();
+    if (!buttons) return;
+    buttons->RightAnchor.Absolute = static_cast<int>((widthRatio - 1) * static_cast<float>(ToDoListGroupBase::Width));
+    buttons->ResetAnchors();
 }
 
 void CombatGroup::WatchLocalPlayer() {

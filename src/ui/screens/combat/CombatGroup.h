@@ -88,6 +88,8 @@ private:
     void TouchScreenInMount(Vector2 screenPosition);
     void ShowCatapultWarning(const std::string& text);
     void WatchLocalPlayer();
+    /// The action buttons' right edge follows the to-do column: 0 while it stands in place, 1 while it is away.
+    void FollowToDoList(float widthRatio);
     void OnLocalPlayerDied();
 
     Link<CombatTargetWidget> _targetWidget;

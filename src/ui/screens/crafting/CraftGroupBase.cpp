@@ -512,11 +512,11 @@ void CraftGroupBase::OnSuccessCraft(const std::string& /*recipeId*/, const Messa
     }
 }
 
-void CraftGroupBase::OnFailCraft(const std::string& recipeId, const Messages::ActionInfo& /*info*/) {
+void CraftGroupBase::OnFailCraft(const std::string& recipeId, const Messages::ActionInfo& info) {
     PlayerController::MotionUpdater().Motion(std::string(FailMotion));
     const Crafting::Recipe* recipe = RecipeSystem::GetRecipe(recipeId);
-    // TODO(skills): the action's detail under it: its success ratio, skill category and ability
     UIManager::Alarm()->RewardAlarm({.Main = L10N::T::_("<em>{0}</em> 제작 실패", recipe ? recipe->Name : recipeId),
+                                     .Sub = ItemUtil::ActionInfoDetailString(info),
                                      .Icon = {.Main = recipe ? recipe->Icon : std::string(ItemIcon::Unknown)}},
                                     RewardEffectType::CraftFail);
 }

@@ -6,6 +6,7 @@
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "core/text/Strings.h"
+#include "data/progress/DerivedRewards.h"
 #include "logic/building/Blueprint.h"
 #include "logic/building/BuildSystem.h"
 #include "logic/crafting/Recipe.h"
@@ -18,10 +19,13 @@
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/links/UriMethods.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/building/BuildGridGroupBase.h"
 #include "ui/screens/building/RecipeBuildCheatWidget.h"
+#include "ui/screens/character/CharacterInfoGroup.h"
+#include "ui/screens/character/power/RepresentTypePopup.h"
 #include "ui/screens/crafting/CategoryListWidget.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/crafting/RecipeInfoWidget.h"
@@ -205,8 +209,27 @@ void RecipeSelectorGroup::OpenRecipeOrLearnableUI(RecipeType type, const std::st
     }
     auto skills = SkillSystem::Instance();
     auto* node = type == RecipeType::Building ? skills->FindBlueprintSkill(id) : skills->FindRecipeSkill(id);
-    if (auto* screen = node ? UIManager::FindScript<SkillGroup>() : nullptr) return (void)screen->Open(node);
-    // TODO(statistics): else the ability popup, on the ability whose reward it is
+    if (node) {
+        if (auto* screen = UIManager::FindScript<SkillGroup>()) screen->Open(node);
+        return;
+    }
+    ShowAbilityRewardOf(type, id);
+}
+
+void RecipeSelectorGroup::ShowAbilityRewardOf(RecipeType type, const std::string& id) {
+    if (type == RecipeType::None) return;
+    for (const auto& [ability, rungs] : Yaml::DerivedRewardDatas::All()) {
+        for (const Yaml::DerivedRewardData& rung : rungs) {
+            const Yaml::DerivedReward* reward = Yaml::DerivedRewards::Get(rung.RewardId);
+            if (!reward || (type == RecipeType::Building ? reward->BlueprintId : reward->RecipeId) != id) continue;
+            // The first reward that gives it ends the search, whether or not the popup can show it.
+            auto* popup = PopupGroup::Take<UI::Popup::RepresentTypePopup>();
+            if (!popup || !popup->FocusReward(rung.RewardId)) return;
+            UIManager::Open<CharacterInfoGroup>();
+            popup->Show();
+            return;
+        }
+    }
 }
 
 void RecipeSelectorGroup::QuickOpenCraftingUI(RecipeType type, const std::string& recipeId) {

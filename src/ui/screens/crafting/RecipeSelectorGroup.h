@@ -54,6 +54,8 @@ public:
 
     /// Opens on it when the player has it; otherwise says that it is not learned yet.
     static void OpenRecipeOrLearnableUI(RecipeType type, const std::string& id);
+    /// The ability popup on the character screen, at the ability whose reward the recipe or blueprint is.
+    static void ShowAbilityRewardOf(RecipeType type, const std::string& id);
     /// Straight to the crafting screen or the placement grid, without this screen.
     static void QuickOpenCraftingUI(RecipeType type, const std::string& recipeId);
     static Crafting::Recipe* OpenItemCraftingUI(const std::string& recipeId, bool quickFill);

@@ -28,6 +28,7 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/TagData.h"
+#include "logic/skills/SkillSystem.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "net/Connections.h"
 #include "net/messages/items/Inventory.h"
@@ -51,6 +52,7 @@
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/building/BuildGridGroupBase.h"
+#include "ui/screens/creator/EditPlayerDisplayGroup.h"
 #include "ui/screens/inventory/InventoryActionButtons.h"
 #include "ui/screens/inventory/InventoryMenuBarBase.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
@@ -92,6 +94,7 @@ int TotalSize(const std::vector<const ItemData*>& items) {
 constexpr const char* DroppedInPersonalRegion = "dropped_item_in_personal_region";
 /// The blueprint whose footprint a chosen drop place takes.
 constexpr const char* PackageBlueprint = "package";
+constexpr std::string_view SkillResetTicket = "skill_reset_ticket";
 
 const std::vector<std::string> CategoryIdList{"all",
                                               "food/medicine",
@@ -590,7 +593,6 @@ void InventoryContainerBase::OnUseItem(UseType type) {
 }
 
 void InventoryContainerBase::UseItem(const ItemData& item) {
-    // TODO(skills): the skill reset ticket first shows the points before and after and asks
     auto* box = UIManager::GetMessageBox();
     const std::string id = item.Id;
     auto use = [this, id] {
@@ -601,7 +603,32 @@ void InventoryContainerBase::UseItem(const ItemData& item) {
         if (CloseAfterUsingItem()) Close();
     };
     if (!box) return use();
+    if (item.PrototypeId == SkillResetTicket) {
+        // All the points come back: the unspent ones now, and the whole sum after.
+        const auto skills = SkillSystem::Instance();
+        box->AddKeyValueInfo(L10N::T::_("스킬 포인트"),
+                             L10N::T::_("[icon=icon_sp] <em>{0}</em> / {1}    [preset=animation_arrow]    "
+                                        "[icon=icon_sp] <em>{1}</em> / {1}",
+                                        skills->RemainSkillPoint, skills->SkillPoint));
+        box->Show(L10N::T::_("스킬 초기화권을 사용하시겠습니까?"),
+                  L10N::T::_("<alert><alert_icon/> 모든 스킬이 초기화됩니다.</alert>"),
+                  MessageBox::OnOkCancel{this,
+                                         [use](bool confirmed) {
+                                             if (confirmed) use();
+                                         }},
+                  L10N::T::_("사용"));
+        return;
+    }
     box->ShowLockConfirm(item, {this, use});
+}
+
+void InventoryContainerBase::ChooseResurrectionRewards(const std::vector<const ItemData*>& items) {
+    auto* box = UIManager::GetMessageBox();
+    if (!box) return;
+    box->ShowLockConfirm(items, {this, [](const std::vector<std::string>& ids) {
+                                     InventorySystem::Instance()->SetResurrectionReward(ids);
+                                     UIBase::CloseAllUI();
+                                 }});
 }
 
 void InventoryContainerBase::Imprint(const ItemData& item) {
@@ -679,10 +706,12 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
         if (auto* repair = UIManager::FindScript<RepairGroup>()) repair->Open(first);
         break;
     case UseType::Imprint: Imprint(first); break;
-    case UseType::ChangeDisplay: // TODO(appearance editor): EditPlayerDisplayGroup::OpenEditPlayerCostume
+    case UseType::ChangeDisplay:
+        if (auto* editor = UIManager::FindScript<EditPlayerDisplayGroup>()) editor->OpenEditPlayerCostume(&first);
+        break;
     case UseType::Place: Place(first); break;
     case UseType::Build: Build(first); break;
-    case UseType::ResurrectionRewards: // TODO(revival): SetResurrectionReward with the chosen ids
+    case UseType::ResurrectionRewards: ChooseResurrectionRewards(items); break;
     case UseType::TakeOut: TakeOut(items); break;
     case UseType::PutIn: PutIn(items); break;
     case UseType::Dye: SendItemCommand("it_color", first); break;

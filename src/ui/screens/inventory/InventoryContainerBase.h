@@ -155,6 +155,8 @@ private:
     /// Tells what stayed behind, when the other inventory takes things in at all.
     void DisplayPutInMessage(const std::vector<std::string>& ids, int given) const;
     void UseItem(const ItemData& item);
+    /// On a dead player's bag: the items that the rescuer will be given.
+    void ChooseResurrectionRewards(const std::vector<const ItemData*>& items);
     /// Binds a captured animal to the player, after asking with its model shown.
     void Imprint(const ItemData& item);
     /// A blueprint item: its site is chosen on the placement grid, and the player walks there to lay it out.

@@ -126,13 +126,7 @@ void LearningGuideGroup::CloseAndRedirectToSkillNode(Logic::Skill::Node& node) {
 void LearningGuideGroup::ShowRewardPopupWidget(Advice& subject, bool isRewarded) {
     auto* popup = ReceiveRewardsPopup::Queue();
     if (!popup) return;
-    auto items = std::make_shared<std::vector<ReceiveRewardsPopup::ItemArgument>>();
-    ReceiveRewardsPopup::AddTitle(*items, subject.RewardTitleId(), false);
-    for (const auto& item : subject.RewardItems())
-        ReceiveRewardsPopup::AddItemWidget(*items, item.prototype_id, item.level, item.count, false);
-    popup->AddQueue({.Title = _("{0} 달성 보상", subject.Name()),
-                     .Items = items,
-                     .Button = isRewarded ? _("확인") : std::string{}});
+    popup->ShowAdviceReward(subject, isRewarded);
     if (isRewarded) LearningGuideSystem::Instance()->ReceiveReward(subject.RewardTitleId());
 }
 

@@ -26,6 +26,7 @@
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
@@ -49,7 +50,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(PetGroup, _titleWidget, _mainWidget, _layout, _petListTabLinker, _petList, _petPreview, _petInfoWidget,
                  _noData, _noDataLabel, _titleInfos, _petCountLabel, _petCountButton, _grazedPetCountLabel,
-                 _grazedPetCountButton, _petVoucherButton);
+                 _grazedPetCountButton, _petVoucherButton, _cardInfoButtons);
 
 using L10N::T::_;
 
@@ -88,6 +89,9 @@ void PetGroup::OnAwake() {
     _petCountButton->Clicked.Add(this, [] { OnClickPetCountButton(); });
     _grazedPetCountButton->Clicked.Add(this, [] { OnClickGrazedPetCountButton(); });
     _petVoucherButton->Clicked.Add(this, [] { OnClickPetVoucherButton(); });
+    for (const Ref<SelectableButton>& help : _cardInfoButtons) {
+        if (help) help->Clicked.Add(this, [] { OnClickHelpButton(); });
+    }
     // Only where the tables know a voucher of the pets.
     _petVoucherButton->GetNode()->SetActive(
         std::ranges::any_of(PetVouchers, [](const std::string& id) { return Yaml::Vouchers::Get(id) != nullptr; }));
@@ -143,6 +147,11 @@ void PetGroup::OnClickGrazedPetCountButton() {
 void PetGroup::OnClickPetVoucherButton() {
     static const std::vector<std::string> Vouchers(std::begin(PetVouchers), std::end(PetVouchers));
     if (auto* popup = UIManager::Popup()->Tooltip<ShopVouchersPopup>()) popup->Show(Vouchers);
+}
+
+void PetGroup::OnClickHelpButton() {
+    auto* news = UIManager::Popup()->Tooltip<CardNewsPopup>();
+    if (news && news->Load("pet_renewal")) news->Show();
 }
 
 void PetGroup::Open(const std::string& petId) {

@@ -53,6 +53,8 @@ public:
     static void OnClickPetCountButton();
     static void OnClickGrazedPetCountButton();
     static void OnClickPetVoucherButton();
+    /// The illustrated help on pets.
+    static void OnClickHelpButton();
     /// The most pets the player may hold.
     static int MaxTamingPet();
 
@@ -100,6 +102,8 @@ private:
     Link<UILabel> _grazedPetCountLabel;
     Link<SelectableButton> _grazedPetCountButton;
     Link<SelectableButton> _petVoucherButton;
+    /// The help buttons, of which a variant of the screen may leave some out.
+    std::vector<Ref<SelectableButton>> _cardInfoButtons;
 
     std::string _selectedPetId;
     std::optional<Messages::PetsInfo> _info;

@@ -4,15 +4,20 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
+#include "data/islands/RegionTemplates.h"
 #include "data/items/Tags.h"
 #include "data/pets/Pets.h"
 #include "engine/scene/Node.h"
+#include "logic/map/MapSystem.h"
 #include "net/Connections.h"
+#include "net/messages/map/Regions.h"
 #include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
+#include "ui/framework/controls/tags/TagsViewerWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/screens/map/MapPositionParser.h"
+#include "ui/screens/map/sailing/RoutesViewer.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -24,12 +29,12 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PetGaugeViewerWidget, _gaugeSprite, _ratioLabel);
-DEFINE_COMPONENT(PetCageRegionInfoWidget, _titleLabel, _regionLabel);
+DEFINE_COMPONENT(PetCageRegionInfoWidget, _titleLabel, _regionLabel, _regionSprite, _biomeSprite);
 DEFINE_COMPONENT(PetInfoWidget, _levelLabel, _expGaugeViewer, _containerSizeLabel, _speedLabel, _infosScrollView,
                  _statArea, _lifeLabel, _agingLabel, _hungryLabel, _lifeValueLabel, _agingValueLabel, _hungryValueLabel,
                  _lifeGaugeViewer, _agingGaugeViewer, _hungryGaugeViewer, _attackForbiddenArea, _attackForbiddenLabel,
                  _battleStatsArea, _attackLabel, _defenceLabel, _accuracyLabel, _attackValueLabel, _defenceValueLabel,
-                 _accuracyValueLabel, _tagsArea, _tagsLabel, _petCageRegionInfoWidget, _actionButton);
+                 _accuracyValueLabel, _tagsArea, _tagsViewer, _petCageRegionInfoWidget, _actionButton);
 
 using L10N::T::_;
 using Derived = Shared::Ability::Derived;
@@ -152,11 +157,35 @@ void PetCageRegionInfoWidget::OnStart() {
 
 void PetCageRegionInfoWidget::Set(const Messages::CageInfo& cage) {
     _cage = cage;
+    _isWait = true;
+    // The answer may come at once from the map system's cache, or later.
+    if (MapSystem::HasInstance())
+        MapSystem::Instance()->GetRegion(cage.RegionId, {this, &PetCageRegionInfoWidget::SetRegion});
     const Vector2 tile =
         MapPositionParser::PositionToHumaneTile(Vector3(cage.Tile.x * TileSize, 0, cage.Tile.y * TileSize));
     _regionLabel->SetText(
         L10N::T::Format("[icon=icon_map_pinpoint] {0} ({1:0}, {2:0})", std::string(cage.RegionName), tile.x, tile.y));
-    // TODO(map): the island's biome sprite and colour, once the map system looks islands up by id.
+    if (_isWait) SetWaitRegion();
+}
+
+void PetCageRegionInfoWidget::SetWaitRegion() {
+    _regionSprite->SetAlpha(0);
+    _biomeSprite->SetAlpha(0);
+}
+
+void PetCageRegionInfoWidget::SetRegion(const Messages::Region& region) {
+    // A late answer for a pet shown before.
+    if (region.Id != _cage.RegionId) return;
+    _isWait = false;
+    const auto* area = region.TemplateId.empty() ? nullptr : Yaml::RegionTemplateDict::Get(region.TemplateId);
+    const Shared::Region::Biome biome = area ? area->MajorBiome() : Shared::Region::Biome::Invalid;
+    const auto found = RoutesViewer::BiomeLayouts.find(biome);
+    const RoutesViewer::RegionLayout layout =
+        found != RoutesViewer::BiomeLayouts.end() ? found->second : RoutesViewer::RegionLayout{};
+    _regionSprite->SetAlpha(1);
+    _biomeSprite->SetAlpha(1);
+    _regionSprite->SetColor(layout.Color);
+    layout.Sprite.Set(*_biomeSprite);
 }
 
 // ---- The panel ----
@@ -238,16 +267,9 @@ void PetInfoWidget::SetBattleStats() {
 }
 
 void PetInfoWidget::SetTags() {
-    // TODO(tags viewer): the tags viewer's chips in place of this line of names.
-    std::string text;
-    for (const auto& [id, level] : _pet.Stat.Tags) {
-        const auto* tag = Yaml::TagYaml::Get(id);
-        if (!tag) continue;
-        if (!text.empty()) text += "   ";
-        text += L10N::T::Format("{0} <weak>{1:lv:}</weak>", tag->Name.ToString(), level);
-    }
-    _tagsArea->SetActive(!text.empty());
-    _tagsLabel->SetText(text);
+    _tagsViewer->SettingBegin();
+    for (const auto& [id, level] : _pet.Stat.Tags) _tagsViewer->AddTagData(id, level);
+    _tagsArea->SetActive(_tagsViewer->SettingEnd());
 }
 
 void PetInfoWidget::UpdateActionButton() {

@@ -15,8 +15,13 @@ namespace Tarvish {
 
 class DefaultMultipleActionButton;
 class QWidgetScrollView;
+class TagsViewerWidget;
 class UILabel;
 class UISprite;
+
+namespace Messages {
+struct Region;
+}
 
 /// A bar that follows a gauge, empties with a span of server time, or stands at a fixed ratio.
 class PetGaugeViewerWidget : public UIWidget {
@@ -44,19 +49,26 @@ private:
     std::optional<double> _timerFreezeAt;
 };
 
-/// Where a caged pet's cage stands.
+/// Where a caged pet's cage stands: the island by name and place, and, once the map system has described the island,
+/// the colour and picture of its main biome.
 class PetCageRegionInfoWidget : public Component {
     COMPONENT(PetCageRegionInfoWidget, Component)
 
 public:
     void Set(const Messages::CageInfo& cage);
+    void SetWaitRegion();
+    void SetRegion(const Messages::Region& region);
+    bool IsWaiting() const { return _isWait; }
 
 private:
     void OnStart() override;
 
     Link<UILabel> _titleLabel;
     Link<UILabel> _regionLabel;
+    Link<UISprite> _regionSprite;
+    Link<UISprite> _biomeSprite;
     Messages::CageInfo _cage;
+    bool _isWait = false;
 };
 
 class PetInfoWidget : public UIWidget {
@@ -107,8 +119,9 @@ private:
     Link<UILabel> _attackValueLabel;
     Link<UILabel> _defenceValueLabel;
     Link<UILabel> _accuracyValueLabel;
+    /// The section that holds the tags viewer, and grows with it.
     Link<Node> _tagsArea;
-    Link<UILabel> _tagsLabel;
+    Link<TagsViewerWidget> _tagsViewer;
     Link<PetCageRegionInfoWidget> _petCageRegionInfoWidget;
     Link<DefaultMultipleActionButton> _actionButton;
 

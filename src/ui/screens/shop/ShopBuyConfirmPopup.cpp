@@ -1,5 +1,6 @@
 #include "ui/screens/shop/ShopBuyConfirmPopup.h"
 
+#include "actors/pets/PetManager.h"
 #include "core/text/L10N.h"
 #include "data/shop/ContentDescription.h"
 #include "logic/items/ItemData.h"
@@ -101,12 +102,26 @@ void ShopBuyConfirmPopup::OnClickItem(const Yaml::ContentDescription* data) {
     const auto* preset = data ? data->Preview() : nullptr;
     if (!preset) return;
     auto item = std::make_shared<ItemData>(ItemData::ToItem(*preset));
-    // TODO(pets): a pet's card comes from the pet manager's preview pet of rank A, shown with its rank unset.
-    if (ItemUtil::GetPetEntityType(item.get()) != 0) return;
+    if (const int petType = ItemUtil::GetPetEntityType(item.get()); petType != 0)
+        return ShowPetCard(*data, petType, item->Level);
     if (auto* card = PopupGroup::Take<ItemInfoTooltip>()) {
         card->Set(std::move(item));
         card->Show(_itemListWidget->GetNode(), {}, ItemCardSeconds);
     }
+}
+
+void ShopBuyConfirmPopup::ShowPetCard(const Yaml::ContentDescription& data, int petEntityType, int level) {
+    // A pet in a package is shown as the server would make one of a good rank, without telling the rank.
+    PetManager::GetPreviewPet(petEntityType, Shared::Animal::PetRank::A, level,
+                              {this, [this, asked = &data](const std::optional<Messages::Pet>& pet) {
+                                   if (!pet || asked != _previewData || !IsVisible()) return;
+                                   Messages::Pet shown = *pet;
+                                   shown.Rank = Shared::Animal::PetRank::Invalid;
+                                   if (auto* card = PopupGroup::Take<ItemInfoTooltip>()) {
+                                       card->Set(shown);
+                                       card->Show(_itemListWidget->GetNode(), {}, ItemCardSeconds);
+                                   }
+                               }});
 }
 
 void ShopBuyConfirmPopup::UpdateLayout() {

@@ -35,6 +35,8 @@ public:
     void Set(Commodity& commodity, Callback<void(Commodity&)> confirmed);
     void ShowPreview(const Yaml::ContentDescription* data);
     void OnClickItem(const Yaml::ContentDescription* data);
+    /// Asks what such a pet would be like, and shows it while its content is still the one previewed.
+    void ShowPetCard(const Yaml::ContentDescription& data, int petEntityType, int level);
     const std::string& CommodityId() const { return _commodityId; }
 
 private:

@@ -185,8 +185,7 @@ void SkillCategoryProgressGauge::UpdateResearchingTimer() {
     if (price < 1) {
         _researchLabel->SetText(_("즉시 완료!"));
     } else {
-        _researchLabel->SetText(
-            L10N::T::Format("{0} {1}", _("즉시 완료!"), CurrencyText::CurrencyFormat(price, Currency::Gem)));
+        _researchLabel->SetText(_("즉시 완료! {0}", CurrencyText::CurrencyFormat(price, Currency::Gem)));
         const double falls = _category->ResearchSkipCost->When(static_cast<float>(price - 1));
         if (falls > now) period = period > 0 ? std::min(period, falls - now) : falls - now;
     }

@@ -1,6 +1,7 @@
 #include "engine/scene/Frame.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "support/client/BagScreen.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/controls/items/ItemList.h"
@@ -24,18 +25,7 @@ void Settle(double seconds = 0.1) {
 class BagCommands : public testing::Test {
 protected:
     void SetUp() override {
-        StartScreens({"inventory/", "messagebox/"});
-        Inventory& bag = InventorySystem::Instance()->PlayerInventory();
-        bag.Capacity = 10;
-        bag.State = Inventory::InventoryState::Loaded;
-        for (const char* id : {"a", "b", "c"}) {
-            auto item = std::make_shared<ItemData>();
-            item->Id = id;
-            item->PrototypeId = id == std::string("c") ? "other" : "same";
-            item->Size = 1;
-            bag.Items.push_back(std::move(item));
-        }
-        UIManager::Inventory()->Open();
+        OpenBagOf({{"a", "same"}, {"b", "same"}, {"c", "other"}});
         Settle();
     }
     static InventoryContainerBase& Container() { return *UIManager::Inventory()->Container(); }

@@ -1,5 +1,8 @@
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
+#include "core/text/L10N.h"
+#include "data/progress/Advices.h"
 #include "engine/scene/Frame.h"
+#include "logic/learningguide/Advice.h"
 #include "support/client/GameScreens.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -72,6 +75,25 @@ TEST_F(RewardPopups, WithoutAButtonTheConfirmKeyDoesNothing) {
     Pass(0.5);
     TooltipBase::TryConfirmOnModal();
     EXPECT_TRUE(Popup().IsVisible());
+}
+
+// A learning subject's reward: claimed, it has the button that takes it; previewed, it has none.
+TEST_F(RewardPopups, ASubjectsRewardHasAButtonOnlyWhileItIsClaimed) {
+    const Yaml::Advice record{.name = Gettext("첫 집"),
+                              .reward_items = {{.prototype_id = "plank", .level = 1, .count = 3}}};
+    const Logic::LearningGuide::Advice subject("first_house", record);
+    Popup().ShowAdviceReward(subject, false);
+    Pass(0.5);
+    EXPECT_EQ(Heading(), L10N::T::_("{0} 달성 보상", subject.Name()));
+    TooltipBase::TryConfirmOnModal();
+    EXPECT_TRUE(Popup().IsVisible()) << "a preview waits to be closed";
+    Popup().Hide();
+
+    Popup().ShowAdviceReward(subject, true);
+    Pass(0.5);
+    EXPECT_TRUE(Popup().IsVisible());
+    TooltipBase::TryConfirmOnModal();
+    EXPECT_FALSE(Popup().IsVisible()) << "the button takes the reward";
 }
 
 TEST_F(RewardPopups, BonusesLeadTheListAndAmountsKeepTheirSize) {

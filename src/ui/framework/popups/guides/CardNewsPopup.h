@@ -24,6 +24,8 @@ public:
     void SetSource(std::shared_ptr<CardNewsAsset> source);
     void GoPrevPage() { TurnPage(*_prev, -1); }
     void GoNextPage() { TurnPage(*_next, 1); }
+    /// The cards it holds now.
+    int PageCount() const { return _source ? static_cast<int>(_source->Cards.size()) : 0; }
 
     bool DragLock() const override { return true; }
 

@@ -18,6 +18,7 @@
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
+#include "logic/learningguide/Advice.h"
 #include "logic/memos/MemoSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/shop/Commodity.h"
@@ -312,6 +313,18 @@ void ReceiveRewardsPopup::ShowQuestRewarded(const Messages::QuestRewardResults& 
               .Button = _("확인"),
               .EffectOn = true,
               .Sound = QuestSound});
+}
+
+void ReceiveRewardsPopup::ShowAdviceReward(const Logic::LearningGuide::Advice& advice, bool isRewarded) {
+    ItemList items = MakeList();
+    AddTitle(*items, advice.RewardTitleId(), false);
+    for (const auto& item : advice.RewardItems())
+        AddItemWidget(*items, item.prototype_id, item.level, item.count, false);
+    AddQueue({.Title = _("{0} 달성 보상", advice.Name()),
+              .Items = std::move(items),
+              .Button = isRewarded ? _("확인") : std::string(),
+              .EffectOn = isRewarded,
+              .Sound = isRewarded ? std::string(QuestSound) : std::string()});
 }
 
 void ReceiveRewardsPopup::ShowCommodityRewarded(const Logic::Shop::Commodity* commodity) {

@@ -55,6 +55,9 @@ struct WarpRushReward;
 namespace Logic::Shop {
 class Commodity;
 }
+namespace Logic::LearningGuide {
+class Advice;
+}
 
 class ReceiveRewardsPopup : public TooltipBase {
     COMPONENT(ReceiveRewardsPopup, TooltipBase)
@@ -151,6 +154,8 @@ public:
     // Popup entries: each builds one argument and queues it.
     void ShowRecipeBonusInfo(const std::string& recipeId, std::optional<int> level);
     void ShowQuestRewarded(const Messages::QuestRewardResults& results);
+    /// A learning-guide subject's reward: as a preview, or with a button and the effect while it is being claimed.
+    void ShowAdviceReward(const Logic::LearningGuide::Advice& advice, bool isRewarded);
     /// A shop commodity's contents; nothing for none.
     void ShowCommodityRewarded(const Logic::Shop::Commodity* commodity);
     void ShowAcceptedSupportRewards(const Messages::AcceptedSupportRewards& rewards);
