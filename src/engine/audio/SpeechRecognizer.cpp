@@ -1,0 +1,400 @@
+#include "engine/audio/SpeechRecognizer.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+
+#include <SDL.h>
+#include <sphinxbase/err.h>
+#include <pocketsphinx.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace Tarvish::Speech {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int SampleRate = 16000;
+/// A tenth of a second: how often the loudness is told and partial results are looked for.
+constexpr int ChunkSamples = SampleRate / 10;
+/// How long the recogniser waits for the first word.
+constexpr double SpeechTimeoutSeconds = 6;
+/// A speaker who does not stop is cut off here.
+constexpr double LongestSpeechSeconds = 20;
+/// The loudness scale of phone recognisers: a quiet room (-60 dBFS) at -2, loud speech (-20 dBFS) at 10.
+constexpr float QuietDbfs = -60, LoudDbfs = -20, QuietLevel = -2, LoudLevel = 10;
+
+/// Where a listening hears from. `Read` waits until the next chunk has been heard.
+class Source {
+public:
+    virtual ~Source() = default;
+    virtual bool Read(std::vector<std::int16_t>& chunk) = 0;
+};
+
+/// A WAV file played as the microphone would hear it, then silence.
+class RecordingSource : public Source {
+public:
+    explicit RecordingSource(std::vector<std::int16_t> samples) : _samples(std::move(samples)) {}
+
+    bool Read(std::vector<std::int16_t>& chunk) override {
+        _read += ChunkSamples;
+        std::this_thread::sleep_until(_start + std::chrono::microseconds(_read * 1'000'000 / SampleRate));
+        chunk.assign(ChunkSamples, 0);
+        const std::size_t from = std::min(_read - ChunkSamples, _samples.size());
+        const std::size_t to = std::min(_read, _samples.size());
+        std::copy(_samples.begin() + static_cast<std::ptrdiff_t>(from), _samples.begin() + static_cast<std::ptrdiff_t>(to),
+                  chunk.begin());
+        return true;
+    }
+
+private:
+    std::vector<std::int16_t> _samples;
+    Clock::time_point _start = Clock::now();
+    std::size_t _read = 0;
+};
+
+/// The system's default capture device, through SDL.
+class MicrophoneSource : public Source {
+public:
+    MicrophoneSource() {
+        SDL_AudioSpec wanted{};
+        wanted.freq = SampleRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 1;
+        wanted.samples = 1024;
+        SDL_AudioSpec obtained{};
+        _device = SDL_OpenAudioDevice(nullptr, 1, &wanted, &obtained, 0);
+        if (_device) SDL_PauseAudioDevice(_device, 0);
+    }
+    ~MicrophoneSource() override {
+        if (_device) SDL_CloseAudioDevice(_device);
+    }
+    bool IsOpen() const { return _device != 0; }
+
+    bool Read(std::vector<std::int16_t>& chunk) override {
+        chunk.resize(ChunkSamples);
+        std::size_t filled = 0;
+        const auto giveUp = Clock::now() + std::chrono::seconds(2);
+        while (filled < chunk.size()) {
+            const auto bytes = static_cast<Uint32>((chunk.size() - filled) * sizeof(std::int16_t));
+            filled += SDL_DequeueAudio(_device, chunk.data() + filled, bytes) / sizeof(std::int16_t);
+            if (filled == chunk.size()) break;
+            if (Clock::now() > giveUp) return false; // The device has stopped delivering.
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+
+private:
+    SDL_AudioDeviceID _device = 0;
+};
+
+/// The samples of a WAV file as 16 kHz mono; none if it cannot be read.
+std::optional<std::vector<std::int16_t>> ReadRecording(const std::filesystem::path& path) {
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return std::nullopt;
+    SDL_AudioCVT conversion{};
+    const int built = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, SampleRate);
+    std::vector<Uint8> bytes(static_cast<std::size_t>(length) * std::max(1, conversion.len_mult));
+    std::copy(buffer, buffer + length, bytes.begin());
+    SDL_FreeWAV(buffer);
+    conversion.buf = bytes.data();
+    conversion.len = static_cast<int>(length);
+    if (built < 0 || (built > 0 && SDL_ConvertAudio(&conversion) != 0)) return std::nullopt;
+    const std::size_t converted = built > 0 ? static_cast<std::size_t>(conversion.len_cvt) : length;
+    std::vector<std::int16_t> samples(converted / sizeof(std::int16_t));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+    return samples;
+}
+
+float LevelOf(const std::vector<std::int16_t>& chunk) {
+    double sum = 0;
+    for (const std::int16_t sample : chunk) sum += double(sample) * sample;
+    const double rms = std::sqrt(sum / std::max<std::size_t>(1, chunk.size())) / 32768;
+    const float dbfs = std::max(QuietDbfs - 20, static_cast<float>(20 * std::log10(std::max(rms, 1e-9))));
+    return QuietLevel + (dbfs - QuietDbfs) * (LoudLevel - QuietLevel) / (LoudDbfs - QuietDbfs);
+}
+
+struct Session {
+    unsigned Id = 0;
+    std::string Language;
+    std::shared_ptr<Listener> Heard;
+};
+
+std::mutex mutex;
+std::condition_variable woken;
+/// The listening that may report; zero when none may.
+unsigned current = 0;
+unsigned lastId = 0;
+std::optional<Session> pending;
+bool stopAsked = false;
+bool resetAsked = false;
+bool quitAsked = false;
+std::filesystem::path modelFolder = "/usr/share/pocketsphinx/model";
+std::filesystem::path recording;
+
+void Work();
+
+/// The recogniser's thread, which a quitting program ends if nobody did.
+struct Worker {
+    std::thread Thread;
+    ~Worker() { Shutdown(); }
+};
+Worker worker;
+
+/// Only the worker touches the decoder.
+struct Decoder {
+    ps_decoder_t* Ps = nullptr;
+    std::string Language;
+
+    ~Decoder() { Free(); }
+    void Free() {
+        if (Ps) ps_free(Ps);
+        Ps = nullptr;
+        Language.clear();
+    }
+    bool Prepare(const std::string& language, const Model& model) {
+        if (Ps && Language == language) return true;
+        Free();
+        if (!model.Exists()) return false;
+        err_set_logfp(nullptr); // Its progress would fill the console.
+        const std::string acoustic = model.Acoustic.string(), lm = model.Language.string(),
+                          dictionary = model.Dictionary.string();
+        cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acoustic.c_str(), "-lm", lm.c_str(), "-dict",
+                                       dictionary.c_str(), "-samprate", "16000", nullptr);
+        if (!config) return false;
+        Ps = ps_init(config);
+        cmd_ln_free_r(config);
+        if (Ps) Language = language;
+        return Ps != nullptr;
+    }
+};
+
+/// Runs `report` on the listener unless the listening has been cancelled since.
+template <class Report>
+bool Tell(const Session& session, Report&& report) {
+    std::lock_guard lock(mutex);
+    if (session.Id != current) return false;
+    report(*session.Heard);
+    return true;
+}
+
+bool StillListening(const Session& session, bool& stop) {
+    std::lock_guard lock(mutex);
+    stop = stopAsked;
+    return session.Id == current;
+}
+
+std::string Confidence(ps_decoder_t* ps) {
+    const double probability = logmath_exp(ps_get_logmath(ps), ps_get_prob(ps));
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", std::clamp(probability, 0.0, 1.0));
+    return text;
+}
+
+void Listen(Decoder& decoder, const Session& session, std::unique_ptr<Source> source) {
+    ps_decoder_t* ps = decoder.Ps;
+    if (ps_start_utt(ps) < 0) {
+        Tell(session, [](Listener& heard) { heard.OnError(ClientError); });
+        return;
+    }
+    const auto started = Clock::now();
+    std::optional<Clock::time_point> began;
+    std::string partial;
+    bool stop = false, ended = false;
+    std::vector<std::int16_t> chunk;
+    while (!ended) {
+        if (!StillListening(session, stop)) {
+            ps_end_utt(ps);
+            return;
+        }
+        if (stop) break;
+        if (!source->Read(chunk)) {
+            ps_end_utt(ps);
+            Tell(session, [](Listener& heard) { heard.OnError(AudioError); });
+            return;
+        }
+        ps_process_raw(ps, chunk.data(), chunk.size(), FALSE, FALSE);
+        const float level = LevelOf(chunk);
+        Tell(session, [level](Listener& heard) { heard.OnRmsChanged(level); });
+        const bool inSpeech = ps_get_in_speech(ps);
+        const auto now = Clock::now();
+        if (!began) {
+            if (inSpeech) {
+                began = now;
+                Tell(session, [](Listener& heard) { heard.OnBeginningOfSpeech(); });
+            } else if (std::chrono::duration<double>(now - started).count() > SpeechTimeoutSeconds) {
+                ps_end_utt(ps);
+                Tell(session, [](Listener& heard) { heard.OnError(SpeechTimeout); });
+                return;
+            }
+            continue;
+        }
+        std::int32_t score = 0;
+        const char* hypothesis = ps_get_hyp(ps, &score);
+        if (hypothesis && *hypothesis && partial != hypothesis) {
+            partial = hypothesis;
+            Tell(session, [&partial](Listener& heard) { heard.OnPartialResult(partial); });
+        }
+        ended = !inSpeech || std::chrono::duration<double>(now - *began).count() > LongestSpeechSeconds;
+    }
+    ps_end_utt(ps);
+    if (began) Tell(session, [](Listener& heard) { heard.OnEndOfSpeech(); });
+    std::int32_t score = 0;
+    const char* hypothesis = ps_get_hyp(ps, &score);
+    const std::string text = hypothesis ? hypothesis : "";
+    const std::string confidence = Confidence(ps);
+    Tell(session, [&](Listener& heard) {
+        if (text.empty())
+            heard.OnError(NoMatch);
+        else
+            heard.OnSuccess(text, confidence);
+    });
+}
+
+std::unique_ptr<Source> OpenSource(const std::filesystem::path& fed) {
+    if (!fed.empty()) {
+        auto samples = ReadRecording(fed);
+        if (!samples) {
+            Log::Error(Concat("The recording \"", fed.string(), "\" that the microphone should hear cannot be read"));
+            return nullptr;
+        }
+        return std::make_unique<RecordingSource>(std::move(*samples));
+    }
+    auto microphone = std::make_unique<MicrophoneSource>();
+    if (!microphone->IsOpen()) return nullptr;
+    return microphone;
+}
+
+void Work() {
+    Decoder decoder;
+    for (;;) {
+        Session session;
+        std::filesystem::path fed;
+        {
+            std::unique_lock lock(mutex);
+            woken.wait(lock, [] { return quitAsked || pending; });
+            if (quitAsked) return;
+            session = std::move(*pending);
+            pending.reset();
+            if (std::exchange(resetAsked, false)) decoder.Free();
+            fed = recording;
+        }
+        if (!decoder.Prepare(session.Language, ModelOf(session.Language))) {
+            Tell(session, [](Listener& heard) { heard.OnError(ClientError); });
+            continue;
+        }
+        auto source = OpenSource(fed);
+        if (!source) {
+            Tell(session, [](Listener& heard) { heard.OnError(AudioError); });
+            continue;
+        }
+        Listen(decoder, session, std::move(source));
+    }
+}
+
+bool HasMicrophone() {
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    return SDL_GetNumAudioDevices(1) > 0;
+}
+
+} // namespace
+
+bool Model::Exists() const {
+    std::error_code error;
+    return std::filesystem::is_directory(Acoustic, error) && std::filesystem::is_regular_file(Language, error) &&
+           std::filesystem::is_regular_file(Dictionary, error);
+}
+
+Model ModelOf(std::string_view language) {
+    std::filesystem::path folder;
+    {
+        std::lock_guard lock(mutex);
+        folder = modelFolder / std::string(language);
+    }
+    const std::string name(language);
+    Model model{.Acoustic = folder / name, .Language = folder / (name + ".lm.bin")};
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".dict") model.Dictionary = entry.path();
+    return model;
+}
+
+bool Available(std::string_view language) {
+    if (language.empty() || language.find_first_of("/\\.") != std::string_view::npos) return false;
+    if (!ModelOf(language).Exists()) return false;
+    {
+        std::lock_guard lock(mutex);
+        if (!recording.empty()) return true;
+    }
+    return HasMicrophone();
+}
+
+void Start(std::string_view language, std::shared_ptr<Listener> listener) {
+    if (!listener) return;
+    bool feeds = false;
+    {
+        std::lock_guard lock(mutex);
+        feeds = !recording.empty();
+    }
+    if (!feeds && !SDL_WasInit(SDL_INIT_AUDIO)) SDL_InitSubSystem(SDL_INIT_AUDIO); // SDL wants this done here.
+    std::lock_guard lock(mutex);
+    current = ++lastId;
+    pending = Session{.Id = current, .Language = std::string(language), .Heard = std::move(listener)};
+    stopAsked = false;
+    quitAsked = false;
+    if (!worker.Thread.joinable()) worker.Thread = std::thread(Work);
+    woken.notify_one();
+}
+
+void Stop() {
+    std::lock_guard lock(mutex);
+    stopAsked = true;
+}
+
+void Cancel() {
+    std::lock_guard lock(mutex);
+    current = 0;
+    pending.reset();
+}
+
+void Reset() {
+    std::lock_guard lock(mutex);
+    current = 0;
+    pending.reset();
+    resetAsked = true;
+}
+
+void Shutdown() {
+    {
+        std::lock_guard lock(mutex);
+        current = 0;
+        pending.reset();
+        quitAsked = true;
+    }
+    woken.notify_one();
+    if (worker.Thread.joinable()) worker.Thread.join();
+}
+
+void SetModelFolder(std::filesystem::path folder) {
+    std::lock_guard lock(mutex);
+    modelFolder = std::move(folder);
+}
+
+void FeedRecording(std::filesystem::path wav) {
+    std::lock_guard lock(mutex);
+    recording = std::move(wav);
+}
+
+} // namespace Tarvish::Speech
