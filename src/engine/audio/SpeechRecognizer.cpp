@@ -4,7 +4,9 @@
 #include "engine/base/Strings.h"
 
 #include <SDL.h>
+#include <sphinxbase/cmn.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/feat.h>
 #include <pocketsphinx.h>
 
 #include <algorithm>
@@ -103,6 +105,8 @@ std::optional<std::vector<std::int16_t>> ReadRecording(const std::filesystem::pa
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return std::nullopt;
     SDL_AudioCVT conversion{};
     const int built = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, SampleRate);
@@ -122,7 +126,8 @@ float LevelOf(const std::vector<std::int16_t>& chunk) {
     double sum = 0;
     for (const std::int16_t sample : chunk) sum += double(sample) * sample;
     const double rms = std::sqrt(sum / std::max<std::size_t>(1, chunk.size())) / 32768;
-    const float dbfs = std::max(QuietDbfs - 20, static_cast<float>(20 * std::log10(std::max(rms, 1e-9))));
+    // Quieter than a quiet room is as quiet as one.
+    const float dbfs = std::max(QuietDbfs, static_cast<float>(20 * std::log10(std::max(rms, 1e-9))));
     return QuietLevel + (dbfs - QuietDbfs) * (LoudLevel - QuietLevel) / (LoudDbfs - QuietDbfs);
 }
 
@@ -130,6 +135,9 @@ struct Session {
     unsigned Id = 0;
     std::string Language;
     std::shared_ptr<Listener> Heard;
+    /// What a fed recording holds; none when it could not be read.
+    std::optional<std::vector<std::int16_t>> Recording;
+    bool Fed = false;
 };
 
 std::mutex mutex;
@@ -156,16 +164,24 @@ Worker worker;
 /// Only the worker touches the decoder.
 struct Decoder {
     ps_decoder_t* Ps = nullptr;
-    std::string Language;
+    /// The acoustic model's folder, which names the model that is read.
+    std::string Read;
+    /// The mean of the features that the model starts from. Each listening starts from it again, so that one
+    /// listening hears as well as another, whatever the last one heard.
+    std::vector<mfcc_t> InitialMean;
+
+    void Rewind() {
+        if (!InitialMean.empty()) cmn_live_set(ps_get_feat(Ps)->cmn_struct, InitialMean.data());
+    }
 
     ~Decoder() { Free(); }
     void Free() {
         if (Ps) ps_free(Ps);
         Ps = nullptr;
-        Language.clear();
+        Read.clear();
     }
-    bool Prepare(const std::string& language, const Model& model) {
-        if (Ps && Language == language) return true;
+    bool Prepare(const Model& model) {
+        if (Ps && Read == model.Acoustic.string()) return true;
         Free();
         if (!model.Exists()) return false;
         err_set_logfp(nullptr); // Its progress would fill the console.
@@ -176,8 +192,12 @@ struct Decoder {
         if (!config) return false;
         Ps = ps_init(config);
         cmd_ln_free_r(config);
-        if (Ps) Language = language;
-        return Ps != nullptr;
+        if (!Ps) return false;
+        Read = acoustic;
+        cmn_t* mean = ps_get_feat(Ps)->cmn_struct;
+        InitialMean.resize(mean ? static_cast<std::size_t>(mean->veclen) : 0);
+        if (mean) cmn_live_get(mean, InitialMean.data());
+        return true;
     }
 };
 
@@ -205,6 +225,7 @@ std::string Confidence(ps_decoder_t* ps) {
 
 void Listen(Decoder& decoder, const Session& session, std::unique_ptr<Source> source) {
     ps_decoder_t* ps = decoder.Ps;
+    decoder.Rewind();
     if (ps_start_utt(ps) < 0) {
         Tell(session, [](Listener& heard) { heard.OnError(ClientError); });
         return;
@@ -263,15 +284,9 @@ void Listen(Decoder& decoder, const Session& session, std::unique_ptr<Source> so
     });
 }
 
-std::unique_ptr<Source> OpenSource(const std::filesystem::path& fed) {
-    if (!fed.empty()) {
-        auto samples = ReadRecording(fed);
-        if (!samples) {
-            Log::Error(Concat("The recording \"", fed.string(), "\" that the microphone should hear cannot be read"));
-            return nullptr;
-        }
-        return std::make_unique<RecordingSource>(std::move(*samples));
-    }
+std::unique_ptr<Source> OpenSource(Session& session) {
+    if (session.Fed)
+        return session.Recording ? std::make_unique<RecordingSource>(std::move(*session.Recording)) : nullptr;
     auto microphone = std::make_unique<MicrophoneSource>();
     if (!microphone->IsOpen()) return nullptr;
     return microphone;
@@ -281,7 +296,6 @@ void Work() {
     Decoder decoder;
     for (;;) {
         Session session;
-        std::filesystem::path fed;
         {
             std::unique_lock lock(mutex);
             woken.wait(lock, [] { return quitAsked || pending; });
@@ -289,13 +303,12 @@ void Work() {
             session = std::move(*pending);
             pending.reset();
             if (std::exchange(resetAsked, false)) decoder.Free();
-            fed = recording;
         }
-        if (!decoder.Prepare(session.Language, ModelOf(session.Language))) {
+        if (!decoder.Prepare(ModelOf(session.Language))) {
             Tell(session, [](Listener& heard) { heard.OnError(ClientError); });
             continue;
         }
-        auto source = OpenSource(fed);
+        auto source = OpenSource(session);
         if (!source) {
             Tell(session, [](Listener& heard) { heard.OnError(AudioError); });
             continue;
@@ -343,15 +356,24 @@ bool Available(std::string_view language) {
 
 void Start(std::string_view language, std::shared_ptr<Listener> listener) {
     if (!listener) return;
-    bool feeds = false;
+    Session session{.Language = std::string(language), .Heard = std::move(listener)};
+    std::filesystem::path fed;
     {
         std::lock_guard lock(mutex);
-        feeds = !recording.empty();
+        fed = recording;
     }
-    if (!feeds && !SDL_WasInit(SDL_INIT_AUDIO)) SDL_InitSubSystem(SDL_INIT_AUDIO); // SDL wants this done here.
+    // SDL wants its audio opened, and its files read, here, on the main thread.
+    if (!fed.empty()) {
+        session.Fed = true;
+        session.Recording = ReadRecording(fed);
+        if (!session.Recording)
+            Log::Error(Concat("The recording \"", fed.string(), "\" that the microphone should hear cannot be read"));
+    } else if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        SDL_InitSubSystem(SDL_INIT_AUDIO);
+    }
     std::lock_guard lock(mutex);
-    current = ++lastId;
-    pending = Session{.Id = current, .Language = std::string(language), .Heard = std::move(listener)};
+    session.Id = current = ++lastId;
+    pending = std::move(session);
     stopAsked = false;
     quitAsked = false;
     if (!worker.Thread.joinable()) worker.Thread = std::thread(Work);
