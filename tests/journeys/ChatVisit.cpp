@@ -79,31 +79,6 @@ bool Heard(std::string_view text) {
     return std::ranges::find(texts, text) != texts.end();
 }
 
-/// The rows that the chat window shows now, PC or mobile.
-std::string ShownRows() {
-    ChatLineList* list = nullptr;
-    if (auto* window = UIManager::FindScript<ChattingGroup_PC>())
-        list = window->GetNode()->GetInChildren<ChatLineList>();
-    else if (auto* window = UIManager::FindScript<ChattingGroup>())
-        list = window->GetNode()->GetInChildren<ChatLineList>(Inactive::Include);
-    std::string rows;
-    if (!list) return rows;
-    for (const ChattingLineBase* line : list->ChattingLines()) rows += line->GetTextLabel().GetText() + "\n";
-    return rows;
-}
-
-void OpenChat(Player& player) {
-    if (player.IsMobile()) {
-        if (UIManager::FindScript<ChattingGroup>()->IsOpened()) return;
-        player.Click("BottomLeftMenuGroup/Chat");
-        player.WaitFor("ChattingGroup/Main/Input/Field");
-        player.Wait(0.3);
-    } else if (UIManager::FindScript<ChattingGroup_PC>()->Visibility != ChattingGroup_PC::ChatVisibility::Full) {
-        player.Press(KeyCode::Return);
-        player.Wait(0.2);
-    }
-}
-
 void CloseChat(Player& player) {
     if (player.IsMobile()) {
         player.Click("ChattingGroup/Main/Header/Close");
@@ -117,7 +92,7 @@ void CloseChat(Player& player) {
 
 /// Types the line into the chat window and sends it, as a player does.
 void SayInWindow(Player& player, std::string_view text) {
-    OpenChat(player);
+    Road::OpenChat(player);
     if (player.IsMobile() && !player.Find("ChattingGroup/Main/Input/Field")->Get<UIInput>()->IsSelected())
         player.Click("ChattingGroup/Main/Input/Field");
     player.Type(text);
@@ -146,7 +121,7 @@ void ExpectBubbleToPass(Player& player, const std::string& entityId, std::string
 /// The tab of the island's channel, hidden from the one-line chat (mobile) or the all-channel view (PC).
 void HideIslandTab(Player& player) {
     player.Step("hiding the island's tab");
-    OpenChat(player);
+    Road::OpenChat(player);
     player.Click(player.IsMobile() ? "ChattingGroup/Main/Header/Hide" : "ChattingGroup/Window/Bar/Options/Hide");
     player.Wait(0.3);
     player.Expect(SocialSystem::Instance()->ChannelInfo.IsHidden(ChannelType::Region), "the island's channel hidden");
@@ -186,9 +161,9 @@ JOURNEY(chat_host) {
 
     player.Step("hearing a dictated line");
     player.WaitUntil("the dictated line", [] { return Heard(DictatedPlain); }, LongPatience);
-    OpenChat(player);
+    Road::OpenChat(player);
     player.Wait(0.3);
-    const std::string rows = ShownRows();
+    const std::string rows = Road::ChatRows();
     player.Expect(rows.find(DictatedPlain) != std::string::npos && rows.find("[b]") == std::string::npos,
                   "the dictated line as plain words");
     player.Look("dictated_line");
@@ -213,9 +188,9 @@ JOURNEY(chat_visit) {
     calls.Await("host_spoke");
     player.WaitUntil("to hear the host", [] { return Heard("어서 와, 프라이데이"); }, LongPatience);
     ExpectBubbleToPass(player, hostId, "host_bubble");
-    OpenChat(player);
+    Road::OpenChat(player);
     player.Wait(0.3);
-    const std::string rows = ShownRows();
+    const std::string rows = Road::ChatRows();
     player.Expect(rows.find("어서 와, 프라이데이") != std::string::npos &&
                       rows.find(L10N::T::_("방금")) != std::string::npos,
                   "the host's line with its age");
@@ -258,7 +233,7 @@ JOURNEY(chat_visit) {
     Road::ReturnToTitle(player);
     Road::ReachIsland(player);
     player.Expect(SocialSystem::Instance()->ChannelInfo.IsHidden(ChannelType::Region), "the tab still hidden");
-    OpenChat(player);
+    Road::OpenChat(player);
     player.Look("tab_still_hidden");
     CloseChat(player);
 

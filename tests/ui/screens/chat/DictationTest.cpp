@@ -63,7 +63,7 @@ protected:
                 lines.push_back(dictated->Text);
         return lines;
     }
-    Vector2 MicSize() const { return Named("Speak").Find("Holder/Mic")->Get<UISprite>()->LocalSize(); }
+    Vector2 MicSize() const { return _preview->GetNode()->Parent()->Find("Mic")->Get<UISprite>()->LocalSize(); }
 
     std::optional<IslandClient> _visitor;
     STTPreviewWidget* _preview = nullptr;

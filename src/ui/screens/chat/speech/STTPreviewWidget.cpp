@@ -83,6 +83,7 @@ void STTPreviewWidget::OnAwake() {
     // Only where the recogniser knows the player's language and something listens.
     const bool offered = SpeechToText::IsAvailable();
     _speakButton->SetActive(offered);
+    _speakSprite->GetNode()->SetActive(offered);
     if (!offered && _besideSpeakButton) {
         _besideSpeakButton->RightAnchor.Relative = 1;
         _besideSpeakButton->RightAnchor.Absolute = 0;
@@ -108,6 +109,7 @@ void STTPreviewWidget::OnDestroy() {
 void STTPreviewWidget::InitLayout() {
     if (_isInitLayout) return;
     _isInitLayout = true;
+    UIUtility::UpdateAnchors(GetNode()); // The template's places are measured.
     _sttPreviewBg->SetAnchor(nullptr);
     _sttPreviewBgPadding = _sttPreviewBg->Height() - _sttPreviewLine->GetFontSize();
     const Vector2 widgetLeft = UIUtility::GetLocalPosition(*_widget, {0, 0});
