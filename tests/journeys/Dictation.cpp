@@ -113,13 +113,15 @@ JOURNEY(dictation) {
     Road::ReachIsland(player);
     player.KeepsRealTime = true; // The recogniser hears in real time.
     Road::OpenChat(player);
-    Node* speak = player.Find(Window(player) + "/Input/Speak");
-    player.Expect(speak != nullptr, "a speak button in the chat window");
+    Node* input = player.Find(Window(player) + "/Input");
+    player.Expect(input != nullptr, "the chat window's input");
+    Node* speak = input->Find("Speak");
+    player.Expect(speak != nullptr, "a speak button beside it, shown or not");
 
     if (LocalizeSystem::Locale() == "ko_KR") {
         player.Step("finding no speak button in Korean");
         player.Expect(!speak->IsActive(), "no speak button, since dictation knows only English");
-        const auto& field = *player.Find(Window(player) + "/Input/Field")->Get<UIWidget>();
+        const auto& field = *Ref(input->Find("Field"))->Get<UIWidget>();
         const auto& button = *speak->Get<UIWidget>();
         player.Expect(UIUtility::GetPosition(field, {1, 0.5f}).x >= UIUtility::GetPosition(button, {1, 0.5f}).x - 1,
                       "the field where the button would be");
