@@ -140,26 +140,39 @@ struct Session {
     bool Fed = false;
 };
 
-std::mutex mutex;
-std::condition_variable woken;
-/// The listening that may report; zero when none may.
-unsigned current = 0;
-unsigned lastId = 0;
-std::optional<Session> pending;
-bool stopAsked = false;
-bool resetAsked = false;
-bool quitAsked = false;
-std::filesystem::path modelFolder = "/usr/share/pocketsphinx/model";
-std::filesystem::path recording;
-
 void Work();
 
-/// The recogniser's thread, which a quitting program ends if nobody did.
-struct Worker {
-    std::thread Thread;
-    ~Worker() { Shutdown(); }
+/// What the main thread and the recogniser's thread share, under its mutex. It is made on first use, so that it is
+/// ready for a caller during the program's start; its end stops the thread.
+struct Shared {
+    std::mutex Mutex;
+    std::condition_variable Woken;
+    /// The listening that may report; zero when none may.
+    unsigned Current = 0;
+    unsigned LastId = 0;
+    std::optional<Session> Pending;
+    bool StopAsked = false;
+    bool ResetAsked = false;
+    bool QuitAsked = false;
+    std::filesystem::path ModelFolder = "/usr/share/pocketsphinx/model";
+    std::filesystem::path Recording;
+    std::thread Worker;
+
+    ~Shared() {
+        {
+            std::lock_guard lock(Mutex);
+            Current = 0;
+            QuitAsked = true;
+        }
+        Woken.notify_one();
+        if (Worker.joinable()) Worker.join();
+    }
 };
-Worker worker;
+
+Shared& State() {
+    static Shared shared;
+    return shared;
+}
 
 /// Only the worker touches the decoder.
 struct Decoder {
@@ -204,16 +217,18 @@ struct Decoder {
 /// Runs `report` on the listener unless the listening has been cancelled since.
 template <class Report>
 bool Tell(const Session& session, Report&& report) {
-    std::lock_guard lock(mutex);
-    if (session.Id != current) return false;
+    Shared& shared = State();
+    std::lock_guard lock(shared.Mutex);
+    if (session.Id != shared.Current) return false;
     report(*session.Heard);
     return true;
 }
 
 bool StillListening(const Session& session, bool& stop) {
-    std::lock_guard lock(mutex);
-    stop = stopAsked;
-    return session.Id == current;
+    Shared& shared = State();
+    std::lock_guard lock(shared.Mutex);
+    stop = shared.StopAsked;
+    return session.Id == shared.Current;
 }
 
 std::string Confidence(ps_decoder_t* ps) {
@@ -293,16 +308,17 @@ std::unique_ptr<Source> OpenSource(Session& session) {
 }
 
 void Work() {
+    Shared& shared = State();
     Decoder decoder;
     for (;;) {
         Session session;
         {
-            std::unique_lock lock(mutex);
-            woken.wait(lock, [] { return quitAsked || pending; });
-            if (quitAsked) return;
-            session = std::move(*pending);
-            pending.reset();
-            if (std::exchange(resetAsked, false)) decoder.Free();
+            std::unique_lock lock(shared.Mutex);
+            shared.Woken.wait(lock, [&shared] { return shared.QuitAsked || shared.Pending; });
+            if (shared.QuitAsked) return;
+            session = std::move(*shared.Pending);
+            shared.Pending.reset();
+            if (std::exchange(shared.ResetAsked, false)) decoder.Free();
         }
         if (!decoder.Prepare(ModelOf(session.Language))) {
             Tell(session, [](Listener& heard) { heard.OnError(ClientError); });
@@ -331,10 +347,11 @@ bool Model::Exists() const {
 }
 
 Model ModelOf(std::string_view language) {
+    Shared& shared = State();
     std::filesystem::path folder;
     {
-        std::lock_guard lock(mutex);
-        folder = modelFolder / std::string(language);
+        std::lock_guard lock(shared.Mutex);
+        folder = shared.ModelFolder / std::string(language);
     }
     const std::string name(language);
     Model model{.Acoustic = folder / name, .Language = folder / (name + ".lm.bin")};
@@ -345,22 +362,24 @@ Model ModelOf(std::string_view language) {
 }
 
 bool Available(std::string_view language) {
+    Shared& shared = State();
     if (language.empty() || language.find_first_of("/\\.") != std::string_view::npos) return false;
     if (!ModelOf(language).Exists()) return false;
     {
-        std::lock_guard lock(mutex);
-        if (!recording.empty()) return true;
+        std::lock_guard lock(shared.Mutex);
+        if (!shared.Recording.empty()) return true;
     }
     return HasMicrophone();
 }
 
 void Start(std::string_view language, std::shared_ptr<Listener> listener) {
+    Shared& shared = State();
     if (!listener) return;
     Session session{.Language = std::string(language), .Heard = std::move(listener)};
     std::filesystem::path fed;
     {
-        std::lock_guard lock(mutex);
-        fed = recording;
+        std::lock_guard lock(shared.Mutex);
+        fed = shared.Recording;
     }
     // SDL wants its audio opened, and its files read, here, on the main thread.
     if (!fed.empty()) {
@@ -371,52 +390,46 @@ void Start(std::string_view language, std::shared_ptr<Listener> listener) {
     } else if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         SDL_InitSubSystem(SDL_INIT_AUDIO);
     }
-    std::lock_guard lock(mutex);
-    session.Id = current = ++lastId;
-    pending = std::move(session);
-    stopAsked = false;
-    quitAsked = false;
-    if (!worker.Thread.joinable()) worker.Thread = std::thread(Work);
-    woken.notify_one();
+    std::lock_guard lock(shared.Mutex);
+    session.Id = shared.Current = ++shared.LastId;
+    shared.Pending = std::move(session);
+    shared.StopAsked = false;
+    shared.QuitAsked = false;
+    if (!shared.Worker.joinable()) shared.Worker = std::thread(Work);
+    shared.Woken.notify_one();
 }
 
 void Stop() {
-    std::lock_guard lock(mutex);
-    stopAsked = true;
+    Shared& shared = State();
+    std::lock_guard lock(shared.Mutex);
+    shared.StopAsked = true;
 }
 
 void Cancel() {
-    std::lock_guard lock(mutex);
-    current = 0;
-    pending.reset();
+    Shared& shared = State();
+    std::lock_guard lock(shared.Mutex);
+    shared.Current = 0;
+    shared.Pending.reset();
 }
 
 void Reset() {
-    std::lock_guard lock(mutex);
-    current = 0;
-    pending.reset();
-    resetAsked = true;
-}
-
-void Shutdown() {
-    {
-        std::lock_guard lock(mutex);
-        current = 0;
-        pending.reset();
-        quitAsked = true;
-    }
-    woken.notify_one();
-    if (worker.Thread.joinable()) worker.Thread.join();
+    Shared& shared = State();
+    std::lock_guard lock(shared.Mutex);
+    shared.Current = 0;
+    shared.Pending.reset();
+    shared.ResetAsked = true;
 }
 
 void SetModelFolder(std::filesystem::path folder) {
-    std::lock_guard lock(mutex);
-    modelFolder = std::move(folder);
+    Shared& shared = State();
+    std::lock_guard lock(shared.Mutex);
+    shared.ModelFolder = std::move(folder);
 }
 
 void FeedRecording(std::filesystem::path wav) {
-    std::lock_guard lock(mutex);
-    recording = std::move(wav);
+    Shared& shared = State();
+    std::lock_guard lock(shared.Mutex);
+    shared.Recording = std::move(wav);
 }
 
 } // namespace Tarvish::Speech

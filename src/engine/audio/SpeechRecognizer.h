@@ -47,8 +47,6 @@ void Stop();
 void Cancel();
 /// Cancels, and reads the model again at the next start.
 void Reset();
-/// Cancels and ends the thread; for quitting.
-void Shutdown();
 
 /// The folder that holds a folder of models for each language; Debian's by default.
 void SetModelFolder(std::filesystem::path folder);

@@ -117,7 +117,6 @@ void STTPreviewWidget::InitLayout() {
     _sttPreviewLine->SetAnchor(nullptr);
     _sttPreviewLeftMargin = static_cast<int>(UIUtility::GetPosition(*_sttPreviewLine, {0, 0}).x - widgetLeft.x);
     _sttPreviewRightMargin = static_cast<int>(widgetRight.x - UIUtility::GetPosition(*_sttPreviewLine, {1, 0}).x);
-    _restingPosition = GetNode()->LocalPosition();
 }
 
 void STTPreviewWidget::SetPreviewText(const std::string& text) {
@@ -146,8 +145,10 @@ void STTPreviewWidget::SetPreviewText(const std::string& text, STTPreviewTextTyp
 
 void STTPreviewWidget::Show() {
     _sliding = false;
-    if (_restingPosition) GetNode()->SetLocalPosition(*_restingPosition);
     GetNode()->SetActive(true);
+    // Back where the layout puts it, wherever the send slide left it.
+    _widget->ResetAnchors();
+    _widget->UpdateAnchors();
 }
 
 void STTPreviewWidget::Hide() {

@@ -86,8 +86,6 @@ private:
     std::unique_ptr<STTController> _sttController;
     float _sttPressedTime = 0;
     bool _sttTapMode = false;
-    /// Where the widget rests; the send slide moves it away.
-    std::optional<Vector3> _restingPosition;
     /// The sent text slides away before the widget hides.
     bool _sliding = false;
 };
