@@ -14,10 +14,10 @@ using testing::ElementsAre;
 class Heard : public Owner {
 public:
     Heard() {
-        SpeechToText::OnPartialResult.Add(this, [this](const std::string& text) { Lines.push_back("partial " + text); });
-        SpeechToText::OnSuccess.Add(this, [this](const std::string& text, const std::string&) {
-            Lines.push_back("success " + text);
-        });
+        SpeechToText::OnPartialResult.Add(this,
+                                          [this](const std::string& text) { Lines.push_back("partial " + text); });
+        SpeechToText::OnSuccess.Add(
+            this, [this](const std::string& text, const std::string&) { Lines.push_back("success " + text); });
         SpeechToText::OnError.Add(this, [this](int error) { Lines.push_back("error " + std::to_string(error)); });
     }
     std::vector<std::string> Lines;

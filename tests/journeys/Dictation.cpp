@@ -15,9 +15,9 @@
 #include "logic/social/SocialSystem.h"
 #include "support/client/journey/Road.h"
 #include "support/engine/SpokenPhrase.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/chat/speech/STTController.h"
 #include "ui/screens/chat/speech/STTPreviewWidget.h"
-#include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -74,8 +74,8 @@ void HoldAndSpeak(Player& player) {
     });
     player.Look("hearing");
     player.WaitUntil("the words heard", [&] { return !preview.Controller().STTStarted(); });
-    player.Expect(preview.PreviewText() == Phrase, Concat("to have heard \"", Phrase, "\", not \"",
-                                                          preview.PreviewText(), "\""));
+    player.Expect(preview.PreviewText() == Phrase,
+                  Concat("to have heard \"", Phrase, "\", not \"", preview.PreviewText(), "\""));
     player.Look("heard");
     player.Expect(OwnDictatedLines() == 0, "nothing sent while the button is held");
     // A hold is a second or more.

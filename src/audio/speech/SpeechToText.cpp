@@ -13,9 +13,8 @@ DEFINE_COMPONENT(SpeechToText);
 std::string SpeechToText::Language() {
     // The texts' locale names the model: "en_US" is dictated with "en-us".
     std::string language = LocalizeSystem::Locale();
-    std::ranges::transform(language, language.begin(), [](unsigned char c) {
-        return c == '_' ? '-' : static_cast<char>(std::tolower(c));
-    });
+    std::ranges::transform(language, language.begin(),
+                           [](unsigned char c) { return c == '_' ? '-' : static_cast<char>(std::tolower(c)); });
     return language;
 }
 

@@ -4,10 +4,10 @@
 #include "engine/base/Strings.h"
 
 #include <SDL.h>
+#include <pocketsphinx.h>
 #include <sphinxbase/cmn.h>
 #include <sphinxbase/err.h>
 #include <sphinxbase/feat.h>
-#include <pocketsphinx.h>
 
 #include <algorithm>
 #include <chrono>
@@ -53,8 +53,8 @@ public:
         chunk.assign(ChunkSamples, 0);
         const std::size_t from = std::min(_read - ChunkSamples, _samples.size());
         const std::size_t to = std::min(_read, _samples.size());
-        std::copy(_samples.begin() + static_cast<std::ptrdiff_t>(from), _samples.begin() + static_cast<std::ptrdiff_t>(to),
-                  chunk.begin());
+        std::copy(_samples.begin() + static_cast<std::ptrdiff_t>(from),
+                  _samples.begin() + static_cast<std::ptrdiff_t>(to), chunk.begin());
         return true;
     }
 
@@ -109,7 +109,8 @@ std::optional<std::vector<std::int16_t>> ReadRecording(const std::filesystem::pa
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return std::nullopt;
     SDL_AudioCVT conversion{};
-    const int built = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, SampleRate);
+    const int built =
+        SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, SampleRate);
     std::vector<Uint8> bytes(static_cast<std::size_t>(length) * std::max(1, conversion.len_mult));
     std::copy(buffer, buffer + length, bytes.begin());
     SDL_FreeWAV(buffer);

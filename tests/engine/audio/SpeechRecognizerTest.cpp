@@ -84,9 +84,7 @@ bool WaitFor(const std::function<bool()>& condition, double seconds = 20) {
 
 class SpeechRecognizerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        Speech::FeedRecording(SpokenPhrase("hello world", Sandbox::Current().Folder));
-    }
+    void SetUp() override { Speech::FeedRecording(SpokenPhrase("hello world", Sandbox::Current().Folder)); }
     void TearDown() override {
         Speech::Cancel();
         Speech::FeedRecording({});

@@ -19,8 +19,8 @@ constexpr auto WordsPerMinute = "145";
 
 std::filesystem::path SpokenPhrase(std::string_view words, const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "phrase.wav";
-    std::vector<std::string> arguments{"espeak-ng", "-v", Voice, "-s", WordsPerMinute, "-w", file.string(),
-                                       std::string(words)};
+    std::vector<std::string> arguments{"espeak-ng",    "-v", Voice,         "-s",
+                                       WordsPerMinute, "-w", file.string(), std::string(words)};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -5,10 +5,10 @@
 #include "actors/portraits/PortraitBuilder.h"
 #include "app/GameManager.h"
 #include "audio/speech/SpeechToText.h"
+#include "core/text/L10N.h"
 #include "engine/app/Handset.h"
 #include "engine/audio/SpeechRecognizer.h"
 #include "engine/io/Files.h"
-#include "core/text/L10N.h"
 #include "engine/scene/Frame.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
@@ -107,8 +107,9 @@ bool HearSilence() {
         return std::string(reinterpret_cast<const char*>(values.begin()), values.size() * 4);
     };
     constexpr std::uint32_t MonoPcm = 0x0001'0001, TwoBytesOf16Bits = 0x0010'0002;
-    const std::string wav = "RIFF" + words({36 + Bytes}) + "WAVEfmt " + words({16, MonoPcm, Rate, Rate * 2, TwoBytesOf16Bits}) +
-                            "data" + words({Bytes}) + std::string(Bytes, '\0');
+    const std::string wav = "RIFF" + words({36 + Bytes}) + "WAVEfmt " +
+                            words({16, MonoPcm, Rate, Rate * 2, TwoBytesOf16Bits}) + "data" + words({Bytes}) +
+                            std::string(Bytes, '\0');
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "tarvish-gallery-silence.wav";
     if (Files::Write(file, wav)) return false;
     Speech::FeedRecording(file);
@@ -245,7 +246,8 @@ const bool registered =
     HearSilence() && AddSample("ui/screens/chat/ChattingGroup", ShowWindow) &&
     AddSample("ui/screens/chat/ChattingGroup", ShowRoom, "room") &&
     AddSample("ui/screens/chat/ChattingGroup", ShowAllChannels, "all") &&
-    AddSample("ui/screens/chat/ChattingGroup", [](Node& screen) { HoldSpeak(screen); }, "dictation") &&
+    AddSample(
+        "ui/screens/chat/ChattingGroup", [](Node& screen) { HoldSpeak(screen); }, "dictation") &&
     AddSample("ui/screens/chat/ChattingGroup", ShowDictationHeard, "dictation_heard") &&
     AddSample("ui/screens/chat/ChattingGroup", ShowDictationAlert, "dictation_alert") &&
     AddSample("ui/screens/chat/ChattingGroup", ShowPositionSharer, "share") &&
