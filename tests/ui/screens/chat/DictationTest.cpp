@@ -39,7 +39,7 @@ protected:
         _visitor->Take();
         Strike(KeyCode::Return); // The PC chat window opens.
         Pass(0.2);
-        _preview = Named("Dictation").GetInChildren<STTPreviewWidget>(Inactive::Include);
+        _preview = Named("Speech").GetInChildren<STTPreviewWidget>(Inactive::Include);
     }
     void TearDown() override {
         Speech::Cancel();
