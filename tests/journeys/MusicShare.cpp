@@ -59,7 +59,9 @@ JOURNEY(online_music_share) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("opening the music screen");
-    Road::ChooseFromMenu(player, "MenuListGroup/Music"); // The grid's entry, which only an online island offers.
+    // The PC grid's entry; on a phone the banner under the menu, both only on an online island.
+    Road::ChooseFromMenu(player,
+                         player.IsMobile() ? "MenuListGroup/" + Player::Label("악기연주") : "MenuListGroup/Music");
     player.WaitFor("MusicEditorGroup/Content/List/Head/New");
     player.WaitUntil("the two sheets", [] { return Row("Morning Tune") && Row("Harbour Song"); });
 
@@ -81,13 +83,16 @@ JOURNEY(online_music_share) {
     player.Look("published");
 
     player.Step("importing a sheet from another player's link");
-    player.Press(KeyCode::Escape);
+    if (player.IsMobile())
+        player.Click("MusicEditorGroup/Title/Close");
+    else
+        player.Press(KeyCode::Escape);
     player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
     world.PushChat(Messages::SayInExclusiveChannel{
         .Message = {.EntityId = "online-wren",
-                    .Body = Messages::RadioLink{.Text = "Sea Shanty",
-                                                .Link = Concat("icon=icon_music_small, color=FF7E29, link=",
-                                                               SharedByWren)},
+                    .Body =
+                        Messages::RadioLink{.Text = "Sea Shanty",
+                                            .Link = Concat("icon=icon_music_small, color=FF7E29, link=", SharedByWren)},
                     .Speaker = Messages::RadioId{"Wren", 3}},
         .ChannelType = Shared::Chat::ChannelType::Region});
     Road::OpenChat(player);
