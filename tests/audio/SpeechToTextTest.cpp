@@ -53,6 +53,13 @@ TEST(SpeechToText, AReportQueuedWhileTheActionsRunIsRaisedInTheFollowingFrame) {
     EXPECT_THAT(heard.Lines, ElementsAre("partial first", "error 7"));
 }
 
+TEST(SpeechToText, StoppingBeforeAnyStartMakesNoBridge) {
+    SpeechToText::StopListening();
+    SpeechToText::CancelSpeech();
+    RunFrames(1);
+    EXPECT_FALSE(SpeechToText::HasInstance());
+}
+
 TEST(SpeechToText, ReportsWaitForTheNextBridgeWhenThereIsNone) {
     Heard heard;
     auto listener = std::make_shared<SpeechToText::STTListener>();

@@ -72,6 +72,12 @@ void HoldAndSpeak(Player& player) {
         return preview.Controller().CurrentState() == UI::STTController::State::BeginningOfSpeech &&
                preview.PreviewText() != L10N::T::_("지금 목소리로 말하면 자동으로 채팅 메세지로 변환됩니다.");
     });
+    player.WaitUntil("the level bars to swing with the voice", [&] {
+        Node* wave = preview.GetNode()->Find("Wave");
+        for (int bar = 1; bar <= 7; ++bar)
+            if (wave->Find(Concat("Bar", bar))->Get<UIWidget>()->Height() > 8) return true;
+        return false;
+    });
     player.Look("hearing");
     player.WaitUntil("the words heard", [&] { return !preview.Controller().STTStarted(); });
     player.Expect(preview.PreviewText() == Phrase,
