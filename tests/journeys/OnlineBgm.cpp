@@ -1,5 +1,7 @@
 // The island's music against the online test world: the island's own piece after the first pause, a fight's the
-// moment a fight begins, and the island's again a pause after it ends. The instruments' state ducks nothing here.
+// moment a fight begins, the island's again a pause after it ends, and the balloon's while the player flies one.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
 #include "app/GameManager.h"
 #include "audio/music/BgmManager.h"
 #include "engine/audio/Audio.h"
@@ -7,6 +9,8 @@
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
 #include "net/messages/combat/Combat.h"
+#include "net/messages/players/Appearance.h"
+#include "net/messages/players/Entities.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 
@@ -57,6 +61,25 @@ JOURNEY(online_bgm) {
                              return piece.first.starts_with("bgm_island_") && piece.second >= endAt;
                          })->second;
     player.Expect(again - endAt >= 14, Concat("a pause of fifteen seconds first, not ", again - endAt));
+
+    player.Step("flying a balloon");
+    const auto* me = std::ranges::find_if(world.Script().Entering, [](const auto& record) {
+                         return record.template As<Messages::AppearPlayer>() != nullptr;
+                     })->As<Messages::AppearPlayer>();
+    Messages::PlayerDisplay display = me->Display;
+    display.BoardingOn = Shared::Display::BoardingOn::AirBalloon;
+    display.BoardingTime.Until = Time::Unix() + 15 * 60;
+    world.Push(display);
+    const auto hovering = [] {
+        const PlayerBehavior* self = PlayerBehavior::LocalPlayer();
+        return self && self->Driver && self->Driver->IsHovering();
+    };
+    player.WaitUntil("the balloon in the air", hovering, 20);
+    const double flyingAt = Time::Now();
+    // The island's piece plays to its end first, and the pause follows.
+    player.WaitUntil("the balloon's music", [&] { return pieces.Has("bgm_balloon", flyingAt); }, 400);
+    player.Expect(hovering() && BgmManager::Instance()->CurrentState() == BgmManager::State::AirBalloon,
+                  "the balloon's music while it flies");
     Audio::Posted().RemoveAll(&player);
 }
 
