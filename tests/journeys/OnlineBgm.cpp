@@ -1,5 +1,6 @@
 // The island's music against the online test world: the island's own piece after the first pause, a fight's the
-// moment a fight begins, the island's again a pause after it ends, and the balloon's while the player flies one.
+// moment a fight begins, the island's again a pause after it ends, a warphole's at once in a tribe's warphole at war,
+// and the balloon's while the player flies one.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/Driver.h"
 #include "app/GameManager.h"
@@ -8,7 +9,11 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
+#include "logic/estates/EstateSystem.h"
+#include "logic/explore/Region.h"
+#include "net/Connections.h"
 #include "net/messages/combat/Combat.h"
+#include "net/messages/estates/Estate.h"
 #include "net/messages/players/Appearance.h"
 #include "net/messages/players/Entities.h"
 #include "support/client/journey/Road.h"
@@ -61,6 +66,26 @@ JOURNEY(online_bgm) {
                              return piece.first.starts_with("bgm_island_") && piece.second >= endAt;
                          })->second;
     player.Expect(again - endAt >= 14, Concat("a pause of fifteen seconds first, not ", again - endAt));
+
+    player.Step("standing in a tribe's warphole at war");
+    const Point2 tile = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const double warAt = Time::Now();
+    const double serverNow = Connections::Frontend().GetPredictedServerTime();
+    Messages::EstateGrids grids;
+    grids.Cells.emplace(Messages::BytePoint2(tile / EstateSystem::EstateGridSize), "warphole-rivals");
+    grids.EstateLicenses.push_back({.EstateId = "warphole-rivals",
+                                    .Type = Shared::Estate::OwnerType::ClanWarphole,
+                                    .OwnerId = "clan-rivals",
+                                    .ActivatedAt = serverNow - 86400,
+                                    .ExpiresAt = serverNow + 86400,
+                                    .Size = 1,
+                                    .RegionId = GameManager::Region->Id,
+                                    .Tile = tile,
+                                    .ProtectedUntil = serverNow - 60});
+    world.Push(grids);
+    player.WaitUntil("the warphole's music at once", [&] { return pieces.Has("bgm_warphole", warAt); }, 5);
+    player.Expect(BgmManager::Instance()->CurrentState() == BgmManager::State::ClanWarphole,
+                  "the music in its warphole state");
 
     player.Step("flying a balloon");
     const auto* me = std::ranges::find_if(world.Script().Entering, [](const auto& record) {
