@@ -1,10 +1,12 @@
 // Chat between two devices on a local network: `chat_visit` starts its host, `chat_host`, on the other interface, and
 // the two take their cues from files beside the host's data. Lines cross with their age, bubbles go after their time,
-// the flood limit holds a sixth line back, dictated markup shows as plain words, and a hidden tab stays hidden.
+// the flood limit holds a sixth line back, dictated markup shows as plain words, a phrase that an English-speaking
+// visitor says into the speak button reaches the host as a dictated line, and a hidden tab stays hidden.
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/app/Application.h"
+#include "engine/audio/SpeechRecognizer.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
@@ -13,6 +15,7 @@
 #include "logic/social/SocialSystem.h"
 #include "support/client/journey/Road.h"
 #include "support/client/journey/Visiting.h"
+#include "support/engine/SpokenPhrase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
@@ -29,6 +32,7 @@ namespace Tarvish::Testing {
 namespace {
 
 namespace fs = std::filesystem;
+using Logic::Social::ChatStruct;
 using Shared::Chat::ChannelType;
 
 const Road::Castaway Host{.Name = "Robin", .Island = 1};
@@ -38,6 +42,8 @@ constexpr double LongPatience = 240;
 constexpr int FloodLines = SocialSystem::CheckCurrentChatCount + 1;
 constexpr auto Dictated = "[b]말로[/b] 했어요";
 constexpr auto DictatedPlain = "말로 했어요";
+/// What the visitor's microphone hears.
+constexpr auto Spoken = "hello world";
 
 /// Files beside the host's data that one game writes and the other waits for.
 class Calls {
@@ -49,6 +55,7 @@ public:
     void Give(std::string_view call) const {
         _player.Expect(!Files::Write(_folder / call, ""), "to be able to call across");
     }
+    bool Has(std::string_view call) const { return fs::exists(_folder / call); }
     void Await(std::string_view call) const {
         _player.WaitUntil(
             Concat("the call ", call),
@@ -130,6 +137,27 @@ void HideIslandTab(Player& player) {
     player.Wait(1);
 }
 
+/// Taps the speak button, as an English-speaking player does who then says the phrase; in Korean there is none.
+void SpeakIntoTheChat(Player& player, const Calls& calls) {
+    Road::OpenChat(player);
+    Node* input = player.Find(player.IsMobile() ? "ChattingGroup/Main/Input" : "ChattingGroup/Window/Input");
+    Node* speak = input ? input->Find("Speak") : nullptr;
+    if (speak && speak->IsActive()) {
+        player.Step("saying a phrase into the speak button");
+        player.Wait(SocialSystem::CheckCurrentChatSeconds + 1);
+        player.Point(Player::CenterOf(*speak), true);
+        player.Wait(0.2);
+        player.Point(Player::CenterOf(*speak), false);
+        player.WaitUntil("the own spoken line", [] {
+            return std::ranges::any_of(SocialSystem::Instance()->ChattingList(),
+                                       [](const auto& line) { return line->FindText() == Spoken; });
+        });
+        calls.Give("by_voice");
+    }
+    CloseChat(player);
+    calls.Give("visitor_spoke");
+}
+
 } // namespace
 
 JOURNEY(chat_host) {
@@ -168,11 +196,28 @@ JOURNEY(chat_host) {
                   "the dictated line as plain words");
     player.Look("dictated_line");
     CloseChat(player);
+
+    player.Step("hearing what the visitor said");
+    calls.Await("visitor_spoke");
+    if (calls.Has("by_voice")) {
+        player.WaitUntil("the spoken line", [] { return Heard(Spoken); }, LongPatience);
+        player.Expect(std::ranges::any_of(SocialSystem::Instance()->ChattingList(),
+                                          [](const auto& line) {
+                                              return line->FindText() == Spoken &&
+                                                     line->MsgType() == ChatStruct::ChatMsgType::Dictation;
+                                          }),
+                      "the spoken line as a dictated one");
+        Road::OpenChat(player);
+        player.Wait(0.3);
+        player.Look("spoken_line");
+        CloseChat(player);
+    }
     calls.Give("host_done");
     player.WaitUntil("to be asked to quit", Application::IsQuitRequested, LongPatience);
 }
 
 JOURNEY(chat_visit) {
+    Speech::FeedRecording(SpokenPhrase(Spoken, Files::DataFolder()));
     HostDevice host(player, {"chat_host", "--interface", player.IsMobile() ? "pc" : "mobile", "--locale", "ko_KR"});
     const Calls calls(player, HostDevice::Folder(), &host.Game);
     Road::ReachIsland(player, Visitor);
@@ -223,6 +268,7 @@ JOURNEY(chat_visit) {
         return std::ranges::any_of(SocialSystem::Instance()->ChattingList(),
                                    [](const auto& line) { return line->FindText() == DictatedPlain; });
     });
+    SpeakIntoTheChat(player, calls);
     calls.Await("host_done");
 
     player.Step("going home");
