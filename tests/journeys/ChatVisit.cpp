@@ -1,10 +1,12 @@
 // Chat between two devices on a local network: `chat_visit` starts its host, `chat_host`, on the other interface, and
 // the two take their cues from files beside the host's data. Lines cross with their age, bubbles go after their time,
-// the flood limit holds a sixth line back, dictated markup shows as plain words, and a hidden tab stays hidden.
+// the flood limit holds a sixth line back, dictated markup shows as plain words, a phrase that an English-speaking
+// visitor says into the speak button reaches the host as a dictated line, and a hidden tab stays hidden.
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/app/Application.h"
+#include "engine/audio/SpeechRecognizer.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
@@ -13,6 +15,7 @@
 #include "logic/social/SocialSystem.h"
 #include "support/client/journey/Road.h"
 #include "support/client/journey/Visiting.h"
+#include "support/engine/SpokenPhrase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
@@ -29,6 +32,7 @@ namespace Tarvish::Testing {
 namespace {
 
 namespace fs = std::filesystem;
+using Logic::Social::ChatStruct;
 using Shared::Chat::ChannelType;
 
 const Road::Castaway Host{.Name = "Robin", .Island = 1};
@@ -38,6 +42,8 @@ constexpr double LongPatience = 240;
 constexpr int FloodLines = SocialSystem::CheckCurrentChatCount + 1;
 constexpr auto Dictated = "[b]말로[/b] 했어요";
 constexpr auto DictatedPlain = "말로 했어요";
+/// What the visitor's microphone hears.
+constexpr auto Spoken = "hello world";
 
 /// Files beside the host's data that one game writes and the other waits for.
 class Calls {
@@ -49,6 +55,7 @@ public:
     void Give(std::string_view call) const {
         _player.Expect(!Files::Write(_folder / call, ""), "to be able to call across");
     }
+    bool Has(std::string_view call) const { return fs::exists(_folder / call); }
     void Await(std::string_view call) const {
         _player.WaitUntil(
             Concat("the call ", call),
@@ -79,31 +86,6 @@ bool Heard(std::string_view text) {
     return std::ranges::find(texts, text) != texts.end();
 }
 
-/// The rows that the chat window shows now, PC or mobile.
-std::string ShownRows() {
-    ChatLineList* list = nullptr;
-    if (auto* window = UIManager::FindScript<ChattingGroup_PC>())
-        list = window->GetNode()->GetInChildren<ChatLineList>();
-    else if (auto* window = UIManager::FindScript<ChattingGroup>())
-        list = window->GetNode()->GetInChildren<ChatLineList>(Inactive::Include);
-    std::string rows;
-    if (!list) return rows;
-    for (const ChattingLineBase* line : list->ChattingLines()) rows += line->GetTextLabel().GetText() + "\n";
-    return rows;
-}
-
-void OpenChat(Player& player) {
-    if (player.IsMobile()) {
-        if (UIManager::FindScript<ChattingGroup>()->IsOpened()) return;
-        player.Click("BottomLeftMenuGroup/Chat");
-        player.WaitFor("ChattingGroup/Main/Input/Field");
-        player.Wait(0.3);
-    } else if (UIManager::FindScript<ChattingGroup_PC>()->Visibility != ChattingGroup_PC::ChatVisibility::Full) {
-        player.Press(KeyCode::Return);
-        player.Wait(0.2);
-    }
-}
-
 void CloseChat(Player& player) {
     if (player.IsMobile()) {
         player.Click("ChattingGroup/Main/Header/Close");
@@ -117,7 +99,7 @@ void CloseChat(Player& player) {
 
 /// Types the line into the chat window and sends it, as a player does.
 void SayInWindow(Player& player, std::string_view text) {
-    OpenChat(player);
+    Road::OpenChat(player);
     if (player.IsMobile() && !player.Find("ChattingGroup/Main/Input/Field")->Get<UIInput>()->IsSelected())
         player.Click("ChattingGroup/Main/Input/Field");
     player.Type(text);
@@ -146,13 +128,34 @@ void ExpectBubbleToPass(Player& player, const std::string& entityId, std::string
 /// The tab of the island's channel, hidden from the one-line chat (mobile) or the all-channel view (PC).
 void HideIslandTab(Player& player) {
     player.Step("hiding the island's tab");
-    OpenChat(player);
+    Road::OpenChat(player);
     player.Click(player.IsMobile() ? "ChattingGroup/Main/Header/Hide" : "ChattingGroup/Window/Bar/Options/Hide");
     player.Wait(0.3);
     player.Expect(SocialSystem::Instance()->ChannelInfo.IsHidden(ChannelType::Region), "the island's channel hidden");
     player.Look("tab_hidden");
     CloseChat(player);
     player.Wait(1);
+}
+
+/// Taps the speak button, as an English-speaking player does who then says the phrase; in Korean there is none.
+void SpeakIntoTheChat(Player& player, const Calls& calls) {
+    Road::OpenChat(player);
+    Node* input = player.Find(player.IsMobile() ? "ChattingGroup/Main/Input" : "ChattingGroup/Window/Input");
+    Node* speak = input ? input->Find("Speak") : nullptr;
+    if (speak && speak->IsActive()) {
+        player.Step("saying a phrase into the speak button");
+        player.Wait(SocialSystem::CheckCurrentChatSeconds + 1);
+        player.Point(Player::CenterOf(*speak), true);
+        player.Wait(0.2);
+        player.Point(Player::CenterOf(*speak), false);
+        player.WaitUntil("the own spoken line", [] {
+            return std::ranges::any_of(SocialSystem::Instance()->ChattingList(),
+                                       [](const auto& line) { return line->FindText() == Spoken; });
+        });
+        calls.Give("by_voice");
+    }
+    CloseChat(player);
+    calls.Give("visitor_spoke");
 }
 
 } // namespace
@@ -186,18 +189,35 @@ JOURNEY(chat_host) {
 
     player.Step("hearing a dictated line");
     player.WaitUntil("the dictated line", [] { return Heard(DictatedPlain); }, LongPatience);
-    OpenChat(player);
+    Road::OpenChat(player);
     player.Wait(0.3);
-    const std::string rows = ShownRows();
+    const std::string rows = Road::ChatRows();
     player.Expect(rows.find(DictatedPlain) != std::string::npos && rows.find("[b]") == std::string::npos,
                   "the dictated line as plain words");
     player.Look("dictated_line");
     CloseChat(player);
+
+    player.Step("hearing what the visitor said");
+    calls.Await("visitor_spoke");
+    if (calls.Has("by_voice")) {
+        player.WaitUntil("the spoken line", [] { return Heard(Spoken); }, LongPatience);
+        player.Expect(std::ranges::any_of(SocialSystem::Instance()->ChattingList(),
+                                          [](const auto& line) {
+                                              return line->FindText() == Spoken &&
+                                                     line->MsgType() == ChatStruct::ChatMsgType::Dictation;
+                                          }),
+                      "the spoken line as a dictated one");
+        Road::OpenChat(player);
+        player.Wait(0.3);
+        player.Look("spoken_line");
+        CloseChat(player);
+    }
     calls.Give("host_done");
     player.WaitUntil("to be asked to quit", Application::IsQuitRequested, LongPatience);
 }
 
 JOURNEY(chat_visit) {
+    Speech::FeedRecording(SpokenPhrase(Spoken, Files::DataFolder()));
     HostDevice host(player, {"chat_host", "--interface", player.IsMobile() ? "pc" : "mobile", "--locale", "ko_KR"});
     const Calls calls(player, HostDevice::Folder(), &host.Game);
     Road::ReachIsland(player, Visitor);
@@ -213,9 +233,9 @@ JOURNEY(chat_visit) {
     calls.Await("host_spoke");
     player.WaitUntil("to hear the host", [] { return Heard("어서 와, 프라이데이"); }, LongPatience);
     ExpectBubbleToPass(player, hostId, "host_bubble");
-    OpenChat(player);
+    Road::OpenChat(player);
     player.Wait(0.3);
-    const std::string rows = ShownRows();
+    const std::string rows = Road::ChatRows();
     player.Expect(rows.find("어서 와, 프라이데이") != std::string::npos &&
                       rows.find(L10N::T::_("방금")) != std::string::npos,
                   "the host's line with its age");
@@ -248,6 +268,7 @@ JOURNEY(chat_visit) {
         return std::ranges::any_of(SocialSystem::Instance()->ChattingList(),
                                    [](const auto& line) { return line->FindText() == DictatedPlain; });
     });
+    SpeakIntoTheChat(player, calls);
     calls.Await("host_done");
 
     player.Step("going home");
@@ -258,7 +279,7 @@ JOURNEY(chat_visit) {
     Road::ReturnToTitle(player);
     Road::ReachIsland(player);
     player.Expect(SocialSystem::Instance()->ChannelInfo.IsHidden(ChannelType::Region), "the tab still hidden");
-    OpenChat(player);
+    Road::OpenChat(player);
     player.Look("tab_still_hidden");
     CloseChat(player);
 

@@ -153,6 +153,8 @@ JOURNEY(music_compose) {
     player.Click("Content/List/Head/New");
     player.WaitFor(Concat("Content/Editor/Head/Tempo/'", L10N::T::_("BPM {0}", 80), "'"));
     player.Expect(Edited(player).Notes.empty(), "a new sheet to be empty");
+    // The island's music makes way while a sheet is edited.
+    player.Expect(Audio::State("instruments_mode") == "on", "the instruments' state on while editing");
 
     player.Step("playing three notes on the piano");
     PlayKey(player, 60, 0.4);
@@ -175,6 +177,7 @@ JOURNEY(music_compose) {
     player.Look("saved");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
+    player.Expect(Audio::State("instruments_mode") == "off", "the island's music back once the editor is closed");
 
     Road::ReturnToTitle(player);
     Road::ReachIsland(player);
@@ -205,6 +208,7 @@ JOURNEY(music_compose) {
     player.Click("GenericSelector/Footer/Confirm");
     player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
     player.WaitUntil("the character to play", [] { return PlayerBehavior::LocalPlayer()->IsPlayingMusic(); });
+    player.Expect(Audio::State("instruments_mode") == "on", "the island's music making way while the guitar plays");
     player.Look("playing");
 }
 

@@ -4,7 +4,11 @@
 
 #include "actors/portraits/PortraitBuilder.h"
 #include "app/GameManager.h"
+#include "audio/speech/SpeechToText.h"
 #include "core/text/L10N.h"
+#include "engine/app/Handset.h"
+#include "engine/audio/SpeechRecognizer.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Frame.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
@@ -20,6 +24,7 @@
 #include "ui/screens/chat/LineChatWidget.h"
 #include "ui/screens/chat/PositionSharer.h"
 #include "ui/screens/chat/QuickChatSelector.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -61,11 +66,21 @@ void Reachable() {
     SocialSystem::Instance()->ConnectionHelper().State = ZevorazoroConnectionHelper::ConnectState::Ready;
 }
 
+/// Ends the hold of an earlier sample, as a player lets go, with nothing heard.
+void LetGoOfSpeak(Node& screen) {
+    Node* speak = screen.FindDescendant("Speak");
+    if (!speak || !speak->IsActiveSelf()) return;
+    PointerEvents::Get(speak)->Pressed.Raise(speak, false);
+    SpeechToText::OnError.Raise(7);
+}
+
 void ShowWindow(Node& screen) {
+    LetGoOfSpeak(screen);
     Talk();
     Reachable();
     if (auto* window = screen.Get<ChattingGroup_PC>()) {
-        window->Show(true);
+        // Opened as the other samples open it: once it has been closed, showing it alone leaves it out of sight.
+        window->Open(Logic::Social::ChatFilterType::Region, {});
         Part<UIInput>(screen, "Field").SetValue("See you there");
     } else {
         auto& mobile = *screen.Get<ChattingGroup>();
@@ -82,6 +97,58 @@ void ShowInput(Node& screen) {
 Messages::Message_ RoomLine(const char* entityId, const char* name, const char* text, double time) {
     return {
         .EntityId = entityId, .Time = time, .Body = Messages::RadioTalk{text}, .Speaker = Messages::RadioId{name, 42}};
+}
+
+/// The gallery's microphone hears a second of silence, so that the chat windows offer their speak button, as they do
+/// wherever a microphone listens.
+bool HearSilence() {
+    constexpr std::uint32_t Rate = 16000, Bytes = Rate * 2;
+    const auto words = [](std::initializer_list<std::uint32_t> values) {
+        return std::string(reinterpret_cast<const char*>(values.begin()), values.size() * 4);
+    };
+    constexpr std::uint32_t MonoPcm = 0x0001'0001, TwoBytesOf16Bits = 0x0010'0002;
+    const std::string wav = "RIFF" + words({36 + Bytes}) + "WAVEfmt " +
+                            words({16, MonoPcm, Rate, Rate * 2, TwoBytesOf16Bits}) + "data" + words({Bytes}) +
+                            std::string(Bytes, '\0');
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tarvish-gallery-silence.wav";
+    if (Files::Write(file, wav)) return false;
+    Speech::FeedRecording(file);
+    return true;
+}
+
+/// A phone whose player lets the game use the microphone.
+class ListeningHandset : public Handset {
+public:
+    void RequestPermission(std::string_view, Callback<void(bool)> done) override { done(true); }
+};
+
+/// The chat window with the speak button held. The recogniser stops at once: the gallery tells the window what it
+/// would have heard. Where the recogniser does not know the language, there is no button to hold.
+bool HoldSpeak(Node& screen) {
+    ShowWindow(screen);
+    Node& speak = *Ref(screen.FindDescendant("Speak"));
+    if (!speak.IsActiveSelf()) return false;
+    PointerEvents& events = *PointerEvents::Get(&speak);
+    Handset::Install(std::make_unique<ListeningHandset>());
+    events.Pressed.Raise(&speak, true);
+    Handset::Install(nullptr);
+    SpeechToText::CancelSpeech();
+    for (int frame = 0; frame < 10; ++frame) Frame::Step(0.05);
+    return true;
+}
+
+void ShowDictationHeard(Node& screen) {
+    if (!HoldSpeak(screen)) return;
+    SpeechToText::OnBeginningOfSpeech.Raise();
+    SpeechToText::OnRmsChanged.Raise(7.5f);
+    SpeechToText::OnPartialResult.Raise("shall we build the bridge tonight");
+    for (int frame = 0; frame < 6; ++frame) Frame::Step(0.05);
+}
+
+void ShowDictationAlert(Node& screen) {
+    if (!HoldSpeak(screen)) return;
+    SpeechToText::OnError.Raise(7); // Nothing was made of what was heard.
+    for (int frame = 0; frame < 4; ++frame) Frame::Step(0.05);
 }
 
 /// Two rooms as the chat server announces them: a group of three that talks, and one that only the player is left in.
@@ -176,9 +243,13 @@ void ShowBubbles(Node& screen) {
 }
 
 const bool registered =
-    AddSample("ui/screens/chat/ChattingGroup", ShowWindow) &&
+    HearSilence() && AddSample("ui/screens/chat/ChattingGroup", ShowWindow) &&
     AddSample("ui/screens/chat/ChattingGroup", ShowRoom, "room") &&
     AddSample("ui/screens/chat/ChattingGroup", ShowAllChannels, "all") &&
+    AddSample(
+        "ui/screens/chat/ChattingGroup", [](Node& screen) { HoldSpeak(screen); }, "dictation") &&
+    AddSample("ui/screens/chat/ChattingGroup", ShowDictationHeard, "dictation_heard") &&
+    AddSample("ui/screens/chat/ChattingGroup", ShowDictationAlert, "dictation_alert") &&
     AddSample("ui/screens/chat/ChattingGroup", ShowPositionSharer, "share") &&
     AddSample("ui/screens/chat/ChatInputGroup", ShowInput) &&
     AddSample("ui/screens/chat/ChatBubbleGroup", ShowBubbles) &&

@@ -15,12 +15,15 @@
 namespace Tarvish::ChatLinks {
 
 bool IsChatUri(std::string_view link) {
-    if (!link.starts_with(ClanJoinPrefix)) return false;
-    const std::string_view id = link.substr(ClanJoinPrefix.size());
-    // A tribe's id, and nothing that could reach further into the screen's paths or arguments.
-    return !id.empty() && std::ranges::all_of(id, [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
-    });
+    for (const std::string_view prefix : {ClanJoinPrefix, MusicImportPrefix}) {
+        if (!link.starts_with(prefix)) continue;
+        const std::string_view id = link.substr(prefix.size());
+        // A tribe's or a sheet's id, and nothing that could reach further into the screen's paths or arguments.
+        return !id.empty() && std::ranges::all_of(id, [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+        });
+    }
+    return false;
 }
 
 std::string TargetOf(std::string_view link) {

@@ -9,6 +9,8 @@ namespace Tarvish::ChatLinks {
 
 /// The tribe invitation that chat sends: "ui://Clan/Join/" and the tribe's id.
 inline constexpr std::string_view ClanJoinPrefix = "ui://Clan/Join/";
+/// A shared music sheet: "ui://Music/Import/" and the sheet's id. Importing asks the player first.
+inline constexpr std::string_view MusicImportPrefix = "ui://Music/Import/";
 
 /// The `ui://` links that chat carries.
 bool IsChatUri(std::string_view link);

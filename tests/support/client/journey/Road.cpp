@@ -4,6 +4,11 @@
 #include "logic/playguide/PlayGuideSystem.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chapter/ChapterGroup.h"
+#include "ui/screens/chat/ChatLineList.h"
+#include "ui/screens/chat/ChattingGroup.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
@@ -222,6 +227,30 @@ void SailTo(Player& player, std::string_view address, double patience) {
     player.Click("MessageBox/" + Player::Label("확인"));
     player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
     StepAshore(player);
+}
+
+std::string ChatRows() {
+    ChatLineList* list = nullptr;
+    if (auto* window = UIManager::FindScript<ChattingGroup_PC>())
+        list = window->GetNode()->GetInChildren<ChatLineList>();
+    else if (auto* window = UIManager::FindScript<ChattingGroup>())
+        list = window->GetNode()->GetInChildren<ChatLineList>(Inactive::Include);
+    std::string rows;
+    if (!list) return rows;
+    for (const ChattingLineBase* line : list->ChattingLines()) rows += line->GetTextLabel().GetText() + "\n";
+    return rows;
+}
+
+void OpenChat(Player& player) {
+    if (player.IsMobile()) {
+        if (UIManager::FindScript<ChattingGroup>()->IsOpened()) return;
+        player.Click("BottomLeftMenuGroup/Chat");
+        player.WaitFor("ChattingGroup/Main/Input/Field");
+        player.Wait(0.3);
+    } else if (UIManager::FindScript<ChattingGroup_PC>()->Visibility != ChattingGroup_PC::ChatVisibility::Full) {
+        player.Press(KeyCode::Return);
+        player.Wait(0.2);
+    }
 }
 
 } // namespace Tarvish::Testing::Road

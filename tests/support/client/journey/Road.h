@@ -59,6 +59,11 @@ void ChooseFromMenu(Player& player, std::string_view entry);
 /// Folds the mobile menu list away if it is open, as a tap beside it does, so that the world takes taps again.
 void CloseMenu(Player& player);
 void ReturnToTitle(Player& player);
+
+/// Opens the chat window, mobile or PC, unless it is open already.
+void OpenChat(Player& player);
+/// The rows that the chat window shows now, one a line.
+std::string ChatRows();
 /// Finds the host of the journey's local network from the menu, connects, and steps ashore on its island.
 void SailToHost(Player& player, double patience);
 /// Asks the game to end, as far as confirming that.

@@ -5,14 +5,15 @@
 namespace Tarvish::Testing {
 namespace {
 
-TEST(ChatLinks, OnlyTheTribeInvitationOpensAScreen) {
+TEST(ChatLinks, OnlyTheTribeInvitationAndASharedSheetOpenAScreen) {
     const struct {
         const char* Link;
         bool Opens;
     } cases[] = {
-        {"ui://Clan/Join/c-42", true},      {"ui://Clan/Join/", false},        {"ui://Clan/Join/42/Leave", false},
-        {"ui://Clan/Join/42?Tab=2", false}, {"ui://Shop/Category/gem", false}, {"ui://Settings", false},
-        {"https://example.org/", false},
+        {"ui://Clan/Join/c-42", true},          {"ui://Clan/Join/", false},          {"ui://Clan/Join/42/Leave", false},
+        {"ui://Clan/Join/42?Tab=2", false},     {"ui://Shop/Category/gem", false},   {"ui://Settings", false},
+        {"https://example.org/", false},        {"ui://Music/Import/sheet-7", true}, {"ui://Music/Import/", false},
+        {"ui://Music/Import/7/../Help", false}, {"ui://Music/ConcertTest", false},
     };
     for (const auto& [link, opens] : cases) EXPECT_EQ(ChatLinks::IsChatUri(link), opens) << link;
 }
