@@ -194,9 +194,6 @@ void ScreenCaptureGroup::TakePersonalMaps() {
     const auto tiles = PersonalMapsTiles();
     if (!tiles || IsPhotographingEstate()) return;
     PrepareEstateView(true);
-    _waitingForPersonalMaps->SetActive(true);
-    _top->SetActive(false);
-    _controller->SetActive(false);
     OnPersonalMapsProgress(0.f);
     PersonalMaps::Instance()->Capture(tiles->first, tiles->second, {this, &ScreenCaptureGroup::OnPersonalMapsProgress},
                                       {this, &ScreenCaptureGroup::OnPersonalMapsResult});
@@ -205,16 +202,24 @@ void ScreenCaptureGroup::TakePersonalMaps() {
 void ScreenCaptureGroup::OnPersonalMapsProgress(std::optional<float> progress) {
     _captureProgress->SetActive(progress.has_value());
     if (!progress) return;
-    const float done = std::clamp(*progress, 0.f, 1.f);
+    if (*progress <= 0) _captureStartTime = Time::Real();
+    ShowPersonalMapsProgress(*progress, Time::Real() - _captureStartTime);
+}
+
+void ScreenCaptureGroup::ShowPersonalMapsProgress(float progress, double elapsed) {
+    _waitingForPersonalMaps->SetActive(true);
+    _captureProgress->SetActive(true);
+    _top->SetActive(false);
+    _controller->SetActive(false);
+    const float done = std::clamp(progress, 0.f, 1.f);
     _textProgress->SetText(L10N::T::Format("{0:P0}", done));
     if (done > 0) {
         _tweenProgress->Begin(done);
     } else {
-        _captureStartTime = Time::Real();
         _tweenProgress->SetValue(0);
         _progressFill->SetFillAmount(0);
     }
-    const double remaining = RemainingSeconds(Time::Real() - _captureStartTime, done);
+    const double remaining = RemainingSeconds(elapsed, done);
     const bool showsEstimate = remaining > 0 && done < 1;
     _textRemainTimeTooltip->GetNode()->SetActive(showsEstimate);
     if (showsEstimate)

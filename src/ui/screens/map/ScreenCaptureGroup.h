@@ -45,6 +45,8 @@ public:
 
     /// The estate's first tile and the first tile past its last cell; none without a declared estate.
     static std::optional<std::pair<Point2, Point2>> PersonalMapsTiles();
+    /// The estate photograph's box at a fraction done after so many seconds, in place of the shutter.
+    void ShowPersonalMapsProgress(float progress, double elapsed);
     /// The time left when `progress` of the work took `elapsed` seconds; 0 before there is any progress.
     static double RemainingSeconds(double elapsed, float progress);
 
