@@ -123,6 +123,7 @@ void ShowSharedMap(Node& screen) {
     map.ShowIsland(info, SampleBiomes());
     PlayerInfo sharer;
     sharer.Name = "Friday";
+    sharer.EntityId = "friday";
     map.FocusToTilePostion({60, 70});
     map.SetPinInfo(sharer, {60, 70});
     Part<UILabel>(screen, "Island").SetText("Coral Shelf");
