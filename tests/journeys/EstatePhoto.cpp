@@ -97,22 +97,24 @@ JOURNEY(online_estate_photo) {
 
     player.Step("the screenshot screen on an island that is not the player's own");
     OpenReady(player, capture);
-    player.Expect(tip() == L10N::T::_("개인섬에서 가능"), Concat("the estate button for a personal island, not ", tip()));
+    player.Expect(tip() == L10N::T::_("개인섬에서 가능"),
+                  Concat("the estate button for a personal island, not ", tip()));
 
     player.Step("the screenshot screen waiting for a declared estate");
     world.Push(island);
-    player.WaitUntil("the island's information", [] { return EstateSystem::Instance()->PersonalIslandInfo().has_value(); });
+    player.WaitUntil("the island's information",
+                     [] { return EstateSystem::Instance()->PersonalIslandInfo().has_value(); });
     reopen();
-    player.Expect(tip() == L10N::T::_("개인섬 사유지 선언 필요"), Concat("the estate button waiting for an estate, not ", tip()));
+    player.Expect(tip() == L10N::T::_("개인섬 사유지 선언 필요"),
+                  Concat("the estate button waiting for an estate, not ", tip()));
     player.Look("estate_photo_undeclared");
 
     player.Step("the estate known, the screenshot screen offers to photograph it");
     const Point2 cell = start / 4;
     island.EstateCellArea = {Messages::BytePoint2(cell - Point2(1, 1)), Messages::BytePoint2(cell + Point2(1, 1))};
     world.Push(island);
-    player.WaitUntil("the estate's cells", [] {
-        return EstateSystem::Instance()->PersonalIslandInfo()->EstateCellArea.second != Point2();
-    });
+    player.WaitUntil("the estate's cells",
+                     [] { return EstateSystem::Instance()->PersonalIslandInfo()->EstateCellArea.second != Point2(); });
     reopen();
     player.Expect(player.Read("ScreenCaptureGroup/Controller/EstateTip") == L10N::T::_("개인섬 전체"),
                   "the estate button offering the whole estate");
@@ -126,13 +128,15 @@ JOURNEY(online_estate_photo) {
     player.Click(Concat("MessageBox/", Player::Label("확인")));
     player.WaitUntil("the photograph to stop", [] { return !PersonalMaps::Instance()->IsWorking(); }, 30);
     player.WaitFor("ScreenCaptureGroup/Controller/Estate");
-    player.Expect(!capture.LastPicture() || capture.LastPicture()->extension() != ".jpeg", "nothing kept when cancelled");
+    player.Expect(!capture.LastPicture() || capture.LastPicture()->extension() != ".jpeg",
+                  "nothing kept when cancelled");
     player.Expect(Time::Scale() == 1, "the game's clock running again");
     player.Expect(PlayerTile() == start, "the player back where it stood");
 
     player.Step("photographing the estate shot by shot");
     ConfirmPhotograph(player);
-    player.WaitUntil("the first shots", [&] { return player.Read("ScreenCaptureGroup/Waiting/Progress/Remain") != ""; });
+    player.WaitUntil("the first shots",
+                     [&] { return player.Read("ScreenCaptureGroup/Waiting/Progress/Remain") != ""; });
     player.Look("estate_photo_progress");
     player.WaitUntil(
         "the photograph to be kept",

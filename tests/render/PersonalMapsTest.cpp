@@ -1,8 +1,8 @@
+#include "render/capture/PersonalMaps.h"
 #include "WorldView.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "render/capture/BitmapCaptor.h"
-#include "render/capture/PersonalMaps.h"
 #include "render/capture/PersonalMapsSetting.h"
 #include "ui/screens/map/MapPositionParser.h"
 
@@ -23,7 +23,8 @@ TEST_F(PersonalMapsTest, CaptureSettingsComeBackAsTheyWere) {
     EXPECT_TRUE(camera.Orthographic);
     EXPECT_EQ(camera.OrthographicSize, PersonalMapsSetting::OrthographicSize);
     EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_NEAR(Controller().CurrentZoom(), PersonalMapsSetting::CaptureZoom, 1e-4f) << "not held by the player's range";
+    EXPECT_NEAR(Controller().CurrentZoom(), PersonalMapsSetting::CaptureZoom, 1e-4f)
+        << "not held by the player's range";
     PersonalMapsSetting::ApplyCaptureSettings(camera, false);
     RunFrames();
     EXPECT_FALSE(camera.Orthographic);
@@ -37,9 +38,11 @@ TEST_F(PersonalMapsTest, ShotsCoverTheAreaWithOneToSpareCentredOnIt) {
     Camera& camera = Main().GetCamera();
     PersonalMapsSetting::ApplyCaptureSettings(camera, true);
     RunFrames();
-    const auto [intervalX, intervalY] = PersonalMaps::GetScreenPosInterval(camera, BitmapCaptor::Width, BitmapCaptor::Height);
+    const auto [intervalX, intervalY] =
+        PersonalMaps::GetScreenPosInterval(camera, BitmapCaptor::Width, BitmapCaptor::Height);
     // The shots lie along the map's axes: one to the right changes only the map's x, one up only its y.
-    const Vector2 right = MapPositionParser::PositionToHumaneTile(intervalX) - MapPositionParser::PositionToHumaneTile({});
+    const Vector2 right =
+        MapPositionParser::PositionToHumaneTile(intervalX) - MapPositionParser::PositionToHumaneTile({});
     const Vector2 up = MapPositionParser::PositionToHumaneTile(intervalY) - MapPositionParser::PositionToHumaneTile({});
     EXPECT_NEAR(right.y, 0, 0.01f);
     EXPECT_NEAR(up.x, 0, 0.01f);
@@ -47,12 +50,13 @@ TEST_F(PersonalMapsTest, ShotsCoverTheAreaWithOneToSpareCentredOnIt) {
     ASSERT_GT(up.y, 0);
 
     const std::tuple<Point2, Point2, Point2> cases[] = {
-        {{40, 40}, {44, 44}, {2, 2}},   // one estate cell fits in one shot, and still gets two by two
-        {{8, 12}, {24, 32}, {0, 0}},    // wider than one shot: counted below
+        {{40, 40}, {44, 44}, {2, 2}}, // one estate cell fits in one shot, and still gets two by two
+        {{8, 12}, {24, 32}, {0, 0}},  // wider than one shot: counted below
     };
     for (const auto& [first, end, expected] : cases) {
         const auto [leftBottom, rightTop] = PersonalMaps::GetCaptureArea(first, end);
-        const PersonalMaps::Steps steps = PersonalMaps::GetTotalCaptureSteps(leftBottom, rightTop, intervalX, intervalY);
+        const PersonalMaps::Steps steps =
+            PersonalMaps::GetTotalCaptureSteps(leftBottom, rightTop, intervalX, intervalY);
         const Vector2 area = rightTop - leftBottom;
         if (expected != Point2()) EXPECT_EQ(steps.Count, expected);
         EXPECT_EQ(steps.Count.x, static_cast<int>(std::ceil(area.x / right.x)) + 1);

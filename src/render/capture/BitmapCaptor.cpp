@@ -16,7 +16,7 @@ BitmapCaptor::BitmapCaptor(Camera& camera) : _camera(&camera), _prevRenderTextur
 
 std::shared_ptr<RenderTexture> BitmapCaptor::CreateTexture(int width, int height) const {
     const auto depth = !_prevRenderTexture || _prevRenderTexture->HasDepth() ? RenderTexture::Depth::DepthAndStencil
-                                                                              : RenderTexture::Depth::None;
+                                                                             : RenderTexture::Depth::None;
     auto texture = std::make_shared<RenderTexture>(width, height, depth);
     texture->Sampling.Filter = TextureFilter::Point;
     return texture;
@@ -32,8 +32,8 @@ void BitmapCaptor::Capture(std::span<std::uint8_t> bitmap, int destX, int destY,
     for (int r = 0; r < rows; ++r) {
         const std::uint8_t* row = pixels.Row(r);
         for (int c = 0; c < columns; ++c) {
-            const auto index = static_cast<std::size_t>(bitmapWidth) * destY + destX +
-                               static_cast<std::size_t>(r) * bitmapWidth + c;
+            const auto index =
+                static_cast<std::size_t>(bitmapWidth) * destY + destX + static_cast<std::size_t>(r) * bitmapWidth + c;
             SetBitmapPixel(row + static_cast<std::ptrdiff_t>(c) * 4, bitmap, index * bytesPerPixel, bytesPerPixel);
         }
     }

@@ -14,7 +14,8 @@ namespace {
 std::vector<std::uint8_t> Halves(int width, int height) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 3);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) pixels[(static_cast<std::size_t>(y) * width + x) * 3 + (y < height / 2 ? 0 : 2)] = 255;
+        for (int x = 0; x < width; ++x)
+            pixels[(static_cast<std::size_t>(y) * width + x) * 3 + (y < height / 2 ? 0 : 2)] = 255;
     return pixels;
 }
 

@@ -16,12 +16,12 @@
 #include "render/camera/CameraController.h"
 #include "render/capture/PersonalMaps.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/PointerEvents.h"
-#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenFloat.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -176,18 +176,19 @@ void ScreenCaptureGroup::PrepareEstateView(bool capturing) {
 
 void ScreenCaptureGroup::AskPersonalMaps() {
     if (!PersonalMapsTiles() || IsPhotographingEstate()) return;
-    UIManager::GetMessageBox()->Show(
-        _("개인섬 사유지를 촬영하시겠습니까?"),
-        _("[icon=icon_make_alert] 선언한 사유지 기반으로 섬을 촬영합니다.\n[icon=icon_make_alert] 같은 크기의 사유지여도 "
-          "선언된 모양에 따라 촬영되는 범위가 달라집니다."),
-        MessageBox::OnOkCancel{this, [this](bool confirmed) {
-                                   if (!confirmed) return;
-                                   Platform::Instance().RequestPermission(
-                                       "WRITE_EXTERNAL_STORAGE", {this, [this](bool granted) {
-                                                                      if (!granted) return void(Close());
-                                                                      TakePersonalMaps();
-                                                                  }});
-                               }});
+    UIManager::GetMessageBox()->Show(_("개인섬 사유지를 촬영하시겠습니까?"),
+                                     _("[icon=icon_make_alert] 선언한 사유지 기반으로 섬을 "
+                                       "촬영합니다.\n[icon=icon_make_alert] 같은 크기의 사유지여도 "
+                                       "선언된 모양에 따라 촬영되는 범위가 달라집니다."),
+                                     MessageBox::OnOkCancel{this, [this](bool confirmed) {
+                                                                if (!confirmed) return;
+                                                                Platform::Instance().RequestPermission(
+                                                                    "WRITE_EXTERNAL_STORAGE",
+                                                                    {this, [this](bool granted) {
+                                                                         if (!granted) return void(Close());
+                                                                         TakePersonalMaps();
+                                                                     }});
+                                                            }});
 }
 
 void ScreenCaptureGroup::TakePersonalMaps() {
@@ -223,7 +224,8 @@ void ScreenCaptureGroup::ShowPersonalMapsProgress(float progress, double elapsed
     const bool showsEstimate = remaining > 0 && done < 1;
     _textRemainTimeTooltip->GetNode()->SetActive(showsEstimate);
     if (showsEstimate)
-        _textRemainTimeTooltip->SetText(_("<em>{0}</em> 뒤 완료 예상", TimedeltaFormatter::Format(remaining, 2, "sec")));
+        _textRemainTimeTooltip->SetText(
+            _("<em>{0}</em> 뒤 완료 예상", TimedeltaFormatter::Format(remaining, 2, "sec")));
 }
 
 void ScreenCaptureGroup::OnPersonalMapsResult(std::optional<std::string> jpeg) {

@@ -112,7 +112,8 @@ void MissionAlertTargetWidget::UpdateIndicator() {
             _indicator = found;
             // A mission that is ready already circles its marker as soon as the map knows it.
             if (_currentState == MissionState::Ready)
-                MapIndicators::Instance()->AddAreaEffectIndicator(*found, PresetColor::UIYellow, MapAreaRadius, 0, true);
+                MapIndicators::Instance()->AddAreaEffectIndicator(*found, PresetColor::UIYellow, MapAreaRadius, 0,
+                                                                  true);
             return;
         }
     }
