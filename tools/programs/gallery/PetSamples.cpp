@@ -11,6 +11,7 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
+#include "net/messages/map/Regions.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/progression/Statistics.h"
 #include "ui/framework/controls/items/ItemList.h"
@@ -84,6 +85,35 @@ void Show(Node& screen, const std::optional<Messages::PetsInfo>& info, PetOwnTyp
     pets.SetPetList(info);
     if (info) pets.SelectTab(static_cast<int>(tab));
     for (int frame = 0; frame < 40; ++frame) Frame::Step(0.1);
+}
+
+/// Tells the cage's island as the server would.
+class CageIslandAnswer final : private Network::IConnectionHook {
+public:
+    CageIslandAnswer() { Connections::Frontend().AddHook(this); }
+    ~CageIslandAnswer() { Connections::Frontend().RemoveHook(this); }
+    CageIslandAnswer(const CageIslandAnswer&) = delete;
+
+private:
+    bool HookSendingMessage(Network::Connection& connection, uint32_t sequence, Messages::RecordView msg, bool,
+                            uint32_t) override {
+        if (const auto* asked = msg.As<Messages::GetRegion>())
+            connection.PushPacket(
+                Messages::Region{.Id = asked->RegionId, .TemplateId = "ri20tr_1", .Name = "Mossy Cove"}, sequence);
+        return true;
+    }
+};
+
+/// A pet kept in a cage: where the cage stands, with its island's colour and biome.
+void ShowCaged(Node& screen) {
+    CageIslandAnswer answer;
+    Show(screen, SamplePets(), PetOwnType::Holding);
+    auto& pets = *screen.Get<PetGroup>();
+    if (const auto caged = pets.FindPet("pet-bramble")) pets.OnPetSelect(*caged);
+    for (int frame = 0; frame < 12; ++frame) {
+        Connections::Frontend().Process();
+        Frame::Step(0.1);
+    }
 }
 
 void ShowSwap(Node& node) {
@@ -188,7 +218,7 @@ void ShowTamed(Node& node, Shared::Animal::PetRank rank) {
 }
 
 const bool registered =
-    AddSample("Popup/SelectPetPopup", ShowSwap) &&
+    AddSample("Popup/SelectPetPopup", ShowSwap) && AddSample("ui/screens/pets/PetGroup", ShowCaged, "caged") &&
     AddSample("Popup/DomesticationRewardPopup", [](Node& node) { ShowTamed(node, Shared::Animal::PetRank::B); }) &&
     AddSample(
         "Popup/DomesticationRewardPopup", [](Node& node) { ShowTamed(node, Shared::Animal::PetRank::S); }, "best") &&

@@ -1,4 +1,8 @@
 #include "ui/screens/pets/PetInfoWidget.h"
+#include "data/islands/RegionTemplates.h"
+#include "logic/map/MapSystem.h"
+#include "net/messages/map/Regions.h"
+#include "ui/screens/map/sailing/RoutesViewer.h"
 
 #include "actors/pets/PetManager.h"
 #include "core/formatting/TimedeltaFormatter.h"
@@ -24,7 +28,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PetGaugeViewerWidget, _gaugeSprite, _ratioLabel);
-DEFINE_COMPONENT(PetCageRegionInfoWidget, _titleLabel, _regionLabel);
+DEFINE_COMPONENT(PetCageRegionInfoWidget, _titleLabel, _regionLabel, _regionSprite, _biomeSprite);
 DEFINE_COMPONENT(PetInfoWidget, _levelLabel, _expGaugeViewer, _containerSizeLabel, _speedLabel, _infosScrollView,
                  _statArea, _lifeLabel, _agingLabel, _hungryLabel, _lifeValueLabel, _agingValueLabel, _hungryValueLabel,
                  _lifeGaugeViewer, _agingGaugeViewer, _hungryGaugeViewer, _attackForbiddenArea, _attackForbiddenLabel,
@@ -152,11 +156,31 @@ void PetCageRegionInfoWidget::OnStart() {
 
 void PetCageRegionInfoWidget::Set(const Messages::CageInfo& cage) {
     _cage = cage;
+    _isWait = true;
+    MapSystem::Instance()->GetRegion(cage.RegionId, {this, &PetCageRegionInfoWidget::SetRegion});
     const Vector2 tile =
         MapPositionParser::PositionToHumaneTile(Vector3(cage.Tile.x * TileSize, 0, cage.Tile.y * TileSize));
     _regionLabel->SetText(
         L10N::T::Format("[icon=icon_map_pinpoint] {0} ({1:0}, {2:0})", std::string(cage.RegionName), tile.x, tile.y));
-    // TODO(map): the island's biome sprite and colour, once the map system looks islands up by id.
+    if (_isWait) SetWaitRegion();
+}
+
+void PetCageRegionInfoWidget::SetWaitRegion() {
+    _regionSprite->SetAlpha(0);
+    _biomeSprite->SetAlpha(0);
+}
+
+void PetCageRegionInfoWidget::SetRegion(const Messages::Region& region) {
+    // A late answer for an earlier pet.
+    if (region.Id != _cage.RegionId) return;
+    _isWait = false;
+    _regionSprite->SetAlpha(1);
+    _biomeSprite->SetAlpha(1);
+    const auto* regionTemplate = region.TemplateId.empty() ? nullptr : Yaml::RegionTemplateDict::Get(region.TemplateId);
+    const auto biome = regionTemplate ? regionTemplate->MajorBiome() : Shared::Region::Biome::Invalid;
+    const RoutesViewer::RegionLayout& shown = RoutesViewer::BiomeLayouts.Get(biome);
+    _regionSprite->SetColor(shown.Color);
+    shown.Sprite.Set(*_biomeSprite);
 }
 
 // ---- The panel ----

@@ -13,6 +13,10 @@
 
 namespace Tarvish {
 
+namespace Messages {
+struct Region;
+}
+
 class DefaultMultipleActionButton;
 class QWidgetScrollView;
 class UILabel;
@@ -53,10 +57,16 @@ public:
 
 private:
     void OnStart() override;
+    /// Until the island's record comes, its colour and biome stay clear.
+    void SetWaitRegion();
+    void SetRegion(const Messages::Region& region);
 
     Link<UILabel> _titleLabel;
     Link<UILabel> _regionLabel;
+    Link<UISprite> _regionSprite;
+    Link<UISprite> _biomeSprite;
     Messages::CageInfo _cage;
+    bool _isWait = false;
 };
 
 class PetInfoWidget : public UIWidget {
