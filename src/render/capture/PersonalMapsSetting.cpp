@@ -12,23 +12,11 @@
 #include <exception>
 
 namespace Tarvish::Render::PersonalMaps {
-namespace {
-
-/// A node by its path from a root of the scene: "A/B" is B under the root A.
-Node* FindByPath(std::string_view path) {
-    const auto slash = path.find('/');
-    Node* root = Scene::FindNamed(path.substr(0, slash));
-    return root && slash != std::string_view::npos ? root->Find(path.substr(slash + 1)) : root;
-}
-
-} // namespace
 
 PersonalMapsSetting::BackupSettings PersonalMapsSetting::_backup;
 bool PersonalMapsSetting::_inCaptureMode = false;
 
 void PersonalMapsSetting::CreateBackup(Camera& camera) {
-    if (!_backup.InGameUI) _backup.InGameUI = FindByPath(InGameUIPath);
-    if (!_backup.LightMask) _backup.LightMask = FindByPath(LightMaskPath);
     if (CameraController::HasInstance()) {
         _backup.Zoom = CameraController::Instance()->CurrentZoom();
         _backup.ZoomRange = CameraController::Instance()->CurrentZoomRange();
@@ -52,8 +40,6 @@ void PersonalMapsSetting::Apply(Camera& camera, bool captureMode) {
     if (PlayerController::HasInstance()) PlayerController::Instance()->SetEnabled(!captureMode);
     if (CustomColorCorrectionEffect::HasInstance())
         CustomColorCorrectionEffect::Instance()->UseOverlayAndDirtTexture = !captureMode;
-    if (_backup.InGameUI) _backup.InGameUI->SetActive(!captureMode);
-    if (_backup.LightMask) _backup.LightMask->SetActive(!captureMode);
     if (CameraController::HasInstance()) {
         // The player's range of zoom would hold the camera nearer than the capture wants it.
         const Vector2 range = captureMode ? Vector2(CaptureZoom, _backup.ZoomRange.y) : _backup.ZoomRange;

@@ -1,29 +1,23 @@
 // What the island-map capture changes in the scene while it photographs, and the backup that puts it all back: the
-// player's controls, the lens textures, the interface and the light mask, the zoom, a straight-down orthographic
-// view, the game's clock and the water's waves.
+// player's controls, the lens textures, the zoom, an orthographic view, the game's clock and the water's waves. The
+// interface needs no hiding: the world camera, whose picture is read, never draws it.
 #pragma once
 
-#include "engine/base/Ref.h"
 #include "engine/math/Vector.h"
 
 namespace Tarvish {
 
 class Camera;
-class Node;
 
 namespace Render::PersonalMaps {
 
 class PersonalMapsSetting {
 public:
-    static constexpr const char* InGameUIPath = "InGameUI";
-    static constexpr const char* LightMaskPath = "PlayerController/LightMask";
     /// World units, half the height of the view.
     static constexpr float OrthographicSize = 1000;
     static constexpr float CaptureZoom = 0.1f;
 
     struct BackupSettings {
-        Ref<Node> InGameUI;
-        Ref<Node> LightMask;
         float Zoom = 1;
         /// The least and the greatest zoom that the player could choose.
         Vector2 ZoomRange{0.7f, 2.2f};
