@@ -2,8 +2,11 @@
 #include "WorldView.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "render/capture/BitmapCaptor.h"
 #include "render/capture/PersonalMapsSetting.h"
+#include "support/engine/Display.h"
 #include "ui/screens/map/MapPositionParser.h"
 
 namespace Tarvish {
@@ -68,6 +71,45 @@ TEST_F(PersonalMapsTest, ShotsCoverTheAreaWithOneToSpareCentredOnIt) {
         EXPECT_NEAR(middle.y, (leftBottom.y + rightTop.y) / 2, 0.01f);
     }
     PersonalMapsSetting::ApplyCaptureSettings(camera, false);
+}
+
+TEST_F(PersonalMapsTest, TheCaptorLendsTheCameraAPictureAndPlacesItsPixelsInTheStrip) {
+    const Display display(320, 180);
+    Build(
+        R"(<Node scale="9000"><MeshRenderer mesh="plane" material="shader: Tarvish/Unlit; _Color: #3366cc"/></Node>)");
+    Camera& camera = Main().GetCamera();
+    constexpr int Shots = 2, Bytes = 3;
+    std::vector<std::uint8_t> strip(static_cast<std::size_t>(Shots) * BitmapCaptor::Width * BitmapCaptor::Height *
+                                    Bytes);
+    std::shared_ptr<RenderTexture> lent;
+    {
+        BitmapCaptor captor(camera);
+        lent = captor.Texture();
+        ASSERT_EQ(camera.Target, lent);
+        // The screen has another size now, and its pass gives the camera a new picture of that size.
+        RunFrames();
+        ASSERT_NE(camera.Target, lent);
+        const auto screen = camera.Target;
+        captor.HoldCamera();
+        RunFrames();
+        ASSERT_EQ(camera.Target, lent);
+        captor.Capture(strip, BitmapCaptor::Width, 0, Shots * BitmapCaptor::Width, Bytes);
+        const Image drawn = Graphics::ReadPixels(*captor.Texture());
+        ASSERT_EQ(drawn.Width(), BitmapCaptor::Width);
+        // The second shot's place holds the picture, row for row from the bottom; the first's is untouched.
+        for (const auto [x, y] : {std::pair(0, 0), std::pair(959, 0), std::pair(480, 270), std::pair(7, 539)}) {
+            const std::size_t at =
+                (static_cast<std::size_t>(y) * Shots * BitmapCaptor::Width + BitmapCaptor::Width + x) * Bytes;
+            for (int channel = 0; channel < Bytes; ++channel)
+                EXPECT_EQ(strip[at + channel], drawn.Row(y)[x * 4 + channel]) << x << "," << y;
+            const std::size_t first = (static_cast<std::size_t>(y) * Shots * BitmapCaptor::Width + x) * Bytes;
+            EXPECT_EQ(strip[first] + strip[first + 1] + strip[first + 2], 0);
+        }
+        EXPECT_GT(strip[(270 * Shots * BitmapCaptor::Width + BitmapCaptor::Width + 480) * Bytes + 2], 100)
+            << "the ground";
+        captor.Dispose();
+        EXPECT_EQ(camera.Target, screen) << "the screen's newer picture back";
+    }
 }
 
 TEST_F(PersonalMapsTest, ASecondCaptureWhileOneRunsIsIgnored) {

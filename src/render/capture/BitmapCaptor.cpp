@@ -45,6 +45,12 @@ void BitmapCaptor::SetBitmapPixel(const std::uint8_t* rgba, std::span<std::uint8
     std::copy_n(rgba, std::min(bytesPerPixel, 3), bitmap.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+void BitmapCaptor::HoldCamera() {
+    if (_disposed || !_camera || _camera->Target == _texture) return;
+    _prevRenderTexture = _camera->Target;
+    _camera->Target = _texture;
+}
+
 void BitmapCaptor::Dispose() {
     if (std::exchange(_disposed, true)) return;
     if (_camera && _camera->Target == _texture) _camera->Target = _prevRenderTexture;

@@ -29,6 +29,9 @@ public:
     /// first pixel at (destX, destY) of a bitmap `bitmapWidth` pixels wide.
     void Capture(std::span<std::uint8_t> bitmap, int destX, int destY, int bitmapWidth, int bytesPerPixel,
                  Camera* targetCamera = nullptr) const;
+    /// Takes the picture back from whatever gave the camera another one since (a resized screen does), and
+    /// remembers that one to give back on disposing.
+    void HoldCamera();
     void Dispose();
 
     const std::shared_ptr<RenderTexture>& Texture() const { return _texture; }

@@ -181,6 +181,8 @@ Routine PersonalMaps::CoCapture(Point2 minTile, Point2 maxTile, OnProgress onPro
             const Vector3 place = steps.Start + intervalX * static_cast<float>(x) + rowOffset;
             if (IsOnIsland(place)) {
                 co_await CoSetPositionAndWaiting(place, 0);
+                // The updates of this frame are over: it draws into the captor's picture.
+                captor.HoldCamera();
                 co_await EndOfFrame();
                 if (!_isCanceled) captor.Capture(strip, BitmapCaptor::Width * x, 0, imageWidth, BytesPerPixel);
             }
