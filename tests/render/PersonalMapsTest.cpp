@@ -8,6 +8,9 @@
 #include "render/capture/PersonalMapsSetting.h"
 #include "support/engine/Display.h"
 #include "ui/screens/map/MapPositionParser.h"
+#include "world/terrain/TerrainMeta.h"
+
+#include <utility>
 
 namespace Tarvish {
 namespace {
@@ -110,6 +113,30 @@ TEST_F(PersonalMapsTest, TheCaptorLendsTheCameraAPictureAndPlacesItsPixelsInTheS
         captor.Dispose();
         EXPECT_EQ(camera.Target, screen) << "the screen's newer picture back";
     }
+}
+
+TEST_F(PersonalMapsTest, ACaptureAbandonedHalfWayLetsTheClockRunAgain) {
+    // An island under the shots, so that each waits for its frames.
+    const int chunks = std::exchange(TerrainMeta::ChunkCount, 16);
+    // The capture's own node goes, as when the game returns to the title: its routine ends where it stands.
+    PersonalMaps::Instance()->Capture({0, 0}, {4, 4}, {}, {});
+    RunFrames(2);
+    ASSERT_EQ(Time::Scale(), 0);
+    PersonalMaps::Instance()->GetNode()->Destroy();
+    RunFrames();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Main().GetCamera().Orthographic);
+
+    // The camera goes first: the capture gives up and the clock runs again.
+    PersonalMaps& maps = *PersonalMaps::Instance();
+    bool delivered = false;
+    maps.Capture({0, 0}, {4, 4}, {}, {&maps, [&](std::optional<std::string> picture) { delivered = !picture; }});
+    RunFrames(2);
+    Main().GetNode()->Destroy();
+    EXPECT_TRUE(RunUntil([&] { return !maps.IsWorking(); }, 0.1));
+    EXPECT_TRUE(delivered) << "nothing delivered";
+    EXPECT_EQ(Time::Scale(), 1);
+    TerrainMeta::ChunkCount = chunks;
 }
 
 TEST_F(PersonalMapsTest, ASecondCaptureWhileOneRunsIsIgnored) {

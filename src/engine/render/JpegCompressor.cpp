@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -16,26 +15,51 @@ namespace {
 
 /// The largest side that the format's headers can name.
 constexpr int MostSide = 65500;
+constexpr std::size_t ChunkBytes = 64 * 1024;
 
 } // namespace
 
-struct JpegCompressor::State {
+/// The encoder's state, and a destination of our own that collects the file in a string: the library's memory
+/// destination moves its buffer as it grows, so that one abandoned half-way cannot be freed safely.
+struct JpegCompressor::State : jpeg_destination_mgr {
     jpeg_compress_struct Jpeg{};
     jpeg_error_mgr Errors{};
     std::jmp_buf Escape;
     char Message[JMSG_LENGTH_MAX] = {};
-    unsigned char* Buffer = nullptr;
-    unsigned long Size = 0;
+    std::vector<JOCTET> Chunk = std::vector<JOCTET>(ChunkBytes);
+    std::string File;
     std::vector<std::uint8_t> Row;
     bool Created = false;
     bool Finished = false;
 
+    State() : jpeg_destination_mgr{} {
+        init_destination = [](j_compress_ptr jpeg) { Of(jpeg).Restart(); };
+        empty_output_buffer = [](j_compress_ptr jpeg) -> boolean {
+            State& state = Of(jpeg);
+            state.File.append(reinterpret_cast<const char*>(state.Chunk.data()), state.Chunk.size());
+            state.Restart();
+            return TRUE;
+        };
+        term_destination = [](j_compress_ptr jpeg) {
+            State& state = Of(jpeg);
+            state.File.append(reinterpret_cast<const char*>(state.Chunk.data()),
+                              state.Chunk.size() - state.free_in_buffer);
+        };
+    }
+
     ~State() { Destroy(); }
+
+    static State& Of(j_compress_ptr jpeg) { return *static_cast<State*>(jpeg->dest); }
+
+    void Restart() {
+        next_output_byte = Chunk.data();
+        free_in_buffer = Chunk.size();
+    }
 
     void Destroy() {
         if (std::exchange(Created, false)) jpeg_destroy_compress(&Jpeg);
-        std::free(std::exchange(Buffer, nullptr));
-        Size = 0;
+        File.clear();
+        File.shrink_to_fit();
     }
 };
 
@@ -69,7 +93,7 @@ std::unique_ptr<JpegCompressor> JpegCompressor::Create(int width, int height, in
     }
     jpeg_create_compress(&state.Jpeg);
     state.Created = true;
-    jpeg_mem_dest(&state.Jpeg, &state.Buffer, &state.Size);
+    state.Jpeg.dest = &state;
     state.Jpeg.image_width = static_cast<JDIMENSION>(width);
     state.Jpeg.image_height = static_cast<JDIMENSION>(height);
     state.Jpeg.input_components = BytesPerPixel;
@@ -115,7 +139,7 @@ std::optional<std::string> JpegCompressor::Finish() {
     }
     jpeg_finish_compress(&state.Jpeg);
     state.Finished = true;
-    std::string file(reinterpret_cast<const char*>(state.Buffer), state.Size);
+    std::string file = std::move(state.File);
     Release();
     return file;
 }

@@ -69,8 +69,10 @@ struct CaptureScope {
 
     ~CaptureScope() {
         if (Dismissed) return;
-        if (PersonalMapsSetting::IsInCaptureMode() && MainCamera::HasInstance())
+        if (MainCamera::HasInstance())
             PersonalMapsSetting::ApplyCaptureSettings(MainCamera::Instance()->GetCamera(), false);
+        else
+            PersonalMapsSetting::LeaveWithoutCamera();
         if (PlayerBehavior* player = PlayerBehavior::LocalPlayer()) player->SetVisible(true);
         if (CameraController::HasInstance()) CameraController::Instance()->Target(static_cast<Node*>(nullptr), 0);
         Working = false;
@@ -152,17 +154,20 @@ Routine PersonalMaps::CoSetPositionAndWaiting(Vector3 world, double waitSeconds)
 
 Routine PersonalMaps::CoCapture(Point2 minTile, Point2 maxTile, OnProgress onProgress, OnResult onResult) {
     CaptureScope scope{_isWorking};
-    Camera& camera = MainCamera::Instance()->GetCamera();
+    // Held by reference: a scene that closes under the capture takes its camera along.
+    const Ref<Camera> camera(&MainCamera::Instance()->GetCamera());
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     // Kept on the world's plane: the client's coordinates are only good near the player.
     const Vector3 start = Terrain::Util::ClientPositionToWorldPosition(player ? player->CurrentPosition() : Vector3());
-    BitmapCaptor captor(camera);
+    BitmapCaptor captor(*camera);
 
-    PersonalMapsSetting::ApplyCaptureSettings(camera, true);
+    PersonalMapsSetting::ApplyCaptureSettings(*camera, true);
     co_await NextFrame();
 
     const auto [leftBottom, rightTop] = GetCaptureArea(minTile, maxTile);
-    const auto [intervalX, intervalY] = GetScreenPosInterval(camera, BitmapCaptor::Width, BitmapCaptor::Height);
+    const auto [intervalX, intervalY] = camera
+                                            ? GetScreenPosInterval(*camera, BitmapCaptor::Width, BitmapCaptor::Height)
+                                            : std::pair<Vector3, Vector3>();
     const Steps steps = GetTotalCaptureSteps(leftBottom, rightTop, intervalX, intervalY);
     const int totalProgress = steps.Count.x * steps.Count.y;
     const int imageWidth = steps.Count.x * BitmapCaptor::Width;
@@ -173,7 +178,7 @@ Routine PersonalMaps::CoCapture(Point2 minTile, Point2 maxTile, OnProgress onPro
     auto compressor = JpegCompressor::Create(imageWidth, imageHeight, JpegQuality);
 
     int currentProgress = 0;
-    for (int y = 0; y < steps.Count.y && !_isCanceled && compressor; ++y) {
+    for (int y = 0; y < steps.Count.y && !_isCanceled && compressor && camera; ++y) {
         std::ranges::fill(strip, 0);
         // The top row of shots comes first.
         const Vector3 rowOffset = intervalY * static_cast<float>(steps.Count.y - y - 1);
@@ -205,7 +210,10 @@ Routine PersonalMaps::CoCapture(Point2 minTile, Point2 maxTile, OnProgress onPro
         }
     }
 
-    PersonalMapsSetting::ApplyCaptureSettings(camera, false);
+    if (camera)
+        PersonalMapsSetting::ApplyCaptureSettings(*camera, false);
+    else
+        PersonalMapsSetting::LeaveWithoutCamera();
     co_await NextFrame();
     std::optional<std::string> result;
     if (_isCanceled) {

@@ -10,6 +10,7 @@
 #include "world/water/WaterSurface.h"
 
 #include <exception>
+#include <utility>
 
 namespace Tarvish::Render::PersonalMaps {
 
@@ -34,6 +35,12 @@ void PersonalMapsSetting::ApplyCaptureSettings(Camera& camera, bool captureMode)
     } catch (const std::exception& error) {
         Log::Error(std::string("PersonalMaps ApplyCaptureSettings() failed: ") + error.what());
     }
+}
+
+void PersonalMapsSetting::LeaveWithoutCamera() {
+    if (!std::exchange(_inCaptureMode, false)) return;
+    Time::SetScale(_backup.TimeScale);
+    if (PlayerController::HasInstance()) PlayerController::Instance()->SetEnabled(true);
 }
 
 void PersonalMapsSetting::Apply(Camera& camera, bool captureMode) {

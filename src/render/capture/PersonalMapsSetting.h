@@ -29,6 +29,8 @@ public:
     /// logged, and the steps after it are skipped.
     static void ApplyCaptureSettings(Camera& camera, bool captureMode);
     static void CreateBackup(Camera& camera);
+    /// Leaves the capture settings when the camera is gone already: the game's clock runs again.
+    static void LeaveWithoutCamera();
     static bool IsInCaptureMode() { return _inCaptureMode; }
 
 private:

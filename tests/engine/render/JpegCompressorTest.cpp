@@ -46,6 +46,19 @@ TEST(JpegCompressorTest, AnUnfinishedPictureGivesNothing) {
     EXPECT_EQ(Testing::TakeErrors(), "");
 }
 
+TEST(JpegCompressorTest, APictureAbandonedHalfWayIsLetGoOf) {
+    // Enough rows of noise that the file has outgrown its first buffer when it is dropped.
+    constexpr int Width = 512, Height = 512;
+    std::vector<std::uint8_t> row(Width * 3);
+    auto jpeg = JpegCompressor::Create(Width, Height, 90);
+    ASSERT_TRUE(jpeg);
+    for (int y = 0; y < 300; ++y) {
+        for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<std::uint8_t>((i * 7919 + y * 104729) >> 3);
+        ASSERT_TRUE(jpeg->AddRow(row));
+    }
+    jpeg.reset();
+}
+
 TEST(JpegCompressorTest, RefusesRowsItCannotTake) {
     auto jpeg = JpegCompressor::Create(16, 1, 90);
     ASSERT_TRUE(jpeg);
