@@ -41,6 +41,11 @@ namespace {
 using L10N::T::_;
 using Render::PersonalMaps::PersonalMaps;
 
+/// The time left when `progress` of the work took `elapsed` seconds; 0 before there is any progress.
+double RemainingSeconds(double elapsed, float progress) {
+    return progress > 0 ? elapsed / progress - elapsed : 0;
+}
+
 bool IsPhotographingEstate() {
     return PersonalMaps::HasInstance() && PersonalMaps::Instance()->IsWorking();
 }
@@ -157,10 +162,6 @@ std::optional<std::pair<Point2, Point2>> ScreenCaptureGroup::PersonalMapsTiles()
     return std::pair(first * Cell, (last + Point2(1, 1)) * Cell);
 }
 
-double ScreenCaptureGroup::RemainingSeconds(double elapsed, float progress) {
-    return progress > 0 ? elapsed / progress - elapsed : 0;
-}
-
 void ScreenCaptureGroup::PrepareEstateView(bool capturing) {
     EstateSystem& estates = *EstateSystem::Instance();
     estates.DisableEstateOwnerPopup = capturing;
@@ -180,15 +181,15 @@ void ScreenCaptureGroup::AskPersonalMaps() {
                                      _("[icon=icon_make_alert] 선언한 사유지 기반으로 섬을 "
                                        "촬영합니다.\n[icon=icon_make_alert] 같은 크기의 사유지여도 "
                                        "선언된 모양에 따라 촬영되는 범위가 달라집니다."),
-                                     MessageBox::OnOkCancel{this, [this](bool confirmed) {
-                                                                if (!confirmed) return;
-                                                                Platform::Instance().RequestPermission(
-                                                                    "WRITE_EXTERNAL_STORAGE",
-                                                                    {this, [this](bool granted) {
-                                                                         if (!granted) return void(Close());
-                                                                         TakePersonalMaps();
-                                                                     }});
-                                                            }});
+                                     MessageBox::OnOkCancel{this, &ScreenCaptureGroup::OnPersonalMapsConfirmed});
+}
+
+void ScreenCaptureGroup::OnPersonalMapsConfirmed(bool confirmed) {
+    if (!confirmed) return;
+    Platform::Instance().RequestPermission("WRITE_EXTERNAL_STORAGE", {this, [this](bool granted) {
+                                                                          if (!granted) return void(Close());
+                                                                          TakePersonalMaps();
+                                                                      }});
 }
 
 void ScreenCaptureGroup::TakePersonalMaps() {

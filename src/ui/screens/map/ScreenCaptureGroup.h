@@ -47,8 +47,6 @@ public:
     static std::optional<std::pair<Point2, Point2>> PersonalMapsTiles();
     /// The estate photograph's box at a fraction done after so many seconds, in place of the shutter.
     void ShowPersonalMapsProgress(float progress, double elapsed);
-    /// The time left when `progress` of the work took `elapsed` seconds; 0 before there is any progress.
-    static double RemainingSeconds(double elapsed, float progress);
 
 protected:
     void OnAwake() override;
@@ -64,6 +62,7 @@ private:
     /// Hides the lines of the player's own estate and the owner banner while a picture is taken; undoes it after.
     void PrepareEstateView(bool capturing);
     void AskPersonalMaps();
+    void OnPersonalMapsConfirmed(bool confirmed);
     void TakePersonalMaps();
     void OnPersonalMapsProgress(std::optional<float> progress);
     void OnPersonalMapsResult(std::optional<std::string> jpeg);
