@@ -7,10 +7,17 @@
 #include "app/platform/Platform.h"
 #include "audio/SoundManager.h"
 #include "core/formatting/TimedeltaFormatter.h"
+#include "core/logging/Debug.h"
+#include "core/scene/LayerHelper.h"
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/input/InputSystem.h"
 #include "render/camera/CameraController.h"
@@ -79,7 +86,48 @@ void ScreenCaptureGroup::OnAwake() {
 }
 
 void ScreenCaptureGroup::OnStart() {
-    InputSystem::Instance()->On(InputCommand::ScreenCapture, this, &ScreenCaptureGroup::OnCaptureCommand);
+    InputSystem& input = *InputSystem::Instance();
+    input.On(InputCommand::ScreenCapture, this, &ScreenCaptureGroup::OnCaptureCommand);
+    if (!Debug::IsDebugBuild()) return;
+    input.On(InputCommand::ScreenCaptureForEditor, this, [this] { SaveDevelopmentCapture(false); });
+    input.On(InputCommand::ScreenCaptureNoUIForEditor, this, [this] { SaveDevelopmentCapture(true); });
+    input.On(InputCommand::ScreenCaptureUIOnlyForEditor, this, &ScreenCaptureGroup::SaveInterfaceCapture);
+}
+
+void ScreenCaptureGroup::SaveDevelopmentCapture(bool noUI) {
+    ScreenCapture::Capture({.NoUI = noUI, .OnResult = {this, [](std::shared_ptr<Texture> picture) {
+                                                           if (!picture) return;
+                                                           Gallery::Save(picture->Pixels().EncodePng(), ".png",
+                                                                         Gallery::DevelopmentName(Time::Unix()));
+                                                       }}});
+}
+
+void ScreenCaptureGroup::SaveInterfaceCapture() {
+    // Every camera of the interface, in its order, over a clear picture; the widgets' blending leaves their coverage in
+    // the alpha, and the colours are taken back out of it.
+    const auto canvas =
+        RenderTexture::Temporary(Screen::Width(), Screen::Height(), RenderTexture::Depth::DepthAndStencil);
+    Graphics::Clear(canvas.get(), Colors::Clear);
+    for (Camera* camera : Camera::All()) {
+        if (!camera->Mask.Contains(LayerHelper::UILayer()) && !camera->Mask.Contains(LayerHelper::UIOverLayer()))
+            continue;
+        const CameraSettings kept = *camera;
+        camera->Target = canvas;
+        if (camera->Clear == CameraClear::Color) camera->Clear = CameraClear::Depth;
+        camera->Render();
+        static_cast<CameraSettings&>(*camera) = kept;
+    }
+    Image pixels = Graphics::ReadPixels(*canvas);
+    for (int y = 0; y < pixels.Height(); ++y) {
+        uint8_t* row = pixels.Row(y);
+        for (int x = 0; x < pixels.Width(); ++x) {
+            uint8_t* pixel = row + x * 4;
+            if (pixel[3] == 0) continue;
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<uint8_t>(std::min(255, pixel[channel] * 255 / pixel[3]));
+        }
+    }
+    Gallery::Save(pixels.EncodePng(), ".png", Gallery::DevelopmentName(Time::Unix()));
 }
 
 void ScreenCaptureGroup::OnCaptureCommand(const InputCommandMessage&) {

@@ -59,6 +59,10 @@ private:
     void TakeScreenshot();
     void OnPicture(std::shared_ptr<Texture> picture);
     void OnCaptureCommand(const InputCommandMessage&);
+    /// The developers' captures, as PNG files named by the time: the frame with or without the interface, plainly.
+    void SaveDevelopmentCapture(bool noUI);
+    /// The interface alone, over transparency.
+    void SaveInterfaceCapture();
     /// Hides the lines of the player's own estate and the owner banner while a picture is taken; undoes it after.
     void PrepareEstateView(bool capturing);
     void AskPersonalMaps();
