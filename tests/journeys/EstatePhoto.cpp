@@ -135,12 +135,12 @@ JOURNEY(online_estate_photo) {
 
     player.Step("photographing the estate shot by shot");
     ConfirmPhotograph(player);
+    const auto kept = [&] { return capture.LastPicture() && capture.LastPicture()->extension() == ".jpeg"; };
+    // A fast machine may finish before a frame shows the estimate.
     player.WaitUntil("the first shots",
-                     [&] { return player.Read("ScreenCaptureGroup/Waiting/Progress/Remain") != ""; });
+                     [&] { return player.Read("ScreenCaptureGroup/Waiting/Progress/Remain") != "" || kept(); });
     player.Look("estate_photo_progress");
-    player.WaitUntil(
-        "the photograph to be kept",
-        [&] { return capture.LastPicture() && capture.LastPicture()->extension() == ".jpeg"; }, 120);
+    player.WaitUntil("the photograph to be kept", kept, 120);
     const auto bytes = Files::Read(*capture.LastPicture());
     const auto picture = bytes ? Image::Decode(*bytes) : std::nullopt;
     if (bytes && !player.Shots().empty())
