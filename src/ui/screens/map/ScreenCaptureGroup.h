@@ -43,8 +43,6 @@ public:
     /// While the estate is photographed, it asks whether to cancel instead.
     bool TryClose() override;
 
-    /// The estate's first tile and the first tile past its last cell; none without a declared estate.
-    static std::optional<std::pair<Point2, Point2>> PersonalMapsTiles();
     /// The estate photograph's box at a fraction done after so many seconds, in place of the shutter.
     void ShowPersonalMapsProgress(float progress, double elapsed);
 
@@ -63,6 +61,8 @@ private:
     void SaveDevelopmentCapture(bool noUI);
     /// The interface alone, over transparency.
     void SaveInterfaceCapture();
+    /// The estate's first tile and the first tile past its last cell; none without a declared estate.
+    static std::optional<std::pair<Point2, Point2>> PersonalMapsTiles();
     /// Hides the lines of the player's own estate and the owner banner while a picture is taken; undoes it after.
     void PrepareEstateView(bool capturing);
     void AskPersonalMaps();
