@@ -9,6 +9,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
+#include "journeys/AllowingHandset.h"
 #include "journeys/Journey.h"
 #include "logic/estates/EstateSystem.h"
 #include "net/messages/estates/Estate.h"
@@ -27,13 +28,6 @@ namespace {
 
 using Render::PersonalMaps::BitmapCaptor;
 using Render::PersonalMaps::PersonalMaps;
-
-/// A phone whose player allows the game to keep pictures.
-class AllowingHandset : public Handset {
-public:
-    bool HasPermission(std::string_view) const override { return true; }
-    void RequestPermission(std::string_view, Callback<void(bool)> done) override { done(true); }
-};
 
 Point2 PlayerTile() {
     return Point2(Terrain::Util::ClientPositionToTilePosition(PlayerBehavior::LocalPlayer()->CurrentPosition()));

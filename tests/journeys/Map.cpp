@@ -8,6 +8,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/io/Files.h"
 #include "engine/render/Texture.h"
+#include "journeys/AllowingHandset.h"
 #include "journeys/Journey.h"
 #include "logic/map/MapSystem.h"
 #include "logic/timers/PredictTimer.h"
@@ -90,13 +91,6 @@ void CaptureTheInterfaceAlone(Player& player) {
     player.Expect(clear > opaque && opaque > 20,
                   Concat("the world clear and the interface opaque, not ", clear, " clear and ", opaque, " opaque"));
 }
-
-/// A phone whose player allows the game to keep pictures.
-class AllowingHandset : public Handset {
-public:
-    bool HasPermission(std::string_view) const override { return true; }
-    void RequestPermission(std::string_view, Callback<void(bool)> done) override { done(true); }
-};
 
 WorldMapGroup& WorldMap() {
     return *UIManager::FindScript<WorldMapGroup>();
