@@ -106,6 +106,12 @@ JOURNEY(online_clan_base) {
     player.Click(Base("Body/View/Rate/Selector/Up"));
     player.WaitFor(Base("Body/View/Rate/Selector/'11%'"));
     player.Expect(CountHeard(world, "SetCargoWarpholeTaxRate") == 0, "no rate sent while the page shows");
+
+    player.Step("the tribe's territory, locked below the tribe's fifth level");
+    player.Click(Concat("EstateGroup/", Player::Label("부족 영토")));
+    player.WaitFor(Concat("EmptyClan/Stack/", Player::Label("부족 레벨 보기")));
+    player.Wait(0.3);
+    player.Look("territory_locked");
     if (player.Find("EstateGroup/Title/Close"))
         player.Click("EstateGroup/Title/Close");
     else

@@ -197,7 +197,8 @@ std::pair<std::string, Color32> DrawOnABoard(Player& player) {
     player.Step("leaving and coming back");
     player.Wait(4);
     const fs::path saved = UI::DrawPixelAutoSave::FileOf(board);
-    player.Expect(fs::exists(saved), "the work kept on the device");
+    // The file is written off the main thread, so a slow disk may take a moment more.
+    player.WaitUntil("the work kept on the device", [&] { return fs::exists(saved); });
     const std::vector<Image> before = Frames();
     player.Click("DrawPixelGroup/Title/Close");
     player.WaitFor(Concat("MessageBox/", Player::Label("종료")));

@@ -148,6 +148,22 @@ JOURNEY(online_estate) {
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("Main/Menu");
     Road::CloseMenu(player);
+
+    player.Step("the banner of another tribe's territory, with its name and emblem");
+    Messages::EstateGrids tribe;
+    Messages::EstateLicense territory = Town(1);
+    territory.EstateId = "estate-stonefang";
+    territory.Type = Shared::Estate::OwnerType::ClanEstate;
+    territory.OwnerId = "c3";
+    // The chunk's estates as the server now knows them: the tribe holds the cell that the town estate held.
+    tribe.Chunks.push_back(Messages::BytePoint2(cell / 4));
+    tribe.Cells[Messages::BytePoint2(cell)] = territory.EstateId;
+    tribe.EstateLicenses.push_back(territory);
+    world.Push(tribe);
+    player.WaitFor("EstateOwner/'Stonefang'");
+    player.WaitFor("EstateOwner/Emblem/Badge/Picture");
+    player.Wait(0.5);
+    player.Look("tribe_banner");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/io/Files.h"
 #include "engine/render/Texture.h"
+#include "journeys/AllowingHandset.h"
 #include "journeys/Journey.h"
 #include "logic/map/MapSystem.h"
 #include "logic/timers/PredictTimer.h"
@@ -25,6 +26,8 @@
 #include "world/terrain/Util.h"
 
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <set>
 
 namespace Tarvish::Testing {
@@ -51,12 +54,43 @@ std::size_t ColoursOf(const Texture& map) {
     return colours.size();
 }
 
-/// A phone whose player allows the game to keep pictures.
-class AllowingHandset : public Handset {
-public:
-    bool HasPermission(std::string_view) const override { return true; }
-    void RequestPermission(std::string_view, Callback<void(bool)> done) override { done(true); }
-};
+/// The PNG files in the data folder.
+std::set<std::filesystem::path> Pictures() {
+    std::set<std::filesystem::path> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder(), error))
+        if (entry.path().extension() == ".png") found.insert(entry.path());
+    return found;
+}
+
+/// A developer's capture of the interface over transparency: the widgets opaque, the world gone.
+void CaptureTheInterfaceAlone(Player& player) {
+    player.Step("a developer's capture of the interface alone");
+    const auto before = Pictures();
+    // The capture draws the interface again at once, which needs the frame to draw.
+    player.DrawsEveryFrame = true;
+    Input::Inject::Key(KeyCode::LeftShift, true);
+    player.Press(KeyCode::F12);
+    Input::Inject::Key(KeyCode::LeftShift, false);
+    player.Wait(0.2);
+    player.DrawsEveryFrame = false;
+    std::optional<Image> picture;
+    for (const auto& file : Pictures())
+        if (!before.contains(file))
+            if (const auto bytes = Files::Read(file)) picture = Image::Decode(*bytes);
+    player.Expect(picture.has_value(), "a new PNG of the interface");
+    if (!player.Shots().empty())
+        player.Expect(picture->SavePng(player.Shots() / "interface_alone.png"), "the PNG copied");
+    int clear = 0, opaque = 0;
+    for (int y = 0; y < picture->Height(); y += 8)
+        for (int x = 0; x < picture->Width(); x += 8) {
+            const float alpha = picture->Pixel(x, y).a;
+            clear += alpha == 0;
+            opaque += alpha > 0.9f;
+        }
+    player.Expect(clear > opaque && opaque > 20,
+                  Concat("the world clear and the interface opaque, not ", clear, " clear and ", opaque, " opaque"));
+}
 
 WorldMapGroup& WorldMap() {
     return *UIManager::FindScript<WorldMapGroup>();
@@ -213,6 +247,7 @@ JOURNEY(map) {
     player.Click("ScreenCaptureGroup/Top/Close");
     player.WaitUntil("the screenshot screen to close", [&] { return !capture.IsOpened(); });
     Handset::Install(nullptr);
+    if (!player.IsMobile()) CaptureTheInterfaceAlone(player);
 }
 
 /// On an island of the online test world: the fog over what is not explored, the points of interest and the death

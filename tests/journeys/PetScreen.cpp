@@ -17,6 +17,7 @@
 #include "ui/screens/pets/PetPreviewWidget.h"
 #include "ui/screens/pets/SelectPetPopup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 #include <algorithm>
 
@@ -131,6 +132,26 @@ JOURNEY(online_pet_screen) {
     player.ClickAt(Player::CenterOf(*Screen()->Information().ActionButton().GetNode()));
     player.WaitUntil("the call sent", [&] { return heard("SpawnPet") == 1; }, 10);
     player.WaitUntil("the screen closed", [] { return !Screen()->IsOpened(); }, 5);
+}
+
+/// A pet kept in a cage on another island: the panel names the island and shows its colour and biome.
+JOURNEY(online_pet_cage_place) {
+    Online::OnlineWorld world(Online::Fixture::Named("pet_cage_place"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("the caged pet's island on its panel");
+    Road::ChooseFromMenu(player, "Pet");
+    player.WaitUntil("the pet list", [] { return Screen() && Screen()->Info().has_value(); }, 10);
+    Pick(player, "Bramble");
+    player.WaitFor("Cage/'Mossy Cove'");
+    const auto* biome = player.WaitFor("Cage/Island/Biome").Get<UISprite>();
+    player.WaitUntil("the island's biome", [&] { return biome->GetAlpha() > 0.9f && !biome->GetSpriteName().empty(); });
+    player.Look("pet_cage_place");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the screen closed", [] { return !Screen()->IsOpened(); }, 5);
+    if (player.IsMobile()) Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
 }
 
 } // namespace Tarvish::Testing

@@ -29,6 +29,7 @@
 #include "ui/screens/archipelago/ArchipelagoDiscoveryInfos.h"
 #include "ui/screens/archipelago/DiscoveryInfo.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/screens/map/sailing/ExploreGroup.h"
 #include "ui/screens/map/sailing/ExploreNodes.h"
 #include "ui/screens/map/sailing/RecentlyVisit.h"
@@ -222,6 +223,16 @@ JOURNEY(online_sailing) {
     player.WaitUntil("the notice of the mission's island",
                      [&] { return player.Read().find("Palm Key") != std::string::npos; });
     player.Look("coop_started");
+
+    player.Step("a co-op mission on this island, marked on the map");
+    world.PushChat(Messages::RegionCoOpTodoSpawned{
+        .RegionId = "trop1", .CoOp = {.CoOpId = "signal", .Notice = std::pair(std::string("signal"), Point2(60, 64))}});
+    player.WaitUntil("the mission's balloon at its tile", [] {
+        const auto balloons = BalloonContainer::Instance()->Balloons();
+        return std::ranges::any_of(balloons, [](const AnnounceBalloon* balloon) {
+            return balloon->BalloonType == AnnounceType::GeneralPoint && balloon->TilePosition == Vector2(60, 64);
+        });
+    });
 
     player.Step("the recently explored sea areas");
     BoardAtHarbour(player, world);

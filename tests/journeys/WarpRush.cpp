@@ -20,6 +20,8 @@
 #include "net/messages/structures/Artifacts.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/map/MapPlayerIndicator.h"
 
 #include <algorithm>
 
@@ -51,6 +53,16 @@ JOURNEY(online_warp_rush) {
     player.Wait(0.5);
     player.Look("survival day");
     player.WaitUntilGone(day, 10);
+
+    player.Step("a fellow member of the rush marked on the map, out of sight");
+    player.WaitUntil("the member's marker where the server saw them", [] {
+        const auto* marker = dynamic_cast<const MapPlayerIndicator*>(
+            MapIndicators::Instance()->GetIndicator("online-wren", Logic::Map::IndicatorType::Player));
+        return marker && !marker->CheckReveal && marker->GetTile() == Vector2(430.5f, 300.5f);
+    });
+    player.Wait(1);
+    player.Expect(MapIndicators::Instance()->ContainsIndicator("online-wren", Logic::Map::IndicatorType::Player),
+                  "the member's marker kept");
 
     player.Step("gathering stones at the spots the rush names");
     player.WaitUntil("the stones held here",

@@ -228,7 +228,7 @@ void OpenAnotherIslandsPin(Player& player) {
     const auto& shared = *UIManager::FindScript<SharedMapGroup>();
     player.WaitUntil("the other island's map", [&] { return shared.IsOpened() && shared.Map().HasPicture(); });
     player.Expect(shared.Map().RegionId() == "7" && shared.Map().MapSize == 256, "the pinned island's map");
-    player.WaitFor("SharedMapGroup/Map/Container/Pin");
+    player.WaitFor("SharedMapGroup/Map/Container/Pin/Face/Portrait");
     player.Expect(player.Read("SharedMapGroup/Map/Container/Pin").find("Mira") != std::string::npos,
                   "the sharer's name");
     player.Expect(player.Read("SharedMapGroup/Island").find("Coral Shelf") != std::string::npos, "the island's name");

@@ -15,15 +15,23 @@ namespace {
 /// So many pictures of one name at most, should the clock stand still.
 constexpr int MaxTwins = 100;
 
-} // namespace
-
-std::string DefaultName(double unixSeconds) {
+std::string LocalTime(double unixSeconds, const char* format) {
     const std::time_t seconds = static_cast<std::time_t>(unixSeconds);
     std::tm local{};
     localtime_r(&seconds, &local);
     char name[32];
-    std::strftime(name, sizeof name, "%Y-%m-%d %I-%M-%S", &local);
+    std::strftime(name, sizeof name, format, &local);
     return name;
+}
+
+} // namespace
+
+std::string DefaultName(double unixSeconds) {
+    return LocalTime(unixSeconds, "%Y-%m-%d %I-%M-%S");
+}
+
+std::string DevelopmentName(double unixSeconds) {
+    return LocalTime(unixSeconds, "%Y-%m-%d %H-%M-%S");
 }
 
 std::optional<std::filesystem::path> Save(std::string_view picture, std::string_view extension,

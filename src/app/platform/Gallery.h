@@ -16,5 +16,7 @@ std::optional<std::filesystem::path> Save(std::string_view picture, std::string_
 
 /// "yyyy-MM-dd hh-mm-ss" of the local time, the hours on the twelve-hour clock.
 std::string DefaultName(double unixSeconds);
+/// "yyyy-MM-dd HH-mm-ss" of the local time, on the 24-hour clock: the developers' captures.
+std::string DevelopmentName(double unixSeconds);
 
 } // namespace Tarvish::Gallery

@@ -180,6 +180,24 @@ void ShowOwnerBanner(Node& node) {
     Settle();
 }
 
+/// Walking into another tribe's territory: the tribe's name and emblem, in the colour of other tribes.
+void ShowTribeBanner(Node& node) {
+    Yaml::Util::Loader::Load();
+    const ClusterMode mode = std::exchange(GameManager::ClusterMode, ClusterMode::Online);
+    const SamplePlayers players;
+    auto license = Town(6);
+    license.Type = OwnerType::ClanEstate;
+    license.OwnerId = "c3";
+    license.EstateId = "gallery-tribe";
+    auto estate = std::make_shared<Logic::Estate::EstateInfo>("gallery-tribe");
+    estate->Set(license);
+    estate->AddUnit({100, 57});
+    node.Get<PopupGroup>()->EstateOwnerWidget()->Show(estate);
+    SamplePlayers::Await();
+    Settle();
+    GameManager::ClusterMode = mode;
+}
+
 const bool registered = [] {
     AddEntrySample("ui/screens/map/estate/EstateGroup", [](Node& s) { ShowEstates(s, Menu::Urban, true); }, "town");
     AddEntrySample(
@@ -194,6 +212,7 @@ const bool registered = [] {
     AddSample("Popup/PioneerGradeRewardsPopup", ShowPioneerPopup<PioneerGradeRewardsPopup>);
     AddSample("Popup/PioneerPointPopup", ShowPioneerPopup<PioneerPointPopup>);
     AddSample("ui/screens/popups/PopupGroup", ShowOwnerBanner, "estate_owner");
+    AddSample("ui/screens/popups/PopupGroup", ShowTribeBanner, "tribe_territory");
     return true;
 }();
 

@@ -13,6 +13,7 @@
 #include "ui/screens/map/ExploreReward.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/ScreenCaptureGroup.h"
 #include "ui/screens/map/SharedMapContext.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/map/WorldMapWidgets.h"
@@ -122,6 +123,7 @@ void ShowSharedMap(Node& screen) {
     map.ShowIsland(info, SampleBiomes());
     PlayerInfo sharer;
     sharer.Name = "Friday";
+    sharer.EntityId = "friday";
     map.FocusToTilePostion({60, 70});
     map.SetPinInfo(sharer, {60, 70});
     Part<UILabel>(screen, "Island").SetText("Coral Shelf");
@@ -139,6 +141,11 @@ const bool registered =
               }) &&
     AddSample("Popup/MapActionButtonSelector", ShowButtonSelector) &&
     AddSample("ui/screens/map/WorldMapGroup", ShowWorldMap) &&
+    AddSample("ui/screens/map/ScreenCaptureGroup", [](Node&) {}) &&
+    AddSample(
+        "ui/screens/map/ScreenCaptureGroup",
+        [](Node& screen) { screen.Get<ScreenCaptureGroup>()->ShowPersonalMapsProgress(0.25f, 30); },
+        "estate_photograph") &&
     AddSample("ui/screens/map/WorldMapGroup", ShowUnstableWorldMap, "unstable") &&
     AddSample(
         "Popup/LineTooltip", [](Node& popup) { ShowUnstableFactorTooltip(*popup.Parent()); }, "unstable_factor") &&

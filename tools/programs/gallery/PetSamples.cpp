@@ -92,16 +92,33 @@ void Show(Node& screen, const std::optional<Messages::PetsInfo>& info, PetOwnTyp
     for (int frame = 0; frame < 40; ++frame) Frame::Step(0.1);
 }
 
-/// A caged pet chosen, once the map has described the island that its cage stands on.
+/// Tells the cage's island as the server would.
+class CageIslandAnswer final : private Network::IConnectionHook {
+public:
+    CageIslandAnswer() { Connections::Frontend().AddHook(this); }
+    ~CageIslandAnswer() { Connections::Frontend().RemoveHook(this); }
+    CageIslandAnswer(const CageIslandAnswer&) = delete;
+
+private:
+    bool HookSendingMessage(Network::Connection& connection, uint32_t sequence, Messages::RecordView msg, bool,
+                            uint32_t) override {
+        if (const auto* asked = msg.As<Messages::GetRegion>())
+            connection.PushPacket(
+                Messages::Region{.Id = asked->RegionId, .TemplateId = "ri20tr_1", .Name = "Mossy Cove"}, sequence);
+        return true;
+    }
+};
+
+/// A pet kept in a cage: where the cage stands, with its island's colour and biome.
 void ShowCaged(Node& screen) {
+    CageIslandAnswer answer;
     Show(screen, SamplePets(), PetOwnType::Holding);
     auto& pets = *screen.Get<PetGroup>();
-    const auto caged = pets.FindPet("pet-bramble");
-    if (!caged) throw std::runtime_error("The sample pets have no caged one");
-    pets.OnPetSelect(*caged);
-    screen.GetInChildren<PetCageRegionInfoWidget>()->SetRegion(
-        Messages::Region{.Id = "region-home", .TemplateId = "pe10tr_2", .Name = std::string("Mossy Cove")});
-    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
+    if (const auto caged = pets.FindPet("pet-bramble")) pets.OnPetSelect(*caged);
+    for (int frame = 0; frame < 12; ++frame) {
+        Connections::Frontend().Process();
+        Frame::Step(0.1);
+    }
 }
 
 void ShowSwap(Node& node) {

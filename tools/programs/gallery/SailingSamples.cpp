@@ -2,6 +2,8 @@
 // fixture answers them: a hook on the game server's connection answers each request from the fixture's replies.
 #include "Samples.h"
 
+#include "actors/player/PlayerInfo.h"
+
 #include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "data/islands/RegionTemplates.h"
@@ -22,6 +24,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/archipelago/ArchipelagoDiscoveryInfos.h"
 #include "ui/screens/archipelago/DiscoveryInfo.h"
+#include "ui/screens/map/SharedRoutesInfo.h"
 #include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/map/sailing/ExploreGroup.h"
 #include "ui/screens/map/sailing/RecentlyVisit.h"
@@ -119,6 +122,17 @@ void ShowArchipelago(Node& screen) {
     Settle(20);
 }
 
+/// The chart as the party leader shares it, with the leader's note over it.
+void ShowSharedChart(Node& screen) {
+    OpenAtHarbour(*screen.Get<ExploreGroup>());
+    auto leader = std::make_shared<PlayerInfo>();
+    leader->Valid = true;
+    leader->EntityId = "mira";
+    leader->Name = "Mira";
+    Part<SharedRoutesInfo>(screen, "Shared").Set(leader);
+    Settle(2);
+}
+
 /// The pioneering missions of the archipelago the player is in: the first island done, the second under way.
 void ShowArchipelagoMissions(Node& screen) {
     ShowArchipelago(screen);
@@ -194,6 +208,7 @@ const bool registered =
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowArchipelago, "archipelago") &&
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowArchipelagoMissions, "archipelago_missions") &&
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowRecentlyVisited, "recent") &&
+    AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowSharedChart, "shared") &&
     AddSample("ui/map/sailing/recommend_region_page", ShowRecommendedRegions) &&
     AddEntrySample("ui/screens/map/estate/EstateGroup", ShowEstateRecommendations, "recommended") &&
     AddSample("Popup/InfoTooltip", ShowRoute, "route") &&

@@ -55,7 +55,6 @@ DEFINE_COMPONENT(MapIndicators, _areaEffectIndicator, _indicatorLabel, _fadeOutT
 namespace {
 
 /// The markers of warp-rush members out of sight, apart from those of the players in sight.
-constexpr std::string_view MemberPrefix = "rush:";
 
 using Logic::Map::IndicatorType;
 
@@ -528,21 +527,17 @@ void MapIndicators::OnArtifactRemoved(Artifact* artifact) {
 }
 
 void MapIndicators::OnWarpRushMembersUpdated() {
-    // Members out of sight are marked where the server last saw them, until they are gone; those in sight have the
-    // marker of their figure.
-    std::unordered_set<std::string> stale;
-    for (const Ref<MapIndicator>& indicator : _indicators)
-        if (indicator && indicator->IndicatorKind == IndicatorType::Player && indicator->Id.starts_with(MemberPrefix))
-            stale.insert(indicator->Id);
-    for (const auto& member : WarpRushSystem::Instance()->Members()) {
-        if (member.EntityId == GameManager::PlayerId || member.IsOffline()) continue;
-        if (PlayerManager::HasInstance() && PlayerManager::Instance()->GetPlayer(member.EntityId)) continue;
-        const std::string id = Concat(MemberPrefix, member.EntityId);
-        if (auto* indicator = GetOrAdd<MapPlayerIndicator>(id, IndicatorType::Player))
-            indicator->SetTarget(member.Tile);
-        stale.erase(id);
+    for (const Ref<MapIndicator>& indicator : _indicators) {
+        if (auto* marker = dynamic_cast<MapPlayerIndicator*>(indicator.Get());
+            marker && indicator->IndicatorKind == IndicatorType::Player)
+            marker->SetWarpRushMember(std::nullopt);
     }
-    for (const std::string& id : stale) Remove(id, IndicatorType::Player);
+    // Members out of sight are marked where the server last saw them; those in sight follow their figure.
+    for (const auto& member : WarpRushSystem::Instance()->Members()) {
+        if (member.EntityId == GameManager::PlayerId) continue;
+        if (auto* indicator = GetOrAdd<MapPlayerIndicator>(member.EntityId, IndicatorType::Player))
+            indicator->SetWarpRushMember(member);
+    }
 }
 
 void MapIndicators::OnWarpAcceleratorsUpdated() {

@@ -30,6 +30,12 @@ void MapPlayerIndicator::OnInitialized() {
     MapIndicator::OnInitialized();
     SetPlayer(nullptr);
     SetPartyMember(nullptr, -1);
+    _warpRushMember.reset();
+    RefreshReveal();
+}
+
+void MapPlayerIndicator::SetWarpRushMember(std::optional<Logic::WarpRush::Member> member) {
+    _warpRushMember = std::move(member);
     RefreshReveal();
 }
 
@@ -66,7 +72,7 @@ void MapPlayerIndicator::RefreshReveal() {
     // Offline, on a host's island, everyone is in plain sight.
     // A member of the player's own tribe or party is always shown.
     CheckReveal = player && !player->IsLocalPlayer() && GameManager::ClusterMode == ClusterMode::Online &&
-                  !ClanSystem::IsMyClan(*player) && !_partyMember;
+                  !ClanSystem::IsMyClan(*player) && !_partyMember && !_warpRushMember;
     if (!CheckReveal) ToggleHideFlag(HideFlag::Reveal, false);
 }
 
@@ -95,6 +101,9 @@ void MapPlayerIndicator::OnIndicatorUpdate() {
         Tile = member->Tile;
         const bool elsewhere = !GameManager::Region || member->RegionId != GameManager::Region->Id;
         ToggleHideFlag(HideFlag::Member, elsewhere || member->IsOffline());
+    } else if (_warpRushMember) {
+        Tile = _warpRushMember->Tile;
+        ToggleHideFlag(HideFlag::Member, _warpRushMember->IsOffline());
     } else if (!player) {
         Tile = {-1, -1};
         return;

@@ -1,9 +1,11 @@
 // A marker of a player: the local player's own, with its heading, or another player's dot.
 #pragma once
 
+#include "logic/warprush/Member.h"
 #include "ui/screens/map/MapIndicator.h"
 
 #include <memory>
+#include <optional>
 
 namespace Tarvish {
 
@@ -25,6 +27,9 @@ public:
     /// A party member is marked with its place in the party, wherever the member is; null with -1 drops it.
     void SetPartyMember(std::shared_ptr<Logic::Party::Member> member, int place);
     const std::shared_ptr<Logic::Party::Member>& PartyMember() const { return _partyMember; }
+    /// A member of the running warp rush is shown at any distance, where the server last saw them; none drops it.
+    void SetWarpRushMember(std::optional<Logic::WarpRush::Member> member);
+    const std::optional<Logic::WarpRush::Member>& WarpRushMember() const { return _warpRushMember; }
 
     void OnInitialized() override;
     void OnIndicatorUpdate() override;
@@ -40,6 +45,7 @@ private:
     bool _isDirectional = false;
     Ref<PlayerBehavior> _player;
     std::shared_ptr<Logic::Party::Member> _partyMember;
+    std::optional<Logic::WarpRush::Member> _warpRushMember;
 };
 
 } // namespace Tarvish

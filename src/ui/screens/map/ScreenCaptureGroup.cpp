@@ -6,29 +6,56 @@
 #include "app/platform/Gallery.h"
 #include "app/platform/Platform.h"
 #include "audio/SoundManager.h"
+#include "core/formatting/TimedeltaFormatter.h"
+#include "core/logging/Debug.h"
+#include "core/scene/LayerHelper.h"
 #include "core/text/L10N.h"
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/input/InputSystem.h"
 #include "render/camera/CameraController.h"
+#include "render/capture/PersonalMaps.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/tweens/TweenFloat.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UITexture.h"
+
+#include <algorithm>
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(ScreenCaptureGroup, _closeButton, _labelScreenshot, _captureButton, _personalMapsButton,
-                 _textPersonalMapsTooltip, _renderTexture, _preview, _top, _controller, _cameraSound, _defaultEffects);
+                 _textPersonalMapsTooltip, _renderTexture, _preview, _top, _controller, _waitingForPersonalMaps,
+                 _captureProgress, _textProgress, _tweenProgress, _progressFill, _textRemainTimeTooltip,
+                 _personalMapsCancelButton, _cameraSound, _defaultEffects);
 
 namespace {
 
 using L10N::T::_;
+using Render::PersonalMaps::PersonalMaps;
+
+/// The time left when `progress` of the work took `elapsed` seconds; 0 before there is any progress.
+double RemainingSeconds(double elapsed, float progress) {
+    return progress > 0 ? elapsed / progress - elapsed : 0;
+}
+
+bool IsPhotographingEstate() {
+    return PersonalMaps::HasInstance() && PersonalMaps::Instance()->IsWorking();
+}
 
 /// The other screens, but never the alarms or a question being asked.
 bool IsHiddenWhileCapturing(const VisibleController& controller, const Node& self) {
@@ -43,6 +70,9 @@ void ScreenCaptureGroup::OnAwake() {
     PointerEvents::Get(_closeButton.Get())->Clicked.Add(this, [this](Node*) { Close(); });
     PointerEvents::Get(_renderTexture->GetNode())->Clicked.Add(this, [this](Node*) { SetReady(); });
     _captureButton->Clicked.Add(this, &ScreenCaptureGroup::TakeScreenshot);
+    _personalMapsButton->Clicked.Add(this, &ScreenCaptureGroup::AskPersonalMaps);
+    _personalMapsCancelButton->Clicked.Add(this, &ScreenCaptureGroup::AskCancelPersonalMaps);
+    _tweenProgress->SetCallback({this, [this](float value, bool) { _progressFill->SetFillAmount(value); }});
     _effect = _defaultEffects;
     OnOpenSucceed.Add(this, &ScreenCaptureGroup::OnOpened);
     OnCloseSucceed.Add(this, &ScreenCaptureGroup::OnClosed);
@@ -56,7 +86,48 @@ void ScreenCaptureGroup::OnAwake() {
 }
 
 void ScreenCaptureGroup::OnStart() {
-    InputSystem::Instance()->On(InputCommand::ScreenCapture, this, &ScreenCaptureGroup::OnCaptureCommand);
+    InputSystem& input = *InputSystem::Instance();
+    input.On(InputCommand::ScreenCapture, this, &ScreenCaptureGroup::OnCaptureCommand);
+    if (!Debug::IsDebugBuild()) return;
+    input.On(InputCommand::ScreenCaptureForEditor, this, [this] { SaveDevelopmentCapture(false); });
+    input.On(InputCommand::ScreenCaptureNoUIForEditor, this, [this] { SaveDevelopmentCapture(true); });
+    input.On(InputCommand::ScreenCaptureUIOnlyForEditor, this, &ScreenCaptureGroup::SaveInterfaceCapture);
+}
+
+void ScreenCaptureGroup::SaveDevelopmentCapture(bool noUI) {
+    ScreenCapture::Capture({.NoUI = noUI, .OnResult = {this, [](std::shared_ptr<Texture> picture) {
+                                                           if (!picture) return;
+                                                           Gallery::Save(picture->Pixels().EncodePng(), ".png",
+                                                                         Gallery::DevelopmentName(Time::Unix()));
+                                                       }}});
+}
+
+void ScreenCaptureGroup::SaveInterfaceCapture() {
+    // Every camera of the interface, in its order, over a clear picture; the widgets' blending leaves their coverage in
+    // the alpha, and the colours are taken back out of it.
+    const auto canvas =
+        RenderTexture::Temporary(Screen::Width(), Screen::Height(), RenderTexture::Depth::DepthAndStencil);
+    Graphics::Clear(canvas.get(), Colors::Clear);
+    for (Camera* camera : Camera::All()) {
+        if (!camera->Mask.Contains(LayerHelper::UILayer()) && !camera->Mask.Contains(LayerHelper::UIOverLayer()))
+            continue;
+        const CameraSettings kept = *camera;
+        camera->Target = canvas;
+        if (camera->Clear == CameraClear::Color) camera->Clear = CameraClear::Depth;
+        camera->Render();
+        static_cast<CameraSettings&>(*camera) = kept;
+    }
+    Image pixels = Graphics::ReadPixels(*canvas);
+    for (int y = 0; y < pixels.Height(); ++y) {
+        uint8_t* row = pixels.Row(y);
+        for (int x = 0; x < pixels.Width(); ++x) {
+            uint8_t* pixel = row + x * 4;
+            if (pixel[3] == 0) continue;
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<uint8_t>(std::min(255, pixel[channel] * 255 / pixel[3]));
+        }
+    }
+    Gallery::Save(pixels.EncodePng(), ".png", Gallery::DevelopmentName(Time::Unix()));
 }
 
 void ScreenCaptureGroup::OnCaptureCommand(const InputCommandMessage&) {
@@ -107,6 +178,7 @@ void ScreenCaptureGroup::OnClosed() {
 
 void ScreenCaptureGroup::SetReady() {
     _preview->SetActive(false);
+    _waitingForPersonalMaps->SetActive(false);
     _top->SetActive(true);
     _controller->SetActive(true);
     _labelScreenshot->SetActive(true);
@@ -114,14 +186,121 @@ void ScreenCaptureGroup::SetReady() {
     _personalMapsButton->GetNode()->SetActive(true);
     _textPersonalMapsTooltip->GetNode()->SetActive(true);
     const auto& island = EstateSystem::Instance()->PersonalIslandInfo();
-    const bool hasArea =
-        island && !(island->EstateCellArea.first == Point2() && island->EstateCellArea.second == Point2());
-    // TODO(island map capture): with an estate area the button reads "개인섬 전체" and photographs the whole estate
-    // (PersonalMaps::Capture); until that capture exists it stays disabled.
-    _personalMapsButton->SetDisabled(true);
+    const bool hasArea = PersonalMapsTiles().has_value();
+    _personalMapsButton->SetDisabled(!hasArea);
     _textPersonalMapsTooltip->SetText(!island   ? _("개인섬에서 가능")
                                       : hasArea ? _("개인섬 전체")
                                                 : _("개인섬 사유지 선언 필요"));
+}
+
+bool ScreenCaptureGroup::TryClose() {
+    if (IsPhotographingEstate()) {
+        AskCancelPersonalMaps();
+        return false;
+    }
+    return UIBase::TryClose();
+}
+
+std::optional<std::pair<Point2, Point2>> ScreenCaptureGroup::PersonalMapsTiles() {
+    const auto& island = EstateSystem::Instance()->PersonalIslandInfo();
+    if (!island) return std::nullopt;
+    const Point2 first(island->EstateCellArea.first), last(island->EstateCellArea.second);
+    if (first == Point2() && last == Point2()) return std::nullopt;
+    constexpr int Cell = EstateSystem::EstateGridSize;
+    return std::pair(first * Cell, (last + Point2(1, 1)) * Cell);
+}
+
+void ScreenCaptureGroup::PrepareEstateView(bool capturing) {
+    EstateSystem& estates = *EstateSystem::Instance();
+    estates.DisableEstateOwnerPopup = capturing;
+    if (capturing) {
+        // Only the player's own or the tribe's: the lines of someone else's estate stay in the picture.
+        const auto& current = estates.CurrentEstate();
+        _estateIdForHideLines = current && current->IsLocalPlayers() ? current->Id : std::string();
+        if (!_estateIdForHideLines.empty()) estates.SetVisibleEstateLines(_estateIdForHideLines, false);
+    } else if (!_estateIdForHideLines.empty()) {
+        estates.SetVisibleEstateLines(std::exchange(_estateIdForHideLines, {}), true);
+    }
+}
+
+void ScreenCaptureGroup::AskPersonalMaps() {
+    if (!PersonalMapsTiles() || IsPhotographingEstate()) return;
+    UIManager::GetMessageBox()->Show(_("개인섬 사유지를 촬영하시겠습니까?"),
+                                     _("[icon=icon_make_alert] 선언한 사유지 기반으로 섬을 "
+                                       "촬영합니다.\n[icon=icon_make_alert] 같은 크기의 사유지여도 "
+                                       "선언된 모양에 따라 촬영되는 범위가 달라집니다."),
+                                     MessageBox::OnOkCancel{this, &ScreenCaptureGroup::OnPersonalMapsConfirmed});
+}
+
+void ScreenCaptureGroup::OnPersonalMapsConfirmed(bool confirmed) {
+    if (!confirmed) return;
+    Platform::Instance().RequestPermission("WRITE_EXTERNAL_STORAGE", {this, [this](bool granted) {
+                                                                          if (!granted) return void(Close());
+                                                                          TakePersonalMaps();
+                                                                      }});
+}
+
+void ScreenCaptureGroup::TakePersonalMaps() {
+    const auto tiles = PersonalMapsTiles();
+    if (!tiles || IsPhotographingEstate()) return;
+    PrepareEstateView(true);
+    OnPersonalMapsProgress(0.f);
+    PersonalMaps::Instance()->Capture(tiles->first, tiles->second, {this, &ScreenCaptureGroup::OnPersonalMapsProgress},
+                                      {this, &ScreenCaptureGroup::OnPersonalMapsResult});
+}
+
+void ScreenCaptureGroup::OnPersonalMapsProgress(std::optional<float> progress) {
+    _captureProgress->SetActive(progress.has_value());
+    if (!progress) return;
+    if (*progress <= 0) _captureStartTime = Time::Real();
+    ShowPersonalMapsProgress(*progress, Time::Real() - _captureStartTime);
+}
+
+void ScreenCaptureGroup::ShowPersonalMapsProgress(float progress, double elapsed) {
+    _waitingForPersonalMaps->SetActive(true);
+    _captureProgress->SetActive(true);
+    _top->SetActive(false);
+    _controller->SetActive(false);
+    const float done = std::clamp(progress, 0.f, 1.f);
+    _textProgress->SetText(L10N::T::Format("{0:P0}", done));
+    if (done > 0) {
+        _tweenProgress->Begin(done);
+    } else {
+        _tweenProgress->SetValue(0);
+        _progressFill->SetFillAmount(0);
+    }
+    const double remaining = RemainingSeconds(elapsed, done);
+    const bool showsEstimate = remaining > 0 && done < 1;
+    _textRemainTimeTooltip->GetNode()->SetActive(showsEstimate);
+    if (showsEstimate)
+        _textRemainTimeTooltip->SetText(
+            _("<em>{0}</em> 뒤 완료 예상", TimedeltaFormatter::Format(remaining, 2, "sec")));
+}
+
+void ScreenCaptureGroup::OnPersonalMapsResult(std::optional<std::string> jpeg) {
+    // A question to cancel may still be open.
+    if (MessageBox* box = UIManager::GetMessageBox(); box && box->IsShow()) box->Hide();
+    const bool canceled = PersonalMaps::Instance()->IsCanceled();
+    // Told only once the file is there, as for a screenshot.
+    const auto file = jpeg ? Gallery::Save(*jpeg, ".jpeg") : std::nullopt;
+    if (file) {
+        _lastPicture = file;
+        UIManager::SystemMsg(_("사유지 스크린샷이 저장되었습니다."), 3);
+    } else if (!canceled) {
+        UIManager::SystemMsg(_("사유지 스크린샷 저장에 실패했습니다."), 3);
+    }
+    SetReady();
+    PrepareEstateView(false);
+}
+
+void ScreenCaptureGroup::AskCancelPersonalMaps() {
+    if (!IsPhotographingEstate() || PersonalMaps::Instance()->IsCanceled()) return;
+    UIManager::GetMessageBox()->Show(_("개인섬 촬영을 취소하시겠습니까?"),
+                                     _("[icon=icon_make_alert] 촬영 중간 취소 시 사진은 저장되지 않습니다."),
+                                     MessageBox::OnOkCancel{this, [](bool confirmed) {
+                                                                if (confirmed && IsPhotographingEstate())
+                                                                    PersonalMaps::Instance()->Cancel();
+                                                            }});
 }
 
 void ScreenCaptureGroup::TakeScreenshot() {
@@ -130,6 +309,7 @@ void ScreenCaptureGroup::TakeScreenshot() {
         {this, [this](bool granted) {
              if (!granted) return void(Close());
              _capturing = true;
+             PrepareEstateView(true);
              ScreenCapture::Capture(
                  {.NoUI = true, .Effect = _effect, .Logo = true, .OnResult = {this, &ScreenCaptureGroup::OnPicture}});
              SoundManager::PlayEvent(_cameraSound, SoundPosition{});
@@ -138,6 +318,7 @@ void ScreenCaptureGroup::TakeScreenshot() {
 
 void ScreenCaptureGroup::OnPicture(std::shared_ptr<Texture> picture) {
     _capturing = false;
+    PrepareEstateView(false);
     if (!picture) return UIManager::SystemMsg(_("스크린샷을 저장하지 못했습니다."), 3);
     // Told only once the file is there, so that a full disk is not reported as a kept picture.
     _lastPicture = Gallery::Save(picture->Pixels().EncodePng(), ".png");

@@ -1,18 +1,24 @@
 // Takes screenshots: the island without the interface, with the filters and the logo, shown as a preview and kept as a
-// PNG. Opened from the menu it pulls the camera back and hides the other screens; the capture key shoots at once.
+// PNG. Opened from the menu it pulls the camera back and hides the other screens; the capture key shoots at once. On
+// the personal island it also photographs the player's whole estate from above, as one large JPEG.
 #pragma once
 
+#include "core/maths/Point2.h"
 #include "render/screen/ScreenCapture.h"
 #include "ui/framework/screens/UIBase.h"
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace Tarvish {
 
 class SelectableButton;
 class Texture;
+class TweenFloat;
 class UILabel;
+class UISprite;
+class UISpriteLabel;
 class UITexture;
 struct InputCommandMessage;
 
@@ -34,6 +40,11 @@ public:
     void ResetScreenEffects() { _effect = _defaultEffects; }
     /// The file of the last screenshot kept, if any.
     const std::optional<std::filesystem::path>& LastPicture() const { return _lastPicture; }
+    /// While the estate is photographed, it asks whether to cancel instead.
+    bool TryClose() override;
+
+    /// The estate photograph's box at a fraction done after so many seconds, in place of the shutter.
+    void ShowPersonalMapsProgress(float progress, double elapsed);
 
 protected:
     void OnAwake() override;
@@ -46,6 +57,20 @@ private:
     void TakeScreenshot();
     void OnPicture(std::shared_ptr<Texture> picture);
     void OnCaptureCommand(const InputCommandMessage&);
+    /// The developers' captures, as PNG files named by the time: the frame with or without the interface, plainly.
+    void SaveDevelopmentCapture(bool noUI);
+    /// The interface alone, over transparency.
+    void SaveInterfaceCapture();
+    /// The estate's first tile and the first tile past its last cell; none without a declared estate.
+    static std::optional<std::pair<Point2, Point2>> PersonalMapsTiles();
+    /// Hides the lines of the player's own estate and the owner banner while a picture is taken; undoes it after.
+    void PrepareEstateView(bool capturing);
+    void AskPersonalMaps();
+    void OnPersonalMapsConfirmed(bool confirmed);
+    void TakePersonalMaps();
+    void OnPersonalMapsProgress(std::optional<float> progress);
+    void OnPersonalMapsResult(std::optional<std::string> jpeg);
+    void AskCancelPersonalMaps();
 
     Link<Node> _closeButton;
     Link<Node> _labelScreenshot;
@@ -57,6 +82,13 @@ private:
     Link<Node> _preview;
     Link<Node> _top;
     Link<Node> _controller;
+    Link<Node> _waitingForPersonalMaps;
+    Link<Node> _captureProgress;
+    Link<UILabel> _textProgress;
+    Link<TweenFloat> _tweenProgress;
+    Link<UISprite> _progressFill;
+    Link<UISpriteLabel> _textRemainTimeTooltip;
+    Link<SelectableButton> _personalMapsCancelButton;
     std::string _cameraSound = "ui_camera_shutter";
     EffectEnum _defaultEffects = EffectEnum::None;
 
@@ -64,6 +96,8 @@ private:
     bool _zoomOut = true;
     float _prevZoom = 1;
     bool _capturing = false;
+    std::string _estateIdForHideLines;
+    double _captureStartTime = 0;
     std::optional<std::filesystem::path> _lastPicture;
 };
 

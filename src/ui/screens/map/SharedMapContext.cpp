@@ -9,6 +9,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapPositionParser.h"
+#include "ui/screens/map/balloons/AnnounceBalloon.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UITexture.h"
@@ -39,7 +40,7 @@ Vector2 Turned(Vector2 v) {
 void SharedMapContext::OnAwake() {
     _mapTexture->SetDimensions(static_cast<int>(PictureSize), static_cast<int>(PictureSize));
     _mapTexture->GetNode()->SetActive(false);
-    _pin->SetActive(false);
+    _pin->GetNode()->SetActive(false);
     MapSize = DefaultMapSize;
 }
 
@@ -85,7 +86,7 @@ void SharedMapContext::Zoom(float delta, Vector2 screenCentre) {
 }
 
 void SharedMapContext::Load(const std::string& regionId, Callback<> loaded) {
-    _pin->SetActive(false);
+    _pin->GetNode()->SetActive(false);
     _pinTile = {-1, -1};
     // An island whose map never came is asked for again.
     if (regionId == _regionId && _loaded) {
@@ -158,15 +159,15 @@ void SharedMapContext::OnBiomes(const std::string& terrainId, const std::string&
 
 void SharedMapContext::SetPinInfo(const PlayerInfo& player, Vector2 tile) {
     _pinTile = tile;
-    // TODO(map balloons): a SharePinPoint balloon with the player's portrait at the pin, in place of the plain pin.
-    if (auto* name = _pin->GetInChildren<UILabel>()) name->SetText(EscapeMarkup(player.Name));
-    _pin->SetActive(true);
+    _pin->Show(tile, player.EntityId, EscapeMarkup(player.Name), AnnounceType::SharePinPoint, {});
+    _pin->SetPortrait(player);
+    _pin->SetTitleVisible(true);
     PlacePin();
 }
 
 void SharedMapContext::PlacePin() {
     if (_pinTile.x < 0) return;
-    _pin->SetLocalPosition({TileToMapPosition(_pinTile), 0});
+    _pin->GetNode()->SetLocalPosition({TileToMapPosition(_pinTile), 0});
 }
 
 } // namespace Tarvish

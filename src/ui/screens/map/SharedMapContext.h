@@ -14,6 +14,8 @@
 
 namespace Tarvish {
 
+class AnnounceBalloon;
+
 namespace Messages {
 struct RegionMapInfo;
 }
@@ -60,8 +62,8 @@ private:
 
     Link<Node> _container;
     Link<UITexture> _mapTexture;
-    /// Where the pin stands; it carries the sharer's name.
-    Link<Node> _pin;
+    /// The pin: a balloon with the sharer's portrait and name.
+    Link<AnnounceBalloon> _pin;
     FogOfWarCover _fowCover;
     BitArray2D _visibleGrid;
     Vector2 _offset{};

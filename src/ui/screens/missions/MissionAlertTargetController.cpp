@@ -11,6 +11,7 @@
 #include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/MapIndicators.h"
+#include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "world/terrain/TerrainMeta.h"
 
@@ -27,6 +28,8 @@ using MissionState = FactionSystem::MissionState;
 namespace {
 
 const Color Yellow = Color::FromRgb(0xffd85b);
+/// The circle around the target's marker on the map, in map units.
+constexpr float MapAreaRadius = 32;
 
 bool IsTarget(int entityType, const std::string& component) {
     const Yaml::ArtifactPrototype* prototype = Yaml::ArtifactPrototypeDict::Get(entityType);
@@ -57,7 +60,8 @@ void MissionAlertTargetWidget::Refresh() {
 }
 
 void MissionAlertTargetWidget::Show() {
-    // TODO(world map): draw the map marker's area circle (MapIndicators::AddAreaEffectIndicator, yellow, radius 32).
+    if (_indicator && MapIndicators::HasInstance())
+        MapIndicators::Instance()->AddAreaEffectIndicator(*_indicator, PresetColor::UIYellow, MapAreaRadius, 0, true);
     if (!_initedArtifact) return;
     GetNode()->SetActive(true);
     _border->SetColor(Yellow);
@@ -66,7 +70,7 @@ void MissionAlertTargetWidget::Show() {
 }
 
 void MissionAlertTargetWidget::Idle() {
-    // TODO(world map): remove the map marker's area circle.
+    RemoveMapCircle();
     if (!_initedArtifact) return;
     GetNode()->SetActive(true);
     _border->SetColor(Colors::White);
@@ -75,10 +79,14 @@ void MissionAlertTargetWidget::Idle() {
 }
 
 void MissionAlertTargetWidget::Hide() {
-    // TODO(world map): remove the map marker's area circle.
+    RemoveMapCircle();
     if (!_initedArtifact) return;
     GetNode()->SetActive(false);
     UpdateSprite(false);
+}
+
+void MissionAlertTargetWidget::RemoveMapCircle() {
+    if (_indicator && MapIndicators::HasInstance()) MapIndicators::Instance()->RemoveAreaEffectIndicator(*_indicator);
 }
 
 void MissionAlertTargetWidget::UpdateSprite(bool active) {
@@ -102,6 +110,10 @@ void MissionAlertTargetWidget::UpdateIndicator() {
         const std::string id = Concat(indicator.Tile[0], ", ", indicator.Tile[1]);
         if (MapIndicator* found = MapIndicators::Instance()->GetIndicator(id, MapIndicators::IndicatorType::Artifact)) {
             _indicator = found;
+            // A mission that is ready already circles its marker as soon as the map knows it.
+            if (_currentState == MissionState::Ready)
+                MapIndicators::Instance()->AddAreaEffectIndicator(*found, PresetColor::UIYellow, MapAreaRadius, 0,
+                                                                  true);
             return;
         }
     }

@@ -37,6 +37,7 @@ private:
     void Show();
     void Idle();
     void Hide();
+    void RemoveMapCircle();
     void UpdateSprite(bool active);
 
     Link<UISprite> _icon;

@@ -1,4 +1,8 @@
 #include "ui/screens/pets/PetInfoWidget.h"
+#include "data/islands/RegionTemplates.h"
+#include "logic/map/MapSystem.h"
+#include "net/messages/map/Regions.h"
+#include "ui/screens/map/sailing/RoutesViewer.h"
 
 #include "actors/pets/PetManager.h"
 #include "core/formatting/TimedeltaFormatter.h"
@@ -174,18 +178,16 @@ void PetCageRegionInfoWidget::SetWaitRegion() {
 }
 
 void PetCageRegionInfoWidget::SetRegion(const Messages::Region& region) {
-    // A late answer for a pet shown before.
+    // A late answer for an earlier pet.
     if (region.Id != _cage.RegionId) return;
     _isWait = false;
-    const auto* area = region.TemplateId.empty() ? nullptr : Yaml::RegionTemplateDict::Get(region.TemplateId);
-    const Shared::Region::Biome biome = area ? area->MajorBiome() : Shared::Region::Biome::Invalid;
-    const auto found = RoutesViewer::BiomeLayouts.find(biome);
-    const RoutesViewer::RegionLayout layout =
-        found != RoutesViewer::BiomeLayouts.end() ? found->second : RoutesViewer::RegionLayout{};
     _regionSprite->SetAlpha(1);
     _biomeSprite->SetAlpha(1);
-    _regionSprite->SetColor(layout.Color);
-    layout.Sprite.Set(*_biomeSprite);
+    const auto* regionTemplate = region.TemplateId.empty() ? nullptr : Yaml::RegionTemplateDict::Get(region.TemplateId);
+    const auto biome = regionTemplate ? regionTemplate->MajorBiome() : Shared::Region::Biome::Invalid;
+    const RoutesViewer::RegionLayout& shown = RoutesViewer::BiomeLayouts.Get(biome);
+    _regionSprite->SetColor(shown.Color);
+    shown.Sprite.Set(*_biomeSprite);
 }
 
 // ---- The panel ----

@@ -13,6 +13,10 @@
 
 namespace Tarvish {
 
+namespace Messages {
+struct Region;
+}
+
 class DefaultMultipleActionButton;
 class QWidgetScrollView;
 class TagsViewerWidget;
@@ -62,6 +66,9 @@ public:
 
 private:
     void OnStart() override;
+    /// Until the island's record comes, its colour and biome stay clear.
+    void SetWaitRegion();
+    void SetRegion(const Messages::Region& region);
 
     Link<UILabel> _titleLabel;
     Link<UILabel> _regionLabel;

@@ -1,5 +1,7 @@
 #include "ui/screens/pixelart/DrawPixelAutoSave.h"
 
+#include "engine/base/WorkerPool.h"
+
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
 
@@ -149,6 +151,10 @@ std::filesystem::path DrawPixelAutoSave::FileOf(std::string_view key) {
     }
     if (name.empty()) name = "%";
     return Files::DataFolder() / "DrawPixel" / name;
+}
+
+std::future<bool> DrawPixelAutoSave::WriteInBackground() const {
+    return WorkerPool::Shared().Run([file = FileOf(EntityId), bytes = Encode()] { return !Files::Write(file, bytes); });
 }
 
 std::string DrawPixelAutoSave::Encode() const {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ struct DrawPixelAutoSave {
 
     std::string Encode() const;
     static std::optional<DrawPixelAutoSave> Decode(std::string_view bytes);
+    /// Encodes the record here and writes its file on a worker, so that the frame does not wait for the disk; the
+    /// future tells whether the file was made.
+    std::future<bool> WriteInBackground() const;
 
     /// "DrawPixel/KEY" under the data folder, the key written so that it stays one plain file name whatever it holds.
     static std::filesystem::path FileOf(std::string_view key);

@@ -274,6 +274,8 @@ void DrawPixelGroup::OnOk() {
 void DrawPixelGroup::OnConfirmed(bool confirmed) {
     if (!confirmed) return;
     _autoSaveCoroutine.Stop();
+    // A write still under way would bring the file back.
+    FinishSaving();
     std::error_code ignored;
     std::filesystem::remove(DrawPixelAutoSave::FileOf(_entityId), ignored);
 }
@@ -375,13 +377,22 @@ void DrawPixelGroup::Import(const Image& source, bool crop, int frame) {
     if (frame == _frameIndex) _drawableCanvas->IsRequiringSave = true;
 }
 
-bool DrawPixelGroup::Save() const {
+bool DrawPixelGroup::Save() {
+    if (_saving.valid() && _saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    FinishSaving();
     DrawPixelAutoSave save{.Width = _width, .Height = _height, .EntityId = _entityId};
     for (const auto& frame : _textures) save.Pixels.push_back(DrawPixelAutoSave::RawPixels(frame->Pixels()));
-    return !Files::Write(DrawPixelAutoSave::FileOf(_entityId), save.Encode());
+    _saving = save.WriteInBackground();
+    return true;
+}
+
+bool DrawPixelGroup::FinishSaving() {
+    return !_saving.valid() || _saving.get();
 }
 
 bool DrawPixelGroup::Restore() {
+    // The work of the last opening may still be on its way to the file.
+    FinishSaving();
     const auto bytes = Files::Read(DrawPixelAutoSave::FileOf(_entityId));
     if (!bytes) return false;
     const auto save = DrawPixelAutoSave::Decode(*bytes);
@@ -401,11 +412,9 @@ bool DrawPixelGroup::Restore() {
 
 Routine DrawPixelGroup::CoAutoSave() {
     for (;;) {
-        if (_drawableCanvas->IsRequiringSave) {
-            _drawableCanvas->IsRequiringSave = false;
-            // A file that cannot be made now is tried again at the next change.
-            Save();
-        }
+        // A file that cannot be made now is tried again at the next change; one still being written, at the next
+        // round.
+        if (_drawableCanvas->IsRequiringSave && Save()) _drawableCanvas->IsRequiringSave = false;
         co_await Seconds(AutoSaveSeconds);
     }
 }

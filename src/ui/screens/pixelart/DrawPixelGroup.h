@@ -4,6 +4,8 @@
 // the next time the editor opens with the same key.
 #pragma once
 
+#include <future>
+
 #include "engine/base/Callback.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Routine.h"
@@ -70,8 +72,10 @@ public:
     void SelectTool(ToolType type);
     /// Samples a picture into a frame (the shown one for -1) at the editor's size, perhaps cropped to what is visible.
     void Import(const Image& source, bool crop, int frame = -1);
-    /// Writes the work now; false when the file could not be made.
-    bool Save() const;
+    /// Hands the work to a worker to be written; false while the last write is still under way.
+    bool Save();
+    /// Waits for a write under way; whether its file was made (true when none was under way).
+    bool FinishSaving();
     std::vector<DrawPixelListWidget*> MenuNodes() const;
 
 private:
@@ -122,6 +126,7 @@ private:
     int _frameIndex = 0;
     std::string _exitWarning;
     RoutineHandle _autoSaveCoroutine;
+    std::future<bool> _saving;
     bool _initialized = false;
 };
 

@@ -110,7 +110,7 @@ void Player::Step(std::string description) {
 
 void Player::RunFrame(bool draw) {
     const auto start = Clock::now();
-    Graphics::SetEnabled(draw || Time::FrameCount() % FramesBetweenDrawings == 0);
+    Graphics::SetEnabled(draw || DrawsEveryFrame || Time::FrameCount() % FramesBetweenDrawings == 0);
     Application::RunFrame(KeepsRealTime ? std::max(Duration(start - _lastFrame).count(), 0.001) : FrameSeconds);
     _lastFrame = start;
     if (KeepsRealTime) std::this_thread::sleep_until(start + Duration(FrameSeconds));

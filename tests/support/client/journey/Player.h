@@ -51,6 +51,8 @@ public:
     /// Paces game time by the real clock, as playing with another process needs.
     bool KeepsRealTime = false;
     double FrameSeconds = 1.0 / 30;
+    /// Draws every frame, not only now and then: for what the game reads back from its own pictures as it plays.
+    bool DrawsEveryFrame = false;
 
     // Looking
 

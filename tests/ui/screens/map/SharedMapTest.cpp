@@ -38,7 +38,7 @@ private:
 SharedMapContext& MakeSharedMap() {
     Testing::MakeInterface(R"(<Node name="Map">
         <SharedMapContext container="Container" map-texture="Container/Picture" pin="Container/Pin"/>
-        <Node name="Container"><Node name="Picture" size="1280"><UITexture/></Node><Node name="Pin" size="2"/></Node>
+        <Node name="Container"><Node name="Picture" size="1280"><UITexture/></Node><Node name="Pin" extends="ui/map/announce_balloon"/></Node>
       </Node>)");
     return Testing::Named<SharedMapContext>("Map");
 }

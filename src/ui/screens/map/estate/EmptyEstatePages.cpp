@@ -1,4 +1,7 @@
 #include "ui/screens/map/estate/EmptyEstatePages.h"
+
+#include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
 #include "ui/screens/clan/ClanGroup.h"
 #include "ui/screens/creator/SelectPersonalRegion.h"
 
@@ -51,6 +54,13 @@ bool HasClan() {
 bool IsClanOwner() {
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     return player && player->IsClanOwner();
+}
+
+/// The level of the player's tribe as last fetched; 0 without a tribe or before it has come.
+int ClanLevel() {
+    if (!ClanSystem::HasInstance()) return 0;
+    const auto& clan = ClanSystem::Instance()->PlayerClan();
+    return clan ? clan->Level : 0;
 }
 
 } // namespace
@@ -125,8 +135,10 @@ void EmptyClanEstatePage::OnAwake() {
         if (_declares) return DeclareButtonClicked.Raise();
         auto* clans = UIManager::FindScript<UI::ClanGroup>();
         if (!clans) return;
-        // Without a tribe the player looks for one; a member asks the tribe's managers.
-        clans->Open(HasClan() ? UI::ClanMenus::Members : UI::ClanMenus::ClanList);
+        // Without a tribe the player looks for one; a young tribe looks at its level; a member asks the managers.
+        clans->Open(!HasClan()                      ? UI::ClanMenus::ClanList
+                    : ClanLevel() < ClanEstateLevel ? UI::ClanMenus::Level
+                                                    : UI::ClanMenus::Members);
     });
 }
 
@@ -139,8 +151,14 @@ void EmptyClanEstatePage::Refresh() {
               "<br>8</br>[size=22]<weak>부족에 가입하고 부족 영토와 거점을 이용하세요.</weak>[/size]"));
         _contextButton->SetText(_("부족 찾기"));
         _warningLabel->SetText(_("[icon=icon_make_alert] {0} 이상 부족이 부족 영토를 가질 수 있습니다.", lowLevel));
+    } else if (ClanLevel() < ClanEstateLevel) {
+        _commentLabel->SetText(
+            _("[size=30][ffffffcc][icon=icon_item_lock] 부족 {0} 이상부터 가능합니다.[-][/size]"
+              "<br>8</br>[size=22]<weak>부족 레벨을 올리면 부족 영토 선언이 가능합니다.</weak>[/size]",
+              lowLevel));
+        _contextButton->SetText(_("부족 레벨 보기"));
+        _warningLabel->SetText(_("[icon=icon_make_alert] 사유지는 한 곳에만 선언할 수 있습니다."));
     } else if (IsClanOwner()) {
-        // TODO(clan): below tribe level 5 the locked view ("부족 레벨 보기"), once the tribe's record is kept.
         _commentLabel->SetText(_("[size=30][ffffffcc]부족 영토를 선언해 보세요.[-][/size]<br>8</br>[size=22]<weak>"
                                  "마음에 드는 도시섬에서 부족 영토 선언 버튼을 누르면\n부족만의 영토가 생깁니다!"
                                  "</weak>[/size]"));
@@ -166,14 +184,19 @@ void EmptyBaseEstatePage::OnAwake() {
 }
 
 void EmptyBaseEstatePage::Refresh() {
-    // TODO(clan): a tribe of level 5 or more sees that its managers take bases; until the tribe's record is kept,
-    // every player sees the locked view.
+    const bool grown = HasClan() && ClanLevel() >= EmptyClanEstatePage::ClanEstateLevel;
+    _contextButton->GetNode()->SetActive(!grown);
+    if (grown) {
+        _commentLabel->SetText(_("[size=30][ffffffcc]부족 영토가 없습니다.[-][/size]<br>8</br>[size=22]<weak>아직 부족 "
+                                 "영토가 없습니다. 부족 관리자에게 문의 하세요</weak>[/size]"));
+        _warningLabel->SetText(_("[icon=icon_make_alert] 부족 관리자가 부족 영토를 선언할 수 있습니다."));
+        return Stack({_commentLabel.Get(), _warningLabel.Get()});
+    }
     _commentLabel->SetText(
         _("[size=30][ffffffcc][icon=icon_item_lock] 부족 {0} 이상부터 가능합니다.[-][/size]<br>8</br>"
           "[size=22]<weak>부족 레벨을 올리면 거점 점령이 가능합니다.</weak>[/size]",
           LocalizeUtil::FormatLevel(EmptyClanEstatePage::ClanEstateLevel)));
     _contextButton->SetText(_("부족 레벨 보기"));
-    _contextButton->GetNode()->SetActive(true);
     _warningLabel->SetText(
         _("[icon=icon_make_alert] 거점은 {0} 무법섬에 있습니다.", LocalizeUtil::FormatLevel(BaseLevel)));
     Stack({_commentLabel.Get(), _contextButton.Get(), _warningLabel.Get()});

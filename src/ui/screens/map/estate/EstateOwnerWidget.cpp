@@ -1,5 +1,9 @@
 #include "ui/screens/map/estate/EstateOwnerWidget.h"
 
+#include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
+#include "ui/screens/clan/ClanEmblem.h"
+
 #include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "app/GameManager.h"
@@ -17,7 +21,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(EstateOwnerWidget, _emblemWidget, _portraitWidget, _portraitTexture, _nameWidget, _nameLabel,
+DEFINE_COMPONENT(EstateOwnerWidget, _emblemWidget, _emblem, _portraitWidget, _portraitTexture, _nameWidget, _nameLabel,
                  _timerLabel, _period, _myColor, _myClanColor, _otherColor, _otherClanColor);
 
 namespace {
@@ -99,8 +103,8 @@ void EstateOwnerWidget::Show(const EstatePtr& estate) {
     case OwnerType::ClanWarphole:
         _emblemWidget->GetNode()->SetActive(true);
         _portraitWidget->GetNode()->SetActive(false);
-        // TODO(clan): ask the tribe's information and emblem (ClanSystem::GetClanInfo, GetEmblem), then name the
-        // banner "{0} 부족의 영토" or "{0} 부족의 거점" with the tribe's name.
+        _emblem->Show(license.OwnerId);
+        ClanSystem::GetClanInfo(license.OwnerId, {this, &EstateOwnerWidget::OnClanInfo}, false, true);
         break;
     case OwnerType::Player:
     case OwnerType::PersonalPlayer: {
@@ -114,6 +118,18 @@ void EstateOwnerWidget::Show(const EstatePtr& estate) {
     UpdateTimer();
     _hideAt = static_cast<float>(Time::Now()) + _period;
     GetNode()->SetActive(true);
+}
+
+void EstateOwnerWidget::OnClanInfo(const std::shared_ptr<Logic::Clan::Clan>& clan) {
+    if (!_isShow || !_estate || !clan) return;
+    const auto& license = _estate->License;
+    if (license.Type != OwnerType::ClanEstate && license.Type != OwnerType::ClanWarphole) return;
+    if (clan->Id != license.OwnerId) return;
+    _emblemWidget->GetNode()->SetActive(true);
+    _portraitWidget->GetNode()->SetActive(false);
+    const std::string name =
+        L10N::T::Format("[{1}]{0}[-]", EscapeMarkup(clan->Name), TesselText::EncodeColor24(GetOption()));
+    SetName(license.Type == OwnerType::ClanEstate ? _("{0} 부족의 영토", name) : _("{0} 부족의 거점", name));
 }
 
 void EstateOwnerWidget::OnPlayerInfo(const PlayerInfo& info) {

@@ -12,6 +12,12 @@
 namespace Tarvish {
 
 class PlayerInfo;
+namespace Logic::Clan {
+class Clan;
+}
+namespace UI {
+class ClanEmblem;
+}
 class UILabel;
 class UITexture;
 class UIWidget;
@@ -37,10 +43,12 @@ private:
     void Init();
     void UpdateTimer();
     void OnPlayerInfo(const PlayerInfo& info);
+    void OnClanInfo(const std::shared_ptr<Logic::Clan::Clan>& clan);
     void SetName(const std::string& text);
     Color GetOption() const;
 
     Link<UIWidget> _emblemWidget;
+    Link<UI::ClanEmblem> _emblem;
     Link<UIWidget> _portraitWidget;
     Link<UITexture> _portraitTexture;
     Link<UIWidget> _nameWidget;

@@ -1,4 +1,5 @@
 #include "ui/screens/map/sailing/WorldRoutesViewer.h"
+#include "ui/screens/map/SharedRoutesInfo.h"
 
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
@@ -387,7 +388,7 @@ void WorldRoutesViewer::Init() {
 
 void WorldRoutesViewer::Set(bool resetScroll) {
     Init();
-    if (_sharedRoutesInfo) _sharedRoutesInfo->GetNode()->Parent()->SetActive(false);
+    if (_sharedRoutesInfo) _sharedRoutesInfo->Set(nullptr);
     _recentlyVisit->Set();
     _isValidCurrentCursor = false;
     _beginnerStableArea->GetNode()->SetActive(true);
@@ -405,10 +406,7 @@ void WorldRoutesViewer::Set(bool resetScroll) {
 
 void WorldRoutesViewer::SetArchipelagoOnly(bool resetScroll) {
     Init();
-    if (_sharedRoutesInfo) {
-        _sharedRoutesInfo->GetNode()->Parent()->SetActive(true);
-        _sharedRoutesInfo->SetText(_("{0}님과 공유중인 항로", EscapeMarkup(PartySystem::Instance()->LeaderName)));
-    }
+    if (_sharedRoutesInfo) _sharedRoutesInfo->Set(PartySystem::Instance()->GetLeaderInfo());
     _recentlyVisit->Set();
     _currentCursor->SetActive(false);
     _beginnerStableArea->GetNode()->SetActive(false);

@@ -25,6 +25,7 @@ class QWidgetScrollView;
 class RecentlyVisit;
 class SunsetClouds;
 class TweenerPlayer;
+class SharedRoutesInfo;
 class UILabel;
 class UISprite;
 class UIWidget;
@@ -179,7 +180,7 @@ private:
     Link<WorldRoutesUnstableArea> _beginnerUnstableArea;
     Link<WorldRoutesExpertStableArea> _expertStableArea;
     Link<WorldRoutesUnstableArea> _expertUnstableArea;
-    Ref<UILabel> _sharedRoutesInfo;
+    Ref<SharedRoutesInfo> _sharedRoutesInfo;
     Link<RecentlyVisit> _recentlyVisit;
     Link<Tarvish::Node> _currentCursor;
     Link<WorldRoutesBackground> _background;
