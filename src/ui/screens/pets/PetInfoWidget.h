@@ -60,15 +60,13 @@ class PetCageRegionInfoWidget : public Component {
 
 public:
     void Set(const Messages::CageInfo& cage);
+    /// Until the island's record comes, its colour and biome stay clear.
     void SetWaitRegion();
     void SetRegion(const Messages::Region& region);
     bool IsWaiting() const { return _isWait; }
 
 private:
     void OnStart() override;
-    /// Until the island's record comes, its colour and biome stay clear.
-    void SetWaitRegion();
-    void SetRegion(const Messages::Region& region);
 
     Link<UILabel> _titleLabel;
     Link<UILabel> _regionLabel;
