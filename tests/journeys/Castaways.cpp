@@ -1,0 +1,155 @@
+// Castaways found collapsed on an island, against the online world: the exhausted one is fed from the ring, gets up
+// when the server takes it off its tile, says thanks and walks off; the dead one is simply gone.
+#include "actors/animals/HumanBehavior.h"
+#include "actors/model/costume/CostumableModel.h"
+#include "actors/naturals/RescueTarget.h"
+#include "actors/player/PlayerBehavior.h"
+#include "core/text/L10N.h"
+#include "data/terrain/TileRecords.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/window/Screen.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureSteps.h"
+#include "net/messages/world/Terrain.h"
+#include "support/online/OnlineWorld.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatBubble.h"
+#include "ui/screens/chat/ChatBubbleGroup.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
+
+#include <glm/geometric.hpp>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+constexpr uint16_t Exhausted = 10034, Dead = 10035;
+
+/// As the server tells of a natural that lies on a tile now.
+void LayOn(Online::OnlineWorld& world, Point2 tile, uint16_t type) {
+    const NaturalInfo natural{{static_cast<uint16_t>(tile.x), static_cast<uint16_t>(tile.y)}, type};
+    const Point2 chunk(tile.x / Terrain::Util::NumTilesInChunkX, tile.y / Terrain::Util::NumTilesInChunkY);
+    world.Push(Messages::GardenDiff{.Chunk = chunk, ._GardenDiff = NaturalInfo::ToBytes({&natural, 1})});
+}
+
+/// Dry ground in view with nothing on it or around it, which would hide the figure or take the click.
+Point2 ClearTileNear(Point2 around) {
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    const auto clear = [&](Point2 tile) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const TileObject* object = terrain.GetTileObject(tile + Point2(dx, dy));
+                if (!object || object->GetArtifact() || object->NaturalObject) return false;
+            }
+        }
+        if (terrain.GetTileDepth(tile.ToVector2()) > 0) return false;
+        const Vector2 onScreen = StructureSteps::ScreenOf(tile);
+        // The figure lies up to its height away from its tile's middle.
+        return onScreen.x > Screen::Width() * 0.3f && onScreen.x < Screen::Width() * 0.6f &&
+               onScreen.y > Screen::Height() * 0.3f && onScreen.y < Screen::Height() * 0.55f;
+    };
+    for (int reach = 2; reach < 8; ++reach) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) == reach && clear(around + Point2(dx, dy)))
+                    return around + Point2(dx, dy);
+            }
+        }
+    }
+    return around + Point2(2, 0);
+}
+
+RescueTarget* LyingOn(Point2 tile) {
+    const TileObject* object = TerrainBase::Instance()->GetTileObject(tile);
+    auto* target = object ? dynamic_cast<RescueTarget*>(object->NaturalObject.Get()) : nullptr;
+    return target && target->GetNode()->IsActive() ? target : nullptr;
+}
+
+RescueTarget& AwaitCastaway(Player& player, Online::OnlineWorld& world, Point2 tile, uint16_t type,
+                            const std::string& id) {
+    LayOn(world, tile, type);
+    player.WaitUntil(Concat("a castaway lying on ", tile.ToString()), [&] { return LyingOn(tile) != nullptr; });
+    // Its id comes once the server knows that the client has it.
+    world.Push(Messages::AppearNatural{.EntityId = id, .EntityType = type, .IsAlive = true, .Tile = tile});
+    player.WaitUntil(Concat("the castaway's id ", id), [&] { return LyingOn(tile)->EntityId == id; });
+    return *LyingOn(tile);
+}
+
+const ChatBubble* BubbleOf(const std::string& entityId) {
+    const auto* group = UIManager::FindScript<ChatBubbleGroup>();
+    if (!group) return nullptr;
+    for (const ChatBubble* bubble : group->ActiveBubbles())
+        if (bubble->Id() == entityId && bubble->GetNode()->IsActive()) return bubble;
+    return nullptr;
+}
+
+} // namespace
+
+JOURNEY(online_castaways) {
+    Online::OnlineWorld world(Online::Fixture::Named("castaways"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+
+    player.Step("an exhausted castaway lying near the player, dressed by the tile");
+    const Point2 tile = ClearTileNear(here);
+    RescueTarget& castaway = AwaitCastaway(player, world, tile, Exhausted, "castaway-1");
+    const Ref<RescueTarget> rescued(&castaway);
+    auto* person = castaway.GetNode()->Get<HumanBehavior>();
+    player.Expect(castaway.GetActType() == RescueTarget::ActType::Exausted, "an exhausted castaway");
+    player.WaitUntil("the castaway lying still in a fallen pose", [&] {
+        const std::string& motion = person->LastMotionName();
+        return motion.ends_with("_Die") || motion.find("_Die_") != std::string::npos;
+    });
+    player.WaitUntil("the castaway dressed", [&] {
+        const CostumableModel* model = person->GetCostumableModel();
+        return model && !model->GetCostumeName(CostumeType::Body).empty();
+    });
+    player.Wait(1);
+    player.Look("castaway_lying");
+
+    player.Step("feeding the castaway from the ring");
+    StructureSteps::Use(player, *castaway.GetNode(), Interaction::RescueWithFood, "castaway_ring");
+    player.WaitUntil("the rescue under its gauge", [] {
+        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+        return group && group->GetNode()->GetInChildren<IconProgressGauge>();
+    });
+    player.Look("castaway_feeding");
+    player.WaitUntil("the gauge to run out", [] {
+        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+        return !group || !group->GetNode()->GetInChildren<IconProgressGauge>();
+    }, 10);
+
+    player.Step("the server takes the castaway off its tile: up, thanks, and away");
+    const Vector3 lay = person->CurrentPosition();
+    world.Push(Messages::DisappearEntityOnTile{.EntityId = "castaway-1", .Tile = tile});
+    player.WaitUntil("the castaway to get up", [&] { return castaway.IsBeingRescued(); });
+    player.WaitUntil("the castaway's thanks", [] { return BubbleOf("castaway-1") != nullptr; }, 8);
+    player.Expect(person->LastMotionName() == "Barehand_Walk_Tired", "the castaway to trudge off");
+    player.Wait(0.5);
+    player.Look("castaway_thanks");
+    const double leftAt = Time::Now();
+    player.WaitUntil("the castaway to have gone", [&] { return !rescued || !rescued->GetNode()->IsActive(); }, 20);
+    const double walked = Time::Now() - leftAt;
+    player.Expect(walked > 8 && walked < 12.5, Concat("about ten seconds of walking, not ", walked));
+    const float distance = glm::length(person->CurrentPosition() - lay);
+    player.Expect(distance > 1400 && distance < 2000, Concat("about 1,800 units walked, not ", distance));
+
+    player.Step("a dead castaway is simply gone when the server takes it away");
+    const Point2 other = ClearTileNear(here + Point2(-3, 0));
+    RescueTarget& body = AwaitCastaway(player, world, other, Dead, "castaway-2");
+    const Ref<RescueTarget> gone(&body);
+    player.Expect(body.GetActType() == RescueTarget::ActType::Dead, "a dead castaway");
+    world.Push(Messages::DisappearEntityOnTile{.EntityId = "castaway-2", .Tile = other});
+    player.WaitUntil("the body to vanish at once", [&] { return !gone || !gone->GetNode()->IsActive(); }, 3);
+    player.Expect(!BubbleOf("castaway-2"), "no word from the dead");
+}
+
+} // namespace Tarvish::Testing
