@@ -1,5 +1,7 @@
-// Castaways found collapsed on an island, against the online world: the exhausted one is fed from the ring, gets up
-// when the server takes it off its tile, says thanks and walks off; the dead one is simply gone.
+// People of the island, against the online world. Castaways found collapsed: the exhausted one is fed from the ring,
+// gets up when the server takes it off its tile, says thanks and walks off; the dead one is simply gone. A raider that
+// the server shows nearby is announced as an enemy found.
+#include "actors/animals/AnimalManager.h"
 #include "actors/animals/HumanBehavior.h"
 #include "actors/model/costume/CostumableModel.h"
 #include "actors/naturals/RescueTarget.h"
@@ -12,10 +14,13 @@
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureSteps.h"
+#include "net/messages/players/Entities.h"
 #include "net/messages/world/Terrain.h"
 #include "support/online/OnlineWorld.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
@@ -90,6 +95,13 @@ const ChatBubble* BubbleOf(const std::string& entityId) {
     return nullptr;
 }
 
+bool Announces(const std::string& text) {
+    const AlarmGroup* alarms = UIManager::Alarm();
+    if (!alarms) return false;
+    const auto labels = alarms->GetNode()->GetAllInChildren<UILabel>();
+    return std::ranges::any_of(labels, [&](const UILabel* label) { return label->GetText() == text; });
+}
+
 } // namespace
 
 JOURNEY(online_castaways) {
@@ -150,6 +162,32 @@ JOURNEY(online_castaways) {
     world.Push(Messages::DisappearEntityOnTile{.EntityId = "castaway-2", .Tile = other});
     player.WaitUntil("the body to vanish at once", [&] { return !gone || !gone->GetNode()->IsActive(); }, 3);
     player.Expect(!BubbleOf("castaway-2"), "no word from the dead");
+}
+
+JOURNEY(online_raider) {
+    Online::OnlineWorld world(Online::Fixture::Named("raiders"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("a raider comes near, dressed by his id, and is announced as an enemy found");
+    const Vector3 here = Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+    Messages::AppearAnimal raider{.EntityId = "raider-1", .EntityType = 2005, .IsAlive = true,
+                                  .Display = {.EntityId = "raider-1", .BaseScale = 1}, .Level = 7};
+    raider.Move = {.EntityId = "raider-1",
+                   .Movements = {{.MotionName = "Barehand_Stand", .Path = {{.Position = {here.x + 260, here.z + 40},
+                                                                            .Yaw = 270}}}}};
+    raider.Survival = {.EntityId = "raider-1", .Life = Gauge::Constant(100, 0, 100)};
+    world.Push(raider);
+    player.WaitUntil("the raider", [] { return AnimalManager::Instance()->GetAnimal("raider-1") != nullptr; }, 10);
+    auto* person = dynamic_cast<HumanBehavior*>(AnimalManager::Instance()->GetAnimal("raider-1"));
+    player.Expect(person != nullptr, "the raider to be a person");
+    player.WaitUntil("the raider dressed", [&] {
+        return !person->GetCostumableModel()->GetCostumeName(CostumeType::Body).empty();
+    });
+    player.WaitUntil("an enemy found", [] { return Announces(L10N::T::_("새로운 적 발견")); }, 10);
+    player.Expect(std::ranges::count(world.FrontendHeard(), std::string("DiscoverAnimal")) == 1, "one report");
+    player.Wait(0.5);
+    player.Look("raider_found");
 }
 
 } // namespace Tarvish::Testing
