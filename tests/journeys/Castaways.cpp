@@ -16,15 +16,15 @@
 #include "journeys/StructureSteps.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/world/Terrain.h"
-#include "support/online/OnlineWorld.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
-#include "ui/toolkit/text/UILabel.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
@@ -134,10 +134,13 @@ JOURNEY(online_castaways) {
         return group && group->GetNode()->GetInChildren<IconProgressGauge>();
     });
     player.Look("castaway_feeding");
-    player.WaitUntil("the gauge to run out", [] {
-        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
-        return !group || !group->GetNode()->GetInChildren<IconProgressGauge>();
-    }, 10);
+    player.WaitUntil(
+        "the gauge to run out",
+        [] {
+            const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+            return !group || !group->GetNode()->GetInChildren<IconProgressGauge>();
+        },
+        10);
 
     player.Step("the server takes the castaway off its tile: up, thanks, and away");
     const Vector3 lay = person->CurrentPosition();
@@ -171,19 +174,21 @@ JOURNEY(online_raider) {
 
     player.Step("a raider comes near, dressed by his id, and is announced as an enemy found");
     const Vector3 here = Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
-    Messages::AppearAnimal raider{.EntityId = "raider-1", .EntityType = 2005, .IsAlive = true,
-                                  .Display = {.EntityId = "raider-1", .BaseScale = 1}, .Level = 7};
+    Messages::AppearAnimal raider{.EntityId = "raider-1",
+                                  .EntityType = 2005,
+                                  .IsAlive = true,
+                                  .Display = {.EntityId = "raider-1", .BaseScale = 1},
+                                  .Level = 7};
     raider.Move = {.EntityId = "raider-1",
-                   .Movements = {{.MotionName = "Barehand_Stand", .Path = {{.Position = {here.x + 260, here.z + 40},
-                                                                            .Yaw = 270}}}}};
+                   .Movements = {{.MotionName = "Barehand_Stand",
+                                  .Path = {{.Position = {here.x + 260, here.z + 40}, .Yaw = 270}}}}};
     raider.Survival = {.EntityId = "raider-1", .Life = Gauge::Constant(100, 0, 100)};
     world.Push(raider);
     player.WaitUntil("the raider", [] { return AnimalManager::Instance()->GetAnimal("raider-1") != nullptr; }, 10);
     auto* person = dynamic_cast<HumanBehavior*>(AnimalManager::Instance()->GetAnimal("raider-1"));
     player.Expect(person != nullptr, "the raider to be a person");
-    player.WaitUntil("the raider dressed", [&] {
-        return !person->GetCostumableModel()->GetCostumeName(CostumeType::Body).empty();
-    });
+    player.WaitUntil("the raider dressed",
+                     [&] { return !person->GetCostumableModel()->GetCostumeName(CostumeType::Body).empty(); });
     player.WaitUntil("an enemy found", [] { return Announces(L10N::T::_("새로운 적 발견")); }, 10);
     player.Expect(std::ranges::count(world.FrontendHeard(), std::string("DiscoverAnimal")) == 1, "one report");
     player.Wait(0.5);

@@ -35,9 +35,8 @@ bool ClientActorChat::IsPlayerInChatArea() const {
 
 bool ClientActorChat::IsChatAvailable() const {
     if (!IsGroupChatter()) return IsPlayerInChatArea();
-    return std::ranges::any_of(_groupMembers, [](const Ref<ClientActorChat>& member) {
-        return member && member->IsPlayerInChatArea();
-    });
+    return std::ranges::any_of(
+        _groupMembers, [](const Ref<ClientActorChat>& member) { return member && member->IsPlayerInChatArea(); });
 }
 
 bool ClientActorChat::IsTalkerVisible() const {
@@ -131,8 +130,8 @@ void ClientActorChat::ShowLine(const DialogElem& line) {
     auto chat = std::make_shared<Logic::Social::ChatStruct>();
     chat->EntityId = owner->EntityId;
     chat->Chatter = _ownerChatter;
-    chat->Body = Messages::RadioNotice{line.Text.starts_with('#') ? LocalizeSystem::Get(line.Text)
-                                                                   : L10N::T::_(line.Text)};
+    chat->Body =
+        Messages::RadioNotice{line.Text.starts_with('#') ? LocalizeSystem::Get(line.Text) : L10N::T::_(line.Text)};
     chat->Name = _ownerChatter->ChatterName();
     chat->Type = Shared::Chat::ChannelType::System;
     chat->Emotion = line.Emotion;

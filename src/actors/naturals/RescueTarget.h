@@ -46,8 +46,8 @@ private:
     std::vector<ActPair> _actTypes;
     ActType _actType = ActType::Dead;
     Ref<HumanBehavior> _humanBehavior;
-    const std::array<const char*, 6> _fallDownMotions = {"Barehand_Die",    "Onehand_Die_A", "Onehand_Die_B",
-                                                         "Onehand_Die_C",   "Onehand_Die_D", "Onehand_Die_E"};
+    const std::array<const char*, 6> _fallDownMotions = {"Barehand_Die",  "Onehand_Die_A", "Onehand_Die_B",
+                                                         "Onehand_Die_C", "Onehand_Die_D", "Onehand_Die_E"};
     RoutineHandle _rescued;
 };
 

@@ -2,8 +2,8 @@
 
 #include "actors/ObjectIdentifier.h"
 #include "actors/animals/AnimalBehavior.h"
-#include "actors/animals/HumanBehavior.h"
 #include "actors/animals/AnimalManager.h"
+#include "actors/animals/HumanBehavior.h"
 #include "actors/pets/PetAI.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"

@@ -1,6 +1,6 @@
+#include "actors/naturals/RescueTarget.h"
 #include "actors/animals/HumanBehavior.h"
 #include "actors/model/costume/CostumableModel.h"
-#include "actors/naturals/RescueTarget.h"
 #include "app/assets/AssetBundleManager.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
@@ -48,7 +48,8 @@ TEST_F(Castaway, OneTileGivesOnePoseAndOneCostume) {
     EXPECT_EQ(Person(first).LastMotionName(), Person(again).LastMotionName());
     EXPECT_NE(Person(first).LastMotionName(), "");
     const CostumableModel& model = *Person(first).GetCostumableModel();
-    EXPECT_EQ(model.GetCostumeName(CostumeType::Body), Person(again).GetCostumableModel()->GetCostumeName(CostumeType::Body));
+    EXPECT_EQ(model.GetCostumeName(CostumeType::Body),
+              Person(again).GetCostumableModel()->GetCostumeName(CostumeType::Body));
     EXPECT_EQ(Person(first).EntityId, "castaway");
     EXPECT_EQ(Person(first).EntityTypeId, Exhausted);
 }
