@@ -4,9 +4,12 @@
 #include "app/assets/AssetBundleManager.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
+#include "support/client/Players.h"
+#include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 
 #include <glm/geometric.hpp>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace Tarvish {
@@ -81,6 +84,29 @@ TEST_F(Castaway, TheRescuedWalkAboutEighteenHundredUnitsInTenSecondsAndGo) {
     Testing::RunFor(5.5);
     EXPECT_FALSE(target.GetNode()->IsActive());
     EXPECT_NEAR(glm::length(person.CurrentPosition() - from), 1800, 60);
+}
+
+TEST_F(Castaway, EveryFallenPoseLiesOnTheGround) {
+    Testing::Display display;
+    Testing::MakeCamera({0, 40, 0}, 900);
+    std::map<std::string, RescueTarget*> poses;
+    for (int x = 40; poses.size() < 6 && x < 200; ++x) {
+        RescueTarget& target = LayOn({x, 50}, Exhausted, x % 2 ? "Models/NPC/Rescue/survivor_male"
+                                                                : "Models/NPC/Rescue/survivor_female");
+        if (!poses.emplace(Person(target).LastMotionName(), &target).second) target.GetNode()->Destroy();
+    }
+    ASSERT_EQ(poses.size(), 6u);
+    int index = 0;
+    for (const auto& [pose, target] : poses) {
+        target->GetNode()->SetPosition({260 - index % 3 * 260, 0, index / 3 * 300 - 150});
+        ++index;
+    }
+    display.Skip(0.5);
+    display.Shoot("castaway_poses");
+    for (const auto& [pose, target] : poses) {
+        const Node* head = Person(*target).GetBodyPartTransform(Shared::Battle::BodyPart::Head);
+        EXPECT_LT(head->Position().y - target->GetNode()->Position().y, 45) << pose;
+    }
 }
 
 TEST(HumanPortrait, FollowsTheCostumeKeyAndIsBuiltAgainOnlyForAnotherKey) {
