@@ -13,6 +13,7 @@
 #include "engine/base/Time.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "journeys/Speech.h"
 #include "journeys/StructureSteps.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/world/Terrain.h"
@@ -20,8 +21,6 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
-#include "ui/screens/chat/ChatBubble.h"
-#include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -87,13 +86,7 @@ RescueTarget& AwaitCastaway(Player& player, Online::OnlineWorld& world, Point2 t
     return *LyingOn(tile);
 }
 
-const ChatBubble* BubbleOf(const std::string& entityId) {
-    const auto* group = UIManager::FindScript<ChatBubbleGroup>();
-    if (!group) return nullptr;
-    for (const ChatBubble* bubble : group->ActiveBubbles())
-        if (bubble->Id() == entityId && bubble->GetNode()->IsActive()) return bubble;
-    return nullptr;
-}
+using Speech::BubbleOf;
 
 bool Announces(const std::string& text) {
     const AlarmGroup* alarms = UIManager::Alarm();

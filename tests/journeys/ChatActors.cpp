@@ -4,21 +4,15 @@
 #include "actors/ai/NpcAIK.h"
 #include "actors/character/ClientActorChat.h"
 #include "actors/player/PlayerBehavior.h"
-#include "core/json/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
-#include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
-#include "offline/saves/WorldContext.h"
+#include "journeys/SavedWorlds.h"
+#include "journeys/Speech.h"
 #include "support/client/journey/Road.h"
-#include "ui/framework/screens/UIManager.h"
-#include "ui/screens/chat/ChatBubble.h"
-#include "ui/screens/chat/ChatBubbleGroup.h"
 
-#include <filesystem>
-#include <fstream>
 #include <glm/geometric.hpp>
 
 namespace Tarvish::Testing {
@@ -26,23 +20,11 @@ namespace {
 
 constexpr double TypedOut = 2.5;
 
-const ChatBubble* BubbleOf(std::string_view entityId) {
-    const auto* group = UIManager::FindScript<ChatBubbleGroup>();
-    if (!group) return nullptr;
-    for (const ChatBubble* bubble : group->ActiveBubbles())
-        if (bubble->Id() == entityId && bubble->GetNode()->IsActive()) return bubble;
-    return nullptr;
-}
+using Speech::BubbleOf;
 
 /// A saved world that nobody has played yet, where the guide begins with K.
 Road::Castaway FreshSavedWorld() {
-    Offline::WorldContext world;
-    world.PlayerSlot = 0;
-    world.TerrainId = "pe10gr_1";
-    const std::filesystem::path file =
-        Files::DataFolder() / "offline" / "home" / Concat("0", Offline::WorldContext::Extension);
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << Json::Write(world);
+    SavedWorlds::MakeNew();
     return {.Name = "Robin", .Island = 1, .KeepGuide = true};
 }
 

@@ -4,8 +4,10 @@
 #include "actors/player/PlayerCostumeTable.h"
 #include "actors/player/PlayerManager.h"
 #include "core/colors/ColorTableLoader.h"
+#include "core/scene/QUtility.h"
 #include "core/text/Strings.h"
 #include "engine/base/Random.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "prologue/PrologueManager.h"
@@ -17,6 +19,7 @@
 namespace Tarvish {
 namespace {
 
+constexpr float FramesPerSecond = 30;
 constexpr CostumeType DressedParts[] = {CostumeType::Body, CostumeType::Head, CostumeType::Hair, CostumeType::Beard};
 
 std::string PartName(CostumeType type) {
@@ -45,8 +48,9 @@ ItemColor FromHex(const std::optional<std::string>& hex) {
 
 std::uint64_t CostumeActorBehavior::_nextNPCEntityId = FirstNPCEntityId;
 
-DEFINE_COMPONENT(CostumeActorBehavior, Keyed("male", _isMale), _motion, _job, _npcDisplayName,
-                 _applyStoredColorsOnStart, _costumeNameKeys, _costumeNameValues);
+DEFINE_COMPONENT(CostumeActorBehavior, Keyed("male", _isMale), _motion, _playAnimationOnStart, _pauseAtFrame,
+                 _animationStartDelay, _job, _npcDisplayName, _applyStoredColorsOnStart, _costumeNameKeys,
+                 _costumeNameValues);
 
 void CostumeActorBehavior::OnAwake() {
     EntityId = std::to_string(_nextNPCEntityId++);
@@ -56,6 +60,26 @@ void CostumeActorBehavior::OnAwake() {
 void CostumeActorBehavior::OnStart() {
     if (!_figure) Dress(_job);
     if (_applyStoredColorsOnStart) UpdateStoredCostumeColors();
+    PlayStartMotion();
+}
+
+void CostumeActorBehavior::PlayStartMotion() {
+    if (_motion.empty() || !_playAnimationOnStart || !_figure) return;
+    if (_pauseAtFrame < 0) {
+        if (_animationStartDelay < 0) _animationStartDelay = Random::Range(0.0f, 2.0f);
+        // Unless the story has moved it meanwhile.
+        const auto restart = [this] {
+            if (_figure && _figure->CurrentAnimKeyName() == _motion) PlayMotion(_motion);
+        };
+        QUtility::DelayedCall(this, restart, _animationStartDelay);
+        return;
+    }
+    _figure->PlayMotionForcely(_motion, 0, true);
+    AnimationPlayer* anim = _figure->Anim();
+    AnimationState* state = anim ? anim->State(Concat(_figure->MotionPrefix(), _motion)) : nullptr;
+    if (!state) return;
+    state->Time = static_cast<float>(_pauseAtFrame) / FramesPerSecond;
+    anim->Sample();
 }
 
 void CostumeActorBehavior::Dress(Shared::Player::Job job) {

@@ -77,6 +77,8 @@ public:
 private:
     void OnAwake() override;
     void OnStart() override;
+    /// Its motion from a moment of its own, so that neighbours do not move in step; or held still at a frame.
+    void PlayStartMotion();
     void Wear();
     /// Writes the look that the figure wears into the outfit.
     void StoreDisplay();
@@ -93,6 +95,11 @@ private:
     bool _isMale = true;
     /// What it does until the story moves it.
     std::string _motion = "Prologue_Sit";
+    bool _playAnimationOnStart = true;
+    /// At 30 frames a second; below 0 the motion plays.
+    int _pauseAtFrame = -1;
+    /// Below 0, drawn once between 0 and 2 seconds.
+    float _animationStartDelay = -1;
     std::string _npcDisplayName;
     bool _applyStoredColorsOnStart = false;
     std::vector<std::string> _costumeNameKeys;
