@@ -19,8 +19,6 @@ public:
     CostumableModel* GetCostumableModel() const;
     /// Dresses it from the costume table of its entity type, and gives its portrait the same key.
     void LoadCostume(int key);
-    /// Its attacks show nothing of their own.
-    void OnAttack() {}
 
     Node* WeaponTipTransform() const override;
 

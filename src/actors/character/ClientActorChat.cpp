@@ -148,20 +148,4 @@ void ClientActorChat::Advance() {
     _cursor = (_cursor + step) % count;
 }
 
-void ClientActorChat::OnAdd() {
-    _dialogs.push_back({});
-}
-
-void ClientActorChat::OnRemove(int index) {
-    if (index >= 0 && index < std::ssize(_dialogs)) _dialogs.erase(_dialogs.begin() + index);
-}
-
-void ClientActorChat::Upper(int index) {
-    if (index > 0 && index < std::ssize(_dialogs)) std::swap(_dialogs[index], _dialogs[index - 1]);
-}
-
-void ClientActorChat::Lower(int index) {
-    if (index >= 0 && index + 1 < std::ssize(_dialogs)) std::swap(_dialogs[index], _dialogs[index + 1]);
-}
-
 } // namespace Tarvish

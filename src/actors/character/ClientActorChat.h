@@ -65,12 +65,6 @@ public:
     /// While the dialogue screen is open, actors keep quiet.
     static bool IsGuideCaptionShowed();
 
-    // Editing the lines.
-    void OnAdd();
-    void OnRemove(int index);
-    void Upper(int index);
-    void Lower(int index);
-
 private:
     void OnStart() override;
     Routine Watch();

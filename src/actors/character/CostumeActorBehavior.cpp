@@ -3,11 +3,10 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerCostumeTable.h"
 #include "actors/player/PlayerManager.h"
-#include "core/colors/ColorTableLoader.h"
 #include "core/scene/QUtility.h"
 #include "core/text/Strings.h"
-#include "engine/base/Random.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "prologue/PrologueManager.h"
@@ -20,8 +19,6 @@ namespace Tarvish {
 namespace {
 
 constexpr float FramesPerSecond = 30;
-constexpr CostumeType DressedParts[] = {CostumeType::Body, CostumeType::Head, CostumeType::Hair, CostumeType::Beard};
-
 std::string PartName(CostumeType type) {
     return std::string(EnumName(type));
 }
@@ -58,8 +55,13 @@ void CostumeActorBehavior::OnAwake() {
 }
 
 void CostumeActorBehavior::OnStart() {
+    // An authored outfit outlasts the look drawn at random.
+    const std::vector<std::string> keys = _costumeNameKeys, values = _costumeNameValues;
     if (!_figure) Dress(_job);
-    if (_applyStoredColorsOnStart) UpdateStoredCostumeColors();
+    if (_applyStoredColorsOnStart) {
+        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) Store(keys[i], values[i]);
+        UpdateStoredCostumeColors();
+    }
     PlayStartMotion();
 }
 
@@ -140,16 +142,8 @@ bool CostumeActorBehavior::IsTalkerVisible() const {
     return _figure && _figure->GetNode()->IsActive();
 }
 
-std::vector<std::string> CostumeActorBehavior::GetAnimPaths() const {
-    return {Concat("Assets/Models/Prologue/NPC/", _isMale ? "Male" : "Female", "/_Anim/")};
-}
-
 void CostumeActorBehavior::PlayMotion(std::string_view clip) {
     if (_figure) _figure->PlayMotionForcely(clip, 1, true);
-}
-
-void CostumeActorBehavior::SetWeaponVisible(bool visible) {
-    if (_figure) _figure->SetEquipmentVisible(visible);
 }
 
 // Looks
@@ -255,33 +249,6 @@ void CostumeActorBehavior::StoreColor(const std::string& name, const ItemColor& 
         Store(Concat(name, "_color_", i), TesselText::EncodeColor(color.GetColor(i, true)));
 }
 
-OrderedMap<std::string, std::string> CostumeActorBehavior::GetCostumeDictionary() const {
-    OrderedMap<std::string, std::string> outfit;
-    for (std::size_t i = 0; i < _costumeNameKeys.size(); ++i)
-        outfit.emplace(_costumeNameKeys[i], i < _costumeNameValues.size() ? _costumeNameValues[i] : std::string());
-    return outfit;
-}
-
-void CostumeActorBehavior::ResetCostumeDict() {
-    _costumeNameKeys.clear();
-    _costumeNameValues.clear();
-}
-
-void CostumeActorBehavior::ReloadCostumes() {
-    for (const CostumeType type : DressedParts) ChangeCostume(type, Stored(PartName(type)));
-    ChangeEquipment(Stored(EquipmentKey));
-}
-
-void CostumeActorBehavior::RandomCostumeColors(const std::string* bodyFileName, const std::string* headFileName) {
-    if (!bodyFileName) return;
-    using enum CostumeType;
-    for (const CostumeType type : {Body, Head, Skin, Hair, Eye, Lip}) {
-        const std::string file = type == Body ? *bodyFileName : type == Head && headFileName ? *headFileName : "";
-        const std::vector<ItemColor> current = CostumeColors();
-        ChangeCostumeColor(type, ColorTableLoader::GetRandomCostumePartColor(type, file, _isMale, current));
-    }
-}
-
 void CostumeActorBehavior::UpdateStoredCostumeColors() {
     using enum CostumeType;
     for (const CostumeType type : {Body, Head}) {
@@ -293,13 +260,6 @@ void CostumeActorBehavior::UpdateStoredCostumeColors() {
             ChangeCostumeColor(type, ItemColor(color));
     }
     if (const ItemColor colors = GetEquipmentColor(); colors.HasValue()) ChangeEquipmentColor(colors);
-}
-
-std::vector<ItemColor> CostumeActorBehavior::CostumeColors() const {
-    std::vector<ItemColor> colors;
-    for (int part = 0; part < static_cast<int>(CostumeType::TotalCount); ++part)
-        colors.push_back(GetCostumeColor(static_cast<CostumeType>(part)));
-    return colors;
 }
 
 } // namespace Tarvish

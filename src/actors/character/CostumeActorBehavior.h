@@ -5,7 +5,6 @@
 
 #include "actors/model/costume/ICostumable.h"
 #include "core/shared/Player.h"
-#include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "net/messages/players/Appearance.h"
 #include "prologue/talk/IBubbleTalkable.h"
@@ -28,8 +27,6 @@ public:
     Node* GetTalkBubbleTransform() const override;
     bool IsTalkerVisible() const override;
     const std::string& GetDisplayName() const { return _npcDisplayName; }
-    /// Where the scene's own clips of its gender lie.
-    std::vector<std::string> GetAnimPaths() const;
 
     bool IsMale() const override { return _isMale; }
     const Messages::PlayerDisplay& Display() const { return _display; }
@@ -42,9 +39,6 @@ public:
     void RandomizeLook();
     /// Loops one of the player's clips on the figure.
     void PlayMotion(std::string_view clip);
-    /// Its attacks show nothing of their own.
-    void OnAttack() {}
-    void SetWeaponVisible(bool visible);
 
     // ICostumable: every change is also kept in the outfit.
     const std::string& SkinEffect() const override;
@@ -63,16 +57,8 @@ public:
     // The outfit: keys match whatever their case, and keep the case they were first written in.
     /// Clear when nothing is kept under the key; white for a value that is no colour.
     Color GetStoredColor(std::string_view key) const;
-    OrderedMap<std::string, std::string> GetCostumeDictionary() const;
-    void ResetCostumeDict();
-    /// Puts on again what the outfit names.
-    void ReloadCostumes();
-    /// Colours drawn for each part of that body and headwear; nothing without a body.
-    void RandomCostumeColors(const std::string* bodyFileName, const std::string* headFileName);
     /// The colours that the outfit keeps, where it keeps them all.
     void UpdateStoredCostumeColors();
-    /// Every part's current colours.
-    std::vector<ItemColor> CostumeColors() const;
 
 private:
     void OnAwake() override;

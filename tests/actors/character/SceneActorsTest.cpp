@@ -69,33 +69,30 @@ TEST_F(ChatActors, InRandomOrderALineNeverFollowsItself) {
 
 TEST(CostumedActor, NumbersItselfAndKeepsItsOutfitByPartWhateverTheCase) {
     Testing::WriteContent("actor.xml", R"(<Node><CostumeActorBehavior male="false"
-        costume-name-keys="Hair Body_color_0 Body_color_1 Skin_color" costume-name-values="f_hair_bob ff0000 00ff00 nothex"/></Node>)");
+        costume-name-keys="Hair Equipment_color_0 Equipment_color_1 Skin_color" costume-name-values="f_hair_bob ff0000 00ff00 nothex"/></Node>)");
     auto* first = Templates::Instantiate<CostumeActorBehavior>("actor");
     auto* second = Templates::Instantiate<CostumeActorBehavior>("actor");
     EXPECT_EQ(std::stoull(second->EntityId), std::stoull(first->EntityId) + 1);
     EXPECT_TRUE(first->GetDisplayName().starts_with("Female"));
 
     first->ChangeCostume(CostumeType::Hair, "f_hair_bun");
-    const auto outfit = first->GetCostumeDictionary();
-    EXPECT_EQ(outfit.at("Hair"), "f_hair_bun");
-    EXPECT_FALSE(outfit.contains("hair"));
     EXPECT_EQ(first->GetCostumeName(CostumeType::Hair), "f_hair_bun");
-    // Two of the body's three colours are not a colour of the body; a value that is no colour reads as white.
+    // A value that is no colour reads as white; one that is not kept, as clear.
     EXPECT_EQ(first->GetStoredColor("skin_color"), Colors::White);
     EXPECT_EQ(first->GetStoredColor("lip_color"), Colors::Clear);
 
     first->ChangeCostumeColor(CostumeType::Body, ItemColor(Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1)));
-    first->ChangeCostumeColor(CostumeType::Hair, ItemColor(Colors::Black));
-    const auto dyed = first->GetCostumeDictionary();
-    for (const char* key : {"Body_color_0", "Body_color_1", "Body_color_2", "Hair_color"})
-        EXPECT_TRUE(dyed.contains(key)) << key;
-    EXPECT_FALSE(dyed.contains("Hair_color_0"));
+    first->ChangeCostumeColor(CostumeType::Hair, ItemColor(Color(0, 0, 0, 1)));
+    EXPECT_EQ(first->GetStoredColor("body_color_2"), Color(0, 0, 1, 1));
+    EXPECT_EQ(first->GetStoredColor("Hair_color"), Color(0, 0, 0, 1));
+    EXPECT_EQ(first->GetStoredColor("Hair_color_0"), Colors::Clear);
 
+    // Two of the three colours are not the equipment's colours.
     first->ChangeEquipment("Models/Equipment/Melee/axe");
     first->ChangeEquipment("");
     EXPECT_EQ(first->GetEquipmentName(), "Models/Equipment/Melee/axe");
-    first->ResetCostumeDict();
-    EXPECT_TRUE(first->GetCostumeDictionary().empty());
+    EXPECT_FALSE(first->GetEquipmentColor().HasValue());
+    EXPECT_FALSE(second->GetEquipmentColor().HasValue());
 }
 
 } // namespace

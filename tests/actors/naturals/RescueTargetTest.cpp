@@ -9,8 +9,8 @@
 #include "support/engine/Sandbox.h"
 
 #include <glm/geometric.hpp>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace Tarvish {
 namespace {
@@ -91,8 +91,8 @@ TEST_F(Castaway, EveryFallenPoseLiesOnTheGround) {
     Testing::MakeCamera({0, 40, 0}, 900);
     std::map<std::string, RescueTarget*> poses;
     for (int x = 40; poses.size() < 6 && x < 200; ++x) {
-        RescueTarget& target = LayOn({x, 50}, Exhausted, x % 2 ? "Models/NPC/Rescue/survivor_male"
-                                                                : "Models/NPC/Rescue/survivor_female");
+        RescueTarget& target =
+            LayOn({x, 50}, Exhausted, x % 2 ? "Models/NPC/Rescue/survivor_male" : "Models/NPC/Rescue/survivor_female");
         if (!poses.emplace(Person(target).LastMotionName(), &target).second) target.GetNode()->Destroy();
     }
     ASSERT_EQ(poses.size(), 6u);
