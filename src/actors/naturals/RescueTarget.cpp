@@ -62,6 +62,8 @@ Routine RescueTarget::CoRescued() {
     co_await Seconds(std::max(0.0f, (standUp ? standUp->Length : standLength) - fadeOut));
 
     ShowMessage();
+    // It turns from where the tile laid it, not from where its body last faced.
+    _humanBehavior->TurnToYaw(_humanBehavior->CurrentYaw(), true);
     _humanBehavior->CrossFade(WalkAwayClip, -1, true, 0, 1);
     const int key = TileKey();
     const auto yaw = static_cast<float>(QUtility::GetRandomHashRange(0, 360, key));
