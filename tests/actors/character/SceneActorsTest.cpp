@@ -1,11 +1,13 @@
 #include "actors/character/ClientActorChat.h"
 #include "actors/character/CostumeActorBehavior.h"
 #include "actors/player/PlayerBehavior.h"
+#include "app/assets/AssetBundleManager.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
 #include "support/client/Players.h"
 #include "support/engine/Sandbox.h"
+#include "ui/toolkit/text/TesselText.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,23 @@ TEST(CostumedActor, NumbersItselfAndKeepsItsOutfitByPartWhateverTheCase) {
     EXPECT_EQ(first->GetEquipmentName(), "Models/Equipment/Melee/axe");
     EXPECT_FALSE(first->GetEquipmentColor().HasValue());
     EXPECT_FALSE(second->GetEquipmentColor().HasValue());
+}
+
+TEST(CostumedActor, AnAuthoredOutfitsColoursOutlastTheLookDrawnAtRandom) {
+    AssetBundleManager& assets = *AssetBundleManager::Instance();
+    assets.Initialize();
+    assets.PrecacheAssets();
+    ASSERT_TRUE(Testing::RunUntil([&] { return assets.IsPrecachedAssetsReady(); }));
+    Testing::WriteContent("agent.xml", R"(<Node><CostumeActorBehavior male="true" job="Soldier"
+        apply-stored-colors-on-start="true" costume-name-keys="Body_color_0 Body_color_1 Body_color_2 Hair_color"
+        costume-name-values="4f5a3c 3a4048 1e2024 2a2018"/></Node>)");
+    auto* agent = Templates::Instantiate<CostumeActorBehavior>("agent");
+    Testing::RunFrames(2);
+    ASSERT_NE(agent->Figure(), nullptr);
+    const ItemColor body = agent->Figure()->GetCostumeColor(CostumeType::Body);
+    EXPECT_EQ(TesselText::EncodeColor(body.GetColor(0, true)), "4F5A3C");
+    EXPECT_EQ(TesselText::EncodeColor(body.GetColor(2, true)), "1E2024");
+    EXPECT_EQ(TesselText::EncodeColor(agent->Figure()->GetCostumeColor(CostumeType::Hair).GetColor(0, true)), "2A2018");
 }
 
 } // namespace
