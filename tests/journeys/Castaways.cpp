@@ -1,5 +1,6 @@
 // People of the island, against the online world. Castaways found collapsed: the exhausted one is fed from the ring,
-// gets up when the server takes it off its tile, says thanks and walks off; the dead one is simply gone. A raider that
+// gets up when the server takes it off its tile, says thanks and walks off, as does one brought round by chest
+// compressions; the dead one is simply gone. A raider that
 // the server shows nearby is announced as an enemy found.
 #include "actors/animals/AnimalManager.h"
 #include "actors/animals/HumanBehavior.h"
@@ -21,8 +22,10 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/combat/CPRGroup.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -51,6 +54,8 @@ Point2 ClearTileNear(Point2 around) {
             for (int dx = -1; dx <= 1; ++dx) {
                 const TileObject* object = terrain.GetTileObject(tile + Point2(dx, dy));
                 if (!object || object->GetArtifact() || object->NaturalObject) return false;
+                // Nor under the interface, which would take the tap.
+                if (EventCamera::Raycast(StructureSteps::ScreenOf(tile + Point2(dx, dy)))) return false;
             }
         }
         if (terrain.GetTileDepth(tile.ToVector2()) > 0) return false;
@@ -150,8 +155,19 @@ JOURNEY(online_castaways) {
     const float distance = glm::length(person->CurrentPosition() - lay);
     player.Expect(distance > 1400 && distance < 2000, Concat("about 1,800 units walked, not ", distance));
 
+    player.Step("another castaway is brought round by chest compressions");
+    const Point2 third = ClearTileNear(PlayerBehavior::LocalPlayer()->CurrentTile());
+    RescueTarget& fainted = AwaitCastaway(player, world, third, Exhausted, "castaway-3");
+    StructureSteps::Use(player, *fainted.GetNode(), Interaction::RescueWithCpr);
+    player.WaitUntil("the compressions", [] { return CPRGroup::IsShow; }, 10);
+    player.Wait(0.5);
+    player.Look("castaway_cpr");
+    player.WaitUntil("the compressions to end with the server's timer", [] { return !CPRGroup::IsShow; }, 10);
+    world.Push(Messages::DisappearEntityOnTile{.EntityId = "castaway-3", .Tile = third});
+    player.WaitUntil("the castaway's thanks", [] { return BubbleOf("castaway-3") != nullptr; }, 8);
+
     player.Step("a dead castaway is simply gone when the server takes it away");
-    const Point2 other = ClearTileNear(here + Point2(-3, 0));
+    const Point2 other = ClearTileNear(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(-2, 0));
     RescueTarget& body = AwaitCastaway(player, world, other, Dead, "castaway-2");
     const Ref<RescueTarget> gone(&body);
     player.Expect(body.GetActType() == RescueTarget::ActType::Dead, "a dead castaway");
