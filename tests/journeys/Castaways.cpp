@@ -38,6 +38,7 @@ namespace {
 
 using Interaction = InteractionData::Interaction;
 constexpr uint16_t Exhausted = 10034, Dead = 10035;
+constexpr float DryEnough = 0.1f;
 
 /// As the server tells of a natural that lies on a tile now.
 void LayOn(Online::OnlineWorld& world, Point2 tile, uint16_t type) {
@@ -46,25 +47,23 @@ void LayOn(Online::OnlineWorld& world, Point2 tile, uint16_t type) {
     world.Push(Messages::GardenDiff{.Chunk = chunk, ._GardenDiff = NaturalInfo::ToBytes({&natural, 1})});
 }
 
-/// Dry ground in view with nothing on it or around it, which would hide the figure or take the click.
-Point2 ClearTileNear(Point2 around) {
+/// Dry ground in view with nothing on it or beside it, which would hide the figure or take the tap.
+Point2 ClearTileNear(Player& player, Point2 around) {
     const TerrainBase& terrain = *TerrainBase::Instance();
     const auto clear = [&](Point2 tile) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const TileObject* object = terrain.GetTileObject(tile + Point2(dx, dy));
-                if (!object || object->GetArtifact() || object->NaturalObject) return false;
-                // Nor under the interface, which would take the tap.
-                if (EventCamera::Raycast(StructureSteps::ScreenOf(tile + Point2(dx, dy)))) return false;
-            }
+        for (const Point2 step : {Point2(0, 0), Point2(1, 0), Point2(-1, 0), Point2(0, 1), Point2(0, -1)}) {
+            const TileObject* object = terrain.GetTileObject(tile + step);
+            if (!object || object->GetArtifact() || object->NaturalObject) return false;
+            if (EventCamera::Raycast(StructureSteps::ScreenOf(tile + step))) return false;
         }
-        if (terrain.GetTileDepth(tile.ToVector2()) > 0) return false;
-        const Vector2 onScreen = StructureSteps::ScreenOf(tile);
+        // Wet sand will do; water will not.
+        if (terrain.GetTileDepth(tile.ToVector2()) > DryEnough) return false;
         // The figure lies up to its height away from its tile's middle.
-        return onScreen.x > Screen::Width() * 0.3f && onScreen.x < Screen::Width() * 0.6f &&
-               onScreen.y > Screen::Height() * 0.3f && onScreen.y < Screen::Height() * 0.55f;
+        const Vector2 onScreen = StructureSteps::ScreenOf(tile);
+        return onScreen.x > Screen::Width() * 0.25f && onScreen.x < Screen::Width() * 0.65f &&
+               onScreen.y > Screen::Height() * 0.25f && onScreen.y < Screen::Height() * 0.62f;
     };
-    for (int reach = 2; reach < 8; ++reach) {
+    for (int reach = 1; reach < 10; ++reach) {
         for (int dy = -reach; dy <= reach; ++dy) {
             for (int dx = -reach; dx <= reach; ++dx) {
                 if (std::max(std::abs(dx), std::abs(dy)) == reach && clear(around + Point2(dx, dy)))
@@ -72,7 +71,8 @@ Point2 ClearTileNear(Point2 around) {
             }
         }
     }
-    return around + Point2(2, 0);
+    player.Expect(false, Concat("clear ground in view near ", around.ToString()));
+    return around;
 }
 
 RescueTarget* LyingOn(Point2 tile) {
@@ -109,7 +109,7 @@ JOURNEY(online_castaways) {
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
 
     player.Step("an exhausted castaway lying near the player, dressed by the tile");
-    const Point2 tile = ClearTileNear(here);
+    const Point2 tile = ClearTileNear(player, here);
     RescueTarget& castaway = AwaitCastaway(player, world, tile, Exhausted, "castaway-1");
     const Ref<RescueTarget> rescued(&castaway);
     auto* person = castaway.GetNode()->Get<HumanBehavior>();
@@ -156,7 +156,7 @@ JOURNEY(online_castaways) {
     player.Expect(distance > 1400 && distance < 2000, Concat("about 1,800 units walked, not ", distance));
 
     player.Step("another castaway is brought round by chest compressions");
-    const Point2 third = ClearTileNear(PlayerBehavior::LocalPlayer()->CurrentTile());
+    const Point2 third = ClearTileNear(player, PlayerBehavior::LocalPlayer()->CurrentTile());
     RescueTarget& fainted = AwaitCastaway(player, world, third, Exhausted, "castaway-3");
     StructureSteps::Use(player, *fainted.GetNode(), Interaction::RescueWithCpr);
     player.WaitUntil("the compressions", [] { return CPRGroup::IsShow; }, 10);
@@ -167,7 +167,7 @@ JOURNEY(online_castaways) {
     player.WaitUntil("the castaway's thanks", [] { return BubbleOf("castaway-3") != nullptr; }, 8);
 
     player.Step("a dead castaway is simply gone when the server takes it away");
-    const Point2 other = ClearTileNear(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(-2, 0));
+    const Point2 other = ClearTileNear(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(-2, 0));
     RescueTarget& body = AwaitCastaway(player, world, other, Dead, "castaway-2");
     const Ref<RescueTarget> gone(&body);
     player.Expect(body.GetActType() == RescueTarget::ActType::Dead, "a dead castaway");
