@@ -12,17 +12,22 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "journeys/Speech.h"
 #include "journeys/StructureSteps.h"
+#include "logic/combat/CombatSystem.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/world/Terrain.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/combat/CPRGroup.h"
+#include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/combat/CombatTargetWidget.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -202,6 +207,22 @@ JOURNEY(online_raider) {
     player.Expect(std::ranges::count(world.FrontendHeard(), std::string("DiscoverAnimal")) == 1, "one report");
     player.Wait(0.5);
     player.Look("raider_found");
+
+    player.Step("a tap on the raider makes him the target, by name and level");
+    const BoxCollider* body = person->GetNode()->GetInChildren<BoxCollider>();
+    const Vector2 onScreen(MainCamera::WorldToScreenPos(body->GetNode()->ToWorld(body->Center)));
+    const Node* over = EventCamera::Raycast(onScreen);
+    player.Expect(over == nullptr, Concat("nothing of the interface over the raider, not ", over ? over->Path() : ""));
+    player.ClickAt(onScreen);
+    player.WaitUntil("the raider targeted", [] {
+        const auto& target = UIManager::FindScript<CombatGroup>()->TargetWidget().Target();
+        return IsPresent(target) && target->GetEntityId() == "raider-1";
+    });
+    player.WaitUntil("the widget to read his name and level", [] {
+        const std::string text = UIManager::FindScript<CombatGroup>()->TargetWidget().Name().GetText();
+        return text.find(L10N::T::_("약탈자")) != std::string::npos && text.find('7') != std::string::npos;
+    });
+    player.Look("raider_targeted");
 }
 
 } // namespace Tarvish::Testing
