@@ -164,6 +164,10 @@ void CostumeActorBehavior::ChangeCostume(CostumeType type, const std::string& fi
 
 void CostumeActorBehavior::ChangeCostumeColor(CostumeType type, const ItemColor& color) {
     if (_figure) _figure->ChangeCostumeColor(type, color);
+    Costume_ColorChanged(type, color);
+}
+
+void CostumeActorBehavior::Costume_ColorChanged(CostumeType type, const ItemColor& color) {
     StoreColor(PartName(type), color);
 }
 
@@ -172,14 +176,15 @@ ItemColor CostumeActorBehavior::GetCostumeColor(CostumeType type) const {
 }
 
 void CostumeActorBehavior::ChangeEquipment(const std::string& path) {
-    if (path.empty()) {
-        if (_figure) _figure->ChangeEquipment({});
-        return;
-    }
+    if (path.empty()) return ResetEquipment();
     Store(EquipmentKey, path);
     if (!_figure) return;
     _figure->ChangeEquipment(path);
     if (const ItemColor colors = GetEquipmentColor(); colors.HasValue()) _figure->ChangeEquipmentColor(colors);
+}
+
+void CostumeActorBehavior::ResetEquipment() {
+    if (_figure) _figure->ChangeEquipment({});
 }
 
 const std::string& CostumeActorBehavior::GetEquipmentName() const {

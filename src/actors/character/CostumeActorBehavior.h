@@ -68,6 +68,10 @@ private:
     void Wear();
     /// Writes the look that the figure wears into the outfit.
     void StoreDisplay();
+    /// Takes the held model away.
+    void ResetEquipment();
+    /// Keeps a part's new colours: one key for one colour, three for three.
+    void Costume_ColorChanged(CostumeType type, const ItemColor& color);
 
     bool IsStored(std::string_view key) const;
     std::string Stored(std::string_view key) const;
