@@ -11,6 +11,7 @@
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
 #include "journeys/Journey.h"
+#include "journeys/Speech.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "support/client/journey/Road.h"
@@ -107,13 +108,7 @@ void SayInWindow(Player& player, std::string_view text) {
     player.Wait(0.05);
 }
 
-const ChatBubble* BubbleOf(const std::string& entityId) {
-    const auto* group = UIManager::FindScript<ChatBubbleGroup>();
-    if (!group) return nullptr;
-    for (const ChatBubble* bubble : group->ActiveBubbles())
-        if (bubble->Id() == entityId && bubble->GetNode()->IsActive()) return bubble;
-    return nullptr;
-}
+using Speech::BubbleOf;
 
 /// The bubble shows over the speaker and goes when its five seconds are up, not much later and not before.
 void ExpectBubbleToPass(Player& player, const std::string& entityId, std::string_view picture) {

@@ -16,6 +16,7 @@
 #include "engine/window/Screen.h"
 #include "journeys/GuideDogSteps.h"
 #include "journeys/Journey.h"
+#include "journeys/SavedWorlds.h"
 #include "journeys/StructureSteps.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/memos/MemoSystem.h"
@@ -60,15 +61,8 @@ constexpr float HandReach = 10;
 
 const Road::Castaway SavedWorld{.Name = "Robin", .Island = 1, .KeepGuide = true};
 
-/// A saved world that nobody has played yet, on the island beside the home waters' landing place.
 void MakeNewSavedWorld() {
-    Offline::WorldContext world;
-    world.PlayerSlot = 0;
-    world.TerrainId = "pe10gr_1";
-    const std::filesystem::path file =
-        Files::DataFolder() / "offline" / "home" / Concat("0", Offline::WorldContext::Extension);
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << Json::Write(world);
+    SavedWorlds::MakeNew();
 }
 
 std::string CurrentEvent() {

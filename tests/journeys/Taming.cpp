@@ -6,6 +6,7 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "engine/physics/Collider.h"
 #include "journeys/Fighters.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
@@ -23,6 +24,7 @@
 #include "ui/screens/combat/BattleActionButtonContainer.h"
 #include "ui/screens/combat/BattleActionButtons.h"
 #include "ui/screens/combat/CombatGroup.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "world/terrain/Util.h"
 
@@ -64,10 +66,21 @@ bool Says(const std::string& text) {
     return std::ranges::any_of(labels, [&](const UILabel* label) { return label->GetText() == text; });
 }
 
-/// Fights the animal: the battle view with it as the combat target.
+/// The middle of the animal's collider on the screen, where a player taps it.
+Vector2 OnScreen(const AnimalBehavior& animal) {
+    const BoxCollider* box = animal.GetNode()->GetInChildren<BoxCollider>();
+    const Vector3 centre = box ? box->GetNode()->ToWorld(box->Center) : animal.CurrentPosition();
+    return Vector2(MainCamera::WorldToScreenPos(centre));
+}
+
+/// Fights the animal as a player does: the battle view, then a tap on the animal makes it the combat target.
 void Target(Player& player, const std::string& id) {
     Screen().SetBattleView(CombatGroup::BattleViewMode::Battle);
-    CombatSystem::Instance()->SelectTarget(id);
+    player.Wait(0.5);
+    const Vector2 onScreen = OnScreen(*AnimalManager::Instance()->GetAnimal(id));
+    const Node* over = EventCamera::Raycast(onScreen);
+    player.Expect(over == nullptr, Concat("nothing of the interface over the animal, not ", over ? over->Path() : ""));
+    player.ClickAt(onScreen);
     player.WaitUntil(Concat("the ", id, " to be the target"), [id] {
         const auto& target = CombatSystem::Instance()->GetTarget().Value();
         return IsPresent(target) && target->GetEntityId() == id;

@@ -54,7 +54,22 @@ def _dying():
     return [
         Motion("Barehand_Die", 1.6, keyed(keys), tags=Tag.DEAD, fade_in=0.08, events=(sound(0.66, "land"),)),
         Motion("Water_Die", 1.6, keyed(drowning), tags=Tag.DEAD),
-    ]
+    ] + _fallen(struck, buckle, topple)
+
+
+def _fallen(struck, buckle, topple):
+    """The poses in which the collapsed people of the island are found: each falls once and lies still."""
+    poses = {
+        "A": stance(LYING, arm_l=150, arm_out_l=30, elbow_l=40, hip_r=44, knee_r=88),
+        "B": stance(LYING, roll=-18, arm=34, arm_in=80, elbow=96, hip=58, knee=92, hip_out=4),
+        "C": stance(LYING, twist=26, look=-30, arm_out=84, elbow=8, hip_l=8, knee_l=12),
+        "D": stance(LYING, hip_l=64, knee_l=108, hip_out=2, arm_out_r=70, arm_in_l=10, elbow_l=60),
+        "E": stance(LYING, look=34, nod=30, arm_out_l=92, arm_out_r=12, arm_in_r=-40, hip_r=30, knee_r=60),
+    }
+    return [Motion(f"Onehand_Die_{name}", 1.6,
+                   keyed({0: STAND, 0.14: struck, 0.4: buckle, 0.58: topple, 0.74: pose, 1: pose}),
+                   tags=Tag.DEAD, fade_in=0.08, events=(sound(0.7, "land"),))
+            for name, pose in poses.items()]
 
 
 def _warping():

@@ -1,5 +1,6 @@
 #include "actors/animals/AnimalManager.h"
 
+#include "actors/ObjectIdentifier.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/movement/PathMovable.h"
 #include "app/GameManager.h"
@@ -88,6 +89,9 @@ void AnimalManager::FillAnimal(AnimalBehavior& animal, const Messages::AppearAni
     animal.Level = record.Level;
     animal.Role = record.Role.value_or("");
     animal.GetNode()->SetLocalScale(Vector3(record.Display.BaseScale));
+    // What the server knows of is a creature that a tap touches and a fight targets; the templates that the island's
+    // own animals share with it carry no tag, since those are nobody's to touch.
+    animal.GetNode()->Tag = ObjectIdentifier::CreatureTag;
     animal.SetAlive(record.IsAlive, true);
     Watch(record.EntityId, animal);
     animal.HandleMoveMsg(record.Move);

@@ -70,8 +70,12 @@ void CharacterBehavior::SetupAmbientLighting() {
 }
 
 ChatableBase& CharacterBehavior::GetChatableBase() {
+    return *SharedChatableBase();
+}
+
+std::shared_ptr<ChatableBase> CharacterBehavior::SharedChatableBase() {
     if (!_chatable) _chatable = CreateChatableBase();
-    return *_chatable;
+    return _chatable;
 }
 
 std::unique_ptr<ChatableBase> CharacterBehavior::CreateChatableBase() {

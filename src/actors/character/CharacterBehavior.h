@@ -74,6 +74,8 @@ public:
 
     virtual std::string GetName() const = 0;
     ChatableBase& GetChatableBase();
+    /// The same adapter, for a chat line that may outlast the character.
+    std::shared_ptr<ChatableBase> SharedChatableBase();
 
     // Place
 
@@ -192,7 +194,7 @@ private:
     mutable std::optional<Ref<Node>> _interactionTransform;
     Ref<Node> _rootMotionTransform;
     std::unique_ptr<RootMotionMovable> _rootMotionMovable;
-    std::unique_ptr<ChatableBase> _chatable;
+    std::shared_ptr<ChatableBase> _chatable;
 };
 
 } // namespace Tarvish

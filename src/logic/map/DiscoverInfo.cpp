@@ -3,6 +3,7 @@
 #include "actors/ObjectIdentifier.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalManager.h"
+#include "actors/animals/HumanBehavior.h"
 #include "actors/pets/PetAI.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
@@ -46,8 +47,8 @@ void DiscoverInfo::SearchNearAnimals() {
         if (glm::length(animal->CurrentPosition() - here) > DiscoverForAnimal) continue;
         const auto type = static_cast<uint16_t>(animal->EntityTypeId);
         if (!_discoveredEntityTypes.insert(type).second) continue;
-        // TODO(human characters): a person of the island is announced as an enemy found, not an animal.
-        bool isHuman = false;
+        // A person of the island is announced as an enemy found, not as an animal.
+        const bool isHuman = dynamic_cast<const HumanBehavior*>(animal.Get()) != nullptr;
         MapSystem::DiscoverAnimalType(id, {MapSystem::Instance().Get(), [this, type, isHuman](bool reported) {
                                                if (!reported) {
                                                    _discoveredEntityTypes.erase(type);

@@ -67,8 +67,11 @@ void TerrainChunkBase::AddNaturalPrefab(int entityType, const std::string& path,
 
 void TerrainChunkBase::SetNaturalPrefab(Node* model, int entityType, Point2 tile, const std::string& poolName) {
     // A carcass lies at a yaw of its own tile's, unless its settings choose one.
-    const bool isCarcass = model->Get<AnimalBehavior>() != nullptr;
-    auto* natural = isCarcass ? model->GetOrAdd<AnimalNaturalObject>() : model->GetOrAdd<NaturalPrefabObject>();
+    // A model may bring its own kind, such as a person to rescue; else an animal's body makes a carcass.
+    NaturalPrefabObject* natural = model->Get<NaturalPrefabObject>();
+    if (!natural && model->Get<AnimalBehavior>()) natural = model->Add<AnimalNaturalObject>();
+    if (!natural) natural = model->Add<NaturalPrefabObject>();
+    const bool isCarcass = dynamic_cast<AnimalNaturalObject*>(natural) != nullptr;
     natural->SetEntity("", entityType, ToWorldTile(tile));
     natural->PoolName = poolName;
 
