@@ -15,7 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
-#include "journeys/Speech.h"
+#include "journeys/Bubbles.h"
 #include "journeys/StructureSteps.h"
 #include "logic/combat/CombatSystem.h"
 #include "net/messages/players/Entities.h"
@@ -96,7 +96,7 @@ RescueTarget& AwaitCastaway(Player& player, Online::OnlineWorld& world, Point2 t
     return *LyingOn(tile);
 }
 
-using Speech::BubbleOf;
+using Bubbles::BubbleOf;
 
 bool Announces(const std::string& text) {
     const AlarmGroup* alarms = UIManager::Alarm();

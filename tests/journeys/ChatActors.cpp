@@ -10,7 +10,7 @@
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "journeys/SavedWorlds.h"
-#include "journeys/Speech.h"
+#include "journeys/Bubbles.h"
 #include "support/client/journey/Road.h"
 
 #include <glm/geometric.hpp>
@@ -20,7 +20,7 @@ namespace {
 
 constexpr double TypedOut = 2.5;
 
-using Speech::BubbleOf;
+using Bubbles::BubbleOf;
 
 /// A saved world that nobody has played yet, where the guide begins with K.
 Road::Castaway FreshSavedWorld() {

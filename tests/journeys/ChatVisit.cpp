@@ -11,7 +11,7 @@
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
 #include "journeys/Journey.h"
-#include "journeys/Speech.h"
+#include "journeys/Bubbles.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "support/client/journey/Road.h"
@@ -108,7 +108,7 @@ void SayInWindow(Player& player, std::string_view text) {
     player.Wait(0.05);
 }
 
-using Speech::BubbleOf;
+using Bubbles::BubbleOf;
 
 /// The bubble shows over the speaker and goes when its five seconds are up, not much later and not before.
 void ExpectBubbleToPass(Player& player, const std::string& entityId, std::string_view picture) {

@@ -7,9 +7,9 @@ namespace Tarvish {
 class ChatBubble;
 }
 
-namespace Tarvish::Testing::Speech {
+namespace Tarvish::Testing::Bubbles {
 
 /// The bubble that shows over the speaker with that entity id, or null.
 const ChatBubble* BubbleOf(std::string_view entityId);
 
-} // namespace Tarvish::Testing::Speech
+} // namespace Tarvish::Testing::Bubbles

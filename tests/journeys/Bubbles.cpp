@@ -1,11 +1,11 @@
-#include "journeys/Speech.h"
+#include "journeys/Bubbles.h"
 
 #include "engine/scene/Node.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 
-namespace Tarvish::Testing::Speech {
+namespace Tarvish::Testing::Bubbles {
 
 const ChatBubble* BubbleOf(std::string_view entityId) {
     const auto* group = UIManager::FindScript<ChatBubbleGroup>();
@@ -15,4 +15,4 @@ const ChatBubble* BubbleOf(std::string_view entityId) {
     return nullptr;
 }
 
-} // namespace Tarvish::Testing::Speech
+} // namespace Tarvish::Testing::Bubbles
