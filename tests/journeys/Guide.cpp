@@ -542,7 +542,13 @@ JOURNEY(guide_returner) {
     ReturnerActionWatch watch;
 
     player.Step("greeted back by K, with a new notice in the column");
-    player.WaitFor("ToDoListGroup/Column/Icons/Notice");
+    // A notice that came while the island loaded waits in the folded column on the PC, behind its tab.
+    constexpr std::string_view notice = "ToDoListGroup/Column/Icons/Notice";
+    player.WaitUntil("the notice or the tab that holds it", [&] {
+        return player.Find(notice) || player.Find("ToDoListGroup/Tab");
+    });
+    if (!player.Find(notice)) player.Click("ToDoListGroup/Tab");
+    player.WaitFor(notice);
     WaitForEvent(player, "returner_greeting");
     player.Look("returner_greeting");
     HearOut(player);
@@ -561,6 +567,13 @@ JOURNEY(guide_returner) {
                   "the second choice to ask for the advisor's reset");
     HearOut(player);
     player.WaitUntil("the returner guide to end", [] { return CurrentEvent() == "blank"; }, 30);
+
+    player.Step("reading the notice, after which the column has nothing to show");
+    player.Click(notice);
+    player.WaitUntilGone(notice);
+    player.WaitUntilGone("ToDoListGroup/Column/Icons");
+    player.WaitUntilGone("ToDoListGroup/Tab");
+    player.Look("column_gone");
 }
 
 } // namespace Tarvish::Testing
