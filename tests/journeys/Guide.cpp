@@ -17,6 +17,7 @@
 #include "journeys/GuideDogSteps.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureSteps.h"
+#include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/memos/MemoSystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
@@ -32,11 +33,13 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/playguide/NavigateGroup.h"
+#include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -76,7 +79,10 @@ std::string CurrentEvent() {
 }
 
 void WaitForEvent(Player& player, std::string_view name) {
-    player.WaitUntil(Concat("the guide's event ", name), [name] { return CurrentEvent() == name; });
+    const auto reached = [name] { return CurrentEvent() == name; };
+    constexpr double Look = 0.25;
+    for (double waited = 0; waited < Player::Patience && !reached(); waited += Look) player.Wait(Look);
+    player.Expect(reached(), Concat("the guide's event ", name, ", not ", CurrentEvent()));
 }
 
 /// A tap on the box, or Space on the PC interface.
@@ -544,9 +550,8 @@ JOURNEY(guide_returner) {
     player.Step("greeted back by K, with a new notice in the column");
     // A notice that came while the island loaded waits in the folded column on the PC, behind its tab.
     constexpr std::string_view notice = "ToDoListGroup/Column/Icons/Notice";
-    player.WaitUntil("the notice or the tab that holds it", [&] {
-        return player.Find(notice) || player.Find("ToDoListGroup/Tab");
-    });
+    player.WaitUntil("the notice or the tab that holds it",
+                     [&] { return player.Find(notice) || player.Find("ToDoListGroup/Tab"); });
     if (!player.Find(notice)) player.Click("ToDoListGroup/Tab");
     player.WaitFor(notice);
     WaitForEvent(player, "returner_greeting");
@@ -580,6 +585,84 @@ JOURNEY(guide_returner) {
 
 namespace Tarvish::Testing {
 
+namespace {
+
+/// Moves on through the event's lines, and no further.
+void HearEventOut(Player& player, std::string_view name) {
+    for (int line = 0; line < 8 && CurrentEvent() == name; ++line) {
+        player.Wait(TypedOut);
+        if (CurrentEvent() != name) break;
+        if (player.Find("Talk/Box/Text")) PressOnDialogue(player);
+        player.Wait(0.3);
+    }
+    player.Expect(CurrentEvent() != name, Concat("the dialogue to have moved on from ", name));
+}
+
+Logic::PlayGuide::CustomCommand& GuideCommand() {
+    return *PlayGuideSystem::Instance()->Command;
+}
+
+/// The HUD that the opening hides; the to-do column stands for all of it.
+bool HudShows() {
+    const auto* column = UIManager::FindScript<ToDoListGroupBase>();
+    return column && column->GetVisibleController().IsVisible();
+}
+
+/// The staged opening of the tutorial island: the player lies by a crashed bike, K rides up and brings them round,
+/// and his dog leads them to its first place.
+void TutorialOpening(Player& player) {
+    player.Step("lying by the crashed bike as the curtain lifts");
+    // The opening's line passes by itself while the island comes up.
+    player.WaitUntil("the opening",
+                     [] { return CurrentEvent() == "tutorial_opening" || CurrentEvent() == "tutorial_k_arrives"; });
+    player.Expect(!HudShows(), "the HUD to be hidden for the opening");
+    player.Expect(InputSystem::Instance()->MoveLock(), "the player to lie still");
+    player.WaitUntil("the guide dog by the bike", [] { return GuideCommand().Dog() != nullptr; }, 20);
+    player.Wait(1);
+    player.Look("opening");
+
+    player.Step("K riding up on his bike");
+    player.WaitUntil("K on his bike beside the player", [] { return GuideCommand().K() != nullptr; }, 20);
+    WaitForEvent(player, "tutorial_k_arrives");
+    player.Wait(2);
+    player.Look("k_arrives");
+    HearEventOut(player, "tutorial_k_arrives");
+
+    player.Step("K bringing the player round, who gets up");
+    WaitForEvent(player, "tutorial_cpr");
+    player.Wait(1);
+    player.Look("k_cpr");
+    player.WaitUntil("the HUD back once the player is up", HudShows, 20);
+    HearEventOut(player, "tutorial_cpr");
+
+    player.Step("meeting K's dog");
+    WaitForEvent(player, "tutorial_dog");
+    player.Expect(InputSystem::Instance()->MoveLock(), "the player to stand by while K talks");
+    player.Wait(1);
+    player.Look("meeting_the_dog");
+    HearEventOut(player, "tutorial_dog");
+
+    player.Step("following the dog to its first place");
+    WaitForEvent(player, "tutorial_follow_dog");
+    HearOut(player);
+    player.Expect(!InputSystem::Instance()->MoveLock(), "the player to walk again once the opening ends");
+    player.WaitFor(Player::Label("개를 따라가세요"));
+    player.WaitFor("Distance/Text");
+    player.Look("following_the_dog");
+    const int before = ShownMetres(player);
+    const Point2 start = PlayerBehavior::LocalPlayer()->CurrentTile();
+    for (int leg = 0; leg < 40 && CurrentEvent() == "tutorial_follow_dog"; ++leg) {
+        WalkToMarker(player, 0.5);
+        player.Wait(0.3);
+    }
+    const Point2 tile = PlayerBehavior::LocalPlayer()->CurrentTile();
+    player.Expect(CurrentEvent() != "tutorial_follow_dog",
+                  Concat("to reach the dog's place ", before, " m from ", start.x, ",", start.y, ", not to stop at ",
+                         tile.x, ",", tile.y));
+}
+
+} // namespace
+
 /// On the online tutorial island the guide's flows begin by themselves: one as the guide begins on the island, one
 /// for a quest whose reward was taken, and one when the player reaches a level.
 JOURNEY(guide_tutorial) {
@@ -588,6 +671,8 @@ JOURNEY(guide_tutorial) {
     LandKeepingGuide(player, world);
     player.Expect(PlayGuideSystem::Instance()->CurrentRole() == Logic::PlayGuide::GuideRole::Tutorial,
                   "the tutorial island's guide");
+
+    TutorialOpening(player);
 
     player.Step("walking, as K asks on the tutorial island");
     WaitForEvent(player, "tutorial_welcome");
