@@ -590,7 +590,8 @@ void Commands::BeginFlow(const std::string& flowName) {
 }
 
 void Commands::CheckEventQuests() {
-    // TODO(quests): ask the quest system to check its event quests, once it has that step.
+    // Event quests are the server's: it starts them itself, and the client has nothing of its own to check.
+    DeveloperConsole::Instance().Print("Event quests are checked by the server; nothing to check here");
 }
 
 void Commands::ShowWarpRushAllRankings() {
