@@ -14,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
+#include "journeys/DialogueSteps.h"
 #include "journeys/GuideDogSteps.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureSteps.h"
@@ -57,7 +58,6 @@ namespace {
 using Logic::PlayGuide::PlayGuideSystem;
 using Logic::PlayGuide::ToDoListSystem;
 
-constexpr double TypedOut = 2.5;
 /// How near the hand's point must come to what it points at.
 constexpr float HandReach = 10;
 
@@ -83,25 +83,6 @@ void WaitForEvent(Player& player, std::string_view name) {
     constexpr double Look = 0.25;
     for (double waited = 0; waited < Player::Patience && !reached(); waited += Look) player.Wait(Look);
     player.Expect(reached(), Concat("the guide's event ", name, ", not ", CurrentEvent()));
-}
-
-/// A tap on the box, or Space on the PC interface.
-void PressOnDialogue(Player& player) {
-    if (player.IsMobile())
-        player.ClickAt(Player::CenterOf(player.WaitFor("Main/Touch")));
-    else
-        player.Press(KeyCode::Space);
-}
-
-/// Lets each line type itself out, then moves on, until the dialogue has said everything.
-void HearOut(Player& player) {
-    player.WaitFor("Talk/Box/Text");
-    for (int line = 0; line < 8 && player.Find("Talk/Box/Text"); ++line) {
-        player.Wait(TypedOut);
-        PressOnDialogue(player);
-        player.Wait(0.3);
-    }
-    player.WaitUntilGone("Talk/Box/Text");
 }
 
 void ExpectHandOn(Player& player, std::string_view target) {
