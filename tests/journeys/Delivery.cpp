@@ -34,15 +34,15 @@ JOURNEY(online_delivery) {
     player.Expect(Screen()->CanDeliver(), "reeds to be deliverable");
     // The forum's mission has had one of its three; the title counts what the choice would bring it to.
     constexpr std::string_view title = "DeliveryGroup/Content/Delivery/Items/Title";
-    player.WaitUntil("the mission's step in the title", [&] {
-        return player.Find(title) && Strings::Contains(player.Read(title), "1</em> / 3");
-    });
+    player.WaitUntil("the mission's step in the title",
+                     [&] { return player.Find(title) && Strings::Contains(player.Read(title), "1</em> / 3"); });
     player.Expect(!player.Read("DeliveryGroup/Content/Delivery/Items/Reward").empty(), "the mission's reward");
 
     player.Step("filling the choice by itself, then putting the reeds in");
     player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
     player.WaitUntil("both reeds chosen", [] { return Screen()->Widget().List().SelectedCount() == 2; });
-    player.Expect(Strings::Contains(player.Read(title), "3</em> / 3"), Concat("the step filled, not ", player.Read(title)));
+    player.Expect(Strings::Contains(player.Read(title), "3</em> / 3"),
+                  Concat("the step filled, not ", player.Read(title)));
     player.Wait(0.5);
     player.Look("camp_storage");
     player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");

@@ -12,11 +12,12 @@ namespace Tarvish::Testing {
 namespace {
 
 Messages::CurrentArchipelagoTodos Mission(int point, bool notified) {
-    return {.CurrentTodos = Messages::ArchipelagoTodos{.CurrentPoint = point,
-                                                       .ClearPoint = 100,
-                                                       .Todos = {{.Id = "find_lake", .Progress = point > 0, .GoalCount = 1},
-                                                                 {.Id = "gather_samples", .GoalCount = 1}},
-                                                       .IsNotified = notified},
+    return {.CurrentTodos =
+                Messages::ArchipelagoTodos{.CurrentPoint = point,
+                                           .ClearPoint = 100,
+                                           .Todos = {{.Id = "find_lake", .Progress = point > 0, .GoalCount = 1},
+                                                     {.Id = "gather_samples", .GoalCount = 1}},
+                                           .IsNotified = notified},
             .ActiveRegionId = "1"};
 }
 

@@ -2,10 +2,10 @@
 
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "logic/factions/FactionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/TagFilter.h"
-#include "logic/factions/FactionSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/missions/MissionToDo.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
@@ -55,8 +55,8 @@ int DeliveryWidget::SelectionLimit() const {
     return _todo ? std::abs(_todo->GoalCount - _todo->Progress) : _condition.Count;
 }
 
-std::optional<Messages::MissionToDo> DeliveryWidget::GetCurrentNotCompletedTodo(
-    const std::vector<Messages::MissionToDo>& todos) {
+std::optional<Messages::MissionToDo>
+DeliveryWidget::GetCurrentNotCompletedTodo(const std::vector<Messages::MissionToDo>& todos) {
     const auto open = std::ranges::find_if(todos, [](const auto& todo) { return todo.Progress < todo.GoalCount; });
     return open == todos.end() ? std::nullopt : std::optional(*open);
 }
@@ -114,9 +114,10 @@ void DeliveryWidget::UpdateTitleLabel() {
         if (const auto* step = card ? card->GetCurrentToDo() : nullptr) subject = step->DisplayText;
     }
     if (!_todo) return _titleLabel->SetText(std::string());
-    const std::string main = subject.empty() ? std::string() : L10N::T::Format("[icon=icon_map_poi_box:1.3] {0}", subject);
-    _titleLabel->SetText(Concat(main, L10N::T::Format(" <em>{0}</em> / {1}",
-                                                      _todo->Progress + _itemList->SelectedCount(), _todo->GoalCount)));
+    const std::string main =
+        subject.empty() ? std::string() : L10N::T::Format("[icon=icon_map_poi_box:1.3] {0}", subject);
+    _titleLabel->SetText(Concat(
+        main, L10N::T::Format(" <em>{0}</em> / {1}", _todo->Progress + _itemList->SelectedCount(), _todo->GoalCount)));
 }
 
 void DeliveryWidget::UpdateButtonState() {

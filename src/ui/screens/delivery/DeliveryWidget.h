@@ -32,7 +32,8 @@ public:
     void QuickFill();
     bool ItemListFilter(const ItemData& item) const;
     /// The first step of the mission that is not done yet.
-    static std::optional<Messages::MissionToDo> GetCurrentNotCompletedTodo(const std::vector<Messages::MissionToDo>& todos);
+    static std::optional<Messages::MissionToDo>
+    GetCurrentNotCompletedTodo(const std::vector<Messages::MissionToDo>& todos);
     bool CanDeliver() const;
     ItemList& List() const { return *_itemList; }
     // For the guide's pointer.

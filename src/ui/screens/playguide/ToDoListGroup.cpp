@@ -92,6 +92,7 @@ void ToDoListGroup::OnLateUpdate() {
     FadeIcons();
     FadeScreen();
     FollowDetail();
+    PlaceFold();
 }
 
 void ToDoListGroup_PC::OnStart() {

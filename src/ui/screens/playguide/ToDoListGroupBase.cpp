@@ -35,6 +35,8 @@ using Logic::PlayGuide::ToDoListSystem;
 
 constexpr double SoundGap = 1;
 constexpr float IconGap = 8;
+constexpr float IconWidth = 64;
+constexpr float FoldGap = 4;
 /// With nothing to show, the screen fades out over a second.
 constexpr float FadeSpeed = 1;
 /// The column keeps clear of the chat line below it, which stands higher on a portrait screen.
@@ -270,9 +272,20 @@ void ToDoListGroupBase::FadeScreen() {
     if (auto* panel = GetNode()->Get<UIRect>()) panel->SetAlpha(_screenAlpha);
 }
 
+void ToDoListGroupBase::PlaceFold() {
+    // The fold button stands beside the card, or beside the buttons when no card shows.
+    Node* fold = _closeBtn->GetNode();
+    const Node* card = _detailWidget->GetNode();
+    const float x = card->IsActiveSelf() ? card->LocalPosition().x + UIUtility::WidgetWidth(card) + FoldGap +
+                                               UIUtility::WidgetWidth(fold) / 2
+                                         : IconWidth + FoldGap + UIUtility::WidgetWidth(fold) / 2;
+    if (fold->LocalPosition().x != x) fold->SetLocalPosition({x, fold->LocalPosition().y, 0});
+}
+
 void ToDoListGroupBase::OnLateUpdate() {
     FadeIcons();
     FadeScreen();
+    PlaceFold();
 }
 
 } // namespace Tarvish

@@ -59,6 +59,7 @@ protected:
     float WidthRatio() const;
     void FadeIcons();
     void FadeScreen();
+    void PlaceFold();
     bool ShowsVertical() const { return _showVertical; }
     void SetShowVertical(bool show) { _showVertical = show; }
 
