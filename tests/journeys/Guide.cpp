@@ -644,6 +644,22 @@ void TutorialOpening(Player& player) {
 
 } // namespace
 
+/// A player who keeps moving from island to island is met by K, who tells them what a home is for.
+JOURNEY(guide_nomad) {
+    Online::OnlineWorld world(Online::Fixture::Named("guide_nomad"));
+    world.ServeDuringFrames();
+    LandKeepingGuide(player, world);
+
+    player.Step("greeted by K as a wanderer");
+    WaitForEvent(player, "nomad_greeting");
+    player.WaitFor(Player::Label("또 짐을 싸 들고 왔군. 한곳에 머물지 않는 떠돌이의 삶도 나쁘지 않지."));
+    player.Wait(TypedOut);
+    player.Look("nomad_greeting");
+    HearOut(player);
+    player.WaitUntil("the nomad guide to end", [] { return CurrentEvent() == "blank"; }, 30);
+    player.Expect(PlayGuideSystem::Instance()->IsFlowProgressed("nomad_guide"), "the nomad guide to be kept as told");
+}
+
 /// On the online tutorial island the guide's flows begin by themselves: one as the guide begins on the island, one
 /// for a quest whose reward was taken, and one when the player reaches a level.
 JOURNEY(guide_tutorial) {
