@@ -21,6 +21,7 @@
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/memos/MemoSystem.h"
+#include "logic/notices/WebEventSystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/social/ChatStruct.h"
@@ -643,6 +644,26 @@ void TutorialOpening(Player& player) {
 }
 
 } // namespace
+
+/// The island's web event waits in the to-do column as a button of its own, and opens its page.
+JOURNEY(web_event) {
+    Online::OnlineWorld world(Online::Fixture::Named("web_event"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("the web event's button in the column");
+    constexpr std::string_view button = "ToDoListGroup/Column/Icons/WebEvent";
+    player.WaitUntil("the web event or the tab that holds it",
+                     [&] { return player.Find(button) || player.Find("ToDoListGroup/Tab"); });
+    if (!player.Find(button)) player.Click("ToDoListGroup/Tab");
+    player.WaitFor(button);
+    player.Expect(Strings::Contains(WebEventSystem::Instance()->EventAddress(), "https://events.example/harvest?"),
+                  "the event's page, with the player's query");
+    player.Look("web_event");
+    player.Click(button);
+    player.Wait(0.5);
+    player.Expect(player.Find(button) != nullptr, "the button to stay while the event runs");
+}
 
 /// A player who keeps moving from island to island is met by K, who tells them what a home is for.
 JOURNEY(guide_nomad) {

@@ -273,13 +273,14 @@ void ToDoListGroupBase::FadeScreen() {
 }
 
 void ToDoListGroupBase::PlaceFold() {
-    // The fold button stands beside the card, or beside the buttons when no card shows.
+    // The fold button stands beside the card's top, or beside the first button when no card shows.
     Node* fold = _closeBtn->GetNode();
+    if (!_foldY) _foldY = fold->LocalPosition().y;
     const Node* card = _detailWidget->GetNode();
-    const float x = card->IsActiveSelf() ? card->LocalPosition().x + UIUtility::WidgetWidth(card) + FoldGap +
-                                               UIUtility::WidgetWidth(fold) / 2
-                                         : IconWidth + FoldGap + UIUtility::WidgetWidth(fold) / 2;
-    if (fold->LocalPosition().x != x) fold->SetLocalPosition({x, fold->LocalPosition().y, 0});
+    const bool beside = card->IsActiveSelf();
+    const float left = beside ? card->LocalPosition().x + UIUtility::WidgetWidth(card) : IconWidth;
+    const Vector3 at{left + FoldGap + UIUtility::WidgetWidth(fold) / 2, beside ? *_foldY : -IconWidth / 2, 0};
+    if (fold->LocalPosition() != at) fold->SetLocalPosition(at);
 }
 
 void ToDoListGroupBase::OnLateUpdate() {
