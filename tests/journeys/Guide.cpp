@@ -13,6 +13,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "journeys/DialogueSteps.h"
 #include "journeys/GuideDogSteps.h"
@@ -20,6 +21,7 @@
 #include "journeys/StructureSteps.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/client/ClientInteractionQuest.h"
 #include "logic/memos/MemoSystem.h"
 #include "logic/notices/WebEventSystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
@@ -28,6 +30,7 @@
 #include "logic/social/SocialSystem.h"
 #include "net/Connection.h"
 #include "net/Connections.h"
+#include "net/messages/progression/Quests.h"
 #include "net/messages/progression/Statistics.h"
 #include "offline/saves/WorldContext.h"
 #include "render/camera/MainCamera.h"
@@ -110,11 +113,9 @@ int ShownMetres(Player& player) {
 }
 
 /// One leg towards the guide's marker, as a player would steer by it.
-void WalkToMarker(Player& player, double seconds) {
-    const Node* marker = player.Find("Portrait/Rim");
-    if (!marker) return;
+void WalkToward(Player& player, Vector2 onScreen, double seconds) {
     const Vector2 centre{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
-    const Vector2 way = Player::CenterOf(*marker) - centre;
+    const Vector2 way = onScreen - centre;
     if (player.IsMobile()) {
         const Vector2 stick{Screen::Width() * 0.2f, Screen::Height() * 0.32f};
         player.Drag(stick, stick + glm::normalize(way) * 80.0f, seconds);
@@ -123,6 +124,10 @@ void WalkToMarker(Player& player, double seconds) {
     } else {
         player.Hold(way.y > 0 ? KeyCode::W : KeyCode::S, seconds);
     }
+}
+
+void WalkToMarker(Player& player, double seconds) {
+    if (const Node* marker = player.Find("Portrait/Rim")) WalkToward(player, Player::CenterOf(*marker), seconds);
 }
 
 void Walk(Player& player, KeyCode key, double seconds) {
@@ -663,6 +668,66 @@ JOURNEY(web_event) {
     player.Click(button);
     player.Wait(0.5);
     player.Expect(player.Find(button) != nullptr, "the button to stay while the event runs");
+}
+
+namespace {
+
+/// Near enough to touch him where he shows on screen.
+constexpr float StoryKReach = 350;
+
+ClientInteractionQuest* StoryK() {
+    for (auto* quest : Scene::FindAll<ClientInteractionQuest>())
+        if (quest->Character() == Shared::Quest::EpicNPCType::K) return quest;
+    return nullptr;
+}
+
+/// Touches the story's K and takes the ring's entry of his action.
+void ActWithStoryK(Player& player) {
+    player.WaitUntil("K standing on the island", [] { return StoryK() != nullptr; });
+    // His marker leads to where the story has him wait.
+    const auto away = [] {
+        return glm::distance(PlayerBehavior::LocalPlayer()->CurrentPosition(), StoryK()->GetNode()->Position());
+    };
+    for (int leg = 0; leg < 30 && away() > StoryKReach; ++leg)
+        WalkToward(player, Vector2(MainCamera::WorldToScreenPos(StoryK()->GetNode()->Position())), 0.3);
+    player.Wait(1);
+    Touch(player, StoryK()->GetNode());
+    player.WaitUntil("K's action in the ring",
+                     [] { return RingEntry(InteractionData::Interaction::ClientSidePropAction) != nullptr; });
+    player.Look(StoryK()->Need ? "story_k_need" : "story_k_talk");
+    player.ClickAt(Player::CenterOf(*RingEntry(InteractionData::Interaction::ClientSidePropAction)));
+}
+
+int HeardOf(Online::OnlineWorld& world, std::string_view record) {
+    return static_cast<int>(std::ranges::count(world.FrontendHeard(), record));
+}
+
+} // namespace
+
+/// The story's K waits on the island as the server places him: the player talks to him, and hands him what he asks for.
+JOURNEY(story_character) {
+    Online::OnlineWorld world(Online::Fixture::Named("story_character"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("talking to the story's K");
+    world.Push(Messages::AppearEpicNPC{.Npcs = {{.Npc = Shared::Quest::EpicNPCType::K, .Interaction = true}}});
+    ActWithStoryK(player);
+    player.WaitUntil("the talk told to the server", [&] { return HeardOf(world, "InteractWithEpicNPC") == 1; });
+
+    player.Step("handing K the reed he asks for");
+    world.Push(Messages::AppearEpicNPC{.Npcs = {{.Npc = Shared::Quest::EpicNPCType::K,
+                                                 .Interaction = true,
+                                                 .Need = std::pair<std::string, int>{"reed", 1}}}});
+    player.WaitUntil("K asking for a reed", [] { return StoryK() && StoryK()->Need; });
+    Road::CloseMenu(player);
+    ActWithStoryK(player);
+    player.WaitFor("PopupItemSelector/Grid/View/Item");
+    player.Click("PopupItemSelector/Grid/View/Item");
+    player.WaitFor(Concat("PopupItemSelector/'", L10N::T::_("건네주기 {0}/{1}", 1, 1), "'"));
+    player.Look("story_k_hand_over");
+    player.Click("PopupItemSelector/Footer/Confirm");
+    player.WaitUntil("the reed handed over", [&] { return HeardOf(world, "InteractWithEpicNPC") == 2; });
 }
 
 /// A player who keeps moving from island to island is met by K, who tells them what a home is for.
