@@ -32,6 +32,7 @@
 #include "net/Connections.h"
 #include "net/messages/progression/Quests.h"
 #include "net/messages/progression/Statistics.h"
+#include "net/messages/structures/Storage.h"
 #include "offline/saves/WorldContext.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
@@ -649,6 +650,50 @@ void TutorialOpening(Player& player) {
 }
 
 } // namespace
+
+namespace {
+
+/// Keeps the menu badges as the game stores them.
+class StoredBadges final : public Network::IConnectionHook {
+public:
+    StoredBadges() { Connections::Frontend().AddHook(this); }
+    ~StoredBadges() { Connections::Frontend().RemoveHook(this); }
+
+    bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
+        if (const auto* item = msg.As<Messages::SetStorageItem>(); item && item->Key == "RecentlyUnlockedMenuList")
+            Last = std::string(item->Value.begin(), item->Value.end());
+        return false;
+    }
+
+    std::string Last;
+};
+
+} // namespace
+
+/// A newly opened menu carries a badge until the player has opened it once; then the cleared badge is kept on the
+/// server, so that it does not come back.
+JOURNEY(menu_badge) {
+    Online::OnlineWorld world(Online::Fixture::Named("landing"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    StoredBadges stored;
+
+    player.Step("the market's new badge in the menu");
+    player.Click("MenuButton");
+    player.WaitFor("Market/Dot");
+    player.Look("menu_badge");
+    player.Click("Market");
+    player.WaitUntil("the cleared badge stored", [&] { return Strings::Contains(stored.Last, "\"Market\":false"); });
+    player.WaitFor("MarketGroup/Title/Close");
+    player.Click("MarketGroup/Title/Close");
+    player.WaitUntilGone("MarketGroup/Title/Close");
+
+    player.Step("the menu again, without the market's badge");
+    if (!player.Find("Market")) player.Click("MenuButton");
+    player.WaitFor("Market");
+    player.WaitUntilGone("Market/Dot");
+    player.Look("menu_badge_cleared");
+}
 
 /// The island's web event waits in the to-do column as a button of its own, and opens its page.
 JOURNEY(web_event) {
