@@ -116,8 +116,9 @@ void DeliveryWidget::UpdateTitleLabel() {
     if (!_todo) return _titleLabel->SetText(std::string());
     const std::string main =
         subject.empty() ? std::string() : L10N::T::Format("[icon=icon_map_poi_box:1.3] {0}", subject);
-    _titleLabel->SetText(Concat(
-        main, L10N::T::Format(" <em>{0}</em> / {1}", _todo->Progress + _itemList->SelectedCount(), _todo->GoalCount)));
+    const std::string count =
+        L10N::T::Format("<em>{0}</em> / {1}", _todo->Progress + _itemList->SelectedCount(), _todo->GoalCount);
+    _titleLabel->SetText(main.empty() ? count : Concat(main, " ", count));
 }
 
 void DeliveryWidget::UpdateButtonState() {
