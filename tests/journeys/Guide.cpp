@@ -23,6 +23,7 @@
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/client/ClientInteractionQuest.h"
 #include "logic/memos/MemoSystem.h"
+#include "logic/menu/MenuSystem.h"
 #include "logic/notices/WebEventSystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
@@ -44,6 +45,8 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/playguide/NavigateGroup.h"
 #include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -670,6 +673,54 @@ public:
 
 } // namespace
 
+namespace {
+
+/// The entries that the open menu shows.
+std::set<MenuType> ShownMenus() {
+    std::set<MenuType> shown;
+    if (const auto* menu = UIManager::FindScript<MenuListGroupBase>())
+        for (const MenuWidget* entry : menu->GetNode()->GetAllInChildren<MenuWidget>())
+            if (entry->GetNode()->IsActive()) shown.insert(entry->Menu());
+    return shown;
+}
+
+/// Opens the menu, holds it against what the island's mode offers, and leaves it open.
+void ExpectModesMenu(Player& player, std::string_view shot, std::initializer_list<MenuType> present,
+                     std::initializer_list<MenuType> absent) {
+    Road::CloseMenu(player);
+    player.Click("MenuButton");
+    player.WaitUntil("the menu's entries", [] { return !ShownMenus().empty(); });
+    player.Wait(0.5);
+    for (const MenuType type : ShownMenus())
+        player.Expect(!MenuSystem::IsHiddenMenu(type), Concat("no entry that the mode hides, not ", EnumName(type)));
+    for (const MenuType type : present)
+        player.Expect(ShownMenus().contains(type), Concat("the mode's entry ", EnumName(type)));
+    for (const MenuType type : absent)
+        player.Expect(!ShownMenus().contains(type), Concat("no entry ", EnumName(type), " in this mode"));
+    player.Look(shot);
+}
+
+} // namespace
+
+/// A saved world's menu shows exactly what a saved world offers.
+JOURNEY(menu_saved_world) {
+    MakeNewSavedWorld();
+    Road::ReachIsland(player, {.Name = "Robin", .Island = 1});
+    player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
+    player.Step("the saved world's menu");
+    ExpectModesMenu(player, "menu_offline", {MenuType::Inventory, MenuType::Encyclopedia, MenuType::Config},
+                    {MenuType::Craft, MenuType::Market, MenuType::Clan, MenuType::Shop});
+}
+
+/// The creative island's menu adds building and its market to a saved world's.
+JOURNEY(menu_creative) {
+    Road::ReachIsland(player);
+    player.Expect(GameManager::ClusterMode == ClusterMode::Editable, "to be on the creative island");
+    player.Step("the creative island's menu");
+    ExpectModesMenu(player, "menu_editable", {MenuType::Inventory, MenuType::Craft, MenuType::WarpShop},
+                    {MenuType::Market, MenuType::Clan, MenuType::Shop});
+}
+
 /// A newly opened menu carries a badge until the player has opened it once; then the cleared badge is kept on the
 /// server, so that it does not come back.
 JOURNEY(menu_badge) {
@@ -679,7 +730,8 @@ JOURNEY(menu_badge) {
     StoredBadges stored;
 
     player.Step("the market's new badge in the menu");
-    player.Click("MenuButton");
+    ExpectModesMenu(player, "menu_online", {MenuType::Inventory, MenuType::Market, MenuType::Clan},
+                    {MenuType::WarpShop, MenuType::Connect});
     player.WaitFor("Market/Dot");
     player.Look("menu_badge");
     player.Click("Market");
