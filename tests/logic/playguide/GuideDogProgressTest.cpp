@@ -124,5 +124,22 @@ TEST_F(GuideDogProgress, TheOpeningHoldsThePlayerUntilItEndsOrTheGuideIsCleared)
     EXPECT_EQ(guide.Command->Dog(), nullptr);
 }
 
+TEST_F(GuideDogProgress, APlayerBackAfterBeingBroughtRoundFindsKStandingBy) {
+    GameManager::ClusterMode = ClusterMode::Online;
+    GuideStorageData record;
+    record.CompletedEvents["normal_flow"] = {"tutorial_opening", "tutorial_k_arrives", "tutorial_cpr", "tutorial_dog"};
+    OrderedMap<std::string, Bytes> stored;
+    stored[PlayGuideSystem::StorageKey(GuideRole::Tutorial)] = Json::WriteToBytes(record);
+    PlayGuideSystem& guide = *PlayGuideSystem::Instance();
+    guide.Initialize(GuideRole::Tutorial, stored, false);
+    guide.BeginGuide();
+    EXPECT_EQ(guide.GetCurrentEvent()->Name, "tutorial_dog");
+    ASSERT_TRUE(Testing::RunUntil([&] { return guide.Command->K() != nullptr; })) << "K comes back, standing by";
+    EXPECT_TRUE(InputSystem::Instance()->MoveLock()) << "until he has had his say";
+    EXPECT_EQ(guide.Command->LastDogGuideState(), DogGuideState::AfterCpr);
+    guide.ClearAll();
+    EXPECT_FALSE(InputSystem::Instance()->MoveLock());
+}
+
 } // namespace
 } // namespace Tarvish::Logic::PlayGuide
