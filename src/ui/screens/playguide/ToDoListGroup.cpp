@@ -143,6 +143,7 @@ bool ToDoListGroup_PC::ShowContent(bool iconsShown) {
     const bool any = !CanHideVertical();
     if (UIRect* column = ColumnOf(*_vertical)) column->GetNode()->SetActive(any);
     _vertical->SetActive(any && iconsShown);
+    _closeBtn->GetNode()->SetActive(any && iconsShown);
     if (!any) {
         _detailWidget->GetNode()->SetActive(false);
         _handle->GetNode()->SetActive(false);
