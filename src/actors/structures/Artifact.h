@@ -114,6 +114,8 @@ public:
     Vector3 Center() const override;
     Vector3 InteractionPosition() const override;
     float InteractionDistance() const override;
+    /// The construction site's marker over a site of the local player's; null for none.
+    Node* GetSiteDecoration() const { return _siteMarker.Get(); }
     std::string GetName() const override;
     void Select(bool isSelected) override;
 

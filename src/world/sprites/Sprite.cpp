@@ -1,5 +1,11 @@
 #include "world/sprites/Sprite.h"
 
+#include "engine/render/Image.h"
+
+#include "engine/render/Texture.h"
+
+#include "engine/render/Material.h"
+
 #include "actors/naturals/NaturalSpriteObject.h"
 #include "actors/naturals/TreeComponent.h"
 #include "core/scene/LayerHelper.h"
@@ -177,6 +183,32 @@ void Sprite::UpdateTransform() {
     GetNode()->SetLocalScale({(lies ? LyingScale : StandingScale) * size, 1});
     GetNode()->SetRotation(_initialRotation);
     TransformUpdated.Raise();
+}
+
+bool Sprite::IsTransparentAt(Vector3 worldPoint, Vector3 rayDirection) const {
+    if (!_definition || _definition->Positions.size() < 3 || _definition->Uvs.size() < 3) return false;
+    const auto material = GetNode()->Get<SpriteView>() ? GetNode()->Get<SpriteView>()->SharedMaterial() : nullptr;
+    const auto texture = material ? material->MainTexture() : nullptr;
+    if (!texture || texture->Width() < 1 || texture->Height() < 1) return false;
+    // Onto the picture's plane, along the ray.
+    Vector3 local = GetNode()->ToLocal(worldPoint);
+    const Vector3 direction = Vector3(GetNode()->WorldToLocal() * glm::vec4(rayDirection, 0));
+    if (local.z != 0 && direction.z != 0) local -= direction * (local.z / direction.z);
+    // The picture is laid on the sprite's strips without distortion: the first three points give the whole map.
+    const auto& p = _definition->Positions;
+    const auto& uv = _definition->Uvs;
+    const Vector2 a = p[1] - p[0], b = p[2] - p[0];
+    const float determinant = a.x * b.y - a.y * b.x;
+    if (std::abs(determinant) < 1e-6f) return false;
+    const Vector2 d = Vector2(local) - p[0];
+    const float s = (d.x * b.y - d.y * b.x) / determinant, t = (a.x * d.y - a.y * d.x) / determinant;
+    const Vector2 at = uv[0] + (uv[1] - uv[0]) * s + (uv[2] - uv[0]) * t;
+    if (at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1) return true;
+    const Image& pixels = texture->Pixels();
+    if (pixels.Width() < 1 || pixels.Height() < 1) return false;
+    const int x = std::clamp(static_cast<int>(at.x * pixels.Width()), 0, pixels.Width() - 1);
+    const int y = std::clamp(static_cast<int>(at.y * pixels.Height()), 0, pixels.Height() - 1);
+    return pixels.Pixel(x, y).a <= 0;
 }
 
 const SpriteDefinition& Sprite::GetSpriteDefinition() const {
