@@ -1,5 +1,6 @@
 // Choosing items in the bag: the panel beside the grid names the reeds' performance, maintenance and the recipes
-// that use them, a link opens the recipe selector on one, and a garment shows its defence.
+// that use them, a drag up the list folds the header, a row opens the recipe selector on one, and a garment shows
+// its defence.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -10,7 +11,9 @@
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/items/ItemList.h"
-#include "ui/framework/controls/text/LinkText.h"
+#include "ui/screens/inventory/info/ItemContextPages.h"
+#include "ui/screens/inventory/info/ItemInfoWidget.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish::Testing {
@@ -68,13 +71,23 @@ JOURNEY(item_info) {
     player.Expect(!Shows(player, "제작 가능한 아이템"), "no recipe, as the island has unlocked none");
     player.Look("reed");
 
-    player.Step("following a link to a blueprint");
-    const Node* details = player.Find(Concat(Panel, "/Description"));
-    // The blueprint comes last; the island has unlocked it, as it has every structure.
-    const auto links = details ? details->GetAllInChildren<LinkText>() : std::vector<LinkText*>{};
-    player.Expect(!links.empty(), "a link to a blueprint");
-    const LinkText* link = links.back();
-    player.ClickAt(Player::CenterOf(*link->GetNode()));
+    player.Step("following a row to a blueprint");
+    Node& details = player.WaitFor(Panel);
+    // The blueprints come last; the island has unlocked them, as it has every structure.
+    const auto rows = details.GetAllInChildren<ItemContextCraftInfoValue>();
+    player.Expect(!rows.empty(), "a row of a blueprint");
+    const Ref<ItemContextCraftInfoValue> row = rows.back();
+    player.Expect(row->Kind() == RecipeSystem::RecipeType::Building, "the last row names a blueprint");
+    const auto& panel = *details.Get<ItemInfoWidget>();
+    const Vector2 list = Player::CenterOf(*details.Find("Detail"));
+    // Dragging the list up folds the header down to its title first, and then scrolls the list to the row.
+    for (int drag = 0; drag < 6 && EventCamera::Raycast(Player::CenterOf(*row->GetNode())) != row->GetNode(); ++drag) {
+        player.Drag(list, list + Vector2(0, 120), 0.2);
+        player.Wait(0.4);
+    }
+    player.Expect(panel.DetailExpandRatio() > 0.99f, "the header folded to its title row");
+    player.Look("reed_folded");
+    player.ClickAt(Player::CenterOf(*row->GetNode()));
     player.WaitFor("RecipeSelectorGroup/Content/Categories");
     player.Wait(0.4);
     player.Look("recipe_from_link");

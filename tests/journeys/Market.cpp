@@ -329,7 +329,7 @@ JOURNEY(online_market) {
     });
     player.Expect(bag.SelectedCount() == 0, "a worn item not chosen");
     clickItem("bag-door");
-    player.WaitFor("MarketGroup/Content/Sell/Side/Info/Details/Name");
+    player.WaitFor("MarketGroup/Content/Sell/Side/Info/Details/Info/Clip/Frame/Title/Name");
     auto& registerButton = *player.WaitFor("MarketGroup/Content/Sell/Side/Register").Get<SelectableButton>();
     player.Expect(registerButton.IsDisabled(), "no listing without a price");
     player.Click("MarketGroup/Content/Sell/Side/Price/Field");

@@ -1,18 +1,14 @@
 #include "world/sprites/Sprite.h"
 
-#include "engine/render/Image.h"
-
-#include "engine/render/Texture.h"
-
-#include "engine/render/Material.h"
-
 #include "actors/naturals/NaturalSpriteObject.h"
 #include "actors/naturals/TreeComponent.h"
 #include "core/scene/LayerHelper.h"
 #include "engine/base/Random.h"
 #include "engine/math/Scalar.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "render/particles/ParticleManager.h"
 #include "world/sprites/AdditiveSpriteModifier.h"
 #include "world/sprites/SpriteManager.h"
@@ -204,11 +200,9 @@ bool Sprite::IsTransparentAt(Vector3 worldPoint, Vector3 rayDirection) const {
     const float s = (d.x * b.y - d.y * b.x) / determinant, t = (a.x * d.y - a.y * d.x) / determinant;
     const Vector2 at = uv[0] + (uv[1] - uv[0]) * s + (uv[2] - uv[0]) * t;
     if (at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1) return true;
-    const Image& pixels = texture->Pixels();
-    if (pixels.Width() < 1 || pixels.Height() < 1) return false;
-    const int x = std::clamp(static_cast<int>(at.x * pixels.Width()), 0, pixels.Width() - 1);
-    const int y = std::clamp(static_cast<int>(at.y * pixels.Height()), 0, pixels.Height() - 1);
-    return pixels.Pixel(x, y).a <= 0;
+    const int x = std::clamp(static_cast<int>(at.x * texture->Width()), 0, texture->Width() - 1);
+    const int y = std::clamp(static_cast<int>(at.y * texture->Height()), 0, texture->Height() - 1);
+    return texture->IsClearAt(x, y);
 }
 
 const SpriteDefinition& Sprite::GetSpriteDefinition() const {

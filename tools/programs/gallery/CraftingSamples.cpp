@@ -1,9 +1,13 @@
 // Shows the recipe selector over the tables' whole catalogue, unlocked, with a few entries liked and new, and a bag
 // that holds some of the rope's fibres.
+#include "SampleWorld.h"
 #include "Samples.h"
 
 #include "actors/structures/Artifact.h"
+#include "core/text/L10N.h"
+#include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "logic/building/Blueprint.h"
 #include "logic/building/BuildSlotContainer.h"
@@ -19,11 +23,16 @@
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/structures/Building.h"
 #include "offline/world/Cheats.h"
+#include "ui/framework/popups/preview/ModelPreviewPopup.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/crafting/ExpectResultWidget.h"
 #include "ui/screens/crafting/RecipeFilterWidget.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
+
+#include <chrono>
+#include <thread>
 
 namespace Tarvish::Gallery {
 
@@ -109,8 +118,12 @@ void Give(const std::string& prototype, int count) {
     }
 }
 
+Messages::ArtifactPreview TentPreview();
+void AwaitModel(const Node* viewer);
+
 /// A tent's building site, which already holds two of its logs; `ready` fills the rest and shows the estimate.
 void ShowBuild(Node& screen, bool ready) {
+    if (ready) LoadModels();
     UnlockCatalogue(0);
     Give("log", 2);
     Give("leaf", 8);
@@ -130,10 +143,33 @@ void ShowBuild(Node& screen, bool ready) {
     craft.Open(container, {}, {}, {});
     if (ready)
         Part<ExpectResultWidget>(screen, "Result")
-            .SetBuildEstimation(Messages::BuildEstimation{.Level = 3, .Durability = 420, .Tags = {{"wood", 2}}});
+            .SetBuildEstimation(Messages::BuildEstimation{
+                .Level = 3, .Durability = 420, .Tags = {{"wood", 2}}, .ArtifactPreview = TentPreview()});
+    if (ready) AwaitModel(screen.Find("Content/Result/Head/Icon/Model"));
+}
+
+/// The tent as the server's estimate shows it.
+Messages::ArtifactPreview TentPreview() {
+    return {.Size = {2, 2}, .Display = Yaml::BlueprintDict::GetDefaultDisplay("tent")};
+}
+
+/// Waits until the structure's models have been built from their parts.
+void AwaitModel(const Node* viewer) {
+    for (int tries = 0; tries < 100 && viewer && !viewer->Get<UIModelViewer>()->ArtifactModels(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Frame::Step(0.05);
+    }
+    for (int frame = 0; frame < 10; ++frame) Frame::Step(0.1);
+}
+
+void ShowTentPreview(Node& popup) {
+    LoadModels();
+    popup.Get<ModelPreviewPopup>()->Show(TentPreview(), L10N::T::_("미리보기"));
+    AwaitModel(popup.Find("Content/Stage/Model"));
 }
 
 const bool registered =
+    AddSample("Popup/ModelPreviewPopup", ShowTentPreview) &&
     AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowSizedBlueprint, "sized_blueprint") &&
     AddSample(
         "ui/screens/crafting/CraftGroup", [](Node& screen) { ShowBuild(screen, false); }, "site") &&

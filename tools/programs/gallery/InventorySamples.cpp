@@ -37,7 +37,13 @@ std::vector<Messages::Item> MakeItems() {
         item->Id = "sample_" + std::to_string(number);
         Offline::Cheats::ApplyDefaultColors(*item, levels.front(), number);
         // A worn one, a broken one and an unstable one among them, to show their marks.
-        if (number == 4) item->Durability = Gauge::Constant(1, 0, 0.1f);
+        if (number == 4) {
+            item->Durability = Gauge::Constant(1, 0, 0.1f);
+            // Worked below its level, with two reform slots: the panel's badge and reform page.
+            item->OriginalLevel = item->Level + 2;
+            item->ReformSlots =
+                std::vector<Messages::ReformSlot>{{.Index = 0, .Tags = {{.Id = "weapon", .Level = 1}}}, {.Index = 1}};
+        }
         if (number == 7) item->Durability = Gauge::Constant(1, 0, 0);
         if (number == 9) item->Unstable = true;
         items.push_back(std::move(*item));

@@ -4,7 +4,9 @@
 #include "core/text/L10N.h"
 #include "engine/scene/Frame.h"
 #include "logic/items/ItemData.h"
+#include "net/Connections.h"
 #include "net/messages/items/Items.h"
+#include "net/messages/pets/Pets.h"
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/popups/tooltips/KeyValueTooltip.h"
 
@@ -23,6 +25,27 @@ void ShowItemCard(ItemInfoTooltip& popup) {
     Frame::Step(0.3);
 }
 
+/// A pet's card: its kind's portrait, level and experience, its age, and its numbers.
+void ShowPetCard(ItemInfoTooltip& popup) {
+    using Derived = Shared::Ability::Derived;
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    Messages::Pet pet{.EntityId = "gallery-pet", .EntityType = 3001, .Name = "Clover"};
+    pet.Rank = Shared::Animal::PetRank::B;
+    pet.Stat = {.Size = 2,
+                .Life = Gauge::Constant(120, 0, 96),
+                .Hungry = Gauge::Constant(100, 0, 64),
+                .Tags = {{"swift", 2}, {"sturdy", 1}},
+                .AgingSince = now - 86400 * 3,
+                .AgingUntil = now + 86400 * 11};
+    pet.Statistics = {.Level = 12, .Exp = 140, .RequiredExp = 400};
+    pet.Statistics.DerivedAbilities = {
+        {Derived::InventoryCapacity, 12}, {Derived::Speed, 420},   {Derived::Attack, 38},
+        {Derived::Defense, 21},           {Derived::Accuracy, 64}, {Derived::LifeSpan, 86400 * 14}};
+    popup.Set(pet);
+    popup.Show(Vector2(0, 0));
+    Frame::Step(0.3);
+}
+
 void ShowKeyValues(KeyValueTooltip& popup) {
     popup.Set(L10N::T::_("판자"), L10N::T::_("통나무를 켜서 만든 반듯한 판입니다."),
               KeyValueTooltip::Pairs{{L10N::T::_("레벨"), "3"}, {L10N::T::_("생명력"), "100 / 100"}}, 360);
@@ -31,12 +54,15 @@ void ShowKeyValues(KeyValueTooltip& popup) {
 }
 
 template <class Popup>
-void Add(std::string_view name, void (*show)(Popup&)) {
-    AddSample(std::string("Popup/") + std::string(name), [show](Node& node) { show(*node.Get<Popup>()); });
+void Add(std::string_view name, void (*show)(Popup&), std::string variant = {}) {
+    AddSample(
+        std::string("Popup/") + std::string(name), [show](Node& node) { show(*node.Get<Popup>()); },
+        std::move(variant));
 }
 
 const bool registered = [] {
     Add<ItemInfoTooltip>("ItemInfoTooltip", ShowItemCard);
+    Add<ItemInfoTooltip>("ItemInfoTooltip", ShowPetCard, "pet");
     Add<KeyValueTooltip>("KeyValueTooltip", ShowKeyValues);
     return true;
 }();

@@ -19,28 +19,38 @@
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/preview/ModelPreviewPopup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/crafting/ExpectResultDetailWidget.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <cmath>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ExpectResultWidget, _icon, _nameLabel, _levelLabel, _rateLabel, _expectResultDetailWidget,
-                 _helpTouchBox, _rareResultEffect, _bonusItemWidget, _countLabel, _quantityLabel, _minusButton,
-                 _plusButton, _maxButton, _quantityRow, _resultLevelRateTextColors, _resultLevelRatePercentages);
+DEFINE_COMPONENT(ExpectResultWidget, _helpLabel, _previewWidget, _iconResultLabel, _previewTexture, _moreInfoButton,
+                 _icon, _nameLabel, _levelLabel, _rateLabel, _expectResultDetailWidget, _helpTouchBox,
+                 _rareResultEffect, _bonusItemWidget, _countLabel, _quantityLabel, _minusButton, _plusButton,
+                 _maxButton, _quantityRow, _resultLevelRateTextColors, _resultLevelRatePercentages);
 
 namespace {
 
 constexpr std::string_view Unknown = "?";
 
 constexpr float BigIconScale = 1.15f;
+/// The icon's frame, and the structure's; the head around it keeps a margin.
+constexpr int IconFrameSize = 80;
+constexpr int PreviewFrameSize = 168;
+constexpr int HeadMargin = 8;
+constexpr float FadedIconAlpha = 0.2f;
 
 std::string Percent(float rate) {
     return L10N::T::Format("{0}%", static_cast<int>(std::lround(rate * 100)));
@@ -50,6 +60,7 @@ std::string Percent(float rate) {
 
 void ExpectResultWidget::OnAwake() {
     Component::OnAwake();
+    PointerEvents::Get(_previewWidget->GetNode())->Clicked.Add(this, [this](Node*) { OpenPreview(); });
     if (_helpTouchBox) _helpTouchBox->Clicked.Add(this, &ExpectResultWidget::ShowSuccessRateHelp);
     if (_bonusItemWidget)
         _bonusItemWidget->Clicked.Add(this, [this] {
@@ -74,9 +85,53 @@ void ExpectResultWidget::ChangeQuantity(int quantity) {
     _container->SetQuantity(std::clamp(quantity, 1, CraftSlotContainer::MaxQuantity));
 }
 
+void ExpectResultWidget::OnDisable() {
+    Component::OnDisable();
+    _previewMsg.reset();
+}
+
+bool ExpectResultWidget::IsRemodeling() const {
+    return _buildContainer && _buildContainer->Blueprint && _buildContainer->Blueprint->IsRemodeling();
+}
+
+void ExpectResultWidget::RefreshHelpLabel() {
+    _helpLabel->SetText(IsRemodeling() ? L10N::T::_("개조 결과") : L10N::T::_("예상 결과"));
+}
+
+void ExpectResultWidget::SetPreviewFrameSize(bool big) {
+    const int side = big ? PreviewFrameSize : IconFrameSize;
+    _previewWidget->SetDimensions(side, side);
+    if (auto* head = _previewWidget->GetNode()->Parent()->Get<UIWidget>()) head->SetHeight(side + HeadMargin);
+    UIUtility::UpdateAnchors(GetNode());
+}
+
+void ExpectResultWidget::SetPreviewTextureMode() {
+    _icon->GetNode()->SetActive(false);
+    _iconResultLabel->GetNode()->SetActive(false);
+    _previewTexture->GetNode()->SetActive(true);
+    _moreInfoButton->SetActive(true);
+    SetPreviewFrameSize(true);
+}
+
+void ExpectResultWidget::SetPreview(const std::optional<Messages::ArtifactPreview>& preview) {
+    if (!preview) {
+        _previewMsg.reset();
+        return SetIconMode(true, true);
+    }
+    SetPreviewTextureMode();
+    _previewMsg = preview;
+    ModelPreviewPopup::ShowArtifact(*_previewTexture, *_previewMsg);
+}
+
+void ExpectResultWidget::OpenPreview() {
+    if (!_previewMsg) return;
+    if (auto* popup = PopupGroup::Take<ModelPreviewPopup>()) popup->Show(*_previewMsg, L10N::T::_("미리보기"));
+}
+
 void ExpectResultWidget::Set(CraftSlotContainer* container) {
     _container = container;
     _buildContainer = nullptr;
+    RefreshHelpLabel();
     // A tech support reworks the one item: there is no number of units to choose.
     if (_quantityRow) _quantityRow->SetActive(!container || !container->TechSupportBaseSlot());
     RefreshBonusWidget();
@@ -86,12 +141,20 @@ void ExpectResultWidget::Set(CraftSlotContainer* container) {
 void ExpectResultWidget::Set(BuildSlotContainer* container) {
     _container = nullptr;
     _buildContainer = container;
+    RefreshHelpLabel();
     RefreshBonusWidget();
     Refresh();
 }
 
 void ExpectResultWidget::SetIconMode(bool expectPreview, bool big) {
+    _icon->GetNode()->SetActive(true);
+    _previewTexture->GetNode()->SetActive(false);
+    _moreInfoButton->SetActive(false);
+    _iconResultLabel->GetNode()->SetActive(expectPreview);
+    _iconResultLabel->SetText(L10N::T::_("모든 재료를 선택하면 미리보기 가능"));
+    _icon->SetAlpha(expectPreview ? FadedIconAlpha : 1);
     _icon->GetNode()->SetLocalScale(Vector3(big ? BigIconScale : 1.0f));
+    SetPreviewFrameSize(big);
     if (_quantityRow) _quantityRow->SetActive(!expectPreview && !(_container && _container->TechSupportBaseSlot()));
 }
 
@@ -128,8 +191,10 @@ const Crafting::RecipeReform* ExpectResultWidget::ReformRecipe() const {
 }
 
 void ExpectResultWidget::ClearEstimation() {
-    _levelLabel->SetText(L10N::T::_("모든 재료를 선택하면 미리보기 가능"));
-    _rateLabel->SetText("");
+    if (_buildContainer)
+        SetBuildEstimation(std::nullopt);
+    else
+        SetCraftEstimation(std::nullopt);
     _expectResultDetailWidget->ClearEstimation();
     ShowRareEffect(0);
 }
@@ -185,6 +250,7 @@ void ExpectResultWidget::SetBuildEstimation(const std::optional<Messages::BuildE
     _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), CreateLevelText(info->Level)));
     _rateLabel->SetText(
         L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("내구도"), static_cast<int>(std::lround(info->Durability))));
+    SetPreview(info->ArtifactPreview);
     _expectResultDetailWidget->SetEstimation(&*info);
     ShowRareEffect(info->UnrevealedRareTagCount);
 }
@@ -197,8 +263,9 @@ void ExpectResultWidget::SetRemodelingEstimation(const Artifact* artifact,
         _expectResultDetailWidget->ClearEstimation();
         return;
     }
-    _levelLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), _nameLabel->GetText()));
+    _levelLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("개조 결과"), _nameLabel->GetText()));
     _rateLabel->SetText(L10N::T::Format("{0} x {1}", preview->Size.x, preview->Size.y));
+    SetPreview(preview);
     _expectResultDetailWidget->SetEstimation(*artifact);
     ShowRareEffect(0);
 }

@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "net/messages/crafting/Crafting.h"
+#include "net/messages/structures/Building.h"
 
 #include <optional>
 #include <vector>
@@ -23,6 +24,8 @@ class Selectable;
 class TechSupportBaseSlotInfo;
 class TweenerPlayer;
 class UILabel;
+class UIModelViewer;
+class UIWidget;
 namespace Crafting {
 class RecipeReform;
 }
@@ -48,12 +51,23 @@ public:
     void SetTechSupportEstimation(const TechSupportBaseSlotInfo* baseSlot);
     /// The structure as it will look once remodelled; none shows question marks.
     void SetRemodelingEstimation(const Artifact* artifact, const std::optional<Messages::ArtifactPreview>& preview);
+    /// Bound to a building site whose blueprint remodels a structure.
+    bool IsRemodeling() const;
+    /// Whether the structure itself is shown, rather than an icon.
+    bool ShowsPreview() const { return _previewMsg.has_value(); }
 
 protected:
     void OnAwake() override;
+    void OnDisable() override;
 
 private:
     void ChangeQuantity(int quantity);
+    void RefreshHelpLabel();
+    void SetPreviewTextureMode();
+    /// The structure that the estimate shows; none goes back to the icon.
+    void SetPreview(const std::optional<Messages::ArtifactPreview>& preview);
+    void SetPreviewFrameSize(bool big);
+    void OpenPreview();
     void RefreshBuild();
     const Crafting::RecipeReform* ReformRecipe() const;
     void ShowSuccessRateHelp();
@@ -68,6 +82,15 @@ public:
     std::string SuccessRateHelpText() const;
 
 private:
+    /// "예상 결과", or "개조 결과" for a remodelling.
+    Link<UILabel> _helpLabel;
+    /// The frame of the icon or the structure, which grows for a structure.
+    Link<UIWidget> _previewWidget;
+    /// Told over the faded icon: the structure shows once every material is chosen.
+    Link<UILabel> _iconResultLabel;
+    Link<UIModelViewer> _previewTexture;
+    /// Over the structure: a touch shows it large.
+    Link<Node> _moreInfoButton;
     Link<ItemIconTex> _icon;
     Link<UILabel> _nameLabel;
     Link<UILabel> _levelLabel;
@@ -89,6 +112,8 @@ private:
     Ref<Selectable> _helpTouchBox;
     /// The last craft estimation shown, for the help.
     std::optional<Messages::CraftEstimationInfo> _craftEstimation;
+    /// The structure last shown, which a touch opens large.
+    std::optional<Messages::ArtifactPreview> _previewMsg;
     /// The units' row, which a building has none of.
     Ref<Node> _quantityRow;
     CraftSlotContainer* _container = nullptr;

@@ -171,7 +171,7 @@ void MaterialSelectWidget::CheckItems(const SlotInfo& slot) {
         }
         if (!slot.IsSuitableItem(*item, false)) {
             icon.SetMode(Mode::Disabled);
-            icon.SetLevelWarning(true);
+            icon.LevelWarning(true);
             warning = Warning::InsufficientTagLevel;
         }
         if (craftSlot && craftSlot->SlotType() == Crafting::RecipeSlot::Type::ModifyBase && item->ModifiableCount < 1) {

@@ -19,6 +19,8 @@
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "core/enums/Enums.h"
+#include "core/text/L10N.h"
+#include "data/constants/Constants.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
@@ -27,12 +29,15 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/InteractionUtil.h"
 #include "logic/interaction/ReactingPropInteractions.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
 #include "net/messages/world/Terrain.h"
 #include "render/camera/CameraController.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleUI.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 
@@ -95,7 +100,9 @@ void InteractionGroup::AddInteractionHandler() {
     add(Interaction::SearchWarphole, [](InteractionObject*) { SearchWarpholes(); });
     add(Interaction::WashBody, [](InteractionObject*) { System().WashBody(); });
     add(Interaction::DrinkWater, [](InteractionObject*) { System().DrinkWater(); });
-    // TODO(items): SelectDrawContainer, DrawWater and DrawLava, with the player's containers.
+    add(Interaction::SelectDrawContainer, [](InteractionObject*) { SelectDrawContainer(); });
+    add(Interaction::DrawWater, [](InteractionObject*) { DrawInto(false); });
+    add(Interaction::DrawLava, [](InteractionObject*) { DrawInto(true); });
     add(Interaction::InteractionArtifact, [](InteractionObject*) {
         if (Artifact* artifact = ArtifactUnderPlayer())
             System().SetInteractionTarget(InteractionObject(artifact->GetNode()));
@@ -125,6 +132,47 @@ void InteractionGroup::SearchWarpholes() {
                                           {.Time = WarpFindSeconds, .PlaybackRate = 1, .ForceTransition = true});
                                   DetectWarpHoleUI::ShowScanner(found.Results);
                               }});
+}
+
+void InteractionGroup::SelectDrawContainer() {
+    const std::string liquid = InteractionSystem::CurrentMenu.Id;
+    const auto& infos = Yaml::Constants::Instance()->PutInContainerInfos;
+    const auto info = infos.find(liquid);
+    if (info == infos.end()) return;
+    const Interaction action = liquid == "water"  ? Interaction::DrawWater
+                               : liquid == "lava" ? Interaction::DrawLava
+                                                  : Interaction::None;
+    InteractionMenuList& list = System().MenuList();
+    list.Clear();
+    for (const std::string& tag : info->second.Tags) {
+        for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
+            // One entry an item, at the place of its first fitting tag.
+            if (item->IsDestroyed() || !item->HasTag(tag) || list.IndexOf(action, item->Id) >= 0) continue;
+            InteractionMenuData entry(action);
+            entry.Id = item->Id;
+            entry.SetName(L10N::T::Format("{0} {1}", item->Name, L10N::T::_("{0:lv:}", item->Level)));
+            entry.SetIcon(item->Icon);
+            list.Add(entry);
+        }
+    }
+    if (list.Count() > 0) return System().ShowClientMenuList(nullptr);
+    // Nothing to carry it in: the player draws with bare hands.
+    if (action == Interaction::DrawLava)
+        System().DrawLava({});
+    else
+        System().DrawWater({});
+}
+
+void InteractionGroup::DrawInto(bool lava) {
+    const ItemData* container = InventorySystem::Instance()->FindItem(InteractionSystem::CurrentMenu.Id);
+    if (!container) return;
+    const std::string id = container->Id;
+    UIManager::GetMessageBox()->ShowLockConfirm(*container, {&System(), [id, lava] {
+                                                                 if (lava)
+                                                                     System().DrawLava(id);
+                                                                 else
+                                                                     System().DrawWater(id);
+                                                             }});
 }
 
 void InteractionGroup::OnStart() {

@@ -26,6 +26,10 @@ public:
     static void OnClickInteractionMenu(const InteractionMenuData& entry, bool selectAll);
     /// The dead player's ways back to life, as a ring on the player; nothing where the island allows no revival.
     static void ShowPlayerDeadInteractionMenu();
+    /// Lists the player's containers that can take the liquid of the entry being run, "water" or "lava".
+    static void SelectDrawContainer();
+    /// Draws into the container that the entry being run names; `lava` for a lava draw.
+    static void DrawInto(bool lava);
     void MarkingTarget(const InteractionObject* target);
     void MarkingCancel();
 

@@ -680,8 +680,8 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
         break;
     case UseType::Imprint: Imprint(first); break;
     case UseType::ChangeDisplay: // TODO(appearance editor): EditPlayerDisplayGroup::OpenEditPlayerCostume
-    case UseType::Place: PlaceCapsule(first); break;
-    case UseType::Build: PlaceBlueprint(first); break;
+    case UseType::Place: Place(first); break;
+    case UseType::Build: Build(first); break;
     case UseType::ResurrectionRewards: // TODO(revival): SetResurrectionReward with the chosen ids
     case UseType::TakeOut: TakeOut(items); break;
     case UseType::PutIn: PutIn(items); break;
@@ -691,18 +691,40 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
     }
 }
 
-void InventoryContainerBase::PlaceBlueprint(const ItemData& item) {
+void InventoryContainerBase::Build(const ItemData& item) {
+    UIManager::GetMessageBox()->ShowLockConfirm(item, {this, [this, id = item.Id] {
+                                                           if (const ItemData* held =
+                                                                   InventorySystem::Instance()->FindItem(id))
+                                                               DoBuildItem(*held);
+                                                       }});
+}
+
+void InventoryContainerBase::Place(const ItemData& item) {
+    UIManager::GetMessageBox()->ShowLockConfirm(item, {this, [this, id = item.Id] {
+                                                           if (const ItemData* held =
+                                                                   InventorySystem::Instance()->FindItem(id))
+                                                               DoPlaceItem(*held);
+                                                       }});
+}
+
+void InventoryContainerBase::DoBuildItem(const ItemData& item) {
     const Building::Blueprint* blueprint =
         item.Blueprint ? RecipeSystem::GetBlueprint(item.Blueprint->BlueprintId) : nullptr;
     if (!blueprint) return;
     UIBase::CloseAllUI();
-    BuildGridGroupBase::Open(*blueprint,
-                             {BuildSystem::Instance().Get(), [id = item.Id](const BuildSystem::GridResult& result) {
-                                  BuildSystem::Instance()->OccupyArtifactSite(result, id);
-                              }});
+    BuildGridGroupBase::Open(
+        *blueprint, {BuildSystem::Instance().Get(), [id = item.Id](const BuildSystem::GridResult& result) {
+                         // The blueprint is spent on the site: the player confirms before it goes.
+                         UIManager::GetMessageBox()->Show(
+                             L10N::T::_("<em>도면 아이템</em> 이 사라집니다. 건설 부지 선택을 완료하시겠습니까?"),
+                             MessageBox::OnOkCancel{BuildSystem::Instance().Get(), [id, result](bool confirmed) {
+                                                        if (confirmed)
+                                                            BuildSystem::Instance()->OccupyArtifactSite(result, id);
+                                                    }});
+                     }});
 }
 
-void InventoryContainerBase::PlaceCapsule(const ItemData& item) {
+void InventoryContainerBase::DoPlaceItem(const ItemData& item) {
     const Building::Blueprint* blueprint =
         item.Capsule ? RecipeSystem::GetBlueprint(item.Capsule->BlueprintId) : nullptr;
     if (!blueprint) return;

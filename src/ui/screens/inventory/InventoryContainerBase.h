@@ -158,9 +158,11 @@ private:
     /// Binds a captured animal to the player, after asking with its model shown.
     void Imprint(const ItemData& item);
     /// A blueprint item: its site is chosen on the placement grid, and the player walks there to lay it out.
-    void PlaceBlueprint(const ItemData& item);
+    void Build(const ItemData& item);
+    void DoBuildItem(const ItemData& item);
     /// A capsule: the structure it holds is put back where the player chooses.
-    void PlaceCapsule(const ItemData& item);
+    void Place(const ItemData& item);
+    void DoPlaceItem(const ItemData& item);
     void DoImprinting(const ItemData& item);
     static void ImprintDone(const std::string& name, const std::string& petId);
     static constexpr float ImprintNoticeSeconds = 1.8f;

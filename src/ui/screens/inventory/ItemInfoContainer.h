@@ -1,59 +1,57 @@
-// The panel beside the bag's grid that describes the chosen item, or asks the player to choose one: its name,
-// level, durability and modifications, its tags, then its help, performance values, maintenance and the recipes and
-// blueprints that use it, as links that open the recipe selector.
+// Where a screen shows one item, one item prototype at a level, or one pet: it makes the information panel from its
+// template, scales it to the room it is given, and shows a placeholder while nothing is shown.
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/templates/Templates.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Tarvish {
 
 class ItemData;
-class TagsViewerWidget;
-class UILabel;
+class ItemInfoWidget;
 class UIWidget;
+
+namespace Messages {
+struct Pet;
+}
 
 class ItemInfoContainer : public Component {
     COMPONENT(ItemInfoContainer, Component)
 
 public:
-    /// The warning goes under the details; empty names what the item may not be used for, if anything.
+    void Init();
+    /// The warning goes under the header; empty names what the item may not be used for, if anything.
     void Show(std::shared_ptr<const ItemData> item, const std::string& warning);
+    /// Asks for the prototype at that level and shows it when it comes; asking again while it loads does nothing.
+    void Show(const std::string& prototypeId, int level);
+    void Show(const Messages::Pet& pet, const std::string& warning);
     /// Shows the placeholder for nothing chosen.
     void Hide();
-    const std::shared_ptr<const ItemData>& Item() const { return _item; }
-
-    /// The header's name: a broken item is named so.
-    static std::string NameOf(const ItemData& item);
-    /// What the item may not be used for, when the caller gave no warning of its own.
-    static std::string DefaultWarning(const ItemData& item);
-    /// The durability and modifications line; empty for an item with neither.
-    static std::string DurabilityLine(const ItemData& item);
-    /// The rich text below the header: help, performances, maintenance, and at most `maxLinks` recipes and as many
-    /// blueprints that use the item, as links when `craftLinks` is set.
-    static std::string DetailText(const ItemData& item, bool craftLinks, int maxLinks);
+    /// None while a pet is shown.
+    std::shared_ptr<const ItemData> Item() const;
+    ItemInfoWidget* Panel() const { return _infoWidget.Get(); }
 
 private:
-    void ShowTags(const ItemData& item);
+    void OnWidgetChange();
 
-    Link<UIWidget> _content;
-    Link<UIWidget> _empty;
-    Link<UILabel> _name;
-    Link<UILabel> _level;
-    Link<UILabel> _durability;
-    Link<UILabel> _description;
-    Link<UILabel> _warning;
-    /// The tags section, whose height follows its viewer; a small card has none.
-    Ref<UIWidget> _tagsSection;
-    Ref<TagsViewerWidget> _tagsViewer;
+    TemplateRef _itemInfoBase;
+    Ref<Node> _noSelectWidget;
+    int _bottomMargin = 0;
     bool _enableCraftLink = true;
-    /// A small card, such as the tooltip, shows only the description below the header.
-    bool _fullDetails = true;
-    /// Longer lists would bury the rest of the panel; the selector shows them all.
-    int _maxCraftLinks = 2;
-    std::shared_ptr<const ItemData> _item;
+    Color _infoBgColor = Colors::Clear;
+    Color _detailBgColor = Colors::Clear;
+    bool _bgBlur = false;
+    Ref<ItemInfoWidget> _infoWidget;
+    bool _isInit = false;
+    Ref<UIWidget> _cachedWidget;
+    Vector2 _widgetSize{-1, -1};
+    std::optional<std::pair<std::string, int>> _asyncLoadingPrototypeData;
 };
 
 } // namespace Tarvish

@@ -13,6 +13,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
+#include "ui/screens/inventory/info/ItemInfoView.h"
+#include "ui/screens/inventory/info/ItemInfoWidget.h"
 #include "ui/screens/market/PriceInputWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include <algorithm>
@@ -116,7 +118,7 @@ void SellItemWidget::UpdateRegisterButton() {
     const ItemIconWidget* selected = _itemList->LastSelectedItem();
     const bool hasItem = selected && selected->Item();
     if (hasItem)
-        _itemInfo->Show(selected->Item(), ItemInfoContainer::DefaultWarning(*selected->Item()));
+        _itemInfo->Show(selected->Item(), ItemInfoWidget::DefaultWarning(*selected->Item()));
     else
         _itemInfo->Hide();
     _registerButton->GetNode()->SetActive(hasItem);
@@ -136,7 +138,7 @@ void SellItemWidget::Register() {
     if (price < 1 || items.empty()) return;
     const ItemData& item = *items.front();
     const std::string priceText = CurrencyText::CurrencyFormat(price, Currency::TStone);
-    const std::string name = ItemInfoContainer::NameOf(item);
+    const std::string name = ItemInfoView::NameOf(item);
     std::string question;
     switch (item.SafeLevel) {
     case SafeLevel::Protected:

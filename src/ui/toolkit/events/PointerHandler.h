@@ -24,6 +24,8 @@ public:
     /// In screen pixels.
     virtual void OnDrag(Vector2 /*delta*/) {}
     virtual void OnDragEnd() {}
+    /// A drag that started on another node came onto this one.
+    virtual void OnDragOver() {}
     /// A tenth for each notch of the wheel.
     virtual void OnScroll(float /*delta*/) {}
     virtual void OnSelect(bool /*selected*/) {}

@@ -67,6 +67,10 @@ void PointerTracker::Hold() {
     _farthest = std::max(_farthest, glm::length(State.TotalDelta) / UIRoot::PixelDensity());
     if (!State.DragStarted && _farthest > SlackOf(State).Drag) StartDrag();
 
+    if (State.DragStarted && State.Current.Get() != _draggedOver.Get()) {
+        _draggedOver = State.Current;
+        NotifyHandlers(State.Current, &PointerHandler::OnDragOver);
+    }
     if (State.DragStarted && State.Delta != Vector2()) {
         EventCamera::Dragged.Raise(State.Pressed, State.Delta);
         NotifyHandlers(State.Pressed, &PointerHandler::OnDrag, State.Delta);
@@ -80,6 +84,7 @@ void PointerTracker::Hold() {
 
 void PointerTracker::StartDrag() {
     State.DragStarted = true;
+    _draggedOver = State.Current;
     State.Delta = State.TotalDelta;
     // Of nested scroll views, the drag goes to the nearest that moves its way.
     const bool sideways = std::abs(State.TotalDelta.x) > std::abs(State.TotalDelta.y);

@@ -45,6 +45,8 @@ private:
     bool _longPressed = false;
     std::optional<double> _clickTime;
     Ref<Node> _clicked;
+    /// The node under a drag when it last moved onto another one.
+    Ref<Node> _draggedOver;
 };
 
 } // namespace Tarvish

@@ -8,28 +8,35 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "logic/items/ItemData.h"
+#include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/tweens/TweenAlpha.h"
+#include "ui/toolkit/tweens/TweenPosition.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(ItemIconWidget, _iconSprite, _itemIconTexture, _itemGradeViewer, _levelLabel, _countLabel, _selector,
-                 _checkMark, _disabledOverlay, _equipMarker, _lockIcon, _newMarker, _durabilityWarning, _warpLockObject,
-                 _gauge, _indexLabel, _indexBg, _selectorColorEnabled, _selectorColorDisabled, _levelColorNormal,
-                 _levelColorWarning);
+                 _multiSelector, _selectBg, _disabledOverlay, _equipMarker, _lockIcon, _newMarker, _durabilityWarning,
+                 _warpLockObject, _gauge, _options);
 
 namespace {
 
 using Shared::Economy::Currency;
 
 constexpr float TooltipSeconds = 60;
+constexpr float GlideSeconds = 0.2f;
+constexpr float FadeInSeconds = 0.2f;
 /// From the corner, and between the marks stacked there.
 constexpr float BottomLeftGap = 5;
 
@@ -75,8 +82,6 @@ void ItemIconWidget::Set(std::shared_ptr<const ItemData> item, int count, bool a
     // Straight to the item's look: a grid of hundreds sets every icon at once, and each flip of a part's
     // visibility or text costs a layout.
     _clicked = std::move(clicked);
-    _longPressed = {};
-    _rightClicked = {};
     _item = std::move(item);
     SetLabel(*_countLabel, count > 0 || alwaysShowCount ? Concat(count) : std::string());
     UIExtension::Show(_iconSprite, false);
@@ -86,23 +91,12 @@ void ItemIconWidget::Set(std::shared_ptr<const ItemData> item, int count, bool a
     _itemIconTexture->SetIcon(*_item);
     _itemGradeViewer->Set(_item.get());
     SetLabel(*_levelLabel, LocalizeUtil::FormatLevel(_item->Level));
-    SetLevelWarning(false);
+    LevelWarning(false);
     RefreshItemMarks();
 }
 
-void ItemIconWidget::SetGridItem(std::shared_ptr<const ItemData> item, Callback<> clicked, Callback<> longPressed,
-                                 Callback<> rightClicked) {
-    Set(std::move(item), 0, false, std::move(clicked));
-    _longPressed = std::move(longPressed);
-    _rightClicked = std::move(rightClicked);
-}
-
-void ItemIconWidget::SetTouchHandlers(Callback<> pressed, Callback<> dragStarted, Callback<> dragged,
-                                      Callback<> dragEnded) {
-    _pressed = std::move(pressed);
-    _dragStarted = std::move(dragStarted);
-    _dragged = std::move(dragged);
-    _dragEnded = std::move(dragEnded);
+void ItemIconWidget::SetGridItem(std::shared_ptr<const ItemData> item) {
+    Set(std::move(item), 0, false, {});
 }
 
 void ItemIconWidget::RefreshItemMarks() {
@@ -169,8 +163,8 @@ void ItemIconWidget::OnUpdateBottomLeftWidgets() {
     }
 }
 
-void ItemIconWidget::SetLevelWarning(bool warning) {
-    _levelLabel->SetColor(warning ? _levelColorWarning : _levelColorNormal);
+void ItemIconWidget::LevelWarning(bool warning) {
+    _levelLabel->SetColor(warning ? _options.LevelColorWarning : _options.LevelColorNormal);
 }
 
 void ItemIconWidget::SetSelect(bool selected, int order) {
@@ -196,7 +190,7 @@ void ItemIconWidget::SetMode(IconMode mode) {
 
 void ItemIconWidget::RefreshIconMode() {
     UIExtension::Show(_disabledOverlay, !IsSelectable());
-    if (_selector) _selector->SetColor(IsSelectable() ? _selectorColorEnabled : _selectorColorDisabled);
+    if (_selector) _selector->SetColor(IsSelectable() ? _options.SelectorColorEnabled : _options.SelectorColorDisabled);
 }
 
 void ItemIconWidget::RefreshSelector() {
@@ -205,16 +199,68 @@ void ItemIconWidget::RefreshSelector() {
     const bool multiple =
         _mode == IconMode::DisabledWithSelectionMark || (_selected && (_mode != IconMode::Enabled || _order > 0));
     const bool index = multiple && _mode == IconMode::Enabled && _multiIconMode == MultiIconMode::Index;
-    UIExtension::Show(_selector, _selected && !multiple);
-    UIExtension::Show(_checkMark, multiple && !index);
-    UIExtension::Show(_indexBg, index);
-    if (index && _indexLabel) SetLabel(*_indexLabel, Concat(_order));
+    const bool single = _selected && !multiple;
+    // A mark pops in when it appears, not on a second refresh within the same frame.
+    const bool fresh = _selectorUpdateFrame != Time::FrameCount();
+    const bool selectorWasShown = _selector && _selector->GetNode()->IsActiveSelf();
+    const bool multiWasShown = _multiSelector.Parent && _multiSelector.Parent->GetNode()->IsActiveSelf();
+    UIExtension::Show(_selector, single);
+    UIExtension::Show(_multiSelector.Parent, multiple);
+    UIExtension::Show(_multiSelector.CheckSprite, multiple && !index);
+    UIExtension::Show(_multiSelector.IndexBg, index);
+    UIExtension::Show(_multiSelector.IndexLabel, index);
+    if (index && _multiSelector.IndexLabel) SetLabel(*_multiSelector.IndexLabel, Concat(_order));
+    UIExtension::Show(_selectBg, single || multiple);
+    if (fresh && single && !selectorWasShown)
+        if (auto* player = _selector->GetNode()->Get<TweenerPlayer>()) player->Play();
+    if (fresh && multiple && !multiWasShown)
+        if (auto* player = _multiSelector.Parent->GetNode()->Get<TweenerPlayer>()) player->Play();
+    _selectorUpdateFrame = Time::FrameCount();
+}
+
+void ItemIconWidget::SetPosition(float x, float y, float z, bool instant) {
+    const Vector3 position{x, y, z};
+    if (instant) {
+        if (_positionTweener) _positionTweener->SetEnabled(false);
+        if (_alphaTweener) _alphaTweener->SetEnabled(false);
+        GetNode()->SetLocalPosition(position);
+        SetAlpha(1);
+    } else if (_isEnabled) {
+        SetAlpha(1);
+        _positionTweener = TweenPosition::Begin(GetNode(), GlideSeconds, position);
+    } else {
+        if (_positionTweener) _positionTweener->SetEnabled(false);
+        GetNode()->SetLocalPosition(position);
+        SetAlpha(0);
+        _alphaTweener = TweenAlpha::Begin(GetNode(), FadeInSeconds, 1);
+    }
+    _isEnabled = true;
+}
+
+TweenPosition* ItemIconWidget::PositionTweener() {
+    if (!_positionTweener) _positionTweener = GetNode()->Get<TweenPosition>();
+    return _positionTweener.Get();
+}
+
+TweenAlpha* ItemIconWidget::AlphaTweener() {
+    if (!_alphaTweener) _alphaTweener = GetNode()->Get<TweenAlpha>();
+    return _alphaTweener.Get();
+}
+
+void ItemIconWidget::OnEnable() {
+    UIWidget::OnEnable();
+    if (_selector) _selector->UpdateAnchors();
+    SetAlpha(1);
+}
+
+void ItemIconWidget::OnDisable() {
+    UIWidget::OnDisable();
+    // Shown again, it fades in at its place.
+    _isEnabled = false;
 }
 
 void ItemIconWidget::Show(std::string_view icon, int count, Callback<> clicked) {
     _clicked = std::move(clicked);
-    _longPressed = {};
-    _rightClicked = {};
     _item = nullptr;
     RefreshItemMarks();
     UIExtension::Show(_iconSprite, true);
@@ -228,7 +274,8 @@ void ItemIconWidget::Show(std::string_view icon, int count, Callback<> clicked) 
 
 void ItemIconWidget::OnClick() {
     // On the PC a click with Control held stands for the long press of a touch screen.
-    if (_longPressed && Input::IsControlHeld()) return _longPressed();
+    if (OnItemLongTouch.HasSubscribers() && Input::IsControlHeld()) return OnItemLongTouch.Raise(this);
+    if (OnItemClick.HasSubscribers()) return OnItemClick.Raise(this);
     if (_clicked) return _clicked();
     if (_item) {
         // The item's own card, beside it.
@@ -248,30 +295,45 @@ void ItemIconWidget::OnClick() {
 }
 
 void ItemIconWidget::OnLongPress() {
-    if (!_longPressed) return;
+    if (!OnItemLongTouch.HasSubscribers()) return;
     // The release that ends a long press is no click as well.
     EventCamera::CancelClick();
-    _longPressed();
+    OnItemLongTouch.Raise(this);
 }
 
 void ItemIconWidget::OnRightClick() {
-    if (_rightClicked) _rightClicked();
+    OnItemRightClick.Raise(this);
 }
 
 void ItemIconWidget::OnPress(bool pressed) {
-    if (pressed && _pressed) _pressed();
+    OnItemTouch.Raise(this, pressed);
 }
 
-void ItemIconWidget::OnDragStart() {
-    if (_dragStarted) _dragStarted();
+void ItemIconWidget::OnDrag(Vector2 delta) {
+    OnItemDrag.Raise(this, delta);
 }
 
-void ItemIconWidget::OnDrag(Vector2 /*delta*/) {
-    if (_dragged) _dragged();
+void ItemIconWidget::OnDragOver() {
+    OnItemDragOver.Raise(this);
 }
 
-void ItemIconWidget::OnDragEnd() {
-    if (_dragEnded) _dragEnded();
+void ItemIconWidget::OnScroll(float delta) {
+    OnItemScroll.Raise(this, delta);
+}
+
+void ItemIconWidget::OnHover(bool hovered) {
+    auto* hint = UIManager::Popup() ? UIManager::Popup()->FindTooltip<ButtonInfoTooltip>() : nullptr;
+    if (!hint || !_item) return;
+    if (!hovered) {
+        if (hint->CreateCode == this) hint->Hide();
+        return;
+    }
+    hint = PopupGroup::Take<ButtonInfoTooltip>();
+    hint->CreateCode = this;
+    hint->Direction = TooltipBase::TooltipDirection::Vertical;
+    hint->Sign = -1;
+    hint->Set(EscapeMarkup(_item->Name));
+    hint->Show(this, {}, 0);
 }
 
 std::string ItemIconWidget::TooltipTitle() const {

@@ -6,7 +6,9 @@
 
 #include "ui/toolkit/text/PresetColor.h"
 
+#include "core/maths/Point2.h"
 #include "core/values/Money.h"
+#include "engine/base/Event.h"
 #include "ui/toolkit/events/PointerHandler.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -15,6 +17,9 @@ namespace Tarvish {
 class ItemData;
 class ItemGradeViewer;
 class ItemIconTex;
+class TweenAlpha;
+class TweenPosition;
+class TweenerPlayer;
 class UILabel;
 class UISprite;
 
@@ -30,6 +35,35 @@ public:
     static constexpr Color DurabilityWarningColor = PresetColor::UIMoreLightGray;
     static constexpr Color DurabilityDestroyedColor = PresetColor::UILightRed;
 
+    /// The tints that the template gives.
+    struct Options {
+        Color SelectorColorEnabled = PresetColor::UIWhite;
+        Color SelectorColorDisabled = PresetColor::UIMoreLightGray;
+        Color LevelColorNormal = PresetColor::UIWhite;
+        Color LevelColorWarning = PresetColor::UILightRed;
+        FIELDS(SelectorColorEnabled, SelectorColorDisabled, LevelColorNormal, LevelColorWarning)
+    };
+    /// The mark of a choice among several: a check, or the place in the order of choosing.
+    struct MultiSelector {
+        Ref<UIWidget> Parent;
+        Ref<UIWidget> CheckSprite;
+        Ref<UILabel> IndexLabel;
+        Ref<UIWidget> IndexBg;
+        FIELDS(Parent, CheckSprite, IndexLabel, IndexBg)
+    };
+
+    // What the pointer does to the icon, for the grid that holds it. A Control-click on the PC is a long touch.
+    Event<ItemIconWidget*> OnItemClick;
+    Event<ItemIconWidget*> OnItemRightClick;
+    Event<ItemIconWidget*, bool> OnItemTouch;
+    Event<ItemIconWidget*, Vector2> OnItemDrag;
+    /// A drag that started elsewhere came onto this icon.
+    Event<ItemIconWidget*> OnItemDragOver;
+    Event<ItemIconWidget*> OnItemLongTouch;
+    Event<ItemIconWidget*, float> OnItemScroll;
+    /// The icon's cell in its grid.
+    Point2 Pos;
+
     // A click runs the callback; without one it explains the reward.
     void Set(Money reward, Callback<> clicked = {});
     void Set(int friendshipPoint, Callback<> clicked = {});
@@ -39,11 +73,8 @@ public:
     Money GetMoney() const { return _money; }
     int FriendshipPoint() const { return _friendshipPoint; }
 
-    /// An icon of an item grid: the marks follow the item; clicks and long presses go to the grid.
-    void SetGridItem(std::shared_ptr<const ItemData> item, Callback<> clicked, Callback<> longPressed,
-                     Callback<> rightClicked);
-    /// A press on the icon, a drag that starts there, and its moves, go to the grid.
-    void SetTouchHandlers(Callback<> pressed, Callback<> dragStarted, Callback<> dragged, Callback<> dragEnded);
+    /// An icon of an item grid: the marks follow the item, and the pointer's doings go out as the events above.
+    void SetGridItem(std::shared_ptr<const ItemData> item);
     /// Shows the item's worn, locked and new marks again.
     void RefreshItemMarks();
 
@@ -54,7 +85,7 @@ public:
     MultiIconMode MultiMode() const { return _multiIconMode; }
     void SetMultiMode(MultiIconMode mode);
     /// Shows the level in the warning colour, for an item that the player cannot use yet.
-    void SetLevelWarning(bool warning);
+    void LevelWarning(bool warning);
     /// Shows the durability warning, and schedules the next look at the moment the durability crosses its mark.
     void RefreshDurabilityInfo();
     /// The fill of a container item that holds something.
@@ -70,16 +101,23 @@ public:
     bool IsSelectable() const { return _mode == IconMode::Enabled; }
     /// Dims a disabled icon and tints its frame to match.
     void RefreshIconMode();
+    /// Jumps there, or glides from where it was; an icon placed for the first time since it showed fades in there.
+    void SetPosition(float x, float y, float z, bool instant);
+    TweenPosition* PositionTweener();
+    TweenAlpha* AlphaTweener();
 
     void OnClick() override;
     void OnLongPress() override;
     void OnRightClick() override;
     void OnPress(bool pressed) override;
-    void OnDragStart() override;
     void OnDrag(Vector2 delta) override;
-    void OnDragEnd() override;
+    void OnDragOver() override;
+    void OnScroll(float delta) override;
+    void OnHover(bool hovered) override;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     static constexpr Money NoMoney{0, Shared::Economy::Currency::Invalid};
 
     /// Empty when there is nothing to tell.
@@ -96,7 +134,9 @@ private:
     Link<UILabel> _countLabel;
     // The marks of an item grid; a reward shows none.
     Ref<UIWidget> _selector;
-    Ref<UIWidget> _checkMark;
+    MultiSelector _multiSelector;
+    /// Under a chosen icon.
+    Ref<UIWidget> _selectBg;
     Ref<UIWidget> _disabledOverlay;
     Ref<UIWidget> _equipMarker;
     Ref<UIWidget> _lockIcon;
@@ -105,19 +145,14 @@ private:
     /// An unstable item, which a warp would take away.
     Ref<UIWidget> _warpLockObject;
     Ref<UISprite> _gauge;
-    Ref<UILabel> _indexLabel;
-    Ref<UIWidget> _indexBg;
-    Color _selectorColorEnabled = PresetColor::UIWhite;
-    Color _selectorColorDisabled = PresetColor::UIMoreLightGray;
-    Color _levelColorNormal = PresetColor::UIWhite;
-    Color _levelColorWarning = PresetColor::UILightRed;
+    Options _options;
     Callback<> _clicked;
-    Callback<> _longPressed;
-    Callback<> _rightClicked;
-    Callback<> _pressed;
-    Callback<> _dragStarted;
-    Callback<> _dragged;
-    Callback<> _dragEnded;
+    Ref<TweenPosition> _positionTweener;
+    Ref<TweenAlpha> _alphaTweener;
+    /// Placed at least once since it showed.
+    bool _isEnabled = false;
+    /// The frame in which the marks were last refreshed: they pop in only when they appear afresh.
+    int _selectorUpdateFrame = -1;
     bool _selected = false;
     int _order = 0;
     IconMode _mode = IconMode::Enabled;

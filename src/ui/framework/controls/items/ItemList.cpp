@@ -6,18 +6,13 @@
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/Pointer.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
-#include "ui/toolkit/tweens/TweenPosition.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Tarvish {
 
-namespace {
-
-constexpr float GlideSeconds = 0.2f;
-
-} // namespace
+namespace {} // namespace
 
 DEFINE_COMPONENT(ItemList, EquipmentsSelectable, FixedIconSize);
 
@@ -71,18 +66,59 @@ void ItemList::SetItemList(std::span<const SetStruct> sets) {
 }
 
 void ItemList::BindIcon(ItemIconWidget& icon, int index) {
-    icon.SetGridItem(_shown[index], {this, [this, index] { OnIconClicked(index, true); }},
-                     {this,
-                      [this, index] {
-                          _longPressedInTouch = true;
-                          OnLongPress.Raise(*_shown.at(index));
-                      }},
-                     {this, [this, index] {
-                          OnIconClicked(index, false);
-                          OnItemIconRightClick.Raise();
-                      }});
-    icon.SetTouchHandlers({this, &ItemList::OnIconDragEnd}, {this, [this, index] { OnIconDragStart(index); }},
-                          {this, &ItemList::OnIconDrag}, {this, &ItemList::OnIconDragEnd});
+    icon.SetGridItem(_shown[index]);
+    // Once for each icon: taking the subscription away first keeps a refill from adding it twice.
+    icon.OnItemClick.Remove(this, &ItemList::OnItemClick);
+    icon.OnItemClick.Add(this, &ItemList::OnItemClick);
+    icon.OnItemRightClick.Remove(this, &ItemList::OnItemRightClick);
+    icon.OnItemRightClick.Add(this, &ItemList::OnItemRightClick);
+    icon.OnItemLongTouch.Remove(this, &ItemList::OnItemLongTouch);
+    icon.OnItemLongTouch.Add(this, &ItemList::OnItemLongTouch);
+    icon.OnItemTouch.Remove(this, &ItemList::OnItemTouch);
+    icon.OnItemTouch.Add(this, &ItemList::OnItemTouch);
+    icon.OnItemDrag.Remove(this, &ItemList::OnItemDrag);
+    icon.OnItemDrag.Add(this, &ItemList::OnItemDrag);
+    icon.OnItemDragOver.Remove(this, &ItemList::OnItemDragOver);
+    icon.OnItemDragOver.Add(this, &ItemList::OnItemDragOver);
+}
+
+int ItemList::IndexOf(const ItemIconWidget* icon) const {
+    return icon && icon->Item() ? IndexOf(icon->Item()->Id) : -1;
+}
+
+void ItemList::OnItemClick(ItemIconWidget* icon) {
+    OnIconClicked(IndexOf(icon), true);
+}
+
+void ItemList::OnItemRightClick(ItemIconWidget* icon) {
+    OnIconClicked(IndexOf(icon), false);
+    OnItemIconRightClick.Raise();
+}
+
+void ItemList::OnItemLongTouch(ItemIconWidget* icon) {
+    const int index = IndexOf(icon);
+    if (index < 0) return;
+    _longPressedInTouch = true;
+    OnLongPress.Raise(*_shown.at(index));
+}
+
+void ItemList::OnItemTouch(ItemIconWidget* /*icon*/, bool pressed) {
+    if (pressed || _iconDragging || _longPressedInTouch) OnIconDragEnd();
+}
+
+void ItemList::OnItemDrag(ItemIconWidget* icon, Vector2 /*delta*/) {
+    if (std::exchange(_iconDragging, true)) return;
+    OnIconDragStart(IndexOf(icon));
+}
+
+void ItemList::OnItemDragOver(ItemIconWidget* icon) {
+    if (!_selectionDrag || !icon->Item() || icon->Item()->Id == _dragOver) return;
+    const int index = IndexOf(icon);
+    if (index < 0) return;
+    _dragOver = icon->Item()->Id;
+    UISound::PlayClick(UISound::ClickType::ButtonDefault);
+    // Dragging over a chosen item lets it go.
+    OnIconClicked(index, true);
 }
 
 int ItemList::UsableCount() const {
@@ -300,7 +336,7 @@ void ItemList::OnIconDragStart(int index) {
     const Pointer* pointer = EventCamera::CurrentTouch();
     const bool sideways = pointer && std::abs(pointer->TotalDelta.x) > std::abs(pointer->TotalDelta.y);
     _selectionDrag = IsMultiSelectMode() && _selectableCount != 0 && (_longPressedInTouch || sideways);
-    if (!_selectionDrag || index >= Count()) return;
+    if (!_selectionDrag || index < 0 || index >= Count()) return;
     // From here the touch paints the choice, and no longer scrolls the grid.
     if (auto* view = GetNode()->GetInChildren<UIScrollView>()) view->Press(false);
     _dragOver = _shown[index]->Id;
@@ -310,22 +346,8 @@ void ItemList::OnIconDragStart(int index) {
     }
 }
 
-void ItemList::OnIconDrag() {
-    const Pointer* pointer = EventCamera::CurrentTouch();
-    if (!_selectionDrag || !pointer) return;
-    const ItemIconWidget* over = nullptr;
-    for (const Node* node = pointer->Current.Get(); node && !over; node = node->Parent())
-        over = node->Get<ItemIconWidget>();
-    if (!over || !over->Item() || over->Item()->Id == _dragOver) return;
-    const int index = IndexOf(over->Item()->Id);
-    if (index < 0) return;
-    _dragOver = over->Item()->Id;
-    UISound::PlayClick(UISound::ClickType::ButtonDefault);
-    // Dragging over a chosen item lets it go.
-    OnIconClicked(index, true);
-}
-
 void ItemList::OnIconDragEnd() {
+    _iconDragging = false;
     _selectionDrag = false;
     _longPressedInTouch = false;
     _dragOver.clear();
@@ -427,10 +449,8 @@ float ItemList::OnUpdateLayout(bool instant) {
         icon->SetWidgetSize(static_cast<int>(size.x), static_cast<int>(size.y), 1);
         const Vector2 corner = topLeft + Vector2(cell.x * _pitch, -cell.y * _pitch);
         const Vector2 position = corner + size * (icon->PivotOffset() - Vector2(0, 1));
-        if (!instant && icon->GetNode()->IsActive())
-            TweenPosition::Begin(icon->GetNode(), GlideSeconds, Vector3(position, 0));
-        else
-            icon->GetNode()->SetLocalPosition({position, 0});
+        icon->Pos = cell;
+        icon->SetPosition(position.x, position.y, 0, instant || !icon->GetNode()->IsActive());
     }
     return bottom > 0 ? bottom * _pitch - gap : 0;
 }

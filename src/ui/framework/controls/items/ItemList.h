@@ -128,9 +128,16 @@ private:
 
     /// A click chooses the item, or lets it go when it is chosen and `deselect`.
     void OnIconClicked(int index, bool deselect);
+    // What the icons tell.
+    void OnItemClick(ItemIconWidget* icon);
+    void OnItemRightClick(ItemIconWidget* icon);
+    void OnItemLongTouch(ItemIconWidget* icon);
+    void OnItemTouch(ItemIconWidget* icon, bool pressed);
+    void OnItemDrag(ItemIconWidget* icon, Vector2 delta);
+    void OnItemDragOver(ItemIconWidget* icon);
+    int IndexOf(const ItemIconWidget* icon) const;
     /// A drag that starts sideways, or after a long press, on a grid of several choices paints the choice.
     void OnIconDragStart(int index);
-    void OnIconDrag();
     void OnIconDragEnd();
     bool CanSelect(const ItemData& item, const ItemIconWidget* icon) const;
     bool AtLimit() const;
@@ -155,6 +162,8 @@ private:
     Initializer _onInit;
     bool _longPressedInTouch = false;
     bool _selectionDrag = false;
+    /// A drag from an icon has begun since it was pressed.
+    bool _iconDragging = false;
     /// The item that a painting drag is over.
     std::string _dragOver;
     std::vector<Point2> _cells;

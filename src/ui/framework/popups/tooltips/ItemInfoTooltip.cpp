@@ -1,7 +1,7 @@
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 
 #include "logic/items/ItemData.h"
-#include "net/messages/items/Items.h"
+#include "net/messages/pets/Pets.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -12,11 +12,19 @@ DEFINE_COMPONENT(ItemInfoTooltip, _itemInfo);
 void ItemInfoTooltip::Set(std::shared_ptr<const ItemData> item) {
     _item = std::move(item);
     _prototype.reset();
+    _pet.reset();
 }
 
 void ItemInfoTooltip::Set(std::string prototypeId, int level) {
     _prototype.emplace(std::move(prototypeId), level);
     _item = nullptr;
+    _pet.reset();
+}
+
+void ItemInfoTooltip::Set(const Messages::Pet& pet) {
+    _pet = std::make_shared<const Messages::Pet>(pet);
+    _item = nullptr;
+    _prototype.reset();
 }
 
 void ItemInfoTooltip::OnAwake() {
@@ -31,16 +39,16 @@ void ItemInfoTooltip::OnAwake() {
 void ItemInfoTooltip::FillData() {
     if (_item) {
         _itemInfo->Show(_item, {});
+    } else if (_pet) {
+        _itemInfo->Show(*_pet, {});
     } else if (_prototype) {
-        // A prototype's card is that of an item of it, at the level asked for.
-        _itemInfo->Show(
-            std::make_shared<ItemData>(Messages::Item{.Prototype = _prototype->first, .Level = _prototype->second}),
-            {});
+        _itemInfo->Show(_prototype->first, _prototype->second);
     }
 }
 
 void ItemInfoTooltip::OnHide() {
     TooltipBase::OnHide();
+    _pet.reset();
     if (auto* widget = GetNode()->Get<UIWidget>(); widget && Width > 0) widget->SetDimensions(Width, Height);
 }
 

@@ -17,12 +17,18 @@ namespace Tarvish {
 class ItemData;
 class ItemInfoContainer;
 
+namespace Messages {
+struct Pet;
+}
+
 class ItemInfoTooltip : public TooltipBase {
     COMPONENT(ItemInfoTooltip, TooltipBase)
 
 public:
     void Set(std::shared_ptr<const ItemData> item);
     void Set(std::string prototypeId, int level);
+    /// A pet's card: its portrait, level, experience, age and numbers.
+    void Set(const Messages::Pet& pet);
     const std::shared_ptr<const ItemData>& Item() const { return _item; }
 
     /// The template's size, which every hide restores.
@@ -38,7 +44,7 @@ private:
     Link<ItemInfoContainer> _itemInfo;
     std::optional<std::pair<std::string, int>> _prototype;
     std::shared_ptr<const ItemData> _item;
-    // TODO(pets): a pet's card.
+    std::shared_ptr<const Messages::Pet> _pet;
 };
 
 } // namespace Tarvish

@@ -1,4 +1,5 @@
-#include "ui/screens/inventory/ItemInfoContainer.h"
+#include "ui/screens/inventory/info/ItemInfoView.h"
+#include "ui/screens/inventory/info/ItemInfoWidget.h"
 
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
@@ -14,44 +15,44 @@
 namespace Tarvish {
 namespace {
 
-class ItemInfoContainerTest : public testing::Test {
+class ItemInfoTextsTest : public testing::Test {
 protected:
     void SetUp() override { LocalizeSystem::SetLocale("ko_KR"); }
     void TearDown() override { LocalizeSystem::Unload(); }
 };
 
-TEST_F(ItemInfoContainerTest, WarningNamesWhatTheItemMayNotDoUnlessItIsUnstable) {
+TEST_F(ItemInfoTextsTest, WarningNamesWhatTheItemMayNotDoUnlessItIsUnstable) {
     Yaml::Prototype locked;
     locked.DumpLocked = true;
     ItemData item;
     item.Tradable = false;
     item.Prototype = &locked;
-    EXPECT_EQ(ItemInfoContainer::DefaultWarning(item), "[icon=icon_make_alert] 거래, 버리기 불가");
+    EXPECT_EQ(ItemInfoWidget::DefaultWarning(item), "[icon=icon_make_alert] 거래, 버리기 불가");
 
     item.Tradable = true;
-    EXPECT_EQ(ItemInfoContainer::DefaultWarning(item), "[icon=icon_make_alert] 버리기 불가");
+    EXPECT_EQ(ItemInfoWidget::DefaultWarning(item), "[icon=icon_make_alert] 버리기 불가");
 
     item.Unstable = true;
-    EXPECT_NE(ItemInfoContainer::DefaultWarning(item).find("안정화"), std::string::npos);
+    EXPECT_NE(ItemInfoWidget::DefaultWarning(item).find("안정화"), std::string::npos);
 
     item.Unstable = false;
     item.Prototype = nullptr;
-    EXPECT_EQ(ItemInfoContainer::DefaultWarning(item), "");
+    EXPECT_EQ(ItemInfoWidget::DefaultWarning(item), "");
 }
 
-TEST_F(ItemInfoContainerTest, GivenNamesAreEscapedAndBrokenItemsSaySo) {
+TEST_F(ItemInfoTextsTest, GivenNamesAreEscapedAndBrokenItemsSaySo) {
     ItemData item;
     item.Name = "[icon=gem]<em>Mine</em>";
-    const std::string shown = ItemInfoContainer::NameOf(item);
+    const std::string shown = ItemInfoView::NameOf(item);
     EXPECT_EQ(shown.find('['), std::string::npos);
     EXPECT_EQ(shown.find('<'), std::string::npos);
 
     item.Name = "도끼";
     item.Durability = Gauge::Constant(10, 0, 0);
-    EXPECT_EQ(ItemInfoContainer::NameOf(item), "부서진 도끼");
+    EXPECT_EQ(ItemInfoView::NameOf(item), "부서진 도끼");
 }
 
-TEST_F(ItemInfoContainerTest, ATimeLimitedItemWithoutAnEndWearsAtTheDailyRate) {
+TEST_F(ItemInfoTextsTest, ATimeLimitedItemWithoutAnEndWearsAtTheDailyRate) {
     Yaml::Util::Loader::Load();
     auto& constants = const_cast<Yaml::Constants&>(*Yaml::Constants::Instance());
     Yaml::Prototype limited;
@@ -62,14 +63,14 @@ TEST_F(ItemInfoContainerTest, ATimeLimitedItemWithoutAnEndWearsAtTheDailyRate) {
 
     // 3 left at 2 a day: a day and a half.
     constants.Durability.DailyVelocity = -2;
-    EXPECT_NE(ItemInfoContainer::DurabilityLine(item).find(TimedeltaFormatter::Format(3 * 43200.0, 1, "min")),
+    EXPECT_NE(ItemInfoView::DurabilityText(item).find(TimedeltaFormatter::Format(3 * 43200.0, 1, "min")),
               std::string::npos)
-        << ItemInfoContainer::DurabilityLine(item);
+        << ItemInfoView::DurabilityText(item);
     // Without wear it tells the durability itself.
     constants.Durability.DailyVelocity = 0;
-    EXPECT_NE(ItemInfoContainer::DurabilityLine(item).find(ItemUtil::LocalizedDurability(3, 10)), std::string::npos);
+    EXPECT_NE(ItemInfoView::DurabilityText(item).find(ItemUtil::LocalizedDurability(3, 10)), std::string::npos);
     item.Durability = Gauge::Constant(10, 0, 0);
-    EXPECT_NE(ItemInfoContainer::DurabilityLine(item).find(L10N::T::_("파괴됨")), std::string::npos);
+    EXPECT_NE(ItemInfoView::DurabilityText(item).find(L10N::T::_("파괴됨")), std::string::npos);
 }
 
 } // namespace

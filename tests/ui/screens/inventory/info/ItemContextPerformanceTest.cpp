@@ -1,4 +1,4 @@
-#include "ui/screens/inventory/ItemPerformanceRows.h"
+#include "ui/screens/inventory/info/ItemContextPerformance.h"
 
 #include "core/text/LocalizeSystem.h"
 #include "data/items/PerformanceVisibility.h"
@@ -11,7 +11,7 @@ namespace {
 
 using Shared::Item::PerformanceVisibleType;
 
-class ItemPerformanceRowsTest : public testing::Test {
+class ItemContextPerformanceTest : public testing::Test {
 protected:
     void SetUp() override {
         LocalizeSystem::SetLocale("ko_KR");
@@ -28,14 +28,14 @@ protected:
     }
     void TearDown() override { LocalizeSystem::Unload(); }
 
-    static std::vector<std::string> Texts(const std::vector<ItemPerformanceRows::Row>& rows) {
+    static std::vector<std::string> Texts(const std::vector<ItemContextPerformance::Row>& rows) {
         std::vector<std::string> texts;
         for (const auto& row : rows) texts.push_back(row.Text + "=" + row.Value);
         return texts;
     }
 };
 
-TEST_F(ItemPerformanceRowsTest, RowsFollowTheTableOrderWithUnorderedAndNamelessRowsHandled) {
+TEST_F(ItemContextPerformanceTest, RowsFollowTheTableOrderWithUnorderedAndNamelessRowsHandled) {
     Messages::Performance weapon{.Id = "weapon"};
     weapon.Nums["accuracy"] = 3;    // no order: last
     weapon.Nums["attack"] = 2.999f; // cut down, never rounded up
@@ -43,27 +43,27 @@ TEST_F(ItemPerformanceRowsTest, RowsFollowTheTableOrderWithUnorderedAndNamelessR
     weapon.Nums["unnamed"] = 9; // no attribute text: no row
     weapon.Nums["hidden"] = 1;  // not in the table: no row
     weapon.Strs["weapon_framework"] = "onehand";
-    EXPECT_EQ(Texts(ItemPerformanceRows::Of(weapon)),
+    EXPECT_EQ(Texts(ItemContextPerformance::RowsOf(weapon)),
               (std::vector<std::string>{"치명타 확률=12.3%", "공격력=2.99", "무기 형태=한손", "명중=3"}));
 }
 
-TEST_F(ItemPerformanceRowsTest, MinimumValueAndEmptyOrUnknownRecords) {
+TEST_F(ItemContextPerformanceTest, MinimumValueAndEmptyOrUnknownRecords) {
     for (const auto& [value, shown] : std::vector<std::pair<float, bool>>{{0, false}, {4, false}, {5, true}}) {
         Messages::Performance armor{.Id = "armor"};
         armor.Nums["bag_size"] = value;
-        EXPECT_EQ(ItemPerformanceRows::Of(armor).size(), shown ? 1u : 0u) << value;
+        EXPECT_EQ(ItemContextPerformance::RowsOf(armor).size(), shown ? 1u : 0u) << value;
     }
-    EXPECT_TRUE(ItemPerformanceRows::Of(Messages::Performance{.Id = "weapon", .Icon = "icon"}).empty());
+    EXPECT_TRUE(ItemContextPerformance::RowsOf(Messages::Performance{.Id = "weapon", .Icon = "icon"}).empty());
     Messages::Performance unknown{.Id = "unknown"};
     unknown.Nums["attack"] = 5;
-    EXPECT_TRUE(ItemPerformanceRows::Of(unknown).empty());
+    EXPECT_TRUE(ItemContextPerformance::RowsOf(unknown).empty());
 }
 
-TEST_F(ItemPerformanceRowsTest, ModifiersSkipZeroAndComeAsTheyAre) {
+TEST_F(ItemContextPerformanceTest, ModifiersSkipZeroAndComeAsTheyAre) {
     Messages::Performance modifiers{.Id = "modifiers"};
     modifiers.Nums["swing"] = 0;
     modifiers.Nums["reach"] = 1.25f;
-    EXPECT_EQ(Texts(ItemPerformanceRows::Of(modifiers)), (std::vector<std::string>{"reach=1.3"}));
+    EXPECT_EQ(Texts(ItemContextPerformance::RowsOf(modifiers)), (std::vector<std::string>{"reach=1.3"}));
 }
 
 } // namespace

@@ -1,0 +1,197 @@
+#include "core/text/L10N.h"
+#include "core/text/LocalizeSystem.h"
+#include "data/util/Loader.h"
+#include "logic/items/ItemData.h"
+#include "net/messages/items/Items.h"
+#include "net/messages/pets/Pets.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/controls/scrolling/QScrollViewBase.h"
+#include "ui/framework/controls/tags/TagsViewerWidget.h"
+#include "ui/screens/inventory/ItemInfoContainer.h"
+#include "ui/screens/inventory/info/ItemContextPages.h"
+#include "ui/screens/inventory/info/ItemContextPerformance.h"
+#include "ui/screens/inventory/info/ItemDetailView.h"
+#include "ui/screens/inventory/info/ItemInfoView.h"
+#include "ui/screens/inventory/info/ItemInfoWidget.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+using L10N::T::_;
+
+Messages::Tag Tag(std::string id, int level) {
+    return {.Id = std::move(id), .Level = level};
+}
+
+/// An item whose details run longer than the list shows at once.
+Messages::Item LongItem() {
+    std::string story;
+    for (int line = 0; line < 30; ++line) story += "칼날이 길고 단단합니다. ";
+    return {.Id = "knife",
+            .Name = "칼",
+            .Description = story,
+            .Prototype = "knife",
+            .Level = 3,
+            .Tags = {Tag("knife", 5), Tag("weapon", 3), Tag("stone", 2)}};
+}
+
+class ItemInfoPanel : public testing::Test {
+protected:
+    void SetUp() override {
+        LocalizeSystem::SetLocale("ko_KR");
+        Yaml::Util::Loader::Load();
+        ItemDetailView::ResetRemembered();
+        MakeInterface(R"(<Node name="Host" size="384 600">
+                           <ItemInfoContainer item-info-base="ui/items/item_info" no-select-widget="Empty"/>
+                           <Node name="Empty" anchor="fill"/>
+                         </Node>)");
+        _container = Named("Host").Get<ItemInfoContainer>();
+    }
+    void TearDown() override { LocalizeSystem::Unload(); }
+
+    ItemInfoWidget& Panel() { return *_container->Panel(); }
+    ItemInfoView& Header() { return Panel().InfoView(); }
+    ItemDetailView& Details() { return Panel().DetailView(); }
+
+    void Show(const Messages::Item& record, const std::string& warning = {}) {
+        _container->Show(std::make_shared<ItemData>(record), warning);
+        RunFrames(2);
+    }
+
+    ItemInfoContainer* _container = nullptr;
+};
+
+TEST_F(ItemInfoPanel, AContainerItemShowsItsFirstItemWithTheFillAndBothNames) {
+    Messages::Item rope{.Id = "in", .Name = "밧줄", .Prototype = "rope", .Level = 4, .Tags = {Tag("rope", 2)}};
+    Messages::Item basket{.Id = "basket", .Name = "바구니", .Prototype = "basket", .Level = 1};
+    basket.Performance.push_back({.Id = "container", .Nums = {{"capacity", 10}}});
+    basket.Ext = Messages::Container{.Capacity = 10, .Contents = {rope, rope, rope}};
+    Show(basket);
+    EXPECT_EQ(Header().NameLabel().GetText(), "밧줄 (바구니)");
+    EXPECT_EQ(Header().PrototypeLevelLabel().GetText(), "3/10");
+    EXPECT_NE(Header().PrototypeNameLabel().GetText().find(L10N::T::_("{0:lv:}", 4)), std::string::npos);
+    ASSERT_TRUE(_container->Item());
+    EXPECT_EQ(_container->Item()->Id, "basket") << "the panel's item is the container itself";
+    ASSERT_EQ(Details().Tags().MajorCount() + Details().Tags().MinorCount(), 1) << "the details are the rope's";
+
+    basket.Performance.front().Nums["capacity"] = 0;
+    Show(basket);
+    EXPECT_EQ(Header().NameLabel().GetText(), "바구니") << "without a capacity it is shown as itself";
+}
+
+TEST_F(ItemInfoPanel, ALoweredLevelShowsItsBadgeAndABrokenItemIsNamedSo) {
+    Messages::Item axe{.Id = "axe", .Name = "도끼", .Prototype = "axe", .Level = 5, .OriginalLevel = 7};
+    axe.Durability = Gauge::Constant(10, 0, 0);
+    Show(axe);
+    EXPECT_TRUE(Header().IsLevelDown());
+    EXPECT_EQ(Header().LevelDownText(), _("[icon=img_pet_arrow_down] {0:lv:}", 2));
+    EXPECT_EQ(Header().NameLabel().GetText(), _("부서진 {0}", "도끼"));
+
+    axe.OriginalLevel = 5;
+    axe.Durability = Gauge::Constant(10, 0, 4);
+    Show(axe);
+    EXPECT_FALSE(Header().IsLevelDown());
+    EXPECT_EQ(Header().LevelDownText(), "");
+}
+
+TEST_F(ItemInfoPanel, TheWarningIsTheCallersOrWhatTheItemMayNotDo) {
+    Messages::Item stone{.Id = "stone", .Name = "돌", .Prototype = "stone", .Level = 1, .Tradable = false};
+    Show(stone);
+    EXPECT_NE(Header().WarningLabel().GetText().find(_("거래")), std::string::npos);
+    Show(stone, "조심");
+    EXPECT_EQ(Header().WarningLabel().GetText(), "조심");
+}
+
+TEST_F(ItemInfoPanel, ReformSlotsTakeTheirLevelsFromTheItemsTags) {
+    Messages::Item knife{.Id = "knife",
+                         .Name = "칼",
+                         .Prototype = "knife",
+                         .Level = 3,
+                         .Tags = {Tag("knife", 5), Tag("weapon", 3), Tag("stone", 2)}};
+    knife.ReformSlots = std::vector<Messages::ReformSlot>{{.Index = 0, .Tags = {Tag("knife", 2), Tag("weapon", 3)}},
+                                                          {.Index = 1, .Tags = {Tag("knife", 1)}}};
+    const ItemData item(knife);
+    std::vector<std::pair<std::string, int>> shown;
+    for (const TagData& tag : ItemDetailView::EnumerateAdjustedItemTags(item.Tags(), item.ReformSlots()))
+        shown.emplace_back(tag.Id, tag.Level);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"knife", 2}, {"stone", 2}}));
+
+    Show(knife);
+    ASSERT_EQ(Details().Reform().Slots().Count(), 2);
+    EXPECT_EQ(Details().Reform().Slots()[0]->Text(), _("개조되지 않음")) << "a slot without a known recipe";
+}
+
+TEST_F(ItemInfoPanel, APageFoldedOnOneItemStaysFoldedForTheNext) {
+    Messages::Item stone{.Id = "stone", .Name = "돌", .Prototype = "stone", .Level = 1};
+    Show(stone);
+    ItemContextRepair& repair = Details().Repair();
+    ASSERT_TRUE(repair.GetNode()->IsActiveSelf());
+    EXPECT_TRUE(repair.IsExpanded);
+    EXPECT_EQ(repair.ShownRows(),
+              (std::vector<std::pair<std::string, std::string>>{{_("수리"), _("불가능")}, {_("필요 성능"), "-"}}));
+    Click(*repair.GetNode()->Find("Header"));
+    RunFor(0.3);
+    EXPECT_FALSE(repair.IsExpanded);
+    Show(Messages::Item{.Id = "wood", .Name = "나무", .Prototype = "wood", .Level = 2});
+    EXPECT_FALSE(Details().Repair().IsExpanded) << "remembered for the next item";
+}
+
+TEST_F(ItemInfoPanel, ScrollingTheListUpFoldsTheHeaderFirst) {
+    Show(LongItem());
+    const float height = Header().ExpandHeight();
+    ASSERT_GT(height, 0);
+    Details().MoveTo(height / 2, true, false);
+    Panel().SyncDetailViewOffset();
+    EXPECT_NEAR(Panel().DetailExpandRatio(), 0.5f, 0.01f);
+    Details().MoveTo(height, true, false);
+    Panel().SyncDetailViewOffset();
+    EXPECT_FLOAT_EQ(Panel().DetailExpandRatio(), 1) << "the rest beyond the header's room is dropped";
+    Details().MoveTo(-height / 4, true, false);
+    Panel().SyncDetailViewOffset();
+    EXPECT_NEAR(Panel().DetailExpandRatio(), 0.75f, 0.01f);
+}
+
+TEST_F(ItemInfoPanel, ADragUpTheListFoldsTheHeader) {
+    Messages::Item knife = LongItem();
+    knife.ReformSlots = std::vector<Messages::ReformSlot>{{.Index = 0, .Tags = {Tag("knife", 2)}},
+                                                          {.Index = 1, .Tags = {Tag("knife", 1)}}};
+    Show(knife);
+    ASSERT_GT(Details().ContentsLength(), Details().ViewLength()) << "more than the list shows at once";
+    const Vector2 list = ScreenCenterOf(*Panel().GetNode()->Find("Detail"));
+    Drag(list, {0, 60});
+    RunFrames(2);
+    const float folded = Panel().DetailExpandRatio();
+    Release();
+    RunFrames(3);
+    EXPECT_GT(folded, 0.2f) << Details().CurrentOffset();
+}
+
+TEST_F(ItemInfoPanel, APetShowsItsCardAndNoItem) {
+    Messages::Pet pet{.EntityId = "pet", .EntityType = 3001, .Name = "[b]바둑이"};
+    pet.Statistics.Level = 3;
+    pet.Statistics.Exp = 5;
+    pet.Statistics.RequiredExp = 10;
+    pet.Stat.Size = 2;
+    pet.Stat.AgingUntil = Gauge::CurrentTime() - 1;
+    _container->Show(pet, {});
+    RunFrames(2);
+    EXPECT_FALSE(_container->Item());
+    EXPECT_NE(Header().NameLabel().GetText().find("바둑이"), std::string::npos);
+    EXPECT_EQ(Header().NameLabel().GetText().find("[b]"), std::string::npos) << "a player's name carries no markup";
+    EXPECT_EQ(Header().PrototypeNameLabel().GetText(), _("이끼등")) << "the kind's name from the pet table";
+    EXPECT_NE(Header().AgeLabel().GetText().find(_("노화된")), std::string::npos);
+    const auto rows = Details().Performance().ShownRows();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{_("크기"), "2"}));
+    EXPECT_EQ(rows[2].first, _("이동속도"));
+    EXPECT_FALSE(Details().Repair().GetNode()->IsActiveSelf());
+    EXPECT_FALSE(Details().Reform().GetNode()->IsActiveSelf());
+}
+
+} // namespace
+} // namespace Tarvish
