@@ -1,5 +1,7 @@
 // A faction camp's storage against the online world: its ring opens the camp storage on the items it takes, the
 // button fills the choice by itself, and putting them in sends them for the faction.
+#include "core/text/Strings.h"
+#include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "support/client/journey/Road.h"
@@ -27,13 +29,23 @@ JOURNEY(online_delivery) {
     player.Step("a camp storage that takes fibre");
     const Artifact& camp = StructureRing::PushBeside(player, world, "camp-1", 6038, "camp_storage", {1, 1});
     StructureRing::Choose(player, camp, Interaction::DeliveryChlorophylForum);
-    player.WaitUntil("the camp storage with both reeds",
-                     [] { return Screen() && Screen()->Widget().List().Count() == 2; });
+    player.WaitUntil("the camp storage with the three reeds",
+                     [] { return Screen() && Screen()->Widget().List().Count() == 3; });
     player.Expect(Screen()->CanDeliver(), "reeds to be deliverable");
+    // The forum's mission has had one of its three; the title counts what the choice would bring it to.
+    constexpr std::string_view title = "DeliveryGroup/Content/Delivery/Items/Title";
+    player.WaitUntil("the mission's step in the title",
+                     [&] { return player.Find(title) && Strings::Contains(player.Read(title), "1</em> / 3"); });
+    player.Expect(!player.Read("DeliveryGroup/Content/Delivery/Items/Reward").empty(), "the mission's reward");
 
     player.Step("filling the choice by itself, then putting the reeds in");
     player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
-    player.WaitUntil("both reeds chosen", [] { return Screen()->Widget().List().SelectedCount() == 2; });
+    // The mission's step needs two more: the choice stops there, with the lowest reeds.
+    player.WaitUntil("two reeds chosen", [] { return Screen()->Widget().List().SelectedCount() == 2; });
+    player.Wait(0.5);
+    player.Expect(Screen()->Widget().List().SelectedCount() == 2, "no more reeds than the step still needs");
+    player.Expect(Strings::Contains(player.Read(title), "3</em> / 3"),
+                  Concat("the step filled, not ", player.Read(title)));
     player.Wait(0.5);
     player.Look("camp_storage");
     player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");

@@ -13,31 +13,43 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
+#include "journeys/DialogueSteps.h"
 #include "journeys/GuideDogSteps.h"
 #include "journeys/Journey.h"
 #include "journeys/SavedWorlds.h"
 #include "journeys/StructureSteps.h"
+#include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/client/ClientInteractionQuest.h"
 #include "logic/memos/MemoSystem.h"
+#include "logic/menu/MenuSystem.h"
+#include "logic/notices/WebEventSystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "net/Connection.h"
 #include "net/Connections.h"
+#include "net/messages/progression/Quests.h"
 #include "net/messages/progression/Statistics.h"
+#include "net/messages/structures/Storage.h"
 #include "offline/saves/WorldContext.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/playguide/NavigateGroup.h"
+#include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -55,7 +67,6 @@ namespace {
 using Logic::PlayGuide::PlayGuideSystem;
 using Logic::PlayGuide::ToDoListSystem;
 
-constexpr double TypedOut = 2.5;
 /// How near the hand's point must come to what it points at.
 constexpr float HandReach = 10;
 
@@ -70,26 +81,10 @@ std::string CurrentEvent() {
 }
 
 void WaitForEvent(Player& player, std::string_view name) {
-    player.WaitUntil(Concat("the guide's event ", name), [name] { return CurrentEvent() == name; });
-}
-
-/// A tap on the box, or Space on the PC interface.
-void PressOnDialogue(Player& player) {
-    if (player.IsMobile())
-        player.ClickAt(Player::CenterOf(player.WaitFor("Main/Touch")));
-    else
-        player.Press(KeyCode::Space);
-}
-
-/// Lets each line type itself out, then moves on, until the dialogue has said everything.
-void HearOut(Player& player) {
-    player.WaitFor("Talk/Box/Text");
-    for (int line = 0; line < 8 && player.Find("Talk/Box/Text"); ++line) {
-        player.Wait(TypedOut);
-        PressOnDialogue(player);
-        player.Wait(0.3);
-    }
-    player.WaitUntilGone("Talk/Box/Text");
+    const auto reached = [name] { return CurrentEvent() == name; };
+    constexpr double Look = 0.25;
+    for (double waited = 0; waited < Player::Patience && !reached(); waited += Look) player.Wait(Look);
+    player.Expect(reached(), Concat("the guide's event ", name, ", not ", CurrentEvent()));
 }
 
 void ExpectHandOn(Player& player, std::string_view target) {
@@ -116,11 +111,9 @@ int ShownMetres(Player& player) {
 }
 
 /// One leg towards the guide's marker, as a player would steer by it.
-void WalkToMarker(Player& player, double seconds) {
-    const Node* marker = player.Find("Portrait/Rim");
-    if (!marker) return;
+void WalkToward(Player& player, Vector2 onScreen, double seconds) {
     const Vector2 centre{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
-    const Vector2 way = Player::CenterOf(*marker) - centre;
+    const Vector2 way = onScreen - centre;
     if (player.IsMobile()) {
         const Vector2 stick{Screen::Width() * 0.2f, Screen::Height() * 0.32f};
         player.Drag(stick, stick + glm::normalize(way) * 80.0f, seconds);
@@ -129,6 +122,10 @@ void WalkToMarker(Player& player, double seconds) {
     } else {
         player.Hold(way.y > 0 ? KeyCode::W : KeyCode::S, seconds);
     }
+}
+
+void WalkToMarker(Player& player, double seconds) {
+    if (const Node* marker = player.Find("Portrait/Rim")) WalkToward(player, Player::CenterOf(*marker), seconds);
 }
 
 void Walk(Player& player, KeyCode key, double seconds) {
@@ -536,7 +533,12 @@ JOURNEY(guide_returner) {
     ReturnerActionWatch watch;
 
     player.Step("greeted back by K, with a new notice in the column");
-    player.WaitFor("ToDoListGroup/Column/Icons/Notice");
+    // A notice that came while the island loaded waits in the folded column on the PC, behind its tab.
+    constexpr std::string_view notice = "ToDoListGroup/Column/Icons/Notice";
+    player.WaitUntil("the notice or the tab that holds it",
+                     [&] { return player.Find(notice) || player.Find("ToDoListGroup/Tab"); });
+    if (!player.Find(notice)) player.Click("ToDoListGroup/Tab");
+    player.WaitFor(notice);
     WaitForEvent(player, "returner_greeting");
     player.Look("returner_greeting");
     HearOut(player);
@@ -555,11 +557,285 @@ JOURNEY(guide_returner) {
                   "the second choice to ask for the advisor's reset");
     HearOut(player);
     player.WaitUntil("the returner guide to end", [] { return CurrentEvent() == "blank"; }, 30);
+
+    player.Step("reading the notice, after which the column has nothing to show");
+    player.Click(notice);
+    player.WaitUntilGone(notice);
+    player.WaitUntilGone("ToDoListGroup/Column/Icons");
+    player.WaitUntilGone("ToDoListGroup/Tab");
+    player.Look("column_gone");
 }
 
 } // namespace Tarvish::Testing
 
 namespace Tarvish::Testing {
+
+namespace {
+
+/// Moves on through the event's lines, and no further.
+void HearEventOut(Player& player, std::string_view name) {
+    for (int line = 0; line < 8 && CurrentEvent() == name; ++line) {
+        player.Wait(TypedOut);
+        if (CurrentEvent() != name) break;
+        if (player.Find("Talk/Box/Text")) PressOnDialogue(player);
+        player.Wait(0.3);
+    }
+    player.Expect(CurrentEvent() != name, Concat("the dialogue to have moved on from ", name));
+}
+
+Logic::PlayGuide::CustomCommand& GuideCommand() {
+    return *PlayGuideSystem::Instance()->Command;
+}
+
+/// The HUD that the opening hides; the to-do column stands for all of it.
+bool HudShows() {
+    const auto* column = UIManager::FindScript<ToDoListGroupBase>();
+    return column && column->GetVisibleController().IsVisible();
+}
+
+/// The staged opening of the tutorial island: the player lies by a crashed bike, K rides up and brings them round,
+/// and his dog leads them to its first place.
+void TutorialOpening(Player& player) {
+    player.Step("lying by the crashed bike as the curtain lifts");
+    // The opening's line passes by itself while the island comes up.
+    player.WaitUntil("the opening",
+                     [] { return CurrentEvent() == "tutorial_opening" || CurrentEvent() == "tutorial_k_arrives"; });
+    player.Expect(!HudShows(), "the HUD to be hidden for the opening");
+    player.Expect(InputSystem::Instance()->MoveLock(), "the player to lie still");
+    player.WaitUntil("the guide dog by the bike", [] { return GuideCommand().Dog() != nullptr; }, 20);
+    player.Wait(1);
+    player.Look("opening");
+
+    player.Step("K riding up on his bike");
+    player.WaitUntil("K on his bike beside the player", [] { return GuideCommand().K() != nullptr; }, 20);
+    WaitForEvent(player, "tutorial_k_arrives");
+    player.Wait(2);
+    player.Look("k_arrives");
+    HearEventOut(player, "tutorial_k_arrives");
+
+    player.Step("K bringing the player round, who gets up");
+    WaitForEvent(player, "tutorial_cpr");
+    player.Wait(1);
+    player.Look("k_cpr");
+    player.WaitUntil("the HUD back once the player is up", HudShows, 20);
+    HearEventOut(player, "tutorial_cpr");
+
+    player.Step("meeting K's dog");
+    WaitForEvent(player, "tutorial_dog");
+    player.Expect(InputSystem::Instance()->MoveLock(), "the player to stand by while K talks");
+    player.Wait(1);
+    player.Look("meeting_the_dog");
+    HearEventOut(player, "tutorial_dog");
+
+    player.Step("following the dog to its first place");
+    WaitForEvent(player, "tutorial_follow_dog");
+    HearOut(player);
+    player.Expect(!InputSystem::Instance()->MoveLock(), "the player to walk again once the opening ends");
+    player.WaitFor(Player::Label("개를 따라가세요"));
+    player.WaitFor("Distance/Text");
+    player.Look("following_the_dog");
+    const int before = ShownMetres(player);
+    const Point2 start = PlayerBehavior::LocalPlayer()->CurrentTile();
+    for (int leg = 0; leg < 40 && CurrentEvent() == "tutorial_follow_dog"; ++leg) {
+        WalkToMarker(player, 0.5);
+        player.Wait(0.3);
+    }
+    const Point2 tile = PlayerBehavior::LocalPlayer()->CurrentTile();
+    player.Expect(CurrentEvent() != "tutorial_follow_dog",
+                  Concat("to reach the dog's place ", before, " m from ", start.x, ",", start.y, ", not to stop at ",
+                         tile.x, ",", tile.y));
+}
+
+} // namespace
+
+namespace {
+
+/// Keeps the menu badges as the game stores them.
+class StoredBadges final : public Network::IConnectionHook {
+public:
+    StoredBadges() { Connections::Frontend().AddHook(this); }
+    ~StoredBadges() { Connections::Frontend().RemoveHook(this); }
+
+    bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
+        if (const auto* item = msg.As<Messages::SetStorageItem>(); item && item->Key == "RecentlyUnlockedMenuList")
+            Last = std::string(item->Value.begin(), item->Value.end());
+        return false;
+    }
+
+    std::string Last;
+};
+
+} // namespace
+
+namespace {
+
+/// The entries that the open menu shows.
+std::set<MenuType> ShownMenus() {
+    std::set<MenuType> shown;
+    if (const auto* menu = UIManager::FindScript<MenuListGroupBase>())
+        for (const MenuWidget* entry : menu->GetNode()->GetAllInChildren<MenuWidget>())
+            if (entry->GetNode()->IsActive()) shown.insert(entry->Menu());
+    return shown;
+}
+
+/// Opens the menu, holds it against what the island's mode offers, and leaves it open.
+void ExpectModesMenu(Player& player, std::string_view shot, std::initializer_list<MenuType> present,
+                     std::initializer_list<MenuType> absent) {
+    Road::CloseMenu(player);
+    player.Click("MenuButton");
+    player.WaitUntil("the menu's entries", [] { return !ShownMenus().empty(); });
+    player.Wait(0.5);
+    for (const MenuType type : ShownMenus())
+        player.Expect(!MenuSystem::IsHiddenMenu(type), Concat("no entry that the mode hides, not ", EnumName(type)));
+    for (const MenuType type : present)
+        player.Expect(ShownMenus().contains(type), Concat("the mode's entry ", EnumName(type)));
+    for (const MenuType type : absent)
+        player.Expect(!ShownMenus().contains(type), Concat("no entry ", EnumName(type), " in this mode"));
+    player.Look(shot);
+}
+
+} // namespace
+
+/// A saved world's menu shows exactly what a saved world offers.
+JOURNEY(menu_saved_world) {
+    MakeNewSavedWorld();
+    Road::ReachIsland(player, {.Name = "Robin", .Island = 1});
+    player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
+    player.Step("the saved world's menu");
+    ExpectModesMenu(player, "menu_offline", {MenuType::Inventory, MenuType::Encyclopedia, MenuType::Config},
+                    {MenuType::Craft, MenuType::Market, MenuType::Clan, MenuType::Shop});
+}
+
+/// The creative island's menu adds building and its market to a saved world's.
+JOURNEY(menu_creative) {
+    Road::ReachIsland(player);
+    player.Expect(GameManager::ClusterMode == ClusterMode::Editable, "to be on the creative island");
+    player.Step("the creative island's menu");
+    ExpectModesMenu(player, "menu_editable", {MenuType::Inventory, MenuType::Craft, MenuType::WarpShop},
+                    {MenuType::Market, MenuType::Clan, MenuType::Shop});
+}
+
+/// A newly opened menu carries a badge until the player has opened it once; then the cleared badge is kept on the
+/// server, so that it does not come back.
+JOURNEY(menu_badge) {
+    Online::OnlineWorld world(Online::Fixture::Named("landing"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    StoredBadges stored;
+
+    player.Step("the market's new badge in the menu");
+    ExpectModesMenu(player, "menu_online", {MenuType::Inventory, MenuType::Market, MenuType::Clan},
+                    {MenuType::WarpShop, MenuType::Connect});
+    player.WaitFor("Market/Dot");
+    player.Look("menu_badge");
+    player.Click("Market");
+    player.WaitUntil("the cleared badge stored", [&] { return Strings::Contains(stored.Last, "\"Market\":false"); });
+    player.WaitFor("MarketGroup/Title/Close");
+    player.Click("MarketGroup/Title/Close");
+    player.WaitUntilGone("MarketGroup/Title/Close");
+
+    player.Step("the menu again, without the market's badge");
+    if (!player.Find("Market")) player.Click("MenuButton");
+    player.WaitFor("Market");
+    player.WaitUntilGone("Market/Dot");
+    player.Look("menu_badge_cleared");
+}
+
+/// The island's web event waits in the to-do column as a button of its own, and opens its page.
+JOURNEY(web_event) {
+    Online::OnlineWorld world(Online::Fixture::Named("web_event"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("the web event's button in the column");
+    constexpr std::string_view button = "ToDoListGroup/Column/Icons/WebEvent";
+    player.WaitUntil("the web event or the tab that holds it",
+                     [&] { return player.Find(button) || player.Find("ToDoListGroup/Tab"); });
+    if (!player.Find(button)) player.Click("ToDoListGroup/Tab");
+    player.WaitFor(button);
+    player.Expect(Strings::Contains(WebEventSystem::Instance()->EventAddress(), "https://events.example/harvest?"),
+                  "the event's page, with the player's query");
+    player.Look("web_event");
+    player.Click(button);
+    player.Wait(0.5);
+    player.Expect(player.Find(button) != nullptr, "the button to stay while the event runs");
+}
+
+namespace {
+
+/// Near enough to touch him where he shows on screen.
+constexpr float StoryKReach = 350;
+
+ClientInteractionQuest* StoryK() {
+    for (auto* quest : Scene::FindAll<ClientInteractionQuest>())
+        if (quest->Character() == Shared::Quest::EpicNPCType::K) return quest;
+    return nullptr;
+}
+
+/// Touches the story's K and takes the ring's entry of his action.
+void ActWithStoryK(Player& player) {
+    player.WaitUntil("K standing on the island", [] { return StoryK() != nullptr; });
+    // His marker leads to where the story has him wait.
+    const auto away = [] {
+        return glm::distance(PlayerBehavior::LocalPlayer()->CurrentPosition(), StoryK()->GetNode()->Position());
+    };
+    for (int leg = 0; leg < 30 && away() > StoryKReach; ++leg)
+        WalkToward(player, Vector2(MainCamera::WorldToScreenPos(StoryK()->GetNode()->Position())), 0.3);
+    player.Wait(1);
+    Touch(player, StoryK()->GetNode());
+    player.WaitUntil("K's action in the ring",
+                     [] { return RingEntry(InteractionData::Interaction::ClientSidePropAction) != nullptr; });
+    player.Look(StoryK()->Need ? "story_k_need" : "story_k_talk");
+    player.ClickAt(Player::CenterOf(*RingEntry(InteractionData::Interaction::ClientSidePropAction)));
+}
+
+int HeardOf(Online::OnlineWorld& world, std::string_view record) {
+    return static_cast<int>(std::ranges::count(world.FrontendHeard(), record));
+}
+
+} // namespace
+
+/// The story's K waits on the island as the server places him: the player talks to him, and hands him what he asks for.
+JOURNEY(story_character) {
+    Online::OnlineWorld world(Online::Fixture::Named("story_character"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("talking to the story's K");
+    world.Push(Messages::AppearEpicNPC{.Npcs = {{.Npc = Shared::Quest::EpicNPCType::K, .Interaction = true}}});
+    ActWithStoryK(player);
+    player.WaitUntil("the talk told to the server", [&] { return HeardOf(world, "InteractWithEpicNPC") == 1; });
+
+    player.Step("handing K the reed he asks for");
+    world.Push(Messages::AppearEpicNPC{.Npcs = {{.Npc = Shared::Quest::EpicNPCType::K,
+                                                 .Interaction = true,
+                                                 .Need = std::pair<std::string, int>{"reed", 1}}}});
+    player.WaitUntil("K asking for a reed", [] { return StoryK() && StoryK()->Need; });
+    Road::CloseMenu(player);
+    ActWithStoryK(player);
+    player.WaitFor("PopupItemSelector/Grid/View/Item");
+    player.Click("PopupItemSelector/Grid/View/Item");
+    player.WaitFor(Concat("PopupItemSelector/'", L10N::T::_("건네주기 {0}/{1}", 1, 1), "'"));
+    player.Look("story_k_hand_over");
+    player.Click("PopupItemSelector/Footer/Confirm");
+    player.WaitUntil("the reed handed over", [&] { return HeardOf(world, "InteractWithEpicNPC") == 2; });
+}
+
+/// A player who keeps moving from island to island is met by K, who tells them what a home is for.
+JOURNEY(guide_nomad) {
+    Online::OnlineWorld world(Online::Fixture::Named("guide_nomad"));
+    world.ServeDuringFrames();
+    LandKeepingGuide(player, world);
+
+    player.Step("greeted by K as a wanderer");
+    WaitForEvent(player, "nomad_greeting");
+    player.WaitFor(Player::Label("또 짐을 싸 들고 왔군. 한곳에 머물지 않는 떠돌이의 삶도 나쁘지 않지."));
+    player.Wait(TypedOut);
+    player.Look("nomad_greeting");
+    HearOut(player);
+    player.WaitUntil("the nomad guide to end", [] { return CurrentEvent() == "blank"; }, 30);
+    player.Expect(PlayGuideSystem::Instance()->IsFlowProgressed("nomad_guide"), "the nomad guide to be kept as told");
+}
 
 /// On the online tutorial island the guide's flows begin by themselves: one as the guide begins on the island, one
 /// for a quest whose reward was taken, and one when the player reaches a level.
@@ -569,6 +845,8 @@ JOURNEY(guide_tutorial) {
     LandKeepingGuide(player, world);
     player.Expect(PlayGuideSystem::Instance()->CurrentRole() == Logic::PlayGuide::GuideRole::Tutorial,
                   "the tutorial island's guide");
+
+    TutorialOpening(player);
 
     player.Step("walking, as K asks on the tutorial island");
     WaitForEvent(player, "tutorial_welcome");

@@ -136,6 +136,8 @@ JOURNEY(online_pvp_death) {
     player.Step("waiting for the battle");
     world.Push(Messages::S02PVPStart{.GameStartAt = Connections::Frontend().GetPredictedServerTime() + 20});
     player.WaitFor("PvpIslandHud/Countdown/Panel", 5);
+    // The banner at the top of the HUD counts down too, until the brawl begins.
+    player.WaitUntil("the countdown banner", [&] { return player.Find("TopCenter/Landscape/Text") != nullptr; }, 5);
     player.Look("battle countdown");
 
     player.Step("counting the survivors");

@@ -1,10 +1,11 @@
 // A portrait that comes over the radio, as from a worn tape: scan lines, colours that slip apart a little, a bright
-// band rolling down, and now and then a line that tears sideways. The atlas's colours are premultiplied by alpha.
+// band rolling down, and now and then a line that tears sideways. The atlas keeps straight alpha, as every widget
+// draws it: the portrait's own outline cuts the picture, and nothing shows past it.
 @shader Tarvish/Tessel/Vhs
 @queue 3000
 @property texture _MainTex = white
 @keywords CLIP1 CLIP2 CLIP3 CLIP4 CLIP_TEX
-@blend One OneMinusSrcAlpha
+@blend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha
 @include ui/widget.glsl
 @vertex
 void main() {

@@ -591,8 +591,8 @@ void Commands::BeginFlow(const std::string& flowName) {
 }
 
 void Commands::CheckEventQuests() {
-    // The console keeps "ceq" for those used to it, but the quest system has no check of event quests to run: the
-    // command changes nothing.
+    // Event quests are the server's: it starts them itself, and the client has nothing of its own to check.
+    DeveloperConsole::Instance().Print("Event quests are checked by the server; nothing to check here");
 }
 
 void Commands::ShowWarpRushAllRankings() {

@@ -27,8 +27,6 @@ namespace {
 
 constexpr float FadeIn = 0.3f;
 constexpr float CameraMove = 0.3f;
-/// The zoom that the player is left with when a staged scene ends.
-constexpr float ZoomAfterScene = 0.8f;
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
     std::vector<std::string_view> pieces;
@@ -86,6 +84,9 @@ void CustomCommand::ExecuteCustomCmd(const std::string& name) {
 }
 
 void CustomCommand::ClearAll() {
+    // A guide cleared in the middle of a staged scene gives back all that the scene held.
+    ShowWhatTheOpeningHid();
+    if (_isSceneStaged || _isMusicHeld) EndStagedScene();
     ClearCharacters();
     // A guide cleared while K is on stage must not keep the character awake for good.
     if (_isKOnStage) {
@@ -146,15 +147,7 @@ void CustomCommand::RegisterEventCommands() {
         _isKOnStage = false;
         GuideOfKEnd.Raise();
     });
-    RegisterEventCommand("Event_UnLockPlayerMove", [] {
-        // The end of a staged scene gives back the movement, the zoom and the music that it held.
-        ReleaseMoveLock();
-        if (CameraController::HasInstance()) {
-            CameraController::Instance()->LockZoomControl(false);
-            CameraController::Instance()->Zoom(ZoomAfterScene, CameraMove);
-        }
-        if (BgmManager::HasInstance()) BgmManager::Instance()->SetPause(false);
-    });
+    RegisterEventCommand("Event_UnLockPlayerMove", [this] { EndStagedScene(); });
     RegisterEventCommand("Event_ShowOtherPlayer", [] {
         if (PlayerManager::HasInstance()) PlayerManager::Instance()->HideOtherPlayers(false);
     });

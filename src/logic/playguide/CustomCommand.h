@@ -41,6 +41,9 @@ public:
         std::map<std::string, std::string> Parameters;
     };
 
+    /// What the tutorial's opening hides, until the player gets up.
+    static constexpr std::string_view OpeningHideKey = "BeginMMO";
+
     CustomCommand();
 
     /// The dialogue waits for it before it speaks.
@@ -95,6 +98,11 @@ public:
 private:
     void RegisterEventCommands();
     void RegisterCharacterCommands();
+    /// The player lies by the crashed bike, the dog comes, and K is ready to speak once the curtain has lifted.
+    void BeginOpening();
+    /// Gives back the movement, the turning, the zoom and the music that a staged scene held.
+    void EndStagedScene();
+    void ShowWhatTheOpeningHid();
     /// Takes K and the dog off the island, and forgets how far the dog had got.
     void ClearCharacters();
 
@@ -102,6 +110,10 @@ private:
     std::unordered_map<std::string, std::function<void(const Parameters&)>> _registeredEventsWithParams;
     /// A scene of K is playing: between GuideOfKBegin and GuideOfKEnd.
     bool _isKOnStage = false;
+    /// A staged scene holds the player's movement and the zoom, and perhaps the music.
+    bool _isSceneStaged = false;
+    bool _isMusicHeld = false;
+    bool _isOpeningHidden = false;
     Ref<NpcAI_KBike> _npcAiK;
     Ref<NpcAIK> _walkingK;
     /// K on foot was asked for and not sent away since: one sent away while his model loads never comes.

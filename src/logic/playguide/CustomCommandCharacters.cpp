@@ -17,6 +17,9 @@
 #include "logic/playguide/PlayGuideSystem.h"
 #include "render/camera/CameraController.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
 
 namespace Tarvish::Logic::PlayGuide {
 namespace {
@@ -26,7 +29,12 @@ constexpr auto BikeKPrefab = "Models/NPC/NPC_KBikePrefab.prefab";
 constexpr auto WalkingKPrefab = "Models/NPC/NPC_K.prefab";
 constexpr float CameraMove = 0.3f;
 constexpr float ZoomOnDog = 2.2f;
+/// The opening starts close on the player lying by the bike, and the dog comes a second after.
+constexpr float ZoomOnOpening = 1;
+constexpr float DogDelayOnOpening = 1;
 constexpr float ZoomOnGettingUp = 1.5f;
+/// The zoom that the player is left with when a staged scene ends.
+constexpr float ZoomAfterScene = 0.8f;
 /// How long the player lies still after getting up before turning to K, and how slowly they turn.
 constexpr float FaceToKDelay = 5;
 constexpr float FaceToKTurnSpeed = 30;
@@ -52,6 +60,20 @@ Routine FaceToK(Ref<NpcAI_KBike> k) {
     co_await Seconds(FaceToKDelay);
     if (PlayerController::HasInstance()) PlayerController::Instance()->SetRotateSpeed(FaceToKTurnSpeed);
     if (k) LookAtK(*k);
+    if (PlayerController::HasInstance()) PlayerController::Instance()->IsProhibitAnimRefresh = false;
+}
+
+void SetHeadLookAt(PlayerBehavior& player, bool on) {
+    if (auto* look = player.GetNode()->Get<BoneLookAtTarget>()) look->SetActivated(on);
+}
+
+/// Everything but what a cut-scene keeps goes at once; the message box stays usable.
+void HideForOpening(bool hide) {
+    VisibleController::HideExceptFor(VisibleType::VisibleOnCutScene, hide, std::string(CustomCommand::OpeningHideKey),
+                                     hide ? 0 : CameraMove);
+    if (hide)
+        if (auto* box = UIManager::FindScript<MessageBox>())
+            box->GetVisibleController().SetVisible(true, std::string(CustomCommand::OpeningHideKey));
 }
 
 Routine WaitForDog(const CustomCommand* command, std::function<void(NpcAIDog&)> action) {
@@ -62,6 +84,7 @@ Routine WaitForDog(const CustomCommand* command, std::function<void(NpcAIDog&)> 
 } // namespace
 
 void CustomCommand::RegisterCharacterCommands() {
+    RegisterEventCommand("Event_BeginMMO", [this] { BeginOpening(); });
     RegisterEventCommand("Event_BeginCPR", [this] {
         if (_npcAiK) _npcAiK->BeginCPR();
         if (CameraController::HasInstance())
@@ -92,6 +115,7 @@ void CustomCommand::RegisterCharacterCommands() {
         if (CameraController::HasInstance())
             CameraController::Instance()->Target(nullptr, CameraMove).Zoom(ZoomOnGettingUp, CameraMove);
         if (_npcAiK) return;
+        _isSceneStaged = true;
         if (InputSystem::HasInstance()) InputSystem::Instance()->SetMoveLock(true);
         if (PlayerBehavior* player = PlayerBehavior::LocalPlayer()) player->SetOutlineEnabled(false);
         SpawnBikeK([](NpcAI_KBike& k) {
@@ -100,6 +124,81 @@ void CustomCommand::RegisterCharacterCommands() {
         });
         CallDogCommand([](NpcAIDog& dog) { dog.RestoreStandingKCutScene(); });
     });
+}
+
+void CustomCommand::BeginOpening() {
+    _isSceneStaged = true;
+    _isOpeningHidden = true;
+    if (InputSystem::HasInstance()) InputSystem::Instance()->SetMoveLock(true);
+    if (PlayerBehavior* player = PlayerBehavior::LocalPlayer()) {
+        player->SetOutlineEnabled(false);
+        SetHeadLookAt(*player, false);
+    }
+    if (PlayerController::HasInstance()) {
+        PlayerController& controller = *PlayerController::Instance();
+        controller.IsProhibitAnimRefresh = true;
+        controller.TurnToYaw(0, true);
+        PlayerController::MotionUpdater().Motion(NpcAI_KBike::PlayerArrivalMotion, {.ForceTransition = true});
+    }
+    HideForOpening(true);
+    ShowBottomMenu(false);
+    EnableMagnifyingGlass(false);
+    const auto* curtains = UIManager::FindScript<LoadingCurtainGroup>();
+    const bool curtainDown = !curtains || !curtains->IsVisible() || curtains->IsFadeoutStarted();
+    SpawnNpcDog(true, curtainDown, DogDelayOnOpening);
+    if (CameraController::HasInstance()) {
+        CameraController::Instance()->Zoom(ZoomOnOpening);
+        CameraController::Instance()->LockZoomControl(true);
+    }
+    CallDogCommand([](NpcAIDog& dog) {
+        if (CameraController::HasInstance())
+            CameraController::Instance()->Target(dog.GetNode(), CameraMove).Zoom(ZoomOnDog, CameraMove);
+    });
+    PlayGuideSystem* system = System();
+    if (system) system->PauseUpdate = true;
+    // The dog plays its intro, and the guide goes on, as the curtain begins to lift; K speaks once it has gone.
+    const auto curtainLifting = [this] {
+        if (_npcAiDog) {
+            _npcAiDog->RepositionToIntro();
+            _npcAiDog->PlayIntroAnim();
+        }
+        if (PlayGuideSystem* guide = System()) guide->PauseUpdate = false;
+    };
+    if (curtainDown) {
+        curtainLifting();
+        Ready.Raise();
+        return;
+    }
+    UIManager::OnLoadingCurtainHidden({this, curtainLifting}, LoadingState::Closing);
+    UIManager::OnLoadingCurtainHidden({this, [this] { Ready.Raise(); }}, LoadingState::Closed);
+}
+
+void CustomCommand::EndStagedScene() {
+    if (PlayerBehavior* player = PlayerBehavior::LocalPlayer()) {
+        if (player->LookAtController) player->LookAtController->AutoChangeTarget = true;
+        _faceToK.Stop();
+        if (PlayerController::HasInstance()) {
+            PlayerController& controller = *PlayerController::Instance();
+            controller.SetRotateSpeed(PlayerController::DefaultRotSpeed);
+            controller.IsProhibitAnimRefresh = false;
+            PlayerController::MotionUpdater().RefreshMotion({}, true);
+        }
+        player->SetOutlineEnabled(true);
+    }
+    ReleaseMoveLock();
+    if (CameraController::HasInstance()) {
+        CameraController::Instance()->LockZoomControl(false);
+        CameraController::Instance()->Zoom(ZoomAfterScene, CameraMove);
+    }
+    if (BgmManager::HasInstance()) BgmManager::Instance()->SetPause(false);
+    _isSceneStaged = false;
+    _isMusicHeld = false;
+}
+
+void CustomCommand::ShowWhatTheOpeningHid() {
+    if (!_isOpeningHidden) return;
+    _isOpeningHidden = false;
+    HideForOpening(false);
 }
 
 void CustomCommand::CallDogCommand(std::function<void(NpcAIDog&)> action) {
@@ -176,6 +275,8 @@ void CustomCommand::DisappearK() {
 }
 
 void CustomCommand::StandUp() {
+    // A scene that has already ended has the player standing: only what it hid comes back.
+    if (!_isSceneStaged) return ShowWhatTheOpeningHid();
     if (PlayerController::HasInstance())
         PlayerController::MotionUpdater().Motion("Bike_Getup", {.ForceTransition = true});
     if (PlayGuideSystem* system = System()) {
@@ -188,7 +289,7 @@ void CustomCommand::StandUp() {
             .Offset({}, CameraMove)
             .Zoom(ZoomOnGettingUp, CameraMove);
     }
-    // TODO(tutorial opening): show again what the opening hid under its hide key.
+    ShowWhatTheOpeningHid();
     ShowBottomMenu(false);
 }
 
@@ -209,6 +310,7 @@ void CustomCommand::RestoreDogState() {
     case DogGuideState::Intro:
     case DogGuideState::AfterCpr:
         if (BgmManager::HasInstance()) BgmManager::Instance()->SetPause(true);
+        _isMusicHeld = true;
         break;
     case DogGuideState::Normal:
         _dogPOIAsked = _dogPOIOnLoaded;

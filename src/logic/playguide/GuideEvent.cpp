@@ -35,40 +35,42 @@ std::string Localized(const std::string& text) {
 
 } // namespace
 
-std::shared_ptr<GuideEvent> GuideEvent::Create(const std::string& name, const JsonValue& json,
+std::shared_ptr<GuideEvent> GuideEvent::Create(const std::string& name, const GuideEventJson& json,
                                                PlayGuide::NPCType previous) {
     auto event = std::make_shared<GuideEvent>();
     event->Name = name;
-    event->Messages = Json::Get<std::vector<std::string>>(json, "messages");
-    event->Chapter = Json::Get<std::vector<std::string>>(json, "chapter");
-    event->IsSystem = Json::Get<bool>(json, "is_system");
-    event->Duration = Json::Get<float>(json, "duration");
-    event->Image = Json::Get<std::string>(json, "image");
-    event->HidePortrait = Json::Get<bool>(json, "hide_portrait");
-    event->IsBlur = Json::Get<bool>(json, "is_blur");
-    event->Remote = Json::Get<bool>(json, "remote");
-    event->SpawnFlow = Json::Get<std::string>(json, "spawn_flow");
-    for (auto& target : Json::Get<std::vector<HelperTarget>>(json, "helper"))
-        event->HelperTargets.push_back(std::make_shared<HelperTarget>(std::move(target)));
-    event->SpotlightTarget = Json::Get<std::optional<PlayGuide::SpotlightTarget>>(json, "spotlight");
-    event->SurvivalMemo = Json::Get<int>(json, "survival_memo");
-    event->TouchToDo = Json::Get<std::string>(json, "touch_todo");
-    event->CustomCommand = Json::Get<std::string>(json, "custom_cmd");
-    event->CardNews = Json::Get<std::string>(json, "card_news");
-    event->VmAds = Json::Get<std::string>(json, "vm_ads");
-    event->ShowPortrait = ReadPortrait(Json::Get<std::string>(json, "portrait"));
-    event->NPCType = ReadNPCType(Json::Get<std::string>(json, "npc_type"), event->ShowPortrait, previous);
-    event->NameTag = Localized(Json::Get<std::string>(json, "name_tag"));
+    event->Messages = json.Messages;
+    event->Chapter = json.Chapter;
+    event->IsSystem = json.IsSystem;
+    event->Duration = json.Duration;
+    event->Image = json.Image;
+    event->HidePortrait = json.HidePortrait;
+    event->IsBlur = json.IsBlur;
+    event->Remote = json.Remote;
+    event->SpawnFlow = json.SpawnFlow;
+    for (const HelperTarget& target : json.Helper)
+        event->HelperTargets.push_back(std::make_shared<HelperTarget>(target));
+    event->SpotlightTarget = json.Spotlight;
+    event->SurvivalMemo = json.SurvivalMemo;
+    event->TouchToDo = json.TouchTodo;
+    event->CustomCommand = json.CustomCmd;
+    event->CardNews = json.CardNews;
+    event->VmAds = json.VmAds;
+    event->ShowPortrait = ReadPortrait(json.Portrait);
+    event->NPCType = ReadNPCType(json.NpcType, event->ShowPortrait, previous);
+    event->NameTag = Localized(json.NameTag);
     if (event->IsSystem && event->Duration == 0) event->Duration = 5;
+    if (!json.ActivateFaction.empty())
+        event->ActivateFaction = ParseIgnoringCase<Shared::Faction::FactionType>(json.ActivateFaction)
+                                     .value_or(Shared::Faction::FactionType::ChlorophylForum);
 
-    const JsonValue& todos = json["todos"];
-    if (todos.IsArray() && !todos.Elements().empty()) {
+    if (!json.Todos.empty()) {
         auto card = std::make_shared<PlayGuide::ToDoCollection>();
-        card->Title = Localized(Json::Get<std::string>(json, "todo_title"));
+        card->Title = Localized(json.TodoTitle);
         card->Icon = NPCTypeExtensions::ToDoIcon(event->NPCType);
         card->GuideEvent = event;
         card->SetKey(name);
-        for (const JsonValue& todo : todos.Elements()) {
+        for (const JsonValue& todo : json.Todos) {
             auto item = ToDoFactory::CreateToDo(name, todo);
             if (!item) continue;
             std::weak_ptr<GuideEvent> owner = event;
@@ -83,11 +85,8 @@ std::shared_ptr<GuideEvent> GuideEvent::Create(const std::string& name, const Js
         event->ToDoCollection = std::move(card);
     }
 
-    const JsonValue& quizzes = json["quiz"];
-    if (quizzes.IsArray()) {
-        for (const JsonValue& quiz : quizzes.Elements())
-            event->QuizArray.push_back(quiz.IsObject() ? std::optional(QuizData::Parse(quiz)) : std::nullopt);
-    }
+    for (const JsonValue& quiz : json.Quiz)
+        event->QuizArray.push_back(quiz.IsObject() ? std::optional(QuizData::Parse(quiz)) : std::nullopt);
     return event;
 }
 

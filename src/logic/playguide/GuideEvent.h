@@ -1,6 +1,8 @@
 // One step of a guide flow: its lines, its to-do card, its pointers and what happens when it becomes current.
 #pragma once
 
+#include "core/json/JsonValue.h"
+#include "core/shared/Faction.h"
 #include "engine/reflect/Fields.h"
 #include "logic/playguide/QuizData.h"
 #include "logic/playguide/ToDoCollection.h"
@@ -10,10 +12,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace Tarvish {
-class JsonValue;
-}
 
 namespace Tarvish::Logic::PlayGuide {
 
@@ -53,6 +51,41 @@ struct SpotlightTarget {
     SNAKE_FIELDS(Id, Title, Comment, CommentWidth, Direction, XOffset, YOffset)
 };
 
+/// One event as a guide file writes it; every key may be left out. To-dos and quizzes stay as written, since each
+/// kind and each quiz's branches read keys of their own.
+struct GuideEventJson {
+    std::vector<std::string> Messages;
+    std::vector<std::string> Chapter;
+    std::string NpcType;
+    std::string Image;
+    bool HidePortrait = false;
+    std::string TodoTitle;
+    std::vector<JsonValue> Todos;
+    std::string SpawnFlow;
+    bool IsSystem = false;
+    float Duration = 0;
+    bool IsBlur = false;
+    bool Remote = false;
+    std::string Portrait;
+    /// Written by some files; the event takes its faction from ActivateFaction.
+    std::string Faction;
+    std::string NameTag;
+    std::vector<HelperTarget> Helper;
+    std::optional<PlayGuide::SpotlightTarget> Spotlight;
+    int SurvivalMemo = 0;
+    std::string TouchTodo;
+    std::string ActivateFaction;
+    std::string CustomCmd;
+    std::string CardNews;
+    std::string VmAds;
+    std::vector<JsonValue> Quiz;
+    /// An event object that the PC interface reads in place of this whole one.
+    JsonValue OverridePc;
+    SNAKE_FIELDS(Messages, Chapter, NpcType, Image, HidePortrait, TodoTitle, Todos, SpawnFlow, IsSystem, Duration,
+                 IsBlur, Remote, Portrait, Faction, NameTag, Helper, Spotlight, SurvivalMemo, TouchTodo,
+                 ActivateFaction, CustomCmd, CardNews, VmAds, Quiz, OverridePc)
+};
+
 class GuideEvent : public std::enable_shared_from_this<GuideEvent> {
 public:
     static constexpr std::string_view Blank = "blank";
@@ -75,6 +108,7 @@ public:
     std::optional<PlayGuide::SpotlightTarget> SpotlightTarget;
     int SurvivalMemo = 0;
     std::string TouchToDo;
+    Shared::Faction::FactionType ActivateFaction = Shared::Faction::FactionType::Invalid;
     std::string CustomCommand;
     std::string CardNews;
     /// Kept as the file gives it; the client does nothing with it.
@@ -84,7 +118,7 @@ public:
     std::shared_ptr<PlayGuide::FlowStack> FlowStack;
 
     /// `previous` is the type of the event before it in its file.
-    static std::shared_ptr<GuideEvent> Create(const std::string& name, const JsonValue& event,
+    static std::shared_ptr<GuideEvent> Create(const std::string& name, const GuideEventJson& event,
                                               PlayGuide::NPCType previous);
     const QuizData* GetQuiz(int index) const;
     static bool CheckAllToDoCompleted(const PlayGuide::ToDoCollection* collection);

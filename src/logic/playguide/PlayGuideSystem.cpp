@@ -1,5 +1,8 @@
 #include "logic/playguide/PlayGuideSystem.h"
 
+#include "logic/factions/FactionSystem.h"
+#include "net/messages/clan/Factions.h"
+
 #include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "app/platform/Platform.h"
@@ -99,6 +102,7 @@ void PlayGuideSystem::OnAwake() {
     Command = std::make_unique<CustomCommand>();
     Connections::Frontend().On<Messages::ReturnerInfo>(this, &PlayGuideSystem::OnReturnerInfo);
     Connections::Frontend().On<Messages::NomadInfo>(this, &PlayGuideSystem::OnNomadInfo);
+    FactionSystem::Instance()->FactionsUpdated.Add(this, &PlayGuideSystem::RepairActivatedFactions);
     GameManager::Instance()->AddOnReady(this, &PlayGuideSystem::AskComingBack);
     GameManager::Instance()->WelcomeReceived.Add(this, &PlayGuideSystem::OnWelcome);
     GameManager::Instance()->MainSceneLoaded.Add(this, &PlayGuideSystem::OnMainSceneLoaded);
@@ -243,8 +247,11 @@ void PlayGuideSystem::LoadPlayGuideEventJson(const JsonValue& events, EventDicti
     const bool isPC = !Platform::Instance().IsMobile();
     for (const auto& [name, json] : events.Members()) {
         if (name.empty() || dictionary.contains(name)) continue;
-        const JsonValue* pc = json.Find("override_pc");
-        auto event = GuideEvent::Create(name, isPC && pc && pc->IsObject() ? *pc : json, previous);
+        auto read = Json::Read<GuideEventJson>(json);
+        if (read && isPC && read->OverridePc.IsObject()) read = Json::Read<GuideEventJson>(read->OverridePc);
+        // What does not read is logged by the reader, and the event is left out.
+        if (!read) continue;
+        auto event = GuideEvent::Create(name, *read, previous);
         previous = event->NPCType;
         dictionary.emplace(name, std::move(event));
         if (order) order->push_back(name);
@@ -394,6 +401,8 @@ void PlayGuideSystem::SetCurrentEvent(const EventPtr& event) {
     EventChanged.Raise(previous, event);
     if (event->SurvivalMemo > 0) MemoSystem::SetMemoAvailable(Yaml::MemoType::Survival, event->SurvivalMemo);
     if (!event->TouchToDo.empty()) ToDoListSystem::Instance()->Touch(event->TouchToDo);
+    if (event->ActivateFaction != Shared::Faction::FactionType::Invalid)
+        Connections::Frontend().Send(Messages::ActivateFaction{.Faction = event->ActivateFaction});
     ApplyHelperTarget(event);
     if (Command && !event->CustomCommand.empty()) Command->DispatchCustomCmd(event->CustomCommand);
     if (event->ToDoCollection) ToDoListSystem::Instance()->Add(event->ToDoCollection, false);
@@ -529,6 +538,7 @@ void PlayGuideSystem::ClearAll() {
     if (Command) Command->ClearAll();
     BlankEvent()->FlowStack = nullptr;
     IsGuideBegin = false;
+    _fixActivatedFactions = false;
     _isOverlappedEventAllowed = true;
 }
 

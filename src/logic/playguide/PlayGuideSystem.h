@@ -157,6 +157,9 @@ public:
     static std::string QuizVoiceEventName(const std::string& eventName, int branch, int line);
 
 private:
+    /// Asks again for the factions that the player's completed events and islands should have opened
+    /// (PlayGuideFactions.cpp).
+    void RepairActivatedFactions();
     void OnAwake() override;
     void OnUpdate() override;
     void OnWelcome(const Messages::Welcome& welcome);
@@ -183,6 +186,8 @@ private:
     GuideRole _currentGuideRole = GuideRole::Tutorial;
     GuideRole _prevGuideRole = GuideRole::Invalid;
     bool _isMyPersonalRegion = false;
+    /// The factions that the guide's past events should have opened have been asked for once this session.
+    bool _fixActivatedFactions = false;
     EventDictionary _eventDictionary;
     std::vector<std::string> _eventOrder;
     FlowDictionary _flowDict;

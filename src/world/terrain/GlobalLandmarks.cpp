@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "logic/explore/Region.h"
+#include "logic/interaction/client/ClientInteractionQuest.h"
 #include "net/Connections.h"
 #include "net/messages/progression/Quests.h"
 #include "ui/framework/screens/UIManager.h"
@@ -87,9 +88,14 @@ void GlobalLandmarks::LoadStoryModel(const Messages::EpicNPC& npc) {
     const auto index = size_t(npc.Npc);
     if (index >= StoryCharacters.size()) return;
     UnloadStoryModel(npc.Npc);
-    // TODO(quests): copy npc.Need and npc.Interaction into the model's ClientInteractionQuest when it arrives.
+    // What the character asks for now comes with the record; its model takes it as it arrives.
     Place(_storyModels[index], StoryCharacters[index].ModelPath,
-          {StoryCharacters[index].Tiles[StoryIsland()], 0, FacingSouth});
+          {StoryCharacters[index].Tiles[StoryIsland()], 0, FacingSouth}, [npc](Node& model) {
+              if (auto* quest = model.GetInChildren<ClientInteractionQuest>()) {
+                  quest->Need = npc.Need;
+                  quest->Interaction = npc.Interaction;
+              }
+          });
     if (auto* navigation = UIManager::FindScript<NavigateGroup>()) {
         const Point2 tile = StoryCharacters[index].Tiles[StoryIsland()].Tile();
         navigation->Point().SetTarget(std::string(StoryMarkers[index].Key),
@@ -111,13 +117,15 @@ void GlobalLandmarks::ClearStoryModel() {
     UnloadStoryModel(EpicNPCType::T);
 }
 
-void GlobalLandmarks::Place(Group& group, const std::string& path, const LandmarkInfo& info) {
-    const auto place = [self = Ref(this), &group, info](std::shared_ptr<Prefab> prefab) {
+void GlobalLandmarks::Place(Group& group, const std::string& path, const LandmarkInfo& info,
+                            std::function<void(Node&)> placed) {
+    const auto place = [self = Ref(this), &group, info, placed](std::shared_ptr<Prefab> prefab) {
         Node* model = prefab && self ? prefab->Instantiate(self->GetNode()) : nullptr;
         if (!model) return;
         model->SetRotation(info.Rotation());
         model->SetPosition(Terrain::Util::TilePositionToClientPosition(info.Tile(), true) + info.Offset());
         group.Models.push_back(model);
+        if (placed) placed(*model);
     };
     AssetBundleManager::Instance()->RequestAsset<Prefab>(path, {&group, place});
 }

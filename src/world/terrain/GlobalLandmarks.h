@@ -6,6 +6,8 @@
 #include "engine/base/Callback.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
+
 namespace Tarvish {
 
 namespace Messages {
@@ -34,7 +36,8 @@ private:
     void OnStart() override;
     void BeginPlacing();
     Routine PlaceWhenOriginIsSet();
-    void Place(Group& group, const std::string& path, const LandmarkInfo& info);
+    /// Puts the model on its tile once it has loaded, and hands it to `placed`.
+    void Place(Group& group, const std::string& path, const LandmarkInfo& info, std::function<void(Node&)> placed = {});
 
     Group _landmarks;
     /// By character.

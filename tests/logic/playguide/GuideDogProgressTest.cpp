@@ -2,6 +2,7 @@
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "core/json/Json.h"
+#include "logic/input/InputSystem.h"
 #include "logic/playguide/CustomCommand.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "net/messages/structures/Storage.h"
@@ -99,6 +100,45 @@ TEST_F(GuideDogProgress, APointOfInterestWaitsForTheGuideToBeginAndThenBringsThe
     EXPECT_EQ(guide.Command->LastDogGuideState(), DogGuideState::Intro);
     Testing::RunFrames(2);
     EXPECT_EQ(guide.Command->Dog(), nullptr) << "a cleared guide takes its dog away";
+}
+
+TEST_F(GuideDogProgress, TheOpeningHoldsThePlayerUntilItEndsOrTheGuideIsCleared) {
+    PlayGuideSystem& guide = LoadWith(DogGuideState::Intro, {});
+    int ready = 0;
+    guide.Command->Ready.Add(guide.Command.get(), [&] { ++ready; });
+    InputSystem& input = *InputSystem::Instance();
+
+    guide.Command->DispatchCustomCmd("Event_BeginMMO");
+    EXPECT_EQ(ready, 1) << "without a curtain, K may speak at once";
+    EXPECT_TRUE(input.MoveLock());
+    EXPECT_FALSE(guide.PauseUpdate) << "the guide goes on once no curtain is up";
+    ASSERT_TRUE(Testing::RunUntil([&] { return guide.Command->Dog() != nullptr; })) << "the dog comes after a second";
+    guide.Command->DispatchCustomCmd("Event_UnLockPlayerMove");
+    EXPECT_FALSE(input.MoveLock());
+
+    guide.Command->DispatchCustomCmd("Event_BeginMMO");
+    ASSERT_TRUE(input.MoveLock());
+    // A reconnect in the middle of the opening clears the guide: nothing that the opening held stays held.
+    guide.ClearAll();
+    EXPECT_FALSE(input.MoveLock());
+    EXPECT_EQ(guide.Command->Dog(), nullptr);
+}
+
+TEST_F(GuideDogProgress, APlayerBackAfterBeingBroughtRoundFindsKStandingBy) {
+    GameManager::ClusterMode = ClusterMode::Online;
+    GuideStorageData record;
+    record.CompletedEvents["normal_flow"] = {"tutorial_opening", "tutorial_k_arrives", "tutorial_cpr", "tutorial_dog"};
+    OrderedMap<std::string, Bytes> stored;
+    stored[PlayGuideSystem::StorageKey(GuideRole::Tutorial)] = Json::WriteToBytes(record);
+    PlayGuideSystem& guide = *PlayGuideSystem::Instance();
+    guide.Initialize(GuideRole::Tutorial, stored, false);
+    guide.BeginGuide();
+    EXPECT_EQ(guide.GetCurrentEvent()->Name, "tutorial_dog");
+    ASSERT_TRUE(Testing::RunUntil([&] { return guide.Command->K() != nullptr; })) << "K comes back, standing by";
+    EXPECT_TRUE(InputSystem::Instance()->MoveLock()) << "until he has had his say";
+    EXPECT_EQ(guide.Command->LastDogGuideState(), DogGuideState::AfterCpr);
+    guide.ClearAll();
+    EXPECT_FALSE(InputSystem::Instance()->MoveLock());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "data/util/Loader.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/playguide/CustomCommand.h"
@@ -14,6 +15,7 @@
 #include "logic/skills/SkillSystem.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "logic/tutorial/TutorialIslandSystem.h"
+#include "net/messages/estates/Estate.h"
 #include "net/messages/progression/Skills.h"
 #include "support/client/GameSession.h"
 
@@ -109,6 +111,19 @@ TEST_F(GameSession, AShortcutPressedBeforeItsCardShowsDoesNotCount) {
     EXPECT_FALSE(item->IsCompleted);
     item->OnAddItem();
     input.Dispatch({.Command = InputCommand::Inventory});
+    EXPECT_TRUE(item->IsCompleted);
+    item->OnRemoveItem();
+}
+
+TEST_F(GameSession, OnlyAnEstateOfTheKindAskedForCompletesItsToDo) {
+    LogIn();
+    const auto item = Make(R"({"type":"set_estate","id":"PersonalPlayer"})");
+    item->OnAddItem();
+    Server->Expect<Messages::GetEstateLicenses>();
+    auto& estates = *EstateSystem::Instance();
+    estates.EstateDeclared.Raise(Messages::EstateLicense{.Type = Shared::Estate::OwnerType::ClanEstate});
+    EXPECT_FALSE(item->IsCompleted) << "a tribe's estate is not the player's own";
+    estates.EstateDeclared.Raise(Messages::EstateLicense{.Type = Shared::Estate::OwnerType::PersonalPlayer});
     EXPECT_TRUE(item->IsCompleted);
     item->OnRemoveItem();
 }

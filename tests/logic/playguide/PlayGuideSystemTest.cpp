@@ -1,11 +1,14 @@
 #include "logic/playguide/PlayGuideSystem.h"
 
 #include "app/GameManager.h"
+#include "app/platform/Platform.h"
 #include "core/json/Json.h"
 #include "logic/playguide/ToDoListSystem.h"
+#include "net/messages/clan/Factions.h"
 #include "net/messages/progression/Guide.h"
 #include "net/messages/structures/Storage.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -109,6 +112,46 @@ TEST_F(SavedWorldGuide, ReloadingAllStartsTheGuideOverFromNothing) {
     EXPECT_TRUE(guide.CompletedEvents().empty());
     EXPECT_FALSE(guide.IsCommonFlow("normal_flow")) << "a saved world's guide has no common flows";
     EXPECT_EQ(guide.GetFlowStack(0), guide.FindFlowStack(guide.GetFlowStack(0)->Name));
+}
+
+TEST_F(SavedWorldGuide, ReadsAFilesEventsAndLeavesOutOneThatDoesNotRead) {
+    ASSERT_FALSE(Platform::Instance().IsMobile());
+    const JsonValue file = JsonValue::Parse(R"({
+        "opening": {"messages": ["a"], "activate_faction": "lama", "override_pc": {"messages": ["b"]}},
+        "broken": {"messages": 5},
+        "rescue": {"activate_faction": "NoSuchFaction", "todos": [{"type": "manual"}, {"type": "no_such_kind"}]}
+    })");
+    PlayGuideSystem::EventDictionary events;
+    std::vector<std::string> order;
+    PlayGuideSystem::LoadPlayGuideEventJson(file, events, &order);
+    EXPECT_THAT(Testing::TakeErrors(), testing::HasSubstr("messages"));
+    EXPECT_THAT(order, ElementsAre("opening", "rescue"));
+    // The PC reads its own version of the event whole: the faction of the shared one does not come with it.
+    EXPECT_THAT(events.at("opening")->Messages, ElementsAre("b"));
+    EXPECT_EQ(events.at("opening")->ActivateFaction, Shared::Faction::FactionType::Invalid);
+    EXPECT_EQ(events.at("rescue")->ActivateFaction, Shared::Faction::FactionType::ChlorophylForum);
+    EXPECT_EQ(events.at("rescue")->ToDoCollection->ToDoList.size(), 1u);
+}
+
+TEST_F(SavedWorldGuide, EveryGuideFileThatShipsReadsWhole) {
+    std::vector<std::string> files{"PlayGuide/mission_helper_guide_event"};
+    for (const GuideRole role : EnumValues<GuideRole>())
+        if (role != GuideRole::Invalid && role != GuideRole::Sandbox) files.push_back(PlayGuideSystem::EventFile(role));
+    for (const std::string& file : files) {
+        const auto json = Json::ReadFromFile<JsonValue>(file);
+        ASSERT_TRUE(json) << file;
+        PlayGuideSystem::EventDictionary events;
+        PlayGuideSystem::LoadPlayGuideEventJson(*json, events);
+        EXPECT_EQ(events.size(), json->Members().size()) << file;
+    }
+}
+
+TEST_F(SavedWorldGuide, AnEventThatOpensAFactionAsksForItAsItBecomesCurrent) {
+    PlayGuideSystem& guide = LoadWith({});
+    PlayGuideSystem::EventDictionary events;
+    PlayGuideSystem::LoadPlayGuideEventJson(JsonValue::Parse(R"({"lama": {"activate_faction": "Lama"}})"), events);
+    guide.ChangeEvent(events.at("lama"));
+    EXPECT_EQ(Server->Expect<Messages::ActivateFaction>().Faction, Shared::Faction::FactionType::Lama);
 }
 
 TEST(GuideConfig, NamesEachRolesFilesAndStorageKey) {

@@ -4,9 +4,11 @@
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
+#include "logic/factions/FactionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/messages/clan/Factions.h"
+#include "net/messages/clan/Missions.h"
 #include "net/messages/items/Items.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
@@ -32,8 +34,33 @@ std::shared_ptr<ItemData> Reed(std::string id, int level) {
     return item;
 }
 
+/// The forum's mission under way, with one of its three items in: the title counts the choice towards it.
+void GiveMission() {
+    using Shared::Faction::FactionType;
+    FactionSystem& factions = *FactionSystem::Instance();
+    Messages::Factions known;
+    known._Factions.push_back({.Type = FactionType::ChlorophylForum, .Point = 140, .Level = 2});
+    factions.OnFactions(known);
+    Messages::MissionInfos missions;
+    Messages::Mission mission{.Id = "gallery-fibre",
+                              .RegionId = "1",
+                              .Faction = FactionType::ChlorophylForum,
+                              .Subject = L10N::T::_("숲의 약초 모으기"),
+                              .StartedAt = 1};
+    mission.Todos.push_back({.Id = "fibre",
+                             .Type = Shared::Faction::MissionTodoType::Delivery,
+                             .Label = L10N::T::_("무전소에 보고하기"),
+                             .Order = Shared::Faction::MissionTodoOrder::StartAfterPrev,
+                             .Progress = 1,
+                             .GoalCount = 3});
+    mission.Reward = Messages::RewardInfo{.Exp = 40};
+    missions.Missions.push_back(std::move(mission));
+    factions.OnMissionInfos(missions, false);
+}
+
 const bool registered = AddEntrySample("ui/screens/delivery/DeliveryGroup", [](Node& screen) {
     Yaml::Util::Loader::Load();
+    GiveMission();
     InventorySystem::Instance()->PlayerInventory().Items = {Reed("gallery-reed-1", 3), Reed("gallery-reed-2", 5)};
     auto& delivery = *screen.Get<DeliveryGroup>();
     delivery.Open("gallery-camp", {6, 6}, Shared::Faction::FactionType::ChlorophylForum);

@@ -72,6 +72,28 @@ void ColumnWithNotice(Node& screen) {
     FillColumn(screen);
 }
 
+/// A returner's column: the new notice, and no card yet.
+void NoticeAlone(Node& screen) {
+    ToDoListSystem::Instance()->RemoveAll();
+    NoticeSystem::Instance()->UpdateNotice({.Url = "https://notice.example/latest"});
+    Ref(screen.GetInChildren<ToDoListGroupBase>(Inactive::Include))->ShowVertical(true);
+    Frame::Step(1.5);
+}
+
+/// A card of more to-dos than the screen leaves room for: its list is cut, and scrolls.
+void LongCard(Node& screen) {
+    std::vector<std::pair<std::string, bool>> items;
+    for (const char* text : {"저녁이 될 때까지 섬을 둘러보세요", "쉴 곳에서 쉬어 보세요", "악보를 열어 보세요",
+                             "주변을 걸어 보세요", "개를 따라가세요", "기술을 살펴보세요", "바닷가로 가세요",
+                             "건축물을 하나 지어 보세요", "나무를 하나 치워 보세요", "시장을 열어 보세요"})
+        items.emplace_back(L10N::T::_(text), items.size() < 3);
+    ToDoListSystem::Instance()->RemoveAll();
+    NoticeSystem::Instance()->UpdateNotice({});
+    ToDoListSystem::Instance()->Add(Card(L10N::T::_("섬의 하루"), "todo_icon_npc_TheFirm", std::move(items)), false);
+    Ref(screen.GetInChildren<ToDoListGroupBase>(Inactive::Include))->ShowVertical(true);
+    Frame::Step(1.5);
+}
+
 void FoldColumn(Node& screen) {
     FillColumn(screen);
     Ref(screen.GetInChildren<ToDoListGroupBase>(Inactive::Include))->ShowVertical(false);
@@ -84,6 +106,8 @@ const bool registered = AddSample("ui/screens/dialogue/DialogueGroup", Talk) &&
                         AddSample("ui/screens/playguide/ToDoListGroup", FillColumn) &&
                         AddSample("ui/screens/playguide/ToDoListGroup", FoldColumn, "folded") &&
                         AddSample("ui/screens/playguide/ToDoListGroup", ColumnWithNotice, "notice") &&
+                        AddSample("ui/screens/playguide/ToDoListGroup", NoticeAlone, "notice_alone") &&
+                        AddSample("ui/screens/playguide/ToDoListGroup", LongCard, "long_card") &&
                         AllowBlank("ui/screens/playguide/NavigateGroup",
                                    "its markers point at places of the world, from where the player stands") &&
                         AllowBlank("ui/screens/playguide/PlayGuideHelperGroup",

@@ -191,7 +191,14 @@ void SetEstateToDo::OnAddItem() {
                                                            (_ownerType == ClanEstate && licences.ClanEstate);
                                          if (held) CallComplete();
                                      }});
-    // TODO(estates): also complete when EstateSystem's EstateDeclared tells of a declared estate of this owner type.
+    // Only the estate that the card asks for counts: declaring a tribe's estate is not setting up one's own.
+    EstateSystem::Instance()->EstateDeclared.Add(this, [this](const Messages::EstateLicense& license) {
+        if (license.Type == _ownerType) CallComplete();
+    });
+}
+
+void SetEstateToDo::OnRemoveItem() {
+    EstateSystem::Instance()->EstateDeclared.RemoveAll(this);
 }
 
 bool EventRewardToDo::Test() const {

@@ -169,6 +169,7 @@ class SetEstateToDo : public ToDoBase {
 public:
     explicit SetEstateToDo(Shared::Estate::OwnerType owner) : _ownerType(owner) {}
     void OnAddItem() override;
+    void OnRemoveItem() override;
 
 private:
     Shared::Estate::OwnerType _ownerType;

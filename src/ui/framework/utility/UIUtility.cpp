@@ -155,6 +155,11 @@ float WidgetHeight(const Node* node) {
     return widget ? static_cast<float>(widget->Height()) : 0;
 }
 
+float WidgetWidth(const Node* node) {
+    const auto* widget = node ? node->Get<UIWidget>() : nullptr;
+    return widget ? static_cast<float>(widget->Width()) : 0;
+}
+
 void ResizeHeight(UISprite& sprite, int height) {
     ScalePicture(sprite, height / PictureSize(sprite).y);
 }

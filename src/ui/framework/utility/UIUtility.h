@@ -81,6 +81,7 @@ T GetValueByPercentage(float percentage, std::span<const float> percentages, std
 
 /// The height of the node's widget; 0 for no node, or one without a widget.
 float WidgetHeight(const Node* node);
+float WidgetWidth(const Node* node);
 
 // These keep the picture's shape. A length of 0 is the picture's own size.
 void ResizeToSquare(UISprite& sprite);

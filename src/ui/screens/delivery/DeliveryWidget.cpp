@@ -1,10 +1,13 @@
 #include "ui/screens/delivery/DeliveryWidget.h"
 
 #include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "logic/factions/FactionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/TagFilter.h"
 #include "logic/menu/MenuSystem.h"
+#include "logic/missions/MissionToDo.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
@@ -35,9 +38,12 @@ void DeliveryWidget::Set(const Messages::FactionDeliveryCondition& condition) {
     Init();
     _isShow = true;
     _condition = condition;
-    // TODO(missions): the faction's current mission, its reward and its first unfinished to-do, which limits the
-    // choice to what the to-do still needs.
-    _rewardLabel->SetText(std::string());
+    _mission.reset();
+    _todo.reset();
+    const auto* faction = FactionSystem::Instance()->GetFaction(condition.FactionType);
+    if (faction && faction->Mission && faction->Mission->StartedAt) _mission = faction->Mission;
+    _rewardLabel->SetText(_mission ? FactionSystem::MissionRewardToString(_mission->Reward) : std::string());
+    if (_mission) _todo = GetCurrentNotCompletedTodo(_mission->Todos);
     _itemList->SetSelectableCount(std::max(1, SelectionLimit()));
     UpdateTitleLabel();
     RefreshItemList();
@@ -45,7 +51,14 @@ void DeliveryWidget::Set(const Messages::FactionDeliveryCondition& condition) {
 }
 
 int DeliveryWidget::SelectionLimit() const {
-    return _condition.Count;
+    // A mission's step takes no more than it still needs.
+    return _todo ? std::abs(_todo->GoalCount - _todo->Progress) : _condition.Count;
+}
+
+std::optional<Messages::MissionToDo>
+DeliveryWidget::GetCurrentNotCompletedTodo(const std::vector<Messages::MissionToDo>& todos) {
+    const auto open = std::ranges::find_if(todos, [](const auto& todo) { return todo.Progress < todo.GoalCount; });
+    return open == todos.end() ? std::nullopt : std::optional(*open);
 }
 
 void DeliveryWidget::Hide() {
@@ -93,8 +106,19 @@ void DeliveryWidget::UpdateTitleLabel() {
             MarketGroup::OpenAndSearch(prototype, level, tag);
         });
     }
-    // TODO(missions): the title names the mission's subject or its to-do, with the to-do's progress.
-    _titleLabel->SetText(std::string());
+    std::string subject;
+    if (!named && _mission) {
+        subject = _mission->Subject;
+    } else if (named) {
+        const auto card = FactionSystem::FindFactionToDoCollection(_condition.FactionType);
+        if (const auto* step = card ? card->GetCurrentToDo() : nullptr) subject = step->DisplayText;
+    }
+    if (!_todo) return _titleLabel->SetText(std::string());
+    const std::string main =
+        subject.empty() ? std::string() : L10N::T::Format("[icon=icon_map_poi_box:1.3] {0}", subject);
+    const std::string count =
+        L10N::T::Format("<em>{0}</em> / {1}", _todo->Progress + _itemList->SelectedCount(), _todo->GoalCount);
+    _titleLabel->SetText(main.empty() ? count : Concat(main, " ", count));
 }
 
 void DeliveryWidget::UpdateButtonState() {

@@ -5,7 +5,9 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "net/messages/clan/Factions.h"
+#include "net/messages/clan/Missions.h"
 
+#include <optional>
 #include <vector>
 
 namespace Tarvish {
@@ -29,6 +31,9 @@ public:
     void UpdateButtonState();
     void QuickFill();
     bool ItemListFilter(const ItemData& item) const;
+    /// The first step of the mission that is not done yet.
+    static std::optional<Messages::MissionToDo>
+    GetCurrentNotCompletedTodo(const std::vector<Messages::MissionToDo>& todos);
     bool CanDeliver() const;
     ItemList& List() const { return *_itemList; }
     // For the guide's pointer.
@@ -50,6 +55,8 @@ private:
     Link<SelectableButton> _marketSearchButton;
 
     Messages::FactionDeliveryCondition _condition;
+    std::optional<Messages::Mission> _mission;
+    std::optional<Messages::MissionToDo> _todo;
     bool _isShow = false;
     bool _isInit = false;
 };

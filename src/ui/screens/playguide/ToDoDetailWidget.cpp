@@ -10,7 +10,9 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/playguide/ToDoCheckBoxControl.h"
 #include "ui/screens/playguide/ToDoProgressGauge.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -19,7 +21,8 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ToDoDetailWidget, _headerWidget, _titleLabel, _commonWidget, _commonLabel, _todoListWidget,
-                 Keyed("rows", _rows), _helpButton, _progress, _button, _appearTweenerPlayer, _padding, _gap);
+                 _todoListView, Keyed("rows", _rows), _helpButton, _progress, _button, _appearTweenerPlayer, _padding,
+                 _gap);
 
 namespace {
 /// The list reaches down to this far above the screen's bottom edge.
@@ -49,6 +52,7 @@ void ToDoDetailWidget::OnChangeScreenSize() {
 }
 
 void ToDoDetailWidget::Set(CollectionPtr collection) {
+    SaveScrollPosition();
     const auto detail = collection ? collection->GetDetail() : std::nullopt;
     if (!detail) {
         _collection = nullptr;
@@ -87,16 +91,46 @@ void ToDoDetailWidget::Set(CollectionPtr collection) {
 void ToDoDetailWidget::RefreshList() {
     const auto& todos = _collection->ToDoList;
     _rows.Set(static_cast<int>(todos.size()));
-    float y = 0;
+    int length = 0;
     for (int index = 0; index < _rows.Count(); ++index) {
-        ToDoCheckBoxControl& row = *_rows[index];
-        row.SetToDo(todos[index]);
-        row.GetNode()->SetLocalPosition({0, y, 0});
-        y -= static_cast<float>(row.Height() + _gap);
+        _rows[index]->SetToDo(todos[index]);
+        length += _rows[index]->Height() + (index > 0 ? _gap : 0);
     }
-    const int length = _rows.Count() > 0 ? static_cast<int>(-y) - _gap : 0;
-    // A list longer than the screen leaves room for is cut where the card must end.
-    _todoListWidget->SetHeight(std::min(length, _contentsMaxHeight));
+    // A list longer than the screen leaves room for is cut where the card must end, and scrolls.
+    const int shown = std::min(length, _contentsMaxHeight);
+    _todoListWidget->SetHeight(shown);
+    // The rows hang from the list's top-left corner, as the view stands before it is scrolled.
+    ScrollListTo(0);
+    _todoListView->GetViewSize();
+    Vector3 corner = _todoListView->GetNode()->ToLocal(_todoListWidget->GetNode()->Position());
+    for (ToDoCheckBoxControl* row : _rows) {
+        row->GetNode()->SetLocalPosition(corner);
+        corner.y -= static_cast<float>(row->Height() + _gap);
+    }
+    if (auto* scroll = _todoListView->GetNode()->Get<UIScrollView>()) scroll->SetEnabled(length >= _contentsMaxHeight);
+    const auto saved = _contentsScrollPosition.find(_collection->Key());
+    const float offset = saved == _contentsScrollPosition.end() ? 0 : saved->second;
+    ScrollListTo(std::clamp(offset, 0.0f, static_cast<float>(length - shown)));
+}
+
+float ToDoDetailWidget::ListOffset() const {
+    return -_todoListView->GetClipOffset().y;
+}
+
+void ToDoDetailWidget::ScrollListTo(float offset) {
+    _todoListView->ScrollBy({0, offset - ListOffset(), 0});
+}
+
+void ToDoDetailWidget::SaveScrollPosition() {
+    if (!_collection) return;
+    const auto& list = *Logic::PlayGuide::ToDoListSystem::Instance();
+    std::erase_if(_contentsScrollPosition, [&](const auto& entry) { return !list.FindCollection(entry.first); });
+    if (!_todoListWidget->GetNode()->IsActive()) return;
+    const float offset = ListOffset();
+    if (offset > 0)
+        _contentsScrollPosition[_collection->Key()] = offset;
+    else
+        _contentsScrollPosition.erase(_collection->Key());
 }
 
 void ToDoDetailWidget::Layout() {

@@ -18,6 +18,7 @@ class ToDoCheckBoxControl;
 class ToDoProgressGauge;
 class TweenerPlayer;
 class UILabel;
+class UIPanel;
 class UISpriteLabel;
 class UIWidget;
 
@@ -46,12 +47,19 @@ private:
     void OnStart() override;
     void RefreshList();
     void Layout();
+    /// Remembers how far the shown card's list was scrolled, and forgets the cards that have left the list.
+    void SaveScrollPosition();
+    /// How far the list is scrolled down.
+    float ListOffset() const;
+    void ScrollListTo(float offset);
 
     Link<Node> _headerWidget;
     Link<UILabel> _titleLabel;
     Link<UIWidget> _commonWidget;
     Link<UISpriteLabel> _commonLabel;
     Link<UIWidget> _todoListWidget;
+    /// The list's clipping view, which scrolls only when the to-dos do not fit.
+    Link<UIPanel> _todoListView;
     ListObjectPool<ToDoCheckBoxControl> _rows;
     Ref<Selectable> _helpButton;
     Ref<ToDoProgressGauge> _progress;
@@ -63,6 +71,8 @@ private:
     bool _active = false;
     bool _visible = false;
     int _contentsMaxHeight = 240;
+    /// By card key; a list at its top keeps no entry.
+    std::map<std::string, float> _contentsScrollPosition;
     CollectionPtr _collection;
 };
 

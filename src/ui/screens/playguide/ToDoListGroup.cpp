@@ -56,25 +56,28 @@ void ToDoListGroup::OnStart() {
 void ToDoListGroup::Slide() {
     if (!IsVisible()) return;
     const float target = ShowsVertical() ? 0.0f : 1.0f;
-    if (_verticalVisibleRatio == target) return;
-    const float step = SlideSpeed * Time::Delta();
-    _verticalVisibleRatio = std::clamp(_verticalVisibleRatio + (ShowsVertical() ? -step : step), 0.0f, 1.0f);
-    if (UIRect* column = ColumnOf(*_vertical)) {
-        // The column moves out over the screen's left edge by its own width.
-        const int away = static_cast<int>(_verticalVisibleRatio * static_cast<float>(Width));
-        column->LeftAnchor.Absolute = _columnLeft - away;
-        column->RightAnchor.Absolute = _columnRight - away;
-        column->ResetAnchors();
-        column->SetAlpha(1 - _verticalVisibleRatio);
+    if (_verticalVisibleRatio != target) {
+        const float step = SlideSpeed * Time::Delta();
+        _verticalVisibleRatio = std::clamp(_verticalVisibleRatio + (ShowsVertical() ? -step : step), 0.0f, 1.0f);
+        if (UIRect* column = ColumnOf(*_vertical)) {
+            // The column moves out over the screen's left edge by its own width.
+            const int away = static_cast<int>(_verticalVisibleRatio * static_cast<float>(Width));
+            column->LeftAnchor.Absolute = _columnLeft - away;
+            column->RightAnchor.Absolute = _columnRight - away;
+            column->ResetAnchors();
+            column->SetAlpha(1 - _verticalVisibleRatio);
+        }
+        Node* handle = _handle->GetNode();
+        handle->SetLocalScale(Vector3(_verticalVisibleRatio, _verticalVisibleRatio, 1));
+        if (auto* widget = handle->Get<UIRect>()) widget->SetAlpha(_verticalVisibleRatio);
+        if (auto* card = _detailWidget->GetNode()->Get<UIWidget>())
+            card->SetAlpha((1 - _verticalVisibleRatio) * _lastNodeAlpha);
+        BroadcastWidthRatio(_verticalVisibleRatio);
     }
-    Node* handle = _handle->GetNode();
-    handle->SetLocalScale(Vector3(_verticalVisibleRatio, _verticalVisibleRatio, 1));
-    if (auto* widget = handle->Get<UIRect>()) widget->SetAlpha(_verticalVisibleRatio);
-    handle->SetActive(_verticalVisibleRatio > 0);
+    // What shows follows the slide even where it has ended: a notice that came before the screen started must not
+    // wait in a column left inactive, and a tab with nothing behind it goes.
+    _handle->GetNode()->SetActive(_verticalVisibleRatio > 0 && !CanHideVertical());
     _vertical->SetActive(_verticalVisibleRatio < 1);
-    if (auto* card = _detailWidget->GetNode()->Get<UIWidget>())
-        card->SetAlpha((1 - _verticalVisibleRatio) * _lastNodeAlpha);
-    BroadcastWidthRatio(_verticalVisibleRatio);
 }
 
 void ToDoListGroup::FollowDetail() {
@@ -89,6 +92,7 @@ void ToDoListGroup::OnLateUpdate() {
     FadeIcons();
     FadeScreen();
     FollowDetail();
+    PlaceFold();
 }
 
 void ToDoListGroup_PC::OnStart() {
@@ -101,17 +105,7 @@ void ToDoListGroup_PC::OnStart() {
 }
 
 void ToDoListGroup_PC::ShowVertical(bool show) {
-    Node* card = _detailWidget->GetNode();
-    if (_icons.Count() == 0) {
-        _handle->GetNode()->SetActive(false);
-        _vertical->SetActive(false);
-        card->SetActive(false);
-        return;
-    }
-    _handle->GetNode()->SetActive(true);
-    _vertical->SetActive(true);
-    card->SetActive(true);
-    UpdateHeight();
+    if (!ShowContent(show || ShowsVertical())) return;
     if (ShowsVertical() == show) return;
     _handle->Show(!show);
     if (_verticalAppearTweenerPlayer) {
@@ -119,7 +113,7 @@ void ToDoListGroup_PC::ShowVertical(bool show) {
             _verticalAppearTweenerPlayer->ResetToFirst();
         else
             _verticalAppearTweenerPlayer->ResetToLast();
-        _verticalAppearTweenerPlayer->Play(show, Callback<>{});
+        _verticalAppearTweenerPlayer->Play(show, Callback<>{this, [this] { ShowContent(ShowsVertical()); }});
     }
     PlayAppearance(_noticeButton->GetNode(), show);
     if (_webEventButton) PlayAppearance(_webEventButton->GetNode(), show);
@@ -138,13 +132,25 @@ void ToDoListGroup_PC::UpdateNotificationEffect(bool on) {
 }
 
 void ToDoListGroup_PC::OnColumnChanged() {
+    // A card or a notice that comes while the column is folded waits behind the tab.
+    if (ShowContent(ShowsVertical()) && !ShowsVertical() && !_handle->GetNode()->IsActiveSelf()) _handle->Show(true);
+}
+
+bool ToDoListGroup_PC::ShowContent(bool iconsShown) {
+    // With nothing to show, neither the column's frame nor its tab stays: the notice and web-event buttons count as
+    // much as a card. Whether the column is meant to be shown is kept for what comes next. A folded column's buttons
+    // go once they have faded, so that they take no clicks meant for the world.
+    const bool any = !CanHideVertical();
+    if (UIRect* column = ColumnOf(*_vertical)) column->GetNode()->SetActive(any);
+    _vertical->SetActive(any && iconsShown);
+    _closeBtn->GetNode()->SetActive(any && iconsShown);
+    if (!any) {
+        _detailWidget->GetNode()->SetActive(false);
+        _handle->GetNode()->SetActive(false);
+        return false;
+    }
     UpdateHeight();
-    // A card that comes while the column is folded waits behind the tab; without cards there is no tab.
-    Node* handle = _handle->GetNode();
-    if (_icons.Count() == 0)
-        handle->SetActive(false);
-    else if (!ShowsVertical() && !handle->IsActiveSelf())
-        _handle->Show(true);
+    return true;
 }
 
 void ToDoListGroup_PC::UpdateHeight() {

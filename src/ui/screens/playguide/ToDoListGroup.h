@@ -36,6 +36,8 @@ private:
     void OnStart() override;
     void UpdateNotificationEffect(bool on) override;
     void OnColumnChanged() override;
+    /// Activates the column and its buttons as far as they have something to show; false with nothing at all.
+    bool ShowContent(bool iconsShown);
     void UpdateHeight();
 
     Link<ToDoListHandleWidget> _handle;

@@ -35,6 +35,8 @@ using Logic::PlayGuide::ToDoListSystem;
 
 constexpr double SoundGap = 1;
 constexpr float IconGap = 8;
+constexpr float IconWidth = 64;
+constexpr float FoldGap = 4;
 /// With nothing to show, the screen fades out over a second.
 constexpr float FadeSpeed = 1;
 /// The column keeps clear of the chat line below it, which stands higher on a portrait screen.
@@ -270,9 +272,21 @@ void ToDoListGroupBase::FadeScreen() {
     if (auto* panel = GetNode()->Get<UIRect>()) panel->SetAlpha(_screenAlpha);
 }
 
+void ToDoListGroupBase::PlaceFold() {
+    // The fold button stands beside the card's top, or beside the first button when no card shows.
+    Node* fold = _closeBtn->GetNode();
+    if (!_foldY) _foldY = fold->LocalPosition().y;
+    const Node* card = _detailWidget->GetNode();
+    const bool beside = card->IsActiveSelf();
+    const float left = beside ? card->LocalPosition().x + UIUtility::WidgetWidth(card) : IconWidth;
+    const Vector3 at{left + FoldGap + UIUtility::WidgetWidth(fold) / 2, beside ? *_foldY : -IconWidth / 2, 0};
+    if (fold->LocalPosition() != at) fold->SetLocalPosition(at);
+}
+
 void ToDoListGroupBase::OnLateUpdate() {
     FadeIcons();
     FadeScreen();
+    PlaceFold();
 }
 
 } // namespace Tarvish

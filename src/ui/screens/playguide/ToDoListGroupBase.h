@@ -7,6 +7,7 @@
 #include "ui/toolkit/ListObjectPool.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Tarvish {
@@ -59,6 +60,7 @@ protected:
     float WidthRatio() const;
     void FadeIcons();
     void FadeScreen();
+    void PlaceFold();
     bool ShowsVertical() const { return _showVertical; }
     void SetShowVertical(bool show) { _showVertical = show; }
 
@@ -98,6 +100,8 @@ private:
     double _removedAudioPlayTime = 0;
     bool _showVertical = false;
     float _screenAlpha = 0;
+    /// Where the template puts the fold button beside the card.
+    std::optional<float> _foldY;
 };
 
 } // namespace Tarvish

@@ -17,7 +17,8 @@ void ToDoListHandleWidget::Show(bool show) {
         _appearTweenerPlayer->Play(true, Callback<>{});
     } else {
         _appearTweenerPlayer->ResetToLast();
-        _appearTweenerPlayer->Play(false, Callback<>{});
+        // Faded away, the tab takes no clicks meant for the world behind it.
+        _appearTweenerPlayer->Play(false, Callback<>{this, [this] { GetNode()->SetActive(false); }});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/text/Strings.h"
 #include "data/constants/Constants.h"
+#include "logic/building/BuildSlotContainer.h"
 #include "logic/crafting/CraftSlotContainer.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -74,12 +75,23 @@ void LocatorCraft::OnInitialized() {
     _recipe = IdOf(GetParameters(), "select_recipe");
 }
 
+bool LocatorCraft::IsReadyToCraft(const SlotContainer* container) const {
+    if (_isCraft) {
+        const auto* slots = dynamic_cast<const CraftSlotContainer*>(container);
+        return slots && slots->State == CraftSlotContainer::CraftState::ReadyToCraft;
+    }
+    const auto* site = dynamic_cast<const BuildSlotContainer*>(container);
+    if (!site) return false;
+    using enum BuildSlotContainer::BuildState;
+    if (site->State == ReadyToPutMaterialsAndBuild || site->State == ReadyToBuild) return true;
+    // The tutorial's raft takes its materials one place at a time: once every place is full it can be built.
+    if (!_isTutorial || site->Slots.empty()) return false;
+    return std::ranges::all_of(site->Slots, [](const auto& slot) { return slot && slot->IsFull(); });
+}
+
 std::string LocatorCraft::SelectPhase() {
     if (auto* craft = Opened<CraftGroupBase>()) {
-        const auto* slots = dynamic_cast<const CraftSlotContainer*>(craft->GetSlotContainer());
-        // TODO(building): in build mode, "craft_button" once the site's slots are ReadyToPutMaterialsAndBuild or
-        // ReadyToBuild, and with the tutorial's raft also once every slot is full.
-        if (_isCraft && slots && slots->State == CraftSlotContainer::CraftState::ReadyToCraft) return "craft_button";
+        if (IsReadyToCraft(craft->GetSlotContainer())) return "craft_button";
         return craft->GetNextRecipeSlotTransfrom() ? "select_slot" : "select_item";
     }
     if (auto* selector = Opened<RecipeSelectorGroup>()) {

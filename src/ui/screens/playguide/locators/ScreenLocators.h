@@ -13,6 +13,8 @@
 
 namespace Tarvish {
 
+class SlotContainer;
+
 class ItemData;
 class RouteInfoTooltip;
 
@@ -29,6 +31,9 @@ protected:
     void UpdateTargetTransform() override;
 
 private:
+    /// A recipe ready to craft, or a site ready to be built.
+    bool IsReadyToCraft(const SlotContainer* container) const;
+
     bool _isCraft = true;
     bool _isTutorial = false;
     std::string _category;

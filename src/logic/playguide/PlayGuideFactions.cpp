@@ -1,0 +1,34 @@
+// The factions that the guide opens: an event may open one as it becomes current, and a player whose earlier
+// session missed such an opening has it asked for again once the factions are known.
+#include "app/GameManager.h"
+#include "logic/explore/Region.h"
+#include "logic/factions/FactionSystem.h"
+#include "logic/playguide/PlayGuideSystem.h"
+#include "net/Connections.h"
+#include "net/messages/clan/Factions.h"
+
+namespace Tarvish::Logic::PlayGuide {
+
+void PlayGuideSystem::RepairActivatedFactions() {
+    using Shared::Faction::FactionType;
+    FactionSystem& factions = *FactionSystem::Instance();
+    if (_fixActivatedFactions || !factions.IsFactionInitialized()) return;
+    const auto activate = [](FactionType faction) {
+        Connections::Frontend().Send(Messages::ActivateFaction{.Faction = faction});
+    };
+    for (const std::string& name : _completedEvents) {
+        const EventPtr event = FindEvent(name);
+        if (event && event->ActivateFaction != FactionType::Invalid &&
+            !factions.IsFactionEnabled(event->ActivateFaction))
+            activate(event->ActivateFaction);
+    }
+    if (const auto& region = GameManager::Region) {
+        if (region->IsAfterSafeHouse() && !factions.IsFactionEnabled(FactionType::TheFirm))
+            activate(FactionType::TheFirm);
+        if (region->IsAfterRural() && !factions.IsFactionEnabled(FactionType::Lama)) activate(FactionType::Lama);
+    }
+    activate(FactionType::SubStory);
+    _fixActivatedFactions = true;
+}
+
+} // namespace Tarvish::Logic::PlayGuide
