@@ -101,8 +101,8 @@ def models():
     made["Prop/system/warp_accelerator"] = p.warp_accelerator()
     made["Prop/facility/cargo_warphole"] = p.cargo_warphole()
     made["Prop/facility/cargo_receiver"] = p.cargo_receiver()
-    made["Prop/decoration/mannequin_male"] = p.mannequin(False)
-    made["Prop/decoration/mannequin_female"] = p.mannequin(True)
+    made["Prop/decoration/mannequin_male"] = p.mannequin_stand()
+    made["Prop/decoration/mannequin_female"] = p.mannequin_stand()
     made["Prop/decoration/torch_stand"] = p.torch_stand(False)
     made["Prop/decoration/torch_stand_burning"] = p.torch_stand(True)
     made["Prop/decoration/thurible"] = p.thurible(False)
@@ -299,7 +299,26 @@ def not_inside_zones(path):
     return "".join(NOT_INSIDE_ZONE.format(index=index, x=x, z=z) for index, (x, z) in enumerate(NOT_INSIDE_ZONES.get(path, [])))
 
 
+#: A mannequin's figure stands on its foot, facing the camera; the structure's part dresses it.
+MANNEQUINS = {"Prop/decoration/mannequin_male": True, "Prop/decoration/mannequin_female": False}
+MANNEQUIN_FIGURE = """
+  <Node name="Figure" extends="characters/figure_{gender}" model="Models/PC/{folder}/Body/{letter}_body_mannequin"
+        position="0 14 0" rotation="0 180 0">
+    <CostumableModel is-male="{male}"/>
+    <PlaneShadows/>
+  </Node>"""
+
+
+def mannequin_figure(male):
+    return MANNEQUIN_FIGURE.format(gender="male" if male else "female", folder="Male" if male else "Female",
+                                   letter="m" if male else "f", male="true" if male else "false")
+
+
 def plain_template_of(path, mesh, shape):
+    if path in MANNEQUINS:
+        male = MANNEQUINS[path]
+        return TEMPLATE.format(mesh=mesh, collider=collider_of(path, p.mannequin_bounds(not male)),
+                               children=mannequin_figure(male))
     collider = collider_of(path, shape)
     if path in NOT_INSIDE_ZONES:
         return TEMPLATE.format(mesh=mesh, collider=collider, children=not_inside_zones(path))

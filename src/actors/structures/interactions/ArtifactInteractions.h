@@ -6,6 +6,7 @@
 
 #include "core/shared/Economy.h"
 #include "core/shared/System.h"
+#include "engine/base/Callback.h"
 #include "engine/math/Vector.h"
 
 #include <functional>
@@ -101,7 +102,9 @@ public:
     static void ScribbleDrawing(Artifact& artifact);
     /// `slot` is "head" or "body".
     static void ChangeMannequin(Artifact& artifact, const std::string& slot);
-    static void TakeOffMannequin(Artifact& artifact, const std::string& slot);
+    /// Takes what the mannequin wears there back into the bag; told true at once when it wears nothing there.
+    static void TakeOffMannequin(Artifact& artifact, const std::string& slot,
+                                 Callback<void(bool succeeded)> onResult = {});
     /// What the mannequin wore in that slot when it was last touched; none when another was touched since.
     static std::optional<Messages::Item> GetTouchedMannequinItem(const Artifact& artifact, const std::string& slot);
 

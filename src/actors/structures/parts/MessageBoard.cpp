@@ -1,5 +1,6 @@
 #include "actors/structures/parts/MessageBoard.h"
 
+#include "actors/structures/parts/BoardSurface.h"
 #include "audio/media/ApngTexture.h"
 #include "audio/media/LenticularViewer.h"
 #include "core/text/Strings.h"
@@ -8,8 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Node.h"
@@ -23,8 +22,6 @@ namespace {
 
 using Condition = Shared::Building::Condition;
 
-/// Each board has its own, since each shows its own picture.
-constexpr const char* BoardShader = "Tarvish/Unlit/Transparent";
 constexpr const char* Typefaces[] = {"NanumBarunGothic", "NanumGothic", "DejaVuSans"};
 /// The largest letters, in pixels, and the least before a text is cut.
 constexpr int LargestLetters = 50, SmallestLetters = 10;
@@ -148,28 +145,6 @@ Image DrawText(const std::string& text, int width, int height) {
     return image;
 }
 
-/// A quad of one unit, centred on its node, which the model's template places and sizes.
-std::shared_ptr<Mesh> UnitQuad() {
-    static const std::shared_ptr<Mesh> quad = [] {
-        auto mesh = std::make_shared<Mesh>();
-        MeshBuilder& builder = MeshBuilder::Scratch();
-        builder.AddQuad({0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}, Colors::White);
-        builder.WriteTo(*mesh);
-        return mesh;
-    }();
-    return quad;
-}
-
-MeshRenderer* MakeSurface(Node& root, const char* name) {
-    Node* container = root.FindDescendant(name);
-    if (!container) return nullptr;
-    auto* renderer = container->GetOrAdd<MeshRenderer>();
-    renderer->SetMesh(UnitQuad());
-    renderer->SetMaterials({Material::Create(BoardShader)});
-    renderer->SetEnabled(false);
-    return renderer;
-}
-
 void Show(MeshRenderer& surface, std::shared_ptr<Texture> texture, float alpha) {
     const auto& material = surface.SharedMaterial();
     material->SetMainTexture(std::move(texture));
@@ -232,8 +207,8 @@ void MessageBoard::ResourcesLoadCompleted() {
 void MessageBoard::MakeComponent() {
     Node& root = *Artifact->GetNode();
     // A new model brings new children.
-    _textBoard = MakeSurface(root, TextContainerName);
-    _pixelBoard = MakeSurface(root, CanvasContainerName);
+    _textBoard = BoardSurface::Make(root, TextContainerName);
+    _pixelBoard = BoardSurface::Make(root, CanvasContainerName);
     _madeComponent = true;
 }
 
