@@ -95,6 +95,7 @@ def models():
     made["Prop/farming/trap_basket_lid"] = p.trap_basket_lid()
     made["Prop/decoration/message_board"] = p.message_board()
     made["Prop/decoration/signpost"] = p.signpost()
+    made["Prop/decoration/estate_marker"] = p.estate_marker()
     made["Prop/minigame/punching_machine"] = p.punching_machine()
     made["Prop/facility/radio_station"] = p.radio_station()
     made["Prop/minigame/dance_floor"] = p.dance_floor()
@@ -204,6 +205,11 @@ BOARD_SURFACES = {
     "Prop/decoration/message_board": (((0, 120, -7.5), 300, 96), ((0, 120, -7.7), 192, 96)),
     "Prop/decoration/signpost": (((0, 130, -14.5), 84, 34), ((0, 130, -14.7), 34, 34)),
 }
+#: Where an estate marker shows its tribe's emblem, on the banner's pale field; and where its effects start.
+EMBLEM_SURFACES = {"Prop/decoration/estate_marker": ((0, 176, -18.5), 84, 84)}
+EMBLEM_CHILDREN = """
+  <Node name="drawing_board" position="{x:g} {y:g} {z:g}" scale="{width:g} {height:g} 1"/>
+  <Node name="effect" position="0 276 0"/>"""
 BOARD_SURFACE = """
   <Node name="{name}" position="{x:g} {y:g} {z:g}" scale="{width:g} {height:g} 1"/>"""
 
@@ -324,6 +330,10 @@ def plain_template_of(path, mesh, shape):
         return TEMPLATE.format(mesh=mesh, collider=collider, children=not_inside_zones(path))
     if path in ATTACHMENTS:
         return TEMPLATE.format(mesh=mesh, collider=collider, children=attachments(path))
+    if path in EMBLEM_SURFACES:
+        (x, y, z), width, height = EMBLEM_SURFACES[path]
+        return TEMPLATE.format(mesh=mesh, collider=collider,
+                               children=EMBLEM_CHILDREN.format(x=x, y=y, z=z, width=width, height=height))
     if path in BOARD_SURFACES:
         return TEMPLATE.format(mesh=mesh, collider=collider, children=board_surfaces(path))
     if path == "Prop/farming/trap_basket":

@@ -334,6 +334,18 @@ def signpost():
     return box((0, 75, 0), (14, 150, 14), DARK_WOOD) + box((0, 130, -10), (90, 40, 8), PALE_WOOD)
 
 
+def estate_marker():
+    """A squared stone foot, an iron-shod post and a cross-bar from which the tribe's banner-board hangs, facing -z."""
+    shape = box((0, 14, 0), (110, 28, 110), DARK_STONE) + box((0, 34, 0), (80, 12, 80), STONE)
+    shape += box((0, 150, 0), (18, 240, 18), DARK_WOOD) + box((0, 268, 0), (26, 10, 26), IRON)
+    shape += box((0, 250, -14), (120, 10, 10), DARK_WOOD)
+    for side in (-1, 1):
+        shape += tube(((side * 50, 250, -14, 2), (side * 50, 232, -14, 2)), IRON)
+    shape += box((0, 176, -16), (104, 112, 6), RED_CLOTH) + box((0, 176, -17), (90, 98, 2), paint("e8d9b0"))
+    shape += box((0, 118, -16), (104, 8, 8), DARK_WOOD)
+    return shape
+
+
 def mannequin_stand():
     """A mannequin's round-cornered foot and the rod at its back that holds the figure up by the waist."""
     shape = box((0, 6, 0), (80, 12, 80), DARK_WOOD) + box((0, 13, 0), (64, 2, 64), WOOD)
