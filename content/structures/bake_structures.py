@@ -205,11 +205,13 @@ BOARD_SURFACES = {
     "Prop/decoration/message_board": (((0, 120, -7.5), 300, 96), ((0, 120, -7.7), 192, 96)),
     "Prop/decoration/signpost": (((0, 130, -14.5), 84, 34), ((0, 130, -14.7), 34, 34)),
 }
-#: Where an estate marker shows its tribe's emblem, on the banner's pale field; and where its effects start.
-EMBLEM_SURFACES = {"Prop/decoration/estate_marker": ((0, 176, -18.5), 84, 84)}
+#: Where an estate marker shows its tribe's emblem, on the banner's pale field; where its effects start; and, above
+#: its top, where its gauge and ring hang, clear of the banner.
+EMBLEM_SURFACES = {"Prop/decoration/estate_marker": ((0, 176, -20.5), 84, 84)}
 EMBLEM_CHILDREN = """
   <Node name="drawing_board" position="{x:g} {y:g} {z:g}" scale="{width:g} {height:g} 1"/>
-  <Node name="effect" position="0 276 0"/>"""
+  <Node name="effect" position="0 276 0"/>
+  <Node name="interaction_point" position="0 290 0"/>"""
 BOARD_SURFACE = """
   <Node name="{name}" position="{x:g} {y:g} {z:g}" scale="{width:g} {height:g} 1"/>"""
 

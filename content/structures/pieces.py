@@ -341,7 +341,7 @@ def estate_marker():
     shape += box((0, 250, -14), (120, 10, 10), DARK_WOOD)
     for side in (-1, 1):
         shape += tube(((side * 50, 250, -14, 2), (side * 50, 232, -14, 2)), IRON)
-    shape += box((0, 176, -16), (104, 112, 6), RED_CLOTH) + box((0, 176, -17), (90, 98, 2), paint("e8d9b0"))
+    shape += box((0, 176, -16), (104, 112, 6), RED_CLOTH) + box((0, 176, -19.5), (90, 98, 1), paint("e8d9b0"))
     shape += box((0, 118, -16), (104, 8, 8), DARK_WOOD)
     return shape
 
