@@ -21,10 +21,13 @@
 #include "net/messages/world/Terrain.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "world/sprites/Sprite.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -90,6 +93,21 @@ JOURNEY(structure_uses) {
         return part && part->Text() == "Fresh water at the well [b]today[/b]" && part->TextBoard()->IsEnabled();
     });
     player.Look("uses_board");
+
+    player.Step("reading the board's words by selecting it");
+    if (!player.IsMobile()) player.Point(OnScreen(*Find(board)->GetNode()), false);
+    player.ClickAt(OnScreen(*Find(board)->GetNode()));
+    player.WaitUntil("the words in a tooltip by the board", [] {
+        const auto* tooltip = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+        return tooltip && tooltip->GetNode()->IsActive() && tooltip->HasText();
+    });
+    // The writer's brackets show as they were typed, never as bold.
+    player.WaitFor(Concat("WidgetTooltipControl/'", EscapeMarkup("Fresh water at the well [b]today[/b]"), "'"));
+    player.Wait(0.3);
+    player.Look("uses_board_tooltip");
+    player.Click("WidgetTooltipControl");
+    player.WaitUntil("the tooltip to close",
+                     [] { return !UIManager::Popup()->FindTooltip<WidgetTooltipControl>()->GetNode()->IsActive(); });
 
     player.Step("sowing a field with a seed chosen from the bag");
     const std::string field = Build(player, 6020);

@@ -3,6 +3,7 @@
 #include "actors/structures/parts/BoardSurface.h"
 #include "audio/media/ApngTexture.h"
 #include "audio/media/LenticularViewer.h"
+#include "core/scene/QUtility.h"
 #include "core/text/Strings.h"
 #include "core/text/Utf8.h"
 #include "data/structures/ArtifactPrototypes.h"
@@ -13,6 +14,10 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Typeface.h"
+#include "render/camera/MainCamera.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +33,9 @@ constexpr int LargestLetters = 50, SmallestLetters = 10;
 /// No outside picture is larger than this on either side, or has more frames, whatever its board allows.
 constexpr int MostPictureSide = 512, MostPictureFrames = 16;
 constexpr size_t MostPictureBytes = 512 * 1024;
+/// The words' tooltip stands this far left of the board, and stays until it is closed.
+constexpr float TooltipShift = 50;
+constexpr float TooltipSeconds = 3600;
 
 struct Line {
     std::u32string Text;
@@ -179,7 +187,7 @@ bool MessageBoard::OnUpdateState(double) {
         UpdateBoard();
         return true;
     }
-    if (_data == scribble->Data) return true;
+    if (IsEqualArray(_data, scribble->Data)) return true;
     _data = scribble->Data;
     DrawType = scribble->Type;
     if (DrawType == Drawing::Canvas) {
@@ -197,6 +205,36 @@ bool MessageBoard::OnUpdateState(double) {
     }
     UpdateBoard();
     return true;
+}
+
+Node* MessageBoard::TextContainer() const {
+    return _textBoard ? _textBoard->GetNode() : nullptr;
+}
+
+Node* MessageBoard::DrawContainer() const {
+    return _pixelBoard ? _pixelBoard->GetNode() : nullptr;
+}
+
+bool MessageBoard::OnSelectArtifact(bool selected) {
+    if (!selected) return false;
+    UpdateBoard();
+    if (DrawType == Drawing::Text && _text && !_text->empty())
+        QUtility::DelayedCall(
+            Artifact.Get(),
+            [board = Ref<Tarvish::Artifact>(Artifact)] {
+                if (auto* part = board ? board->GetArtifactComponent<MessageBoard>() : nullptr) part->MessageTooltip();
+            },
+            TooltipDelay);
+    return false;
+}
+
+void MessageBoard::MessageTooltip() {
+    auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
+    if (!tooltip || !_text) return;
+    // The writer is anybody: the words show as they were written, never read as markup.
+    tooltip->Set({}, EscapeMarkup(*_text), TooltipWidth, 0);
+    const Vector3 at = MainCamera::WorldToTesselPos(Artifact->InteractionPosition());
+    tooltip->Show(Vector2(at.x - TooltipShift, at.y), TooltipSeconds);
 }
 
 void MessageBoard::ResourcesLoadCompleted() {
