@@ -53,7 +53,7 @@ constexpr const char* InteriorNoticeKey = "artifact_interior";
 
 } // namespace
 
-DEFINE_COMPONENT(ArtifactManager, _artifactPrefab, _modularArtifactMoodEffect);
+DEFINE_COMPONENT(ArtifactManager, _artifactPrefab, _siteIconPrefab, _modularArtifactMoodEffect);
 
 ArtifactManager::ArtifactManager() = default;
 ArtifactManager::~ArtifactManager() = default;

@@ -1,4 +1,5 @@
 #include "logic/building/BuildSystem.h"
+#include "ui/screens/structures/ArtifactSiteDecoration.h"
 
 #include "actors/control/PlayerController.h"
 #include "actors/player/motions/MotionMap.h"
@@ -91,7 +92,16 @@ void BuildSystem::OnMainSceneLoaded() {
         if (auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(started->GetTimer());
             gauge && blueprint && !blueprint->Icon.empty())
             gauge->AddIcon(blueprint->Icon);
+        // The gauge takes the site's marker's place while the work runs.
+        if (ArtifactSiteDecoration* marker = SiteMarker()) marker->Visible(false);
     });
+    _buildTimer->Ended.Add(this, [this](PredictTimer*) {
+        if (ArtifactSiteDecoration* marker = SiteMarker()) marker->Visible(true);
+    });
+}
+
+ArtifactSiteDecoration* BuildSystem::SiteMarker() const {
+    return _slotContainer.Artifact ? _slotContainer.Artifact->GetSiteDecoration() : nullptr;
 }
 
 float BuildSystem::GuessSeconds() const {

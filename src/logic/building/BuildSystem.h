@@ -20,6 +20,7 @@
 namespace Tarvish {
 
 class Artifact;
+class ArtifactSiteDecoration;
 class InteractionMenuList;
 class InteractionObject;
 class ModularAddons;
@@ -129,6 +130,8 @@ private:
     void OnArtifactCompleted(const Messages::ArtifactCompleted& completed);
     void OnArtifactOccupied(Artifact& artifact);
     void OnOccupyTimer(const Messages::Timer& timer);
+    /// The icon over the site being built, while it has one.
+    ArtifactSiteDecoration* SiteMarker() const;
     /// The site appears some frames after the server says it is ours.
     Routine WaitForSite(std::string entityId);
     /// Plays the build timer over the server's answers to a build or remodel request.
