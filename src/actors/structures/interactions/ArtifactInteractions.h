@@ -131,6 +131,10 @@ public:
     /// The player picks water, as much as the field still takes.
     void Watering(Artifact& artifact);
     void SendFertilizePlant(Artifact& artifact, std::vector<std::string> itemIds);
+    /// Sends a fertilising or watering with its predicted timer, which the server's answer rescales, pauses for a
+    /// warning of low energy, or stops.
+    static void SendFieldRequest(Artifact& field, Interaction code, const std::vector<std::string>& itemIds,
+                                 const std::shared_ptr<Timer::PredictTimer>& timer);
     void SendWaterPlant(Artifact& artifact, std::vector<std::string> itemIds);
     /// Asks to pay the field's warp-gem price, then grows the crop at once.
     static void GrowRapidly(Artifact& artifact);
