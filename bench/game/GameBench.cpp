@@ -308,8 +308,9 @@ void Prepare() {
 
 /// What a player who builds for long puts up around their landing place: fences, fields, furniture, boards, wells,
 /// mannequins and little houses that one walks into, on every tile, up to the local server's limit.
-constexpr const char* BuiltKinds[] = {"6010", "6041", "6042", "6020", "6043", "6050", "6033", "6052",
-                                      "6001 tile:plank pillar:wood wall:wood roof:leaf", "6040", "6032"};
+constexpr const char* BuiltKinds[] = {
+    "6010", "6041", "6042", "6020", "6043", "6050", "6033", "6052", "6001 tile:plank pillar:wood wall:wood roof:leaf",
+    "6040", "6032"};
 
 void BuildUp() {
     for (const auto& file : std::filesystem::recursive_directory_iterator(Variable(FolderVariable))) {
