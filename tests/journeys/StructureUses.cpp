@@ -40,13 +40,6 @@ namespace {
 using Interaction = InteractionData::Interaction;
 using namespace StructureSteps;
 
-const InteractionMenuWidgetBase* RingEntry(Interaction code) {
-    for (const auto& menu : UIManager::FindScript<InteractionGroup>()->InteractionMenu()->Menus) {
-        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
-    }
-    return nullptr;
-}
-
 const InteractionSubMenuWidget* SubEntry(Interaction code) {
     const Node* ring = UIManager::FindScript<InteractionGroup>()->InteractionMenu()->GetNode();
     for (const InteractionSubMenuWidget* entry : ring->GetAllInChildren<InteractionSubMenuWidget>()) {
