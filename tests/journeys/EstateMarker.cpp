@@ -1,6 +1,6 @@
 // An estate marker against the online test world: standing in the player's tribe's protected estate it flies the
-// tribe's emblem and runs the protection's gauge; when an enemy tribe takes the estate the banner says it was lost,
-// the flourish plays, and the marker flies the new owner's emblem.
+// tribe's emblem and runs the protection's gauge; when the protection ends the banner says so; when an enemy tribe
+// takes the estate the banner says it was lost, the flourish plays, and the marker flies the new owner's emblem.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/parts/Landowner.h"
@@ -91,13 +91,22 @@ JOURNEY(online_estate_marker) {
     player.Wait(1);
     player.Look("marker_protected");
 
+    player.Step("the protection ends");
+    world.Push(Held(tile, "c2", std::nullopt));
+    player.WaitUntil("the marker at war on the tribe's side", [] {
+        const Landowner* part = PartOf();
+        return part && part->CurrentOwner() == Side::Ally && part->CurrentState() == State::War;
+    });
+    player.WaitFor("War/ProtectedEnded");
+    player.Expect(!PartOf()->ProtectedTimer(), "no protection any more");
+    player.Look("marker_protection_ended");
+
     player.Step("an enemy tribe takes the estate");
     world.Push(Held(tile, "c3", std::nullopt));
     player.WaitUntil("the marker on the enemy's side, at war", [] {
         const Landowner* part = PartOf();
         return part && part->CurrentOwner() == Side::Enemy && part->CurrentState() == State::War;
     });
-    player.Expect(!PartOf()->ProtectedTimer(), "no protection any more");
     player.WaitFor("War/Unoccupied");
     player.Wait(0.4);
     player.Look("marker_taken");
