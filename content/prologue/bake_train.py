@@ -12,9 +12,9 @@ from pathlib import Path
 import numpy as np
 
 from modelling.gltf import Document
-from modelling.maths import vec
-from modelling.shapes import Face, Paint, blob, box, rgb, tube
-from modelling.skeleton import Skeleton
+from modelling.maths import about_z, vec
+from modelling.shapes import Face, Mesh, Paint, blob, box, rgb, tube
+from modelling.skeleton import Bone, Clip, Pose, Skeleton, rigid
 
 INPUTS = ["content/modelling/*.py"]
 
@@ -234,6 +234,67 @@ def tunnel():
     return faces
 
 
+# The hand straps over the first car's aisle hang from two rails, a seat pitch apart, and swing along the train.
+STRAP_RAIL, STRAP_RAIL_Y, STRAP_RAIL_Z = "StrapRail", 212, 34
+STRAP_LENGTH, STRAP_SWAY_DEGREES, STRAP_SWAY_SECONDS = 34, 14, 1.6
+STRAP_MATERIAL = "strap"
+STRAP, STRAP_RING = Paint(STRAP_MATERIAL, rgb("5a3d2b")), Paint(STRAP_MATERIAL, rgb("d8c6a2"))
+STRAP_METAL = Paint(STRAP_MATERIAL, rgb("7d7a78"))
+
+
+def strap_places():
+    columns = int(CAR_LENGTH // SEAT_PITCH) - 1
+    return [((column - (columns - 1) / 2) * SEAT_PITCH, side) for column in range(columns) for side in (-1, 1)]
+
+
+def strap_name(index):
+    return f"Strap{index:02d}"
+
+
+def strap_skeleton():
+    bones = [Bone(STRAP_RAIL, None, vec(0, 0, 0))]
+    for index, (x, side) in enumerate(strap_places()):
+        bones.append(Bone(strap_name(index), STRAP_RAIL, vec(x, STRAP_RAIL_Y, side * STRAP_RAIL_Z)))
+    return Skeleton(bones)
+
+
+def strap_mesh():
+    """The two rails, and under them each strap with the ring that a standing passenger holds."""
+    mesh = Mesh()
+    for side in (-1, 1):
+        mesh.add(box((0, STRAP_RAIL_Y + 2, side * STRAP_RAIL_Z), (CAR_LENGTH - 80, 4, 4), STRAP_METAL), rigid(STRAP_RAIL))
+    for index, (x, side) in enumerate(strap_places()):
+        z, bottom = side * STRAP_RAIL_Z, STRAP_RAIL_Y - STRAP_LENGTH
+        shape = box((x, STRAP_RAIL_Y - STRAP_LENGTH / 2, z), (5, STRAP_LENGTH, 2), STRAP)
+        # The ring, a square of four bars standing across the aisle.
+        shape += box((x, bottom - 1, z), (14, 2, 3), STRAP_RING) + box((x, bottom - 13, z), (14, 2, 3), STRAP_RING)
+        shape += box((x - 6, bottom - 7, z), (2, 12, 3), STRAP_RING) + box((x + 6, bottom - 7, z), (2, 12, 3), STRAP_RING)
+        mesh.add(shape, rigid(strap_name(index)))
+    return mesh
+
+
+def strap_sway_clip():
+    """Each strap swings about its rail on its own beat, as the car rocks."""
+    steps = 24
+    places = strap_places()
+
+    def at(phase):
+        pose = Pose()
+        for index in range(len(places)):
+            beat = 2 * math.pi * phase + index * 0.9
+            pose.rotations[strap_name(index)] = about_z(STRAP_SWAY_DEGREES * math.sin(beat))
+        return pose
+
+    return Clip("Sway", STRAP_SWAY_SECONDS, True, [at(step / steps) for step in range(steps + 1)])
+
+
+def bake_straps(out: Path):
+    document = Document(strap_skeleton())
+    document.add_mesh("straps", strap_mesh(), {STRAP_MATERIAL: "Models/Animals/materials/hide"})
+    document.add_clip(strap_sway_clip(), moving_bones=set())
+    document.save(out / FOLDER / "straps" / "straps.glb")
+
+
 def bake(out: Path):
     meshes = {
         "cabin": cabin(), "cafeteria": cafeteria(), "door": door(), "food": food(), "drink": drink(),
@@ -244,3 +305,4 @@ def bake(out: Path):
         meshes[f"trees_{index}"] = trees(index)
     for name, shape in meshes.items():
         Document(Skeleton([])).add_still_mesh(name, shape).save(out / FOLDER / f"{name}.glb")
+    bake_straps(out)

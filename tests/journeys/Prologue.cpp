@@ -9,6 +9,7 @@
 #include "core/shared/Player.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
@@ -150,6 +151,11 @@ std::string Says(std::string_view name) {
     return passenger && labels ? labels->ShownText(*passenger->Get<CostumeActorBehavior>()) : "";
 }
 
+bool StrapsSwing() {
+    Node* straps = Scene::FindNamed("Straps");
+    return straps && straps->Find("Rig")->Get<AnimationPlayer>()->IsPlaying();
+}
+
 bool Struck(std::string_view todo) {
     const auto found = PrologueToDoListSystem::Instance()->FindToDo(todo);
     return found && found->IsCompleted;
@@ -285,9 +291,11 @@ JOURNEY(prologue) {
 
     player.Step("walking to the cafeteria makes one hungry and thirsty");
     WalkTo(player, {500, 0, 0});
+    player.Expect(StrapsSwing(), "the hand straps swinging over the walking player");
     player.WaitUntil("hunger and thirst", [] { return Has("hungry") && Has("thirst"); });
     WalkTo(player, {1300, 0, 20});
     WalkTo(player, {1380, 0, 40});
+    player.Expect(!StrapsSwing(), "the hand straps still once the player has left the car");
     player.Look("prologue_cafeteria");
 
     player.Step("eating and drinking strike the to-dos");
@@ -317,6 +325,18 @@ JOURNEY(prologue) {
     player.Wait(1);
     player.Look("prologue_found");
     NextPage(player);
+
+    player.Step("the child runs to thank the one who found her doll, then goes back to her seat");
+    player.WaitUntil("the child's thanks", [] { return !Says("Kid").empty(); }, 15);
+    const Node* kid = Scene::FindNamed("Kid");
+    player.Expect(glm::distance(kid->Position(), Vector3(1170, 0, -62)) < 1, "the child beside the player");
+    player.Wait(0.5);
+    player.Look("prologue_kid_thanks");
+    player.WaitFor(GuideText, 15);
+    player.Wait(1);
+    player.Look("prologue_kid_conductor");
+    NextPage(player);
+    player.WaitUntil("the child walking back", [kid] { return kid->Position().x < 1100; }, 10);
 
     player.Step("the tunnel, dark then white, and the rain");
     player.WaitFor(GuideText, 15);

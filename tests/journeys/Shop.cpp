@@ -93,6 +93,35 @@ JOURNEY(online_shop) {
     ChooseTab(player, 1);
     player.Look("packages");
 
+    player.Step("the homes on sale: their kinds, the sizes of one, and a model of the size chosen");
+    ChooseTab(player, 4);
+    constexpr std::string_view Homes = "ShopGroup/Content/Main/Page/Commodities/modular/";
+    player.WaitFor(Concat(Homes, "Kinds/View/Kind_1"));
+    player.WaitFor(Concat(Homes, "Sizes/Size_2"));
+    player.Expect(player.Read(Concat(Homes, "Sizes/Size_1")).find("4 × 3") != std::string::npos,
+                  Concat("the long house as 4 × 3, not ", player.Read(Concat(Homes, "Sizes/Size_1"))));
+    player.Click(Concat(Homes, "Sizes/Size_2"));
+    player.WaitUntil("the large house's information", [&] {
+        return player.Read(Concat(Homes, "Pane/Info")).find(L10N::T::_("넓은 집")) != std::string::npos;
+    });
+    player.WaitFor(Concat(Homes, "Preview/Viewer"));
+    player.Wait(1);
+    player.Look("homes");
+    player.Click(Concat(Homes, "Kinds/View/Kind_1"));
+    player.WaitUntil("the pavilions' sizes", [&] {
+        return player.Read(Concat(Homes, "Sizes/Size_0")).find("2 × 2") != std::string::npos &&
+               !player.Find(Concat(Homes, "Sizes/Size_2"));
+    });
+    player.Wait(1);
+    player.Look("pavilions");
+    player.Click(Concat(Homes, "Pane/Select"));
+    player.WaitUntil("the small pavilion's confirmation", [&] {
+        return player.Read(Concat(Confirm, "Content/Info")).find(L10N::T::_("작은 정자")) != std::string::npos;
+    });
+    player.Click(Concat(Confirm, "Footer/Cancel"));
+    player.WaitUntilGone(Concat(Confirm, "Footer/Buy"));
+    ChooseTab(player, 1);
+
     player.Step("choosing the settler's kit, whose axe the pane previews");
     constexpr std::string_view Model = "ShopGroup/Content/Main/Page/Commodities/model/";
     player.Click(CardNamed(player, L10N::T::_("정착 꾸러미"), Concat(Model, "List/View/")));

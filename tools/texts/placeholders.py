@@ -28,6 +28,11 @@ def placeholders(text: str, enclosing: str = "") -> set[str]:
     """The values shown, each with its format. Particles and plural forms belong to a language and do not count."""
     found = set()
     for body in _bodies(text):
+        # A choice by a condition, {male ? he : she}: its answers are words of the language, its condition is not.
+        condition, asked, answers = body.partition("?")
+        if asked and condition.strip() and ":" in answers:
+            found.add(f"{{{condition.strip().lower()} ?}}")
+            continue
         selector, _, form = body.partition(":")
         selector = selector.partition(",")[0].strip() or enclosing
         if LIST_FORMATTERS.match(form):

@@ -22,6 +22,7 @@
 #include "prologue/guide/PrologueToDoListSystem.h"
 #include "prologue/raptor/PrologueAIRaptor.h"
 #include "prologue/scenery/TrainTrexController.h"
+#include "prologue/talk/DialogsManager.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
@@ -37,6 +38,9 @@ namespace Tarvish {
 DEFINE_COMPONENT(PrologueGuideSystem);
 
 namespace {
+
+/// The camera looks at the child's face rather than her feet.
+constexpr float KidFocusRise = 50;
 
 float CustomCommandNumber(const std::string& text) {
     return Logic::PlayGuide::CustomCommand::Number({{"n", text}}, "n");
@@ -254,6 +258,23 @@ void PrologueGuideSystem::RegisterCommands() {
         PrologueInteractionButtonGroupBase::RefreshInteractions(true);
     });
     RegisterEventCommand("HideInteraction", [] { PrologueInteractionButtonGroupBase::HideInteractionButton(); });
+    RegisterEventCommand("OnAfterFind", [] {
+        if (DialogsManager::HasInstance()) DialogsManager::Instance()->OnAfterFind();
+    });
+    RegisterEventCommand("RemoveColliderWithKid", [] {
+        if (DialogsManager::HasInstance()) DialogsManager::Instance()->RemoveColliderWithKid();
+    });
+    RegisterEventCommand("OnSitDownKid", [] {
+        if (DialogsManager::HasInstance()) DialogsManager::Instance()->OnSitDownKid();
+    });
+    RegisterEventCommand("CameraFocusIn_Kid", [](Params parameters) {
+        Node* kid = DialogsManager::HasInstance() ? DialogsManager::Instance()->Kid() : nullptr;
+        if (!kid || !CameraController::HasInstance()) return;
+        const float seconds = Logic::PlayGuide::CustomCommand::Number(parameters, "panningTime");
+        CameraController::Instance()
+            ->Target(kid->Position() + Vector3(0, KidFocusRise, 0), seconds)
+            .ZoomRatio(Logic::PlayGuide::CustomCommand::Number(parameters, "fovRatio"), seconds);
+    });
     RegisterEventCommand("CameraFocusOut", [](Params parameters) {
         if (!CameraController::HasInstance()) return;
         const float seconds = Logic::PlayGuide::CustomCommand::Number(parameters, "returningTime");

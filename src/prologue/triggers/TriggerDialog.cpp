@@ -1,9 +1,12 @@
 #include "prologue/triggers/TriggerDialog.h"
 
 #include "actors/character/CostumeActorBehavior.h"
+#include "actors/model/BoneLookAtTarget.h"
 #include "actors/player/PlayerBehavior.h"
 #include "engine/scene/Node.h"
 #include "prologue/ConditionalText.h"
+#include "prologue/script/Glide.h"
+#include "prologue/triggers/TriggerActing.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/prologue/talk/PrologueNPCFloatingGroup.h"
 
@@ -11,11 +14,16 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(TriggerDialog, _talkers, _dialogs, _isClampPos, _forceTriggerAtStart);
+DEFINE_COMPONENT(TriggerDialog, _talkers, _dialogs, _onFinishListener, _onFinishCmd, _isClampPos, _forceTriggerAtStart);
 
 namespace {
 
 constexpr auto NoMotion = "_None_";
+constexpr float TurnSeconds = 0.5f;
+
+BoneLookAtTarget* Eyes(PlayerBehavior* figure) {
+    return figure ? figure->LookAtController.Get() : nullptr;
+}
 
 } // namespace
 
@@ -45,6 +53,26 @@ bool TriggerDialog::TriggerEntered(Collider&) {
     return true;
 }
 
+bool TriggerDialog::ReceiveScriptMessage(std::string_view name) {
+    if (name != "BeginEvent") return false;
+    BeginEvent();
+    return true;
+}
+
+void TriggerDialog::FacePlayer(CostumeActorBehavior& talker) {
+    PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player) return;
+    if (BoneLookAtTarget* eyes = Eyes(talker.Figure())) eyes->SetLookTarget(player->GetNode(), true);
+    Node& turned = *talker.GetNode();
+    const Vector3 away = player->GetNode()->Position() - turned.Position();
+    if (away.x == 0 && away.z == 0) return;
+    const Quaternion heading = glm::angleAxis(std::atan2(away.x, away.z), Vector3(0, 1, 0));
+    const Quaternion parent = turned.Parent() ? turned.Parent()->Rotation() : Quaternion(1, 0, 0, 0);
+    _turn.Stop();
+    _turn = StartRoutine(
+        Glide::TurnLocalTo(Ref<Node>(&turned), glm::inverse(parent) * heading, TurnSeconds, Glide::Ease::Out));
+}
+
 void TriggerDialog::BeginEvent() {
     _run.Stop();
     _run = StartRoutine(Run());
@@ -56,12 +84,10 @@ Routine TriggerDialog::Run() {
         const DialogElem line = _dialogs[index];
         CostumeActorBehavior* talker = Talker(line.talkerIndex);
         if (!talker) continue;
-        if (line._faceToPlayer) {
-            if (const PlayerBehavior* player = PlayerBehavior::LocalPlayer()) {
-                const Vector3 away = player->GetNode()->Position() - talker->GetNode()->Position();
-                const float yaw = glm::degrees(std::atan2(away.x, away.z));
-                talker->GetNode()->SetRotation(glm::angleAxis(glm::radians(yaw), Vector3(0, 1, 0)));
-            }
+        if (line._faceToPlayer) FacePlayer(*talker);
+        if (line._localPlayerFaceToTalker) {
+            if (BoneLookAtTarget* eyes = Eyes(PlayerBehavior::LocalPlayer()))
+                eyes->SetLookTarget(talker->GetNode(), true);
         }
         if (!line.motion.empty() && line.motion != NoMotion) talker->PlayMotion(line.motion);
         PrologueNPCFloatingGroup* labels = Labels();
@@ -69,6 +95,7 @@ Routine TriggerDialog::Run() {
         co_await Seconds(line.duration);
         if ((labels = Labels())) labels->ShowChatMsg(*talker, std::nullopt, this);
     }
+    PrologueTriggers::Finish(_onFinishListener.Get(), _onFinishCmd);
 }
 
 } // namespace Tarvish

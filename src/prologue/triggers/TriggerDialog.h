@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/reflect/Fields.h"
+#include "prologue/script/ScriptMessage.h"
 #include "prologue/triggers/TriggerOnce.h"
 
 #include <vector>
@@ -12,7 +13,7 @@ namespace Tarvish {
 class CostumeActorBehavior;
 class PrologueNPCFloatingGroup;
 
-class TriggerDialog : public TriggerOnce {
+class TriggerDialog : public TriggerOnce, public IScriptMessageReceiver {
     COMPONENT(TriggerDialog, TriggerOnce)
 public:
     struct DialogElem {
@@ -23,10 +24,12 @@ public:
         /// A clip of the talker; empty or "_None_" for none.
         std::string motion;
         bool _faceToPlayer = false;
-        FIELDS(talkerIndex, text, duration, motion, _faceToPlayer)
+        bool _localPlayerFaceToTalker = false;
+        FIELDS(talkerIndex, text, duration, motion, _faceToPlayer, _localPlayerFaceToTalker)
     };
 
     void BeginEvent();
+    bool ReceiveScriptMessage(std::string_view name) override;
     bool IsTalking() const { return _run.IsRunning(); }
 
 private:
@@ -35,12 +38,17 @@ private:
     Routine Run();
     CostumeActorBehavior* Talker(int index) const;
     static PrologueNPCFloatingGroup* Labels();
+    /// The talker turns to the player, and its eyes follow.
+    void FacePlayer(CostumeActorBehavior& talker);
 
     std::vector<Link<Node>> _talkers;
     std::vector<DialogElem> _dialogs;
+    Ref<Node> _onFinishListener;
+    std::string _onFinishCmd;
     bool _isClampPos = false;
     bool _forceTriggerAtStart = false;
     RoutineHandle _run;
+    RoutineHandle _turn;
 };
 
 } // namespace Tarvish

@@ -1,6 +1,7 @@
 // The cash shop as the online test world shows it: its categories, the storage, a purchase's confirmation and the
 // bought popup, a quest purchase's steps, a random box opening and its results. The shop's requests are answered as
 // the online world's shop fixture answers them, through a hook on the game server's connection.
+#include "SampleWorld.h"
 #include "Samples.h"
 
 #include "actors/player/PlayerInfo.h"
@@ -17,6 +18,7 @@
 #include "net/messages/shop/Shop.h"
 #include "offline/world/Cheats.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/shop/PaidCurrencyInfoPopup.h"
 #include "ui/screens/shop/ShopBoughtPopup.h"
@@ -26,6 +28,9 @@
 #include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
 #include "ui/screens/shop/SubCommoditiesPopup.h"
 #include "ui/screens/shop/TransferCoinPopup.h"
+
+#include <chrono>
+#include <thread>
 
 namespace Tarvish::Gallery {
 
@@ -114,6 +119,18 @@ ShopGroup& OpenShop(Node& screen) {
 void ShowCategory(Node& screen, std::string_view key) {
     auto& shop = OpenShop(screen);
     if (const auto* category = Yaml::ShopCategories::FindCategory(key)) shop.Open(*category);
+    Settle();
+}
+
+/// The homes on sale, once the chosen house's model has been built from its parts.
+void ShowHomes(Node& screen) {
+    LoadModels();
+    ShowCategory(screen, "houses");
+    Node* viewer = screen.Find("Content/Main/Page/Commodities/modular/Preview/Viewer");
+    for (int tries = 0; tries < 100 && viewer && !viewer->Get<UIModelViewer>()->ArtifactModels(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Settle();
+    }
     Settle();
 }
 
@@ -209,6 +226,7 @@ const bool registered = [] {
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "goods"); }, "goods");
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "package"); }, "packages");
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "motion_boxes"); }, "gestures");
+    AddSample("ui/screens/shop/ShopGroup", ShowHomes, "homes");
     AddSample("ui/screens/shop/ShopGroup", ShowStorage, "storage");
     AddSample("ui/screens/shop/ShopGroup", ShowResults, "results");
     AddSample("Popup/ShopBuyConfirmPopup", [](Node& node) { ShowConfirm(node, "voyager_pass"); });
