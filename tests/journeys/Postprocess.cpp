@@ -1,8 +1,10 @@
 // Helping with a neighbour's finishing work against the online world: the ring's help entry on a house in its
 // finishing work shows who has helped and the time left; a helper's portrait names them; helping sends the request
-// and tells how much time it saved; the help closes when the work is done.
+// and tells how much time it saved; the work can be finished at once for the gems its time left costs; the help closes
+// when the work is done.
 #include "actors/player/PlayerInfo.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/interactions/ArtifactInteractions.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
@@ -89,6 +91,17 @@ JOURNEY(online_postprocess_help) {
                "'"));
     player.Expect(Help() == nullptr, "the help to close once asked");
     player.Look("postprocess helped");
+
+    player.Step("finishing the work at once for warp gems");
+    StructureRing::Choose(player, house, Interaction::SkipPostprocess, "postprocess skip ring");
+    player.WaitFor("MessageBox/Box");
+    const int price = Logic::Interactions::ArtifactInteractions::GetSkipPostprocessCost(house);
+    // About fourteen minutes left: between the curve's rows of ten minutes (5 gems) and an hour (20).
+    player.Expect(price >= 5 && price <= 7, Concat("the skip to cost about 6 gems, not ", price));
+    player.Look("postprocess skip price");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the skip request",
+                     [&] { return std::ranges::count(world.FrontendHeard(), std::string("SkipPostprocess")) == 1; });
 
     player.Step("the work is done while the help is open");
     StructureRing::Choose(player, house, Interaction::HelpPostprocess);

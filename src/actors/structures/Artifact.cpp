@@ -190,7 +190,7 @@ std::string Artifact::GetName() const {
 }
 
 void Artifact::Select(bool isSelected) {
-    if (ArtifactSiteDecoration* marker = GetSiteDecoration()) marker->Visible(!isSelected);
+    if (auto* marker = _siteMarker ? _siteMarker->Get<ArtifactSiteDecoration>() : nullptr) marker->Visible(!isSelected);
     bool handled = false;
     for (auto& component : _components) handled = component->OnSelectArtifact(isSelected) || handled;
     if (!handled) ImmovableBase::Select(isSelected);
@@ -466,17 +466,13 @@ void Artifact::MakeSiteDecoration() {
     const Vector3 halfFootprint(Size.x * SiteMarkerHalfTile, 0, Size.y * SiteMarkerHalfTile);
     _siteMarker = decorations->Register(GetNode(), ArtifactManager::Instance()->GetSiteIconPrefab(),
                                         {.WorldOffset = halfFootprint});
-    if (ArtifactSiteDecoration* marker = GetSiteDecoration()) marker->Set(*this);
+    if (auto* marker = _siteMarker ? _siteMarker->Get<ArtifactSiteDecoration>() : nullptr) marker->Set(*this);
 }
 
 void Artifact::RemoveSiteDecoration() {
     if (!_siteMarker) return;
     if (auto* decorations = UIManager::FindScript<DecorationGroup>()) decorations->Stop(_siteMarker.Get());
     _siteMarker = nullptr;
-}
-
-ArtifactSiteDecoration* Artifact::GetSiteDecoration() const {
-    return _siteMarker ? _siteMarker->Get<ArtifactSiteDecoration>() : nullptr;
 }
 
 std::shared_ptr<Logic::Estate::EstateInfo> Artifact::GetEstateInfo() const {

@@ -36,7 +36,6 @@ struct Blueprint;
 class AnimatingModel;
 class AnimationSequence;
 class ArtifactComponent;
-class ArtifactSiteDecoration;
 struct SoundSwitch;
 class ModelComponent;
 
@@ -116,6 +115,8 @@ public:
     Vector3 Center() const override;
     Vector3 InteractionPosition() const override;
     float InteractionDistance() const override;
+    /// The construction site's marker over a site of the local player's; null for none.
+    Node* GetSiteDecoration() const { return _siteMarker.Get(); }
     std::string GetName() const override;
     void Select(bool isSelected) override;
 
@@ -156,7 +157,6 @@ public:
     /// The icon over a site that the local player founded, while it is one.
     void MakeSiteDecoration();
     void RemoveSiteDecoration();
-    ArtifactSiteDecoration* GetSiteDecoration() const;
     void SetArtifactColor(Tarvish::Color color);
     void RefreshArtifactLook();
     static Tarvish::Color GetConditionColor(Shared::Building::Condition condition);

@@ -25,6 +25,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
 
@@ -128,7 +129,7 @@ void VehicleAirBalloon::SetHoveringMode(bool on) {
         InteractionSystem::Instance()->ToggleIgnoreInteraction(
             InteractionSystem::IgnoreInteractionFlags::HoveringAirBalloon, on);
     if (auto* hud = UIManager::FindScript<PlayerHudGroupBase>()) hud->SetAirballoon(on, this);
-    // TODO(menu): the menu list switches to its balloon mode.
+    if (auto* menu = UIManager::FindScript<MenuListGroupBase>()) menu->SetAirballoonMode(on);
     HoveringChanged.Raise(on);
 }
 

@@ -45,6 +45,7 @@
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/warprush/WarpRushGroup.h"
 #include "ui/screens/warprush/WarpRushRanking.h"
+#include "ui/screens/web/TestWebBrowserGroup.h"
 #include "world/terrain/Util.h"
 
 #include <cmath>
@@ -632,7 +633,12 @@ void Commands::PlayCutScene(const std::string& type) {
 
 void Commands::OpenWebBrowser() {
     CloseConsole();
-    // TODO(web browser): open the test web-browser screen a moment later.
+    StartRoutine(OpenWebBrowserLater());
+}
+
+Routine Commands::OpenWebBrowserLater() {
+    co_await NextFrame();
+    UIManager::Open<TestWebBrowserGroup>();
 }
 
 } // namespace Tarvish::Development

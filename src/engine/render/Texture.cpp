@@ -166,6 +166,29 @@ void Texture::Resolve() const {
     }
 }
 
+bool Texture::IsClearAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return true;
+    if (_clearTexels.empty()) {
+        const bool held = HoldsPixels();
+        Resolve();
+        _clearTexels.assign((static_cast<size_t>(_width) * _height + 63) / 64, 0);
+        // The alpha byte is the last of each pixel, in either format.
+        const int stride = _pixels.BytesPerPixel();
+        for (int row = 0; row < _height && !_pixels.IsEmpty(); ++row) {
+            const uint8_t* alpha = _pixels.Row(row) + stride - 1;
+            for (int column = 0; column < _width; ++column, alpha += stride) {
+                if (*alpha != 0) continue;
+                const size_t bit = static_cast<size_t>(row) * _width + column;
+                _clearTexels[bit / 64] |= uint64_t{1} << (bit % 64);
+            }
+        }
+        // A large sheet of pictures stays on the driver's side only, as before.
+        if (!held && !_keepsPixels && !_file.empty()) _pixels = Image();
+    }
+    const size_t bit = static_cast<size_t>(y) * _width + x;
+    return (_clearTexels[bit / 64] >> (bit % 64)) & 1;
+}
+
 void Texture::ReleasePixels() {
     if (!_keepsPixels && !_file.empty()) _pixels = Image();
 }
@@ -178,6 +201,7 @@ void Texture::SetPixels(Image pixels) {
     _width = pixels.Width();
     _height = pixels.Height();
     _pixels = std::move(pixels);
+    _clearTexels.clear();
     _firstChangedRow = 0;
     _endOfChangedRows = _height;
 }
@@ -185,6 +209,7 @@ void Texture::SetPixels(Image pixels) {
 Image& Texture::EditRows(int firstRow, int rowCount) {
     Resolve();
     _file.clear();
+    _clearTexels.clear();
     const bool unchanged = _firstChangedRow >= _endOfChangedRows;
     _firstChangedRow = std::max(unchanged ? firstRow : std::min(_firstChangedRow, firstRow), 0);
     _endOfChangedRows = std::min(std::max(_endOfChangedRows, firstRow + rowCount), _height);

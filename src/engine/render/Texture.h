@@ -11,6 +11,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/gl/GpuHandle.h"
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <optional>
@@ -70,6 +71,9 @@ public:
     /// Empty for a render texture: read that with Graphics::ReadPixels. A picture that has been read keeps its
     /// pixels in memory from then on.
     const Image& Pixels() const;
+    /// Whether the texel lets what lies behind show through (no coverage at all); outside the picture, true. Read from
+    /// a mask of one bit a texel, made once from the picture, which is not kept in memory for it.
+    bool IsClearAt(int x, int y) const;
     /// Whether the pixels are in memory now, decoded or not.
     bool HoldsPixels() const { return !_pixels.IsEmpty() || _decoding.valid(); }
     void SetPixels(Image pixels);
@@ -114,6 +118,8 @@ private:
     /// The content file that the pixels come from; empty when they were made or changed in memory.
     std::string _file;
     mutable bool _keepsPixels = false;
+    /// One bit a texel, row by row: set where the texel is fully transparent. Empty until first asked for.
+    mutable std::vector<uint64_t> _clearTexels;
     int _firstChangedRow = 0;
     int _endOfChangedRows = 0;
     TextureSampling _appliedSampling;

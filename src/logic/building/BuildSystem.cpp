@@ -1,5 +1,4 @@
 #include "logic/building/BuildSystem.h"
-#include "ui/screens/structures/ArtifactSiteDecoration.h"
 
 #include "actors/control/PlayerController.h"
 #include "actors/player/motions/MotionMap.h"
@@ -30,6 +29,7 @@
 #include "net/messages/structures/Building.h"
 #include "net/messages/structures/Capsules.h"
 #include "render/particles/ParticleManager.h"
+#include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -84,24 +84,6 @@ void BuildSystem::OnMainSceneLoaded() {
     }
     _occupyTimer = std::make_shared<PredictTimer>(GameManager::PlayerId, "Occupy");
     _buildTimer = std::make_shared<PredictTimer>(GameManager::PlayerId, "Building");
-    _buildTimer->Started.Add(this, [this](PredictTimer* started) {
-        const Building::Blueprint* blueprint = _slotContainer.Blueprint;
-        const auto motion =
-            MotionInfo::MotionMap::Instance().GetBuildMotion(blueprint ? blueprint->Id : std::string(), nullptr);
-        if (!motion.Motion.empty()) started->SetMotion(motion.Motion, motion.Equip);
-        if (auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(started->GetTimer());
-            gauge && blueprint && !blueprint->Icon.empty())
-            gauge->AddIcon(blueprint->Icon);
-        // The gauge takes the site's marker's place while the work runs.
-        if (ArtifactSiteDecoration* marker = SiteMarker()) marker->Visible(false);
-    });
-    _buildTimer->Ended.Add(this, [this](PredictTimer*) {
-        if (ArtifactSiteDecoration* marker = SiteMarker()) marker->Visible(true);
-    });
-}
-
-ArtifactSiteDecoration* BuildSystem::SiteMarker() const {
-    return _slotContainer.Artifact ? _slotContainer.Artifact->GetSiteDecoration() : nullptr;
 }
 
 float BuildSystem::GuessSeconds() const {
@@ -116,7 +98,8 @@ void BuildSystem::OnStart() {
 void BuildSystem::OnPostTouched(InteractionMenuList& menu, const InteractionObject& target) {
     const Artifact* artifact = target.GetTargetComponent<Artifact>();
     if (!artifact) return;
-    // TODO(timers): SkipPostprocess while the structure's post-processing timer runs
+    if (artifact->PostProcessTimer && !artifact->PostProcessTimer->IsStop)
+        menu.Add(InteractionMenuData(InteractionData::Interaction::SkipPostprocess));
     const Yaml::Constants* constants = Yaml::Constants::Instance();
     if (!constants) return;
     const auto& floors = constants->ArtifactFloor;
@@ -249,16 +232,37 @@ void BuildSystem::OnArtifactOccupied(Artifact& artifact) {
 
 void BuildSystem::RequestArtifactMaterials(Artifact& artifact) {
     Ref<Artifact> held = &artifact;
-    // TODO(popups): the popup holder's loading ring at the site until the answer comes
-    Connections::Frontend()
-        .Send(Messages::GetArtifact{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile})
-        .On<Messages::ArtifactMaterials>(this, [this, held](const Messages::ArtifactMaterials& reply) {
-            if (!held || held->BuildCompleted()) return;
-            OnArtifactOccupied(*held);
-            SetMaterials(held->EntityId, reply);
-            _slotContainer.SelectFirstIncompletedSlot();
-            ArtifactOccupied.Raise();
-        });
+    ShowLoadingRing(artifact.CenterTile());
+    _materialsWait.Stop();
+    _materialsWait = StartRoutine(GiveUpLoadingRing());
+    auto reply =
+        Connections::Frontend().Send(Messages::GetArtifact{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile});
+    reply.All(this, [this] {
+        _materialsWait.Stop();
+        HideLoadingRing();
+    });
+    reply.On<Messages::ArtifactMaterials>(this, [this, held](const Messages::ArtifactMaterials& reply) {
+        if (!held || held->BuildCompleted()) return;
+        OnArtifactOccupied(*held);
+        SetMaterials(held->EntityId, reply);
+        _slotContainer.SelectFirstIncompletedSlot();
+        ArtifactOccupied.Raise();
+    });
+}
+
+Routine BuildSystem::GiveUpLoadingRing() {
+    co_await Seconds(MaterialsWaitSeconds);
+    HideLoadingRing();
+}
+
+void BuildSystem::ShowLoadingRing(Vector2 tilePosition) {
+    if (auto* ring = LoadingRingWidget::Shared())
+        ring->AttachToClientPosition(Terrain::Util::TilePositionToClientPosition(tilePosition));
+}
+
+void BuildSystem::HideLoadingRing() {
+    auto* ring = LoadingRingWidget::Shared();
+    if (ring && ring->AttachMode() == LoadingRingWidget::Mode::ClientPosition) ring->Hide();
 }
 
 bool BuildSystem::SetMaterials(const std::string& entityId, const Messages::ArtifactMaterials& materials) {

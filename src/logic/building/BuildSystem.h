@@ -20,7 +20,6 @@
 namespace Tarvish {
 
 class Artifact;
-class ArtifactSiteDecoration;
 class InteractionMenuList;
 class InteractionObject;
 class ModularAddons;
@@ -115,6 +114,10 @@ public:
 
     /// The effect and sound of a finished structure.
     static void PlayBuildFinished(Vector3 position);
+    /// The popup holder's waiting ring over a place of the island until its answer comes.
+    static void ShowLoadingRing(Vector2 tilePosition);
+    /// Only when the ring waits at a place: whatever else it waits for keeps it.
+    static void HideLoadingRing();
     /// Plays the finishing effect when a structure of that blueprint appears there, as one that the island puts up
     /// whole does. The wish lapses after a while.
     void ExpectBuilt(std::string blueprintId, Point2 tile);
@@ -130,10 +133,9 @@ private:
     void OnArtifactCompleted(const Messages::ArtifactCompleted& completed);
     void OnArtifactOccupied(Artifact& artifact);
     void OnOccupyTimer(const Messages::Timer& timer);
-    /// The icon over the site being built, while it has one.
-    ArtifactSiteDecoration* SiteMarker() const;
     /// The site appears some frames after the server says it is ours.
     Routine WaitForSite(std::string entityId);
+    Routine GiveUpLoadingRing();
     /// Plays the build timer over the server's answers to a build or remodel request.
     void TimeBuildWork(const Network::ReplyMessageHandlerRegistrar& reply);
     float GuessSeconds() const;
@@ -144,6 +146,9 @@ private:
     void OnArtifactAdded(Artifact* artifact);
 
     std::string _occupiedBlueprintId;
+    /// A site's materials unanswered this long give the waiting ring up.
+    static constexpr float MaterialsWaitSeconds = 5;
+    RoutineHandle _materialsWait;
     BuildSlotContainer _slotContainer;
     std::shared_ptr<Logic::Timer::PredictTimer> _occupyTimer;
     std::shared_ptr<Logic::Timer::PredictTimer> _buildTimer;

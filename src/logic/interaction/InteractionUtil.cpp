@@ -9,6 +9,7 @@
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/MainCamera.h"
+#include "world/sprites/Sprite.h"
 
 #include <limits>
 
@@ -40,11 +41,23 @@ Node* PickingObject(const Node* selectedObject, const Ray& ray, Vector2 currentP
     isPrev = false;
     float bestScreenDistance = std::numeric_limits<float>::max();
     Node* choice = nullptr;
+    float nearestOpaque = std::numeric_limits<float>::max();
     for (const PhysicsHit& hit : Collisions::RayCast(ray, Physics::Unlimited, LayerHelper::InteractionMask())) {
         Node* candidate = GetInteractionObject(hit.Collider->GetNode());
         if (!candidate || IsOnOtherFloor(*candidate, playerFloor)) continue;
-        // TODO(interaction): a flat sprite lets the pointer through where its texel at the hit point is transparent.
-        if (candidate == selectedObject) {
+        if (const Sprite* sprite = hit.Collider->GetNode()->Get<Sprite>()) {
+            // A flat picture lets the pointer through where it is transparent; an opaque one hides those behind it.
+            if (!dynamic_cast<const BoxCollider*>(hit.Collider) || sprite->IsTransparentAt(hit.Point, ray.Direction))
+                continue;
+            if (candidate == selectedObject) {
+                isPrev = true;
+                continue;
+            }
+            if (sprite->GetColor().a >= 1) {
+                if (hit.Distance >= nearestOpaque) continue;
+                nearestOpaque = hit.Distance;
+            }
+        } else if (candidate == selectedObject) {
             isPrev = true;
             continue;
         }

@@ -11,6 +11,7 @@
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/status/StatusEffectSystem.h"
+#include "logic/timers/Timer.h"
 #include "net/Connections.h"
 #include "net/Packet.h"
 
@@ -175,15 +176,25 @@ void ResearchSystem::OnClanResearchList(InteractionMenuList& menu, const std::st
     }
     for (const auto& research : list.ResearchList) {
         const int index = menu.IndexOf(Interaction::ClanResearch, research.ResearchId);
-        if (index < 0 || !Yaml::ClanResearchs::Get(research.ResearchId)) continue;
+        const auto* row = index < 0 ? nullptr : Yaml::ClanResearchs::Get(research.ResearchId);
+        if (!row) continue;
         auto entry = menu[index];
-        if (now < research.Until)
+        // The ring draws the timers on the frame clock: the server's times are moved onto it.
+        const auto onClock = [&](double serverTime) {
+            return static_cast<float>(serverTime - now) + Logic::Timer::Timer::Now();
+        };
+        using Logic::Timer::InterruptCondition;
+        if (now < research.Until) {
+            entry.Timer = std::make_shared<Logic::Timer::Timer>(onClock(research.Until - row->Duration),
+                                                                onClock(research.Until), InterruptCondition::None);
             entry.Disabled = false;
-        else if (now < research.CooltimeUntil)
+        } else if (now < research.CooltimeUntil) {
+            entry.Timer = std::make_shared<Logic::Timer::Timer>(
+                onClock(research.Until), onClock(research.CooltimeUntil), InterruptCondition::None);
             entry.Disabled = true;
-        else
+        } else {
             continue;
-        // TODO(interaction timers): the entry's timer, running or cooling down, for the ring to draw.
+        }
         menu.Set(index, entry);
     }
     if (idsFrame == _frame && busy == list.ResearchList.end()) return;

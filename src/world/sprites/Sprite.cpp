@@ -6,7 +6,9 @@
 #include "engine/base/Random.h"
 #include "engine/math/Scalar.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "render/particles/ParticleManager.h"
 #include "world/sprites/AdditiveSpriteModifier.h"
 #include "world/sprites/SpriteManager.h"
@@ -177,6 +179,30 @@ void Sprite::UpdateTransform() {
     GetNode()->SetLocalScale({(lies ? LyingScale : StandingScale) * size, 1});
     GetNode()->SetRotation(_initialRotation);
     TransformUpdated.Raise();
+}
+
+bool Sprite::IsTransparentAt(Vector3 worldPoint, Vector3 rayDirection) const {
+    if (!_definition || _definition->Positions.size() < 3 || _definition->Uvs.size() < 3) return false;
+    const auto material = GetNode()->Get<SpriteView>() ? GetNode()->Get<SpriteView>()->SharedMaterial() : nullptr;
+    const auto texture = material ? material->MainTexture() : nullptr;
+    if (!texture || texture->Width() < 1 || texture->Height() < 1) return false;
+    // Onto the picture's plane, along the ray.
+    Vector3 local = GetNode()->ToLocal(worldPoint);
+    const Vector3 direction = Vector3(GetNode()->WorldToLocal() * glm::vec4(rayDirection, 0));
+    if (local.z != 0 && direction.z != 0) local -= direction * (local.z / direction.z);
+    // The picture is laid on the sprite's strips without distortion: the first three points give the whole map.
+    const auto& p = _definition->Positions;
+    const auto& uv = _definition->Uvs;
+    const Vector2 a = p[1] - p[0], b = p[2] - p[0];
+    const float determinant = a.x * b.y - a.y * b.x;
+    if (std::abs(determinant) < 1e-6f) return false;
+    const Vector2 d = Vector2(local) - p[0];
+    const float s = (d.x * b.y - d.y * b.x) / determinant, t = (a.x * d.y - a.y * d.x) / determinant;
+    const Vector2 at = uv[0] + (uv[1] - uv[0]) * s + (uv[2] - uv[0]) * t;
+    if (at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1) return true;
+    const int x = std::clamp(static_cast<int>(at.x * texture->Width()), 0, texture->Width() - 1);
+    const int y = std::clamp(static_cast<int>(at.y * texture->Height()), 0, texture->Height() - 1);
+    return texture->IsClearAt(x, y);
 }
 
 const SpriteDefinition& Sprite::GetSpriteDefinition() const {

@@ -59,6 +59,10 @@ public:
     /// Null for a sprite that cannot be picked.
     NaturalSpriteObject* GetNaturalObject() const;
 
+    /// Whether a ray that hit its box meets a transparent texel of its picture there, so that the pointer passes
+    /// through to what lies behind. False when that cannot be told.
+    bool IsTransparentAt(Vector3 worldPoint, Vector3 rayDirection) const;
+
     Color GetColor() const;
     void SetColor(Color color, bool applyToShadow);
     /// Of the shadow too.

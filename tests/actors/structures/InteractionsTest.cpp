@@ -4,6 +4,7 @@
 #include "actors/structures/interactions/ArtifactInteractions.h"
 #include "actors/structures/joints/WallJointGridManager.h"
 #include "app/GameManager.h"
+#include "logic/timers/Timer.h"
 #include "net/Connections.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Artifacts.h"
@@ -111,6 +112,24 @@ TEST_F(StructureInteractions, RemovingAHouseOnTheLocalServerTakesWhatStandsInsid
     Artifact& gate = Receive(Appear("gate", Gate, Ground + Point2(6, 0)));
     Choose(Interaction::DestructArtifact, gate.GetNode());
     EXPECT_THAT(_sent.Names, testing::ElementsAre("Destruct gate"));
+}
+
+TEST_F(StructureInteractions, FinishingAtOnceCostsAlongThePriceCurve) {
+    Artifact& house = Receive(Appear("house", House, Ground));
+    EXPECT_EQ(ArtifactInteractions::GetSkipPostprocessCost(house), -1) << "no post-process";
+    const auto remaining = [&](float seconds) {
+        const float now = Logic::Timer::Timer::Now();
+        house.PostProcessTimer = std::make_shared<Logic::Timer::Timer>(now - 10, now + seconds);
+        house.PostProcessTimer->IsStop = false;
+        return ArtifactInteractions::GetSkipPostprocessCost(house);
+    };
+    // The shipped curve: [0, 0], [60, 1], [600, 5], [3600, 20], [86400, 200]; the price is cut to whole gems.
+    EXPECT_EQ(remaining(30), 0);
+    EXPECT_EQ(remaining(360), 3);
+    EXPECT_EQ(remaining(900), 6);
+    EXPECT_EQ(remaining(100000), 229) << "past the last row the last segment goes on";
+    house.PostProcessTimer->IsStop = true;
+    EXPECT_EQ(ArtifactInteractions::GetSkipPostprocessCost(house), -1) << "a stopped post-process";
 }
 
 TEST_F(StructureInteractions, ThePlayerTakesAFreePointOfTheStructure) {

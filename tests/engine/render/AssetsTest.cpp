@@ -45,6 +45,25 @@ TEST(TextureTest, TheCensusCountsDecodedPixelsUntilTheDriverHasThem) {
     EXPECT_FALSE(find("census probe"));
 }
 
+TEST(TextureTest, ClearTexelsAreToldByTheirAlphaAndChangesAreSeen) {
+    Image picture(3, 2, Colors::White);
+    picture.SetPixel(1, 0, Colors::Clear);
+    picture.SetPixel(2, 1, Color{1, 1, 1, 0.01f});
+    Texture texture(std::move(picture));
+    EXPECT_TRUE(texture.IsClearAt(1, 0));
+    EXPECT_FALSE(texture.IsClearAt(0, 0));
+    EXPECT_FALSE(texture.IsClearAt(2, 1)) << "faint is not clear";
+    EXPECT_TRUE(texture.IsClearAt(3, 0)) << "beyond the picture";
+    EXPECT_TRUE(texture.IsClearAt(0, -1));
+    texture.EditPixels().SetPixel(0, 0, Colors::Clear);
+    EXPECT_TRUE(texture.IsClearAt(0, 0)) << "after an edit";
+    Image coverage(2, 1, Image::Format::Coverage);
+    coverage.SetPixel(1, 0, Colors::White);
+    texture.SetPixels(std::move(coverage));
+    EXPECT_TRUE(texture.IsClearAt(0, 0));
+    EXPECT_FALSE(texture.IsClearAt(1, 0));
+}
+
 TEST(MaterialTest, AFileSetsPropertiesOverTheShadersDefaults) {
     WriteContent("dot.png", Image(2, 2).EncodePng());
     WriteContent(

@@ -85,6 +85,7 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     add(I::Wash, Register(&Wash));
     add(I::ExtendFloor, Register([](Artifact& artifact) { ArtifactExtendFloor(artifact); }));
     add(I::RepairArtifactImmediately, Register(&RepairArtifactImmediately));
+    add(I::SkipPostprocess, Register(&SkipPostprocess));
     add(I::Capsulate, Register(&Capsulate));
     add(I::Invest, Register(&Invest));
     add(I::Accelerate, Register(&Accelerate));

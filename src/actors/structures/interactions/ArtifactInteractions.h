@@ -79,6 +79,10 @@ public:
     static void ArtifactExtendFloor(Artifact& artifact, bool withRoof);
     /// For gems: finishing a running repair, or repairing without kits.
     static void RepairArtifactImmediately(Artifact& artifact);
+    /// Finishes the running post-process at once, for the gems that its remaining time costs.
+    static void SkipPostprocess(Artifact& artifact);
+    /// The warp gems that finishing the post-process now costs; -1 when none runs.
+    static int GetSkipPostprocessCost(const Artifact& artifact);
     /// Moves the player up or down a storey of the building that it stands in.
     static void ChangeFloor(int offset);
 

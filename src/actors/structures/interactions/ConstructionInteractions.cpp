@@ -170,6 +170,37 @@ void ArtifactInteractions::ArtifactExtendFloor(Artifact& artifact, bool withRoof
                                                }});
 }
 
+int ArtifactInteractions::GetSkipPostprocessCost(const Artifact& artifact) {
+    const auto* cash = Yaml::CashYaml::Instance();
+    const auto& timer = artifact.PostProcessTimer;
+    if (!cash || !timer || timer->IsStop) return -1;
+    const float remain = timer->Remain();
+    // The price runs along the table's segments, from nothing left costing one gem; past the last row it keeps rising
+    // along the last segment.
+    float x0 = 0, y0 = 1, x1 = 0, y1 = 1;
+    for (const auto& row : cash->instant_construction) {
+        if (row.size() < 2) continue;
+        x0 = x1, y0 = y1;
+        x1 = static_cast<float>(row[0]), y1 = static_cast<float>(row[1]);
+        if (remain < x1) break;
+    }
+    if (x1 == x0) return static_cast<int>(y1);
+    return static_cast<int>(y0 + (y1 - y0) * (remain - x0) / (x1 - x0));
+}
+
+void ArtifactInteractions::SkipPostprocess(Artifact& artifact) {
+    const int price = GetSkipPostprocessCost(artifact);
+    MessageBox* box = UIManager::GetMessageBox();
+    if (price < 0 || !box) return;
+    Ref<Artifact> target(&artifact);
+    box->ShowPayConfirm(price, Shared::Economy::Currency::Gem, _("즉시 완료하시겠습니까?"),
+                        MessageBox::OnOkCancel{Forever(), [target, price](bool confirmed) {
+                                                   if (confirmed && target)
+                                                       Connections::Frontend().Send(Messages::SkipPostprocess{
+                                                           target->EntityId, target->WorldTile, price});
+                                               }});
+}
+
 void ArtifactInteractions::RepairArtifactImmediately(Artifact& artifact) {
     if (!artifact.BuildCompleted()) return;
     MessageBox* box = UIManager::GetMessageBox();

@@ -66,7 +66,8 @@ using RotationLock = OrientationController::RotationLock;
 
 constexpr float ServerMessageSeconds = 4;
 constexpr float TimelineNoticeSeconds = 1.8f;
-constexpr std::string_view DeveloperScreens[] = {"Development", "CommandButton", "BuildCheat", "MakeCheat"};
+constexpr std::string_view DeveloperScreens[] = {"Development", "CommandButton", "BuildCheat", "MakeCheat",
+                                                 "TestWebBrowser"};
 constexpr Rect WholeScreen{0, 0, 1, 1};
 
 int uiSize = 0;

@@ -31,6 +31,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmRewardQueue.h"
 #include "ui/screens/hud/effects/EffectAlarmController.h"
+#include "ui/screens/hud/indicators/IndicatorGroup.h"
 #include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 
@@ -339,13 +340,15 @@ void AlarmGroup::ShowPetLevelUp(const Messages::PetLevelUpEffect& effect) {
     // The level-up's sparkle on the player's pet.
     if (PetManager::HasInstance() && !PetManager::Instance()->GetPlayerPetId().empty())
         _effectAlarm->Play(PetManager::Instance()->GetPlayerPetId(), EffectAlarmController::EffectType::PetLevelUp);
-    // TODO(indicators): the same texts as indicator
-    // lines with the icon "icon_levelup_pet".
-    ShowNotify(_("{0:이} {1:이} 되었습니다.", std::string(effect.PetName), LocalizeUtil::FormatLevel(effect.Level)),
-               "act_open_pet", false);
+    // Each text also passes over the HUD as an indicator line.
+    auto* indicator = UIManager::FindScript<IndicatorGroup>();
+    const auto tell = [&](const std::string& text, bool major) {
+        if (indicator) indicator->Show("icon_levelup_pet", text);
+        ShowNotify(text, "act_open_pet", major);
+    };
+    tell(_("{0:이} {1:이} 되었습니다.", std::string(effect.PetName), LocalizeUtil::FormatLevel(effect.Level)), false);
     SoundManager::PlayEvent("ui_animal_levelup");
-    if (effect.MilestoneAvailable)
-        ShowNotify(_("지금 {0}의 속성을 발견할 수 있습니다", std::string(effect.PetName)), "act_open_pet", true);
+    if (effect.MilestoneAvailable) tell(_("지금 {0}의 속성을 발견할 수 있습니다", std::string(effect.PetName)), true);
 }
 
 void AlarmGroup::GatherSkillCategoryUpArgs(int level, AlarmRewardArgs args) {

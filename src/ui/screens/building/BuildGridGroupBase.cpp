@@ -1,18 +1,27 @@
 #include "ui/screens/building/BuildGridGroupBase.h"
 
+#include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/motions/MotionMap.h"
 #include "actors/structures/Artifact.h"
 #include "app/GameManager.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "logic/building/Blueprint.h"
+#include "logic/building/BuildSlotContainer.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/explore/Region.h"
+#include "logic/items/ItemIcon.h"
+#include "logic/timers/PredictTimer.h"
+#include "logic/timers/Timer.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -134,7 +143,7 @@ void BuildGridGroupBase::OnStart() {
     _rotatePreviewButton->Clicked.Add(this, &BuildGridGroupBase::RotatePreview_OnClick);
 
     BuildLocator::Instance()->PreviewPositionUpdated.Add(this, &BuildGridGroupBase::BuildLocatorPreviewPositionUpdated);
-    // TODO(timers): the gauges of occupying a site and of building, with the player's build motion
+    SubscribeTimers();
     OnOpenSucceed.Add(this, [this] { SetZoomOutMode(true); });
     OnCloseSucceed.Add(this, [this] {
         SetZoomOutMode(false);
@@ -146,6 +155,47 @@ void BuildGridGroupBase::OnStart() {
                         _cancelGridSelectionButton->GetNode()->LocalPosition()};
     _comment = _("건물이 온전히 사유지 안에 있어야 보호를 받습니다.");
     _started = true;
+}
+
+void BuildGridGroupBase::SubscribeTimers() {
+    auto system = BuildSystem::Instance();
+    if (!system->OccupyTimer() || !system->BuildTimer()) return;
+    system->OccupyTimer()->Started.Add(this, &BuildGridGroupBase::OnStartOccupyTimer);
+    system->BuildTimer()->Started.Add(this, &BuildGridGroupBase::OnStartBuildTimer);
+    system->BuildTimer()->Ended.Add(this, &BuildGridGroupBase::OnEndedBuildTimer);
+}
+
+void BuildGridGroupBase::OnStartOccupyTimer(Logic::Timer::PredictTimer* timer) {
+    const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(BuildSystem::Instance()->OccupiedBlueprintId());
+    if (auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(timer->GetTimer()))
+        gauge->AddIcon(blueprint && !blueprint->Icon.empty() ? blueprint->Icon : std::string(ItemIcon::Unknown));
+    const auto motion = MotionInfo::MotionMap::Instance().GetBuildMotion("Occupy", nullptr);
+    if (!motion.Motion.empty()) timer->SetMotion(motion.Motion, motion.Equip);
+}
+
+void BuildGridGroupBase::OnStartBuildTimer(Logic::Timer::PredictTimer* timer) {
+    auto& slots = BuildSystem::Instance()->SlotContainer();
+    Artifact* site = slots.Artifact.Get();
+    const Building::Blueprint* blueprint = slots.Blueprint;
+    if (site) {
+        if (Node* marker = site->GetSiteDecoration()) marker->SetActive(false);
+    }
+    if (auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(timer->GetTimer())) {
+        if (site) gauge->SetTarget(site->GetNode(), site->InteractionPosition() - site->GetNode()->Position());
+        if (blueprint && !blueprint->Icon.empty()) gauge->AddIcon(blueprint->Icon);
+    }
+    if (site) {
+        if (auto* controller = Scene::Find<PlayerController>())
+            controller->RotateToPosition(site->InteractionPosition());
+    }
+    const auto motion =
+        MotionInfo::MotionMap::Instance().GetBuildMotion(blueprint ? blueprint->Id : std::string(), nullptr);
+    if (!motion.Motion.empty()) timer->SetMotion(motion.Motion, motion.Equip);
+}
+
+void BuildGridGroupBase::OnEndedBuildTimer(Logic::Timer::PredictTimer*) {
+    Artifact* site = BuildSystem::Instance()->SlotContainer().Artifact.Get();
+    if (Node* marker = site ? site->GetSiteDecoration() : nullptr) marker->SetActive(true);
 }
 
 void BuildGridGroupBase::OnDestroy() {

@@ -70,6 +70,13 @@ private:
     void SetZoomOutMode(bool enable);
     void OnConfirm();
     void BuildLocatorPreviewPositionUpdated();
+    /// The gauges of occupying a site and of building on it, with the player's build motion; they run whether the
+    /// screen is open or not.
+    void OnStartOccupyTimer(Logic::Timer::PredictTimer* timer);
+    void OnStartBuildTimer(Logic::Timer::PredictTimer* timer);
+    void OnEndedBuildTimer(Logic::Timer::PredictTimer* timer);
+    /// The timers come with the main scene, after the screen has started.
+    void SubscribeTimers();
 
     Arguments _arguments;
     bool _isZoomOut = false;

@@ -2,6 +2,7 @@
 
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
 #include "logic/crafting/CraftSystem.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
@@ -11,7 +12,11 @@
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "ui/framework/effects/highlights/GlitteringDots.h"
+#include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/framework/effects/items/ItemModifiedCountViewer.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -24,10 +29,16 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(InteractionCraftSlotWidget, _emphasisBorder, _emphasisDots, _itemTexture, _emptyIcon, _countLabel,
-                 _cancelButton, _timerLabel, _timerSprite);
+                 _itemGradeViewer, _itemModifiedCountViewer, _cancelButton, _timerLabel, _timerSprite);
 DEFINE_COMPONENT(InteractionCraftSlotWidget_PC, _keyLabel);
 
 namespace {
+
+constexpr float GradeAlignPivot = 0.5f;
+constexpr int GradesPerRow = 5;
+constexpr float TooltipSeconds = 5;
+/// Between the slot's top edge and the name over it.
+constexpr float TooltipGap = 20;
 
 double ServerNow() {
     return Connections::Frontend().GetPredictedServerTime();
@@ -113,16 +124,22 @@ void InteractionCraftSlotWidget::Refresh() {
     if (_emphasisBorder) _emphasisBorder->GetNode()->SetActive(crafted);
     if (_emphasisDots) _emphasisDots->GetNode()->SetActive(crafted);
     if (_countLabel) _countLabel->GetNode()->SetActive(crafted);
+    if (_itemGradeViewer) _itemGradeViewer->GetNode()->SetActive(crafted);
+    if (_itemModifiedCountViewer) _itemModifiedCountViewer->GetNode()->SetActive(crafted);
     _itemTexture->GetNode()->SetActive(!IsEmpty());
     SetShown(_emptyIcon.Get(), IsEmpty());
     if (_timerLabel) _timerLabel->GetNode()->SetActive(_crafting.has_value());
     if (_timerSprite) _timerSprite->GetNode()->SetActive(_crafting.has_value());
     SetShown(_cancelButton.Get(), _isCancelMode && _crafting);
     if (crafted) {
-        if (_crafted->Items.empty())
-            _itemTexture->SetIcon(std::string());
+        const std::optional<ItemData> item =
+            _crafted->Items.empty() ? std::nullopt : std::optional<ItemData>(_crafted->Items.front());
+        if (item)
+            _itemTexture->SetIcon(*item);
         else
-            _itemTexture->SetIcon(ItemData(_crafted->Items.front()));
+            _itemTexture->SetIcon(std::string());
+        if (_itemGradeViewer) _itemGradeViewer->Set(item ? &*item : nullptr, GradeAlignPivot, true, GradesPerRow);
+        if (_itemModifiedCountViewer) _itemModifiedCountViewer->Set(item ? item->ModifiedCount : 0);
         const size_t count = _crafted->Items.size();
         if (_countLabel) _countLabel->SetText(count > 1 ? L10N::T::Format("x{0}", count) : std::string());
         if (_emphasisDots) _emphasisDots->Play();
@@ -144,6 +161,21 @@ void InteractionCraftSlotWidget::OnClick() {
         Cancel();
     else
         Skip();
+}
+
+void InteractionCraftSlotWidget::OnPress(bool pressed) {
+    SelectableWidget::OnPress(pressed);
+    if (!pressed || !_crafted || _crafted->Items.empty()) return;
+    auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
+    if (!tooltip) return;
+    const ItemData item(_crafted->Items.front());
+    const size_t count = _crafted->Items.size();
+    const std::string level = LocalizeUtil::FormatLevel(item.Level);
+    tooltip->Set({}, count > 1 ? L10N::T::Format("<em>{0}</em> {1} x{2}", level, item.Name, count)
+                               : L10N::T::Format("<em>{0}</em> {1}", level, item.Name));
+    tooltip->AutoPosition = false;
+    tooltip->Show(TooltipSeconds);
+    tooltip->SetPosition(*Widget(), {0.5f, 1}, {0.5f, 0}, Vector2(0, TooltipGap));
 }
 
 void InteractionCraftSlotWidget::OnLongPress() {

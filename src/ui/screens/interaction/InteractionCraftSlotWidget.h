@@ -13,7 +13,9 @@
 namespace Tarvish {
 
 class GlitteringDots;
+class ItemGradeViewer;
 class ItemIconTex;
+class ItemModifiedCountViewer;
 class UILabel;
 class UISprite;
 class UIWidget;
@@ -50,6 +52,8 @@ public:
 
     void OnClick() override;
     void OnLongPress() override;
+    /// Pressing a finished product names it over the slot.
+    void OnPress(bool pressed) override;
 
 protected:
     void OnEnable() override;
@@ -67,6 +71,8 @@ private:
     Link<ItemIconTex> _itemTexture;
     Ref<Node> _emptyIcon;
     Ref<UILabel> _countLabel;
+    Ref<ItemGradeViewer> _itemGradeViewer;
+    Ref<ItemModifiedCountViewer> _itemModifiedCountViewer;
     Ref<Node> _cancelButton;
     Ref<UILabel> _timerLabel;
     Ref<UISprite> _timerSprite;

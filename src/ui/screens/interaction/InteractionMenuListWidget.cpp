@@ -4,11 +4,13 @@
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(InteractionMenuListWidget, _nextArrow, _prevArrow, _linkLineBase);
+DEFINE_COMPONENT(InteractionMenuListWidget, _linkLineBase);
 
 namespace {
 
@@ -30,18 +32,20 @@ void InteractionMenuListWidget::OnAwake() {
         Node* clone = TesselTools::AddChild(_linkLineBase->GetNode()->Parent(), _linkLineBase->GetNode());
         _linkLines.emplace_back(clone->Get<UISprite>());
     }
-    _nextArrow->Clicked.Add(this, [this] { OnClickArrow(1); });
-    _prevArrow->Clicked.Add(this, [this] { OnClickArrow(-1); });
+    NextArrow->Clicked.Add(this, [this] { OnClickArrow(1); });
+    PrevArrow->Clicked.Add(this, [this] { OnClickArrow(-1); });
 }
 
 void InteractionMenuListWidget::OnClickArrow(int step) {
     VisiblePage = std::max(VisiblePage + step, 0);
     for (const auto& menu : Menus) menu->NeedInitAnimation = true;
+    ClearSubMenus();
     Reposition(true);
 }
 
-void InteractionMenuListWidget::Reposition(bool) {
+void InteractionMenuListWidget::Reposition(bool instant) {
     NumberForPage();
+    VisibleStartIndex = 0;
     const int count = VisibleCountPerPage();
     int flying = 0;
     for (const auto& menu : Menus) {
@@ -49,17 +53,18 @@ void InteractionMenuListWidget::Reposition(bool) {
         menu->GetNode()->SetActive(shown);
         if (!shown) continue;
         const int slot = menu->Index % count;
-        const float degrees = Maths::PositiveAngDeg(VisibleStartDegree + 360.0f / count * VisibleOrder[slot]);
+        const float degrees = Maths::PositiveAngDeg(VisibleStartDegree +
+                                                    360.0f / count * VisibleOrder[(VisibleStartIndex + slot) % count]);
         menu->MenuRadian = glm::radians(degrees);
         const bool flies = menu->NeedInitAnimation;
         PlaceAt(*menu, SlotPosition(*menu, degrees), false, flies ? flying * EntryStagger + FirstEntryDelay : 0);
         flying += flies;
     }
-    RepositionInteractionMenuLines(false);
-    _prevArrow->GetNode()->SetActive(VisiblePage >= 1);
-    _prevArrow->GetNode()->SetLocalPosition({-ArrowReach * Radius, -ArrowDrop, 0});
-    _nextArrow->GetNode()->SetActive(count * (VisiblePage + 1) < static_cast<int>(Menus.size()));
-    _nextArrow->GetNode()->SetLocalPosition({ArrowReach * Radius, -ArrowDrop, 0});
+    RepositionInteractionMenuLines(instant);
+    PrevArrow->GetNode()->SetActive(VisiblePage >= 1);
+    PrevArrow->GetNode()->SetLocalPosition({-ArrowReach * Radius, -ArrowDrop, 0});
+    NextArrow->GetNode()->SetActive(count * (VisiblePage + 1) < static_cast<int>(Menus.size()));
+    NextArrow->GetNode()->SetLocalPosition({ArrowReach * Radius, -ArrowDrop, 0});
 }
 
 int InteractionMenuListWidget::VisibleIndexToMenuIndex(int place) const {
@@ -69,7 +74,7 @@ int InteractionMenuListWidget::VisibleIndexToMenuIndex(int place) const {
     return -1;
 }
 
-void InteractionMenuListWidget::RepositionInteractionMenuLines(bool) {
+void InteractionMenuListWidget::RepositionInteractionMenuLines(bool instant) {
     const float radius = Radius - LineInset;
     Node* container = _linkLineBase->GetNode()->Parent();
     const size_t entries = Menus.size();
@@ -79,6 +84,13 @@ void InteractionMenuListWidget::RepositionInteractionMenuLines(bool) {
         RepositionMenuOneLine(radius, LineEraseWidth);
     else
         container->SetActive(false);
+    // A new target's outline fades in once its last entry has set off.
+    auto* fade = container->Get<TweenAlpha>();
+    if (instant || !fade || fade->IsEnabled() || !container->IsActive()) return;
+    if (auto* widget = container->Get<UIWidget>()) widget->SetAlpha(0);
+    fade->Delay = static_cast<float>(entries) * EntryStagger + FirstEntryDelay;
+    fade->ResetToBeginning();
+    fade->PlayForward();
 }
 
 void InteractionMenuListWidget::RepositionMenuMultipleLines(float radius, int eraseWidth) {
@@ -90,7 +102,7 @@ void InteractionMenuListWidget::RepositionMenuMultipleLines(float radius, int er
         return Menus[position]->MenuSize == InteractionData::MenuType::Small ? MinorScale : MajorScale;
     };
     for (int line = 0; line < count && line < static_cast<int>(_linkLines.size()); ++line) {
-        const int slot = VisibleOrder[line % count];
+        const int slot = VisibleOrder[(line + VisibleStartIndex) % count];
         const float from = glm::radians(VisibleStartDegree + 360.0f / count * slot);
         const float to = from + glm::radians(360.0f / count);
         Vector3 a{radius * std::cos(from), radius * std::sin(from), 0};

@@ -24,8 +24,6 @@ private:
     /// The position in Menus of the entry at that place of the shown page, or -1.
     int VisibleIndexToMenuIndex(int place) const;
 
-    Link<SelectableWidget> _nextArrow;
-    Link<SelectableWidget> _prevArrow;
     Link<UISprite> _linkLineBase;
     std::vector<Ref<UISprite>> _linkLines;
 };

@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/MainCamera.h"
+#include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/interaction/InteractionBottomSlotWidget.h"
 #include "ui/screens/interaction/InteractionCraftSlotWidget.h"
@@ -19,9 +20,9 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(InteractionMenuListWidgetBase, Radius, VisibleStartDegree, VisibleOrder, _targetNameLabel,
-                 _interactionMenuWidget, _baseSubMenu, _craftSlots, _mannequinSlots, _mannequinHeadSlot,
-                 _mannequinBodySlot, _majorScale, _minorScale);
+DEFINE_COMPONENT(InteractionMenuListWidgetBase, Radius, VisibleStartDegree, VisibleOrder, NextArrow, PrevArrow,
+                 _targetNameLabel, _interactionMenuWidget, _baseSubMenu, _craftSlots, _mannequinSlots,
+                 _mannequinHeadSlot, _mannequinBodySlot, _majorScale, _minorScale);
 
 namespace {
 
@@ -446,7 +447,8 @@ void InteractionMenuListWidgetBase::PlaceAt(InteractionMenuWidgetBase& menu, Vec
                                             float delay) {
     const float scale = menu.MenuSize == InteractionData::MenuType::Small ? MinorScale : MajorScale;
     menu.GetNode()->SetLocalScale({scale, scale, 1});
-    auto* animation = AnimationWidget::Get(menu.GetNode(), GetDuration());
+    auto* animation = menu.PositionTweener();
+    animation->SetDuration(GetDuration());
     animation->SetDelay(delay);
     if (std::exchange(menu.NeedInitAnimation, false)) {
         animation->SetPosition(position * FlyInFrom, false);

@@ -19,6 +19,7 @@ class InteractionBottomSlotWidget;
 class InteractionCraftSlotWidget;
 class InteractionMenuWidgetBase;
 class InteractionSubMenuWidget;
+class SelectableWidget;
 class UILabel;
 
 class InteractionMenuListWidgetBase : public AnimationWidget {
@@ -39,7 +40,11 @@ public:
     float VisibleStartDegree = 90;
     /// For each slot of a page, its place around the ring; as many as a page holds.
     std::vector<int> VisibleOrder{0, 1, 2, 3, 4, 5};
+    /// Where on the ring the page's first slot goes, as a place of VisibleOrder.
+    int VisibleStartIndex = 0;
     int VisiblePage = 0;
+    Link<SelectableWidget> NextArrow;
+    Link<SelectableWidget> PrevArrow;
     std::vector<Ref<InteractionMenuWidgetBase>> Menus;
     std::optional<InteractionObject> MenuTarget;
 

@@ -1,5 +1,6 @@
 #include "ui/screens/interaction/InteractionMenuListWidget_PC.h"
 
+#include "actors/ObjectIdentifier.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
 #include "core/text/L10N.h"
@@ -8,17 +9,32 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "ui/framework/controls/inputs/RingMenuSelector.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/interaction/InteractionBattleMenuWidget.h"
 #include "ui/screens/interaction/InteractionMenuWidget_PC.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(InteractionMenuListWidget_PC, _selector, _nextArrow, _prevArrow, _pageDesc, _maxDistanceFromPlayer);
+DEFINE_COMPONENT(InteractionMenuListWidget_PC, _battleMenu, _menuSelector, _pageDesc, _targetNameBg,
+                 _maxDistanceFromPlayer);
 
 void InteractionMenuListWidget_PC::OnAwake() {
-    _nextArrow->Clicked.Add(this, [this] { TurnPage(1); });
-    _prevArrow->Clicked.Add(this, [this] { TurnPage(-1); });
-    _selector->SetRadius(Radius);
+    // An arrow acts only while it shows and is enabled.
+    const auto usable = [](const SelectableWidget& arrow) {
+        return arrow.GetNode()->IsActive() && !arrow.IsDisabled();
+    };
+    NextArrow->Clicked.Add(this, [this, usable] {
+        if (usable(*NextArrow)) OnClickNextArrow();
+    });
+    PrevArrow->Clicked.Add(this, [this, usable] {
+        if (usable(*PrevArrow)) OnClickPrevArrow();
+    });
+    _battleMenu->Clicked.Add(this, &InteractionMenuListWidget_PC::OnClickBattleMenu);
+    _battleMenu->SetRadius(Radius);
+    _battleMenu->GetNode()->SetActive(false);
+    _menuSelector->SetRadius(Radius);
 }
 
 void InteractionMenuListWidget_PC::OnStart() {
@@ -29,32 +45,57 @@ void InteractionMenuListWidget_PC::OnStart() {
     }
 }
 
+void InteractionMenuListWidget_PC::Show() {
+    InteractionMenuListWidgetBase::Show();
+    AnimationWidget::SetScale({1, 1, 1});
+}
+
+void InteractionMenuListWidget_PC::Hide() {
+    InteractionMenuListWidgetBase::Hide();
+    AnimationWidget::SetScale({0, 0, 0});
+}
+
+void InteractionMenuListWidget_PC::OnLateUpdate() {
+    InteractionMenuListWidgetBase::OnLateUpdate();
+    CloseOnDistance();
+}
+
 void InteractionMenuListWidget_PC::ClickHotKey(const InputCommandMessage& message) {
-    if (!IsShow || !_selector->GetNode()->IsActive()) return;
+    if (!IsShow || !_menuSelector->GetNode()->IsActive()) return;
     const int slot = static_cast<int>(message.Command) - static_cast<int>(InputCommand::RingMenu0);
-    for (const auto& menu : _selector->Menus()) {
+    for (const auto& menu : _menuSelector->Menus()) {
         if (!menu || menu->Empty || !menu->GetNode()->IsActive() || menu->Index % VisibleCountPerPage() != slot)
             continue;
         if (message.CurrentTrigger == InputTrigger::Down) {
             menu->SetPress(true, true);
         } else if (message.CurrentTrigger == InputTrigger::Up) {
             menu->SetPress(false, true);
-            menu->OnClick();
-            menu->StopPressGauge();
+            menu->SetClick();
         }
         return;
     }
 }
 
 void InteractionMenuListWidget_PC::SetMenuWidgetEvent(InteractionMenuWidgetBase& menu) {
-    InteractionMenuListWidgetBase::SetMenuWidgetEvent(menu);
-    // A right click cancels one reserved repetition of the entry.
     Ref<InteractionMenuWidgetBase> entry(&menu);
-    menu.RightClicked.Add(this, [this, entry] {
-        if (!entry) return;
-        if (entry.Get() != SubMenuParent()) ClearSubMenus();
-        entry->RemoveFirstQueue();
+    menu.Clicked.Add(this, [this, entry] {
+        if (entry) OnClickMenu(*entry);
     });
+    menu.RightClicked.Add(this, [this, entry] {
+        if (entry) OnRightClickMenu(*entry);
+    });
+    menu.LongPressed.Add(this, [this, entry] {
+        if (entry) OnLongpressMenu(*entry);
+    });
+}
+
+void InteractionMenuListWidget_PC::OnRightClickMenu(InteractionMenuWidgetBase& menu) {
+    if (&menu != SubMenuParent()) ClearSubMenus();
+    menu.RemoveFirstQueue();
+}
+
+void InteractionMenuListWidget_PC::OnClickBattleMenu() {
+    if (Selectable::Current) OnClickInteractionMenu.Raise(_battleMenu->Data);
 }
 
 void InteractionMenuListWidget_PC::SetGatheringQueueList() {
@@ -71,10 +112,6 @@ bool InteractionMenuListWidget_PC::CloseMenus() {
     if (!IsShow) return false;
     InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
     return true;
-}
-
-void InteractionMenuListWidget_PC::OnUpdate() {
-    CloseOnDistance();
 }
 
 void InteractionMenuListWidget_PC::CloseOnDistance() {
@@ -97,38 +134,60 @@ void InteractionMenuListWidget_PC::ClearInvalidMenu() {
     }
 }
 
-void InteractionMenuListWidget_PC::TurnPage(int step) {
-    const int count = VisibleCountPerPage();
-    const int lastPage = std::max(ValidCount() - 1, 0) / count;
-    VisiblePage += step;
-    if (VisiblePage > lastPage) VisiblePage = 0;
-    if (VisiblePage < 0) VisiblePage = lastPage;
+void InteractionMenuListWidget_PC::OnClickNextArrow() {
+    ++VisiblePage;
+    if (ValidCount() < VisiblePage * VisibleCountPerPage()) VisiblePage = 0;
+    RefreshMenus();
+}
+
+void InteractionMenuListWidget_PC::OnClickPrevArrow() {
+    if (--VisiblePage < 0) VisiblePage = std::max(ValidCount() - 1, 0) / VisibleCountPerPage();
+    RefreshMenus();
+}
+
+void InteractionMenuListWidget_PC::RefreshMenus() {
     for (const auto& menu : Menus) menu->NeedInitAnimation = true;
+    ClearSubMenus();
     Reposition(true);
 }
 
 void InteractionMenuListWidget_PC::Reposition(bool) {
+    const bool enemy = MenuTarget && ObjectIdentifier::IsTargetableEnemy(MenuTarget->Target(), false);
+    if (enemy)
+        RepositionBattleMenuItem();
+    else
+        RepositionMenuItems();
+    if (_targetNameBg) UIUtility::UpdateAnchors(_targetNameBg->GetNode());
+}
+
+void InteractionMenuListWidget_PC::ShowWheel(bool shown) {
+    _menuSelector->GetNode()->SetActive(shown);
+    NextArrow->GetNode()->SetActive(shown);
+    PrevArrow->GetNode()->SetActive(shown);
+    _pageDesc->GetNode()->SetActive(shown);
+}
+
+void InteractionMenuListWidget_PC::RepositionBattleMenuItem() {
+    // One fight at a time: an enemy that offers more, or nothing, keeps what the ring shows.
+    if (Menus.size() != 1) return;
+    for (const auto& menu : Menus) menu->GetNode()->SetActive(false);
+    ShowWheel(false);
+    _battleMenu->GetNode()->SetActive(true);
+    _battleMenu->Set(Menus.front()->Data);
+}
+
+void InteractionMenuListWidget_PC::RepositionMenuItems() {
+    _battleMenu->GetNode()->SetActive(false);
     const int count = VisibleCountPerPage();
     const int entries = static_cast<int>(Menus.size());
-    if (entries == 0) {
-        _selector->GetNode()->SetActive(false);
-        _nextArrow->GetNode()->SetActive(false);
-        _prevArrow->GetNode()->SetActive(false);
-        _pageDesc->GetNode()->SetActive(false);
-        return;
-    }
+    if (entries == 0) return ShowWheel(false);
     NumberForPage();
-    const auto place = [&](InteractionMenuWidgetBase& menu) {
-        const float degrees = Maths::PositiveAngDeg(VisibleStartDegree - 360.0f / count * (menu.Index % count));
-        menu.MenuRadian = glm::radians(degrees);
-        PlaceAt(menu, SlotPosition(menu, degrees), false);
-        if (auto* entry = dynamic_cast<InteractionMenuWidget_PC*>(&menu)) entry->UpdateShortcut();
-    };
     for (const auto& menu : Menus) {
         const bool shown = IsOnPage(*menu);
         menu->GetNode()->SetActive(shown);
-        if (shown) place(*menu);
+        if (shown) RepositionMenuItem(*menu);
     }
+    // The page is always whole: placeholders fill its free slots, flying in only when it gets its first ones.
     const bool hadPlaceholders = std::ranges::any_of(Menus, [](const auto& menu) { return menu->Empty; });
     for (int filled = entries; filled < (VisiblePage + 1) * count; ++filled) {
         InteractionMenuWidgetBase* placeholder = InteractionMenu_Pop();
@@ -136,24 +195,31 @@ void InteractionMenuListWidget_PC::Reposition(bool) {
         Menus.emplace_back(placeholder);
         placeholder->NeedInitAnimation = !hadPlaceholders;
         placeholder->Index = FindEmptyIndex();
-        if (IsOnPage(*placeholder))
-            place(*placeholder);
-        else
-            placeholder->GetNode()->SetActive(false);
+        placeholder->GetNode()->SetActive(IsOnPage(*placeholder));
+        if (IsOnPage(*placeholder)) RepositionMenuItem(*placeholder);
     }
     std::vector<Ref<InteractionMenuWidget_PC>> shown;
     for (const auto& menu : Menus) {
         if (auto* entry = dynamic_cast<InteractionMenuWidget_PC*>(menu.Get()); entry && IsOnPage(*entry))
             shown.emplace_back(entry);
     }
-    _selector->SetActiveMenus(shown);
+    _menuSelector->SetActiveMenus(shown);
     const bool paged = count < entries;
-    _nextArrow->GetNode()->SetActive(paged);
-    _prevArrow->GetNode()->SetActive(paged);
+    NextArrow->GetNode()->SetActive(paged);
+    PrevArrow->GetNode()->SetActive(paged);
     _pageDesc->GetNode()->SetActive(paged);
     if (paged)
         _pageDesc->SetText(
             L10N::T::Format("[f4c83e]{0}[-] / [c3c3c3]{1}[-]", VisiblePage + 1, (ValidCount() - 1) / count + 1));
+}
+
+void InteractionMenuListWidget_PC::RepositionMenuItem(InteractionMenuWidgetBase& menu) {
+    const int count = VisibleCountPerPage();
+    const float degrees = Maths::PositiveAngDeg(VisibleStartDegree - 360.0f / count * (menu.Index % count));
+    menu.MenuRadian = glm::radians(degrees);
+    PlaceAt(menu, SlotPosition(menu, degrees), false);
+    menu.UpdateUIPosition();
+    if (auto* entry = dynamic_cast<InteractionMenuWidget_PC*>(&menu)) entry->UpdateShortcut();
 }
 
 } // namespace Tarvish

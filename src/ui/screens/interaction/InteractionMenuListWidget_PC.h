@@ -1,12 +1,15 @@
-// The PC ring: six segments around the target, filled with placeholders, chosen by the mouse or the keys 1 to 6.
+// The PC ring: six segments around the target, filled with placeholders, chosen by the mouse or the keys 1 to 6; an
+// enemy that can be fought gets one large battle entry instead.
 #pragma once
 
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 
 namespace Tarvish {
 
+class InteractionBattleMenuWidget;
 class RingMenuSelector;
 class SelectableWidget;
+class UISprite;
 
 class InteractionMenuListWidget_PC : public InteractionMenuListWidgetBase {
     COMPONENT(InteractionMenuListWidget_PC, InteractionMenuListWidgetBase)
@@ -16,26 +19,41 @@ public:
     bool CloseMenus() override;
     /// Entries that cannot be done, and placeholders, keep what they show.
     void SetGatheringQueueList() override;
+    void Show() override;
+    void Hide() override;
+
+    /// The page arrows wrap around.
+    void OnClickNextArrow();
+    void OnClickPrevArrow();
+    const InteractionBattleMenuWidget& BattleMenu() const { return *_battleMenu; }
 
 protected:
     void OnAwake() override;
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     void Reposition(bool instant) override;
     void ClearInvalidMenu() override;
     void SetMenuWidgetEvent(InteractionMenuWidgetBase& menu) override;
 
 private:
-    void TurnPage(int step);
+    /// Every entry flies in again on the new page.
+    void RefreshMenus();
+    void RepositionBattleMenuItem();
+    void RepositionMenuItems();
+    void RepositionMenuItem(InteractionMenuWidgetBase& menu);
+    /// A right click cancels one reserved repetition of the entry.
+    void OnRightClickMenu(InteractionMenuWidgetBase& menu);
+    void OnClickBattleMenu();
     /// The keys of RingMenu0 to RingMenu5 press and choose the entry of their slot.
     void ClickHotKey(const struct InputCommandMessage& message);
     /// Drops the target when the walking player has left it this far behind.
     void CloseOnDistance();
+    void ShowWheel(bool shown);
 
-    Link<RingMenuSelector> _selector;
-    Link<SelectableWidget> _nextArrow;
-    Link<SelectableWidget> _prevArrow;
+    Link<InteractionBattleMenuWidget> _battleMenu;
+    Link<RingMenuSelector> _menuSelector;
     Link<UILabel> _pageDesc;
+    Ref<UISprite> _targetNameBg;
     float _maxDistanceFromPlayer = 1000;
 };
 

@@ -12,8 +12,11 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/timers/Timer.h"
+#include "ui/framework/effects/AnimationWidget.h"
+#include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/Tween.h"
+#include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <cmath>
@@ -21,8 +24,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(InteractionMenuWidgetBase, _icon, _nameLabel, _background, _description, _timeLabel, _infoLabel,
-                 _alphaDisabled, _criticalImageName);
+DEFINE_COMPONENT(InteractionMenuWidgetBase, IconTexture, TextWidget, _nameLabel, _background, _description, _timeLabel,
+                 _infoLabel, _alphaDisabled, _criticalImageName);
 
 namespace {
 
@@ -32,6 +35,7 @@ constexpr const char* NoToolText = "[icon=img_notool]";
 constexpr const char* NoWarpText = "[icon=img_warpnono]";
 /// Under this many seconds a time shows its tenths.
 constexpr float TenthsBelow = 10;
+constexpr float TextFadeSeconds = 0.2f;
 
 struct Look {
     float Duration = -1;
@@ -102,9 +106,9 @@ void InteractionMenuWidgetBase::Set(const InteractionMenuData& data, const Inter
     Valid = true;
     Empty = false;
     MenuSize = InteractionData::InteractionMenuPriority::GetAttribute(data.Action).Type;
-    _icon->GetNode()->SetActive(true);
-    _icon->SetSprite(data.Icon().Main, ItemIcon::Unknown);
-    _icon->SetColor(data.Color());
+    IconTexture->GetNode()->SetActive(true);
+    IconTexture->SetSprite(data.Icon().Main, ItemIcon::Unknown);
+    IconTexture->SetColor(data.Color());
     _nameLabel->GetNode()->SetActive(true);
     _nameLabel->SetText(data.Name());
     SetDescription(data.Count >= 1 ? std::to_string(data.Count) : std::string());
@@ -118,6 +122,28 @@ void InteractionMenuWidgetBase::Set(const InteractionMenuData& data, const Inter
     _syncedTimer = runs && NeedSyncTimeLabel(*data.Timer) ? data.Timer : nullptr;
     if (runs && !_syncedTimer && data.GatheringData) FollowDuration(data.GatheringData);
     OnSet();
+}
+
+AnimationWidget* InteractionMenuWidgetBase::PositionTweener() {
+    if (!_positionTweener) _positionTweener = GetNode()->GetOrAdd<AnimationWidget>();
+    return _positionTweener.Get();
+}
+
+void InteractionMenuWidgetBase::OnRefresh(State state) {
+    SelectableWidget::OnRefresh(state);
+    RefreshIconTextureColor();
+    if (!Changes().Selected || !TextWidget) return;
+    const float alpha = IsSelected() ? 0 : 1;
+    if (GetNode()->IsActive()) {
+        TweenAlpha::Begin(TextWidget->GetNode(), TextFadeSeconds, alpha);
+        return;
+    }
+    if (auto* tween = TextWidget->GetNode()->Get<TweenAlpha>()) tween->SetEnabled(false);
+    TextWidget->SetAlpha(alpha);
+}
+
+void InteractionMenuWidgetBase::RefreshIconTextureColor() {
+    if (Changes().Pressed && IconTexture) IconTexture->SetColor(IsPressed() ? PresetColor::UIYellow : Data.Color());
 }
 
 void InteractionMenuWidgetBase::FollowDuration(const std::shared_ptr<GatheringData>& gathering) {
@@ -144,7 +170,7 @@ void InteractionMenuWidgetBase::SetEmpty() {
     Empty = true;
     MenuSize = InteractionData::MenuType::Normal;
     _syncedTimer = nullptr;
-    _icon->GetNode()->SetActive(false);
+    IconTexture->GetNode()->SetActive(false);
     _nameLabel->GetNode()->SetActive(false);
     SetDescription("");
     SetDurationText(-1);

@@ -12,6 +12,7 @@
 
 namespace Tarvish {
 
+class AnimationWidget;
 class GatheringData;
 class InteractionObject;
 class UILabel;
@@ -71,13 +72,22 @@ public:
     /// Gatherings and sprinklings show their own duration, which their record keeps up to date.
     static bool NeedSyncTimeLabel(const Logic::Timer::Timer& timer);
 
+    /// What flies it in and out, its own AnimationWidget.
+    AnimationWidget* PositionTweener();
+
 protected:
     void OnInit() override;
     void OnUpdate() override;
+    /// Its texts fade while it is selected, as the parent of an open fan is.
+    void OnRefresh(State state) override;
+    /// The icon turns yellow while pressed.
+    virtual void RefreshIconTextureColor();
     /// The form's own look once the data is in.
     virtual void OnSet() {}
 
-    Link<UISprite> _icon;
+    Link<UISprite> IconTexture;
+    /// Holds the texts.
+    Ref<UIWidget> TextWidget;
     Link<UILabel> _nameLabel;
     /// Tinted with the entry's colour.
     Link<UISprite> _background;
@@ -91,6 +101,7 @@ private:
     void FollowDuration(const std::shared_ptr<GatheringData>& gathering);
 
     std::string _descriptionText;
+    Ref<AnimationWidget> _positionTweener;
     std::string _shownTime;
     bool _warning = false;
     /// The running timer whose remaining time the time label counts down.

@@ -1,10 +1,13 @@
 #include "ui/screens/interaction/InteractionMenuWidget_PC.h"
 
+#include "core/text/L10N.h"
 #include "engine/base/Time.h"
 #include "logic/input/InputCommand.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/timers/Timer.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/interaction/InteractionMenuPreset.h"
 #include "ui/screens/interaction/InteractionMenuQueueWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -13,8 +16,50 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(InteractionMenuWidget_PC, _shortcut, _queueLabel, _bgNormal, _bgDisabled, _emptyAlpha, _longPressGauge,
-                 _pressGaugeWaitTime, _pressGaugeDuration);
+DEFINE_COMPONENT(InteractionMenuWidget_PC, _presetActivator, _shortcut, _infoTooltipLabel, _iconColors, _queueLabel,
+                 _bgNormal, _bgDisabled, _emptyAlpha, _longPressGauge, _pressGaugeWaitTime, _pressGaugeDuration);
+
+void InteractionMenuWidget_PC::OnInit() {
+    InteractionMenuWidgetBase::OnInit();
+    if (_infoTooltipLabel) _infoTooltipLabel->SetText(L10N::T::_("모두 채집하면 본체가 사라집니다"));
+}
+
+void InteractionMenuWidget_PC::SetClick() {
+    OnClick();
+    StopPressGauge();
+}
+
+void InteractionMenuWidget_PC::SetRightClick() {
+    OnRightClick();
+    StopPressGauge();
+}
+
+void InteractionMenuWidget_PC::SetLongPress() {
+    OnLongPress();
+    StopPressGauge();
+}
+
+void InteractionMenuWidget_PC::SetHovered(bool hovered) {
+    Selectable::SetHovered(hovered);
+    OnHovered.Raise(IsHovered());
+}
+
+void InteractionMenuWidget_PC::UpdateUIPosition() {
+    if (_presetActivator && Index >= 0) _presetActivator->Activate(Index % MenuCount);
+    UIUtility::UpdateAnchors(GetNode());
+}
+
+void InteractionMenuWidget_PC::RefreshIconTextureColor() {
+    if (!IconTexture) return;
+    const auto state = IsWarning() ? State::Disabled : GetState();
+    const auto index = static_cast<std::size_t>(state);
+    const Color own = Data.Color();
+    const bool idle = state == State::Normal || state == State::Hovered;
+    if (index < _iconColors.size() && (own == Colors::White || !idle))
+        IconTexture->SetColor(_iconColors[index]);
+    else
+        IconTexture->SetColor(own);
+}
 
 void InteractionMenuWidget_PC::UpdateShortcut() {
     if (!_shortcut) return;
@@ -46,8 +91,7 @@ void InteractionMenuWidget_PC::SetPress(bool pressed, bool shortcut) {
 
 Routine InteractionMenuWidget_PC::KeyHold() {
     co_await Seconds(LongPressDuration);
-    OnLongPress();
-    StopPressGauge();
+    SetLongPress();
 }
 
 void InteractionMenuWidget_PC::PlayPressGauge() {

@@ -28,9 +28,19 @@ public:
     void SetPress(bool pressed, bool shortcut);
     void PlayPressGauge();
     void StopPressGauge();
+    /// What the ring's selector passes on: each stops the press gauge.
+    void SetClick();
+    void SetRightClick();
+    void SetLongPress();
+    void SetHovered(bool hovered);
+    /// The slot's decorations, and the name on the side of the ring where the entry stands.
+    void UpdateUIPosition() override;
 
 protected:
+    void OnInit() override;
     void OnSet() override;
+    /// A refused entry looks disabled; the entry's own colour shows only while it is idle or hovered.
+    void RefreshIconTextureColor() override;
     void OnDisable() override;
     void OnUpdate() override;
 
@@ -40,7 +50,12 @@ private:
     /// A ring key held long enough chooses all.
     Routine KeyHold();
 
+    Ref<class InteractionMenuPresetActivator> _presetActivator;
     Ref<UILabel> _shortcut;
+    /// Says that gathering everything takes the source away.
+    Ref<UILabel> _infoTooltipLabel;
+    /// One a state: normal, selected, pressed, disabled, hovered.
+    std::vector<Color> _iconColors;
     Ref<InteractionMenuQueueWidget> _queueLabel;
     Ref<Node> _bgNormal;
     Ref<Node> _bgDisabled;

@@ -15,6 +15,8 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemIcon.h"
+#include "logic/timers/Timer.h"
+#include "net/messages/interaction/Timers.h"
 #include "net/messages/items/Inventory.h"
 #include "render/particles/ParticleManager.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
@@ -26,6 +28,7 @@
 #include "ui/framework/popups/items/PopupItemSelector.h"
 #include "ui/framework/popups/tags/TagSelectPopup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/indicators/IndicatorGroup.h"
 #include "ui/screens/inventory/InventoryActionButtons.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
@@ -75,7 +78,7 @@ void InventoryGroup::OnStart() {
     if (auto system = InventorySystem::Instance()) {
         system->PlayerItemExpired.Add(this, &InventoryGroup::OnItemExpired);
         system->BalanceChanged.Add(this, &InventoryGroup::OnUpdateBalance);
-        // TODO(timers): UseItemStarted plays the item's progress gauge
+        system->UseItemStarted.Add(this, &InventoryGroup::OnStartUseItem);
     }
     if (auto* controller = Scene::Find<PlayerController>()) {
         controller->MoveStarted.Add(this, [this] {
@@ -84,6 +87,14 @@ void InventoryGroup::OnStart() {
         });
     }
     AddInteractionHandlers();
+}
+
+void InventoryGroup::OnStartUseItem(const ItemData& item, const Messages::StartTimer& record) {
+    const float total = record.Time + record.AdditionalTime;
+    const float ratio = total > 0 ? record.Current / total : 0;
+    auto timer = std::make_shared<Logic::Timer::Timer>(record.EntityId, record.Subject, total, ratio,
+                                                       Logic::Timer::InterruptCondition::All);
+    if (auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(timer)) gauge->AddIcon(item.Icon);
 }
 
 void InventoryGroup::OnUpdateBalance(Shared::Economy::Currency currency, std::int64_t, std::int64_t change) {

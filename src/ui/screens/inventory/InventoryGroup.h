@@ -15,12 +15,14 @@ namespace Tarvish {
 
 class Artifact;
 class InventoryContainerBase;
+class ItemData;
 class ItemIconWidget;
 class SelectableButton;
 class UITitle;
 namespace Messages {
 struct ItemExpired;
-}
+struct StartTimer;
+} // namespace Messages
 
 class InventoryGroup : public UIBase {
     COMPONENT(InventoryGroup, UIBase)
@@ -69,6 +71,8 @@ private:
     void Opened();
     void Closed();
     void OnItemExpired(const Messages::ItemExpired& expired);
+    /// A use that takes time shows its gauge with the item's icon.
+    void OnStartUseItem(const ItemData& item, const Messages::StartTimer& record);
     /// A gain beside the currency's icon on the HUD, and its effect on the player.
     void OnUpdateBalance(Shared::Economy::Currency currency, std::int64_t balance, std::int64_t change);
     void AnnounceExpired(const std::vector<std::string>& names);

@@ -1,5 +1,7 @@
 #include "ui/screens/menu/MenuListWidget.h"
 
+#include "ui/framework/controls/keys/HoverShortcutViewer.h"
+
 #include "ui/framework/controls/scrolling/QGridScrollView.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/menu/MenuHelper.h"
@@ -9,6 +11,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(MenuListWidget, _menuMinimumWidth, _tweenerDelay);
 DEFINE_COMPONENT(SubMenuListWidget, _maxWidth);
+DEFINE_COMPONENT(SubMenuListWidget_PC);
 DEFINE_COMPONENT(MenuListWidget_PC, _gridScroll);
 
 void MenuListWidget::Set(std::span<const MenuType> types) {
@@ -40,6 +43,12 @@ void SubMenuListWidget::Set(std::span<const MenuType> types) {
     SetDimensions(length, _menuList.BaseObject->Widget()->Height());
     ResetAndUpdateAnchors();
     UIUtility::WidgetsReposition(_menuList, *this, {1, 0});
+}
+
+void SubMenuListWidget_PC::Set(std::span<const MenuType> types) {
+    SubMenuListWidget::Set(types);
+    for (int index = 0; index < _menuList.Count(); ++index)
+        _menuList[index]->GetNode()->GetOrAdd<HoverShortcutViewer>()->Set(_menuList[index]->Menu());
 }
 
 void MenuListWidget_PC::OnInitialized() {

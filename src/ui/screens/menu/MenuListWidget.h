@@ -25,11 +25,19 @@ class SubMenuListWidget : public MenuListWidgetBase {
     COMPONENT(SubMenuListWidget, MenuListWidgetBase)
 
 public:
-    void Set(std::span<const MenuType> types);
+    virtual void Set(std::span<const MenuType> types);
 
 private:
     /// The widest the row may grow; 0 leaves it unbounded.
     int _maxWidth = 0;
+};
+
+/// On the PC each entry names itself, and its key, while the pointer rests on it.
+class SubMenuListWidget_PC : public SubMenuListWidget {
+    COMPONENT(SubMenuListWidget_PC, SubMenuListWidget)
+
+public:
+    void Set(std::span<const MenuType> types) override;
 };
 
 /// Hides while it has no entries.

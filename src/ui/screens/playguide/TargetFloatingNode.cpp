@@ -2,7 +2,6 @@
 
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
-#include "logic/interaction/InteractionObject.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -26,7 +25,7 @@ void TargetFloatingNode::OnEnable() {
 }
 
 TargetFloatingNode& TargetFloatingNode::SetTarget(Node* target) {
-    _target = target;
+    Target.Set(target);
     return *this;
 }
 
@@ -52,9 +51,9 @@ TargetFloatingNode& TargetFloatingNode::SetOffset(Vector3 offset) {
 }
 
 void TargetFloatingNode::UpdatePosition() {
-    Node* target = _target.Get();
-    if (!target) return;
-    const Vector3 world = InteractionObject::GetInteractionPosition(target) + _offset + Vector3(0, FloatHeight, 0);
+    Vector3 position;
+    if (!Target.TryGet(position)) return;
+    const Vector3 world = position + _offset + Vector3(0, FloatHeight, 0);
     const Vector3 onScreen = MainCamera::WorldToTesselPos(world, GetNode()->Parent());
     const Vector2 half(UIManager::ScreenWidth() * 0.5f, UIManager::ScreenHeight() * 0.5f);
     const bool inView = glm::dot(Vector2(onScreen), Vector2(onScreen)) < glm::dot(half, half);
@@ -67,7 +66,7 @@ void TargetFloatingNode::UpdateAlpha() {
 }
 
 void TargetFloatingNode::Release() {
-    _target = nullptr;
+    Target.Reset();
     _offset = {};
     Key.clear();
 }

@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "logic/interaction/TargetPosition.h"
 #include "ui/toolkit/ListObjectPool.h"
 
 #include <string>
@@ -20,7 +21,10 @@ class TargetFloatingNode : public Component {
 
 public:
     std::string Key;
+    /// What it floats over.
+    Logic::Interactions::TargetPosition Target;
 
+    /// Follows the object: a character or a structure at its interaction point.
     TargetFloatingNode& SetTarget(Node* target);
     TargetFloatingNode& SetIcon(const std::string& sprite);
     TargetFloatingNode& SetIconColor(Color color);
@@ -30,7 +34,10 @@ public:
     TargetFloatingNode& SetOffset(Vector3 offset);
 
     /// Its object is still there.
-    bool IsValid() const { return _target.Get() != nullptr; }
+    bool IsValid() const {
+        Vector3 position;
+        return Target.TryGet(position);
+    }
     /// Over the object while that is on the screen, hidden otherwise.
     void UpdatePosition();
     /// A second's fade-in from each time it shows.
@@ -44,7 +51,6 @@ private:
     Link<UISprite> _icon;
     Link<UISprite> _border;
     Link<UISprite> _arrow;
-    Ref<Node> _target;
     Vector3 _offset;
     double _enableAt = 0;
 };

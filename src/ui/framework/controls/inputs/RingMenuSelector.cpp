@@ -48,9 +48,9 @@ void RingMenuSelector::OnUpdate() {
 void RingMenuSelector::Follow(bool over) {
     InteractionMenuWidget_PC* menu = over ? MenuUnderMouse() : nullptr;
     if (menu == _currentMenu) return;
-    if (_currentMenu) _currentMenu->OnHover(false);
+    if (_currentMenu) _currentMenu->SetHovered(false);
     _currentMenu = menu;
-    if (menu) menu->OnHover(true);
+    if (menu) menu->SetHovered(true);
     if (over) ResetOthers();
 }
 
@@ -68,17 +68,17 @@ void RingMenuSelector::OnRefresh(State state) {
 
 void RingMenuSelector::OnClick() {
     Follow(true);
-    if (_currentMenu) _currentMenu->OnClick();
+    if (_currentMenu) _currentMenu->SetClick();
 }
 
 void RingMenuSelector::OnRightClick() {
     Follow(true);
-    if (_currentMenu) _currentMenu->OnRightClick();
+    if (_currentMenu) _currentMenu->SetRightClick();
 }
 
 void RingMenuSelector::OnLongPress() {
     Follow(true);
-    if (_currentMenu) _currentMenu->OnLongPress();
+    if (_currentMenu) _currentMenu->SetLongPress();
 }
 
 void RingMenuSelector::OnPress(bool pressed) {
