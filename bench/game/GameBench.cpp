@@ -306,9 +306,14 @@ void Prepare() {
     }
 }
 
-/// What a player who builds for long puts up around their landing place: fences, fields, furniture, boards and wells
-/// on every tile, up to the local server's limit.
-constexpr int BuiltKinds[] = {6010, 6041, 6042, 6020, 6043, 6050, 6033, 6041, 6040, 6032};
+/// What a player who builds for long puts up around their landing place: fences, fields, furniture, boards, wells
+/// and little houses that one walks into, on every tile, up to the local server's limit; and among them, as a
+/// player shows off a wardrobe, a mannequin every hundred structures.
+constexpr const char* BuiltKinds[] = {
+    "6010", "6041", "6042", "6020", "6043", "6050", "6033", "6041", "6001 tile:plank pillar:wood wall:wood roof:leaf",
+    "6040", "6032"};
+constexpr const char* Mannequin = "6052";
+constexpr int StructuresPerMannequin = 100;
 
 void BuildUp() {
     for (const auto& file : std::filesystem::recursive_directory_iterator(Variable(FolderVariable))) {
@@ -320,8 +325,9 @@ void BuildUp() {
         const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(Offline::Limits::Structures))));
         for (int index = 0; world->Artifacts.size() < Offline::Limits::Structures; ++index) {
             const Point2 tile = middle + Point2(index % side - side / 2, index / side - side / 2);
-            const std::string words = Concat("prop ", BuiltKinds[index % std::size(BuiltKinds)], " position:", tile.x,
-                                             ",", tile.y, " size:1,1");
+            const char* kind =
+                index % StructuresPerMannequin == 0 ? Mannequin : BuiltKinds[index % std::size(BuiltKinds)];
+            const std::string words = Concat("prop ", kind, " position:", tile.x, ",", tile.y, " size:1,1");
             const auto split = Words(words, " ");
             try {
                 auto made = Offline::Cheats::MakeAppearArtifact(split, {terrain.Width, terrain.Height});

@@ -36,9 +36,9 @@ def bake(out: Path):
         document.save(out / "Models/Equipment/Melee" / f"{name}.glb")
 
 
-def _save_part(path, build, mesh, skeleton=None):
-    materials = {name: f"characters/materials/{name}" for name in ("cloth", "hair")}
-    materials["skin"] = f"characters/materials/{build.letter}_skin"
+def _save_part(path, build, mesh, skeleton=None, materials=None):
+    materials = materials or {name: f"characters/materials/{name}" for name in ("cloth", "hair")}
+    materials.setdefault("skin", f"characters/materials/{build.letter}_skin")
     # A body doubles as the model that the other parts are put on, where its mesh must have this name.
     Document(skeleton or build.skeleton).add_mesh("Body", mesh, materials).save(path.with_suffix(".glb"))
 
@@ -70,6 +70,10 @@ def _bake_bodies(out, build):
     for file, tailor in bodies.items():
         _save_part(out / build.folder / file, build, tailor.mesh)
         yield _entry(f"{build.folder}/{file}")
+    # A mannequin's bare figure: the underwear's shape, all of it in the mannequin's canvas, which shows no face.
+    canvas = f"characters/materials/{letter}_skin_mannequin"
+    _save_part(out / build.folder / f"Body/{letter}_body_mannequin.FBX", build, Tailor(build, outfits.underwear(build)).mesh,
+               materials={name: canvas for name in ("cloth", "hair", "skin")})
 
 
 def _bake_hair(out, build, previews):

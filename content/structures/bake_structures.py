@@ -95,14 +95,15 @@ def models():
     made["Prop/farming/trap_basket_lid"] = p.trap_basket_lid()
     made["Prop/decoration/message_board"] = p.message_board()
     made["Prop/decoration/signpost"] = p.signpost()
+    made["Prop/decoration/estate_marker"] = p.estate_marker()
     made["Prop/minigame/punching_machine"] = p.punching_machine()
     made["Prop/facility/radio_station"] = p.radio_station()
     made["Prop/minigame/dance_floor"] = p.dance_floor()
     made["Prop/system/warp_accelerator"] = p.warp_accelerator()
     made["Prop/facility/cargo_warphole"] = p.cargo_warphole()
     made["Prop/facility/cargo_receiver"] = p.cargo_receiver()
-    made["Prop/decoration/mannequin_male"] = p.mannequin(False)
-    made["Prop/decoration/mannequin_female"] = p.mannequin(True)
+    made["Prop/decoration/mannequin_male"] = p.mannequin_stand()
+    made["Prop/decoration/mannequin_female"] = p.mannequin_stand()
     made["Prop/decoration/torch_stand"] = p.torch_stand(False)
     made["Prop/decoration/torch_stand_burning"] = p.torch_stand(True)
     made["Prop/decoration/thurible"] = p.thurible(False)
@@ -204,6 +205,13 @@ BOARD_SURFACES = {
     "Prop/decoration/message_board": (((0, 120, -7.5), 300, 96), ((0, 120, -7.7), 192, 96)),
     "Prop/decoration/signpost": (((0, 130, -14.5), 84, 34), ((0, 130, -14.7), 34, 34)),
 }
+#: Where an estate marker shows its tribe's emblem, on the banner's pale field; where its effects start; and, above
+#: its top, where its gauge and ring hang, clear of the banner.
+EMBLEM_SURFACES = {"Prop/decoration/estate_marker": ((0, 176, -20.5), 84, 84)}
+EMBLEM_CHILDREN = """
+  <Node name="drawing_board" position="{x:g} {y:g} {z:g}" scale="{width:g} {height:g} 1"/>
+  <Node name="effect" position="0 276 0"/>
+  <Node name="interaction_point" position="0 290 0"/>"""
 BOARD_SURFACE = """
   <Node name="{name}" position="{x:g} {y:g} {z:g}" scale="{width:g} {height:g} 1"/>"""
 
@@ -299,12 +307,35 @@ def not_inside_zones(path):
     return "".join(NOT_INSIDE_ZONE.format(index=index, x=x, z=z) for index, (x, z) in enumerate(NOT_INSIDE_ZONES.get(path, [])))
 
 
+#: A mannequin's figure stands on its foot, facing the camera; the structure's part dresses it.
+MANNEQUINS = {"Prop/decoration/mannequin_male": True, "Prop/decoration/mannequin_female": False}
+MANNEQUIN_FIGURE = """
+  <Node name="Figure" extends="characters/figure_{gender}" model="Models/PC/{folder}/Body/{letter}_body_mannequin"
+        position="0 14 0" rotation="0 180 0">
+    <CostumableModel is-male="{male}"/>
+    <PlaneShadows/>
+  </Node>"""
+
+
+def mannequin_figure(male):
+    return MANNEQUIN_FIGURE.format(gender="male" if male else "female", folder="Male" if male else "Female",
+                                   letter="m" if male else "f", male="true" if male else "false")
+
+
 def plain_template_of(path, mesh, shape):
+    if path in MANNEQUINS:
+        male = MANNEQUINS[path]
+        return TEMPLATE.format(mesh=mesh, collider=collider_of(path, p.mannequin_bounds(not male)),
+                               children=mannequin_figure(male))
     collider = collider_of(path, shape)
     if path in NOT_INSIDE_ZONES:
         return TEMPLATE.format(mesh=mesh, collider=collider, children=not_inside_zones(path))
     if path in ATTACHMENTS:
         return TEMPLATE.format(mesh=mesh, collider=collider, children=attachments(path))
+    if path in EMBLEM_SURFACES:
+        (x, y, z), width, height = EMBLEM_SURFACES[path]
+        return TEMPLATE.format(mesh=mesh, collider=collider,
+                               children=EMBLEM_CHILDREN.format(x=x, y=y, z=z, width=width, height=height))
     if path in BOARD_SURFACES:
         return TEMPLATE.format(mesh=mesh, collider=collider, children=board_surfaces(path))
     if path == "Prop/farming/trap_basket":

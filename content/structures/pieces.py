@@ -334,15 +334,29 @@ def signpost():
     return box((0, 75, 0), (14, 150, 14), DARK_WOOD) + box((0, 130, -10), (90, 40, 8), PALE_WOOD)
 
 
-def mannequin(female):
-    waist = 20 if female else 24
-    shape = box((0, 6, 0), (70, 12, 70), DARK_WOOD) + tube(((0, 12, 0, 5), (0, 90, 0, 5)), DARK_WOOD)
-    torso = [ring(np.array([0.0, 90 + h, 0]), r, r * 0.65, 8) for h, r in ((0, waist), (30, waist + 2), (60, 30 if female else 34), (78, 22))]
-    shape += loft(torso, CANVAS, cap_start=True, cap_end=True)
-    shape += tube(((0, 168, 0, 6), (0, 180, 0, 6)), CANVAS) + blob((0, 196, 0), (15, 18, 16), CANVAS, 7, 3)
+def estate_marker():
+    """A squared stone foot, an iron-shod post and a cross-bar from which the tribe's banner-board hangs, facing -z."""
+    shape = box((0, 14, 0), (110, 28, 110), DARK_STONE) + box((0, 34, 0), (80, 12, 80), STONE)
+    shape += box((0, 150, 0), (18, 240, 18), DARK_WOOD) + box((0, 268, 0), (26, 10, 26), IRON)
+    shape += box((0, 250, -14), (120, 10, 10), DARK_WOOD)
     for side in (-1, 1):
-        shape += tube(((side * 30, 160, 0, 7), (side * 36, 120, 0, 6)), CANVAS)
+        shape += tube(((side * 50, 250, -14, 2), (side * 50, 232, -14, 2)), IRON)
+    shape += box((0, 176, -16), (104, 112, 6), RED_CLOTH) + box((0, 176, -19.5), (90, 98, 1), paint("e8d9b0"))
+    shape += box((0, 118, -16), (104, 8, 8), DARK_WOOD)
     return shape
+
+
+def mannequin_stand():
+    """A mannequin's round-cornered foot and the rod at its back that holds the figure up by the waist."""
+    shape = box((0, 6, 0), (80, 12, 80), DARK_WOOD) + box((0, 13, 0), (64, 2, 64), WOOD)
+    shape += tube(((0, 12, 14, 4), (0, 96, 14, 4)), DARK_WOOD) + box((0, 96, 10), (14, 6, 10), DARK_WOOD)
+    return shape
+
+
+def mannequin_bounds(female):
+    """What the pointer meets: the stand and the figure on it, a little under 2 m high."""
+    height = 176 if female else 184
+    return box((0, height / 2, 0), (80, height, 60), DARK_WOOD)
 
 
 def warp_accelerator():

@@ -19,6 +19,7 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/building/GridAreaViewer.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/hud/gauges/TimerProgressGauge.h"
@@ -209,9 +210,12 @@ JOURNEY(online_farming) {
         return false;
     };
     player.WaitUntil("the sprinkling gauge", sprinkling);
+    player.WaitUntil("the sprinkled tiles on the ground", [] { return GridAreaViewer::Instance()->IsShown(); });
     player.Wait(1);
     player.Look("sprinkling");
-    player.WaitUntil("the sprinkling to end", [&] { return !sprinkling(); }, 10);
+    // No answer tells how long it takes, so the guessed time runs out, and the tiles go with it.
+    player.WaitUntil("the sprinkling to end", [&] { return !sprinkling(); }, 20);
+    player.WaitUntil("the sprinkled tiles to go", [] { return !GridAreaViewer::Instance()->IsShown(); });
 }
 
 /// A basket trap against the online world: propped open once built, it drops over what it caught and rattles.

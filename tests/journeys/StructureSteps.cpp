@@ -35,14 +35,14 @@ InteractionMenuListWidgetBase& Ring() {
     return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
 }
 
-const InteractionMenuWidgetBase* EntryOf(Interaction code) {
+} // namespace
+
+const InteractionMenuWidgetBase* RingEntry(Interaction code) {
     for (const auto& menu : Ring().Menus) {
         if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
     }
     return nullptr;
 }
-
-} // namespace
 
 Vector2 OnScreen(const Node& object) {
     for (const BoxCollider* box : object.GetAllInChildren<BoxCollider>()) {
@@ -123,11 +123,11 @@ void Use(Player& player, const Node& object, Interaction code, std::string_view 
     player.ClickAt(OnScreen(object));
     player.WaitUntil(Concat("the ring to offer ", EnumName(code)), [&] {
         const InteractionObject* target = InteractionSystem::Instance()->Target();
-        return InteractionMenuListWidgetBase::IsShow && target && target->Target() == &object && EntryOf(code);
+        return InteractionMenuListWidgetBase::IsShow && target && target->Target() == &object && RingEntry(code);
     });
     player.Wait(0.6);
     if (!look.empty()) player.Look(look);
-    player.ClickAt(Player::CenterOf(*EntryOf(code)->GetNode()));
+    player.ClickAt(Player::CenterOf(*RingEntry(code)->GetNode()));
     player.WaitUntil("the ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });
 }
 

@@ -12,6 +12,7 @@
 
 namespace Tarvish {
 class Artifact;
+class InteractionMenuWidgetBase;
 class Node;
 } // namespace Tarvish
 
@@ -34,6 +35,8 @@ void ClearAround(Player& player, Point2 tile);
 Artifact* Find(const std::string& id);
 /// Has the island's server put it up near the player, or on that tile, and waits until it stands.
 std::string Build(Player& player, int entityType, std::string_view options = {}, std::optional<Point2> at = {});
+/// The ring's shown entry of that code, if it offers one.
+const InteractionMenuWidgetBase* RingEntry(InteractionData::Interaction code);
 /// Clicks or taps the structure, and then the ring's entry.
 void Use(Player& player, const std::string& id, InteractionData::Interaction code, std::string_view look = {});
 /// The same for any object of the world: a structure, a tree.

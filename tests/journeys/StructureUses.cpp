@@ -21,10 +21,14 @@
 #include "net/messages/world/Terrain.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/interaction/InteractionSubMenuWidget.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "world/sprites/Sprite.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -35,6 +39,14 @@ namespace {
 
 using Interaction = InteractionData::Interaction;
 using namespace StructureSteps;
+
+const InteractionSubMenuWidget* SubEntry(Interaction code) {
+    const Node* ring = UIManager::FindScript<InteractionGroup>()->InteractionMenu()->GetNode();
+    for (const InteractionSubMenuWidget* entry : ring->GetAllInChildren<InteractionSubMenuWidget>()) {
+        if (entry->Code == code && entry->GetNode()->IsActive()) return entry;
+    }
+    return nullptr;
+}
 
 float DistanceToPlayer(const Node& node) {
     const Vector3 offset = node.Position() - PlayerBehavior::LocalPlayer()->GetNode()->Position();
@@ -91,6 +103,21 @@ JOURNEY(structure_uses) {
     });
     player.Look("uses_board");
 
+    player.Step("reading the board's words by selecting it");
+    if (!player.IsMobile()) player.Point(OnScreen(*Find(board)->GetNode()), false);
+    player.ClickAt(OnScreen(*Find(board)->GetNode()));
+    player.WaitUntil("the words in a tooltip by the board", [] {
+        const auto* tooltip = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+        return tooltip && tooltip->GetNode()->IsActive() && tooltip->HasText();
+    });
+    // The writer's brackets show as they were typed, never as bold.
+    player.WaitFor(Concat("WidgetTooltipControl/'", EscapeMarkup("Fresh water at the well [b]today[/b]"), "'"));
+    player.Wait(0.3);
+    player.Look("uses_board_tooltip");
+    player.Click("WidgetTooltipControl");
+    player.WaitUntil("the tooltip to close",
+                     [] { return !UIManager::Popup()->FindTooltip<WidgetTooltipControl>()->GetNode()->IsActive(); });
+
     player.Step("sowing a field with a seed chosen from the bag");
     const std::string field = Build(player, 6020);
     Connections::Frontend().Send(Messages::Cheat{"it seed_corn 1"});
@@ -107,9 +134,25 @@ JOURNEY(structure_uses) {
     });
     player.Look("uses_field_sown");
 
-    player.Step("taking away a house with a chair in it");
+    player.Step("adding a storey with its roof to a house");
     const std::string house = Build(player, 6001, "size:2,2 tile:plank pillar:wood wall:wood roof:leaf");
     const Point2 houseTile = Find(house)->WorldTile;
+    if (!player.IsMobile()) player.Point(OnScreen(*Find(house)->GetNode()), false);
+    player.ClickAt(OnScreen(*Find(house)->GetNode()));
+    player.WaitUntil("the ring to offer a storey", [] { return RingEntry(Interaction::ExtendFloor); });
+    player.Wait(0.6);
+    player.ClickAt(Player::CenterOf(*RingEntry(Interaction::ExtendFloor)->GetNode()));
+    player.WaitUntil("the choice of a roof", [] { return SubEntry(Interaction::ExtendFloorWithRoof); });
+    player.Wait(0.4);
+    player.Look("uses_storey_choice");
+    player.ClickAt(Player::CenterOf(*SubEntry(Interaction::ExtendFloorWithRoof)->GetNode()));
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the house two storeys high", [&] { return Find(house) && Find(house)->Stories.Value() == 2; });
+    player.Wait(1);
+    player.Look("uses_storey");
+
+    player.Step("taking away a house with a chair in it");
     Connections::Frontend().Send(
         Messages::Cheat{Concat("prop 6042 position:", houseTile.x, ",", houseTile.y, " floor:0")});
     player.WaitUntil("the chair inside", [&] { return Find(house) && Find(house)->HasInterior(); });

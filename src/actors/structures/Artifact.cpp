@@ -57,13 +57,8 @@ const std::string RepairSubject = "repairment";
 const std::string CrackSubject = "crack_activated";
 /// The site marker floats over the middle of the footprint.
 constexpr float SiteMarkerHalfTile = TileSize / 2;
-constexpr const char* SiteDecorationTemplate = "ui/screens/structures/site_decoration";
 constexpr const char* MusicParticle = "Particle/Prefabs/Tarvish_01/02_Common/FX_Music_01.prefab";
 constexpr float MusicFade = 1;
-
-SoundSwitch MusicSwitch(bool occluded) {
-    return {.Group = "house", .State = occluded ? "outside" : "inside"};
-}
 
 /// The share of durability below which a finished structure starts to look worn.
 constexpr float WornRatio = 0.5f;
@@ -195,8 +190,7 @@ std::string Artifact::GetName() const {
 }
 
 void Artifact::Select(bool isSelected) {
-    if (_siteMarker)
-        if (auto* marker = _siteMarker->Get<ArtifactSiteDecoration>()) marker->Visible(!isSelected);
+    if (auto* marker = _siteMarker ? _siteMarker->Get<ArtifactSiteDecoration>() : nullptr) marker->Visible(!isSelected);
     bool handled = false;
     for (auto& component : _components) handled = component->OnSelectArtifact(isSelected) || handled;
     if (!handled) ImmovableBase::Select(isSelected);
@@ -377,16 +371,16 @@ void Artifact::OnUpdateBuildState() {
     switch (BuildState()) {
     case BuildingState::Occupied:
         MakeGroundSite();
-        ShowSiteMarker(true);
+        if (FounderId == GameManager::PlayerId) MakeSiteDecoration();
         break;
     case BuildingState::Built:
     case BuildingState::Remodeling:
-        ShowSiteMarker(false);
+        RemoveSiteDecoration();
         if (!keepsSite) RemoveGroundSite();
         MakeScaffolding();
         break;
     case BuildingState::Completed:
-        ShowSiteMarker(false);
+        RemoveSiteDecoration();
         if (!keepsSite) RemoveGroundSite();
         RemoveScaffolding();
         OnCompleted();
@@ -466,17 +460,19 @@ const Messages::Tag* Artifact::GetTag(std::string_view id) const {
     return found == _tags.end() ? nullptr : &*found;
 }
 
-void Artifact::ShowSiteMarker(bool show) {
+void Artifact::MakeSiteDecoration() {
     auto* decorations = UIManager::FindScript<DecorationGroup>();
-    if (!show || FounderId != GameManager::PlayerId) {
-        if (_siteMarker && decorations) decorations->Stop(_siteMarker.Get());
-        _siteMarker = nullptr;
-        return;
-    }
-    if (_siteMarker || !decorations) return;
+    if (_siteMarker || !decorations || !ArtifactManager::HasInstance()) return;
     const Vector3 halfFootprint(Size.x * SiteMarkerHalfTile, 0, Size.y * SiteMarkerHalfTile);
-    _siteMarker = decorations->Register(GetNode(), SiteDecorationTemplate, {.WorldOffset = halfFootprint});
+    _siteMarker = decorations->Register(GetNode(), ArtifactManager::Instance()->GetSiteIconPrefab(),
+                                        {.WorldOffset = halfFootprint});
     if (auto* marker = _siteMarker ? _siteMarker->Get<ArtifactSiteDecoration>() : nullptr) marker->Set(*this);
+}
+
+void Artifact::RemoveSiteDecoration() {
+    if (!_siteMarker) return;
+    if (auto* decorations = UIManager::FindScript<DecorationGroup>()) decorations->Stop(_siteMarker.Get());
+    _siteMarker = nullptr;
 }
 
 std::shared_ptr<Logic::Estate::EstateInfo> Artifact::GetEstateInfo() const {
@@ -554,7 +550,7 @@ void Artifact::PlayMusic(const std::string& name) {
     _musicName = name;
     _musicOcclusion = GetMusicOcclusionState();
     const SoundPosition position{.PositionType = SoundPosition::Type::ChaseObject, .Target = GetNode()};
-    _musicInstanceId = SoundManager::PlayEvent(name, position, MusicSwitch(_musicOcclusion), true);
+    _musicInstanceId = SoundManager::PlayEvent(name, position, GetMusicSoundSwitch(_musicOcclusion), true);
     _musicParticleEffectId = ParticleManager::Emit(MusicParticle, Center());
 }
 
@@ -573,12 +569,18 @@ bool Artifact::GetMusicOcclusionState() const {
     return enterable && !enterable->LocalPlayerIsInHere();
 }
 
+SoundSwitch Artifact::GetMusicSoundSwitch(bool occluded) {
+    return {.Group = "house", .State = occluded ? "outside" : "inside"};
+}
+
 void Artifact::RefreshMusicOcclusion() {
-    if (_musicName.empty()) return;
-    const bool occluded = GetMusicOcclusionState();
-    if (occluded == _musicOcclusion) return;
+    if (!_musicName.empty()) RefreshMusicSwitch(GetMusicOcclusionState());
+}
+
+void Artifact::RefreshMusicSwitch(bool occluded) {
+    if (_musicName.empty() || occluded == _musicOcclusion) return;
     _musicOcclusion = occluded;
-    SoundManager::SetSwitch(_musicInstanceId, MusicSwitch(occluded));
+    SoundManager::SetSwitch(_musicInstanceId, GetMusicSoundSwitch(occluded));
 }
 
 void Artifact::SetDestroyed() {

@@ -36,6 +36,7 @@ struct Blueprint;
 class AnimatingModel;
 class AnimationSequence;
 class ArtifactComponent;
+struct SoundSwitch;
 class ModelComponent;
 
 /// What a structure is built after: its prototype (footprint, parts, placement) and its blueprint (name, looks).
@@ -153,6 +154,9 @@ public:
     /// Whether an estate's administrator may use such a structure without the rights lists.
     static bool IsInclusiveOfAccessRights(const std::vector<std::string>& components);
     static bool HasEnoughtAccessRights(Shared::Estate::AccessRights granted, Shared::Estate::AccessRights needed);
+    /// The icon over a site that the local player founded, while it is one.
+    void MakeSiteDecoration();
+    void RemoveSiteDecoration();
     void SetArtifactColor(Tarvish::Color color);
     void RefreshArtifactLook();
     static Tarvish::Color GetConditionColor(Shared::Building::Condition condition);
@@ -166,6 +170,9 @@ public:
     /// Muffled while the local player is outside the building it stands in.
     bool GetMusicOcclusionState() const;
     void RefreshMusicOcclusion();
+    /// Heard from outside the building it stands in, or from inside; the playing music changes over.
+    void RefreshMusicSwitch(bool occluded);
+    static SoundSwitch GetMusicSoundSwitch(bool occluded);
     /// The server's survival record says it has fallen: it crumbles, but stays until it disappears.
     void SetDestroyed();
     /// A hit that the combat code reports on it: the demolition effects of that attacker, and each model's shudder.
@@ -218,7 +225,6 @@ private:
     void UpdatePostProcessTimer();
     void UpdateArtifactTimer();
     void SetArtifactTimer(const std::string& subject, float duration, float ratio, bool crater);
-    void ShowSiteMarker(bool show);
     void OnUpdateState(double eventTime);
     void CheckDurabilityChanged(const Gauge& previous, double eventTime);
     void SetDamagedMaterial();

@@ -14,6 +14,8 @@
 #include "actors/structures/parts/Defensive.h"
 #include "actors/structures/parts/Farm.h"
 #include "actors/structures/parts/FenceAndGate.h"
+#include "actors/structures/parts/Landowner.h"
+#include "actors/structures/parts/Mannequin.h"
 #include "actors/structures/parts/MessageBoard.h"
 #include "actors/structures/parts/Sprinklable.h"
 #include "actors/structures/parts/Trap.h"
@@ -51,14 +53,13 @@ constexpr const char* InteriorNoticeKey = "artifact_interior";
 
 } // namespace
 
-DEFINE_COMPONENT(ArtifactManager, _artifactPrefab, _modularArtifactMoodEffect);
+DEFINE_COMPONENT(ArtifactManager, _artifactPrefab, _siteIconPrefab, _modularArtifactMoodEffect);
 
 ArtifactManager::ArtifactManager() = default;
 ArtifactManager::~ArtifactManager() = default;
 
 std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const std::string& name) {
     using Make = std::function<std::unique_ptr<ArtifactComponent>()>;
-    // TODO(structure-parts): Landowner and Mannequin.
     static const std::map<std::string, Make, std::less<>> factory{
         {"Fence", [] { return std::make_unique<Fence>(); }},
         {"Gate", [] { return std::make_unique<Gate>(); }},
@@ -67,6 +68,8 @@ std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const st
         {"FourSideEnterable", [] { return std::make_unique<FourSideEnterable>(); }},
         {"Landmark", [] { return std::make_unique<TwoSideEnterable>(); }},
         {"Scribble", [] { return std::make_unique<MessageBoard>(); }},
+        {"Mannequin", [] { return std::make_unique<Mannequin>(); }},
+        {"Landowner", [] { return std::make_unique<Landowner>(); }},
         {"Bridge", [] { return std::make_unique<Bridge>(); }},
         {"Stairs", [] { return std::make_unique<Stairs>(); }},
         {"Growable", [] { return std::make_unique<Farm>(); }},

@@ -40,6 +40,8 @@ class TerrainChunkBase;
 class ArtifactManager : public Singleton<ArtifactManager> {
     COMPONENT(ArtifactManager, Singleton)
 public:
+    /// The marker template that hangs over a site the local player founded.
+    const std::string& GetSiteIconPrefab() const { return _siteIconPrefab.Name; }
     Event<Artifact*> Added;
     /// Before it goes.
     Event<Artifact*> Removed;
@@ -97,6 +99,8 @@ private:
     void CheckPlayerPresence();
 
     TemplateRef _artifactPrefab;
+    /// The icon over a site that the local player founded.
+    TemplateRef _siteIconPrefab;
     /// Plays where a building's interior mood or set takes effect.
     ParticleType _modularArtifactMoodEffect;
     /// In the order they came.

@@ -4,6 +4,7 @@
 #include "core/shared/Building.h"
 #include "core/shared/Region.h"
 #include "data/util/SingletonDict.h"
+#include "engine/base/OrderedMap.h"
 
 #include <optional>
 #include <string>
@@ -65,10 +66,12 @@ struct ArtifactPrototype {
     std::vector<std::string> musics;
     std::string gender; ///< Of a mannequin: "male" or "female".
     float bound_radius = 0;
+    /// The tags that the structure carries, by level: what a recipe that needs a workbench looks for.
+    OrderedMap<std::string, int> tags;
     FIELDS(Keyed("__name__", name), icon, permanent, rotatable_directions, size, height, interior_set_effect,
            is_size_variable, biomes, depth_min, depth_max, components, client_only_components, indicator, exclusive,
            exterior, interior, transparent_site, scribble, repair_requirement, unoccupiable_tiles, effect_tiles,
-           time_limited, is_craft, musics, gender, bound_radius)
+           time_limited, is_craft, musics, gender, bound_radius, tags)
 
     /// Looks in both lists of components.
     bool HasComponent(std::string_view component) const;

@@ -4,6 +4,7 @@
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/items/ItemData.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Tarvish::Crafting {
@@ -26,9 +27,10 @@ bool Recipe::IsValidWorkbench(const Artifact* workbench) const {
     if (!workbench) return false;
     const Gauge& durability = workbench->ArtifactState.Durability;
     if (durability.Get() <= durability.Min()) return false;
-    // TODO(structures): compare AllowedWorkbench with the structure's own tags once Artifact offers GetTag; until
-    // then any sound workbench is offered and the server has the last word.
-    return true;
+    return std::ranges::any_of(AllowedWorkbench.Tags, [workbench](const auto& allowed) {
+        const Messages::Tag* tag = workbench->GetTag(allowed.Id);
+        return tag && tag->Level >= allowed.Level;
+    });
 }
 
 bool Recipe::HasRequiredRecipe() const {

@@ -104,9 +104,9 @@ void RecipeSystem::BuildCatalogue() {
     _container = std::make_unique<Crafting::RecipeContainer>();
     _container->InitRecipes(Yaml::RecipeDict::All());
     _container->InitBlueprints(Yaml::BlueprintDict::All(), Yaml::ArtifactPrototypeDict::All());
-    // TODO(natural blueprints): on the creative island offer the natural objects as blueprints
-    // (InitAbstractNaturalBlueprint) once their category has a name and a place after the structures, and their
-    // entries the sprites' own icons.
+    // Natural objects are placed only where the island is the player's own to shape.
+    if (GameManager::ClusterMode == ClusterMode::Editable)
+        _container->InitAbstractNaturalBlueprint(&DataHelper::GetBiomeSpriteInfos());
     _container->InitNotifications();
     _remodelings = std::make_unique<Building::RemodelingBlueprints>();
     _remodelings->Initialize();

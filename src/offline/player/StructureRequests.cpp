@@ -75,6 +75,9 @@ std::vector<int> InteractionsOf(const Yaml::ArtifactPrototype& kind, const Appea
     const bool isOpen = placed && placed->States.GateOpened, isPlaying = placed && placed->Display.Music;
     offer(kind.HasComponent("Growable"), Interaction::Plant);
     offer(kind.HasComponent("Modular"), Interaction::AddOnManage, Interaction::RemodelArtifact);
+    // A house grows a storey at a time, up to the island's limit; the request's handler applies the same rule.
+    offer(placed && kind.HasComponent("Modular") && placed->Stories && *placed->Stories < Limits::Stories,
+          Interaction::ExtendFloor);
     offer(kind.HasComponent("Scribble"), Interaction::ScribbleDrawing, Interaction::ScribbleText);
     offer(placed && kind.HasComponent("Gate"), isOpen ? Interaction::CloseGate : Interaction::OpenGate);
     offer(kind.HasComponent("Mannequin"), Interaction::ChangeMannequinHead, Interaction::ChangeMannequinBody);

@@ -1,5 +1,6 @@
 #include "offline/player/ViewWindow.h"
 
+#include "data/structures/ArtifactPrototypes.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/world/Terrain.h"
 #include "offline/net/Connection.h"
@@ -59,7 +60,16 @@ bool ViewWindow::IsOverlapped(const Messages::AppearArtifact& artifact) const {
 
 void ViewWindow::Show(const Messages::AppearArtifact& artifact) {
     _shownStructures.insert(artifact.EntityId);
-    _connection.Send(artifact);
+    const auto* kind = Yaml::ArtifactPrototypeDict::Get(artifact.EntityType);
+    if (!artifact.Tags._Tags.empty() || !kind || kind->tags.empty()) {
+        _connection.Send(artifact);
+        return;
+    }
+    // A structure carries the tags of its kind: a workbench is one for the recipes that need it.
+    Messages::AppearArtifact tagged = artifact;
+    tagged.Tags.EntityId = artifact.EntityId;
+    for (const auto& [id, level] : kind->tags) tagged.Tags._Tags.push_back({id, level});
+    _connection.Send(tagged);
 }
 
 void ViewWindow::Hide(const Messages::AppearArtifact& artifact) {

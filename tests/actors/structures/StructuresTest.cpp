@@ -1,4 +1,5 @@
 #include "actors/ObjectManager.h"
+#include "actors/model/costume/CostumableModel.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -11,6 +12,7 @@
 #include "actors/structures/modular/ModularArtifact.h"
 #include "actors/structures/parts/Farm.h"
 #include "actors/structures/parts/FenceAndGate.h"
+#include "actors/structures/parts/Mannequin.h"
 #include "actors/structures/parts/MessageBoard.h"
 #include "actors/structures/parts/Trap.h"
 #include "actors/structures/traps/TrapBase.h"
@@ -255,6 +257,35 @@ TEST_F(Structures, ABoardShowsWhatWasWrittenOrDrawnOnIt) {
     scribble(Shared::MessageBoard::Drawing::Canvas, Bytes(huge.begin(), huge.end()));
     EXPECT_FALSE(part->Picture()) << "larger than any board";
     TakeErrors();
+}
+
+TEST_F(Structures, AMannequinWearsWhatItsDisplayNamesOnItsCanvasFigure) {
+    auto record = Appear("mannequin", 6052, Ground);
+    record.Display.MannequinInfo = Messages::MannequinDisplayInfo{
+        .Head = "Models/PC/Male/Head/m_head_strawhat_02.prefab", .Body = "", .HeadColor = {{"c0392b"}}};
+    Artifact& mannequin = Receive(record);
+    RunFrames(30);
+    const CostumableModel* figure = mannequin.GetArtifactComponent<Mannequin>()->Costumable();
+    ASSERT_TRUE(figure);
+    // An empty body is the bare canvas figure of the stand's gender, still wearing the hat.
+    EXPECT_EQ(figure->GetCostumeName(CostumeType::Body), Mannequin::MaleBareBody);
+    EXPECT_THAT(figure->GetCostumeName(CostumeType::Head), testing::HasSubstr("m_head_strawhat_02"));
+
+    const auto dress = [&](std::optional<Messages::MannequinDisplayInfo> info) {
+        Messages::ArtifactDisplay display = mannequin.Display;
+        display.MannequinInfo = info;
+        Connections::Frontend().Handle(display);
+        RunFrames(10);
+    };
+    dress(Messages::MannequinDisplayInfo{.Body = "Models/PC/Male/Body/m_body_farmer.fbx",
+                                         .BodyColor = {{"8f9a68", "5c6b40", "a07c50"}}});
+    EXPECT_THAT(figure->GetCostumeName(CostumeType::Body), testing::HasSubstr("m_body_farmer"));
+    EXPECT_EQ(figure->GetCostumeName(CostumeType::Head), "") << "a display without a head takes the hat off";
+    EXPECT_EQ(figure->GetCostumeColor(CostumeType::Body).Count(), 3);
+
+    dress(std::nullopt);
+    EXPECT_EQ(figure->GetCostumeName(CostumeType::Body), Mannequin::MaleBareBody);
+    EXPECT_EQ(figure->GetCostumeName(CostumeType::Head), "");
 }
 
 TEST_F(Structures, ARepairAndACratersOpeningRunTheirTimerOverIt) {

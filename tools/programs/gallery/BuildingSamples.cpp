@@ -81,7 +81,19 @@ void ShowBuildPanel(Node& screen) {
     GameManager::ClusterMode = wasMode;
 }
 
+/// The creative island's natural objects on the build panel, after the structures under their category's name.
+void ShowNaturalPanel(Node& screen) {
+    const ClusterMode wasMode = std::exchange(GameManager::ClusterMode, ClusterMode::Editable);
+    UnlockBlueprints();
+    auto& selector = *screen.Get<RecipeSelectorGroup>();
+    selector.Close();
+    selector.UIBase::Open();
+    selector.Open(Crafting::CategoryItem::Kind::Building, "natural_10004");
+    GameManager::ClusterMode = wasMode;
+}
+
 const bool registered = AddSample("ui/screens/building/BuildGridGroup", ShowPlacement) &&
+                        AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowNaturalPanel, "natural_panel") &&
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowBuildPanel, "build_panel") &&
                         AddSample("ui/screens/building/ArtifactGodModeGroup", ShowGodMode);
 

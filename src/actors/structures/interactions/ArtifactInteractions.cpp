@@ -58,7 +58,6 @@ ArtifactInteractions::ArtifactInteractions() = default;
 ArtifactInteractions::~ArtifactInteractions() = default;
 
 void ArtifactInteractions::Init(const AddHandler& add) {
-    // TODO(fertilising): the predicted timers of fertilising and watering, with the item selector.
     MakeTimers();
     AddInteractionHandler(add);
     AddFarmingHandlers(add);

@@ -6,6 +6,7 @@
 
 #include "core/shared/Economy.h"
 #include "core/shared/System.h"
+#include "engine/base/Callback.h"
 #include "engine/math/Vector.h"
 
 #include <functional>
@@ -105,7 +106,9 @@ public:
     static void ScribbleDrawing(Artifact& artifact);
     /// `slot` is "head" or "body".
     static void ChangeMannequin(Artifact& artifact, const std::string& slot);
-    static void TakeOffMannequin(Artifact& artifact, const std::string& slot);
+    /// Takes what the mannequin wears there back into the bag; told true at once when it wears nothing there.
+    static void TakeOffMannequin(Artifact& artifact, const std::string& slot,
+                                 Callback<void(bool succeeded)> onResult = {});
     /// What the mannequin wore in that slot when it was last touched; none when another was touched since.
     static std::optional<Messages::Item> GetTouchedMannequinItem(const Artifact& artifact, const std::string& slot);
 
@@ -132,6 +135,10 @@ public:
     /// The player picks water, as much as the field still takes.
     void Watering(Artifact& artifact);
     void SendFertilizePlant(Artifact& artifact, std::vector<std::string> itemIds);
+    /// Sends a fertilising or watering with its predicted timer, which the server's answer rescales, pauses for a
+    /// warning of low energy, or stops.
+    static void SendFieldRequest(Artifact& field, Interaction code, const std::vector<std::string>& itemIds,
+                                 const std::shared_ptr<Timer::PredictTimer>& timer);
     void SendWaterPlant(Artifact& artifact, std::vector<std::string> itemIds);
     /// Asks to pay the field's warp-gem price, then grows the crop at once.
     static void GrowRapidly(Artifact& artifact);

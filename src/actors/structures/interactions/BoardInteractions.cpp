@@ -6,13 +6,18 @@
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/render/AnimatedPng.h"
 #include "engine/render/Texture.h"
+#include "logic/building/BuildSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "net/Connections.h"
+#include "net/Packet.h"
 #include "net/messages/items/Wallet.h"
 #include "net/messages/structures/ArtifactActions.h"
+#include "net/messages/structures/Artifacts.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/TextInputPopup.h"
+#include "ui/framework/popups/items/PopupItemSelector.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/pixelart/DrawPixelGroup.h"
@@ -29,6 +34,9 @@ using Shared::MessageBoard::Drawing;
 /// The tag whose level picks a board's palette.
 constexpr const char* PaletteTag = "color_scribble";
 constexpr float SecondsPerFrame = 1;
+/// How long the item selector may stay open.
+constexpr float SelectorSeconds = 3600;
+const std::string BodySlot = "body";
 
 /// Nothing when the board has gone meanwhile.
 void SendScribble(const Ref<Artifact>& board, Drawing type, Bytes data) {
@@ -43,6 +51,18 @@ Bytes EncodeDrawing(const UI::DrawPixelGroup::Frames& frames) {
     for (const auto& frame : frames) pictures.push_back(frame->Pixels());
     const std::string encoded = AnimatedPng::Encode(pictures, SecondsPerFrame);
     return Bytes(encoded.begin(), encoded.end());
+}
+
+/// Dresses the mannequin once its slot is free; the builder's flourish says it is done.
+void SendDress(const Ref<Artifact>& mannequin, const std::string& slot, const std::string& itemId) {
+    if (!mannequin) return;
+    const Vector3 centre = mannequin->Center();
+    Connections::Frontend()
+        .Send(Messages::ChangeMannequinDisplay{
+            .EntityId = mannequin->EntityId, .Tile = mannequin->WorldTile, .Slot = slot, .ItemId = itemId})
+        .All(Forever(), [centre](const Network::Packet& reply) {
+            if (Network::Packet::IsSuccess(reply)) BuildSystem::PlayBuildFinished(centre);
+        });
 }
 
 void AskForText(Ref<Artifact> board, const std::string& previous) {
@@ -153,14 +173,51 @@ void ArtifactInteractions::ScribbleDrawing(Artifact& artifact) {
         L10N::T::Format("<alert>[icon=icon_make_alert]{0}</alert>", _("그림은 1회만 완성할 수 있습니다.")));
 }
 
-void ArtifactInteractions::ChangeMannequin(Artifact& artifact, const std::string& slot) {
-    // TODO(item-selector): choose one unworn item whose "slot" is the slot ("body" or "hoody" for the body), confirm
-    // a locked one, take the mannequin's present item off and send ChangeMannequinDisplay.
+std::optional<Messages::Item> ArtifactInteractions::GetTouchedMannequinItem(const Artifact& artifact,
+                                                                            const std::string& slot) {
+    if (!InteractionSystem::HasInstance()) return std::nullopt;
+    const Messages::Touched& touched = InteractionSystem::Instance()->LastTouched;
+    if (touched.EntityId != artifact.EntityId || !touched.Mannequin) return std::nullopt;
+    return slot == BodySlot ? touched.Mannequin->Body : touched.Mannequin->Head;
 }
 
-void ArtifactInteractions::TakeOffMannequin(Artifact& artifact, const std::string& slot) {
-    // TODO(interaction): the item to take back is the slot's in the last Touched reply
-    // (InteractionSystem::LastTouched); InventorySystem::TakeOutItems then takes it into the bag.
+void ArtifactInteractions::TakeOffMannequin(Artifact& artifact, const std::string& slot,
+                                            Callback<void(bool succeeded)> onResult) {
+    const auto worn = GetTouchedMannequinItem(artifact, slot);
+    if (!worn) {
+        if (onResult) onResult(true);
+        return;
+    }
+    InventorySystem::TakeOutItems(artifact.EntityId, artifact.WorldTile, {worn->Id}, std::move(onResult));
+}
+
+void ArtifactInteractions::ChangeMannequin(Artifact& artifact, const std::string& slot) {
+    auto* selector = PopupGroup::Take<PopupItemSelector>();
+    if (!selector) return;
+    const bool isBody = slot == BodySlot;
+    Ref<Artifact> mannequin(&artifact);
+    selector->MyInventory()
+        .Filter([isBody](const ItemData& item) {
+            if (item.IsEquipments) return false;
+            return isBody ? item.HasAttribute("slot", "body") || item.HasAttribute("slot", "hoody")
+                          : item.HasAttribute("slot", "head");
+        })
+        .Title(isBody ? _("옷 고르기") : _("모자 고르기"))
+        .OnConfirmed(PopupItemSelector::OnItem{
+            Forever(),
+            [mannequin, slot](const ItemData* chosen) {
+                MessageBox* box = UIManager::GetMessageBox();
+                if (!chosen || !mannequin || !box) return;
+                const std::string itemId = chosen->Id;
+                box->ShowLockConfirm(*chosen, {Forever(), [mannequin, slot, itemId] {
+                                                   if (mannequin)
+                                                       TakeOffMannequin(*mannequin, slot,
+                                                                        {Forever(), [mannequin, slot, itemId](bool ok) {
+                                                                             if (ok) SendDress(mannequin, slot, itemId);
+                                                                         }});
+                                               }});
+            }})
+        .Show(SelectorSeconds);
 }
 
 } // namespace Tarvish::Logic::Interactions

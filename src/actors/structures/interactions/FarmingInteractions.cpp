@@ -8,8 +8,11 @@
 #include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Node.h"
+#include "logic/building/Blueprint.h"
 #include "logic/building/BuildSystem.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/interaction/LowEnergyWarning.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/TagData.h"
@@ -23,6 +26,8 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/items/PopupItemSelector.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/building/GridArea.h"
+#include "ui/screens/building/GridAreaViewer.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
@@ -59,6 +64,22 @@ std::string Booster(const std::string& tag, int level) {
     return tag.empty() ? L10N::T::_("없음") : TagData::GetTagNameWithLevel(tag, level);
 }
 
+/// The sprinkler's reach on the ground, the tiles that it fertilised in their own tint.
+void ShowSprinkledTiles(const Artifact& sprinkler, const Messages::SprinkledInfo& info) {
+    const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(sprinkler.BlueprintId);
+    const auto tiles = blueprint ? blueprint->GetEffectTiles(sprinkler.Rotation) : std::nullopt;
+    if (!tiles || !GridAreaViewer::HasInstance()) return;
+    auto area = std::make_shared<SimpleTileArea>();
+    area->Tile = sprinkler.WorldTile;
+    area->Offsets = *tiles;
+    area->TileColorFunc = [fertilized = info.FertilizedTiles](Point2 tile, Color& color) {
+        color = std::ranges::count(fertilized, tile) > 0 ? Sprinklable::FertilizingTileColor
+                                                         : Sprinklable::WateringTileColor;
+        return true;
+    };
+    GridAreaViewer::Instance()->Show({area}, GridAreaViewer::LayerType::Upper, true);
+}
+
 } // namespace
 
 void ArtifactInteractions::MakeTimers() {
@@ -77,7 +98,10 @@ void ArtifactInteractions::MakeTimers() {
         if (auto* gauge = Timer::Timer::Play<IconProgressGauge>(started->GetTimer()))
             gauge->AddIcon(IconMap::Get(Interaction::Sprinkle));
     });
-    // TODO(build locator): hide the sprinkled tiles' overlay when the sprinkling ends.
+    // The sprinkled tiles show only while the sprinkling runs.
+    _sprinkleTimer->Ended.Add(_sprinkleTimer.get(), [](PredictTimer*) {
+        if (GridAreaViewer::HasInstance()) GridAreaViewer::Instance()->Hide();
+    });
 }
 
 void ArtifactInteractions::AddFarmingHandlers(const AddHandler& add) {
@@ -218,17 +242,48 @@ void ArtifactInteractions::SendFieldItems(Artifact& artifact, std::vector<std::s
     Ref<Artifact> field(&artifact);
     const std::shared_ptr<PredictTimer> timer =
         code == Interaction::Fertilize ? _fertilizePlantTimer : _waterPlantTimer;
-    box->ShowLockConfirm(
-        items, Callback<void(const std::vector<std::string>&)>{
-                   Forever(), [field, code, timer](const std::vector<std::string>& itemIds) {
-                       if (!field) return;
-                       timer->Play(Connections::Frontend().Ping() + GuessedFieldSeconds);
-                       const Point2 tile = field->WorldTile;
-                       if (code == Interaction::Fertilize)
-                           Connections::Frontend().Send(Messages::FertilizePlant{field->EntityId, tile, itemIds});
-                       else
-                           Connections::Frontend().Send(Messages::WaterPlant{field->EntityId, tile, itemIds});
-                   }});
+    box->ShowLockConfirm(items, Callback<void(const std::vector<std::string>&)>{
+                                    Forever(), [field, code, timer](const std::vector<std::string>& itemIds) {
+                                        if (field) SendFieldRequest(*field, code, itemIds, timer);
+                                    }});
+}
+
+void ArtifactInteractions::SendFieldRequest(Artifact& field, Interaction code, const std::vector<std::string>& itemIds,
+                                            const std::shared_ptr<PredictTimer>& timer) {
+    const auto guess = [] { return Connections::Frontend().Ping() + GuessedFieldSeconds; };
+    timer->Play(guess());
+    auto confirming = std::make_shared<bool>(false);
+    const std::weak_ptr<PredictTimer> predicted = timer;
+    const auto stop = [predicted] {
+        if (auto running = predicted.lock()) running->Stop(true);
+    };
+    auto& connection = Connections::Frontend();
+    const auto reply = code == Interaction::Fertilize
+                           ? connection.Send(Messages::FertilizePlant{field.EntityId, field.WorldTile, itemIds})
+                           : connection.Send(Messages::WaterPlant{field.EntityId, field.WorldTile, itemIds});
+    reply
+        .On<Messages::Timer>(Forever(),
+                             [predicted](const Messages::Timer& answer) {
+                                 if (auto running = predicted.lock()) running->Play(answer.Duration);
+                             })
+        .On<Messages::EnergyWarning>(
+            Forever(),
+            [predicted, confirming, stop, guess](const Messages::EnergyWarning&, const Network::PacketHeader& header) {
+                if (auto running = predicted.lock()) running->Pause();
+                *confirming = true;
+                LowEnergyWarning::Show(header, {Forever(), [predicted, confirming, stop, guess](auto result) {
+                                                    *confirming = false;
+                                                    auto running = predicted.lock();
+                                                    if (result == LowEnergyWarning::Result::IgnoreWarning && running)
+                                                        running->Play(guess());
+                                                    else
+                                                        stop();
+                                                }});
+            })
+        .Rest(Forever(), [confirming, stop](const Network::Packet&) {
+            if (std::exchange(*confirming, false)) LowEnergyWarning::Hide();
+            stop();
+        });
 }
 
 void ArtifactInteractions::Uproot(Artifact& artifact) {
@@ -275,8 +330,8 @@ void ArtifactInteractions::Sprinkle(Artifact& artifact) {
     Connections::Frontend()
         .Send(Messages::Sprinkle{artifact.EntityId, artifact.WorldTile})
         .On<Messages::SprinkledInfo>(Forever(),
-                                     [](const Messages::SprinkledInfo&) {
-                                         // TODO(build locator): show the watered and fertilised tiles in their tints.
+                                     [sprinkler = Ref<Artifact>(&artifact)](const Messages::SprinkledInfo& info) {
+                                         if (sprinkler) ShowSprinkledTiles(*sprinkler, info);
                                      })
         .On<Messages::Timer>(Forever(),
                              [timer](const Messages::Timer& reply) {

@@ -185,7 +185,7 @@ void EnterableArtifact::CheckObstructions() {
 void EnterableArtifact::RefreshInteriorsMusicSwitch() {
     if (const auto* interiors = Artifact->GetInteriors()) {
         for (const Ref<Tarvish::Artifact>& structure : *interiors) {
-            if (structure) structure->RefreshMusicOcclusion();
+            if (structure) structure->RefreshMusicSwitch(!LocalPlayerIsInHere());
         }
     }
 }

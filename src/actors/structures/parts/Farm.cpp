@@ -120,14 +120,20 @@ void Farm::SetFertilizedEnough(bool fertilized) {
     if (fertilized == _fertilizedEnough) return;
     _fertilizedEnough = fertilized;
     if (fertilized)
-        EmitFertilizerParticle();
+        EmitFertilizerPaticle();
     else
         StopFertilizerParticle();
 }
 
-void Farm::EmitFertilizerParticle() {
+void Farm::EmitFertilizerPaticle() {
     if (_fertilizerParticleId != 0) return;
-    _fertilizerParticleId = ParticleManager::Emit(FertilizerParticlePath, Artifact->Center());
+    // The smoke lasts as long as the plot stays fertilised, so no full pool may take it back.
+    _fertilizerParticleId = ParticleManager::DoEmit({.Path = FertilizerParticlePath,
+                                                     .Position = Artifact->Center(),
+                                                     .ComeForwardToCamera = false,
+                                                     .GroundDecal = false,
+                                                     .Reusable = true,
+                                                     .Limit = false});
 }
 
 void Farm::StopFertilizerParticle() {

@@ -42,7 +42,7 @@ private:
     void UpdateSpriteTransformParams();
     void UpdateGrowTimer();
     void UpdateFertilizedEnough();
-    void EmitFertilizerParticle();
+    void EmitFertilizerPaticle();
     void StopFertilizerParticle();
 
     Ref<Sprite> _cropSprite;

@@ -1,19 +1,23 @@
 #include "actors/structures/parts/MessageBoard.h"
 
+#include "actors/structures/parts/BoardSurface.h"
 #include "audio/media/ApngTexture.h"
 #include "audio/media/LenticularViewer.h"
+#include "core/scene/QUtility.h"
 #include "core/text/Strings.h"
 #include "core/text/Utf8.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Typeface.h"
+#include "render/camera/MainCamera.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,14 +27,15 @@ namespace {
 
 using Condition = Shared::Building::Condition;
 
-/// Each board has its own, since each shows its own picture.
-constexpr const char* BoardShader = "Tarvish/Unlit/Transparent";
 constexpr const char* Typefaces[] = {"NanumBarunGothic", "NanumGothic", "DejaVuSans"};
 /// The largest letters, in pixels, and the least before a text is cut.
 constexpr int LargestLetters = 50, SmallestLetters = 10;
 /// No outside picture is larger than this on either side, or has more frames, whatever its board allows.
 constexpr int MostPictureSide = 512, MostPictureFrames = 16;
 constexpr size_t MostPictureBytes = 512 * 1024;
+/// The words' tooltip stands this far left of the board, and stays until it is closed.
+constexpr float TooltipShift = 50;
+constexpr float TooltipSeconds = 3600;
 
 struct Line {
     std::u32string Text;
@@ -148,28 +153,6 @@ Image DrawText(const std::string& text, int width, int height) {
     return image;
 }
 
-/// A quad of one unit, centred on its node, which the model's template places and sizes.
-std::shared_ptr<Mesh> UnitQuad() {
-    static const std::shared_ptr<Mesh> quad = [] {
-        auto mesh = std::make_shared<Mesh>();
-        MeshBuilder& builder = MeshBuilder::Scratch();
-        builder.AddQuad({0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}, Colors::White);
-        builder.WriteTo(*mesh);
-        return mesh;
-    }();
-    return quad;
-}
-
-MeshRenderer* MakeSurface(Node& root, const char* name) {
-    Node* container = root.FindDescendant(name);
-    if (!container) return nullptr;
-    auto* renderer = container->GetOrAdd<MeshRenderer>();
-    renderer->SetMesh(UnitQuad());
-    renderer->SetMaterials({Material::Create(BoardShader)});
-    renderer->SetEnabled(false);
-    return renderer;
-}
-
 void Show(MeshRenderer& surface, std::shared_ptr<Texture> texture, float alpha) {
     const auto& material = surface.SharedMaterial();
     material->SetMainTexture(std::move(texture));
@@ -204,7 +187,7 @@ bool MessageBoard::OnUpdateState(double) {
         UpdateBoard();
         return true;
     }
-    if (_data == scribble->Data) return true;
+    if (IsEqualArray(_data, scribble->Data)) return true;
     _data = scribble->Data;
     DrawType = scribble->Type;
     if (DrawType == Drawing::Canvas) {
@@ -224,6 +207,36 @@ bool MessageBoard::OnUpdateState(double) {
     return true;
 }
 
+Node* MessageBoard::TextContainer() const {
+    return _textBoard ? _textBoard->GetNode() : nullptr;
+}
+
+Node* MessageBoard::DrawContainer() const {
+    return _pixelBoard ? _pixelBoard->GetNode() : nullptr;
+}
+
+bool MessageBoard::OnSelectArtifact(bool selected) {
+    if (!selected) return false;
+    UpdateBoard();
+    if (DrawType == Drawing::Text && _text && !_text->empty())
+        QUtility::DelayedCall(
+            Artifact.Get(),
+            [board = Ref<Tarvish::Artifact>(Artifact)] {
+                if (auto* part = board ? board->GetArtifactComponent<MessageBoard>() : nullptr) part->MessageTooltip();
+            },
+            TooltipDelay);
+    return false;
+}
+
+void MessageBoard::MessageTooltip() {
+    auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
+    if (!tooltip || !_text) return;
+    // The writer is anybody: the words show as they were written, never read as markup.
+    tooltip->Set({}, EscapeMarkup(*_text), TooltipWidth, 0);
+    const Vector3 at = MainCamera::WorldToTesselPos(Artifact->InteractionPosition());
+    tooltip->Show(Vector2(at.x - TooltipShift, at.y), TooltipSeconds);
+}
+
 void MessageBoard::ResourcesLoadCompleted() {
     MakeComponent();
     UpdateBoard();
@@ -232,8 +245,8 @@ void MessageBoard::ResourcesLoadCompleted() {
 void MessageBoard::MakeComponent() {
     Node& root = *Artifact->GetNode();
     // A new model brings new children.
-    _textBoard = MakeSurface(root, TextContainerName);
-    _pixelBoard = MakeSurface(root, CanvasContainerName);
+    _textBoard = BoardSurface::Make(root, TextContainerName);
+    _pixelBoard = BoardSurface::Make(root, CanvasContainerName);
     _madeComponent = true;
 }
 

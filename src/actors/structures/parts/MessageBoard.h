@@ -10,6 +10,7 @@
 namespace Tarvish {
 
 class MeshRenderer;
+class Node;
 class Texture;
 
 class MessageBoard : public ArtifactComponent {
@@ -31,9 +32,21 @@ public:
     /// Null until the model is there, and for a board without that child.
     MeshRenderer* TextBoard() const { return _textBoard.Get(); }
     MeshRenderer* PixelBoard() const { return _pixelBoard.Get(); }
+    /// The model's children that hold the text and the picture.
+    Node* TextContainer() const;
+    Node* DrawContainer() const;
+    /// Two missing arrays are equal; a missing one equals no array that is there.
+    static bool IsEqualArray(const std::optional<Bytes>& a, const std::optional<Bytes>& b) { return a == b; }
 
     bool OnUpdateState(double eventTime) override;
     void ResourcesLoadCompleted() override;
+    /// Selecting a board with words on it shows them in a tooltip by the board, a moment later.
+    bool OnSelectArtifact(bool selected) override;
+    void MessageTooltip();
+
+    /// How long after the selection the words show, and how wide their tooltip may grow.
+    static constexpr float TooltipDelay = 0.5f;
+    static constexpr int TooltipWidth = 300;
 
 private:
     void MakeComponent();

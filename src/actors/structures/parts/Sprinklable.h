@@ -19,6 +19,8 @@ class Sprinklable : public ArtifactComponent {
 public:
     /// The tint of the tiles that a sprinkler waters, where the placement and the information show them.
     static constexpr Color WateringTileColor = Palette::Water;
+    /// The tint of the watered tiles that the sprinkler also fertilised.
+    static constexpr Color FertilizingTileColor = Palette::Good;
     /// The entry with the state's charges and the data's sprinkling time.
     static InteractionMenuData SetSprinklerMenu(InteractionMenuData menu, const Messages::SprinklerState& sprinkler);
     /// After a touch has filled the target's menus, before they are applied.

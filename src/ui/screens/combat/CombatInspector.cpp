@@ -1,5 +1,7 @@
 #include "ui/screens/combat/CombatInspector.h"
+
 #include "actors/pets/PetAI.h"
+#include "actors/structures/Artifact.h"
 #include "core/text/L10N.h"
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
@@ -41,7 +43,7 @@ CombatInspector::Kind CombatInspector::KindOf(const DamageableEntity& entity, bo
         return enemy ? Kind::EnemyPlayer : Kind::AllyPlayer;
     }
     if (object && object->Get<PetAI>()) return enemy ? Kind::EnemyPet : Kind::AllyPet;
-    // TODO(structures): a structure is AllyArtifact or EnemyArtfaict.
+    if (object && object->Get<Artifact>()) return enemy ? Kind::EnemyArtfaict : Kind::AllyArtifact;
     if (object && object->Get<CharacterBehavior>()) {
         const int regionLevel = GameManager::Region ? GameManager::Region->Level() : 0;
         return regionLevel < entity.GetLevel() ? Kind::EasyAnimal : Kind::HardAnimal;

@@ -1,4 +1,7 @@
 #include "ui/screens/combat/CombatTargetWidget.h"
+
+#include "actors/structures/Artifact.h"
+#include "data/structures/ArtifactPrototypes.h"
 #include "logic/clan/ClanSystem.h"
 #include "ui/screens/social/emblems/EmblemAtlas.h"
 #include "ui/screens/social/emblems/EmblemTexture.h"
@@ -40,7 +43,11 @@ void CombatTargetPortrait::SetPortrait(const DamageableEntity::Ptr& entity) {
     if (!IsPresent(entity)) return;
     const Node* object = entity->SceneObject();
     if (!object->Get<CharacterBehavior>()) {
-        // TODO(structures): a structure shows its blueprint's icon.
+        const auto* artifact = object->Get<Artifact>();
+        const auto* prototype = artifact ? artifact->Blueprint.Prototype : nullptr;
+        if (!prototype) return;
+        _portraitArtifact->SetSprite(prototype->icon);
+        _portraitArtifact->GetNode()->SetActive(true);
         return;
     }
     if (const auto* player = object->Get<PlayerBehavior>()) {

@@ -23,6 +23,7 @@ std::vector<Crafting::CategoryItem*> MatchingItems(const SubList& list, std::str
 void SortPairs(Pairs& pairs) {
     std::ranges::stable_sort(pairs, [](const Pair& left, const Pair& right) {
         if (left.second->IsFavorites != right.second->IsFavorites) return left.second->IsFavorites;
+        if (left.second->IsNatural != right.second->IsNatural) return right.second->IsNatural;
         return Strings::ToLower(left.first) < Strings::ToLower(right.first);
     });
 }

@@ -28,6 +28,8 @@ struct SubList {
     std::string Text;
     bool IsFavorites = false;
     bool InEntireCategory = false;
+    /// Natural objects, which come after the structures.
+    bool IsNatural = false;
     std::vector<Crafting::CategoryItem*> Items;
 };
 
@@ -38,7 +40,8 @@ using Pairs = std::vector<Pair>;
 /// under the favourites; otherwise the name holds the text, ignoring case.
 bool Matches(const SubList& list, const Crafting::CategoryItem& item, std::string_view search);
 std::vector<Crafting::CategoryItem*> MatchingItems(const SubList& list, std::string_view search);
-/// Favourites first, then by key as text ignoring case, so that a key "10" comes before "9"; stable.
+/// Favourites first, natural objects last, and otherwise by key as text ignoring case, so that a key "10" comes
+/// before "9"; stable.
 void SortPairs(Pairs& pairs);
 
 } // namespace Tarvish::RecipeList

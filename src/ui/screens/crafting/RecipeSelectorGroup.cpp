@@ -54,17 +54,18 @@ RecipeSelectorGroup* Screen() {
     return UIManager::FindScript<RecipeSelectorGroup>();
 }
 
-/// The sub-list key and title of an entry: its sub-category, else its category.
+bool IsNatural(const Crafting::CategoryItem& item) {
+    const auto* blueprint = dynamic_cast<const Building::Blueprint*>(&item);
+    return blueprint && blueprint->IsNatural;
+}
+
+/// The sub-list key and title of an entry: its sub-category, else its category. Natural objects, whose
+/// sub-categories are numbers that name nothing, share one list under their category's name.
 std::pair<std::string, std::string> GetSubListTitle(const Crafting::CategoryItem& item) {
     std::string key;
-    bool numbered = false;
     if (const auto* recipe = dynamic_cast<const Crafting::Recipe*>(&item)) key = recipe->Subcategory;
-    if (const auto* blueprint = dynamic_cast<const Building::Blueprint*>(&item)) {
-        key = blueprint->SubCategory;
-        numbered = !key.empty() && Strings::TryInt(key).has_value();
-    }
-    if (numbered) return {key, ""};
-    if (key.empty()) key = item.Category;
+    if (const auto* blueprint = dynamic_cast<const Building::Blueprint*>(&item)) key = blueprint->SubCategory;
+    if (key.empty() || IsNatural(item)) key = item.Category;
     if (key.empty()) return {key, L10N::T::_("알수없음")};
     return {key, LocalizeSystem::Get("#recipe_category_" + key)};
 }
@@ -342,7 +343,9 @@ void RecipeSelectorGroup::AddRecipeItems(const Crafting::Category& category, boo
         Crafting::CategoryItem* item = category.GetItem(index);
         if (!IsValidCategoryItem(*item)) continue;
         const auto [key, title] = GetSubListTitle(*item);
-        GetOrCreateRecipeSubList(key, title, inEntireCategory).Items.push_back(item);
+        RecipeList::SubList& list = GetOrCreateRecipeSubList(key, title, inEntireCategory);
+        list.IsNatural |= IsNatural(*item);
+        list.Items.push_back(item);
         if (favorites && item->Like) favorites->Items.push_back(item);
     }
 }

@@ -514,8 +514,8 @@ void MapIndicators::OnPlayerDisappeared(PlayerBehavior* player) {
 void MapIndicators::OnArtifactChanged(Artifact* artifact) {
     if (TerrainMeta::HasGlobalIndicator(artifact->EntityType, artifact->WorldTile)) return;
     const auto* prototype = Yaml::ArtifactPrototypeDict::Get(artifact->EntityType);
-    const bool shown = prototype && prototype->indicator && prototype->indicator->active && artifact->BuildCompleted();
-    // TODO(structure-parts): also not while the structure is broken.
+    const bool shown = prototype && prototype->indicator && prototype->indicator->active &&
+                       artifact->BuildCompleted() && artifact->Condition != Shared::Building::Condition::Broken;
     if (!shown) return Remove(artifact->EntityId, IndicatorType::Artifact);
     if (auto* indicator = GetOrAdd<MapArtifactIndicator>(artifact->EntityId, IndicatorType::Artifact))
         indicator->SetArtifact(artifact->GetNode(), *prototype->indicator);

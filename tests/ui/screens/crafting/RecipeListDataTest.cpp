@@ -42,5 +42,18 @@ TEST(RecipeListData, SortsFavouritesFirstThenKeysAsText) {
     EXPECT_THAT(keys, ElementsAre("_favorite", "10", "9", "textile", "Wood"));
 }
 
+TEST(RecipeListData, NaturalObjectsComeAfterTheStructures) {
+    Pairs pairs;
+    for (const char* key : {"natural", "board", "_favorite", "house"}) {
+        const std::string name = key;
+        pairs.emplace_back(key, std::make_shared<SubList>(
+                                    SubList{.IsFavorites = name == "_favorite", .IsNatural = name == "natural"}));
+    }
+    SortPairs(pairs);
+    std::vector<std::string> keys;
+    for (const auto& [key, list] : pairs) keys.push_back(key);
+    EXPECT_THAT(keys, ElementsAre("_favorite", "board", "house", "natural"));
+}
+
 } // namespace
 } // namespace Tarvish::RecipeList

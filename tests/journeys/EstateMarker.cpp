@@ -1,0 +1,116 @@
+// An estate marker against the online test world: standing in the player's tribe's protected estate it flies the
+// tribe's emblem and runs the protection's gauge; when the protection ends the banner says so; when an enemy tribe
+// takes the estate the banner says it was lost, the flourish plays, and the marker flies the new owner's emblem.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/parts/Landowner.h"
+#include "app/GameManager.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/scene/Node.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureSteps.h"
+#include "logic/estates/EstateSystem.h"
+#include "logic/timers/Timer.h"
+#include "net/Connections.h"
+#include "net/messages/estates/Estate.h"
+#include "net/messages/structures/Artifacts.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+using namespace StructureSteps;
+using State = Landowner::State;
+using Side = Landowner::Owner;
+
+constexpr const char* MarkerId = "marker";
+constexpr const char* EstateId = "estate-cove";
+
+Messages::AppearArtifact Marker(Point2 tile) {
+    Messages::AppearArtifact appear{
+        .EntityId = MarkerId, .EntityType = 6220, .IsAlive = true, .Tile = tile, .Size = {1, 1}, .Height = 1};
+    appear.States.EntityId = MarkerId;
+    appear.States.BuildingState = Shared::Building::BuildingState::Completed;
+    appear.Display.EntityId = MarkerId;
+    appear.Display.Parts = {{"common", "estate_marker"}};
+    return appear;
+}
+
+/// The estate round the marker, held by that tribe, protected until then if at all.
+Messages::EstateGrids Held(Point2 tile, const std::string& clan, std::optional<double> protectedUntil) {
+    Messages::EstateGrids grids;
+    const Point2 unit = tile / 4;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) grids.Cells[Messages::BytePoint2(unit + Point2(dx, dy))] = EstateId;
+    }
+    grids.EstateLicenses.push_back({.EstateId = EstateId,
+                                    .Type = Shared::Estate::OwnerType::ClanEstate,
+                                    .OwnerId = clan,
+                                    .ActivatedAt = 1700000000,
+                                    .Size = 9,
+                                    .RegionId = "1",
+                                    .Tile = unit * 4,
+                                    .ProtectedUntil = protectedUntil});
+    return grids;
+}
+
+Landowner* PartOf() {
+    Artifact* marker = Find(MarkerId);
+    return marker ? marker->GetArtifactComponent<Landowner>() : nullptr;
+}
+
+bool FliesEmblem() {
+    Landowner* part = PartOf();
+    return part && part->DrawContainer() && part->DrawContainer()->IsEnabled();
+}
+
+} // namespace
+
+JOURNEY(online_estate_marker) {
+    Online::OnlineWorld world(Online::Fixture::Named("estate_marker"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    player.WaitUntil("the player in the Coral Reef", [] {
+        const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+        return local && local->ClanId() == "c2";
+    });
+
+    player.Step("a marker in the tribe's protected estate");
+    const Point2 tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(1, 1);
+    world.Push(Marker(tile));
+    player.WaitUntil("the marker", [] { return PartOf() && FliesEmblem() == false; });
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    world.Push(Held(tile, "c2", now + 1800));
+    player.WaitUntil("the marker on the tribe's side, protected", [] {
+        const Landowner* part = PartOf();
+        return part && part->CurrentOwner() == Side::Ally && part->CurrentState() == State::Protected;
+    });
+    player.Expect(PartOf()->ProtectedTimer() && !PartOf()->ProtectedTimer()->IsStop, "the protection's gauge");
+    player.WaitUntil("the tribe's emblem on the banner", FliesEmblem);
+    player.Wait(1);
+    player.Look("marker_protected");
+
+    player.Step("the protection ends");
+    world.Push(Held(tile, "c2", std::nullopt));
+    player.WaitUntil("the marker at war on the tribe's side", [] {
+        const Landowner* part = PartOf();
+        return part && part->CurrentOwner() == Side::Ally && part->CurrentState() == State::War;
+    });
+    player.WaitFor("War/ProtectedEnded");
+    player.Expect(!PartOf()->ProtectedTimer(), "no protection any more");
+    player.Look("marker_protection_ended");
+
+    player.Step("an enemy tribe takes the estate");
+    world.Push(Held(tile, "c3", std::nullopt));
+    player.WaitUntil("the marker on the enemy's side, at war", [] {
+        const Landowner* part = PartOf();
+        return part && part->CurrentOwner() == Side::Enemy && part->CurrentState() == State::War;
+    });
+    player.WaitFor("War/Unoccupied");
+    player.Wait(0.4);
+    player.Look("marker_taken");
+    player.WaitUntil("the enemy's emblem on the banner", FliesEmblem);
+}
+
+} // namespace Tarvish::Testing
