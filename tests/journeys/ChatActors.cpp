@@ -8,9 +8,9 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
+#include "journeys/Bubbles.h"
 #include "journeys/Journey.h"
 #include "journeys/SavedWorlds.h"
-#include "journeys/Bubbles.h"
 #include "support/client/journey/Road.h"
 
 #include <glm/geometric.hpp>

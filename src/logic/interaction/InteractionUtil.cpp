@@ -11,6 +11,7 @@
 #include "render/camera/MainCamera.h"
 #include "world/sprites/Sprite.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Tarvish::InteractionUtil {
@@ -42,18 +43,32 @@ Node* PickingObject(const Node* selectedObject, const Ray& ray, Vector2 currentP
     float bestScreenDistance = std::numeric_limits<float>::max();
     Node* choice = nullptr;
     float nearestOpaque = std::numeric_limits<float>::max();
-    for (const PhysicsHit& hit : Collisions::RayCast(ray, Physics::Unlimited, LayerHelper::InteractionMask())) {
+    const auto hits = Collisions::RayCast(ray, Physics::Unlimited, LayerHelper::InteractionMask());
+    const auto candidateOf = [&](const PhysicsHit& hit) -> Node* {
         Node* candidate = GetInteractionObject(hit.Collider->GetNode());
-        if (!candidate || IsOnOtherFloor(*candidate, playerFloor)) continue;
+        return candidate && !IsOnOtherFloor(*candidate, playerFloor) ? candidate : nullptr;
+    };
+    // A flat picture lets the pointer through where it is transparent, to whatever else lies under the pointer; with
+    // nothing else there it keeps the touch, so that a thing can always be touched where it is shown.
+    const auto seeThrough = [&](const PhysicsHit& hit, const Sprite& sprite, const Node* candidate) {
+        if (!dynamic_cast<const BoxCollider*>(hit.Collider) || !sprite.IsTransparentAt(hit.Point, ray.Direction))
+            return false;
+        return std::ranges::any_of(hits, [&](const PhysicsHit& other) {
+            const Node* behind = candidateOf(other);
+            return behind && behind != candidate;
+        });
+    };
+    for (const PhysicsHit& hit : hits) {
+        Node* candidate = candidateOf(hit);
+        if (!candidate) continue;
         if (const Sprite* sprite = hit.Collider->GetNode()->Get<Sprite>()) {
-            // A flat picture lets the pointer through where it is transparent; an opaque one hides those behind it.
-            if (!dynamic_cast<const BoxCollider*>(hit.Collider) || sprite->IsTransparentAt(hit.Point, ray.Direction))
-                continue;
+            if (seeThrough(hit, *sprite, candidate)) continue;
             if (candidate == selectedObject) {
                 isPrev = true;
                 continue;
             }
-            if (sprite->GetColor().a >= 1) {
+            // An opaque picture hides the pictures behind it.
+            if (sprite->GetColor().a >= 1 && dynamic_cast<const BoxCollider*>(hit.Collider)) {
                 if (hit.Distance >= nearestOpaque) continue;
                 nearestOpaque = hit.Distance;
             }
