@@ -82,6 +82,10 @@ JOURNEY(online_bgm) {
                                     .RegionId = GameManager::Region->Id,
                                     .Tile = tile,
                                     .ProtectedUntil = serverNow - 60});
+    // The estate's banner names the owning tribe and shows its emblem.
+    world.SetWeb("/clans/clan-rivals",
+                 JsonValue::Parse(R"({"id": "clan-rivals", "name": "Stonefang", "level": 9, "capacity": 40})"));
+    world.SetWeb("/clans/clan-rivals/emblem.png", JsonValue::Parse(R"({"png": "ui/emblems/stonefang.png"})"));
     world.Push(grids);
     player.WaitUntil("the warphole's music at once", [&] { return pieces.Has("bgm_warphole", warAt); }, 5);
     player.Expect(BgmManager::Instance()->CurrentState() == BgmManager::State::ClanWarphole,

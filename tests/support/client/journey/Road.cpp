@@ -207,8 +207,11 @@ void QuitFromMenu(Player& player) {
     if (player.IsMobile()) {
         player.Press(KeyCode::Escape);
     } else {
-        player.Click("MenuButton");
-        player.Wait(0.3);
+        // The menu may stand open already, over its own button, when the screen just closed was opened from it.
+        if (!player.Find("ExitGame")) {
+            player.Click("MenuButton");
+            player.Wait(0.3);
+        }
         player.Look("menu");
         player.Click("ExitGame");
     }
