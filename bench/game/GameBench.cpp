@@ -19,6 +19,9 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/PassTimer.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/playguide/GuideEvent.h"
+#include "logic/playguide/PlayGuideSystem.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "logic/music/Music.h"
 #include "net/messages/combat/Combat.h"
 #include "net/messages/players/Entities.h"
@@ -38,11 +41,16 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/dialogue/DialogueGroupBase.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicSheetEditor.h"
+#include "ui/screens/playguide/NavigateGroup.h"
+#include "ui/screens/playguide/PlayGuideHelperGroupBase.h"
+#include "ui/screens/playguide/TargetFloatingNode.h"
+#include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
@@ -152,6 +160,23 @@ BENCHMARK_CAPTURE(Island, forest, std::string("prepare"), std::string())->Iterat
 BENCHMARK_CAPTURE(Island, built, std::string("prepare_built"), std::string("built_"))
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+/// A new character on the island built up to the limit, walking with the saved world's guide under way: what the
+/// guide, its to-dos and its screens cost a frame.
+void GuidedIsland(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / Concat("game_bench_", std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (auto _ : state) {
+        try {
+            RunChild("prepare_guided", folder);
+            for (const auto& [name, value] : RunChild("guided", folder)) state.counters[name] = value;
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(GuidedIsland)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// On the online test world, with a crowd of visitors around the player.
 void OnlineCrowd(benchmark::State& state) {
@@ -283,9 +308,9 @@ LaunchOptions OnlineOptions() {
 }
 
 /// Makes a character, and moves its saved place into the densest forest of its island.
-void Prepare() {
+void Prepare(const Road::Castaway& castaway = {}) {
     Player player(Options());
-    Road::ReachIsland(player);
+    Road::ReachIsland(player, castaway);
     Road::QuitFromMenu(player);
     player.Quit();
 
@@ -677,15 +702,78 @@ void PlayTitle() {
     player.Expect(player.Errors.empty(), "no error to be logged");
 }
 
+/// The guide's systems and screens: a frame runs their per-frame work only while they are enabled.
+std::vector<Component*> GuideParts() {
+    using namespace Logic::PlayGuide;
+    std::vector<Component*> parts;
+    const auto add = [&parts](auto found) { parts.insert(parts.end(), found.begin(), found.end()); };
+    add(Scene::FindAll<PlayGuideSystem>());
+    add(Scene::FindAll<ToDoListSystem>());
+    add(Scene::FindAll<ToDoListGroupBase>());
+    add(Scene::FindAll<NavigateGroup>());
+    add(Scene::FindAll<PointTargetController>());
+    add(Scene::FindAll<TargetFloatingNode>());
+    add(Scene::FindAll<PlayGuideHelperGroupBase>());
+    add(Scene::FindAll<DialogueGroupBase>());
+    return parts;
+}
+
+/// Walking on the built island with the guide begun and the cards of all its events listed, so that every to-do
+/// that polls does so each frame. Frames with the guide's parts enabled and disabled alternate every two seconds, so
+/// that the machine's load falls on both alike; the difference is the guide's share of the main thread.
+void PlayGuided() {
+    using namespace Logic::PlayGuide;
+    constexpr int Rounds = 10;
+    // A leg up the screen and one back, so that the player stays among the structures.
+    constexpr double RoundSeconds = 2 * LegSeconds;
+    Player player(Options());
+    Arrive(player);
+    Road::StepAshore(player);
+    player.WaitUntil("the guide to begin", [] { return PlayGuideSystem::Instance()->IsGuideBegin; });
+    PlayGuideSystem& guide = *PlayGuideSystem::Instance();
+    for (const std::string name : {"offline_welcome", "offline_bag", "offline_shore", "offline_day", "offline_rest",
+                                   "offline_visit", "offline_music", "offline_story", "offline_touch", "offline_greet"})
+        if (const auto event = guide.FindEvent(name); event && event->ToDoCollection)
+            ToDoListSystem::Instance()->Add(event->ToDoCollection, true);
+    Application::SetTargetFrameRate(0);
+    Graphics::SetEnabled(true);
+    Walk(SecondsOnIsland);
+    player.Expect(ToDoListSystem::Instance()->CollectionCount() > 1, "the guide's cards in the column");
+    player.Expect(ArtifactManager::Instance()->GetArtifacts().size() >= Offline::Limits::Structures / 2,
+                  "the built island around the player");
+    Graphics::SetEnabled(false);
+    const std::vector<Component*> parts = GuideParts();
+    Frames on, off;
+    for (int round = 0; round < Rounds; ++round) {
+        for (const bool enabled : {true, false}) {
+            for (Component* part : parts) part->SetEnabled(enabled);
+            const Frames walked = Walk(RoundSeconds);
+            Frames& sum = enabled ? on : off;
+            sum.MainThreadMilliseconds += walked.MainThreadMilliseconds * walked.Count;
+            sum.Count += walked.Count;
+        }
+    }
+    for (Component* part : parts) part->SetEnabled(true);
+    Graphics::SetEnabled(true);
+    const double withGuide = on.MainThreadMilliseconds / on.Count, without = off.MainThreadMilliseconds / off.Count;
+    Report("guided_main_thread_ms", withGuide);
+    Report("unguided_main_thread_ms", without);
+    Report("guide_frame_ms", withGuide - without);
+    Report("guide_parts", static_cast<double>(parts.size()));
+    player.Expect(player.Errors.empty(), "no error to be logged");
+    Road::QuitFromMenu(player);
+}
+
 void Play(const std::string& role) {
     if (role == "title") return PlayTitle();
     if (role == "prologue" || role == "prologue_start") return PlayPrologue(role == "prologue");
     if (role == "prepare") return Prepare();
     if (role == "music") return PlayMusicPreview();
-    if (role == "prepare_built") {
-        Prepare();
+    if (role == "prepare_built" || role == "prepare_guided") {
+        Prepare({.KeepGuide = role == "prepare_guided"});
         return BuildUp();
     }
+    if (role == "guided") return PlayGuided();
     if (role == "online") return PlayOnline();
     if (role == "busy") return PlayBusy();
     if (role == "fight") return PlayFight();
