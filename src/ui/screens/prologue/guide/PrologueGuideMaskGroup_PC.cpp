@@ -15,7 +15,7 @@ DEFINE_COMPONENT(PrologueGuideMaskGroup_PC, _targetShortcut, _targetShortcutLabe
 
 namespace {
 /// The hint stands under the hole, clear of the ring around it.
-constexpr float HintBelow = 110;
+constexpr float HintBelow = 112;
 
 /// The guide file serves both interfaces and asks to "Select" a foe, which a phone does by a tap and the PC also by its
 /// battle key: on the PC that mask is the "Battle" one.
