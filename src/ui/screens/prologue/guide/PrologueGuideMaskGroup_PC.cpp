@@ -28,8 +28,8 @@ std::string ShownType(const std::string& type) {
 void PrologueGuideMaskGroup_PC::OnAwake() {
     PrologueGuideMaskGroup::OnAwake();
     _targetShortcut->SetActive(false);
-    _targetShortcutLabel->SetText(L10N::T::Format("<shortcut_box>{0}</shortcut_box> {1}", EnumName(InputCommand::Collect),
-                                                  L10N::T::_("공격할 대상 고르기")));
+    _targetShortcutLabel->SetText(L10N::T::Format("<shortcut_box>{0}</shortcut_box> {1}",
+                                                  EnumName(InputCommand::Collect), L10N::T::_("공격할 대상 고르기")));
     InputSystem::Instance()->On(InputCommand::Collect, this, &PrologueGuideMaskGroup_PC::OnClickBattleButton);
 }
 
