@@ -9,6 +9,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/ArtifactManager.h"
+#include "core/json/Json.h"
 #include "core/time/Times.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
@@ -84,6 +85,8 @@ constexpr double MeasuredSeconds = 10;
 /// Walking up and down the screen keeps the player in the forest.
 constexpr double LegSeconds = 1;
 constexpr float TileSize = 200;
+/// A new character on the saved world, whom the saved world's guide greets.
+const Road::Castaway SavedWorldCastaway{.Island = 1, .KeepGuide = true};
 
 int64_t Nanoseconds(clockid_t clock) {
     timespec now{};
@@ -702,6 +705,17 @@ void PlayTitle() {
     player.Expect(player.Errors.empty(), "no error to be logged");
 }
 
+/// A new character is offered this saved world beside the creative island, as a player who has one is.
+void MakeSavedWorld() {
+    Offline::WorldContext world;
+    world.PlayerSlot = 0;
+    world.TerrainId = "pe10gr_1";
+    const auto file =
+        std::filesystem::path(Variable(FolderVariable)) / "offline" / "home" / Concat("0", Offline::WorldContext::Extension);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << Json::Write(world);
+}
+
 /// The guide's systems and screens: a frame runs their per-frame work only while they are enabled.
 std::vector<Component*> GuideParts() {
     using namespace Logic::PlayGuide;
@@ -723,7 +737,7 @@ std::vector<Component*> GuideParts() {
 /// that the machine's load falls on both alike; the difference is the guide's share of the main thread.
 void PlayGuided() {
     using namespace Logic::PlayGuide;
-    constexpr int Rounds = 10;
+    constexpr int Rounds = 20;
     // A leg up the screen and one back, so that the player stays among the structures.
     constexpr double RoundSeconds = 2 * LegSeconds;
     Player player(Options());
@@ -735,17 +749,24 @@ void PlayGuided() {
                                    "offline_visit", "offline_music", "offline_story", "offline_touch", "offline_greet"})
         if (const auto event = guide.FindEvent(name); event && event->ToDoCollection)
             ToDoListSystem::Instance()->Add(event->ToDoCollection, true);
+    const int listed = ToDoListSystem::Instance()->CollectionCount();
     Application::SetTargetFrameRate(0);
     Graphics::SetEnabled(true);
     Walk(SecondsOnIsland);
-    player.Expect(ToDoListSystem::Instance()->CollectionCount() > 1, "the guide's cards in the column");
-    player.Expect(ArtifactManager::Instance()->GetArtifacts().size() >= Offline::Limits::Structures / 2,
-                  "the built island around the player");
+    player.Expect(ToDoListSystem::Instance()->CollectionCount() > 1,
+                  Concat("the guide's cards in the column: ", listed, " listed, ",
+                         ToDoListSystem::Instance()->CollectionCount(), " after walking, event ",
+                         guide.GetCurrentEvent()->Name));
+    // The game knows the structures of the ground loaded around the player, a part of all that stand.
+    const std::size_t known = ArtifactManager::Instance()->GetArtifacts().size();
+    player.Expect(known >= 500, Concat("the built island around the player, not ", known, " structures"));
+    Report("guided_structures_known", static_cast<double>(known));
     Graphics::SetEnabled(false);
     const std::vector<Component*> parts = GuideParts();
     Frames on, off;
     for (int round = 0; round < Rounds; ++round) {
-        for (const bool enabled : {true, false}) {
+        // Every other round begins with the guide off, so that neither state always follows the other.
+        for (const bool enabled : {round % 2 == 0, round % 2 != 0}) {
             for (Component* part : parts) part->SetEnabled(enabled);
             const Frames walked = Walk(RoundSeconds);
             Frames& sum = enabled ? on : off;
@@ -769,8 +790,13 @@ void Play(const std::string& role) {
     if (role == "prologue" || role == "prologue_start") return PlayPrologue(role == "prologue");
     if (role == "prepare") return Prepare();
     if (role == "music") return PlayMusicPreview();
-    if (role == "prepare_built" || role == "prepare_guided") {
-        Prepare({.KeepGuide = role == "prepare_guided"});
+    if (role == "prepare_built") {
+        Prepare();
+        return BuildUp();
+    }
+    if (role == "prepare_guided") {
+        MakeSavedWorld();
+        Prepare(SavedWorldCastaway);
         return BuildUp();
     }
     if (role == "guided") return PlayGuided();
