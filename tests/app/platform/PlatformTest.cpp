@@ -1,4 +1,5 @@
 #include "app/platform/Platform.h"
+#include "app/platform/VexaCountry.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "app/platform/CurrentBundleVersion.h"
@@ -39,6 +40,12 @@ TEST(Platform, BuildsTheSessionFormAndSizesTheInterface) {
                 testing::ElementsAre(Pair("account_provider", ""), Pair("account_id", ""), Pair("token", ""),
                                      Pair("locale", _), Pair("country", "TW"), Pair("platform", "Android"),
                                      Pair("adid", ""), Pair("os_version", _)));
+    // A configured country wins over the language's guess.
+    Platform::ConfiguredCountry = VexaCountry::Japan;
+    EXPECT_EQ(phone.Country(), VexaCountry::Japan);
+    EXPECT_EQ(phone.CountryLetterCode(), "JP");
+    Platform::ConfiguredCountry.reset();
+    EXPECT_EQ(phone.CountryLetterCode(), "TW");
     unsetenv("LC_ALL");
 
     Screen::SetResolution(600, 900);
