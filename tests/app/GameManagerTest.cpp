@@ -148,10 +148,9 @@ TEST_F(GameSession, KeepsTheCodesOfTheLastTenErrors) {
 
 TEST(LaunchOptions, ReadsTheCommandLineAndRefusesWhatItDoesNotKnow) {
     using Arguments = std::vector<std::string_view>;
-    const auto options =
-        LaunchOptions::Parse(Arguments{"--interface", "mobile", "--size", "720x1280", "--data-dir", "x", "--cluster",
-                                       "test=http://127.0.0.1:8190", "--cluster", "b=https://b.example/x=y",
-                                       "--country", "Japan"});
+    const auto options = LaunchOptions::Parse(Arguments{"--interface", "mobile", "--size", "720x1280", "--data-dir",
+                                                        "x", "--cluster", "test=http://127.0.0.1:8190", "--cluster",
+                                                        "b=https://b.example/x=y", "--country", "Japan"});
     EXPECT_TRUE(options.UseMobileInterface);
     EXPECT_EQ(options.Country, VexaCountry::Japan);
     EXPECT_EQ(LaunchOptions::Parse(Arguments{"--country", "410"}).Country, VexaCountry::Korea);

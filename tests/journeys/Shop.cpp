@@ -1,6 +1,7 @@
 // The cash shop against the online test world: the categories are browsed, a package is looked at in full with the
 // preview of one of its contents, bought through its confirmation, taken from the storage into the bag, and a random
 // box is bought and opened by pulling its tape, showing what it held.
+#include "net/messages/shop/Shop.h"
 #include "actors/model/AnimatingModel.h"
 #include "core/text/L10N.h"
 #include "engine/animation/AnimationState.h"
@@ -9,7 +10,6 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/shop/ShopSystem.h"
-#include "net/messages/shop/Shop.h"
 #include "render/cutscene/Loader.h"
 #include "render/cutscene/RandomBoxScene.h"
 #include "support/client/journey/Road.h"
@@ -281,6 +281,8 @@ JOURNEY(online_shop) {
 
     player.Step("buying coins, which wait in the storage until opened, after a word on refunds");
     ChooseTab(player, 3);
+    player.Click(Concat(Page, "Commodities/list/Subs/", Player::Label("코인")));
+    player.Wait(0.3);
     player.Click(CardNamed(player, L10N::T::_("타르비시 코인 100개")));
     player.WaitFor(Concat(Confirm, "Footer/Buy"));
     player.Wait(0.4);
@@ -291,8 +293,9 @@ JOURNEY(online_shop) {
     // The storage is asked for again after a purchase; the world's answer then holds the coins.
     player.WaitUntil("the storage asked for again", [&] { return heardStorage() > asked; });
     player.Wait(0.5);
-    world.Push(Messages::Purchases{._Purchases = {Messages::Purchase{
-        .Id = "p-coin", .CommodityId = "coin_pack", .PurchasedAt = 400, .ExpiresAt = 0}}});
+    world.Push(
+        Messages::Purchases{._Purchases = {Messages::Purchase{
+                                .Id = "p-coin", .CommodityId = "coin_pack", .PurchasedAt = 400, .ExpiresAt = 0}}});
     player.Click("ShopBoughtPopup/Footer/Confirm");
     player.WaitUntil("the coins in the storage, to be opened", [&] {
         return player.Read(Concat(Page, "Purchases/Rows")).find(L10N::T::_("개봉")) != std::string::npos;
@@ -304,8 +307,8 @@ JOURNEY(online_shop) {
     player.Wait(0.5);
     player.Look("opening coins");
     const std::string question = player.Read("ShopCoinAcceptPopup/Content");
-    const std::string refunds =
-        L10N::T::_("개봉한 상품은 환불이 가능하지 않습니다.\n결제 문의는 [게임 내 고객 센터 > 1:1문의하기]로 접수해주세요.");
+    const std::string refunds = L10N::T::_(
+        "개봉한 상품은 환불이 가능하지 않습니다.\n결제 문의는 [게임 내 고객 센터 > 1:1문의하기]로 접수해주세요.");
     player.Expect(question.find(refunds.substr(0, refunds.find('\n'))) != std::string::npos,
                   Concat("the word on refunds, not ", question));
     // 400 held, 100 bought with 10 more, and 50 for the first purchase.
@@ -396,7 +399,8 @@ JOURNEY(online_shop_shortfall) {
     Road::CloseMenu(player);
     ChooseTab(player, 2);
     const std::string box = Concat(Page, "Commodities/random_box/");
-    player.Click(Concat(box, "Buttons/Buy"));
+    player.WaitFor(Concat(box, "Buttons/Buy"));
+    player.ClickAt(Player::CenterOf(*BoxButton(player, box, 1)));
     player.WaitFor(Concat(Confirm, "Footer/Buy"));
     player.Wait(0.4);
     player.Click(Concat(Confirm, "Footer/Buy"));

@@ -5,9 +5,9 @@
 #include "Samples.h"
 
 #include "actors/player/PlayerInfo.h"
+#include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "app/platform/VexaCountry.h"
-#include "app/GameManager.h"
 #include "data/shop/Commodities.h"
 #include "data/shop/ShopCategories.h"
 #include "data/util/Loader.h"
@@ -258,14 +258,20 @@ const bool registered = [] {
     AddSample("ui/screens/shop/ShopGroup", ShowStorage, "storage");
     AddSample("ui/screens/shop/ShopGroup", ShowResults, "results");
     for (const auto& [country, name] : Countries) {
-        AddSample("ui/screens/shop/ShopGroup", [country](Node& screen) {
-            InCountry in(country);
-            ShowStorage(screen);
-        }, Concat("storage-", name));
-        AddSample("Popup/ShopBuyConfirmPopup", [country](Node& node) {
-            InCountry in(country);
-            ShowConfirm(node, "coin_pack");
-        }, Concat("coins-", name));
+        AddSample(
+            "ui/screens/shop/ShopGroup",
+            [country](Node& screen) {
+                InCountry in(country);
+                ShowStorage(screen);
+            },
+            Concat("storage-", name));
+        AddSample(
+            "Popup/ShopBuyConfirmPopup",
+            [country](Node& node) {
+                InCountry in(country);
+                ShowConfirm(node, "coin_pack");
+            },
+            Concat("coins-", name));
     }
     AddSample("Popup/ShopCoinAcceptPopup", ShowCoinAccept);
     AddSample("Popup/ShopBuyConfirmPopup", [](Node& node) { ShowConfirm(node, "voyager_pass"); });

@@ -119,10 +119,10 @@ void PurchasesPage::OnClickPurchase(const PurchasePtr& purchase) {
     if (commodity && commodity->CoinAmount() > 0) {
         if (auto* popup = PopupGroup::Take<ShopCoinAcceptPopup>())
             popup->Show(purchase, {this, [this, id = purchase->Id] {
-                            ShopSystem::Instance()->AcceptPurchase(id, {this, [](bool success) {
-                                                                        if (success) PlayReceived();
-                                                                    }});
-                        }});
+                                       ShopSystem::Instance()->AcceptPurchase(id, {this, [](bool success) {
+                                                                                       if (success) PlayReceived();
+                                                                                   }});
+                                   }});
         return;
     }
     // Taken first: receiving a motion makes it owned, which changes the text.

@@ -89,8 +89,8 @@ void ShopCommodityListWithRandomBox::SetList(const CommodityList& list, bool res
         }
         const int width = button->Widget()->Width();
         const int height = button->Widget()->Height();
-        button->Widget()->SetAnchor(_buttonContainer->GetNode(), 1.f, right - width, 0.5f, -height / 2, 1.f, right, 0.5f,
-                                    height - height / 2);
+        button->Widget()->SetAnchor(_buttonContainer->GetNode(), 1.f, right - width, 0.5f, -height / 2, 1.f, right,
+                                    0.5f, height - height / 2);
         right -= width + static_cast<int>(ButtonGap);
     }
     _buttonList.EndLoad();
