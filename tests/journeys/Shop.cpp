@@ -319,6 +319,67 @@ JOURNEY(online_shop) {
                      [&] { return player.Read("ShopGroup/Content/Main/Wallet").find("560") != std::string::npos; });
     player.WaitFor(Concat(Page, "Purchases/NoData"));
 
+    player.Step("buying the pioneer's path, whose gifts come one level at a time");
+    ChooseTab(player, 1);
+    // The path is the third package, below the first two: the list is pulled up to it.
+    player.WaitFor(Concat(Model, "List/View/Card_2"));
+    const Vector2 middle = Player::CenterOf(*player.Find(Concat(Model, "List")));
+    player.Drag(middle - Vector2{0, 150}, middle + Vector2{0, 250}, 0.3);
+    player.Wait(0.8);
+    player.Click(CardNamed(player, L10N::T::_("개척자의 길"), Concat(Model, "List/View/")));
+    player.Click(Concat(Model, "Pane/Buy"));
+    player.WaitUntil("the path's confirmation", [&] {
+        return player.Read(Concat(Confirm, "Content/Info")).find(L10N::T::_("개척자의 길")) != std::string::npos;
+    });
+    player.Wait(0.4);
+    const auto heardSteps = [&] {
+        return std::ranges::count(world.FrontendHeard(), std::string("GetAcceptableSubPurchases"));
+    };
+    const auto askedStorage = heardStorage();
+    const auto askedSteps = heardSteps();
+    player.Click(Concat(Confirm, "Footer/Buy"));
+    player.WaitFor("ShopBoughtPopup/Footer/Confirm");
+    // After the purchase the storage and the steps that may be taken are asked for again; the world then holds the
+    // path, with its first two steps open to the player's level.
+    player.WaitUntil("the storage and the open steps asked for again",
+                     [&] { return heardStorage() > askedStorage && heardSteps() > askedSteps; });
+    player.Wait(0.5);
+    world.Push(
+        Messages::Purchases{._Purchases = {Messages::Purchase{
+                                .Id = "p-path", .CommodityId = "pioneer_path", .PurchasedAt = 500, .ExpiresAt = 0}}});
+    world.Push(Messages::AcceptableSubPurchases{.Ids = {{.PurchaseId = "p-path",
+                                                         .CommodityId = "pioneer_path",
+                                                         .AcceptableSubIds = {"pioneer_path_5", "pioneer_path_10"}}}});
+    player.Wait(0.5);
+    player.Click("ShopBoughtPopup/Footer/Confirm");
+    constexpr std::string_view Steps = "SubCommoditiesPopup/Content/Steps/View/";
+    player.WaitFor(Concat(Steps, "Step_3"));
+    player.Wait(0.5);
+    player.Look("pioneer steps");
+    // The open step's button glows, so it is looked up under its step rather than as something seen alone.
+    const auto receivable = [&](std::string_view step) {
+        Node* row = player.Find(Concat(Steps, step));
+        const Node* button = row ? row->Find("Receive") : nullptr;
+        return button && button->IsActive() && !button->Get<SelectableButton>()->IsDisabled();
+    };
+    player.Expect(receivable("Step_0") && !receivable("Step_1") && !receivable("Step_2"),
+                  "only the first open step to be taken now");
+
+    player.Step("taking the first step's gift, which the reward popup shows, and the next step opens");
+    player.Click(Concat(Steps, "Step_0/Receive"));
+    player.WaitUntil("the rope in the reward popup", [&] {
+        return player.Read("ReceiveRewardsPopup/List").find(L10N::T::_("밧줄")) != std::string::npos;
+    });
+    player.Look("first gift");
+    player.Click("ReceiveRewardsPopup/Footer/Confirm");
+    player.WaitUntilGone("ReceiveRewardsPopup/Title");
+    player.WaitUntil("the second step open to be taken", [&] { return receivable("Step_1"); });
+    player.Expect(player.Read(Concat(Steps, "Step_0")).find(L10N::T::_("받음")) != std::string::npos,
+                  Concat("the first step received, not ", player.Read(Concat(Steps, "Step_0"))));
+    player.Look("second step open");
+    player.Click("SubCommoditiesPopup/Close");
+    player.WaitUntilGone(Concat(Steps, "Step_3"));
+
     player.Step("leaving the shop");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ShopGroup/Content/Main");

@@ -1,6 +1,7 @@
 // The cash shop as the online test world shows it: its categories, the storage, a purchase's confirmation and the
 // bought popup, a quest purchase's steps, a random box opening and its results. The shop's requests are answered as
 // the online world's shop fixture answers them, through a hook on the game server's connection.
+#include "SampleGateway.h"
 #include "SampleWorld.h"
 #include "Samples.h"
 
@@ -167,6 +168,27 @@ void ShowCoinAccept(Node& node) {
     Settle();
 }
 
+/// The pioneer's path with its first step taken, the next two open and the last out of reach.
+void ShowSteps(Node& node) {
+    EnableShop();
+    // The steps fetch their items' cards from the gateway.
+    const SamplePlayers gateway;
+    Messages::Purchase record{.Id = "p-path", .CommodityId = "pioneer_path"};
+    record.SubAcceptedAt.emplace().insert_or_assign("pioneer_path_5", 100);
+    Connections::Frontend().Handle(Messages::Purchases{._Purchases = {record}});
+    Connections::Frontend().Handle(
+        Messages::AcceptableSubPurchases{.Ids = {{.PurchaseId = "p-path",
+                                                  .CommodityId = "pioneer_path",
+                                                  .AcceptableSubIds = {"pioneer_path_10", "pioneer_path_15"}}}});
+    for (const auto& purchase : ShopSystem::Instance()->Purchases()) {
+        if (purchase->Id != "p-path") continue;
+        auto& popup = *node.Get<SubCommoditiesPopup>();
+        popup.Set(*purchase);
+        popup.Show();
+    }
+    Settle();
+}
+
 void ShowResults(Node& screen) {
     auto& shop = OpenShop(screen);
     std::vector<Purchase> results;
@@ -282,7 +304,7 @@ const bool registered = [] {
     AddSample("Popup/PaidCurrencyInfoPopup", ShowBalances);
     AddSample("Popup/TransferCoinConfirmPopup", ShowCoinsSent);
     AllowBlank("Popup/TransferCoinPopup", "the account's characters come only from the online world's gateway");
-    AllowBlank("Popup/SubCommoditiesPopup", "no commodity of the tables has steps to show");
+    AddSample("Popup/SubCommoditiesPopup", ShowSteps);
     return true;
 }();
 

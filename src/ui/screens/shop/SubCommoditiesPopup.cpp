@@ -5,6 +5,7 @@
 #include "logic/shop/Purchase.h"
 #include "logic/shop/ShopSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/gauges/LevelGaugeController.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/screens/UIManager.h"
@@ -15,12 +16,14 @@
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(SubCommodityItem, _nameLabel, _rewardBase, _receiveButton, _receivedLabel, _background);
+DEFINE_COMPONENT(SubCommodityItem, _nameLabel, _rewardBase, _receiveButton, _receivedLabel, _background,
+                 _levelGaugeController);
 DEFINE_COMPONENT(SubCommoditiesPopup, _titleLabel, _subTitleLabel, _iconTexture, _subCommodityList);
 
 using L10N::T::_;
@@ -28,6 +31,8 @@ using L10N::T::_;
 namespace {
 
 constexpr float RewardGap = 8;
+/// The gauge stops this far short of each step's middle.
+constexpr float GaugeGap = 10;
 
 } // namespace
 
@@ -45,7 +50,11 @@ void SubCommodityItem::Set(const Logic::Shop::Commodity& sub) {
     _id = sub.Id;
     _nameLabel->SetText(sub.Title());
     _rewards.BeginLoad();
-    for (const auto& description : sub.ContentDescriptions) _rewards.GetNext()->Set(description);
+    for (const auto& description : sub.ContentDescriptions) {
+        // Fetched now, so that an item's name is known by the time the reward popup names it.
+        description.Load();
+        _rewards.GetNext()->Set(description);
+    }
     _rewards.EndLoad();
     float x = 0;
     for (ShopCommodityContentItemWidget* reward : _rewards) {
@@ -65,18 +74,26 @@ void SubCommodityItem::SetLook(bool buttonShown, bool enabled, bool emphasis, bo
 
 void SubCommodityItem::SetAccepted() {
     SetLook(false, false, false, false);
+    _levelGaugeController->SetAccepted();
 }
 
 void SubCommodityItem::SetFirstAcceptable() {
     SetLook(true, true, true, true);
+    _levelGaugeController->SetFirstAcceptable();
 }
 
 void SubCommodityItem::SetAcceptable() {
     SetLook(true, false, false, false);
+    _levelGaugeController->SetAcceptable();
 }
 
 void SubCommodityItem::SetNonAcceptable() {
     SetLook(true, false, false, false);
+    _levelGaugeController->SetNonAcceptable();
+}
+
+void SubCommodityItem::SetGaugeHeight(float height) {
+    _levelGaugeController->SetGaugeHeight(height);
 }
 
 void SubCommoditiesPopup::OnAwake() {
@@ -137,6 +154,16 @@ void SubCommoditiesPopup::FillData() {
         if (isAcceptable) firstSeen = false;
     }
     nodes.EndLoad();
+    // The gauge joins the middles of neighbouring steps, short of each by the gap.
+    float previousHeight = 0;
+    bool first = true;
+    for (Node* node : nodes) {
+        const float height = node->Get<UIWidget>()->GetHeight();
+        node->Get<SubCommodityItem>()->SetGaugeHeight(first ? 0
+                                                            : previousHeight / 2 - GaugeGap + height / 2 - GaugeGap);
+        previousHeight = height;
+        first = false;
+    }
 }
 
 void SubCommoditiesPopup::UpdateLayout() {

@@ -16,6 +16,7 @@ class Purchase;
 } // namespace Logic::Shop
 
 class ItemIconTex;
+class LevelGaugeController;
 class QScrollView;
 class SelectableButton;
 class ShopCommodityContentItemWidget;
@@ -34,6 +35,8 @@ public:
     void SetFirstAcceptable();
     void SetAcceptable();
     void SetNonAcceptable();
+    /// The stretch of gauge above this step's check, joining it to the step before; 0 for the first.
+    void SetGaugeHeight(float height);
 
 private:
     void Init();
@@ -44,6 +47,7 @@ private:
     Link<SelectableButton> _receiveButton;
     Link<UILabel> _receivedLabel;
     Link<UISprite> _background;
+    Link<LevelGaugeController> _levelGaugeController;
     ListObjectPool<ShopCommodityContentItemWidget> _rewards;
     std::string _id;
     bool _isInit = false;
