@@ -7,8 +7,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tarvish {
+
+namespace Yaml {
+struct ContentDescription;
+}
 
 namespace Logic::Shop {
 class Commodity;
@@ -19,9 +24,29 @@ class ItemIconTex;
 class LevelGaugeController;
 class QScrollView;
 class SelectableButton;
-class ShopCommodityContentItemWidget;
 class UILabel;
 class UISprite;
+
+/// The rewards of a step, in a grid of icons with their texts and lines between them.
+class SubCommodityRewards : public Component {
+    COMPONENT(SubCommodityRewards, Component)
+
+public:
+    /// Space kept under the grid, in the widget's height.
+    static constexpr int BottomSpace = 34;
+
+    void Set(const std::vector<Yaml::ContentDescription>& descriptions);
+    static void SetItem(Node& node, const Yaml::ContentDescription& description);
+
+private:
+    void Init();
+
+    Link<Node> _rewardBase;
+    Link<UISprite> _gridSprite;
+    ListObjectPool<> _rewardObjects;
+    ListObjectPool<UISprite> _gridSprites;
+    bool _isInit = false;
+};
 
 /// One step of the ladder.
 class SubCommodityItem : public Component {
@@ -43,12 +68,11 @@ private:
     void SetLook(bool buttonShown, bool enabled, bool emphasis, bool background);
 
     Link<UILabel> _nameLabel;
-    Link<ShopCommodityContentItemWidget> _rewardBase;
+    Link<SubCommodityRewards> _rewards;
     Link<SelectableButton> _receiveButton;
     Link<UILabel> _receivedLabel;
     Link<UISprite> _background;
     Link<LevelGaugeController> _levelGaugeController;
-    ListObjectPool<ShopCommodityContentItemWidget> _rewards;
     std::string _id;
     bool _isInit = false;
 };
