@@ -710,8 +710,8 @@ void MakeSavedWorld() {
     Offline::WorldContext world;
     world.PlayerSlot = 0;
     world.TerrainId = "pe10gr_1";
-    const auto file =
-        std::filesystem::path(Variable(FolderVariable)) / "offline" / "home" / Concat("0", Offline::WorldContext::Extension);
+    const auto file = std::filesystem::path(Variable(FolderVariable)) / "offline" / "home" /
+                      Concat("0", Offline::WorldContext::Extension);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << Json::Write(world);
 }
