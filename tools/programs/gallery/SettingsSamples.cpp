@@ -39,7 +39,9 @@ void ShowSizes(Node& screen) {
 /// The foot of the display page: the effects, with the screenshot filter's switch.
 void ShowEffects(Node& screen) {
     ConfigMainWidget& body = ShowPage(screen, "screen");
-    Part<UIScrollView>(*body.GetNode(), "View").SetDragAmount(0, 1, true);
+    // A tall screen holds the whole page, which then stays where it begins.
+    auto& view = Part<UIScrollView>(*body.GetNode(), "View");
+    if (view.ShouldMoveVertically()) view.SetDragAmount(0, 1, true);
 }
 
 /// A quiz offers up to three answers, one under the other; one that has been tried already is disabled.
