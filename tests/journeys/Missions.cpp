@@ -105,7 +105,7 @@ void CircledOnTheMap(Player& player) {
         if (!world || !world->IsOpened() || !MapIndicators::HasInstance()) return false;
         return std::ranges::any_of(MapIndicators::Instance()->AreaEffectIndicators(), [](const auto& circle) {
             return circle && circle->GetNode()->IsActive() && circle->Indicator &&
-                   circle->Indicator->GetTile() == Vector2(48.5f, 42.5f);
+                   circle->Indicator->GetTile() == Vector2(78.5f, 72.5f);
         });
     });
     player.Wait(0.5);
