@@ -72,9 +72,8 @@ JOURNEY(online_mail) {
     player.Click("SunsetMailPopup/Reply/Field");
     player.Type("Thank you, the island is kind to us.");
     player.Click("SunsetMailPopup/Reply/Send");
-    player.WaitUntil("the answer posted to the operators' sink", [&] {
-        return std::ranges::count(world.GatewayHeard(), std::string("POST /status_hook")) == 1;
-    });
+    player.WaitUntil("the answer posted to the operators' sink",
+                     [&] { return std::ranges::count(world.GatewayHeard(), std::string("POST /status_hook")) == 1; });
     player.WaitFor(Concat("'", L10N::T::_("편지가 안전하게 전달되었습니다."), "'"));
     player.WaitUntilGone("SunsetMailPopup/Reply");
     player.WaitUntil("its attachments taken on leaving",

@@ -82,7 +82,6 @@ void ChattingLineBase::OnStart() {
 
 void ChattingLineBase::SetChat(const Chat& chat, bool showChannelTag) {
     _chats = {chat};
-    _showChannelTag = showChannelTag && chat->Type != ChannelType::System && chat->Type != ChannelType::Conversation;
     _eventText.clear();
     if (chat->IsEventMessage()) RequestEventNames();
     Refresh();

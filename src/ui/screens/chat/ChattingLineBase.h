@@ -30,7 +30,7 @@ public:
     Event<const Chat&> LinkClicked;
     Event<> HeightChanged;
 
-    /// With the channel's tag, as in the PC window's all-channel view.
+    /// With the channel's tag, as in the PC window's all-channel view; only the PC's line has one.
     virtual void SetChat(const Chat& chat, bool showChannelTag);
     /// One more record of the same speaker, on a row of its own.
     void AppendChat(const Chat& chat);
@@ -62,7 +62,6 @@ protected:
     virtual void SetName(const std::string& name);
     /// The rows of the records, each with its age.
     virtual void SetText(const std::string& rows);
-    bool ShowsChannelTag() const { return _showChannelTag; }
 
     Link<UILabel> _text;
     Link<UILabel> _name;
@@ -88,7 +87,6 @@ private:
     int _rightPadding = 4;
 
     std::vector<Chat> _chats;
-    bool _showChannelTag = false;
     std::string _eventText;
     int _height = 0;
     int _requests = 0;
