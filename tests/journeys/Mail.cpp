@@ -1,6 +1,6 @@
 // Mail against the online test world: two mails that arrive with their notices and the mailbox's badge, and receiving
-// everything at once, after which the server's mailbox shows the reward taken; the operators' letter is answered, and
-// the answer reaches the operators' sink.
+// everything at once, after which the server's mailbox shows the reward taken, and the taken mail discarded; the
+// operators' letter is answered, and the answer reaches the operators' sink.
 #include "logic/mail/Mail.h"
 #include "core/files/AppData.h"
 #include "core/text/L10N.h"
@@ -47,6 +47,13 @@ JOURNEY(online_mail) {
     });
     player.WaitFor(Concat("MailGroup/Rows/", Player::Label("버리기")));
     player.Look("reward_taken");
+
+    player.Step("discarding the taken mail");
+    player.Click(Concat("MailGroup/Rows/", Player::Label("버리기")));
+    player.WaitUntil("the request that discards it",
+                     [&] { return std::ranges::count(world.FrontendHeard(), "DeleteMails") == 1; });
+    player.WaitUntilGone("MailGroup/Rows/'Tide festival reward'");
+    player.Look("mail_discarded");
 
     player.Step("reading the letter");
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
