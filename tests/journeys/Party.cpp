@@ -1,12 +1,13 @@
 // A party against the online test world: the party that the server names at the landing, its cards on the HUD with
-// the leader's crown and an invitee yet to answer, and a member's life that follows the chat server's status; the
-// leader hands the lead over, sends a member away and leaves, each after a question.
+// the leader's crown and an invitee yet to answer, a member's life that follows the chat server's status, and a line
+// said on the party's channel; the leader hands the lead over, sends a member away and leaves, each after a question.
 #include "net/messages/social/Party.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "logic/party/Member.h"
 #include "logic/party/PartySystem.h"
+#include "logic/social/SocialSystem.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -75,6 +76,28 @@ JOURNEY(online_party) {
                                            .ExpiresAt = 9999999999});
     player.WaitUntil("Mira's card at 30 %", [] { return std::abs(MirasLife() - 0.3f) < 0.001f; });
     player.Look("member_hurt");
+
+    player.Step("a line on the party's channel");
+    Road::OpenChat(player);
+    const std::string tabs = player.IsMobile() ? "ChattingGroup/Tabs/" : "ChattingGroup/Window/Tabs/";
+    player.Click(Concat(tabs, Player::Label("파티")));
+    player.Wait(0.3);
+    const std::string field = player.IsMobile() ? "ChattingGroup/Main/Input/Field" : "ChattingGroup/Window/Input/Field";
+    if (player.IsMobile()) player.Click(field);
+    player.Type("On my way to the reef");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the line said on the party's channel", [&] {
+        return std::ranges::count(world.ChatHeard(), std::string("SayInExclusiveChannel")) == 1 &&
+               SocialSystem::Instance()->CurrentChannel().Type == Shared::Chat::ChannelType::Party;
+    });
+    player.Look("party_channel");
+    if (player.IsMobile()) {
+        player.Click("ChattingGroup/Main/Header/Close");
+        player.WaitUntilGone("ChattingGroup/Main");
+    } else {
+        player.Press(KeyCode::Return);
+        player.Wait(0.2);
+    }
 
     player.Step("opening the party from its cards");
     player.Click("Party/'Mira'");
