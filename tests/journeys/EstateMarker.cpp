@@ -1,6 +1,7 @@
 // An estate marker against the online test world: standing in the player's tribe's protected estate it flies the
 // tribe's emblem and runs the protection's gauge; when the protection ends the banner says so; when an enemy tribe
-// takes the estate the banner says it was lost, the flourish plays, and the marker flies the new owner's emblem.
+// takes the estate the banner says it was lost, the flourish plays, and the marker flies the new owner's emblem. The
+// world map flies the holding tribe's flag where the marker stands, and a tap on it shows the tribe's card.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/parts/Landowner.h"
@@ -8,7 +9,9 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
+#include "journeys/MapSteps.h"
 #include "journeys/StructureSteps.h"
+#include "logic/clan/Clan.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/timers/Timer.h"
 #include "net/Connections.h"
@@ -16,6 +19,15 @@
 #include "net/messages/structures/Artifacts.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/clan/ClanInfoPopup.h"
+#include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/MapFlagIndicator.h"
+#include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/map/WorldMapGroup.h"
+#include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -60,6 +72,45 @@ Landowner* PartOf() {
     return marker ? marker->GetArtifactComponent<Landowner>() : nullptr;
 }
 
+MapFlagIndicator* Flag() {
+    return MapIndicators::HasInstance() ? dynamic_cast<MapFlagIndicator*>(MapIndicators::Instance()->GetIndicator(
+                                              MarkerId, Logic::Map::IndicatorType::ClanFlag))
+                                        : nullptr;
+}
+
+WorldMapGroup& WorldMap() {
+    return *UIManager::FindScript<WorldMapGroup>();
+}
+
+UI::ClanInfoPopup* ClanCard() {
+    auto* popup = UIManager::Popup()->FindTooltip<UI::ClanInfoPopup>();
+    return popup && popup->IsVisible() ? popup : nullptr;
+}
+
+/// On the world map, zoomed in until flags show, the tribe's flag is tapped and its card comes.
+void TapTheFlag(Player& player) {
+    player.Step("the tribe's flag on the world map, and its card");
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
+    player.Wait(0.4);
+    for (int tries = 0; tries < 6 && (!Flag() || Flag()->IsHidden); ++tries) MapSteps::ZoomIn(player);
+    player.WaitUntil("the flag shown, green and with the emblem", [] {
+        MapFlagIndicator* flag = Flag();
+        return flag && !flag->IsHidden && flag->ClanId() == "c2" && flag->ShowsEmblem() &&
+               flag->GetNode()->FindDescendant("Sprite")->Get<UISprite>()->GetColor() == PresetColor::PlayerClanFlag;
+    });
+    player.Wait(0.4);
+    player.Look("map_flag");
+    player.ClickAt(Player::CenterOf(*Flag()->GetNode()));
+    player.WaitUntil("the tribe's card", [] { return ClanCard() && ClanCard()->Clan()->Id == "c2"; });
+    player.Wait(0.4);
+    player.Look("map_flag_card");
+    player.Expect(player.Read().find("Coral Reef") != std::string::npos, "the tribe's name on its card");
+    ClanCard()->Hide();
+    player.Click("WorldMapGroup/Close");
+    player.WaitUntilGone("WorldMapGroup/Close");
+}
+
 bool FliesEmblem() {
     Landowner* part = PartOf();
     return part && part->DrawContainer() && part->DrawContainer()->IsEnabled();
@@ -90,6 +141,7 @@ JOURNEY(online_estate_marker) {
     player.WaitUntil("the tribe's emblem on the banner", FliesEmblem);
     player.Wait(1);
     player.Look("marker_protected");
+    TapTheFlag(player);
 
     player.Step("the protection ends");
     world.Push(Held(tile, "c2", std::nullopt));
@@ -111,6 +163,11 @@ JOURNEY(online_estate_marker) {
     player.Wait(0.4);
     player.Look("marker_taken");
     player.WaitUntil("the enemy's emblem on the banner", FliesEmblem);
+    player.WaitUntil("the flag of the enemy's colour on the map", [] {
+        MapFlagIndicator* flag = Flag();
+        return flag && flag->ClanId() == "c3" &&
+               flag->GetNode()->FindDescendant("Sprite")->Get<UISprite>()->GetColor() == PresetColor::ClanFlag;
+    });
 }
 
 } // namespace Tarvish::Testing

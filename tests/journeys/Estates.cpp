@@ -1,19 +1,25 @@
 // Estates against the online test world: the estate screen's pages, declaring a town estate on the grid, its lines and
-// the owner's banner on stepping in, growing it by a cell with the confirmation and its cost, extending its period,
-// and the personal island's pioneer grade with its rewards.
+// the owner's banner on stepping in, growing it by a cell with the confirmation and its cost and shrinking it again,
+// extending its period, and the personal island's pioneer grade with its rewards.
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "logic/estates/EstateSystem.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/estate/EstateGridGroup.h"
 #include "ui/screens/map/estate/EstateGroup.h"
+#include "world/terrain/Util.h"
 
 #include <algorithm>
+
+#include <glm/geometric.hpp>
 
 namespace Tarvish::Testing {
 namespace {
@@ -43,6 +49,25 @@ Messages::EstateGrids Grid(const std::vector<Point2>& cells, int size) {
 
 int Heard(const Online::OnlineWorld& world, std::string_view record) {
     return static_cast<int>(std::ranges::count(world.FrontendHeard(), record));
+}
+
+/// Of the grid's shrink buttons, the one farthest on the screen from the player, who stands in the first cell.
+const Node* FarthestShrink() {
+    const Vector3 feet = MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->CurrentPosition());
+    const Node* farthest = nullptr;
+    float distance = -1;
+    for (const SelectableButton* button : Scene::FindAll<SelectableButton>()) {
+        const Node* node = button->GetNode();
+        if (!node->IsActive() || button->GetText() != L10N::T::_("축소") || !node->Parent() ||
+            node->Parent()->Name != "GridAreaButtons")
+            continue;
+        const float away = glm::distance(Player::CenterOf(*node), Vector2(feet));
+        if (away > distance) {
+            distance = away;
+            farthest = node;
+        }
+    }
+    return farthest;
 }
 
 std::string Tab(std::string_view caption) {
@@ -118,6 +143,28 @@ JOURNEY(online_estate) {
     });
     player.Wait(0.5);
     player.Look("expanded_grid");
+
+    player.Step("shrinking it by the new cell again, after asking");
+    const Node* away = FarthestShrink();
+    player.Expect(away != nullptr, "a shrink button away from the player's own cell");
+    player.ClickAt(Player::CenterOf(*away));
+    player.WaitFor(Concat("MessageBox/", Player::Label("1일 유지비")));
+    player.Look("shrink_confirmation");
+    player.Click(Concat("MessageBox/", Player::Label("축소")));
+    player.WaitUntil("the shrinking", [&] { return Heard(world, "ShrinkEstate") == 1; });
+    Messages::EstateGrids shrunk = Grid({cell}, 1);
+    // The chunks that the record covers are drawn afresh: the cell given up is no longer among them.
+    for (const Point2 each : {cell, cell + Point2(1, 0)}) {
+        const Messages::BytePoint2 chunk((each * EstateSystem::EstateGridSize) / Terrain::Util::NumTilesInChunkX);
+        if (std::ranges::find(shrunk.Chunks, chunk) == shrunk.Chunks.end()) shrunk.Chunks.push_back(chunk);
+    }
+    world.Push(shrunk);
+    player.WaitUntil("one cell in the estate again", [] {
+        const auto estate = EstateSystem::Instance()->GetEstateInfo(std::string(EstateId));
+        return estate && estate->Units.size() == 1;
+    });
+    player.Wait(0.5);
+    player.Look("shrunk_grid");
     player.Click("EstateGridGroup/Bar/Back");
     player.WaitUntilGone("EstateGridGroup/Bar");
 

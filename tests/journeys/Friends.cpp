@@ -1,6 +1,6 @@
 // Friends against the online test world: a friend request that arrives with its notice and the menu's badge, three
 // requests accepted at once with one notice for all of them, and the friend list that follows, with a name that
-// carries markup shown as it was written.
+// carries markup shown as it was written; a friend followed, reported and blocked from the profile.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -76,6 +76,13 @@ JOURNEY(online_friends) {
     player.WaitFor("PlayerInfoPopup/'Oskar'");
     player.Wait(0.5);
     player.Look("profile");
+
+    player.Step("following a friend from the profile");
+    player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("즐겨찾기 추가"), "'"));
+    player.WaitUntil("the follow told to the chat server",
+                     [&] { return std::ranges::count(world.ChatHeard(), std::string("Follow")) == 1; });
+
+    player.Step("reporting a friend from the profile");
     player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("신고"), "'"));
     player.WaitFor("SendReportPopup/Reasons");
     player.Click(Concat("SendReportPopup/Reasons/'", L10N::T::_("광고입니다"), "'"));
@@ -89,6 +96,15 @@ JOURNEY(online_friends) {
     });
     player.WaitFor(Concat("'", L10N::T::_("신고를 접수했습니다."), "'"));
     player.WaitUntilGone("SendReportPopup/Buttons");
+
+    player.Step("blocking a friend from the profile, after asking");
+    player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("차단"), "'"));
+    player.WaitFor("BlockPopup/Buttons/Yes");
+    player.Look("block_question");
+    player.Click("BlockPopup/Buttons/Yes");
+    player.WaitUntil("the block told to the chat server",
+                     [&] { return std::ranges::count(world.ChatHeard(), std::string("Block")) == 1; });
+    player.WaitUntilGone("BlockPopup/Buttons/Yes");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("PlayerInfoPopup/Lower");
     player.Press(KeyCode::Escape);

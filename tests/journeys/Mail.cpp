@@ -1,6 +1,8 @@
 // Mail against the online test world: two mails that arrive with their notices and the mailbox's badge, and receiving
-// everything at once, after which the server's mailbox shows the reward taken.
+// everything at once, after which the server's mailbox shows the reward taken, and the taken mail discarded; the
+// operators' letter is answered, and the answer reaches the operators' sink.
 #include "logic/mail/Mail.h"
+#include "core/files/AppData.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -17,6 +19,10 @@ namespace Tarvish::Testing {
 
 JOURNEY(online_mail) {
     Online::OnlineWorld world(Online::Fixture::Named("mail"));
+    // The operators' hook is configuration; here it is the test world's own sink.
+    player.Expect(AppData::WriteAllBytes("addresses.json",
+                                         Concat(R"({"ServerStatusWebhook": ")", world.Url(), R"(/status_hook"})")),
+                  "the hook's address written");
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
@@ -42,6 +48,13 @@ JOURNEY(online_mail) {
     player.WaitFor(Concat("MailGroup/Rows/", Player::Label("버리기")));
     player.Look("reward_taken");
 
+    player.Step("discarding the taken mail");
+    player.Click(Concat("MailGroup/Rows/", Player::Label("버리기")));
+    player.WaitUntil("the request that discards it",
+                     [&] { return std::ranges::count(world.FrontendHeard(), "DeleteMails") == 1; });
+    player.WaitUntilGone("MailGroup/Rows/'Tide festival reward'");
+    player.Look("mail_discarded");
+
     player.Step("reading the letter");
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
     player.WaitFor("MailGroup/Rows/'Hello from Mira'");
@@ -63,7 +76,13 @@ JOURNEY(online_mail) {
     player.WaitFor("SunsetMailPopup/Reply/Field");
     player.Wait(0.5);
     player.Look("sunset_reply");
-    player.Click("SunsetMailPopup/Close");
+    player.Click("SunsetMailPopup/Reply/Field");
+    player.Type("Thank you, the island is kind to us.");
+    player.Click("SunsetMailPopup/Reply/Send");
+    player.WaitUntil("the answer posted to the operators' sink",
+                     [&] { return std::ranges::count(world.GatewayHeard(), std::string("POST /status_hook")) == 1; });
+    player.WaitFor(Concat("'", L10N::T::_("편지가 안전하게 전달되었습니다."), "'"));
+    player.WaitUntilGone("SunsetMailPopup/Reply");
     player.WaitUntil("its attachments taken on leaving",
                      [&] { return std::ranges::count(world.FrontendHeard(), "AcceptUserMails") == 1; });
     player.Press(KeyCode::Escape);

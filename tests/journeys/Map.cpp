@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "journeys/AllowingHandset.h"
 #include "journeys/Journey.h"
+#include "journeys/MapSteps.h"
 #include "logic/map/MapSystem.h"
 #include "logic/timers/PredictTimer.h"
 #include "support/client/journey/Road.h"
@@ -32,6 +33,8 @@
 
 namespace Tarvish::Testing {
 namespace {
+
+using MapSteps::ZoomIn;
 
 using Logic::Map::IndicatorType;
 
@@ -115,26 +118,6 @@ void OpenWorldMapByMinimap(Player& player) {
     player.Click("MinimapGroup/Frame");
     player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
     player.Wait(0.4);
-}
-
-/// Zooms in around the middle: the wheel on the PC, two fingers that part on the phone.
-void ZoomIn(Player& player) {
-    const Vector2 middle(640, 360);
-    if (!player.IsMobile()) {
-        Input::Inject::Mouse(middle);
-        Input::Inject::Wheel({0, 2});
-        player.Wait(0.2);
-        return;
-    }
-    for (int frame = 0; frame <= 10; ++frame) {
-        const float spread = 40 + 12.0f * frame;
-        Input::Inject::Finger(0, middle - Vector2(spread, 0), true);
-        Input::Inject::Finger(1, middle + Vector2(spread, 0), true);
-        player.Wait(0.02);
-    }
-    Input::Inject::Finger(0, middle, false);
-    Input::Inject::Finger(1, middle, false);
-    player.Wait(0.3);
 }
 
 } // namespace

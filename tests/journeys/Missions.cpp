@@ -1,7 +1,7 @@
 // Faction missions and the attendance calendar against the online test world: the radio station's marker while a
-// mission waits, the mission screen's offer started through its details, the to-do card with its world marker on
-// the step's tile, progress pushed, the next step's tile, the reward; then a day's attendance taken on the event
-// screen that opened by itself, and its badge gone.
+// mission waits, and the island's own station circled on the world map, the mission screen's offer started through its
+// details, the to-do card with its world marker on the step's tile, progress pushed, the next step's tile, the reward;
+// then a day's attendance taken on the event screen that opened by itself, and its badge gone.
 #include "net/messages/clan/Missions.h"
 #include "actors/structures/Artifact.h"
 #include "journeys/Journey.h"
@@ -17,6 +17,10 @@
 #include "ui/screens/events/CalendarGrids.h"
 #include "ui/screens/events/CalendarNodeWidget.h"
 #include "ui/screens/events/EventGroup.h"
+#include "ui/screens/map/AreaEffectIndicator.h"
+#include "ui/screens/map/MapIndicator.h"
+#include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/missions/FactionsMissionWidget.h"
 #include "ui/screens/missions/MissionAlertTargetController.h"
 #include "ui/screens/missions/MissionFactionNode.h"
@@ -92,6 +96,24 @@ Messages::MissionInfos Infos(std::vector<Messages::Mission> missions) {
     return infos;
 }
 
+/// The island's own radio station, which its terrain marks on the map: circled in yellow while a mission waits.
+void CircledOnTheMap(Player& player) {
+    player.Step("the island's radio station circled on the world map");
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the circle round the radio station's marker", [] {
+        auto* world = UIManager::FindScript<WorldMapGroup>();
+        if (!world || !world->IsOpened() || !MapIndicators::HasInstance()) return false;
+        return std::ranges::any_of(MapIndicators::Instance()->AreaEffectIndicators(), [](const auto& circle) {
+            return circle && circle->GetNode()->IsActive() && circle->Indicator &&
+                   circle->Indicator->GetTile() == Vector2(78.5f, 72.5f);
+        });
+    });
+    player.Wait(0.5);
+    player.Look("mission_circle");
+    player.Click("WorldMapGroup/Close");
+    player.WaitUntilGone("WorldMapGroup/Close");
+}
+
 void TakeMission(Player& player, Online::OnlineWorld& world) {
     player.Step("the radio station, marked while a mission waits there");
     const Artifact& radio = StructureRing::PushBeside(player, world, "radio-1", 6072, "radio_station", {2, 2});
@@ -103,6 +125,7 @@ void TakeMission(Player& player, Online::OnlineWorld& world) {
                radioAlert->State() == FactionSystem::MissionState::Ready && rim && rim->IsActive();
     });
     player.Look("radio_station");
+    CircledOnTheMap(player);
 
     player.Step("the mission screen at the station, offering the Grovekeepers' herbs");
     StructureRing::Choose(player, radio, Interaction::AcceptMission);

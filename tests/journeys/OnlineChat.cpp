@@ -1,5 +1,6 @@
 // Chat against the online test world: the chat server's login with the history of five channels, a room whose partner
-// the gateway names, with its unread lines, and a dropped chat connection that comes back by itself.
+// the gateway names, with its unread lines, and a dropped chat connection that comes back by itself; on the phone the
+// room's pushes are switched off, it is renamed and left.
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
@@ -76,6 +77,41 @@ void ExpectRoomTab(Player& player) {
     player.Look("room_open");
 }
 
+/// On the phone, the room's header: its pushes switched off, its name changed, and the room left after a question.
+void KeepRoom(Player& player, const Online::OnlineWorld& world) {
+    const auto room = SocialSystem::Instance()->GetConversation(RoomId);
+    UIManager::FindScript<ChattingGroup>()->Open(room);
+    player.Wait(0.5);
+
+    player.Step("switching the room's pushes off");
+    player.Expect(room->PushEnabled, "the room's pushes on at first");
+    player.Click("ChattingGroup/Main/Header/Push");
+    player.WaitUntil("the pushes off, told to the chat server",
+                     [&] { return !room->PushEnabled && CountHeard(world, "ToggleConversationNotification") == 1; });
+
+    player.Step("renaming the room");
+    player.Click("ChattingGroup/Main/Header/Options");
+    player.Click("ChatRoomOption/Rename");
+    player.WaitFor("TextInputPopup/Input");
+    player.Click("TextInputPopup/Input");
+    player.Type("Reef crew");
+    player.Click("TextInputPopup/Confirm");
+    player.WaitUntil("the room's new name", [&] { return room->CustomName() == "Reef crew"; });
+    player.WaitFor("ChattingGroup/Main/Header/'Reef crew'");
+    player.Look("room_renamed");
+
+    player.Step("leaving the room, after asking");
+    player.Click("ChattingGroup/Main/Header/Options");
+    player.Click("ChatRoomOption/Exit");
+    const std::string ok = Concat("MessageBox/", Player::Label("확인"));
+    player.WaitFor(ok);
+    player.Click(ok);
+    player.WaitUntil("the room left", [&] {
+        return CountHeard(world, "ExitConversation") == 1 && !SocialSystem::Instance()->GetConversation(RoomId);
+    });
+    player.Look("room_left");
+}
+
 } // namespace
 
 JOURNEY(online_chat) {
@@ -137,6 +173,7 @@ JOURNEY(online_chat) {
     player.Expect(SocialSystem::Instance()->GetConversation(RoomId) != nullptr, "the room after the reconnect");
     player.Look("chat_back");
     if (player.IsMobile()) {
+        KeepRoom(player, world);
         player.Click("ChattingGroup/Main/Header/Close");
         player.WaitUntilGone("ChattingGroup/Main");
     } else {

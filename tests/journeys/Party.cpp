@@ -1,15 +1,19 @@
 // A party against the online test world: the party that the server names at the landing, its cards on the HUD with
-// the leader's crown and an invitee yet to answer, and a member's life that follows the chat server's status.
+// the leader's crown and an invitee yet to answer, a member's life that follows the chat server's status, and a line
+// said on the party's channel; the leader hands the lead over, sends a member away and leaves, each after a question.
 #include "net/messages/social/Party.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "logic/party/Member.h"
 #include "logic/party/PartySystem.h"
+#include "logic/social/SocialSystem.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/party/PartyHudPlayerWidget.h"
+#include "ui/screens/party/PartyPlayerInfoWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -29,6 +33,23 @@ float MirasLife() {
             return card->GetNode()->Find("Gauge/Life/Value")->Get<UISprite>()->GetFillAmount();
     }
     return -1;
+}
+
+/// The party screen's slot of that member.
+PartyPlayerInfoWidget* SlotOf(const std::string& entityId) {
+    for (PartyPlayerInfoWidget* slot : Scene::FindAll<PartyPlayerInfoWidget>())
+        if (slot->GetNode()->IsActive() && slot->EntityId() == entityId) return slot;
+    return nullptr;
+}
+
+/// The question that the action asks, answered yes, and the request that it then sends.
+void ConfirmAndHear(Player& player, const Online::OnlineWorld& world, const std::string& request) {
+    const std::string ok = Concat("MessageBox/", Player::Label("확인"));
+    player.WaitFor(ok);
+    player.Look(request);
+    player.Click(ok);
+    player.WaitUntil(request, [&] { return std::ranges::count(world.FrontendHeard(), request) == 1; });
+    player.WaitUntilGone(ok);
 }
 
 } // namespace
@@ -56,6 +77,28 @@ JOURNEY(online_party) {
     player.WaitUntil("Mira's card at 30 %", [] { return std::abs(MirasLife() - 0.3f) < 0.001f; });
     player.Look("member_hurt");
 
+    player.Step("a line on the party's channel");
+    Road::OpenChat(player);
+    const std::string tabs = player.IsMobile() ? "ChattingGroup/Tabs/" : "ChattingGroup/Window/Tabs/";
+    player.Click(Concat(tabs, Player::Label("파티")));
+    player.Wait(0.3);
+    const std::string field = player.IsMobile() ? "ChattingGroup/Main/Input/Field" : "ChattingGroup/Window/Input/Field";
+    if (player.IsMobile()) player.Click(field);
+    player.Type("On my way to the reef");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the line said on the party's channel", [&] {
+        return std::ranges::count(world.ChatHeard(), std::string("SayInExclusiveChannel")) == 1 &&
+               SocialSystem::Instance()->CurrentChannel().Type == Shared::Chat::ChannelType::Party;
+    });
+    player.Look("party_channel");
+    if (player.IsMobile()) {
+        player.Click("ChattingGroup/Main/Header/Close");
+        player.WaitUntilGone("ChattingGroup/Main");
+    } else {
+        player.Press(KeyCode::Return);
+        player.Wait(0.2);
+    }
+
     player.Step("opening the party from its cards");
     player.Click("Party/'Mira'");
     player.WaitFor("PartyGroup/Slots/'Mira'");
@@ -76,6 +119,21 @@ JOURNEY(online_party) {
     player.WaitUntil("the invitation",
                      [&] { return std::ranges::count(world.FrontendHeard(), "InviteIntoParty") == 1; });
     player.WaitUntilGone("PlayerSearchGroup/Rows");
+
+    player.Step("handing the lead to Mira, after asking");
+    player.Click("PartyGroup/Bar/Elect");
+    player.Wait(0.3);
+    player.ClickAt(Player::CenterOf(*SlotOf("online-mira")->GetNode()->Find("Contents/Action/Button")));
+    ConfirmAndHear(player, world, "ElectPartyLeader");
+    player.Click("PartyGroup/Bar/Elect");
+
+    player.Step("sending Mira away, after asking");
+    player.ClickAt(Player::CenterOf(*SlotOf("online-mira")->GetNode()->Find("Contents/Kick")));
+    ConfirmAndHear(player, world, "KickPartyMember");
+
+    player.Step("leaving the party, after asking");
+    player.Click("PartyGroup/Bar/Leave");
+    ConfirmAndHear(player, world, "LeaveParty");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("PartyGroup/Slots");
     if (!WillStay()) Road::QuitFromMenu(player);

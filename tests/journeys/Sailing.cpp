@@ -1,6 +1,7 @@
 // Sailing against the online test world: at a harbour the sea chart opens, is dragged along its sea areas, a town
 // island's and an archipelago's routes are read, an island's discoveries are looked at, and the player sets sail; the
-// server moves the player to that island, and the chart then lists it among the sea areas explored lately.
+// server moves the player to that island, and the chart then lists it among the sea areas explored lately. A party
+// member takes the leader's shared chart at the harbour, with the leader's note over it.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -13,6 +14,7 @@
 #include "logic/explore/ExploreSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/interaction/InteractionObject.h"
+#include "logic/party/PartySystem.h"
 #include "net/messages/map/Archipelago.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Ring.h"
@@ -61,8 +63,8 @@ RouteInfoTooltip* ShownRoute() {
     return route && route->IsVisible && tooltip->IsVisible() ? route : nullptr;
 }
 
-/// A harbour beside the player, touched, and its sailing entry chosen.
-void BoardAtHarbour(Player& player, Online::OnlineWorld& world) {
+/// A harbour beside the player, touched, and that sailing entry of its ring chosen.
+void ChooseAtHarbour(Player& player, Online::OnlineWorld& world, Interaction entry) {
     player.Step("a harbour beside the player");
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
     world.Push(Ring::Structure("harbour", HarbourType, "harbour", here + Point2(2, 1)));
@@ -76,10 +78,15 @@ void BoardAtHarbour(Player& player, Online::OnlineWorld& world) {
         player.Wait(0.2);
     }
     player.ClickAt(onScreen);
-    player.WaitUntil("the harbour's sailing entry", [] { return Ring::Entry(Interaction::SailingRoutes) != nullptr; });
+    player.WaitUntil("the harbour's sailing entry", [entry] { return Ring::Entry(entry) != nullptr; });
     player.Wait(0.6);
     player.Look("harbour_ring");
-    player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::SailingRoutes)->GetNode()));
+    player.ClickAt(Player::CenterOf(*Ring::Entry(entry)->GetNode()));
+}
+
+/// A harbour beside the player, touched, and its sailing entry chosen.
+void BoardAtHarbour(Player& player, Online::OnlineWorld& world) {
+    ChooseAtHarbour(player, world, Interaction::SailingRoutes);
     player.WaitUntil("the sea chart with its routes", [] {
         return Sailing().IsOpened() && ExploreSystem::Instance()->HasRoutes() &&
                Sailing().Viewer().World().ExpertStable().Regions().Count() > 0;
@@ -246,6 +253,25 @@ JOURNEY(online_sailing) {
     player.Expect(listed.find(_("{0} 해역", tropics->ApparentClimate.ToString())) != std::string::npos,
                   Concat("the reef's sea area in the list, not ", listed));
     player.Look("recently_visited");
+}
+
+JOURNEY(online_party_sailing) {
+    Online::OnlineWorld world(Online::Fixture::Named("party_sailing"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    if (player.IsMobile()) Road::CloseMenu(player);
+    player.WaitUntil("the party led by Hana", [] { return PartySystem::Instance()->LeaderName == "Hana"; });
+
+    ChooseAtHarbour(player, world, Interaction::SailingRoutesOfParty);
+    player.Step("the party leader's shared chart, with the leader's note");
+    player.WaitUntil("the shared chart with the leader's note", [&] {
+        const Node* note = player.Find("ExploreGroup/Shared");
+        return Sailing().IsOpened() && note && note->IsActive() &&
+               player.Read("ExploreGroup/Shared").find("Hana") != std::string::npos;
+    });
+    player.Expect(std::ranges::count(world.FrontendHeard(), "GetRoutesOfParty") == 1, "the leader's routes asked once");
+    player.Wait(1);
+    player.Look("shared_chart");
 }
 
 } // namespace Tarvish::Testing

@@ -120,6 +120,7 @@ struct Layer {
     JsonValue Welcome;
     std::vector<JsonValue> Entering;
     std::string Terrain;
+    std::vector<Indicator> Indicators;
     Script Frontend;
     Script Chat;
     /// The request's name, and the welcome's fields that change.
@@ -136,6 +137,16 @@ Layer LoadLayers(const std::filesystem::path& file, int depth) {
     try {
         if (!Member(json, "account").IsNull()) layer.Account = Member(json, "account");
         if (!Member(json, "terrain").IsNull()) layer.Terrain = Member(json, "terrain").GetString();
+        if (const JsonValue& indicators = Member(json, "indicators"); indicators.IsArray()) {
+            for (const JsonValue& entry : indicators.Elements()) {
+                Indicator indicator;
+                for (const JsonValue& coordinate : Member(entry, "tile").Elements())
+                    indicator.Tile.push_back(static_cast<int>(coordinate.AsInt64()));
+                indicator.EntityType = static_cast<int>(Member(entry, "entity_type").AsInt64());
+                if (indicator.Tile.size() != 2) throw std::invalid_argument("An indicator's tile is [x, y]");
+                layer.Indicators.push_back(std::move(indicator));
+            }
+        }
         if (const JsonValue& web = Member(json, "web"); web.IsObject()) {
             for (const auto& [path, answer] : web.Members()) {
                 if (!path.starts_with('/'))
@@ -206,6 +217,7 @@ Fixture Fixture::Load(const std::filesystem::path& file) {
     Layer layer = LoadLayers(file, 0);
     Fixture fixture{.Account = std::move(layer.Account),
                     .Terrain = std::move(layer.Terrain),
+                    .Indicators = std::move(layer.Indicators),
                     .Web = std::move(layer.Web),
                     .Frontend = std::move(layer.Frontend),
                     .Chat = std::move(layer.Chat)};

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/json/JsonValue.h"
+#include "data/terrain/TerrainInfoJson.h"
 #include "net/wire/AnyOf.h"
 
 #include <filesystem>
@@ -71,6 +72,9 @@ struct Fixture {
     std::vector<Messages::AnyRecord> Entering;
     /// The island template whose terrain the gateway serves.
     std::string Terrain;
+    /// Objects that the map always shows, over those of the template: "indicators": [{"tile": [x, y], "entity_type":
+    /// N}].
+    std::vector<Indicator> Indicators;
     /// More answers of the gateway, by path: their JSON, whatever the method.
     JsonValue Web;
     Script Frontend;

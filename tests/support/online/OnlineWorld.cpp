@@ -11,6 +11,9 @@
 #include "net/messages/world/Terrain.h"
 #include "offline/world/TerrainLoader.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Tarvish::Testing::Online {
 namespace {
 
@@ -26,8 +29,11 @@ Messages::AnyRecord Make(T record) {
     return {T::CompiledType(), std::make_shared<const T>(std::move(record))};
 }
 
-Offline::TerrainData LoadTerrain(const std::string& templateId) {
-    return Offline::TerrainLoader::Load(templateId.empty() ? Offline::TerrainLoader::FallbackTerrainId : templateId);
+Offline::TerrainData LoadTerrain(const Fixture& fixture) {
+    Offline::TerrainData terrain = Offline::TerrainLoader::Load(
+        fixture.Terrain.empty() ? Offline::TerrainLoader::FallbackTerrainId : fixture.Terrain);
+    std::ranges::copy(fixture.Indicators, std::back_inserter(terrain.Info.Indicators));
+    return terrain;
 }
 
 /// What a fixture leaves out and only the island can tell: its template, and where a character without a place lands;
@@ -59,7 +65,7 @@ Fixture CompleteFor(Fixture fixture, const Offline::TerrainData& terrain) {
 } // namespace
 
 OnlineWorld::OnlineWorld(Fixture fixture, uint16_t gatewayPort)
-    : _terrain(LoadTerrain(fixture.Terrain)), _fixture(CompleteFor(std::move(fixture), _terrain)),
+    : _terrain(LoadTerrain(fixture)), _fixture(CompleteFor(std::move(fixture), _terrain)),
       _frontend("game server", _fixture.Frontend), _chat("chat server", _fixture.Chat),
       _gateway(_fixture.Account, _fixture.Web, _terrain, {_frontend.Port(), _chat.Port()}, gatewayPort) {
     OwnTheLogin();

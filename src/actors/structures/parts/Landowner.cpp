@@ -14,6 +14,8 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmWar.h"
 #include "ui/screens/hud/gauges/TimerProgressGauge.h"
+#include "ui/screens/map/MapFlagIndicator.h"
+#include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/social/emblems/EmblemAtlas.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
@@ -77,7 +79,18 @@ void Landowner::ResourcesLoadCompleted() {
     }
 }
 
+// The map flies the holding tribe's flag where the marker stands; a marker of no tribe's estate has none.
+void Landowner::FlyFlagOnMap(const std::string& clanId) {
+    using Logic::Map::IndicatorType;
+    if (clanId.empty()) return MapIndicators::Remove(EntityId(), IndicatorType::ClanFlag);
+    auto* flag = MapIndicators::GetOrAdd<MapFlagIndicator>(EntityId(), IndicatorType::ClanFlag);
+    if (!flag) return;
+    flag->SetTarget(Artifact->GetNode());
+    if (flag->ClanId() != clanId) flag->SetOwnerClan(clanId);
+}
+
 void Landowner::OnRemoved() {
+    MapIndicators::Remove(EntityId(), Logic::Map::IndicatorType::ClanFlag);
     if (_eventFlag && EstateSystem::HasInstance())
         EstateSystem::Instance()->EstateGridUpdated.Remove(this, &Landowner::OnUpdateEstateGrids);
     _eventFlag = false;
@@ -111,9 +124,13 @@ void Landowner::OnUpdateEstate() {
     }
     if (!found) {
         _estateInfo.reset();
+        FlyFlagOnMap({});
         return;
     }
     _estateInfo = std::move(taken);
+    FlyFlagOnMap(_estateInfo && _estateInfo->OwnerType() == Shared::Estate::OwnerType::ClanEstate
+                     ? _estateInfo->License.OwnerId
+                     : std::string());
     if (!_estateInfo) {
         if (_drawContainer) _drawContainer->SetEnabled(false);
         StopProtectedTimer();

@@ -7,6 +7,7 @@
 #include "core/maths/Point2.h"
 
 #include <memory>
+#include <string>
 
 namespace Tarvish::Logic::Estate {
 class EstateInfo;
@@ -49,6 +50,7 @@ public:
 
 private:
     void MakeComponent();
+    void FlyFlagOnMap(const std::string& clanId);
     void OnUpdateEstateGrids() { OnUpdateEstate(); }
     void PlayProtectedTimer(float duration);
     void StopProtectedTimer();

@@ -7,6 +7,8 @@
 #include "actors/player/PlayerInfo.h"
 #include "core/colors/ColorExtensions.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
+#include "core/text/Utf8.h"
 #include "core/time/Times.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "net/messages/social/Radio.h"
@@ -19,11 +21,15 @@
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 
-DEFINE_COMPONENT(ChattingLineBase, VerticalPadding, _text, _background, _actionButton, _actionButtonIcon, _sttIcon,
-                 _appendTextSize, _appendTextColor, _rightPadding);
-DEFINE_COMPONENT(ChattingLine_PC);
+DEFINE_COMPONENT(ChattingLineBase, VerticalPadding, _text, _name, _background, _actionButton, _actionButtonIcon,
+                 _translationButton, _srcLang, _canTranslateIcon, _sttIcon, _appendTextSize, _appendTextColor,
+                 _rightPadding);
+DEFINE_COMPONENT(ChattingLine, _textLeftMargin, _textRightMargin);
+DEFINE_COMPONENT(ChattingLine_PC, _tagLabel, _paddingBetweenTagName, _chatRightPadding);
 
 using Logic::Social::ChatStruct;
 using MsgType = ChatStruct::ChatMsgType;
@@ -56,8 +62,8 @@ std::pair<std::string, Color> LinkLook(std::string_view link) {
 } // namespace
 
 void ChattingLineBase::OnStart() {
-    // A tap on the line of another player opens that player's profile.
-    PointerEvents::Get(_text->GetNode())->Clicked.Add(this, [this](Node*) {
+    // A tap on the name of another player opens that player's profile.
+    PointerEvents::Get(_name->GetNode())->Clicked.Add(this, [this](Node*) {
         if (_chats.empty()) return;
         const Chat& first = First();
         if (first->Type == ChannelType::System || first->EntityId == SocialSystem::SystemEntityId ||
@@ -65,6 +71,7 @@ void ChattingLineBase::OnStart() {
             return;
         NameLabelClicked.Raise(first->EntityId);
     });
+    if (_translationButton) _translationButton->Clicked.Add(this, &ChattingLineBase::ToggleTranslation);
     if (!_actionButton) return;
     _actionButton->Clicked.Add(this, [this] {
         if (_chats.empty()) return;
@@ -75,7 +82,6 @@ void ChattingLineBase::OnStart() {
 
 void ChattingLineBase::SetChat(const Chat& chat, bool showChannelTag) {
     _chats = {chat};
-    _showChannelTag = showChannelTag && chat->Type != ChannelType::System && chat->Type != ChannelType::Conversation;
     _eventText.clear();
     if (chat->IsEventMessage()) RequestEventNames();
     Refresh();
@@ -98,12 +104,6 @@ void ChattingLineBase::EnableColliders(bool enabled) {
     if (_actionButton) _actionButton->SetDisabled(!enabled);
 }
 
-void ChattingLine_PC::EnableColliders(bool enabled) {
-    ChattingLineBase::EnableColliders(enabled);
-    for (UICollider* collider : GetNode()->GetAllInChildren<UICollider>(Inactive::Include))
-        collider->SetEnabled(enabled);
-}
-
 std::string ChattingLineBase::NameText() const {
     const ChatStruct& chat = *First();
     if (chat.IsNoticeMessage()) return "[icon=icon_speaker]";
@@ -123,35 +123,73 @@ std::string ChattingLineBase::Row(ChatStruct& chat) const {
 
 void ChattingLineBase::Refresh() {
     if (First()->IsEventMessage()) {
-        _text->SetText(_eventText);
+        SetName({});
+        ChattingLineBase::SetText(_eventText);
     } else {
-        const std::string tag = _showChannelTag ? ChannelTag(First()->Type) : std::string();
-        std::string text =
-            tag.empty() ? std::string() : "[" + ToHex(First()->GetMsgColor(Colors::White)) + "][" + tag + "][-] ";
-        if (const std::string name = NameText(); !name.empty()) text += name + " ";
-        for (std::size_t i = 0; i < _chats.size(); ++i) text += (i > 0 ? "\n" : "") + Row(*_chats[i]);
-        _text->SetText(text);
+        SetName(NameText());
+        std::string rows;
+        for (std::size_t i = 0; i < _chats.size(); ++i) rows += (i > 0 ? "\n" : "") + Row(*_chats[i]);
+        SetText(rows);
     }
     RefreshButtons();
     UpdateHeight();
 }
 
+void ChattingLineBase::SetName(const std::string& name) {
+    _name->SetText(name);
+    _name->GetNode()->SetActive(!name.empty());
+}
+
+void ChattingLineBase::SetText(const std::string& rows) {
+    _text->SetText(rows);
+}
+
+void ChattingLineBase::ToggleTranslation() {
+    const bool allTranslated = std::ranges::all_of(_chats, [](const Chat& chat) {
+        chat->FindText();
+        return !chat->Translatable() || chat->Translated();
+    });
+    for (const Chat& chat : _chats) chat->TranslationOn = !allTranslated;
+    Refresh();
+}
+
 void ChattingLineBase::RefreshButtons() {
     const ChatStruct& chat = *First();
-    const bool isLink = chat.MsgType() == MsgType::Link;
-    if (_sttIcon) _sttIcon->SetActive(!isLink && chat.MsgType() == MsgType::Dictation);
-    if (!_actionButton) return OnUpdateButtons(0);
-    _actionButton->GetNode()->SetActive(isLink);
+    const bool translatable = std::ranges::any_of(_chats, [](const Chat& each) { return each->Translatable(); });
+    const bool showTranslation = translatable && _translationButton;
+    const bool isLink = !showTranslation && chat.MsgType() == MsgType::Link;
+    if (_sttIcon) _sttIcon->SetActive(!showTranslation && !isLink && chat.MsgType() == MsgType::Dictation);
     int margin = 0;
-    if (isLink) {
-        auto [icon, color] = chat.Body.As<Messages::RadioLink>()
-                                 ? LinkLook(chat.Body.As<Messages::RadioLink>()->Link)
-                                 : std::pair{std::string("icon_map_pinpoint"), PinColor};
-        if (_actionButtonIcon) {
-            _actionButtonIcon->SetSpriteName(icon);
-            _actionButtonIcon->SetColor(color);
+    if (_translationButton) {
+        _translationButton->GetNode()->SetActive(showTranslation);
+        const bool allTranslated =
+            std::ranges::all_of(_chats, [](const Chat& each) { return !each->Translatable() || each->Translated(); });
+        if (_canTranslateIcon) _canTranslateIcon->SetActive(showTranslation && !allTranslated);
+        if (_srcLang) {
+            _srcLang->GetNode()->SetActive(showTranslation && allTranslated);
+            std::string language = "EN";
+            for (const Chat& each : _chats) {
+                if (const std::string source = each->SourceLang(); each->Translatable() && !source.empty()) {
+                    language = Strings::ToUpper(source);
+                    break;
+                }
+            }
+            _srcLang->SetText(Utf8::Substring(language, 0, 2));
         }
-        if (const UIWidget* widget = _actionButton->Widget()) margin = widget->Width();
+        if (const UIWidget* widget = _translationButton->Widget(); widget && showTranslation) margin = widget->Width();
+    }
+    if (_actionButton) {
+        _actionButton->GetNode()->SetActive(isLink);
+        if (isLink) {
+            auto [icon, color] = chat.Body.As<Messages::RadioLink>()
+                                     ? LinkLook(chat.Body.As<Messages::RadioLink>()->Link)
+                                     : std::pair{std::string("icon_map_pinpoint"), PinColor};
+            if (_actionButtonIcon) {
+                _actionButtonIcon->SetSpriteName(icon);
+                _actionButtonIcon->SetColor(color);
+            }
+            if (const UIWidget* widget = _actionButton->Widget()) margin = widget->Width();
+        }
     }
     OnUpdateButtons(margin);
 }
@@ -203,6 +241,8 @@ void ChattingLineBase::ShowEventText(const std::vector<std::shared_ptr<const Pla
 
 void ChattingLineBase::UpdateHeight() {
     const int height = Height();
+    if (auto* widget = GetNode()->Get<UIWidget>(); widget && widget->Height() != height) widget->SetHeight(height);
+    if (_background) _background->ResetAnchors();
     if (height == _height) return;
     _height = height;
     HeightChanged.Raise();
@@ -210,6 +250,77 @@ void ChattingLineBase::UpdateHeight() {
 
 int ChattingLineBase::Height() const {
     return _text->Height() + VerticalPadding;
+}
+
+void ChattingLine::SetName(const std::string& name) {
+    ChattingLineBase::SetName(name);
+    const int nameLeft = _name->LeftAnchor.Absolute;
+    _text->LeftAnchor.Absolute = name.empty() ? nameLeft : nameLeft + _name->Width() + _textLeftMargin;
+    _text->ResetAnchors();
+    FitTextWidth(_rightMargin);
+}
+
+void ChattingLine::OnUpdateButtons(int rightMargin) {
+    FitTextWidth(rightMargin);
+}
+
+void ChattingLine::FitTextWidth(int rightMargin) {
+    _rightMargin = rightMargin;
+    const UIWidget* line = GetNode()->Get<UIWidget>();
+    if (!line) return;
+    _text->SetWidth(line->Width() - _text->LeftAnchor.Absolute - (_textRightMargin + rightMargin));
+}
+
+// Lines lay out before they wake, so the width is measured on first use.
+float ChattingLine_PC::SpaceWidth() {
+    if (_spaceWidth > 0) return _spaceWidth;
+    // A label may trim a lone space: the width of one is what it adds between two letters.
+    const std::string kept = _text->GetText();
+    _text->SetText("x x");
+    const float spaced = _text->PrintedSize().x;
+    _text->SetText("xx");
+    _spaceWidth = std::max(1.0f, spaced - _text->PrintedSize().x);
+    _text->SetText(kept);
+    return _spaceWidth;
+}
+
+void ChattingLine_PC::SetChat(const Chat& chat, bool showChannelTag) {
+    const bool tagged = showChannelTag && chat->Type != ChannelType::System && chat->Type != ChannelType::Conversation;
+    _tagLabel->GetNode()->SetActive(tagged);
+    const int tagLeft = _tagLabel->LeftAnchor.Absolute;
+    if (tagged) {
+        _tagLabel->SetText(
+            L10N::T::Format("[{0}]{1}[-]", ToHex(chat->GetMsgColor(Colors::White)), ChannelTag(chat->Type)));
+        _name->LeftAnchor.Absolute = tagLeft + _tagLabel->Width() + _paddingBetweenTagName;
+    } else {
+        _name->LeftAnchor.Absolute = tagLeft;
+    }
+    _name->ResetAnchors();
+    ChattingLineBase::SetChat(chat, false);
+}
+
+void ChattingLine_PC::EnableColliders(bool enabled) {
+    ChattingLineBase::EnableColliders(enabled);
+    for (UICollider* collider : GetNode()->GetAllInChildren<UICollider>(Inactive::Include))
+        collider->SetEnabled(enabled);
+}
+
+void ChattingLine_PC::SetName(const std::string& name) {
+    ChattingLineBase::SetName(name.empty() ? name : L10N::T::Format("{0} : ", name));
+}
+
+void ChattingLine_PC::SetText(const std::string& rows) {
+    if (!_name->GetNode()->IsActiveSelf()) return ChattingLineBase::SetText(rows);
+    // The first row starts after the tag and the name, which stand over its beginning; the others wrap to the left.
+    // The name's own closing space is not printed, so one more keeps the words off its colon.
+    const float before = static_cast<float>(_name->LeftAnchor.Absolute + _name->Width() - _text->LeftAnchor.Absolute);
+    const int spaces = std::max(0, static_cast<int>(before / SpaceWidth()) + 1);
+    ChattingLineBase::SetText(std::string(static_cast<std::size_t>(spaces), ' ') + rows);
+}
+
+void ChattingLine_PC::OnUpdateButtons(int rightMargin) {
+    if (const UIWidget* line = GetNode()->Get<UIWidget>())
+        _text->SetWidth(line->Width() - rightMargin - _chatRightPadding - _text->LeftAnchor.Absolute);
 }
 
 } // namespace Tarvish

@@ -66,17 +66,17 @@ void LineChatWidget::OnStart() {
             RefreshRightOffset();
         });
     }
-    // The to-do column folds out at the left edge, above the line, and takes none of its room.
-    SetEnabled(_hideAt > 0);
+    // The to-do column stands at the left edge above the line and keeps clear of it, so it takes none of its room.
 }
 
 bool LineChatWidget::IsShowing() const {
     return _chatData && (_isPortrait || _hideAt > 0);
 }
 
+// The widget stays enabled, line or none: a disabled component would never start in portrait, where no line fades,
+// and its tap would open nothing.
 void LineChatWidget::OnUpdate() {
-    if (_hideAt <= 0) return SetEnabled(false);
-    if (Time::Now() > _hideAt) FadeOut(false);
+    if (_hideAt > 0 && Time::Now() > _hideAt) FadeOut(false);
 }
 
 void LineChatWidget::Show(float duration, bool instant) {
@@ -85,12 +85,10 @@ void LineChatWidget::Show(float duration, bool instant) {
     else if (auto* widget = GetNode()->Get<UIWidget>())
         widget->SetAlpha(1);
     _hideAt = duration > 0 ? Time::Now() + duration : 0;
-    SetEnabled(_hideAt > 0);
 }
 
 void LineChatWidget::FadeOut(bool instant) {
     _hideAt = 0;
-    SetEnabled(false);
     if (_animWidget)
         _animWidget->SetAlpha(0, !instant);
     else if (auto* widget = GetNode()->Get<UIWidget>())

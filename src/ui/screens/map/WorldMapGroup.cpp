@@ -12,6 +12,7 @@
 #include "data/islands/RegionTemplates.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "logic/clan/ClanSystem.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/input/InputGesture.h"
@@ -37,10 +38,12 @@
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/clan/ClanInfoPopup.h"
 #include "ui/screens/hud/gauges/DefaultProgressGauge.h"
 #include "ui/screens/map/ExploreReward.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/MapFlagIndicator.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/WorldMapWidgets.h"
 #include "ui/screens/map/balloons/AnnounceBalloon.h"
@@ -75,6 +78,8 @@ using PointOfInterest = Shared::System::PointOfInterest;
 constexpr const char* HideKey = "WorldMap";
 /// The circle round a warphole that can be chosen, in map units.
 constexpr float WarpMarkRadius = 32;
+/// A tribe card shown from a flag on the map stays until it is closed.
+constexpr float ClanCardSeconds = 3600;
 
 const bool infoNamed = L10N::T::NameEnumerators({
     {WorldMapGroup::InfoType::PickForSharePos, "공유할 위치를 선택하세요."},
@@ -399,11 +404,25 @@ void WorldMapGroup::OnWarpCosts(const Messages::WarpCosts& costs) {
 }
 
 void WorldMapGroup::OnIndicatorClicked(MapIndicator* indicator) {
-    if (!indicator || indicator->IndicatorKind != IndicatorType::Warphole) return;
+    if (!indicator) return;
+    if (_worldOpenMode == Mode::None || _worldOpenMode == Mode::MapDownloading) return ShowFlagsClan(*indicator);
+    if (indicator->IndicatorKind != IndicatorType::Warphole) return;
     const Point2 tile = Truncated(indicator->GetTile());
     if (_worldOpenMode == Mode::Warp) WarpAt(tile);
     if (_worldOpenMode == Mode::Revive) ReviveAt(tile);
-    // TODO(clan): a tribe flag's tap shows the tribe's information.
+}
+
+void WorldMapGroup::ShowFlagsClan(MapIndicator& indicator) {
+    auto* flag = dynamic_cast<MapFlagIndicator*>(&indicator);
+    if (!flag || flag->ClanId().empty()) return;
+    ClanSystem::GetClanInfo(flag->ClanId(),
+                            {this, [this, marker = Ref<MapFlagIndicator>(flag)](const ClanSystem::ClanPtr& clan) {
+                                 if (!clan || clan == ClanSystem::InvalidClan() || !marker || !IsOpened()) return;
+                                 auto* popup = UIManager::Popup()->Tooltip<UI::ClanInfoPopup>();
+                                 if (!popup) return;
+                                 popup->SetForClan(clan, false);
+                                 popup->Show(marker->Widget(), Vector2(0, 0), ClanCardSeconds);
+                             }});
 }
 
 void WorldMapGroup::WarpAt(Point2 tile) {

@@ -79,6 +79,8 @@ private:
     void SetMapForWarp(const Color& colour, InfoType info);
     void OnWarpCosts(const Messages::WarpCosts& costs);
     void OnIndicatorClicked(MapIndicator* indicator);
+    /// A tribe flag's tap shows the tribe's card beside it.
+    void ShowFlagsClan(MapIndicator& indicator);
     void WarpAt(Point2 tile);
     void ReviveAt(Point2 tile);
     void OnDrag(Vector2 delta);

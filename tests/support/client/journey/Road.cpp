@@ -240,7 +240,8 @@ std::string ChatRows() {
         list = window->GetNode()->GetInChildren<ChatLineList>(Inactive::Include);
     std::string rows;
     if (!list) return rows;
-    for (const ChattingLineBase* line : list->ChattingLines()) rows += line->GetTextLabel().GetText() + "\n";
+    for (const ChattingLineBase* line : list->ChattingLines())
+        rows += line->GetNameLabel().GetText() + line->GetTextLabel().GetText() + "\n";
     return rows;
 }
 

@@ -62,7 +62,7 @@ void ReturnToTitle(Player& player);
 
 /// Opens the chat window, mobile or PC, unless it is open already.
 void OpenChat(Player& player);
-/// The rows that the chat window shows now, one a line.
+/// The rows that the chat window shows now, each line with its name, one a line.
 std::string ChatRows();
 /// Finds the host of the journey's local network from the menu, connects, and steps ashore on its island.
 void SailToHost(Player& player, double patience);

@@ -25,8 +25,9 @@ constexpr auto ListXml = R"(
     <UIScrollView disable-drag-if-fits="true" content-pivot="BottomLeft"/>
     <Node name="Content" size="2" pivot="bottom-left" anchor="bottom-left 0 0">
       <Node name="Line" size="400 24" pivot="bottom-left">
-        <ChattingLineBase text="Text" vertical-padding="8"/>
-        <Node name="Text" size="390 auto" pivot="bottom-left" collider="true"><UILabel style="small left"/></Node>
+        <ChattingLineBase text="Text" name="Name" vertical-padding="8"/>
+        <Node name="Name" pivot="top-left" anchor="top-left 4 -4" collider="true"><UILabel style="small left"/></Node>
+        <Node name="Text" size="390 auto" pivot="bottom-left"><UILabel style="small left"/></Node>
       </Node>
     </Node>
   </Node>

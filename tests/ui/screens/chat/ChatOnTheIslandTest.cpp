@@ -43,7 +43,7 @@ Messages::SayInExclusiveChannel Line(std::string text) {
 std::string ShownText() {
     std::string text;
     for (const ChattingLineBase* line : Named("Lines").Get<ChatLineList_PC>()->ChattingLines())
-        text += line->GetNode()->Find("Text")->Get<UILabel>()->GetText() + "\n";
+        text += line->GetNameLabel().GetText() + line->GetTextLabel().GetText() + "\n";
     return text;
 }
 
