@@ -9,12 +9,23 @@ namespace {
 
 /// How much further than in the bind pose a stretched limb may reach.
 constexpr float ReachAllowance = 1.3f;
+/// Below this, a flattening projection runs along its plane.
+constexpr float MinFlatteningScale = 1e-3f;
 
 } // namespace
 
 DEFINE_COMPONENT(SkinnedMeshRenderer, Bones, RootBone, BoundsPadding);
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
+    Bounds posed = PosedBounds();
+    // The projection keeps w constant, so that divided by it, it moves points as an affine transform would. Light along
+    // the plane would stretch the copy without bound: then the box stays around the figure.
+    if (Flattening && std::abs((*Flattening)[3][3]) > MinFlatteningScale)
+        posed = posed.Transformed(*Flattening / (*Flattening)[3][3]);
+    return {posed.Min - BoundsPadding, posed.Max + BoundsPadding};
+}
+
+Bounds SkinnedMeshRenderer::PosedBounds() const {
     const Mesh* mesh = GetMesh().get();
     const auto root = std::ranges::find(Bones, RootBone.Get(), &Ref<Node>::Get);
     const size_t anchor = root == Bones.end() ? 0 : root - Bones.begin();
@@ -24,8 +35,21 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     const Bounds fromAnchor = mesh->LocalBounds().Transformed(mesh->BindPoses()[anchor]);
     const Matrix4& anchorToWorld = Bones[anchor]->LocalToWorld();
     const float reach = glm::length(glm::max(glm::abs(fromAnchor.Min), glm::abs(fromAnchor.Max)));
-    const float radius = reach * ReachAllowance * glm::length(Vector3(anchorToWorld[1])) + BoundsPadding;
+    const float radius = reach * ReachAllowance * glm::length(Vector3(anchorToWorld[1]));
     return Bounds::Around(anchorToWorld[3], Vector3(2 * radius));
+}
+
+void SkinnedMeshRenderer::FreezePose() {
+    const std::shared_ptr<Mesh>& mesh = GetMesh();
+    if (!mesh || !mesh->IsSkinned()) return;
+    const Matrix4 toLocal = glm::inverse(GetNode()->LocalToWorld());
+    std::vector<Matrix4> skinning;
+    for (size_t i = 0; i < mesh->BindPoses().size(); ++i) {
+        const Node* bone = i < Bones.size() ? Bones[i].Get() : nullptr;
+        // As in drawing, a missing bone leaves its vertices on this node.
+        skinning.push_back(bone ? toLocal * bone->LocalToWorld() * mesh->BindPoses()[i] : Matrix4(1));
+    }
+    SetMesh(mesh->Posed(skinning));
 }
 
 Renderer::Geometry SkinnedMeshRenderer::BuildGeometry(const Camera& camera) {
