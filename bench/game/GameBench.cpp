@@ -158,6 +158,10 @@ BENCHMARK_CAPTURE(Island, forest, std::string("prepare"), std::string())->Iterat
 BENCHMARK_CAPTURE(Island, built, std::string("prepare_built"), std::string("built_"))
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+/// The same with a mannequin every eleventh structure, for what dressed figures cost.
+BENCHMARK_CAPTURE(Island, mannequins, std::string("prepare_mannequins"), std::string("mannequins_"))
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 /// On the online test world, with a crowd of visitors around the player.
 void OnlineCrowd(benchmark::State& state) {
@@ -320,8 +324,9 @@ constexpr const char* BuiltKinds[] = {
     "6040", "6032"};
 constexpr const char* Mannequin = "6052";
 constexpr int StructuresPerMannequin = 100;
+constexpr int StructuresPerMannequinOnShow = 11;
 
-void BuildUp() {
+void BuildUp(int structuresPerMannequin) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(Variable(FolderVariable))) {
         if (file.path().extension() != Offline::WorldContext::Extension) continue;
         auto world = Offline::WorldContext::Load(file.path());
@@ -332,7 +337,7 @@ void BuildUp() {
         for (int index = 0; world->Artifacts.size() < Offline::Limits::Structures; ++index) {
             const Point2 tile = middle + Point2(index % side - side / 2, index / side - side / 2);
             const char* kind =
-                index % StructuresPerMannequin == 0 ? Mannequin : BuiltKinds[index % std::size(BuiltKinds)];
+                index % structuresPerMannequin == 0 ? Mannequin : BuiltKinds[index % std::size(BuiltKinds)];
             const std::string words = Concat("prop ", kind, " position:", tile.x, ",", tile.y, " size:1,1");
             const auto split = Words(words, " ");
             try {
@@ -740,9 +745,9 @@ void Play(const std::string& role) {
     if (role == "prologue" || role == "prologue_start") return PlayPrologue(role == "prologue");
     if (role == "prepare") return Prepare();
     if (role == "music") return PlayMusicPreview();
-    if (role == "prepare_built") {
+    if (role == "prepare_built" || role == "prepare_mannequins") {
         Prepare();
-        return BuildUp();
+        return BuildUp(role == "prepare_built" ? StructuresPerMannequin : StructuresPerMannequinOnShow);
     }
     if (role == "online") return PlayOnline();
     if (role == "busy") return PlayBusy();

@@ -80,6 +80,18 @@ TEST(ModelTest, AFrozenPoseDrawsAsItsBonesHeldItAndMovesOnlyWithItsNode) {
     EXPECT_EQ(CountPixels(frozen, Red), CountPixels(skinned, Red));
     flag->SetPosition({0, -20, 0});
     EXPECT_EQ(display.Shoot().Pixel(60, 40), Red);
+
+    // Figures frozen alike share their still mesh; another pose has its own.
+    for (const auto& [place, shared] : {std::pair(Vector3(20, 10, 0), true), {Vector3(-20, 10, 0), false}}) {
+        Node* copy = Templates::Instantiate("scene")->Find("Flag");
+        copy->SetPosition({0, -20, 0});
+        auto* copyCloth = copy->GetInChildren<SkinnedMeshRenderer>();
+        Node* copyBone = Node::Create("Bone");
+        copyBone->SetPosition(place + Vector3(0, -20, 0));
+        copyCloth->Bones[0] = copyBone;
+        copyCloth->FreezePose();
+        EXPECT_EQ(copyCloth->GetMesh() == cloth->GetMesh(), shared) << place.x;
+    }
 }
 
 TEST(ModelTest, FaultyFilesAreErrors) {

@@ -11,6 +11,8 @@ namespace {
 constexpr float ReachAllowance = 1.3f;
 /// Below this, a flattening projection runs along its plane.
 constexpr float MinFlatteningScale = 1e-3f;
+/// Skinning matrices nearer than this in every entry freeze a mesh alike.
+constexpr float SamePose = 1e-4f;
 
 } // namespace
 
@@ -40,7 +42,7 @@ Bounds SkinnedMeshRenderer::PosedBounds() const {
 }
 
 void SkinnedMeshRenderer::FreezePose() {
-    const std::shared_ptr<Mesh>& mesh = GetMesh();
+    const std::shared_ptr<Mesh> mesh = GetMesh();
     if (!mesh || !mesh->IsSkinned()) return;
     const Matrix4 toLocal = glm::inverse(GetNode()->LocalToWorld());
     std::vector<Matrix4> skinning;
@@ -49,7 +51,30 @@ void SkinnedMeshRenderer::FreezePose() {
         // As in drawing, a missing bone leaves its vertices on this node.
         skinning.push_back(bone ? toLocal * bone->LocalToWorld() * mesh->BindPoses()[i] : Matrix4(1));
     }
-    SetMesh(mesh->Posed(skinning));
+    SetMesh(FrozenPoses().Find(mesh, skinning));
+}
+
+std::shared_ptr<Mesh> SkinnedMeshRenderer::PoseCache::Find(const std::shared_ptr<Mesh>& mesh,
+                                                           const std::vector<Matrix4>& skinning) {
+    std::erase_if(_poses, [](const Pose& pose) { return pose.Posed.expired() || pose.Source.expired(); });
+    const auto same = [&](const Pose& pose) {
+        return pose.Source.lock() == mesh && pose.Skinning.size() == skinning.size() &&
+               std::ranges::equal(pose.Skinning, skinning, [](const Matrix4& first, const Matrix4& second) {
+                   for (int column = 0; column < 4; ++column)
+                       if (glm::any(glm::greaterThan(glm::abs(first[column] - second[column]), Vector4(SamePose))))
+                           return false;
+                   return true;
+               });
+    };
+    if (const auto found = std::ranges::find_if(_poses, same); found != _poses.end()) return found->Posed.lock();
+    std::shared_ptr<Mesh> posed = mesh->Posed(skinning);
+    _poses.push_back({mesh, skinning, posed});
+    return posed;
+}
+
+SkinnedMeshRenderer::PoseCache& SkinnedMeshRenderer::FrozenPoses() {
+    static PoseCache cache;
+    return cache;
 }
 
 Renderer::Geometry SkinnedMeshRenderer::BuildGeometry(const Camera& camera) {

@@ -3,7 +3,9 @@
 
 #include "engine/render/renderers/MeshRenderer.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace Tarvish {
 
@@ -27,6 +29,21 @@ public:
     std::optional<Matrix4> Flattening;
 
 private:
+    /// Figures frozen alike, such as a row of mannequins in one look, share one still mesh.
+    class PoseCache {
+    public:
+        std::shared_ptr<Mesh> Find(const std::shared_ptr<Mesh>& mesh, const std::vector<Matrix4>& skinning);
+
+    private:
+        struct Pose {
+            std::weak_ptr<Mesh> Source;
+            std::vector<Matrix4> Skinning;
+            std::weak_ptr<Mesh> Posed;
+        };
+        std::vector<Pose> _poses;
+    };
+    static PoseCache& FrozenPoses();
+
     /// Before padding and flattening.
     Bounds PosedBounds() const;
 
