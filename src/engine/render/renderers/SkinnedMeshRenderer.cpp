@@ -19,12 +19,25 @@ constexpr float SamePose = 1e-4f;
 DEFINE_COMPONENT(SkinnedMeshRenderer, Bones, RootBone, BoundsPadding);
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
+    // A still mesh, such as a frozen pose, moves only with its node: its box is kept until the node moves.
+    const std::shared_ptr<Mesh>& mesh = GetMesh();
+    const bool still = mesh && !mesh->IsSkinned();
+    const StillBounds key{mesh, GetNode()->PlaceVersion(), mesh ? mesh->BoundsVersion() : 0};
+    if (still && _stillBounds && _stillBounds->Shape.lock() == mesh && _stillBounds->Place == key.Place &&
+        _stillBounds->MeshVersion == key.MeshVersion)
+        return _stillBounds->Box;
+
     Bounds posed = PosedBounds();
     // The projection keeps w constant, so that divided by it, it moves points as an affine transform would. Light along
     // the plane would stretch the copy without bound: then the box stays around the figure.
     if (Flattening && std::abs((*Flattening)[3][3]) > MinFlatteningScale)
         posed = posed.Transformed(*Flattening / (*Flattening)[3][3]);
-    return {posed.Min - BoundsPadding, posed.Max + BoundsPadding};
+    const Bounds padded{posed.Min - BoundsPadding, posed.Max + BoundsPadding};
+    if (still) {
+        _stillBounds = key;
+        _stillBounds->Box = padded;
+    }
+    return padded;
 }
 
 Bounds SkinnedMeshRenderer::PosedBounds() const {

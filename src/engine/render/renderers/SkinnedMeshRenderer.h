@@ -25,7 +25,7 @@ public:
     /// Grows the bounds, for a shader that moves the vertices further.
     float BoundsPadding = 0;
     /// For a copy that its shader flattens onto a plane with this projection, such as a shadow: the bounds are then
-    /// those of the flattened figure.
+    /// those of the flattened figure. Set it, and the padding, before the renderer is drawn.
     std::optional<Matrix4> Flattening;
 
 private:
@@ -44,10 +44,17 @@ private:
     };
     static PoseCache& FrozenPoses();
 
+    struct StillBounds {
+        std::weak_ptr<Mesh> Shape;
+        uint32_t Place = 0, MeshVersion = 0;
+        Bounds Box;
+    };
+
     /// Before padding and flattening.
     Bounds PosedBounds() const;
 
     std::vector<Vector4> _boneRows;
+    mutable std::optional<StillBounds> _stillBounds;
 };
 
 } // namespace Tarvish
