@@ -35,13 +35,18 @@ void WriteFlag(std::string_view text = FlagFile) {
     WriteContent("flag.bin", {reinterpret_cast<const char*>(FlagData), sizeof FlagData});
 }
 
-TEST(ModelTest, ASkinnedModelLooksAsInItsFileAndEachCopyFollowsItsOwnBones) {
-    Display display(100, 100);
+/// In view of an orthographic camera 100 units across, which looks at it from behind.
+Node* ShowFlag() {
     WriteFlag();
     WriteContent("scene.xml", R"(<Node>
         <Node position="0 0 100" rotation="0 180 0"><Camera orthographic="true" orthographic-size="50"/></Node>
         <Node name="Flag" model="flag.fbx"/></Node>)");
-    Node* flag = Templates::Instantiate("scene")->Find("Flag");
+    return Templates::Instantiate("scene")->Find("Flag");
+}
+
+TEST(ModelTest, ASkinnedModelLooksAsInItsFileAndEachCopyFollowsItsOwnBones) {
+    Display display(100, 100);
+    Node* flag = ShowFlag();
     constexpr Color Red{1, 0, 0};
     EXPECT_EQ(display.Shoot().Pixel(80, 50), Red);
 
@@ -59,11 +64,7 @@ TEST(ModelTest, ASkinnedModelLooksAsInItsFileAndEachCopyFollowsItsOwnBones) {
 
 TEST(ModelTest, AFrozenPoseDrawsAsItsBonesHeldItAndMovesOnlyWithItsNode) {
     Display display(100, 100);
-    WriteFlag();
-    WriteContent("scene.xml", R"(<Node>
-        <Node position="0 0 100" rotation="0 180 0"><Camera orthographic="true" orthographic-size="50"/></Node>
-        <Node name="Flag" model="flag.fbx"/></Node>)");
-    Node* flag = Templates::Instantiate("scene")->Find("Flag");
+    Node* flag = ShowFlag();
     auto* cloth = flag->GetInChildren<SkinnedMeshRenderer>();
     Node* bone = Node::Create("Bone");
     bone->SetPosition({20, 10, 0});
@@ -83,7 +84,7 @@ TEST(ModelTest, AFrozenPoseDrawsAsItsBonesHeldItAndMovesOnlyWithItsNode) {
 
     // Figures frozen alike share their still mesh; another pose has its own.
     for (const auto& [place, shared] : {std::pair(Vector3(20, 10, 0), true), {Vector3(-20, 10, 0), false}}) {
-        Node* copy = Templates::Instantiate("scene")->Find("Flag");
+        Node* copy = ShowFlag();
         copy->SetPosition({0, -20, 0});
         auto* copyCloth = copy->GetInChildren<SkinnedMeshRenderer>();
         Node* copyBone = Node::Create("Bone");
