@@ -326,7 +326,7 @@ constexpr const char* Mannequin = "6052";
 constexpr int StructuresPerMannequin = 100;
 constexpr int StructuresPerMannequinOnShow = 11;
 
-void BuildUp(int structuresPerMannequin) {
+void BuildUp(int structuresPerMannequin = StructuresPerMannequin) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(Variable(FolderVariable))) {
         if (file.path().extension() != Offline::WorldContext::Extension) continue;
         auto world = Offline::WorldContext::Load(file.path());
