@@ -16,6 +16,7 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
+#include "engine/render/CameraPass.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/PassTimer.h"
@@ -84,6 +85,11 @@ constexpr double SecondsOnIsland = 20;
 constexpr double MeasuredSeconds = 10;
 /// Walking up and down the screen keeps the player in the forest.
 constexpr double LegSeconds = 1;
+/// A leg up and one down, to let a change settle: two walks to be compared then start from the same place and see the
+/// same things.
+constexpr double SettleSeconds = 2 * LegSeconds;
+/// How much longer than the game's clock a walk may take by the wall clock, for hitches.
+constexpr double StalledClockAllowance = 4;
 constexpr float TileSize = 200;
 /// A new character on the saved world, whom the saved world's guide greets.
 const Road::Castaway SavedWorldCastaway{.Island = 1, .KeepGuide = true};
@@ -161,6 +167,10 @@ void Island(benchmark::State& state, const std::string& prepare, const std::stri
 }
 BENCHMARK_CAPTURE(Island, forest, std::string("prepare"), std::string())->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(Island, built, std::string("prepare_built"), std::string("built_"))
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+/// The same with a mannequin every eleventh structure, for what dressed figures cost.
+BENCHMARK_CAPTURE(Island, mannequins, std::string("prepare_mannequins"), std::string("mannequins_"))
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
@@ -342,8 +352,9 @@ constexpr const char* BuiltKinds[] = {
     "6040", "6032"};
 constexpr const char* Mannequin = "6052";
 constexpr int StructuresPerMannequin = 100;
+constexpr int StructuresPerMannequinOnShow = 11;
 
-void BuildUp() {
+void BuildUp(int structuresPerMannequin = StructuresPerMannequin) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(Variable(FolderVariable))) {
         if (file.path().extension() != Offline::WorldContext::Extension) continue;
         auto world = Offline::WorldContext::Load(file.path());
@@ -354,7 +365,7 @@ void BuildUp() {
         for (int index = 0; world->Artifacts.size() < Offline::Limits::Structures; ++index) {
             const Point2 tile = middle + Point2(index % side - side / 2, index / side - side / 2);
             const char* kind =
-                index % StructuresPerMannequin == 0 ? Mannequin : BuiltKinds[index % std::size(BuiltKinds)];
+                index % structuresPerMannequin == 0 ? Mannequin : BuiltKinds[index % std::size(BuiltKinds)];
             const std::string words = Concat("prop ", kind, " position:", tile.x, ",", tile.y, " size:1,1");
             const auto split = Words(words, " ");
             try {
@@ -384,31 +395,64 @@ void Arrive(Player& player) {
 struct Frames {
     int Count = 0;
     double Seconds = 0, MainThreadMilliseconds = 0;
+    /// Of all threads together, the rasteriser's included.
+    double ProcessorMilliseconds = 0;
+    double Draws = 0;
 };
 
-/// Runs frames as fast as they come, walking up and down the screen unless told to stand; `eachFrame` is told the
-/// seconds so far.
-Frames Walk(double seconds, const std::function<void(double)>& eachFrame = {}, bool walking = true) {
+/// Runs frames as fast as they come for that many seconds of the game's clock, walking up and down the screen unless
+/// told to stand; `eachFrame` is told the seconds so far. The legs are timed by the game's clock too, which a hitch
+/// does not run ahead of, so that each walk ends where it began.
+Frames Walk(double seconds, const std::function<void(double)>& eachFrame = {}, bool moving = true) {
     Frames frames;
     const int64_t start = Nanoseconds(CLOCK_MONOTONIC), threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
+    const int64_t processorStart = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const int drawsStart = CameraPass::DrawCount();
+    const double gameStart = Time::Now();
     int64_t last = start;
     bool up = false;
-    for (int64_t legEnd = start; last - start < seconds * 1e9; ++frames.Count) {
-        if (walking && last >= legEnd) {
+    // A game whose clock stands still is walked as long by the wall clock, at most.
+    const auto walking = [&] {
+        return Time::Now() - gameStart < seconds && last - start < StalledClockAllowance * seconds * 1e9;
+    };
+    for (double legEnd = gameStart; walking(); ++frames.Count) {
+        if (moving && Time::Now() >= legEnd) {
             Input::Inject::Key(up ? KeyCode::W : KeyCode::S, false);
             up = !up;
             Input::Inject::Key(up ? KeyCode::W : KeyCode::S, true);
-            legEnd = last + static_cast<int64_t>(LegSeconds * 1e9);
+            legEnd += LegSeconds;
         }
         const int64_t now = Nanoseconds(CLOCK_MONOTONIC);
-        if (eachFrame) eachFrame((now - start) / 1e9);
+        if (eachFrame) eachFrame(Time::Now() - gameStart);
         Application::RunFrame(std::max((now - last) / 1e9, 0.001));
         last = now;
     }
     Input::Inject::ReleaseAll();
     frames.Seconds = (Nanoseconds(CLOCK_MONOTONIC) - start) / 1e9;
     frames.MainThreadMilliseconds = (Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / 1e6 / frames.Count;
+    frames.ProcessorMilliseconds = (Nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart) / 1e6 / frames.Count;
+    frames.Draws = static_cast<double>(CameraPass::DrawCount() - drawsStart) / frames.Count;
     return frames;
+}
+
+/// Walks of a leg up and down each, with `change` made and undone in turns, as long as one measured walk each; the
+/// walks with it, and those without.
+std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change) {
+    std::pair<Frames, Frames> walks;
+    const auto add = [](Frames& sum, const Frames& more) {
+        const double count = sum.Count + more.Count;
+        for (auto field : {&Frames::MainThreadMilliseconds, &Frames::ProcessorMilliseconds, &Frames::Draws})
+            sum.*field = (sum.*field * sum.Count + more.*field * more.Count) / count;
+        sum.Count += more.Count;
+        sum.Seconds += more.Seconds;
+    };
+    for (double walked = 0; walked < MeasuredSeconds; walked += SettleSeconds) {
+        change(true);
+        add(walks.first, Walk(SettleSeconds));
+        change(false);
+        add(walks.second, Walk(SettleSeconds));
+    }
+    return walks;
 }
 
 double PeakResidentMegabytes() {
@@ -417,6 +461,19 @@ double PeakResidentMegabytes() {
         if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
     }
     throw std::runtime_error("no peak memory size");
+}
+
+/// Where a frame's drawing goes, for whoever has to make it cheaper: each camera by shader and each screen pass, in
+/// processor time of all threads a frame, while `play` runs frames.
+void ReportPasses(const std::string& prefix, const std::function<void()>& play) {
+    PassTimer::SetEnabled(true);
+    const int first = Time::FrameCount();
+    play();
+    const double frames = std::max(Time::FrameCount() - first, 1);
+    for (const auto& [label, spent] : PassTimer::Take())
+        Report(Concat(prefix, std::regex_replace(label, std::regex("[^A-Za-z0-9]+"), "_"), "_processor_ms"),
+               spent.Processor / frames);
+    PassTimer::SetEnabled(false);
 }
 
 /// Visitors stand in rings around the player, each a copy of the player's own look.
@@ -506,6 +563,9 @@ void PlayBusy() {
     const Frames drawn = Walk(MeasuredSeconds);
     Report("busy_island_fps", drawn.Count / drawn.Seconds);
     Report("busy_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
+    Report("busy_frame_cpu_ms", drawn.ProcessorMilliseconds);
+    Report("busy_draws", drawn.Draws);
+    ReportPasses("busy_", [] { Walk(MeasuredSeconds / 5); });
     Graphics::SetEnabled(false);
     Report("busy_main_thread_ms", Walk(MeasuredSeconds).MainThreadMilliseconds);
     Graphics::SetEnabled(true);
@@ -529,21 +589,24 @@ void PlayOnline() {
     Report("online_crowd_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
     Graphics::SetEnabled(false);
     Report("online_crowd_main_thread_ms", Walk(MeasuredSeconds).MainThreadMilliseconds);
-    // The magnifier's labels, the visitors' plates and the gauges over them: the same walk with them and without,
-    // undrawn and drawn.
+    // The magnifier's labels, the visitors' plates and the gauges over them: walks with them and without, undrawn and
+    // drawn, taken in turns so that both see the same crowd from the same places.
     if (auto* helpers = UIManager::FindScript<InteractionHelperGroupBase>()) helpers->ToggleHelperListVisible();
-    Walk(1);
-    const double overlaid = Walk(MeasuredSeconds).MainThreadMilliseconds;
-    Graphics::SetEnabled(true);
-    const double overlaidDrawn = Walk(MeasuredSeconds).MainThreadMilliseconds;
-    for (Node* overlay : {OverlayNode<InteractionHelperGroupBase>(), OverlayNode<PlayerFloatingGroup>(),
-                          OverlayNode<ProgressGaugeGroup>()})
-        if (overlay) overlay->SetActive(false);
-    Walk(1);
-    Report("online_crowd_overlays_drawn_main_thread_ms", overlaidDrawn - Walk(MeasuredSeconds).MainThreadMilliseconds);
+    Walk(SettleSeconds);
+    const auto showOverlays = [](bool shown) {
+        for (Node* overlay : {OverlayNode<InteractionHelperGroupBase>(), OverlayNode<PlayerFloatingGroup>(),
+                              OverlayNode<ProgressGaugeGroup>()})
+            if (overlay) overlay->SetActive(shown);
+    };
     Graphics::SetEnabled(false);
-    Report("online_crowd_overlays_main_thread_ms", overlaid - Walk(MeasuredSeconds).MainThreadMilliseconds);
+    const auto [undrawn, undrawnBare] = InTurns(showOverlays);
+    Report("online_crowd_overlays_main_thread_ms", undrawn.MainThreadMilliseconds - undrawnBare.MainThreadMilliseconds);
     Graphics::SetEnabled(true);
+    const auto [overlaid, bare] = InTurns(showOverlays);
+    Report("online_crowd_overlays_drawn_main_thread_ms", overlaid.MainThreadMilliseconds - bare.MainThreadMilliseconds);
+    Report("online_crowd_overlays_frame_cpu_ms", overlaid.ProcessorMilliseconds - bare.ProcessorMilliseconds);
+    Report("online_crowd_overlays_draws", overlaid.Draws - bare.Draws);
+    showOverlays(true);
     player.Expect(player.Errors.empty(), "no error to be logged");
     Road::QuitFromMenu(player);
 }
@@ -790,9 +853,9 @@ void Play(const std::string& role) {
     if (role == "prologue" || role == "prologue_start") return PlayPrologue(role == "prologue");
     if (role == "prepare") return Prepare();
     if (role == "music") return PlayMusicPreview();
-    if (role == "prepare_built") {
+    if (role == "prepare_built" || role == "prepare_mannequins") {
         Prepare();
-        return BuildUp();
+        return BuildUp(role == "prepare_built" ? StructuresPerMannequin : StructuresPerMannequinOnShow);
     }
     if (role == "prepare_guided") {
         MakeSavedWorld();
@@ -817,6 +880,7 @@ void Play(const std::string& role) {
     const Frames drawn = Walk(MeasuredSeconds);
     Report("island_fps", drawn.Count / drawn.Seconds);
     Report("island_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
+    Report("frame_cpu_ms", drawn.ProcessorMilliseconds);
     // Everything but the calls into the driver, which rasterises on this thread too.
     Graphics::SetEnabled(false);
     Report("main_thread_ms", Walk(MeasuredSeconds).MainThreadMilliseconds);

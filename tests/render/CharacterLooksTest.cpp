@@ -63,6 +63,28 @@ TEST_F(CharacterLooksTest, TheProjectionFlattensAlongTheLight) {
     EXPECT_LT(glm::distance(Vector3(tip) / tip.w, Vector3(60, 0, -3)), 0.5);
 }
 
+// A shadow off the screen costs its figure's vertices all the same: each is culled by where it lies, not by a box
+// around its figure.
+TEST_F(CharacterLooksTest, AShadowIsBoundedWhereItFallsOnTheGround) {
+    PlayerBehavior& player = AddPlayer({1000, 0, 500});
+    const Matrix4& flattening = PlaneShadowManager::Instance()->ProjectionMatrix();
+    int shadows = 0;
+    for (SkinnedMeshRenderer* copy : player.GetNode()->GetAllInChildren<SkinnedMeshRenderer>()) {
+        if (!copy->SharedMaterial() || copy->SharedMaterial()->Name != "Tarvish/Custom/PlaneShadow") continue;
+        ++shadows;
+        const Bounds bounds = copy->WorldBounds();
+        EXPECT_LT(bounds.Max.y, 10) << "flat on the ground";
+        const auto& sources = MeshCloner::FindSources(*player.GetNode());
+        const auto source = std::ranges::find(sources, copy->GetMesh(), &SkinnedMeshRenderer::GetMesh);
+        ASSERT_NE(source, sources.end());
+        for (const Vector3& corner : {(*source)->WorldBounds().Min, (*source)->WorldBounds().Max}) {
+            const Vector4 fallen = flattening * Vector4(corner, 1);
+            EXPECT_TRUE(bounds.Contains(Vector3(fallen) / fallen.w)) << "the shadow of each corner";
+        }
+    }
+    EXPECT_GT(shadows, 0);
+}
+
 TEST_F(CharacterLooksTest, AnOutlineFadesInOnceNothingHidesIt) {
     PlayerBehavior& player = AddPlayer();
     Outline& outline = *player.GetNode()->Get<Outline>();

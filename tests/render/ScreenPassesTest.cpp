@@ -139,6 +139,25 @@ TEST_F(ScreenPassesTest, VignettingFadesInAndOutOverAnHour) {
     for (const auto& [hour, alpha] : cases) EXPECT_FLOAT_EQ(Scene::Find<ScreenEffect>()->VignettingAlpha(hour), alpha);
 }
 
+// The grading pass darkens the edges itself, as the vignetting's own pass over the screen would blend them.
+TEST_F(ScreenPassesTest, AtNightTheGradingDarkensTheEdgesAsTheVignettingWould) {
+    SetHour(23);
+    ScreenEffect::UseVignettingEffect = false;
+    const Image plainPicture = _display.Shoot();
+    const Color plain = plainPicture.Pixel(0, 0);
+    ScreenEffect::UseVignettingEffect = true;
+    const Image picture = _display.Shoot();
+    EXPECT_TRUE(Grading().VignettingTaken());
+    const Color vignetting = Color(0.01f, 0.02f, 0.06f);
+    constexpr float Strength = 0.62f;
+    const Color expected = plain * (1 - Strength) + vignetting * Strength;
+    EXPECT_TRUE(IsNear(picture.Pixel(0, 0), expected, 0.02f));
+    EXPECT_TRUE(IsNear(picture.Pixel(Width / 2, Height / 2), plainPicture.Pixel(Width / 2, Height / 2), 0.01f));
+    SetHour(12);
+    _display.Shoot();
+    EXPECT_FALSE(Grading().VignettingTaken());
+}
+
 TEST_F(ScreenPassesTest, TheLocalPlayersStatusLookFadesInAndOut) {
     using Table = Yaml::StatusEffectTemplateYaml;
     Table::Initialize(Table::FromDocument({{"bitten", {{}, {.ScreenEffectName = "poisoned"}}}}));

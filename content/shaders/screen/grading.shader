@@ -12,7 +12,9 @@
 @property float _DirtFactor = 0.5
 @property float _Cloudiness = 0
 @property float _Atmosphere = 0
-@keywords ATMOSPHERIC_ON PORTRAIT_ON LENS_ON NIGHT_ON LIGHT_MASK_ON
+// The darkened edges of the night, laid over the result: rgb and strength.
+@property color _VignettingColor = 0 0 0 0
+@keywords ATMOSPHERIC_ON PORTRAIT_ON LENS_ON NIGHT_ON LIGHT_MASK_ON VIGNETTING_ON
 @depth Always off
 @cull off
 uniform float _TimeFactor;
@@ -79,5 +81,11 @@ void main() {
     color = mix(color, AltitudeHaze * light, _Atmosphere * (0.12 + 0.25 * uv.y));
 #endif
     color = (color - 0.5) * _Contrast + 0.5;
-    fragColor = vec4(Tone(color, 0), Tone(color, 1), Tone(color, 2), 1.0);
+    vec3 graded = vec3(Tone(color, 0), Tone(color, 1), Tone(color, 2));
+#ifdef VIGNETTING_ON
+    // As the vignetting pass would blend it over the graded picture.
+    vec2 fromCenter = uv - 0.5;
+    graded = mix(graded, _VignettingColor.rgb, _VignettingColor.a * smoothstep(0.08, 0.5, dot(fromCenter, fromCenter)));
+#endif
+    fragColor = vec4(graded, 1.0);
 }

@@ -101,6 +101,43 @@ void Mesh::ComputeNormals() {
     _changed = true;
 }
 
+std::shared_ptr<Mesh> Mesh::Posed(std::span<const Matrix4> skinning) const {
+    auto posed = std::make_shared<Mesh>();
+    posed->Name = Name;
+    const size_t count = _positions.size();
+    const auto blend = [&](size_t vertex) {
+        if (vertex >= _weights.size()) return Matrix4(1);
+        const BoneWeights& weights = _weights[vertex];
+        Matrix4 sum(0);
+        for (size_t k = 0; k < weights.Bones.size(); ++k) {
+            const size_t bone = weights.Bones[k];
+            sum += (bone < skinning.size() ? skinning[bone] : Matrix4(1)) * weights.Weights[k];
+        }
+        return sum;
+    };
+    std::vector<Vector3> positions(count), normals(_normals.size() >= count ? count : 0);
+    std::vector<Vector4> tangents(_tangents.size() >= count ? count : 0);
+    for (size_t vertex = 0; vertex < count; ++vertex) {
+        const Matrix4 move = blend(vertex);
+        positions[vertex] = TransformPoint(move, _positions[vertex]);
+        const Vector3 normal = normals.empty() ? Vector3(0) : glm::mat3(move) * _normals[vertex];
+        if (!normals.empty()) normals[vertex] = glm::dot(normal, normal) > 0 ? glm::normalize(normal) : normal;
+        if (!tangents.empty())
+            tangents[vertex] = Vector4(glm::mat3(move) * Vector3(_tangents[vertex]), _tangents[vertex].w);
+    }
+    posed->SetPositions(positions);
+    posed->SetNormals(normals);
+    posed->SetTangents(tangents);
+    posed->SetColors(_colors);
+    for (int channel = 0; channel < UvChannels; ++channel) {
+        const UvChannel& uvs = _uvs[channel];
+        if (uvs.Dimensions > 0)
+            posed->SetUvs(channel, uvs.Values.data(), uvs.Values.size() / uvs.Dimensions, uvs.Dimensions);
+    }
+    posed->_subMeshes = _subMeshes;
+    return posed;
+}
+
 void Mesh::Append(const Mesh& other, const Matrix4& transform) {
     const int first = VertexCount();
     const size_t count = other._positions.size();

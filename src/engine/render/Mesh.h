@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     /// Smooth over the triangles that share a vertex.
     void ComputeNormals();
 
+    /// A still copy of this skinned mesh as its bones hold it, without a skin: `skinning[i]` takes a vertex from this
+    /// mesh's space, by bind pose and bone i, into the copy's. Vertices move as the skinning shaders move them.
+    std::shared_ptr<Mesh> Posed(std::span<const Matrix4> skinning) const;
     /// Adds a moved copy of another mesh's first sub-mesh to this one's. Both must have the same Layout.
     void Append(const Mesh& other, const Matrix4& transform);
     /// Equal for meshes that carry the same kinds of vertex data.

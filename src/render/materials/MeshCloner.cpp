@@ -38,6 +38,7 @@ SkinnedMeshRenderer* MeshCloner::MakeClone(Node& parent, const SkinnedMeshRender
     auto* clone = node->Add<SkinnedMeshRenderer>();
     clone->CastsShadow = false;
     clone->BoundsPadding = BoundsPadding;
+    clone->Flattening = Flattening;
     return clone;
 }
 

@@ -33,6 +33,8 @@ public:
 
     /// How far beyond their sources the copies reach.
     float BoundsPadding = 0;
+    /// For copies that their material flattens onto a plane with this projection.
+    std::optional<Matrix4> Flattening;
 
 private:
     struct RenderSet {

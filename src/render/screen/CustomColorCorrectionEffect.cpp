@@ -159,8 +159,14 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
 }
 
 void CustomColorCorrectionEffect::Grade(RenderTexture& picture) {
-    Graphics::Filter(picture, GetMaterial());
-    if (_curIndoorEffectRatio <= 0 || !_indoorEffectMaterial || DisableIndoorEffect) return;
+    const bool indoor = _curIndoorEffectRatio > 0 && _indoorEffectMaterial && !DisableIndoorEffect;
+    // The edges darken over everything, so only in the last pass.
+    _vignettingTaken = Vignetting && !indoor;
+    Material& material = GetMaterial();
+    material.SetKeyword("VIGNETTING_ON", _vignettingTaken);
+    if (_vignettingTaken) material.SetColor("_VignettingColor", *Vignetting);
+    Graphics::Filter(picture, material);
+    if (!indoor) return;
     _indoorEffectMaterial->SetFloat("_IndoorEffect", _curIndoorEffectRatio);
     Graphics::Filter(picture, *_indoorEffectMaterial);
 }

@@ -1,6 +1,8 @@
 // Grades the world camera's picture for the hour, the weather, the altitude and being indoors.
 #pragma once
 
+#include <optional>
+
 #include "core/scene/Singleton.h"
 #include "core/time/SimpleTimer.h"
 #include "render/camera/CameraHook.h"
@@ -25,6 +27,12 @@ public:
     bool UseOverlayAndDirtTexture = true;
     bool EnableOverlayAndDirtTexture = true;
     bool DisableIndoorEffect = false;
+    /// A darkening of the edges, of that colour, its alpha the strength, for the grading pass to lay over its result
+    /// when nothing comes after it: that spares a pass over the whole screen. Set before each frame.
+    std::optional<Color> Vignetting;
+
+    /// Whether the last frame's grading darkened the edges.
+    bool VignettingTaken() const { return _vignettingTaken; }
 
     const CorrectionSet& CurrentSet() const { return _currentSet; }
     Color LightColor() const { return _lightColor; }
@@ -72,6 +80,7 @@ private:
     int _cloudFogId = 0;
     float _targetIndoorEffectRatio = 0;
     float _curIndoorEffectRatio = 0;
+    bool _vignettingTaken = false;
 };
 
 } // namespace Tarvish

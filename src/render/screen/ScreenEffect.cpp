@@ -44,6 +44,18 @@ void ScreenEffect::OnStatusEffectRemoved(const std::string& entityId, const std:
     if (entityId == GameManager::PlayerId && id == _latestAdded) _wantedLook = nullptr;
 }
 
+void ScreenEffect::OnDisable() {
+    Base::OnDisable();
+    if (CustomColorCorrectionEffect::HasInstance()) CustomColorCorrectionEffect::Instance()->Vignetting.reset();
+}
+
+void ScreenEffect::OnPreRender() {
+    // The grading pass darkens the edges itself unless a look is to be laid over them after it.
+    if (CustomColorCorrectionEffect::HasInstance())
+        CustomColorCorrectionEffect::Instance()->Vignetting =
+            _currentLook || _nextLook || _wantedLook ? std::nullopt : Vignetting();
+}
+
 void ScreenEffect::OnPostRender() {
     const std::shared_ptr<RenderTexture>& picture = MainCamera::Instance()->TargetTexture();
     if (!picture) return;
@@ -58,11 +70,25 @@ float ScreenEffect::VignettingAlpha(float hour) const {
     return hour > _vignettingStartTime ? Clamp01(hour - _vignettingStartTime) : 1 - Clamp01(hour - _vignettingEndTime);
 }
 
+float ScreenEffect::VignettingStrength() const {
+    if (!_vignettingEffectMaterial || !UseVignettingEffect || UIBase::HasOpenedUI()) return 0;
+    return VignettingAlpha(TimeGauge::GetNormalizedTime() * TimeGauge::HoursPerDay);
+}
+
+std::optional<Color> ScreenEffect::Vignetting() const {
+    const float strength = VignettingStrength();
+    if (strength <= 0) return std::nullopt;
+    Color color = _vignettingEffectMaterial->GetColor("_Color");
+    color.a *= strength;
+    return color;
+}
+
 void ScreenEffect::DrawVignetting(RenderTexture& picture) const {
-    if (!_vignettingEffectMaterial || !UseVignettingEffect || UIBase::HasOpenedUI()) return;
-    const float alpha = VignettingAlpha(TimeGauge::GetNormalizedTime() * TimeGauge::HoursPerDay);
-    if (alpha <= 0) return;
-    _vignettingEffectMaterial->SetFloat("_VignettingAlpha", alpha);
+    if (CustomColorCorrectionEffect::HasInstance() && CustomColorCorrectionEffect::Instance()->VignettingTaken())
+        return;
+    const float strength = VignettingStrength();
+    if (strength <= 0) return;
+    _vignettingEffectMaterial->SetFloat("_VignettingAlpha", strength);
     Graphics::DrawQuad(&picture, *_vignettingEffectMaterial, 0);
 }
 

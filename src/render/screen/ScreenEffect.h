@@ -3,6 +3,7 @@
 
 #include "render/camera/CameraHook.h"
 
+#include <optional>
 #include <string>
 
 namespace Tarvish {
@@ -24,7 +25,13 @@ private:
     enum class Fade { Idle, In, Out };
 
     void OnStart() override;
+    void OnDisable() override;
+    void OnPreRender() override;
     void OnPostRender() override;
+    /// 0 while it is not to be drawn.
+    float VignettingStrength() const;
+    /// Of the vignetting's colour, its alpha as strong as it is now; none while it is not to be drawn.
+    std::optional<Color> Vignetting() const;
     void DrawVignetting(RenderTexture& picture) const;
     void StepFade();
     void DrawLook(RenderTexture& picture, Material* look, float strength) const;

@@ -11,6 +11,8 @@ namespace Tarvish {
 namespace {
 
 constexpr float DefaultHeight = 200;
+/// The shader lifts the flattened figure this far off its plane, and a little more.
+constexpr float FlatShadowPadding = 4;
 
 bool IsLocalPlayer(const Node& node) {
     return PlayerBehavior::LocalPlayer() && PlayerBehavior::LocalPlayer()->GetNode() == &node;
@@ -21,7 +23,6 @@ bool IsLocalPlayer(const Node& node) {
 DEFINE_COMPONENT(PlaneShadows);
 
 void PlaneShadows::OnStart() {
-    _meshCloner.BoundsPadding = DefaultHeight;
     RefreshOption(true);
     Base::OnStart();
     PlaneShadowManager::OptionChanged.Add(this, [this] { RefreshOption(); });
@@ -53,6 +54,10 @@ void PlaneShadows::RefreshVisiblility() {
 
 void PlaneShadows::CloneMeshes() {
     if (!PlaneShadowManager::HasInstance()) return; // A scene without one, such as the title's, has no ground.
+    // Culled where the shadow falls, not around the figure: a shadow that lies outside the view costs its whole
+    // figure's vertices all the same.
+    _meshCloner.Flattening = PlaneShadowManager::Instance()->ProjectionMatrix();
+    _meshCloner.BoundsPadding = FlatShadowPadding;
     const std::vector<SkinnedMeshRenderer*> renderers(_skinnedMeshRenderers.begin(), _skinnedMeshRenderers.end());
     _meshCloner.Add(*GetNode(), renderers, PlaneShadowManager::Instance()->GetMaterial());
 }

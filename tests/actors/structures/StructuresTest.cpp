@@ -23,12 +23,14 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "logic/combat/ArtifactDamageableEntity.h"
 #include "logic/combat/DamageableEntities.h"
 #include "logic/timers/Timer.h"
 #include "net/Connections.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/structures/Artifacts.h"
+#include "render/materials/MeshCloner.h"
 #include "support/client/IslandStage.h"
 #include "support/engine/Sandbox.h"
 #include "world/sprites/Sprite.h"
@@ -267,6 +269,14 @@ TEST_F(Structures, AMannequinWearsWhatItsDisplayNamesOnItsCanvasFigure) {
     RunFrames(30);
     const CostumableModel* figure = mannequin.GetArtifactComponent<Mannequin>()->Costumable();
     ASSERT_TRUE(figure);
+    // Standing still, each part it wears is drawn as a still mesh, posed as its skeleton holds it.
+    const auto stillParts = [&] {
+        int still = 0;
+        for (const SkinnedMeshRenderer* part : MeshCloner::FindSources(*mannequin.GetNode()))
+            if (part->GetMesh() && part->GetNode()->IsActive()) still += part->GetMesh()->IsSkinned() ? -100 : 1;
+        return still;
+    };
+    EXPECT_GE(stillParts(), 2) << "the body and the hat";
     // An empty body is the bare canvas figure of the stand's gender, still wearing the hat.
     EXPECT_EQ(figure->GetCostumeName(CostumeType::Body), Mannequin::MaleBareBody);
     EXPECT_THAT(figure->GetCostumeName(CostumeType::Head), testing::HasSubstr("m_head_strawhat_02"));
@@ -282,6 +292,7 @@ TEST_F(Structures, AMannequinWearsWhatItsDisplayNamesOnItsCanvasFigure) {
     EXPECT_THAT(figure->GetCostumeName(CostumeType::Body), testing::HasSubstr("m_body_farmer"));
     EXPECT_EQ(figure->GetCostumeName(CostumeType::Head), "") << "a display without a head takes the hat off";
     EXPECT_EQ(figure->GetCostumeColor(CostumeType::Body).Count(), 3);
+    EXPECT_GE(stillParts(), 1);
 
     dress(std::nullopt);
     EXPECT_EQ(figure->GetCostumeName(CostumeType::Body), Mannequin::MaleBareBody);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/templates/Templates.h"
 #include "support/engine/Display.h"
@@ -34,13 +35,18 @@ void WriteFlag(std::string_view text = FlagFile) {
     WriteContent("flag.bin", {reinterpret_cast<const char*>(FlagData), sizeof FlagData});
 }
 
-TEST(ModelTest, ASkinnedModelLooksAsInItsFileAndEachCopyFollowsItsOwnBones) {
-    Display display(100, 100);
+/// In view of an orthographic camera 100 units across, which looks at it from behind.
+Node* ShowFlag() {
     WriteFlag();
     WriteContent("scene.xml", R"(<Node>
         <Node position="0 0 100" rotation="0 180 0"><Camera orthographic="true" orthographic-size="50"/></Node>
         <Node name="Flag" model="flag.fbx"/></Node>)");
-    Node* flag = Templates::Instantiate("scene")->Find("Flag");
+    return Templates::Instantiate("scene")->Find("Flag");
+}
+
+TEST(ModelTest, ASkinnedModelLooksAsInItsFileAndEachCopyFollowsItsOwnBones) {
+    Display display(100, 100);
+    Node* flag = ShowFlag();
     constexpr Color Red{1, 0, 0};
     EXPECT_EQ(display.Shoot().Pixel(80, 50), Red);
 
@@ -54,6 +60,39 @@ TEST(ModelTest, ASkinnedModelLooksAsInItsFileAndEachCopyFollowsItsOwnBones) {
     otherBone->SetPosition({60, 0, 0});
     flag->GetInChildren<SkinnedMeshRenderer>()->Bones[0] = otherBone;
     EXPECT_EQ(display.Shoot().Pixel(20, 50), Red);
+}
+
+TEST(ModelTest, AFrozenPoseDrawsAsItsBonesHeldItAndMovesOnlyWithItsNode) {
+    Display display(100, 100);
+    Node* flag = ShowFlag();
+    auto* cloth = flag->GetInChildren<SkinnedMeshRenderer>();
+    Node* bone = Node::Create("Bone");
+    bone->SetPosition({20, 10, 0});
+    cloth->Bones[0] = bone;
+    constexpr Color Red{1, 0, 0};
+    const Image skinned = display.Shoot();
+    ASSERT_EQ(skinned.Pixel(60, 60), Red);
+
+    cloth->FreezePose();
+    EXPECT_FALSE(cloth->GetMesh()->IsSkinned());
+    bone->SetPosition({});
+    const Image frozen = display.Shoot();
+    EXPECT_EQ(frozen.Pixel(60, 60), Red);
+    EXPECT_EQ(CountPixels(frozen, Red), CountPixels(skinned, Red));
+    flag->SetPosition({0, -20, 0});
+    EXPECT_EQ(display.Shoot().Pixel(60, 40), Red);
+
+    // Figures frozen alike share their still mesh; another pose has its own.
+    for (const auto& [place, shared] : {std::pair(Vector3(20, 10, 0), true), {Vector3(-20, 10, 0), false}}) {
+        Node* copy = ShowFlag();
+        copy->SetPosition({0, -20, 0});
+        auto* copyCloth = copy->GetInChildren<SkinnedMeshRenderer>();
+        Node* copyBone = Node::Create("Bone");
+        copyBone->SetPosition(place + Vector3(0, -20, 0));
+        copyCloth->Bones[0] = copyBone;
+        copyCloth->FreezePose();
+        EXPECT_EQ(copyCloth->GetMesh() == cloth->GetMesh(), shared) << place.x;
+    }
 }
 
 TEST(ModelTest, FaultyFilesAreErrors) {

@@ -4,6 +4,8 @@
 #include "actors/model/JiggleBonesController.h"
 #include "core/scene/QUtility.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
+#include "render/materials/MeshCloner.h"
 #include "render/shadows/PlaneShadows.h"
 
 namespace Tarvish {
@@ -16,7 +18,17 @@ void CostumableModel::OnAwake() {
 }
 
 void CostumableModel::OnModelChanged() {
+    if (_holdsStill) FreezeParts();
     if (auto* shadows = GetNode()->Get<PlaneShadows>()) shadows->RefreshModel();
+}
+
+void CostumableModel::HoldStill() {
+    _holdsStill = true;
+    OnModelChanged();
+}
+
+void CostumableModel::FreezeParts() {
+    for (SkinnedMeshRenderer* part : MeshCloner::FindSources(*GetNode())) part->FreezePose();
 }
 
 Node* CostumableModel::MeshObject() {

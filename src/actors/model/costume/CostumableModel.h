@@ -27,6 +27,9 @@ public:
     void ChangeAccessory(const std::string& bone, const std::string& path) override;
 
     void SetSkinMaterial(std::shared_ptr<Material> material, bool applyNow);
+    /// For a figure that never moves, such as a mannequin's: each part, as soon as it is worn, is frozen in its pose
+    /// and drawn as a still mesh, at a fraction of a skinned one's cost.
+    void HoldStill();
     Node* WeaponTipTransform();
     /// That of the character on the same node, if there is one.
     BoneMergeable& GetBoneMergeable();
@@ -35,9 +38,11 @@ public:
 private:
     void OnAwake() override;
     void OnModelChanged();
+    void FreezeParts();
 
     Ref<Node> _meshObject;
     bool _isMale = false;
+    bool _holdsStill = false;
 
     CharacterCostume _costume;
     std::optional<BoneMergeable> _boneMergeable;

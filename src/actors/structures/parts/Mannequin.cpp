@@ -34,7 +34,10 @@ bool Mannequin::OnUpdateDisplay(const Messages::ArtifactDisplay& display) {
 
 void Mannequin::ResourcesLoadCompleted() {
     _costumable = Artifact->GetNode()->GetInChildren<CostumableModel>(Inactive::Include);
-    if (_costumable) _costumable->ChangeCostumeColor(CostumeType::Skin, ItemColor(SkinGrey));
+    if (_costumable) {
+        _costumable->ChangeCostumeColor(CostumeType::Skin, ItemColor(SkinGrey));
+        _costumable->HoldStill();
+    }
     RefreshCostume();
 }
 

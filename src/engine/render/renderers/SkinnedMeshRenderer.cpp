@@ -9,12 +9,38 @@ namespace {
 
 /// How much further than in the bind pose a stretched limb may reach.
 constexpr float ReachAllowance = 1.3f;
+/// Below this, a flattening projection runs along its plane.
+constexpr float MinFlatteningScale = 1e-3f;
+/// Skinning matrices nearer than this in every entry freeze a mesh alike.
+constexpr float SamePose = 1e-4f;
 
 } // namespace
 
 DEFINE_COMPONENT(SkinnedMeshRenderer, Bones, RootBone, BoundsPadding);
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
+    // A still mesh, such as a frozen pose, moves only with its node: its box is kept until the node moves.
+    const std::shared_ptr<Mesh>& mesh = GetMesh();
+    const bool still = mesh && !mesh->IsSkinned();
+    const StillBounds key{mesh, GetNode()->PlaceVersion(), mesh ? mesh->BoundsVersion() : 0};
+    if (still && _stillBounds && _stillBounds->Shape.lock() == mesh && _stillBounds->Place == key.Place &&
+        _stillBounds->MeshVersion == key.MeshVersion)
+        return _stillBounds->Box;
+
+    Bounds posed = PosedBounds();
+    // The projection keeps w constant, so that divided by it, it moves points as an affine transform would. Light along
+    // the plane would stretch the copy without bound: then the box stays around the figure.
+    if (Flattening && std::abs((*Flattening)[3][3]) > MinFlatteningScale)
+        posed = posed.Transformed(*Flattening / (*Flattening)[3][3]);
+    const Bounds padded{posed.Min - BoundsPadding, posed.Max + BoundsPadding};
+    if (still) {
+        _stillBounds = key;
+        _stillBounds->Box = padded;
+    }
+    return padded;
+}
+
+Bounds SkinnedMeshRenderer::PosedBounds() const {
     const Mesh* mesh = GetMesh().get();
     const auto root = std::ranges::find(Bones, RootBone.Get(), &Ref<Node>::Get);
     const size_t anchor = root == Bones.end() ? 0 : root - Bones.begin();
@@ -24,8 +50,44 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     const Bounds fromAnchor = mesh->LocalBounds().Transformed(mesh->BindPoses()[anchor]);
     const Matrix4& anchorToWorld = Bones[anchor]->LocalToWorld();
     const float reach = glm::length(glm::max(glm::abs(fromAnchor.Min), glm::abs(fromAnchor.Max)));
-    const float radius = reach * ReachAllowance * glm::length(Vector3(anchorToWorld[1])) + BoundsPadding;
+    const float radius = reach * ReachAllowance * glm::length(Vector3(anchorToWorld[1]));
     return Bounds::Around(anchorToWorld[3], Vector3(2 * radius));
+}
+
+void SkinnedMeshRenderer::FreezePose() {
+    const std::shared_ptr<Mesh> mesh = GetMesh();
+    if (!mesh || !mesh->IsSkinned()) return;
+    const Matrix4 toLocal = glm::inverse(GetNode()->LocalToWorld());
+    std::vector<Matrix4> skinning;
+    for (size_t i = 0; i < mesh->BindPoses().size(); ++i) {
+        const Node* bone = i < Bones.size() ? Bones[i].Get() : nullptr;
+        // As in drawing, a missing bone leaves its vertices on this node.
+        skinning.push_back(bone ? toLocal * bone->LocalToWorld() * mesh->BindPoses()[i] : Matrix4(1));
+    }
+    SetMesh(FrozenPoses().Find(mesh, skinning));
+}
+
+std::shared_ptr<Mesh> SkinnedMeshRenderer::PoseCache::Find(const std::shared_ptr<Mesh>& mesh,
+                                                           const std::vector<Matrix4>& skinning) {
+    std::erase_if(_poses, [](const Pose& pose) { return pose.Posed.expired() || pose.Source.expired(); });
+    const auto same = [&](const Pose& pose) {
+        return pose.Source.lock() == mesh && pose.Skinning.size() == skinning.size() &&
+               std::ranges::equal(pose.Skinning, skinning, [](const Matrix4& first, const Matrix4& second) {
+                   for (int column = 0; column < 4; ++column)
+                       if (glm::any(glm::greaterThan(glm::abs(first[column] - second[column]), Vector4(SamePose))))
+                           return false;
+                   return true;
+               });
+    };
+    if (const auto found = std::ranges::find_if(_poses, same); found != _poses.end()) return found->Posed.lock();
+    std::shared_ptr<Mesh> posed = mesh->Posed(skinning);
+    _poses.push_back({mesh, skinning, posed});
+    return posed;
+}
+
+SkinnedMeshRenderer::PoseCache& SkinnedMeshRenderer::FrozenPoses() {
+    static PoseCache cache;
+    return cache;
 }
 
 Renderer::Geometry SkinnedMeshRenderer::BuildGeometry(const Camera& camera) {

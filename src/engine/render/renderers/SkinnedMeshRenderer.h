@@ -3,6 +3,10 @@
 
 #include "engine/render/renderers/MeshRenderer.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace Tarvish {
 
 class SkinnedMeshRenderer : public MeshRenderer {
@@ -11,15 +15,46 @@ public:
     /// A box around the root bone that holds the mesh in any pose, so culling need not look at the other bones.
     Bounds WorldBounds() const override;
     Geometry BuildGeometry(const Camera& camera) override;
+    /// Holds the pose that the bones give the mesh now: the mesh becomes a still copy of itself so posed, which draws
+    /// as cheaply as any still mesh. For a figure that never moves again; a skinned mesh set later is drawn skinned.
+    void FreezePose();
 
     /// In the order of the mesh's bind poses. The vertices of a missing bone stay put on this node.
     std::vector<Ref<Node>> Bones;
     Ref<Node> RootBone;
     /// Grows the bounds, for a shader that moves the vertices further.
     float BoundsPadding = 0;
+    /// For a copy that its shader flattens onto a plane with this projection, such as a shadow: the bounds are then
+    /// those of the flattened figure. Set it, and the padding, before the renderer is drawn.
+    std::optional<Matrix4> Flattening;
 
 private:
+    /// Figures frozen alike, such as a row of mannequins in one look, share one still mesh.
+    class PoseCache {
+    public:
+        std::shared_ptr<Mesh> Find(const std::shared_ptr<Mesh>& mesh, const std::vector<Matrix4>& skinning);
+
+    private:
+        struct Pose {
+            std::weak_ptr<Mesh> Source;
+            std::vector<Matrix4> Skinning;
+            std::weak_ptr<Mesh> Posed;
+        };
+        std::vector<Pose> _poses;
+    };
+    static PoseCache& FrozenPoses();
+
+    struct StillBounds {
+        std::weak_ptr<Mesh> Shape;
+        uint32_t Place = 0, MeshVersion = 0;
+        Bounds Box;
+    };
+
+    /// Before padding and flattening.
+    Bounds PosedBounds() const;
+
     std::vector<Vector4> _boneRows;
+    mutable std::optional<StillBounds> _stillBounds;
 };
 
 } // namespace Tarvish
