@@ -20,6 +20,7 @@
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -31,6 +32,7 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "world/terrain/Util.h"
 
 #include <set>
@@ -185,24 +187,58 @@ JOURNEY(building) {
     player.Wait(1);
     player.Look("remodelled");
 
-    player.Step("walking into the house, and out again");
-    // Inside, the roof fades away; outside it comes back.
+    player.Step("raising the house a storey from its ring");
+    const auto stories = [&] {
+        const Artifact* building = ArtifactManager::Instance()->Find(houseId);
+        return building ? building->Stories.Value().value_or(1) : 0;
+    };
+    ChooseFromRing(player, house, InteractionData::Interaction::ExtendFloor);
+    player.WaitUntil("the choice of a roof",
+                     [] { return StructureSteps::SubEntry(InteractionData::Interaction::ExtendFloorWithRoof); });
+    player.Wait(0.4);
+    player.ClickAt(
+        Player::CenterOf(*StructureSteps::SubEntry(InteractionData::Interaction::ExtendFloorWithRoof)->GetNode()));
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the house two storeys high", [&] { return stories() == 2; });
+    player.Wait(1);
+    player.Look("storey");
+
+    player.Step("walking into the house, up its stairs and down, and out again");
+    // Inside, the roof fades away and the indoor mask darkens the room; outside both come back.
     const auto roofAlpha = [&] {
         const Artifact* building = ArtifactManager::Instance()->Find(houseId);
         const ModelComponent* roof = building ? building->Models->GetCategory(ModularArtifact::Roof, false) : nullptr;
         return roof && roof->GetActive() ? roof->GetColor().a : 0.0f;
     };
     const auto roofShows = [&] { return roofAlpha() > 0.99f; };
+    const auto maskShows = [&] {
+        const Artifact* building = ArtifactManager::Instance()->Find(houseId);
+        const auto* modular = building ? building->GetArtifactComponent<ModularArtifact>() : nullptr;
+        return modular && modular->IndoorMask() && modular->IndoorMask()->IsActive();
+    };
     const Point2 inside = house.WorldTile + Point2(1, 1);
     WalkTo(player, inside);
     player.WaitUntil("the player inside", [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == inside; });
     player.WaitUntil("the roof to go", [&] { return roofAlpha() < 0.01f; });
+    player.WaitUntil("the indoor mask", maskShows);
     player.Wait(0.5);
     player.Look("inside");
+    const auto floor = [] { return PlayerBehavior::LocalPlayer()->Floor.Value(); };
+    Road::AwaitContextButton(player, InteractionData::Interaction::ToUpstair);
+    player.Expect(!Road::ContextButton(InteractionData::Interaction::ToDownstair), "no stairs down on the ground");
+    Road::ClickContextButton(player, InteractionData::Interaction::ToUpstair);
+    player.WaitUntil("the player upstairs", [&] { return floor() == 1; });
+    player.Wait(0.6);
+    player.Look("upstairs");
+    Road::AwaitContextButton(player, InteractionData::Interaction::ToDownstair);
+    Road::ClickContextButton(player, InteractionData::Interaction::ToDownstair);
+    player.WaitUntil("the player downstairs", [&] { return floor() == 0; });
     const Point2 outside = house.WorldTile + Point2(1, -2);
     WalkTo(player, outside);
     player.WaitUntil("the player outside", [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == outside; });
     player.WaitUntil("the roof to come back", roofShows);
+    player.WaitUntil("the indoor mask to go", [&] { return !maskShows(); });
 
     player.Step("turning a tent before placing it");
     StructureSteps::OpenBlueprint(player, "주거", "천막");
@@ -246,6 +282,11 @@ JOURNEY(building) {
     player.WaitUntil("the house and the tent",
                      [&] { return standsAt("house_modular", houseTile) && standsAt("tent", tentTile); });
     player.Expect(wallPattern() == "stone_marble_01", "the house's walls to stay marble");
+    player.Expect(std::ranges::any_of(Standing("house_modular"),
+                                      [&](const Artifact* building) {
+                                          return building->WorldTile == houseTile && building->Stories.Value() == 2;
+                                      }),
+                  "the house to keep its second storey");
     player.Look("after_quitting");
     Road::ReturnToTitle(player);
 }

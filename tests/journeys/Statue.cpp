@@ -1,5 +1,5 @@
-// The statue editor on the creative island: opened from the build panel, painted by a stroke across a layer, kept on
-// the device and placed on a tile, all by pointer and keys.
+// The statue editor on the creative island: opened from the build panel, painted by a stroke across a layer and on
+// layers of the other two planes, kept on the device and placed on a tile, all by pointer and keys.
 #include "actors/player/PlayerBehavior.h"
 #include "core/files/AppData.h"
 #include "engine/base/Strings.h"
@@ -70,6 +70,25 @@ JOURNEY(statue) {
     player.Wait(0.3);
     player.Expect(statue.GetVoxel(3, 1, 2) == 9, "a voxel on the second layer");
     player.Look("painted");
+
+    player.Step("turning the layers upright, one way and then the other");
+    // Upright layers count from the side they are seen from: the second is one in from the far face.
+    player.Click(Concat(Editor, "Side/Plane/Stepper/Up"));
+    player.Wait(0.2);
+    player.Expect(group.Editor().SelectedPlane() == VoxelStatueEditorWidget::PlaneType::Xy, "layers along z");
+    player.Click(Concat(Editor, "Palette/View/Color_2"));
+    player.ClickAt(CellOnScreen(picture, 5, 4));
+    player.Wait(0.3);
+    player.Expect(statue.GetVoxel(5, 4, Edge - 2) == 2, "a voxel on the upright layer along z");
+    player.Look("painted_upright");
+    player.Click(Concat(Editor, "Side/Plane/Stepper/Up"));
+    player.Wait(0.2);
+    player.Expect(group.Editor().SelectedPlane() == VoxelStatueEditorWidget::PlaneType::Yz, "layers along x");
+    player.Click(Concat(Editor, "Palette/View/Color_6"));
+    player.ClickAt(CellOnScreen(picture, 3, 5));
+    player.Wait(0.3);
+    player.Expect(statue.GetVoxel(Edge - 2, 3, 5) == 6, "a voxel on the upright layer along x");
+    player.Look("painted_sideways");
 
     player.Step("keeping the statue and placing it");
     player.Click(Concat(Editor, "Side/Preview/Picture"));
