@@ -1,5 +1,6 @@
 // Against the online test world: a tent's site is laid out from the build panel, the crafting screen opens on its
-// places in its building mode, fills them from the bag, and puts the materials in and builds with one button.
+// places in its building mode, fills them from the bag, and puts the materials in and builds with one button; the
+// site's pads are followed by scaffolding and a gauge of its finishing, and then by the tent.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -10,6 +11,7 @@
 #include "journeys/StructureSteps.h"
 #include "logic/building/BuildSlotContainer.h"
 #include "logic/building/BuildSystem.h"
+#include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
 #include "support/client/journey/Road.h"
@@ -67,6 +69,21 @@ JOURNEY(online_build_site) {
     const auto put = std::ranges::find(sent, "PutMaterialsIntoArtifact");
     player.Expect(std::find(put, sent.end(), "BuildArtifact") != sent.end(), "the materials to go in before the build");
     player.WaitUntil("the screen to close for the work", [&] { return !craft->IsOpened(); });
+
+    player.Step("the site under scaffolding, with the time its finishing takes");
+    const auto tent = [] { return ArtifactManager::Instance()->Find("online-site-2"); };
+    player.WaitUntil("the site's pads on the ground", [&] { return tent() && tent()->GetNode()->Find("site"); });
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    appear.States.BuildingState = Shared::Building::BuildingState::Built;
+    appear.States.Postprocess = Messages::Postprocess{.StartedAt = now, .EndsAt = now + 60};
+    world.Push(appear);
+    player.WaitUntil("the scaffolding", [&] { return tent() && tent()->GetNode()->Find("scaffolding"); });
+    player.WaitUntil("the finishing gauge", [&] { return tent() && tent()->PostProcessTimer != nullptr; });
+    player.Wait(0.5);
+    player.Look("online_build_site_scaffolding");
+
+    player.Step("the tent finished");
+    appear.States.Postprocess.reset();
     appear.States.BuildingState = Shared::Building::BuildingState::Completed;
     world.Push(appear);
     world.Push(Messages::ArtifactCompleted{.EntityId = appear.EntityId});
@@ -74,6 +91,9 @@ JOURNEY(online_build_site) {
         const Artifact* tent = ArtifactManager::Instance()->Find("online-site-2");
         return tent && tent->BuildCompleted();
     });
+    player.WaitUntil("the scaffolding to come down", [&] { return !tent()->GetNode()->Find("scaffolding"); });
+    player.Wait(0.5);
+    player.Look("online_build_site_done");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
