@@ -13,6 +13,8 @@ namespace {
 
 constexpr float PreviewAngle = 35;
 constexpr float PreviewRotation = -45;
+/// Seen from above, a building's nearest corner reaches below its feet: the view rests halfway up, not on the ground.
+constexpr float PreviewPivot = 0.5f;
 
 } // namespace
 
@@ -45,7 +47,7 @@ void ShowPreview(UIModelViewer& viewer, const Artifact& artifact, std::optional<
                              .HasRoof = artifact.HasRoof.Value().value_or(true),
                              .Rotation = artifact.Rotation,
                              .IsModular = blueprint && blueprint->IsModular},
-                            {.CameraAngle = PreviewAngle, .Rotation = PreviewRotation, .Scale = scale});
+                            {.CameraAngle = PreviewAngle, .Rotation = PreviewRotation, .Scale = scale, .YPivot = PreviewPivot});
 }
 
 } // namespace Tarvish::RemodelPartList
