@@ -12,6 +12,7 @@
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureSteps.h"
+#include "logic/building/Blueprint.h"
 #include "logic/building/BuildSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
@@ -260,6 +261,26 @@ JOURNEY(building) {
     player.Expect(tent.Rotation == Shared::Etc::Rotation::Quarter, "the tent to stand turned");
     player.Wait(1);
     player.Look("tent");
+
+    player.Step("putting up a second tent by repeating the last placement");
+    // The menu's repeat button, or its key, opens the grid again on the same blueprint without the panel.
+    if (player.IsMobile()) {
+        player.Click("MenuListGroup/QuickArea/Quick/Repeat");
+    } else {
+        player.Press(KeyCode::R);
+    }
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.3);
+    player.Expect(locator.CurrentArguments().Blueprint && locator.CurrentArguments().Blueprint->Id == "tent",
+                  "the tent's grid again");
+    StructureSteps::PlaceAt(
+        player, StructureSteps::FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(3, -2)));
+    const size_t tentsBefore = Standing("tent").size();
+    StructureSteps::ConfirmPlacement(player);
+    AwaitBuilt(player, "tent", tentsBefore);
+    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    player.Look("tent_repeated");
 
     player.Step("cancelling a placement");
     StructureSteps::OpenBlueprint(player, "주거", "천막");
