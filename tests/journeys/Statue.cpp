@@ -18,6 +18,8 @@
 #include "ui/toolkit/widgets/UIRect.h"
 #include "world/terrain/Util.h"
 
+#include <array>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -73,22 +75,25 @@ JOURNEY(statue) {
 
     player.Step("turning the layers upright, one way and then the other");
     // Upright layers count from the side they are seen from: the second is one in from the far face.
-    player.Click(Concat(Editor, "Side/Plane/Stepper/Up"));
-    player.Wait(0.2);
-    player.Expect(group.Editor().SelectedPlane() == VoxelStatueEditorWidget::PlaneType::Xy, "layers along z");
-    player.Click(Concat(Editor, "Palette/View/Color_2"));
-    player.ClickAt(CellOnScreen(picture, 5, 4));
-    player.Wait(0.3);
-    player.Expect(statue.GetVoxel(5, 4, Edge - 2) == 2, "a voxel on the upright layer along z");
-    player.Look("painted_upright");
-    player.Click(Concat(Editor, "Side/Plane/Stepper/Up"));
-    player.Wait(0.2);
-    player.Expect(group.Editor().SelectedPlane() == VoxelStatueEditorWidget::PlaneType::Yz, "layers along x");
-    player.Click(Concat(Editor, "Palette/View/Color_6"));
-    player.ClickAt(CellOnScreen(picture, 3, 5));
-    player.Wait(0.3);
-    player.Expect(statue.GetVoxel(Edge - 2, 3, 5) == 6, "a voxel on the upright layer along x");
-    player.Look("painted_sideways");
+    struct Upright {
+        VoxelStatueEditorWidget::PlaneType Plane;
+        int Colour, Column, Row;
+        std::array<int, 3> Voxel;
+        const char* Look;
+    };
+    for (const auto& [plane, colour, column, row, voxel, look] :
+         {Upright{VoxelStatueEditorWidget::PlaneType::Xy, 2, 5, 4, {5, 4, Edge - 2}, "painted_upright"},
+          Upright{VoxelStatueEditorWidget::PlaneType::Yz, 6, 3, 5, {Edge - 2, 3, 5}, "painted_sideways"}}) {
+        player.Click(Concat(Editor, "Side/Plane/Stepper/Up"));
+        player.Wait(0.2);
+        player.Expect(group.Editor().SelectedPlane() == plane, Concat("the plane ", static_cast<int>(plane)));
+        player.Click(Concat(Editor, "Palette/View/Color_", colour));
+        player.ClickAt(CellOnScreen(picture, column, row));
+        player.Wait(0.3);
+        player.Expect(statue.GetVoxel(voxel[0], voxel[1], voxel[2]) == colour,
+                      Concat("a voxel at ", voxel[0], ", ", voxel[1], ", ", voxel[2]));
+        player.Look(look);
+    }
 
     player.Step("keeping the statue and placing it");
     player.Click(Concat(Editor, "Side/Preview/Picture"));
