@@ -27,6 +27,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/ArtifactAddonController.h"
+#include "ui/screens/building/ArtifactAddonSelector.h"
 #include "ui/screens/building/ArtifactGodModeGroup.h"
 #include "ui/screens/building/BuildLocator.h"
 #include "ui/screens/building/remodel/SelectModularPartTexturePopup.h"
@@ -130,20 +131,31 @@ JOURNEY(building) {
     player.Wait(1);
     player.Look("house");
 
-    player.Step("hanging a door on the house");
+    player.Step("hanging a door and a window on the house");
     // From inside, a house offers itself as a context action instead: its ring is had from outside.
     WalkTo(player, house.WorldTile + Point2(1, -2));
     const std::string door = Obtain(player, "door_02_plank");
+    const std::string window = Obtain(player, "window_02_shutter");
     ChooseFromRing(player, house, InteractionData::Interaction::AddOnManage);
     player.WaitFor("ArtifactGodModeGroup/Strip/Items/Entry_0");
     player.Wait(0.5);
     player.Look("decorating");
     const auto& editor = *UIManager::FindScript<ArtifactAddonController>();
-    player.Drag(Player::CenterOf(*player.Find("ArtifactGodModeGroup/Strip/Items/Entry_0")), WallOnScreen(house, 1),
-                0.3);
-    player.Wait(0.3);
-    const ModularAddon* hung = editor.ModifyAddons().Get(1);
-    player.Expect(hung && hung->Item && hung->Item->Id == door, "the door on the second wall slot");
+    const auto& strip = *Ref(player.Find("ArtifactGodModeGroup/Strip"))->Get<ArtifactAddonSelector>();
+    // Drags the item's entry of the strip onto the wall slot.
+    const auto hang = [&](const std::string& item, int slot) {
+        const auto& page = strip.CurrentPage();
+        const auto entry =
+            std::ranges::find(page, item, [](const auto& shown) { return shown ? shown->Id : std::string(); });
+        player.Expect(entry != page.end(), Concat("the item ", item, " on the strip"));
+        const std::string node = Concat("ArtifactGodModeGroup/Strip/Items/Entry_", entry - page.begin());
+        player.Drag(Player::CenterOf(*player.Find(node)), WallOnScreen(house, slot), 0.3);
+        player.Wait(0.3);
+        const ModularAddon* hung = editor.ModifyAddons().Get(slot);
+        player.Expect(hung && hung->Item && hung->Item->Id == item, Concat(item, " on the wall slot ", slot));
+    };
+    hang(door, 1);
+    hang(window, 0);
     player.Expect(editor.IsModified, "the building to be edited");
     player.Look("decorated");
     player.Click("ArtifactGodModeGroup/Close");
@@ -153,9 +165,10 @@ JOURNEY(building) {
         const Artifact* building = ArtifactManager::Instance()->Find(houseId);
         const ModularArtifact* modular = building ? building->GetArtifactComponent<ModularArtifact>() : nullptr;
         const ModularAddon* addon = modular ? modular->GetAddons().Get(1) : nullptr;
-        return addon && addon->Type == "door";
+        const ModularAddon* beside = modular ? modular->GetAddons().Get(0) : nullptr;
+        return addon && addon->Type == "door" && beside && beside->Type == "window";
     };
-    player.WaitUntil("the server to hang the door", doorStands);
+    player.WaitUntil("the server to hang the door and the window", doorStands);
     player.Wait(0.5);
     player.Look("door");
 
