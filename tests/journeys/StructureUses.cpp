@@ -74,7 +74,9 @@ JOURNEY(structure_uses) {
     const auto decoration = [&]() -> std::string {
         const Artifact* built = Find(table);
         if (!built || built->Display.Decorations.empty()) return {};
-        return built->Display.Decorations.begin()->second.first;
+        // A cloth may come back in another colour: the model and its colour together say what lies there.
+        const auto& [model, colour] = built->Display.Decorations.begin()->second;
+        return Concat(model, " ", colour);
     };
     Use(player, table, Interaction::ChangeDecoration, "uses_table_ring");
     player.WaitUntil("something on the table", [&] { return !decoration().empty(); });
