@@ -4,8 +4,10 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/model/ModelComponent.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureSteps.h"
@@ -85,6 +87,9 @@ JOURNEY(online_build_site) {
     player.Step("the tent finished");
     appear.States.Postprocess.reset();
     appear.States.BuildingState = Shared::Building::BuildingState::Completed;
+    // The finished tent comes with its looks.
+    appear.Display = Yaml::BlueprintDict::GetDefaultDisplay("tent");
+    appear.Display.EntityId = appear.EntityId;
     world.Push(appear);
     world.Push(Messages::ArtifactCompleted{.EntityId = appear.EntityId});
     player.WaitUntil("the tent", [] {
@@ -92,7 +97,11 @@ JOURNEY(online_build_site) {
         return tent && tent->BuildCompleted();
     });
     player.WaitUntil("the scaffolding to come down", [&] { return !tent()->GetNode()->Find("scaffolding"); });
-    player.Wait(0.5);
+    player.WaitUntil("the tent's model", [&] {
+        bool loaded = true;
+        return tent()->Models->Count() > 0 && !tent()->Models->IsLoading(loaded) && loaded;
+    });
+    player.Wait(1);
     player.Look("online_build_site_done");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
