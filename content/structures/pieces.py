@@ -323,10 +323,14 @@ def field(tiles):
 
 
 def message_board():
+    """Two posts and a pale board under a little ridge, framed in dark wood round the face that players write and draw
+    on, which stays bare so that nothing shows through what they put there."""
     shape = box((-160, 90, 0), (16, 180, 16), DARK_WOOD) + box((160, 90, 0), (16, 180, 16), DARK_WOOD)
     shape += box((0, 120, 0), (320, 110, 10), PALE_WOOD) + box((0, 180, 0), (350, 12, 26), DARK_WOOD)
-    for x, y, colour in ((-90, 135, "f4efe2"), (-20, 110, "f2d67a"), (70, 128, "e9b8a8")):
-        shape += box((x, y, -6), (50, 44, 2), paint(colour))
+    for y in (69, 171):
+        shape += box((0, y, -6), (316, 8, 2), DARK_WOOD)
+    for x in (-156, 156):
+        shape += box((x, 120, -6), (8, 110, 2), DARK_WOOD)
     return shape
 
 

@@ -12,6 +12,7 @@
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureSteps.h"
+#include "logic/building/Blueprint.h"
 #include "logic/building/BuildSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
@@ -20,17 +21,20 @@
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/ArtifactAddonController.h"
+#include "ui/screens/building/ArtifactAddonSelector.h"
 #include "ui/screens/building/ArtifactGodModeGroup.h"
 #include "ui/screens/building/BuildLocator.h"
 #include "ui/screens/building/remodel/SelectModularPartTexturePopup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "world/terrain/Util.h"
 
 #include <set>
@@ -127,20 +131,31 @@ JOURNEY(building) {
     player.Wait(1);
     player.Look("house");
 
-    player.Step("hanging a door on the house");
+    player.Step("hanging a door and a window on the house");
     // From inside, a house offers itself as a context action instead: its ring is had from outside.
     WalkTo(player, house.WorldTile + Point2(1, -2));
     const std::string door = Obtain(player, "door_02_plank");
+    const std::string window = Obtain(player, "window_02_shutter");
     ChooseFromRing(player, house, InteractionData::Interaction::AddOnManage);
     player.WaitFor("ArtifactGodModeGroup/Strip/Items/Entry_0");
     player.Wait(0.5);
     player.Look("decorating");
     const auto& editor = *UIManager::FindScript<ArtifactAddonController>();
-    player.Drag(Player::CenterOf(*player.Find("ArtifactGodModeGroup/Strip/Items/Entry_0")), WallOnScreen(house, 1),
-                0.3);
-    player.Wait(0.3);
-    const ModularAddon* hung = editor.ModifyAddons().Get(1);
-    player.Expect(hung && hung->Item && hung->Item->Id == door, "the door on the second wall slot");
+    const auto& strip = *Ref(player.Find("ArtifactGodModeGroup/Strip"))->Get<ArtifactAddonSelector>();
+    // Drags the item's entry of the strip onto the wall slot.
+    const auto hang = [&](const std::string& item, int slot) {
+        const auto& page = strip.CurrentPage();
+        const auto entry =
+            std::ranges::find(page, item, [](const auto& shown) { return shown ? shown->Id : std::string(); });
+        player.Expect(entry != page.end(), Concat("the item ", item, " on the strip"));
+        const std::string node = Concat("ArtifactGodModeGroup/Strip/Items/Entry_", entry - page.begin());
+        player.Drag(Player::CenterOf(*player.Find(node)), WallOnScreen(house, slot), 0.3);
+        player.Wait(0.3);
+        const ModularAddon* hung = editor.ModifyAddons().Get(slot);
+        player.Expect(hung && hung->Item && hung->Item->Id == item, Concat(item, " on the wall slot ", slot));
+    };
+    hang(door, 1);
+    hang(window, 0);
     player.Expect(editor.IsModified, "the building to be edited");
     player.Look("decorated");
     player.Click("ArtifactGodModeGroup/Close");
@@ -150,9 +165,10 @@ JOURNEY(building) {
         const Artifact* building = ArtifactManager::Instance()->Find(houseId);
         const ModularArtifact* modular = building ? building->GetArtifactComponent<ModularArtifact>() : nullptr;
         const ModularAddon* addon = modular ? modular->GetAddons().Get(1) : nullptr;
-        return addon && addon->Type == "door";
+        const ModularAddon* beside = modular ? modular->GetAddons().Get(0) : nullptr;
+        return addon && addon->Type == "door" && beside && beside->Type == "window";
     };
-    player.WaitUntil("the server to hang the door", doorStands);
+    player.WaitUntil("the server to hang the door and the window", doorStands);
     player.Wait(0.5);
     player.Look("door");
 
@@ -185,24 +201,58 @@ JOURNEY(building) {
     player.Wait(1);
     player.Look("remodelled");
 
-    player.Step("walking into the house, and out again");
-    // Inside, the roof fades away; outside it comes back.
+    player.Step("raising the house a storey from its ring");
+    const auto stories = [&] {
+        const Artifact* building = ArtifactManager::Instance()->Find(houseId);
+        return building ? building->Stories.Value().value_or(1) : 0;
+    };
+    ChooseFromRing(player, house, InteractionData::Interaction::ExtendFloor);
+    player.WaitUntil("the choice of a roof",
+                     [] { return StructureSteps::SubEntry(InteractionData::Interaction::ExtendFloorWithRoof); });
+    player.Wait(0.4);
+    player.ClickAt(
+        Player::CenterOf(*StructureSteps::SubEntry(InteractionData::Interaction::ExtendFloorWithRoof)->GetNode()));
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the house two storeys high", [&] { return stories() == 2; });
+    player.Wait(1);
+    player.Look("storey");
+
+    player.Step("walking into the house, up its stairs and down, and out again");
+    // Inside, the roof fades away and the indoor mask darkens the room; outside both come back.
     const auto roofAlpha = [&] {
         const Artifact* building = ArtifactManager::Instance()->Find(houseId);
         const ModelComponent* roof = building ? building->Models->GetCategory(ModularArtifact::Roof, false) : nullptr;
         return roof && roof->GetActive() ? roof->GetColor().a : 0.0f;
     };
     const auto roofShows = [&] { return roofAlpha() > 0.99f; };
+    const auto maskShows = [&] {
+        const Artifact* building = ArtifactManager::Instance()->Find(houseId);
+        const auto* modular = building ? building->GetArtifactComponent<ModularArtifact>() : nullptr;
+        return modular && modular->IndoorMask() && modular->IndoorMask()->IsActive();
+    };
     const Point2 inside = house.WorldTile + Point2(1, 1);
     WalkTo(player, inside);
     player.WaitUntil("the player inside", [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == inside; });
     player.WaitUntil("the roof to go", [&] { return roofAlpha() < 0.01f; });
+    player.WaitUntil("the indoor mask", maskShows);
     player.Wait(0.5);
     player.Look("inside");
+    const auto floor = [] { return PlayerBehavior::LocalPlayer()->Floor.Value(); };
+    Road::AwaitContextButton(player, InteractionData::Interaction::ToUpstair);
+    player.Expect(!Road::ContextButton(InteractionData::Interaction::ToDownstair), "no stairs down on the ground");
+    Road::ClickContextButton(player, InteractionData::Interaction::ToUpstair);
+    player.WaitUntil("the player upstairs", [&] { return floor() == 1; });
+    player.Wait(0.6);
+    player.Look("upstairs");
+    Road::AwaitContextButton(player, InteractionData::Interaction::ToDownstair);
+    Road::ClickContextButton(player, InteractionData::Interaction::ToDownstair);
+    player.WaitUntil("the player downstairs", [&] { return floor() == 0; });
     const Point2 outside = house.WorldTile + Point2(1, -2);
     WalkTo(player, outside);
     player.WaitUntil("the player outside", [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == outside; });
     player.WaitUntil("the roof to come back", roofShows);
+    player.WaitUntil("the indoor mask to go", [&] { return !maskShows(); });
 
     player.Step("turning a tent before placing it");
     StructureSteps::OpenBlueprint(player, "주거", "천막");
@@ -225,6 +275,26 @@ JOURNEY(building) {
     player.Wait(1);
     player.Look("tent");
 
+    player.Step("putting up a second tent by repeating the last placement");
+    // The menu's repeat button, or its key, opens the grid again on the same blueprint without the panel.
+    if (player.IsMobile()) {
+        player.Click("MenuListGroup/QuickArea/Quick/Repeat");
+    } else {
+        player.Press(KeyCode::R);
+    }
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.3);
+    player.Expect(locator.CurrentArguments().Blueprint && locator.CurrentArguments().Blueprint->Id == "tent",
+                  "the tent's grid again");
+    StructureSteps::PlaceAt(
+        player, StructureSteps::FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(3, -2)));
+    const size_t tentsBefore = Standing("tent").size();
+    StructureSteps::ConfirmPlacement(player);
+    AwaitBuilt(player, "tent", tentsBefore);
+    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    player.Look("tent_repeated");
+
     player.Step("cancelling a placement");
     StructureSteps::OpenBlueprint(player, "주거", "천막");
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
@@ -246,6 +316,11 @@ JOURNEY(building) {
     player.WaitUntil("the house and the tent",
                      [&] { return standsAt("house_modular", houseTile) && standsAt("tent", tentTile); });
     player.Expect(wallPattern() == "stone_marble_01", "the house's walls to stay marble");
+    player.Expect(std::ranges::any_of(Standing("house_modular"),
+                                      [&](const Artifact* building) {
+                                          return building->WorldTile == houseTile && building->Stories.Value() == 2;
+                                      }),
+                  "the house to keep its second storey");
     player.Look("after_quitting");
     Road::ReturnToTitle(player);
 }

@@ -1,15 +1,19 @@
 // Against the online test world: a tent's site is laid out from the build panel, the crafting screen opens on its
-// places in its building mode, fills them from the bag, and puts the materials in and builds with one button.
+// places in its building mode, fills them from the bag, and puts the materials in and builds with one button; the
+// site's pads are followed by scaffolding and a gauge of its finishing, and then by the tent.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/model/ModelComponent.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureSteps.h"
 #include "logic/building/BuildSlotContainer.h"
 #include "logic/building/BuildSystem.h"
+#include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
 #include "support/client/journey/Road.h"
@@ -67,13 +71,38 @@ JOURNEY(online_build_site) {
     const auto put = std::ranges::find(sent, "PutMaterialsIntoArtifact");
     player.Expect(std::find(put, sent.end(), "BuildArtifact") != sent.end(), "the materials to go in before the build");
     player.WaitUntil("the screen to close for the work", [&] { return !craft->IsOpened(); });
+
+    player.Step("the site under scaffolding, with the time its finishing takes");
+    const auto tent = [] { return ArtifactManager::Instance()->Find("online-site-2"); };
+    player.WaitUntil("the site's pads on the ground", [&] { return tent() && tent()->GetNode()->Find("site"); });
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    appear.States.BuildingState = Shared::Building::BuildingState::Built;
+    appear.States.Postprocess = Messages::Postprocess{.StartedAt = now, .EndsAt = now + 60};
+    world.Push(appear);
+    player.WaitUntil("the scaffolding", [&] { return tent() && tent()->GetNode()->Find("scaffolding"); });
+    player.WaitUntil("the finishing gauge", [&] { return tent() && tent()->PostProcessTimer != nullptr; });
+    player.Wait(0.5);
+    player.Look("online_build_site_scaffolding");
+
+    player.Step("the tent finished");
+    appear.States.Postprocess.reset();
     appear.States.BuildingState = Shared::Building::BuildingState::Completed;
+    // The finished tent comes with its looks.
+    appear.Display = Yaml::BlueprintDict::GetDefaultDisplay("tent");
+    appear.Display.EntityId = appear.EntityId;
     world.Push(appear);
     world.Push(Messages::ArtifactCompleted{.EntityId = appear.EntityId});
     player.WaitUntil("the tent", [] {
         const Artifact* tent = ArtifactManager::Instance()->Find("online-site-2");
         return tent && tent->BuildCompleted();
     });
+    player.WaitUntil("the scaffolding to come down", [&] { return !tent()->GetNode()->Find("scaffolding"); });
+    player.WaitUntil("the tent's model", [&] {
+        bool loaded = true;
+        return tent()->Models->Count() > 0 && !tent()->Models->IsLoading(loaded) && loaded;
+    });
+    player.Wait(1);
+    player.Look("online_build_site_done");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -1,5 +1,5 @@
-// The statue editor on the creative island: opened from the build panel, painted by a stroke across a layer, kept on
-// the device and placed on a tile, all by pointer and keys.
+// The statue editor on the creative island: opened from the build panel, painted by a stroke across a layer and on
+// layers of the other two planes, kept on the device and placed on a tile, all by pointer and keys.
 #include "actors/player/PlayerBehavior.h"
 #include "core/files/AppData.h"
 #include "engine/base/Strings.h"
@@ -17,6 +17,8 @@
 #include "ui/screens/statue/VoxelStatueEditorWidget.h"
 #include "ui/toolkit/widgets/UIRect.h"
 #include "world/terrain/Util.h"
+
+#include <array>
 
 namespace Tarvish::Testing {
 namespace {
@@ -70,6 +72,28 @@ JOURNEY(statue) {
     player.Wait(0.3);
     player.Expect(statue.GetVoxel(3, 1, 2) == 9, "a voxel on the second layer");
     player.Look("painted");
+
+    player.Step("turning the layers upright, one way and then the other");
+    // Upright layers count from the side they are seen from: the second is one in from the far face.
+    struct Upright {
+        VoxelStatueEditorWidget::PlaneType Plane;
+        int Colour, Column, Row;
+        std::array<int, 3> Voxel;
+        const char* Look;
+    };
+    for (const auto& [plane, colour, column, row, voxel, look] :
+         {Upright{VoxelStatueEditorWidget::PlaneType::Xy, 2, 5, 4, {5, 4, Edge - 2}, "painted_upright"},
+          Upright{VoxelStatueEditorWidget::PlaneType::Yz, 6, 3, 5, {Edge - 2, 3, 5}, "painted_sideways"}}) {
+        player.Click(Concat(Editor, "Side/Plane/Stepper/Up"));
+        player.Wait(0.2);
+        player.Expect(group.Editor().SelectedPlane() == plane, Concat("the plane ", static_cast<int>(plane)));
+        player.Click(Concat(Editor, "Palette/View/Color_", colour));
+        player.ClickAt(CellOnScreen(picture, column, row));
+        player.Wait(0.3);
+        player.Expect(statue.GetVoxel(voxel[0], voxel[1], voxel[2]) == colour,
+                      Concat("a voxel at ", voxel[0], ", ", voxel[1], ", ", voxel[2]));
+        player.Look(look);
+    }
 
     player.Step("keeping the statue and placing it");
     player.Click(Concat(Editor, "Side/Preview/Picture"));

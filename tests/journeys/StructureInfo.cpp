@@ -13,6 +13,7 @@
 #include "journeys/StructureRing.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/estates/Estate.h"
 #include "net/messages/structures/ArtifactActions.h"
@@ -23,6 +24,8 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/structures/AccessRightsManageGroup.h"
 #include "ui/screens/structures/AccessRightsPage.h"
 #include "ui/screens/structures/ArtifactInfoGroup.h"
@@ -285,6 +288,28 @@ JOURNEY(online_structure_info) {
     player.WaitUntil("the SetEstateLicense request", [&] {
         return std::ranges::find(world.FrontendHeard(), "SetEstateLicense") != world.FrontendHeard().end();
     });
+    player.Wait(0.5);
+
+    player.Step("repairing the box at once for warp gems");
+    // The box is still the chosen one behind the screens it opened: a first tap would only let it go.
+    if (InteractionSystem::Instance()->Target()) {
+        player.ClickAt(StructureRing::OnScreen(*box()->GetNode()));
+        player.WaitUntil("the box to be let go", [] { return !InteractionSystem::Instance()->Target(); });
+        player.Wait(0.5);
+    }
+    StructureRing::Choose(player, *box(), InteractionData::Interaction::RepairArtifactImmediately);
+    player.WaitFor("MessageBox/Box");
+    player.Wait(0.3);
+    player.Look("structure_repair_price");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the repair request",
+                     [&] { return std::ranges::count(world.FrontendHeard(), std::string("RepairArtifact")) == 1; });
+    player.WaitUntil("the repair's gauge", [] {
+        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+        return group && group->GetNode()->GetInChildren<IconProgressGauge>();
+    });
+    player.Wait(0.3);
+    player.Look("structure_repairing");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -22,6 +22,8 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/interaction/InteractionSubMenuWidget.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
@@ -44,6 +46,13 @@ const InteractionMenuWidgetBase* RingEntry(Interaction code) {
     return nullptr;
 }
 
+const InteractionSubMenuWidget* SubEntry(Interaction code) {
+    for (const InteractionSubMenuWidget* entry : Ring().GetNode()->GetAllInChildren<InteractionSubMenuWidget>()) {
+        if (entry->Code == code && entry->GetNode()->IsActive()) return entry;
+    }
+    return nullptr;
+}
+
 Vector2 OnScreen(const Node& object) {
     for (const BoxCollider* box : object.GetAllInChildren<BoxCollider>()) {
         if (box->GetNode() != &object)
@@ -61,6 +70,16 @@ Point2 OpenTileNear(Point2 around) {
             }
         }
         const Vector3 onScreen = MainCamera::WorldToScreenPos(Terrain::Util::TilePositionToClientPosition(tile, true));
+        // Nothing of the interface, such as the minimap, may cover the ground that a structure of up to three tiles
+        // a side takes, and so take the click meant for it.
+        for (int dy = 0; dy <= 3; ++dy) {
+            for (int dx = 0; dx <= 3; ++dx) {
+                const Vector2 ground = ScreenOf(tile + Point2(dx, dy));
+                if (ground.x < 0 || ground.y < 0 || ground.x > float(Screen::Width()) ||
+                    ground.y > float(Screen::Height()) || EventCamera::Raycast(ground))
+                    return false;
+            }
+        }
         return onScreen.x > Screen::Width() * 0.25f && onScreen.x < Screen::Width() * 0.75f &&
                onScreen.y > Screen::Height() * 0.3f && onScreen.y < Screen::Height() * 0.75f;
     };

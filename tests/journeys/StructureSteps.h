@@ -13,6 +13,7 @@
 namespace Tarvish {
 class Artifact;
 class InteractionMenuWidgetBase;
+class InteractionSubMenuWidget;
 class Node;
 } // namespace Tarvish
 
@@ -37,6 +38,8 @@ Artifact* Find(const std::string& id);
 std::string Build(Player& player, int entityType, std::string_view options = {}, std::optional<Point2> at = {});
 /// The ring's shown entry of that code, if it offers one.
 const InteractionMenuWidgetBase* RingEntry(InteractionData::Interaction code);
+/// The shown sub-entry of that code in the fan round a ring entry, if it offers one.
+const InteractionSubMenuWidget* SubEntry(InteractionData::Interaction code);
 /// Clicks or taps the structure, and then the ring's entry.
 void Use(Player& player, const std::string& id, InteractionData::Interaction code, std::string_view look = {});
 /// The same for any object of the world: a structure, a tree.

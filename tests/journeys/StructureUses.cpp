@@ -1,13 +1,15 @@
-// Using what stands on the creative island from its interaction ring: washing at a well, resting on a chair, a gate,
-// a music box, a board written on, a field sown with a seed picked from the bag, and a house taken away with the
-// furniture in it.
+// Using what stands on the creative island from its interaction ring: washing at a well, resting on a chair, a table
+// dressed one way and then another, a gate, a music box, a board written on, a field sown with a seed picked from the
+// bag, and a house taken away with the furniture in it.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/parts/Farm.h"
 #include "actors/structures/parts/MessageBoard.h"
 #include "app/GameManager.h"
 #include "engine/base/Strings.h"
+#include "engine/input/KeyCode.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Node.h"
@@ -40,14 +42,6 @@ namespace {
 using Interaction = InteractionData::Interaction;
 using namespace StructureSteps;
 
-const InteractionSubMenuWidget* SubEntry(Interaction code) {
-    const Node* ring = UIManager::FindScript<InteractionGroup>()->InteractionMenu()->GetNode();
-    for (const InteractionSubMenuWidget* entry : ring->GetAllInChildren<InteractionSubMenuWidget>()) {
-        if (entry->Code == code && entry->GetNode()->IsActive()) return entry;
-    }
-    return nullptr;
-}
-
 float DistanceToPlayer(const Node& node) {
     const Vector3 offset = node.Position() - PlayerBehavior::LocalPlayer()->GetNode()->Position();
     return glm::length(Vector2(offset.x, offset.z));
@@ -74,6 +68,27 @@ JOURNEY(structure_uses) {
     Use(player, chair, Interaction::Rest);
     const Node* seat = Find(chair)->GetNode()->FindDescendant("Attachment_Player_Rest");
     player.WaitUntil("the player on the chair", [&] { return seat && DistanceToPlayer(*seat) < 20; });
+
+    player.Step("dressing a table");
+    const std::string table = Build(player, 6041);
+    const auto decoration = [&]() -> std::string {
+        const Artifact* built = Find(table);
+        if (!built || built->Display.Decorations.empty()) return {};
+        // A cloth may come back in another colour: the model and its colour together say what lies there.
+        const auto& [model, colour] = built->Display.Decorations.begin()->second;
+        return Concat(model, " ", colour);
+    };
+    Use(player, table, Interaction::ChangeDecoration, "uses_table_ring");
+    player.WaitUntil("something on the table", [&] { return !decoration().empty(); });
+    const std::string first = decoration();
+    player.WaitUntil("its model", [&] {
+        const Artifact* built = Find(table);
+        return built && built->Models->GetCategory("Decoration", false) != nullptr;
+    });
+    player.Wait(1);
+    player.Look("uses_table_dressed");
+    Use(player, table, Interaction::ChangeDecoration);
+    player.WaitUntil("something else on the table", [&] { return decoration() != first && !decoration().empty(); });
 
     player.Step("opening a gate");
     const std::string gate = Build(player, 6011);
@@ -117,6 +132,14 @@ JOURNEY(structure_uses) {
     player.Click("WidgetTooltipControl");
     player.WaitUntil("the tooltip to close",
                      [] { return !UIManager::Popup()->FindTooltip<WidgetTooltipControl>()->GetNode()->IsActive(); });
+    // The board's ring stays open behind its words; leaving it as a player does, it would cover what comes next.
+    if (InteractionMenuListWidgetBase::IsShow) {
+        if (player.IsMobile())
+            player.ClickAt(ScreenOf(OpenTileNear(PlayerBehavior::LocalPlayer()->CurrentTile())));
+        else
+            player.Press(KeyCode::Escape);
+        player.WaitUntil("the board's ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });
+    }
 
     player.Step("sowing a field with a seed chosen from the bag");
     const std::string field = Build(player, 6020);
@@ -172,6 +195,7 @@ JOURNEY(structure_uses) {
     player.Wait(1);
     player.Expect(Find(gate) && Find(gate)->ArtifactState.GateOpened, "the gate still open");
     player.Expect(Find(board) != nullptr, "the board still there");
+    player.Expect(Find(table) && !Find(table)->Display.Decorations.empty(), "the table still dressed");
     player.Expect(!Find(house), "the house still gone");
 }
 

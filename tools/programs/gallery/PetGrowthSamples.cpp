@@ -298,11 +298,11 @@ const bool registered =
     AddSample(
         "Popup/PetMilestoneHelpPopup", [](Node& node) { ShowHelp(node, Help::Graph); }, "graph") &&
     AddSample("ui/screens/pets/GrowCageGroup", ShowGrowCage) && AddSample("Popup/SelectPetTaskPopup", ShowTasks) &&
-    AddSample(
+    AddEntrySample(
         "ui/screens/pets/DomesticCageGroup", [](Node& screen) { ShowTamingPen(screen, "rein-wild"); }, "wild") &&
-    AddSample(
+    AddEntrySample(
         "ui/screens/pets/DomesticCageGroup", [](Node& screen) { ShowTamingPen(screen, "rein-taming"); }, "taming") &&
-    AddSample(
+    AddEntrySample(
         "ui/screens/pets/DomesticCageGroup", [](Node& screen) { ShowTamingPen(screen, "rein-tamed"); }, "tamed") &&
     AddSample(
         "Popup/PetItemInteractionPopup", [](Node& node) { ShowReinChoice(node, false); }, "reins") &&

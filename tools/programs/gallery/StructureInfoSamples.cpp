@@ -11,7 +11,9 @@
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/estates/EstateSystem.h"
+#include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
+#include "net/messages/session/Options.h"
 #include "net/messages/structures/Artifacts.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/screens/structures/AccessRightsManageGroup.h"
@@ -57,6 +59,8 @@ ArtifactInfoGroup& ShowInfo(Node& screen, const Messages::AppearArtifact& record
     GameManager::ClusterMode = ClusterMode::Online;
     if (GameManager::PlayerId.empty()) GameManager::PlayerId = "gallery-player";
     OwnEstate();
+    // The server's welcome names the period of a take limit.
+    OptionSystem::Instance()->SetValue(Messages::IntegerOption{.Key = "inventory_access_refresh_period", .Value = 24});
     ArtifactManager::Instance()->AddArtifact(record);
     auto& group = *screen.Get<ArtifactInfoGroup>();
     group.Show(*ArtifactManager::Instance()->Find(record.EntityId));

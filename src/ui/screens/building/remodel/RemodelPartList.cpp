@@ -13,6 +13,8 @@ namespace {
 
 constexpr float PreviewAngle = 35;
 constexpr float PreviewRotation = -45;
+/// Seen from above, a building's nearest corner reaches below its feet: the view rests halfway up, not on the ground.
+constexpr float PreviewPivot = 0.5f;
 
 } // namespace
 
@@ -39,13 +41,14 @@ float StackParts(const ListObjectPool<>& nodes, const UIWidget& container) {
 
 void ShowPreview(UIModelViewer& viewer, const Artifact& artifact, std::optional<float> scale) {
     const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(artifact.BlueprintId);
-    viewer.SetArtifactModel({.Display = &artifact.Display,
-                             .Size = artifact.Size,
-                             .Stories = artifact.Stories.Value().value_or(0),
-                             .HasRoof = artifact.HasRoof.Value().value_or(true),
-                             .Rotation = artifact.Rotation,
-                             .IsModular = blueprint && blueprint->IsModular},
-                            {.CameraAngle = PreviewAngle, .Rotation = PreviewRotation, .Scale = scale});
+    viewer.SetArtifactModel(
+        {.Display = &artifact.Display,
+         .Size = artifact.Size,
+         .Stories = artifact.Stories.Value().value_or(0),
+         .HasRoof = artifact.HasRoof.Value().value_or(true),
+         .Rotation = artifact.Rotation,
+         .IsModular = blueprint && blueprint->IsModular},
+        {.CameraAngle = PreviewAngle, .Rotation = PreviewRotation, .Scale = scale, .YPivot = PreviewPivot});
 }
 
 } // namespace Tarvish::RemodelPartList
