@@ -251,9 +251,11 @@ JOURNEY(prologue) {
 
     player.Step("another look for the same passenger");
     const auto look = [] {
-        const auto& shown = Scene::FindNamed("Passenger07")->Get<CostumeActorBehavior>()->Display();
-        return Concat(shown.Hair, shown.HairColor.value_or(""), shown.SkinColor.value_or(""),
-                      shown.EyeColor.value_or(""), shown.BodyColor ? Strings::Join(*shown.BodyColor, ",") : "");
+        std::string shown;
+        for (const auto& [part, value] :
+             Scene::FindNamed("Passenger07")->Get<CostumeActorBehavior>()->GetCostumeDictionary())
+            shown += Concat(part, "=", value, ";");
+        return shown;
     };
     const std::string before = look();
     player.Click(player.IsMobile() ? SelectScreen(player) + "/Buttons/Look" : SelectScreen(player) + "/Card/Look");
