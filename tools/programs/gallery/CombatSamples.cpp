@@ -4,16 +4,20 @@
 #include "core/time/Times.h"
 #include "data/player/PlayerActions.h"
 #include "data/util/Loader.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
 #include "logic/combat/CombatSystem.h"
 #include "net/messages/combat/Combat.h"
+#include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/combat/ActionTooltipBase.h"
 #include "ui/screens/combat/CPRGroup.h"
 #include "ui/screens/combat/CatapultStateWidget.h"
 #include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/combat/CombatInspectors.h"
 #include "ui/screens/combat/CombatTargetWidget.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 
@@ -65,18 +69,45 @@ void GiveActions() {
     CombatSystem::Instance()->SetCurrentBattleActions(actions);
 }
 
+std::shared_ptr<SampleFighter> Fighter(Node& screen, std::string name, int level, float life, Vector3 at) {
+    Node* body = Node::Create(Concat("Sample", name), &screen);
+    body->SetPosition(at);
+    return std::make_shared<SampleFighter>(*body, std::move(name), level, life);
+}
+
 std::shared_ptr<SampleFighter> Enemy(Node& screen) {
-    Node* body = Node::Create("SampleEnemy", &screen);
-    return std::make_shared<SampleFighter>(*body, "Wren", 8, 64);
+    return Fighter(screen, "Wren", 8, 64, {});
+}
+
+/// The world's camera, which only places the floating gauges here: the studio's own draws the picture.
+void WatchFromAbove(Node& screen) {
+    if (MainCamera::HasInstance()) return;
+    Node* eye = Node::Create("World Camera", &screen);
+    // Unscaled by the interface it hangs under, so that it sees the world as the game's camera does.
+    eye->SetLocalScale(Vector3(1) / screen.WorldScale());
+    // As far off as the game's narrow camera stands, so that a unit of the world is about a pixel.
+    eye->SetPosition({0, 6000, -6000});
+    eye->SetRotation(AngleAxis(45, Axis::Right));
+    Camera& camera = eye->Add<MainCamera>()->GetCamera();
+    camera.Far = 50000;
+    camera.SetEnabled(false);
 }
 
 void ShowBattle(Node& screen) {
     GiveActions();
+    WatchFromAbove(screen);
     auto& combat = *Ref(screen.GetInChildren<CombatGroup>(Inactive::Include));
     combat.SetBattleView(CombatGroup::BattleViewMode::Battle);
-    static std::shared_ptr<SampleFighter> enemy;
-    enemy = Enemy(screen);
-    combat.TargetWidget().SetTarget(enemy);
+    static std::vector<std::shared_ptr<SampleFighter>> fighters;
+    fighters = {Enemy(screen), Fighter(screen, "Ash", 5, 30, {-260, 0, 120}),
+                Fighter(screen, "Juniper", 11, 90, {280, 0, -60})};
+    combat.TargetWidget().SetTarget(fighters[0]);
+    // Over the target a large gauge, over the others small ones.
+    CombatInspectors& inspectors = combat.Inspectors();
+    inspectors.BeginSetting();
+    for (const auto& fighter : fighters) inspectors.AddEnemey(fighter);
+    inspectors.EndSetting();
+    inspectors.TargetChaged(fighters[0]);
     Frame::Step(0.8);
 }
 
