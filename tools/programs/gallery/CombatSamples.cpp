@@ -1,7 +1,9 @@
 // The combat screen in its three views, the target's panel, and the tooltips of the battle actions.
 #include "Samples.h"
 
+#include "actors/animals/AnimalBehavior.h"
 #include "core/time/Times.h"
+#include "data/pets/Animals.h"
 #include "data/player/PlayerActions.h"
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
@@ -28,8 +30,9 @@ namespace {
 /// A fighter for the gallery, which has no world: a name, a level and a life over a bare node.
 class SampleFighter : public DamageableEntity {
 public:
-    SampleFighter(Node& node, std::string name, int level, float life)
-        : DamageableEntity(&node), _name(std::move(name)), _level(level), _life(Gauge::Constant(100, 0, life)) {}
+    SampleFighter(Node& node, std::string name, int level, float life, int entityType = 1001)
+        : DamageableEntity(&node), _name(std::move(name)), _level(level), _life(Gauge::Constant(100, 0, life)),
+          _entityType(entityType) {}
 
     float XRadius() const override { return 40; }
     float YRadius() const override { return 40; }
@@ -37,7 +40,7 @@ public:
     Vector3 GetCurrentPosition() const override { return SceneObject()->Position(); }
     Vector3 GetInteractionPosition() const override { return SceneObject()->Position(); }
     std::string GetEntityId() const override { return "gallery-" + _name; }
-    int GetEntityTypeId() const override { return 1001; }
+    int GetEntityTypeId() const override { return _entityType; }
     Gauge GetLife() const override { return _life; }
     std::string GetName() const override { return _name; }
     int GetLevel() const override { return _level; }
@@ -53,6 +56,7 @@ private:
     std::string _name;
     int _level;
     Gauge _life;
+    int _entityType;
 };
 
 /// The server's four actions, the basic attack in slot 1 cooling down.
@@ -79,6 +83,15 @@ std::shared_ptr<SampleFighter> Enemy(Node& screen) {
     return Fighter(screen, "Wren", 8, 64, {});
 }
 
+/// A thorntail of the animal table, whose body gives the target's panel its portrait.
+std::shared_ptr<SampleFighter> Beast(Node& screen) {
+    constexpr int Thorntail = 2004;
+    Yaml::Util::Loader::Load();
+    Node* body = Node::Create("SampleThorntail", &screen);
+    body->Add<AnimalBehavior>();
+    return std::make_shared<SampleFighter>(*body, Yaml::AnimalYaml::GetName(Thorntail), 8, 64, Thorntail);
+}
+
 /// The world's camera, which only places the floating gauges here: the studio's own draws the picture.
 void WatchFromAbove(Node& screen) {
     if (MainCamera::HasInstance()) return;
@@ -99,7 +112,7 @@ void ShowBattle(Node& screen) {
     auto& combat = *Ref(screen.GetInChildren<CombatGroup>(Inactive::Include));
     combat.SetBattleView(CombatGroup::BattleViewMode::Battle);
     static std::vector<std::shared_ptr<SampleFighter>> fighters;
-    fighters = {Enemy(screen), Fighter(screen, "Ash", 5, 30, {-260, 0, 120}),
+    fighters = {Beast(screen), Fighter(screen, "Ash", 5, 30, {-260, 0, 120}),
                 Fighter(screen, "Juniper", 11, 90, {280, 0, -60})};
     combat.TargetWidget().SetTarget(fighters[0]);
     // Over the target a large gauge, over the others small ones.
