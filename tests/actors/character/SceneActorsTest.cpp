@@ -4,6 +4,7 @@
 #include "actors/player/PlayerCostumeTable.h"
 #include "actors/portraits/PortraitArgument.h"
 #include "app/assets/AssetBundleManager.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
@@ -150,6 +151,17 @@ TEST_F(DressedActors, AnAuthoredOutfitsColoursOutlastTheLookDrawnAtRandom) {
     EXPECT_EQ(TesselText::EncodeColor(body.GetColor(0, true)), "4F5A3C");
     EXPECT_EQ(TesselText::EncodeColor(body.GetColor(2, true)), "1E2024");
     EXPECT_EQ(TesselText::EncodeColor(agent.GetCostumeColor(CostumeType::Hair).GetColor(0, true)), "2A2018");
+}
+
+TEST_F(DressedActors, AnActorHeldAtAFrameShowsItsMotionStillAtThatMoment) {
+    CostumeActorBehavior& actor =
+        Actor("still", R"(job="Farmer" load-player-clips="true" motion="Barehand_Stand" pause-at-frame="45")");
+    Testing::RunFrames(2);
+    const AnimationState* state = actor.GetCurAnimState();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->Name, "M_Barehand_Stand");
+    EXPECT_FLOAT_EQ(state->Time, 1.5f);
+    EXPECT_EQ(state->Speed, 0);
 }
 
 TEST_F(DressedActors, ItsPortraitHasTheSkinAndHairOfItsOutfitAndThePortraitOfItsScene) {
