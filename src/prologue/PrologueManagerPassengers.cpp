@@ -5,6 +5,7 @@
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
 #include "core/scene/QUtility.h"
+#include "core/text/Strings.h"
 #include "core/values/Gauge.h"
 #include "engine/scene/Node.h"
 #include "logic/input/InputSystem.h"
@@ -16,6 +17,7 @@
 #include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "render/camera/CameraController.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/creator/EditPlayerDisplayProxy.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
 
@@ -76,6 +78,21 @@ void PrologueManager::ReturnCameraToDefault() {
         .Zoom(DefaultZoom, CameraSeconds);
 }
 
+namespace {
+
+/// The chosen passenger's outfit, read as the new character's first look.
+Messages::PlayerDisplay DisplayOf(const CostumeActorBehavior& actor) {
+    OrderedMap<std::string, std::string> outfit;
+    for (const auto& [key, value] : actor.GetCostumeDictionary()) outfit[Strings::ToLower(key)] = value;
+    Messages::PlayerDisplay display = EditPlayerDisplayProxy::ParseCostume(outfit);
+    // The clothes of the passenger's job are what the character keeps under anything it puts on.
+    display.DefaultBody = display.Body;
+    EditPlayerDisplayProxy::FillRandomPortrait(actor.IsMale(), display);
+    return display;
+}
+
+} // namespace
+
 void PrologueManager::BeginPlayer(const CostumeActorBehavior& actor, Vector3 destination) {
     InputSystem::Instance()->SetMoveLock(false);
     PrologueInteractionButtonGroupBase::HideInteractionButton();
@@ -99,8 +116,8 @@ void PrologueManager::BeginPlayer(const CostumeActorBehavior& actor, Vector3 des
     player.SetSurvivalGauge(Gauge::Constant(PrologueLife, 0, PrologueLife), std::nullopt);
 
     _selectedGender = male;
-    _selectedDisplay = actor.Display();
-    PlayerManager::SetDisplay(player, actor.Display());
+    _selectedDisplay = DisplayOf(actor);
+    PlayerManager::SetDisplay(player, *_selectedDisplay);
     PlayerBehavior::SetLocalPlayer(&player);
     if (previous) previous->GetNode()->Destroy();
 

@@ -1,6 +1,8 @@
 // The play guide on a new saved world: K talks, the to-do column fills and empties, the hand and the marker lead, a
 // quiz is answered, and after a restart the guide goes on where it stopped.
 #include "net/messages/progression/Guide.h"
+#include "actors/ai/NpcAI_KBike.h"
+#include "actors/animals/AnimalBehavior.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/naturals/NaturalObject.h"
@@ -8,10 +10,12 @@
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
+#include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
@@ -36,6 +40,7 @@
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/structures/Storage.h"
 #include "offline/saves/WorldContext.h"
+#include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -606,6 +611,35 @@ bool HudShows() {
     return column && column->GetVisibleController().IsVisible();
 }
 
+/// What K's body plays, or nothing while he is not about.
+std::string KMotion() {
+    const NpcAI_KBike* k = GuideCommand().K();
+    const AnimalBehavior* body = k ? k->Body() : nullptr;
+    return body ? body->LastMotionName() : "";
+}
+
+/// How far K's clip has got, in seconds.
+float KMotionTime() {
+    const NpcAI_KBike* k = GuideCommand().K();
+    AnimalBehavior* body = k ? k->Body() : nullptr;
+    const AnimationState* state = body ? body->GetCurAnimState() : nullptr;
+    return state ? state->Time : 0;
+}
+
+/// K and his bike are drawn.
+bool KShown() {
+    const NpcAI_KBike* k = GuideCommand().K();
+    if (!k) return false;
+    const auto renderers = k->GetNode()->GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include);
+    return !renderers.empty() &&
+           std::ranges::all_of(renderers, [](const SkinnedMeshRenderer* renderer) { return renderer->IsEnabled(); });
+}
+
+bool PlayerPlays(std::string_view motion) {
+    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+    return local && local->CurrentAnimKeyName() == motion;
+}
+
 /// The staged opening of the tutorial island: the player lies by a crashed bike, K rides up and brings them round,
 /// and his dog leads them to its first place.
 void TutorialOpening(Player& player) {
@@ -621,13 +655,27 @@ void TutorialOpening(Player& player) {
 
     player.Step("K riding up on his bike");
     player.WaitUntil("K on his bike beside the player", [] { return GuideCommand().K() != nullptr; }, 20);
+    player.WaitUntil("K to ride up", [] { return KMotion() == "K_Bike_Begin" && KShown(); }, 10);
+    player.Expect(PlayerPlays(NpcAI_KBike::PlayerArrivalMotion), "the player to stir as K rides up");
+    // Shot as soon as he shows: he is in the saddle for the first 2 s of his 4 s arrival, unless frames run long.
+    player.Look("k_riding_up");
+    player.WaitUntil(
+        "the camera to frame K and the player",
+        [] {
+            const NpcAI_KBike* k = GuideCommand().K();
+            const Node* framed = k ? QUtility::FindObjectByName(k->GetNode(), "CameraTarget") : nullptr;
+            return framed && glm::distance(CameraController::Instance()->LastTargetPosition(), framed->Position()) < 5;
+        },
+        10);
     WaitForEvent(player, "tutorial_k_arrives");
-    player.Wait(2);
+    player.WaitUntil("K off his bike", [] { return KMotionTime() > 2.5f || KMotion() != "K_Bike_Begin"; }, 10);
     player.Look("k_arrives");
     HearEventOut(player, "tutorial_k_arrives");
 
     player.Step("K bringing the player round, who gets up");
     WaitForEvent(player, "tutorial_cpr");
+    player.WaitUntil("K to bring the player round", [] { return KMotion() == "K_Bike_CPR"; }, 10);
+    player.Expect(PlayerPlays(NpcAI_KBike::PlayerCPRMotion), "the player to lie under K's hands");
     player.Wait(1);
     player.Look("k_cpr");
     player.WaitUntil("the HUD back once the player is up", HudShows, 20);
@@ -636,13 +684,19 @@ void TutorialOpening(Player& player) {
     player.Step("meeting K's dog");
     WaitForEvent(player, "tutorial_dog");
     player.Expect(InputSystem::Instance()->MoveLock(), "the player to stand by while K talks");
+    player.WaitUntil("K to stand by his bike", [] { return KMotion() == "K_Bike_During"; }, 10);
     player.Wait(1);
     player.Look("meeting_the_dog");
     HearEventOut(player, "tutorial_dog");
 
     player.Step("following the dog to its first place");
     WaitForEvent(player, "tutorial_follow_dog");
+    player.WaitUntil("K to mount and ride off", [] { return KMotion() == "K_Bike_End"; }, 10);
+    player.WaitUntil("K back in the saddle", [] { return KMotionTime() > 1.8f; }, 10);
+    player.Look("k_rides_off");
     HearOut(player);
+    // Out of sight once his clip has run, and gone 3 s later.
+    player.WaitUntil("K to have ridden away", [] { return GuideCommand().K() == nullptr; }, 20);
     player.Expect(!InputSystem::Instance()->MoveLock(), "the player to walk again once the opening ends");
     player.WaitFor(Player::Label("개를 따라가세요"));
     player.WaitFor("Distance/Text");

@@ -16,6 +16,7 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/map/AreaEffectIndicator.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
@@ -270,6 +271,11 @@ JOURNEY(online_map) {
     player.WaitUntil("the warp costs by the warpholes",
                      [] { return WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::Warp; });
     player.WaitFor("WorldMapGroup/Dock/Map/Container/Markers/Label");
+    player.WaitUntil("a ring round each warphole", [&] {
+        return std::ranges::count_if(markers.AreaEffectIndicators(), [](const Ref<AreaEffectIndicator>& ring) {
+                   return ring && ring->GetNode()->IsActive();
+               }) == 2;
+    });
     player.Wait(0.5);
     player.Look("online_warp_choice");
     const MapIndicator& target = *markers.GetIndicator("96, 112", IndicatorType::Warphole);

@@ -83,11 +83,15 @@ Vector2 OnScreen(Vector3 place) {
     return Vector2(MainCamera::WorldToScreenPos(place));
 }
 
-/// Taps or clicks a seated passenger, on the chest.
+/// Taps or clicks a seated passenger.
 void TouchPassenger(Player& player, std::string_view name) {
     const Node* passenger = Scene::FindNamed(name);
     player.Expect(passenger != nullptr, Concat("a passenger named ", name));
-    player.ClickAt(OnScreen(passenger->Position() + Vector3(0, 70, 0)));
+    // On a phone the passenger's button, which floats over its head; on the PC the figure itself.
+    constexpr float ButtonLift = 110;
+    player.ClickAt(player.IsMobile()
+                       ? OnScreen(InteractionObject::GetInteractionPosition(passenger) + Vector3(0, ButtonLift, 0))
+                       : OnScreen(passenger->Position() + Vector3(0, 70, 0)));
     player.Wait(0.6);
 }
 
@@ -251,9 +255,11 @@ JOURNEY(prologue) {
 
     player.Step("another look for the same passenger");
     const auto look = [] {
-        const auto& shown = Scene::FindNamed("Passenger07")->Get<CostumeActorBehavior>()->Display();
-        return Concat(shown.Hair, shown.HairColor.value_or(""), shown.SkinColor.value_or(""),
-                      shown.EyeColor.value_or(""), shown.BodyColor ? Strings::Join(*shown.BodyColor, ",") : "");
+        std::string shown;
+        for (const auto& [part, value] :
+             Scene::FindNamed("Passenger07")->Get<CostumeActorBehavior>()->GetCostumeDictionary())
+            shown += Concat(part, "=", value, ";");
+        return shown;
     };
     const std::string before = look();
     player.Click(player.IsMobile() ? SelectScreen(player) + "/Buttons/Look" : SelectScreen(player) + "/Card/Look");

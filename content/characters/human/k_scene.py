@@ -29,6 +29,8 @@ FRAMES_PER_SECOND = 20
 PARKED = vec(-95, 0, -70)
 SEAT = vec(0, 6, -8)
 ARRIVAL_RUN, DEPARTURE_RUN = 900, 1100
+# Once the castaway is up, K stands a step further on, where they do not get up into him.
+STEP_ON = vec(0, 0, 70)
 
 
 def skeleton():
@@ -92,6 +94,14 @@ def _parked(_phase):
     return vec(0, 0, 0), PARKED
 
 
+def _stepped_on(_phase):
+    return STEP_ON, PARKED
+
+
+def _stepping_on(phase):
+    return STEP_ON * ease_through((0, 0.5, 1), (0, 0, 1), phase), PARKED
+
+
 RIDING = stance(SADDLED, height=66, arm=58, elbow=34, arm_out=14, bend=18, nod=-10, hip=64, knee=84)
 CPR = lambda phase: stance(KNEELING, hip=62, knee=122, lean=28, bend=26 + 7 * wave(phase, 2), arm=58, elbow=6,
                            arm_out=-10)
@@ -108,15 +118,15 @@ def clips():
         on = ease_through((0, 0.15, 0.35, 1), (0, 0, 1, 1), phase)
         ride = ease_through((0, 0.35, 1), (0, 0, 1), phase) ** 2
         bike_at = PARKED + vec(0, 0, DEPARTURE_RUN * ride)
-        return (bike_at + SEAT) * on, bike_at
+        return (bike_at + SEAT) * on + STEP_ON * (1 - on), bike_at
 
     arrive = keyed({0: RIDING, 0.5: RIDING, 0.62: stance(STAND, hip_out_r=30), 0.78: STAND, 1: CPR(0)})
     leave = keyed({0: STAND, 0.2: stance(STAND, hip_out_r=30), 0.35: RIDING, 1: RIDING})
     return [
         _clip("K_Bike_Begin", 4.0, False, arrive, arrive_at),
         _clip("K_Bike_CPR", 1.2, True, CPR, _parked),
-        _clip("K_Bike_Getup", 1.4, True, keyed({0: CPR(0), 0.6: STAND, 1: STAND}), _parked),
-        _clip("K_Bike_During", 4.0, True, breathing(STAND), _parked),
+        _clip("K_Bike_Getup", 1.4, True, keyed({0: CPR(0), 0.6: STAND, 1: STAND}), _stepping_on),
+        _clip("K_Bike_During", 4.0, True, breathing(STAND), _stepped_on),
         _clip("K_Bike_End", 3.5, False, leave, leave_at),
     ]
 

@@ -32,6 +32,7 @@ constexpr float CameraMove = 0.3f;
 constexpr float ArrivalZoom = 0.7f;
 constexpr Vector3 ZoomingOffset{0, -70, 0};
 constexpr float HiddenBeforeGone = 3;
+constexpr auto BikeBone = "Bike";
 
 } // namespace
 
@@ -55,6 +56,9 @@ void NpcAI_KBike::RepositionToIntro() {
 }
 
 void NpcAI_KBike::OnStart() {
+    // The lamp rides with the bike: its template places it from the bike's bone, which the model brings.
+    Node* bike = _bikeLight ? QUtility::FindObjectByName(GetNode(), BikeBone, Inactive::Include) : nullptr;
+    if (bike) _bikeLight->SetParent(bike);
     StartRoutine(CoOpening());
 }
 

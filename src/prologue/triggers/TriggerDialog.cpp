@@ -25,6 +25,10 @@ BoneLookAtTarget* Eyes(PlayerBehavior* figure) {
     return figure ? figure->LookAtController.Get() : nullptr;
 }
 
+BoneLookAtTarget* Eyes(CostumeActorBehavior& actor) {
+    return actor.GetNode()->Get<BoneLookAtTarget>();
+}
+
 } // namespace
 
 PrologueNPCFloatingGroup* TriggerDialog::Labels() {
@@ -62,7 +66,7 @@ bool TriggerDialog::ReceiveScriptMessage(std::string_view name) {
 void TriggerDialog::FacePlayer(CostumeActorBehavior& talker) {
     PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     if (!player) return;
-    if (BoneLookAtTarget* eyes = Eyes(talker.Figure())) eyes->SetLookTarget(player->GetNode(), true);
+    if (BoneLookAtTarget* eyes = Eyes(talker)) eyes->SetLookTarget(player->GetNode(), true);
     Node& turned = *talker.GetNode();
     const Vector3 away = player->GetNode()->Position() - turned.Position();
     if (away.x == 0 && away.z == 0) return;

@@ -35,9 +35,13 @@ void Shade(Node& passenger, const Color& color) {
 
 } // namespace
 
-void TriggerPrologueSelectCharacter::OnStart() {
+void TriggerPrologueSelectCharacter::OnAwake() {
+    // Before the passenger starts, so that it draws its clothes once, for this job.
     _actor = GetNode()->Get<CostumeActorBehavior>();
     if (_actor) _actor->Dress(_job);
+}
+
+void TriggerPrologueSelectCharacter::OnStart() {
     _walkDestPosition = CalcDestPos(GetNode()->Position());
 }
 

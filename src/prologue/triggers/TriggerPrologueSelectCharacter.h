@@ -30,6 +30,7 @@ public:
     void MaskOthers(bool mask);
 
 private:
+    void OnAwake() override;
     void OnStart() override;
     Routine WalkToHall();
     PrologueCharacterSelectGroupBase* SelectScreen();

@@ -5,12 +5,15 @@
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
+#include "core/scene/QUtility.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "support/client/IslandSession.h"
 #include "support/engine/Sandbox.h"
 #include "ui/screens/map/MapIndicators.h"
+#include "world/environment/NightLight.h"
+#include "world/environment/TimeGauge.h"
 #include "world/terrain/Util.h"
 
 #include <glm/geometric.hpp>
@@ -261,6 +264,33 @@ TEST_F(KOnTheBike, TheGuideKeepsOneKHoweverOftenItCallsHimOn) {
     ASSERT_TRUE(RunUntil([&] { return guide.K() != nullptr; }));
     RunFrames(5);
     EXPECT_EQ(Scene::FindAll<NpcAI_KBike>().size(), 1u);
+}
+
+TEST_F(KOnTheBike, AfterDarkHisLampIsLitAndRidesWithTheBike) {
+    const auto lamp = [&] { return QUtility::FindObjectByName(K->GetNode(), "Lamp", Inactive::Include); };
+    // Held at 20 o'clock, whatever the server's clock says.
+    TimeGauge::SetTimeZone(20, 20);
+    TimeGauge::Advance(0);
+    RunFrames(3);
+    ASSERT_NE(lamp(), nullptr);
+    EXPECT_TRUE(lamp()->IsActive());
+    EXPECT_EQ(lamp()->Parent()->Name, "Bike");
+    const Vector3 parked = lamp()->Position();
+    RunFor(0.5);
+    EXPECT_GT(glm::distance(lamp()->Position(), parked), 50) << "with the bike as it rides up";
+    Look("k_bike_lamp");
+    TimeGauge::SetTimeZone(0, 24);
+}
+
+TEST_F(KOnTheBike, ByDayTheLampIsDark) {
+    TimeGauge::SetTimeZone(12, 12);
+    TimeGauge::Advance(0);
+    RunFrames(3);
+    const Node* lamp = QUtility::FindObjectByName(K->GetNode(), "Lamp", Inactive::Include);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_FALSE(lamp->IsActive());
+    EXPECT_FALSE(lamp->Get<NightLight>()->IsLightOn());
+    TimeGauge::SetTimeZone(0, 24);
 }
 
 TEST_F(KOnTheBike, RestoredAfterTheResuscitationStandsByWithoutArriving) {

@@ -1,7 +1,10 @@
 #include "actors/character/ClientActorChat.h"
 #include "actors/character/CostumeActorBehavior.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerCostumeTable.h"
+#include "actors/portraits/PortraitArgument.h"
 #include "app/assets/AssetBundleManager.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
@@ -97,21 +100,85 @@ TEST(CostumedActor, NumbersItselfAndKeepsItsOutfitByPartWhateverTheCase) {
     EXPECT_FALSE(second->GetEquipmentColor().HasValue());
 }
 
-TEST(CostumedActor, AnAuthoredOutfitsColoursOutlastTheLookDrawnAtRandom) {
-    AssetBundleManager& assets = *AssetBundleManager::Instance();
-    assets.Initialize();
-    assets.PrecacheAssets();
-    ASSERT_TRUE(Testing::RunUntil([&] { return assets.IsPrecachedAssetsReady(); }));
-    Testing::WriteContent("agent.xml", R"(<Node><CostumeActorBehavior male="true" job="Soldier"
-        apply-stored-colors-on-start="true" costume-name-keys="Body_color_0 Body_color_1 Body_color_2 Hair_color"
-        costume-name-values="4f5a3c 3a4048 1e2024 2a2018"/></Node>)");
-    auto* agent = Templates::Instantiate<CostumeActorBehavior>("agent");
-    Testing::RunFrames(2);
-    ASSERT_NE(agent->Figure(), nullptr);
-    const ItemColor body = agent->Figure()->GetCostumeColor(CostumeType::Body);
+class DressedActors : public testing::Test {
+protected:
+    void SetUp() override {
+        AssetBundleManager& assets = *AssetBundleManager::Instance();
+        assets.Initialize();
+        assets.PrecacheAssets();
+        ASSERT_TRUE(Testing::RunUntil([&] { return assets.IsPrecachedAssetsReady(); }));
+    }
+
+    /// A man of the scenes, as the story places one, with the fields given.
+    static CostumeActorBehavior& Actor(std::string_view name, std::string_view fields) {
+        Testing::WriteContent(Concat(name, ".xml"), Concat(R"(<Node extends="Models/NPC/Actor/actor_male">)",
+                                                           "<CostumeActorBehavior ", fields, "/></Node>"));
+        auto* actor = Templates::Instantiate<CostumeActorBehavior>(name);
+        EXPECT_TRUE(Testing::RunUntil([actor] { return actor->IsCostumeLoaded(); }));
+        return *actor;
+    }
+};
+
+TEST_F(DressedActors, AnActorWithoutAnOutfitDrawsTheClothesOfItsJobAndWearsThemOnItsOwnBody) {
+    CostumeActorBehavior& actor = Actor("farmer", R"(job="Farmer")");
+    // It is a body of its own, not a player.
+    EXPECT_EQ(actor.GetNode()->GetInChildren<PlayerBehavior>(), nullptr);
+    EXPECT_EQ(actor.GetCostumeName(CostumeType::Body),
+              PlayerCostumeTable::Instance()->GetPlayerDefaultBodyModelAssetBundlePath(
+                  true, static_cast<int>(Shared::Player::Job::Farmer), PlayerCostumeTable::ClothState::Normal));
+    EXPECT_FALSE(actor.GetCostumeName(CostumeType::Hair).empty());
+    // The colours drawn for it are worn and kept.
+    const ItemColor skin = actor.GetCostumeColor(CostumeType::Skin);
+    ASSERT_TRUE(skin.HasValue());
+    EXPECT_EQ(actor.GetStoredColor("skin_color"), skin.GetColor(0, true));
+    EXPECT_TRUE(actor.GetCostumeColor(CostumeType::Body).IsMultiColor());
+    EXPECT_TRUE(actor.GetStoredColor("Body_color_2") != Colors::Clear);
+    const auto outfit = actor.GetCostumeDictionary();
+    EXPECT_EQ(outfit.begin()->first, "Body");
+
+    // Another look changes hair and colours, and keeps the clothes.
+    const std::string body = actor.GetCostumeName(CostumeType::Body);
+    for (int tries = 0; tries < 5 && actor.GetCostumeDictionary() == outfit; ++tries) actor.RandomizeLook();
+    EXPECT_NE(actor.GetCostumeDictionary(), outfit);
+    EXPECT_EQ(actor.GetCostumeName(CostumeType::Body), body);
+}
+
+TEST_F(DressedActors, AnAuthoredOutfitsColoursOutlastTheLookDrawnAtRandom) {
+    CostumeActorBehavior& agent = Actor("agent", R"(job="Soldier" apply-stored-colors-on-start="true"
+        costume-name-keys="Body_color_0 Body_color_1 Body_color_2 Hair_color"
+        costume-name-values="4f5a3c 3a4048 1e2024 2a2018")");
+    const ItemColor body = agent.GetCostumeColor(CostumeType::Body);
     EXPECT_EQ(TesselText::EncodeColor(body.GetColor(0, true)), "4F5A3C");
     EXPECT_EQ(TesselText::EncodeColor(body.GetColor(2, true)), "1E2024");
-    EXPECT_EQ(TesselText::EncodeColor(agent->Figure()->GetCostumeColor(CostumeType::Hair).GetColor(0, true)), "2A2018");
+    EXPECT_EQ(TesselText::EncodeColor(agent.GetCostumeColor(CostumeType::Hair).GetColor(0, true)), "2A2018");
+}
+
+TEST_F(DressedActors, AnActorHeldAtAFrameShowsItsMotionStillAtThatMoment) {
+    CostumeActorBehavior& actor =
+        Actor("still", R"(job="Farmer" load-player-clips="true" motion="Barehand_Stand" pause-at-frame="45")");
+    Testing::RunFrames(2);
+    const AnimationState* state = actor.GetCurAnimState();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->Name, "M_Barehand_Stand");
+    EXPECT_FLOAT_EQ(state->Time, 1.5f);
+    EXPECT_EQ(state->Speed, 0);
+}
+
+TEST_F(DressedActors, ItsPortraitHasTheSkinAndHairOfItsOutfitAndThePortraitOfItsScene) {
+    CostumeActorBehavior& actor = Actor("talker", R"(job="Office" costume-name-keys="Skin_color Hair_color"
+        costume-name-values="8a5a3c 101010" random-costume-color="false")");
+    ChatableBase& chatter = actor.GetChatableBase();
+    EXPECT_TRUE(chatter.IsMale());
+    PortraitArgument portrait = chatter.GetPortraitArgument(PortraitEmotion{});
+    EXPECT_EQ(TesselText::EncodeColor(portrait.Skin), "8A5A3C");
+    EXPECT_EQ(TesselText::EncodeColor(portrait.Hair), "101010");
+    EXPECT_EQ(portrait.Type, 0);
+
+    Testing::WriteContent("talking.xml", R"(<Node extends="Models/NPC/Actor/actor_female">
+        <ClientActorChat portrait-type="3"/></Node>)");
+    auto* other = Templates::Instantiate<CostumeActorBehavior>("talking");
+    EXPECT_EQ(other->GetChatableBase().GetPortraitArgument(PortraitEmotion{}).Type, 3);
+    EXPECT_FALSE(other->GetChatableBase().IsMale());
 }
 
 } // namespace

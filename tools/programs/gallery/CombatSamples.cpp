@@ -1,19 +1,25 @@
 // The combat screen in its three views, the target's panel, and the tooltips of the battle actions.
 #include "Samples.h"
 
+#include "actors/animals/AnimalBehavior.h"
 #include "core/time/Times.h"
+#include "data/pets/Animals.h"
 #include "data/player/PlayerActions.h"
 #include "data/util/Loader.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
 #include "logic/combat/CombatSystem.h"
 #include "net/messages/combat/Combat.h"
+#include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/combat/ActionTooltipBase.h"
 #include "ui/screens/combat/CPRGroup.h"
 #include "ui/screens/combat/CatapultStateWidget.h"
 #include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/combat/CombatInspectors.h"
 #include "ui/screens/combat/CombatTargetWidget.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 
@@ -24,8 +30,9 @@ namespace {
 /// A fighter for the gallery, which has no world: a name, a level and a life over a bare node.
 class SampleFighter : public DamageableEntity {
 public:
-    SampleFighter(Node& node, std::string name, int level, float life)
-        : DamageableEntity(&node), _name(std::move(name)), _level(level), _life(Gauge::Constant(100, 0, life)) {}
+    SampleFighter(Node& node, std::string name, int level, float life, int entityType = 1001)
+        : DamageableEntity(&node), _name(std::move(name)), _level(level), _life(Gauge::Constant(100, 0, life)),
+          _entityType(entityType) {}
 
     float XRadius() const override { return 40; }
     float YRadius() const override { return 40; }
@@ -33,7 +40,7 @@ public:
     Vector3 GetCurrentPosition() const override { return SceneObject()->Position(); }
     Vector3 GetInteractionPosition() const override { return SceneObject()->Position(); }
     std::string GetEntityId() const override { return "gallery-" + _name; }
-    int GetEntityTypeId() const override { return 1001; }
+    int GetEntityTypeId() const override { return _entityType; }
     Gauge GetLife() const override { return _life; }
     std::string GetName() const override { return _name; }
     int GetLevel() const override { return _level; }
@@ -49,6 +56,7 @@ private:
     std::string _name;
     int _level;
     Gauge _life;
+    int _entityType;
 };
 
 /// The server's four actions, the basic attack in slot 1 cooling down.
@@ -65,18 +73,54 @@ void GiveActions() {
     CombatSystem::Instance()->SetCurrentBattleActions(actions);
 }
 
+std::shared_ptr<SampleFighter> Fighter(Node& screen, std::string name, int level, float life, Vector3 at) {
+    Node* body = Node::Create(Concat("Sample", name), &screen);
+    body->SetPosition(at);
+    return std::make_shared<SampleFighter>(*body, std::move(name), level, life);
+}
+
 std::shared_ptr<SampleFighter> Enemy(Node& screen) {
-    Node* body = Node::Create("SampleEnemy", &screen);
-    return std::make_shared<SampleFighter>(*body, "Wren", 8, 64);
+    return Fighter(screen, "Wren", 8, 64, {});
+}
+
+/// A thorntail of the animal table, whose body gives the target's panel its portrait.
+std::shared_ptr<SampleFighter> Beast(Node& screen) {
+    constexpr int Thorntail = 2004;
+    Yaml::Util::Loader::Load();
+    Node* body = Node::Create("SampleThorntail", &screen);
+    body->Add<AnimalBehavior>();
+    return std::make_shared<SampleFighter>(*body, Yaml::AnimalYaml::GetName(Thorntail), 8, 64, Thorntail);
+}
+
+/// The world's camera, which only places the floating gauges here: the studio's own draws the picture.
+void WatchFromAbove(Node& screen) {
+    if (MainCamera::HasInstance()) return;
+    Node* eye = Node::Create("World Camera", &screen);
+    // Unscaled by the interface it hangs under, so that it sees the world as the game's camera does.
+    eye->SetLocalScale(Vector3(1) / screen.WorldScale());
+    // As far off as the game's narrow camera stands, so that a unit of the world is about a pixel.
+    eye->SetPosition({0, 6000, -6000});
+    eye->SetRotation(AngleAxis(45, Axis::Right));
+    Camera& camera = eye->Add<MainCamera>()->GetCamera();
+    camera.Far = 50000;
+    camera.SetEnabled(false);
 }
 
 void ShowBattle(Node& screen) {
     GiveActions();
+    WatchFromAbove(screen);
     auto& combat = *Ref(screen.GetInChildren<CombatGroup>(Inactive::Include));
     combat.SetBattleView(CombatGroup::BattleViewMode::Battle);
-    static std::shared_ptr<SampleFighter> enemy;
-    enemy = Enemy(screen);
-    combat.TargetWidget().SetTarget(enemy);
+    static std::vector<std::shared_ptr<SampleFighter>> fighters;
+    fighters = {Beast(screen), Fighter(screen, "Ash", 5, 30, {-260, 0, 120}),
+                Fighter(screen, "Juniper", 11, 90, {280, 0, -60})};
+    combat.TargetWidget().SetTarget(fighters[0]);
+    // Over the target a large gauge, over the others small ones.
+    CombatInspectors& inspectors = combat.Inspectors();
+    inspectors.BeginSetting();
+    for (const auto& fighter : fighters) inspectors.AddEnemey(fighter);
+    inspectors.EndSetting();
+    inspectors.TargetChaged(fighters[0]);
     Frame::Step(0.8);
 }
 

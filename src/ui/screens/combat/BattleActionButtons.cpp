@@ -427,6 +427,11 @@ void BattleActionButtons::ShowBattleModeLockTooltip(bool on) {
 void BattleActionButtons::ShowSwitchTooltip(Node* button, const std::string& text) {
     auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
     if (!tooltip) return;
+    // The buttons may have only just been shown, before their anchors have placed them for this screen.
+    std::vector<const UIRect*> placed;
+    for (const Node* node = button; node; node = node->Parent())
+        if (const auto* rect = node->Get<UIRect>()) placed.push_back(rect);
+    for (auto rect = placed.rbegin(); rect != placed.rend(); ++rect) (*rect)->Settle();
     tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
     tooltip->Set({}, text, SwitchTooltipWidth);
     tooltip->Show(button, {}, SwitchTooltipSeconds);

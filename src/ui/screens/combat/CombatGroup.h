@@ -58,6 +58,7 @@ public:
     BattleActionButtons& ActionButtons() const { return *_actionButtons; }
     CombatTargetWidget& TargetWidget() const { return *_targetWidget; }
     CatapultStateWidget& CatapultWidget() const { return *_cataplutStateWidget; }
+    CombatInspectors& Inspectors() const { return *_inspectors; }
     const DamageableEntity::Ptr& Target() const { return _target; }
 
     static void EntitySelectEffect(Node* object, bool selected, Color outlineColor, float outlineWidth);

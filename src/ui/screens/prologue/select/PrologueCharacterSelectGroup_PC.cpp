@@ -33,8 +33,7 @@ using BodyPart = Shared::Battle::BodyPart;
 /// Where a passenger sits, as its legs tell.
 Vector3 SeatOf(const Node& passenger) {
     const auto* actor = passenger.Get<CostumeActorBehavior>();
-    const PlayerBehavior* figure = actor ? actor->Figure() : nullptr;
-    const Node* leg = figure ? figure->GetBodyPartTransform(BodyPart::Leg, true) : nullptr;
+    const Node* leg = actor ? actor->GetBodyPartTransform(BodyPart::Leg, true) : nullptr;
     return leg ? leg->Position() : passenger.Position();
 }
 
@@ -150,8 +149,7 @@ void PrologueCharacterSelectGroup_PC::UpdateInteractionButton() {
     _interactionButton->GetNode()->SetActive(node != nullptr);
     if (!node) return;
     const auto* actor = node->Get<CostumeActorBehavior>();
-    const PlayerBehavior* figure = actor ? actor->Figure() : nullptr;
-    const Node* head = figure ? figure->GetBodyPartTransform(BodyPart::Head, true) : nullptr;
+    const Node* head = actor ? actor->GetBodyPartTransform(BodyPart::Head, true) : nullptr;
     const Vector3 top = (head ? head->Position() : node->Position()) + Vector3(0, _interactionButtonOffsetY, 0);
     Node* button = _interactionButton->GetNode();
     Vector3 place = MainCamera::WorldToTesselPos(top, button->Parent());
