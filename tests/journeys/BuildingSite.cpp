@@ -14,8 +14,11 @@
 #include "net/messages/structures/Building.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 
 #include <algorithm>
 
@@ -67,6 +70,19 @@ JOURNEY(online_build_site) {
     const auto put = std::ranges::find(sent, "PutMaterialsIntoArtifact");
     player.Expect(std::find(put, sent.end(), "BuildArtifact") != sent.end(), "the materials to go in before the build");
     player.WaitUntil("the screen to close for the work", [&] { return !craft->IsOpened(); });
+    const auto buildGauge = [] {
+        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+        const auto* gauge = group ? group->GetNode()->GetInChildren<IconProgressGauge>() : nullptr;
+        const auto* site = ArtifactManager::Instance()->Find("online-site-2");
+        return gauge && site && gauge->Target() == site->GetNode() ? gauge : nullptr;
+    };
+    player.WaitUntil("the build gauge over the site, with the tent's icon", [&] {
+        const auto* gauge = buildGauge();
+        const auto* icon = gauge ? gauge->GetNode()->GetInChildren<ItemIconTex>() : nullptr;
+        return icon && icon->Icon() == "icon_structure_tent";
+    });
+    player.Look("online_build_gauge");
+    player.WaitUntil("the build gauge to end with the server's time", [&] { return !buildGauge(); }, 5);
     appear.States.BuildingState = Shared::Building::BuildingState::Completed;
     world.Push(appear);
     world.Push(Messages::ArtifactCompleted{.EntityId = appear.EntityId});
