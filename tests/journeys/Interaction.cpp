@@ -9,9 +9,12 @@
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/items/ItemIcon.h"
+#include "logic/timers/Timer.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Building.h"
@@ -33,6 +36,7 @@
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainWater.h"
 #include "world/terrain/TileObject.h"
@@ -138,6 +142,47 @@ Artifact& BuildTwoStoreys(Player& player, Point2 tile) {
     return *ArtifactManager::Instance()->Find(id);
 }
 
+/// Chooses an entry of the ring as each interface does: its slot's key on the PC, a tap on the phone.
+void ChooseEntry(Player& player, Interaction code) {
+    const InteractionMenuWidgetBase& entry = EntryOf(player, code);
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*entry.GetNode()));
+    else
+        player.Press(static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + entry.Index % 6));
+}
+
+/// The nearest corner to `near` of so many tiles of empty dry ground.
+Point2 DryGround(Point2 near, Point2 size) {
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    const auto free = [&](Point2 corner) {
+        for (int dy = 0; dy < size.y; ++dy)
+            for (int dx = 0; dx < size.x; ++dx) {
+                const Point2 tile = corner + Point2(dx, dy);
+                if (terrain.GetTileObject(tile) || Terrain::Util::IsWater(terrain.TilePositionToBiome(tile)))
+                    return false;
+            }
+        return true;
+    };
+    for (int reach = 0; reach < 6; ++reach)
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (free(near + Point2(dx, dy))) return near + Point2(dx, dy);
+    return near;
+}
+
+/// Has the server put up a bath hut there, and waits until it stands.
+Artifact& BuildBathHut(Player& player, Point2 tile) {
+    Connections::Frontend().Send(Messages::Cheat{Concat("prop 6320 position:", tile.x, ",", tile.y)});
+    Artifact* hut = nullptr;
+    player.WaitUntil(Concat("a bath hut at ", tile.ToString()), [&] {
+        for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
+            if (artifact->BlueprintId == "bathhouse" && artifact->WorldTile == tile) hut = artifact;
+        }
+        return hut != nullptr;
+    });
+    return *hut;
+}
+
 } // namespace
 
 JOURNEY(interaction) {
@@ -163,7 +208,7 @@ JOURNEY(interaction) {
     player.WaitUntil("the ring to close", [&] { return !InteractionMenuListWidgetBase::IsShow; });
     player.Look("tree_removed");
 
-    // Structures are chosen from the ring in `structure_uses`.
+    // Other structures are chosen from the ring in `structure_uses`.
 
     player.Step("choosing a second tree, and leaving it by Escape or by the empty ground");
     const std::optional<Point2> secondTile = NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
@@ -177,8 +222,40 @@ JOURNEY(interaction) {
     }
     player.WaitUntil("the ring to close", [&] { return !InteractionMenuListWidgetBase::IsShow; });
 
+    player.Step("choosing a bath hut, which shelters and washes");
+    const Artifact& hut =
+        BuildBathHut(player, DryGround(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, -2), {2, 2}));
+    Choose(player, *hut.GetNode(), {Interaction::Rest, Interaction::Wash, Interaction::DestructArtifact});
+    for (const auto& menu : Ring().Menus) {
+        if (!menu || !menu->Valid) continue;
+        const Node* shown = menu->GetNode()->Find("Icon");
+        const UISprite* sprite = shown ? shown->Get<UISprite>() : nullptr;
+        const std::string icon = sprite ? sprite->GetSpriteName() : "none";
+        player.Expect(icon != ItemIcon::Unknown && sprite->GetAtlasSprite(),
+                      Concat("a real icon on ", EnumName(menu->Data.Action), ", not ", icon));
+    }
+    player.Expect(EntryOf(player, Interaction::DestructArtifact).Data.Color() == Color(1, 0, 0, 1),
+                  "the removal in red");
+    player.Look("bath_hut_ring");
+
+    player.Step("washing in the bath hut");
+    ChooseEntry(player, Interaction::Wash);
+    const auto gauge = [] {
+        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+        return group ? group->GetNode()->GetInChildren<IconProgressGauge>() : nullptr;
+    };
+    player.WaitUntil("the wash gauge", [&] { return gauge() && gauge()->IsTimerAlive(); }, 20);
+    const double replied = Time::Now();
+    player.WaitUntil("two seconds of washing", [&] { return Time::Now() - replied >= 2; });
+    const auto* timer = gauge() ? gauge()->GetTimer().get() : nullptr;
+    const float filled = timer ? 1 - timer->Remain() / timer->Duration() : 0;
+    player.Expect(std::abs(filled - 0.4f) < 0.08f, Concat("the gauge 40 % full after 2 of 5 s, not ", filled * 100));
+    player.Look("bath_hut_washing");
+    player.WaitUntil("the gauge gone by six seconds", [&] { return !gauge(); }, 4.2);
+    player.Expect(Time::Now() - replied <= 6.2, "the gauge gone by six seconds");
+
     player.Step("going upstairs in a house of two storeys by the context bar");
-    const Point2 houseTile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 2);
+    const Point2 houseTile = DryGround(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 2), {3, 2});
     BuildTwoStoreys(player, houseTile);
     const Point2 inside = houseTile + Point2(1, 0);
     Connections::Frontend().Send(Messages::Cheat{Concat("m ", inside.x, " ", inside.y)});
