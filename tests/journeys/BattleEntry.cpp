@@ -15,6 +15,7 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/interaction/InteractionBattleMenuWidget.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidget_PC.h"
@@ -72,7 +73,9 @@ JOURNEY(online_battle_entry) {
     const Ref<AnimalBehavior> boar = AnimalManager::Instance()->GetAnimal(Boar);
     player.Wait(1);
     player.Point(OnScreen(*boar->GetNode()), false);
-    player.Wait(0.2);
+    player.WaitUntil("the fighting pointer over the boar", [] {
+        return GameCursorUtil::Manager() && GameCursorUtil::Manager()->CurrentType() == GameCursorType::Battle;
+    });
     player.ClickAt(OnScreen(*boar->GetNode()));
     player.WaitUntil("the touch to be sent", [&] { return Heard(world, "Touch"); });
     player.WaitUntil("the battle entry in place of the wheel", [] {

@@ -2,6 +2,7 @@
 // done with it, and an entry of the ring does it.
 #include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/control/LocalMotionUpdater.h"
+#include "actors/ImmovableBase.h"
 #include "actors/control/PlayerController.h"
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
@@ -11,6 +12,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/items/ItemIcon.h"
@@ -27,6 +29,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/interaction/ContextActionGroupBase.h"
@@ -105,15 +108,25 @@ InteractionMenuWidgetBase& EntryOf(Player& player, Interaction code) {
 }
 
 /// Clicks or taps the object, and waits for the ring to offer what the server said.
+/// On the PC the pointer lights it up and shows the hand that gathers; a click or tap outlines it, turns the camera to
+/// it, and opens the ring.
 void Choose(Player& player, const Node& object, const std::vector<Interaction>& expected) {
+    const auto* immovable = object.Get<ImmovableBase>();
     if (!player.IsMobile()) {
         player.Point(OnScreen(object), false);
-        player.Wait(0.2);
+        player.WaitUntil("the pointer to light it up, with the gathering hand", [&] {
+            return immovable->IsPulsing() && GameCursorUtil::Manager() &&
+                   GameCursorUtil::Manager()->CurrentType() == GameCursorType::Gathering;
+        });
     }
     player.ClickAt(OnScreen(object));
     player.WaitUntil(Concat("the ring to offer ", Names(expected)), [&] { return RingEntries() == expected; });
     const InteractionObject* target = InteractionSystem::Instance()->Target();
     player.Expect(target && target->Target() == &object, "the clicked object to be the target");
+    player.WaitUntil("the camera to turn to it", [&] {
+        return glm::distance(OnScreen(object), Vector2(Screen::Width(), Screen::Height()) / 2.0f) < 40;
+    });
+    player.Expect(immovable->IsPulsing(), "the chosen object to be outlined");
     player.Wait(0.6);
 }
 
