@@ -9,6 +9,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
@@ -410,6 +411,26 @@ JOURNEY(interaction_wash) {
         });
         player.Look("wash_tooltip");
     }
+
+    player.Step("drinking from the river while low on energy asks first");
+    ClickContextButton(player, Interaction::DrinkWater);
+    const std::string goOn = Concat("ConfirmPopup/", Player::Label("실행"));
+    player.WaitFor(goOn);
+    player.Expect(player.Read("ConfirmPopup").find(L10N::T::_("에너지가 모자라는 상태로 이 행동을 하면 건강이 줄어듭니다.")) !=
+                      std::string::npos,
+                  "the question to say what the player risks");
+    player.Wait(0.3);
+    player.Look("low_energy_question");
+    player.Click(goOn);
+    player.WaitUntil("the answer to go on", [&] {
+        return std::ranges::find(world.FrontendHeard(), "Confirm") != world.FrontendHeard().end();
+    });
+    const auto drinking = [] {
+        const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();
+        return clip && clip->Clip == "Barehand_DrinkRiver";
+    };
+    player.WaitUntil("the player to drink", drinking);
+    player.WaitUntil("the drinking to end", [&] { return !drinking(); }, 10);
 
     player.Step("washing");
     ClickContextButton(player, Interaction::WashBody);
