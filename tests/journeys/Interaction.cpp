@@ -1,8 +1,8 @@
 // Choosing things in the world: the pointer lights what it is over, a click or tap opens the ring of what can be
 // done with it, and an entry of the ring does it.
+#include "actors/ImmovableBase.h"
 #include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/control/LocalMotionUpdater.h"
-#include "actors/ImmovableBase.h"
 #include "actors/control/PlayerController.h"
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
@@ -10,6 +10,7 @@
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "core/time/Times.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
@@ -19,6 +20,8 @@
 #include "logic/items/ItemIcon.h"
 #include "logic/timers/Timer.h"
 #include "net/Connections.h"
+#include "net/messages/combat/Combat.h"
+#include "net/messages/players/Revival.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Building.h"
 #include "render/camera/MainCamera.h"
@@ -416,9 +419,10 @@ JOURNEY(interaction_wash) {
     ClickContextButton(player, Interaction::DrinkWater);
     const std::string goOn = Concat("ConfirmPopup/", Player::Label("실행"));
     player.WaitFor(goOn);
-    player.Expect(player.Read("ConfirmPopup").find(L10N::T::_("에너지가 모자라는 상태로 이 행동을 하면 건강이 줄어듭니다.")) !=
-                      std::string::npos,
-                  "the question to say what the player risks");
+    player.Expect(
+        player.Read("ConfirmPopup").find(L10N::T::_("에너지가 모자라는 상태로 이 행동을 하면 건강이 줄어듭니다.")) !=
+            std::string::npos,
+        "the question to say what the player risks");
     player.Wait(0.3);
     player.Look("low_energy_question");
     player.Click(goOn);
@@ -453,6 +457,32 @@ JOURNEY(interaction_wash) {
     PlayerController::Instance()->MoveToPosition(
         Terrain::Util::TilePositionToClientPosition(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(0, 2), true));
     player.WaitUntil("the gauge and the motion to stop", [&] { return !gauge() && !washing(); }, 5);
+    PlayerController::Instance()->StopMove();
+    player.Wait(1);
+
+    player.Step("a hit stops the washing");
+    const auto washAgain = [&] {
+        AwaitContextButton(player, Interaction::WashBody);
+        ClickContextButton(player, Interaction::WashBody);
+        player.WaitUntil("the wash gauge and motion again", [&] { return gauge() && washing(); });
+        player.Wait(1);
+    };
+    washAgain();
+    world.Push(Messages::Damaged{.VictimId = GameManager::PlayerId,
+                                 .Damage = {.Result = Shared::Battle::DamageResult::Hit,
+                                            .Value = 5,
+                                            .Part = Shared::Battle::BodyPart::Body,
+                                            .Direction = Shared::Battle::DamageDirection::Back,
+                                            .AttackType = Shared::Battle::AttackType::BareHands},
+                                 .EventAt = Times::ServerNow()});
+    player.WaitUntil("the gauge and the motion to stop at the hit", [&] { return !gauge() && !washing(); }, 1.5);
+    player.Wait(1);
+
+    player.Step("dying stops the washing");
+    washAgain();
+    world.Push(Messages::EntityDied{.EntityId = GameManager::PlayerId, .At = Times::ServerNow()});
+    player.WaitUntil("the gauge to stop at death", [&] { return !gauge(); }, 1.5);
+    player.WaitUntil("the player to lie dead", [] { return !PlayerBehavior::LocalPlayer()->IsAlive(); });
 }
 
 } // namespace Tarvish::Testing
