@@ -436,6 +436,23 @@ JOURNEY(interaction_wash) {
     player.WaitUntil("the player to drink", drinking);
     player.WaitUntil("the drinking to end", [&] { return !drinking(); }, 10);
 
+    player.Step("drawing water with bare hands, with nothing to carry it in");
+    ClickContextButton(player, Interaction::SelectDrawContainer);
+    const auto drawing = [] {
+        const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();
+        return clip && clip->Clip == "Water_Gain";
+    };
+    const auto drawGauge = [] {
+        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+        return group ? group->GetNode()->GetInChildren<IconProgressGauge>() : nullptr;
+    };
+    player.WaitUntil("the gauge and the motion of drawing water", [&] {
+        return drawGauge() && drawing() &&
+               std::ranges::find(world.FrontendHeard(), "DrawWater") != world.FrontendHeard().end();
+    });
+    player.Look("drawing_water");
+    player.WaitUntil("the drawing to end with the server's time", [&] { return !drawGauge() && !drawing(); }, 6);
+
     player.Step("washing");
     ClickContextButton(player, Interaction::WashBody);
     player.WaitUntil("the WashBody request", [&] {
