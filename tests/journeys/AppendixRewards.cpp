@@ -1,9 +1,9 @@
 // A festival's attendance calendar, every day of it taken, offers its final rewards: the player picks one of them,
 // confirms, and is told what came, against the online world.
 #include "engine/base/Strings.h"
+#include "journeys/Attendance.h"
 #include "journeys/Journey.h"
 #include "logic/events/Calendar.h"
-#include "net/messages/shop/Attendance.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -44,14 +44,7 @@ JOURNEY(online_appendix_rewards) {
 
     player.Step("a festival whose every day is taken: the event screen opens on its final rewards");
     Messages::TodayAttendanceRewards today;
-    today.Rewards[Shared::Attendance::CategoryType::Event1] = {.RewardNumber = -1,
-                                                               .RestorableDays = -1,
-                                                               .AppendixRewardable = true,
-                                                               .Name = "여름 축제 출석",
-                                                               .ShortName = "여름 축제",
-                                                               .Since = 1766700000,
-                                                               .Until = 2082758400,
-                                                               .NextAttendTime = 1766800000};
+    today.Rewards[Shared::Attendance::CategoryType::Event1] = Attendance::SummerFestival(-1, -1, true);
     world.Push(today);
     player.WaitUntil("two final rewards to choose from",
                      [] { return StateOf(0) == RewardState::Ready && StateOf(1) == RewardState::Ready; });

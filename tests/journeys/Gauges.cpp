@@ -63,15 +63,7 @@ JOURNEY(online_gauges) {
     };
 
     player.Step("laying out a tent's site, which the server says takes three seconds");
-    Road::ChooseFromMenu(player, "Craft");
-    player.WaitFor("RecipeSelectorGroup/Content/Categories");
-    player.Click(Player::Label("주거"));
-    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("천막")));
-    player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
-    player.WaitFor("BuildGridGroup/Buttons/Confirm");
-    const Point2 site = StructureSteps::FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1));
-    StructureSteps::PlaceAt(player, site);
-    player.Click("BuildGridGroup/Buttons/Confirm");
+    StructureSteps::LayOutSite(player, "주거", "천막");
     player.WaitUntil("the site to be asked for", [&] { return heard("OccupyArtifactSite"); }, 20);
     WatchGauge(player, "icon_structure_tent", "gauge_occupy");
 

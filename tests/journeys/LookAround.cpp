@@ -6,6 +6,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/ArtifactManager.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureSteps.h"
 #include "logic/interaction/InteractionData.h"
 #include "net/messages/structures/Artifacts.h"
 #include "support/client/journey/ContextBar.h"
@@ -25,18 +26,7 @@ using Interaction = InteractionData::Interaction;
 
 /// A finished house of two by two tiles whose furniture gave it the cosy mood.
 Messages::AppearArtifact CosyHouse(Point2 tile) {
-    Messages::AppearArtifact house{.EntityId = "look-house",
-                                   .EntityType = 6001,
-                                   .IsAlive = true,
-                                   .Tile = tile,
-                                   .Size = {2, 2},
-                                   .Stories = 1,
-                                   .HasRoof = true};
-    house.Display.EntityId = house.EntityId;
-    house.Display.Parts = {
-        {"tile", "tile_plank"}, {"pillar", "pillar_wood"}, {"wall", "wall_wood"}, {"roof", "roof_leaf"}};
-    house.States.EntityId = house.EntityId;
-    house.States.BuildingState = Shared::Building::BuildingState::Completed;
+    Messages::AppearArtifact house = StructureSteps::FinishedHouse("look-house", tile);
     house.States.InteriorMood = Messages::ArtifactMood{.TagLevels = {{"cozy", 60}}, .SelectedId = "cozy"};
     return house;
 }
