@@ -128,6 +128,7 @@ def models():
     made["Prop/farming/grow_cage"] = p.grow_cage()
     made["Prop/facility/camp_storage"] = p.camp_storage()
     made["Prop/facility/well"] = p.well()
+    made["Prop/facility/bathhouse"] = p.bathhouse()
     made["Prop/furniture/bed_wood"] = p.bed()
     made["Prop/furniture/table_wood"] = p.table()
     made["Prop/furniture/chair_wood"] = p.chair()
@@ -220,6 +221,7 @@ BOARD_SURFACE = """
 #: position and yaw. A name that ends in a number picks the motion of that kind of place.
 ATTACHMENTS = {
     "Prop/facility/well": [("Attachment_Player_Wash", (0, 0, -112), 0)],
+    "Prop/facility/bathhouse": [("Attachment_Player_Wash", (-30, 0, -100), 90), ("Attachment_Player_Rest", (-60, 0, 110), 180)],
     "Prop/farming/sprinkler": [("Attachment_Player", (0, 0, -90), 0)],
     "Prop/furniture/bed_wood": [("Attachment_Player_Rest", (0, 0, 10), 180)],
     "Prop/furniture/chair_wood": [("Attachment_Player_Rest", (0, 0, -6), 180)],

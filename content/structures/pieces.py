@@ -621,6 +621,32 @@ def well():
     return shape
 
 
+def bathhouse():
+    """A bath hut of two by two tiles on a plank deck: a lean-to roof on posts over a bench at the back, screened by
+    boards behind and on one side, and an iron-banded tub of water in the open front, with a bucket beside it. The
+    back is +z and the screened side +x, away from the camera."""
+    shape = box((0, 4, 0), (380, 8, 380), PALE_WOOD) + box((0, 9, 0), (300, 2, 300), PALE_WOOD.shaded(0.92))
+    for x in (-170, 170):
+        shape += box((x, 118, 170), (16, 228, 16), DARK_WOOD) + box((x, 96, -20), (16, 184, 16), DARK_WOOD)
+    shape += prism([(215, 236), (-40, 186), (-40, 194), (215, 244)], -205, 205, PLANK_ROOF, "x")
+    # The screens: boards behind and on the right, short of the roof so that light comes in.
+    for index in range(7):
+        shape += box((-150 + index * 50, 88, 172), (46, 160, 8), WOOD.shaded((1.0, 0.9, 1.06)[index % 3]))
+    for index in range(4):
+        shape += box((172, 88, 145 - index * 48), (8, 160, 44), WOOD.shaded((0.94, 0.84, 1.0)[index % 3]))
+    # The bench under the roof.
+    shape += box((-60, 44, 110), (160, 8, 60), WOOD)
+    for x in (-120, 0):
+        shape += box((x, 20, 110), (10, 40, 50), DARK_WOOD)
+    # The tub, its water and its bands, and a bucket.
+    shape += loft([ring(np.array([70.0, h, -100.0]), r, r, 14) for h, r in ((8, 70), (72, 76))], WOOD, cap_start=True, cap_end=True)
+    shape += loft([ring(np.array([70.0, h, -100.0]), 64, 64, 14) for h in (73, 74)], paint("6f9fb0"), cap_end=True)
+    for height in (24, 58):
+        shape += loft([ring(np.array([70.0, h, -100.0]), 74, 74, 14) for h in (height, height + 6)], IRON)
+    shape += loft([ring(np.array([-110.0, h, -120.0]), r, r, 8) for h, r in ((8, 20), (46, 24))], DARK_WOOD, cap_start=True)
+    return shape + box((-110, 48, -120), (50, 4, 4), IRON)
+
+
 def bed():
     shape = box((0, 30, 0), (150, 30, 370), DARK_WOOD) + box((0, 52, 10), (136, 16, 340), CANVAS)
     shape += box((0, 62, 70), (138, 8, 230), CLOTH) + box((0, 64, -140), (90, 14, 50), paint("f4efe2"))

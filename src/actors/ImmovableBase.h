@@ -40,6 +40,7 @@ public:
     /// It pulses while it is hovered or selected.
     void Hover(bool isHovered);
     virtual void Select(bool isSelected);
+    bool IsPulsing() const { return _hovered || _selected; }
 
 protected:
     virtual std::shared_ptr<ChatableBase> CreateChatableBase();

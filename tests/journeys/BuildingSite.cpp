@@ -18,8 +18,11 @@
 #include "net/messages/structures/Building.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 
 #include <algorithm>
 
@@ -32,15 +35,7 @@ JOURNEY(online_build_site) {
     const auto heard = [&](std::string_view name) { return std::ranges::count(world.FrontendHeard(), name); };
 
     player.Step("laying out a tent's site");
-    Road::ChooseFromMenu(player, "Craft");
-    player.WaitFor("RecipeSelectorGroup/Content/Categories");
-    player.Click(Player::Label("주거"));
-    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("천막")));
-    player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
-    player.WaitFor("BuildGridGroup/Buttons/Confirm");
-    const Point2 site = StructureSteps::FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1));
-    StructureSteps::PlaceAt(player, site);
-    player.Click("BuildGridGroup/Buttons/Confirm");
+    const Point2 site = StructureSteps::LayOutSite(player, "주거", "천막");
     player.WaitUntil("the site to be asked for", [&] { return heard("OccupyArtifactSite") == 1; });
     Messages::AppearArtifact appear = StructureSteps::OccupiedSite("online-site-2", site);
     world.Push(appear);
@@ -71,6 +66,19 @@ JOURNEY(online_build_site) {
     const auto put = std::ranges::find(sent, "PutMaterialsIntoArtifact");
     player.Expect(std::find(put, sent.end(), "BuildArtifact") != sent.end(), "the materials to go in before the build");
     player.WaitUntil("the screen to close for the work", [&] { return !craft->IsOpened(); });
+    const auto buildGauge = [] {
+        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+        const auto* gauge = group ? group->GetNode()->GetInChildren<IconProgressGauge>() : nullptr;
+        const auto* site = ArtifactManager::Instance()->Find("online-site-2");
+        return gauge && site && gauge->Target() == site->GetNode() ? gauge : nullptr;
+    };
+    player.WaitUntil("the build gauge over the site, with the tent's icon", [&] {
+        const auto* gauge = buildGauge();
+        const auto* icon = gauge ? gauge->GetNode()->GetInChildren<ItemIconTex>() : nullptr;
+        return icon && icon->Icon() == "icon_structure_tent";
+    });
+    player.Look("online_build_gauge");
+    player.WaitUntil("the build gauge to end with the server's time", [&] { return !buildGauge(); }, 5);
 
     player.Step("the site under scaffolding, with the time its finishing takes");
     const auto tent = [] { return ArtifactManager::Instance()->Find("online-site-2"); };

@@ -1,5 +1,6 @@
 // Choosing things in the world: the pointer lights what it is over, a click or tap opens the ring of what can be
 // done with it, and an entry of the ring does it.
+#include "actors/ImmovableBase.h"
 #include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
@@ -8,11 +9,19 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "core/time/Times.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/items/ItemIcon.h"
+#include "logic/timers/Timer.h"
 #include "net/Connections.h"
+#include "net/messages/combat/Combat.h"
+#include "net/messages/players/Revival.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Building.h"
 #include "render/camera/MainCamera.h"
@@ -24,6 +33,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/interaction/ContextActionGroupBase.h"
@@ -33,6 +43,7 @@
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainWater.h"
 #include "world/terrain/TileObject.h"
@@ -101,15 +112,25 @@ InteractionMenuWidgetBase& EntryOf(Player& player, Interaction code) {
 }
 
 /// Clicks or taps the object, and waits for the ring to offer what the server said.
+/// On the PC the pointer lights it up and shows the hand that gathers; a click or tap outlines it, turns the camera to
+/// it, and opens the ring.
 void Choose(Player& player, const Node& object, const std::vector<Interaction>& expected) {
+    const auto* immovable = object.Get<ImmovableBase>();
     if (!player.IsMobile()) {
         player.Point(OnScreen(object), false);
-        player.Wait(0.2);
+        player.WaitUntil("the pointer to light it up, with the gathering hand", [&] {
+            return immovable->IsPulsing() && GameCursorUtil::Manager() &&
+                   GameCursorUtil::Manager()->CurrentType() == GameCursorType::Gathering;
+        });
     }
     player.ClickAt(OnScreen(object));
     player.WaitUntil(Concat("the ring to offer ", Names(expected)), [&] { return RingEntries() == expected; });
     const InteractionObject* target = InteractionSystem::Instance()->Target();
     player.Expect(target && target->Target() == &object, "the clicked object to be the target");
+    player.WaitUntil("the camera to turn to it", [&] {
+        return glm::distance(OnScreen(object), Vector2(Screen::Width(), Screen::Height()) / 2.0f) < 40;
+    });
+    player.Expect(immovable->IsPulsing(), "the chosen object to be outlined");
     player.Wait(0.6);
 }
 
@@ -138,6 +159,47 @@ Artifact& BuildTwoStoreys(Player& player, Point2 tile) {
     return *ArtifactManager::Instance()->Find(id);
 }
 
+/// Chooses an entry of the ring as each interface does: its slot's key on the PC, a tap on the phone.
+void ChooseEntry(Player& player, Interaction code) {
+    const InteractionMenuWidgetBase& entry = EntryOf(player, code);
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*entry.GetNode()));
+    else
+        player.Press(static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + entry.Index % 6));
+}
+
+/// The nearest corner to `near` of so many tiles of empty dry ground.
+Point2 DryGround(Point2 near, Point2 size) {
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    const auto free = [&](Point2 corner) {
+        for (int dy = 0; dy < size.y; ++dy)
+            for (int dx = 0; dx < size.x; ++dx) {
+                const Point2 tile = corner + Point2(dx, dy);
+                if (terrain.GetTileObject(tile) || Terrain::Util::IsWater(terrain.TilePositionToBiome(tile)))
+                    return false;
+            }
+        return true;
+    };
+    for (int reach = 0; reach < 6; ++reach)
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (free(near + Point2(dx, dy))) return near + Point2(dx, dy);
+    return near;
+}
+
+/// Has the server put up a bath hut there, and waits until it stands.
+Artifact& BuildBathHut(Player& player, Point2 tile) {
+    Connections::Frontend().Send(Messages::Cheat{Concat("prop 6320 position:", tile.x, ",", tile.y)});
+    Artifact* hut = nullptr;
+    player.WaitUntil(Concat("a bath hut at ", tile.ToString()), [&] {
+        for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
+            if (artifact->BlueprintId == "bathhouse" && artifact->WorldTile == tile) hut = artifact;
+        }
+        return hut != nullptr;
+    });
+    return *hut;
+}
+
 } // namespace
 
 JOURNEY(interaction) {
@@ -163,7 +225,7 @@ JOURNEY(interaction) {
     player.WaitUntil("the ring to close", [&] { return !InteractionMenuListWidgetBase::IsShow; });
     player.Look("tree_removed");
 
-    // Structures are chosen from the ring in `structure_uses`.
+    // Other structures are chosen from the ring in `structure_uses`.
 
     player.Step("choosing a second tree, and leaving it by Escape or by the empty ground");
     const std::optional<Point2> secondTile = NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
@@ -177,8 +239,40 @@ JOURNEY(interaction) {
     }
     player.WaitUntil("the ring to close", [&] { return !InteractionMenuListWidgetBase::IsShow; });
 
+    player.Step("choosing a bath hut, which shelters and washes");
+    const Artifact& hut =
+        BuildBathHut(player, DryGround(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, -2), {2, 2}));
+    Choose(player, *hut.GetNode(), {Interaction::Rest, Interaction::Wash, Interaction::DestructArtifact});
+    for (const auto& menu : Ring().Menus) {
+        if (!menu || !menu->Valid) continue;
+        const Node* shown = menu->GetNode()->Find("Icon");
+        const UISprite* sprite = shown ? shown->Get<UISprite>() : nullptr;
+        const std::string icon = sprite ? sprite->GetSpriteName() : "none";
+        player.Expect(icon != ItemIcon::Unknown && sprite->GetAtlasSprite(),
+                      Concat("a real icon on ", EnumName(menu->Data.Action), ", not ", icon));
+    }
+    player.Expect(EntryOf(player, Interaction::DestructArtifact).Data.Color() == Color(1, 0, 0, 1),
+                  "the removal in red");
+    player.Look("bath_hut_ring");
+
+    player.Step("washing in the bath hut");
+    ChooseEntry(player, Interaction::Wash);
+    const auto gauge = [] {
+        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+        return group ? group->GetNode()->GetInChildren<IconProgressGauge>() : nullptr;
+    };
+    player.WaitUntil("the wash gauge", [&] { return gauge() && gauge()->IsTimerAlive(); }, 20);
+    const double replied = Time::Now();
+    player.WaitUntil("two seconds of washing", [&] { return Time::Now() - replied >= 2; });
+    const auto* timer = gauge() ? gauge()->GetTimer().get() : nullptr;
+    const float filled = timer ? 1 - timer->Remain() / timer->Duration() : 0;
+    player.Expect(std::abs(filled - 0.4f) < 0.08f, Concat("the gauge 40 % full after 2 of 5 s, not ", filled * 100));
+    player.Look("bath_hut_washing");
+    player.WaitUntil("the gauge gone by six seconds", [&] { return !gauge(); }, 4.2);
+    player.Expect(Time::Now() - replied <= 6.2, "the gauge gone by six seconds");
+
     player.Step("going upstairs in a house of two storeys by the context bar");
-    const Point2 houseTile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 2);
+    const Point2 houseTile = DryGround(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 2), {3, 2});
     BuildTwoStoreys(player, houseTile);
     const Point2 inside = houseTile + Point2(1, 0);
     Connections::Frontend().Send(Messages::Cheat{Concat("m ", inside.x, " ", inside.y)});
@@ -321,6 +415,44 @@ JOURNEY(interaction_wash) {
         player.Look("wash_tooltip");
     }
 
+    player.Step("drinking from the river while low on energy asks first");
+    ClickContextButton(player, Interaction::DrinkWater);
+    const std::string goOn = Concat("ConfirmPopup/", Player::Label("실행"));
+    player.WaitFor(goOn);
+    player.Expect(
+        player.Read("ConfirmPopup").find(L10N::T::_("에너지가 모자라는 상태로 이 행동을 하면 건강이 줄어듭니다.")) !=
+            std::string::npos,
+        "the question to say what the player risks");
+    player.Wait(0.3);
+    player.Look("low_energy_question");
+    player.Click(goOn);
+    player.WaitUntil("the answer to go on", [&] {
+        return std::ranges::find(world.FrontendHeard(), "Confirm") != world.FrontendHeard().end();
+    });
+    const auto drinking = [] {
+        const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();
+        return clip && clip->Clip == "Barehand_DrinkRiver";
+    };
+    player.WaitUntil("the player to drink", drinking);
+    player.WaitUntil("the drinking to end", [&] { return !drinking(); }, 10);
+
+    player.Step("drawing water with bare hands, with nothing to carry it in");
+    ClickContextButton(player, Interaction::SelectDrawContainer);
+    const auto drawing = [] {
+        const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();
+        return clip && clip->Clip == "Water_Gain";
+    };
+    const auto drawGauge = [] {
+        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+        return group ? group->GetNode()->GetInChildren<IconProgressGauge>() : nullptr;
+    };
+    player.WaitUntil("the gauge and the motion of drawing water", [&] {
+        return drawGauge() && drawing() &&
+               std::ranges::find(world.FrontendHeard(), "DrawWater") != world.FrontendHeard().end();
+    });
+    player.Look("drawing_water");
+    player.WaitUntil("the drawing to end with the server's time", [&] { return !drawGauge() && !drawing(); }, 6);
+
     player.Step("washing");
     ClickContextButton(player, Interaction::WashBody);
     player.WaitUntil("the WashBody request", [&] {
@@ -342,6 +474,32 @@ JOURNEY(interaction_wash) {
     PlayerController::Instance()->MoveToPosition(
         Terrain::Util::TilePositionToClientPosition(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(0, 2), true));
     player.WaitUntil("the gauge and the motion to stop", [&] { return !gauge() && !washing(); }, 5);
+    PlayerController::Instance()->StopMove();
+    player.Wait(1);
+
+    player.Step("a hit stops the washing");
+    const auto washAgain = [&] {
+        AwaitContextButton(player, Interaction::WashBody);
+        ClickContextButton(player, Interaction::WashBody);
+        player.WaitUntil("the wash gauge and motion again", [&] { return gauge() && washing(); });
+        player.Wait(1);
+    };
+    washAgain();
+    world.Push(Messages::Damaged{.VictimId = GameManager::PlayerId,
+                                 .Damage = {.Result = Shared::Battle::DamageResult::Hit,
+                                            .Value = 5,
+                                            .Part = Shared::Battle::BodyPart::Body,
+                                            .Direction = Shared::Battle::DamageDirection::Back,
+                                            .AttackType = Shared::Battle::AttackType::BareHands},
+                                 .EventAt = Times::ServerNow()});
+    player.WaitUntil("the gauge and the motion to stop at the hit", [&] { return !gauge() && !washing(); }, 1.5);
+    player.Wait(1);
+
+    player.Step("dying stops the washing");
+    washAgain();
+    world.Push(Messages::EntityDied{.EntityId = GameManager::PlayerId, .At = Times::ServerNow()});
+    player.WaitUntil("the gauge to stop at death", [&] { return !gauge(); }, 1.5);
+    player.WaitUntil("the player to lie dead", [] { return !PlayerBehavior::LocalPlayer()->IsAlive(); });
 }
 
 } // namespace Tarvish::Testing

@@ -4,6 +4,7 @@
 // then a day's attendance taken on the event screen that opened by itself, and its badge gone.
 #include "net/messages/clan/Missions.h"
 #include "actors/structures/Artifact.h"
+#include "journeys/Attendance.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/events/EventSystem.h"
@@ -213,13 +214,7 @@ void TakeAttendance(Player& player, Online::OnlineWorld& world) {
                                                                 .Since = 1766700000,
                                                                 .Until = 2082758400,
                                                                 .NextAttendTime = 1766800000};
-    today.Rewards[Shared::Attendance::CategoryType::Event1] = {.RewardNumber = -1,
-                                                               .RestorableDays = 3,
-                                                               .Name = "여름 축제 출석",
-                                                               .ShortName = "여름 축제",
-                                                               .Since = 1766700000,
-                                                               .Until = 2082758400,
-                                                               .NextAttendTime = 1766800000};
+    today.Rewards[Shared::Attendance::CategoryType::Event1] = Attendance::SummerFestival(-1, 3);
     world.Push(today);
     player.WaitUntil("the month's days", [] {
         auto* widget = Events() ? Events()->ActiveWidget() : nullptr;

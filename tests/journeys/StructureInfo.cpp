@@ -11,6 +11,7 @@
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "journeys/StructureSteps.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -71,22 +72,9 @@ Messages::EstateGrids OwnEstate(Point2 tile) {
     return grids;
 }
 
-constexpr uint16_t House = 6001;
-
 /// A house of two by two tiles whose furniture reached the cosy mood and the bedroom set.
 Messages::AppearArtifact FurnishedHouse(Point2 tile) {
-    Messages::AppearArtifact house{.EntityId = "house-1",
-                                   .EntityType = House,
-                                   .IsAlive = true,
-                                   .Tile = tile,
-                                   .Size = {2, 2},
-                                   .Stories = 1,
-                                   .HasRoof = true};
-    house.Display.EntityId = house.EntityId;
-    house.Display.Parts = {
-        {"tile", "tile_plank"}, {"pillar", "pillar_wood"}, {"wall", "wall_wood"}, {"roof", "roof_leaf"}};
-    house.States.EntityId = house.EntityId;
-    house.States.BuildingState = Shared::Building::BuildingState::Completed;
+    Messages::AppearArtifact house = StructureSteps::FinishedHouse("house-1", tile);
     house.States.Level = 2;
     house.States.Durability = Gauge::Constant(400, 0, 380);
     house.States.Stats = Messages::ArtifactStats{.Comfort = {.Factor = 20}, .Antibacterial = {.Factor = 20}};

@@ -233,6 +233,35 @@ void WalkTo(Player& player, Point2 tile) {
     player.Wait(0.5);
 }
 
+Point2 LayOutSite(Player& player, std::string_view category, std::string_view name) {
+    Road::ChooseFromMenu(player, "Craft");
+    player.WaitFor("RecipeSelectorGroup/Content/Categories");
+    player.Click(Player::Label(category));
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label(name)));
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    const Point2 site = FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1));
+    PlaceAt(player, site);
+    player.Click("BuildGridGroup/Buttons/Confirm");
+    return site;
+}
+
+Messages::AppearArtifact FinishedHouse(const std::string& id, Point2 tile) {
+    Messages::AppearArtifact house{.EntityId = id,
+                                   .EntityType = 6001,
+                                   .IsAlive = true,
+                                   .Tile = tile,
+                                   .Size = {2, 2},
+                                   .Stories = 1,
+                                   .HasRoof = true};
+    house.Display.EntityId = id;
+    house.Display.Parts = {
+        {"tile", "tile_plank"}, {"pillar", "pillar_wood"}, {"wall", "wall_wood"}, {"roof", "roof_leaf"}};
+    house.States.EntityId = id;
+    house.States.BuildingState = Shared::Building::BuildingState::Completed;
+    return house;
+}
+
 Messages::AppearArtifact OccupiedSite(const std::string& id, Point2 tile) {
     Messages::AppearArtifact appear{.EntityId = id,
                                     .EntityType = 6003,

@@ -60,6 +60,11 @@ void ConfirmPlacement(Player& player);
 std::vector<Artifact*> Standing(std::string_view blueprint);
 /// Waits until one more of it stands, and gives the newest.
 Artifact& AwaitBuilt(Player& player, std::string_view blueprint, size_t before);
+/// Online: opens the blueprint's build panel from the crafting screen, lays its site out near the player and
+/// confirms it; gives the site's origin.
+Point2 LayOutSite(Player& player, std::string_view category, std::string_view name);
+/// The record of a finished wooden house of 2 x 2 tiles and one storey on the tile, as the server tells of it.
+Messages::AppearArtifact FinishedHouse(const std::string& id, Point2 tile);
 /// The record of a 2 x 2 tent site that the player has just occupied on the tile, as the server tells of it.
 Messages::AppearArtifact OccupiedSite(const std::string& id, Point2 tile);
 /// Walks by the keys, or by the stick, until the player stands on the tile.

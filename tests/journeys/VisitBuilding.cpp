@@ -1,5 +1,6 @@
 // Building on a friend's creative island: what the visitor puts up is saved on the host's island, and stays there
 // after the visitor has gone home. On a saved world nothing changes, whatever a visiting game sends unasked.
+#include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
@@ -20,12 +21,16 @@
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
+#include "net/messages/world/Terrain.h"
 #include "offline/saves/WorldContext.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
 
 #include <fstream>
+#include <optional>
 
 namespace Tarvish::Testing {
 namespace {
@@ -116,6 +121,23 @@ namespace {
 constexpr const char* SavedHouse = "saved-house";
 constexpr const char* SavedHouseKeptStep = "keeping the saved world as it was";
 
+/// The tile of a natural object standing near the tile, as this game sees it.
+std::optional<Point2> NaturalNear(Point2 around) {
+    for (int reach = 1; reach < 8; ++reach)
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const TileObject* object = TerrainBase::Instance()->GetTileObject(around + Point2(dx, dy));
+                if (object && object->NaturalObject && object->NaturalObject->GetNode()->IsActive())
+                    return around + Point2(dx, dy);
+            }
+    return std::nullopt;
+}
+
+bool NaturalStandsAt(Point2 tile) {
+    const TileObject* object = TerrainBase::Instance()->GetTileObject(tile);
+    return object && object->NaturalObject && object->NaturalObject->GetNode()->IsActive();
+}
+
 /// A saved copy of the home waters, with a house beside the landing place.
 void SaveWorldWithHouse(const fs::path& data) {
     Offline::WorldContext world;
@@ -186,6 +208,9 @@ JOURNEY(visit_saved) {
                                                     .Data = Bytes(text.begin(), text.end())});
     Connections::Frontend().Send(Messages::ExtendFloor{.EntityId = SavedHouse, .Tile = tile, .WithRoof = true});
     Connections::Frontend().Send(Messages::DestructArtifact{.EntityId = SavedHouse, .Tile = tile});
+    const std::optional<Point2> tree = NaturalNear(tile);
+    player.Expect(tree.has_value(), "a tree near the host's house");
+    Connections::Frontend().Send(Messages::DisappearEntityOnTile{.Tile = *tree});
     // As the developer console sends it: the host builds nothing, and says why.
     const std::size_t structures = ArtifactManager::Instance()->GetArtifacts().size();
     Development::Commands::Instance()->Cheat(Concat("prop 6001 position:", tile.x + 4, ",", tile.y));
@@ -197,6 +222,7 @@ JOURNEY(visit_saved) {
     player.Expect(ArtifactManager::Instance()->GetArtifacts().size() == structures,
                   "no structure built by the visitor's command");
     player.Expect(ArtifactManager::Instance()->Find(SavedHouse) != nullptr, "the host's house to stand");
+    player.Expect(NaturalStandsAt(*tree), "the tree that the visitor asked to take away to stand");
     player.Look("saved_house_stands");
 
     player.Step("going home");

@@ -206,6 +206,8 @@ TEST_F(Requests, ScoresAreKeptAndPlayed) {
 TEST_F(Requests, StructuresOfferWhatTheirStateAllows) {
     const auto gate = Build(host, "6011");
     EXPECT_THAT(MenuOf(host, gate), ElementsAre(Interaction::DestructArtifact, Interaction::OpenGate));
+    EXPECT_THAT(MenuOf(host, Build(host, "6320")),
+                ElementsAre(Interaction::DestructArtifact, Interaction::Wash, Interaction::Rest));
     EXPECT_TRUE(host.Ask(OpenGate{gate.EntityId}).One<ArtifactState>().GateOpened);
     EXPECT_THAT(MenuOf(host, gate), Contains(Interaction::CloseGate));
     EXPECT_EQ(host.Ask(OpenGate{gate.EntityId}).Names(), "");
@@ -318,7 +320,9 @@ TEST(SavedWorld, OffersAndTakesNothingThatEditsIt) {
     place("board", 6050, {65, 70});
     place("box", 6043, {66, 70});
     place("mannequin", 6052, {67, 70});
+    place("hut", 6320, {68, 70});
     EXPECT_THAT(MenuOf(host, island.Island().Artifacts["house"]), ElementsAre(Interaction::Rest));
+    EXPECT_THAT(MenuOf(host, island.Island().Artifacts["hut"]), ElementsAre(Interaction::Wash, Interaction::Rest));
     EXPECT_THAT(MenuOf(host, {.EntityType = 10001}), IsEmpty());
 
     const auto before = Json::Write(island.Island());

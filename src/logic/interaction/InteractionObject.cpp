@@ -4,9 +4,9 @@
 #include "actors/ObjectIdentifier.h"
 #include "actors/SelectableObject.h"
 #include "actors/character/CharacterBehavior.h"
+#include "actors/pets/PetAI.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/VehicleBase.h"
-#include "actors/vehicles/VehiclePet.h"
 #include "core/maths/Maths.h"
 #include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "world/terrain/Util.h"
@@ -41,9 +41,10 @@ void InteractionObject::SetTarget(Node* target) {
     } else if (const auto* selectable = target->Get<SelectableObject>()) {
         ObjectType = Type::PropSelectableByClient;
         _entityId = selectable->EntityId;
-    } else if (const auto* pet = target->Get<VehiclePet>()) {
-        // Only the master's own pet offers anything; its menu is made here.
-        ObjectType = pet->IsLocalPlayers() ? Type::Vehicle : Type::None;
+    } else if (const auto* pet = target->Get<PetAI>()) {
+        // Only the master's own pet offers anything; its menu is made here. A wild animal of a kind that can be
+        // ridden carries the saddle's part too, but it is touched as any animal is.
+        ObjectType = pet->IsLocalPlayersPet() ? Type::Vehicle : Type::None;
     } else if (target->Get<VehicleProp>()) {
         // A balloon on the ground: its menu is the vehicle's own.
         ObjectType = Type::Vehicle;

@@ -1,5 +1,8 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "actors/ImmovableBase.h"
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/pets/PetAI.h"
+#include "actors/vehicles/VehiclePet.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "logic/gathering/GatheringData.h"
@@ -214,6 +217,19 @@ TEST_F(Interactions, ChoosingAllOfASprinklingRunsOneAndReservesTheRestUntilTheTa
     System().SetInteractionTarget(std::nullopt);
     EXPECT_FALSE(System().ReservationQueue().Any());
     EXPECT_TRUE(timer.GetTimer()->IsStop) << "clearing the menu stops what runs on it";
+}
+
+TEST_F(Interactions, AWildAnimalThatCouldBeRiddenIsTouchedAsAnAnimalAndAStrangersPetNot) {
+    // The kinds that can be ridden share one model set-up, saddle part included, whether wild or kept.
+    Node* boar = Node::Create("boar");
+    boar->Add<AnimalBehavior>();
+    boar->Add<VehiclePet>();
+    EXPECT_EQ(InteractionObject(boar).ObjectType, InteractionObject::Type::Animal);
+    Node* kept = Node::Create("kept");
+    kept->Add<AnimalBehavior>();
+    kept->Add<VehiclePet>();
+    kept->Add<PetAI>();
+    EXPECT_EQ(InteractionObject(kept).ObjectType, InteractionObject::Type::None) << "nobody's pet but the player's";
 }
 
 } // namespace

@@ -71,14 +71,24 @@ void ShowGodMode(Node& screen) {
 }
 
 /// The recipe selector of the creative island, which shows the build panel for a blueprint.
-void ShowBuildPanel(Node& screen) {
+/// The creative island's build panel, open on a blueprint.
+void ShowBuildPanelOn(Node& screen, const std::string& blueprint) {
     UnlockBlueprints();
     const ClusterMode wasMode = std::exchange(GameManager::ClusterMode, ClusterMode::Editable);
     auto& selector = *screen.Get<RecipeSelectorGroup>();
     selector.Close();
     selector.UIBase::Open();
-    selector.Open(Crafting::CategoryItem::Kind::Building, "house_modular");
+    selector.Open(Crafting::CategoryItem::Kind::Building, blueprint);
     GameManager::ClusterMode = wasMode;
+}
+
+void ShowBuildPanel(Node& screen) {
+    ShowBuildPanelOn(screen, "house_modular");
+}
+
+/// The bath hut, which shelters and washes.
+void ShowBathHut(Node& screen) {
+    ShowBuildPanelOn(screen, "bathhouse");
 }
 
 /// The creative island's natural objects on the build panel, after the structures under their category's name.
@@ -95,6 +105,7 @@ void ShowNaturalPanel(Node& screen) {
 const bool registered = AddSample("ui/screens/building/BuildGridGroup", ShowPlacement) &&
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowNaturalPanel, "natural_panel") &&
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowBuildPanel, "build_panel") &&
+                        AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowBathHut, "bath_hut") &&
                         AddSample("ui/screens/building/ArtifactGodModeGroup", ShowGodMode);
 
 } // namespace

@@ -1,6 +1,8 @@
 // The interaction ring around a shelter, and the context action bar, as the island would fill them.
 #include "Samples.h"
 
+#include "actors/ObjectIdentifier.h"
+#include "actors/animals/AnimalBehavior.h"
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/base/Time.h"
@@ -46,8 +48,21 @@ void ShowRing(Node& screen, std::string_view name, std::initializer_list<Interac
 }
 
 const bool shelter = AddSample("ui/screens/interaction/InteractionGroup", [](Node& screen) {
-    ShowRing(screen, "천막", {Interaction::Rest, Interaction::Wash, Interaction::DestructArtifact}, false);
+    ShowRing(screen, "목욕 오두막", {Interaction::Rest, Interaction::Wash, Interaction::DestructArtifact}, false);
 });
+
+/// An animal that offers only a fight: the PC ring shows one large battle entry in place of the wheel.
+const bool battle = AddSample(
+    "ui/screens/interaction/InteractionGroup",
+    [](Node& screen) {
+        auto* boar = Node::Create("Boar")->Add<AnimalBehavior>();
+        boar->GetNode()->Tag = ObjectIdentifier::CreatureTag;
+        boar->SetAlive(true, true);
+        InteractionSystem::Instance()->LastInteractionTarget = InteractionObject(boar->GetNode());
+        ShowRing(screen, "이끼등", {Interaction::Attack}, false);
+        InteractionSystem::Instance()->LastInteractionTarget.reset();
+    },
+    "battle");
 
 const bool paged = AddSample(
     "ui/screens/interaction/InteractionGroup",
