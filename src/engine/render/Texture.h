@@ -92,6 +92,12 @@ public:
 
     std::string Name;
     TextureSampling Sampling;
+    /// Leaves that many halvings of a content picture out of the driver's copy, for one that the screen never draws
+    /// larger than that: each saves three quarters of the memory, and the look is that of the mip level it starts at.
+    /// A change uploads the picture again; a decoding under way is halved as it ends, off this thread. Pixels() and
+    /// IsClearAt() still read the whole picture.
+    void LeaveOutLevels(int levels);
+    int LevelsLeftOut() const { return _levelsLeftOut; }
 
 protected:
     Texture(int width, int height);
@@ -108,13 +114,20 @@ private:
 
     void ApplySampling();
     /// Brings the pixels into memory: waits for their decoding, or decodes the file again.
-    void Resolve() const;
+    /// With that many halvings left out.
+    void Resolve(int levels) const;
+    int UploadedLevelsLeftOut() const;
     void ReleasePixels();
 
     int _width;
     int _height;
     mutable Image _pixels;
     mutable std::future<std::optional<Image>> _decoding;
+    /// The halvings left out of the pictures being decoded, held and uploaded.
+    int _levelsLeftOut = 0;
+    int _decodingLevels = 0;
+    mutable int _pixelLevels = 0;
+    int _uploadedLevels = 0;
     /// The content file that the pixels come from; empty when they were made or changed in memory.
     std::string _file;
     mutable bool _keepsPixels = false;
