@@ -37,6 +37,17 @@ std::optional<Image> Reduced(std::optional<Image> image, int levels) {
     return image;
 }
 
+/// The picture with that many halvings left out, and with every mip level below it down to a pixel if asked for.
+std::optional<DecodedPicture> Prepared(std::optional<Image> image, int levels, bool mipLevels) {
+    image = Reduced(std::move(image), levels);
+    if (!image) return std::nullopt;
+    DecodedPicture decoded{.Picture = std::move(*image)};
+    for (const Image* above = &decoded.Picture; mipLevels && (above->Width() > 1 || above->Height() > 1);
+         above = &decoded.Smaller.back())
+        decoded.Smaller.push_back(above->Halved());
+    return decoded;
+}
+
 /// The size of a picture with that many halvings left out, as the driver sizes mip levels.
 Image::Size ReducedSize(int width, int height, int levels) {
     return {std::max(width >> levels, 1), std::max(height >> levels, 1)};
@@ -149,8 +160,11 @@ std::vector<Texture::Holding> Texture::Census() {
 
 void Texture::StartDecoding(std::string bytes) {
     _decodingLevels = UploadedLevelsLeftOut();
-    _decoding = WorkerPool::Shared().Run(
-        [bytes = std::move(bytes), levels = _decodingLevels] { return Reduced(Image::Decode(bytes), levels); });
+    _decodingMipLevels = Sampling.Mipmaps;
+    _decoding = WorkerPool::Shared().Run([bytes = std::move(bytes), levels = _decodingLevels,
+                                          mipLevels = _decodingMipLevels] {
+        return Prepared(Image::Decode(bytes), levels, mipLevels);
+    });
 }
 
 int Texture::UploadedLevelsLeftOut() const {
@@ -159,12 +173,17 @@ int Texture::UploadedLevelsLeftOut() const {
 
 void Texture::LeaveOutLevels(int levels) {
     _levelsLeftOut = std::max(levels, 0);
-    if (!_decoding.valid() || _decodingLevels >= _levelsLeftOut) return;
+    const bool addsMipLevels = Sampling.Mipmaps && !_decodingMipLevels;
+    if (!_decoding.valid() || (_decodingLevels >= _levelsLeftOut && !addsMipLevels)) return;
     // Jobs start in order, so the decoding has begun by the time this waits for it.
-    auto decoding = std::make_shared<std::future<std::optional<Image>>>(std::move(_decoding));
-    _decoding = WorkerPool::Shared().Run(
-        [decoding, more = _levelsLeftOut - _decodingLevels] { return Reduced(decoding->get(), more); });
-    _decodingLevels = _levelsLeftOut;
+    auto decoding = std::make_shared<std::future<std::optional<DecodedPicture>>>(std::move(_decoding));
+    const int more = std::max(_levelsLeftOut - _decodingLevels, 0);
+    _decoding = WorkerPool::Shared().Run([decoding, more, mipLevels = Sampling.Mipmaps] {
+        std::optional<DecodedPicture> decoded = decoding->get();
+        return Prepared(decoded ? std::optional(std::move(decoded->Picture)) : std::nullopt, more, mipLevels);
+    });
+    _decodingLevels = std::max(_decodingLevels, _levelsLeftOut);
+    _decodingMipLevels = Sampling.Mipmaps;
 }
 
 std::shared_ptr<Texture> Texture::Prefetched(std::shared_ptr<Texture> texture) {
@@ -185,17 +204,19 @@ const Image& Texture::Pixels() const {
 
 void Texture::Resolve(int levels) const {
     int decodedLevels = _decodingLevels;
-    std::optional<Image> image;
-    if (_decoding.valid()) image = _decoding.get();
-    if (_file.empty() || (!image && !_pixels.IsEmpty() && _pixelLevels == levels)) return;
-    if (!image || decodedLevels != levels) {
-        image = Reduced(Image::Decode(Content::Read(_file).value_or("")), levels);
+    std::optional<DecodedPicture> decoded;
+    if (_decoding.valid()) decoded = _decoding.get();
+    if (_file.empty() || (!decoded && !_pixels.IsEmpty() && _pixelLevels == levels)) return;
+    if (!decoded || decodedLevels != levels) {
+        decoded = Prepared(Image::Decode(Content::Read(_file).value_or("")), levels, false);
         decodedLevels = levels;
     }
     const Image::Size size = ReducedSize(_width, _height, decodedLevels);
-    if (image && image->Width() == size.Width && image->Height() == size.Height) {
-        _pixels = std::move(*image);
+    if (decoded && decoded->Picture.Width() == size.Width && decoded->Picture.Height() == size.Height) {
+        _pixels = std::move(decoded->Picture);
+        _smallerLevels = std::move(decoded->Smaller);
     } else {
+        _smallerLevels.clear();
         Log::Error(Concat("The picture \"", _file, "\" is damaged"));
         _pixels = Image(size.Width, size.Height, Colors::Clear);
     }
@@ -226,6 +247,7 @@ bool Texture::IsClearAt(int x, int y) const {
 }
 
 void Texture::ReleasePixels() {
+    _smallerLevels.clear();
     if (!_keepsPixels && !_file.empty()) _pixels = Image();
 }
 
@@ -233,6 +255,7 @@ void Texture::SetPixels(Image pixels) {
     const Image::Format format = _file.empty() ? _pixels.PixelFormat() : Image::Format::Rgba;
     if (pixels.Width() != _width || pixels.Height() != _height || pixels.PixelFormat() != format) _handle.Release();
     _decoding = {};
+    _smallerLevels.clear();
     _pixelLevels = 0;
     _file.clear();
     _width = pixels.Width();
@@ -245,6 +268,7 @@ void Texture::SetPixels(Image pixels) {
 
 Image& Texture::EditRows(int firstRow, int rowCount) {
     Resolve(0);
+    _smallerLevels.clear();
     _file.clear();
     _clearTexels.clear();
     const bool unchanged = _firstChangedRow >= _endOfChangedRows;
@@ -262,7 +286,8 @@ void Texture::Bind() {
     const bool samplingChanged = isNew || Sampling != _appliedSampling;
     if (samplingChanged) ApplySampling();
     const bool changed = Refresh(isNew);
-    if (Sampling.Mipmaps && (changed || samplingChanged)) glGenerateMipmap(GL_TEXTURE_2D);
+    const bool hasMipLevels = std::exchange(_uploadedMipLevels, false);
+    if (Sampling.Mipmaps && (changed || samplingChanged) && !hasMipLevels) glGenerateMipmap(GL_TEXTURE_2D);
     // The driver has its own copy now.
     if (changed) ReleasePixels();
 }
@@ -275,8 +300,16 @@ bool Texture::Refresh(bool isNew) {
     const GLenum format = coverage ? GL_RED : GL_RGBA;
     if (isNew) {
         _uploadedLevels = _pixelLevels;
-        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, _pixels.Width(), _pixels.Height(), 0, format,
-                     GL_UNSIGNED_BYTE, _pixels.Row(0));
+        const GLint inside = coverage ? GL_R8 : GL_RGBA8;
+        glTexImage2D(GL_TEXTURE_2D, 0, inside, _pixels.Width(), _pixels.Height(), 0, format, GL_UNSIGNED_BYTE,
+                     _pixels.Row(0));
+        // Made beside the decoding, they spare this thread the driver's making them.
+        _uploadedMipLevels = Sampling.Mipmaps && !_smallerLevels.empty();
+        for (size_t level = 0; _uploadedMipLevels && level < _smallerLevels.size(); ++level) {
+            const Image& smaller = _smallerLevels[level];
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), inside, smaller.Width(), smaller.Height(), 0,
+                         format, GL_UNSIGNED_BYTE, smaller.Row(0));
+        }
         if (coverage) {
             for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);

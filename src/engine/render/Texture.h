@@ -35,6 +35,12 @@ struct TextureSampling {
     bool operator==(const TextureSampling&) const = default;
 };
 
+/// A picture as the worker pool decodes it, with its mip levels below it when it has them made there.
+struct DecodedPicture {
+    Image Picture;
+    std::vector<Image> Smaller;
+};
+
 class Texture {
 public:
     /// What one live texture holds, for whoever looks for where memory goes.
@@ -122,7 +128,11 @@ private:
     int _width;
     int _height;
     mutable Image _pixels;
-    mutable std::future<std::optional<Image>> _decoding;
+    mutable std::future<std::optional<DecodedPicture>> _decoding;
+    /// The mip levels below the pixels, made beside them off this thread; when there are none, the driver makes them.
+    mutable std::vector<Image> _smallerLevels;
+    bool _decodingMipLevels = false;
+    bool _uploadedMipLevels = false;
     /// The halvings left out of the pictures being decoded, held and uploaded.
     int _levelsLeftOut = 0;
     int _decodingLevels = 0;
