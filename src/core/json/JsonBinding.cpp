@@ -209,7 +209,8 @@ const std::vector<std::optional<std::string>>& DefaultsOf(const Type& type) {
     }
     const std::shared_ptr<void> fresh = type.Create();
     std::vector<std::optional<std::string>> defaults;
-    for (const Field& field : type.Fields()) defaults.push_back(PlainText(ToValue(field.GetType(), field.In(fresh.get()))));
+    for (const Field& field : type.Fields())
+        defaults.push_back(PlainText(ToValue(field.GetType(), field.In(fresh.get()))));
     std::lock_guard held(lock);
     return known.try_emplace(&type, std::move(defaults)).first->second;
 }

@@ -196,8 +196,8 @@ Image Image::Halved() const {
         for (int x = 0; x < half._width; ++x) {
             const int left = std::min(2 * x, _width - 1) * step, right = std::min(2 * x + 1, _width - 1) * step;
             for (int channel = 0; channel < step; ++channel) {
-                const int sum = below[left + channel] + below[right + channel] + above[left + channel] +
-                                above[right + channel];
+                const int sum =
+                    below[left + channel] + below[right + channel] + above[left + channel] + above[right + channel];
                 out[x * step + channel] = static_cast<uint8_t>((sum + 2) / 4);
             }
         }

@@ -139,10 +139,10 @@ std::vector<Texture::Holding> Texture::Census() {
             const size_t bytesPerPixel = held.IsEmpty() ? 4 : held.BytesPerPixel();
             const auto bytes = [&](Image::Size size) { return size_t(size.Width) * size.Height * bytesPerPixel; };
             const Image::Size full{texture->_width, texture->_height};
-            const size_t pixelBytes = !held.IsEmpty()               ? bytes({held.Width(), held.Height()})
+            const size_t pixelBytes = !held.IsEmpty() ? bytes({held.Width(), held.Height()})
                                       : texture->_decoding.valid()
                                           ? bytes(ReducedSize(full.Width, full.Height, texture->_decodingLevels))
-                                                                   : 0;
+                                          : 0;
             // A full chain of mip levels adds a third.
             const size_t uploaded = bytes(ReducedSize(full.Width, full.Height, texture->_uploadedLevels)) *
                                     (texture->_appliedSampling.Mipmaps ? 4 : 3) / 3;
@@ -161,10 +161,10 @@ std::vector<Texture::Holding> Texture::Census() {
 void Texture::StartDecoding(std::string bytes) {
     _decodingLevels = UploadedLevelsLeftOut();
     _decodingMipLevels = Sampling.Mipmaps;
-    _decoding = WorkerPool::Shared().Run([bytes = std::move(bytes), levels = _decodingLevels,
-                                          mipLevels = _decodingMipLevels] {
-        return Prepared(Image::Decode(bytes), levels, mipLevels);
-    });
+    _decoding =
+        WorkerPool::Shared().Run([bytes = std::move(bytes), levels = _decodingLevels, mipLevels = _decodingMipLevels] {
+            return Prepared(Image::Decode(bytes), levels, mipLevels);
+        });
 }
 
 int Texture::UploadedLevelsLeftOut() const {
@@ -295,16 +295,21 @@ void Texture::Bind() {
 bool Texture::Refresh(bool isNew) {
     const int first = std::exchange(_firstChangedRow, 0);
     const int count = std::exchange(_endOfChangedRows, 0) - first;
-    if (isNew || count > 0) Resolve(isNew ? UploadedLevelsLeftOut() : 0);
+    const int levels = isNew ? UploadedLevelsLeftOut() : 0;
+    // Pixels that something has read stay whole, and the driver is given a smaller copy of them.
+    if (isNew || count > 0) Resolve(_keepsPixels ? 0 : levels);
+    const std::optional<Image> reduced =
+        isNew && _pixelLevels < levels ? Reduced(_pixels, levels - _pixelLevels) : std::nullopt;
+    const Image& uploaded = reduced ? *reduced : _pixels;
     const bool coverage = _pixels.PixelFormat() == Image::Format::Coverage;
     const GLenum format = coverage ? GL_RED : GL_RGBA;
     if (isNew) {
-        _uploadedLevels = _pixelLevels;
+        _uploadedLevels = reduced ? levels : _pixelLevels;
         const GLint inside = coverage ? GL_R8 : GL_RGBA8;
-        glTexImage2D(GL_TEXTURE_2D, 0, inside, _pixels.Width(), _pixels.Height(), 0, format, GL_UNSIGNED_BYTE,
-                     _pixels.Row(0));
+        glTexImage2D(GL_TEXTURE_2D, 0, inside, uploaded.Width(), uploaded.Height(), 0, format, GL_UNSIGNED_BYTE,
+                     uploaded.Row(0));
         // Made beside the decoding, they spare this thread the driver's making them.
-        _uploadedMipLevels = Sampling.Mipmaps && !_smallerLevels.empty();
+        _uploadedMipLevels = Sampling.Mipmaps && !reduced && !_smallerLevels.empty();
         for (size_t level = 0; _uploadedMipLevels && level < _smallerLevels.size(); ++level) {
             const Image& smaller = _smallerLevels[level];
             glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), inside, smaller.Width(), smaller.Height(), 0,
