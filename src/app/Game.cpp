@@ -42,6 +42,7 @@ Game::Game(const LaunchOptions& options) {
     if (options.Developer) Debug::SetDebugBuild(true);
     Logic::Clusters::Clusters::Extra = Debug::IsDebugBuild() ? options.Clusters : decltype(options.Clusters){};
     Platform::Install(options.UseMobileInterface ? std::make_unique<Platform_Android>() : nullptr);
+    Platform::ConfiguredCountry = options.Country;
 
     if (!Window::Current()) _window = OpenWindow(options);
     Application::Start();

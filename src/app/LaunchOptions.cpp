@@ -1,9 +1,12 @@
 #include "app/LaunchOptions.h"
 
+#include "app/platform/VexaCountry.h"
+
 #include "core/collections/Collections.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/base/Strings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -35,12 +38,24 @@ std::pair<std::string, std::string> ParseCluster(std::string_view text) {
     return {std::string(text.substr(0, equals)), url};
 }
 
+/// A country by its name, such as Japan, or by its ISO 3166 number, such as 392.
+VexaCountry ParseCountry(std::string_view text) {
+    if (auto named = EnumFromName<VexaCountry>(text); named && *named != VexaCountry::ETC) return *named;
+    const bool numeric = !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    if (numeric && text.size() <= 4) {
+        const auto country = static_cast<VexaCountry>(Strings::ToInt(text));
+        if (!EnumName(country).empty()) return country;
+    }
+    throw std::invalid_argument("--country takes a country's name or number, such as Japan or 392");
+}
+
 } // namespace
 
 const std::string_view LaunchOptions::Usage = R"(Usage: tarvish [OPTION...]
   --data-dir DIR         keep saves and preferences there instead of in $XDG_DATA_HOME/tarvish
   --interface pc|mobile  which family of screens to use (default: pc)
   --locale CODE          the language for this run, such as en_US or ko_KR
+  --country NAME         the account's country, such as Korea or Japan (default: from the language)
   --size WIDTHxHEIGHT    the size of the window
   --offscreen            draw without a display
   --developer            turn the developer tools on
@@ -62,6 +77,8 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> arguments) 
             options.UseMobileInterface = OneOf(option, takeValue(), {"pc", "mobile"}) == "mobile";
         else if (option == "--locale")
             options.Locale = OneOf(option, takeValue(), LocalizeSystem::AvailableLocales());
+        else if (option == "--country")
+            options.Country = ParseCountry(takeValue());
         else if (option == "--size")
             options.WindowSize = ParseSize(takeValue());
         else if (option == "--offscreen")

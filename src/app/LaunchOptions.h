@@ -13,6 +13,8 @@
 
 namespace Tarvish {
 
+enum class VexaCountry : int;
+
 struct LaunchOptions {
     /// Where saves and preferences lie.
     std::filesystem::path DataFolder = DefaultDataFolder();
@@ -20,6 +22,8 @@ struct LaunchOptions {
     // These two win over the stored settings.
     std::string Locale;
     std::optional<Screen::Resolution> WindowSize;
+    /// The account's country, which decides the shop's notices and coin kinds; guessed from the language if none.
+    std::optional<VexaCountry> Country;
     /// Draws, but needs no display.
     bool Offscreen = false;
     /// Turns the developer tools on in any build.

@@ -2,6 +2,7 @@
 #include "app/GameSystem.h"
 #include "app/LaunchOptions.h"
 #include "app/platform/Platform.h"
+#include "app/platform/VexaCountry.h"
 #include "engine/base/Time.h"
 #include "net/Connections.h"
 #include "net/messages/session/Replies.h"
@@ -147,10 +148,12 @@ TEST_F(GameSession, KeepsTheCodesOfTheLastTenErrors) {
 
 TEST(LaunchOptions, ReadsTheCommandLineAndRefusesWhatItDoesNotKnow) {
     using Arguments = std::vector<std::string_view>;
-    const auto options =
-        LaunchOptions::Parse(Arguments{"--interface", "mobile", "--size", "720x1280", "--data-dir", "x", "--cluster",
-                                       "test=http://127.0.0.1:8190", "--cluster", "b=https://b.example/x=y"});
+    const auto options = LaunchOptions::Parse(Arguments{"--interface", "mobile", "--size", "720x1280", "--data-dir",
+                                                        "x", "--cluster", "test=http://127.0.0.1:8190", "--cluster",
+                                                        "b=https://b.example/x=y", "--country", "Japan"});
     EXPECT_TRUE(options.UseMobileInterface);
+    EXPECT_EQ(options.Country, VexaCountry::Japan);
+    EXPECT_EQ(LaunchOptions::Parse(Arguments{"--country", "410"}).Country, VexaCountry::Korea);
     EXPECT_EQ(options.WindowSize, (Screen::Resolution{720, 1280}));
     EXPECT_EQ(options.DataFolder, "x");
     using Cluster = std::pair<std::string, std::string>;
@@ -163,7 +166,10 @@ TEST(LaunchOptions, ReadsTheCommandLineAndRefusesWhatItDoesNotKnow) {
                                    {"-x"},
                                    {"--cluster", "test"},
                                    {"--cluster", "=http://a"},
-                                   {"--cluster", "a=file:///x"}}) {
+                                   {"--cluster", "a=file:///x"},
+                                   {"--country", "Atlantis"},
+                                   {"--country", "999"},
+                                   {"--country", "ETC"}}) {
         EXPECT_THROW(LaunchOptions::Parse(wrong), std::invalid_argument) << wrong.front();
     }
 }

@@ -1,6 +1,7 @@
 // The cash shop against the online test world: the categories are browsed, a package is looked at in full with the
 // preview of one of its contents, bought through its confirmation, taken from the storage into the bag, and a random
 // box is bought and opened by pulling its tape, showing what it held.
+#include "net/messages/shop/Shop.h"
 #include "actors/model/AnimatingModel.h"
 #include "core/text/L10N.h"
 #include "engine/animation/AnimationState.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/shop/PurchasedWidget.h"
 
 #include <algorithm>
 
@@ -69,6 +71,23 @@ void PullTape(Player& player, float share) {
     const Vector2 middle = Player::CenterOf(*player.Find("CutsceneGroup/RandomBox"));
     const Vector2 along = glm::normalize(Vector2{1, 0.55f}) * (length * share);
     player.Drag(middle - along * 0.5f, middle + along * 0.5f, 0.05);
+}
+
+/// The random box's purchase button for that many boxes.
+Node* BoxButton(Player& player, std::string_view box, int count) {
+    const std::string times = L10N::T::_("{0} 회", count);
+    for (auto* button : player.Find(Concat(box, "Buttons"))->GetAllInChildren<SelectableButton>()) {
+        const std::string path = Concat(box, "Buttons/", button->GetNode()->Name);
+        if (player.Find(path) && player.Read(path).starts_with(Concat(times, " "))) return button->GetNode();
+    }
+    player.Expect(false, Concat("a button for ", times, " among ", player.Read(Concat(box, "Buttons"))));
+    return nullptr;
+}
+
+void OpenBox(Player& player) {
+    WaitForTape(player);
+    PullTape(player, 0.8f);
+    player.WaitUntil("the box to burst open", [] { return BoxScene() && TapeShare() < 0; });
 }
 
 bool BagHolds(const std::string& itemId) {
@@ -208,7 +227,7 @@ JOURNEY(online_shop) {
     player.Expect(
         player.Read(Concat(box, "Body/Contents")).find(L10N::T::_("호박 씨앗")) != std::string::npos,
         Concat("the pumpkin seeds among what the box may hold, not ", player.Read(Concat(box, "Body/Contents"))));
-    player.Click(Concat(box, "Buttons/Buy"));
+    player.ClickAt(Player::CenterOf(*BoxButton(player, box, 1)));
     player.WaitFor(Concat(Confirm, "Footer/Buy"));
     player.Wait(0.4);
     player.Click(Concat(Confirm, "Footer/Buy"));
@@ -230,6 +249,24 @@ JOURNEY(online_shop) {
     player.Expect(player.Read("ShopGroup/Results/Grid/Cards").find("Pumpkin Seeds") != std::string::npos,
                   Concat("the pumpkin seeds among the results, not ", player.Read("ShopGroup/Results/Grid/Cards")));
 
+    player.Step("buying ten seed boxes at once, whose results fill ten cards");
+    player.Click("ShopGroup/Results/Bar/Leave");
+    player.WaitFor(Concat(box, "Buttons/Buy"));
+    player.ClickAt(Player::CenterOf(*BoxButton(player, box, 10)));
+    player.WaitUntil("the ten boxes' confirmation", [&] {
+        return player.Read(Concat(Confirm, "Content/Info")).find(L10N::T::_("씨앗 상자 10개")) != std::string::npos;
+    });
+    player.Wait(0.4);
+    player.Click(Concat(Confirm, "Footer/Buy"));
+    OpenBox(player);
+    player.WaitFor("ShopGroup/Results/Grid/Cards/Card_9");
+    player.Wait(3);
+    player.Look("ten results");
+    const auto cards = player.Find("ShopGroup/Results/Grid/Cards")->GetAllInChildren<PurchasedWidget>();
+    player.Expect(cards.size() == 10, Concat("ten result cards, not ", std::to_string(cards.size())));
+    player.Expect(player.Read("ShopGroup/Results/Grid/Cards").find("Carrot Seeds") != std::string::npos,
+                  Concat("the carrot seeds among the ten, not ", player.Read("ShopGroup/Results/Grid/Cards")));
+
     player.Step("looking at the gestures that a greetings box may hold, played by the player's own figure");
     player.Click("ShopGroup/Results/Bar/Leave");
     player.WaitFor(Concat(box, "Buttons/Buy"));
@@ -241,6 +278,107 @@ JOURNEY(online_shop) {
     player.Click(Concat(box, "Body/Motions/View/Motion_1"));
     player.Wait(1);
     player.Look("gestures");
+
+    player.Step("buying coins, which wait in the storage until opened, after a word on refunds");
+    ChooseTab(player, 3);
+    player.Click(Concat(Page, "Commodities/list/Subs/", Player::Label("코인")));
+    player.Wait(0.3);
+    player.Click(CardNamed(player, L10N::T::_("타르비시 코인 100개")));
+    player.WaitFor(Concat(Confirm, "Footer/Buy"));
+    player.Wait(0.4);
+    const auto heardStorage = [&] { return std::ranges::count(world.FrontendHeard(), std::string("GetPurchases")); };
+    const auto asked = heardStorage();
+    player.Click(Concat(Confirm, "Footer/Buy"));
+    player.WaitFor("ShopBoughtPopup/Footer/Confirm");
+    // The storage is asked for again after a purchase; the world's answer then holds the coins.
+    player.WaitUntil("the storage asked for again", [&] { return heardStorage() > asked; });
+    player.Wait(0.5);
+    world.Push(
+        Messages::Purchases{._Purchases = {Messages::Purchase{
+                                .Id = "p-coin", .CommodityId = "coin_pack", .PurchasedAt = 400, .ExpiresAt = 0}}});
+    player.Click("ShopBoughtPopup/Footer/Confirm");
+    player.WaitUntil("the coins in the storage, to be opened", [&] {
+        return player.Read(Concat(Page, "Purchases/Rows")).find(L10N::T::_("개봉")) != std::string::npos;
+    });
+    const auto rows = player.Find(Concat(Page, "Purchases/Rows"))->GetAllInChildren<SelectableButton>();
+    player.Expect(rows.size() == 1, Concat("one row in the storage, not ", std::to_string(rows.size())));
+    player.ClickAt(Player::CenterOf(*rows.front()->GetNode()));
+    player.WaitFor("ShopCoinAcceptPopup/Footer/Accept");
+    player.Wait(0.5);
+    player.Look("opening coins");
+    const std::string question = player.Read("ShopCoinAcceptPopup/Content");
+    const std::string refunds = L10N::T::_(
+        "개봉한 상품은 환불이 가능하지 않습니다.\n결제 문의는 [게임 내 고객 센터 > 1:1문의하기]로 접수해주세요.");
+    player.Expect(question.find(refunds.substr(0, refunds.find('\n'))) != std::string::npos,
+                  Concat("the word on refunds, not ", question));
+    // 400 held, 100 bought with 10 more, and 50 for the first purchase.
+    player.Expect(question.find("400") != std::string::npos && question.find("560") != std::string::npos,
+                  Concat("the coins before and after, 400 and 560, not ", question));
+    player.Click("ShopCoinAcceptPopup/Footer/Accept");
+    player.WaitUntil("the opened coins in the wallet",
+                     [&] { return player.Read("ShopGroup/Content/Main/Wallet").find("560") != std::string::npos; });
+    player.WaitFor(Concat(Page, "Purchases/NoData"));
+
+    player.Step("buying the pioneer's path, whose gifts come one level at a time");
+    ChooseTab(player, 1);
+    // The path is the third package, below the first two: the list is pulled up to it.
+    player.WaitFor(Concat(Model, "List/View/Card_2"));
+    const Vector2 middle = Player::CenterOf(*player.Find(Concat(Model, "List")));
+    player.Drag(middle - Vector2{0, 150}, middle + Vector2{0, 250}, 0.3);
+    player.Wait(0.8);
+    player.Click(CardNamed(player, L10N::T::_("개척자의 길"), Concat(Model, "List/View/")));
+    player.Click(Concat(Model, "Pane/Buy"));
+    player.WaitUntil("the path's confirmation", [&] {
+        return player.Read(Concat(Confirm, "Content/Info")).find(L10N::T::_("개척자의 길")) != std::string::npos;
+    });
+    player.Wait(0.4);
+    const auto heardSteps = [&] {
+        return std::ranges::count(world.FrontendHeard(), std::string("GetAcceptableSubPurchases"));
+    };
+    const auto askedStorage = heardStorage();
+    const auto askedSteps = heardSteps();
+    player.Click(Concat(Confirm, "Footer/Buy"));
+    player.WaitFor("ShopBoughtPopup/Footer/Confirm");
+    // After the purchase the storage and the steps that may be taken are asked for again; the world then holds the
+    // path, with its first two steps open to the player's level.
+    player.WaitUntil("the storage and the open steps asked for again",
+                     [&] { return heardStorage() > askedStorage && heardSteps() > askedSteps; });
+    player.Wait(0.5);
+    world.Push(
+        Messages::Purchases{._Purchases = {Messages::Purchase{
+                                .Id = "p-path", .CommodityId = "pioneer_path", .PurchasedAt = 500, .ExpiresAt = 0}}});
+    world.Push(Messages::AcceptableSubPurchases{.Ids = {{.PurchaseId = "p-path",
+                                                         .CommodityId = "pioneer_path",
+                                                         .AcceptableSubIds = {"pioneer_path_5", "pioneer_path_10"}}}});
+    player.Wait(0.5);
+    player.Click("ShopBoughtPopup/Footer/Confirm");
+    constexpr std::string_view Steps = "SubCommoditiesPopup/Content/Steps/View/";
+    player.WaitFor(Concat(Steps, "Step_3"));
+    player.Wait(0.5);
+    player.Look("pioneer steps");
+    // The open step's button glows, so it is looked up under its step rather than as something seen alone.
+    const auto receivable = [&](std::string_view step) {
+        Node* row = player.Find(Concat(Steps, step));
+        const Node* button = row ? row->Find("Receive") : nullptr;
+        return button && button->IsActive() && !button->Get<SelectableButton>()->IsDisabled();
+    };
+    player.Expect(receivable("Step_0") && !receivable("Step_1") && !receivable("Step_2"),
+                  "only the first open step to be taken now");
+
+    player.Step("taking the first step's gift, which the reward popup shows, and the next step opens");
+    player.Click(Concat(Steps, "Step_0/Receive"));
+    player.WaitUntil("the rope in the reward popup", [&] {
+        return player.Read("ReceiveRewardsPopup/List").find(L10N::T::_("밧줄")) != std::string::npos;
+    });
+    player.Look("first gift");
+    player.Click("ReceiveRewardsPopup/Footer/Confirm");
+    player.WaitUntilGone("ReceiveRewardsPopup/Title");
+    player.WaitUntil("the second step open to be taken", [&] { return receivable("Step_1"); });
+    player.Expect(player.Read(Concat(Steps, "Step_0")).find(L10N::T::_("받음")) != std::string::npos,
+                  Concat("the first step received, not ", player.Read(Concat(Steps, "Step_0"))));
+    player.Look("second step open");
+    player.Click("SubCommoditiesPopup/Close");
+    player.WaitUntilGone(Concat(Steps, "Step_3"));
 
     player.Step("leaving the shop");
     player.Press(KeyCode::Escape);
@@ -322,7 +460,8 @@ JOURNEY(online_shop_shortfall) {
     Road::CloseMenu(player);
     ChooseTab(player, 2);
     const std::string box = Concat(Page, "Commodities/random_box/");
-    player.Click(Concat(box, "Buttons/Buy"));
+    player.WaitFor(Concat(box, "Buttons/Buy"));
+    player.ClickAt(Player::CenterOf(*BoxButton(player, box, 1)));
     player.WaitFor(Concat(Confirm, "Footer/Buy"));
     player.Wait(0.4);
     player.Click(Concat(Confirm, "Footer/Buy"));

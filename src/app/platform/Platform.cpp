@@ -30,6 +30,7 @@ void Platform::Install(std::unique_ptr<Platform> platform) {
 }
 
 VexaCountry Platform::Country() const {
+    if (ConfiguredCountry) return *ConfiguredCountry;
     const std::string language = LocalizeSystem::SystemLanguage();
     if (language == "ko") return VexaCountry::Korea;
     return language == "zh_Hant" ? VexaCountry::Taiwan : VexaCountry::UnitedStatesofAmerica;
@@ -37,7 +38,14 @@ VexaCountry Platform::Country() const {
 
 std::string Platform::CountryLetterCode() const {
     const VexaCountry country = Country();
-    return country == VexaCountry::Korea ? "KR" : country == VexaCountry::Taiwan ? "TW" : "US";
+    switch (country) {
+    case VexaCountry::Korea: return "KR";
+    case VexaCountry::Taiwan: return "TW";
+    case VexaCountry::Japan: return "JP";
+    case VexaCountry::China: return "CN";
+    case VexaCountry::RussianFederation: return "RU";
+    default: return "US";
+    }
 }
 
 Platform::Form Platform::BuildSessionForm() const {

@@ -50,8 +50,10 @@ public:
     virtual bool IsLoginTypeGuest() const { return false; }
     virtual bool IsConnectFacebook() const { return false; }
     virtual bool IsConnectGooglePlus() const { return false; }
-    /// Guessed from the device's language.
+    /// The configured country, else one guessed from the device's language.
     virtual VexaCountry Country() const;
+    /// Set from the command line; none goes back to guessing.
+    static inline std::optional<VexaCountry> ConfiguredCountry;
     virtual std::string CountryLetterCode() const;
 
     virtual void Login(Callback<> onSuccess, Callback<> onFailure) { onSuccess(); }

@@ -140,7 +140,7 @@ void ContentDescription::FillDefaultData(const std::string& motionId) {
     if (motion) SetDefaults("icon_emotionbook", motion->Name.ToString());
 }
 
-void ContentDescription::Load() {
+void ContentDescription::Load() const {
     if (!_preview || _preview->State != ItemPreview::Stage::Waiting) return;
     ItemPreview& preview = *_preview;
     preview.State = ItemPreview::Stage::Loading;

@@ -42,7 +42,7 @@ struct ContentDescription {
     void FillDefaultData(const std::string& motionId);
 
     /// Starts fetching the preview of an item entry, once. Copies of the description share it.
-    void Load();
+    void Load() const;
     /// False from the time an item entry is described until its preview has come or failed to.
     bool IsLoaded() const;
     const PrototypePreset* Preview() const;

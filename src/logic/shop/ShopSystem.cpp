@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "core/json/Json.h"
+#include "data/economy/AcceptablePurchaseExtension.h"
 #include "data/economy/WalletExtension.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/menu/MenuSystem.h"
@@ -289,14 +290,13 @@ void ShopSystem::OnAcceptableSubPurchases(const AcceptableSubPurchases& record) 
         if (!commodity) continue;
         std::string subId;
         for (const auto& sub : commodity->SubCommodities) {
-            if (std::ranges::find(entry.AcceptableSubIds, sub.Id) != entry.AcceptableSubIds.end()) {
+            if (AcceptablePurchaseExtension::IsAcceptable(&entry, sub.Id)) {
                 subId = sub.Id;
                 break;
             }
         }
         const auto* stored = GetAcceptableSubPurchase(entry.PurchaseId);
-        if (!subId.empty() &&
-            (!stored || std::ranges::find(stored->AcceptableSubIds, subId) == stored->AcceptableSubIds.end()))
+        if (!subId.empty() && !AcceptablePurchaseExtension::IsAcceptable(stored, subId))
             fresh.push_back({entry.PurchaseId, entry.CommodityId, subId});
         _acceptableSubPurchases.insert_or_assign(entry.PurchaseId, entry);
     }

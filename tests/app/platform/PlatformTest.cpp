@@ -3,6 +3,7 @@
 #include "app/Preferences.h"
 #include "app/platform/CurrentBundleVersion.h"
 #include "app/platform/DeviceInfo.h"
+#include "app/platform/VexaCountry.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/window/Screen.h"
 #include "support/engine/Sandbox.h"
@@ -39,6 +40,12 @@ TEST(Platform, BuildsTheSessionFormAndSizesTheInterface) {
                 testing::ElementsAre(Pair("account_provider", ""), Pair("account_id", ""), Pair("token", ""),
                                      Pair("locale", _), Pair("country", "TW"), Pair("platform", "Android"),
                                      Pair("adid", ""), Pair("os_version", _)));
+    // A configured country wins over the language's guess.
+    Platform::ConfiguredCountry = VexaCountry::Japan;
+    EXPECT_EQ(phone.Country(), VexaCountry::Japan);
+    EXPECT_EQ(phone.CountryLetterCode(), "JP");
+    Platform::ConfiguredCountry.reset();
+    EXPECT_EQ(phone.CountryLetterCode(), "TW");
     unsetenv("LC_ALL");
 
     Screen::SetResolution(600, 900);

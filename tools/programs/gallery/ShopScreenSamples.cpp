@@ -1,16 +1,21 @@
 // The cash shop as the online test world shows it: its categories, the storage, a purchase's confirmation and the
 // bought popup, a quest purchase's steps, a random box opening and its results. The shop's requests are answered as
 // the online world's shop fixture answers them, through a hook on the game server's connection.
+#include "SampleGateway.h"
 #include "SampleWorld.h"
 #include "Samples.h"
 
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
+#include "app/platform/Platform.h"
+#include "app/platform/VexaCountry.h"
 #include "data/shop/Commodities.h"
 #include "data/shop/ShopCategories.h"
 #include "data/util/Loader.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "logic/options/OptionSystem.h"
+#include "logic/shop/Purchase.h"
 #include "logic/shop/ShopSystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/Wallet.h"
@@ -23,6 +28,7 @@
 #include "ui/screens/shop/PaidCurrencyInfoPopup.h"
 #include "ui/screens/shop/ShopBoughtPopup.h"
 #include "ui/screens/shop/ShopBuyConfirmPopup.h"
+#include "ui/screens/shop/ShopCoinAcceptPopup.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/screens/shop/ShopVouchersPopup.h"
 #include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
@@ -50,8 +56,21 @@ std::vector<Purchase> Storage() {
     const double now = Connections::Frontend().GetPredictedServerTime();
     return {ItemPurchase("p1", "settler_kit", "axe_stone", now - 60),
             ItemPurchase("p2", "seed_box", "seed_pumpkin", now - 600),
-            Purchase{.Id = "p3", .CommodityId = "voyager_pass", .PurchasedAt = now - 3600, .ExpiresAt = now + 7200}};
+            Purchase{.Id = "p3", .CommodityId = "voyager_pass", .PurchasedAt = now - 3600, .ExpiresAt = now + 7200},
+            Purchase{.Id = "p4", .CommodityId = "coin_pack", .PurchasedAt = now - 7200, .ExpiresAt = 0}};
 }
+
+/// The shop's notices differ by the account's country: Korea's refund line under a store product, Japan's check
+/// of paid balances in the storage. Each sample names its country and forgets it again once it is shown.
+struct InCountry {
+    explicit InCountry(VexaCountry country) { Platform::ConfiguredCountry = country; }
+    ~InCountry() { Platform::ConfiguredCountry.reset(); }
+    InCountry(const InCountry&) = delete;
+    InCountry& operator=(const InCountry&) = delete;
+};
+
+constexpr std::pair<VexaCountry, const char*> Countries[] = {
+    {VexaCountry::Korea, "korea"}, {VexaCountry::Japan, "japan"}, {VexaCountry::UnitedStatesofAmerica, "usa"}};
 
 /// Answers the shop's requests as the server would, a frame later.
 class ShopAnswers final : public Network::IConnectionHook {
@@ -136,6 +155,37 @@ void ShowHomes(Node& screen) {
 
 void ShowStorage(Node& screen) {
     OpenShop(screen).OpenPurchases();
+    Settle();
+}
+
+void ShowCoinAccept(Node& node) {
+    EnableShop();
+    Connections::Frontend().Handle(
+        Messages::WalletUpdated{.Wallet = {.PaidBalances = {{Shared::Economy::Currency::MobileCoin, 80}}}});
+    auto purchase = std::make_shared<Logic::Shop::Purchase>();
+    purchase->Set(Messages::Purchase{.Id = "p4", .CommodityId = "coin_pack"});
+    node.Get<ShopCoinAcceptPopup>()->Show(purchase, {});
+    Settle();
+}
+
+/// The pioneer's path with its first step taken, the next two open and the last out of reach.
+void ShowSteps(Node& node) {
+    EnableShop();
+    // The steps fetch their items' cards from the gateway.
+    const SamplePlayers gateway;
+    Messages::Purchase record{.Id = "p-path", .CommodityId = "pioneer_path"};
+    record.SubAcceptedAt.emplace().insert_or_assign("pioneer_path_5", 100);
+    Connections::Frontend().Handle(Messages::Purchases{._Purchases = {record}});
+    Connections::Frontend().Handle(
+        Messages::AcceptableSubPurchases{.Ids = {{.PurchaseId = "p-path",
+                                                  .CommodityId = "pioneer_path",
+                                                  .AcceptableSubIds = {"pioneer_path_10", "pioneer_path_15"}}}});
+    for (const auto& purchase : ShopSystem::Instance()->Purchases()) {
+        if (purchase->Id != "p-path") continue;
+        auto& popup = *node.Get<SubCommoditiesPopup>();
+        popup.Set(*purchase);
+        popup.Show();
+    }
     Settle();
 }
 
@@ -229,6 +279,23 @@ const bool registered = [] {
     AddSample("ui/screens/shop/ShopGroup", ShowHomes, "homes");
     AddSample("ui/screens/shop/ShopGroup", ShowStorage, "storage");
     AddSample("ui/screens/shop/ShopGroup", ShowResults, "results");
+    for (const auto& [country, name] : Countries) {
+        AddSample(
+            "ui/screens/shop/ShopGroup",
+            [country](Node& screen) {
+                InCountry in(country);
+                ShowStorage(screen);
+            },
+            Concat("storage-", name));
+        AddSample(
+            "Popup/ShopBuyConfirmPopup",
+            [country](Node& node) {
+                InCountry in(country);
+                ShowConfirm(node, "coin_pack");
+            },
+            Concat("coins-", name));
+    }
+    AddSample("Popup/ShopCoinAcceptPopup", ShowCoinAccept);
     AddSample("Popup/ShopBuyConfirmPopup", [](Node& node) { ShowConfirm(node, "voyager_pass"); });
     AddSample("Popup/ShopBuyConfirmPopup", [](Node& node) { ShowConfirm(node, "warp_rush_ticket"); }, "voucher");
     AddSample("Popup/ShopBoughtPopup", ShowBought);
@@ -237,7 +304,7 @@ const bool registered = [] {
     AddSample("Popup/PaidCurrencyInfoPopup", ShowBalances);
     AddSample("Popup/TransferCoinConfirmPopup", ShowCoinsSent);
     AllowBlank("Popup/TransferCoinPopup", "the account's characters come only from the online world's gateway");
-    AllowBlank("Popup/SubCommoditiesPopup", "no commodity of the tables has steps to show");
+    AddSample("Popup/SubCommoditiesPopup", ShowSteps);
     return true;
 }();
 

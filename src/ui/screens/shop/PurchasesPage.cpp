@@ -13,6 +13,7 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/shop/PaidCurrencyInfoPopup.h"
 #include "ui/screens/shop/PurchaseWidget.h"
+#include "ui/screens/shop/ShopCoinAcceptPopup.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/screens/shop/ShopVouchersPopup.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -28,7 +29,7 @@ using ConditionType = Yaml::CommodityCondition::Type;
 namespace {
 
 constexpr float MessageSeconds = 3;
-constexpr float ButtonGap = 10;
+constexpr int ButtonGap = 10;
 
 void PlayReceived() {
     SoundManager::PlayEvent("ui_menu_store_item_recieve");
@@ -46,29 +47,44 @@ void PurchasesPage::Init() {
     _buttons.BaseObject = _buttonBase.Get();
     _buttons.UseBase = true;
     _buttons.Init();
+}
+
+void PurchasesPage::FillButtons() {
     _buttons.BeginLoad();
     if (Platform::Instance().Country() == VexaCountry::Japan) {
         SelectableButton* balances = _buttons.GetNext();
         balances->SetText(_("소지재화 확인"));
+        balances->Clicked.RemoveAll(this);
         balances->Clicked.Add(this, [] {
             if (auto* popup = UIManager::Popup()->Tooltip<PaidCurrencyInfoPopup>()) popup->DefaultSetting().Show();
         });
     }
     SelectableButton* vouchers = _buttons.GetNext();
     vouchers->SetText(_("이용권 보기"));
+    vouchers->Clicked.RemoveAll(this);
     vouchers->Clicked.Add(this, [] {
         if (auto* popup = UIManager::Popup()->Tooltip<ShopVouchersPopup>()) popup->Show(std::nullopt);
     });
     _buttons.EndLoad();
-    float right = 0;
+    LayOutButtons();
+}
+
+void PurchasesPage::LayOutButtons() {
+    // Leftwards from the right edge of the template's parent, each tied to it at its own distance.
+    Node* bar = _buttonBase->GetNode()->Parent();
+    int right = 0;
     for (SelectableButton* button : _buttons) {
-        button->GetNode()->SetLocalPosition(button->GetNode()->LocalPosition() + Vector3{right, 0, 0});
-        right -= static_cast<float>(button->Widget()->Width()) + ButtonGap;
+        const int width = button->Widget()->Width();
+        const int height = button->Widget()->Height();
+        button->Widget()->SetAnchor(bar, 1.f, right - width, 0.5f, -height / 2, 1.f, right, 0.5f, height - height / 2);
+        right -= width + ButtonGap;
     }
 }
 
 void PurchasesPage::Show(bool reset) {
     Init();
+    // The buttons follow the account's country, which the configuration may name after the page was first built.
+    FillButtons();
     _list.clear();
     const auto& purchases = ShopSystem::Instance()->Purchases();
     for (const auto& purchase : purchases) {
@@ -98,9 +114,17 @@ void PurchasesPage::Hide() {
 void PurchasesPage::OnClickPurchase(const PurchasePtr& purchase) {
     if (purchase->HasSubCommodities) return ShopGroup::ShowSubCommodityStatus(purchase.get());
     const auto* commodity = ShopSystem::Instance()->GetCommodity(purchase->CommodityId);
-    // Coins come as store products, which are opened through the store's own confirmation; this build has no store,
-    // so a coin package waits in the storage untouched.
-    if (commodity && commodity->CoinAmount() > 0) return;
+    // Coins are store products: opening one gives up its refund, so the player is asked first. A coin commodity that
+    // is not a store product cannot be opened here, and its popup does not show.
+    if (commodity && commodity->CoinAmount() > 0) {
+        if (auto* popup = PopupGroup::Take<ShopCoinAcceptPopup>())
+            popup->Show(purchase, {this, [this, id = purchase->Id] {
+                                       ShopSystem::Instance()->AcceptPurchase(id, {this, [](bool success) {
+                                                                                       if (success) PlayReceived();
+                                                                                   }});
+                                   }});
+        return;
+    }
     // Taken first: receiving a motion makes it owned, which changes the text.
     const std::string description = purchase->GetAcceptPurchaseDescription();
     ShopSystem::Instance()->AcceptPurchase(purchase->Id, {this, [description](bool success) {

@@ -33,6 +33,8 @@ public:
 
 private:
     void Init();
+    void FillButtons();
+    void LayOutButtons();
 
     Link<Node> _mainList;
     Link<QInfiniteScrollView> _scrollView;

@@ -21,6 +21,7 @@
 #include "ui/screens/shop/ShopCommodityWidget.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 
@@ -71,7 +72,8 @@ void ShopCommodityListWithRandomBox::SetList(const CommodityList& list, bool res
     Set(list.empty() ? nullptr : list.front(), reset);
     // From the last commodity to the first, leftwards, so that the first ends up leftmost.
     _buttonList.BeginLoad();
-    float right = 0;
+    // Each button is tied to the area's right edge at its own distance, so that the row follows the area's size.
+    int right = 0;
     for (auto commodity = list.rbegin(); commodity != list.rend(); ++commodity) {
         SelectableButton* button = _buttonList.GetNext();
         const std::string id = (*commodity)->Id;
@@ -85,9 +87,11 @@ void ShopCommodityListWithRandomBox::SetList(const CommodityList& list, bool res
             rate->SetActive(discount > 0);
             if (discount > 0) rate->Find("Text")->Get<UILabel>()->SetText(L10N::T::Format("{0:P0}", discount));
         }
-        const float width = static_cast<float>(button->Widget()->Width());
-        button->GetNode()->SetLocalPosition({right - width / 2, 0, 0});
-        right -= width + ButtonGap;
+        const int width = button->Widget()->Width();
+        const int height = button->Widget()->Height();
+        button->Widget()->SetAnchor(_buttonContainer->GetNode(), 1.f, right - width, 0.5f, -height / 2, 1.f, right,
+                                    0.5f, height - height / 2);
+        right -= width + static_cast<int>(ButtonGap);
     }
     _buttonList.EndLoad();
 }

@@ -71,6 +71,8 @@ std::optional<std::string> ShopCommodityWidget::GetPriceText(Commodity& commodit
         if (!voucher || voucher->Icon.empty()) return std::nullopt;
         return L10N::T::Format("{0} {1}", voucher->GetIconText(), commodity.Data->VoucherAmount);
     }
+    // A store product is priced by the store, which this build does not have: its button says what it does.
+    if (commodity.IsProduct() && commodity.Currency.empty()) return _("구매");
     return commodity.GetCurrencyText(true);
 }
 

@@ -7,8 +7,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tarvish {
+
+namespace Yaml {
+struct ContentDescription;
+}
 
 namespace Logic::Shop {
 class Commodity;
@@ -16,11 +21,32 @@ class Purchase;
 } // namespace Logic::Shop
 
 class ItemIconTex;
+class LevelGaugeController;
 class QScrollView;
 class SelectableButton;
-class ShopCommodityContentItemWidget;
 class UILabel;
 class UISprite;
+
+/// The rewards of a step, in a grid of icons with their texts and lines between them.
+class SubCommodityRewards : public Component {
+    COMPONENT(SubCommodityRewards, Component)
+
+public:
+    /// Space kept under the grid, in the widget's height.
+    static constexpr int BottomSpace = 34;
+
+    void Set(const std::vector<Yaml::ContentDescription>& descriptions);
+    static void SetItem(Node& node, const Yaml::ContentDescription& description);
+
+private:
+    void Init();
+
+    Link<Node> _rewardBase;
+    Link<UISprite> _gridSprite;
+    ListObjectPool<> _rewardObjects;
+    ListObjectPool<UISprite> _gridSprites;
+    bool _isInit = false;
+};
 
 /// One step of the ladder.
 class SubCommodityItem : public Component {
@@ -34,17 +60,19 @@ public:
     void SetFirstAcceptable();
     void SetAcceptable();
     void SetNonAcceptable();
+    /// The stretch of gauge above this step's check, joining it to the step before; 0 for the first.
+    void SetGaugeHeight(float height);
 
 private:
     void Init();
     void SetLook(bool buttonShown, bool enabled, bool emphasis, bool background);
 
     Link<UILabel> _nameLabel;
-    Link<ShopCommodityContentItemWidget> _rewardBase;
+    Link<SubCommodityRewards> _rewards;
     Link<SelectableButton> _receiveButton;
     Link<UILabel> _receivedLabel;
     Link<UISprite> _background;
-    ListObjectPool<ShopCommodityContentItemWidget> _rewards;
+    Link<LevelGaugeController> _levelGaugeController;
     std::string _id;
     bool _isInit = false;
 };
