@@ -380,6 +380,31 @@ JOURNEY(online_shop) {
     player.Click("SubCommoditiesPopup/Close");
     player.WaitUntilGone(Concat(Steps, "Step_3"));
 
+    player.Step("looking at a reedrunner on sale, and at the special actions only such a pet may learn");
+    player.Click(CardNamed(player, L10N::T::_("갈대달림이 동반자"), Concat(Model, "List/View/")));
+    constexpr std::string_view Skills = "ShopGroup/Content/Main/Page/Commodities/model/Pane/Preview/Skills/";
+    player.WaitFor(Concat(Skills, "List/View/Skill_0"));
+    player.WaitFor(Concat(Model, "Pane/Preview/Viewer"));
+    player.Wait(1);
+    player.Look("reedrunner on sale");
+    player.Click(Concat(Skills, "List/View/Skill_0"));
+    player.WaitUntil("the sprint's card", [&] { return player.Read().find(L10N::T::_("질주")) != std::string::npos; });
+    player.Look("sprint card");
+    player.Click(Concat(Skills, "Caption"));
+    player.WaitUntil("a word on the shop's pets' actions", [&] {
+        const std::string words =
+            L10N::T::_("유료 펫만 얻을 수 있는 특수행동이며, 이 이외에도 여러가지 일반 특수 행동을 얻을 수 있습니다.");
+        return player.Read().find(words.substr(0, words.find(','))) != std::string::npos;
+    });
+    player.Look("shop pets' actions");
+    // A touch elsewhere puts the word away.
+    player.ClickAt(Player::CenterOf(*player.Find(Concat(Model, "Pane/Info"))));
+    player.WaitUntil("the word put away", [&] {
+        const std::string words =
+            L10N::T::_("유료 펫만 얻을 수 있는 특수행동이며, 이 이외에도 여러가지 일반 특수 행동을 얻을 수 있습니다.");
+        return player.Read().find(words.substr(0, words.find(','))) == std::string::npos;
+    });
+
     player.Step("leaving the shop");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ShopGroup/Content/Main");

@@ -87,6 +87,7 @@ struct Gateway {
         });
         ServeClans();
         ServeTimelines(now);
+        ServePrototypes();
         Port = Server.bind_to_any_port("127.0.0.1");
         if (Port < 0) throw std::runtime_error("The sample gateway cannot listen on loopback");
         Thread = std::thread([this] { Server.listen_after_bind(); });
@@ -94,6 +95,16 @@ struct Gateway {
         // The library's own statics come to be with the first request. Asking once here makes them older than this
         // gateway, so that they outlive it when the program ends and its last requests still read them.
         httplib::Client("127.0.0.1", Port).Get("/online_statuses");
+    }
+
+    /// The cards of items that the shop's samples preview.
+    void ServePrototypes() {
+        Server.Get("/prototypes/reins_reedrunner/5", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(
+                R"({"name": {"갈대달림이 고삐": null}, "icon": "icon_item_reins_reedrunner", "level": 5,
+                                     "performance": [{"id": "reins", "nums": {"pet_entity_type": 3002}}]})",
+                "application/json");
+        });
     }
 
     /// The sample tribes: Friday's and Hana's, which the gallery's player leads, and two others with their emblems.

@@ -29,6 +29,7 @@
 #include "ui/screens/shop/ShopBoughtPopup.h"
 #include "ui/screens/shop/ShopBuyConfirmPopup.h"
 #include "ui/screens/shop/ShopCoinAcceptPopup.h"
+#include "ui/screens/shop/ShopCommodityListWithModel.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/screens/shop/ShopVouchersPopup.h"
 #include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
@@ -147,6 +148,25 @@ void ShowHomes(Node& screen) {
     ShowCategory(screen, "houses");
     Node* viewer = screen.Find("Content/Main/Page/Commodities/modular/Preview/Viewer");
     for (int tries = 0; tries < 100 && viewer && !viewer->Get<UIModelViewer>()->ArtifactModels(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Settle();
+    }
+    Settle();
+}
+
+/// A pet on sale, with the special actions that only a pet of the shop may learn.
+void ShowCompanion(Node& screen) {
+    LoadModels();
+    auto& shop = OpenShop(screen);
+    // The pet's card comes from the gateway.
+    const SamplePlayers gateway;
+    if (const auto* category = Yaml::ShopCategories::FindCategory("package")) shop.Open(*category);
+    Settle();
+    auto* list = screen.GetInChildren<ShopCommodityListWithModel>();
+    if (!list) return;
+    list->Select("reedrunner_companion");
+    Node* viewer = screen.Find("Content/Main/Page/Commodities/model/Pane/Preview/Viewer");
+    for (int tries = 0; tries < 100 && viewer && !viewer->IsActive(); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         Settle();
     }
@@ -277,6 +297,7 @@ const bool registered = [] {
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "package"); }, "packages");
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "motion_boxes"); }, "gestures");
     AddSample("ui/screens/shop/ShopGroup", ShowHomes, "homes");
+    AddSample("ui/screens/shop/ShopGroup", ShowCompanion, "companion");
     AddSample("ui/screens/shop/ShopGroup", ShowStorage, "storage");
     AddSample("ui/screens/shop/ShopGroup", ShowResults, "results");
     for (const auto& [country, name] : Countries) {
