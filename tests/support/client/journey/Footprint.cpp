@@ -112,9 +112,12 @@ Footprint Footprint::UsualGrowth(const std::vector<Footprint>& history) {
     Footprint growth;
     if (history.size() <= FewestSteps) return growth;
     for (const auto figure : Figures) {
+        // The heap swings from round to round, so its growth is taken between every two rounds, near or far apart;
+        // the counts change only when something is made, and a step of them is growth.
+        const bool swings = figure == &Footprint::HeapKiB;
         std::vector<double> rates;
         for (size_t first = 0; first < history.size(); ++first) {
-            for (size_t last = first + 1; last < history.size(); ++last)
+            for (size_t last = first + 1; last < history.size() && (swings || last == first + 1); ++last)
                 rates.push_back(static_cast<double>(history[last].*figure - history[first].*figure) /
                                 static_cast<double>(last - first));
         }
