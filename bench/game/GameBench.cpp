@@ -9,6 +9,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/ArtifactManager.h"
+#include "core/json/Json.h"
 #include "core/time/Times.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
@@ -20,6 +21,9 @@
 #include "engine/render/gl/PassTimer.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/music/Music.h"
+#include "logic/playguide/GuideEvent.h"
+#include "logic/playguide/PlayGuideSystem.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "net/messages/combat/Combat.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/structures/Artifacts.h"
@@ -38,11 +42,16 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/dialogue/DialogueGroupBase.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicSheetEditor.h"
+#include "ui/screens/playguide/NavigateGroup.h"
+#include "ui/screens/playguide/PlayGuideHelperGroupBase.h"
+#include "ui/screens/playguide/TargetFloatingNode.h"
+#include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
@@ -76,6 +85,8 @@ constexpr double MeasuredSeconds = 10;
 /// Walking up and down the screen keeps the player in the forest.
 constexpr double LegSeconds = 1;
 constexpr float TileSize = 200;
+/// A new character on the saved world, whom the saved world's guide greets.
+const Road::Castaway SavedWorldCastaway{.Island = 1, .KeepGuide = true};
 
 int64_t Nanoseconds(clockid_t clock) {
     timespec now{};
@@ -152,6 +163,23 @@ BENCHMARK_CAPTURE(Island, forest, std::string("prepare"), std::string())->Iterat
 BENCHMARK_CAPTURE(Island, built, std::string("prepare_built"), std::string("built_"))
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+/// A new character on the island built up to the limit, walking with the saved world's guide under way: what the
+/// guide, its to-dos and its screens cost a frame.
+void GuidedIsland(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / Concat("game_bench_", std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (auto _ : state) {
+        try {
+            RunChild("prepare_guided", folder);
+            for (const auto& [name, value] : RunChild("guided", folder)) state.counters[name] = value;
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(GuidedIsland)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// On the online test world, with a crowd of visitors around the player.
 void OnlineCrowd(benchmark::State& state) {
@@ -283,9 +311,9 @@ LaunchOptions OnlineOptions() {
 }
 
 /// Makes a character, and moves its saved place into the densest forest of its island.
-void Prepare() {
+void Prepare(const Road::Castaway& castaway = {}) {
     Player player(Options());
-    Road::ReachIsland(player);
+    Road::ReachIsland(player, castaway);
     Road::QuitFromMenu(player);
     player.Quit();
 
@@ -677,6 +705,86 @@ void PlayTitle() {
     player.Expect(player.Errors.empty(), "no error to be logged");
 }
 
+/// A new character is offered this saved world beside the creative island, as a player who has one is.
+void MakeSavedWorld() {
+    Offline::WorldContext world;
+    world.PlayerSlot = 0;
+    world.TerrainId = "pe10gr_1";
+    const auto file = std::filesystem::path(Variable(FolderVariable)) / "offline" / "home" /
+                      Concat("0", Offline::WorldContext::Extension);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << Json::Write(world);
+}
+
+/// The guide's systems and screens: a frame runs their per-frame work only while they are enabled.
+std::vector<Component*> GuideParts() {
+    using namespace Logic::PlayGuide;
+    std::vector<Component*> parts;
+    const auto add = [&parts](auto found) { parts.insert(parts.end(), found.begin(), found.end()); };
+    add(Scene::FindAll<PlayGuideSystem>());
+    add(Scene::FindAll<ToDoListSystem>());
+    add(Scene::FindAll<ToDoListGroupBase>());
+    add(Scene::FindAll<NavigateGroup>());
+    add(Scene::FindAll<PointTargetController>());
+    add(Scene::FindAll<TargetFloatingNode>());
+    add(Scene::FindAll<PlayGuideHelperGroupBase>());
+    add(Scene::FindAll<DialogueGroupBase>());
+    return parts;
+}
+
+/// Walking on the built island with the guide begun and the cards of all its events listed, so that every to-do
+/// that polls does so each frame. Frames with the guide's parts enabled and disabled alternate every two seconds, so
+/// that the machine's load falls on both alike; the difference is the guide's share of the main thread.
+void PlayGuided() {
+    using namespace Logic::PlayGuide;
+    constexpr int Rounds = 20;
+    // A leg up the screen and one back, so that the player stays among the structures.
+    constexpr double RoundSeconds = 2 * LegSeconds;
+    Player player(Options());
+    Arrive(player);
+    Road::StepAshore(player);
+    player.WaitUntil("the guide to begin", [] { return PlayGuideSystem::Instance()->IsGuideBegin; });
+    PlayGuideSystem& guide = *PlayGuideSystem::Instance();
+    for (const std::string name : {"offline_welcome", "offline_bag", "offline_shore", "offline_day", "offline_rest",
+                                   "offline_visit", "offline_music", "offline_story", "offline_touch", "offline_greet"})
+        if (const auto event = guide.FindEvent(name); event && event->ToDoCollection)
+            ToDoListSystem::Instance()->Add(event->ToDoCollection, true);
+    const int listed = ToDoListSystem::Instance()->CollectionCount();
+    Application::SetTargetFrameRate(0);
+    Graphics::SetEnabled(true);
+    Walk(SecondsOnIsland);
+    player.Expect(ToDoListSystem::Instance()->CollectionCount() > 1,
+                  Concat("the guide's cards in the column: ", listed, " listed, ",
+                         ToDoListSystem::Instance()->CollectionCount(), " after walking, event ",
+                         guide.GetCurrentEvent()->Name));
+    // The game knows the structures of the ground loaded around the player, a part of all that stand.
+    const std::size_t known = ArtifactManager::Instance()->GetArtifacts().size();
+    player.Expect(known >= 500, Concat("the built island around the player, not ", known, " structures"));
+    Report("guided_structures_known", static_cast<double>(known));
+    Graphics::SetEnabled(false);
+    const std::vector<Component*> parts = GuideParts();
+    Frames on, off;
+    for (int round = 0; round < Rounds; ++round) {
+        // Every other round begins with the guide off, so that neither state always follows the other.
+        for (const bool enabled : {round % 2 == 0, round % 2 != 0}) {
+            for (Component* part : parts) part->SetEnabled(enabled);
+            const Frames walked = Walk(RoundSeconds);
+            Frames& sum = enabled ? on : off;
+            sum.MainThreadMilliseconds += walked.MainThreadMilliseconds * walked.Count;
+            sum.Count += walked.Count;
+        }
+    }
+    for (Component* part : parts) part->SetEnabled(true);
+    Graphics::SetEnabled(true);
+    const double withGuide = on.MainThreadMilliseconds / on.Count, without = off.MainThreadMilliseconds / off.Count;
+    Report("guided_main_thread_ms", withGuide);
+    Report("unguided_main_thread_ms", without);
+    Report("guide_frame_ms", withGuide - without);
+    Report("guide_parts", static_cast<double>(parts.size()));
+    player.Expect(player.Errors.empty(), "no error to be logged");
+    Road::QuitFromMenu(player);
+}
+
 void Play(const std::string& role) {
     if (role == "title") return PlayTitle();
     if (role == "prologue" || role == "prologue_start") return PlayPrologue(role == "prologue");
@@ -686,6 +794,12 @@ void Play(const std::string& role) {
         Prepare();
         return BuildUp();
     }
+    if (role == "prepare_guided") {
+        MakeSavedWorld();
+        Prepare(SavedWorldCastaway);
+        return BuildUp();
+    }
+    if (role == "guided") return PlayGuided();
     if (role == "online") return PlayOnline();
     if (role == "busy") return PlayBusy();
     if (role == "fight") return PlayFight();

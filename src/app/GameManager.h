@@ -56,6 +56,9 @@ public:
     static inline std::string ClusterKey;
     static inline Tarvish::ClusterMode ClusterMode = Tarvish::ClusterMode::Online;
     static inline std::shared_ptr<Logic::Clusters::Cluster> ConnectCluster;
+    /// The session was reached through another device's address, which the player chose to visit: its island is a
+    /// host's. Set by each entry, so that going home clears it.
+    static inline bool VisitsHost = false;
     static inline std::string BrillanAuthServerUrl;
 
     /// The island that the player is on. Never null: before a welcome it is the unknown region.

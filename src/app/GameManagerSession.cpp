@@ -232,7 +232,8 @@ void GameManager::MoveToTitleLevel() {
 }
 
 bool GameManager::IsVisiting() {
-    return ConnectCluster || (ClusterMode != Tarvish::ClusterMode::Online && !Offline::Server::IsRunning());
+    return ConnectCluster || VisitsHost ||
+           (ClusterMode != Tarvish::ClusterMode::Online && !Offline::Server::IsRunning());
 }
 
 std::string GameManager::GetLastErrors() const {

@@ -1,10 +1,13 @@
 // The bag on the creative island: sorting, choosing several items (a Control-click on the PC, a long press and a drag
 // on a touch screen), dropping them where the player stands and at a place chosen on the placement grid, and finding
-// the bag as it was left, with no new marks, after a return to the title.
+// the bag as it was left, with no new marks and the hat in its slot, after a return to the title; then a blueprint
+// found by name.
 #include "actors/player/PlayerBehavior.h"
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "journeys/Journey.h"
+#include "logic/equipment/EquipSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
@@ -13,6 +16,9 @@
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/character/CharacterInfoGroup.h"
+#include "ui/screens/equipment/EquipSlot.h"
+#include "ui/screens/equipment/EquipWidgetBase.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
 
@@ -168,6 +174,33 @@ JOURNEY(bag_road) {
     player.Expect(!FindItem("berry") && !FindItem("coconut") && !FindItem("leaf"), "the dropped items stay gone");
     player.Look("after_return");
     CloseBag(player);
+
+    player.Step("the hat in its slot on the character screen");
+    Road::ChooseFromMenu(player, "CharacterOnMenu");
+    player.WaitFor("CharacterInfoGroup/Content/Equip/Left/Pane/Slots/Grid/Head");
+    player.Click("CharacterInfoGroup/Content/Equip/Left/Pane/Slots/Grid/Head");
+    player.WaitUntil("the hat in the head slot", [] {
+        const EquipWidgetBase* page = Ref(UIManager::FindScript<CharacterInfoGroup>())->Equip();
+        const Node* slot = page ? page->GetSlotTransform(EquipSystem::Slot::Head) : nullptr;
+        const auto* widget = slot ? slot->Get<EquipSlotBase>() : nullptr;
+        return widget && widget->Item && widget->Item->Id == FindItem("hat_straw")->Id;
+    });
+    player.Look("hat_in_its_slot");
+    player.Click("CharacterInfoGroup/Title/Close");
+    player.WaitUntilGone("CharacterInfoGroup/Content/Equip");
+
+    player.Step("finding a blueprint by name");
+    Road::ChooseFromMenu(player, "Craft");
+    player.WaitFor(Player::Label("표지판"));
+    player.Click("RecipeSelectorGroup/Content/Recipes/Search");
+    player.Type(L10N::T::_("천막"));
+    player.Press(KeyCode::Return);
+    player.WaitUntilGone(Player::Label("표지판"));
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("천막")));
+    player.WaitFor(Concat("RecipeSelectorGroup/Content/Detail/", Player::Label("하룻밤 비를 피하기에 충분합니다.")));
+    player.Look("blueprint_found");
+    player.Click("RecipeSelectorGroup/Title/Close");
+    player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
 }
 
 } // namespace Tarvish::Testing

@@ -87,6 +87,19 @@ void WaitForEvent(Player& player, std::string_view name) {
     player.Expect(reached(), Concat("the guide's event ", name, ", not ", CurrentEvent()));
 }
 
+/// Waits for an event of the second chapter. The island's clock moves the saved-world flow on by itself, and on a
+/// slow machine evening may come first: then K's word on resting is heard out, and the event asked for, which waits
+/// its turn behind what K is saying, comes after it.
+void WaitForEventBesideTheDay(Player& player, std::string_view name) {
+    const auto reached = [name] { return CurrentEvent() == name; };
+    constexpr double Look = 0.25;
+    for (double waited = 0; waited < Player::Patience && !reached(); waited += Look) {
+        if (CurrentEvent() == "offline_rest" && player.Find("Talk/Box/Text")) HearOut(player);
+        player.Wait(Look);
+    }
+    player.Expect(reached(), Concat("the guide's event ", name, ", not ", CurrentEvent()));
+}
+
 void ExpectHandOn(Player& player, std::string_view target) {
     player.WaitUntil(Concat("the hand to point at ", target), [&] {
         const Node* hand = player.Find("Pointer/Hand");
@@ -274,7 +287,7 @@ void LookAround(Player& player) {
     const auto things = NaturalsOfDistinctKinds(PlayerBehavior::LocalPlayer()->CurrentTile());
     player.Expect(things.size() >= 3, Concat("three kinds of natural object near the shore, not ", things.size()));
     Touch(player, things[0]);
-    WaitForEvent(player, "offline_touch");
+    WaitForEventBesideTheDay(player, "offline_touch");
     HearOut(player);
     player.WaitFor(Player::Label("서로 다른 것 두 가지를 눌러 보세요"));
     // The hand points at the nearest thing to touch, in the world.
@@ -297,7 +310,7 @@ void LookAround(Player& player) {
 void ReadTheMemo(Player& player) {
     player.Step("opening the encyclopedia, where K leaves a memo");
     Road::ChooseFromMenu(player, "Encyclopedia");
-    WaitForEvent(player, "offline_memo");
+    WaitForEventBesideTheDay(player, "offline_memo");
     HearOut(player);
     player.Expect(MemoSystem::Instance()->IsCollected(Yaml::MemoType::Survival, 3), "K's memo to be found");
     player.Wait(0.5);

@@ -18,6 +18,7 @@
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/pets/PetCages.h"
@@ -331,6 +332,18 @@ JOURNEY(online_pet_care) {
     player.WaitUntil(
         "the rank adopted and the list asked again",
         [&] { return heard("AcceptPetRank") == 1 && heard("GetPetsInfo") == 2 && !reset()->IsVisible(); }, 10);
+    UIBase::CloseAllUI();
+
+    player.Step("the pet's pack beside the bag");
+    TouchMossy(player);
+    ChooseEntry(player, Interaction::OpenPetInven);
+    player.WaitUntil("the pet's pack asked for and shown beside the bag", [&] {
+        const Inventory& pack = InventorySystem::Instance()->TrackingInventory();
+        return heard("GetPetInventory") == 1 && pack.OwnerId == PetId && pack.Items.size() == 1 &&
+               UIManager::Inventory()->IsOpened();
+    });
+    player.Wait(0.5);
+    player.Look("pet_pack");
     UIBase::CloseAllUI();
 
     player.Step("a pet bought in the shop announced once its reins are in the bag");

@@ -416,7 +416,15 @@ JOURNEY(prologue) {
     player.WaitUntil("the mask over the raptor", [] { return MaskShown(); }, 8);
     player.Wait(0.5);
     player.Look("prologue_select_raptor");
-    player.ClickAt(OnScreen(ObjectManager::FindObject(PrologueAIRaptor::FakeEntityId)->Position() + Vector3(0, 60, 0)));
+    if (player.IsMobile()) {
+        player.ClickAt(
+            OnScreen(ObjectManager::FindObject(PrologueAIRaptor::FakeEntityId)->Position() + Vector3(0, 60, 0)));
+    } else {
+        // On the PC the mask shows the battle key under the raptor, and the key chooses it.
+        player.WaitFor("PrologueGuideMaskGroup/Shortcut");
+        player.Expect(!player.Find("PrologueGuideMaskGroup/Hand"), "the battle key's hint in place of the hand");
+        player.Press(KeyCode::E);
+    }
     player.WaitUntil("combat with the raptor", [] { return CombatSystem::Instance()->CombatMode(); }, 5);
 
     player.Step("the raptor leaps, and the player dodges");

@@ -12,6 +12,9 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "journeys/Journey.h"
+#include "logic/playguide/GuideEvent.h"
+#include "logic/playguide/PlayGuideSystem.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/ArtifactActions.h"
@@ -28,6 +31,8 @@ namespace Tarvish::Testing {
 namespace {
 
 namespace fs = std::filesystem;
+using Logic::PlayGuide::PlayGuideSystem;
+using Logic::PlayGuide::ToDoListSystem;
 
 const Road::Castaway Host{.Name = "Robin", .Island = 1};
 const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
@@ -160,6 +165,16 @@ JOURNEY(visit_saved) {
     player.KeepsRealTime = true;
     player.WaitUntil("the host to wait", [&] { return host.HasSaid("waiting for a visitor"); }, LongPatience);
     Road::SailToHost(player, LongPatience);
+
+    player.Step("the host's guide asks the visitor nothing");
+    // The guide would begin as soon as the ground around the player had loaded, K first.
+    player.WaitUntil("the ground around the visitor", [] { return PlayerBehavior::LocalPlayer() != nullptr; });
+    player.Wait(4);
+    player.Expect(!player.Find("Talk/Box/Text"), "no word of K to a visitor");
+    player.Expect(PlayGuideSystem::Instance()->GetCurrentEvent() == PlayGuideSystem::BlankEvent(),
+                  Concat("no guide event for a visitor, not ", PlayGuideSystem::Instance()->GetCurrentEvent()->Name));
+    player.Expect(ToDoListSystem::Instance()->CollectionCount() == 0, "no to-do card for a visitor");
+    player.Look("visitor_asked_nothing");
 
     player.Step("asking the host's world for changes that its menu does not offer");
     player.WaitUntil("the host's house", [] { return ArtifactManager::Instance()->Find(SavedHouse) != nullptr; });

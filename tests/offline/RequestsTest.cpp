@@ -177,6 +177,11 @@ TEST_F(Requests, TheMarketIsSearchedAndItsClothesWorn) {
               "Equipments< PlayerDisplay");
     EXPECT_THAT(visitor.Take().One<PlayerDisplay>().Head, Optional(Not(IsEmpty())));
     EXPECT_EQ(host.Command("it_color " + hat.Id).Names(), "InventoryUpdated PlayerDisplay");
+    // A worn item is not thrown away, whoever asks; the rest of the request is.
+    const auto berry = Obtain(host, "berry");
+    EXPECT_THAT(host.Ask(DumpItems{.ItemIds = {hat.Id, berry.Id, "none such"}}).One<InventoryUpdated>().RemovedItemIds,
+                ElementsAre(berry.Id));
+    EXPECT_EQ(host.Ask(DumpItems{.ItemIds = {hat.Id}}).Names(), "");
     EXPECT_FALSE(host.Ask(Equip{.SlotName = "head", .Action = "unequip"}).One<PlayerDisplay>().Head);
 
     EXPECT_THAT(host.Ask(DumpItems{.ItemIds = {hat.Id}}).One<InventoryUpdated>().RemovedItemIds, ElementsAre(hat.Id));

@@ -88,7 +88,6 @@ const Effects<const std::string&> TextEffects = {
 };
 
 // Entries whose features are still missing carry "HideOnRelease" in both menus, so that no player is offered them.
-// TODO(screenshots): show "capture_filter".
 // TODO(voices): show "voice_locale" once a sound bank has a language.
 const Effects<float> FloatEffects = {
     {"max_frame_rate", [](float value) { Application::SetTargetFrameRate(Maths::Truncate<int>(value)); }},

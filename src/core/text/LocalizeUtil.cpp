@@ -5,6 +5,8 @@
 #include "core/text/Strings.h"
 #include "core/web/OutsideAddresses.h"
 
+#include <unordered_map>
+
 namespace Tarvish::LocalizeUtil {
 
 std::string GetKey(AnyEnum value) {
@@ -17,7 +19,19 @@ std::string Get(AnyEnum value) {
 }
 
 std::string FormatLevel(int level) {
-    return L10N::T::_("{0:lv:}", level);
+    // A grid of items writes hundreds of these at once, and a level's text changes only with the catalogue.
+    static std::string pattern;
+    static const Culture* culture = nullptr;
+    static std::unordered_map<int, std::string> texts;
+    std::string current = L10N::T::_("{0:lv:}");
+    if (current != pattern || culture != &L10N::T::CurrentCulture()) {
+        pattern = std::move(current);
+        culture = &L10N::T::CurrentCulture();
+        texts.clear();
+    }
+    auto [text, added] = texts.try_emplace(level);
+    if (added) text->second = L10N::T::Format(pattern, level);
+    return text->second;
 }
 
 std::string GetNameRoleHelpText() {

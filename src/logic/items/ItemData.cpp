@@ -8,6 +8,7 @@
 #include "net/messages/structures/Capsules.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace Tarvish {
@@ -96,6 +97,7 @@ ItemData& ItemData::operator=(const ItemData& other) {
     _reformSlots = other._reformSlots;
     _content = std::move(content);
     _dyeables = other._dyeables;
+    _revision = other._revision;
     return *this;
 }
 
@@ -106,6 +108,7 @@ ItemData ItemData::ToItem(const Yaml::PrototypePreset& preset) {
 }
 
 void ItemData::Set(const Messages::Item& record) {
+    Changed();
     _tags.clear();
     _tagModifications.clear();
     _performances.clear();
@@ -148,6 +151,7 @@ void ItemData::Set(const Messages::Item& record) {
 }
 
 void ItemData::Set(const Yaml::PrototypePreset& preset) {
+    Changed();
     _tags.clear();
     _tagModifications.clear();
     _performances.clear();
@@ -401,6 +405,19 @@ std::string ItemData::ToString() const {
 void ItemData::SetTags(std::vector<TagData> tags) {
     _tags = std::move(tags);
     SortTags();
+    Changed();
+}
+
+void ItemData::AddPerformance(Messages::Performance performance) {
+    _performances.push_back(std::move(performance));
+    Changed();
+}
+
+void ItemData::Changed() {
+    // Drawn from one count for every item, so that an item copied over another tells a different revision unless
+    // it is a copy of the same state.
+    static std::atomic<std::uint32_t> revisions = 0;
+    _revision = ++revisions;
 }
 
 void ItemData::SortTags() {

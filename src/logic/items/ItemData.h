@@ -9,6 +9,7 @@
 #include "net/messages/items/Items.h"
 #include "net/messages/pets/Pets.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,8 @@ public:
 
     void Set(const Messages::Item& record);
     void Set(const Yaml::PrototypePreset& preset);
+    /// Changes whenever a set changes the item, so that whoever shows it can pass over an item already shown.
+    std::uint32_t Revision() const { return _revision; }
     void SetExtension(const Messages::AnyRecord& ext);
     void SetDyeable(const std::vector<Shared::Item::ColorChannel>* channels);
     void AllocatedIconSize(int size);
@@ -143,12 +146,13 @@ public:
 
     /// For tests and screens that show an item of their own.
     void SetTags(std::vector<TagData> tags);
-    void AddPerformance(Messages::Performance performance) { _performances.push_back(std::move(performance)); }
+    void AddPerformance(Messages::Performance performance);
 
 private:
     template <class Test>
     bool AnyInTree(const Test& test) const;
     void SortTags();
+    void Changed();
 
     std::vector<TagData> _tags;
     std::vector<TagData> _tagModifications;
@@ -156,6 +160,7 @@ private:
     std::vector<Messages::ReformSlot> _reformSlots;
     std::unique_ptr<std::vector<ItemData>> _content;
     std::optional<std::vector<bool>> _dyeables;
+    std::uint32_t _revision = 0;
 };
 
 } // namespace Tarvish

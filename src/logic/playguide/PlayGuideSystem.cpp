@@ -165,8 +165,10 @@ void PlayGuideSystem::Initialize(GuideRole role, const OrderedMap<std::string, B
     if (role == GuideRole::Invalid || role == GuideRole::Sandbox) return;
     if (GameManager::ClusterMode == ClusterMode::Offline) role = GuideRole::Offline;
     if (GameManager::ClusterMode == ClusterMode::Editable) role = GuideRole::Editable;
-    // The creative island's guide is about building it, which only its host may do: a visitor is asked nothing.
+    // A saved world's guide and the creative island's are about the host's own island, and keep their progress on
+    // it: a visitor, who came by the host's address, is asked nothing there.
     if (role == GuideRole::Editable && GameManager::IsVisiting()) return;
+    if (role == GuideRole::Offline && GameManager::VisitsHost) return;
     _currentGuideRole = role;
     _isMyPersonalRegion = isMyPersonalRegion;
     LoadFlows(stored);

@@ -1,6 +1,7 @@
 #include "offline/player/BagRequests.h"
 
 #include "core/text/L10N.h"
+#include "data/items/Prototypes.h"
 #include "net/messages/items/Equipment.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/session/Replies.h"
@@ -72,8 +73,20 @@ void HandleEquipMsg(Player& player, const Equip& request, uint32_t seq) {
     player.ContextChanged.Raise();
 }
 
+/// Worn items and those whose kind may not be thrown away stay in the bag, whatever the request names.
+bool MayDump(const PlayerContext& character, const Item& item) {
+    const auto* prototype = Yaml::PrototypeYaml::GetItemPrototype(item.Prototype);
+    if (prototype && prototype->DumpLocked) return false;
+    return std::ranges::none_of(character.EquippedItems, [&](const auto& worn) { return worn.second == item.Id; });
+}
+
 void HandleDumpItemsMsg(Player& player, const DumpItems& request) {
-    RemoveItems(player, request.ItemIds);
+    std::vector<std::string> dumped;
+    for (const auto& id : request.ItemIds) {
+        const Item* item = player.Context().FindItem(id);
+        if (item && MayDump(player.Context(), *item)) dumped.push_back(id);
+    }
+    if (!dumped.empty()) RemoveItems(player, dumped);
 }
 
 void HandleSearchProductsMsg(Player& player, const SearchProducts& request, uint32_t seq) {

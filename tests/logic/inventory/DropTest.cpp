@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -16,8 +18,15 @@ TEST_F(Drop, ItemsDroppedOnATileAreLetGoOnceThePlayerHasWalkedThere) {
     GoToClearing();
     auto& bag = *InventorySystem::Instance();
     Connections::Frontend().Send(Messages::Cheat{"it hat_straw 1"});
-    ASSERT_TRUE(RunUntil([&] { return !bag.PlayerItemList().empty(); }));
-    const std::string id = bag.PlayerItemList().back()->Id;
+    const auto hat = [&] {
+        const auto& items = bag.PlayerItemList();
+        const auto found =
+            std::ranges::find(items, std::string("hat_straw"), [](const auto& item) { return item->PrototypeId; });
+        return found != items.end() ? (*found)->Id : std::string();
+    };
+    // The character's clothes are in the bag already, worn, and stay there.
+    ASSERT_TRUE(RunUntil([&] { return !hat().empty(); }));
+    const std::string id = hat();
 
     Messages::DumpItems drop = InventorySystem::MakeDumpItemsPacket(bag.PlayerInventory(), {id});
     const Point2 there(Me().CurrentTile().x + 2, Me().CurrentTile().y);

@@ -45,6 +45,8 @@ void GameSession::TearDown() {
     GameManager::SetCluster("", "", ClusterMode::Online);
     GameManager::IsSceneClosing = GameManager::IsReady = false;
     GameManager::Emigrated = GameManager::EmigratedType::None;
+    GameManager::ConnectCluster = nullptr;
+    GameManager::VisitsHost = false;
     GameManager::PlayerId.clear();
     GameManager::LastEvictedMsg.clear();
 }

@@ -78,6 +78,7 @@ Script ReadScript(const JsonValue& json) {
         if (!Member(entry, "reply").IsNull()) reply.Answer = ReadRecord(Member(entry, "reply"));
         reply.Then = ReadRecords(Member(entry, "then"));
         if (!Member(entry, "times").IsNull()) reply.Times = static_cast<int>(Member(entry, "times").AsInt64());
+        reply.Resumes = !Member(entry, "resumes").IsNull() && Member(entry, "resumes").AsBool();
         script.Replies.push_back(std::move(reply));
     }
     for (const JsonValue& entry :

@@ -30,6 +30,9 @@ struct Reply {
     std::vector<Messages::AnyRecord> Then;
     /// How often it answers; 0 is for ever.
     int Times = 0;
+    /// The answer goes to the request that this one answers, as a server that asked a question carries on with the
+    /// request it asked about.
+    bool Resumes = false;
 };
 
 struct Push {

@@ -80,7 +80,7 @@ void RecordServer::Handle(const Network::Packet& packet) {
         }
     } else if (const Reply* reply = _script.Find(request, _uses)) {
         ++_uses[reply - _script.Replies.data()];
-        if (reply->Answer) Send(reply->Answer.View(), packet.Header.Seq);
+        if (reply->Answer) Send(reply->Answer.View(), reply->Resumes ? packet.Header.ReplyOf : packet.Header.Seq);
         for (const auto& then : reply->Then) Send(then.View(), 0);
     } else if (std::ranges::find(_script.Accepts, type->RecordName) == _script.Accepts.end()) {
         _errors.push_back(Concat("The ", _name, " was sent an unexpected request: ", Messages::ToString(request)));

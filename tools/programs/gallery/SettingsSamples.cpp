@@ -11,6 +11,7 @@
 #include "ui/screens/settings/ConfigMainWidget.h"
 #include "ui/screens/settings/SettingItem.h"
 #include "ui/screens/settings/controls/DropdownWidget.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 
 namespace Tarvish::Gallery {
 
@@ -33,6 +34,14 @@ ConfigMainWidget& ShowPage(Node& screen, const std::string& page, ClusterMode mo
 void ShowSizes(Node& screen) {
     if (const auto row = ShowPage(screen, "screen").FindItem("resolution_pc"))
         row->ContentsAs<DropdownWidget>()->Open(true);
+}
+
+/// The foot of the display page: the effects, with the screenshot filter's switch.
+void ShowEffects(Node& screen) {
+    ConfigMainWidget& body = ShowPage(screen, "screen");
+    // A tall screen holds the whole page, which then stays where it begins.
+    auto& view = Part<UIScrollView>(*body.GetNode(), "View");
+    if (view.ShouldMoveVertically()) view.SetDragAmount(0, 1, true);
 }
 
 /// A quiz offers up to three answers, one under the other; one that has been tried already is disabled.
@@ -64,7 +73,7 @@ const bool registered =
         Screen, [](Node& screen) { ShowPage(screen, "default"); }, "general") &&
     AddSample(
         Screen, [](Node& screen) { ShowPage(screen, "screen"); }, "display") &&
-    AddSample(Screen, ShowSizes, "display-sizes") &&
+    AddSample(Screen, ShowSizes, "display-sizes") && AddSample(Screen, ShowEffects, "display-effects") &&
     AddSample(
         Screen, [](Node& screen) { ShowPage(screen, "chat", ClusterMode::Online); }, "chat") &&
     AddSample(

@@ -1,6 +1,5 @@
 #include "logic/interaction/client/ClientInteractionQuest.h"
 
-#include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
 #include "data/items/Prototypes.h"
 #include "logic/interaction/InteractionMenuData.h"
@@ -16,7 +15,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ClientInteractionQuest, _actionList, _type, _targetName);
+DEFINE_COMPONENT(ClientInteractionQuest, _actionList, _type);
 
 namespace {
 
@@ -26,14 +25,6 @@ constexpr float SelectorSeconds = 3600;
 constexpr float TitlePeriod = 0.1f;
 
 } // namespace
-
-std::string ClientInteractionQuest::GetName() const {
-    return _targetName.empty() ? std::string() : L10N::T::_(_targetName);
-}
-
-void ClientInteractionQuest::InteractionTouched() {
-    QUtility::DelayedCall(this, [this] { MakeInteractionMenuList(); }, ClientProps::MenuDelay);
-}
 
 void ClientInteractionQuest::MakeInteractionMenuList() {
     InteractionMenuList& menu = ClientProps::BeginMenu();
@@ -55,17 +46,12 @@ bool ClientInteractionQuest::MenuClicked(Node*, const InteractionMenuData& entry
     const auto action =
         std::ranges::find_if(_actionList, [&](const ActionElem& element) { return element.Quest == entry.Id; });
     if (action == _actionList.end()) return false;
-    PlayMotion(action->MotionName, action->Duration);
-    QUtility::DelayedCall(
-        this,
-        [this, key = action->Quest] {
-            OnPlayMotionFinished();
-            if (key == NeedKey && Need)
-                ChooseNeededItems();
-            else
-                Send({});
-        },
-        action->Duration);
+    PlayAction(action->MotionName, action->Duration, [this, key = action->Quest] {
+        if (key == NeedKey && Need)
+            ChooseNeededItems();
+        else
+            Send({});
+    });
     return true;
 }
 

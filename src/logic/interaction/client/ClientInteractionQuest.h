@@ -2,9 +2,9 @@
 // handing over items that the character asks for.
 #pragma once
 
-#include "actors/SelectableObject.h"
 #include "core/shared/Quest.h"
 #include "logic/interaction/InteractionData.h"
+#include "logic/interaction/client/ClientActionProp.h"
 
 #include <optional>
 #include <string>
@@ -13,8 +13,8 @@
 
 namespace Tarvish {
 
-class ClientInteractionQuest : public SelectableObject {
-    COMPONENT(ClientInteractionQuest, SelectableObject)
+class ClientInteractionQuest : public ClientActionProp {
+    COMPONENT(ClientInteractionQuest, ClientActionProp)
 
 public:
     /// The key of the action that hands the asked items over.
@@ -38,19 +38,16 @@ public:
     bool Interaction = false;
 
     Shared::Quest::EpicNPCType Character() const { return _type; }
-    std::string GetName() const override;
-    void InteractionTouched() override;
     bool MenuClicked(Node* target, const InteractionMenuData& entry) override;
 
 private:
-    void MakeInteractionMenuList();
+    void MakeInteractionMenuList() override;
     /// Lets the player pick exactly the asked items, and hands them over.
     void ChooseNeededItems();
     void Send(std::vector<std::string> itemIds) const;
 
     std::vector<ActionElem> _actionList;
     Shared::Quest::EpicNPCType _type = Shared::Quest::EpicNPCType::K;
-    std::string _targetName;
 };
 
 } // namespace Tarvish

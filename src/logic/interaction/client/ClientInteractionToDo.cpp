@@ -1,7 +1,5 @@
 #include "logic/interaction/client/ClientInteractionToDo.h"
 
-#include "core/scene/QUtility.h"
-#include "core/text/L10N.h"
 #include "logic/interaction/InteractionMenuData.h"
 #include "logic/interaction/InteractionMenuList.h"
 #include "logic/interaction/client/ClientProps.h"
@@ -12,7 +10,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ClientInteractionToDo, _actionList, _targetName);
+DEFINE_COMPONENT(ClientInteractionToDo, _actionList);
 
 using Logic::PlayGuide::ToDoListSystem;
 
@@ -28,14 +26,6 @@ void ClientInteractionToDo::OnUpdate() {
         std::ranges::any_of(_actionList, [](const ActionElem& action) { return IsToDoProgressing(action.ToDo); });
 }
 
-std::string ClientInteractionToDo::GetName() const {
-    return _targetName.empty() ? std::string() : L10N::T::_(_targetName);
-}
-
-void ClientInteractionToDo::InteractionTouched() {
-    QUtility::DelayedCall(this, [this] { MakeInteractionMenuList(); }, ClientProps::MenuDelay);
-}
-
 void ClientInteractionToDo::MakeInteractionMenuList() {
     InteractionMenuList& menu = ClientProps::BeginMenu();
     for (const ActionElem& action : _actionList)
@@ -48,15 +38,10 @@ bool ClientInteractionToDo::MenuClicked(Node*, const InteractionMenuData& entry)
     const auto action =
         std::ranges::find_if(_actionList, [&](const ActionElem& element) { return element.ToDo == entry.Id; });
     if (action == _actionList.end()) return false;
-    PlayMotion(action->MotionName, action->Duration);
-    QUtility::DelayedCall(
-        this,
-        [this, todo = action->ToDo] {
-            OnPlayMotionFinished();
-            Selectable = false;
-            ToDoListSystem::Instance()->CallComplete(todo);
-        },
-        action->Duration);
+    PlayAction(action->MotionName, action->Duration, [this, todo = action->ToDo] {
+        Selectable = false;
+        ToDoListSystem::Instance()->CallComplete(todo);
+    });
     return true;
 }
 

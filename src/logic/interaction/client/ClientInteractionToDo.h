@@ -1,8 +1,8 @@
 // A prop that only the client knows of, whose actions complete the play guide's to-dos while those are under way.
 #pragma once
 
-#include "actors/SelectableObject.h"
 #include "logic/interaction/InteractionData.h"
+#include "logic/interaction/client/ClientActionProp.h"
 
 #include <string>
 #include <string_view>
@@ -10,8 +10,8 @@
 
 namespace Tarvish {
 
-class ClientInteractionToDo : public SelectableObject {
-    COMPONENT(ClientInteractionToDo, SelectableObject)
+class ClientInteractionToDo : public ClientActionProp {
+    COMPONENT(ClientInteractionToDo, ClientActionProp)
 
 public:
     struct ActionElem {
@@ -29,16 +29,13 @@ public:
     /// The guide's to-do of that key is listed and not done yet.
     static bool IsToDoProgressing(std::string_view todo);
 
-    std::string GetName() const override;
-    void InteractionTouched() override;
     bool MenuClicked(Node* target, const InteractionMenuData& entry) override;
 
 private:
     void OnUpdate() override;
-    void MakeInteractionMenuList();
+    void MakeInteractionMenuList() override;
 
     std::vector<ActionElem> _actionList;
-    std::string _targetName;
 };
 
 } // namespace Tarvish

@@ -145,7 +145,7 @@ void CombatGroup::OnStart() {
                                        }});
     InputSystem::Instance()->On(InputCommand::Back, this, &CombatGroup::OnReceiveBackMessage,
                                 InputSystem::Priority::Higher);
-    // The action buttons keep clear of the to-do column while it stands beside them.
+    // The action buttons keep clear of the to-do column while it stands open at the screen's left edge.
     if (auto* todo = UIManager::FindScript<ToDoListGroupBase>())
         todo->AddWidthOnChanged({this, &CombatGroup::FollowToDoList});
 }
@@ -153,7 +153,9 @@ void CombatGroup::OnStart() {
 void CombatGroup::FollowToDoList(float widthRatio) {
     auto* buttons = _actionButtons->GetNode()->Get<UIRect>();
     if (!buttons) return;
-    buttons->RightAnchor.Absolute = static_cast<int>((widthRatio - 1) * static_cast<float>(ToDoListGroupBase::Width));
+    // The column opens at the left, so the buttons' left edge moves in by what it covers; the slots stand at the
+    // right and stay within reach of the thumb.
+    buttons->LeftAnchor.Absolute = static_cast<int>((1 - widthRatio) * static_cast<float>(ToDoListGroupBase::Width));
     buttons->ResetAnchors();
 }
 

@@ -172,6 +172,8 @@ void RecipeSelectorGroup::Opened() {
 void RecipeSelectorGroup::Closed() {
     HideDetailPanel();
     _selectedWorkbench = nullptr;
+    // Opening lists the catalogue afresh; entries kept meanwhile could be gone with a rebuilt one by then.
+    _recipeListWidget->SetRecipes({}, false);
 }
 
 void RecipeSelectorGroup::Open(RecipeType type, const std::string& id) {

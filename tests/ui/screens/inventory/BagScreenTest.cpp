@@ -1,10 +1,13 @@
+#include "app/GameManager.h"
 #include "app/platform/Platform.h"
+#include "core/text/LocalizeUtil.h"
 #include "engine/input/KeyCode.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/menu/MenuType.h"
 #include "net/Connections.h"
+#include "net/messages/items/Inventory.h"
 #include "net/messages/market/Market.h"
 #include "net/messages/session/Replies.h"
 #include "support/client/IslandSession.h"
@@ -20,6 +23,7 @@
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +186,36 @@ TEST_P(BagScreen, ASecondClickLetsTheChoiceGoAndTheOldestChoicesGiveWay) {
     for (const auto& id : ids) click(id);
     EXPECT_FALSE(grid.IsSelected(ids[0])) << "the oldest choice gives way beyond the limit";
     EXPECT_TRUE(grid.IsSelected(ids[1]) && grid.IsSelected(ids[2]));
+}
+
+TEST_P(BagScreen, ARefillShowsWhatChangedAndKeepsEachIconListenedToOnce) {
+    Land();
+    const std::string id = "raised-hat";
+    const auto update = [&](std::vector<Messages::Item> items) {
+        Connections::Frontend().Handle(
+            Messages::InventoryUpdated{.EntityId = GameManager::PlayerId, .Items = std::move(items)});
+        RunFor(0.3);
+    };
+    update({{.Id = id, .Prototype = "hat_straw", .Level = 3, .Size = 1}});
+    Bag().Open();
+    RunFor(1);
+    ItemList& grid = *Container().GetItemList();
+    const auto levelShown = [&] { return Bag().FindItem(id)->GetNode()->Find("Level")->Get<UILabel>()->GetText(); };
+    EXPECT_EQ(levelShown(), LocalizeUtil::FormatLevel(3));
+
+    // The server raises the hat's level, then refills the bag twice more with nothing new.
+    update({{.Id = id, .Prototype = "hat_straw", .Level = 10, .Size = 1}});
+    update({});
+    update({});
+    EXPECT_EQ(levelShown(), LocalizeUtil::FormatLevel(10));
+
+    // One click chooses and the next lets go: the icon tells the grid once, however often it was refilled.
+    Click(*Bag().FindItem(id)->GetNode());
+    RunFor(0.3);
+    EXPECT_TRUE(grid.IsSelected(id));
+    Click(*Bag().FindItem(id)->GetNode());
+    RunFor(0.3);
+    EXPECT_FALSE(grid.IsSelected(id));
 }
 
 TEST_P(BagScreen, ControlClickChoosesSeveralAndASidewaysDragPaintsTheChoice) {

@@ -82,15 +82,20 @@ void ItemIconWidget::Set(std::shared_ptr<const ItemData> item, int count, bool a
     // Straight to the item's look: a grid of hundreds sets every icon at once, and each flip of a part's
     // visibility or text costs a layout.
     _clicked = std::move(clicked);
+    // The very item, unchanged since it was shown, keeps its picture, grade and level.
+    const bool shown = _item == item && _shownRevision == item->Revision();
     _item = std::move(item);
+    _shownRevision = _item->Revision();
     SetLabel(*_countLabel, count > 0 || alwaysShowCount ? Concat(count) : std::string());
-    UIExtension::Show(_iconSprite, false);
-    UIExtension::Show(_itemIconTexture, true);
-    UIExtension::Show(_itemGradeViewer, true);
     UIExtension::Show(_countLabel, count > 0 || alwaysShowCount);
-    _itemIconTexture->SetIcon(*_item);
-    _itemGradeViewer->Set(_item.get());
-    SetLabel(*_levelLabel, LocalizeUtil::FormatLevel(_item->Level));
+    if (!shown) {
+        UIExtension::Show(_iconSprite, false);
+        UIExtension::Show(_itemIconTexture, true);
+        UIExtension::Show(_itemGradeViewer, true);
+        _itemIconTexture->SetIcon(*_item);
+        _itemGradeViewer->Set(_item.get());
+        SetLabel(*_levelLabel, LocalizeUtil::FormatLevel(_item->Level));
+    }
     LevelWarning(false);
     RefreshItemMarks();
 }
@@ -227,7 +232,11 @@ void ItemIconWidget::SetPosition(float x, float y, float z, bool instant) {
         SetAlpha(1);
     } else if (_isEnabled) {
         SetAlpha(1);
-        _positionTweener = TweenPosition::Begin(GetNode(), GlideSeconds, position);
+        // An icon that stays where it is, or already glides there, starts no glide: a refill of a long grid would
+        // otherwise move every icon for the length of one.
+        const bool gliding = _positionTweener && _positionTweener->IsEnabled();
+        if (gliding ? _positionTweener->To != position : GetNode()->LocalPosition() != position)
+            _positionTweener = TweenPosition::Begin(GetNode(), GlideSeconds, position);
     } else {
         if (_positionTweener) _positionTweener->SetEnabled(false);
         GetNode()->SetLocalPosition(position);

@@ -12,6 +12,8 @@
 #include "ui/toolkit/events/PointerHandler.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
+#include <cstdint>
+
 namespace Tarvish {
 
 class ItemData;
@@ -160,6 +162,8 @@ private:
     /// Engine seconds of the next durability look; 0 when none is due.
     double _refreshDurabilityCheckTime = 0;
     std::shared_ptr<const ItemData> _item;
+    /// The revision of the item when its look was last set.
+    std::uint32_t _shownRevision = 0;
     Money _money = NoMoney;
     int _friendshipPoint = 0;
 };

@@ -67,18 +67,14 @@ void ItemList::SetItemList(std::span<const SetStruct> sets) {
 
 void ItemList::BindIcon(ItemIconWidget& icon, int index) {
     icon.SetGridItem(_shown[index]);
-    // Once for each icon: taking the subscription away first keeps a refill from adding it twice.
-    icon.OnItemClick.Remove(this, &ItemList::OnItemClick);
+    // Once for each icon: the pool keeps its icons, in their order, for the grid's life.
+    if (index < _listenedIcons) return;
+    _listenedIcons = index + 1;
     icon.OnItemClick.Add(this, &ItemList::OnItemClick);
-    icon.OnItemRightClick.Remove(this, &ItemList::OnItemRightClick);
     icon.OnItemRightClick.Add(this, &ItemList::OnItemRightClick);
-    icon.OnItemLongTouch.Remove(this, &ItemList::OnItemLongTouch);
     icon.OnItemLongTouch.Add(this, &ItemList::OnItemLongTouch);
-    icon.OnItemTouch.Remove(this, &ItemList::OnItemTouch);
     icon.OnItemTouch.Add(this, &ItemList::OnItemTouch);
-    icon.OnItemDrag.Remove(this, &ItemList::OnItemDrag);
     icon.OnItemDrag.Add(this, &ItemList::OnItemDrag);
-    icon.OnItemDragOver.Remove(this, &ItemList::OnItemDragOver);
     icon.OnItemDragOver.Add(this, &ItemList::OnItemDragOver);
 }
 

@@ -167,6 +167,8 @@ private:
     /// The item that a painting drag is over.
     std::string _dragOver;
     std::vector<Point2> _cells;
+    /// The first so many icons of the pool tell this grid what the pointer does.
+    int _listenedIcons = 0;
     /// A cell and the gap after it.
     float _pitch = 0;
 };

@@ -396,6 +396,7 @@ void TitleMenuGroup::ShowError(State previous) {
     const bool wasEmigrating = IsEmigrating();
     GameManager::Emigrated = GameManager::EmigratedType::None;
     GameManager::ConnectCluster = nullptr;
+    GameManager::VisitsHost = false;
     // From here on the player is at the title proper, and should see that.
     if (wasCovered || wasEmigrating) _backdrop->ApplyEmigrationMode();
     LoadingGroup().LoadingCurtain()->SetActive(false);

@@ -231,7 +231,9 @@ void TitleMenuGroup::OnEntryReply(const JsonValue& reply) {
     auto endpoints = ParseAddresses(reply["frontend_addresses"]);
     if (endpoints.empty()) return SetCurState(State::Error);
     auto chatEndpoints = ParseAddresses(reply["zevorazoro_addresses"]);
-    if (const auto visited = std::exchange(GameManager::ConnectCluster, nullptr)) {
+    const auto visited = std::exchange(GameManager::ConnectCluster, nullptr);
+    GameManager::VisitsHost = visited != nullptr;
+    if (visited) {
         // Only the host itself is asked, whatever other addresses it names.
         endpoints.resize(1);
         TurnTowardsHost(endpoints.front(), *visited);

@@ -1,0 +1,75 @@
+// Crafting at a workbench against the online test world: the bench's Craft entry opens the recipe selector for that
+// bench, and a craft started with too little energy asks first; going on carries the craft out.
+#include "actors/structures/Artifact.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
+#include "logic/crafting/Recipe.h"
+#include "logic/crafting/RecipeSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/crafting/RecipeSelectorGroup.h"
+#include "ui/toolkit/text/TesselText.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+int Held(std::string_view prototype) {
+    return static_cast<int>(std::ranges::count_if(InventorySystem::Instance()->PlayerItemList(),
+                                                  [&](const auto& item) { return item->PrototypeId == prototype; }));
+}
+
+int Heard(const Online::OnlineWorld& world, const char* name) {
+    return static_cast<int>(std::ranges::count(world.FrontendHeard(), std::string(name)));
+}
+
+} // namespace
+
+JOURNEY(online_workbench_craft) {
+    Online::OnlineWorld world(Online::Fixture::Named("workbench_craft"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    player.WaitUntil("the reeds in the bag", [] { return Held("reed") == 12; });
+
+    player.Step("the workbench's Craft entry");
+    Artifact& bench = StructureRing::PushBeside(player, world, "bench", 6031, "workbench", {1, 1});
+    StructureRing::Choose(player, bench, Interaction::Craft, "bench_ring");
+    player.WaitFor("RecipeSelectorGroup/Content/Categories");
+    player.WaitUntil("the selector to craft at this bench", [&] {
+        const auto& near = RecipeSystem::Instance()->NearWorkbenches();
+        return near.size() == 1 && near.front().Get() == &bench;
+    });
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("밧줄")));
+    player.Expect(RecipeSystem::CanCraftNow(*RecipeSystem::GetRecipe("rope")), "the rope to be craftable here");
+    player.Look("bench_selector");
+
+    player.Step("filling the rope's places");
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
+    player.WaitFor("CraftGroup/Content/Result/Confirm");
+    player.Click("CraftGroup/Content/Result/Confirm");
+    player.WaitFor(Concat("CraftGroup/Content/Result/", Player::Label("성공률")));
+
+    player.Step("crafting with too little energy");
+    player.Click("CraftGroup/Content/Result/Confirm");
+    const std::string question = Concat(
+        "'", TesselText::StripSymbols(L10N::T::_("에너지가 모자라는 상태로 이 행동을 하면 건강이 줄어듭니다.")), "'");
+    player.WaitFor(question);
+    player.Look("low_energy");
+    player.Expect(Held("rope") == 0, "nothing made before the answer");
+    player.Click(Player::Label("실행"));
+    player.WaitUntil("going on to be told", [&] { return Heard(world, "Confirm") == 1; });
+    player.WaitUntil("the rope in the bag", [] { return Held("rope") == 1 && Held("reed") == 9; });
+    player.Expect(Heard(world, "Craft") == 1, "one craft sent");
+    player.WaitUntilGone(question);
+    player.Look("crafted_after_warning");
+}
+
+} // namespace Tarvish::Testing
