@@ -45,6 +45,9 @@ bool RegisterConverter(T (*read)(const JsonValue&), JsonValue (*write)(const T&)
 
 void ReadInto(const Reflect::Type& type, void* value, const JsonValue& json, Rules rules = Rules::General);
 JsonValue ToValue(const Reflect::Type& type, const void* value);
+/// As ToValue, but leaves out a record's members that a new record writes the same way, as a scalar, a null, {} or
+/// [], which reading fills in again: for files that hold thousands of records, most of whose fields are unused.
+JsonValue ToValueWithoutDefaults(const Reflect::Type& type, const void* value);
 
 template <class T>
 T Convert(const JsonValue& json, Rules rules = Rules::General) {

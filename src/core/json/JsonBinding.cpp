@@ -6,6 +6,8 @@
 #include "engine/base/Strings.h"
 #include "engine/reflect/FieldText.h"
 
+#include <mutex>
+#include <span>
 #include <unordered_map>
 
 namespace Tarvish::Json {
@@ -188,14 +190,43 @@ private:
     std::vector<Step> _path;
 };
 
+/// Set while ToValueWithoutDefaults writes.
+thread_local bool leavingOutDefaults = false;
+
+/// The text of a value that holds nothing nested: a scalar, null, {} or []; none for any other.
+std::optional<std::string> PlainText(const JsonValue& json) {
+    if ((json.IsObject() && !json.Members().empty()) || (json.IsArray() && !json.Elements().empty())) return {};
+    return json.ToString();
+}
+
+/// For each field of a record type, how a new record writes it when defaults are left out, if that is plain.
+const std::vector<std::optional<std::string>>& DefaultsOf(const Type& type) {
+    static std::mutex lock;
+    static std::unordered_map<const Type*, std::vector<std::optional<std::string>>> known;
+    {
+        std::lock_guard held(lock);
+        if (const auto found = known.find(&type); found != known.end()) return found->second;
+    }
+    const std::shared_ptr<void> fresh = type.Create();
+    std::vector<std::optional<std::string>> defaults;
+    for (const Field& field : type.Fields())
+        defaults.push_back(PlainText(ToValue(field.GetType(), field.In(fresh.get()))));
+    std::lock_guard held(lock);
+    return known.try_emplace(&type, std::move(defaults)).first->second;
+}
+
 JsonValue FieldsToValue(const Type& type, const void* record) {
     JsonValue::Object members;
     JsonValue::Array elements;
-    for (const Field& field : type.Fields()) {
+    const std::vector<std::optional<std::string>>* defaults =
+        leavingOutDefaults && type.Kind == Kind::Record ? &DefaultsOf(type) : nullptr;
+    const std::span<const Field> fields = type.Fields();
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+        const Field& field = fields[index];
         JsonValue json = ToValue(field.GetType(), field.In(record));
         if (type.Kind == Kind::Tuple) {
             elements.push_back(std::move(json));
-        } else {
+        } else if (!defaults || field.IsRequired || !(*defaults)[index] || PlainText(json) != (*defaults)[index]) {
             members.emplace_back(field.Key, std::move(json));
         }
     }
@@ -258,6 +289,18 @@ JsonValue ToValue(const Type& type, const void* value) {
     case Kind::Map: return MapToValue(type, value);
     case Kind::Optional: return type.Count(value) > 0 ? ToValue(type.Element(), type.At(value, 0)) : JsonValue();
     default: throw JsonError(Concat("There is no converter that writes ", type.Name, "."));
+    }
+}
+
+JsonValue ToValueWithoutDefaults(const Type& type, const void* value) {
+    const bool wasLeavingOut = std::exchange(leavingOutDefaults, true);
+    try {
+        JsonValue json = ToValue(type, value);
+        leavingOutDefaults = wasLeavingOut;
+        return json;
+    } catch (...) {
+        leavingOutDefaults = wasLeavingOut;
+        throw;
     }
 }
 

@@ -186,4 +186,23 @@ void Image::MakeOpaque() {
     for (size_t alpha = step - 1; alpha < _bytes.size(); alpha += step) _bytes[alpha] = UINT8_MAX;
 }
 
+Image Image::Halved() const {
+    Image half(std::max(_width / 2, 1), std::max(_height / 2, 1), _format);
+    const int step = BytesPerPixel();
+    for (int y = 0; y < half._height; ++y) {
+        const uint8_t* below = Row(std::min(2 * y, _height - 1));
+        const uint8_t* above = Row(std::min(2 * y + 1, _height - 1));
+        uint8_t* out = half.Row(y);
+        for (int x = 0; x < half._width; ++x) {
+            const int left = std::min(2 * x, _width - 1) * step, right = std::min(2 * x + 1, _width - 1) * step;
+            for (int channel = 0; channel < step; ++channel) {
+                const int sum =
+                    below[left + channel] + below[right + channel] + above[left + channel] + above[right + channel];
+                out[x * step + channel] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 } // namespace Tarvish

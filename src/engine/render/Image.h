@@ -49,6 +49,9 @@ public:
     Color Pixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& color);
     void MakeOpaque();
+    /// Half as wide and half as high, each pixel the mean of the four that it covers (a lone last row or column is
+    /// dropped), as the driver makes a mip level; at least one pixel each way.
+    Image Halved() const;
 
     uint8_t* Row(int y) { return _bytes.data() + RowOffset(y); }
     const uint8_t* Row(int y) const { return _bytes.data() + RowOffset(y); }

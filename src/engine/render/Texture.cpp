@@ -32,8 +32,25 @@ TextureSampling ReadSampling(std::filesystem::path picture) {
     return sampling;
 }
 
-std::optional<Image> DecodeFile(const std::string& name) {
-    return Image::Decode(Content::Read(name).value_or(""));
+std::optional<Image> Reduced(std::optional<Image> image, int levels) {
+    for (int level = 0; image && level < levels; ++level) image = image->Halved();
+    return image;
+}
+
+/// The picture with that many halvings left out, and with every mip level below it down to a pixel if asked for.
+std::optional<DecodedPicture> Prepared(std::optional<Image> image, int levels, bool mipLevels) {
+    image = Reduced(std::move(image), levels);
+    if (!image) return std::nullopt;
+    DecodedPicture decoded{.Picture = std::move(*image)};
+    for (const Image* above = &decoded.Picture; mipLevels && (above->Width() > 1 || above->Height() > 1);
+         above = &decoded.Smaller.back())
+        decoded.Smaller.push_back(above->Halved());
+    return decoded;
+}
+
+/// The size of a picture with that many halvings left out, as the driver sizes mip levels.
+Image::Size ReducedSize(int width, int height, int levels) {
+    return {std::max(width >> levels, 1), std::max(height >> levels, 1)};
 }
 
 /// Every live texture, for the census.
@@ -118,16 +135,22 @@ std::vector<Texture::Holding> Texture::Census() {
         Living& living = LivingTextures();
         std::lock_guard lock(living.Lock);
         for (const Texture* texture : living.Textures) {
-            const size_t pixels = static_cast<size_t>(texture->_width) * texture->_height;
-            const size_t bytesPerPixel = texture->_pixels.IsEmpty() ? 4 : texture->_pixels.BytesPerPixel();
+            const Image& held = texture->_pixels;
+            const size_t bytesPerPixel = held.IsEmpty() ? 4 : held.BytesPerPixel();
+            const auto bytes = [&](Image::Size size) { return size_t(size.Width) * size.Height * bytesPerPixel; };
+            const Image::Size full{texture->_width, texture->_height};
+            const size_t pixelBytes = !held.IsEmpty() ? bytes({held.Width(), held.Height()})
+                                      : texture->_decoding.valid()
+                                          ? bytes(ReducedSize(full.Width, full.Height, texture->_decodingLevels))
+                                          : 0;
             // A full chain of mip levels adds a third.
-            const size_t uploaded = pixels * bytesPerPixel * (texture->_appliedSampling.Mipmaps ? 4 : 3) / 3;
-            holdings.push_back(
-                {.Name = texture->_file.empty() ? texture->Name : texture->_file,
-                 .Width = texture->_width,
-                 .Height = texture->_height,
-                 .PixelBytes = texture->_pixels.IsEmpty() && !texture->_decoding.valid() ? 0 : pixels * bytesPerPixel,
-                 .UploadedBytes = texture->_handle.Name() != 0 ? uploaded : 0});
+            const size_t uploaded = bytes(ReducedSize(full.Width, full.Height, texture->_uploadedLevels)) *
+                                    (texture->_appliedSampling.Mipmaps ? 4 : 3) / 3;
+            holdings.push_back({.Name = texture->_file.empty() ? texture->Name : texture->_file,
+                                .Width = texture->_width,
+                                .Height = texture->_height,
+                                .PixelBytes = pixelBytes,
+                                .UploadedBytes = texture->_handle.Name() != 0 ? uploaded : 0});
         }
     }
     std::ranges::stable_sort(holdings, std::greater{},
@@ -136,7 +159,31 @@ std::vector<Texture::Holding> Texture::Census() {
 }
 
 void Texture::StartDecoding(std::string bytes) {
-    _decoding = WorkerPool::Shared().Run([bytes = std::move(bytes)] { return Image::Decode(bytes); });
+    _decodingLevels = UploadedLevelsLeftOut();
+    _decodingMipLevels = Sampling.Mipmaps;
+    _decoding =
+        WorkerPool::Shared().Run([bytes = std::move(bytes), levels = _decodingLevels, mipLevels = _decodingMipLevels] {
+            return Prepared(Image::Decode(bytes), levels, mipLevels);
+        });
+}
+
+int Texture::UploadedLevelsLeftOut() const {
+    return _file.empty() ? 0 : _levelsLeftOut;
+}
+
+void Texture::LeaveOutLevels(int levels) {
+    _levelsLeftOut = std::max(levels, 0);
+    const bool addsMipLevels = Sampling.Mipmaps && !_decodingMipLevels;
+    if (!_decoding.valid() || (_decodingLevels >= _levelsLeftOut && !addsMipLevels)) return;
+    // Jobs start in order, so the decoding has begun by the time this waits for it.
+    auto decoding = std::make_shared<std::future<std::optional<DecodedPicture>>>(std::move(_decoding));
+    const int more = std::max(_levelsLeftOut - _decodingLevels, 0);
+    _decoding = WorkerPool::Shared().Run([decoding, more, mipLevels = Sampling.Mipmaps] {
+        std::optional<DecodedPicture> decoded = decoding->get();
+        return Prepared(decoded ? std::optional(std::move(decoded->Picture)) : std::nullopt, more, mipLevels);
+    });
+    _decodingLevels = std::max(_decodingLevels, _levelsLeftOut);
+    _decodingMipLevels = Sampling.Mipmaps;
 }
 
 std::shared_ptr<Texture> Texture::Prefetched(std::shared_ptr<Texture> texture) {
@@ -150,27 +197,37 @@ void Texture::Prefetch() {
 }
 
 const Image& Texture::Pixels() const {
-    Resolve();
+    Resolve(0);
     _keepsPixels = true;
     return _pixels;
 }
 
-void Texture::Resolve() const {
-    if (!_decoding.valid() && (!_pixels.IsEmpty() || _file.empty())) return;
-    std::optional<Image> image = _decoding.valid() ? _decoding.get() : DecodeFile(_file);
-    if (image && image->Width() == _width && image->Height() == _height) {
-        _pixels = std::move(*image);
-    } else {
-        Log::Error(Concat("The picture \"", _file, "\" is damaged"));
-        _pixels = Image(_width, _height, Colors::Clear);
+void Texture::Resolve(int levels) const {
+    int decodedLevels = _decodingLevels;
+    std::optional<DecodedPicture> decoded;
+    if (_decoding.valid()) decoded = _decoding.get();
+    if (_file.empty() || (!decoded && !_pixels.IsEmpty() && _pixelLevels == levels)) return;
+    if (!decoded || decodedLevels != levels) {
+        decoded = Prepared(Image::Decode(Content::Read(_file).value_or("")), levels, false);
+        decodedLevels = levels;
     }
+    const Image::Size size = ReducedSize(_width, _height, decodedLevels);
+    if (decoded && decoded->Picture.Width() == size.Width && decoded->Picture.Height() == size.Height) {
+        _pixels = std::move(decoded->Picture);
+        _smallerLevels = std::move(decoded->Smaller);
+    } else {
+        _smallerLevels.clear();
+        Log::Error(Concat("The picture \"", _file, "\" is damaged"));
+        _pixels = Image(size.Width, size.Height, Colors::Clear);
+    }
+    _pixelLevels = decodedLevels;
 }
 
 bool Texture::IsClearAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return true;
     if (_clearTexels.empty()) {
         const bool held = HoldsPixels();
-        Resolve();
+        Resolve(0);
         _clearTexels.assign((static_cast<size_t>(_width) * _height + 63) / 64, 0);
         // The alpha byte is the last of each pixel, in either format.
         const int stride = _pixels.BytesPerPixel();
@@ -190,6 +247,7 @@ bool Texture::IsClearAt(int x, int y) const {
 }
 
 void Texture::ReleasePixels() {
+    _smallerLevels.clear();
     if (!_keepsPixels && !_file.empty()) _pixels = Image();
 }
 
@@ -197,6 +255,8 @@ void Texture::SetPixels(Image pixels) {
     const Image::Format format = _file.empty() ? _pixels.PixelFormat() : Image::Format::Rgba;
     if (pixels.Width() != _width || pixels.Height() != _height || pixels.PixelFormat() != format) _handle.Release();
     _decoding = {};
+    _smallerLevels.clear();
+    _pixelLevels = 0;
     _file.clear();
     _width = pixels.Width();
     _height = pixels.Height();
@@ -207,7 +267,8 @@ void Texture::SetPixels(Image pixels) {
 }
 
 Image& Texture::EditRows(int firstRow, int rowCount) {
-    Resolve();
+    Resolve(0);
+    _smallerLevels.clear();
     _file.clear();
     _clearTexels.clear();
     const bool unchanged = _firstChangedRow >= _endOfChangedRows;
@@ -217,12 +278,16 @@ Image& Texture::EditRows(int firstRow, int rowCount) {
 }
 
 void Texture::Bind() {
+    if (_handle.Name() != 0 && UploadedLevelsLeftOut() != _uploadedLevels) _handle.Release();
     const bool isNew = _handle.Ensure();
     glBindTexture(GL_TEXTURE_2D, _handle.Name());
-    const bool changed = Refresh(isNew);
+    // Before the first upload: the driver sizes a texture's storage by its filters then, and under the default, which
+    // mipmaps, it leaves room for every level whether they are ever made or not.
     const bool samplingChanged = isNew || Sampling != _appliedSampling;
     if (samplingChanged) ApplySampling();
-    if (Sampling.Mipmaps && (changed || samplingChanged)) glGenerateMipmap(GL_TEXTURE_2D);
+    const bool changed = Refresh(isNew);
+    const bool hasMipLevels = std::exchange(_uploadedMipLevels, false);
+    if (Sampling.Mipmaps && (changed || samplingChanged) && !hasMipLevels) glGenerateMipmap(GL_TEXTURE_2D);
     // The driver has its own copy now.
     if (changed) ReleasePixels();
 }
@@ -230,12 +295,26 @@ void Texture::Bind() {
 bool Texture::Refresh(bool isNew) {
     const int first = std::exchange(_firstChangedRow, 0);
     const int count = std::exchange(_endOfChangedRows, 0) - first;
-    if (isNew || count > 0) Resolve();
+    const int levels = isNew ? UploadedLevelsLeftOut() : 0;
+    // Pixels that something has read stay whole, and the driver is given a smaller copy of them.
+    if (isNew || count > 0) Resolve(_keepsPixels ? 0 : levels);
+    const std::optional<Image> reduced =
+        isNew && _pixelLevels < levels ? Reduced(_pixels, levels - _pixelLevels) : std::nullopt;
+    const Image& uploaded = reduced ? *reduced : _pixels;
     const bool coverage = _pixels.PixelFormat() == Image::Format::Coverage;
     const GLenum format = coverage ? GL_RED : GL_RGBA;
     if (isNew) {
-        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, _width, _height, 0, format, GL_UNSIGNED_BYTE,
-                     _pixels.Row(0));
+        _uploadedLevels = reduced ? levels : _pixelLevels;
+        const GLint inside = coverage ? GL_R8 : GL_RGBA8;
+        glTexImage2D(GL_TEXTURE_2D, 0, inside, uploaded.Width(), uploaded.Height(), 0, format, GL_UNSIGNED_BYTE,
+                     uploaded.Row(0));
+        // Made beside the decoding, they spare this thread the driver's making them.
+        _uploadedMipLevels = Sampling.Mipmaps && !reduced && !_smallerLevels.empty();
+        for (size_t level = 0; _uploadedMipLevels && level < _smallerLevels.size(); ++level) {
+            const Image& smaller = _smallerLevels[level];
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), inside, smaller.Width(), smaller.Height(), 0,
+                         format, GL_UNSIGNED_BYTE, smaller.Row(0));
+        }
         if (coverage) {
             for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -253,6 +332,7 @@ void Texture::SwapStorage(Texture& other) {
 }
 
 void Texture::ApplySampling() {
+    constexpr GLint MostMipLevels = 1000; // GL's own default: as many as the size has.
     constexpr GLint Wraps[] = {GL_CLAMP_TO_EDGE, GL_REPEAT, GL_MIRRORED_REPEAT};
     const bool smooth = Sampling.Filter == TextureFilter::Linear;
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
@@ -260,6 +340,7 @@ void Texture::ApplySampling() {
     const GLint mipFilter = smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Sampling.Mipmaps ? mipFilter : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Sampling.Mipmaps ? MostMipLevels : 0);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, Wraps[static_cast<int>(Sampling.Wrap)]);
     _appliedSampling = Sampling;

@@ -35,6 +35,12 @@ struct TextureSampling {
     bool operator==(const TextureSampling&) const = default;
 };
 
+/// A picture as the worker pool decodes it, with its mip levels below it when it has them made there.
+struct DecodedPicture {
+    Image Picture;
+    std::vector<Image> Smaller;
+};
+
 class Texture {
 public:
     /// What one live texture holds, for whoever looks for where memory goes.
@@ -92,6 +98,12 @@ public:
 
     std::string Name;
     TextureSampling Sampling;
+    /// Leaves that many halvings of a content picture out of the driver's copy, for one that the screen never draws
+    /// larger than that: each saves three quarters of the memory, and the look is that of the mip level it starts at.
+    /// A change uploads the picture again; a decoding under way is halved as it ends, off this thread. Pixels() and
+    /// IsClearAt() still read the whole picture.
+    void LeaveOutLevels(int levels);
+    int LevelsLeftOut() const { return _levelsLeftOut; }
 
 protected:
     Texture(int width, int height);
@@ -108,13 +120,24 @@ private:
 
     void ApplySampling();
     /// Brings the pixels into memory: waits for their decoding, or decodes the file again.
-    void Resolve() const;
+    /// With that many halvings left out.
+    void Resolve(int levels) const;
+    int UploadedLevelsLeftOut() const;
     void ReleasePixels();
 
     int _width;
     int _height;
     mutable Image _pixels;
-    mutable std::future<std::optional<Image>> _decoding;
+    mutable std::future<std::optional<DecodedPicture>> _decoding;
+    /// The mip levels below the pixels, made beside them off this thread; when there are none, the driver makes them.
+    mutable std::vector<Image> _smallerLevels;
+    bool _decodingMipLevels = false;
+    bool _uploadedMipLevels = false;
+    /// The halvings left out of the pictures being decoded, held and uploaded.
+    int _levelsLeftOut = 0;
+    int _decodingLevels = 0;
+    mutable int _pixelLevels = 0;
+    int _uploadedLevels = 0;
     /// The content file that the pixels come from; empty when they were made or changed in memory.
     std::string _file;
     mutable bool _keepsPixels = false;

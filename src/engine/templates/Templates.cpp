@@ -1,5 +1,7 @@
 #include "engine/templates/Templates.h"
 
+#include "engine/templates/TemplateOnce.h"
+
 #include "engine/base/Guarded.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
@@ -32,6 +34,18 @@ const Node* Templates::Original(std::string_view name) {
         return nullptr;
     }
     return originals[std::string(name)] = root;
+}
+
+Node* Templates::InstantiateOnce(std::string_view name, Node* parent) {
+    if (originals.contains(name)) return Instantiate(name, parent);
+    // Built asleep on the shelf, as an original is, and then woken where it belongs.
+    Node* root = Node::Create(std::string(name.substr(name.rfind('/') + 1)), &Stage::Get().Shelf());
+    if (!Guarded([&] { TemplateBuilder::Build(TemplateSource::Expanded(name), *root); })) {
+        root->DestroyNow();
+        return nullptr;
+    }
+    root->SetParent(parent);
+    return root;
 }
 
 bool Templates::Exists(std::string_view name) {

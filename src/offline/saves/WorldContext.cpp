@@ -28,6 +28,12 @@ std::filesystem::path WorldContext::MakePath(int slot, const std::string& key) {
 std::optional<WorldContext> WorldContext::Load(const std::filesystem::path& path) {
     WorldContext context;
     if (!SaveFile::Read(path, Reflect::TypeOf<WorldContext>(), &context)) return std::nullopt;
+    // Read entry by entry, a built-up island's structures would keep room for as many again for as long as it is open.
+    context.Artifacts.shrink_to_fit();
+    context.ArtifactAddOns.shrink_to_fit();
+    context.ArtifactMannequins.shrink_to_fit();
+    context.AddedNatural.shrink_to_fit();
+    context.RemovedNatural.shrink_to_fit();
     context.Initialize(path);
     return context;
 }

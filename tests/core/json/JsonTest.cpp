@@ -33,6 +33,21 @@ struct Deed {
     SNAKE_FIELDS(Required(Estate))
 };
 
+struct Beam {
+    std::optional<int> Length;
+    SNAKE_FIELDS(Length)
+};
+
+struct Shed {
+    int Doors = 1;
+    std::optional<int> Lock;
+    std::optional<std::string> Owner = "nobody";
+    OrderedMap<std::string, int> Tools;
+    std::optional<Beam> Roof;
+    std::vector<Beam> Beams = {Beam{.Length = 2}};
+    SNAKE_FIELDS(Doors, Lock, Owner, Tools, Roof, Beams)
+};
+
 template <class T>
 std::string TableFailure(std::string_view text) {
     try {
@@ -64,6 +79,17 @@ TEST(Json, WritesARecordInOrderAndReadsItBack) {
     EXPECT_EQ(Json::Write(*read), text);
     EXPECT_EQ(read->Growth, Gauge::Constant(100, 0, 40));
     EXPECT_TRUE(Json::Read<Plot>(Json::Write(Plot()))->Growth.IsNone());
+}
+
+TEST(Json, LeavesOutOnlyWhatReadingFillsInTheSameWay) {
+    const auto write = [](const Shed& shed) { return Json::ToValueWithoutDefaults(Reflect::TypeOf<Shed>(), &shed); };
+    const auto roundTrip = [&](const Shed& shed) { return Json::Write(Json::Convert<Shed>(write(shed))); };
+    EXPECT_EQ(write(Shed{}).ToString(), R"({"beams":[{"length":2}]})");
+    // A value unlike a new record's stays, be it null or empty, and so does a record present with nothing in it.
+    const Shed changed{.Doors = 0, .Owner = std::nullopt, .Roof = Beam{}, .Beams = {}};
+    EXPECT_EQ(write(changed).ToString(), R"({"doors":0,"owner":null,"roof":{},"beams":[]})");
+    const Shed full{.Lock = 4, .Tools = {{"saw", 1}}, .Roof = Beam{.Length = 7}, .Beams = {Beam{}, Beam{.Length = 1}}};
+    for (const Shed& shed : {Shed{}, changed, full}) EXPECT_EQ(roundTrip(shed), Json::Write(shed));
 }
 
 TEST(Json, ConvertsBetweenScalars) {

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace Tarvish {
 namespace {
 
@@ -43,6 +45,45 @@ TEST(TextureTest, TheCensusCountsDecodedPixelsUntilTheDriverHasThem) {
         EXPECT_EQ(find("census probe")->UploadedBytes, 16u * 8 * 4);
     }
     EXPECT_FALSE(find("census probe"));
+}
+
+TEST(ImageTest, HalvingAveragesEachFourPixelsAndDropsALoneLastRowOrColumn) {
+    Image picture(3, 3, Image::Format::Coverage);
+    for (const auto& [x, y, alpha] : {std::tuple{0, 0, 1.0f}, {1, 0, 1.0f}, {0, 1, 1.0f}, {2, 0, 1.0f}, {2, 2, 1.0f}})
+        picture.SetPixel(x, y, Colors::White.WithAlpha(alpha));
+    const Image half = picture.Halved();
+    ASSERT_EQ(half.Width(), 1);
+    ASSERT_EQ(half.Height(), 1);
+    EXPECT_EQ(half.Row(0)[0], 191) << "three of four covered";
+    const Image pixel = Image(1, 1, Colors::White).Halved();
+    EXPECT_EQ(pixel.Width(), 1);
+    EXPECT_TRUE(IsNear(pixel.Pixel(0, 0), Colors::White));
+}
+
+TEST(TextureTest, LevelsLeftOutShrinkOnlyTheDriversCopy) {
+    const Display display(8, 8);
+    Image picture(64, 32, Colors::White);
+    picture.SetPixel(3, 5, Colors::Black);
+    WriteContent("wide.png", picture.EncodePng());
+    const auto texture = Texture::Load("wide");
+    ASSERT_TRUE(texture);
+    texture->Sampling.Mipmaps = true;
+    texture->LeaveOutLevels(1);
+    const auto uploaded = [&] {
+        texture->Bind();
+        const auto census = Texture::Census();
+        return std::ranges::find(census, "wide.png", &Texture::Holding::Name)->UploadedBytes;
+    };
+    EXPECT_EQ(uploaded(), 32u * 16 * 4 * 4 / 3);
+    EXPECT_EQ(texture->Width(), 64);
+    EXPECT_EQ(texture->Pixels().Width(), 64) << "reading gives the whole picture";
+    EXPECT_TRUE(IsNear(texture->Pixels().Pixel(3, 5), Colors::Black));
+    texture->LeaveOutLevels(0);
+    EXPECT_EQ(uploaded(), 64u * 32 * 4 * 4 / 3) << "uploaded again whole";
+    const Image& read = texture->Pixels();
+    texture->LeaveOutLevels(2);
+    EXPECT_EQ(uploaded(), 16u * 8 * 4 * 4 / 3);
+    EXPECT_EQ(read.Width(), 64) << "what was read stays whole after a smaller upload";
 }
 
 TEST(TextureTest, ClearTexelsAreToldByTheirAlphaAndChangesAreSeen) {

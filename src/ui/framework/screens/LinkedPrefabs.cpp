@@ -3,6 +3,7 @@
 #include "core/scene/LayerHelper.h"
 #include "core/session/Host.h"
 #include "core/text/Strings.h"
+#include "engine/templates/TemplateOnce.h"
 #include "engine/templates/Templates.h"
 #include "ui/framework/links/IUriInvokable.h"
 #include "ui/framework/screens/UIManager.h"
@@ -37,7 +38,7 @@ std::string LinkedPrefabs::GetUIPrefabName(std::string_view prefab) {
 }
 
 Node* LinkedPrefabs::AddChild(std::string_view prefab, Node* parent) {
-    Node* screen = Templates::Instantiate(prefab, parent);
+    Node* screen = Templates::InstantiateOnce(prefab, parent);
     if (!screen) return nullptr;
     screen->Name = GetUIPrefabName(prefab);
     if (parent && screen->Layer == LayerHelper::DefaultLayer()) screen->SetLayerRecursively(parent->Layer);

@@ -18,6 +18,7 @@
 #include "ui/toolkit/widgets/UIRoot.h"
 #include "world/environment/TimeGauge.h"
 
+#include <cmath>
 #include <filesystem>
 #include <malloc.h>
 
@@ -111,10 +112,17 @@ Footprint Footprint::UsualGrowth(const std::vector<Footprint>& history) {
     Footprint growth;
     if (history.size() <= FewestSteps) return growth;
     for (const auto figure : Figures) {
-        std::vector<int> steps;
-        for (size_t i = 1; i < history.size(); ++i) steps.push_back(history[i].*figure - history[i - 1].*figure);
-        std::ranges::sort(steps);
-        growth.*figure = steps[(steps.size() - 1) / 4];
+        // The heap swings from round to round, so its growth is taken between every two rounds, near or far apart;
+        // the counts change only when something is made, and a step of them is growth.
+        const bool swings = figure == &Footprint::HeapKiB;
+        std::vector<double> rates;
+        for (size_t first = 0; first < history.size(); ++first) {
+            for (size_t last = first + 1; last < history.size() && (swings || last == first + 1); ++last)
+                rates.push_back(static_cast<double>(history[last].*figure - history[first].*figure) /
+                                static_cast<double>(last - first));
+        }
+        std::ranges::sort(rates);
+        growth.*figure = static_cast<int>(std::lround(rates[(rates.size() - 1) / 4]));
     }
     return growth;
 }

@@ -17,8 +17,10 @@ struct Footprint {
     FIELDS(Nodes, GpuObjects, OpenFiles, HeapKiB, Handlers)
 
     static Footprint Now();
-    /// The lower quartile of each figure's steps; none for fewer than four, which are too few to tell. A leak shows at
-    /// every step, while a shader or a picture that is met for the first time, and kept, shows at one.
+    /// For each figure, the lower quartile of its growth a round; none for four rounds or fewer, which are too few to
+    /// tell. A leak shows at every step, while a shader or a picture that is met for the first time, and kept, shows
+    /// at one. The heap's growth is taken between every two rounds, near or far apart: a leak grows it the same
+    /// between any two, while its swings, and a cache that fills and is trimmed again, shrink with the distance.
     static Footprint UsualGrowth(const std::vector<Footprint>& history);
     bool IsWithin(const Footprint& allowance) const;
 };

@@ -1,0 +1,17 @@
+// Making a template that a session needs once, such as a screen: it is built where it is to stand, and no original is
+// kept to clone it from, which would hold a second copy of every node for as long as the program runs.
+#pragma once
+
+#include <string_view>
+
+namespace Tarvish {
+
+class Node;
+
+namespace Templates {
+
+/// As Instantiate; a template that has an original already is cloned from it.
+Node* InstantiateOnce(std::string_view name, Node* parent = nullptr);
+
+} // namespace Templates
+} // namespace Tarvish
