@@ -22,7 +22,8 @@ Quad QuadOf(const Box2& area, const Box2& uv) {
 template <class Visitor>
 void ForEachTile(const Box2& area, Vector2 step, Visitor visit) {
     if (!(step.x > 0 && step.y > 0)) return;
-    constexpr float Sliver = 0.0001f;
+    // Less than a thousandth of a tile is left out: a step read off the UVs of a tall atlas is that far from exact.
+    constexpr float Sliver = 0.001f;
     const Vector2 count = area.Size() / step;
     for (float row = 0; row < count.y - Sliver; ++row)
         for (float column = 0; column < count.x - Sliver; ++column)
