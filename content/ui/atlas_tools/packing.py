@@ -8,6 +8,9 @@ MAX_PAGE_HEIGHT = 4096
 # Every picture's edge is repeated this far outwards, and cells start on multiples of it, so that the first
 # mipmap levels never mix two pictures.
 GUTTER = 4
+# A page's height is a multiple of this, so that each smaller mipmap level halves it exactly and keeps every picture
+# where the level above has it: an odd height would shift the pictures at the foot of the page into their neighbours.
+HEIGHT_STEP = 64
 
 
 class Page:
@@ -35,7 +38,7 @@ class Page:
         return True
 
     def render(self):
-        pixels = np.zeros((self._height, PAGE_WIDTH, 4), np.uint8)
+        pixels = np.zeros((-(-self._height // HEIGHT_STEP) * HEIGHT_STEP, PAGE_WIDTH, 4), np.uint8)
         for picture, x, y in self.placed:
             cell = np.pad(picture.pixels, ((GUTTER, GUTTER), (GUTTER, GUTTER), (0, 0)), mode="edge")
             pixels[y - GUTTER : y - GUTTER + cell.shape[0], x - GUTTER : x - GUTTER + cell.shape[1]] = cell
