@@ -7,6 +7,7 @@
 #include "engine/scene/Frame.h"
 #include "net/Connections.h"
 #include "support/engine/Sandbox.h"
+#include "ui/toolkit/text/TextBuilder.h"
 #include "world/terrain/TerrainBase.h"
 
 namespace Tarvish::Testing {
@@ -42,6 +43,8 @@ void GameSession::TearDown() {
     Connections::Reset();
     Platform::Install(nullptr);
     LocalizeSystem::Unload();
+    // Lines break as they did before the game announced its locale, for the tests that follow in this program.
+    TextBuilder::WrapBySeperatorOnly = false;
     GameManager::SetCluster("", "", ClusterMode::Online);
     GameManager::IsSceneClosing = GameManager::IsReady = false;
     GameManager::Emigrated = GameManager::EmigratedType::None;
