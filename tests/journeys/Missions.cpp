@@ -1,6 +1,6 @@
 // Faction missions and the attendance calendar against the online test world: the radio station's marker while a
 // mission waits, and the island's own station circled on the world map, the mission screen's offer started through its
-// details, the to-do card with its world marker on the step's tile, progress pushed, the next step's tile, the reward;
+// details, the to-do card counting down with its world marker on the step's tile, progress pushed, the next step's tile, the reward;
 // then a day's attendance taken on the event screen that opened by itself, and its badge gone.
 #include "net/messages/clan/Missions.h"
 #include "actors/structures/Artifact.h"
@@ -10,6 +10,8 @@
 #include "logic/events/EventSystem.h"
 #include "logic/factions/FactionSystem.h"
 #include "logic/missions/MissionToDo.h"
+#include "net/Connections.h"
+#include "core/text/L10N.h"
 #include "net/messages/shop/Attendance.h"
 #include "net/messages/shop/RewardEffects.h"
 #include "support/client/journey/Road.h"
@@ -66,6 +68,12 @@ bool MarksTile(Point2 tile) {
     return place && glm::distance(*place, Terrain::Util::TilePositionToClientPosition(tile)) < 1;
 }
 
+/// When the mission was started, on the server's clock: its quarter of an hour runs from then.
+double StartedAt() {
+    static const double started = Connections::Frontend().GetPredictedServerTime();
+    return started;
+}
+
 /// The mission as the server reports it once started, with the herbs gathered so far.
 Messages::Mission Herbs(int herbs, int reported) {
     Messages::RewardInfo reward;
@@ -87,7 +95,8 @@ Messages::Mission Herbs(int herbs, int reported) {
                        .GoalCount = 1,
                        .Destination = Point2{44, 38}}},
             .Reward = reward,
-            .StartedAt = 1};
+            .StartedAt = StartedAt(),
+            .TimeLimit = 900};
 }
 
 Messages::MissionInfos Infos(std::vector<Messages::Mission> missions) {
@@ -157,9 +166,17 @@ void TakeMission(Player& player, Online::OnlineWorld& world) {
 }
 
 void FollowMission(Player& player, Online::OnlineWorld& world) {
-    player.Step("the mission's card, its marker on the herbs' tile");
+    player.Step("the mission's card counting down, its marker on the herbs' tile");
+    // The server's record of the started mission, with its time limit.
+    world.Push(Infos({Herbs(0, 0)}));
     player.WaitUntil("the marker on the herbs' tile", [] { return MarksTile({40, 40}); });
     player.Expect(Card()->GetCurrentToDo() && Card()->GetCurrentToDo()->Id == "herbs", "the herbs to be the step now");
+    const auto stepText = [] { return Card()->GetCurrentToDo()->LocalText; };
+    const std::string left = L10N::T::_("{0}\n남은 시간 {1}", "", "").substr(1);
+    player.WaitUntil("the time left on the step", [&] { return stepText().find(left) != std::string::npos; });
+    const std::string before = stepText();
+    player.WaitUntil("the time left counting down", [&] { return stepText() != before; });
+    player.Expect(stepText().find(left) != std::string::npos, "still the time left");
     player.Wait(1.2);
     player.Look("mission_card");
 
