@@ -185,13 +185,19 @@ JOURNEY(online_sailing) {
     player.Wait(0.3);
     // The islands' pioneering missions: the second open after the first is done, the third behind the second.
     auto& missions = archipelagos.Discoveries().Missions();
+    player.WaitUntil("a line for each island's mission", [&] {
+        return missions.GetNode()->IsActive() && missions.GetNode()->GetAllInChildren<DiscoverMissionNode>().size() == 3;
+    }, 5);
     const auto lines = missions.GetNode()->GetAllInChildren<DiscoverMissionNode>();
-    player.Expect(missions.GetNode()->IsActive() && lines.size() == 3, "a line for each island's mission");
     player.Expect(!lines[1]->GetNode()->Find("Lock")->IsActiveSelf() && lines[2]->GetNode()->Find("Lock")->IsActiveSelf(),
                   "the island after an unfinished mission locked");
     player.Expect(player.Read("Discoveries").find("47%") != std::string::npos,
                   "the archipelago's progress on average");
     player.Look("discoveries");
+    const Vector2 list = Player::CenterOf(animals.Header());
+    player.Drag(list, list + Vector2(0, 260), 0.3);
+    player.Wait(0.6);
+    player.Look("discoveries_missions");
 
     player.Step("reading the route to an island of the archipelago");
     const auto* page = archipelagos.Pages().Nodes[0]->Get<Archipelago>();
