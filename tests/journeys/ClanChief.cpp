@@ -1,7 +1,7 @@
 // A tribe founded against the online test world and run by its chief: the founding cost paid and the name given, the
 // six tabs of a member; a donation to the fund, a new notice and a new name; an emblem drawn in the pixel-art editor,
 // sent as a 32 x 32 PNG and shown from the emblem atlas pixel for pixel on the tribe's pages, its card and its flag on
-// the world map; an applicant admitted, an alliance accepted, and the tribe's history.
+// the world map; an applicant admitted, a role added, an alliance accepted, and the tribe's history.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -63,6 +63,7 @@ struct Tribe {
     std::string Name = "Driftwood Guild";
     std::string Notice;
     bool OskarAdmitted = false;
+    bool HasNetmenders = false;
 };
 
 JsonValue TribeJson(const Tribe& tribe) {
@@ -84,19 +85,26 @@ JsonValue TribeJson(const Tribe& tribe) {
         members.push_back(JsonValue(JsonValue::Array{"online-oskar", 1}));
     else
         appliers.push_back("online-oskar");
+    if (tribe.HasNetmenders) {
+        JsonValue roles = json["role_infos"];
+        roles.Set("2", JsonValue::Parse(R"({"id": 2, "grade": 2, "permissions": 1, "name": "Netmender"})"));
+        json.Set("role_infos", std::move(roles));
+    }
     json.Set("members", JsonValue(std::move(members)));
     json.Set("appliers", JsonValue(std::move(appliers)));
     return json;
 }
 
-/// Keeps the emblem that the game sends, and has the gateway serve it from then on, as a server does.
-class EmblemUpload final : public Network::IConnectionHook {
+/// Keeps the emblem and the role that the game sends, and has the gateway serve the emblem from then on, as a server
+/// does.
+class Sent final : public Network::IConnectionHook {
 public:
-    explicit EmblemUpload(Online::OnlineWorld& world) : _world(world) { Connections::Frontend().AddHook(this); }
-    ~EmblemUpload() { Connections::Frontend().RemoveHook(this); }
-    EmblemUpload(const EmblemUpload&) = delete;
+    explicit Sent(Online::OnlineWorld& world) : _world(world) { Connections::Frontend().AddHook(this); }
+    ~Sent() { Connections::Frontend().RemoveHook(this); }
+    Sent(const Sent&) = delete;
 
     bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
+        if (const auto* role = msg.As<Messages::SetMemberRoleInfo>()) Role = role->Info;
         if (const auto* emblem = msg.As<Messages::SetClanEmblem>()) {
             Png = emblem->Emblem;
             _world.SetWeb("/clans/c9/emblem.png",
@@ -106,6 +114,7 @@ public:
     }
 
     std::vector<std::uint8_t> Png;
+    std::optional<Messages::MemberRole> Role;
 
 private:
     Online::OnlineWorld& _world;
@@ -214,7 +223,7 @@ void RunTheInformation(Player& player, Online::OnlineWorld& world, Tribe& tribe)
 }
 
 /// Answers the emblem's cell.
-Point2 DrawTheEmblem(Player& player, Online::OnlineWorld& world, const EmblemUpload& upload) {
+Point2 DrawTheEmblem(Player& player, Online::OnlineWorld& world, const Sent& upload) {
     player.Step("drawing the tribe's emblem");
     player.Expect(player.Find("ClanGroup/Info/Card/Emblem/Editable") != nullptr, "the emblem open to the chief");
     player.Click("ClanGroup/Info/Card/Emblem");
@@ -322,6 +331,31 @@ void AdmitTheApplicant(Player& player, Online::OnlineWorld& world, Tribe& tribe)
     player.WaitFor("ClanGroup/Members/List/'Oskar'");
     player.WaitFor("ClanGroup/Members/List/'Islander'");
     player.Look("admitted");
+}
+
+void AddARole(Player& player, Online::OnlineWorld& world, Tribe& tribe, const Sent& sent) {
+    player.Step("a new role with the right to admit");
+    player.Click("ClanGroup/Members/Manage");
+    player.WaitFor("ClanRoleManageGroup/List/Roles/'Islander'");
+    player.Click("ClanRoleManageGroup/List/Add");
+    player.WaitFor("ClanRoleManageGroup/Editor/Name");
+    player.Click("ClanRoleManageGroup/Editor/Name");
+    player.Type("Netmender");
+    player.Click("ClanRoleManageGroup/Editor/Rights/ApproveMember");
+    player.Wait(0.3);
+    player.Look("role_editor");
+    tribe.HasNetmenders = true;
+    world.SetWeb("/clans/c9", TribeJson(tribe));
+    player.Click("ClanRoleManageGroup/Editor/Buttons/Save");
+    player.WaitUntil("the role sent", [&] { return CountHeard(world, "SetMemberRoleInfo") == 1; });
+    player.Expect(sent.Role && sent.Role->Name == "Netmender" && sent.Role->Grade == 2 &&
+                      sent.Role->Permissions == Shared::Clan::Permissions::ApproveMember,
+                  "a role of the third grade that may admit");
+    player.WaitFor("ClanRoleManageGroup/List/Roles/'Netmender'");
+    player.Wait(0.4);
+    player.Look("roles");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ClanRoleManageGroup/List");
 }
 
 void AcceptTheAlliance(Player& player, Online::OnlineWorld& world) {
@@ -437,13 +471,14 @@ JOURNEY(online_clan_chief) {
     Online::OnlineWorld world(Online::Fixture::Named("clan_chief"));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
-    const EmblemUpload upload(world);
+    const Sent sent(world);
     Tribe tribe;
     Found(player, world);
     RunTheInformation(player, world, tribe);
-    const Point2 cell = DrawTheEmblem(player, world, upload);
+    const Point2 cell = DrawTheEmblem(player, world, sent);
     FindTheCard(player, world, cell);
     AdmitTheApplicant(player, world, tribe);
+    AddARole(player, world, tribe, sent);
     AcceptTheAlliance(player, world);
     ReadTheHistory(player, world);
     player.Press(KeyCode::Escape);
