@@ -30,9 +30,9 @@
 #include "ui/screens/clan/ClanInfoPopup.h"
 #include "ui/screens/clan/ClanMemberNode.h"
 #include "ui/screens/map/MapFlagIndicator.h"
-#include "ui/screens/pixelart/DrawableCanvas.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/pixelart/DrawableCanvas.h"
 #include "ui/screens/social/emblems/EmblemAtlas.h"
 #include "ui/screens/social/emblems/EmblemTexture.h"
 #include "ui/toolkit/widgets/UITexture.h"
@@ -361,10 +361,10 @@ void AddARole(Player& player, Online::OnlineWorld& world, Tribe& tribe, const Se
 void AcceptTheAlliance(Player& player, Online::OnlineWorld& world) {
     player.Step("an alliance offered by another tribe, accepted");
     const double now = Connections::Frontend().GetPredictedServerTime();
-    world.Push(Messages::AllySlots{.Slots = {{.ClanId = "c1",
-                                              .State = Shared::Clan::AllySlotState::BeenSuggested,
-                                              .StateExpiresAt = now + 5 * 3600},
-                                             {}}});
+    world.Push(Messages::AllySlots{
+        .Slots = {
+            {.ClanId = "c1", .State = Shared::Clan::AllySlotState::BeenSuggested, .StateExpiresAt = now + 5 * 3600},
+            {}}});
     player.Click(Tab("동맹"));
     player.WaitFor("ClanGroup/Ally/List/'Tidewatchers'");
     Node* name = player.Find("ClanGroup/Ally/List/'Tidewatchers'");

@@ -1,9 +1,9 @@
 // An island's mission as its messenger tells it and its card follows it: the intro over the radio when the mission
 // comes, the card's points rising to the goal, the report sent from the card, the outro when its reward has come, and
 // the card's way on to the next island of the archipelago.
-#include "journeys/DialogueSteps.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
+#include "journeys/DialogueSteps.h"
 #include "journeys/Journey.h"
 #include "logic/missions/ArchipelagoMissionSystem.h"
 #include "net/messages/map/Archipelago.h"
@@ -66,7 +66,8 @@ JOURNEY(mission_talk) {
     player.Step("the mission's card: its points rise to the goal, and it offers the report");
     const auto card = [] { return ArchipelagoMissionSystem::Instance()->Card(); };
     player.WaitUntil("the card doing the mission", [&] {
-        return card()->CurrentState == Logic::Archipelago::ArchipelagoToDoCollection::State::Doing && card()->ToDoList.size() == 2;
+        return card()->CurrentState == Logic::Archipelago::ArchipelagoToDoCollection::State::Doing &&
+               card()->ToDoList.size() == 2;
     });
     OpenTheCard(player);
     player.Look("mission_card");
@@ -77,7 +78,8 @@ JOURNEY(mission_talk) {
         .Todo = {.Id = "gather_samples", .Progress = 1, .GoalCount = 1}, .Finished = true, .CurrentPoint = 100});
     const std::string report = Concat("ToDoListGroup/Column/Detail/Button/", Player::Label("임무 보고"));
     player.WaitFor(report);
-    player.Expect(card()->CurrentState == Logic::Archipelago::ArchipelagoToDoCollection::State::Reportable, "the card reportable");
+    player.Expect(card()->CurrentState == Logic::Archipelago::ArchipelagoToDoCollection::State::Reportable,
+                  "the card reportable");
     player.Wait(0.5);
     player.Look("mission_reportable");
     player.Click(report);
@@ -96,7 +98,9 @@ JOURNEY(mission_talk) {
     HearOut(player);
 
     player.Step("the card's way on to the next island");
-    player.WaitUntil("the card done", [&] { return card()->CurrentState == Logic::Archipelago::ArchipelagoToDoCollection::State::Done; });
+    player.WaitUntil("the card done", [&] {
+        return card()->CurrentState == Logic::Archipelago::ArchipelagoToDoCollection::State::Done;
+    });
     OpenTheCard(player);
     const std::string onwards = Concat("ToDoListGroup/Column/Detail/Button/", Player::Label("다음 섬으로"));
     player.WaitFor(onwards);

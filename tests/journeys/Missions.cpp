@@ -1,9 +1,10 @@
 // Faction missions and the attendance calendar against the online test world: the radio station's marker while a
 // mission waits, and the island's own station circled on the world map, the mission screen's offer started through its
-// details, the to-do card counting down with its world marker on the step's tile, progress pushed, the next step's tile, the reward;
-// then a day's attendance taken on the event screen that opened by itself, and its badge gone.
+// details, the to-do card counting down with its world marker on the step's tile, progress pushed, the next step's
+// tile, the reward; then a day's attendance taken on the event screen that opened by itself, and its badge gone.
 #include "net/messages/clan/Missions.h"
 #include "actors/structures/Artifact.h"
+#include "core/text/L10N.h"
 #include "journeys/Attendance.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
@@ -11,7 +12,6 @@
 #include "logic/factions/FactionSystem.h"
 #include "logic/missions/MissionToDo.h"
 #include "net/Connections.h"
-#include "core/text/L10N.h"
 #include "net/messages/shop/Attendance.h"
 #include "net/messages/shop/RewardEffects.h"
 #include "support/client/journey/Road.h"

@@ -48,26 +48,24 @@ void ArchipelagoDiscoveryInfos::Set(const std::optional<std::vector<const Yaml::
     std::vector<std::string> ids;
     for (const auto* area : *templates) ids.push_back(area->Id);
     UIManager::ShowLoadingIcon(true);
-    MapSystem::Instance()->GetDiscoveryInfos(ids, {this, [this, archipelagoId = route.ArchipelagoId](
-                                                             const std::vector<Messages::DiscoveryInfo>& answers) {
-                                                       UIManager::ShowLoadingIcon(false);
-                                                       BiocomInfo::Names names;
-                                                       AnimalInfo::Types types;
-                                                       for (const auto& answer : answers) {
-                                                           for (const auto& [name, found] : answer.BiocomNames) {
-                                                               if (!names.contains(name) || !names[name])
-                                                                   names[name] = found;
-                                                           }
-                                                           for (const auto& [type, found] : answer.AnimalTypes) {
-                                                               if (!types.contains(type) || !types[type])
-                                                                   types[type] = found;
-                                                           }
-                                                       }
-                                                       _biocomInfo->Set(names);
-                                                       _animalInfo->Set(types);
-                                                       if (archipelagoId) ShowMissions(*archipelagoId);
-                                                       Reposition();
-                                                   }});
+    MapSystem::Instance()->GetDiscoveryInfos(
+        ids, {this, [this, archipelagoId = route.ArchipelagoId](const std::vector<Messages::DiscoveryInfo>& answers) {
+                  UIManager::ShowLoadingIcon(false);
+                  BiocomInfo::Names names;
+                  AnimalInfo::Types types;
+                  for (const auto& answer : answers) {
+                      for (const auto& [name, found] : answer.BiocomNames) {
+                          if (!names.contains(name) || !names[name]) names[name] = found;
+                      }
+                      for (const auto& [type, found] : answer.AnimalTypes) {
+                          if (!types.contains(type) || !types[type]) types[type] = found;
+                      }
+                  }
+                  _biocomInfo->Set(names);
+                  _animalInfo->Set(types);
+                  if (archipelagoId) ShowMissions(*archipelagoId);
+                  Reposition();
+              }});
 }
 
 } // namespace Tarvish
