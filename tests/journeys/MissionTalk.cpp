@@ -6,6 +6,7 @@
 #include "journeys/DialogueSteps.h"
 #include "journeys/Journey.h"
 #include "logic/missions/ArchipelagoMissionSystem.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "net/messages/map/Archipelago.h"
 #include "net/messages/shop/RewardEffects.h"
 #include "support/client/journey/Road.h"
@@ -117,6 +118,34 @@ JOURNEY(mission_talk) {
     player.WaitUntil("the warp to the next island", [&] {
         return std::ranges::count(world.FrontendHeard(), std::string("WarpToNextArchipelagoRegion")) == 1;
     });
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+/// On the archipelago's last island the card goes with the mission, and the chapter of a mission done marks the end.
+JOURNEY(mission_talk_last) {
+    Online::OnlineWorld world(Online::Fixture::Named("mission_talk_last"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    world.Push(Mission(0, true));
+    player.WaitUntil("the mission's card",
+                     [] { return ArchipelagoMissionSystem::Instance()->Card()->ToDoList.size() == 2; });
+
+    player.Step("the last island's mission done: the messenger's thanks and the chapter of a mission completed");
+    world.Push(Mission(100, true));
+    Messages::Rewarded rewarded;
+    rewarded.Effect = Messages::ArchipelagoRegionRewardsEffect{.ArchipelagoId = "home", .RegionId = "1"};
+    world.Push(rewarded);
+    player.WaitFor(Player::Label("덕분에 뱃길을 찾았어요."));
+    player.Wait(TypedOut);
+    HearOut(player);
+    player.WaitFor(Player::Label("개척 임무 완료"));
+    player.Expect(
+        !Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection(ArchipelagoMissionSystem::ToDoCollectionKey),
+        "the card gone with the last island's mission");
+    player.Look("mission_done_chapter");
 }
 
 } // namespace Tarvish::Testing
