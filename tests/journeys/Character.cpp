@@ -1,10 +1,13 @@
 // The character screen from the main menu: the saved level and experience, the three representative powers, the
-// detail of one, and the detailed abilities.
+// detail of one, and the detailed abilities; on a saved world, the level that the character's save holds, with its
+// name and frequency.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "offline/saves/PlayerContext.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
@@ -14,6 +17,7 @@
 #include "ui/screens/character/ResistanceInfoPopup.h"
 #include "ui/screens/character/power/RepresentTypePopup.h"
 
+#include <filesystem>
 #include <regex>
 
 namespace Tarvish::Testing {
@@ -32,15 +36,52 @@ const UI::Popup::RepresentTypePopup* PowerPopup() {
     return UIManager::Popup()->FindTooltip<UI::Popup::RepresentTypePopup>();
 }
 
+/// The level in the save of the one character on the device.
+int SavedLevel(Player& player) {
+    std::vector<int> levels;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Files::DataFolder())) {
+        if (entry.path().extension() != Offline::PlayerContext::Extension) continue;
+        if (auto saved = Offline::PlayerContext::Load(entry.path())) levels.push_back(saved->AppearPlayer.Level);
+    }
+    player.Expect(levels.size() == 1, "one character's save");
+    return levels.front();
+}
+
+void OpenCharacterScreen(Player& player) {
+    Road::ChooseFromMenu(player, "CharacterOnMenu");
+    player.WaitUntil("the character screen", [] { return UIManager::FindScript<CharacterInfoGroup>()->IsOpened(); });
+    player.Wait(0.5);
+}
+
 } // namespace
+
+JOURNEY(character_saved) {
+    const Road::Castaway castaway{.Name = "Robin", .Island = 1};
+    Road::ReachIsland(player, castaway);
+    player.Step("leaving the saved world, and coming back to it");
+    Road::ReturnToTitle(player);
+    const int saved = SavedLevel(player);
+    Road::ReachIsland(player, castaway);
+
+    player.Step("the character screen of the saved character");
+    OpenCharacterScreen(player);
+    const auto progress = StatisticsSystem::Instance()->GetLevel();
+    player.Expect(progress.Level == saved, Concat("the saved level ", saved, ", not ", progress.Level));
+    const std::string experience =
+        player.IsMobile()
+            ? L10N::T::_("{0:lv:}  (<em>{1}</em> <weak>/</weak> {2})", progress.Level, progress.Current, progress.Span)
+            : L10N::T::Format("<em>{0}</em> <weak>/</weak> {1}", progress.Current, progress.Span);
+    player.WaitUntil("the level and experience", [&] { return Shows(player, "CharacterInfoGroup", experience); });
+    player.Expect(Shows(player, "CharacterInfoGroup", "Robin#") && Shows(player, "CharacterInfoGroup", "kHz"),
+                  "the name with its frequency");
+    player.Look("character_saved");
+}
 
 JOURNEY(character) {
     Road::ReachIsland(player);
 
     player.Step("opening the character screen");
-    Road::ChooseFromMenu(player, "CharacterOnMenu");
-    player.WaitUntil("the character screen", [] { return UIManager::FindScript<CharacterInfoGroup>()->IsOpened(); });
-    player.Wait(0.5);
+    OpenCharacterScreen(player);
     const auto progress = StatisticsSystem::Instance()->GetLevel();
     player.Expect(progress.Level >= 1, "the saved level");
     const std::string experience =

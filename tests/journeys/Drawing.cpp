@@ -18,6 +18,7 @@
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "journeys/PixelArtSteps.h"
 #include "journeys/StructureSteps.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/LocalNetwork.h"
@@ -37,7 +38,6 @@
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 
-#include <cstring>
 #include <filesystem>
 
 namespace Tarvish::Testing {
@@ -47,60 +47,13 @@ namespace fs = std::filesystem;
 using Interaction = InteractionData::Interaction;
 using UI::DrawPixelGroup;
 using namespace StructureSteps;
+using namespace PixelArtSteps;
 
 constexpr int MessageBoardType = 6051;
 const Road::Castaway Host{.Name = "Robin", .Island = 1};
 const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
 constexpr double LongPatience = 240;
 constexpr const char* WaitingStep = "waiting for a visitor to see the board";
-
-DrawPixelGroup& Editor() {
-    return *UIManager::FindScript<DrawPixelGroup>();
-}
-
-/// The middle of a pixel of the picture on the screen.
-Vector2 PixelOnScreen(int x, int y) {
-    const UI::DrawableCanvas& canvas = *Editor().Canvas();
-    const Node& picture = *canvas.GetNode()->FindDescendant("Picture");
-    const Box2 box = picture.Get<UITexture>()->LocalBox();
-    const Vector2 cell = box.Size() / Vector2(canvas.Canvas()->Width(), canvas.Canvas()->Height());
-    return NodeSpace::ToScreen(picture, box.Min + cell * Vector2(x + 0.5f, y + 0.5f));
-}
-
-void ClickNode(Player& player, const Node& node) {
-    player.ClickAt(Player::CenterOf(node));
-    player.Wait(0.2);
-}
-
-void ChooseTool(Player& player, UI::ToolType type) {
-    for (UI::DrawPixelListWidget* node : Editor().MenuNodes())
-        if (node->Data()->Tool() == type) return ClickNode(player, *node->GetNode());
-}
-
-/// Taps the palette's swatch, and answers its colour.
-Color32 ChooseColor(Player& player, int index) {
-    UI::ColorSelectorWidget& colors = *Editor().Colors();
-    ClickNode(player, *colors.Swatches()[index]->GetNode());
-    player.Expect(colors.CurrentColor() == (*colors.CurrentPalette())[index], "the tapped colour to be chosen");
-    return colors.CurrentColor();
-}
-
-Color32 PixelOf(const Image& picture, int x, int y) {
-    return UI::DrawExtension::GetPixel(picture, x, y);
-}
-
-bool SamePixels(const Image& a, const Image& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int y = 0; y < a.Height(); ++y)
-        if (std::memcmp(a.Row(y), b.Row(y), static_cast<size_t>(a.Width()) * 4) != 0) return false;
-    return true;
-}
-
-std::vector<Image> Frames() {
-    std::vector<Image> frames;
-    for (const auto& frame : Editor().Textures()) frames.push_back(frame->Pixels());
-    return frames;
-}
 
 void OpenEditor(Player& player, const std::string& board) {
     Use(player, board, Interaction::ScribbleDrawing);
@@ -183,7 +136,8 @@ std::pair<std::string, Color32> DrawOnABoard(Player& player) {
     player.Look("drawing_filled");
 
     player.Step("a second frame");
-    ClickNode(player, *Editor().GetNode()->FindDescendant("Next"));
+    player.ClickAt(Player::CenterOf(*Editor().GetNode()->FindDescendant("Next")));
+    player.Wait(0.2);
     player.WaitFor(Concat("MessageBox/", Player::Label("마지막 그림 복사")));
     player.Click(Concat("MessageBox/", Player::Label("마지막 그림 복사")));
     player.WaitUntil("two frames", [] { return Editor().Textures().size() == 2 && Editor().FrameIndex() == 1; });

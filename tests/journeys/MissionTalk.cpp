@@ -1,12 +1,22 @@
-// An island's mission as its messenger tells it: the intro over the radio when the mission comes, the outro when
-// its reward has come, and the card of a mission done.
+// An island's mission as its messenger tells it and its card follows it: the intro over the radio when the mission
+// comes, the card's points rising to the goal, the report sent from the card, the outro when its reward has come, and
+// the card's way on to the next island of the archipelago.
+#include "engine/base/Strings.h"
+#include "engine/scene/Node.h"
 #include "journeys/DialogueSteps.h"
 #include "journeys/Journey.h"
 #include "logic/missions/ArchipelagoMissionSystem.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "net/messages/map/Archipelago.h"
 #include "net/messages/shop/RewardEffects.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/playguide/ToDoDetailWidget.h"
+#include "ui/screens/playguide/ToDoIconNode.h"
+
+#include <algorithm>
 
 namespace Tarvish::Testing {
 namespace {
@@ -19,6 +29,24 @@ Messages::CurrentArchipelagoTodos Mission(int point, bool notified) {
                                                      {.Id = "gather_samples", .GoalCount = 1}},
                                            .IsNotified = notified},
             .ActiveRegionId = "1"};
+}
+
+/// Unfolds the to-do column on the archipelago's card, whatever card it showed.
+void OpenTheCard(Player& player) {
+    const auto card = ArchipelagoMissionSystem::Instance()->Card();
+    const auto shown = [&] {
+        const Node* list = player.Find("ToDoListGroup");
+        const auto* detail = list ? list->GetInChildren<ToDoDetailWidget>() : nullptr;
+        return detail && detail->Collection() == card && detail->GetNode()->IsActive();
+    };
+    if (!player.Find("ToDoListGroup/Column/Icons")) player.Click("ToDoListGroup/Tab");
+    player.WaitFor("ToDoListGroup/Column/Icons/Icon");
+    for (int tries = 0; tries < 2 && !shown(); ++tries) {
+        for (const ToDoIconNode* icon : player.Find("ToDoListGroup")->GetAllInChildren<ToDoIconNode>())
+            if (icon->Collection() == card) player.ClickAt(Player::CenterOf(*icon->GetNode()));
+        player.Wait(0.4);
+    }
+    player.Expect(shown(), "the archipelago's card unfolded");
 }
 
 } // namespace
@@ -36,7 +64,31 @@ JOURNEY(mission_talk) {
     player.Look("mission_intro");
     HearOut(player);
 
-    player.Step("the mission done: the messenger's thanks and the chapter of a mission completed");
+    player.Step("the mission's card: its points rise to the goal, and it offers the report");
+    const auto card = [] { return ArchipelagoMissionSystem::Instance()->Card(); };
+    player.WaitUntil("the card doing the mission", [&] {
+        return card()->CurrentState == Logic::Archipelago::ArchipelagoToDoCollection::State::Doing &&
+               card()->ToDoList.size() == 2;
+    });
+    OpenTheCard(player);
+    player.Look("mission_card");
+    world.Push(Messages::NotifyArchipelagoTodoProceed{
+        .Todo = {.Id = "find_lake", .Progress = 1, .GoalCount = 1}, .Finished = true, .CurrentPoint = 60});
+    player.WaitUntil("60 points of 100", [&] { return card()->CurrentPoint.Value() == 60; });
+    world.Push(Messages::NotifyArchipelagoTodoProceed{
+        .Todo = {.Id = "gather_samples", .Progress = 1, .GoalCount = 1}, .Finished = true, .CurrentPoint = 100});
+    const std::string report = Concat("ToDoListGroup/Column/Detail/Button/", Player::Label("임무 보고"));
+    player.WaitFor(report);
+    player.Expect(card()->CurrentState == Logic::Archipelago::ArchipelagoToDoCollection::State::Reportable,
+                  "the card reportable");
+    player.Wait(0.5);
+    player.Look("mission_reportable");
+    player.Click(report);
+    player.WaitUntil("the report sent", [&] {
+        return std::ranges::count(world.FrontendHeard(), std::string("RequestArchipelagoRegionClear")) == 1;
+    });
+
+    player.Step("the mission done: the messenger's thanks");
     world.Push(Mission(100, true));
     Messages::Rewarded rewarded;
     rewarded.Effect = Messages::ArchipelagoRegionRewardsEffect{.ArchipelagoId = "home", .RegionId = "1"};
@@ -45,7 +97,54 @@ JOURNEY(mission_talk) {
     player.Wait(TypedOut);
     player.Look("mission_outro");
     HearOut(player);
+
+    player.Step("the card's way on to the next island");
+    player.WaitUntil("the card done", [&] {
+        return card()->CurrentState == Logic::Archipelago::ArchipelagoToDoCollection::State::Done;
+    });
+    OpenTheCard(player);
+    const std::string onwards = Concat("ToDoListGroup/Column/Detail/Button/", Player::Label("다음 섬으로"));
+    player.WaitFor(onwards);
+    player.Wait(0.5);
+    player.Look("mission_next_island");
+    player.Click(onwards);
+    player.WaitUntil("the fare asked", [&] {
+        return std::ranges::count(world.FrontendHeard(), std::string("GetWarpCostToNextRegion")) == 1 &&
+               UIManager::GetMessageBox()->IsShow();
+    });
+    player.Expect(player.Read("MessageBox").find("Palm Key") != std::string::npos, "the next island named");
+    player.Look("mission_next_island_fare");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the warp to the next island", [&] {
+        return std::ranges::count(world.FrontendHeard(), std::string("WarpToNextArchipelagoRegion")) == 1;
+    });
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+/// On the archipelago's last island the card goes with the mission, and the chapter of a mission done marks the end.
+JOURNEY(mission_talk_last) {
+    Online::OnlineWorld world(Online::Fixture::Named("mission_talk_last"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    world.Push(Mission(0, true));
+    player.WaitUntil("the mission's card",
+                     [] { return ArchipelagoMissionSystem::Instance()->Card()->ToDoList.size() == 2; });
+
+    player.Step("the last island's mission done: the messenger's thanks and the chapter of a mission completed");
+    world.Push(Mission(100, true));
+    Messages::Rewarded rewarded;
+    rewarded.Effect = Messages::ArchipelagoRegionRewardsEffect{.ArchipelagoId = "home", .RegionId = "1"};
+    world.Push(rewarded);
+    player.WaitFor(Player::Label("덕분에 뱃길을 찾았어요."));
+    player.Wait(TypedOut);
+    HearOut(player);
     player.WaitFor(Player::Label("개척 임무 완료"));
+    player.Expect(
+        !Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection(ArchipelagoMissionSystem::ToDoCollectionKey),
+        "the card gone with the last island's mission");
     player.Look("mission_done_chapter");
 }
 

@@ -1,15 +1,20 @@
 // Faction missions and the attendance calendar against the online test world: the radio station's marker while a
-// mission waits, and the island's own station circled on the world map, the mission screen's offer started through its
-// details, the to-do card with its world marker on the step's tile, progress pushed, the next step's tile, the reward;
-// then a day's attendance taken on the event screen that opened by itself, and its badge gone.
+// mission waits, and the island's own station circled on the world map, the mission screen's offer swapped for another
+// and started through its details, the to-do card counting down with its world marker on the step's tile, progress
+// pushed, the next step's tile, the reward; a second mission stopped at the station; then a day's attendance taken on
+// the event screen that opened by itself, and its badge gone, and a missed day of a festival attended again.
 #include "net/messages/clan/Missions.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
 #include "journeys/Attendance.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/events/EventSystem.h"
 #include "logic/factions/FactionSystem.h"
 #include "logic/missions/MissionToDo.h"
+#include "net/Connections.h"
 #include "net/messages/shop/Attendance.h"
 #include "net/messages/shop/RewardEffects.h"
 #include "support/client/journey/Road.h"
@@ -66,6 +71,12 @@ bool MarksTile(Point2 tile) {
     return place && glm::distance(*place, Terrain::Util::TilePositionToClientPosition(tile)) < 1;
 }
 
+/// When the mission was started, on the server's clock: its quarter of an hour runs from then.
+double StartedAt() {
+    static const double started = Connections::Frontend().GetPredictedServerTime();
+    return started;
+}
+
 /// The mission as the server reports it once started, with the herbs gathered so far.
 Messages::Mission Herbs(int herbs, int reported) {
     Messages::RewardInfo reward;
@@ -87,7 +98,8 @@ Messages::Mission Herbs(int herbs, int reported) {
                        .GoalCount = 1,
                        .Destination = Point2{44, 38}}},
             .Reward = reward,
-            .StartedAt = 1};
+            .StartedAt = StartedAt(),
+            .TimeLimit = 900};
 }
 
 Messages::MissionInfos Infos(std::vector<Messages::Mission> missions) {
@@ -128,14 +140,22 @@ void TakeMission(Player& player, Online::OnlineWorld& world) {
     player.Look("radio_station");
     CircledOnTheMap(player);
 
-    player.Step("the mission screen at the station, offering the Grovekeepers' herbs");
+    player.Step("the mission screen at the station, offering the Grovekeepers' seeds, swapped for their herbs");
     StructureRing::Choose(player, radio, Interaction::AcceptMission);
-    player.WaitUntil("the factions' nodes", [] {
+    const auto offers = [](std::string_view id) {
         if (!Missions() || !Missions()->Content().GetNode()->IsActive()) return false;
         const auto* node = Missions()->Content().FindNode(FactionType::ChlorophylForum);
-        return node && node->Mission().Id == "forum-herbs" &&
+        return node && node->Mission().Id == id &&
                !Missions()->Content().FindNode(FactionType::ChamberOfPioneer)->IsNoiseRunning();
+    };
+    player.WaitUntil("the factions' nodes", [&] { return offers("forum-seeds"); });
+    player.Wait(0.4);
+    player.Look("mission_swap");
+    player.Click(Concat("MissionGroup/", Player::Label("다른 임무 받기")));
+    player.WaitUntil("another mission asked for", [&] {
+        return std::ranges::find(world.FrontendHeard(), "ShuffleMission") != world.FrontendHeard().end();
     });
+    player.WaitUntil("the herbs offered instead", [&] { return offers("forum-herbs"); });
     player.Expect(Missions()->Content().SelectedType() == FactionType::ChlorophylForum,
                   "the faction with an offer to be selected");
     player.Expect(Missions()->GetStartButtonTransform() != nullptr, "a start button for the offer");
@@ -157,9 +177,17 @@ void TakeMission(Player& player, Online::OnlineWorld& world) {
 }
 
 void FollowMission(Player& player, Online::OnlineWorld& world) {
-    player.Step("the mission's card, its marker on the herbs' tile");
+    player.Step("the mission's card counting down, its marker on the herbs' tile");
+    // The server's record of the started mission, with its time limit.
+    world.Push(Infos({Herbs(0, 0)}));
     player.WaitUntil("the marker on the herbs' tile", [] { return MarksTile({40, 40}); });
     player.Expect(Card()->GetCurrentToDo() && Card()->GetCurrentToDo()->Id == "herbs", "the herbs to be the step now");
+    const auto stepText = [] { return Card()->GetCurrentToDo()->LocalText; };
+    const std::string left = L10N::T::_("{0}\n남은 시간 {1}", "", "").substr(1);
+    player.WaitUntil("the time left on the step", [&] { return stepText().find(left) != std::string::npos; });
+    const std::string before = stepText();
+    player.WaitUntil("the time left counting down", [&] { return stepText() != before; });
+    player.Expect(stepText().find(left) != std::string::npos, "still the time left");
     player.Wait(1.2);
     player.Look("mission_card");
 
@@ -197,6 +225,39 @@ void FollowMission(Player& player, Online::OnlineWorld& world) {
     player.Look("mission_reward");
     player.Click("ReceiveRewardsPopup/Footer/Confirm");
     player.WaitUntilGone("ReceiveRewardsPopup/Footer/Confirm");
+}
+
+/// Another mission started at the station, and stopped there: its card goes.
+void StopMission(Player& player, Online::OnlineWorld& world) {
+    player.Step("a mission started, then stopped at the station");
+    Messages::Mission seeds{.Id = "forum-seeds",
+                            .RegionId = "1",
+                            .Faction = FactionType::ChlorophylForum,
+                            .Subject = "씨앗 주머니 채우기",
+                            .Todos = {{.Id = "seeds",
+                                       .Type = Shared::Faction::MissionTodoType::Collect,
+                                       .Label = "씨앗 모으기",
+                                       .GoalCount = 5,
+                                       .Destination = Point2{36, 42}}},
+                            .StartedAt = StartedAt()};
+    StructureRing::Choose(player, *ArtifactManager::Instance()->Find("radio-1"), Interaction::AcceptMission);
+    player.WaitUntil("the station's offers", [] { return Missions() && Missions()->Content().GetNode()->IsActive(); });
+    // Started on another device: the server tells of it.
+    world.Push(Infos({seeds}));
+    player.WaitUntil("its card", [] { return Card() != nullptr; });
+    player.WaitFor(Concat("MissionGroup/", Player::Label("임무 중단")));
+    player.Wait(0.4);
+    player.Look("mission_stop");
+    player.Click(Concat("MissionGroup/", Player::Label("임무 중단")));
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the mission stopped", [&] {
+        return std::ranges::find(world.FrontendHeard(), "CancelMission") != world.FrontendHeard().end();
+    });
+    world.Push(Infos({}));
+    player.WaitUntil("the card gone", [] { return !Card(); });
+    player.Click("MissionGroup/Title/Close");
+    player.WaitUntil("the mission screen closed", [] { return Missions() == nullptr; });
 }
 
 EventGroup* Events() {
@@ -263,6 +324,7 @@ JOURNEY(online_missions) {
     Road::ReachOnlineIsland(player, world);
     TakeMission(player, world);
     FollowMission(player, world);
+    StopMission(player, world);
     TakeAttendance(player, world);
     if (!WillStay()) Road::QuitFromMenu(player);
 }

@@ -1,7 +1,7 @@
 // Sailing against the online test world: at a harbour the sea chart opens, is dragged along its sea areas, a town
-// island's and an archipelago's routes are read, an island's discoveries are looked at, and the player sets sail; the
-// server moves the player to that island, and the chart then lists it among the sea areas explored lately. A party
-// member takes the leader's shared chart at the harbour, with the leader's note over it.
+// island's and an archipelago's routes are read, an island's discoveries and its islands' missions are looked at, and
+// the player sets sail; the server moves the player to that island, and the chart then lists it among the sea areas
+// explored lately. A party member takes the leader's shared chart at the harbour, with the leader's note over it.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -183,7 +183,25 @@ JOURNEY(online_sailing) {
     player.Expect(animals.IsFolded(), "the animal card folded by its header");
     player.ClickAt(Player::CenterOf(animals.Header()));
     player.Wait(0.3);
+    // The islands' pioneering missions: the second open after the first is done, the third behind the second.
+    auto& missions = archipelagos.Discoveries().Missions();
+    player.WaitUntil(
+        "a line for each island's mission",
+        [&] {
+            return missions.GetNode()->IsActive() &&
+                   missions.GetNode()->GetAllInChildren<DiscoverMissionNode>().size() == 3;
+        },
+        5);
+    const auto lines = missions.GetNode()->GetAllInChildren<DiscoverMissionNode>();
+    player.Expect(!lines[1]->GetNode()->Find("Lock")->IsActiveSelf() &&
+                      lines[2]->GetNode()->Find("Lock")->IsActiveSelf(),
+                  "the island after an unfinished mission locked");
+    player.Expect(player.Read("Discoveries").find("47%") != std::string::npos, "the archipelago's progress on average");
     player.Look("discoveries");
+    const Vector2 list = Player::CenterOf(animals.Header());
+    player.Drag(list, list + Vector2(0, 260), 0.3);
+    player.Wait(0.6);
+    player.Look("discoveries_missions");
 
     player.Step("reading the route to an island of the archipelago");
     const auto* page = archipelagos.Pages().Nodes[0]->Get<Archipelago>();

@@ -79,6 +79,9 @@ Script ReadScript(const JsonValue& json) {
         reply.Then = ReadRecords(Member(entry, "then"));
         if (!Member(entry, "times").IsNull()) reply.Times = static_cast<int>(Member(entry, "times").AsInt64());
         reply.Resumes = !Member(entry, "resumes").IsNull() && Member(entry, "resumes").AsBool();
+        reply.AfterRequest = Member(entry, "after_request").GetString();
+        if (!reply.AfterRequest.empty() && !Messages::FindRecord(reply.AfterRequest))
+            throw std::invalid_argument(Concat("A reply after an unknown record ", entry.ToString()));
         script.Replies.push_back(std::move(reply));
     }
     for (const JsonValue& entry :
@@ -202,12 +205,15 @@ Messages::AnyRecord ReadRecord(const JsonValue& json) {
     return {*type, std::move(record)};
 }
 
-const Reply* Script::Find(const Messages::RecordView& request, const std::vector<int>& uses) const {
+const Reply* Script::Find(const Messages::RecordView& request, const std::vector<int>& uses,
+                          const std::vector<std::string>& heard) const {
     const JsonValue fields = Json::ToValue(request.Type(), request.Data());
     for (size_t index = 0; index < Replies.size(); ++index) {
         const Reply& reply = Replies[index];
         const bool isUsedUp = reply.Times > 0 && index < uses.size() && uses[index] >= reply.Times;
-        if (reply.To == request.Type().RecordName && !isUsedUp && (reply.When.IsNull() || Holds(fields, reply.When)))
+        const bool isDue = reply.AfterRequest.empty() || std::ranges::find(heard, reply.AfterRequest) != heard.end();
+        if (reply.To == request.Type().RecordName && !isUsedUp && isDue &&
+            (reply.When.IsNull() || Holds(fields, reply.When)))
             return &reply;
     }
     return nullptr;

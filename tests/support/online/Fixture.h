@@ -34,6 +34,8 @@ struct Reply {
     /// The answer goes to the request that this one answers, as a server that asked a question carries on with the
     /// request it asked about.
     bool Resumes = false;
+    /// It answers only once that request has been heard, as a server's state changes with what it was asked.
+    std::string AfterRequest;
 };
 
 struct Push {
@@ -51,8 +53,9 @@ struct Script {
     std::vector<std::string> Accepts;
 
     /// The first reply for that request, in the order of the file, that has not been used up by `uses` (one count for
-    /// each reply); null for an unexpected request.
-    const Reply* Find(const Messages::RecordView& request, const std::vector<int>& uses) const;
+    /// each reply) and whose request to wait for is among those `heard`; null for an unexpected request.
+    const Reply* Find(const Messages::RecordView& request, const std::vector<int>& uses,
+                      const std::vector<std::string>& heard) const;
 };
 
 /// Where the player is after a request that moves them to another island: a later login is welcomed there.

@@ -1,6 +1,7 @@
 #include "support/online/Gateway.h"
 
 #include "core/shared/ClusterMode.h"
+#include "core/text/Base64.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 #include "support/engine/LoopbackListener.h"
@@ -67,8 +68,17 @@ struct Gateway::State {
         response.set_content(value.ToString(), "application/json");
     }
 
-    /// An answer {"png": "ui/emblems/NAME.png"} is that baked picture, as a gateway serves the pictures players drew.
+    /// An answer {"png": "ui/emblems/NAME.png"} is that baked picture, as a gateway serves the pictures players drew;
+    /// {"png_base64": "..."} is a picture that a player sent, and "" an empty body, as for a tribe without an emblem.
     static void Answer(httplib::Response& response, const JsonValue& value) {
+        if (const JsonValue* sent = value.IsObject() ? value.Find("png_base64") : nullptr) {
+            const auto bytes = Base64::Decode(sent->GetString());
+            if (!bytes) {
+                response.status = 500;
+                return;
+            }
+            return response.set_content(AsText(*bytes), "image/png");
+        }
         const JsonValue* png = value.IsObject() ? value.Find("png") : nullptr;
         if (!png) return Json(response, value);
         const auto picture = Content::Read(png->GetString());

@@ -78,7 +78,7 @@ void RecordServer::Handle(const Network::Packet& packet) {
         for (size_t index = 0; index < answers.size(); ++index) {
             if (answers[index]) Send(answers[index].View(), index == 0 ? packet.Header.Seq : 0);
         }
-    } else if (const Reply* reply = _script.Find(request, _uses)) {
+    } else if (const Reply* reply = _script.Find(request, _uses, _heard)) {
         ++_uses[reply - _script.Replies.data()];
         if (reply->Answer) Send(reply->Answer.View(), reply->Resumes ? packet.Header.ReplyOf : packet.Header.Seq);
         for (const auto& then : reply->Then) Send(then.View(), 0);

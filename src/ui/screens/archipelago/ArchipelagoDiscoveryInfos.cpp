@@ -1,9 +1,9 @@
 #include "ui/screens/archipelago/ArchipelagoDiscoveryInfos.h"
 
-#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/islands/Archipelagos.h"
 #include "data/islands/RegionTemplates.h"
+#include "logic/explore/ExploreSystem.h"
 #include "logic/map/MapSystem.h"
 #include "net/messages/map/Archipelago.h"
 #include "net/messages/map/Exploration.h"
@@ -28,6 +28,13 @@ void ArchipelagoDiscoveryInfos::Reposition() {
     _scrollView->Reposition(false, true);
 }
 
+/// The islands' pioneering progress, for an archipelago whose template has missions.
+void ArchipelagoDiscoveryInfos::ShowMissions(const std::string& archipelagoId) {
+    if (!ExploreSystem::HasInstance()) return;
+    const Messages::Archipelago& archipelago = ExploreSystem::Instance()->GetArchipelago(archipelagoId);
+    if (Yaml::ArchipelagoMissionDict::Get(archipelago.TemplateId)) _missionInfo->Set(&archipelago.IncludedRegions);
+}
+
 void ArchipelagoDiscoveryInfos::SetSubject(const std::string& apparentClimate, int level) {
     _titleLabel->SetText(_("불안정 {0} 해역\n[size=24]{1:lv:}[/size]", apparentClimate, level));
 }
@@ -36,34 +43,29 @@ void ArchipelagoDiscoveryInfos::Set(const std::optional<std::vector<const Yaml::
                                     const Messages::ArchipelagoRoute& route, bool isUnstableFactorVisible) {
     for (DiscoveryInfo* info : _infos) info->ShowUnknown();
     if (isUnstableFactorVisible) _archipelagoInfo->Set(route.Biome, route.UnstableFactor);
-    // Only the archipelago the player is in tells its islands' progress.
-    const auto& archipelago = GameManager::Archipelago;
-    if (archipelago && route.ArchipelagoId == archipelago->Id &&
-        Yaml::ArchipelagoMissionDict::Get(archipelago->TemplateId))
-        _missionInfo->Set(&archipelago->IncludedRegions);
     if (!templates || templates->empty()) return Reposition();
 
     std::vector<std::string> ids;
     for (const auto* area : *templates) ids.push_back(area->Id);
     UIManager::ShowLoadingIcon(true);
-    MapSystem::Instance()->GetDiscoveryInfos(ids, {this, [this](const std::vector<Messages::DiscoveryInfo>& answers) {
-                                                       UIManager::ShowLoadingIcon(false);
-                                                       BiocomInfo::Names names;
-                                                       AnimalInfo::Types types;
-                                                       for (const auto& answer : answers) {
-                                                           for (const auto& [name, found] : answer.BiocomNames) {
-                                                               if (!names.contains(name) || !names[name])
-                                                                   names[name] = found;
-                                                           }
-                                                           for (const auto& [type, found] : answer.AnimalTypes) {
-                                                               if (!types.contains(type) || !types[type])
-                                                                   types[type] = found;
-                                                           }
-                                                       }
-                                                       _biocomInfo->Set(names);
-                                                       _animalInfo->Set(types);
-                                                       Reposition();
-                                                   }});
+    MapSystem::Instance()->GetDiscoveryInfos(
+        ids, {this, [this, archipelagoId = route.ArchipelagoId](const std::vector<Messages::DiscoveryInfo>& answers) {
+                  UIManager::ShowLoadingIcon(false);
+                  BiocomInfo::Names names;
+                  AnimalInfo::Types types;
+                  for (const auto& answer : answers) {
+                      for (const auto& [name, found] : answer.BiocomNames) {
+                          if (!names.contains(name) || !names[name]) names[name] = found;
+                      }
+                      for (const auto& [type, found] : answer.AnimalTypes) {
+                          if (!types.contains(type) || !types[type]) types[type] = found;
+                      }
+                  }
+                  _biocomInfo->Set(names);
+                  _animalInfo->Set(types);
+                  if (archipelagoId) ShowMissions(*archipelagoId);
+                  Reposition();
+              }});
 }
 
 } // namespace Tarvish

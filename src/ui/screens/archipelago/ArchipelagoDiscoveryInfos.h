@@ -43,6 +43,7 @@ protected:
 
 private:
     void Reposition();
+    void ShowMissions(const std::string& archipelagoId);
 
     Link<UILabel> _titleLabel;
     Link<QWidgetScrollView> _scrollView;

@@ -2,24 +2,18 @@
 
 #include "actors/structures/Artifact.h"
 #include "core/scene/QUtility.h"
-#include "core/text/IconMap.h"
-#include "core/text/L10N.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
-#include "ui/framework/controls/tabs/IconTabList.h"
+#include "ui/screens/minigames/LeaderboardCategoryListWidget.h"
 #include "ui/screens/minigames/PunchRankingItemListWidget.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PunchingLeaderboardGroup, _tabList, _punchRankingItemListWidget, _delaySecForOpen);
+DEFINE_COMPONENT(PunchingLeaderboardGroup, _categoryList, _punchRankingItemListWidget, _delaySecForOpen);
 
 namespace {
 
 using Interaction = Shared::System::Interaction;
-
-const bool hasIcons = IconMap::Register({{PunchingLeaderboardSystem::Category::Recently, "punch_cate_recent"},
-                                         {PunchingLeaderboardSystem::Category::Region, "punch_cate_location"},
-                                         {PunchingLeaderboardSystem::Category::Global, "punch_cate_all"}});
 
 } // namespace
 
@@ -29,11 +23,8 @@ void PunchingLeaderboardGroup::OnStart() {
                                                                    &PunchingLeaderboardGroup::OnLeaderboardsUpdated);
     InteractionSystem::Instance()->AddInteractionHandler(Interaction::ViewPunchRanking,
                                                          {this, &PunchingLeaderboardGroup::OnViewRanking});
-    _tabList->Clicked.Add(this, [this](int index) { SelectCategory(static_cast<Category>(index)); });
-    _tabList->BeginLoad();
-    for (const Category category : {Category::Recently, Category::Region, Category::Global})
-        _tabList->Add(IconMap::Get(category), L10N::T::GetName(category));
-    _tabList->EndLoad();
+    _categoryList->Init();
+    _categoryList->SelectionChanged.Add(this, &PunchingLeaderboardGroup::SelectCategory);
     OnOpenSucceed.Add(this, [this] { SelectCategory(_currentCategory); });
     SetChildrenActive(false);
 }
@@ -48,7 +39,7 @@ void PunchingLeaderboardGroup::OnViewRanking(InteractionObject* target) {
 
 void PunchingLeaderboardGroup::SelectCategory(Category category) {
     _currentCategory = category;
-    _tabList->Select(static_cast<int>(category));
+    _categoryList->Select(category);
     _punchRankingItemListWidget->RefreshLeaderboards(category);
 }
 

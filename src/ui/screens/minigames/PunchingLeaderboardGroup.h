@@ -7,8 +7,8 @@
 
 namespace Tarvish {
 
-class IconTabList;
 class InteractionObject;
+class LeaderboardCategoryListWidget;
 class PunchRankingItemListWidget;
 
 class PunchingLeaderboardGroup : public UIBase {
@@ -28,7 +28,7 @@ private:
     void RefreshLeaderboards();
     void ClearLeaderboards();
 
-    Link<IconTabList> _tabList;
+    Link<LeaderboardCategoryListWidget> _categoryList;
     Link<PunchRankingItemListWidget> _punchRankingItemListWidget;
     float _delaySecForOpen = 0.5f;
     Category _currentCategory = Category::Recently;

@@ -82,11 +82,27 @@ TEST_F(OnlineWorldTest, RepliesByFieldsAndUsesThemUpThenNamesTheRequest) {
     EXPECT_TRUE(world.TakeErrors().empty());
 }
 
+TEST_F(OnlineWorldTest, AReplyAfterARequestAnswersOnlyOnceThatRequestWasHeard) {
+    Online::OnlineWorld world(Write(R"({
+        "replies": [{"to": "GetClanFund", "after_request": "JoinClan", "reply": {"Titles": {}}},
+                    {"to": "GetClanFund", "reply": {"OK": {}}}],
+        "accepts": ["JoinClan"]})"));
+    Client client(world, world.FrontendPort());
+    client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken});
+    EXPECT_THAT(client.Ask(Messages::GetClanFund{}), ElementsAre("OK<"));
+    client.Ask(Messages::JoinClan{.ClanId = "7"});
+    EXPECT_THAT(client.Ask(Messages::GetClanFund{}), ElementsAre("Titles<"));
+    EXPECT_THAT(client.Ask(Messages::GetClanFund{}), ElementsAre("Titles<"));
+    EXPECT_TRUE(world.TakeErrors().empty());
+}
+
 TEST_F(OnlineWorldTest, AFixtureWithAnUnknownRecordOrFieldIsRefusedByName) {
     EXPECT_THAT([] { Write(R"({"pushes": [{"record": {"Rewardd": {}}}]})"); },
                 testing::ThrowsMessage<std::invalid_argument>(HasSubstr("Rewardd")));
     EXPECT_THAT([] { Write(R"({"replies": [{"to": "JoinClan", "when": {"Clan": "7"}}]})"); },
                 testing::ThrowsMessage<std::invalid_argument>(HasSubstr("JoinClan has no field Clan")));
+    EXPECT_THAT([] { Write(R"({"replies": [{"to": "JoinClan", "after_request": "JoinTribe"}]})"); },
+                testing::ThrowsMessage<std::invalid_argument>(HasSubstr("JoinTribe")));
 }
 
 } // namespace

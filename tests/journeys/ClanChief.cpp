@@ -1,0 +1,491 @@
+// A tribe founded against the online test world and run by its chief: the founding cost paid and the name given, the
+// six tabs of a member; a donation to the fund, a new notice and a new name; an emblem drawn in the pixel-art editor,
+// sent as a 32 x 32 PNG and shown from the emblem atlas pixel for pixel on the tribe's pages, its card and its flag on
+// the world map; an applicant admitted, a role added, an alliance accepted, and the tribe's history.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/parts/Landowner.h"
+#include "core/text/Base64.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "journeys/Journey.h"
+#include "journeys/MapSteps.h"
+#include "journeys/PixelArtSteps.h"
+#include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
+#include "net/Connections.h"
+#include "net/messages/clan/Clan.h"
+#include "net/messages/estates/Estate.h"
+#include "net/messages/players/Entities.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/clan/ClanAllyPage.h"
+#include "ui/screens/clan/ClanGroup.h"
+#include "ui/screens/clan/ClanInfoPopup.h"
+#include "ui/screens/clan/ClanMemberNode.h"
+#include "ui/screens/map/MapFlagIndicator.h"
+#include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/pixelart/DrawableCanvas.h"
+#include "ui/screens/social/emblems/EmblemAtlas.h"
+#include "ui/screens/social/emblems/EmblemTexture.h"
+#include "ui/toolkit/widgets/UITexture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Tarvish::Testing {
+namespace {
+
+using namespace PixelArtSteps;
+using L10N::T::_;
+
+constexpr const char* TribeId = "c9";
+constexpr const char* MarkerId = "marker";
+constexpr const char* EstateId = "estate-guild";
+
+int CountHeard(const Online::OnlineWorld& world, std::string_view record) {
+    return static_cast<int>(std::ranges::count(world.FrontendHeard(), record));
+}
+
+std::string Tab(std::string_view caption) {
+    return Concat("ClanGroup/Tabs/", Player::Label(caption));
+}
+
+/// What the gateway says of the tribe as the journey changes it.
+struct Tribe {
+    std::string Name = "Driftwood Guild";
+    std::string Notice;
+    bool OskarAdmitted = false;
+    bool HasNetmenders = false;
+};
+
+JsonValue TribeJson(const Tribe& tribe) {
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    JsonValue json = JsonValue::Parse(
+        R"({"id": "c9", "level": 1, "exp": 0, "capacity": 10, "mainland": "Saltmarsh",
+            "intro": "Menders of nets and boats.",
+            "role_infos": {"0": {"id": 0, "grade": 0, "user_type": 1, "permissions": 31, "name": "Chief"},
+                           "1": {"id": 1, "grade": 1, "permissions": 0, "name": "Islander"}}})");
+    json.Set("name", tribe.Name);
+    json.Set("notice", tribe.Notice);
+    // A new tribe may change its name and its emblem for an hour.
+    json.Set("renameable_until", now + 3600);
+    json.Set("emblem_changeable_until", now + 3600);
+    JsonValue robin(JsonValue::Array{"online-robin", 0});
+    JsonValue::Array members{robin};
+    JsonValue::Array appliers;
+    if (tribe.OskarAdmitted)
+        members.push_back(JsonValue(JsonValue::Array{"online-oskar", 1}));
+    else
+        appliers.push_back("online-oskar");
+    if (tribe.HasNetmenders) {
+        JsonValue roles = json["role_infos"];
+        roles.Set("2", JsonValue::Parse(R"({"id": 2, "grade": 2, "permissions": 1, "name": "Netmender"})"));
+        json.Set("role_infos", std::move(roles));
+    }
+    json.Set("members", JsonValue(std::move(members)));
+    json.Set("appliers", JsonValue(std::move(appliers)));
+    return json;
+}
+
+/// Keeps the emblem and the role that the game sends, and has the gateway serve the emblem from then on, as a server
+/// does.
+class Sent final : public Network::IConnectionHook {
+public:
+    explicit Sent(Online::OnlineWorld& world) : _world(world) { Connections::Frontend().AddHook(this); }
+    ~Sent() { Connections::Frontend().RemoveHook(this); }
+    Sent(const Sent&) = delete;
+
+    bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
+        if (const auto* role = msg.As<Messages::SetMemberRoleInfo>()) Role = role->Info;
+        if (const auto* emblem = msg.As<Messages::SetClanEmblem>()) {
+            Png = emblem->Emblem;
+            _world.SetWeb("/clans/c9/emblem.png",
+                          JsonValue(JsonValue::Object{{"png_base64", JsonValue(Base64::Encode(Png))}}));
+        }
+        return false;
+    }
+
+    std::vector<std::uint8_t> Png;
+    std::optional<Messages::MemberRole> Role;
+
+private:
+    Online::OnlineWorld& _world;
+};
+
+/// The tribe's cell in the atlas, once it has one.
+std::optional<Point2> TribeCell() {
+    UI::EmblemAtlas* atlas = ClanSystem::EmblemAtlas();
+    std::optional<Point2> found;
+    if (atlas) ClanSystem::GetEmblem(TribeId, {Forever(), [&found](Point2 cell) { found = cell; }});
+    return found && found->x >= 0 && found->y >= 0 ? found : std::nullopt;
+}
+
+bool AtlasHolds(Point2 cell, const Image& picture) {
+    const Image& atlas = ClanSystem::EmblemAtlas()->Texture()->Pixels();
+    constexpr int Side = UI::EmblemAtlas::EmblemSize;
+    for (int y = 0; y < Side; ++y)
+        if (std::memcmp(atlas.Row(cell.y * Side + y) + static_cast<size_t>(cell.x) * Side * 4, picture.Row(y),
+                        Side * 4) != 0)
+            return false;
+    return true;
+}
+
+/// Whether a widget under that node shows the cell through the atlas's texture.
+bool ShowsCell(const Node* root, Point2 cell) {
+    UI::EmblemAtlas* atlas = ClanSystem::EmblemAtlas();
+    if (!root || !atlas) return false;
+    for (const UI::EmblemTexture* shown : root->GetAllInChildren<UI::EmblemTexture>()) {
+        const UITexture* texture = shown->GetNode()->Get<UITexture>();
+        if (shown->Pos() == cell && texture && texture->GetMainTexture() == atlas->Texture() &&
+            texture->GetUvRect() == atlas->GetUvRect(cell))
+            return true;
+    }
+    return false;
+}
+
+void OpenClanScreen(Player& player) {
+    Road::ChooseFromMenu(player, "Clan");
+    player.WaitFor("ClanGroup/Tabs");
+}
+
+void Found(Player& player, Online::OnlineWorld& world) {
+    player.Step("founding a tribe");
+    OpenClanScreen(player);
+    player.WaitFor(Concat("ClanGroup/Make/Buttons/Found/", Player::Label("부족 창설")));
+    player.Click("ClanGroup/Make/Buttons/Found");
+    player.WaitFor("TextInputPopup/Input");
+    player.Click("TextInputPopup/Input");
+    player.Type("Driftwood Guild");
+    player.Click("TextInputPopup/Confirm");
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Look("found_confirm");
+    world.SetWeb("/clans/c9", TribeJson({}));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the founding sent", [&] { return CountHeard(world, "MakeClan") == 1; });
+    player.WaitUntil("the player in the new tribe", [] {
+        const auto& clan = ClanSystem::Instance()->PlayerClan();
+        return clan && clan->Id == TribeId;
+    });
+    for (const char* caption : {"정보", "부족관리", "레벨", "이력", "검색", "동맹"}) player.WaitFor(Tab(caption));
+    player.Expect(!player.Find(Tab("창설")), "no founding tab for a member");
+    player.WaitFor("ClanGroup/Info/Card/'Driftwood Guild'");
+    player.Wait(0.5);
+    player.Look("founded");
+}
+
+void RunTheInformation(Player& player, Online::OnlineWorld& world, Tribe& tribe) {
+    player.Step("giving to the tribe's fund");
+    player.Click("ClanGroup/Info/Card/Fund/Donate");
+    player.WaitFor("NumberInputPopup/Content/Key5");
+    for (const char* key : {"Key5", "Key00"}) player.Click(Concat("NumberInputPopup/Content/", key));
+    player.Click("NumberInputPopup/Content/Confirm");
+    player.WaitUntilGone("NumberInputPopup/Content/Key5");
+    player.WaitUntil("the gift sent", [&] { return CountHeard(world, "DonateToClanFund") == 1; });
+    player.WaitUntil("the fund of 500",
+                     [&] { return player.Read("ClanGroup/Info/Card/Fund/Amount").find("500") != std::string::npos; });
+
+    player.Step("writing the tribe's notice");
+    player.Click("ClanGroup/Info/Boards/Notice/Edit");
+    player.WaitFor("ClanGroup/Info/Boards/Notice/Editor/Input");
+    player.Click("ClanGroup/Info/Boards/Notice/Editor/Input");
+    player.Type("Meet at the docks at dusk.");
+    player.Look("notice_editing");
+    tribe.Notice = "Meet at the docks at dusk.";
+    world.SetWeb("/clans/c9", TribeJson(tribe));
+    player.Click("ClanGroup/Info/Boards/Notice/Editor/Send");
+    player.WaitUntil("the notice sent", [&] { return CountHeard(world, "SetClanInfo") == 1; });
+    player.WaitUntilGone("ClanGroup/Info/Boards/Notice/Editor/Input");
+    player.WaitFor("ClanGroup/Info/Boards/Notice/'Meet at the docks at dusk.'");
+
+    player.Step("renaming the tribe while it may");
+    player.Click("ClanGroup/Info/Card/Rename");
+    player.WaitFor("TextInputPopup/Input");
+    player.Click("TextInputPopup/Input");
+    for (int letter = 0; letter < 5; ++letter) player.Press(KeyCode::Backspace);
+    player.Type("Kin");
+    player.Click("TextInputPopup/Confirm");
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    tribe.Name = "Driftwood Kin";
+    world.SetWeb("/clans/c9", TribeJson(tribe));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the new name sent", [&] { return CountHeard(world, "RenameClan") == 1; });
+    player.WaitFor("ClanGroup/Info/Card/'Driftwood Kin'");
+    player.Wait(0.5);
+    player.Look("information");
+}
+
+/// Answers the emblem's cell.
+Point2 DrawTheEmblem(Player& player, Online::OnlineWorld& world, const Sent& upload) {
+    player.Step("drawing the tribe's emblem");
+    player.Expect(player.Find("ClanGroup/Info/Card/Emblem/Editable") != nullptr, "the emblem open to the chief");
+    player.Click("ClanGroup/Info/Card/Emblem");
+    player.WaitUntil("the emblem's editor", [] { return Editor().IsOpened(); });
+    player.Wait(0.5);
+    player.Expect(Editor().Canvas()->Canvas()->Width() == 32 && Editor().Canvas()->Canvas()->Height() == 32 &&
+                      Editor().Textures().size() == 1,
+                  "one frame of 32 x 32");
+    const Color32 stroke = ChooseColor(player, 13);
+    player.Drag(PixelOnScreen(4, 8), PixelOnScreen(27, 8));
+    player.Drag(PixelOnScreen(16, 4), PixelOnScreen(16, 27));
+    player.Wait(0.3);
+    ChooseTool(player, UI::ToolType::Bucket);
+    const Color32 fill = ChooseColor(player, 22);
+    player.ClickAt(PixelOnScreen(2, 30));
+    player.WaitUntil("the fill", [&] { return PixelOf(Editor().Textures()[0]->Pixels(), 0, 31) == fill; });
+    player.Expect(PixelOf(Editor().Textures()[0]->Pixels(), 16, 8) == stroke, "the strokes kept by the fill");
+    player.Look("emblem_drawn");
+    const Image drawn = Frames().front();
+
+    player.Step("sending the emblem");
+    player.Click("DrawPixelGroup/Content/Side/Ok");
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Look("emblem_confirm");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the emblem sent", [&] { return CountHeard(world, "SetClanEmblem") == 1; });
+    player.WaitUntil("the editor closed", [] { return !Editor().IsOpened(); });
+    const std::string_view png(reinterpret_cast<const char*>(upload.Png.data()), upload.Png.size());
+    const auto sent = Image::Decode(png);
+    player.Expect(sent && sent->Width() == 32 && sent->Height() == 32, "a PNG of 32 x 32 sent");
+    player.Expect(SamePixels(*sent, drawn), "the PNG as drawn");
+
+    player.Step("the emblem back from the gateway through the atlas");
+    std::optional<Point2> cell;
+    player.WaitUntil("the tribe's cell in the atlas", [&] { return (cell = TribeCell()) && AtlasHolds(*cell, drawn); });
+    player.WaitUntil("the emblem on the information page",
+                     [&] { return ShowsCell(player.Find("ClanGroup/Info/Card/Emblem"), *cell); });
+    player.Expect(!player.Find("ClanGroup/Info/Card/Emblem/None"), "no empty sign any more");
+    player.Wait(0.4);
+    player.Look("emblem_shown");
+
+    player.Click(Tab("레벨"));
+    player.WaitUntil("the emblem on the level page",
+                     [&] { return ShowsCell(player.Find("ClanGroup/Level/Head/Emblem"), *cell); });
+    player.Look("level");
+    return *cell;
+}
+
+UI::ClanInfoPopup* TribeCard() {
+    auto* popup = UIManager::Popup()->FindTooltip<UI::ClanInfoPopup>();
+    return popup && popup->IsVisible() ? popup : nullptr;
+}
+
+void FindTheCard(Player& player, Online::OnlineWorld& world, Point2 cell) {
+    player.Step("the tribe's card from the list, with its emblem");
+    world.SetWeb("/clans", JsonValue::Parse(R"({"clans": [{"id": "c9", "name": "Driftwood Kin", "level": 1,
+        "member_count": 1, "capacity": 10, "mainland": "Saltmarsh", "intro": "Menders of nets and boats."}]})"));
+    player.Click(Tab("검색"));
+    player.WaitFor("ClanGroup/List/Bar/Search");
+    player.Click("ClanGroup/List/Bar/Search");
+    player.Type("Driftwood");
+    player.Click("ClanGroup/List/Bar/Find");
+    player.WaitFor("ClanGroup/List/List/'Driftwood Kin'");
+    player.WaitUntil("the emblem in the list", [&] { return ShowsCell(player.Find("ClanGroup/List/List"), cell); });
+    player.Click("ClanGroup/List/List/'Driftwood Kin'");
+    player.WaitUntil("the tribe's card", [] { return TribeCard() && TribeCard()->Clan()->Id == TribeId; });
+    player.WaitUntil("the emblem on the card", [&] { return ShowsCell(TribeCard()->GetNode(), cell); });
+    player.Wait(0.4);
+    player.Look("card");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the card put away", [] { return TribeCard() == nullptr; });
+}
+
+UI::ClanMemberNode* RowOf(std::string_view entityId) {
+    auto* screen = UIManager::FindScript<UI::ClanGroup>();
+    if (!screen) return nullptr;
+    for (auto* row : screen->GetNode()->GetAllInChildren<UI::ClanMemberNode>())
+        if (row->Member().EntityId == entityId) return row;
+    return nullptr;
+}
+
+void AdmitTheApplicant(Player& player, Online::OnlineWorld& world, Tribe& tribe) {
+    player.Step("an applicant admitted");
+    player.Click(Tab("부족관리"));
+    player.WaitFor("ClanGroup/Members/List/'Robin'");
+    player.Click(Concat("ClanGroup/Members/Tabs/", Player::Label("가입대기")));
+    player.WaitUntil("Oskar's application", [] {
+        const auto* row = RowOf("online-oskar");
+        return row && row->GetNode()->FindDescendant("Accept")->IsActive();
+    });
+    player.WaitFor("ClanGroup/Members/List/'Oskar'");
+    player.Wait(0.4);
+    player.Look("applicant");
+    tribe.OskarAdmitted = true;
+    world.SetWeb("/clans/c9", TribeJson(tribe));
+    player.ClickAt(Player::CenterOf(*RowOf("online-oskar")->GetNode()->FindDescendant("Accept")));
+    player.WaitUntil("the admission sent", [&] { return CountHeard(world, "ApproveClanApplier") == 1; });
+    player.WaitUntil("Oskar a member", [] {
+        const auto& clan = ClanSystem::Instance()->PlayerClan();
+        const auto* oskar = clan ? clan->GetMember("online-oskar") : nullptr;
+        return oskar && oskar->RoleId == 1;
+    });
+    player.WaitFor("ClanGroup/Members/NoApplier");
+    player.Click(Concat("ClanGroup/Members/Tabs/", Player::Label("부족원")));
+    player.WaitFor("ClanGroup/Members/List/'Oskar'");
+    player.WaitFor("ClanGroup/Members/List/'Islander'");
+    player.Look("admitted");
+}
+
+void AddARole(Player& player, Online::OnlineWorld& world, Tribe& tribe, const Sent& sent) {
+    player.Step("a new role with the right to admit");
+    player.Click("ClanGroup/Members/Manage");
+    player.WaitFor("ClanRoleManageGroup/List/Roles/'Islander'");
+    player.Click("ClanRoleManageGroup/List/Add");
+    player.WaitFor("ClanRoleManageGroup/Editor/Name");
+    player.Click("ClanRoleManageGroup/Editor/Name");
+    player.Type("Netmender");
+    player.Click("ClanRoleManageGroup/Editor/Rights/ApproveMember");
+    player.Wait(0.3);
+    player.Look("role_editor");
+    tribe.HasNetmenders = true;
+    world.SetWeb("/clans/c9", TribeJson(tribe));
+    player.Click("ClanRoleManageGroup/Editor/Buttons/Save");
+    player.WaitUntil("the role sent", [&] { return CountHeard(world, "SetMemberRoleInfo") == 1; });
+    player.Expect(sent.Role && sent.Role->Name == "Netmender" && sent.Role->Grade == 2 &&
+                      sent.Role->Permissions == Shared::Clan::Permissions::ApproveMember,
+                  "a role of the third grade that may admit");
+    player.WaitFor("ClanRoleManageGroup/List/Roles/'Netmender'");
+    player.Wait(0.4);
+    player.Look("roles");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ClanRoleManageGroup/List");
+}
+
+void AcceptTheAlliance(Player& player, Online::OnlineWorld& world) {
+    player.Step("an alliance offered by another tribe, accepted");
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    world.Push(Messages::AllySlots{
+        .Slots = {
+            {.ClanId = "c1", .State = Shared::Clan::AllySlotState::BeenSuggested, .StateExpiresAt = now + 5 * 3600},
+            {}}});
+    player.Click(Tab("동맹"));
+    player.WaitFor("ClanGroup/Ally/List/'Tidewatchers'");
+    Node* name = player.Find("ClanGroup/Ally/List/'Tidewatchers'");
+    Node* row = name ? name->Parent() : nullptr;
+    player.Expect(row && row->FindDescendant("Action"), "the offer's button");
+    player.Wait(0.4);
+    player.Look("alliance_offered");
+    player.ClickAt(Player::CenterOf(*row->FindDescendant("Action")));
+    player.WaitFor(Concat("MessageBox/", Player::Label("수락")));
+    player.Expect(player.Find(Concat("MessageBox/", Player::Label("다음에 결정"))) != nullptr, "the choice to wait");
+    player.Look("alliance_prompt");
+    player.Click(Concat("MessageBox/", Player::Label("수락")));
+    player.WaitUntil("the acceptance sent", [&] { return CountHeard(world, "AcceptSuggestion") == 1; });
+    world.Push(Messages::AllySlots{.Slots = {{.ClanId = "c1", .IsAlly = true, .AllySince = now}, {}}});
+    player.WaitUntil("the alliance in force", [] {
+        const auto& allies = ClanSystem::Instance()->Allies();
+        return allies && !allies->empty() && allies->front().IsAlly;
+    });
+    player.WaitUntil("the page showing the ally", [] {
+        const auto* page = UIManager::FindScript<UI::ClanGroup>()->GetNode()->GetInChildren<UI::ClanAllyPage>();
+        return page && !page->Entries().empty() && page->Entries().front().State == UI::ClanAllyPage::AllyState::Ally;
+    });
+    player.WaitFor("ClanGroup/Ally/List/'Tidewatchers'");
+    player.Look("alliance");
+}
+
+void ReadTheHistory(Player& player, Online::OnlineWorld& world) {
+    player.Step("the tribe's history");
+    const long long now = static_cast<long long>(Connections::Frontend().GetPredictedServerTime());
+    world.SetWeb("/clans/c9/timeline?page=0&page_size=20",
+                 JsonValue::Parse(Concat(R"({"logs": [{"Type": 103, "At": )", now - 60,
+                                         R"(, "AgentEntityId": "online-robin", "TargetEntityId": "online-oskar"},
+                                            {"Type": 114, "At": )",
+                                         now - 600, R"(, "AgentEntityId": "online-robin"}],
+                                         "current_page": 0, "max_page": 1, "page_size": 20})")));
+    player.Click(Tab("이력"));
+    const std::string founded = _("{0}님이 부족을 세웠습니다.", "Robin");
+    player.WaitUntil("the founding in the history",
+                     [&] { return player.Read("ClanGroup/Timeline").find(founded) != std::string::npos; });
+    player.Wait(0.4);
+    player.Look("history");
+}
+
+Messages::AppearArtifact Marker(Point2 tile) {
+    Messages::AppearArtifact appear{
+        .EntityId = MarkerId, .EntityType = 6220, .IsAlive = true, .Tile = tile, .Size = {1, 1}, .Height = 1};
+    appear.States.EntityId = MarkerId;
+    appear.States.BuildingState = Shared::Building::BuildingState::Completed;
+    appear.Display.EntityId = MarkerId;
+    appear.Display.Parts = {{"common", "estate_marker"}};
+    return appear;
+}
+
+/// The tribe's estate round the marker.
+Messages::EstateGrids Held(Point2 tile) {
+    Messages::EstateGrids grids;
+    const Point2 unit = tile / 4;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) grids.Cells[Messages::BytePoint2(unit + Point2(dx, dy))] = EstateId;
+    grids.EstateLicenses.push_back({.EstateId = EstateId,
+                                    .Type = Shared::Estate::OwnerType::ClanEstate,
+                                    .OwnerId = TribeId,
+                                    .ActivatedAt = 1700000000,
+                                    .Size = 9,
+                                    .RegionId = "1",
+                                    .Tile = unit * 4});
+    return grids;
+}
+
+MapFlagIndicator* Flag() {
+    return MapIndicators::HasInstance() ? dynamic_cast<MapFlagIndicator*>(MapIndicators::Instance()->GetIndicator(
+                                              MarkerId, Logic::Map::IndicatorType::ClanFlag))
+                                        : nullptr;
+}
+
+void FlyTheFlag(Player& player, Online::OnlineWorld& world, Point2 cell) {
+    player.Step("the tribe's flag on the world map, with its emblem");
+    const Point2 tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(1, 1);
+    world.Push(Marker(tile));
+    world.Push(Held(tile));
+    player.WaitUntil("the tribe's marker", [] {
+        Artifact* marker = ArtifactManager::Instance()->Find(MarkerId);
+        const Landowner* part = marker ? marker->GetArtifactComponent<Landowner>() : nullptr;
+        return part && part->CurrentOwner() == Landowner::Owner::Ally;
+    });
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return UIManager::FindScript<WorldMapGroup>()->IsOpened(); });
+    player.Wait(0.4);
+    for (int tries = 0; tries < 6 && (!Flag() || Flag()->IsHidden); ++tries) MapSteps::ZoomIn(player);
+    player.WaitUntil("the flag with the tribe's emblem", [&] {
+        MapFlagIndicator* flag = Flag();
+        return flag && !flag->IsHidden && flag->ClanId() == TribeId && flag->ShowsEmblem() &&
+               ShowsCell(flag->GetNode(), cell);
+    });
+    player.Wait(0.4);
+    player.Look("map_flag");
+    player.Click("WorldMapGroup/Close");
+    player.WaitUntilGone("WorldMapGroup/Close");
+}
+
+} // namespace
+
+JOURNEY(online_clan_chief) {
+    Online::OnlineWorld world(Online::Fixture::Named("clan_chief"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    const Sent sent(world);
+    Tribe tribe;
+    Found(player, world);
+    RunTheInformation(player, world, tribe);
+    const Point2 cell = DrawTheEmblem(player, world, sent);
+    FindTheCard(player, world, cell);
+    AdmitTheApplicant(player, world, tribe);
+    AddARole(player, world, tribe, sent);
+    AcceptTheAlliance(player, world);
+    ReadTheHistory(player, world);
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ClanGroup/Tabs");
+    Road::CloseMenu(player);
+    FlyTheFlag(player, world, cell);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing
