@@ -126,7 +126,8 @@ AnimalBehavior* NearestAwakeAnimal() {
     for (ClientAnimalActor* actor : AmbientAnimals()) {
         auto* body = actor->GetNode()->Get<AnimalBehavior>();
         if (!body || !body->IsAlive() || !body->GetNode()->Find("Model/EyesNight")) continue;
-        if (!nearest || glm::distance(body->CurrentPosition(), Here()) < glm::distance(nearest->CurrentPosition(), Here()))
+        if (!nearest ||
+            glm::distance(body->CurrentPosition(), Here()) < glm::distance(nearest->CurrentPosition(), Here()))
             nearest = body;
     }
     return nearest;
@@ -146,8 +147,8 @@ void WalkUpTo(Player& player, const Ref<AnimalBehavior>& animal) {
         Road::StepToward(player, before, animal->CurrentPosition(), 0.3);
         if (glm::distance(Here(), before) >= Blocked) continue;
         const bool alongZ = std::abs(away.z) >= std::abs(away.x);
-        const Vector3 aside = alongZ ? Vector3(away.x >= 0 ? Nearby : -Nearby, 0, 0)
-                                     : Vector3(0, 0, away.z >= 0 ? Nearby : -Nearby);
+        const Vector3 aside =
+            alongZ ? Vector3(away.x >= 0 ? Nearby : -Nearby, 0, 0) : Vector3(0, 0, away.z >= 0 ? Nearby : -Nearby);
         Road::StepToward(player, before, before + aside, 0.6);
     }
 }
