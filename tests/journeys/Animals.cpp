@@ -1,5 +1,5 @@
-// The island's own animals, which only this game sees: ambient ones that idle and wander about their homes, and a
-// flock that runs its route once someone comes near, and is gone.
+// The island's own animals, which only this game sees: ambient ones that idle and wander about their homes, whose
+// eyes blink and glow in the dark, and a flock that runs its route once someone comes near, and is gone.
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalManager.h"
 #include "actors/animals/ClientAnimalActor.h"
@@ -14,12 +14,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "journeys/MapSteps.h"
 #include "net/Connections.h"
 #include "net/messages/players/Entities.h"
+#include "render/camera/CameraController.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/playguide/NavigateGroup.h"
+#include "world/environment/TimeGauge.h"
 
 #include <map>
 
@@ -57,6 +61,7 @@ Vector3 Here() {
 
 JOURNEY(animals) {
     Road::ReachIsland(player);
+    player.Expect(GameManager::ClusterMode == ClusterMode::Editable, "to be on the creative island");
 
     player.Step("meeting the animals near the landing");
     player.WaitUntil("animals about the landing", [] { return !AmbientAnimals().empty(); }, 20);
@@ -99,6 +104,112 @@ JOURNEY(animals) {
     const auto bodies = [&] { return flock->GetNode()->GetAllInChildren<AnimalBehavior>(Inactive::Include).size(); };
     player.WaitUntil("the flock to be gone", [&] { return !flock->HasSpawnsLeft() && bodies() == 0; }, 30);
     player.Look("flock_gone");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+namespace {
+
+/// The island's day, as the day-cycle table gives it for islands without a cycle of their own.
+constexpr double DaySeconds = 2880;
+/// Late evening: the night then lasts longer than the landing and the watching together.
+constexpr double NightHour = 22;
+
+/// Sets the calendar clock, which the local server's day follows, to this evening at ten.
+void SetEvening() {
+    const double today = std::floor(Time::Unix() / DaySeconds) * DaySeconds;
+    Time::SetUnix(today + DaySeconds * NightHour / TimeGauge::HoursPerDay);
+}
+
+/// The awake ambient animal nearest the player, whose eyes glow at night.
+AnimalBehavior* NearestAwakeAnimal() {
+    AnimalBehavior* nearest = nullptr;
+    for (ClientAnimalActor* actor : AmbientAnimals()) {
+        auto* body = actor->GetNode()->Get<AnimalBehavior>();
+        if (!body || !body->IsAlive() || !body->GetNode()->Find("Model/EyesNight")) continue;
+        if (!nearest ||
+            glm::distance(body->CurrentPosition(), Here()) < glm::distance(nearest->CurrentPosition(), Here()))
+            nearest = body;
+    }
+    return nearest;
+}
+
+/// How long the animal is watched for a pose or a blink in sight.
+constexpr double SightPatience = 30;
+/// Near enough that the animal stays on screen with the camera brought down to it.
+constexpr float CloseBy = 250;
+/// A step that moves the player less than this has met something in its way.
+constexpr float Blocked = 20;
+
+/// Steps toward the animal by the keys or the stick, and round whatever stands in the way.
+void WalkUpTo(Player& player, const Ref<AnimalBehavior>& animal) {
+    for (int step = 0; step < 40 && animal && glm::distance(animal->CurrentPosition(), Here()) > CloseBy; ++step) {
+        const Vector3 before = Here(), away = animal->CurrentPosition() - before;
+        Road::StepToward(player, before, animal->CurrentPosition(), 0.3);
+        if (glm::distance(Here(), before) >= Blocked) continue;
+        const bool alongZ = std::abs(away.z) >= std::abs(away.x);
+        const Vector3 aside =
+            alongZ ? Vector3(away.x >= 0 ? Nearby : -Nearby, 0, 0) : Vector3(0, 0, away.z >= 0 ? Nearby : -Nearby);
+        Road::StepToward(player, before, before + aside, 0.6);
+    }
+}
+
+bool FacesCamera(const AnimalBehavior& animal) {
+    const Vector3 looking = MainCamera::Instance()->GetNode()->Forward(), facing = animal.GetNode()->Forward();
+    return glm::dot(glm::normalize(Vector2(looking.x, looking.z)), glm::normalize(Vector2(facing.x, facing.z))) < -0.6f;
+}
+
+bool OnScreen(const AnimalBehavior& animal) {
+    const Vector3 seen = MainCamera::WorldToScreenPos(animal.CurrentPosition());
+    return seen.z > 0 && seen.x > Screen::Width() * 0.1f && seen.x < Screen::Width() * 0.9f &&
+           seen.y > Screen::Height() * 0.1f && seen.y < Screen::Height() * 0.9f;
+}
+
+bool EyesGlow(const AnimalBehavior& animal) {
+    const Node* eyes = animal.GetNode()->Find("Model/EyesNight");
+    return animal.GetEyeStatus() == AnimalBehavior::EyeStatus::Night && eyes && eyes->IsActive();
+}
+
+} // namespace
+
+JOURNEY(animals_night) {
+    SetEvening();
+    Road::ReachIsland(player);
+    player.Expect(!TimeGauge::IsSunUp(), "night on the island");
+
+    player.Step("walking up to an animal in the dark");
+    player.WaitUntil("animals about the landing", [] { return NearestAwakeAnimal() != nullptr; }, 20);
+    Ref<AnimalBehavior> animal = NearestAwakeAnimal();
+    WalkUpTo(player, animal);
+    player.Wait(1);
+    // Down to the animal, by the wheel or by spreading two fingers.
+    MapSteps::ZoomIn(player);
+    MapSteps::ZoomIn(player);
+    player.Wait(1);
+
+    player.Step("its eyes glowing");
+    player.WaitUntil("the animal's eyes to glow", [&] { return animal && EyesGlow(*animal); }, 10);
+    // Shot once it looks this way, if it does so soon; the player keeps close if it wanders off.
+    for (double waited = 0; waited < SightPatience && !(FacesCamera(*animal) && OnScreen(*animal) && EyesGlow(*animal));
+         waited += 0.1) {
+        if (glm::distance(animal->CurrentPosition(), Here()) > CloseBy * 1.5f) WalkUpTo(player, animal);
+        player.Wait(0.1);
+    }
+    player.Expect(OnScreen(*animal), "the animal in sight");
+    player.Look("night_eyes");
+
+    player.Step("its eyes blinking");
+    // It blinks every 3 to 7 s, shut for a fifth of a second.
+    const auto shut = [&] {
+        return animal && animal->GetEyeStatus() == AnimalBehavior::EyeStatus::Closed &&
+               animal->EyeClosedRatio() > 0.9f && OnScreen(*animal);
+    };
+    for (double waited = 0; waited < SightPatience && !shut(); waited += player.FrameSeconds) {
+        if (glm::distance(animal->CurrentPosition(), Here()) > CloseBy * 1.5f) WalkUpTo(player, animal);
+        player.Wait(player.FrameSeconds);
+    }
+    player.Expect(shut(), "a blink in sight");
+    player.Look("night_blink");
+    player.WaitUntil("the eyes to open and glow again", [&] { return animal && EyesGlow(*animal); }, 2);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "journeys/Bubbles.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/interaction/InteractionObject.h"
@@ -35,6 +36,7 @@
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/inputs/BinaryToggleSlider.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -303,6 +305,17 @@ JOURNEY(prologue) {
     WalkTo(player, {1380, 0, 40});
     player.Expect(!StrapsSwing(), "the hand straps still once the player has left the car");
     player.Look("prologue_cafeteria");
+
+    player.Step("the diners chat over their meal, one answering the other");
+    const auto diner = [](std::string_view name) {
+        const Node* node = Scene::FindNamed(name);
+        return node ? Bubbles::BubbleOf(node->Get<CostumeActorBehavior>()->EntityId) : nullptr;
+    };
+    player.WaitUntil("her line in a bubble", [&] { return diner("Diner01") != nullptr; }, 10);
+    player.Expect(diner("Diner01")->HasPortrait(), "her face beside her line");
+    player.WaitUntil("his answer", [&] { return diner("Diner02") != nullptr; }, 6);
+    player.Wait(0.5);
+    player.Look("prologue_diners");
 
     player.Step("eating and drinking strike the to-dos");
     UseMeal(player, "0");

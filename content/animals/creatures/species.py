@@ -55,8 +55,9 @@ class Species:
         return self._eyes(Mesh(), paint(self.colors["lid"], LID), 1.25, 0.2)
 
     def night_eyes(self):
-        """Shown in the dark instead of the open eyes."""
-        return self._eyes(Mesh(), paint("ffd35a", GLOW), 1.1, 0.3)
+        """Shown in the dark instead of the open eyes: the shine is wider than the eye, so that it reads from the
+        camera's height."""
+        return self._eyes(Mesh(), paint("ffd35a", GLOW), 1.6, 0.3)
 
     def _eyes(self, mesh, eye_paint, scale, lift):
         x, y, z = self.eye

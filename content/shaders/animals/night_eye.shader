@@ -1,6 +1,7 @@
 @shader Tarvish/Animal/NightEye
-// Eyes that catch the light in the dark.
-@property color _Color = 1 0.85 0.4 1
+// Eyes that catch the light in the dark. Red well above blue is what the night's grading keeps bright as glowing by
+// itself, as it keeps lamps.
+@property color _Color = 1 0.8 0.12 1
 @property texture _MainTex = white
 @vertex
 void main() { gl_Position = ToClip(WorldPosition()); }

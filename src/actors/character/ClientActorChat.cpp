@@ -13,6 +13,7 @@
 #include "logic/social/SocialSystem.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/dialogue/DialogueGroupBase.h"
+#include "ui/screens/prologue/guide/PrologueGuideGroupBase.h"
 
 #include <glm/geometric.hpp>
 
@@ -40,14 +41,17 @@ bool ClientActorChat::IsChatAvailable() const {
 }
 
 bool ClientActorChat::IsTalkerVisible() const {
-    // A dressed actor's figure may come after the actor has started.
-    if (!_mainRenderer) _mainRenderer = GetNode()->GetInChildren<SkinnedMeshRenderer>(Inactive::Include);
+    // A dressed actor's figure may come after the actor has started, and a part it no longer wears stays hidden.
+    if (!_mainRenderer || !_mainRenderer->GetNode()->IsActive())
+        _mainRenderer = GetNode()->GetInChildren<SkinnedMeshRenderer>();
     return !_mainRenderer || _mainRenderer->IsVisible();
 }
 
 bool ClientActorChat::IsGuideCaptionShowed() {
+    // The story's guide speaks in a box of its own.
     const auto* dialogue = UIManager::FindScript<DialogueGroupBase>();
-    return dialogue && dialogue->IsOpened();
+    const auto* story = UIManager::FindScript<PrologueGuideGroupBase>();
+    return (dialogue && dialogue->IsOpened()) || (story && story->IsShowingMessage());
 }
 
 void ClientActorChat::OnStart() {

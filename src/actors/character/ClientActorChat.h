@@ -62,7 +62,7 @@ public:
     void EndDialog();
     /// Whether a camera sees its body; a body without a renderer counts as seen.
     bool IsTalkerVisible() const;
-    /// While the dialogue screen is open, actors keep quiet.
+    /// While the dialogue screen, or the story's guide, speaks, actors keep quiet.
     static bool IsGuideCaptionShowed();
 
 private:

@@ -144,6 +144,8 @@ bool PortraitBuilder::RefreshPortraitMaterial(Material& material, const Argument
 
 void PortraitBuilder::Set(const Argument& argument, UITexture& widget) {
     if (!argument.Preset.empty()) return SetPresetPortrait(widget, argument.Preset);
+    // The portrait's own shader dyes the face; a shader the widget was given would draw it undyed.
+    widget.SetShader(nullptr);
     if (!widget.GetMaterial()) {
         widget.SetMaterial(CreateMaterial(argument));
         // A preset before it has left the widget showing a corner of an atlas.

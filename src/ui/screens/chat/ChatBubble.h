@@ -61,6 +61,8 @@ public:
 
     const std::string& Id() const { return _id; }
     ChatableBase* Chatter() const;
+    /// A face or an icon beside the text.
+    bool HasPortrait() const { return _hasPortrait; }
     std::optional<TargetPivot> MainPivot() const { return _mainPivot; }
     bool AlwaysInScreen = true;
     ChatBubbleAlign Align = ChatBubbleAlign::Auto;

@@ -183,6 +183,7 @@ void FillBorderAlert::EndMakeMesh() {
     _fillCols.assign(_fillVerts.size(), _fillColor);
     _bgMesh->SetPositions(_bgVerts);
     _bgMesh->SetColors(_bgCols);
+    _meshBgAlpha = _bgColor.a;
     _bgMesh->SetTriangles(_bgTris);
     _fillMesh->SetPositions(_fillVerts);
     _fillMesh->SetUvs(0, _fillUvs);
@@ -229,7 +230,10 @@ void FillBorderAlert::OnUpdate() {
         return;
     }
     UpdateColors(now);
-    _bgMesh->SetColors(_bgCols);
+    if (!_bgCols.empty() && _bgCols.front().a != _meshBgAlpha) {
+        _bgMesh->SetColors(_bgCols);
+        _meshBgAlpha = _bgCols.front().a;
+    }
     _fillMesh->SetColors(_fillCols);
 }
 

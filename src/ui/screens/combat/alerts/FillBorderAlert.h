@@ -76,6 +76,8 @@ private:
     double _finishAt = 0;
     double _showAt = 0;
     double _hideAt = 0;
+    /// The background's alpha as its mesh holds it: it changes only while the alert fades.
+    float _meshBgAlpha = -1;
     bool _isInit = false;
 };
 
