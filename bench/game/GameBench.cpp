@@ -21,7 +21,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/PassTimer.h"
-#include "engine/render/renderers/MeshRenderer.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/music/Music.h"
 #include "logic/playguide/GuideEvent.h"
