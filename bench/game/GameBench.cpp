@@ -18,6 +18,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/PassTimer.h"
 #include "logic/combat/CombatSystem.h"
@@ -46,6 +47,7 @@
 #include "ui/screens/dialogue/DialogueGroupBase.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
+#include "ui/screens/hud/helpers/InteractionHelperList.h"
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicSheetEditor.h"
@@ -54,6 +56,8 @@
 #include "ui/screens/playguide/TargetFloatingNode.h"
 #include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
+#include "ui/toolkit/widgets/UIDrawCall.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
 
@@ -79,6 +83,8 @@ constexpr const char* RoleVariable = "TARVISH_GAME_BENCH_ROLE";
 constexpr const char* FolderVariable = "TARVISH_GAME_BENCH_FOLDER";
 constexpr const char* ReportVariable = "TARVISH_GAME_BENCH_REPORT";
 constexpr const char* StartVariable = "TARVISH_GAME_BENCH_STARTED_NS";
+/// A folder for the pictures of what a part sees, for whoever wants to look; none are taken without it.
+constexpr const char* ShotsVariable = "TARVISH_GAME_BENCH_SHOTS";
 
 constexpr int StartRuns = 5;
 constexpr double SecondsOnIsland = 20;
@@ -191,7 +197,7 @@ void GuidedIsland(benchmark::State& state) {
 }
 BENCHMARK(GuidedIsland)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// On the online test world, with a crowd of visitors around the player.
+/// On the online test world, in the densest forest of its island, with a crowd of visitors around the player.
 void OnlineCrowd(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / Concat("game_bench_", std::to_string(getpid()));
     std::filesystem::create_directories(folder);
@@ -435,9 +441,9 @@ Frames Walk(double seconds, const std::function<void(double)>& eachFrame = {}, b
     return frames;
 }
 
-/// Walks of a leg up and down each, with `change` made and undone in turns, as long as one measured walk each; the
-/// walks with it, and those without.
-std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change) {
+/// Walks of a leg up and down each, with `change` made and undone in turns, for that many seconds each; the walks with
+/// it, and those without.
+std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, double seconds = MeasuredSeconds) {
     std::pair<Frames, Frames> walks;
     const auto add = [](Frames& sum, const Frames& more) {
         const double count = sum.Count + more.Count;
@@ -446,7 +452,7 @@ std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change) {
         sum.Count += more.Count;
         sum.Seconds += more.Seconds;
     };
-    for (double walked = 0; walked < MeasuredSeconds; walked += SettleSeconds) {
+    for (double walked = 0; walked < seconds; walked += SettleSeconds) {
         change(true);
         add(walks.first, Walk(SettleSeconds));
         change(false);
@@ -501,6 +507,26 @@ template <class Screen>
 Node* OverlayNode() {
     auto* screen = UIManager::FindScript<Screen>();
     return screen ? screen->GetNode() : nullptr;
+}
+
+/// What the overlays hand the driver a frame: widgets drawn, draw calls and vertices, for whoever has to make them
+/// cheaper.
+void ReportOverlayGeometry(const std::string& prefix) {
+    double widgets = 0, drawCalls = 0, vertices = 0;
+    for (Node* overlay : {OverlayNode<InteractionHelperGroupBase>(), OverlayNode<PlayerFloatingGroup>(),
+                          OverlayNode<ProgressGaugeGroup>()}) {
+        if (!overlay) continue;
+        for (UIPanel* panel : overlay->GetAllInChildren<UIPanel>()) {
+            for (const auto& drawCall : panel->DrawCalls()) {
+                widgets += drawCall->WidgetCount();
+                vertices += drawCall->GetMesh()->VertexCount();
+                ++drawCalls;
+            }
+        }
+    }
+    Report(prefix + "widgets", widgets);
+    Report(prefix + "draw_calls", drawCalls);
+    Report(prefix + "vertices", vertices);
 }
 
 /// A structure of the built-up island's kinds on that tile, standing complete.
@@ -573,11 +599,26 @@ void PlayBusy() {
     Road::QuitFromMenu(player);
 }
 
+/// The landing fixture with the player standing in the densest forest of its island, where the magnifier has the
+/// most to name.
+Online::Fixture LandingInDensestForest() {
+    Online::Fixture fixture = Online::Fixture::Named("landing");
+    const Vector2 forest = (DensestForest(Offline::TerrainLoader::Load(fixture.Terrain)).ToVector2() + 0.5f) * TileSize;
+    for (Messages::AnyRecord& record : fixture.Entering) {
+        const auto* given = record.As<Messages::AppearPlayer>();
+        if (!given) continue;
+        Messages::AppearPlayer appear = *given;
+        appear.Move.Movements = {{.Path = {{.Position = {forest.x, forest.y}}}}};
+        record = {Messages::AppearPlayer::CompiledType(), std::make_shared<const Messages::AppearPlayer>(appear)};
+    }
+    return fixture;
+}
+
 void PlayOnline() {
     constexpr int Visitors = 30;
-    Online::OnlineWorld world(Online::Fixture::Named("landing"));
+    Online::OnlineWorld world(LandingInDensestForest());
     world.ServeDuringFrames();
-    Player player(OnlineOptions());
+    Player player(OnlineOptions(), Variable(ShotsVariable));
     Road::ReachOnlineIsland(player, world);
     Crowd(world, Visitors);
     player.WaitUntil("the visitors", [] { return PlayerManager::Instance()->GetPlayers().size() >= Visitors; });
@@ -591,7 +632,8 @@ void PlayOnline() {
     Report("online_crowd_main_thread_ms", Walk(MeasuredSeconds).MainThreadMilliseconds);
     // The magnifier's labels, the visitors' plates and the gauges over them: walks with them and without, undrawn and
     // drawn, taken in turns so that both see the same crowd from the same places.
-    if (auto* helpers = UIManager::FindScript<InteractionHelperGroupBase>()) helpers->ToggleHelperListVisible();
+    if (auto* helpers = UIManager::FindScript<InteractionHelperGroupBase>(); helpers && !helpers->HelperList().IsShow)
+        helpers->ToggleHelperListVisible();
     Walk(SettleSeconds);
     const auto showOverlays = [](bool shown) {
         for (Node* overlay : {OverlayNode<InteractionHelperGroupBase>(), OverlayNode<PlayerFloatingGroup>(),
@@ -599,14 +641,18 @@ void PlayOnline() {
             if (overlay) overlay->SetActive(shown);
     };
     Graphics::SetEnabled(false);
-    const auto [undrawn, undrawnBare] = InTurns(showOverlays);
+    // A small difference between two large figures: twice the usual turns, for a steadier one.
+    const auto [undrawn, undrawnBare] = InTurns(showOverlays, 2 * MeasuredSeconds);
     Report("online_crowd_overlays_main_thread_ms", undrawn.MainThreadMilliseconds - undrawnBare.MainThreadMilliseconds);
     Graphics::SetEnabled(true);
-    const auto [overlaid, bare] = InTurns(showOverlays);
+    const auto [overlaid, bare] = InTurns(showOverlays, 2 * MeasuredSeconds);
     Report("online_crowd_overlays_drawn_main_thread_ms", overlaid.MainThreadMilliseconds - bare.MainThreadMilliseconds);
     Report("online_crowd_overlays_frame_cpu_ms", overlaid.ProcessorMilliseconds - bare.ProcessorMilliseconds);
     Report("online_crowd_overlays_draws", overlaid.Draws - bare.Draws);
     showOverlays(true);
+    Walk(0.1, {}, false);
+    player.Look("online_crowd");
+    ReportOverlayGeometry("online_crowd_overlays_");
     player.Expect(player.Errors.empty(), "no error to be logged");
     Road::QuitFromMenu(player);
 }

@@ -109,6 +109,22 @@ TEST(Batching, SpritesAndTextShareADrawCallThatIdlingLeavesAlone) {
     EXPECT_EQ(UIDrawCall::UploadCount(), afterSplit + 1);
 }
 
+TEST(Drawing, AWidgetThatHidesOffScreenIsDrawnAgainWhenItComesBack) {
+    Display display;
+    MakeInterface(R"(<Node><Node size="1280 720"><UISprite sprite="white" color="#000000"/></Node>
+        <Node name="Plate" size="100"><UISprite sprite="white" color="#ff0000" hide-if-off-screen="true"/></Node>
+        </Node>)");
+    const auto center = [&] { return display.Shoot().Pixel(640, 360); };
+    ASSERT_TRUE(IsNear(center(), Red));
+    Node& plate = Named("Plate");
+    plate.SetLocalPosition({2000, 0, 0});
+    EXPECT_TRUE(IsNear(center(), Colors::Black));
+    EXPECT_EQ(CountPixels(display.Shoot(), Red), 0) << "nothing of it is drawn off the screen";
+    // Nothing else in the panel moves or changes.
+    plate.SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(IsNear(center(), Red));
+}
+
 TEST(Batching, RenderQueuesRunOnFromPanelToPanel) {
     MakeInterface(R"(<Node>
         <Node name="Last" depth="9"><UIPanel/><Node><UISprite sprite="white"/></Node></Node>

@@ -10,6 +10,7 @@
 #include "ui/toolkit/widgets/WidgetOrder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Tarvish {
 namespace {
@@ -176,9 +177,11 @@ void UIPanel::UpdateWidgets(unsigned pass) {
         if (!widget) continue;
         Guarded([&] {
             const bool moved = widget->UpdateTransform(density) && widget->_drawCall;
-            widget->_insideClip =
+            const bool inside =
                 widget->HideIfOffScreen ? IsVisible(*widget) : !clip || clip->Overlaps(widget->_boxInPanel);
-            if (!widget->UpdateGeometry(pass) && !moved) return;
+            // A widget that comes back into view has no draw call to be found moving in.
+            const bool shownOrHidden = std::exchange(widget->_insideClip, inside) != inside;
+            if (!widget->UpdateGeometry(pass) && !moved && !shownOrHidden) return;
             changed = true;
             if (widget->_drawCall) widget->_drawCall->SetDirty();
         });
