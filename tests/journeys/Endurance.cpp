@@ -16,6 +16,7 @@
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Fidgeter.h"
 #include "support/client/journey/Footprint.h"
+#include "support/client/journey/Homestead.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
@@ -104,6 +105,10 @@ JOURNEY(soak) {
 }
 
 JOURNEY(returns) {
+    // Coming back to an island played on for long: built up, with pets at pasture and music of one's own.
+    Road::ReachIsland(player);
+    Homestead::Settle(player);
+    Road::ReturnToTitle(player);
     const Ref<GameManager> manager = GameManager::Instance();
     // What the title keeps of the island's roots: the same few every time, so that the rest is made afresh.
     std::optional<std::vector<Node*>> kept;
