@@ -138,9 +138,16 @@ JOURNEY(busy) {
 }
 
 JOURNEY(kills) {
+    // The island of one who has played for long: built up, with pets at pasture and a sheet of their own music.
     Road::ReachIsland(player);
+    Homestead::Settle(player);
     const std::string id = GameManager::PlayerId;
     player.Quit();
+    const SavedSlot settled;
+    player.Expect(settled.Island && !settled.Island->GrazedPetList.empty() && settled.Character &&
+                      settled.Character->Musics && !settled.Character->Musics->empty(),
+                  "the pets and the sheet to be saved");
+    const size_t pets = settled.Island->GrazedPetList.size(), sheets = settled.Character->Musics->size();
 
     Random::Seed(Seed());
     size_t structures = 0;
@@ -162,6 +169,8 @@ JOURNEY(kills) {
         const SavedSlot slot;
         player.Expect(slot.Character && slot.Island && slot.Character->EntityId() == id, "the slot to load");
         player.Expect(slot.Island->Artifacts.size() >= structures, "no saved structure to be lost");
+        player.Expect(slot.Island->GrazedPetList.size() == pets, "the pets at pasture to be kept");
+        player.Expect(slot.Character->Musics && slot.Character->Musics->size() == sheets, "the sheet to be kept");
         structures = slot.Island->Artifacts.size();
     }
     player.Expect(structures > 0, "the killed games to have saved something");

@@ -131,8 +131,8 @@ void FullBag(Player& player) {
 
 /// Three reins out to graze; the picture is taken beside the first of their animals to turn up.
 void Pasture(Player& player) {
-    const Point2 near = Point2(Terrain::Util::ClientPositionToTilePosition(Homestead::GrazePets(player)->Position())) -
-                        Point2(0, 2);
+    const Point2 near =
+        Point2(Terrain::Util::ClientPositionToTilePosition(Homestead::GrazePets(player)->Position())) - Point2(0, 2);
     Connections::Frontend().Send(Messages::Cheat{Concat("m ", near.x, " ", near.y)});
     player.Wait(4);
 }
