@@ -927,6 +927,7 @@ void Play(const std::string& role) {
     Report("island_fps", drawn.Count / drawn.Seconds);
     Report("island_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
     Report("frame_cpu_ms", drawn.ProcessorMilliseconds);
+    ReportPasses("", [] { Walk(MeasuredSeconds / 5); });
     // Everything but the calls into the driver, which rasterises on this thread too.
     Graphics::SetEnabled(false);
     Report("main_thread_ms", Walk(MeasuredSeconds).MainThreadMilliseconds);

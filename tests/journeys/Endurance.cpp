@@ -16,6 +16,7 @@
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Fidgeter.h"
 #include "support/client/journey/Footprint.h"
+#include "support/client/journey/Homestead.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
@@ -104,6 +105,10 @@ JOURNEY(soak) {
 }
 
 JOURNEY(returns) {
+    // Coming back to an island played on for long: built up, with pets at pasture and music of one's own.
+    Road::ReachIsland(player);
+    Homestead::Settle(player);
+    Road::ReturnToTitle(player);
     const Ref<GameManager> manager = GameManager::Instance();
     // What the title keeps of the island's roots: the same few every time, so that the rest is made afresh.
     std::optional<std::vector<Node*>> kept;
@@ -133,9 +138,16 @@ JOURNEY(busy) {
 }
 
 JOURNEY(kills) {
+    // The island of one who has played for long: built up, with pets at pasture and a sheet of their own music.
     Road::ReachIsland(player);
+    Homestead::Settle(player);
     const std::string id = GameManager::PlayerId;
     player.Quit();
+    const SavedSlot settled;
+    player.Expect(settled.Island && !settled.Island->GrazedPetList.empty() && settled.Character &&
+                      settled.Character->Musics && !settled.Character->Musics->empty(),
+                  "the pets and the sheet to be saved");
+    const size_t pets = settled.Island->GrazedPetList.size(), sheets = settled.Character->Musics->size();
 
     Random::Seed(Seed());
     size_t structures = 0;
@@ -157,6 +169,8 @@ JOURNEY(kills) {
         const SavedSlot slot;
         player.Expect(slot.Character && slot.Island && slot.Character->EntityId() == id, "the slot to load");
         player.Expect(slot.Island->Artifacts.size() >= structures, "no saved structure to be lost");
+        player.Expect(slot.Island->GrazedPetList.size() == pets, "the pets at pasture to be kept");
+        player.Expect(slot.Character->Musics && slot.Character->Musics->size() == sheets, "the sheet to be kept");
         structures = slot.Island->Artifacts.size();
     }
     player.Expect(structures > 0, "the killed games to have saved something");

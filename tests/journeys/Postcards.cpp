@@ -1,12 +1,6 @@
 // The pictures of the README: the title, character creation, the island by day, a homestead built on it, the island
 // at dusk and in the rain, a full bag and a pasture.
 // `tools/shots` plays it and puts them in docs/shots.
-#include "actors/ai/GrazingPetAI.h"
-#include "actors/ai/GrazingPetManager.h"
-#include "actors/pets/PetManager.h"
-#include "actors/player/PlayerBehavior.h"
-#include "actors/structures/Artifact.h"
-#include "actors/structures/ArtifactManager.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
 #include "journeys/Journey.h"
@@ -14,17 +8,15 @@
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
-#include "net/messages/structures/ArtifactActions.h"
 #include "render/screen/ScreenCapture.h"
 #include "support/client/journey/Creator.h"
+#include "support/client/journey/Homestead.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/inventory/InventoryGroup.h"
 #include "world/environment/TimeGauge.h"
 #include "world/environment/WeatherManager.h"
-#include "world/terrain/TerrainBase.h"
-#include "world/terrain/TerrainWater.h"
 #include "world/terrain/Util.h"
 
 #include <fstream>
@@ -137,71 +129,10 @@ void FullBag(Player& player) {
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
 }
 
-/// What an hour of building makes beside the landing place: a house, a fenced field, a well and a written board.
-void BuildHomestead(Player& player) {
-    player.Step("building a homestead");
-    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-    const auto build = [&](std::string_view what, Point2 offset) {
-        const Point2 tile = here + offset;
-        Connections::Frontend().Send(Messages::Cheat{Concat("prop ", what, " position:", tile.x, ",", tile.y)});
-    };
-    build("6001 size:3,2 tile:plank pillar:wood wall:wood roof:leaf", {0, 2});
-    for (int y = -1; y <= 3; ++y) build("6010", {4, y});
-    build("6011", {4, 4});
-    build("6021", {5, -1});
-    build("6021", {5, 1});
-    build("6033", {-2, 2});
-    build("6043", {-1, 1});
-    build("6042", {1, 1});
-    build("6051", {-2, 0});
-    player.WaitUntil("the homestead to stand", [] { return ArtifactManager::Instance()->GetArtifacts().size() >= 13; });
-    for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
-        if (artifact->EntityType == 6051) {
-            const std::string words = "Robin's farm - fresh corn!";
-            Connections::Frontend().Send(Messages::Scribble{.EntityId = artifact->EntityId,
-                                                            .Tile = artifact->WorldTile,
-                                                            .Type = Shared::MessageBoard::Drawing::Text,
-                                                            .Data = Bytes(words.begin(), words.end())});
-        }
-    }
-    player.Wait(2);
-    player.Look("homestead");
-}
-
 /// Three reins out to graze; the picture is taken beside the first of their animals to turn up.
 void Pasture(Player& player) {
-    player.Step("putting pets out to graze");
-    for (const std::string_view reins : {"reins_mossback", "reins_reedrunner", "reins_tuftling"})
-        Connections::Frontend().Send(Messages::Cheat{Concat("it ", reins, " 1")});
-    const auto reins = [] {
-        std::vector<std::string> ids;
-        for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
-            if (item->PrototypeId.starts_with("reins_")) ids.push_back(item->Id);
-        }
-        return ids;
-    };
-    player.WaitUntil("the reins in the bag", [&] { return reins().size() == 3; });
-    for (const std::string& id : reins()) Connections::Frontend().Send(Messages::Cheat{Concat("pet_grazing ", id)});
-    const auto dry = [](Point2 tile) {
-        const float depth = TerrainBase::Instance()->GetTileDepth(tile.ToVector2());
-        return TerrainWater::GetWaterDepthLevel(depth) == TerrainWater::WaterDepthLevel::Land;
-    };
-    const auto tileOf = [](const Node& node) {
-        return Point2(Terrain::Util::ClientPositionToTilePosition(node.Position()));
-    };
-    // One on dry ground, with dry ground before it for the player to stand on.
-    const auto ghost = [&]() -> const Node* {
-        const GrazingPetManager* pasture = PetManager::HasInstance() ? PetManager::Instance()->Grazing() : nullptr;
-        if (!pasture || !pasture->Pets()) return nullptr;
-        for (const auto& pet : *pasture->Pets()) {
-            const GrazingPetAI* body = pasture->GetGhost(pet.EntityId);
-            if (body && dry(tileOf(*body->GetNode())) && dry(tileOf(*body->GetNode()) - Point2(0, 2)))
-                return body->GetNode();
-        }
-        return nullptr;
-    };
-    player.WaitUntil("a pet grazing on dry ground", [&] { return ghost() != nullptr; }, 400);
-    const Point2 near = tileOf(*ghost()) - Point2(0, 2);
+    const Point2 near =
+        Point2(Terrain::Util::ClientPositionToTilePosition(Homestead::GrazePets(player)->Position())) - Point2(0, 2);
     Connections::Frontend().Send(Messages::Cheat{Concat("m ", near.x, " ", near.y)});
     player.Wait(4);
 }
@@ -231,7 +162,7 @@ JOURNEY(postcards) {
     WaitForHour(player, 11);
     Postcard(player, "island_day");
     ExpectCaptureWithoutInterface(player);
-    BuildHomestead(player);
+    Homestead::Build(player);
     Postcard(player, "island_built");
     player.Step("opening the world map");
     player.Click("MinimapGroup/Frame");

@@ -5,7 +5,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/PassTimer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/window/Screen.h"
 #include "render/screen/BlitScreen.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
@@ -156,6 +158,44 @@ TEST_F(ScreenPassesTest, AtNightTheGradingDarkensTheEdgesAsTheVignettingWould) {
     SetHour(12);
     _display.Shoot();
     EXPECT_FALSE(Grading().VignettingTaken());
+}
+
+// The grading pass lays a cloud's shadow on as its quad blended over the world would, sparing that pass.
+TEST_F(ScreenPassesTest, TheGradingLaysACloudsShadowOnAsItsQuadWould) {
+    // Its left half casts a shadow, its right none.
+    Image shape(2, 1, Colors::White);
+    shape.SetPixel(1, 0, Colors::Black);
+    const auto picture = std::make_shared<Texture>(std::move(shape), TextureSampling{.Filter = TextureFilter::Point});
+    const Color tint = Color::FromRgb(0x103070, 0.6f);
+    const Image bare = _display.Shoot();
+    const Vector3 left = MainCamera::ScreenPosToWorldPos({0, Height / 2.0f});
+    const float across = glm::distance(left, MainCamera::ScreenPosToWorldPos({Width, Height / 2.0f}));
+    Node* cloud = Build(R"(<Node rotation="90 30 0">
+                            <MeshRenderer mesh="quad" material="shader: Tarvish/World/CloudShadow; _AlphaRatio: 0"/>
+                          </Node>)");
+    cloud->SetPosition(MainCamera::ScreenPosToWorldPos({Width / 2.0f, Height / 2.0f}));
+    cloud->SetLocalScale({across * 0.6f, across * 0.4f, 1});
+    auto* quad = cloud->Get<MeshRenderer>();
+    quad->OwnMaterial()->SetTexture("_MainTex", picture);
+    quad->OwnMaterial()->SetColor("_Color", tint);
+    const Image drawn = _display.Shoot();
+    quad->SetEnabled(false);
+    Grading().Cloud = {.QuadToWorld = cloud->LocalToWorld(), .Picture = picture, .Tint = tint};
+    const Image laid = _display.Shoot();
+    Grading().Cloud.reset();
+
+    int shaded = 0, differing = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            shaded += !IsNear(drawn.Pixel(x, y), bare.Pixel(x, y), 0.05f);
+            differing += !IsNear(drawn.Pixel(x, y), laid.Pixel(x, y), 0.02f);
+        }
+    }
+    EXPECT_GT(shaded, Width * Height / 20) << "the quad's shadow is seen";
+    EXPECT_LT(shaded, Width * Height / 2) << "only its left half casts one";
+    // Only pixels on its edges may be taken by one and not the other.
+    EXPECT_LT(differing, shaded / 50);
+    EXPECT_TRUE(IsNear(_display.Shoot().Pixel(Width / 2, Height / 2), bare.Pixel(Width / 2, Height / 2), 0.01f));
 }
 
 TEST_F(ScreenPassesTest, TheLocalPlayersStatusLookFadesInAndOut) {

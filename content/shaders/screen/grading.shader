@@ -14,11 +14,16 @@
 @property float _Atmosphere = 0
 // The darkened edges of the night, laid over the result: rgb and strength.
 @property color _VignettingColor = 0 0 0 0
-@keywords ATMOSPHERIC_ON PORTRAIT_ON LENS_ON NIGHT_ON LIGHT_MASK_ON VIGNETTING_ON
+// A cloud's shadow over the world, laid on before grading: its picture's red is its shape, and the colour's alpha its
+// strength. The matrix takes a point of the screen (-1 to 1, and 1) to one of its quad, before the division.
+@property texture _CloudTex = black
+@property color _CloudColor = 0 0 0 0
+@keywords ATMOSPHERIC_ON PORTRAIT_ON LENS_ON NIGHT_ON LIGHT_MASK_ON VIGNETTING_ON CLOUD_ON
 @depth Always off
 @cull off
 uniform float _TimeFactor;
 uniform vec4 _CameraTarget;
+uniform mat4 _CloudFromScreen;
 varying vec2 uv;
 flat varying vec3 light;
 flat varying vec3 haze;
@@ -50,8 +55,22 @@ float Tone(vec3 color, int channel) {
     return texture(_LookupTex, vec2(color[channel], 0.5))[channel];
 }
 
+#ifdef CLOUD_ON
+// As the cloud's quad would blend over the world: the quad's point under this pixel, from -0.5 to 0.5 across it.
+vec3 UnderCloud(vec3 color) {
+    vec3 onQuad = mat3(_CloudFromScreen) * vec3(uv * 2.0 - 1.0, 1.0);
+    vec2 cloudUv = onQuad.xy / onQuad.z + 0.5;
+    if (any(lessThan(cloudUv, vec2(0.0))) || any(greaterThan(cloudUv, vec2(1.0))))
+        return color;
+    return mix(color, _CloudColor.rgb, _CloudColor.a * texture(_CloudTex, cloudUv).r);
+}
+#endif
+
 void main() {
     vec3 color = texture(_MainTex, uv).rgb;
+#ifdef CLOUD_ON
+    color = UnderCloud(color);
+#endif
     vec3 lit = light;
     float vividness = saturation;
 #ifdef NIGHT_ON

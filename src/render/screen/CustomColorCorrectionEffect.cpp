@@ -156,6 +156,26 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
     material.SetKeyword("LENS_ON", lens && (set.OverlayTex || set.DirtTex));
     material.SetKeyword("NIGHT_ON", night > 0);
     material.SetKeyword("LIGHT_MASK_ON", lightMask != nullptr);
+    LayCloud(material);
+}
+
+void CustomColorCorrectionEffect::LayCloud(Material& material) {
+    const Camera* camera = GetNode()->Get<Camera>();
+    const bool shown = Cloud && Cloud->Tint.a > 0 && camera;
+    material.SetKeyword("CLOUD_ON", shown);
+    if (!shown) return;
+    // The quad's points (x, y, 0, 1) reach the screen as (x, y, w) through these columns of the whole transform; its
+    // inverse takes the screen back to the quad, exactly as the rasteriser would have interpolated over it.
+    const Matrix4 toClip = camera->Projection() * camera->View() * Cloud->QuadToWorld;
+    Matrix4 quadToScreen(0);
+    for (int column = 0; column < 3; ++column) {
+        const Vector4 from = toClip[column == 2 ? 3 : column];
+        quadToScreen[column] = Vector4(from.x, from.y, from.w, 0);
+    }
+    const glm::mat3 screenToQuad = glm::inverse(glm::mat3(quadToScreen));
+    material.SetMatrix("_CloudFromScreen", Matrix4(screenToQuad));
+    material.SetTexture("_CloudTex", Cloud->Picture);
+    material.SetColor("_CloudColor", Cloud->Tint);
 }
 
 void CustomColorCorrectionEffect::Grade(RenderTexture& picture) {

@@ -31,6 +31,17 @@ public:
     /// when nothing comes after it: that spares a pass over the whole screen. Set before each frame.
     std::optional<Color> Vignetting;
 
+    /// A cloud's shadow, which the grading pass lays over the world before grading it just as a quad blended over
+    /// everything would: that spares a pass over the screen. Set before each frame.
+    struct CloudShadow {
+        /// The place of a unit quad that faces -z, with its picture's bottom-left corner at (-0.5, -0.5).
+        Matrix4 QuadToWorld;
+        std::shared_ptr<Texture> Picture;
+        /// Its alpha is the strength.
+        Color Tint;
+    };
+    std::optional<CloudShadow> Cloud;
+
     /// Whether the last frame's grading darkened the edges.
     bool VignettingTaken() const { return _vignettingTaken; }
 
@@ -58,6 +69,7 @@ private:
     void StepAtmosphere();
     void PublishLight();
     void UpdateMaterial();
+    void LayCloud(Material& material);
     void Grade(RenderTexture& picture);
 
     std::shared_ptr<Shader> _shader;

@@ -5,6 +5,7 @@
 #include "engine/math/Scalar.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
 #include "world/terrain/TerrainBase.h"
 
 namespace Tarvish {
@@ -14,6 +15,8 @@ namespace {
 constexpr float Radius = 5000;
 constexpr float SizeSpread = 0.2f;
 constexpr const char* AlphaRatio = "_AlphaRatio";
+constexpr const char* ShadowPicture = "_MainTex";
+constexpr const char* ShadowColor = "_Color";
 
 } // namespace
 
@@ -25,6 +28,27 @@ void CloudUpdater::OnStart() {
     _flowDir = AngleAxis(Random::Range(0.0f, 360.0f), Axis::Up) * Axis::Right;
     _initialScale = _cloud->GetNode()->LocalScale().x;
     StartRoutine(Drift());
+}
+
+void CloudUpdater::OnLateUpdate() {
+    Publish();
+}
+
+void CloudUpdater::OnDisable() {
+    if (CustomColorCorrectionEffect::HasInstance()) CustomColorCorrectionEffect::Instance()->Cloud.reset();
+}
+
+void CloudUpdater::Publish() {
+    if (!CustomColorCorrectionEffect::HasInstance()) return _cloud->SetEnabled(true);
+    _cloud->SetEnabled(false);
+    const auto& material = _cloud->OwnMaterial();
+    const Color color = material->GetColor(ShadowColor);
+    const float strength = color.a * (1 - material->GetFloat(AlphaRatio));
+    auto& cloud = CustomColorCorrectionEffect::Instance()->Cloud;
+    if (strength <= 0 || !_cloud->GetNode()->IsActive()) return cloud.reset();
+    cloud = {.QuadToWorld = _cloud->GetNode()->LocalToWorld(),
+             .Picture = material->GetTexture(ShadowPicture),
+             .Tint = color.WithAlpha(strength)};
 }
 
 Routine CloudUpdater::Drift() {

@@ -1,4 +1,5 @@
-// Lets the shadow of a cloud drift by near the player, fade, and come again elsewhere.
+// Lets the shadow of a cloud drift by near the player, fade, and come again elsewhere. Where the world is graded, the
+// grading pass lays the shadow on, and the quad itself is not drawn.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -11,11 +12,15 @@ class CloudUpdater : public Component {
     COMPONENT(CloudUpdater, Component)
 
     void OnStart() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
     Routine Drift();
     void Reappear();
     /// Towards 0 to show it and 1 to hide it.
     Routine Fade(float target);
     void Move();
+    /// Hands the shadow to the grading pass, or shows the quad where there is none.
+    void Publish();
 
     /// A quad.
     Link<MeshRenderer> _cloud;
