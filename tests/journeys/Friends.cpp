@@ -1,6 +1,7 @@
 // Friends against the online test world: a friend request that arrives with its notice and the menu's badge, three
 // requests accepted at once with one notice for all of them, and the friend list that follows, with a name that
-// carries markup shown as it was written; a friend followed, reported and blocked from the profile.
+// carries markup shown as it was written, searched by name, sorted by level and last connection, and one of them made a
+// best friend; a friend followed, reported and blocked from the profile.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -9,6 +10,7 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/social/FriendListPage.h"
+#include "ui/screens/social/PlayerInfoWidget.h"
 #include "ui/screens/social/SocialGroup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 
@@ -19,6 +21,13 @@ namespace {
 
 int CountHeard(const Online::OnlineWorld& world, std::string_view record) {
     return static_cast<int>(std::ranges::count(world.FrontendHeard(), record));
+}
+
+/// The friend list's row of that player.
+Node* RowOf(FriendListPage& page, std::string_view entityId) {
+    for (PlayerInfoWidget* row : page.GetNode()->GetAllInChildren<PlayerInfoWidget>())
+        if (row->GetNode()->IsActive() && row->EntityId() == entityId) return row->GetNode();
+    return nullptr;
 }
 
 std::size_t Received() {
@@ -70,6 +79,53 @@ JOURNEY(online_friends) {
     // The name came with markup; it shows as it was written, not in bold.
     player.WaitFor(Concat("SocialGroup/List/Rows/'", EscapeMarkup("[b]Hana[/b]"), "'"));
     player.Look("friend_list");
+
+    player.Step("searching the friends by name");
+    FriendListPage& page = *UIManager::FindScript<SocialGroup>()->GetNode()->GetInChildren<FriendListPage>();
+    player.Click("SocialGroup/List/Search");
+    player.Type("Osk");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("Oskar alone", [&] { return page.ShownIds() == std::vector<std::string>{"online-oskar"}; });
+    player.Look("friend_search");
+    player.Click("SocialGroup/List/Search/Clear");
+    player.WaitUntil("every friend again", [&] { return page.ShownIds().size() == 3; });
+
+    player.Step("making Oskar a best friend");
+    player.ClickAt(Player::CenterOf(*RowOf(page, "online-oskar")->Find("Relation")));
+    player.WaitFor(Concat("AccessRightsSettingPopup/", Player::Label("친한 친구")));
+    player.Wait(0.3);
+    player.Look("friend_level");
+    player.Click(Concat("AccessRightsSettingPopup/", Player::Label("친한 친구")));
+    player.Click("AccessRightsSettingPopup/Confirm");
+    player.WaitUntil("the level sent", [&] { return CountHeard(world, "SetFriendType") == 1; });
+    player.WaitUntil("Oskar a best friend",
+                     [] { return SocialSystem::Instance()->GetFriendly("online-oskar") == Shared::Player::FriendType::BestFriend; });
+    player.WaitUntilGone("AccessRightsSettingPopup/Confirm");
+
+    player.Step("sorting the friends by level and by last connection");
+    player.Click("SocialGroup/List/Header/Relation");
+    player.WaitUntil("best friends last", [&] {
+        return page.ShownIds() == std::vector<std::string>{"online-mira", "online-hana", "online-oskar"};
+    });
+    player.Click("SocialGroup/List/Header/Relation");
+    player.WaitUntil("best friends first", [&] {
+        return page.ShownIds() == std::vector<std::string>{"online-oskar", "online-mira", "online-hana"};
+    });
+    player.Look("sorted_by_level");
+    if (Node* connect = player.Find("SocialGroup/List/Header/Connect")) {
+        player.ClickAt(Player::CenterOf(*connect));
+        // Sorting keeps its direction: the offline friend first, then those online in the list's order.
+        player.WaitUntil("the offline friend first", [&] {
+            return page.ShownIds() == std::vector<std::string>{"online-oskar", "online-mira", "online-hana"} &&
+                   !page.IsLoading();
+        });
+        player.ClickAt(Player::CenterOf(*connect));
+        player.WaitUntil("those online first", [&] {
+            return page.ShownIds() == std::vector<std::string>{"online-mira", "online-hana", "online-oskar"} &&
+                   !page.IsLoading();
+        });
+        player.Look("sorted_by_connection");
+    }
 
     player.Step("reporting a friend from the profile");
     player.Click("SocialGroup/List/Rows/'Oskar'");

@@ -1,6 +1,7 @@
 // A party against the online test world: the party that the server names at the landing, its cards on the HUD with
 // the leader's crown and an invitee yet to answer, a member's life that follows the chat server's status, and a line
-// said on the party's channel; the leader hands the lead over, sends a member away and leaves, each after a question.
+// said on the party's channel; the leader hands the lead over, sends a member away and leaves, each after a question,
+// and then makes a party of one.
 #include "net/messages/social/Party.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
@@ -134,6 +135,18 @@ JOURNEY(online_party) {
     player.Step("leaving the party, after asking");
     player.Click("PartyGroup/Bar/Leave");
     ConfirmAndHear(player, world, "LeaveParty");
+    player.WaitUntil("out of the party", [] { return PartySystem::Instance()->NotInParty(); });
+
+    player.Step("making a party of one's own");
+    player.WaitFor("PartyGroup/None/Make");
+    player.Look("no_party");
+    player.Click("PartyGroup/None/Make");
+    player.WaitUntil("the party made",
+                     [&] { return std::ranges::count(world.FrontendHeard(), "MakeParty") == 1; });
+    player.WaitUntil("leading a party of one",
+                     [] { return PartySystem::Instance()->IsLeader() && PartySystem::Instance()->MemberCount() == 1; });
+    player.WaitFor("PartyGroup/Bar/Invite");
+    player.Look("party_made");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("PartyGroup/Slots");
     if (!WillStay()) Road::QuitFromMenu(player);
