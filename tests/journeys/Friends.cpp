@@ -1,11 +1,13 @@
 // Friends against the online test world: a friend request that arrives with its notice and the menu's badge, three
 // requests accepted at once with one notice for all of them, and the friend list that follows, with a name that
 // carries markup shown as it was written, searched by name, sorted by level and last connection, and one of them made a
-// best friend; a friend followed, reported and blocked from the profile.
+// best friend; a friend followed, reported and blocked from the profile, then taken off the favourites and unblocked on
+// the manage page; two later requests turned down at once.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "logic/social/SocialSystem.h"
+#include "net/messages/social/Friends.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -32,6 +34,64 @@ Node* RowOf(FriendListPage& page, std::string_view entityId) {
 
 std::size_t Received() {
     return SocialSystem::Instance()->Social().ReceivedFriendRequests.size();
+}
+
+int CountHeardOnChat(const Online::OnlineWorld& world, std::string_view record) {
+    return static_cast<int>(std::ranges::count(world.ChatHeard(), record));
+}
+
+/// The three friends of the journey, with Oskar a best friend, and whatever else the record holds.
+Messages::Social Friends(Messages::Social social = {}) {
+    social.FriendEntities = {{"online-mira", Shared::Player::FriendType::JustFriend},
+                             {"online-oskar", Shared::Player::FriendType::BestFriend},
+                             {"online-hana", Shared::Player::FriendType::JustFriend}};
+    return social;
+}
+
+/// On the manage page: the favourite taken off, and the block lifted after asking.
+void KeepFollowsAndBlocks(Player& player, Online::OnlineWorld& world) {
+    player.Step("the favourites on the manage page");
+    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 관리"), "'"));
+    player.WaitFor("SocialGroup/Follows/Rows/'Oskar'");
+    player.Expect(player.Read("SocialGroup/Manage/Tabs").find('1') != std::string::npos,
+                  Concat("the counts on the manage tabs, not ", player.Read("SocialGroup/Manage/Tabs")));
+    player.Look("follows");
+    world.Answer("GetSocial", Friends({.BlockedEntityIds = {"online-oskar"}}));
+    player.Click(Concat("SocialGroup/Follows/Rows/", Player::Label("즐겨찾기 제거")));
+    player.WaitUntil("the favourite taken off", [&] { return CountHeardOnChat(world, "Unfollow") == 1; });
+    player.WaitFor(Concat("SocialGroup/Follows/", Player::Label("즐겨찾기한 사람이 없습니다.")));
+
+    player.Step("the blocked on the manage page");
+    player.Click(Concat("SocialGroup/Manage/Tabs/'", L10N::T::_("차단한 사람"), "'"));
+    player.WaitFor("SocialGroup/Blocks/Rows/'Oskar'");
+    player.Look("blocks");
+    world.Answer("GetSocial", Friends());
+    player.Click(Concat("SocialGroup/Blocks/Rows/", Player::Label("차단 해제")));
+    player.WaitFor("BlockPopup/Buttons/Yes");
+    player.Expect(player.Read("BlockPopup").find(L10N::T::_("차단을 해제하시겠습니까?")) != std::string::npos,
+                  Concat("the question to lift the block, not ", player.Read("BlockPopup")));
+    player.Look("unblock_question");
+    player.Click("BlockPopup/Buttons/Yes");
+    player.WaitUntil("the block lifted", [&] { return CountHeardOnChat(world, "Unblock") == 1; });
+    player.WaitFor(Concat("SocialGroup/Blocks/", Player::Label("차단한 사람이 없습니다.")));
+}
+
+/// Two requests that come later, both turned down at once.
+void RejectEveryRequest(Player& player, Online::OnlineWorld& world) {
+    player.Step("turning down every request at once");
+    world.Answer("GetSocial", Friends({.ReceivedFriendRequests = {"online-lars", "online-ivy"}}));
+    world.Push(Messages::FriendRequested{.EntityId = "online-lars"});
+    player.WaitUntil("two new requests", [] { return Received() == 2; });
+    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
+    player.WaitFor("SocialGroup/Received/Rows/'Lars'");
+    player.WaitFor("SocialGroup/Received/Rows/'Ivy'");
+    player.Look("new_requests");
+    world.Answer("RefuseFriendRequest", Friends());
+    player.Click("SocialGroup/Received/Buttons/RejectAll");
+    player.WaitUntil("two refusals", [&] { return CountHeard(world, "RefuseFriendRequest") == 2; });
+    player.WaitUntil("no request left", [] { return Received() == 0; });
+    player.WaitFor(Concat("SocialGroup/Received/", Player::Label("새로 들어온 친구 요청이 없습니다.")));
+    player.Look("requests_refused");
 }
 
 } // namespace
@@ -134,6 +194,7 @@ JOURNEY(online_friends) {
     player.Look("profile");
 
     player.Step("following a friend from the profile");
+    world.Answer("GetSocial", Friends({.FollowingEntityIds = {"online-oskar"}}));
     player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("즐겨찾기 추가"), "'"));
     player.WaitUntil("the follow told to the chat server",
                      [&] { return std::ranges::count(world.ChatHeard(), std::string("Follow")) == 1; });
@@ -154,6 +215,8 @@ JOURNEY(online_friends) {
     player.WaitUntilGone("SendReportPopup/Buttons");
 
     player.Step("blocking a friend from the profile, after asking");
+    world.Answer("GetSocial",
+                 Friends({.FollowingEntityIds = {"online-oskar"}, .BlockedEntityIds = {"online-oskar"}}));
     player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("차단"), "'"));
     player.WaitFor("BlockPopup/Buttons/Yes");
     player.Look("block_question");
@@ -163,8 +226,10 @@ JOURNEY(online_friends) {
     player.WaitUntilGone("BlockPopup/Buttons/Yes");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("PlayerInfoPopup/Lower");
+    KeepFollowsAndBlocks(player, world);
+    RejectEveryRequest(player, world);
     player.Press(KeyCode::Escape);
-    player.WaitUntilGone("SocialGroup/List");
+    player.WaitUntilGone("SocialGroup/Tabs");
     // The mobile menu that opened the screen stands behind it.
     if (player.Find("CategorySocial")) {
         player.Press(KeyCode::Escape);

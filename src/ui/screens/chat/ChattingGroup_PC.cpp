@@ -350,6 +350,9 @@ void ChattingGroup_PC::OnConversationMemberUpdated(const std::string& conversati
     if (!SocialSystem::Instance()->GetConversation(conversationId)) {
         if (LastConversation && LastConversation->Id() == conversationId) LastConversation = nullptr;
         if (CurrentConv() && CurrentConv()->Id() == conversationId) Open();
+    } else if (CurrentConv() && CurrentConv()->Id() == conversationId) {
+        // A one-to-one room that gains a member becomes a group: the bar names it so from now on.
+        _channelOption->RefreshBar();
     }
     _chatTabList->UpdateConversations();
 }
