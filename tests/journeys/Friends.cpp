@@ -3,11 +3,11 @@
 // carries markup shown as it was written, searched by name, sorted by level and last connection, and one of them made a
 // best friend; a friend followed, reported and blocked from the profile, then taken off the favourites and unblocked on
 // the manage page; two later requests turned down at once.
+#include "net/messages/social/Friends.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "logic/social/SocialSystem.h"
-#include "net/messages/social/Friends.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -158,8 +158,9 @@ JOURNEY(online_friends) {
     player.Click(Concat("AccessRightsSettingPopup/", Player::Label("친한 친구")));
     player.Click("AccessRightsSettingPopup/Confirm");
     player.WaitUntil("the level sent", [&] { return CountHeard(world, "SetFriendType") == 1; });
-    player.WaitUntil("Oskar a best friend",
-                     [] { return SocialSystem::Instance()->GetFriendly("online-oskar") == Shared::Player::FriendType::BestFriend; });
+    player.WaitUntil("Oskar a best friend", [] {
+        return SocialSystem::Instance()->GetFriendly("online-oskar") == Shared::Player::FriendType::BestFriend;
+    });
     player.WaitUntilGone("AccessRightsSettingPopup/Confirm");
 
     player.Step("sorting the friends by level and by last connection");
@@ -215,8 +216,7 @@ JOURNEY(online_friends) {
     player.WaitUntilGone("SendReportPopup/Buttons");
 
     player.Step("blocking a friend from the profile, after asking");
-    world.Answer("GetSocial",
-                 Friends({.FollowingEntityIds = {"online-oskar"}, .BlockedEntityIds = {"online-oskar"}}));
+    world.Answer("GetSocial", Friends({.FollowingEntityIds = {"online-oskar"}, .BlockedEntityIds = {"online-oskar"}}));
     player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("차단"), "'"));
     player.WaitFor("BlockPopup/Buttons/Yes");
     player.Look("block_question");

@@ -125,10 +125,12 @@ void PickBySearch(Player& player, std::string_view typed, std::string_view name,
     player.WaitFor(row);
     player.Expect(player.Read("PlayerSearchGroup/Input/Name") == name, "the name alone left in its field");
     if (const auto hash = typed.find('#'); hash != std::string_view::npos)
-        player.Expect(player.Read("PlayerSearchGroup/Input/Freq") == typed.substr(hash + 1),
-                      Concat("the frequency moved to its own field, not ", player.Read("PlayerSearchGroup/Input/Freq")));
+        player.Expect(
+            player.Read("PlayerSearchGroup/Input/Freq") == typed.substr(hash + 1),
+            Concat("the frequency moved to its own field, not ", player.Read("PlayerSearchGroup/Input/Freq")));
     player.Click(row);
-    player.WaitUntil("the pick in the strip", [&] { return player.Read("PlayerSearchGroup/Picked").find(name) != std::string::npos; });
+    player.WaitUntil("the pick in the strip",
+                     [&] { return player.Read("PlayerSearchGroup/Picked").find(name) != std::string::npos; });
     player.Look(look);
     player.Click("PlayerSearchGroup/Bar/Confirm");
     player.WaitUntilGone("PlayerSearchGroup/Rows");
@@ -178,9 +180,8 @@ void MakeRoom(Player& player, const Online::OnlineWorld& world) {
     }
     PickBySearch(player, "Mira", "Mira", "room_invitee_found");
     const auto room = SocialSystem::Instance()->GetConversation("room-hana");
-    player.WaitUntil("Mira in the room", [&] {
-        return CountHeard(world, "InviteToConversation") == 2 && room->EntityCount() == 3;
-    });
+    player.WaitUntil("Mira in the room",
+                     [&] { return CountHeard(world, "InviteToConversation") == 2 && room->EntityCount() == 3; });
     Road::OpenChat(player);
     if (!player.IsMobile())
         player.WaitUntil("the room's three on the bar", [&] {
@@ -207,7 +208,8 @@ void SayThroughSelector(Player& player, const Online::OnlineWorld& world) {
     player.WaitUntil("the line said in the room", [&] { return CountHeard(world, "SayInConversation") == 1; });
     player.WaitUntil("the line among the room's", [] {
         const auto room = SocialSystem::Instance()->GetConversation(RoomId);
-        return std::ranges::any_of(room->Messages(), [](const auto& line) { return line->FindText() == "Low tide at noon"; });
+        return std::ranges::any_of(room->Messages(),
+                                   [](const auto& line) { return line->FindText() == "Low tide at noon"; });
     });
     player.Look("selector_said");
 }

@@ -141,8 +141,7 @@ JOURNEY(online_party) {
     player.WaitFor("PartyGroup/None/Make");
     player.Look("no_party");
     player.Click("PartyGroup/None/Make");
-    player.WaitUntil("the party made",
-                     [&] { return std::ranges::count(world.FrontendHeard(), "MakeParty") == 1; });
+    player.WaitUntil("the party made", [&] { return std::ranges::count(world.FrontendHeard(), "MakeParty") == 1; });
     player.WaitUntil("leading a party of one",
                      [] { return PartySystem::Instance()->IsLeader() && PartySystem::Instance()->MemberCount() == 1; });
     player.WaitFor("PartyGroup/Bar/Invite");

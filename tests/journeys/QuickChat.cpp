@@ -66,7 +66,8 @@ JOURNEY(quick_chat) {
     player.WaitFor("ChatInputGroup/Viewer/Input");
     player.Wait(0.3);
     const std::string channel = player.Read("ChatInputGroup/Viewer/Channel");
-    player.Expect(channel.find(L10N::T::_("지역")) != std::string::npos, Concat("the island's channel named, not ", channel));
+    player.Expect(channel.find(L10N::T::_("지역")) != std::string::npos,
+                  Concat("the island's channel named, not ", channel));
     const std::string preview = player.Read("ChatInputGroup/Viewer/Preview");
     player.Expect(preview.find(here) != std::string::npos && preview.find(L10N::T::_("방금")) != std::string::npos,
                   Concat("the newest line with its age above the input, not ", preview));

@@ -2,7 +2,6 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
-#include "ui/framework/popups/PopupGroup.h"
 #include "journeys/Journey.h"
 #include "logic/status/FatigueSystem.h"
 #include "net/Connections.h"
@@ -11,6 +10,7 @@
 #include "net/messages/progression/Statistics.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/hud/status/StatusEffectGroupPopup.h"
@@ -79,7 +79,8 @@ JOURNEY(online_status_effects) {
     const auto rows = popup->GetNode()->GetAllInChildren<StatusEffectGroupItemWidget>();
     player.Expect(std::ranges::count_if(rows, [](const auto* row) { return row->GetNode()->IsActive(); }) == 2,
                   "a row for each drink");
-    player.Expect(player.Read("StatusEffectGroupPopup/List").find(L10N::T::_("{0} 남음", "").substr(1)) != std::string::npos,
+    player.Expect(player.Read("StatusEffectGroupPopup/List").find(L10N::T::_("{0} 남음", "").substr(1)) !=
+                      std::string::npos,
                   Concat("the time they have left, not ", player.Read("StatusEffectGroupPopup/List")));
     player.Wait(0.5);
     player.Look("status_group");
