@@ -24,14 +24,14 @@
 namespace Tarvish::Testing {
 namespace {
 
-/// The fill of Mira's life bar on the HUD; -1 while she has no card.
-float MirasLife() {
+/// The fill of that bar of Mira's card on the HUD ("Life" or "Stamina"); -1 while she has no card.
+float MirasGauge(std::string_view bar) {
     const auto* hud = UIManager::FindScript<PlayerHudGroupBase>();
     if (!hud) return -1;
     for (const auto* card : hud->GetNode()->GetAllInChildren<PartyHudPlayerWidget>()) {
         const Node* name = card->GetNode()->Find("Name");
         if (card->GetNode()->IsActive() && name && name->Get<UILabel>()->GetText() == "Mira")
-            return card->GetNode()->Find("Gauge/Life/Value")->Get<UISprite>()->GetFillAmount();
+            return card->GetNode()->Find(Concat("Gauge/", bar, "/Value"))->Get<UISprite>()->GetFillAmount();
     }
     return -1;
 }
@@ -75,7 +75,9 @@ JOURNEY(online_party) {
                                            .Level = 9,
                                            .IsOnline = true,
                                            .ExpiresAt = 9999999999});
-    player.WaitUntil("Mira's card at 30 %", [] { return std::abs(MirasLife() - 0.3f) < 0.001f; });
+    player.WaitUntil("Mira's card at 30 %", [] { return std::abs(MirasGauge("Life") - 0.3f) < 0.001f; });
+    player.Expect(std::abs(MirasGauge("Stamina") - 0.5f) < 0.001f,
+                  Concat("Mira's stamina at half, not ", MirasGauge("Stamina")));
     player.Look("member_hurt");
 
     player.Step("a line on the party's channel");
