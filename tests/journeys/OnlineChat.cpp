@@ -1,8 +1,10 @@
 // Chat against the online test world: the chat server's login with the history of five channels, a room whose partner
 // the gateway names, with its unread lines, and a dropped chat connection that comes back by itself. A room is started
 // with a player found by "name#frequency" and another is invited into it from the room's options; on the PC a line goes
-// to a room chosen in the all-channel view's selector, and on the phone the room's pushes are switched off, it is
-// renamed and left.
+// to a room chosen in the all-channel view's selector and, once in a tribe, a room is started with a tribe member; on
+// the phone the room's pushes are switched off, it is renamed and left.
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
@@ -10,6 +12,7 @@
 #include "logic/social/ChatStruct.h"
 #include "logic/social/Conversation.h"
 #include "logic/social/SocialSystem.h"
+#include "net/messages/players/Entities.h"
 #include "net/messages/social/Chat.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -214,6 +217,27 @@ void SayThroughSelector(Player& player, const Online::OnlineWorld& world) {
     player.Look("selector_said");
 }
 
+/// On the PC, once the player is in a tribe: the room maker's tribe choice lists the tribe's members to start a room.
+void MakeTribeRoom(Player& player, Online::OnlineWorld& world) {
+    player.Step("starting a room with a tribe member");
+    world.Push(Messages::Member{.EntityId = "online-robin", .ClanId = "c2", .ClanName = "Coral Reef", .RoleId = 3});
+    player.WaitUntil("a tribe of one's own", [] { return PlayerController::Player().HasClan(); });
+    Road::OpenChat(player);
+    player.Click("ChattingGroup/Window/Tabs/Maker");
+    player.Click("ChattingGroup/Window/Tabs/Maker/Choices/Tribe");
+    player.WaitFor(Concat("PlayerSearchGroup/Results/'", L10N::T::_("부족원 {0}", 2), "'"));
+    player.WaitFor("PlayerSearchGroup/Rows/'Mira'");
+    player.Click("PlayerSearchGroup/Rows/'Mira'");
+    player.Look("tribe_member_found");
+    player.Click("PlayerSearchGroup/Bar/Confirm");
+    player.WaitUntilGone("PlayerSearchGroup/Rows");
+    player.WaitUntil("the room with Mira",
+                     [] { return SocialSystem::Instance()->GetConversation("room-mira") != nullptr; });
+    Road::OpenChat(player);
+    player.WaitFor("ChattingGroup/Window/Bar/Options/'Mira'");
+    player.Look("tribe_room");
+}
+
 } // namespace
 
 JOURNEY(online_chat) {
@@ -275,7 +299,10 @@ JOURNEY(online_chat) {
     player.Expect(SocialSystem::Instance()->GetConversation(RoomId) != nullptr, "the room after the reconnect");
     player.Look("chat_back");
     MakeRoom(player, world);
-    if (!player.IsMobile()) SayThroughSelector(player, world);
+    if (!player.IsMobile()) {
+        SayThroughSelector(player, world);
+        MakeTribeRoom(player, world);
+    }
     if (player.IsMobile()) {
         KeepRoom(player, world);
         player.Click("ChattingGroup/Main/Header/Close");
