@@ -140,8 +140,8 @@ TEST(ChatLineList, FollowsTheNewestLineUntilThePlayerReadsBack) {
 TEST(ChatLineList, TheShrunkHeightCountsRowsOfText) {
     ChatLineList& list = MakeList(true);
     // Two lines of two rows each, from two speakers.
-    list.Append(Line("a", ChannelType::Region, {std::string(22, 'w')}));
-    list.Append(Line("b", ChannelType::Region, {std::string(22, 'w')}));
+    list.Append(Line("a", ChannelType::Region, {std::string(30, 'w')}));
+    list.Append(Line("b", ChannelType::Region, {std::string(30, 'w')}));
     MakeInterface("<Node/>");
     const UILabel& newest = list.ChattingLines().back()->GetTextLabel();
     const float spacing = newest.GetSpacing().y;
