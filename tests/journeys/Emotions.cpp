@@ -1,4 +1,5 @@
-// The player's emotions: the selector behind the communication button, and the favourites screen, whose stars last.
+// The player's emotions: the selector behind the communication button, and the favourites screen, whose stars of
+// motions and emoticons last.
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
@@ -60,6 +61,15 @@ Node* StarOf(const std::string& key) {
     return nullptr;
 }
 
+/// The cell of that emoticon on the favourites screen's emoticon page.
+Node* EmoticonCellOf(const std::string& key) {
+    auto* group = UIManager::FindScript<EmotionFavoritesGroup>();
+    if (!group) return nullptr;
+    for (auto* cell : group->GetNode()->Find("Content/Emoticons")->GetAllInChildren<FavoritesEmoticonWidget>())
+        if (cell->Key() == key && cell->GetNode()->IsActive()) return cell->GetNode();
+    return nullptr;
+}
+
 } // namespace
 
 JOURNEY(emotion_favourites) {
@@ -82,6 +92,19 @@ JOURNEY(emotion_favourites) {
     player.WaitUntil("the motion on the own figure",
                      [&] { return group.PreviewedMotion() && group.Preview().HasModel(); });
     player.Look("previewed");
+
+    player.Step("starring an emoticon");
+    player.Click(Concat("EmotionFavoritesGroup/Tabs/'", L10N::T::_("이모티콘"), "'"));
+    player.WaitFor("EmotionFavoritesGroup/Content/Emoticons");
+    const auto& emoticons = Emotions().Emoticons();
+    player.Expect(!emoticons.empty(), "emoticons to choose from");
+    const std::string emoticon = emoticons.back()->Key;
+    player.WaitUntil("the emoticon's cell", [&] { return EmoticonCellOf(emoticon) != nullptr; });
+    player.ClickAt(Player::CenterOf(*EmoticonCellOf(emoticon)));
+    player.WaitUntil("the emoticon to leave the favourites",
+                     [&] { return !Emotions().GetEmoticon(emoticon)->Favorite(); });
+    player.Wait(0.3);
+    player.Look("emoticon_unstarred");
     player.Step("closing");
     player.Press(KeyCode::Escape);
     player.WaitUntil("the favourites to close", [&] { return !group.IsOpened(); });
@@ -105,6 +128,10 @@ JOURNEY(emotion_favourites) {
     player.WaitUntil("the motion still off the favourites", [&] {
         const auto* motion = SocialSystem::Instance()->Emotional().GetMotion(key);
         return motion && !motion->Favorite();
+    });
+    player.WaitUntil("the emoticon still off the favourites", [&] {
+        const auto* kept = SocialSystem::Instance()->Emotional().GetEmoticon(emoticon);
+        return kept && !kept->Favorite();
     });
     OpenSelector(player);
     player.Look("selector_after_restart");

@@ -1,6 +1,9 @@
 // Friends against the online test world: a friend request that arrives with its notice and the menu's badge, three
 // requests accepted at once with one notice for all of them, and the friend list that follows, with a name that
-// carries markup shown as it was written; a friend followed, reported and blocked from the profile.
+// carries markup shown as it was written, searched by name, sorted by level and last connection, and one of them made a
+// best friend; a friend followed, reported and blocked from the profile, then taken off the favourites and unblocked on
+// the manage page; two later requests turned down at once.
+#include "net/messages/social/Friends.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -9,6 +12,7 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/social/FriendListPage.h"
+#include "ui/screens/social/PlayerInfoWidget.h"
 #include "ui/screens/social/SocialGroup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 
@@ -21,8 +25,73 @@ int CountHeard(const Online::OnlineWorld& world, std::string_view record) {
     return static_cast<int>(std::ranges::count(world.FrontendHeard(), record));
 }
 
+/// The friend list's row of that player.
+Node* RowOf(FriendListPage& page, std::string_view entityId) {
+    for (PlayerInfoWidget* row : page.GetNode()->GetAllInChildren<PlayerInfoWidget>())
+        if (row->GetNode()->IsActive() && row->EntityId() == entityId) return row->GetNode();
+    return nullptr;
+}
+
 std::size_t Received() {
     return SocialSystem::Instance()->Social().ReceivedFriendRequests.size();
+}
+
+int CountHeardOnChat(const Online::OnlineWorld& world, std::string_view record) {
+    return static_cast<int>(std::ranges::count(world.ChatHeard(), record));
+}
+
+/// The three friends of the journey, with Oskar a best friend, and whatever else the record holds.
+Messages::Social Friends(Messages::Social social = {}) {
+    social.FriendEntities = {{"online-mira", Shared::Player::FriendType::JustFriend},
+                             {"online-oskar", Shared::Player::FriendType::BestFriend},
+                             {"online-hana", Shared::Player::FriendType::JustFriend}};
+    return social;
+}
+
+/// On the manage page: the favourite taken off, and the block lifted after asking.
+void KeepFollowsAndBlocks(Player& player, Online::OnlineWorld& world) {
+    player.Step("the favourites on the manage page");
+    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 관리"), "'"));
+    player.WaitFor("SocialGroup/Follows/Rows/'Oskar'");
+    player.Expect(player.Read("SocialGroup/Manage/Tabs").find('1') != std::string::npos,
+                  Concat("the counts on the manage tabs, not ", player.Read("SocialGroup/Manage/Tabs")));
+    player.Look("follows");
+    world.Answer("GetSocial", Friends({.BlockedEntityIds = {"online-oskar"}}));
+    player.Click(Concat("SocialGroup/Follows/Rows/", Player::Label("즐겨찾기 제거")));
+    player.WaitUntil("the favourite taken off", [&] { return CountHeardOnChat(world, "Unfollow") == 1; });
+    player.WaitFor(Concat("SocialGroup/Follows/", Player::Label("즐겨찾기한 사람이 없습니다.")));
+
+    player.Step("the blocked on the manage page");
+    player.Click(Concat("SocialGroup/Manage/Tabs/'", L10N::T::_("차단한 사람"), "'"));
+    player.WaitFor("SocialGroup/Blocks/Rows/'Oskar'");
+    player.Look("blocks");
+    world.Answer("GetSocial", Friends());
+    player.Click(Concat("SocialGroup/Blocks/Rows/", Player::Label("차단 해제")));
+    player.WaitFor("BlockPopup/Buttons/Yes");
+    player.Expect(player.Read("BlockPopup").find(L10N::T::_("차단을 해제하시겠습니까?")) != std::string::npos,
+                  Concat("the question to lift the block, not ", player.Read("BlockPopup")));
+    player.Look("unblock_question");
+    player.Click("BlockPopup/Buttons/Yes");
+    player.WaitUntil("the block lifted", [&] { return CountHeardOnChat(world, "Unblock") == 1; });
+    player.WaitFor(Concat("SocialGroup/Blocks/", Player::Label("차단한 사람이 없습니다.")));
+}
+
+/// Two requests that come later, both turned down at once.
+void RejectEveryRequest(Player& player, Online::OnlineWorld& world) {
+    player.Step("turning down every request at once");
+    world.Answer("GetSocial", Friends({.ReceivedFriendRequests = {"online-lars", "online-ivy"}}));
+    world.Push(Messages::FriendRequested{.EntityId = "online-lars"});
+    player.WaitUntil("two new requests", [] { return Received() == 2; });
+    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
+    player.WaitFor("SocialGroup/Received/Rows/'Lars'");
+    player.WaitFor("SocialGroup/Received/Rows/'Ivy'");
+    player.Look("new_requests");
+    world.Answer("RefuseFriendRequest", Friends());
+    player.Click("SocialGroup/Received/Buttons/RejectAll");
+    player.WaitUntil("two refusals", [&] { return CountHeard(world, "RefuseFriendRequest") == 2; });
+    player.WaitUntil("no request left", [] { return Received() == 0; });
+    player.WaitFor(Concat("SocialGroup/Received/", Player::Label("새로 들어온 친구 요청이 없습니다.")));
+    player.Look("requests_refused");
 }
 
 } // namespace
@@ -71,6 +140,54 @@ JOURNEY(online_friends) {
     player.WaitFor(Concat("SocialGroup/List/Rows/'", EscapeMarkup("[b]Hana[/b]"), "'"));
     player.Look("friend_list");
 
+    player.Step("searching the friends by name");
+    FriendListPage& page = *UIManager::FindScript<SocialGroup>()->GetNode()->GetInChildren<FriendListPage>();
+    player.Click("SocialGroup/List/Search");
+    player.Type("Osk");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("Oskar alone", [&] { return page.ShownIds() == std::vector<std::string>{"online-oskar"}; });
+    player.Look("friend_search");
+    player.Click("SocialGroup/List/Search/Clear");
+    player.WaitUntil("every friend again", [&] { return page.ShownIds().size() == 3; });
+
+    player.Step("making Oskar a best friend");
+    player.ClickAt(Player::CenterOf(*RowOf(page, "online-oskar")->Find("Relation")));
+    player.WaitFor(Concat("AccessRightsSettingPopup/", Player::Label("친한 친구")));
+    player.Wait(0.3);
+    player.Look("friend_level");
+    player.Click(Concat("AccessRightsSettingPopup/", Player::Label("친한 친구")));
+    player.Click("AccessRightsSettingPopup/Confirm");
+    player.WaitUntil("the level sent", [&] { return CountHeard(world, "SetFriendType") == 1; });
+    player.WaitUntil("Oskar a best friend", [] {
+        return SocialSystem::Instance()->GetFriendly("online-oskar") == Shared::Player::FriendType::BestFriend;
+    });
+    player.WaitUntilGone("AccessRightsSettingPopup/Confirm");
+
+    player.Step("sorting the friends by level and by last connection");
+    player.Click("SocialGroup/List/Header/Relation");
+    player.WaitUntil("best friends last", [&] {
+        return page.ShownIds() == std::vector<std::string>{"online-mira", "online-hana", "online-oskar"};
+    });
+    player.Click("SocialGroup/List/Header/Relation");
+    player.WaitUntil("best friends first", [&] {
+        return page.ShownIds() == std::vector<std::string>{"online-oskar", "online-mira", "online-hana"};
+    });
+    player.Look("sorted_by_level");
+    if (Node* connect = player.Find("SocialGroup/List/Header/Connect")) {
+        player.ClickAt(Player::CenterOf(*connect));
+        // Sorting keeps its direction: the offline friend first, then those online in the list's order.
+        player.WaitUntil("the offline friend first", [&] {
+            return page.ShownIds() == std::vector<std::string>{"online-oskar", "online-mira", "online-hana"} &&
+                   !page.IsLoading();
+        });
+        player.ClickAt(Player::CenterOf(*connect));
+        player.WaitUntil("those online first", [&] {
+            return page.ShownIds() == std::vector<std::string>{"online-mira", "online-hana", "online-oskar"} &&
+                   !page.IsLoading();
+        });
+        player.Look("sorted_by_connection");
+    }
+
     player.Step("reporting a friend from the profile");
     player.Click("SocialGroup/List/Rows/'Oskar'");
     player.WaitFor("PlayerInfoPopup/'Oskar'");
@@ -78,6 +195,7 @@ JOURNEY(online_friends) {
     player.Look("profile");
 
     player.Step("following a friend from the profile");
+    world.Answer("GetSocial", Friends({.FollowingEntityIds = {"online-oskar"}}));
     player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("즐겨찾기 추가"), "'"));
     player.WaitUntil("the follow told to the chat server",
                      [&] { return std::ranges::count(world.ChatHeard(), std::string("Follow")) == 1; });
@@ -98,6 +216,7 @@ JOURNEY(online_friends) {
     player.WaitUntilGone("SendReportPopup/Buttons");
 
     player.Step("blocking a friend from the profile, after asking");
+    world.Answer("GetSocial", Friends({.FollowingEntityIds = {"online-oskar"}, .BlockedEntityIds = {"online-oskar"}}));
     player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("차단"), "'"));
     player.WaitFor("BlockPopup/Buttons/Yes");
     player.Look("block_question");
@@ -107,8 +226,10 @@ JOURNEY(online_friends) {
     player.WaitUntilGone("BlockPopup/Buttons/Yes");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("PlayerInfoPopup/Lower");
+    KeepFollowsAndBlocks(player, world);
+    RejectEveryRequest(player, world);
     player.Press(KeyCode::Escape);
-    player.WaitUntilGone("SocialGroup/List");
+    player.WaitUntilGone("SocialGroup/Tabs");
     // The mobile menu that opened the screen stands behind it.
     if (player.Find("CategorySocial")) {
         player.Press(KeyCode::Escape);

@@ -1,6 +1,7 @@
 // Mail against the online test world: two mails that arrive with their notices and the mailbox's badge, and receiving
-// everything at once, after which the server's mailbox shows the reward taken, and the taken mail discarded; the
-// operators' letter is answered, and the answer reaches the operators' sink.
+// everything at once, after which the server's mailbox shows the reward taken, and the taken mail discarded; a mail
+// that comes next is received alone from its page; the operators' letter is answered, and the answer reaches the
+// operators' sink.
 #include "logic/mail/Mail.h"
 #include "core/files/AppData.h"
 #include "core/text/L10N.h"
@@ -54,6 +55,22 @@ JOURNEY(online_mail) {
                      [&] { return std::ranges::count(world.FrontendHeard(), "DeleteMails") == 1; });
     player.WaitUntilGone("MailGroup/Rows/'Tide festival reward'");
     player.Look("mail_discarded");
+
+    player.Step("receiving one mail from its page");
+    player.WaitFor("MailGroup/Rows/'A shell from the reef'");
+    player.Click("MailGroup/Rows/'A shell from the reef'");
+    player.WaitFor("MailGroup/Letter/'Found on the beach, for you.'");
+    player.Click(Concat("MailGroup/Letter/Action/", Player::Label("받기")));
+    player.WaitUntil("the request that takes that mail alone",
+                     [&] { return std::ranges::count(world.FrontendHeard(), "AcceptMails") == 2; });
+    player.WaitUntil("the shell taken", [] {
+        const auto& mails = MailSystem::Instance()->Mails();
+        return std::ranges::any_of(mails, [](const auto& mail) { return mail->Id == "mail-shell" && mail->Accepted; });
+    });
+    player.WaitFor(Concat("MailGroup/Letter/Action/", Player::Label("버리기")));
+    player.Look("one_received");
+    player.Press(KeyCode::Escape);
+    player.WaitFor("MailGroup/Rows/'A shell from the reef'");
 
     player.Step("reading the letter");
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));

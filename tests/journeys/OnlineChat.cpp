@@ -1,6 +1,10 @@
 // Chat against the online test world: the chat server's login with the history of five channels, a room whose partner
-// the gateway names, with its unread lines, and a dropped chat connection that comes back by itself; on the phone the
-// room's pushes are switched off, it is renamed and left.
+// the gateway names, with its unread lines, and a dropped chat connection that comes back by itself. A room is started
+// with a player found by "name#frequency" and another is invited into it from the room's options; on the PC a line goes
+// to a room chosen in the all-channel view's selector and, once in a tribe, a room is started with a tribe member; on
+// the phone the room's pushes are switched off, it is renamed and left.
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
@@ -8,12 +12,14 @@
 #include "logic/social/ChatStruct.h"
 #include "logic/social/Conversation.h"
 #include "logic/social/SocialSystem.h"
+#include "net/messages/players/Entities.h"
 #include "net/messages/social/Chat.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/CountableNotificationLabel.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingGroup.h"
+#include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/map/balloons/AnnounceBalloon.h"
 #include "ui/screens/map/balloons/BalloonContainer.h"
@@ -112,6 +118,126 @@ void KeepRoom(Player& player, const Online::OnlineWorld& world) {
     player.Look("room_left");
 }
 
+/// On the player search screen: types the name (with its frequency after a "#"), picks the one row found and confirms.
+void PickBySearch(Player& player, std::string_view typed, std::string_view name, std::string_view look) {
+    player.WaitFor("PlayerSearchGroup/Input/Name");
+    player.Click("PlayerSearchGroup/Input/Name");
+    player.Type(typed);
+    player.Press(KeyCode::Return);
+    const std::string row = Concat("PlayerSearchGroup/Rows/'", name, "'");
+    player.WaitFor(row);
+    player.Expect(player.Read("PlayerSearchGroup/Input/Name") == name, "the name alone left in its field");
+    if (const auto hash = typed.find('#'); hash != std::string_view::npos)
+        player.Expect(
+            player.Read("PlayerSearchGroup/Input/Freq") == typed.substr(hash + 1),
+            Concat("the frequency moved to its own field, not ", player.Read("PlayerSearchGroup/Input/Freq")));
+    player.Click(row);
+    player.WaitUntil("the pick in the strip",
+                     [&] { return player.Read("PlayerSearchGroup/Picked").find(name) != std::string::npos; });
+    player.Look(look);
+    player.Click("PlayerSearchGroup/Bar/Confirm");
+    player.WaitUntilGone("PlayerSearchGroup/Rows");
+}
+
+/// The room that the chat window shows, if any.
+ChattingGroupBase::Room ShownRoom() {
+    const auto* window = UIManager::FindScript<ChattingGroupBase>();
+    return window ? window->CurrentConv() : nullptr;
+}
+
+/// A room started with Hana, found by her name and frequency, and Mira invited into it from its options.
+void MakeRoom(Player& player, const Online::OnlineWorld& world) {
+    player.Step("starting a room with a player found by name and frequency");
+    Road::OpenChat(player);
+    if (player.IsMobile()) {
+        player.Click("ChattingGroup/Tabs/MakeRoom");
+    } else {
+        player.Click("ChattingGroup/Window/Tabs/Maker");
+        player.Click("ChattingGroup/Window/Tabs/Maker/Choices/Search");
+    }
+    PickBySearch(player, "Hana#0310", "Hana", "room_partner_found");
+    player.WaitUntil("the new room, asked of the chat server", [&] {
+        return CountHeard(world, "InviteToConversation") == 1 && SocialSystem::Instance()->GetConversation("room-hana");
+    });
+    player.WaitUntil("the new room shown", [] { return ShownRoom() && ShownRoom()->Id() == "room-hana"; });
+    if (player.IsMobile()) {
+        player.WaitUntil("the partner's name over the room",
+                         [&] { return player.Read("ChattingGroup/Main/Header").find("Hana") != std::string::npos; });
+    } else {
+        player.WaitFor("ChattingGroup/Window/Bar/Options/'Hana'");
+        player.Expect(player.Read("ChattingGroup/Window/Bar/Options/Freq").find("#0310") != std::string::npos,
+                      Concat("the partner's frequency on the bar, not ", player.Read("ChattingGroup/Window/Bar")));
+    }
+    player.Look("room_made");
+
+    player.Step("inviting a third into the room");
+    Road::OpenChat(player);
+    if (player.IsMobile()) {
+        player.Click("ChattingGroup/Main/Header/Options");
+        player.Click(Concat("ChatRoomOption/", Player::Label("대화 상대 초대")));
+    } else {
+        player.Click("ChattingGroup/Window/Bar/Options/More");
+        player.WaitFor("ChatRoomOption/Buttons/Invite");
+        player.Look("room_options");
+        player.Click("ChatRoomOption/Buttons/Invite");
+    }
+    PickBySearch(player, "Mira", "Mira", "room_invitee_found");
+    const auto room = SocialSystem::Instance()->GetConversation("room-hana");
+    player.WaitUntil("Mira in the room",
+                     [&] { return CountHeard(world, "InviteToConversation") == 2 && room->EntityCount() == 3; });
+    Road::OpenChat(player);
+    if (!player.IsMobile())
+        player.WaitUntil("the room's three on the bar", [&] {
+            return player.Read("ChattingGroup/Window/Bar/Options/Count").find('3') != std::string::npos;
+        });
+    player.Look("room_of_three");
+}
+
+/// On the PC, the all-channel view's selector sends the typed line into the room with Abc.
+void SayThroughSelector(Player& player, const Online::OnlineWorld& world) {
+    player.Step("choosing the room in the selector of the all-channel view");
+    Road::OpenChat(player);
+    player.Click(Concat("ChattingGroup/Window/Tabs/", Player::Label("전체")));
+    player.Click("ChattingGroup/Window/Selector");
+    player.WaitFor("ChattingGroup/Window/Selector/List/'Abc'");
+    player.Look("selector_open");
+    player.Click("ChattingGroup/Window/Selector/List/'Abc'");
+    player.WaitUntilGone("ChattingGroup/Window/Selector/List/'Abc'");
+    player.Expect(player.Read("ChattingGroup/Window/Selector/Current") == "Abc",
+                  Concat("the room chosen, not ", player.Read("ChattingGroup/Window/Selector/Current")));
+    player.Click("ChattingGroup/Window/Input/Field");
+    player.Type("Low tide at noon");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the line said in the room", [&] { return CountHeard(world, "SayInConversation") == 1; });
+    player.WaitUntil("the line among the room's", [] {
+        const auto room = SocialSystem::Instance()->GetConversation(RoomId);
+        return std::ranges::any_of(room->Messages(),
+                                   [](const auto& line) { return line->FindText() == "Low tide at noon"; });
+    });
+    player.Look("selector_said");
+}
+
+/// On the PC, once the player is in a tribe: the room maker's tribe choice lists the tribe's members to start a room.
+void MakeTribeRoom(Player& player, Online::OnlineWorld& world) {
+    player.Step("starting a room with a tribe member");
+    world.Push(Messages::Member{.EntityId = "online-robin", .ClanId = "c2", .ClanName = "Coral Reef", .RoleId = 3});
+    player.WaitUntil("a tribe of one's own", [] { return PlayerController::Player().HasClan(); });
+    Road::OpenChat(player);
+    player.Click("ChattingGroup/Window/Tabs/Maker");
+    player.Click("ChattingGroup/Window/Tabs/Maker/Choices/Tribe");
+    player.WaitFor(Concat("PlayerSearchGroup/Results/'", L10N::T::_("부족원 {0}", 2), "'"));
+    player.WaitFor("PlayerSearchGroup/Rows/'Mira'");
+    player.Click("PlayerSearchGroup/Rows/'Mira'");
+    player.Look("tribe_member_found");
+    player.Click("PlayerSearchGroup/Bar/Confirm");
+    player.WaitUntilGone("PlayerSearchGroup/Rows");
+    player.WaitUntil("the room with Mira",
+                     [] { return SocialSystem::Instance()->GetConversation("room-mira") != nullptr; });
+    Road::OpenChat(player);
+    player.WaitFor("ChattingGroup/Window/Bar/Options/'Mira'");
+    player.Look("tribe_room");
+}
+
 } // namespace
 
 JOURNEY(online_chat) {
@@ -172,6 +298,11 @@ JOURNEY(online_chat) {
     player.WaitUntil("the histories again", [&] { return CountHeard(world, "GetLatestChatLog") == 10; });
     player.Expect(SocialSystem::Instance()->GetConversation(RoomId) != nullptr, "the room after the reconnect");
     player.Look("chat_back");
+    MakeRoom(player, world);
+    if (!player.IsMobile()) {
+        SayThroughSelector(player, world);
+        MakeTribeRoom(player, world);
+    }
     if (player.IsMobile()) {
         KeepRoom(player, world);
         player.Click("ChattingGroup/Main/Header/Close");

@@ -1,6 +1,7 @@
 // A party against the online test world: the party that the server names at the landing, its cards on the HUD with
 // the leader's crown and an invitee yet to answer, a member's life that follows the chat server's status, and a line
-// said on the party's channel; the leader hands the lead over, sends a member away and leaves, each after a question.
+// said on the party's channel; the leader hands the lead over, sends a member away and leaves, each after a question,
+// and then makes a party of one.
 #include "net/messages/social/Party.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
@@ -23,14 +24,14 @@
 namespace Tarvish::Testing {
 namespace {
 
-/// The fill of Mira's life bar on the HUD; -1 while she has no card.
-float MirasLife() {
+/// The fill of that bar of Mira's card on the HUD ("Life" or "Stamina"); -1 while she has no card.
+float MirasGauge(std::string_view bar) {
     const auto* hud = UIManager::FindScript<PlayerHudGroupBase>();
     if (!hud) return -1;
     for (const auto* card : hud->GetNode()->GetAllInChildren<PartyHudPlayerWidget>()) {
         const Node* name = card->GetNode()->Find("Name");
         if (card->GetNode()->IsActive() && name && name->Get<UILabel>()->GetText() == "Mira")
-            return card->GetNode()->Find("Gauge/Life/Value")->Get<UISprite>()->GetFillAmount();
+            return card->GetNode()->Find(Concat("Gauge/", bar, "/Value"))->Get<UISprite>()->GetFillAmount();
     }
     return -1;
 }
@@ -74,7 +75,9 @@ JOURNEY(online_party) {
                                            .Level = 9,
                                            .IsOnline = true,
                                            .ExpiresAt = 9999999999});
-    player.WaitUntil("Mira's card at 30 %", [] { return std::abs(MirasLife() - 0.3f) < 0.001f; });
+    player.WaitUntil("Mira's card at 30 %", [] { return std::abs(MirasGauge("Life") - 0.3f) < 0.001f; });
+    player.Expect(std::abs(MirasGauge("Stamina") - 0.5f) < 0.001f,
+                  Concat("Mira's stamina at half, not ", MirasGauge("Stamina")));
     player.Look("member_hurt");
 
     player.Step("a line on the party's channel");
@@ -134,6 +137,17 @@ JOURNEY(online_party) {
     player.Step("leaving the party, after asking");
     player.Click("PartyGroup/Bar/Leave");
     ConfirmAndHear(player, world, "LeaveParty");
+    player.WaitUntil("out of the party", [] { return PartySystem::Instance()->NotInParty(); });
+
+    player.Step("making a party of one's own");
+    player.WaitFor("PartyGroup/None/Make");
+    player.Look("no_party");
+    player.Click("PartyGroup/None/Make");
+    player.WaitUntil("the party made", [&] { return std::ranges::count(world.FrontendHeard(), "MakeParty") == 1; });
+    player.WaitUntil("leading a party of one",
+                     [] { return PartySystem::Instance()->IsLeader() && PartySystem::Instance()->MemberCount() == 1; });
+    player.WaitFor("PartyGroup/Bar/Invite");
+    player.Look("party_made");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("PartyGroup/Slots");
     if (!WillStay()) Road::QuitFromMenu(player);

@@ -1,5 +1,6 @@
 // Status effects and fatigue on the HUD, as an online server reports them.
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "logic/status/FatigueSystem.h"
@@ -9,8 +10,10 @@
 #include "net/messages/progression/Statistics.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
+#include "ui/screens/hud/status/StatusEffectGroupPopup.h"
 #include "ui/screens/hud/status/StatusEffectIcon.h"
 #include "ui/screens/hud/status/StatusEffectsControl.h"
 
@@ -66,6 +69,23 @@ JOURNEY(online_status_effects) {
     player.Expect(player.Read("PlayerHudGroup/Effects").find('2') != std::string::npos,
                   Concat("the group to count 2, not ", player.Read("PlayerHudGroup/Effects")));
     player.Look("status_effects");
+
+    player.Step("opening the drinks' icon");
+    player.ClickAt(Player::CenterOf(*(*group)->GetNode()));
+    auto* popup = UIManager::Popup()->FindTooltip<StatusEffectGroupPopup>();
+    player.WaitUntil("the effects behind the icon",
+                     [&] { return popup && popup->State() == TooltipBase::VisibleState::Show; });
+    player.Expect(player.Read("StatusEffectGroupPopup/Top/Count") == "2", "two effects counted");
+    const auto rows = popup->GetNode()->GetAllInChildren<StatusEffectGroupItemWidget>();
+    player.Expect(std::ranges::count_if(rows, [](const auto* row) { return row->GetNode()->IsActive(); }) == 2,
+                  "a row for each drink");
+    player.Expect(player.Read("StatusEffectGroupPopup/List").find(L10N::T::_("{0} 남음", "").substr(1)) !=
+                      std::string::npos,
+                  Concat("the time they have left, not ", player.Read("StatusEffectGroupPopup/List")));
+    player.Wait(0.5);
+    player.Look("status_group");
+    player.Click("StatusEffectGroupPopup/Top/Close");
+    player.WaitUntil("the popup closed", [&] { return !popup->IsVisible(); });
 
     player.Step("the meal wearing off");
     StatusEffectIcon* mealIcon =

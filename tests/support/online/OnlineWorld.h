@@ -55,6 +55,13 @@ public:
     std::vector<std::string> GatewayHeard() const { return _gateway.Heard(); }
     /// The gateway answers that path so from now on.
     void SetWeb(const std::string& path, JsonValue answer) { _gateway.SetWeb(path, std::move(answer)); }
+    /// From now on the game server answers that request with these records, the first as its reply, before the
+    /// fixture's replies: for a server whose answer changes with what the player did, such as a list.
+    template <Messages::Record T>
+    void Answer(std::string request, const T& reply) {
+        Messages::AnyRecord record(T::CompiledType(), std::make_shared<const T>(reply));
+        _frontend.Own(std::move(request), [record](const Messages::RecordView&) { return std::vector{record}; });
+    }
     bool IsPlayerReady() const { return _isReady; }
 
 private:

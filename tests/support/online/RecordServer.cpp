@@ -17,7 +17,7 @@ RecordServer::RecordServer(std::string name, const Script& script)
       _due(script.Pushes.size()) {}
 
 void RecordServer::Own(std::string request, OwnAnswer answer) {
-    _own.emplace_back(std::move(request), std::move(answer));
+    _own.emplace(_own.begin(), std::move(request), std::move(answer));
 }
 
 void RecordServer::StartPushes() {

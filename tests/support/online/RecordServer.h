@@ -21,7 +21,7 @@ public:
     RecordServer(std::string name, const Script& script);
 
     uint16_t Port() const { return _listener.Port(); }
-    /// Requests that the server answers before the script: by record name.
+    /// Requests that the server answers before the script: by record name. A later answer to the same request wins.
     void Own(std::string request, OwnAnswer answer);
     /// From now on the timed pushes run; a new connection starts them again.
     void StartPushes();

@@ -7,6 +7,7 @@
 #include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
+#include "ui/framework/controls/tabs/HorizontalTabWidget.h"
 #include "ui/framework/controls/tabs/IconTabList.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
@@ -191,6 +192,21 @@ TEST(TabList, SharesItsWidthAndReportsClicksWithoutSelecting) {
     tabs.Select(2);
     RunFor(2);
     EXPECT_NEAR(tabs.Get(2)->Widget()->BoxIn(nullptr).Max.x, 195, 0.1);
+}
+
+TEST(TabList, AValueThatComesLaterStandsBesideItsKeyInTheMiddle) {
+    auto& tabs = *MakeInterface(R"(<Node extends="ui/controls/tabs" size="600 48"/>)")->Get<HorizontalTabList>();
+    tabs.BeginLoad();
+    tabs.AddText("Favourites", std::string());
+    tabs.EndLoadByFixedSize(260);
+    tabs.Get(0)->SetValue("12");
+    RunFrames(2);
+    Node& pair = *tabs.Get(0)->GetNode()->Find("Pair");
+    const Box2 key = pair.Find("Key")->Get<UIWidget>()->BoxIn(nullptr);
+    const Box2 value = pair.Find("Value")->Get<UIWidget>()->BoxIn(nullptr);
+    EXPECT_GE(value.Min.x, key.Max.x + 9);
+    const Box2 tab = tabs.Get(0)->Widget()->BoxIn(nullptr);
+    EXPECT_NEAR(key.Min.x - tab.Min.x, tab.Max.x - value.Max.x, 2);
 }
 
 TEST(TabList, IconTabsTurnWithTheirShape) {

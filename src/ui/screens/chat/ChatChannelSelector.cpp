@@ -90,9 +90,10 @@ void ChatChannelSelector::RefreshCurrentTab(const std::optional<std::string>& ro
 void ChatChannelSelector::UpdateLayout() {
     _scrollView->Widgets.clear();
     for (ChattingTabWidget_PC* tab : _tabs) _scrollView->Widgets.emplace_back(tab->Widget());
+    // The background is sized by the tabs' length now, not by the one the next frame's layout would give.
+    _scrollView->UpdateLayout(true);
     _scrollView->Reposition(false, true);
-    _scrollBg->TopAnchor.Absolute =
-        _scrollBg->BottomAnchor.Absolute + static_cast<int>(_scrollView->ContentsLength()) + _scrollView->EndPadding;
+    _scrollBg->TopAnchor.Absolute = _scrollBg->BottomAnchor.Absolute + static_cast<int>(_scrollView->ContentsLength());
     _scrollBg->ResetAnchors();
 }
 

@@ -350,8 +350,11 @@ void ChattingGroup_PC::OnConversationMemberUpdated(const std::string& conversati
     if (!SocialSystem::Instance()->GetConversation(conversationId)) {
         if (LastConversation && LastConversation->Id() == conversationId) LastConversation = nullptr;
         if (CurrentConv() && CurrentConv()->Id() == conversationId) Open();
+        _chatTabList->UpdateConversations();
+        return;
     }
-    _chatTabList->UpdateConversations();
+    // A one-to-one room that gains a member becomes a group: its tabs, the selector and the bar name it so.
+    RefreshChattingTab();
 }
 
 void ChattingGroup_PC::SocialSystem_ChatAdded(const Chat& chat) {

@@ -24,6 +24,8 @@ class FriendListPage : public Component {
 public:
     /// The ids as the list shows them.
     std::vector<std::string> ShownIds() const;
+    /// While a sort or search waits for the friends' details.
+    bool IsLoading() const { return _isLoading; }
 
 protected:
     void OnAwake() override;

@@ -33,7 +33,11 @@ void HorizontalTabWidget::SetIcon(std::string_view icon) {
 }
 
 void HorizontalTabWidget::SetValue(SyncString value) {
-    if (IsShown(_keyValueLabel)) _keyValueLabel->SetValue(std::move(value));
+    if (!IsShown(_keyValueLabel)) return;
+    _keyValueLabel->SetValue(std::move(value));
+    // A value that comes after the tab was laid out widens the pair, which stays in the middle of the tab.
+    const int width = Widget()->Width();
+    _keyValueLabel->UpdateLayout(std::min(width, GetPreferredSize(width)));
 }
 
 int HorizontalTabWidget::GetPreferredSize(int limitSize) {
