@@ -19,5 +19,5 @@ void main() {
 @blend One One
 @include common/screen_pass.glsl
 void main() {
-    fragColor = vec4(texture(_MainTex, uv).rgb * _Intensity * 0.5, 1.0);
+    fragColor = vec4(texture(_MainTex, uv).rgb * _Intensity * 0.75, 1.0);
 }
