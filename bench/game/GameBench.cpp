@@ -779,6 +779,12 @@ void MakeSavedWorld() {
     std::ofstream(file) << Json::Write(world);
 }
 
+/// The guide's systems, which GuideParts lists first.
+std::size_t GuideSystemCount() {
+    using namespace Logic::PlayGuide;
+    return Scene::FindAll<PlayGuideSystem>().size() + Scene::FindAll<ToDoListSystem>().size();
+}
+
 /// The guide's systems and screens: a frame runs their per-frame work only while they are enabled.
 std::vector<Component*> GuideParts() {
     using namespace Logic::PlayGuide;
@@ -826,23 +832,33 @@ void PlayGuided() {
     Report("guided_structures_known", static_cast<double>(known));
     Graphics::SetEnabled(false);
     const std::vector<Component*> parts = GuideParts();
-    Frames on, off;
-    for (int round = 0; round < Rounds; ++round) {
-        // Every other round begins with the guide off, so that neither state always follows the other.
-        for (const bool enabled : {round % 2 == 0, round % 2 != 0}) {
-            for (Component* part : parts) part->SetEnabled(enabled);
-            const Frames walked = Walk(RoundSeconds);
-            Frames& sum = enabled ? on : off;
-            sum.MainThreadMilliseconds += walked.MainThreadMilliseconds * walked.Count;
-            sum.Count += walked.Count;
+    // The guide's two systems alone, and its screens alone, tell where a difference comes from.
+    const std::vector<Component*> systems(parts.begin(), parts.begin() + GuideSystemCount());
+    const std::vector<Component*> screens(parts.begin() + GuideSystemCount(), parts.end());
+    const auto share = [](const std::vector<Component*>& toggled, int rounds) {
+        Frames on, off;
+        for (int round = 0; round < rounds; ++round) {
+            // Every other round begins with the parts off, so that neither state always follows the other.
+            for (const bool enabled : {round % 2 == 0, round % 2 != 0}) {
+                for (Component* part : toggled) part->SetEnabled(enabled);
+                const Frames walked = Walk(RoundSeconds);
+                Frames& sum = enabled ? on : off;
+                sum.MainThreadMilliseconds += walked.MainThreadMilliseconds * walked.Count;
+                sum.Count += walked.Count;
+            }
         }
-    }
-    for (Component* part : parts) part->SetEnabled(true);
-    Graphics::SetEnabled(true);
-    const double withGuide = on.MainThreadMilliseconds / on.Count, without = off.MainThreadMilliseconds / off.Count;
+        for (Component* part : toggled) part->SetEnabled(true);
+        return std::pair(on.MainThreadMilliseconds / on.Count, off.MainThreadMilliseconds / off.Count);
+    };
+    const auto [withGuide, without] = share(parts, Rounds);
     Report("guided_main_thread_ms", withGuide);
     Report("unguided_main_thread_ms", without);
     Report("guide_frame_ms", withGuide - without);
+    const auto [withSystems, withoutSystems] = share(systems, Rounds / 2);
+    Report("guide_systems_frame_ms", withSystems - withoutSystems);
+    const auto [withScreens, withoutScreens] = share(screens, Rounds / 2);
+    Report("guide_screens_frame_ms", withScreens - withoutScreens);
+    Graphics::SetEnabled(true);
     Report("guide_parts", static_cast<double>(parts.size()));
     player.Expect(player.Errors.empty(), "no error to be logged");
     Road::QuitFromMenu(player);
