@@ -802,8 +802,8 @@ std::vector<Component*> GuideParts() {
 }
 
 /// Walking on the built island with the guide begun and the cards of all its events listed, so that every to-do
-/// that polls does so each frame. Frames with the guide's parts enabled and disabled alternate every two seconds, so
-/// that the machine's load falls on both alike; the difference is the guide's share of the main thread.
+/// that polls does so each frame. Frames with the guide's parts on and off alternate every two seconds, so that the
+/// machine's load falls on both alike; the difference is the guide's share of the main thread.
 void PlayGuided() {
     using namespace Logic::PlayGuide;
     constexpr int Rounds = 20;
@@ -835,19 +835,27 @@ void PlayGuided() {
     // The guide's two systems alone, and its screens alone, tell where a difference comes from.
     const std::vector<Component*> systems(parts.begin(), parts.begin() + GuideSystemCount());
     const std::vector<Component*> screens(parts.begin() + GuideSystemCount(), parts.end());
-    const auto share = [](const std::vector<Component*>& toggled, int rounds) {
+    // Off, a system stops its work and a screen is taken away: a screen that only stopped would stand in full view,
+    // where its own work would have faded it out while the player walks.
+    const auto turn = [&systems](Component* part, bool on) {
+        if (std::ranges::find(systems, part) != systems.end())
+            part->SetEnabled(on);
+        else
+            part->GetNode()->SetActive(on);
+    };
+    const auto share = [&turn](const std::vector<Component*>& toggled, int rounds) {
         Frames on, off;
         for (int round = 0; round < rounds; ++round) {
             // Every other round begins with the parts off, so that neither state always follows the other.
             for (const bool enabled : {round % 2 == 0, round % 2 != 0}) {
-                for (Component* part : toggled) part->SetEnabled(enabled);
+                for (Component* part : toggled) turn(part, enabled);
                 const Frames walked = Walk(RoundSeconds);
                 Frames& sum = enabled ? on : off;
                 sum.MainThreadMilliseconds += walked.MainThreadMilliseconds * walked.Count;
                 sum.Count += walked.Count;
             }
         }
-        for (Component* part : toggled) part->SetEnabled(true);
+        for (Component* part : toggled) turn(part, true);
         return std::pair(on.MainThreadMilliseconds / on.Count, off.MainThreadMilliseconds / off.Count);
     };
     const auto [withGuide, without] = share(parts, Rounds);
