@@ -44,6 +44,7 @@
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/dialogue/DialogueGroupBase.h"
+#include "ui/screens/dialogue/DialogueGroup_PC.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
@@ -843,13 +844,23 @@ void PlayGuided() {
         else
             part->GetNode()->SetActive(on);
     };
-    const auto share = [&turn](const std::vector<Component*>& toggled, int rounds) {
+    // While K speaks the keys read his lines and the player stands; a player who walks has hurried them, so the
+    // walks hurry them too, and count how far the player went with the guide on and off.
+    double walkedOn = 0, walkedOff = 0;
+    const auto share = [&turn, &walkedOn, &walkedOff](const std::vector<Component*>& toggled, int rounds) {
         Frames on, off;
         for (int round = 0; round < rounds; ++round) {
             // Every other round begins with the parts off, so that neither state always follows the other.
             for (const bool enabled : {round % 2 == 0, round % 2 != 0}) {
                 for (Component* part : toggled) turn(part, enabled);
-                const Frames walked = Walk(RoundSeconds);
+                Vector3 last = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+                bool pressing = false;
+                const Frames walked = Walk(RoundSeconds, [&](double) {
+                    if (DialogueGroup_PC::IsShow || pressing) Input::Inject::Key(KeyCode::Space, pressing = !pressing);
+                    const Vector3 now = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+                    (enabled ? walkedOn : walkedOff) += glm::distance(now, last);
+                    last = now;
+                });
                 Frames& sum = enabled ? on : off;
                 sum.MainThreadMilliseconds += walked.MainThreadMilliseconds * walked.Count;
                 sum.Count += walked.Count;
@@ -868,6 +879,9 @@ void PlayGuided() {
     Report("guide_screens_frame_ms", withScreens - withoutScreens);
     Graphics::SetEnabled(true);
     Report("guide_parts", static_cast<double>(parts.size()));
+    Report("guided_walked_ratio", walkedOn / std::max(walkedOff, 1.0));
+    player.Expect(walkedOn > 0.8 * walkedOff,
+                  Concat("the player to walk as far with the guide as without, not ", walkedOn, " and ", walkedOff));
     player.Expect(player.Errors.empty(), "no error to be logged");
     Road::QuitFromMenu(player);
 }
