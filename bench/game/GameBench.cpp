@@ -45,6 +45,7 @@
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/dialogue/DialogueGroupBase.h"
+#include "ui/screens/dialogue/DialogueGroup_PC.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
 #include "ui/screens/hud/helpers/InteractionHelperList.h"
@@ -825,6 +826,12 @@ void MakeSavedWorld() {
     std::ofstream(file) << Json::Write(world);
 }
 
+/// The guide's systems, which GuideParts lists first.
+std::size_t GuideSystemCount() {
+    using namespace Logic::PlayGuide;
+    return Scene::FindAll<PlayGuideSystem>().size() + Scene::FindAll<ToDoListSystem>().size();
+}
+
 /// The guide's systems and screens: a frame runs their per-frame work only while they are enabled.
 std::vector<Component*> GuideParts() {
     using namespace Logic::PlayGuide;
@@ -842,8 +849,8 @@ std::vector<Component*> GuideParts() {
 }
 
 /// Walking on the built island with the guide begun and the cards of all its events listed, so that every to-do
-/// that polls does so each frame. Frames with the guide's parts enabled and disabled alternate every two seconds, so
-/// that the machine's load falls on both alike; the difference is the guide's share of the main thread.
+/// that polls does so each frame. Frames with the guide's parts on and off alternate every two seconds, so that the
+/// machine's load falls on both alike; the difference is the guide's share of the main thread.
 void PlayGuided() {
     using namespace Logic::PlayGuide;
     constexpr int Rounds = 20;
@@ -872,24 +879,55 @@ void PlayGuided() {
     Report("guided_structures_known", static_cast<double>(known));
     Graphics::SetEnabled(false);
     const std::vector<Component*> parts = GuideParts();
-    Frames on, off;
-    for (int round = 0; round < Rounds; ++round) {
-        // Every other round begins with the guide off, so that neither state always follows the other.
-        for (const bool enabled : {round % 2 == 0, round % 2 != 0}) {
-            for (Component* part : parts) part->SetEnabled(enabled);
-            const Frames walked = Walk(RoundSeconds);
-            Frames& sum = enabled ? on : off;
-            sum.MainThreadMilliseconds += walked.MainThreadMilliseconds * walked.Count;
-            sum.Count += walked.Count;
+    // The guide's two systems alone, and its screens alone, tell where a difference comes from.
+    const std::vector<Component*> systems(parts.begin(), parts.begin() + GuideSystemCount());
+    const std::vector<Component*> screens(parts.begin() + GuideSystemCount(), parts.end());
+    // Off, a system stops its work and a screen is taken away: a screen that only stopped would stand in full view,
+    // where its own work would have faded it out while the player walks.
+    const auto turn = [&systems](Component* part, bool on) {
+        if (std::ranges::find(systems, part) != systems.end())
+            part->SetEnabled(on);
+        else
+            part->GetNode()->SetActive(on);
+    };
+    // While K speaks the keys read his lines and the player stands; a player who walks has hurried them, so the
+    // walks hurry them too, and count how far the player went with the guide on and off.
+    double walkedOn = 0, walkedOff = 0;
+    const auto share = [&turn, &walkedOn, &walkedOff](const std::vector<Component*>& toggled, int rounds) {
+        Frames on, off;
+        for (int round = 0; round < rounds; ++round) {
+            // Every other round begins with the parts off, so that neither state always follows the other.
+            for (const bool enabled : {round % 2 == 0, round % 2 != 0}) {
+                for (Component* part : toggled) turn(part, enabled);
+                Vector3 last = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+                bool pressing = false;
+                const Frames walked = Walk(RoundSeconds, [&](double) {
+                    if (DialogueGroup_PC::IsShow || pressing) Input::Inject::Key(KeyCode::Space, pressing = !pressing);
+                    const Vector3 now = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+                    (enabled ? walkedOn : walkedOff) += glm::distance(now, last);
+                    last = now;
+                });
+                Frames& sum = enabled ? on : off;
+                sum.MainThreadMilliseconds += walked.MainThreadMilliseconds * walked.Count;
+                sum.Count += walked.Count;
+            }
         }
-    }
-    for (Component* part : parts) part->SetEnabled(true);
-    Graphics::SetEnabled(true);
-    const double withGuide = on.MainThreadMilliseconds / on.Count, without = off.MainThreadMilliseconds / off.Count;
+        for (Component* part : toggled) turn(part, true);
+        return std::pair(on.MainThreadMilliseconds / on.Count, off.MainThreadMilliseconds / off.Count);
+    };
+    const auto [withGuide, without] = share(parts, Rounds);
     Report("guided_main_thread_ms", withGuide);
     Report("unguided_main_thread_ms", without);
     Report("guide_frame_ms", withGuide - without);
+    const auto [withSystems, withoutSystems] = share(systems, Rounds / 2);
+    Report("guide_systems_frame_ms", withSystems - withoutSystems);
+    const auto [withScreens, withoutScreens] = share(screens, Rounds / 2);
+    Report("guide_screens_frame_ms", withScreens - withoutScreens);
+    Graphics::SetEnabled(true);
     Report("guide_parts", static_cast<double>(parts.size()));
+    Report("guided_walked_ratio", walkedOn / std::max(walkedOff, 1.0));
+    player.Expect(walkedOn > 0.8 * walkedOff,
+                  Concat("the player to walk as far with the guide as without, not ", walkedOn, " and ", walkedOff));
     player.Expect(player.Errors.empty(), "no error to be logged");
     Road::QuitFromMenu(player);
 }

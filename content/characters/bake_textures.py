@@ -5,6 +5,7 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
+from modelling.maths import unit, vec
 from modelling.snapshot import light
 
 INPUTS = ["content/modelling/*.py"]
@@ -12,12 +13,17 @@ INPUTS = ["content/modelling/*.py"]
 GRIME_SIZE = 64
 GRIME_COLOR = np.array((0.55, 0.45, 0.36))
 GRIME_BY_SKIN_EFFECT = {"clean": 0.0, "dirty": 0.5, "very_dirty": 1.0}
+# A flash through the windows: cold and hard from the upper right, the shade left in the night's blue.
+FLASH_LIGHT = unit(vec(0.55, 0.6, 0.58))
+FLASH_SHADE_COLOR = vec(0.2, 0.24, 0.4)
+FLASH_LIT_COLOR = vec(0.93, 0.97, 1.0)
 
 
 def bake(out: Path):
     folder = out / "Costume"
     folder.mkdir(parents=True)
     _save(folder / "lit_sphere.png", _lit_sphere(64))
+    _save(folder / "lit_sphere_lightning.png", _flash_sphere(64))
     _save(folder / "u_body_dirty.png", _grime(1.0))
     _save(folder / "plain.png", np.ones((1, 1, 3)))
     for effect, amount in GRIME_BY_SKIN_EFFECT.items():
@@ -33,6 +39,13 @@ def _save(path, colors):
 def _lit_sphere(size):
     x, y = np.meshgrid(np.linspace(-1, 1, size), np.linspace(1, -1, size))
     return light(np.dstack((x, y, np.sqrt(np.clip(1 - x * x - y * y, 0, 1)))))
+
+
+def _flash_sphere(size):
+    x, y = np.meshgrid(np.linspace(-1, 1, size), np.linspace(1, -1, size))
+    normals = np.dstack((x, y, np.sqrt(np.clip(1 - x * x - y * y, 0, 1))))
+    exposure = np.clip((normals @ FLASH_LIGHT - 0.05) / 0.6, 0, 1)[..., None] ** 1.5
+    return FLASH_SHADE_COLOR + (FLASH_LIT_COLOR - FLASH_SHADE_COLOR) * exposure
 
 
 def _grime(amount):

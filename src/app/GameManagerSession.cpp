@@ -1,5 +1,6 @@
 // The login session: connecting, authenticating, the servers' default records, reconnecting and leaving.
 #include "app/GameManager.h"
+#include "app/SceneAfterLeaving.h"
 
 #include "app/assets/AssetBundleManager.h"
 #include "app/platform/CurrentBundleVersion.h"
@@ -228,7 +229,7 @@ void GameManager::MoveToTitleLevel() {
         Reset.Raise();
         Offline::Server::EndServer();
     });
-    Scene::Load("Title");
+    Scene::Load(std::exchange(SceneAfterLeaving, "Title"));
 }
 
 bool GameManager::IsVisiting() {

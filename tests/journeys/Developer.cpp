@@ -1,19 +1,27 @@
 // The developer tools of debug builds: the bar, a cheat from the columns and one from the console, the item-making
-// screen; and a game that is no debug build, which loads none of them.
+// screen; turning the camera for a shot and the asset test scene; and a game that is no debug build, which loads none
+// of them.
 #include "Journey.h"
 
 #include "actors/model/AnimatingModel.h"
+#include "actors/player/PlayerBehavior.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
+#include "devtools/assettest/TestCamera.h"
+#include "devtools/assettest/TestLightHandler.h"
+#include "devtools/camera/ShootingCamController.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/base/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/render/shading/PropertyValues.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "render/cutscene/Loader.h"
 #include "render/cutscene/RandomBoxScene.h"
+#include "render/screen/PostProcessVolume.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
@@ -26,6 +34,7 @@
 #include "ui/screens/devtools/cheats/CheatCommandButton.h"
 #include "ui/screens/devtools/cheats/CommandButtonGroup.h"
 #include "ui/screens/devtools/make/MakeCheatGroup.h"
+#include "world/sprites/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +53,24 @@ int Held(const std::string& prototype) {
 bool Printed(std::string_view text) {
     const auto& lines = Development::DeveloperConsole::Instance().Lines();
     return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+/// The tree sprite nearest the player.
+Sprite* NearestTree() {
+    const Vector3 here = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    Sprite* nearest = nullptr;
+    for (Sprite* sprite : Scene::FindAll<Sprite>()) {
+        if (sprite->Kind() != SpriteObjectType::Tree || !sprite->GetNaturalObject()) continue;
+        if (!nearest ||
+            glm::distance(sprite->GetNode()->Position(), here) < glm::distance(nearest->GetNode()->Position(), here))
+            nearest = sprite;
+    }
+    return nearest;
+}
+
+/// Degrees between the sprite's turn and the one it was made with.
+float Turned(const Sprite& sprite) {
+    return glm::degrees(glm::angle(glm::inverse(sprite.InitialRotation()) * sprite.GetNode()->Rotation()));
 }
 
 void ShowDeveloperBar(Player& player) {
@@ -253,6 +280,97 @@ JOURNEY(no_developer_tools) {
     player.WaitFor("ConfigGroup/Tabs/default");
     player.Wait(0.5);
     player.Expect(!player.Find("hide_debug_ui"), "no switch for the developer screens");
+}
+
+/// Turning the camera for a shot, and the asset test scene with its day and night of lights, both of the PC's debug
+/// build.
+JOURNEY(developer_shots) {
+    Debug::SetDebugBuild(true);
+    Road::ReachIsland(player);
+    using Development::ShootingCamController;
+
+    player.Step("turning the camera for a shot with Shift and the middle button");
+    Sprite* tree = NearestTree();
+    player.Expect(tree != nullptr, "a tree on the island");
+    Ref<Node> treeNode = tree->GetNode();
+    player.Expect(Turned(*tree) < 0.01f, "the tree standing as it was made");
+    player.Look("developer_shot_before");
+    const Vector2 middle(Screen::Width() / 2.f, Screen::Height() / 2.f);
+    Input::Inject::Key(KeyCode::LeftShift, true);
+    for (int step = 0; step <= 10; ++step) player.Point(middle + Vector2(12.f * step, 0), step > 0, KeyCode::Mouse2);
+    player.Point(middle + Vector2(120, 0), false, KeyCode::Mouse2);
+    Input::Inject::Key(KeyCode::LeftShift, false);
+    player.Wait(0.05);
+    const float yaw = ShootingCamController::ControlledCamAngle.y;
+    player.Expect(yaw >= 2 * ShootingCamController::DegreesPerCommand &&
+                      ShootingCamController::ControlledCamAngle.x == 0,
+                  Concat("the yaw turned by the drag to the right, not ", yaw));
+    player.Expect(treeNode && Turned(*tree) > 1, "the tree turned with the camera");
+    player.Wait(0.5);
+    player.Look("developer_shot_turned");
+
+    Input::Inject::Key(KeyCode::LeftShift, true);
+    player.Press(KeyCode::R);
+    Input::Inject::Key(KeyCode::LeftShift, false);
+    player.Wait(0.05);
+    player.Expect(ShootingCamController::ControlledCamAngle == Vector3(), "Shift+R to put the camera back");
+    player.Expect(treeNode && Turned(*tree) < 0.01f, "the tree standing as it was made again");
+
+    player.Step("the asset test scene from the developer bar");
+    ShowDeveloperBar(player);
+    player.Click("DevelopmentGroup/Assets");
+    player.WaitUntil(
+        "the asset test scene",
+        [] { return Scene::Find<AssetTest_PC::TestLightHandler>() && Scene::FindNamed("Panel"); }, 30);
+    auto& lights = *Scene::Find<AssetTest_PC::TestLightHandler>();
+    auto& camera = *Scene::Find<AssetTest_PC::TestCamera>();
+    player.Wait(1);
+    player.Expect(lights.Angle() > 0, "the day to run by itself");
+    player.Click("Panel/Play");
+    player.Expect(!lights.IsAutoPlaying(), "the button to stop the day");
+    lights.SetAngle(70);
+    player.Wait(0.5);
+    player.Expect(player.Read("Panel/Clock").find("Day 70") != std::string::npos, "the hour on the panel");
+    player.Expect(lights.DayNightFactor() > 0.9f, "broad day");
+    player.Look("asset_test_day");
+
+    lights.SetAngle(250);
+    player.Wait(0.5);
+    player.Expect(lights.DayNightFactor() < 0.1f, "the night");
+    player.Expect(ShaderGlobals().GetVector("_AssetPointLight0").w > 0, "a lantern's light handed to the shader");
+    player.Look("asset_test_night");
+
+    // A day-night factor of 0.55 is the top of the bloom's rise.
+    lights.SetAngle(glm::degrees(std::asin(0.1f)));
+    player.Wait(0.3);
+    const auto& bloom = Scene::Find<PostProcessVolume>()->Bloom;
+    player.Expect(std::abs(bloom.Intensity - 3) < 0.1f && std::abs(bloom.Threshold - 1.8f) < 0.1f,
+                  Concat("the bloom at its height, not ", bloom.Intensity, " and ", bloom.Threshold));
+    player.Look("asset_test_bloom");
+    lights.SetAngle(100);
+    player.Wait(0.3);
+    player.Expect(bloom.Intensity == 2 && bloom.Threshold == 1.3f, "the bloom as it was after the rise");
+
+    player.Step("moving over the assets: dragging, the keys and the wheel");
+    Node& eye = *camera.GetNode();
+    const Vector3 start = eye.Position();
+    player.Drag({640, 300}, {440, 300});
+    player.Expect(eye.Position().x - start.x > 50 && std::abs(eye.Position().y - start.y) < 0.01f,
+                  Concat("the ground dragged to the left, the camera to the right: ", eye.Position().x - start.x));
+    const Vector3 dragged = eye.Position();
+    player.Hold(KeyCode::UpArrow, 0.5);
+    player.Expect(eye.Position().z > dragged.z + 20, "the up arrow to move the camera forward");
+    const float zoom = camera.ZoomLevel();
+    const Vector3 before = eye.Position();
+    Input::Inject::Wheel({0, 2});
+    player.Wait(0.05);
+    player.Expect(std::abs(camera.ZoomLevel() - zoom - 0.2f) < 0.01f, "two notches to zoom in by a fifth");
+    player.Expect(eye.Position().y < before.y - 100, "zooming in to bring the camera down toward the ground");
+    player.Look("asset_test_moved");
+
+    player.Step("back to the title");
+    player.Click("Panel/Back");
+    player.WaitFor("Start", 30);
 }
 
 } // namespace Tarvish::Testing

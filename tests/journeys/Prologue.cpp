@@ -14,6 +14,7 @@
 #include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -147,6 +148,17 @@ bool Dimmed(std::string_view name) {
     for (Renderer* renderer : Scene::FindNamed(name)->GetAllInChildren<Renderer>())
         for (const auto& material : renderer->OwnMaterials())
             if (material && material->HasProperty("_Color")) return material->MainColor().r < 0.5f;
+    return false;
+}
+
+/// Whether a flash of lightning lights the figure: its lit sphere is the lightning's.
+bool LitByLightning(std::string_view name) {
+    for (Renderer* renderer : Scene::FindNamed(name)->GetAllInChildren<Renderer>())
+        for (const auto& material : renderer->OwnMaterials())
+            if (material && material->HasProperty("_LitSphereTex")) {
+                const auto sphere = material->GetTexture("_LitSphereTex");
+                return sphere && Strings::Contains(sphere->Name, "lightning");
+            }
     return false;
 }
 
@@ -373,6 +385,9 @@ JOURNEY(prologue) {
     player.WaitUntil("lightning", [] { return PrologueTunnelController::Instance()->IsLightning(); }, 10);
     player.Wait(1);
     player.Look("prologue_rain");
+    player.WaitUntil("a flash to light the passengers", [] { return LitByLightning("Diner01"); }, 10);
+    player.Look("prologue_lightning_flash");
+    player.WaitUntil("the passengers' own light after the flash", [] { return !LitByLightning("Diner01"); }, 5);
 
     player.Step("the menu opens the settings");
     player.Click("MenuButton");

@@ -62,6 +62,9 @@ void InputMouse::ProcessButtons(const Camera& camera) {
     const bool middle = isPlain && Input::IsHeld(KeyCode::Mouse2);
     if (!std::exchange(_isMiddlePressed, middle) && middle)
         _system.Dispatch({.Command = InputCommand::GestureTwoFingerDrag, .GestureVector = movement});
+    // Shift with the middle button dragged turns the camera, for a developer's shot.
+    if (GetPressedModifier() == InputModifier::LeftShift && Input::IsHeld(KeyCode::Mouse2) && movement != Vector3())
+        _system.Dispatch({.Command = InputCommand::CameraRotation, .MoveDirection = movement});
     if (movement != Vector3()) Pick(InputCommand::HoverPicking, camera);
 }
 

@@ -4,6 +4,9 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "prologue/PrologueManager.h"
@@ -20,10 +23,11 @@ DEFINE_COMPONENT(PrologueTunnelController, _timeLine, _numColorCorrectionLevel, 
                  _beginRainingDelay, _preLightningDelay, _lightningPeriodMin, _lightningPeriodMax,
                  _lightningNumFlickerMin, _lightningNumFlickerMax, _lightningBrightDurationMin,
                  _lightningBrightDurationMax, _lightningDarkDuraionMin, _lightningDarkDuraionMax, _lightningCC_ID,
-                 _lightningNormalCC_ID, _lightningSound, _nightCurveNormal, _nightCurveAfterTunnel,
-                 _nightCurveAtLightning, _lightningIntensity, _lightningIntensityCurve, _preDelay,
-                 _tunnelEnteringDuration, _tunnelEnteringFadeOut, _tunnelLeavingDelay, _tunnelLeavingDuration,
-                 _tunnelLeavingFadeOut, _maxAlphaBlack, _maxAlphaWhite);
+                 _lightningNormalCC_ID, _lightningSound, _lightningLitSphereMeshes, _lightningLitSphereTexture,
+                 _normalLitSphereTexture, _nightCurveNormal, _nightCurveAfterTunnel, _nightCurveAtLightning,
+                 _lightningIntensity, _lightningIntensityCurve, _preDelay, _tunnelEnteringDuration,
+                 _tunnelEnteringFadeOut, _tunnelLeavingDelay, _tunnelLeavingDuration, _tunnelLeavingFadeOut,
+                 _maxAlphaBlack, _maxAlphaWhite);
 
 namespace {
 
@@ -135,6 +139,8 @@ Routine PrologueTunnelController::OneStrike() {
 void PrologueTunnelController::EndLightning() {
     StopAllRoutines();
     _lightning = false;
+    // A flash that was cut short leaves no figure lit by it.
+    SetLightningLitSphere(false);
     SetColorCorrectionFromCC_ID(_normalCC_ID);
     SetNightOverride(_nightCurveNormal);
 }
@@ -148,11 +154,13 @@ Routine PrologueTunnelController::Strike() {
         SetColorCorrectionFromCC_ID(_lightningCC_ID);
         SetNightOverride(_nightCurveAtLightning);
         if (country) country->SetTreeVisible(false, true);
+        SetLightningLitSphere(true);
         co_await FadeIntensity(0, _lightningIntensity,
                                Random::Range(_lightningBrightDurationMin, _lightningBrightDurationMax));
         SetColorCorrectionFromCC_ID(_lightningNormalCC_ID);
         SetNightOverride(_nightCurveAfterTunnel);
         if (country) country->SetTreeVisible(true, false);
+        SetLightningLitSphere(false);
         co_await FadeIntensity(_lightningIntensity, 0,
                                Random::Range(_lightningDarkDuraionMin, _lightningDarkDuraionMax));
     }
@@ -170,6 +178,18 @@ Routine PrologueTunnelController::FadeIntensity(float from, float to, float dura
 
 void PrologueTunnelController::ApplyIntensity(float intensity) {
     if (PrologueTrainManager::HasInstance()) PrologueTrainManager::Instance()->SetThunderMeshIntensity(intensity);
+}
+
+void PrologueTunnelController::SetLightningLitSphere(bool lightning) {
+    static const PropertyId LitSphere = "_LitSphereTex";
+    const std::shared_ptr<Texture>& texture = lightning ? _lightningLitSphereTexture : _normalLitSphereTexture;
+    if (!texture) return;
+    for (const Link<Node>& root : _lightningLitSphereMeshes) {
+        if (!root) continue;
+        for (SkinnedMeshRenderer* figure : root->GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include))
+            for (const std::shared_ptr<Material>& material : figure->OwnMaterials())
+                if (material->HasProperty(LitSphere)) material->SetTexture(LitSphere, texture);
+    }
 }
 
 void PrologueTunnelController::PlayBGM() {

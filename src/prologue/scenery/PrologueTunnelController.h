@@ -8,10 +8,13 @@
 #include "engine/math/Curve.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Tarvish {
 
 class CustomColorCorrectionEffect;
+class Texture;
 
 class PrologueTunnelController : public Singleton<PrologueTunnelController> {
     COMPONENT(PrologueTunnelController, Singleton)
@@ -33,6 +36,8 @@ public:
     void StopBgm(float fadeOutSeconds);
     void PlayBulbSpark();
     void SetColorCorrectionFromCC_ID(int band);
+    /// The characters under the listed roots take the lightning's lit sphere, or their own back.
+    void SetLightningLitSphere(bool lightning);
     bool IsLightning() const { return _lightning; }
 
     /// Read by the tunnel overlay.
@@ -81,6 +86,10 @@ private:
     int _lightningCC_ID = 0;
     int _lightningNormalCC_ID = 1;
     SoundEventType _lightningSound;
+    /// Characters are dressed as the scene runs, so the roots are listed and their figures found at each flash.
+    std::vector<Link<Node>> _lightningLitSphereMeshes;
+    std::shared_ptr<Texture> _lightningLitSphereTexture;
+    std::shared_ptr<Texture> _normalLitSphereTexture;
     float _nightCurveNormal = 0;
     float _nightCurveAfterTunnel = 0.4f;
     float _nightCurveAtLightning = 1;

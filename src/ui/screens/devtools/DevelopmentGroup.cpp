@@ -1,6 +1,9 @@
 #include "ui/screens/devtools/DevelopmentGroup.h"
 
+#include "app/GameManager.h"
 #include "app/Preferences.h"
+#include "app/SceneAfterLeaving.h"
+#include "app/platform/Platform.h"
 #include "app/settings/ConfigInstance.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "engine/scene/Scene.h"
@@ -42,9 +45,12 @@ void DevelopmentGroup::OnStart() {
     _buttons.BaseObject = _button.Get();
     _buttons.UseBase = true;
     _buttons.Init();
-    const std::pair<const char*, void (DevelopmentGroup::*)()> buttons[] = {{"Commands", &DevelopmentGroup::OnCommands},
-                                                                            {"Console", &DevelopmentGroup::OnConsole},
-                                                                            {"Stats", &DevelopmentGroup::OnStats}};
+    std::vector<std::pair<const char*, void (DevelopmentGroup::*)()>> buttons = {
+        {"Commands", &DevelopmentGroup::OnCommands},
+        {"Console", &DevelopmentGroup::OnConsole},
+        {"Stats", &DevelopmentGroup::OnStats}};
+    // The asset test scene is the PC renderer's.
+    if (Platform::Instance().UsePCUI()) buttons.emplace_back("Assets", &DevelopmentGroup::OnAssets);
     _buttons.BeginLoad();
     std::vector<UIWidget*> row;
     for (const auto& [caption, run] : buttons) {
@@ -63,6 +69,7 @@ void DevelopmentGroup::OnStart() {
         x += widget->Width() + ButtonGap;
     }
     const float length = x - ButtonGap;
+    _container->SetWidth(static_cast<int>(std::max(length + 2 * ButtonGap, static_cast<float>(_container->Width()))));
     for (UIWidget* widget : row) {
         const Vector3 at = widget->GetNode()->LocalPosition();
         widget->GetNode()->SetLocalPosition({at.x - length / 2 + widget->Width() / 2, 0, at.z});
@@ -93,6 +100,11 @@ void DevelopmentGroup::OnConsole() {
     if (auto* commands = UIManager::FindScript<CommandButtonGroup>()) commands->Close();
     auto& console = Development::DeveloperConsole::Instance();
     console.SetOpen(!console.IsOpen());
+}
+
+void DevelopmentGroup::OnAssets() {
+    SceneAfterLeaving = AssetTestScene;
+    GameManager::Instance()->MoveToTitle();
 }
 
 void DevelopmentGroup::OnStats() {

@@ -16,6 +16,8 @@ class DevelopmentGroup : public UIBase {
 public:
     static constexpr const char* StatsPreference = "Development:Stats";
     static constexpr float ButtonGap = 5;
+    /// Where artists look at the assets under a day and night of lights.
+    static constexpr const char* AssetTestScene = "AssetTest";
 
     /// The setting "hide_debug_ui" has changed.
     static void HideDebugUi(bool hidden);
@@ -32,6 +34,7 @@ private:
     void OnCommands();
     void OnConsole();
     void OnStats();
+    void OnAssets();
 
     Link<UIWidget> _container;
     Link<Node> _stats;
