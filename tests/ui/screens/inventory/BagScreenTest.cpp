@@ -218,6 +218,35 @@ TEST_P(BagScreen, ARefillShowsWhatChangedAndKeepsEachIconListenedToOnce) {
     EXPECT_FALSE(grid.IsSelected(id));
 }
 
+TEST_P(BagScreen, AnItemKeepsItsIconWhenThoseBeforeItGo) {
+    Land();
+    const auto update = [&](Messages::InventoryUpdated record) {
+        record.EntityId = GameManager::PlayerId;
+        Connections::Frontend().Handle(record);
+        RunFor(0.5);
+    };
+    update({.Items = {{.Id = "first-hat", .Prototype = "hat_straw", .Level = 1, .Size = 1},
+                      {.Id = "last-hat", .Prototype = "hat_straw", .Level = 7, .Size = 1}}});
+    Bag().Open();
+    RunFor(1);
+    ItemList& grid = *Container().GetItemList();
+    Node* icon = Bag().FindItem("last-hat")->GetNode();
+    const Vector2 before = ScreenCenterOf(*icon);
+
+    update({.RemovedItemIds = {"first-hat"}});
+    ASSERT_EQ(Bag().FindItem("first-hat"), nullptr);
+    EXPECT_EQ(Bag().FindItem("last-hat")->GetNode(), icon) << "the hat keeps its icon";
+    EXPECT_NE(ScreenCenterOf(*icon), before) << "which moves up into the free cell";
+    EXPECT_EQ(icon->Find("Level")->Get<UILabel>()->GetText(), LocalizeUtil::FormatLevel(7));
+    // It still tells the grid of a click, once.
+    Click(*icon);
+    RunFor(0.3);
+    EXPECT_TRUE(grid.IsSelected("last-hat"));
+    Click(*icon);
+    RunFor(0.3);
+    EXPECT_FALSE(grid.IsSelected("last-hat"));
+}
+
 TEST_P(BagScreen, ControlClickChoosesSeveralAndASidewaysDragPaintsTheChoice) {
     Land();
     for (int bought = 0; bought < 3; ++bought) BuyClothes();

@@ -146,7 +146,11 @@ private:
     void CutSelectedItemsExceededLimit(bool fromLast);
     void Select(const std::string& itemId, bool selected);
     void RefreshSelectors();
-    void BindIcon(ItemIconWidget& icon, int index);
+    /// Lets every icon in use tell this grid what the pointer does.
+    void ListenToIcons();
+    /// Moves the icons in the pool so that each item shown keeps the icon that showed it, which then need not draw
+    /// it again.
+    void KeepIconsOnTheirItems();
     /// The enabled icons of a kind that are not chosen, as far as the limit allows.
     void AddSimilar(const std::string& prototypeId);
     int IndexOf(const std::string& itemId) const;
