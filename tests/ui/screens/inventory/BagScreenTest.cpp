@@ -247,6 +247,26 @@ TEST_P(BagScreen, AnItemKeepsItsIconWhenThoseBeforeItGo) {
     EXPECT_FALSE(grid.IsSelected("last-hat"));
 }
 
+TEST_P(BagScreen, AFarIconIsDrawnAsItComesIntoSight) {
+    Land();
+    Messages::InventoryUpdated record{.EntityId = GameManager::PlayerId};
+    for (int index = 0; index < 150; ++index)
+        record.Items.push_back({.Id = "hat-" + std::to_string(index), .Prototype = "hat_straw", .Level = 9, .Size = 1});
+    Bag().Open();
+    RunFor(1);
+    Connections::Frontend().Handle(record);
+    RunFor(0.3);
+    ItemList& grid = *Container().GetItemList();
+    ItemIconWidget& last = *Bag().FindItem("hat-149");
+    EXPECT_TRUE(last.IsDrawPending()) << "an icon far below the view waits";
+    EXPECT_FALSE(Bag().FindItem(grid.Shown().front()->Id)->IsDrawPending());
+
+    grid.MoveToVisibleArea(grid.Count() - 1);
+    RunFor(0.5);
+    EXPECT_FALSE(last.IsDrawPending());
+    EXPECT_EQ(last.GetNode()->Find("Level")->Get<UILabel>()->GetText(), LocalizeUtil::FormatLevel(9));
+}
+
 TEST_P(BagScreen, ControlClickChoosesSeveralAndASidewaysDragPaintsTheChoice) {
     Land();
     for (int bought = 0; bought < 3; ++bought) BuyClothes();

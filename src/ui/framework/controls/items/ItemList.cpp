@@ -13,7 +13,12 @@
 
 namespace Tarvish {
 
-namespace {} // namespace
+namespace {
+
+/// How far beyond the view, in views, the icons are drawn ahead of a scroll.
+constexpr float SightMargin = 1;
+
+} // namespace
 
 DEFINE_COMPONENT(ItemList, EquipmentsSelectable, FixedIconSize);
 
@@ -52,7 +57,7 @@ void ItemList::SetItemList(std::span<const SetStruct> sets) {
     for (int index = 0; index < Count(); ++index) {
         while (group < groupEnds.size() && static_cast<std::size_t>(index) >= groupEnds[group]) ++group;
         auto* icon = Nodes.Get<ItemIconWidget>(index);
-        icon->SetGridItem(_shown[index]);
+        icon->HoldGridItem(_shown[index]);
         icon->SetMode(ItemIconWidget::IconMode::Enabled);
         if (group < sets.size() && sets[group].OnInit) sets[group].OnInit(*icon);
     }
@@ -64,6 +69,8 @@ void ItemList::SetItemList(std::span<const SetStruct> sets) {
     });
     RefreshSelectors();
     Reposition();
+    _iconsWaiting = true;
+    DrawIconsInSight();
     OnChangeItemList.Raise();
     if (_selected.size() < before) OnUpdateSelectItem.Raise();
 }
@@ -508,6 +515,35 @@ float ItemList::GetNodeOffset(int index) {
 void ItemList::OnUpdate() {
     for (int index = 0; index < Nodes.Count() && index < Count(); ++index)
         Nodes.Get<ItemIconWidget>(index)->UpdateTick();
+}
+
+void ItemList::OnLateUpdate() {
+    // After the updates that scroll, before the panels draw.
+    DrawIconsInSight();
+}
+
+void ItemList::DrawIconsInSight() {
+    if (!_iconsWaiting) return;
+    const int count = std::min(Nodes.Count(), Count());
+    // A packed grid knows where each icon lies; any other draws them all.
+    const bool packed = static_cast<int>(_cells.size()) == count && _pitch > 0;
+    const float length = packed ? ViewLength() : 0;
+    const float from = CurrentOffset() - length * SightMargin;
+    const float to = CurrentOffset() + length * (1 + SightMargin);
+    _iconsWaiting = false;
+    for (int index = 0; index < count; ++index) {
+        auto* icon = Nodes.Get<ItemIconWidget>(index);
+        if (!icon->IsDrawPending()) continue;
+        if (length > 0) {
+            const float top = static_cast<float>(_cells[index].y) * _pitch;
+            const float bottom = top + static_cast<float>(std::max(_shown[index]->Height, 1)) * _pitch;
+            if (bottom < from || top > to) {
+                _iconsWaiting = true;
+                continue;
+            }
+        }
+        icon->DrawHeldItem();
+    }
 }
 
 int ItemList::IndexOf(const std::string& itemId) const {

@@ -123,6 +123,10 @@ private:
     void OnAwake() override;
     /// Lets the icons run their due durability looks.
     void OnUpdate() override;
+    void OnLateUpdate() override;
+    /// Draws the icons that wait for it and lie in sight, or a view's length from it: a refill of hundreds of items
+    /// draws only those the player can see.
+    void DrawIconsInSight();
     float OnUpdateLayout(bool instant) override;
     float GetNodeOffset(int index) override;
 
@@ -175,6 +179,8 @@ private:
     int _listenedIcons = 0;
     /// A cell and the gap after it.
     float _pitch = 0;
+    /// Some icons wait out of sight to be drawn.
+    bool _iconsWaiting = false;
 };
 
 } // namespace Tarvish
