@@ -107,12 +107,12 @@ void ItemIconWidget::SetGridItem(std::shared_ptr<const ItemData> item) {
     Set(std::move(item), 0, false, {});
 }
 
-void ItemIconWidget::HoldGridItem(std::shared_ptr<const ItemData> item) {
+void ItemIconWidget::HoldGridItem(const std::shared_ptr<const ItemData>& item) {
     if (!item || _item != item || _shownRevision != item->Revision()) _pictureStale = true;
-    _item = std::move(item);
+    if (_item != item) _item = item;
     _money = NoMoney;
     _friendshipPoint = 0;
-    _clicked = {};
+    if (_clicked) _clicked = {};
     _drawPending = true;
 }
 
@@ -190,13 +190,16 @@ void ItemIconWidget::LevelWarning(bool warning) {
 }
 
 void ItemIconWidget::SetSelect(bool selected, int order) {
-    _selected = selected;
-    _order = order;
     // A chosen item has been seen.
     if (selected && _item && _item->IsNew) {
         const_cast<ItemData&>(*_item).IsNew = false;
         UIExtension::Show(_newMarker, false);
     }
+    // A grid refill tells every icon its choice again, most of them unchanged.
+    if (_selectionShown && _selected == selected && _order == order) return;
+    _selected = selected;
+    _order = order;
+    _selectionShown = true;
     RefreshSelector();
 }
 
@@ -205,7 +208,9 @@ void ItemIconWidget::SetMultiMode(MultiIconMode mode) {
 }
 
 void ItemIconWidget::SetMode(IconMode mode) {
+    if (_modeShown && _mode == mode) return;
     _mode = mode;
+    _modeShown = true;
     RefreshIconMode();
     RefreshSelector();
 }

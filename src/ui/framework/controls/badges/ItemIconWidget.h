@@ -79,7 +79,7 @@ public:
     void SetGridItem(std::shared_ptr<const ItemData> item);
     /// As SetGridItem, but the look waits for DrawHeldItem, so that a long grid draws only the icons in sight. The
     /// item is the icon's at once.
-    void HoldGridItem(std::shared_ptr<const ItemData> item);
+    void HoldGridItem(const std::shared_ptr<const ItemData>& item);
     bool IsDrawPending() const { return _drawPending; }
     /// Shows the item that HoldGridItem left waiting; nothing when none waits.
     void DrawHeldItem();
@@ -173,6 +173,9 @@ private:
     /// The item was held for later, and the look may still be another's.
     bool _drawPending = false;
     bool _pictureStale = false;
+    /// The mode's and the choice's looks have been set once, and follow them since.
+    bool _modeShown = false;
+    bool _selectionShown = false;
     Money _money = NoMoney;
     int _friendshipPoint = 0;
 };
