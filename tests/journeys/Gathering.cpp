@@ -17,6 +17,7 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
@@ -122,8 +123,10 @@ JOURNEY(gather) {
     const auto& gathering = *GatheringSystem::Instance();
     player.Expect(gathering.GatheringList().size() == 2, "a record for each generator");
     const GatheringData& logs = *gathering.FindGatheringData("log");
+    // The bag's best axe is locked: the better of the two unlocked ones does the work.
+    player.Expect(InventorySystem::Instance()->FindItem("axe-stone-1")->Locked(), "the best axe locked");
     player.Expect(logs.BestTool && logs.BestTool->Id == "axe-stone-0" && logs.BestPerformance == 2,
-                  "the stone axe, the better of the two, for the logs");
+                  "the unlocked stone axe, the better of the two unlocked ones, for the logs");
     player.Expect(!gathering.FindGatheringData("branch")->IsAvailableForGathering(),
                   "the branches out of reach of either axe");
     // The server's names come as they are; the branches lie above the tree's level, the logs at it.
@@ -137,8 +140,9 @@ JOURNEY(gather) {
     player.Step("gathering logs with the stone axe");
     ChooseEntry(player, "log");
     player.WaitUntil("the Collect request", [&] { return !watch.Sent.empty(); }, 30);
-    player.Expect(watch.Sent.front().GeneratorId == "log" && watch.Sent.front().ToolItemId == "axe-stone-0",
-                  Concat("a Collect of logs with the stone axe, not with '", watch.Sent.front().ToolItemId, "'"));
+    player.Expect(
+        watch.Sent.front().GeneratorId == "log" && watch.Sent.front().ToolItemId == "axe-stone-0",
+        Concat("a Collect of logs with the unlocked stone axe, not with '", watch.Sent.front().ToolItemId, "'"));
     player.WaitUntil("gathering to be under way, under its gauge", [&] {
         const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
         return gathering.IsGathering() && group && group->GetNode()->GetInChildren<IconProgressGauge>();
@@ -171,6 +175,11 @@ JOURNEY(gather) {
     player.Look("tool_needed");
     player.Click(Player::Label("제작하기"));
     player.WaitFor(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("돌도끼")));
+    player.WaitUntil("the selector on the stone axe", [] {
+        const auto* selector = UIManager::FindScript<RecipeSelectorGroup>();
+        return selector && selector->SelectedRecipeId() == "axe_stone";
+    });
+    player.WaitFor(Concat("RecipeSelectorGroup/Content/Detail/", Player::Label("돌도끼")));
     player.Look("axe_recipe");
 }
 

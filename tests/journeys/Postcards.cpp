@@ -31,7 +31,8 @@ constexpr double HourStep = 0.25;
 /// Saves what the screen shows as NAME.jpg beside the other screenshots, small enough for a page.
 void Postcard(Player& player, std::string_view name) {
     player.Wait(0.5);
-    const Image picture = player.Look();
+    // The PNG beside it is for looking at; only the JPEG goes to docs/shots.
+    const Image picture = player.Look(name);
     if (player.Shots().empty()) return;
     std::filesystem::create_directories(player.Shots());
     std::ofstream file(player.Shots() / Concat(name, ".jpg"), std::ios::binary);

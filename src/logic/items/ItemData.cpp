@@ -1,18 +1,44 @@
 #include "logic/items/ItemData.h"
 
 #include "core/text/L10N.h"
+#include "core/text/LocalizeSystem.h"
 #include "data/items/PrototypePreset.h"
 #include "data/items/Prototypes.h"
 #include "logic/items/TagFilter.h"
 #include "logic/skills/SkillSystem.h"
 #include "net/messages/structures/Capsules.h"
+#include "net/wire/MessagePacking.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
+
+#include <xxhash.h>
 
 namespace Tarvish {
 namespace {
+
+/// Larger records are never taken for the same.
+constexpr std::size_t LargestHashedRecord = 4 << 20;
+
+/// The record's wire form, hashed with the locale, since the names and descriptions drawn from the tables follow it;
+/// 0 for a record too large to hash.
+std::uint64_t RecordHash(const Messages::Item& record) {
+    thread_local std::vector<std::uint8_t> buffer(16 * 1024);
+    const std::uint64_t seed = std::hash<std::string>{}(LocalizeSystem::Locale());
+    while (true) {
+        try {
+            Network::Packer packer(buffer);
+            Network::MessagePacking::Pack(packer, record);
+            const auto written = packer.Written();
+            return XXH3_64bits_withSeed(written.data(), written.size(), seed) | 1;
+        } catch (const Network::WireError&) {
+            if (buffer.size() >= LargestHashedRecord) return 0;
+            buffer.resize(buffer.size() * 4);
+        }
+    }
+}
 
 /// The 32-bit string hash over UTF-16 code units whose lowest bit turns a footprint.
 std::uint32_t Utf16Hash(std::string_view text) {
@@ -98,6 +124,8 @@ ItemData& ItemData::operator=(const ItemData& other) {
     _content = std::move(content);
     _dyeables = other._dyeables;
     _revision = other._revision;
+    _recordHash = other._recordHash;
+    _recordRevision = other._recordRevision;
     return *this;
 }
 
@@ -108,12 +136,21 @@ ItemData ItemData::ToItem(const Yaml::PrototypePreset& preset) {
 }
 
 void ItemData::Set(const Messages::Item& record) {
+    // A full inventory sends every item again, most of them as they were.
+    const std::uint64_t hash = RecordHash(record);
+    const Yaml::Prototype* prototype = Yaml::PrototypeYaml::GetItemPrototype(record.Prototype, record.Level);
+    if (hash != 0 && hash == _recordHash && _revision == _recordRevision && prototype == Prototype) {
+        IsEquipments = false;
+        return;
+    }
     Changed();
+    _recordHash = hash;
+    _recordRevision = _revision;
     _tags.clear();
     _tagModifications.clear();
     _performances.clear();
     _reformSlots.clear();
-    Prototype = Yaml::PrototypeYaml::GetItemPrototype(record.Prototype, record.Level);
+    Prototype = prototype;
     PrototypeId = record.Prototype;
     Name = record.Name;
     Icon = ItemIcon::From(record);
@@ -152,6 +189,7 @@ void ItemData::Set(const Messages::Item& record) {
 
 void ItemData::Set(const Yaml::PrototypePreset& preset) {
     Changed();
+    _recordHash = 0;
     _tags.clear();
     _tagModifications.clear();
     _performances.clear();

@@ -82,6 +82,7 @@ public:
     float PioneerCost = 0;
     std::optional<Messages::LootBoxItem> LootBox;
 
+    /// The same record again, over an item that nothing else changed since, leaves it and its revision as they are.
     void Set(const Messages::Item& record);
     void Set(const Yaml::PrototypePreset& preset);
     /// Changes whenever a set changes the item, so that whoever shows it can pass over an item already shown.
@@ -161,6 +162,10 @@ private:
     std::unique_ptr<std::vector<ItemData>> _content;
     std::optional<std::vector<bool>> _dyeables;
     std::uint32_t _revision = 0;
+    /// The wire form of the record last set, hashed, and the revision it left: the same record set again over an
+    /// untouched item changes nothing. 0 for none.
+    std::uint64_t _recordHash = 0;
+    std::uint32_t _recordRevision = 0;
 };
 
 } // namespace Tarvish

@@ -66,6 +66,25 @@ TEST_F(Items, DropUnknownTagsAndListTheBestFirst) {
     EXPECT_NE(item.Capsule, nullptr);
 }
 
+TEST_F(Items, KeepTheirRevisionWhenTheSameRecordComesAgain) {
+    const Item record{.Id = "1", .Prototype = "clothes_farmer", .Level = 3, .Tags = {{"wood", 1}}};
+    ItemData item(record);
+    const auto first = item.Revision();
+    item.Set(record);
+    EXPECT_EQ(item.Revision(), first) << "the same record changes nothing";
+
+    Item raised = record;
+    raised.Level = 4;
+    item.Set(raised);
+    EXPECT_NE(item.Revision(), first);
+    EXPECT_EQ(item.Level, 4);
+
+    // Changed since by other hands, the item takes the record again in full.
+    item.SetTags({});
+    item.Set(raised);
+    EXPECT_THAT(TagIds(item), ElementsAre("wood"));
+}
+
 TEST_F(Items, TakeAFootprintFromTheirSize) {
     const auto footprint = [](int size, std::string id) {
         Item record{.Id = std::move(id), .Size = size};

@@ -4,6 +4,7 @@
 #include "Samples.h"
 
 #include "actors/structures/Artifact.h"
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
@@ -17,6 +18,7 @@
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/timers/PredictTimer.h"
 #include "net/Connections.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/crafting/Recipes.h"
@@ -25,13 +27,16 @@
 #include "offline/world/Cheats.h"
 #include "ui/framework/popups/preview/ModelPreviewPopup.h"
 #include "ui/framework/preview/UIModelViewer.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/crafting/ExpectResultWidget.h"
+#include "ui/screens/crafting/ItemWindowProgressGauge.h"
 #include "ui/screens/crafting/RecipeFilterWidget.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 namespace Tarvish::Gallery {
@@ -98,6 +103,31 @@ void ShowCraft(Node& screen, bool ready) {
         Part<ExpectResultWidget>(screen, "Result")
             .SetCraftEstimation(Messages::CraftEstimationInfo{.CraftLevel = 3, .CraftEstimation = estimation});
     }
+}
+
+/// Three ropes under way, as the crafting screen's confirm leaves them: the screen closed, and the crafting gauge
+/// showing the materials of the unit being made.
+void ShowCrafting(Node& gauges) {
+    auto& craft = *Ref(UIManager::FindScript<CraftGroupBase>());
+    UnlockCatalogue(9);
+    craft.Open(*RecipeSystem::GetRecipe("rope"), nullptr, false);
+    auto& crafts = *CraftSystem::Instance();
+    auto& container = crafts.SlotContainer();
+    container.SetQuantity(3);
+    container.QuickFill();
+    craft.Refresh();
+    crafts.Craft();
+    craft.Close();
+    // The game makes the crafting timer as the island loads, which the gallery never does; this one stands for it.
+    static Logic::Timer::PredictTimer timer(GameManager::PlayerId, "item_crafting");
+    timer.Play(12);
+    crafts.CraftingTimerStarted.Raise(&timer);
+    Frame::Step(0.6);
+    auto* gauge = gauges.GetInChildren<ItemWindowProgressGauge>();
+    if (!gauge) throw std::runtime_error("no crafting gauge");
+    // Where the player would stand; the gallery has nobody for it to follow.
+    gauge->GetNode()->SetLocalPosition({0, 0, 0});
+    Frame::Step(0.1);
 }
 
 /// A modular house, which a player able to build large ones may size before laying it out.
@@ -171,6 +201,7 @@ void ShowTentPreview(Node& popup) {
 const bool registered =
     AddSample("Popup/ModelPreviewPopup", ShowTentPreview) &&
     AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowSizedBlueprint, "sized_blueprint") &&
+    AddSample("ui/screens/hud/gauges/ProgressGaugeGroup", ShowCrafting, "crafting") &&
     AddSample(
         "ui/screens/crafting/CraftGroup", [](Node& screen) { ShowBuild(screen, false); }, "site") &&
     AddSample(

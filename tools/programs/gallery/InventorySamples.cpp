@@ -80,11 +80,12 @@ void FillBag() {
     frontend.Handle(Messages::InventoryUpdated{.EntityId = Player, .Items = {added}});
 }
 
-void ShowBag(Node& screen, bool choose) {
+/// With `chosen`, that item is chosen: the broken hammer shows its reform page, the cap is a garment that offers Equip.
+void ShowBag(Node& screen, const char* chosen) {
     FillBag();
     auto& bag = *screen.Get<InventoryGroup>();
     bag.Open();
-    if (choose) bag.Container()->SelectOnRefresh("sample_4");
+    if (chosen) bag.Container()->SelectOnRefresh(chosen);
 }
 
 /// Beside a pet's bag, which holds a few of the samples.
@@ -124,9 +125,11 @@ void ShowEquipment(Node& screen, EquipSystem::Slot slot) {
 
 const bool registered =
     AddSample(
-        "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, true); }, "chosen") &&
+        "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, "sample_4"); }, "chosen") &&
     AddSample(
-        "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, false); }, "nothing_chosen") &&
+        "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, "sample_3"); }, "garment") &&
+    AddSample(
+        "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, nullptr); }, "nothing_chosen") &&
     AddSample("ui/screens/inventory/InventoryGroup", &ShowBesidePet, "beside_pet") &&
     AddSample("ui/screens/equipment/EquipQuickSlots", &ShowQuickSlots) &&
     AddSample(

@@ -218,6 +218,55 @@ TEST_P(BagScreen, ARefillShowsWhatChangedAndKeepsEachIconListenedToOnce) {
     EXPECT_FALSE(grid.IsSelected(id));
 }
 
+TEST_P(BagScreen, AnItemKeepsItsIconWhenThoseBeforeItGo) {
+    Land();
+    const auto update = [&](Messages::InventoryUpdated record) {
+        record.EntityId = GameManager::PlayerId;
+        Connections::Frontend().Handle(record);
+        RunFor(0.5);
+    };
+    update({.Items = {{.Id = "first-hat", .Prototype = "hat_straw", .Level = 1, .Size = 1},
+                      {.Id = "last-hat", .Prototype = "hat_straw", .Level = 7, .Size = 1}}});
+    Bag().Open();
+    RunFor(1);
+    ItemList& grid = *Container().GetItemList();
+    Node* icon = Bag().FindItem("last-hat")->GetNode();
+    const Vector2 before = ScreenCenterOf(*icon);
+
+    update({.RemovedItemIds = {"first-hat"}});
+    ASSERT_EQ(Bag().FindItem("first-hat"), nullptr);
+    EXPECT_EQ(Bag().FindItem("last-hat")->GetNode(), icon) << "the hat keeps its icon";
+    EXPECT_NE(ScreenCenterOf(*icon), before) << "which moves up into the free cell";
+    EXPECT_EQ(icon->Find("Level")->Get<UILabel>()->GetText(), LocalizeUtil::FormatLevel(7));
+    // It still tells the grid of a click, once.
+    Click(*icon);
+    RunFor(0.3);
+    EXPECT_TRUE(grid.IsSelected("last-hat"));
+    Click(*icon);
+    RunFor(0.3);
+    EXPECT_FALSE(grid.IsSelected("last-hat"));
+}
+
+TEST_P(BagScreen, AFarIconIsDrawnAsItComesIntoSight) {
+    Land();
+    Messages::InventoryUpdated record{.EntityId = GameManager::PlayerId};
+    for (int index = 0; index < 150; ++index)
+        record.Items.push_back({.Id = "hat-" + std::to_string(index), .Prototype = "hat_straw", .Level = 9, .Size = 1});
+    Bag().Open();
+    RunFor(1);
+    Connections::Frontend().Handle(record);
+    RunFor(0.3);
+    ItemList& grid = *Container().GetItemList();
+    ItemIconWidget& last = *Bag().FindItem("hat-149");
+    EXPECT_TRUE(last.IsDrawPending()) << "an icon far below the view waits";
+    EXPECT_FALSE(Bag().FindItem(grid.Shown().front()->Id)->IsDrawPending());
+
+    grid.MoveToVisibleArea(grid.Count() - 1);
+    RunFor(0.5);
+    EXPECT_FALSE(last.IsDrawPending());
+    EXPECT_EQ(last.GetNode()->Find("Level")->Get<UILabel>()->GetText(), LocalizeUtil::FormatLevel(9));
+}
+
 TEST_P(BagScreen, ControlClickChoosesSeveralAndASidewaysDragPaintsTheChoice) {
     Land();
     for (int bought = 0; bought < 3; ++bought) BuyClothes();

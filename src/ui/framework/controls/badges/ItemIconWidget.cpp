@@ -61,18 +61,21 @@ void SetLabel(UILabel& label, std::string text) {
 } // namespace
 
 void ItemIconWidget::Set(Money reward, Callback<> clicked) {
+    _drawPending = false;
     _money = reward;
     _friendshipPoint = 0;
     Show(IconMap::Get(reward.Currency), reward.Amount, std::move(clicked));
 }
 
 void ItemIconWidget::Set(int friendshipPoint, Callback<> clicked) {
+    _drawPending = false;
     _money = NoMoney;
     _friendshipPoint = friendshipPoint;
     Show("faction_amity", friendshipPoint, std::move(clicked));
 }
 
 void ItemIconWidget::Set(std::shared_ptr<const ItemData> item, int count, bool alwaysShowCount, Callback<> clicked) {
+    _drawPending = false;
     _money = NoMoney;
     _friendshipPoint = 0;
     if (!item) {
@@ -83,7 +86,7 @@ void ItemIconWidget::Set(std::shared_ptr<const ItemData> item, int count, bool a
     // visibility or text costs a layout.
     _clicked = std::move(clicked);
     // The very item, unchanged since it was shown, keeps its picture, grade and level.
-    const bool shown = _item == item && _shownRevision == item->Revision();
+    const bool shown = _item == item && _shownRevision == item->Revision() && !std::exchange(_pictureStale, false);
     _item = std::move(item);
     _shownRevision = _item->Revision();
     SetLabel(*_countLabel, count > 0 || alwaysShowCount ? Concat(count) : std::string());
@@ -102,6 +105,20 @@ void ItemIconWidget::Set(std::shared_ptr<const ItemData> item, int count, bool a
 
 void ItemIconWidget::SetGridItem(std::shared_ptr<const ItemData> item) {
     Set(std::move(item), 0, false, {});
+}
+
+void ItemIconWidget::HoldGridItem(const std::shared_ptr<const ItemData>& item) {
+    if (!item || _item != item || _shownRevision != item->Revision()) _pictureStale = true;
+    if (_item != item) _item = item;
+    _money = NoMoney;
+    _friendshipPoint = 0;
+    if (_clicked) _clicked = {};
+    _drawPending = true;
+}
+
+void ItemIconWidget::DrawHeldItem() {
+    if (!std::exchange(_drawPending, false)) return;
+    Set(_item, 0, false, {});
 }
 
 void ItemIconWidget::RefreshItemMarks() {
@@ -173,13 +190,16 @@ void ItemIconWidget::LevelWarning(bool warning) {
 }
 
 void ItemIconWidget::SetSelect(bool selected, int order) {
-    _selected = selected;
-    _order = order;
     // A chosen item has been seen.
     if (selected && _item && _item->IsNew) {
         const_cast<ItemData&>(*_item).IsNew = false;
         UIExtension::Show(_newMarker, false);
     }
+    // A grid refill tells every icon its choice again, most of them unchanged.
+    if (_selectionShown && _selected == selected && _order == order) return;
+    _selected = selected;
+    _order = order;
+    _selectionShown = true;
     RefreshSelector();
 }
 
@@ -188,7 +208,9 @@ void ItemIconWidget::SetMultiMode(MultiIconMode mode) {
 }
 
 void ItemIconWidget::SetMode(IconMode mode) {
+    if (_modeShown && _mode == mode) return;
     _mode = mode;
+    _modeShown = true;
     RefreshIconMode();
     RefreshSelector();
 }

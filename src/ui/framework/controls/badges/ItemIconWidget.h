@@ -77,6 +77,12 @@ public:
 
     /// An icon of an item grid: the marks follow the item, and the pointer's doings go out as the events above.
     void SetGridItem(std::shared_ptr<const ItemData> item);
+    /// As SetGridItem, but the look waits for DrawHeldItem, so that a long grid draws only the icons in sight. The
+    /// item is the icon's at once.
+    void HoldGridItem(const std::shared_ptr<const ItemData>& item);
+    bool IsDrawPending() const { return _drawPending; }
+    /// Shows the item that HoldGridItem left waiting; nothing when none waits.
+    void DrawHeldItem();
     /// Shows the item's worn, locked and new marks again.
     void RefreshItemMarks();
 
@@ -164,6 +170,12 @@ private:
     std::shared_ptr<const ItemData> _item;
     /// The revision of the item when its look was last set.
     std::uint32_t _shownRevision = 0;
+    /// The item was held for later, and the look may still be another's.
+    bool _drawPending = false;
+    bool _pictureStale = false;
+    /// The mode's and the choice's looks have been set once, and follow them since.
+    bool _modeShown = false;
+    bool _selectionShown = false;
     Money _money = NoMoney;
     int _friendshipPoint = 0;
 };

@@ -9,10 +9,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace Tarvish {
 
-namespace {} // namespace
+namespace {
+
+/// How far beyond the view, in views, the icons are drawn ahead of a scroll.
+constexpr float SightMargin = 1;
+
+} // namespace
 
 DEFINE_COMPONENT(ItemList, EquipmentsSelectable, FixedIconSize);
 
@@ -45,11 +51,13 @@ void ItemList::SetItemList(std::span<const SetStruct> sets) {
         groupEnds.push_back(_shown.size());
     }
     Nodes.Set(Count());
+    ListenToIcons();
+    KeepIconsOnTheirItems();
     std::size_t group = 0;
     for (int index = 0; index < Count(); ++index) {
         while (group < groupEnds.size() && static_cast<std::size_t>(index) >= groupEnds[group]) ++group;
         auto* icon = Nodes.Get<ItemIconWidget>(index);
-        BindIcon(*icon, index);
+        icon->HoldGridItem(_shown[index]);
         icon->SetMode(ItemIconWidget::IconMode::Enabled);
         if (group < sets.size() && sets[group].OnInit) sets[group].OnInit(*icon);
     }
@@ -61,21 +69,69 @@ void ItemList::SetItemList(std::span<const SetStruct> sets) {
     });
     RefreshSelectors();
     Reposition();
+    _iconsWaiting = true;
+    DrawIconsInSight();
     OnChangeItemList.Raise();
     if (_selected.size() < before) OnUpdateSelectItem.Raise();
 }
 
-void ItemList::BindIcon(ItemIconWidget& icon, int index) {
-    icon.SetGridItem(_shown[index]);
-    // Once for each icon: the pool keeps its icons, in their order, for the grid's life.
-    if (index < _listenedIcons) return;
-    _listenedIcons = index + 1;
-    icon.OnItemClick.Add(this, &ItemList::OnItemClick);
-    icon.OnItemRightClick.Add(this, &ItemList::OnItemRightClick);
-    icon.OnItemLongTouch.Add(this, &ItemList::OnItemLongTouch);
-    icon.OnItemTouch.Add(this, &ItemList::OnItemTouch);
-    icon.OnItemDrag.Add(this, &ItemList::OnItemDrag);
-    icon.OnItemDragOver.Add(this, &ItemList::OnItemDragOver);
+void ItemList::ListenToIcons() {
+    // Once for each icon: the pool keeps its icons for the grid's life.
+    for (; _listenedIcons < Count(); ++_listenedIcons) {
+        auto& icon = *Nodes.Get<ItemIconWidget>(_listenedIcons);
+        icon.OnItemClick.Add(this, &ItemList::OnItemClick);
+        icon.OnItemRightClick.Add(this, &ItemList::OnItemRightClick);
+        icon.OnItemLongTouch.Add(this, &ItemList::OnItemLongTouch);
+        icon.OnItemTouch.Add(this, &ItemList::OnItemTouch);
+        icon.OnItemDrag.Add(this, &ItemList::OnItemDrag);
+        icon.OnItemDragOver.Add(this, &ItemList::OnItemDragOver);
+    }
+}
+
+void ItemList::KeepIconsOnTheirItems() {
+    // Only the icons listened to take part, so that the first so many of the pool stay listened to.
+    const int pool = _listenedIcons;
+    std::unordered_map<const ItemData*, int> showing;
+    showing.reserve(pool);
+    for (int index = 0; index < pool; ++index) {
+        if (const auto& item = Nodes.Get<ItemIconWidget>(index)->Item()) showing.emplace(item.get(), index);
+    }
+    // The icon that each place gets: the one that shows its item already, else one that shows nothing shown now,
+    // its own first.
+    std::vector<int> icons(Count(), -1);
+    std::vector<bool> taken(pool, false);
+    for (int index = 0; index < Count(); ++index) {
+        const auto found = showing.find(_shown[index].get());
+        if (found == showing.end() || taken[found->second]) continue;
+        icons[index] = found->second;
+        taken[found->second] = true;
+    }
+    int free = 0;
+    for (int index = 0; index < Count(); ++index) {
+        if (icons[index] >= 0) continue;
+        if (!taken[index]) {
+            icons[index] = index;
+        } else {
+            while (taken[free]) ++free;
+            icons[index] = free;
+        }
+        taken[icons[index]] = true;
+    }
+    // Put each where it belongs, following where the swaps move them.
+    std::vector<int> at(pool);
+    std::vector<int> where(pool);
+    for (int index = 0; index < pool; ++index) at[index] = where[index] = index;
+    bool moved = false;
+    for (int index = 0; index < Count(); ++index) {
+        const int from = where[icons[index]];
+        if (from == index) continue;
+        Nodes.Swap(index, from);
+        std::swap(at[index], at[from]);
+        where[at[index]] = index;
+        where[at[from]] = from;
+        moved = true;
+    }
+    if (moved) Nodes.Set(Count());
 }
 
 int ItemList::IndexOf(const ItemIconWidget* icon) const {
@@ -459,6 +515,35 @@ float ItemList::GetNodeOffset(int index) {
 void ItemList::OnUpdate() {
     for (int index = 0; index < Nodes.Count() && index < Count(); ++index)
         Nodes.Get<ItemIconWidget>(index)->UpdateTick();
+}
+
+void ItemList::OnLateUpdate() {
+    // After the updates that scroll, before the panels draw.
+    DrawIconsInSight();
+}
+
+void ItemList::DrawIconsInSight() {
+    if (!_iconsWaiting) return;
+    const int count = std::min(Nodes.Count(), Count());
+    // A packed grid knows where each icon lies; any other draws them all.
+    const bool packed = static_cast<int>(_cells.size()) == count && _pitch > 0;
+    const float length = packed ? ViewLength() : 0;
+    const float from = CurrentOffset() - length * SightMargin;
+    const float to = CurrentOffset() + length * (1 + SightMargin);
+    _iconsWaiting = false;
+    for (int index = 0; index < count; ++index) {
+        auto* icon = Nodes.Get<ItemIconWidget>(index);
+        if (!icon->IsDrawPending()) continue;
+        if (length > 0) {
+            const float top = static_cast<float>(_cells[index].y) * _pitch;
+            const float bottom = top + static_cast<float>(std::max(_shown[index]->Height, 1)) * _pitch;
+            if (bottom < from || top > to) {
+                _iconsWaiting = true;
+                continue;
+            }
+        }
+        icon->DrawHeldItem();
+    }
 }
 
 int ItemList::IndexOf(const std::string& itemId) const {

@@ -123,6 +123,10 @@ private:
     void OnAwake() override;
     /// Lets the icons run their due durability looks.
     void OnUpdate() override;
+    void OnLateUpdate() override;
+    /// Draws the icons that wait for it and lie in sight, or a view's length from it: a refill of hundreds of items
+    /// draws only those the player can see.
+    void DrawIconsInSight();
     float OnUpdateLayout(bool instant) override;
     float GetNodeOffset(int index) override;
 
@@ -146,7 +150,11 @@ private:
     void CutSelectedItemsExceededLimit(bool fromLast);
     void Select(const std::string& itemId, bool selected);
     void RefreshSelectors();
-    void BindIcon(ItemIconWidget& icon, int index);
+    /// Lets every icon in use tell this grid what the pointer does.
+    void ListenToIcons();
+    /// Moves the icons in the pool so that each item shown keeps the icon that showed it, which then need not draw
+    /// it again.
+    void KeepIconsOnTheirItems();
     /// The enabled icons of a kind that are not chosen, as far as the limit allows.
     void AddSimilar(const std::string& prototypeId);
     int IndexOf(const std::string& itemId) const;
@@ -171,6 +179,8 @@ private:
     int _listenedIcons = 0;
     /// A cell and the gap after it.
     float _pitch = 0;
+    /// Some icons wait out of sight to be drawn.
+    bool _iconsWaiting = false;
 };
 
 } // namespace Tarvish
