@@ -152,15 +152,14 @@ void OpenWorldMapByMinimap(Player& player) {
     player.Wait(0.4);
 }
 
-/// Walks the local player by the keys or the stick, a short stretch at a time, until it stands that near the tile.
-void WalkTo(Player& player, Vector2 tile, float within) {
-    const Vector3 goal = Terrain::Util::TilePositionToClientPosition(tile);
-    for (int stretch = 0; stretch < 60 && glm::distance(PlayerTile(), tile) > within; ++stretch)
-        Road::StepToward(player, PlayerBehavior::LocalPlayer()->CurrentPosition(), goal, 0.3);
+/// Walks the local player by the keys or the stick, a short stretch at a time, until it stands that many units from
+/// the place.
+void WalkNear(Player& player, Vector3 place, float units) {
+    const auto away = [&] { return glm::distance(PlayerBehavior::LocalPlayer()->CurrentPosition(), place); };
+    for (int stretch = 0; stretch < 60 && away() > units; ++stretch)
+        Road::StepToward(player, PlayerBehavior::LocalPlayer()->CurrentPosition(), place, 0.25);
     player.Wait(0.5);
-    player.Expect(
-        glm::distance(PlayerTile(), tile) <= within + 0.25f,
-        Concat("the player near tile ", tile.x, ", ", tile.y, ", not at ", PlayerTile().x, ", ", PlayerTile().y));
+    player.Expect(away() <= units + 50, Concat("the player within ", units, " units of the place, not ", away()));
 }
 
 /// A crack that nobody has found stands a few tiles away: walking up to it reports it, and once the server counts it
@@ -180,7 +179,8 @@ void FindACrackOnFoot(Player& player, Online::OnlineWorld& world) {
     const auto& markers = *MapIndicators::Instance();
     player.Expect(!markers.ContainsIndicator("74, 76", IndicatorType::POIBiocom), "no marker before it is found");
     const std::size_t effects = ParticleManager::Instance()->LiveCount();
-    WalkTo(player, Vector2(75.5f, 77.5f), 2.2f);
+    // The search counts a point found within 500 units of its middle.
+    WalkNear(player, crater.Center(), 380);
     player.WaitUntil("the crack reported",
                      [&] { return std::ranges::count(world.FrontendHeard(), "ExplorePOI") >= 1; });
     player.WaitUntil("the crack's marker, explored", [&] {
@@ -199,7 +199,8 @@ void ComeBackToWhereThePlayerDied(Player& player, Online::OnlineWorld& world) {
     player.Step("coming back to where the player died");
     const auto& markers = *MapIndicators::Instance();
     player.Expect(markers.ContainsIndicator("death", IndicatorType::Death), "the death point still marked");
-    WalkTo(player, Vector2(70.5f, 78.5f), 2.5f);
+    // The death point is forgotten by a player who stops within 600 units of it.
+    WalkNear(player, Terrain::Util::TilePositionToClientPosition(Point2(70, 78), true), 450);
     player.WaitUntil("the death point given up",
                      [&] { return std::ranges::count(world.FrontendHeard(), "RemoveDeathPoint") >= 1; });
     Messages::Points points = MapSystem::Instance()->Points;
@@ -254,13 +255,16 @@ JOURNEY(map) {
     player.WaitUntil("the world map to close", [] { return !WorldMap().IsOpened(); });
     player.Expect(!View().IsWorldMapMode(), "the map view back in the minimap");
 
-    player.Step("opening the world map from the menu");
-    Road::ChooseFromMenu(player, "WorldMap");
-    player.WaitUntil("the world map by the menu", [] { return WorldMap().IsOpened(); });
-    player.Wait(0.4);
-    player.Click("WorldMapGroup/Close");
-    player.WaitUntil("the world map to close", [] { return !WorldMap().IsOpened(); });
-    Road::CloseMenu(player);
+    if (!player.IsMobile()) {
+        // The PC's menu lists the map too; the phone's reaches it by the minimap.
+        player.Step("opening the world map from the menu");
+        Road::ChooseFromMenu(player, "WorldMap");
+        player.WaitUntil("the world map by the menu", [] { return WorldMap().IsOpened(); });
+        player.Wait(0.4);
+        player.Click("WorldMapGroup/Close");
+        player.WaitUntil("the world map to close", [] { return !WorldMap().IsOpened(); });
+        Road::CloseMenu(player);
+    }
 
     player.Step("teleporting by the world map");
     if (player.IsMobile()) {
