@@ -294,6 +294,7 @@ JOURNEY(online_sailing_back) {
     const std::string question = player.Read("MessageBox");
     player.Expect(question.find("Coral Reach") != std::string::npos && question.find("120") != std::string::npos,
                   Concat("the island and its fare in the question, not ", question));
+    player.Wait(0.5);
     player.Look("sailing_back_question");
     player.Click("MessageBox/Box/Content/Button");
     player.WaitUntil("the sailing back asked from this harbour", [&] { return heard("SailingBack") == 1; });
@@ -309,6 +310,7 @@ JOURNEY(online_sailing_back) {
                    "경우 아이템은 모두 삭제됩니다.\n그래도 섬을 이동하시겠습니까?");
     player.Expect(warning.find(alert.substr(0, alert.find('\n'))) != std::string::npos,
                   Concat("the warning of the unstable stone, not ", warning));
+    player.Wait(0.5);
     player.Look("withdraw_question");
     player.Click("MessageBox/Box/Content/Button");
     player.WaitUntil("the withdrawal asked from this harbour", [&] { return heard("Withdraw") == 1; });
