@@ -1,9 +1,12 @@
 #include "logic/map/MapSystem.h"
+#include "logic/warprush/Member.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "ui/screens/map/MapAnimalIndicator.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicator.h"
 #include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/map/MapPlayerIndicator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +59,7 @@ void OpenLargeWorldMap(benchmark::State& state) {
 }
 BENCHMARK(OpenLargeWorldMap)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-/// A frame of the world map with 250 markers (thirty visitors, twenty animals and two hundred structures). The budget
+/// A frame of the world map with 250 markers: thirty visitors, twenty animals and two hundred structures. The budget
 /// of the markers' pass is 0.5 ms.
 void PlaceMarkers(benchmark::State& state) {
     const Sandbox sandbox;
@@ -64,9 +67,20 @@ void PlaceMarkers(benchmark::State& state) {
     BitArray2D revealed(32, 32);
     MapContext::Instance()->ShowIsland("island", 512, Biomes(512), revealed);
     MapContext::Instance()->Attach(true, view->Parent());
-    for (int marker = 0; marker < 250; ++marker) {
-        MapSystem::AddMapIconIndicator("icon_map_port", {20 + marker % 20 * 22, 20 + marker / 20 * 35},
-                                       Logic::Map::IndicatorType::Artifact, 24, true, {});
+    using Logic::Map::IndicatorType;
+    const auto tile = [](int marker) { return Point2(20 + marker % 20 * 22, 20 + marker / 20 * 35); };
+    for (int marker = 0; marker < 200; ++marker)
+        MapSystem::AddMapIconIndicator("icon_map_port", tile(marker), IndicatorType::Artifact, 24, true, {});
+    // Visitors as the map follows members it is told of, each on a tile of its own.
+    for (int visitor = 0; visitor < 30; ++visitor) {
+        const std::string id = "visitor-" + std::to_string(visitor);
+        MapIndicators::GetOrAdd<MapPlayerIndicator>(id, IndicatorType::Player)
+            ->SetWarpRushMember(
+                Logic::WarpRush::Member{.EntityId = id, .Tile = tile(200 + visitor), .ExpiresAt = 1e12});
+    }
+    for (int animal = 0; animal < 20; ++animal) {
+        MapIndicators::GetOrAdd<MapAnimalIndicator>("animal-" + std::to_string(animal), IndicatorType::Animal)
+            ->SetTarget(tile(230 + animal));
     }
     RunFrames();
     const auto empty = [] {

@@ -98,6 +98,7 @@ def models():
     made["Prop/decoration/estate_marker"] = p.estate_marker()
     made["Prop/minigame/punching_machine"] = p.punching_machine()
     made["Prop/facility/radio_station"] = p.radio_station()
+    made["Prop/facility/communication_station"] = p.communication_station()
     made["Prop/minigame/dance_floor"] = p.dance_floor()
     made["Prop/system/warp_accelerator"] = p.warp_accelerator()
     made["Prop/facility/cargo_warphole"] = p.cargo_warphole()

@@ -409,6 +409,25 @@ def radio_station():
     return shape
 
 
+def communication_station():
+    """A personal island's communication station: a stone hut with a slate roof, a crate chute at its door where
+    pioneering material is sent off, and a tall mast with a dish turned to the sky and a lamp at its tip."""
+    shape = box((0, 8, 0), (200, 16, 200), DARK_STONE) + box((-30, 72, 20), (120, 112, 120), STONE)
+    shape += prism([(-96, 122), (-90, 128), (-30, 168), (-30, 174)], -46, 86, PLANK_ROOF, "z")
+    shape += prism([(36, 122), (30, 128), (-30, 168), (-30, 174)], -46, 86, PLANK_ROOF.shaded(0.88), "z")
+    shape += box((-30, 56, -42), (44, 80, 4), DARK_WOOD) + box((-30, 104, -42), (56, 8, 6), DARK_WOOD)
+    shape += box((40, 30, -70), (56, 44, 56), PALE_WOOD) + box((40, 56, -70), (64, 8, 64), DARK_WOOD)
+    shape += box((40, 40, -99), (36, 18, 4), IRON)
+    for x, z in ((56, 50), (84, 50), (56, 78), (84, 78)):
+        shape += tube(((x, 16, z, 3), (70, 330, 64, 2)), IRON)
+    for h in (90, 170, 250):
+        shape += box((70, h, 64), (30 - h / 12, 4, 30 - h / 12), IRON)
+    shape += tube(((70, 300, 64, 2.5), (46, 318, 40, 2)), IRON)
+    shape += blob((40, 322, 34), (30, 8, 30), CANVAS, 10, 2) + blob((40, 326, 34), (6, 6, 6), IRON, 6, 3)
+    shape += tube(((70, 330, 64, 1.5), (70, 360, 64, 1.5)), IRON) + blob((70, 364, 64), (8, 8, 8), FLAME, 6, 3)
+    return shape
+
+
 def punching_machine():
     """A cabinet on a plinth, its leather target on an arm and a dial above it."""
     shape = box((0, 8, 0), (110, 16, 90), DARK_STONE) + box((0, 100, 12), (80, 170, 60), RED_CLOTH)

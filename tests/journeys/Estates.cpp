@@ -1,6 +1,7 @@
 // Estates against the online test world: the estate screen's pages, declaring a town estate on the grid, its lines and
 // the owner's banner on stepping in, growing it by a cell with the confirmation and its cost and shrinking it again,
-// extending its period, and the personal island's pioneer grade with its rewards.
+// extending its period, the personal island's pioneer grade with its rewards, and another tribe's territory whose
+// banner shows inside and goes, with its lines, outside.
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
@@ -211,6 +212,22 @@ JOURNEY(online_estate) {
     player.WaitFor("EstateOwner/Emblem/Badge/Picture");
     player.Wait(0.5);
     player.Look("tribe_banner");
+
+    player.Step("walking out of the territory: its lines and banner go");
+    const auto territoryInfo = EstateSystem::Instance()->CurrentEstate();
+    player.Expect(territoryInfo && territoryInfo->IsShowEstateLines(), "the territory's lines while inside");
+    const Point2 inside = PlayerBehavior::LocalPlayer()->CurrentTile();
+    // Out by the cell's nearer side along x, by the keys or the stick.
+    constexpr int Side = EstateSystem::EstateGridSize;
+    const int outX = inside.x - cell.x * Side < Side / 2 ? cell.x * Side - 2 : (cell.x + 1) * Side + 1;
+    const Vector3 out = Terrain::Util::TilePositionToClientPosition(Point2(outX, inside.y), true);
+    for (int stretch = 0; stretch < 30 && EstateSystem::Instance()->CurrentEstate(); ++stretch)
+        Road::StepToward(player, PlayerBehavior::LocalPlayer()->CurrentPosition(), out, 0.25);
+    player.WaitUntil("out of the territory", [] { return !EstateSystem::Instance()->CurrentEstate(); });
+    player.Expect(!territoryInfo->IsShowEstateLines(), "the territory's lines gone outside");
+    player.WaitUntilGone("EstateOwner/'Stonefang'");
+    player.Wait(0.5);
+    player.Look("outside_territory");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -3,6 +3,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
 #include "engine/app/Handset.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
@@ -11,19 +12,27 @@
 #include "journeys/AllowingHandset.h"
 #include "journeys/Journey.h"
 #include "journeys/MapSteps.h"
+#include "journeys/StructureRing.h"
 #include "logic/map/MapSystem.h"
 #include "logic/timers/PredictTimer.h"
+#include "net/messages/map/Warp.h"
+#include "net/messages/structures/ArtifactState.h"
+#include "render/particles/ParticleManager.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/AreaEffectIndicator.h"
 #include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/MapIconIndicator.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/screens/map/ScreenCaptureGroup.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainMeta.h"
 #include "world/terrain/Util.h"
 
@@ -115,16 +124,99 @@ void ExpectPlayerMarkerOnItsTile(Player& player) {
     player.Expect(glm::distance(placed, View().TileToMapPosition(true, tile)) < 2, "the marker where its tile shows");
 }
 
+/// The scale's distance and the length of its bar.
+std::string ScaleReading() {
+    const Node* ruler = UIManager::FindScript<WorldMapGroup>()->GetNode()->Find("Scale/Ruler");
+    const UIWidget* bar = ruler ? ruler->Get<UIWidget>() : nullptr;
+    return Concat(UIManager::FindScript<WorldMapGroup>()->GetNode()->Find("Scale/Text")->Get<UILabel>()->GetText(),
+                  " over ", bar ? bar->Width() : 0);
+}
+
+/// The island's card names it with its level and kind, the scale reads a distance, and the walk so far shows as dots.
+void ExpectTheIslandScaleAndTrail(Player& player) {
+    for (const char* line : {"Name", "Level", "Biome"})
+        player.Expect(!player.Read(Concat("WorldMapGroup/Island/", line)).empty(), Concat("the island's ", line));
+    const std::string level = player.Read("WorldMapGroup/Island/Level");
+    player.Expect(level.find_first_of("0123456789") != std::string::npos, Concat("a level on the card, not ", level));
+    const std::string scale = player.Read("WorldMapGroup/Scale");
+    player.Expect(scale.find_first_of("0123456789") != std::string::npos,
+                  Concat("a distance on the scale, not ", scale));
+    int dots = 0;
+    for (const Node* dot : View().Container()->Find("Trail")->Children()) dots += dot->IsActive();
+    player.Expect(dots >= 2, Concat("the walk's trail on the map, not ", dots, " dots"));
+}
+
 void OpenWorldMapByMinimap(Player& player) {
     player.Click("MinimapGroup/Frame");
     player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
     player.Wait(0.4);
 }
 
+/// Walks the local player by the keys or the stick, a short stretch at a time, until it stands that many units from
+/// the place.
+void WalkNear(Player& player, Vector3 place, float units) {
+    const auto away = [&] { return glm::distance(PlayerBehavior::LocalPlayer()->CurrentPosition(), place); };
+    for (int stretch = 0; stretch < 60 && away() > units; ++stretch)
+        Road::StepToward(player, PlayerBehavior::LocalPlayer()->CurrentPosition(), place, 0.25);
+    player.Wait(0.5);
+    player.Expect(away() <= units + 50, Concat("the player within ", units, " units of the place, not ", away()));
+}
+
+/// A crack that nobody has found stands a few tiles away: walking up to it reports it, and once the server counts it
+/// the map marks it, with the found effect and sound.
+void FindACrackOnFoot(Player& player, Online::OnlineWorld& world) {
+    player.Step("finding a crack on foot");
+    std::vector<std::string> heard;
+    const Owner listening;
+    Audio::Posted().Add(&listening, [&](std::string_view event) { heard.emplace_back(event); });
+    const Point2 crack(74, 76);
+    Artifact& crater = StructureRing::PushAt(player, world, "crack-1", 6162, "warp_crater", {3, 3},
+                                             crack - PlayerBehavior::LocalPlayer()->CurrentTile());
+    Messages::ArtifactState state = crater.ArtifactState;
+    state.Crack = Messages::Crack{.RequiredInvestment = 3};
+    world.Push(state);
+    player.WaitUntil("the crack's state", [&] { return crater.ArtifactState.Crack.has_value(); });
+    const auto& markers = *MapIndicators::Instance();
+    player.Expect(!markers.ContainsIndicator("74, 76", IndicatorType::POIBiocom), "no marker before it is found");
+    const std::size_t effects = ParticleManager::Instance()->LiveCount();
+    // The search counts a point found within 500 units of its middle.
+    WalkNear(player, crater.Center(), 380);
+    player.WaitUntil("the crack reported",
+                     [&] { return std::ranges::count(world.FrontendHeard(), "ExplorePOI") >= 1; });
+    player.WaitUntil("the crack's marker, explored", [&] {
+        const auto* marker =
+            dynamic_cast<const MapIconIndicator*>(markers.GetIndicator("74, 76", IndicatorType::POIBiocom));
+        const Node* icon = marker ? marker->GetNode()->FindDescendant("Sprite") : nullptr;
+        return icon && icon->Get<UISprite>()->GetColor() == Colors::White && marker->Tooltip == "Quiet crack";
+    });
+    player.Expect(std::ranges::count(heard, std::string(MapSystem::FoundSound)) == 1, "the found sound once");
+    player.Expect(ParticleManager::Instance()->LiveCount() > effects, "the found effect at the crack");
+    player.Look("crack_found");
+}
+
+/// The death point is marked until the player comes back near it; then the server forgets it and the mark goes.
+void ComeBackToWhereThePlayerDied(Player& player, Online::OnlineWorld& world) {
+    player.Step("coming back to where the player died");
+    const auto& markers = *MapIndicators::Instance();
+    player.Expect(markers.ContainsIndicator("death", IndicatorType::Death), "the death point still marked");
+    // The death point is forgotten by a player who stops within 600 units of it.
+    WalkNear(player, Terrain::Util::TilePositionToClientPosition(Point2(70, 78), true), 450);
+    player.WaitUntil("the death point given up",
+                     [&] { return std::ranges::count(world.FrontendHeard(), "RemoveDeathPoint") >= 1; });
+    Messages::Points points = MapSystem::Instance()->Points;
+    points.DeathPoint.reset();
+    world.Push(points);
+    player.WaitUntil("the death point's mark gone",
+                     [&] { return !markers.ContainsIndicator("death", IndicatorType::Death); });
+    player.Look("death_point_gone");
+}
+
 } // namespace
 
 JOURNEY(map) {
     Road::ReachIsland(player);
+    // A few steps leave a trail for the world map to show.
+    Road::Walk(player, 2.5);
 
     player.Step("reading the minimap");
     player.WaitUntil("the island's map", [] { return View().MapTexture() != nullptr; });
@@ -143,15 +235,18 @@ JOURNEY(map) {
     OpenWorldMapByMinimap(player);
     player.Expect(View().IsWorldMapMode(), "the map view on the world map");
     ExpectPlayerMarkerOnItsTile(player);
+    ExpectTheIslandScaleAndTrail(player);
     player.Look("world_map");
 
     player.Step("panning and zooming the world map");
+    const std::string scale = ScaleReading();
     const Vector2 before = View().Offset();
     player.Drag({640, 360}, {440, 260});
     player.Expect(glm::distance(View().Offset(), before) > 50, "the map to follow the drag");
     const float zoom = View().CurrentZoomScale();
     ZoomIn(player);
     player.Expect(View().CurrentZoomScale() > zoom, Concat("a closer map than zoom ", zoom));
+    player.WaitUntil("the scale to follow the zoom", [&] { return ScaleReading() != scale; });
     ExpectPlayerMarkerOnItsTile(player);
     player.Look("world_map_zoomed");
 
@@ -159,6 +254,17 @@ JOURNEY(map) {
     player.Click("WorldMapGroup/Close");
     player.WaitUntil("the world map to close", [] { return !WorldMap().IsOpened(); });
     player.Expect(!View().IsWorldMapMode(), "the map view back in the minimap");
+
+    if (!player.IsMobile()) {
+        // The PC's menu lists the map too; the phone's reaches it by the minimap.
+        player.Step("opening the world map from the menu");
+        Road::ChooseFromMenu(player, "WorldMap");
+        player.WaitUntil("the world map by the menu", [] { return WorldMap().IsOpened(); });
+        player.Wait(0.4);
+        player.Click("WorldMapGroup/Close");
+        player.WaitUntil("the world map to close", [] { return !WorldMap().IsOpened(); });
+        Road::CloseMenu(player);
+    }
 
     player.Step("teleporting by the world map");
     if (player.IsMobile()) {
@@ -258,6 +364,8 @@ JOURNEY(online_map) {
                markers.ContainsIndicator("death", IndicatorType::Death);
     });
     player.Look("online_minimap");
+    ComeBackToWhereThePlayerDied(player, world);
+    FindACrackOnFoot(player, world);
 
     player.Step("reading the world map");
     OpenWorldMapByMinimap(player);

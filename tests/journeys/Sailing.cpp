@@ -63,13 +63,8 @@ RouteInfoTooltip* ShownRoute() {
     return route && route->IsVisible && tooltip->IsVisible() ? route : nullptr;
 }
 
-/// A harbour beside the player, touched, and that sailing entry of its ring chosen.
-void ChooseAtHarbour(Player& player, Online::OnlineWorld& world, Interaction entry) {
-    player.Step("a harbour beside the player");
-    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-    world.Push(Ring::Structure("harbour", HarbourType, "harbour", here + Point2(2, 1)));
-    player.WaitUntil("the harbour", [] { return ArtifactManager::Instance()->Find("harbour") != nullptr; });
-    player.Wait(1);
+/// The harbour, touched, and that sailing entry of its ring chosen.
+void TouchHarbour(Player& player, Interaction entry) {
     player.Step("boarding at the harbour");
     const Node* harbour = ArtifactManager::Instance()->Find("harbour")->GetNode();
     const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(harbour)));
@@ -82,6 +77,16 @@ void ChooseAtHarbour(Player& player, Online::OnlineWorld& world, Interaction ent
     player.Wait(0.6);
     player.Look("harbour_ring");
     player.ClickAt(Player::CenterOf(*Ring::Entry(entry)->GetNode()));
+}
+
+/// A harbour beside the player, touched, and that sailing entry of its ring chosen.
+void ChooseAtHarbour(Player& player, Online::OnlineWorld& world, Interaction entry) {
+    player.Step("a harbour beside the player");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    world.Push(Ring::Structure("harbour", HarbourType, "harbour", here + Point2(2, 1)));
+    player.WaitUntil("the harbour", [] { return ArtifactManager::Instance()->Find("harbour") != nullptr; });
+    player.Wait(1);
+    TouchHarbour(player, entry);
 }
 
 /// A harbour beside the player, touched, and its sailing entry chosen.
@@ -290,6 +295,43 @@ JOURNEY(online_party_sailing) {
     player.Expect(std::ranges::count(world.FrontendHeard(), "GetRoutesOfParty") == 1, "the leader's routes asked once");
     player.Wait(1);
     player.Look("shared_chart");
+}
+
+/// Sailing back to the risky island last explored, for the fare it costs, and withdrawing to the stable island's port
+/// the voyage started from, warned of the unstable things in the bag.
+JOURNEY(online_sailing_back) {
+    Online::OnlineWorld world(Online::Fixture::Named("sailing_back"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    const auto heard = [&](std::string_view name) { return std::ranges::count(world.FrontendHeard(), name); };
+
+    ChooseAtHarbour(player, world, Interaction::SailingBack);
+    player.Step("sailing back to the island last explored, for its fare");
+    player.WaitUntil("the fare asked", [&] { return heard("GetSailingBackCost") == 1; });
+    player.WaitFor("MessageBox/Box");
+    const std::string question = player.Read("MessageBox");
+    player.Expect(question.find("Coral Reach") != std::string::npos && question.find("120") != std::string::npos,
+                  Concat("the island and its fare in the question, not ", question));
+    player.Wait(0.5);
+    player.Look("sailing_back_question");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the sailing back asked from this harbour", [&] { return heard("SailingBack") == 1; });
+
+    TouchHarbour(player, Interaction::SailingWithdraw);
+    player.Step("withdrawing to the stable island's port, warned of the unstable stone");
+    player.WaitFor("MessageBox/Box");
+    const std::string warning = player.Read("MessageBox");
+    player.Expect(warning.find(L10N::T::_("출발했던 안정섬 항구로 돌아가시겠습니까?")) != std::string::npos,
+                  Concat("the withdrawal's question, not ", warning));
+    const std::string alert =
+        L10N::T::_("가방/동물 가방에 불안정 아이템이 있습니다.\n화물 워프홀로 사유지에 전송하지 않을 "
+                   "경우 아이템은 모두 삭제됩니다.\n그래도 섬을 이동하시겠습니까?");
+    player.Expect(warning.find(alert.substr(0, alert.find('\n'))) != std::string::npos,
+                  Concat("the warning of the unstable stone, not ", warning));
+    player.Wait(0.5);
+    player.Look("withdraw_question");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the withdrawal asked from this harbour", [&] { return heard("Withdraw") == 1; });
 }
 
 } // namespace Tarvish::Testing

@@ -1,9 +1,10 @@
 // The tutorial island's raft against the online test world: touching it joins its session, the others' materials are
-// announced, and leaving on it ends at the request that takes the player off the island.
+// announced, and leaving on it plays K's parting word, after which the request takes the player off the island.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "engine/input/KeyCode.h"
+#include "journeys/DialogueSteps.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/items/SlotInfo.h"
@@ -97,18 +98,15 @@ JOURNEY(online_tutorial_raft) {
     player.WaitUntil("the raft's ring", [] { return Ring::Entry(Interaction::DepartTutorial) != nullptr; });
     player.Wait(0.6);
     player.Look("raft_ring");
-    // The island's guide has no departure flow here: the player leaves all the same, and that is logged.
-    player.ExpectsErrors = true;
     player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::DepartTutorial)->GetNode()));
     player.WaitUntil("the request to leave", [&] { return Heard(world, "DepartTutorial"); });
+    player.Step("K's word before the raft leaves");
+    player.WaitFor("Talk/Box/Text");
+    player.Wait(TypedOut);
+    player.Look("departure_talk");
+    player.Expect(!Heard(world, "DepartTutorialFor"), "no departure while K speaks");
+    HearOut(player);
     player.WaitUntil("the departure for the next island", [&] { return Heard(world, "DepartTutorialFor"); });
-    player.Expect(std::ranges::any_of(player.Errors,
-                                      [](const std::string& error) {
-                                          return error.find(TutorialIslandSystem::DepartFlow) != std::string::npos;
-                                      }),
-                  "the missing departure flow logged");
-    player.Errors.clear();
-    player.ExpectsErrors = false;
     player.Look("departing");
 }
 

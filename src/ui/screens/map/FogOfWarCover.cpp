@@ -1,7 +1,9 @@
 #include "ui/screens/map/FogOfWarCover.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace Tarvish {
 
@@ -62,13 +64,19 @@ void FogOfWarCover::ClearSquare(Vector2 centre) {
     const Point2 to(std::min(_mapSize - 1, static_cast<int>(std::ceil(centre.x + half)) - 1),
                     std::min(_mapSize - 1, static_cast<int>(std::ceil(centre.y + half)) - 1));
     if (from.x > to.x || from.y > to.y) return;
+    // Revealing a whole island clears most squares more than once: rows already clear are only compared.
+    static constexpr std::array<uint8_t, RevealSize + 1> Clear = [] {
+        std::array<uint8_t, RevealSize + 1> row{};
+        row.fill(255);
+        return row;
+    }();
+    const auto width = static_cast<std::size_t>(to.x - from.x + 1);
     bool changed = false;
     for (int y = from.y; y <= to.y; ++y) {
-        for (int x = from.x; x <= to.x; ++x) {
-            uint8_t& cover = _cover[y * _mapSize + x];
-            changed |= cover != 255;
-            cover = 255;
-        }
+        uint8_t* row = &_cover[static_cast<std::size_t>(y) * _mapSize + from.x];
+        if (std::memcmp(row, Clear.data(), width) == 0) continue;
+        std::memset(row, 255, width);
+        changed = true;
     }
     if (changed && Cleared) Cleared(from, to);
 }

@@ -127,11 +127,12 @@ void MapContext::LoadBiomes() {
 void MapContext::OnBiomes(const std::string& terrainId, const std::string& bytes) {
     if (terrainId != _terrainId) return;
     _wholeBiomes = bytes;
+    const PixelLook look = MakePixelLook();
     Image pixels(_mapSize, _mapSize);
     for (int y = 0; y < _mapSize; ++y) {
         uint8_t* row = pixels.Row(y);
         for (int x = 0; x < _mapSize; ++x) {
-            const Color32 colour = ToColor32(TileColor(x, y));
+            const Color32 colour = TilePixel(x, y, look);
             std::copy_n(&colour.r, 4, row + x * 4);
         }
     }
@@ -172,11 +173,27 @@ Color MapContext::FoggedColor(uint8_t biome, uint8_t cover) const {
     return fog > 0 ? Mix(colour, _fogColor, fog * _fogStrength) : colour;
 }
 
-Color MapContext::TileColor(int x, int y) const {
+uint8_t MapContext::BiomeAt(int x, int y) const {
     const std::size_t index = static_cast<std::size_t>(y) * _mapSize + x;
-    const uint8_t biome =
-        _wholeBiomes && index < _wholeBiomes->size() ? static_cast<uint8_t>((*_wholeBiomes)[index]) : OpenOcean;
-    Color colour = BiomeColor(biome);
+    return _wholeBiomes && index < _wholeBiomes->size() ? static_cast<uint8_t>((*_wholeBiomes)[index]) : OpenOcean;
+}
+
+MapContext::PixelLook MapContext::MakePixelLook() const {
+    PixelLook look;
+    for (std::size_t biome = 0; biome < look.Clear.size(); ++biome)
+        look.Clear[biome] = ToColor32(BiomeColor(static_cast<uint8_t>(biome)));
+    look.MayTint = EstateSystem::HasInstance() && !EstateSystem::Instance()->GetEstates().empty();
+    return look;
+}
+
+Color32 MapContext::TilePixel(int x, int y, const PixelLook& look) const {
+    if (_fowCover.CoverAt(x, y) == 255 && (!look.MayTint || !EstateTint(Point2(x, y))))
+        return look.Clear[BiomeAt(x, y)];
+    return ToColor32(TileColor(x, y));
+}
+
+Color MapContext::TileColor(int x, int y) const {
+    Color colour = BiomeColor(BiomeAt(x, y));
     if (const auto tint = EstateTint(Point2(x, y))) colour = colour * *tint;
     const float fog = 1 - _fowCover.CoverAt(x, y) / 255.0f;
     return fog > 0 ? Mix(colour, _fogColor, fog * _fogStrength) : colour;
@@ -189,6 +206,7 @@ void MapContext::RefreshChunk(int chunkX, int chunkY) {
 
 void MapContext::RecolourDirtyChunks() {
     if (!_hasDirtyChunk || !_wholeBiomes || !_texture) return;
+    const PixelLook look = MakePixelLook();
     const int chunks = _dirtyChunk.Width();
     for (int cx = 0; cx < chunks; ++cx) {
         for (int cy = 0; cy < chunks; ++cy) {
@@ -197,8 +215,7 @@ void MapContext::RecolourDirtyChunks() {
             const int width = std::min(ChunkTiles, _mapSize - x0), height = std::min(ChunkTiles, _mapSize - y0);
             Image& pixels = _texture->EditRows(y0, height);
             for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x)
-                    _chunkColorBuffer[y * ChunkTiles + x] = ToColor32(TileColor(x0 + x, y0 + y));
+                for (int x = 0; x < width; ++x) _chunkColorBuffer[y * ChunkTiles + x] = TilePixel(x0 + x, y0 + y, look);
                 std::copy_n(&_chunkColorBuffer[y * ChunkTiles].r, width * 4, pixels.Row(y0 + y) + x0 * 4);
             }
             _dirtyChunk.Set(cx, cy, false);

@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "ui/screens/map/FogOfWarCover.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,6 +94,16 @@ private:
     void OnDefoggedChunks(const Messages::DefoggedChunks& record);
     void ResizeForMode();
     Color TileColor(int x, int y) const;
+    /// What colouring many tiles at once looks up once: each biome byte's colour where nothing covers or tints it,
+    /// and whether any estate is known that could tint one.
+    struct PixelLook {
+        std::array<Color32, 256> Clear;
+        bool MayTint = false;
+    };
+    PixelLook MakePixelLook() const;
+    /// TileColor as pixels, looked up for the clear tiles that most of a map is made of.
+    Color32 TilePixel(int x, int y, const PixelLook& look) const;
+    uint8_t BiomeAt(int x, int y) const;
     /// The colour that multiplies an estate's tiles, by whose land it is; none off estates.
     static std::optional<Color> EstateTint(Point2 tile);
     void RecolourDirtyChunks();

@@ -97,4 +97,10 @@ TEST(PioneerGradeManageGroup, NamesTheMostGuardedItemOfALot) {
     EXPECT_NE(PioneerGradeManageGroup::ConfirmText({&plain}).find("plank"), std::string::npos);
 }
 
+TEST(PioneerGradeManageGroup, NamesAnItemWithoutANameOfItsOwnByItsPrototype) {
+    ItemData unnamed;
+    unnamed.PrototypeName = "plank";
+    EXPECT_NE(PioneerGradeManageGroup::ConfirmText({&unnamed}).find("<em>plank</em>"), std::string::npos);
+}
+
 } // namespace Tarvish::Testing

@@ -51,25 +51,27 @@ std::optional<std::string> PioneerGradeManageGroup::GetNotUsableMsg(const ItemDa
 }
 
 std::string PioneerGradeManageGroup::ConfirmText(const std::vector<const ItemData*>& items) {
+    // An item that the server gave no name of its own goes by its prototype's.
+    const auto named = [](const ItemData& item) { return item.Name.empty() ? item.PrototypeName : item.Name; };
     if (items.empty()) return {};
     if (items.size() == 1) {
         const ItemData& item = *items.front();
         if (item.SafeLevel == SafeLevel::Protected)
-            return _("<em>임무</em> 수행에 필요한 <em>{0}</em>{0:-을} 전송하시겠습니까?", item.Name);
+            return _("<em>임무</em> 수행에 필요한 <em>{0}</em>{0:-을} 전송하시겠습니까?", named(item));
         if (item.SafeLevel == SafeLevel::Locked)
-            return _("<em>잠금</em> 설정된 <em>{0}</em>{0:-을} 전송하시겠습니까?", item.Name);
-        return _("<em>{0}</em>{0:-을} 전송하시겠습니까?", item.Name);
+            return _("<em>잠금</em> 설정된 <em>{0}</em>{0:-을} 전송하시겠습니까?", named(item));
+        return _("<em>{0}</em>{0:-을} 전송하시겠습니까?", named(item));
     }
     // The first item of the highest safe level names the lot.
-    const ItemData* named = items.front();
+    const ItemData* guarded = items.front();
     for (const ItemData* item : items)
-        if (item->SafeLevel > named->SafeLevel) named = item;
+        if (item->SafeLevel > guarded->SafeLevel) guarded = item;
     const int others = static_cast<int>(items.size()) - 1;
-    if (named->SafeLevel == SafeLevel::Protected)
-        return _("<em>임무</em> 수행에 필요한 <em>{0}</em> 외 {1}개 물품을 전송하시겠습니까?", named->Name, others);
-    if (named->SafeLevel == SafeLevel::Locked)
-        return _("<em>잠금</em> 설정된 <em>{0}</em> 외 {1}개 물품을 전송하시겠습니까?", named->Name, others);
-    return _("<em>{0}</em> 외 {1}개 물품을 전송하시겠습니까?", items.front()->Name, others);
+    if (guarded->SafeLevel == SafeLevel::Protected)
+        return _("<em>임무</em> 수행에 필요한 <em>{0}</em> 외 {1}개 물품을 전송하시겠습니까?", named(*guarded), others);
+    if (guarded->SafeLevel == SafeLevel::Locked)
+        return _("<em>잠금</em> 설정된 <em>{0}</em> 외 {1}개 물품을 전송하시겠습니까?", named(*guarded), others);
+    return _("<em>{0}</em> 외 {1}개 물품을 전송하시겠습니까?", named(*items.front()), others);
 }
 
 void PioneerGradeManageGroup::OnAwake() {
@@ -161,13 +163,16 @@ void PioneerGradeManageGroup::OnSelection() {
     float cost = 0;
     for (const ItemData* item : selected) cost += item->PioneerCost;
     _pioneerInfoWidget->SetNextItemPoints(cost, false);
-    const ItemIconWidget* last = _itemList->LastSelectedItem();
-    const ItemData* lastItem = last ? last->Item().get() : nullptr;
-    if (const auto reason = GetNotUsableMsg(lastItem); lastItem && reason) {
+    // A click on an item that cannot be sent selects nothing, but says why.
+    const ItemIconWidget* clicked = _itemList->LastClickedItem();
+    const ItemData* clickedItem = clicked ? clicked->Item().get() : nullptr;
+    if (const auto reason = GetNotUsableMsg(clickedItem); clickedItem && reason) {
         UIManager::SystemMsg(WarningKey, *reason, NoticeSeconds);
-        _itemList->DeselectItem(lastItem->Id, true);
+        if (_itemList->IsSelected(clickedItem->Id)) _itemList->DeselectItem(clickedItem->Id, true);
         return;
     }
+    const ItemIconWidget* last = _itemList->LastSelectedItem();
+    const ItemData* lastItem = last ? last->Item().get() : nullptr;
     const bool any = lastItem != nullptr;
     _buttonContainer->SetActive(any);
     if (any) {

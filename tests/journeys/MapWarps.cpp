@@ -1,0 +1,119 @@
+// The world map's ways out on a dangerous island of the online test world: back to the camp and home by its buttons,
+// each after the warp's timer, and, after dying, back to life at a warphole chosen on the map for its cost.
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
+#include "logic/map/MapSystem.h"
+#include "logic/timers/PredictTimer.h"
+#include "net/messages/players/Revival.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/map/AreaEffectIndicator.h"
+#include "ui/screens/map/MapIndicator.h"
+#include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/map/WorldMapGroup.h"
+#include "world/terrain/Util.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Button = WorldMapGroup::ButtonType;
+using Interaction = InteractionData::Interaction;
+
+WorldMapGroup& WorldMap() {
+    return *UIManager::FindScript<WorldMapGroup>();
+}
+
+Vector2 PlayerTile() {
+    return Terrain::Util::ClientPositionToTilePosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+}
+
+long Heard(const Online::OnlineWorld& world, std::string_view name) {
+    return std::ranges::count(world.FrontendHeard(), name);
+}
+
+/// Opens the world map from the minimap and takes the way out that the button of that kind offers, then waits out the
+/// warp's timer until the player stands on the tile.
+void TakeTheButton(Player& player, const Online::OnlineWorld& world, Button button, std::string_view request,
+                   Point2 tile, std::string_view look) {
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
+    player.WaitUntil(Concat("the button ", WorldMapGroup::ButtonName(button)),
+                     [&] { return WorldMap().GetButtonTransform(button) != nullptr; });
+    player.Wait(0.4);
+    player.Look(Concat(look, "_button"));
+    player.ClickAt(Player::CenterOf(*WorldMap().GetButtonTransform(button)));
+    player.WaitUntil(Concat("the request ", request), [&] { return Heard(world, request) == 1; });
+    player.Expect(!WorldMap().IsOpened(), "the map closed for the warp");
+    player.WaitUntil("the warp's timer", [] { return MapSystem::Instance()->WarpTimer->GetRatio() > 0; });
+    player.Wait(0.5);
+    player.Look(Concat(look, "_timer"));
+    player.WaitUntil(Concat("the player on tile ", tile.ToString()),
+                     [&] { return glm::distance(PlayerTile(), tile.ToVector2() + Vector2(0.5f)) <= 1.5f; });
+    player.Wait(1);
+    player.Look(look);
+}
+
+} // namespace
+
+JOURNEY(online_map_warps) {
+    Online::OnlineWorld world(Online::Fixture::Named("map_warps"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    player.WaitUntil("the warpholes on the map",
+                     [] { return MapIndicators::HasInstance() && MapIndicators::Instance()->HasOneOrMoreWarpHoles(); });
+
+    player.Step("back to the camp by the world map");
+    TakeTheButton(player, world, Button::ReturnToCamp, "ReturnToCamp", {76, 66}, "at_camp");
+
+    player.Step("back home by the world map");
+    TakeTheButton(player, world, Button::ReturnToHome, "ReturnToHome", {63, 71}, "at_home");
+
+    player.Step("dying, and choosing to live again at a warphole");
+    world.Push(Messages::EntityDied{.EntityId = GameManager::PlayerId, .At = 0});
+    player.WaitUntil("the player to die", [] { return !PlayerBehavior::LocalPlayer()->IsAlive(); });
+    player.Wait(1);
+    const Vector3 feet = MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->CurrentPosition());
+    player.ClickAt(Vector2(feet) + Vector2(200, 120));
+    player.WaitUntil("the ring's revival at a warphole",
+                     [] { return StructureRing::Entry(Interaction::ReviveAtWarphole) != nullptr; });
+    player.Wait(0.5);
+    player.Look("revive_ring");
+    player.ClickAt(Player::CenterOf(*StructureRing::Entry(Interaction::ReviveAtWarphole)->GetNode()));
+
+    player.Step("picking the warphole on the map, for its cost");
+    player.WaitUntil("the map choosing a warphole to live again at", [] {
+        return WorldMap().IsOpened() && WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::Revive;
+    });
+    const auto& markers = *MapIndicators::Instance();
+    player.WaitUntil("a ring round each warphole", [&] {
+        return std::ranges::count_if(markers.AreaEffectIndicators(), [](const Ref<AreaEffectIndicator>& ring) {
+                   return ring && ring->GetNode()->IsActive();
+               }) == 2;
+    });
+    player.Wait(0.5);
+    player.Look("revive_choice");
+    const MapIndicator& hole = *markers.GetIndicator("84, 92", Logic::Map::IndicatorType::Warphole);
+    player.ClickAt(Player::CenterOf(*hole.GetNode()));
+    player.WaitFor("MessageBox/Box");
+    player.Look("revive_cost");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the revival asked for at that warphole", [&] { return Heard(world, "Revive") == 1; });
+    player.WaitUntil("the player alive on the warphole", [] {
+        return PlayerBehavior::LocalPlayer()->IsAlive() && glm::distance(PlayerTile(), Vector2(84.5f, 92.5f)) <= 1.5f;
+    });
+    player.Expect(!WorldMap().IsOpened(), "the map closed");
+    player.WaitUntilGone("MessageBox/Box");
+    player.Wait(1);
+    player.Look("revived_at_warphole");
+}
+
+} // namespace Tarvish::Testing
