@@ -24,7 +24,7 @@ constexpr Row Rows[] = {
     {N_("초상화"), "icon_face"},
     {N_("패턴"), "icon_pattern"},
     {N_("배경색"), "", &Proxy::PortraitBgColor, ColorTableLoader::PortraitBg},
-    {N_("hairstyle" "\x04" "머리"), "icon_hair"},
+    {N_("hairstyle\x04머리"), "icon_hair"}, // with its context: elsewhere, the head
     {N_("수염"), "icon_beard"},
     {N_("목소리"), "icon_voice"},
     {N_("머리색"), "", &Proxy::HairColor, ColorTableLoader::HairFile},
