@@ -59,8 +59,9 @@ void InputMouse::ProcessButtons(const Camera& camera) {
     }
     ProcessWalk(camera, isPlain);
 
+    // The middle button drags as two fingers do, for as long as it is held.
     const bool middle = isPlain && Input::IsHeld(KeyCode::Mouse2);
-    if (!std::exchange(_isMiddlePressed, middle) && middle)
+    if (std::exchange(_isMiddlePressed, middle) && middle && movement != Vector3())
         _system.Dispatch({.Command = InputCommand::GestureTwoFingerDrag, .GestureVector = movement});
     // Shift with the middle button dragged turns the camera, for a developer's shot.
     if (GetPressedModifier() == InputModifier::LeftShift && Input::IsHeld(KeyCode::Mouse2) && movement != Vector3())

@@ -97,6 +97,21 @@ TEST_F(InputSystemTest, ThePrimaryButtonPicksAndTheSecondaryWalks) {
     EXPECT_THAT(After(1), ElementsAre(MoveToPosition));
 }
 
+TEST_F(InputSystemTest, TheMiddleButtonDragsForAsLongAsItIsHeld) {
+    Input::Inject::Mouse({640, 360});
+    Input::Inject::Key(KeyCode::Mouse2, true);
+    EXPECT_THAT(After(1), IsEmpty());
+    for (const float x : {660.0f, 700.0f}) {
+        Input::Inject::Mouse({x, 360});
+        EXPECT_THAT(After(1), ElementsAre(GestureTwoFingerDrag));
+    }
+    EXPECT_EQ(Last.GestureVector, Vector3(40, 0, 0));
+    EXPECT_THAT(After(1), IsEmpty());
+    Input::Inject::ReleaseAll();
+    Input::Inject::Mouse({720, 360});
+    EXPECT_THAT(After(1), IsEmpty());
+}
+
 TEST_F(InputSystemTest, AnAcceptedPinchZoomsAndPicksNothing) {
     System().On(GestureZoom, this, [] { System().Gesture->NotifyGestureProcessed(); });
     for (const float spread : {50.0f, 86.0f}) {

@@ -24,7 +24,7 @@ constexpr Row Rows[] = {
     {N_("초상화"), "icon_face"},
     {N_("패턴"), "icon_pattern"},
     {N_("배경색"), "", &Proxy::PortraitBgColor, ColorTableLoader::PortraitBg},
-    {N_("머리"), "icon_hair"},
+    {N_("hairstyle\x04머리"), "icon_hair"}, // with its context: elsewhere, the head
     {N_("수염"), "icon_beard"},
     {N_("목소리"), "icon_voice"},
     {N_("머리색"), "", &Proxy::HairColor, ColorTableLoader::HairFile},
@@ -65,7 +65,7 @@ std::vector<SubTab> SubTabsOf(MainTab tab, bool isMale, bool canEditCostumeColor
 
 Look LookOf(SubTab tab, const Proxy& display) {
     const Row& row = RowOf(tab);
-    Look look{L10N::T::_(row.Label), row.Icon};
+    Look look{L10N::T::ParseMsgIdAndGetString(row.Label), row.Icon};
     if (row.EditedColor) look.Swatch = (display.*row.EditedColor).Value();
     return look;
 }

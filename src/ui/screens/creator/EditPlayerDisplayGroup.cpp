@@ -87,7 +87,7 @@ void EditPlayerDisplayGroup::OpenCreateCharacter(std::optional<bool> isMale,
     const auto create = [this, createCharacter] {
         createCharacter(_namePage->Name(), _selectRegionPage->SelectedRegionid, *_display, BeginWaiting());
     };
-    OpenPages({{State::Region, _("지역"), false},
+    OpenPages({{State::Region, L10N::T::GetParticularString("creator", "지역"), false},
                {State::Preset, _("성별과 직업")},
                {State::Costume, _("캐릭터 생성")},
                {State::Name, _("이름")}},

@@ -133,7 +133,7 @@ void MarketHistoryWidget::OnCommoditySelected(const Item& commodity) {
     _buttonContainer->SetAlpha(1);
     std::string action;
     switch (_currentTab) {
-    case ProductType::Registered: action = _("등록 취소"); break;
+    case ProductType::Registered: action = L10N::T::GetParticularString("market", "등록 취소"); break;
     case ProductType::Expired: action = _("받기"); break;
     case ProductType::Favorites: action = _("<t_stone> {0} 구매", L10N::T::Format("{0:N0}", commodity->Price)); break;
     default: break;

@@ -105,7 +105,8 @@ void FavoriteIslandsPage::Add() {
                                             if (!picked.empty())
                                                 SocialSystem::Instance()->AddFavoriteRegionOwners(picked);
                                         }},
-                                       _("등록"), PlayerInfoWidget::Visible::PioneerGrade);
+                                       L10N::T::GetParticularString("favourite", "등록"),
+                                       PlayerInfoWidget::Visible::PioneerGrade);
 }
 
 void FavoriteIslandsPage::Visit(const std::string& entityId) {

@@ -183,7 +183,7 @@ void TitleMenuGroup_PC::RedirectToDownloadUrl(const std::string&) {
         .Title = _("업데이트"),
         .Text = _("업데이트를 다운로드하고 다시 접속해주세요."),
         .OnOk = {this, [] { Platform::Instance().Quit(); }},
-        .OkCaption = _("종료"),
+        .OkCaption = L10N::T::GetParticularString("game", "종료"),
     });
 }
 
