@@ -112,8 +112,8 @@ TEST(Batching, SpritesAndTextShareADrawCallThatIdlingLeavesAlone) {
 // However many textures a draw call holds, its shader takes for each widget its own.
 TEST(Batching, EachWidgetOfADrawCallShowsItsOwnTexture) {
     Display display;
-    const std::array<Color, UIDrawCall::TextureSlots> colors{Red, Green, Color{0, 0, 1, 1}, Color{1, 1, 0, 1},
-                                                             Color{0, 1, 1, 1}, Color{1, 0, 1, 1}};
+    const std::array<Color, UIDrawCall::TextureSlots> colors{
+        Red, Green, Color{0, 0, 1, 1}, Color{1, 1, 0, 1}, Color{0, 1, 1, 1}, Color{1, 0, 1, 1}};
     for (std::size_t count = 1; count <= colors.size(); ++count) {
         Node* page = MakeInterface("<Node><UIPanel/></Node>");
         for (std::size_t index = 0; index < count; ++index) {

@@ -27,7 +27,7 @@ struct Properties {
     PropertyId MaskKeyword = "CLIP_TEX";
     /// For each count of textures past the first, the default shader's keyword that samples only those.
     std::array<PropertyId, UIDrawCall::TextureSlots - 1> TextureKeywords{"TEXTURES2", "TEXTURES3", "TEXTURES4",
-                                                                        "TEXTURES5", "TEXTURES6"};
+                                                                         "TEXTURES5", "TEXTURES6"};
     PropertyId MaskTexture = "_ClipTex";
 };
 
