@@ -109,6 +109,28 @@ TEST(Batching, SpritesAndTextShareADrawCallThatIdlingLeavesAlone) {
     EXPECT_EQ(UIDrawCall::UploadCount(), afterSplit + 1);
 }
 
+// However many textures a draw call holds, its shader takes for each widget its own.
+TEST(Batching, EachWidgetOfADrawCallShowsItsOwnTexture) {
+    Display display;
+    const std::array<Color, UIDrawCall::TextureSlots> colors{
+        Red, Green, Color{0, 0, 1, 1}, Color{1, 1, 0, 1}, Color{0, 1, 1, 1}, Color{1, 0, 1, 1}};
+    for (std::size_t count = 1; count <= colors.size(); ++count) {
+        Node* page = MakeInterface("<Node><UIPanel/></Node>");
+        for (std::size_t index = 0; index < count; ++index) {
+            auto* widget = TesselTools::AddChild<UITexture>(page);
+            widget->SetMainTexture(std::make_shared<Texture>(Image(1, 1, colors[index])));
+            widget->SetDimensions(100, 100);
+            widget->GetNode()->SetLocalPosition({100.0f * static_cast<float>(index), 0, 0});
+        }
+        const Image picture = display.Shoot();
+        ASSERT_EQ(page->Get<UIPanel>()->DrawCalls().size(), 1u) << count;
+        for (std::size_t index = 0; index < count; ++index)
+            EXPECT_TRUE(IsNear(picture.Pixel(640 + 100 * static_cast<int>(index), 360), colors[index]))
+                << index << " of " << count;
+        page->DestroyNow();
+    }
+}
+
 TEST(Drawing, AWidgetThatHidesOffScreenIsDrawnAgainWhenItComesBack) {
     Display display;
     MakeInterface(R"(<Node><Node size="1280 720"><UISprite sprite="white" color="#000000"/></Node>

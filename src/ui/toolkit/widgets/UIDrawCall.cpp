@@ -25,6 +25,9 @@ struct Properties {
     std::array<PropertyId, ClipLevels> ClipArgs{"_ClipArgs0", "_ClipArgs1", "_ClipArgs2", "_ClipArgs3"};
     std::array<PropertyId, ClipLevels> ClipKeywords{"CLIP1", "CLIP2", "CLIP3", "CLIP4"};
     PropertyId MaskKeyword = "CLIP_TEX";
+    /// For each count of textures past the first, the default shader's keyword that samples only those.
+    std::array<PropertyId, UIDrawCall::TextureSlots - 1> TextureKeywords{"TEXTURES2", "TEXTURES3", "TEXTURES4",
+                                                                         "TEXTURES5", "TEXTURES6"};
     PropertyId MaskTexture = "_ClipTex";
 };
 
@@ -176,6 +179,10 @@ void UIDrawCall::RebuildMaterial() {
     _material->Name = "[Tessel] " + _material->Name;
     for (std::size_t slot = 0; slot < _batch.Textures.size(); ++slot)
         _material->SetTexture(Ids().Textures[slot], _batch.Textures[slot]);
+    if (!_batch.BaseMaterial && !_batch.CustomShader) {
+        for (std::size_t count = 2; count <= TextureSlots; ++count)
+            _material->SetKeyword(Ids().TextureKeywords[count - 2], count == _batch.Textures.size());
+    }
     _renderer->SetSharedMaterial(_material);
 }
 
