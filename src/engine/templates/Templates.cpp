@@ -37,7 +37,16 @@ const Node* Templates::Original(std::string_view name) {
 }
 
 Node* Templates::InstantiateOnce(std::string_view name, Node* parent) {
-    if (originals.contains(name)) return Instantiate(name, parent);
+    // An original that was built to be looked at becomes the instance itself, rather than staying asleep beside a
+    // copy of it for as long as the game runs; another instance builds it anew.
+    if (const auto known = originals.find(name); known != originals.end()) {
+        Node* root = known->second;
+        originals.erase(known);
+        if (root) {
+            root->SetParent(parent);
+            return root;
+        }
+    }
     // Built asleep on the shelf, as an original is, and then woken where it belongs.
     Node* root = Node::Create(std::string(name.substr(name.rfind('/') + 1)), &Stage::Get().Shelf());
     if (!Guarded([&] { TemplateBuilder::Build(TemplateSource::Expanded(name), *root); })) {
