@@ -55,6 +55,8 @@ TEST(Templates, ExtendsOverridesAndRemoves) {
     WriteContent("room.xml", R"(<Node><Node name="Left" extends="lamp">
         <Node name="Shade/Bulb"><TintedBulb tint="0.5" Label="red"/></Node> <Remove node="Cord"/>
       </Node><Node extends="lamp"/></Node>)");
+    // Built before anything extends it, so that its XML has been let go of and is read again for the room.
+    ASSERT_TRUE(Templates::Original("lamp"));
     Node* room = Templates::Instantiate("room");
     ASSERT_TRUE(room);
     const auto* bulb = dynamic_cast<TintedBulb*>(room->Find("Left")->Get<Lamp>()->_bulb.Get());
