@@ -1,7 +1,7 @@
 #include "engine/templates/Templates.h"
-#include "engine/templates/TemplateOnce.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
+#include "engine/templates/TemplateOnce.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
