@@ -10,7 +10,8 @@ class Node;
 
 namespace Templates {
 
-/// As Instantiate; a template that has an original already is cloned from it.
+/// As Instantiate, for a template wanted once: one that has an original already is given that original, which leaves
+/// the cache.
 Node* InstantiateOnce(std::string_view name, Node* parent = nullptr);
 
 } // namespace Templates

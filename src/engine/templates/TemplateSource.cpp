@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace Tarvish::TemplateSource {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr int DeepestExtension = 32;
 
 std::map<std::string, XmlElement, std::less<>> expanded;
+/// Templates that others extend, whose XML is kept for the next to extend them.
+std::set<std::string, std::less<>> extended;
 
 const XmlElement& Load(std::string_view name, int depth);
 void Apply(const XmlElement& overrides, XmlElement& node, int depth);
@@ -101,6 +104,7 @@ void Apply(const XmlElement& overrides, XmlElement& node, int depth) {
 }
 
 const XmlElement& Load(std::string_view name, int depth) {
+    if (depth > 0 && !extended.contains(name)) extended.emplace(name);
     if (const auto known = expanded.find(name); known != expanded.end()) return known->second;
     if (depth > DeepestExtension) throw std::runtime_error(Concat("\"", name, "\" extends itself"));
     const XmlElement source = LoadXml(Concat(name, ".xml"));
@@ -117,8 +121,14 @@ const XmlElement& Expanded(std::string_view name) {
     return Load(name, 0);
 }
 
+void Release(std::string_view name) {
+    if (extended.contains(name)) return;
+    if (const auto known = expanded.find(name); known != expanded.end()) expanded.erase(known);
+}
+
 void Forget() {
     expanded.clear();
+    extended.clear();
 }
 
 } // namespace Tarvish::TemplateSource

@@ -29,7 +29,10 @@ Node* Templates::Instantiate(std::string_view name, Node* parent) {
 const Node* Templates::Original(std::string_view name) {
     if (const auto known = originals.find(name); known != originals.end()) return known->second;
     Node* root = Node::Create(std::string(name.substr(name.rfind('/') + 1)), &Stage::Get().Shelf());
-    if (!Guarded([&] { TemplateBuilder::Build(TemplateSource::Expanded(name), *root); })) {
+    const bool built = Guarded([&] { TemplateBuilder::Build(TemplateSource::Expanded(name), *root); });
+    // The nodes stand for the XML from now on.
+    TemplateSource::Release(name);
+    if (!built) {
         root->DestroyNow();
         return nullptr;
     }
@@ -37,10 +40,21 @@ const Node* Templates::Original(std::string_view name) {
 }
 
 Node* Templates::InstantiateOnce(std::string_view name, Node* parent) {
-    if (originals.contains(name)) return Instantiate(name, parent);
+    // An original that was built to be looked at becomes the instance itself, rather than staying asleep beside a
+    // copy of it for as long as the game runs; another instance builds it anew.
+    if (const auto known = originals.find(name); known != originals.end()) {
+        Node* root = known->second;
+        originals.erase(known);
+        if (root) {
+            root->SetParent(parent);
+            return root;
+        }
+    }
     // Built asleep on the shelf, as an original is, and then woken where it belongs.
     Node* root = Node::Create(std::string(name.substr(name.rfind('/') + 1)), &Stage::Get().Shelf());
-    if (!Guarded([&] { TemplateBuilder::Build(TemplateSource::Expanded(name), *root); })) {
+    const bool built = Guarded([&] { TemplateBuilder::Build(TemplateSource::Expanded(name), *root); });
+    TemplateSource::Release(name);
+    if (!built) {
         root->DestroyNow();
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
+#include "engine/templates/TemplateOnce.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -54,6 +55,8 @@ TEST(Templates, ExtendsOverridesAndRemoves) {
     WriteContent("room.xml", R"(<Node><Node name="Left" extends="lamp">
         <Node name="Shade/Bulb"><TintedBulb tint="0.5" Label="red"/></Node> <Remove node="Cord"/>
       </Node><Node extends="lamp"/></Node>)");
+    // Built before anything extends it, so that its XML has been let go of and is read again for the room.
+    ASSERT_TRUE(Templates::Original("lamp"));
     Node* room = Templates::Instantiate("room");
     ASSERT_TRUE(room);
     const auto* bulb = dynamic_cast<TintedBulb*>(room->Find("Left")->Get<Lamp>()->_bulb.Get());
@@ -74,6 +77,29 @@ TEST(Templates, CloningRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_EQ(copied->Arms.at(0).Joint, copy->Find("Shade"));
     EXPECT_EQ(copied->Spares.at("one")->GetNode(), copy->Find("Shade/Bulb"));
     EXPECT_EQ(copy->ChildCount(), 2);
+}
+
+TEST(Templates, OnceGivesTheOriginalThatWasLookedAtAndKeepsNoCopy) {
+    WriteContent("lamp.xml", LampXml);
+    const Node* original = Templates::Original("lamp");
+    ASSERT_TRUE(original);
+    EXPECT_FALSE(original->Get<Lamp>()->IsAwake());
+    Node* wall = Node::Create("wall");
+    Node* lamp = Templates::InstantiateOnce("lamp", wall);
+    ASSERT_EQ(lamp, original);
+    EXPECT_EQ(lamp->Parent(), wall);
+    EXPECT_TRUE(lamp->Get<Lamp>()->IsAwake());
+    EXPECT_EQ(lamp->Get<Lamp>()->_bulb.Get(), lamp->Find("Shade/Bulb")->Get<Bulb>());
+
+    // The cache let go of it: whoever looks again, or wants another, gets a whole lamp of their own.
+    const Node* again = Templates::Original("lamp");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, lamp);
+    Node* second = Templates::InstantiateOnce("lamp", wall);
+    ASSERT_EQ(second, again);
+    EXPECT_EQ(second->Find("Shade/Bulb")->Get<Bulb>()->Watts, 60);
+    EXPECT_EQ(wall->ChildCount(), 2);
+    EXPECT_EQ(lamp->Find("Shade/Bulb")->Get<Bulb>()->Watts, 60);
 }
 
 TEST(Templates, MistakesNameFileAndLine) {

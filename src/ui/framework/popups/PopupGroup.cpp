@@ -86,10 +86,12 @@ void PopupGroup::AddPopup(const std::string& name) {
     const auto* popup = original ? original->Get<TooltipBase>() : nullptr;
     if (!popup) return;
 
-    Node& panel = DepthPanel(popup->Depth);
+    // The original itself may become the popup.
+    const auto depth = popup->Depth;
+    Node& panel = DepthPanel(depth);
     Node* copy = LinkedPrefabs::AddChild(name, &panel);
     copy->SetLayerRecursively(panel.Layer);
-    copy->Get<TooltipBase>()->InitializePanelDepth(PanelDepthOf(popup->Depth));
+    copy->Get<TooltipBase>()->InitializePanelDepth(PanelDepthOf(depth));
 }
 
 Node& PopupGroup::DepthPanel(DepthEnum depth) {
