@@ -164,6 +164,16 @@ bool OnScreen(const AnimalBehavior& animal) {
            seen.y > Screen::Height() * 0.1f && seen.y < Screen::Height() * 0.9f;
 }
 
+/// Walks up to an animal that wandered off, and a step toward one that is near but out of the picture, which brings the
+/// camera round to it.
+void KeepInSight(Player& player, const Ref<AnimalBehavior>& animal) {
+    if (!animal) return;
+    if (glm::distance(animal->CurrentPosition(), Here()) > CloseBy * 1.5f)
+        WalkUpTo(player, animal);
+    else if (!OnScreen(*animal))
+        Road::StepToward(player, Here(), animal->CurrentPosition(), 0.2);
+}
+
 bool EyesGlow(const AnimalBehavior& animal) {
     const Node* eyes = animal.GetNode()->Find("Model/EyesNight");
     return animal.GetEyeStatus() == AnimalBehavior::EyeStatus::Night && eyes && eyes->IsActive();
@@ -188,10 +198,10 @@ JOURNEY(animals_night) {
 
     player.Step("its eyes glowing");
     player.WaitUntil("the animal's eyes to glow", [&] { return animal && EyesGlow(*animal); }, 10);
-    // Shot once it looks this way, if it does so soon; the player keeps close if it wanders off.
+    // Shot once it looks this way, if it does so soon; the player keeps close, and in sight of it, if it wanders off.
     for (double waited = 0; waited < SightPatience && !(FacesCamera(*animal) && OnScreen(*animal) && EyesGlow(*animal));
          waited += 0.1) {
-        if (glm::distance(animal->CurrentPosition(), Here()) > CloseBy * 1.5f) WalkUpTo(player, animal);
+        KeepInSight(player, animal);
         player.Wait(0.1);
     }
     player.Expect(OnScreen(*animal), "the animal in sight");
@@ -204,7 +214,7 @@ JOURNEY(animals_night) {
                animal->EyeClosedRatio() > 0.9f && OnScreen(*animal);
     };
     for (double waited = 0; waited < SightPatience && !shut(); waited += player.FrameSeconds) {
-        if (glm::distance(animal->CurrentPosition(), Here()) > CloseBy * 1.5f) WalkUpTo(player, animal);
+        KeepInSight(player, animal);
         player.Wait(player.FrameSeconds);
     }
     player.Expect(shut(), "a blink in sight");
