@@ -1,12 +1,22 @@
 // Playing for long, playing at random, and being killed: nothing may fail, grow or get lost.
+#include "actors/ai/GrazingPetManager.h"
+#include "actors/pets/PetManager.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
+#include "engine/app/Application.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "logic/menu/MenuType.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Storage.h"
@@ -19,6 +29,14 @@
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/menu/MenuWidget.h"
+#include "ui/screens/music/MusicEditorGroup.h"
+#include "ui/screens/music/MusicSheetEditor.h"
+#include "ui/toolkit/text/UIInput.h"
+#include "world/terrain/TerrainBase.h"
 
 #include <iostream>
 #include <thread>
@@ -49,11 +67,123 @@ void StartAfresh(Player& player) {
     player.Restart();
 }
 
+/// Standing on the island with no screen open, in the window's usual size.
+bool OnIsland(Player& player) {
+    return !Application::IsQuitRequested() && TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady() &&
+           !UIBase::HasOpenedUI() && !UIManager::IsLoadingCurtain() && player.Find("MenuButton");
+}
+
+/// Closes what fidgeting left open, as a player backs out with Escape; a game that went to the title or quit starts
+/// again on the island.
+void BackToIsland(Player& player) {
+    Input::Inject::ReleaseAll();
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+    player.Wait(0.2);
+    Road::CloseMenu(player);
+    for (int press = 0; press < 4 && !OnIsland(player) && !Application::IsQuitRequested(); ++press) {
+        player.Press(KeyCode::Escape);
+        player.Wait(0.3);
+    }
+    if (OnIsland(player)) return;
+    player.Step(Concat("starting again on the island, from ",
+                       UIBase::HasOpenedUI() ? UIBase::CurrentUI()->GetNode()->Name : "elsewhere"));
+    player.Restart();
+    Road::ReachIsland(player);
+}
+
+/// The entries of the main menu that this island offers, but the one that leaves it.
+std::vector<std::string> MenuEntries(Player& player) {
+    player.Click("MenuButton");
+    player.Wait(0.3);
+    std::vector<std::string> entries;
+    for (const MenuWidget* widget : Scene::FindAll<MenuWidget>()) {
+        const MenuType menu = widget->Menu();
+        if (!widget->GetNode()->IsActive() || menu == MenuType::MoveToTitle) continue;
+        const std::string name(EnumName(menu));
+        if (std::ranges::find(entries, name) == entries.end()) entries.push_back(name);
+    }
+    std::ranges::sort(entries);
+    Road::CloseMenu(player);
+    if (player.Find("MenuListGroup/Grid/View")) player.Press(KeyCode::Escape);
+    player.Wait(0.3);
+    return entries;
+}
+
+void Say(Player& player, std::string_view text) {
+    Road::OpenChat(player);
+    if (player.IsMobile() && !player.Find("ChattingGroup/Main/Input/Field")->Get<UIInput>()->IsSelected())
+        player.Click("ChattingGroup/Main/Input/Field");
+    player.Type(text);
+    player.Press(KeyCode::Return);
+    player.Wait(0.2);
+    if (player.IsMobile()) {
+        player.Click("ChattingGroup/Main/Header/Close");
+        player.WaitUntilGone("ChattingGroup/Main");
+    } else {
+        // Enter on an empty line shrinks the window.
+        player.Press(KeyCode::Return);
+        player.Wait(0.2);
+    }
+}
+
+constexpr std::string_view Reins[] = {"reins_mossback", "reins_reedrunner", "reins_tuftling"};
+
+size_t GrazedPets() {
+    const GrazingPetManager* pasture = PetManager::HasInstance() ? PetManager::Instance()->Grazing() : nullptr;
+    return pasture && pasture->Pets() ? pasture->Pets()->size() : 0;
+}
+
+/// What a player who has played for a while has about them: structures around the landing place, pets out to graze,
+/// a sheet of music of their own and lines said in the chat.
+void BuildUp(Player& player) {
+    player.Step("building the island up");
+    constexpr const char* Kinds[] = {"6010", "6041", "6042", "6020", "6043", "6050", "6033", "6040", "6032"};
+    for (int index = 0; index < 24; ++index) {
+        const Vector2 tile = Random::InsideUnitCircle() * 60.f + 128.f;
+        Connections::Frontend().Send(Messages::Cheat{Concat("prop ", Kinds[index % std::size(Kinds)],
+                                                            " position:", int(tile.x), ",", int(tile.y), " size:1,1")});
+    }
+
+    player.Step("putting pets out to graze");
+    for (const std::string_view reins : Reins)
+        Connections::Frontend().Send(Messages::Cheat{Concat("it ", reins, " 1")});
+    const auto reins = [] {
+        std::vector<std::string> ids;
+        for (const auto& item : InventorySystem::Instance()->PlayerItemList())
+            if (item->PrototypeId.starts_with("reins_")) ids.push_back(item->Id);
+        return ids;
+    };
+    player.WaitUntil("the reins in the bag", [&] { return reins().size() == std::size(Reins); });
+    for (const std::string& id : reins()) Connections::Frontend().Send(Messages::Cheat{Concat("pet_grazing ", id)});
+    player.WaitUntil("the pets on the pasture", [] { return GrazedPets() == std::size(Reins); });
+
+    player.Step("writing a sheet of music");
+    Road::ChooseFromMenu(player, "MusicOnMenu");
+    player.WaitFor("MusicEditorGroup/Content/List/Head/New");
+    player.Wait(0.5); // The list comes from the server.
+    Input::SetClipboard("MML@t120l4cdegcdeg;");
+    player.Click("Content/List/Head/Import");
+    player.Click(Concat("MessageBox/", Player::Label("링크로 불러오기")));
+    player.WaitFor("Content/Editor/Keyboard");
+    player.Click(Concat("Content/Editor/Head/Play/", Player::Label("저장")));
+    const auto& editor = player.WaitFor("MusicEditorGroup").Get<MusicEditorGroup>()->Editor();
+    player.WaitUntil("the sheet to be saved", [&] { return !editor.IsMusicDirty(); });
+    player.Press(KeyCode::Escape);
+    player.WaitFor("MusicEditorGroup/Content/List/Head/New");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
+    Road::CloseMenu(player);
+
+    player.Step("chatting");
+    for (const std::string_view line : {"Hello, island!", "<em>[ff0000]not red", "\uB85C\uBE48 \U0001F334"})
+        Say(player, line);
+}
+
 /// From an empty title to an empty title.
 void FidgetEverywhere(Player& player, unsigned seed) {
     Random::Seed(seed);
     Fidgeter fidgeter(player, seed);
-    const auto fidget = [&](const char* where, int actions) {
+    const auto fidget = [&](std::string_view where, int actions) {
         player.Step(Concat("fidgeting ", where, " with seed ", seed));
         fidgeter.Fidget(actions);
     };
@@ -68,8 +198,36 @@ void FidgetEverywhere(Player& player, unsigned seed) {
     Road::ReachIsland(player);
     fidget("on the island", 200);
 
+    // Every screen of the menu, on an island with something in it, so that the screens have rows to show.
+    StartAfresh(player);
+    Road::ReachIsland(player);
+    BuildUp(player);
+    for (const std::string& entry : MenuEntries(player)) {
+        BackToIsland(player);
+        player.Step(Concat("opening ", entry));
+        Road::ChooseFromMenu(player, entry);
+        player.Wait(0.5);
+        fidget(Concat("in ", entry), 12);
+    }
+
     player.Restart();
     fidget("on the title", 60);
+
+    // The online test world answers what its script holds; the rest of what random play asks goes unanswered, which
+    // the world names as an error. Only those may come up, and the game must go on.
+    {
+        Online::OnlineWorld world(Online::Fixture::Named("landing"));
+        world.ServeDuringFrames();
+        Road::ReachOnlineIsland(player, world);
+        player.ExpectsErrors = true;
+        fidget("on the online island", 120);
+        player.ExpectsErrors = false;
+        for (const std::string& error : std::exchange(player.Errors, {}))
+            player.Expect(error.find(" was sent an unexpected request: ") != std::string::npos ||
+                              error.find(" was sent a record of unknown type ") != std::string::npos,
+                          Concat("only unscripted requests online, not: ", error));
+        player.DropClusters();
+    }
 
     StartAfresh(player);
     Road::AwaitTitle(player);
@@ -104,11 +262,23 @@ JOURNEY(soak) {
 }
 
 JOURNEY(returns) {
+    Road::ReachIsland(player);
+    BuildUp(player);
+    Road::ReturnToTitle(player);
     const Ref<GameManager> manager = GameManager::Instance();
     // What the title keeps of the island's roots: the same few every time, so that the rest is made afresh.
     std::optional<std::vector<Node*>> kept;
+    int visit = 0;
     ExpectNoGrowth(player, Rounds(50), {.HeapKiB = 32}, [&] {
         Road::ReachIsland(player);
+        player.WaitUntil("the pets back on the pasture", [] { return GrazedPets() == std::size(Reins); });
+        // Each visit's chat starts afresh: the lines of the last are not kept.
+        const std::string line = Concat("visit ", ++visit);
+        Say(player, line);
+        std::vector<std::string> said;
+        for (const auto& chat : SocialSystem::Instance()->ChattingList()) said.push_back(chat->FindText());
+        player.Expect(std::ranges::count(said, line) == 1, "the line said in the chat");
+        player.Expect(std::ranges::count(said, Concat("visit ", visit - 1)) == 0, "the last visit's chat gone");
         const std::vector<Node*> roots = Scene::Top().Children();
         const std::vector<Ref<Node>> island(roots.begin(), roots.end());
         Road::ReturnToTitle(player);
@@ -134,8 +304,12 @@ JOURNEY(busy) {
 
 JOURNEY(kills) {
     Road::ReachIsland(player);
+    BuildUp(player);
     const std::string id = GameManager::PlayerId;
     player.Quit();
+    const SavedSlot built;
+    player.Expect(built.Island && built.Island->GrazedPetList.size() == std::size(Reins), "the pets saved");
+    player.Expect(built.Character && built.Character->Musics && !built.Character->Musics->empty(), "the sheet saved");
 
     Random::Seed(Seed());
     size_t structures = 0;
@@ -157,6 +331,9 @@ JOURNEY(kills) {
         const SavedSlot slot;
         player.Expect(slot.Character && slot.Island && slot.Character->EntityId() == id, "the slot to load");
         player.Expect(slot.Island->Artifacts.size() >= structures, "no saved structure to be lost");
+        player.Expect(slot.Island->GrazedPetList.size() == std::size(Reins), "no pet to be lost");
+        player.Expect(slot.Character->Musics && slot.Character->Musics->size() == built.Character->Musics->size(),
+                      "no sheet of music to be lost");
         structures = slot.Island->Artifacts.size();
     }
     player.Expect(structures > 0, "the killed games to have saved something");
