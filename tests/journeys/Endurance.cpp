@@ -75,7 +75,7 @@ bool OnIsland(Player& player) {
 
 /// Closes what fidgeting left open, as a player backs out with Escape; a game that went to the title or quit starts
 /// again on the island.
-void BackToIsland(Player& player) {
+void BackToIsland(Player& player, const std::function<void()>& arrive) {
     Input::Inject::ReleaseAll();
     Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
     player.Wait(0.2);
@@ -88,7 +88,7 @@ void BackToIsland(Player& player) {
     player.Step(Concat("starting again on the island, from ",
                        UIBase::HasOpenedUI() ? UIBase::CurrentUI()->GetNode()->Name : "elsewhere"));
     player.Restart();
-    Road::ReachIsland(player);
+    arrive();
 }
 
 /// The entries of the main menu that this island offers, but the one that leaves it.
@@ -96,10 +96,14 @@ std::vector<std::string> MenuEntries(Player& player) {
     player.Click("MenuButton");
     player.Wait(0.3);
     std::vector<std::string> entries;
+    const Node* grid = player.Find("MenuListGroup/Grid/View");
     for (const MenuWidget* widget : Scene::FindAll<MenuWidget>()) {
         const MenuType menu = widget->Menu();
         if (!widget->GetNode()->IsActive() || menu == MenuType::MoveToTitle) continue;
         const std::string name(EnumName(menu));
+        // Shown, or in the part of the grid that a drag brings into view.
+        const Node* shown = player.Find(name);
+        if (shown != widget->GetNode() && !(grid && widget->GetNode()->IsUnder(grid))) continue;
         if (std::ranges::find(entries, name) == entries.end()) entries.push_back(name);
     }
     std::ranges::sort(entries);
@@ -107,6 +111,18 @@ std::vector<std::string> MenuEntries(Player& player) {
     if (player.Find("MenuListGroup/Grid/View")) player.Press(KeyCode::Escape);
     player.Wait(0.3);
     return entries;
+}
+
+/// Opens each screen of the menu in turn, from the island, and plays in it at random.
+void FidgetInScreens(Player& player, const std::function<void(std::string_view, int)>& fidget,
+                     const std::function<void()>& arrive) {
+    for (const std::string& entry : MenuEntries(player)) {
+        BackToIsland(player, arrive);
+        player.Step(Concat("opening ", entry));
+        Road::ChooseFromMenu(player, entry);
+        player.Wait(0.5);
+        fidget(Concat("in ", entry), 12);
+    }
 }
 
 void Say(Player& player, std::string_view text) {
@@ -198,20 +214,27 @@ void FidgetEverywhere(Player& player, unsigned seed) {
     Road::ReachIsland(player);
     fidget("on the island", 200);
 
+    player.Restart();
+    fidget("on the title", 60);
+
+    StartAfresh(player);
+    Road::AwaitTitle(player);
+}
+
+/// Every screen that the menu offers, offline and online, from an empty title to an empty title.
+void FidgetInEveryScreen(Player& player, unsigned seed) {
+    Random::Seed(seed);
+    Fidgeter fidgeter(player, seed);
+    const auto fidget = [&](std::string_view where, int actions) {
+        player.Step(Concat("fidgeting ", where, " with seed ", seed));
+        fidgeter.Fidget(actions);
+    };
+
     // Every screen of the menu, on an island with something in it, so that the screens have rows to show.
     StartAfresh(player);
     Road::ReachIsland(player);
     BuildUp(player);
-    for (const std::string& entry : MenuEntries(player)) {
-        BackToIsland(player);
-        player.Step(Concat("opening ", entry));
-        Road::ChooseFromMenu(player, entry);
-        player.Wait(0.5);
-        fidget(Concat("in ", entry), 12);
-    }
-
-    player.Restart();
-    fidget("on the title", 60);
+    FidgetInScreens(player, fidget, [&] { Road::ReachIsland(player); });
 
     // The online test world answers what its script holds; the rest of what random play asks goes unanswered, which
     // the world names as an error. Only those may come up, and the game must go on.
@@ -221,10 +244,14 @@ void FidgetEverywhere(Player& player, unsigned seed) {
         Road::ReachOnlineIsland(player, world);
         player.ExpectsErrors = true;
         fidget("on the online island", 120);
+        // The online menu offers the screens that need the service.
+        BackToIsland(player, [&] { Road::ReachOnlineIsland(player, world); });
+        FidgetInScreens(player, fidget, [&] { Road::ReachOnlineIsland(player, world); });
         player.ExpectsErrors = false;
         for (const std::string& error : std::exchange(player.Errors, {}))
             player.Expect(error.find(" was sent an unexpected request: ") != std::string::npos ||
-                              error.find(" was sent a record of unknown type ") != std::string::npos,
+                              error.find(" was sent a record of unknown type ") != std::string::npos ||
+                              error.find(" was asked for an unexpected ") != std::string::npos,
                           Concat("only unscripted requests online, not: ", error));
         player.DropClusters();
     }
@@ -252,7 +279,15 @@ struct SavedSlot {
 
 JOURNEY(soak) {
     LocalNetwork::Isolate(); // The island finder broadcasts.
-    for (int round = 1; round < Rounds(12); ++round) FidgetEverywhere(player, Seed() + round);
+    for (int round = 1; round < Rounds(12); ++round) {
+        FidgetEverywhere(player, Seed() + round);
+        FidgetInEveryScreen(player, Seed() + round);
+        player.Look();
+        std::cout << "after round " << round << ": " << Json::Write(Footprint::Now()) << std::endl;
+    }
+    // Each screen once in the short form too. A round of them takes minutes, so their growth is seen in the long
+    // form's rounds rather than in replays.
+    FidgetInEveryScreen(player, Seed());
     // New play keeps meeting clothes and pictures that are then kept, so growth is measured on the same play again.
     // Replays still differ in their timing, and now and then one draws a picture for the first time: the software
     // renderer then keeps megabytes more, at one step of the seven. The heap's own swings, of tens of kilobytes either

@@ -254,10 +254,14 @@ JOURNEY(hostile_island) {
     player.WaitUntil(
         "the flood to have come", [] { return PlayerManager::Instance()->GetPlayer("flood0") != nullptr; },
         HostPatience);
-    player.Wait(3);
+    player.Wait(1);
+    const int framesBefore = Time::FrameCount();
+    const double measuredAt = Time::Real();
+    player.Wait(2);
     std::cout << "appear_flood: " << PlayerManager::Instance()->GetPlayers().size() << " of "
-              << HostileHost::FloodedAppearances << " characters shown after " << Time::Real() - floodedAt
-              << " s, having held at most " << PeakBytes() / (1 << 20) << " MB" << std::endl;
+              << HostileHost::FloodedAppearances << " characters shown after " << Time::Real() - floodedAt << " s, at "
+              << (Time::FrameCount() - framesBefore) / (Time::Real() - measuredAt)
+              << " frames a second, having held at most " << PeakBytes() / (1 << 20) << " MB" << std::endl;
     player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
     player.Expect(PeakBytes() < MostBytes, "to stay within a gigabyte");
     player.Look("appear_flood");
