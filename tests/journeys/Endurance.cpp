@@ -118,8 +118,19 @@ void FidgetInScreens(Player& player, const std::function<void(std::string_view, 
                      const std::function<void()>& arrive) {
     for (const std::string& entry : MenuEntries(player)) {
         BackToIsland(player, arrive);
+        // Another widget may carry the entry's name, such as a part of the HUD.
+        const std::string path = Concat("MenuListGroup/", entry);
+        if (!player.Find(path)) {
+            player.Click("MenuButton");
+            player.Wait(0.3);
+        }
+        // What lies in a category or a list that must be scrolled to is reached by the fidgeting instead.
+        if (!player.Find(path)) {
+            player.Step(Concat("leaving ", entry, ", which the menu does not show at once"));
+            continue;
+        }
         player.Step(Concat("opening ", entry));
-        Road::ChooseFromMenu(player, entry);
+        player.Click(path);
         player.Wait(0.5);
         fidget(Concat("in ", entry), 12);
     }
