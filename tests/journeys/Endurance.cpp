@@ -35,6 +35,7 @@
 #include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicSheetEditor.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "world/terrain/TerrainBase.h"
 
@@ -79,7 +80,6 @@ void BackToIsland(Player& player, const std::function<void()>& arrive) {
     Input::Inject::ReleaseAll();
     Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
     player.Wait(0.2);
-    Road::CloseMenu(player);
     for (int press = 0; press < 4 && !OnIsland(player) && !Application::IsQuitRequested(); ++press) {
         player.Press(KeyCode::Escape);
         player.Wait(0.3);
@@ -124,13 +124,17 @@ void FidgetInScreens(Player& player, const std::function<void(std::string_view, 
             player.Click("MenuButton");
             player.Wait(0.3);
         }
-        // What lies in a category or a list that must be scrolled to is reached by the fidgeting instead.
-        if (!player.Find(path)) {
+        // What lies in a category or a list that must be scrolled to, or under what random play left over it, is
+        // reached by the fidgeting instead.
+        player.Wait(0.3);
+        const Node* target = player.Find(path);
+        const Node* hit = target ? EventCamera::Raycast(Player::CenterOf(*target)) : nullptr;
+        if (!hit || !(hit->IsUnder(target) || target->IsUnder(hit))) {
             player.Step(Concat("leaving ", entry, ", which the menu does not show at once"));
             continue;
         }
         player.Step(Concat("opening ", entry));
-        player.Click(path);
+        player.ClickAt(Player::CenterOf(*target));
         player.Wait(0.5);
         fidget(Concat("in ", entry), 12);
     }
