@@ -1,12 +1,20 @@
 // Playing for long, playing at random, and being killed: nothing may fail, grow or get lost.
+#include "actors/ai/GrazingPetManager.h"
+#include "actors/pets/PetManager.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
+#include "engine/app/Application.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "logic/menu/MenuType.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Storage.h"
@@ -20,6 +28,13 @@
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/menu/MenuWidget.h"
+#include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/text/UIInput.h"
+#include "world/terrain/TerrainBase.h"
 
 #include <iostream>
 #include <thread>
@@ -50,11 +65,117 @@ void StartAfresh(Player& player) {
     player.Restart();
 }
 
+/// Standing on the island with no screen open, in the window's usual size.
+bool OnIsland(Player& player) {
+    return !Application::IsQuitRequested() && TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady() &&
+           !UIBase::HasOpenedUI() && !UIManager::IsLoadingCurtain() && player.Find("MenuButton");
+}
+
+/// Closes what fidgeting left open, as a player backs out with Escape; a game that went to the title or quit starts
+/// again on the island.
+void BackToIsland(Player& player, const std::function<void()>& arrive) {
+    Input::Inject::ReleaseAll();
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+    player.Wait(0.2);
+    for (int press = 0; press < 4 && !OnIsland(player) && !Application::IsQuitRequested(); ++press) {
+        player.Press(KeyCode::Escape);
+        player.Wait(0.3);
+    }
+    if (OnIsland(player)) return;
+    player.Step(Concat("starting again on the island, from ",
+                       UIBase::HasOpenedUI() ? UIBase::CurrentUI()->GetNode()->Name : "elsewhere"));
+    player.Restart();
+    arrive();
+}
+
+/// The entries of the main menu that this island offers, but the one that leaves it.
+std::vector<std::string> MenuEntries(Player& player) {
+    player.Click("MenuButton");
+    player.Wait(0.3);
+    std::vector<std::string> entries;
+    const Node* grid = player.Find("MenuListGroup/Grid/View");
+    for (const MenuWidget* widget : Scene::FindAll<MenuWidget>()) {
+        const MenuType menu = widget->Menu();
+        if (!widget->GetNode()->IsActive() || menu == MenuType::MoveToTitle) continue;
+        const std::string name(EnumName(menu));
+        // Shown, or in the part of the grid that a drag brings into view.
+        const Node* shown = player.Find(name);
+        if (shown != widget->GetNode() && !(grid && widget->GetNode()->IsUnder(grid))) continue;
+        if (std::ranges::find(entries, name) == entries.end()) entries.push_back(name);
+    }
+    std::ranges::sort(entries);
+    Road::CloseMenu(player);
+    if (player.Find("MenuListGroup/Grid/View")) player.Press(KeyCode::Escape);
+    player.Wait(0.3);
+    return entries;
+}
+
+/// Opens each screen of the menu in turn, from the island, and plays in it at random.
+void FidgetInScreens(Player& player, const std::function<void(std::string_view, int)>& fidget,
+                     const std::function<void()>& arrive) {
+    for (const std::string& entry : MenuEntries(player)) {
+        BackToIsland(player, arrive);
+        // Another widget may carry the entry's name, such as a part of the HUD.
+        const std::string path = Concat("MenuListGroup/", entry);
+        if (!player.Find(path)) {
+            player.Click("MenuButton");
+            player.Wait(0.3);
+        }
+        // What lies in a category or a list that must be scrolled to, or under what random play left over it, is
+        // reached by the fidgeting instead.
+        player.Wait(0.3);
+        const Node* target = player.Find(path);
+        const Node* hit = target ? EventCamera::Raycast(Player::CenterOf(*target)) : nullptr;
+        if (!hit || !(hit->IsUnder(target) || target->IsUnder(hit))) {
+            player.Step(Concat("leaving ", entry, ", which the menu does not show at once"));
+            continue;
+        }
+        player.Step(Concat("opening ", entry));
+        player.ClickAt(Player::CenterOf(*target));
+        player.Wait(0.5);
+        fidget(Concat("in ", entry), 12);
+    }
+}
+
+void Say(Player& player, std::string_view text) {
+    Road::OpenChat(player);
+    if (player.IsMobile() && !player.Find("ChattingGroup/Main/Input/Field")->Get<UIInput>()->IsSelected())
+        player.Click("ChattingGroup/Main/Input/Field");
+    player.Type(text);
+    player.Press(KeyCode::Return);
+    player.Wait(0.2);
+    if (player.IsMobile()) {
+        player.Click("ChattingGroup/Main/Header/Close");
+        player.WaitUntilGone("ChattingGroup/Main");
+    } else {
+        // Enter on an empty line shrinks the window.
+        player.Press(KeyCode::Return);
+        player.Wait(0.2);
+    }
+}
+
+/// The pets that the homestead puts out to graze.
+constexpr size_t PetsAtPasture = 3;
+
+size_t GrazedPets() {
+    const GrazingPetManager* pasture = PetManager::HasInstance() ? PetManager::Instance()->Grazing() : nullptr;
+    return pasture && pasture->Pets() ? pasture->Pets()->size() : 0;
+}
+
+/// What a player who has played for a while has about them: the homestead (buildings beside the landing place, pets
+/// out to graze, a sheet of music of their own) and lines said in the chat.
+void BuildUp(Player& player) {
+    Homestead::Settle(player);
+    player.Step("chatting");
+    for (const std::string_view line : {"Hello, island!", "<em>[ff0000]not red", "\uB85C\uBE48 \U0001F334"})
+        Say(player, line);
+}
+
 /// From an empty title to an empty title.
 void FidgetEverywhere(Player& player, unsigned seed) {
     Random::Seed(seed);
     Fidgeter fidgeter(player, seed);
-    const auto fidget = [&](const char* where, int actions) {
+    const auto fidget = [&](std::string_view where, int actions) {
         player.Step(Concat("fidgeting ", where, " with seed ", seed));
         fidgeter.Fidget(actions);
     };
@@ -71,6 +192,45 @@ void FidgetEverywhere(Player& player, unsigned seed) {
 
     player.Restart();
     fidget("on the title", 60);
+
+    StartAfresh(player);
+    Road::AwaitTitle(player);
+}
+
+/// Every screen that the menu offers, offline and online, from an empty title to an empty title.
+void FidgetInEveryScreen(Player& player, unsigned seed) {
+    Random::Seed(seed);
+    Fidgeter fidgeter(player, seed);
+    const auto fidget = [&](std::string_view where, int actions) {
+        player.Step(Concat("fidgeting ", where, " with seed ", seed));
+        fidgeter.Fidget(actions);
+    };
+
+    // Every screen of the menu, on an island with something in it, so that the screens have rows to show.
+    StartAfresh(player);
+    Road::ReachIsland(player);
+    BuildUp(player);
+    FidgetInScreens(player, fidget, [&] { Road::ReachIsland(player); });
+
+    // The online test world answers what its script holds; the rest of what random play asks goes unanswered, which
+    // the world names as an error. Only those may come up, and the game must go on.
+    {
+        Online::OnlineWorld world(Online::Fixture::Named("landing"));
+        world.ServeDuringFrames();
+        Road::ReachOnlineIsland(player, world);
+        player.ExpectsErrors = true;
+        fidget("on the online island", 120);
+        // The online menu offers the screens that need the service.
+        BackToIsland(player, [&] { Road::ReachOnlineIsland(player, world); });
+        FidgetInScreens(player, fidget, [&] { Road::ReachOnlineIsland(player, world); });
+        player.ExpectsErrors = false;
+        for (const std::string& error : std::exchange(player.Errors, {}))
+            player.Expect(error.find(" was sent an unexpected request: ") != std::string::npos ||
+                              error.find(" was sent a record of unknown type ") != std::string::npos ||
+                              error.find(" was asked for an unexpected ") != std::string::npos,
+                          Concat("only unscripted requests online, not: ", error));
+        player.DropClusters();
+    }
 
     StartAfresh(player);
     Road::AwaitTitle(player);
@@ -95,7 +255,15 @@ struct SavedSlot {
 
 JOURNEY(soak) {
     LocalNetwork::Isolate(); // The island finder broadcasts.
-    for (int round = 1; round < Rounds(12); ++round) FidgetEverywhere(player, Seed() + round);
+    for (int round = 1; round < Rounds(12); ++round) {
+        FidgetEverywhere(player, Seed() + round);
+        FidgetInEveryScreen(player, Seed() + round);
+        player.Look();
+        std::cout << "after round " << round << ": " << Json::Write(Footprint::Now()) << std::endl;
+    }
+    // Each screen once in the short form too. A round of them takes minutes, so their growth is seen in the long
+    // form's rounds rather than in replays.
+    FidgetInEveryScreen(player, Seed());
     // New play keeps meeting clothes and pictures that are then kept, so growth is measured on the same play again.
     // Replays still differ in their timing, and now and then one draws a picture for the first time: the software
     // renderer then keeps megabytes more, at one step of the seven. The heap's own swings, of tens of kilobytes either
@@ -105,15 +273,24 @@ JOURNEY(soak) {
 }
 
 JOURNEY(returns) {
-    // Coming back to an island played on for long: built up, with pets at pasture and music of one's own.
+    // Coming back to an island played on for long: built up, with pets at pasture, music of one's own and chat.
     Road::ReachIsland(player);
-    Homestead::Settle(player);
+    BuildUp(player);
     Road::ReturnToTitle(player);
     const Ref<GameManager> manager = GameManager::Instance();
     // What the title keeps of the island's roots: the same few every time, so that the rest is made afresh.
     std::optional<std::vector<Node*>> kept;
+    int visit = 0;
     ExpectNoGrowth(player, Rounds(50), {.HeapKiB = 32}, [&] {
         Road::ReachIsland(player);
+        player.WaitUntil("the pets back on the pasture", [] { return GrazedPets() == PetsAtPasture; });
+        // Each visit's chat starts afresh: the lines of the last are not kept.
+        const std::string line = Concat("visit ", ++visit);
+        Say(player, line);
+        std::vector<std::string> said;
+        for (const auto& chat : SocialSystem::Instance()->ChattingList()) said.push_back(chat->FindText());
+        player.Expect(std::ranges::count(said, line) == 1, "the line said in the chat");
+        player.Expect(std::ranges::count(said, Concat("visit ", visit - 1)) == 0, "the last visit's chat gone");
         const std::vector<Node*> roots = Scene::Top().Children();
         const std::vector<Ref<Node>> island(roots.begin(), roots.end());
         Road::ReturnToTitle(player);
@@ -140,14 +317,12 @@ JOURNEY(busy) {
 JOURNEY(kills) {
     // The island of one who has played for long: built up, with pets at pasture and a sheet of their own music.
     Road::ReachIsland(player);
-    Homestead::Settle(player);
+    BuildUp(player);
     const std::string id = GameManager::PlayerId;
     player.Quit();
-    const SavedSlot settled;
-    player.Expect(settled.Island && !settled.Island->GrazedPetList.empty() && settled.Character &&
-                      settled.Character->Musics && !settled.Character->Musics->empty(),
-                  "the pets and the sheet to be saved");
-    const size_t pets = settled.Island->GrazedPetList.size(), sheets = settled.Character->Musics->size();
+    const SavedSlot built;
+    player.Expect(built.Island && built.Island->GrazedPetList.size() == PetsAtPasture, "the pets saved");
+    player.Expect(built.Character && built.Character->Musics && !built.Character->Musics->empty(), "the sheet saved");
 
     Random::Seed(Seed());
     size_t structures = 0;
@@ -169,8 +344,9 @@ JOURNEY(kills) {
         const SavedSlot slot;
         player.Expect(slot.Character && slot.Island && slot.Character->EntityId() == id, "the slot to load");
         player.Expect(slot.Island->Artifacts.size() >= structures, "no saved structure to be lost");
-        player.Expect(slot.Island->GrazedPetList.size() == pets, "the pets at pasture to be kept");
-        player.Expect(slot.Character->Musics && slot.Character->Musics->size() == sheets, "the sheet to be kept");
+        player.Expect(slot.Island->GrazedPetList.size() == PetsAtPasture, "no pet to be lost");
+        player.Expect(slot.Character->Musics && slot.Character->Musics->size() == built.Character->Musics->size(),
+                      "no sheet of music to be lost");
         structures = slot.Island->Artifacts.size();
     }
     player.Expect(structures > 0, "the killed games to have saved something");

@@ -1,5 +1,6 @@
 // Visits to a host that cannot be trusted, on a device of its own. Whatever it does wrong, the visitor ends on the own
 // island or title, is told why, keeps its memory within bounds and its own saves as they were.
+#include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "core/text/ManualTranslator.h"
@@ -245,6 +246,25 @@ JOURNEY(hostile_island) {
     player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
     player.Look("absurd_record");
     player.Errors.clear();
+
+    player.Step("receiving a flood of characters");
+    std::cout << "appear_flood: having held at most " << PeakBytes() / (1 << 20) << " MB before" << std::endl;
+    stranger.Choose("appear_flood");
+    const double floodedAt = Time::Real();
+    player.WaitUntil(
+        "the flood to have come", [] { return PlayerManager::Instance()->GetPlayer("flood0") != nullptr; },
+        HostPatience);
+    player.Wait(1);
+    const int framesBefore = Time::FrameCount();
+    const double measuredAt = Time::Real();
+    player.Wait(2);
+    std::cout << "appear_flood: " << PlayerManager::Instance()->GetPlayers().size() << " of "
+              << HostileHost::FloodedAppearances << " characters shown after " << Time::Real() - floodedAt << " s, at "
+              << (Time::FrameCount() - framesBefore) / (Time::Real() - measuredAt)
+              << " frames a second, having held at most " << PeakBytes() / (1 << 20) << " MB" << std::endl;
+    player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
+    player.Expect(PeakBytes() < MostBytes, "to stay within a gigabyte");
+    player.Look("appear_flood");
 
     player.Step("receiving a frame too large to take");
     const double struckAt = Time::Real();

@@ -10,6 +10,8 @@
 #include "app/GameManager.h"
 #include "core/collections/Collections.h"
 #include "core/maths/VectorExtensions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
@@ -115,12 +117,29 @@ std::vector<PlayerBehavior*> PlayerManager::GetPlayers() const {
 
 // Appearing
 
+namespace {
+
+/// The most other characters kept at once. A host may send any number, and each costs a model and its animations:
+/// those beyond this are not shown, so that a crowd, or a host that floods, cannot eat the memory.
+constexpr size_t MostOtherPlayers = 100;
+/// Refusals are logged once until the others go.
+bool refusedCrowdLogged = false;
+
+} // namespace
+
 void PlayerManager::OnAppearPlayer(const Messages::AppearPlayer& record, const Network::PacketHeader& header) {
     const auto location = PathMovable::GetLocation(record.Move, Connections::Frontend().GetBufferedServerTime());
     if (IsLocalPlayerId(record.EntityId))
         ReplaceLocalPlayer(record, location);
-    else if (!GetPlayer(record.EntityId))
+    else if (!GetPlayer(record.EntityId)) {
+        if (_players.size() >= MostOtherPlayers) {
+            if (!std::exchange(refusedCrowdLogged, true))
+                Log::Warning(Concat("Not showing more than ", MostOtherPlayers,
+                                    " other characters at once; later refusals are not logged"));
+            return;
+        }
         AddOtherPlayer(record, location);
+    }
     Connections::Frontend().Handle(record.Survival, header);
 }
 
@@ -227,6 +246,7 @@ bool PlayerManager::HandleDisappearMsg(const std::string& entityId) {
 void PlayerManager::RemoveOtherPlayers() {
     for (PlayerBehavior* player : GetPlayers()) player->GetNode()->Destroy();
     _players.clear();
+    refusedCrowdLogged = false;
 }
 
 } // namespace Tarvish

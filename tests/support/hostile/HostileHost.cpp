@@ -8,6 +8,7 @@
 #include "engine/io/sockets/Udp.h"
 #include "engine/scene/Frame.h"
 #include "net/FrameReader.h"
+#include "net/messages/players/Entities.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/world/Terrain.h"
@@ -307,6 +308,17 @@ private:
         } else if (misdeed == "absurd_record") {
             Network::Packet::SerializeMsg(0, 1, 0, Messages::Weather{._Weather = "rain", .WeatherRatio = std::nanf("")},
                                           frame);
+        } else if (misdeed == "appear_flood") {
+            // Characters by the thousand, all in view at once, each with a name that would be markup.
+            for (int index = 0; index < FloodedAppearances; ++index) {
+                Bytes one;
+                Network::Packet::SerializeMsg(0, 1, 0,
+                                              Messages::AppearPlayer{.EntityId = Concat("flood", index),
+                                                                     .IsAlive = true,
+                                                                     .Name = Concat("[size=300]<b>", index)},
+                                              one);
+                frame.insert(frame.end(), one.begin(), one.end());
+            }
         } else if (misdeed == "huge_frame") {
             std::array<uint8_t, Network::Packet::HeaderSize> head;
             Network::Packet::WritePacketHeader({.TypeCode = Messages::Weather::TypeCode, .PayloadSize = 0x7fffffff},

@@ -31,7 +31,10 @@ inline const std::vector<std::string_view> Misdeeds = {
     // the game server
     "silent_server", "unreadable_welcome", "wrong_types",
     // the island: these strike once the visitor has landed, or at its chunks
-    "marked_words", "absurd_record", "huge_frame", "chunk_stall", "chunk_bomb"};
+    "marked_words", "absurd_record", "appear_flood", "huge_frame", "chunk_stall", "chunk_bomb"};
+
+/// How many characters "appear_flood" makes appear at once.
+inline constexpr int FloodedAppearances = 20'000;
 
 /// Makes the host do that from its next request on. `folder` is the parent of the host's data folder.
 void Choose(const std::filesystem::path& folder, std::string_view misdeed);

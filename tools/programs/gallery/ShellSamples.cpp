@@ -4,8 +4,12 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "logic/menu/MenuSystem.h"
+#include "offline/net/GameServer.h"
+#include "offline/saves/WorldContext.h"
+#include "offline/server/Server.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmNewsWidget.h"
+#include "ui/screens/alarms/SaveFailure.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 
@@ -47,11 +51,33 @@ void AskToLogOut(Node& screen) {
         MessageBox::OnOkCancel{Forever(), [](bool) {}});
 }
 
-const bool registered = AddSample("ui/screens/alarms/AlarmGroup", FillAlarms) &&
-                        AddSample("ui/screens/menu/MenuListGroup", OpenMenu) &&
-                        AllowBlank("ui/screens/menu/PortraitBottomMenuGroup", MenuStripsWait) &&
-                        AllowBlank("ui/screens/menu/TitleBarMenuGroup", MenuStripsWait) &&
-                        AddSample("ui/screens/messagebox/MessageBox", AskToLogOut);
+/// The island's save failing, as the player is told of it, for each cause in their words.
+void SaveFailed(Node& screen, std::errc cause) {
+    const std::string folder = Offline::WorldContext::MakePath(0, Offline::Server::CreativeKey).parent_path().string();
+    screen.Get<MessageBox>()->Show(SaveFailure::Title(), SaveFailure::Describe(folder, std::make_error_code(cause),
+                                                                               Offline::GameServer::SaveRetryDelay));
+}
+
+void SavedAgain(Node& screen) {
+    screen.Get<AlarmGroup>()->ShowNotify(SaveFailure::SavedAgain(), "icon_check", false, 10);
+}
+
+const bool registered =
+    AddSample("ui/screens/alarms/AlarmGroup", FillAlarms) &&
+    AddSample("ui/screens/alarms/AlarmGroup", SavedAgain, "saved_again") &&
+    AddSample(
+        "ui/screens/messagebox/MessageBox", [](Node& screen) { SaveFailed(screen, std::errc::no_space_on_device); },
+        "save_failed_full") &&
+    AddSample(
+        "ui/screens/messagebox/MessageBox",
+        [](Node& screen) { SaveFailed(screen, std::errc::no_such_file_or_directory); }, "save_failed_gone") &&
+    AddSample(
+        "ui/screens/messagebox/MessageBox", [](Node& screen) { SaveFailed(screen, std::errc::permission_denied); },
+        "save_failed_denied") &&
+    AddSample("ui/screens/menu/MenuListGroup", OpenMenu) &&
+    AllowBlank("ui/screens/menu/PortraitBottomMenuGroup", MenuStripsWait) &&
+    AllowBlank("ui/screens/menu/TitleBarMenuGroup", MenuStripsWait) &&
+    AddSample("ui/screens/messagebox/MessageBox", AskToLogOut);
 
 } // namespace
 

@@ -154,12 +154,11 @@ void AlarmGroup::OnAlarmNotify(const Messages::AlarmNotify& alarm) {
 
 // A player who goes on building while nothing is kept loses it all at the next start, so this interrupts.
 void AlarmGroup::OnIslandSaveFailed(const std::string& folder, std::error_code error, double retrySeconds) {
-    UIManager::GetMessageBox()->Show(L10N::T::_("섬을 저장하지 못했습니다."),
-                                     SaveFailure::Describe(folder, error, retrySeconds));
+    UIManager::GetMessageBox()->Show(SaveFailure::Title(), SaveFailure::Describe(folder, error, retrySeconds));
 }
 
 void AlarmGroup::OnIslandSavedAgain() {
-    ShowNotify(L10N::T::_("섬을 다시 저장했습니다."), "icon_check", false, NotifyDuration, {}, "IslandSavedAgain");
+    ShowNotify(SaveFailure::SavedAgain(), "icon_check", false, NotifyDuration, {}, "IslandSavedAgain");
 }
 
 void AlarmGroup::OnNotificationAdded(const Messages::NotificationAdded& news) {

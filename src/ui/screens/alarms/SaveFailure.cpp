@@ -7,6 +7,14 @@
 
 namespace Tarvish::SaveFailure {
 
+std::string Title() {
+    return L10N::T::_("섬을 저장하지 못했습니다.");
+}
+
+std::string SavedAgain() {
+    return L10N::T::_("섬을 다시 저장했습니다.");
+}
+
 std::string Reason(std::error_code error) {
     using enum std::errc;
     if (error == no_space_on_device || error == file_too_large) return L10N::T::_("디스크에 남은 자리가 없습니다.");

@@ -7,6 +7,10 @@
 
 namespace Tarvish::SaveFailure {
 
+/// The heading of the message that tells of it.
+std::string Title();
+/// The notice once a save succeeds again.
+std::string SavedAgain();
 /// Why, in a player's words, for the usual causes (a full disk, a folder that went away, no right to write).
 std::string Reason(std::error_code error);
 /// The folder, the reason, and that it is tried again every `retrySeconds`; the folder is shown as plain text.

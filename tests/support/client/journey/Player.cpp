@@ -103,6 +103,11 @@ void Player::AddCluster(std::string name, std::string gatewayUrl) {
     Restart();
 }
 
+void Player::DropClusters() {
+    _options.Clusters.clear();
+    Restart();
+}
+
 void Player::Step(std::string description) {
     _step = std::move(description);
     std::cout << "- " << _step << std::endl;

@@ -43,6 +43,8 @@ public:
     void Restart();
     /// Restarts with one more online cluster on the title, as --cluster lists it.
     void AddCluster(std::string name, std::string gatewayUrl);
+    /// Restarts with only the local servers on the title again.
+    void DropClusters();
 
     // Time
 

@@ -1,6 +1,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "support/client/GameScreens.h"
@@ -12,7 +13,9 @@
 #include "ui/screens/alarms/AlarmNewsWidget.h"
 #include "ui/screens/alarms/AlarmNotifyWidget.h"
 #include "ui/screens/alarms/AlarmScrollNotifyQueue.h"
+#include "ui/screens/alarms/SaveFailure.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -98,7 +101,45 @@ TEST_F(Alarms, NewsWaitForTheirStartAndTakeTurns) {
     EXPECT_EQ(Named<UIWidget>("News").GetAlpha(), 0);
 }
 
+TEST(SaveFailure, TellsTheFolderAndWhyInThePlayersWords) {
+    using enum std::errc;
+    const std::pair<std::errc, std::string> cases[] = {
+        {no_space_on_device, L10N::T::_("디스크에 남은 자리가 없습니다.")},
+        {file_too_large, L10N::T::_("디스크에 남은 자리가 없습니다.")},
+        {no_such_file_or_directory, L10N::T::_("저장하던 폴더가 없어졌습니다.")},
+        {not_a_directory, L10N::T::_("저장하던 폴더가 없어졌습니다.")},
+        {permission_denied, L10N::T::_("이 폴더에 쓸 권한이 없습니다.")},
+        {read_only_file_system, L10N::T::_("이 폴더에 쓸 권한이 없습니다.")},
+        {io_error, L10N::T::_("디스크가 쓰기를 거부했습니다.")},
+    };
+    for (const auto& [cause, reason] : cases) {
+        const std::string told = SaveFailure::Describe("/home/robin/saves/0", std::make_error_code(cause), 10);
+        EXPECT_NE(told.find("/home/robin/saves/0"), std::string::npos) << told;
+        EXPECT_NE(told.find(reason), std::string::npos) << told;
+        EXPECT_NE(told.find("10"), std::string::npos) << told;
+    }
+}
+
 using AlarmsOnTheIsland = IslandSession;
+
+TEST_F(AlarmsOnTheIsland, AFailedSaveInterruptsAtOnceAndASaveAfterItIsNoticed) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    GameManager::Instance()->IslandSaveFailed.Raise("/home/robin/saves/0",
+                                                    std::make_error_code(std::errc::no_space_on_device), 10);
+    Pass(0.5);
+    const auto& box = *UIManager::GetMessageBox();
+    ASSERT_TRUE(box.IsShow());
+    std::string shown;
+    for (const UILabel* label : box.GetNode()->GetAllInChildren<UILabel>()) shown += label->GetText() + "\n";
+    EXPECT_NE(shown.find(SaveFailure::Title()), std::string::npos) << shown;
+    EXPECT_NE(shown.find("/home/robin/saves/0"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(L10N::T::_("디스크에 남은 자리가 없습니다.")), std::string::npos) << shown;
+
+    GameManager::Instance()->IslandSavedAgain.Raise();
+    Pass(0.5);
+    EXPECT_TRUE(UIManager::Alarm()->HasNotify("IslandSavedAgain", false));
+}
 
 TEST_F(AlarmsOnTheIsland, AVisitorsNameIsNotReadAsMarkup) {
     Land();
