@@ -12,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "logic/menu/MenuType.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
@@ -24,7 +26,6 @@
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Fidgeter.h"
 #include "support/client/journey/Footprint.h"
-#include "support/client/journey/Homestead.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
@@ -32,6 +33,8 @@
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/menu/MenuWidget.h"
+#include "ui/screens/music/MusicEditorGroup.h"
+#include "ui/screens/music/MusicSheetEditor.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "world/terrain/TerrainBase.h"
@@ -154,18 +157,54 @@ void Say(Player& player, std::string_view text) {
     }
 }
 
-/// The pets that the homestead puts out to graze.
-constexpr size_t PetsAtPasture = 3;
+constexpr std::string_view Reins[] = {"reins_mossback", "reins_reedrunner", "reins_tuftling"};
 
 size_t GrazedPets() {
     const GrazingPetManager* pasture = PetManager::HasInstance() ? PetManager::Instance()->Grazing() : nullptr;
     return pasture && pasture->Pets() ? pasture->Pets()->size() : 0;
 }
 
-/// What a player who has played for a while has about them: the homestead (buildings beside the landing place, pets
-/// out to graze, a sheet of music of their own) and lines said in the chat.
+/// What a player who has played for a while has about them: structures around the landing place, pets out to graze,
+/// a sheet of music of their own and lines said in the chat.
 void BuildUp(Player& player) {
-    Homestead::Settle(player);
+    player.Step("building the island up");
+    constexpr const char* Kinds[] = {"6010", "6041", "6042", "6020", "6043", "6050", "6033", "6040", "6032"};
+    for (int index = 0; index < 24; ++index) {
+        const Vector2 tile = Random::InsideUnitCircle() * 60.f + 128.f;
+        Connections::Frontend().Send(Messages::Cheat{Concat("prop ", Kinds[index % std::size(Kinds)],
+                                                            " position:", int(tile.x), ",", int(tile.y), " size:1,1")});
+    }
+
+    player.Step("putting pets out to graze");
+    for (const std::string_view reins : Reins)
+        Connections::Frontend().Send(Messages::Cheat{Concat("it ", reins, " 1")});
+    const auto reins = [] {
+        std::vector<std::string> ids;
+        for (const auto& item : InventorySystem::Instance()->PlayerItemList())
+            if (item->PrototypeId.starts_with("reins_")) ids.push_back(item->Id);
+        return ids;
+    };
+    player.WaitUntil("the reins in the bag", [&] { return reins().size() == std::size(Reins); });
+    for (const std::string& id : reins()) Connections::Frontend().Send(Messages::Cheat{Concat("pet_grazing ", id)});
+    player.WaitUntil("the pets on the pasture", [] { return GrazedPets() == std::size(Reins); });
+
+    player.Step("writing a sheet of music");
+    Road::ChooseFromMenu(player, "MusicOnMenu");
+    player.WaitFor("MusicEditorGroup/Content/List/Head/New");
+    player.Wait(0.5); // The list comes from the server.
+    Input::SetClipboard("MML@t120l4cdegcdeg;");
+    player.Click("Content/List/Head/Import");
+    player.Click(Concat("MessageBox/", Player::Label("링크로 불러오기")));
+    player.WaitFor("Content/Editor/Keyboard");
+    player.Click(Concat("Content/Editor/Head/Play/", Player::Label("저장")));
+    const auto& editor = player.WaitFor("MusicEditorGroup").Get<MusicEditorGroup>()->Editor();
+    player.WaitUntil("the sheet to be saved", [&] { return !editor.IsMusicDirty(); });
+    player.Press(KeyCode::Escape);
+    player.WaitFor("MusicEditorGroup/Content/List/Head/New");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
+    Road::CloseMenu(player);
+
     player.Step("chatting");
     for (const std::string_view line : {"Hello, island!", "<em>[ff0000]not red", "\uB85C\uBE48 \U0001F334"})
         Say(player, line);
@@ -273,7 +312,6 @@ JOURNEY(soak) {
 }
 
 JOURNEY(returns) {
-    // Coming back to an island played on for long: built up, with pets at pasture, music of one's own and chat.
     Road::ReachIsland(player);
     BuildUp(player);
     Road::ReturnToTitle(player);
@@ -283,7 +321,7 @@ JOURNEY(returns) {
     int visit = 0;
     ExpectNoGrowth(player, Rounds(50), {.HeapKiB = 32}, [&] {
         Road::ReachIsland(player);
-        player.WaitUntil("the pets back on the pasture", [] { return GrazedPets() == PetsAtPasture; });
+        player.WaitUntil("the pets back on the pasture", [] { return GrazedPets() == std::size(Reins); });
         // Each visit's chat starts afresh: the lines of the last are not kept.
         const std::string line = Concat("visit ", ++visit);
         Say(player, line);
@@ -315,13 +353,12 @@ JOURNEY(busy) {
 }
 
 JOURNEY(kills) {
-    // The island of one who has played for long: built up, with pets at pasture and a sheet of their own music.
     Road::ReachIsland(player);
     BuildUp(player);
     const std::string id = GameManager::PlayerId;
     player.Quit();
     const SavedSlot built;
-    player.Expect(built.Island && built.Island->GrazedPetList.size() == PetsAtPasture, "the pets saved");
+    player.Expect(built.Island && built.Island->GrazedPetList.size() == std::size(Reins), "the pets saved");
     player.Expect(built.Character && built.Character->Musics && !built.Character->Musics->empty(), "the sheet saved");
 
     Random::Seed(Seed());
@@ -344,7 +381,7 @@ JOURNEY(kills) {
         const SavedSlot slot;
         player.Expect(slot.Character && slot.Island && slot.Character->EntityId() == id, "the slot to load");
         player.Expect(slot.Island->Artifacts.size() >= structures, "no saved structure to be lost");
-        player.Expect(slot.Island->GrazedPetList.size() == PetsAtPasture, "no pet to be lost");
+        player.Expect(slot.Island->GrazedPetList.size() == std::size(Reins), "no pet to be lost");
         player.Expect(slot.Character->Musics && slot.Character->Musics->size() == built.Character->Musics->size(),
                       "no sheet of music to be lost");
         structures = slot.Island->Artifacts.size();
