@@ -300,9 +300,8 @@ JOURNEY(soak) {
         player.Look();
         std::cout << "after round " << round << ": " << Json::Write(Footprint::Now()) << std::endl;
     }
-    // Each screen once in the short form too. A round of them takes minutes, so their growth is seen in the long
-    // form's rounds rather than in replays.
-    FidgetInEveryScreen(player, Seed());
+    // The screens are played in the long form's rounds, where their growth is seen round by round: played once before
+    // the replays, the caches they fill go on growing through them, and the replays' growth says nothing then.
     // New play keeps meeting clothes and pictures that are then kept, so growth is measured on the same play again.
     // Replays still differ in their timing, and now and then one draws a picture for the first time: the software
     // renderer then keeps megabytes more, at one step of the seven. The heap's own swings, of tens of kilobytes either
