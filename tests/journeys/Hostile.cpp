@@ -1,6 +1,9 @@
 // Visits to a host that cannot be trusted, on a device of its own. Whatever it does wrong, the visitor ends on the own
 // island or title, is told why, keeps its memory within bounds and its own saves as they were.
+#include "actors/animals/AnimalManager.h"
+#include "actors/pets/PetManager.h"
 #include "actors/player/PlayerManager.h"
+#include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "core/text/ManualTranslator.h"
@@ -247,7 +250,7 @@ JOURNEY(hostile_island) {
     player.Look("absurd_record");
     player.Errors.clear();
 
-    player.Step("receiving a flood of characters");
+    player.Step("receiving a flood of characters, creatures, pets and structures");
     std::cout << "appear_flood: having held at most " << PeakBytes() / (1 << 20) << " MB before" << std::endl;
     stranger.Choose("appear_flood");
     const double floodedAt = Time::Real();
@@ -258,10 +261,19 @@ JOURNEY(hostile_island) {
     const int framesBefore = Time::FrameCount();
     const double measuredAt = Time::Real();
     player.Wait(2);
-    std::cout << "appear_flood: " << PlayerManager::Instance()->GetPlayers().size() << " of "
-              << HostileHost::FloodedAppearances << " characters shown after " << Time::Real() - floodedAt << " s, at "
+    const size_t animals = AnimalManager::Instance()->Animals().size();
+    size_t pets = 0;
+    for (int index = 0; index < HostileHost::FloodedAppearances; ++index)
+        pets += PetManager::Instance()->GetPet(Concat("flood-pet", index)).has_value();
+    const size_t structures = ArtifactManager::Instance()->GetArtifacts().size();
+    std::cout << "appear_flood: of " << HostileHost::FloodedAppearances << " each, "
+              << PlayerManager::Instance()->GetPlayers().size() << " characters, " << animals << " creatures, " << pets
+              << " pets and " << structures << " structures shown after " << Time::Real() - floodedAt << " s, at "
               << (Time::FrameCount() - framesBefore) / (Time::Real() - measuredAt)
               << " frames a second, having held at most " << PeakBytes() / (1 << 20) << " MB" << std::endl;
+    player.Expect(animals > 0 && animals < HostileHost::FloodedAppearances / 10, "a bounded number of creatures");
+    player.Expect(pets > 0 && pets < HostileHost::FloodedAppearances / 10, "a bounded number of pets");
+    player.Expect(structures > 0 && structures < HostileHost::FloodedAppearances / 2, "a bounded number of structures");
     player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
     player.Expect(PeakBytes() < MostBytes, "to stay within a gigabyte");
     player.Look("appear_flood");

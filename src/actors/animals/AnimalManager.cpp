@@ -8,15 +8,23 @@
 #include "app/assets/AssetBundleManager.h"
 #include "data/pets/Animals.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "logic/gathering/GatheringSystem.h"
 #include "net/Connections.h"
 #include "net/messages/players/Entities.h"
 #include "render/particles/ParticleManager.h"
 
+#include <utility>
+
 namespace Tarvish {
 namespace {
 
 constexpr auto WarpGuardParticle = "Particle/FX_Targeting_Common_02.prefab";
+/// The most creatures kept at once. A server shows the few dozen around the player; a host that floods is not let
+/// have a model and its animations made for each of thousands.
+constexpr size_t MostAnimals = 500;
+/// Refusals are logged once until there is room again.
+bool refusedAnimalsLogged = false;
 
 void ShowCollectible(const Messages::AppearAnimal& record) {
     if (!GatheringSystem::HasInstance()) return;
@@ -51,6 +59,13 @@ void AnimalManager::OnAppearAnimal(const Messages::AppearAnimal& record) {
         }
         return ShowCollectible(record);
     }
+    if (_animals.size() >= MostAnimals) {
+        if (!std::exchange(refusedAnimalsLogged, true))
+            Log::Warning(
+                Concat("Not showing more than ", MostAnimals, " creatures at once; later refusals are not logged"));
+        return;
+    }
+    refusedAnimalsLogged = false;
     MakeAnimalObject(record);
 }
 

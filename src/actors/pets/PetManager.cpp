@@ -20,6 +20,7 @@
 #include "data/pets/Pets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "logic/explore/Region.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -30,6 +31,15 @@
 #include "ui/toolkit/TesselTools.h"
 
 namespace Tarvish {
+namespace {
+
+/// The most pets of others kept at once: an island's herd out to graze and a pet beside each visitor, with room to
+/// spare. A host that floods is not let have a model made for each of thousands; the player's own are always kept.
+constexpr size_t MostPets = 300;
+/// Refusals are logged once until there is room again.
+bool refusedPetsLogged = false;
+
+} // namespace
 
 DEFINE_COMPONENT(PetManager);
 
@@ -103,11 +113,18 @@ void PetManager::OnGrazedPets(const Messages::GrazedPets& record) {
 void PetManager::OnAppearPet(const Messages::AppearPet& record) {
     if (!record.PetData) return;
     const bool known = _pets.contains(record.EntityId);
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    const bool own = player && record.PetData->TamerEntityId == player->EntityId;
+    if (!known && !own && _pets.size() >= MostPets) {
+        if (!std::exchange(refusedPetsLogged, true))
+            Log::Warning(Concat("Not showing more than ", MostPets, " pets at once; later refusals are not logged"));
+        return;
+    }
+    if (!known) refusedPetsLogged = false;
     UpdateRecord(*record.PetData);
     if (known) return;
     Spawn(record.EntityId, record.IsAlive);
-    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
-    if (local && record.PetData->TamerEntityId == local->EntityId) _playerPetId = record.EntityId;
+    if (own) _playerPetId = record.EntityId;
 }
 
 void PetManager::UpdateRecord(const Messages::Pet& pet) {

@@ -24,12 +24,15 @@
 #include "audio/SoundManager.h"
 #include "core/text/L10N.h"
 #include "data/structures/InteriorEffects.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/Items.h"
 #include "net/messages/music/Concerts.h"
 #include "net/messages/structures/Artifacts.h"
+#include "offline/Limits.h"
 #include "render/particles/ParticleManager.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
@@ -41,6 +44,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace Tarvish {
 
@@ -50,6 +54,11 @@ namespace {
 
 constexpr std::string_view InteriorSound = "ui_setmood_activation";
 constexpr const char* InteriorNoticeKey = "artifact_interior";
+/// The most structures kept at once: as many as an island may hold. A host that floods is not let have a model made
+/// for each of more.
+constexpr size_t MostStructures = Offline::Limits::Structures;
+/// Refusals are logged once until there is room again.
+bool refusedStructuresLogged = false;
 
 } // namespace
 
@@ -132,7 +141,14 @@ Artifact* ArtifactManager::Add(const std::string& entityId, Point2 worldTile, in
     const auto blueprint = ArtifactBlueprint::OfEntityType(entityType);
     if (!blueprint) return nullptr;
     Artifact* artifact = Find(entityId);
+    if (!artifact && _artifacts.size() >= MostStructures) {
+        if (!std::exchange(refusedStructuresLogged, true))
+            Log::Warning(
+                Concat("Not showing more than ", MostStructures, " structures at once; later refusals are not logged"));
+        return nullptr;
+    }
     if (!artifact) {
+        refusedStructuresLogged = false;
         artifact = Create(*blueprint);
         artifact->SetEntity(entityId, static_cast<uint16_t>(entityType), worldTile);
         artifact->Init(*blueprint, worldTile, rotation, size, floor, stories, hasRoof, height);

@@ -8,9 +8,11 @@
 #include "engine/io/sockets/Udp.h"
 #include "engine/scene/Frame.h"
 #include "net/FrameReader.h"
+#include "net/messages/pets/PetCare.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
+#include "net/messages/structures/Artifacts.h"
 #include "net/messages/world/Terrain.h"
 #include "net/wire/WireError.h"
 #include "offline/net/GameServer.h"
@@ -287,6 +289,41 @@ private:
         visit.Visitor.Out.append(reinterpret_cast<const char*>(packet.Payload.data()), packet.Payload.size());
     }
 
+    /// Characters, creatures, pets and structures by the thousand, all in view at once; the characters have names that
+    /// would be markup.
+    static Bytes Flood() {
+        Bytes frame;
+        const auto add = [&frame](const auto& record) {
+            Bytes one;
+            Network::Packet::SerializeMsg(0, 1, 0, record, one);
+            frame.insert(frame.end(), one.begin(), one.end());
+        };
+        for (int index = 0; index < FloodedAppearances; ++index) {
+            add(Messages::AppearPlayer{
+                .EntityId = Concat("flood", index), .IsAlive = true, .Name = Concat("[size=300]<b>", index)});
+            const std::string animal = Concat("flood-animal", index);
+            add(Messages::AppearAnimal{
+                .EntityId = animal, .EntityType = FloodedAnimal, .IsAlive = true, .Display = {.EntityId = animal}});
+            const std::string pet = Concat("flood-pet", index);
+            add(Messages::AppearPet{
+                .EntityId = pet,
+                .EntityType = FloodedAnimal,
+                .IsAlive = true,
+                .PetData =
+                    Messages::Pet{.EntityId = pet, .EntityType = FloodedPet, .TamerEntityId = Concat("flood", index)}});
+            const std::string structure = Concat("flood-fence", index);
+            Messages::AppearArtifact fence{.EntityId = structure,
+                                           .EntityType = FloodedStructure,
+                                           .Tile = {FloodedFrom + index % FloodedRow, FloodedFrom + index / FloodedRow},
+                                           .Size = {1, 1}};
+            fence.Display.EntityId = structure;
+            fence.States.EntityId = structure;
+            fence.States.BuildingState = Shared::Building::BuildingState::Completed;
+            add(fence);
+        }
+        return frame;
+    }
+
     /// A MessagePack array of the right length whose fields are all of the wrong kind, in a good Snappy block.
     static Bytes WrongTypes() {
         std::string packed = "\xdc\x00\x40";           // an array of 64
@@ -309,16 +346,7 @@ private:
             Network::Packet::SerializeMsg(0, 1, 0, Messages::Weather{._Weather = "rain", .WeatherRatio = std::nanf("")},
                                           frame);
         } else if (misdeed == "appear_flood") {
-            // Characters by the thousand, all in view at once, each with a name that would be markup.
-            for (int index = 0; index < FloodedAppearances; ++index) {
-                Bytes one;
-                Network::Packet::SerializeMsg(0, 1, 0,
-                                              Messages::AppearPlayer{.EntityId = Concat("flood", index),
-                                                                     .IsAlive = true,
-                                                                     .Name = Concat("[size=300]<b>", index)},
-                                              one);
-                frame.insert(frame.end(), one.begin(), one.end());
-            }
+            frame = Flood();
         } else if (misdeed == "huge_frame") {
             std::array<uint8_t, Network::Packet::HeaderSize> head;
             Network::Packet::WritePacketHeader({.TypeCode = Messages::Weather::TypeCode, .PayloadSize = 0x7fffffff},

@@ -33,8 +33,12 @@ inline const std::vector<std::string_view> Misdeeds = {
     // the island: these strike once the visitor has landed, or at its chunks
     "marked_words", "absurd_record", "appear_flood", "huge_frame", "chunk_stall", "chunk_bomb"};
 
-/// How many characters "appear_flood" makes appear at once.
+/// How many characters, and as many creatures, pets and structures, "appear_flood" makes appear at once.
 inline constexpr int FloodedAppearances = 20'000;
+/// What kind each creature, pet and structure of the flood is: a tuftling, the first kind of pet and a fence.
+inline constexpr uint16_t FloodedAnimal = 2003, FloodedPet = 3001, FloodedStructure = 6010;
+/// The flood's structures stand in rows from this tile.
+inline constexpr int FloodedFrom = 16, FloodedRow = 200;
 
 /// Makes the host do that from its next request on. `folder` is the parent of the host's data folder.
 void Choose(const std::filesystem::path& folder, std::string_view misdeed);
