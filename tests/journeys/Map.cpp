@@ -19,6 +19,7 @@
 #include "net/messages/structures/ArtifactState.h"
 #include "render/particles/ParticleManager.h"
 #include "support/client/journey/Road.h"
+#include "support/engine/Display.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/AreaEffectIndicator.h"
@@ -65,6 +66,15 @@ std::size_t ColoursOf(const Texture& map) {
         }
     }
     return colours.size();
+}
+
+/// The pixels of the logo's colour in the bottom-left corner, where screenshots carry it.
+int LogoPixels(const Image& picture) {
+    static const Color Logo = Color::FromRgb(0xfff6e0);
+    int count = 0;
+    for (int y = 0; y < std::min(picture.Height(), 100); ++y)
+        for (int x = 0; x < std::min(picture.Width(), 260); ++x) count += IsNear(picture.Pixel(x, y), Logo);
+    return count;
 }
 
 /// The PNG files in the data folder.
@@ -322,6 +332,9 @@ JOURNEY(map) {
     player.Expect(picture && capture.LastPicture()->extension() == ".png", "a PNG file of the screenshot");
     player.Expect(picture->Width() == withInterface.Width() && picture->Height() == withInterface.Height(),
                   Concat("a picture of the screen's size, not ", picture->Width(), "x", picture->Height()));
+    // The interface's buttons share the logo's cream, and the picture has none of them.
+    const int logo = LogoPixels(*picture);
+    player.Expect(logo > 150, Concat("the logo in the picture's corner, but only ", logo, " pixels of its colour"));
     if (!player.IsMobile()) {
         // Where the minimap was drawn, the picture shows the island instead.
         const Vector2 corner = minimap;
