@@ -150,7 +150,10 @@ std::vector<Texture::Holding> Texture::Census() {
                                 .Width = texture->_width,
                                 .Height = texture->_height,
                                 .PixelBytes = pixelBytes,
-                                .UploadedBytes = texture->_handle.Name() != 0 ? uploaded : 0});
+                                .UploadedBytes = texture->_handle.Name() != 0 ? uploaded : 0,
+                                .Decoding = texture->_decoding.valid() &&
+                                            texture->_decoding.wait_for(std::chrono::seconds(0)) !=
+                                                std::future_status::ready});
         }
     }
     std::ranges::stable_sort(holdings, std::greater{},
