@@ -346,7 +346,8 @@ JOURNEY(map) {
             float sum = 0;
             for (int dx = -40; dx <= 40; dx += 10)
                 for (int dy = -40; dy <= 40; dy += 10) {
-                    const Color a = withInterface.Pixel(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy);
+                    const Color a =
+                        withInterface.Pixel(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy);
                     const Color b = picture->Pixel(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy);
                     sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
                 }

@@ -279,8 +279,9 @@ TEST_F(ScreenPassesTest, ACaptureWaitsForAFrameThatIsDrawnSoThatTheLogoLandsOnIt
     std::shared_ptr<Texture> result;
     ScreenCapture::ApplyFilter = true;
     Graphics::SetEnabled(false);
-    ScreenCapture::Capture(
-        {.NoUI = true, .Logo = true, .OnResult = {&Main(), [&](std::shared_ptr<Texture> picture) { result = picture; }}});
+    ScreenCapture::Capture({.NoUI = true, .Logo = true, .OnResult = {&Main(), [&](std::shared_ptr<Texture> picture) {
+                                                                         result = picture;
+                                                                     }}});
     RunFrames(3);
     EXPECT_FALSE(result) << "served from frames that drew nothing";
     Graphics::SetEnabled(true);
