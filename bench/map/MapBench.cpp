@@ -1,3 +1,4 @@
+#include "engine/render/Texture.h"
 #include "logic/map/MapSystem.h"
 #include "logic/warprush/Member.h"
 #include "support/engine/Sandbox.h"
@@ -9,6 +10,8 @@
 #include "ui/screens/map/MapPlayerIndicator.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <fstream>
@@ -40,6 +43,9 @@ void OpenLargeWorldMap(benchmark::State& state) {
     const Sandbox sandbox;
     Node* view = MakeInterface(R"(<Node extends="ui/map/map_view"/>)");
     Node* dock = view->Parent();
+    // The interface's own pictures decode on the workers meanwhile, and what they take is not the map's.
+    if (!RunUntil([] { return std::ranges::none_of(Texture::Census(), &Texture::Holding::Decoding); }))
+        return state.SkipWithError("the interface's pictures are still decoding");
     const std::string biomes = Biomes(Side);
     BitArray2D revealed(Side / 16, Side / 16);
     revealed.SetAll(true);

@@ -17,6 +17,21 @@
 #include <algorithm>
 
 namespace Tarvish::Testing {
+namespace {
+
+/// The request that takes a mail, the n-th so far, then the mail marked taken and its discard button under `where`.
+void ExpectTaken(Player& player, Online::OnlineWorld& world, int requests, const std::string& mailId,
+                 std::string_view where) {
+    player.WaitUntil(Concat("the request that takes ", mailId),
+                     [&] { return std::ranges::count(world.FrontendHeard(), "AcceptMails") == requests; });
+    player.WaitUntil(Concat(mailId, " taken"), [&] {
+        const auto& mails = MailSystem::Instance()->Mails();
+        return std::ranges::any_of(mails, [&](const auto& mail) { return mail->Id == mailId && mail->Accepted; });
+    });
+    player.WaitFor(Concat(where, Player::Label("버리기")));
+}
+
+} // namespace
 
 JOURNEY(online_mail) {
     Online::OnlineWorld world(Online::Fixture::Named("mail"));
@@ -40,13 +55,7 @@ JOURNEY(online_mail) {
     player.Look("mailbox");
     player.Click("MailGroup/AcceptAll");
     player.Click(Concat("MessageBox/", Player::Label("확인")));
-    player.WaitUntil("the request that takes the reward",
-                     [&] { return std::ranges::count(world.FrontendHeard(), "AcceptMails") == 1; });
-    player.WaitUntil("the reward taken", [] {
-        const auto& mails = MailSystem::Instance()->Mails();
-        return std::ranges::any_of(mails, [](const auto& mail) { return mail->Id == "mail-tide" && mail->Accepted; });
-    });
-    player.WaitFor(Concat("MailGroup/Rows/", Player::Label("버리기")));
+    ExpectTaken(player, world, 1, "mail-tide", "MailGroup/Rows/");
     player.Look("reward_taken");
 
     player.Step("discarding the taken mail");
@@ -61,13 +70,7 @@ JOURNEY(online_mail) {
     player.Click("MailGroup/Rows/'A shell from the reef'");
     player.WaitFor("MailGroup/Letter/'Found on the beach, for you.'");
     player.Click(Concat("MailGroup/Letter/Action/", Player::Label("받기")));
-    player.WaitUntil("the request that takes that mail alone",
-                     [&] { return std::ranges::count(world.FrontendHeard(), "AcceptMails") == 2; });
-    player.WaitUntil("the shell taken", [] {
-        const auto& mails = MailSystem::Instance()->Mails();
-        return std::ranges::any_of(mails, [](const auto& mail) { return mail->Id == "mail-shell" && mail->Accepted; });
-    });
-    player.WaitFor(Concat("MailGroup/Letter/Action/", Player::Label("버리기")));
+    ExpectTaken(player, world, 2, "mail-shell", "MailGroup/Letter/Action/");
     player.Look("one_received");
     player.Press(KeyCode::Escape);
     player.WaitFor("MailGroup/Rows/'A shell from the reef'");

@@ -19,6 +19,7 @@
 #include "net/messages/structures/ArtifactState.h"
 #include "render/particles/ParticleManager.h"
 #include "support/client/journey/Road.h"
+#include "support/engine/Display.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/AreaEffectIndicator.h"
@@ -65,6 +66,15 @@ std::size_t ColoursOf(const Texture& map) {
         }
     }
     return colours.size();
+}
+
+/// The pixels of the logo's colour in the bottom-left corner, where screenshots carry it.
+int LogoPixels(const Image& picture) {
+    static const Color Logo = Color::FromRgb(0xfff6e0);
+    int count = 0;
+    for (int y = 0; y < std::min(picture.Height(), 100); ++y)
+        for (int x = 0; x < std::min(picture.Width(), 260); ++x) count += IsNear(picture.Pixel(x, y), Logo);
+    return count;
 }
 
 /// The PNG files in the data folder.
@@ -301,14 +311,18 @@ JOURNEY(map) {
     player.Look("teleported");
 
     player.Step("taking a screenshot");
-    const Image withInterface = player.Look("before_screenshot");
-    const Vector2 minimap = Player::CenterOf(player.WaitFor("MinimapGroup/Frame"));
+    Image withInterface = player.Look("before_screenshot");
+    // A widget that the picture must not show, and the screen with it.
+    Vector2 widget = Player::CenterOf(player.WaitFor("MinimapGroup/Frame"));
     auto& capture = *UIManager::FindScript<ScreenCaptureGroup>();
     if (player.IsMobile()) {
         Handset::Install(std::make_unique<AllowingHandset>());
         Road::ChooseFromMenu(player, "Screenshot");
         player.WaitUntil("the screenshot screen", [&] { return capture.IsOpened(); });
-        player.Look("screenshot_ready");
+        // The camera pulls back as the screen opens; the shutter is then over the picture that is taken.
+        player.Wait(0.5);
+        widget = Player::CenterOf(player.WaitFor("ScreenCaptureGroup/Controller/Shutter"));
+        withInterface = player.Look("screenshot_ready");
         player.Click("ScreenCaptureGroup/Controller/Shutter");
     } else {
         // The capture key shoots at once, without pulling the camera back.
@@ -322,17 +336,28 @@ JOURNEY(map) {
     player.Expect(picture && capture.LastPicture()->extension() == ".png", "a PNG file of the screenshot");
     player.Expect(picture->Width() == withInterface.Width() && picture->Height() == withInterface.Height(),
                   Concat("a picture of the screen's size, not ", picture->Width(), "x", picture->Height()));
-    if (!player.IsMobile()) {
-        // Where the minimap was drawn, the picture shows the island instead.
-        const Vector2 corner = minimap;
-        float difference = 0;
-        for (int dx = -40; dx <= 40; dx += 10)
-            for (int dy = -40; dy <= 40; dy += 10) {
-                const Color a = withInterface.Pixel(static_cast<int>(corner.x) + dx, static_cast<int>(corner.y) + dy);
-                const Color b = picture->Pixel(static_cast<int>(corner.x) + dx, static_cast<int>(corner.y) + dy);
-                difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-            }
-        player.Expect(difference > 3, Concat("no minimap in the picture, but the pixels differ by only ", difference));
+    // The interface's buttons share the logo's cream, and the picture has none of them.
+    const int logo = LogoPixels(*picture);
+    player.Expect(logo > 150, Concat("the logo in the picture's corner, but only ", logo, " pixels of its colour"));
+    {
+        // Where the widget was drawn, the picture shows the island instead. The filters change every pixel a little,
+        // as a patch of the island without interface shows.
+        const auto difference = [&](Vector2 centre) {
+            float sum = 0;
+            for (int dx = -40; dx <= 40; dx += 10)
+                for (int dy = -40; dy <= 40; dy += 10) {
+                    const Color a =
+                        withInterface.Pixel(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy);
+                    const Color b = picture->Pixel(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy);
+                    sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                }
+            return sum;
+        };
+        const float underWidget = difference(widget);
+        const float island = difference(Vector2(picture->Width() * 0.3f, picture->Height() * 0.5f));
+        player.Expect(underWidget > 3 && underWidget > 3 * island,
+                      Concat("no interface in the picture, but the pixels under it differ by ", underWidget,
+                             " and those of the island by ", island));
     }
     player.Click("ScreenCaptureGroup/Top/Close");
     player.WaitUntil("the screenshot screen to close", [&] { return !capture.IsOpened(); });

@@ -10,6 +10,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
@@ -17,8 +18,12 @@
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
-#include "net/messages/structures/Farming.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/items/PopupItemSelector.h"
+#include "ui/framework/screens/UIManager.h"
 #include "world/sprites/Sprite.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
@@ -69,6 +74,23 @@ int LoadedModels(const Artifact& artifact, std::string_view prefix) {
     return count;
 }
 
+/// Chooses the field's planting in its ring, then the seed in the item selector, by pointer.
+void PlantFromTheRing(Player& player, const Artifact& field, const std::string& seedId) {
+    player.Wait(0.5);
+    StructureRing::Choose(player, field, InteractionData::Interaction::Plant);
+    const auto selector = []() -> const PopupItemSelector* {
+        const auto* popup = UIManager::Popup()->FindTooltip<PopupItemSelector>();
+        return popup && popup->IsVisible() && popup->Grid() ? popup : nullptr;
+    };
+    player.WaitUntil("the seed in the item selector",
+                     [&] { return selector() && selector()->Grid()->FindIcon(seedId) != nullptr; });
+    player.Wait(0.3);
+    player.Look("plant_selector");
+    player.ClickAt(Player::CenterOf(*selector()->Grid()->FindIcon(seedId)->GetNode()));
+    player.Click("PopupItemSelector/Footer/Confirm");
+    player.WaitUntilGone("PopupItemSelector/Footer/Confirm");
+}
+
 } // namespace
 
 JOURNEY(structures) {
@@ -104,11 +126,8 @@ JOURNEY(structures) {
     const std::string gateId = gate.EntityId;
     Artifact& cornField = Build(player, 6020, "field_small", here + Point2(-1, 1));
     const std::string cornFieldId = cornField.EntityId;
-    const Point2 cornTile = cornField.WorldTile;
     Build(player, 6020, "field_small", here + Point2(-1, 2));
-    // TODO(item selector): plant from the ring, choosing the seed in the item selector.
-    Connections::Frontend().Send(
-        Messages::PlantSeed{.EntityId = cornFieldId, .Tile = cornTile, .SeedItemId = Obtain(player, "seed_corn")});
+    PlantFromTheRing(player, cornField, Obtain(player, "seed_corn"));
     player.WaitUntil("corn on the field", [&] {
         const Artifact* field = ArtifactManager::Instance()->Find(cornFieldId);
         const Farm* farm = field ? field->GetArtifactComponent<Farm>() : nullptr;

@@ -275,6 +275,22 @@ TEST_F(ScreenPassesTest, FiltersAndTheLogoNeedTheSetting) {
     EXPECT_GT(CountPixels(photo->Pixels(), Color::FromRgb(0xfff6e0)), 200) << "the logo";
 }
 
+TEST_F(ScreenPassesTest, ACaptureWaitsForAFrameThatIsDrawnSoThatTheLogoLandsOnIt) {
+    std::shared_ptr<Texture> result;
+    ScreenCapture::ApplyFilter = true;
+    Graphics::SetEnabled(false);
+    ScreenCapture::Capture({.NoUI = true, .Logo = true, .OnResult = {&Main(), [&](std::shared_ptr<Texture> picture) {
+                                                                         result = picture;
+                                                                     }}});
+    RunFrames(3);
+    EXPECT_FALSE(result) << "served from frames that drew nothing";
+    Graphics::SetEnabled(true);
+    RunFrames();
+    ScreenCapture::ApplyFilter = false;
+    ASSERT_TRUE(result);
+    EXPECT_GT(CountPixels(result->Pixels(), Color::FromRgb(0xfff6e0)), 200) << "the logo";
+}
+
 TEST_F(ScreenPassesTest, TheCircleEffectLightsTheEdgesOfPropsForAWhile) {
     Build(
         R"(<Node layer="Prop" scale="200"><MeshRenderer mesh="sphere" material="shader: Tarvish/Unlit; _Color: #000000"/></Node>)");

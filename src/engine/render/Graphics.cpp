@@ -52,6 +52,10 @@ void SetEnabled(bool enabled) {
     Device::SetSuspended(!enabled);
 }
 
+bool IsSuspended() {
+    return Device::IsSuspended();
+}
+
 void Clear(RenderTexture* target, const Color& color) {
     UseWholeOf(target);
     Device::Clear(color, true);

@@ -20,6 +20,8 @@ constexpr int AllPasses = -1;
 bool IsAvailable();
 /// While off, cameras still cull but nothing is drawn: for running frames that nobody will look at.
 void SetEnabled(bool enabled);
+/// Whether drawing is off in spite of a GL context: what the cameras drew last is then a frame old.
+bool IsSuspended();
 
 void Clear(RenderTexture* target, const Color& color);
 /// Stretches the source over the whole target.

@@ -146,11 +146,14 @@ std::vector<Texture::Holding> Texture::Census() {
             // A full chain of mip levels adds a third.
             const size_t uploaded = bytes(ReducedSize(full.Width, full.Height, texture->_uploadedLevels)) *
                                     (texture->_appliedSampling.Mipmaps ? 4 : 3) / 3;
+            const bool decoding = texture->_decoding.valid() &&
+                                  texture->_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
             holdings.push_back({.Name = texture->_file.empty() ? texture->Name : texture->_file,
                                 .Width = texture->_width,
                                 .Height = texture->_height,
                                 .PixelBytes = pixelBytes,
-                                .UploadedBytes = texture->_handle.Name() != 0 ? uploaded : 0});
+                                .UploadedBytes = texture->_handle.Name() != 0 ? uploaded : 0,
+                                .Decoding = decoding});
         }
     }
     std::ranges::stable_sort(holdings, std::greater{},

@@ -52,6 +52,8 @@ public:
         size_t PixelBytes = 0;
         /// The driver's copy, mip levels included; zero until first drawn.
         size_t UploadedBytes = 0;
+        /// A worker is decoding its file still.
+        bool Decoding = false;
     };
     /// Every texture alive now, the largest holder first.
     static std::vector<Holding> Census();

@@ -51,6 +51,8 @@ Routine ScreenCapture::ServeQueue() {
     // What a callback asks for in turn is served with the next frame.
     while (!_captureQueue.empty()) {
         co_await EndOfFrame();
+        // A frame drawn with drawing off holds the one before, and the filters and the logo would not land on it.
+        if (Graphics::IsSuspended()) continue;
         for (const CaptureOption& option : std::exchange(_captureQueue, {})) {
             const std::shared_ptr<Texture> picture = CaptureScreenshotToTexture(option.NoUI);
             if (ApplyFilter && (option.Effect != EffectEnum::None || option.Logo)) PostProcess(*picture, option);

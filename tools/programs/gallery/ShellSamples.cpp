@@ -10,6 +10,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmNewsWidget.h"
 #include "ui/screens/alarms/SaveFailure.h"
+#include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 
@@ -30,13 +31,16 @@ void FillAlarms(Node& screen) {
     screen.GetInChildren<AlarmNewsWidget>()->Register("news", gift, -1, 1e9, Seconds);
 }
 
-// TODO(inventory screen): show the strips over the inventory screen
-constexpr const char* MenuStripsWait = "the strips lead between the main menu's screens, none of which is built yet";
-
 void EnableAllMenus() {
     GameManager::ClusterMode = ClusterMode::Editable;
     for (const MenuType type : EnumValues<MenuType>()) MenuSystem::Instance()->EnableMenu(type, true);
     GameManager::ClusterMode = ClusterMode::Online;
+}
+
+/// The strips follow the full screen that is open: here the bag, from the menu's entry.
+void OpenBagUnderTheStrip(Node&) {
+    EnableAllMenus();
+    MenuHelper::Open(MenuType::Inventory, true);
 }
 
 void OpenMenu(Node& screen) {
@@ -75,8 +79,8 @@ const bool registered =
         "ui/screens/messagebox/MessageBox", [](Node& screen) { SaveFailed(screen, std::errc::permission_denied); },
         "save_failed_denied") &&
     AddSample("ui/screens/menu/MenuListGroup", OpenMenu) &&
-    AllowBlank("ui/screens/menu/PortraitBottomMenuGroup", MenuStripsWait) &&
-    AllowBlank("ui/screens/menu/TitleBarMenuGroup", MenuStripsWait) &&
+    AddSample("ui/screens/menu/PortraitBottomMenuGroup", OpenBagUnderTheStrip) &&
+    AddSample("ui/screens/menu/TitleBarMenuGroup", OpenBagUnderTheStrip) &&
     AddSample("ui/screens/messagebox/MessageBox", AskToLogOut);
 
 } // namespace

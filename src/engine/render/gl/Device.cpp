@@ -178,6 +178,10 @@ void SetSuspended(bool suspended) {
     isSuspended = suspended;
 }
 
+bool IsSuspended() {
+    return GpuHandle::HasContext() && isSuspended;
+}
+
 void WaitForPreviousFrame() {
     if (!IsOpen()) return;
     constexpr GLuint64 PatienceNanoseconds = 10'000'000'000;

@@ -34,6 +34,8 @@ void Close();
 bool IsOpen();
 /// A suspended device acts as if it were closed, except that it can be read.
 void SetSuspended(bool suspended);
+/// Suspended with a context open.
+bool IsSuspended();
 /// Lets the device work on one frame while the next is prepared, and no further ahead.
 void WaitForPreviousFrame();
 
