@@ -18,20 +18,27 @@
 #include "ui/toolkit/widgets/UIRoot.h"
 #include "world/environment/TimeGauge.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <malloc.h>
 
 #if __has_feature(address_sanitizer)
+#include <link.h>
 #include <sanitizer/allocator_interface.h>
+#include <sanitizer/asan_interface.h>
 #endif
 
 namespace Tarvish::Testing {
 namespace {
 
 constexpr size_t FewestSteps = 4;
-constexpr std::array Figures{&Footprint::Nodes, &Footprint::GpuObjects, &Footprint::OpenFiles, &Footprint::HeapKiB,
+/// The figures held to a bound, and then what is only shown.
+constexpr std::array Bounded{&Footprint::Nodes, &Footprint::GpuObjects, &Footprint::OpenFiles, &Footprint::HeapKiB,
                              &Footprint::Handlers};
+constexpr std::array Figures{&Footprint::Nodes,   &Footprint::GpuObjects, &Footprint::OpenFiles,
+                             &Footprint::HeapKiB, &Footprint::Handlers,   &Footprint::DriverHeapKiB};
 
 int CountNodes(const Node& node) {
     int count = 1;
@@ -39,12 +46,102 @@ int CountNodes(const Node& node) {
     return count;
 }
 
-size_t HeapBytes() {
 #if __has_feature(address_sanitizer)
-    return __sanitizer_get_current_allocated_bytes();
+// The software renderer keeps copies of its own of what is drawn: textures and their levels, framebuffers, the shader
+// variants it compiles for each way of drawing. What the game holds on the graphics side is counted by GpuObjects; the
+// driver's copies of it follow also the order and timing in which things were drawn, and between two rounds of the
+// same play they swing by tens of megabytes, which would drown a leak of the game's own. So the heap is told apart by
+// whose code asked for each block: the driver's, or the rest of the program's.
+
+/// Where a loaded library lies, and whether it is the graphics driver's.
+struct Module {
+    uintptr_t Begin = 0;
+    uintptr_t End = 0;
+    bool Driver = false;
+};
+
+constexpr size_t MostModules = 1024;
+Module modules[MostModules];
+std::atomic<size_t> moduleCount{0};
+std::atomic_flag mapping = ATOMIC_FLAG_INIT;
+std::atomic<int64_t> driverBytes{0};
+
+bool IsDriver(const char* path) {
+    const char* name = std::strrchr(path, '/');
+    name = name ? name + 1 : path;
+    constexpr const char* Drivers[] = {"libGL", "libEGL", "libOpenGL", "libglapi", "libgallium", "libLLVM", "libgbm"};
+    return std::strstr(path, "/dri/") || std::ranges::any_of(Drivers, [&](const char* prefix) {
+               return std::strncmp(name, prefix, std::strlen(prefix)) == 0;
+           });
+}
+
+/// Adds the libraries loaded since the last look. It runs inside the allocator's hooks, so it allocates nothing.
+void MapModules(uintptr_t missed) {
+    while (mapping.test_and_set(std::memory_order_acquire)) {
+    }
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            for (int header = 0; header < info->dlpi_phnum; ++header) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[header];
+                if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X)) continue;
+                const uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
+                const size_t count = moduleCount.load(std::memory_order_relaxed);
+                if (count == MostModules ||
+                    std::any_of(modules, modules + count, [&](const Module& known) { return known.Begin == begin; }))
+                    continue;
+                modules[count] = {begin, begin + segment.p_memsz, IsDriver(info->dlpi_name)};
+                moduleCount.store(count + 1, std::memory_order_release);
+            }
+            return 0;
+        },
+        nullptr);
+    // Code that no library holds, such as shaders compiled at run time, is counted as the program's.
+    const size_t count = moduleCount.load(std::memory_order_relaxed);
+    const auto holds = [&](const Module& module) { return missed >= module.Begin && missed < module.End; };
+    if (count < MostModules && std::none_of(modules, modules + count, holds)) {
+        const uintptr_t page = missed & ~uintptr_t{4095};
+        modules[count] = {page, page + 4096, false};
+        moduleCount.store(count + 1, std::memory_order_release);
+    }
+    mapping.clear(std::memory_order_release);
+}
+
+/// Whether the code that allocated the block is the driver's: the frame that called the allocator.
+bool ByDriver(const volatile void* block) {
+    void* frames[2];
+    int thread = 0;
+    if (__asan_get_alloc_stack(const_cast<void*>(block), frames, 2, &thread) < 2) return false;
+    const auto caller = reinterpret_cast<uintptr_t>(frames[1]);
+    for (bool mapped = false;; mapped = true) {
+        const size_t count = moduleCount.load(std::memory_order_acquire);
+        for (size_t index = 0; index < count; ++index)
+            if (caller >= modules[index].Begin && caller < modules[index].End) return modules[index].Driver;
+        if (mapped) return false;
+        MapModules(caller);
+    }
+}
+
+/// From the program's start, so that each block is counted both ways.
+[[maybe_unused]] const bool counting = __sanitizer_install_malloc_and_free_hooks(
+    [](const volatile void* block, size_t size) {
+        if (ByDriver(block)) driverBytes.fetch_add(static_cast<int64_t>(size), std::memory_order_relaxed);
+    },
+    [](const volatile void* block) {
+        if (block && ByDriver(block))
+            driverBytes.fetch_sub(static_cast<int64_t>(__sanitizer_get_allocated_size(const_cast<void*>(block))),
+                                  std::memory_order_relaxed);
+    });
+#endif
+
+/// What the program holds of the heap, and of that what the graphics driver's code asked for.
+std::pair<int64_t, int64_t> HeapBytes() {
+#if __has_feature(address_sanitizer)
+    const int64_t driver = driverBytes.load(std::memory_order_relaxed);
+    return {static_cast<int64_t>(__sanitizer_get_current_allocated_bytes()) - driver, driver};
 #else
+    // Without the sanitizer the blocks cannot be told apart.
     const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
+    return {static_cast<int64_t>(heap.uordblks + heap.hblkhd), 0};
 #endif
 }
 
@@ -101,11 +198,13 @@ int CountHandlers() {
 } // namespace
 
 Footprint Footprint::Now() {
+    const auto [heap, driver] = HeapBytes();
     return {.Nodes = CountNodes(Scene::Top()),
             .GpuObjects = GpuHandle::LiveCount(),
             .OpenFiles = static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"))),
-            .HeapKiB = static_cast<int>(HeapBytes() / 1024),
-            .Handlers = CountHandlers()};
+            .HeapKiB = static_cast<int>(heap / 1024),
+            .Handlers = CountHandlers(),
+            .DriverHeapKiB = static_cast<int>(driver / 1024)};
 }
 
 Footprint Footprint::UsualGrowth(const std::vector<Footprint>& history) {
@@ -114,7 +213,7 @@ Footprint Footprint::UsualGrowth(const std::vector<Footprint>& history) {
     for (const auto figure : Figures) {
         // The heap swings from round to round, so its growth is taken between every two rounds, near or far apart;
         // the counts change only when something is made, and a step of them is growth.
-        const bool swings = figure == &Footprint::HeapKiB;
+        const bool swings = figure == &Footprint::HeapKiB || figure == &Footprint::DriverHeapKiB;
         std::vector<double> rates;
         for (size_t first = 0; first < history.size(); ++first) {
             for (size_t last = first + 1; last < history.size() && (swings || last == first + 1); ++last)
@@ -128,7 +227,7 @@ Footprint Footprint::UsualGrowth(const std::vector<Footprint>& history) {
 }
 
 bool Footprint::IsWithin(const Footprint& allowance) const {
-    return std::ranges::all_of(Figures, [&](auto figure) { return this->*figure <= allowance.*figure; });
+    return std::ranges::all_of(Bounded, [&](auto figure) { return this->*figure <= allowance.*figure; });
 }
 
 } // namespace Tarvish::Testing

@@ -11,10 +11,14 @@ struct Footprint {
     int Nodes = 0;
     int GpuObjects = 0;
     int OpenFiles = 0;
+    /// The heap that the program holds, but for what the graphics driver's own code allocated.
     int HeapKiB = 0;
     /// The live subscribers of the events that outlive every scene: a handler added again on each visit shows here.
     int Handlers = 0;
-    FIELDS(Nodes, GpuObjects, OpenFiles, HeapKiB, Handlers)
+    /// What the graphics driver's own code holds of the heap. It is shown, but not held to a bound: it follows what
+    /// GpuObjects counts, and swings with the timing of the drawing.
+    int DriverHeapKiB = 0;
+    FIELDS(Nodes, GpuObjects, OpenFiles, HeapKiB, Handlers, DriverHeapKiB)
 
     static Footprint Now();
     /// For each figure, the lower quartile of its growth a round; none for four rounds or fewer, which are too few to
