@@ -75,8 +75,13 @@ TEST_F(CharacterLooksTest, AShadowIsBoundedWhereItFallsOnTheGround) {
         const Bounds bounds = copy->WorldBounds();
         EXPECT_LT(bounds.Max.y, 10) << "flat on the ground";
         const auto& sources = MeshCloner::FindSources(*player.GetNode());
-        const auto source = std::ranges::find(sources, copy->GetMesh(), &SkinnedMeshRenderer::GetMesh);
-        ASSERT_NE(source, sources.end());
+        const auto source = std::ranges::find_if(sources, [&](const SkinnedMeshRenderer* origin) {
+            return origin->GetMesh() ? origin->GetMesh()->Silhouette() == copy->GetMesh() : !copy->GetMesh();
+        });
+        ASSERT_NE(source, sources.end()) << "a shadow draws its mesh's silhouette";
+        if (copy->GetMesh())
+            EXPECT_LT(copy->GetMesh()->VertexCount(), (*source)->GetMesh()->VertexCount()) << "welded";
+        EXPECT_EQ(copy->Materials().size(), 1);
         for (const Vector3& corner : {(*source)->WorldBounds().Min, (*source)->WorldBounds().Max}) {
             const Vector4 fallen = flattening * Vector4(corner, 1);
             EXPECT_TRUE(bounds.Contains(Vector3(fallen) / fallen.w)) << "the shadow of each corner";
