@@ -37,8 +37,8 @@
 #include "offline/world/TerrainLoader.h"
 #include "prologue/PrologueManager.h"
 #include "prologue/scenery/PrologueTrainManager.h"
-#include "render/shadows/PlaneShadowManager.h"
 #include "prologue/triggers/TriggerDialog.h"
+#include "render/shadows/PlaneShadowManager.h"
 #include "support/client/IslandStage.h"
 #include "support/client/journey/Player.h"
 #include "support/client/journey/Road.h"
@@ -575,9 +575,8 @@ void ReportFigures(const std::string& prefix) {
         Report(prefix + name + "_main_thread_ms", with.MainThreadMilliseconds - without.MainThreadMilliseconds);
     };
     const ShadowOption chosen = PlaneShadowManager::Option();
-    inTurns("figure_shadows", [](bool full) {
-        PlaneShadowManager::ChangeOption(full ? ShadowOption::Normal : ShadowOption::Simple);
-    });
+    inTurns("figure_shadows",
+            [](bool full) { PlaneShadowManager::ChangeOption(full ? ShadowOption::Normal : ShadowOption::Simple); });
     inTurns("visitors", [](bool shown) {
         for (PlayerBehavior* player : PlayerManager::Instance()->GetPlayers())
             if (player != PlayerBehavior::LocalPlayer()) player->GetNode()->SetActive(shown);

@@ -81,8 +81,7 @@ TEST_F(CharacterLooksTest, AShadowIsBoundedWhereItFallsOnTheGround) {
             return origin->GetMesh() ? origin->GetMesh()->Silhouette() == copy->GetMesh() : !copy->GetMesh();
         });
         ASSERT_NE(source, sources.end()) << "a shadow draws its mesh's silhouette";
-        if (copy->GetMesh())
-            EXPECT_LT(copy->GetMesh()->VertexCount(), (*source)->GetMesh()->VertexCount()) << "welded";
+        if (copy->GetMesh()) EXPECT_LT(copy->GetMesh()->VertexCount(), (*source)->GetMesh()->VertexCount()) << "welded";
         EXPECT_EQ(copy->Materials().size(), 1);
         for (const Vector3& corner : {(*source)->WorldBounds().Min, (*source)->WorldBounds().Max}) {
             const Vector4 fallen = flattening * Vector4(corner, 1);

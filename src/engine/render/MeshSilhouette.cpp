@@ -60,11 +60,13 @@ std::vector<bool> ClosedPieces(const std::vector<Vector3>& positions, const std:
     std::vector<double> volume(positions.size(), 0);
     for (const Triangle& triangle : triangles) {
         for (int corner = 0; corner < 3; ++corner) {
-            const auto from = static_cast<uint32_t>(triangle[corner]), to = static_cast<uint32_t>(triangle[(corner + 1) % 3]);
+            const auto from = static_cast<uint32_t>(triangle[corner]),
+                       to = static_cast<uint32_t>(triangle[(corner + 1) % 3]);
             balance[from < to ? uint64_t{from} << 32 | to : uint64_t{to} << 32 | from] += from < to ? 1 : -1;
         }
         // Front faces wind clockwise, seen from outside: a closed piece's sum is then six times its volume.
-        const Vector3 &first = positions[triangle[0]], &second = positions[triangle[1]], &third = positions[triangle[2]];
+        const Vector3 &first = positions[triangle[0]], &second = positions[triangle[1]],
+                      &third = positions[triangle[2]];
         volume[pieces.Of(triangle[0])] += glm::dot(first, glm::cross(second, third));
     }
     std::vector<bool> closed(positions.size());
