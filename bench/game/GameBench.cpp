@@ -5,6 +5,7 @@
 //
 // Each measurement starts this program again, so that it begins from nothing as the game does. The new process is told
 // its part in the environment, plays it through a journey's player, and writes its figures to a file.
+#include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
@@ -37,6 +38,7 @@
 #include "prologue/PrologueManager.h"
 #include "prologue/scenery/PrologueTrainManager.h"
 #include "prologue/triggers/TriggerDialog.h"
+#include "render/shadows/PlaneShadowManager.h"
 #include "support/client/IslandStage.h"
 #include "support/client/journey/Player.h"
 #include "support/client/journey/Road.h"
@@ -564,6 +566,28 @@ void Herd(Online::OnlineWorld& world, int count) {
     }
 }
 
+/// What the figures cost of a frame, for whoever has to make them cheaper: the full shadows against blobs, then the
+/// visitors and the animals against none, each in turns with the same walk.
+void ReportFigures(const std::string& prefix) {
+    const auto inTurns = [&](const std::string& name, const std::function<void(bool)>& change) {
+        const auto [with, without] = InTurns(change);
+        Report(prefix + name + "_frame_cpu_ms", with.ProcessorMilliseconds - without.ProcessorMilliseconds);
+        Report(prefix + name + "_main_thread_ms", with.MainThreadMilliseconds - without.MainThreadMilliseconds);
+    };
+    const ShadowOption chosen = PlaneShadowManager::Option();
+    inTurns("figure_shadows",
+            [](bool full) { PlaneShadowManager::ChangeOption(full ? ShadowOption::Normal : ShadowOption::Simple); });
+    inTurns("visitors", [](bool shown) {
+        for (PlayerBehavior* player : PlayerManager::Instance()->GetPlayers())
+            if (player != PlayerBehavior::LocalPlayer()) player->GetNode()->SetActive(shown);
+    });
+    inTurns("animals", [](bool shown) {
+        for (const auto& [id, animal] : AnimalManager::Instance()->Animals())
+            if (animal) animal->GetNode()->SetActive(shown);
+    });
+    PlaneShadowManager::ChangeOption(chosen);
+}
+
 void PlayBusy() {
     constexpr int Visitors = 30;
     constexpr int Animals = 20;
@@ -593,6 +617,7 @@ void PlayBusy() {
     Report("busy_frame_cpu_ms", drawn.ProcessorMilliseconds);
     Report("busy_draws", drawn.Draws);
     ReportPasses("busy_", [] { Walk(MeasuredSeconds / 5); });
+    ReportFigures("busy_");
     Graphics::SetEnabled(false);
     Report("busy_main_thread_ms", Walk(MeasuredSeconds).MainThreadMilliseconds);
     Graphics::SetEnabled(true);

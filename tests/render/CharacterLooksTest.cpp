@@ -1,5 +1,7 @@
 #include "WorldView.h"
 #include "actors/player/PlayerBehavior.h"
+#include "engine/base/Time.h"
+#include "engine/io/Files.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
@@ -75,14 +77,70 @@ TEST_F(CharacterLooksTest, AShadowIsBoundedWhereItFallsOnTheGround) {
         const Bounds bounds = copy->WorldBounds();
         EXPECT_LT(bounds.Max.y, 10) << "flat on the ground";
         const auto& sources = MeshCloner::FindSources(*player.GetNode());
-        const auto source = std::ranges::find(sources, copy->GetMesh(), &SkinnedMeshRenderer::GetMesh);
-        ASSERT_NE(source, sources.end());
+        const auto source = std::ranges::find_if(sources, [&](const SkinnedMeshRenderer* origin) {
+            return origin->GetMesh() ? origin->GetMesh()->Silhouette() == copy->GetMesh() : !copy->GetMesh();
+        });
+        ASSERT_NE(source, sources.end()) << "a shadow draws its mesh's silhouette";
+        if (copy->GetMesh()) EXPECT_LT(copy->GetMesh()->VertexCount(), (*source)->GetMesh()->VertexCount()) << "welded";
+        EXPECT_EQ(copy->Materials().size(), 1);
         for (const Vector3& corner : {(*source)->WorldBounds().Min, (*source)->WorldBounds().Max}) {
             const Vector4 fallen = flattening * Vector4(corner, 1);
             EXPECT_TRUE(bounds.Contains(Vector3(fallen) / fallen.w)) << "the shadow of each corner";
         }
     }
     EXPECT_GT(shadows, 0);
+}
+
+// A silhouette culls the faces of closed parts that are turned from the sun, which their other faces cover; laid on the
+// ground, the figures' shadows must darken what every face of their meshes did.
+TEST_F(CharacterLooksTest, AFiguresShadowCoversTheGroundAsAllItsFacesLaidFlatDo) {
+    Display display;
+    std::string everyFaceShadow = *Files::Read(ProjectRoot() / "content/shaders/effects/plane_shadow.shader");
+    for (const auto& [from, to] : {std::pair{"/PlaneShadow", "/EveryFaceShadow"}, {"@cull back", "@cull off"}})
+        everyFaceShadow.replace(everyFaceShadow.find(from), std::string_view(from).size(), to);
+    WriteContent("shaders/every_face_shadow.shader", everyFaceShadow);
+    Controller().Target(Vector3(0, 90, 0)).SetZoom(1.7f);
+    Build(R"(<Node scale="9000"><MeshRenderer mesh="plane" material="shader: Tarvish/Unlit; queue: 1000"/></Node>)");
+    for (int i = 0; i < 4; ++i) {
+        PlayerBehavior& player = AddPlayer(Vector3(110, 0, -110) * (i - 1.5f), i % 2 == 0);
+        Dress(player, i);
+        player.PlayMotionForcely(i % 2 == 0 ? "Barehand_Run" : "Emotion_Wave", 1, true);
+    }
+    display.Skip(0.3);
+    // Held still, so that the pictures differ only in how the shadows are drawn.
+    Time::SetScale(0);
+    display.Shoot();
+    const Image silhouettes = display.Shoot();
+
+    const auto everyFace = Material::Create("Tarvish/Custom/EveryFaceShadow");
+    everyFace->SetColor("_ShadowColor", PlaneShadowManager::Instance()->GetMaterial()->GetColor("_ShadowColor"));
+    std::vector<SkinnedMeshRenderer*> shadows;
+    for (SkinnedMeshRenderer* copy : Scene::FindAll<SkinnedMeshRenderer>()) {
+        if (!copy->SharedMaterial() || copy->SharedMaterial()->Name != "Tarvish/Custom/PlaneShadow") continue;
+        shadows.push_back(copy);
+        const auto& sources = MeshCloner::FindSources(*copy->GetNode()->Parent());
+        const auto source = std::ranges::find_if(sources, [&](const SkinnedMeshRenderer* origin) {
+            return origin->GetMesh() && origin->GetMesh()->Silhouette() == copy->GetMesh();
+        });
+        if (source == sources.end()) continue;
+        copy->SetMesh((*source)->GetMesh());
+        copy->SetMaterials(std::vector((*source)->Materials().size(), everyFace));
+    }
+    const Image flattened = display.Shoot();
+    for (SkinnedMeshRenderer* copy : shadows) copy->GetNode()->SetActive(false);
+    const Image unshaded = display.Shoot();
+
+    const auto differing = [](const Image& first, const Image& second) {
+        int count = 0;
+        for (int y = 0; y < first.Height(); ++y) {
+            for (int x = 0; x < first.Width(); ++x) count += first.Pixel(x, y) != second.Pixel(x, y);
+        }
+        return count;
+    };
+    EXPECT_GT(shadows.size(), 8);
+    EXPECT_GT(differing(flattened, unshaded), 4000) << "the shadows are in the picture";
+    EXPECT_EQ(differing(silhouettes, flattened), 0);
+    Time::SetScale(1);
 }
 
 TEST_F(CharacterLooksTest, AnOutlineFadesInOnceNothingHidesIt) {

@@ -1,10 +1,12 @@
-// A model flattened onto the ground along the light. The stencil lets each pixel darken only once.
+// A model's silhouette flattened onto the ground along the light. The stencil lets each pixel darken only once. Laid
+// flat, the faces of a closed part that are turned to the light already cover its whole shadow, so the others are
+// culled; a silhouette's open parts have faces both ways.
 @shader Tarvish/Custom/PlaneShadow
 @queue 2810
 @property color _ShadowColor = 0.05 0.11 0.2 0.32
 @blend SrcAlpha OneMinusSrcAlpha Zero One
 @depth LessEqual off
-@cull off
+@cull back
 @stencil 128 NotEqual Replace
 uniform mat4 _projectionMatrix;
 uniform vec4 _planeNormal;

@@ -30,6 +30,7 @@ void Mesh::SetPositions(const std::vector<Vector3>& positions) {
     _positions = positions;
     _bounds.reset();
     ++_boundsVersion;
+    ++_shapeVersion;
     _changed = true;
 }
 
@@ -70,6 +71,7 @@ void Mesh::SetUvs(int channel, const float* values, size_t count, int dimensions
 void Mesh::SetTriangles(const std::vector<int>& indices, int subMesh) {
     _subMeshes.resize(std::max(SubMeshCount(), subMesh + 1));
     _subMeshes.at(subMesh) = indices;
+    ++_shapeVersion;
     _changed = true;
 }
 
@@ -78,12 +80,14 @@ void Mesh::SetQuadTriangles() {
     std::vector<int>& indices = _subMeshes[0];
     indices.clear();
     for (int i = 0; i + 3 < VertexCount(); i += 4) indices.insert(indices.end(), {i, i + 1, i + 2, i + 2, i + 3, i});
+    ++_shapeVersion;
     _changed = true;
 }
 
 void Mesh::SetSkin(std::vector<BoneWeights> weights, std::vector<Matrix4> bindPoses) {
     _weights = std::move(weights);
     _bindPoses = std::move(bindPoses);
+    ++_shapeVersion;
     _changed = true;
 }
 
@@ -162,6 +166,7 @@ void Mesh::Append(const Mesh& other, const Matrix4& transform) {
     }
     _bounds.reset();
     ++_boundsVersion;
+    ++_shapeVersion;
     _changed = true;
 }
 

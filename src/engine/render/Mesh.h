@@ -28,6 +28,7 @@ class Mesh {
 public:
     static constexpr int UvChannels = 6;
     static constexpr int MaxBones = 128;
+    static constexpr int MaxSubMeshes = 256;
 
     /// "quad" (unit, upright, facing -z), "plane" (unit, flat, facing up), "cube" and "sphere" (unit), or
     /// "models/x" / "models/x#Name" for the first or the named mesh of a model. Logs and returns null if unknown.
@@ -53,6 +54,12 @@ public:
     /// A still copy of this skinned mesh as its bones hold it, without a skin: `skinning[i]` takes a vertex from this
     /// mesh's space, by bind pose and bone i, into the copy's. Vertices move as the skinning shaders move them.
     std::shared_ptr<Mesh> Posed(std::span<const Matrix4> skinning) const;
+    /// The shape alone, for a shadow or a mask, of the first `subMeshCount` sub-meshes: positions and skin, the
+    /// vertices that share both welded into one, in one sub-mesh. A closed part keeps its faces as they are; each face
+    /// of an open part is doubled with the other winding. So drawn with back faces culled, a closed part costs only its
+    /// front faces, and the silhouette covers what the mesh does from either side. The one of all sub-meshes is kept
+    /// until the shape changes.
+    std::shared_ptr<Mesh> Silhouette(int subMeshCount = MaxSubMeshes) const;
     /// Adds a moved copy of another mesh's first sub-mesh to this one's. Both must have the same Layout.
     void Append(const Mesh& other, const Matrix4& transform);
     /// Equal for meshes that carry the same kinds of vertex data.
@@ -88,6 +95,7 @@ private:
     };
 
     void SetUvs(int channel, const float* values, size_t count, int dimensions);
+    std::shared_ptr<Mesh> MakeSilhouette(int subMeshCount) const;
     void Upload();
     void UploadVertices();
 
@@ -102,6 +110,10 @@ private:
     std::vector<std::vector<int>> _subMeshes;
     mutable std::optional<Bounds> _bounds;
     uint32_t _boundsVersion = 0;
+    /// Changes with the positions, the triangles and the skin.
+    uint32_t _shapeVersion = 0;
+    mutable std::shared_ptr<Mesh> _silhouette;
+    mutable std::pair<uint32_t, uint32_t> _silhouetteVersions;
 
     bool _changed = true;
     bool _drawable = false;

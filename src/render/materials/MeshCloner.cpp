@@ -1,5 +1,6 @@
 #include "render/materials/MeshCloner.h"
 
+#include "engine/render/Mesh.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 
 #include <algorithm>
@@ -63,11 +64,13 @@ void MeshCloner::RefreshModel(bool updateMaterial) {
     Remove({&destroyed, 1});
     for (RenderSet& set : _renderSets) {
         if (!set.Clone) continue;
-        set.Clone->SetMesh(set.Origin->GetMesh());
+        const std::shared_ptr<Mesh>& mesh = set.Origin->GetMesh();
+        const size_t drawn = std::max<size_t>(set.Origin->Materials().size(), 1);
+        // A material beyond the sub-meshes draws the whole mesh again, which adds nothing to a silhouette.
+        set.Clone->SetMesh(DrawsSilhouettes && mesh ? mesh->Silhouette(static_cast<int>(drawn)) : mesh);
         set.Clone->Bones = set.Origin->Bones;
         set.Clone->RootBone = set.Origin->RootBone;
-        if (updateMaterial)
-            set.Clone->SetMaterials(std::vector(std::max<size_t>(set.Origin->Materials().size(), 1), _sourceMaterial));
+        if (updateMaterial) set.Clone->SetMaterials(std::vector(DrawsSilhouettes ? 1 : drawn, _sourceMaterial));
         set.OriginActive = set.Origin->GetNode()->IsActive();
     }
     SetVisible(_visible);

@@ -35,6 +35,9 @@ public:
     float BoundsPadding = 0;
     /// For copies that their material flattens onto a plane with this projection.
     std::optional<Matrix4> Flattening;
+    /// For copies that show only the shape, such as shadows: each draws the silhouette of what its source draws, in
+    /// one draw with the material, which must cull back faces.
+    bool DrawsSilhouettes = false;
 
 private:
     struct RenderSet {

@@ -58,6 +58,7 @@ void PlaneShadows::CloneMeshes() {
     // figure's vertices all the same.
     _meshCloner.Flattening = PlaneShadowManager::Instance()->ProjectionMatrix();
     _meshCloner.BoundsPadding = FlatShadowPadding;
+    _meshCloner.DrawsSilhouettes = true;
     const std::vector<SkinnedMeshRenderer*> renderers(_skinnedMeshRenderers.begin(), _skinnedMeshRenderers.end());
     _meshCloner.Add(*GetNode(), renderers, PlaneShadowManager::Instance()->GetMaterial());
 }

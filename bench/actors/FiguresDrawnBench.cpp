@@ -1,0 +1,66 @@
+#include "actors/player/PlayerBehavior.h"
+#include "engine/render/CameraPass.h"
+#include "render/camera/CameraController.h"
+#include "render/shadows/PlaneShadowManager.h"
+#include "support/client/Players.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace Tarvish {
+namespace {
+
+constexpr int Rows = 5, Columns = 6;
+constexpr float Spacing = 140;
+
+double Milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+/// Thirty dressed players, with their shadows, standing in rows in view at 1280 x 720 on the software rasteriser, on no
+/// ground: what the figures alone cost a frame in processor time, of all threads and of the main thread, which shades
+/// their vertices and sets up their triangles for the rasteriser's threads.
+void Figures30Drawn(benchmark::State& state, ShadowOption shadows) {
+    const Testing::Sandbox sandbox;
+    const Testing::Display display;
+    Templates::Instantiate("render/world_view");
+    PlaneShadowManager::ChangeOption(shadows);
+    CameraController::Instance()->Target(Vector3(0, 90, 0));
+    std::vector<PlayerBehavior*> players;
+    for (int index = 0; index < Rows * Columns; ++index) {
+        const Vector3 place{(static_cast<float>(index % Columns) - (Columns - 1) / 2.0f) * Spacing, 0,
+                            (static_cast<float>(index / Columns) - (Rows - 1) / 2.0f) * Spacing};
+        PlayerBehavior& player = *players.emplace_back(&Testing::MakePlayer(index % 2 == 0, place));
+        Testing::Dress(player, index);
+        player.PlayMotionForcely("Barehand_Run");
+    }
+    // The local player keeps a full shadow whatever the option.
+    PlayerBehavior::SetLocalPlayer(players.front());
+    Testing::RunFrames(5);
+
+    double processor = 0, mainThread = 0;
+    const int drawsBefore = CameraPass::DrawCount();
+    for (auto _ : state) {
+        const double processorStart = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double threadStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+        Testing::RunFrames();
+        processor += Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart;
+        mainThread += Milliseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart;
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["frame_cpu_ms"] = processor / frames;
+    state.counters["main_thread_ms"] = mainThread / frames;
+    state.counters["draws"] = (CameraPass::DrawCount() - drawsBefore) / frames;
+    if (!std::ranges::all_of(players, [](const PlayerBehavior* player) { return player->WillBeRendered(); }))
+        state.SkipWithError("a player is out of view");
+}
+BENCHMARK_CAPTURE(Figures30Drawn, shadowed, ShadowOption::Normal)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(Figures30Drawn, blobs, ShadowOption::Simple)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+} // namespace
+} // namespace Tarvish
