@@ -52,9 +52,9 @@ void SetEnabled(bool enabled) {
     Device::SetSuspended(!enabled);
 }
 
-void Clear(RenderTexture* target, const Color& color) {
+void Clear(RenderTexture* target, const Color& color, bool depthAndStencil) {
     UseWholeOf(target);
-    Device::Clear(color, true);
+    Device::Clear(color, depthAndStencil);
 }
 
 void Blit(Texture& source, RenderTexture* target) {
