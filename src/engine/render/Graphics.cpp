@@ -52,9 +52,9 @@ void SetEnabled(bool enabled) {
     Device::SetSuspended(!enabled);
 }
 
-void Clear(RenderTexture* target, const Color& color, bool depthAndStencil) {
+void Clear(RenderTexture* target, const Color& color) {
     UseWholeOf(target);
-    Device::Clear(color, depthAndStencil);
+    Device::Clear(color, true);
 }
 
 void Blit(Texture& source, RenderTexture* target) {

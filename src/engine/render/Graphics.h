@@ -21,8 +21,7 @@ bool IsAvailable();
 /// While off, cameras still cull but nothing is drawn: for running frames that nobody will look at.
 void SetEnabled(bool enabled);
 
-/// Also clears the depth and stencil, unless told otherwise.
-void Clear(RenderTexture* target, const Color& color, bool depthAndStencil = true);
+void Clear(RenderTexture* target, const Color& color);
 /// Stretches the source over the whole target.
 void Blit(Texture& source, RenderTexture* target);
 /// The same through a material, which sees the source as "_MainTex". Source and target must differ.

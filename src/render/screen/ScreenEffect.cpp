@@ -46,17 +46,14 @@ void ScreenEffect::OnStatusEffectRemoved(const std::string& entityId, const std:
 
 void ScreenEffect::OnDisable() {
     Base::OnDisable();
-    if (!CustomColorCorrectionEffect::HasInstance()) return;
-    CustomColorCorrectionEffect::Instance()->Vignetting.reset();
-    CustomColorCorrectionEffect::Instance()->LookLaidOver = false;
+    if (CustomColorCorrectionEffect::HasInstance()) CustomColorCorrectionEffect::Instance()->Vignetting.reset();
 }
 
 void ScreenEffect::OnPreRender() {
     // The grading pass darkens the edges itself unless a look is to be laid over them after it.
-    if (!CustomColorCorrectionEffect::HasInstance()) return;
-    CustomColorCorrectionEffect& grading = *CustomColorCorrectionEffect::Instance();
-    grading.LookLaidOver = _currentLook || _nextLook || _wantedLook;
-    grading.Vignetting = grading.LookLaidOver ? std::nullopt : Vignetting();
+    if (CustomColorCorrectionEffect::HasInstance())
+        CustomColorCorrectionEffect::Instance()->Vignetting =
+            _currentLook || _nextLook || _wantedLook ? std::nullopt : Vignetting();
 }
 
 void ScreenEffect::OnPostRender() {
