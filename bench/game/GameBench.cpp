@@ -975,7 +975,7 @@ void Play(const std::string& role) {
     if (role == "online") return PlayOnline();
     if (role == "busy") return PlayBusy();
     if (role == "fight") return PlayFight();
-    Player player(Options());
+    Player player(Options(), Variable(ShotsVariable));
     Arrive(player);
     Report("start_to_island_s", (Nanoseconds(CLOCK_MONOTONIC) - std::stoll(Variable(StartVariable))) / 1e9);
     if (role != "stay") return;
@@ -990,6 +990,7 @@ void Play(const std::string& role) {
     Report("island_fps", drawn.Count / drawn.Seconds);
     Report("island_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
     Report("frame_cpu_ms", drawn.ProcessorMilliseconds);
+    player.Look(role);
     ReportPasses("", [] { Walk(MeasuredSeconds / 5); });
     // Everything but the calls into the driver, which rasterises on this thread too.
     Graphics::SetEnabled(false);

@@ -198,6 +198,23 @@ TEST_F(ScreenPassesTest, TheGradingLaysACloudsShadowOnAsItsQuadWould) {
     EXPECT_TRUE(IsNear(_display.Shoot().Pixel(Width / 2, Height / 2), bare.Pixel(Width / 2, Height / 2), 0.01f));
 }
 
+// The ground is drawn after the solid things, as deep as can be: it covers what stands below it no more than it did
+// when it was drawn first, under everything, so that a wading figure sinks below it.
+TEST_F(ScreenPassesTest, TheGroundHidesNothingThatSinksBelowIt) {
+    _display.Shoot();
+    const Vector3 middle = MainCamera::ScreenPosToWorldPos({Width / 2.0f, Height / 2.0f});
+    Build(
+        R"(<Node scale="4000"><MeshRenderer mesh="plane" material="shader: Tarvish/World/Ground; keywords: TILE1"/></Node>)")
+        ->SetPosition(middle + Axis::Up * 60.0f);
+    const Image ground = _display.Shoot();
+    Build(R"(<Node scale="80"><MeshRenderer mesh="sphere" material="shader: Tarvish/Unlit; _Color: #000000"/></Node>)")
+        ->SetPosition(middle);
+    const Image sunk = _display.Shoot();
+    EXPECT_LT(Brightness(sunk.Pixel(Width / 2, Height / 2)), 0.1f) << "the sunken ball shows through the ground";
+    EXPECT_GT(Brightness(ground.Pixel(Width / 2, Height / 2)), 0.2f);
+    EXPECT_TRUE(IsNear(sunk.Pixel(10, 10), ground.Pixel(10, 10), 0.01f)) << "the ground lies around it";
+}
+
 TEST_F(ScreenPassesTest, TheLocalPlayersStatusLookFadesInAndOut) {
     using Table = Yaml::StatusEffectTemplateYaml;
     Table::Initialize(Table::FromDocument({{"bitten", {{}, {.ScreenEffectName = "poisoned"}}}}));

@@ -1,5 +1,6 @@
 // Blends up to six ground textures by the corner weights. Their alpha is a height: where two grounds meet the higher
 // one wins, which gives a ragged painted border instead of a cross-fade.
+@include world/on_ground.glsl
 varying vec2 chunkUv;
 varying vec4 weights;
 varying vec2 moreWeights;
@@ -9,7 +10,7 @@ void PassGroundToFragment() {
     chunkUv = aPosition.xz / 3200.0;
     weights = aColor;
     moreWeights = aUv1.xy;
-    gl_Position = ToClip(WorldPosition());
+    gl_Position = OnGround(ToClip(WorldPosition()));
 }
 #else
 #if defined(TILE6)

@@ -1,6 +1,7 @@
-// The ground writes no depth: wading figures sink below it, and sprites reach below their foot.
+// The ground is drawn after the solid things, only where none stands, and writes no depth: wading figures sink below
+// it, and sprites reach below their foot.
 @shader Tarvish/World/Ground
-@queue 1000
+@queue 2450
 @property texture _MaskTex = gray
 @property texture _TileTex1 = gray
 @property texture _TileTex2 = gray
@@ -10,7 +11,7 @@
 @property texture _TileTex6 = gray
 @property float _LavaSlot = 0
 @keywords TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 LAVA_ON
-@depth Always off
+@depth LessEqual off
 @include world/ground.glsl
 
 @vertex

@@ -1,6 +1,6 @@
 // The ground of the PC renderer: the same blend, lit by the slopes in each ground's companion texture.
 @shader Tarvish/World/GroundLit
-@queue 1000
+@queue 2450
 @property texture _MaskTex = gray
 @property texture _TileTex1 = gray
 @property texture _TileTex2 = gray
@@ -16,7 +16,7 @@
 @property texture _PBRTex6 = gray
 @property float _LavaSlot = 0
 @keywords TILE1 TILE2 TILE3 TILE4 TILE5 TILE6 LAVA_ON
-@depth Always off
+@depth LessEqual off
 @include world/ground.glsl
 @include world/sun.glsl
 varying vec3 normal;

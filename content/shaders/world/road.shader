@@ -1,11 +1,13 @@
-// Roads. The first UV reads the shape from the mask; the second is the corner of the road kind in the texture.
+// Roads, as deep as the ground they lie on. The first UV reads the shape from the mask; the second is the corner of the
+// road kind in the texture.
 @shader Tarvish/World/Road
-@queue 1100
+@queue 2460
 @property texture _MainTex = white
 @property texture _MaskTex = white
 @blend SrcAlpha OneMinusSrcAlpha Zero One
-@depth Always off
+@depth LessEqual off
 @cull off
+@include world/on_ground.glsl
 varying vec4 uvs;
 varying vec2 paving;
 varying float opacity;
@@ -18,7 +20,7 @@ void main() {
     uvs = vec4(aUv0.xy, aUv1.xy);
     paving = aPosition.xz / PavingSize;
     opacity = aColor.a;
-    gl_Position = ToClip(WorldPosition());
+    gl_Position = OnGround(ToClip(WorldPosition()));
 }
 
 @fragment

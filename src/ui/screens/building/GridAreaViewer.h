@@ -54,7 +54,7 @@ private:
 
     std::shared_ptr<Material> _material;
     int _upperQueue = 3050;
-    int _bottomQueue = 1500;
+    int _bottomQueue = 2470;
     float _fadeSeconds = 0.2f;
     /// Above the ground, so that the tiles never fight it.
     float _lift = 2;
