@@ -477,9 +477,11 @@ void ReportPasses(const std::string& prefix, const std::function<void()>& play) 
     const int first = Time::FrameCount();
     play();
     const double frames = std::max(Time::FrameCount() - first, 1);
-    for (const auto& [label, spent] : PassTimer::Take())
-        Report(Concat(prefix, std::regex_replace(label, std::regex("[^A-Za-z0-9]+"), "_"), "_processor_ms"),
-               spent.Processor / frames);
+    for (const auto& [label, spent] : PassTimer::Take()) {
+        const std::string name = Concat(prefix, std::regex_replace(label, std::regex("[^A-Za-z0-9]+"), "_"));
+        Report(name + "_processor_ms", spent.Processor / frames);
+        Report(name + "_main_thread_ms", spent.Thread / frames);
+    }
     PassTimer::SetEnabled(false);
 }
 
@@ -502,6 +504,33 @@ void Crowd(Online::OnlineWorld& world, int count) {
                                                       centre.y + radius * std::sin(angle)};
         world.Push(visitor);
     }
+}
+
+/// The time a frame on the interface camera's draws with `change` made, less that without it: walks taken in turns,
+/// timed with the device drained at every draw so that each draw's work is its own.
+PassTimer::Spent InterfaceDrawingCost(const std::function<void(bool)>& change) {
+    constexpr std::string_view InterfaceCamera = "camera Camera";
+    std::array<PassTimer::Spent, 2> spent{};
+    std::array<double, 2> frames{};
+    for (double walked = 0; walked < MeasuredSeconds; walked += SettleSeconds) {
+        for (const bool made : {true, false}) {
+            change(made);
+            PassTimer::SetEnabled(true);
+            const int first = Time::FrameCount();
+            Walk(SettleSeconds);
+            frames[made] += Time::FrameCount() - first;
+            for (const auto& [label, time] : PassTimer::Take()) {
+                if (label != InterfaceCamera && !label.starts_with(Concat(InterfaceCamera, " "))) continue;
+                spent[made].Thread += time.Thread;
+                spent[made].Processor += time.Processor;
+            }
+            PassTimer::SetEnabled(false);
+        }
+    }
+    const auto perFrame = [&](double PassTimer::Spent::* field) {
+        return spent[1].*field / std::max(frames[1], 1.0) - spent[0].*field / std::max(frames[0], 1.0);
+    };
+    return {.Processor = perFrame(&PassTimer::Spent::Processor), .Thread = perFrame(&PassTimer::Spent::Thread)};
 }
 
 template <class Screen>
@@ -650,6 +679,14 @@ void PlayOnline() {
     Report("online_crowd_overlays_drawn_main_thread_ms", overlaid.MainThreadMilliseconds - bare.MainThreadMilliseconds);
     Report("online_crowd_overlays_frame_cpu_ms", overlaid.ProcessorMilliseconds - bare.ProcessorMilliseconds);
     Report("online_crowd_overlays_draws", overlaid.Draws - bare.Draws);
+    // What the overlays take of the main thread themselves, apart from how the rasteriser's threads crowd it on a busy
+    // machine: their updates, from the undrawn walks, and the device's work on their draw calls, timed by the
+    // interface's camera alone with the rasteriser drained at every draw.
+    const PassTimer::Spent drawing = InterfaceDrawingCost(showOverlays);
+    Report("online_crowd_overlays_drawing_main_thread_ms", drawing.Thread);
+    Report("online_crowd_overlays_drawing_processor_ms", drawing.Processor);
+    Report("online_crowd_overlays_own_main_thread_ms",
+           drawing.Thread + undrawn.MainThreadMilliseconds - undrawnBare.MainThreadMilliseconds);
     showOverlays(true);
     Walk(0.1, {}, false);
     player.Look("online_crowd");

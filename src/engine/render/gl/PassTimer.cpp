@@ -13,9 +13,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double ProcessorMilliseconds() {
+double Milliseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
@@ -24,7 +24,7 @@ std::vector<std::string> scopes;
 bool innermostByDraw = false;
 std::string current;
 Clock::time_point since;
-double processorSince = 0;
+double processorSince = 0, threadSince = 0;
 std::map<std::string, Spent> totals;
 
 /// Charges the work since the last mark to the label in force, and puts another in force.
@@ -32,15 +32,17 @@ void Mark(const std::string& next) {
     if (next == current) return;
     if (GpuHandle::HasContext()) glFinish();
     const Clock::time_point now = Clock::now();
-    const double processor = ProcessorMilliseconds();
+    const double processor = Milliseconds(CLOCK_PROCESS_CPUTIME_ID), thread = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
     if (!current.empty()) {
         Spent& spent = totals[current];
         spent.Wall += std::chrono::duration<double, std::milli>(now - since).count();
         spent.Processor += processor - processorSince;
+        spent.Thread += thread - threadSince;
     }
     current = next;
     since = now;
     processorSince = processor;
+    threadSince = thread;
 }
 
 } // namespace

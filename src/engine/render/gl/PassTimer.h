@@ -10,9 +10,10 @@ namespace Tarvish::PassTimer {
 
 void SetEnabled(bool enabled);
 bool IsEnabled();
-/// In milliseconds. The processor time of all threads is steadier than the clock on a busy machine.
+/// In milliseconds. The processor time of all threads is steadier than the clock on a busy machine; the calling
+/// thread's alone is what the driver does there before the rasteriser's threads take over.
 struct Spent {
-    double Wall = 0, Processor = 0;
+    double Wall = 0, Processor = 0, Thread = 0;
 };
 
 /// What was spent under each label since the last call, which starts afresh.
