@@ -477,11 +477,9 @@ void ReportPasses(const std::string& prefix, const std::function<void()>& play) 
     const int first = Time::FrameCount();
     play();
     const double frames = std::max(Time::FrameCount() - first, 1);
-    for (const auto& [label, spent] : PassTimer::Take()) {
-        const std::string name = Concat(prefix, std::regex_replace(label, std::regex("[^A-Za-z0-9]+"), "_"));
-        Report(name + "_processor_ms", spent.Processor / frames);
-        Report(name + "_main_thread_ms", spent.Thread / frames);
-    }
+    for (const auto& [label, spent] : PassTimer::Take())
+        Report(Concat(prefix, std::regex_replace(label, std::regex("[^A-Za-z0-9]+"), "_"), "_processor_ms"),
+               spent.Processor / frames);
     PassTimer::SetEnabled(false);
 }
 
@@ -506,53 +504,49 @@ void Crowd(Online::OnlineWorld& world, int count) {
     }
 }
 
-/// The time a frame on the interface camera's draws with `change` made, less that without it: walks taken in turns,
-/// timed with the device drained at every draw so that each draw's work is its own.
-PassTimer::Spent InterfaceDrawingCost(const std::function<void(bool)>& change) {
-    constexpr std::string_view InterfaceCamera = "camera Camera";
-    std::array<PassTimer::Spent, 2> spent{};
-    std::array<double, 2> frames{};
-    for (double walked = 0; walked < MeasuredSeconds; walked += SettleSeconds) {
-        for (const bool made : {true, false}) {
-            change(made);
-            PassTimer::SetEnabled(true);
-            const int first = Time::FrameCount();
-            Walk(SettleSeconds);
-            frames[made] += Time::FrameCount() - first;
-            for (const auto& [label, time] : PassTimer::Take()) {
-                if (label != InterfaceCamera && !label.starts_with(Concat(InterfaceCamera, " "))) continue;
-                spent[made].Thread += time.Thread;
-                spent[made].Processor += time.Processor;
-            }
-            PassTimer::SetEnabled(false);
-        }
-    }
-    const auto perFrame = [&](double PassTimer::Spent::* field) {
-        return spent[1].*field / std::max(frames[1], 1.0) - spent[0].*field / std::max(frames[0], 1.0);
-    };
-    return {.Processor = perFrame(&PassTimer::Spent::Processor), .Thread = perFrame(&PassTimer::Spent::Thread)};
-}
-
 template <class Screen>
 Node* OverlayNode() {
     auto* screen = UIManager::FindScript<Screen>();
     return screen ? screen->GetNode() : nullptr;
 }
 
+/// The overlays' draw calls as they stand.
+std::vector<UIDrawCall*> OverlayDrawCalls() {
+    std::vector<UIDrawCall*> drawCalls;
+    for (Node* overlay : {OverlayNode<InteractionHelperGroupBase>(), OverlayNode<PlayerFloatingGroup>(),
+                          OverlayNode<ProgressGaugeGroup>()}) {
+        if (!overlay) continue;
+        for (UIPanel* panel : overlay->GetAllInChildren<UIPanel>())
+            for (const auto& drawCall : panel->DrawCalls()) drawCalls.push_back(drawCall.get());
+    }
+    return drawCalls;
+}
+
+/// The main thread's time a frame inside the device's draws of the overlays, walking for that many seconds. Each
+/// frame's draws are summed over the draw calls that the overlays held for it.
+double OverlayDrawingMainThreadMilliseconds(double seconds) {
+    double spent = 0;
+    PassTimer::SetTimingDraws(true);
+    const int first = Time::FrameCount();
+    const auto takeLastFrames = [&] {
+        const std::map<const Mesh*, double> times = PassTimer::TakeDrawTimes();
+        for (const UIDrawCall* drawCall : OverlayDrawCalls())
+            if (const auto found = times.find(drawCall->GetMesh().get()); found != times.end()) spent += found->second;
+    };
+    Walk(seconds, [&](double) { takeLastFrames(); });
+    takeLastFrames();
+    PassTimer::SetTimingDraws(false);
+    return spent / std::max(Time::FrameCount() - first, 1);
+}
+
 /// What the overlays hand the driver a frame: widgets drawn, draw calls and vertices, for whoever has to make them
 /// cheaper.
 void ReportOverlayGeometry(const std::string& prefix) {
     double widgets = 0, drawCalls = 0, vertices = 0;
-    for (Node* overlay : {OverlayNode<InteractionHelperGroupBase>(), OverlayNode<PlayerFloatingGroup>(),
-                          OverlayNode<ProgressGaugeGroup>()}) {
-        if (!overlay) continue;
-        for (UIPanel* panel : overlay->GetAllInChildren<UIPanel>()) {
-            for (const auto& drawCall : panel->DrawCalls()) {
-                widgets += drawCall->WidgetCount();
-                vertices += drawCall->GetMesh()->VertexCount();
-                ++drawCalls;
-            }
-        }
+    for (const UIDrawCall* drawCall : OverlayDrawCalls()) {
+        widgets += drawCall->WidgetCount();
+        vertices += drawCall->GetMesh()->VertexCount();
+        ++drawCalls;
     }
     Report(prefix + "widgets", widgets);
     Report(prefix + "draw_calls", drawCalls);
@@ -680,14 +674,12 @@ void PlayOnline() {
     Report("online_crowd_overlays_frame_cpu_ms", overlaid.ProcessorMilliseconds - bare.ProcessorMilliseconds);
     Report("online_crowd_overlays_draws", overlaid.Draws - bare.Draws);
     // What the overlays take of the main thread themselves, apart from how the rasteriser's threads crowd it on a busy
-    // machine: their updates, from the undrawn walks, and the device's work on their draw calls, timed by the
-    // interface's camera alone with the rasteriser drained at every draw.
-    const PassTimer::Spent drawing = InterfaceDrawingCost(showOverlays);
-    Report("online_crowd_overlays_drawing_main_thread_ms", drawing.Thread);
-    Report("online_crowd_overlays_drawing_processor_ms", drawing.Processor);
-    Report("online_crowd_overlays_own_main_thread_ms",
-           drawing.Thread + undrawn.MainThreadMilliseconds - undrawnBare.MainThreadMilliseconds);
+    // machine: their updates, from the undrawn walks, and the device's work inside their draws, timed draw by draw.
     showOverlays(true);
+    const double drawing = OverlayDrawingMainThreadMilliseconds(MeasuredSeconds);
+    Report("online_crowd_overlays_drawing_main_thread_ms", drawing);
+    Report("online_crowd_overlays_own_main_thread_ms",
+           drawing + undrawn.MainThreadMilliseconds - undrawnBare.MainThreadMilliseconds);
     Walk(0.1, {}, false);
     player.Look("online_crowd");
     ReportOverlayGeometry("online_crowd_overlays_");
