@@ -512,20 +512,43 @@ Node* OverlayNode() {
     return screen ? screen->GetNode() : nullptr;
 }
 
+/// The overlays' draw calls as they stand.
+std::vector<UIDrawCall*> OverlayDrawCalls() {
+    std::vector<UIDrawCall*> drawCalls;
+    for (Node* overlay : {OverlayNode<InteractionHelperGroupBase>(), OverlayNode<PlayerFloatingGroup>(),
+                          OverlayNode<ProgressGaugeGroup>()}) {
+        if (!overlay) continue;
+        for (UIPanel* panel : overlay->GetAllInChildren<UIPanel>())
+            for (const auto& drawCall : panel->DrawCalls()) drawCalls.push_back(drawCall.get());
+    }
+    return drawCalls;
+}
+
+/// The main thread's time a frame inside the device's draws of the overlays, walking for that many seconds. Each
+/// frame's draws are summed over the draw calls that the overlays held for it.
+double OverlayDrawingMainThreadMilliseconds(double seconds) {
+    double spent = 0;
+    PassTimer::SetTimingDraws(true);
+    const int first = Time::FrameCount();
+    const auto takeLastFrames = [&] {
+        const std::map<const Mesh*, double> times = PassTimer::TakeDrawTimes();
+        for (const UIDrawCall* drawCall : OverlayDrawCalls())
+            if (const auto found = times.find(drawCall->GetMesh().get()); found != times.end()) spent += found->second;
+    };
+    Walk(seconds, [&](double) { takeLastFrames(); });
+    takeLastFrames();
+    PassTimer::SetTimingDraws(false);
+    return spent / std::max(Time::FrameCount() - first, 1);
+}
+
 /// What the overlays hand the driver a frame: widgets drawn, draw calls and vertices, for whoever has to make them
 /// cheaper.
 void ReportOverlayGeometry(const std::string& prefix) {
     double widgets = 0, drawCalls = 0, vertices = 0;
-    for (Node* overlay : {OverlayNode<InteractionHelperGroupBase>(), OverlayNode<PlayerFloatingGroup>(),
-                          OverlayNode<ProgressGaugeGroup>()}) {
-        if (!overlay) continue;
-        for (UIPanel* panel : overlay->GetAllInChildren<UIPanel>()) {
-            for (const auto& drawCall : panel->DrawCalls()) {
-                widgets += drawCall->WidgetCount();
-                vertices += drawCall->GetMesh()->VertexCount();
-                ++drawCalls;
-            }
-        }
+    for (const UIDrawCall* drawCall : OverlayDrawCalls()) {
+        widgets += drawCall->WidgetCount();
+        vertices += drawCall->GetMesh()->VertexCount();
+        ++drawCalls;
     }
     Report(prefix + "widgets", widgets);
     Report(prefix + "draw_calls", drawCalls);
@@ -675,7 +698,13 @@ void PlayOnline() {
     Report("online_crowd_overlays_drawn_main_thread_ms", overlaid.MainThreadMilliseconds - bare.MainThreadMilliseconds);
     Report("online_crowd_overlays_frame_cpu_ms", overlaid.ProcessorMilliseconds - bare.ProcessorMilliseconds);
     Report("online_crowd_overlays_draws", overlaid.Draws - bare.Draws);
+    // What the overlays take of the main thread themselves, apart from how the rasteriser's threads crowd it on a busy
+    // machine: their updates, from the undrawn walks, and the device's work inside their draws, timed draw by draw.
     showOverlays(true);
+    const double drawing = OverlayDrawingMainThreadMilliseconds(MeasuredSeconds);
+    Report("online_crowd_overlays_drawing_main_thread_ms", drawing);
+    Report("online_crowd_overlays_own_main_thread_ms",
+           drawing + undrawn.MainThreadMilliseconds - undrawnBare.MainThreadMilliseconds);
     Walk(0.1, {}, false);
     player.Look("online_crowd");
     ReportOverlayGeometry("online_crowd_overlays_");

@@ -78,8 +78,12 @@ void Mesh::SetTriangles(const std::vector<int>& indices, int subMesh) {
 void Mesh::SetQuadTriangles() {
     _subMeshes.resize(1);
     std::vector<int>& indices = _subMeshes[0];
-    indices.clear();
-    for (int i = 0; i + 3 < VertexCount(); i += 4) indices.insert(indices.end(), {i, i + 1, i + 2, i + 2, i + 3, i});
+    const int quads = VertexCount() / 4;
+    indices.resize(static_cast<size_t>(quads) * 6);
+    for (int quad = 0; quad < quads; ++quad) {
+        const int i = quad * 4;
+        std::ranges::copy(std::initializer_list<int>{i, i + 1, i + 2, i + 2, i + 3, i}, indices.begin() + quad * 6);
+    }
     ++_shapeVersion;
     _changed = true;
 }

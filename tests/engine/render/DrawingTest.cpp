@@ -3,6 +3,7 @@
 #include "engine/render/CameraPass.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/renderers/LineRenderer.h"
@@ -140,6 +141,30 @@ TEST_F(DrawingTest, TexturesStandUprightAndFollowEdits) {
 
     Texture::Load("halves")->EditRows(1, 1).SetPixel(0, 1, Blue);
     EXPECT_EQ(_display.Shoot().Pixel(60, 85), Blue);
+}
+
+// A mesh refilled every frame keeps its buffers: what it held before must not show once it holds less.
+TEST_F(DrawingTest, AMeshRefilledWithFewerOrMoreQuadsShowsOnlyWhatItHoldsNow) {
+    auto* renderer = Build(Quad("", "Tarvish/Unlit"))->GetInChildren<MeshRenderer>();
+    auto mesh = std::make_shared<Mesh>();
+    renderer->SetMesh(mesh);
+    const auto fill = [&](std::initializer_list<float> lefts) {
+        std::vector<Vector3> corners;
+        for (const float left : lefts)
+            corners.insert(corners.end(), {{left, -10, 0}, {left, 10, 0}, {left + 20, 10, 0}, {left + 20, -10, 0}});
+        mesh->Clear();
+        mesh->SetPositions(corners);
+        mesh->SetQuadTriangles();
+        const Image picture = _display.Shoot();
+        return std::array{picture.Pixel(10, 50) == Colors::White, picture.Pixel(50, 50) == Colors::White,
+                          picture.Pixel(90, 50) == Colors::White};
+    };
+    using Shown = std::array<bool, 3>;
+    EXPECT_EQ(fill({-50, -10, 30}), (Shown{true, true, true}));
+    EXPECT_EQ(fill({30}), (Shown{false, false, true})) << "fewer quads than the buffer has room for";
+    EXPECT_EQ(fill({-50, 30}), (Shown{true, false, true}));
+    EXPECT_EQ(fill({}), (Shown{false, false, false}));
+    EXPECT_EQ(fill({-50, -30, -10, 10, 30}), (Shown{true, true, true})) << "more than ever before";
 }
 
 TEST(TextureMemory, APictureLetsGoOfItsPixelsOnceDrawnAndDecodesItsFileAgainForANewContext) {

@@ -215,6 +215,7 @@ void Clear(const std::optional<Color>& color, bool depthAndStencil) {
 }
 
 void Draw(const DrawCall& call, const ViewUniforms& view) {
+    const PassTimer::DrawScope timed(call.Geometry);
     ShaderProgram* program = IsOpen() ? call.Code.Program(call.Pass, VariantOf(call)) : nullptr;
     if (!program) return;
     if (PassTimer::IsEnabled()) PassTimer::WillDraw(TimingLabelOf(call));

@@ -29,6 +29,16 @@ const void* AtOffset(size_t offset) {
     return reinterpret_cast<const void*>(offset);
 }
 
+/// Gives the bound buffer room for that many bytes, keeping what it has when that is enough. A mesh refilled every
+/// frame so reuses its memory: a software driver would otherwise take fresh memory for each upload and fault in every
+/// page.
+void Reserve(GLenum target, size_t bytes) {
+    GLint held = 0;
+    glGetBufferParameteriv(target, GL_BUFFER_SIZE, &held);
+    if (held > 0 && bytes <= static_cast<size_t>(held)) return;
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), nullptr, GL_DYNAMIC_DRAW);
+}
+
 } // namespace
 
 void Mesh::Submit(int subMesh) {
@@ -58,7 +68,7 @@ void Mesh::Upload() {
 
     _indexBuffer.Ensure();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexCount * sizeof(int), nullptr, GL_DYNAMIC_DRAW);
+    Reserve(GL_ELEMENT_ARRAY_BUFFER, indexCount * sizeof(int));
     size_t offset = 0;
     for (const std::vector<int>& indices : _subMeshes) {
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, indices.size() * sizeof(int), indices.data());
@@ -86,7 +96,7 @@ void Mesh::UploadVertices() {
     for (const Stream& stream : streams) size += stream.Data ? count * stream.Floats * sizeof(float) : 0;
     _vertexBuffer.Ensure();
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
-    glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_DYNAMIC_DRAW);
+    Reserve(GL_ARRAY_BUFFER, size);
 
     size_t offset = skinSize;
     for (const Stream& stream : streams) {

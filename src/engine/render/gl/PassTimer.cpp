@@ -13,9 +13,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double ProcessorMilliseconds() {
+double Milliseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
@@ -26,13 +26,15 @@ std::string current;
 Clock::time_point since;
 double processorSince = 0;
 std::map<std::string, Spent> totals;
+bool timingDraws = false;
+std::map<const Mesh*, double> drawTimes;
 
 /// Charges the work since the last mark to the label in force, and puts another in force.
 void Mark(const std::string& next) {
     if (next == current) return;
     if (GpuHandle::HasContext()) glFinish();
     const Clock::time_point now = Clock::now();
-    const double processor = ProcessorMilliseconds();
+    const double processor = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
     if (!current.empty()) {
         Spent& spent = totals[current];
         spent.Wall += std::chrono::duration<double, std::milli>(now - since).count();
@@ -77,6 +79,23 @@ Scope::~Scope() {
 
 void WillDraw(const std::string& what) {
     if (enabled && innermostByDraw && !scopes.empty()) Mark(scopes.back() + " " + what);
+}
+
+void SetTimingDraws(bool on) {
+    timingDraws = on;
+    drawTimes.clear();
+}
+
+std::map<const Mesh*, double> TakeDrawTimes() {
+    return std::exchange(drawTimes, {});
+}
+
+DrawScope::DrawScope(const Mesh& mesh) : _mesh(timingDraws ? &mesh : nullptr) {
+    if (_mesh) _since = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+DrawScope::~DrawScope() {
+    if (_mesh) drawTimes[_mesh] += Milliseconds(CLOCK_THREAD_CPUTIME_ID) - _since;
 }
 
 } // namespace Tarvish::PassTimer

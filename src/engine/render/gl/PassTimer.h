@@ -6,6 +6,10 @@
 #include <map>
 #include <string>
 
+namespace Tarvish {
+class Mesh;
+}
+
 namespace Tarvish::PassTimer {
 
 void SetEnabled(bool enabled);
@@ -33,5 +37,24 @@ private:
 
 /// From the device, before each draw.
 void WillDraw(const std::string& what);
+
+/// Apart from the rest, and without holding the device up: the processor time of the thread that draws, inside each
+/// draw, by the mesh drawn. A software driver shades and sorts the vertices there, before its own threads take over.
+void SetTimingDraws(bool on);
+/// What was spent on each mesh since the last call, in milliseconds, which starts afresh.
+std::map<const Mesh*, double> TakeDrawTimes();
+
+/// From the device, around each draw.
+class DrawScope {
+public:
+    explicit DrawScope(const Mesh& mesh);
+    ~DrawScope();
+    DrawScope(const DrawScope&) = delete;
+    DrawScope& operator=(const DrawScope&) = delete;
+
+private:
+    const Mesh* _mesh;
+    double _since = 0;
+};
 
 } // namespace Tarvish::PassTimer

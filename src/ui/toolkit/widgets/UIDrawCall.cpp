@@ -38,6 +38,11 @@ const Properties& Ids() {
 
 std::size_t uploadCount = 0;
 
+bool OnlyTranslates(const Matrix4& matrix) {
+    return matrix[0] == Vector4(1, 0, 0, 0) && matrix[1] == Vector4(0, 1, 0, 0) && matrix[2] == Vector4(0, 0, 1, 0) &&
+           matrix[3].w == 1;
+}
+
 // Gives the material the region of `clipping` as seen from the space of `drawing`.
 void SetClipRegion(Material& material, std::size_t level, const UIPanel& drawing, const UIPanel& clipping) {
     const Matrix4 toClipping = NodeSpace::Between(*drawing.GetNode(), clipping.GetNode());
@@ -128,7 +133,13 @@ void UIDrawCall::Upload() {
         const Matrix4& matrix = _batch.Widgets[index]->_localToPanel;
         const std::size_t first = all.Verts.size();
         const std::size_t end = first + geometry.Verts.size();
-        for (const Vector3& vertex : geometry.Verts) all.Verts.emplace_back(matrix * Vector4(vertex, 1));
+        if (OnlyTranslates(matrix)) {
+            // Most widgets are only moved within their panel: the same sums without the matrix.
+            const Vector3 shift(matrix[3]);
+            for (const Vector3& vertex : geometry.Verts) all.Verts.push_back(vertex + shift);
+        } else {
+            for (const Vector3& vertex : geometry.Verts) all.Verts.emplace_back(matrix * Vector4(vertex, 1));
+        }
         all.Uvs.insert(all.Uvs.end(), geometry.Uvs.begin(), geometry.Uvs.end());
         all.Cols.insert(all.Cols.end(), geometry.Cols.begin(), geometry.Cols.end());
         if (usesSlots)

@@ -67,7 +67,8 @@ std::string NaturalIcon(const ImmovableBase& immovable) {
 } // namespace
 
 UIWidget* InteractionHelperLabel::Widget() const {
-    return GetNode()->Get<UIWidget>();
+    if (!_widget) _widget = GetNode()->Get<UIWidget>();
+    return _widget.Get();
 }
 
 float InteractionHelperLabel::GetAlpha() const {

@@ -43,6 +43,10 @@ protected:
     Ref<Node> _permissionIconObject;
     Ref<ImmovableBase> _immovable;
     Ref<CharacterBehavior> _movable;
+
+private:
+    /// Its node's widget, looked up once: the list fades every label every frame.
+    mutable Ref<UIWidget> _widget;
 };
 
 } // namespace Tarvish
