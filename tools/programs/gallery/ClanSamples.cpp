@@ -87,7 +87,9 @@ void ShowApplicants(Node& screen) {
 
 void ShowMembers(Node& screen) {
     ShowPage(screen, true, ClanMenus::Members);
+    const SamplePlayers players;
     Part<UI::ClanMembersPage>(screen, "Members").SelectMember("sample_friday");
+    SamplePlayers::Await();
 }
 
 void ShowAlliances(Node& screen) {
