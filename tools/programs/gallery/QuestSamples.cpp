@@ -73,12 +73,13 @@ Messages::RewardInfo Reward(int coins, int score, bool item) {
 void GiveQuests() {
     Yaml::Util::Loader::Load();
     const double now = Connections::Frontend().GetPredictedServerTime();
-    Connections::Frontend().Handle(Messages::Seasons{._Seasons = {{.Id = "harvest",
-                                                                   .Name = _("수확의 계절"),
-                                                                   .Since = now - 86400 * 3,
-                                                                   .Until = now + 86400 * 11,
-                                                                   .BannerImg = "icon_season_stone",
-                                                                   .BannerText = _("계절 퀘스트로 계절석을 모으세요.")}}});
+    Connections::Frontend().Handle(
+        Messages::Seasons{._Seasons = {{.Id = "harvest",
+                                        .Name = _("수확의 계절"),
+                                        .Since = now - 86400 * 3,
+                                        .Until = now + 86400 * 11,
+                                        .BannerImg = "icon_season_stone",
+                                        .BannerText = _("계절 퀘스트로 계절석을 모으세요.")}}});
     Connections::Frontend().Handle(Messages::QuestCategories{
         .Categories = {{.Category = "daily", .Name = _("일일"), .Season = "harvest", .UnreceivedCount = 1},
                        {.Category = "weekly", .Name = _("주간")}},

@@ -75,10 +75,9 @@ void CommodityNode::Set(const std::shared_ptr<Logic::Market::Commodity>& commodi
         // An item that was never renamed would show its name twice; the row then shows it once, in the middle.
         const bool same = _levelLabel && name == item->PrototypeName;
         _prototypeLabel->SetText(
-            same ? std::string()
-            : _levelLabel
-                ? item->PrototypeName
-                : L10N::T::Format("{0} {1}", item->PrototypeName, L10N::T::Format("{0:lv:}", item->Level)));
+            same          ? std::string()
+            : _levelLabel ? item->PrototypeName
+                          : L10N::T::Format("{0} {1}", item->PrototypeName, L10N::T::Format("{0:lv:}", item->Level)));
         if (_nameLabel) {
             if (!_nameOffset) _nameOffset = _nameLabel->BottomAnchor.Absolute;
             _nameLabel->BottomAnchor.Absolute = same ? 0 : *_nameOffset;
