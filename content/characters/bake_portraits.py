@@ -38,13 +38,33 @@ FACES = {
           ("spiky", None, "c8604a", {"brow_slant": 1.0}),
           ("curly", None, "7a9a62", {"freckles": True, "eye_height": 3.3}),
           ("mop", "goatee", "8a7a9a", {"eye_height": 2.5, "brow_weight": 1.2}),
-          ("topknot", "full", "9c8062", {"brow_weight": 2.1, "brow_slant": 0.5})),
+          ("topknot", "full", "9c8062", {"brow_weight": 2.1, "brow_slant": 0.5}),
+          ("crop", "goatee", "5a8a8a", {"brow_slant": -0.6, "eye_height": 3.4}),
+          ("side", None, "d8a04a", {"freckles": True, "mouth_width": 4.3}),
+          ("spiky", "moustache", "8aa07a", {"brow_weight": 2.0, "eye_height": 2.6}),
+          ("curly", "full", "b86a7a", {"brow_slant": 0.8, "mouth_width": 3.5}),
+          ("mop", None, "c87a4a", {"freckles": True, "brow_slant": -0.4, "eye_height": 3.4}),
+          ("topknot", None, "6f8aa6", {"brow_weight": 1.4, "mouth_width": 4.2, "eye_height": 2.8}),
+          ("side", "full", "7a6a9a", {"brow_weight": 1.8, "eye_height": 3.1}),
+          ("crop", "moustache", "a65a5a", {"brow_slant": 1.2, "mouth_width": 3.6}),
+          ("curly", None, "d8c090", {"brow_weight": 1.1, "eye_height": 2.8, "mouth_width": 4.4}),
+          ("spiky", "goatee", "5a6a7a", {"freckles": True, "brow_slant": -0.8})),
     WOMAN: (("bob", None, "e8dcc0", {}),
             ("ponytail", None, "6f8aa6", {"brow_slant": 0.7, "eye_height": 3.2}),
             ("bun", None, "c8604a", {"eye_height": 2.9, "mouth_width": 3.0}),
             ("long", None, "7a9a62", {"eye_height": 3.3}),
             ("pigtails", None, "e0b050", {"freckles": True, "eye_height": 3.8}),
-            ("pixie", None, "8a7a9a", {"brow_weight": 1.3, "mouth_width": 3.7})),
+            ("pixie", None, "8a7a9a", {"brow_weight": 1.3, "mouth_width": 3.7}),
+            ("bob", None, "b86a7a", {"freckles": True, "brow_slant": -0.6, "mouth_width": 3.6}),
+            ("ponytail", None, "d8a04a", {"eye_height": 2.8, "brow_weight": 1.4}),
+            ("bun", None, "5a8a8a", {"brow_slant": 1.1, "eye_height": 3.7}),
+            ("long", None, "c87a4a", {"freckles": True, "mouth_width": 2.9, "brow_weight": 0.8}),
+            ("pigtails", None, "6f8aa6", {"brow_slant": -0.5, "eye_height": 3.0, "mouth_width": 3.8}),
+            ("pixie", None, "9aa05a", {"freckles": True, "eye_height": 3.9}),
+            ("bob", None, "7a6a9a", {"brow_weight": 1.5, "eye_height": 3.1}),
+            ("long", None, "a65a5a", {"brow_slant": 0.9, "mouth_width": 3.5, "eye_height": 3.6}),
+            ("ponytail", None, "8aa07a", {"freckles": True, "brow_slant": -0.3, "mouth_width": 3.0}),
+            ("bun", None, "d8c090", {"brow_weight": 1.2, "eye_height": 2.7, "mouth_width": 3.7})),
 }
 
 
@@ -74,7 +94,8 @@ def bake(out: Path):
         return f"{FOLDER}/{name}"
 
     def groups(build):
-        return [{"Textures": [_face(save, build, face, mood) for mood in MOODS]} for face in FACES[build]]
+        return [{"Textures": [_face(save, build, index, face, mood) for mood in MOODS]}
+                for index, face in enumerate(FACES[build])]
 
     disc = _draw(lambda x, y: np.hypot(x, y) < 0.985)
     builder = {
@@ -95,7 +116,7 @@ def _draw(brightness):
     return Image.fromarray((values * 255.0).astype(np.uint8)).resize((SIZE, SIZE), Image.BOX)
 
 
-def _face(save, build, face, mood):
+def _face(save, build, index, face, mood):
     style, beard, shirt, changes = face
     features = replace(default_features(build), mood=MOODS[mood], **changes)
     outfit = Outfit(DYE_1, DYE_2, trim=lambda tailor: tailor.print(oval(0, 138, 6.5, 7), SKIN.shaded(0.92)))
@@ -113,6 +134,6 @@ def _face(save, build, face, mood):
             return ROLE_MASKS[paint.role]
         return UNTINTED if paint.dye == Dye.NONE else DYED_MASKS.get(paint.material, UNTINTED)
 
-    snapshot, name = Snapshot(shape, VIEW, SIZE), f"{build.letter}_{style}_{mood}"
+    snapshot, name = Snapshot(shape, VIEW, SIZE), f"{build.letter}{index:02}_{style}_{mood}"
     return {"Ramped": save(snapshot.colors(color_of), name),
             "Mask": save(snapshot.mask(mask_of, UNTINTED), f"{name}_mask"), "GMaskRatio": MASK_RATIO}

@@ -3,6 +3,7 @@
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/InterfaceFonts.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -152,6 +153,19 @@ TEST(Label, ChangesCaseAndStyleWithoutBreakingTags) {
     EXPECT_TRUE(label.Tokens().LastOption().Effects.Italic);
     label.SetSupportEncoding(false);
     EXPECT_EQ(label.Tokens().ToRawText(), "[B]É[/B]<EM>X</EM>");
+}
+
+TEST(Label, ShowsAnEscapedTextExactlyAsTyped) {
+    for (const std::string_view typed : {"[b] Hana [/b]", "[b]Hana[/b]<em>x</em>", "[ff0000]red[-] [size=90]", "a<b"}) {
+        UILabel& label = MakeLabel(R"(size="auto 20")", "");
+        label.SetText(EscapeMarkup(typed));
+        EXPECT_EQ(label.Tokens().ToRawText(), typed);
+        EXPECT_FALSE(label.Tokens().LastOption().Effects.Bold) << typed;
+        const Vector2 escaped = label.PrintedSize();
+        label.SetSupportEncoding(false);
+        label.SetText(std::string(typed));
+        EXPECT_EQ(label.PrintedSize(), escaped) << typed;
+    }
 }
 
 TEST(Label, AnOutlineLiesBehindTheGlyphs) {

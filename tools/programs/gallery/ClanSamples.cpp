@@ -34,8 +34,8 @@ using UI::ClanMenus;
 /// Online, as tribes are, with the gallery's player in the sample tribe or in none.
 void BePlayer(bool member) {
     // A local player brings the HUD's context actions, which read the tables: those shipped, read before the
-    // sample gateway stands in for the online one.
-    if (!Yaml::Constants::Instance()) Yaml::Util::Loader::Load();
+    // sample gateway stands in for the online one, and read again in each language, since their texts are translated.
+    Yaml::Util::Loader::Load();
     GameManager::ClusterMode = ClusterMode::Online;
     GameManager::PlayerId = "sample_me";
     if (!PlayerBehavior::LocalPlayer())
@@ -87,7 +87,9 @@ void ShowApplicants(Node& screen) {
 
 void ShowMembers(Node& screen) {
     ShowPage(screen, true, ClanMenus::Members);
+    const SamplePlayers players;
     Part<UI::ClanMembersPage>(screen, "Members").SelectMember("sample_friday");
+    SamplePlayers::Await();
 }
 
 void ShowAlliances(Node& screen) {

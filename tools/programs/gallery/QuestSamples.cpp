@@ -2,6 +2,7 @@
 // season, quests in every state and a score bar; the quest-finished card of a chapter.
 #include "Samples.h"
 
+#include "core/text/L10N.h"
 #include "data/progress/Story.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
@@ -19,6 +20,7 @@ namespace Tarvish::Gallery {
 
 namespace {
 
+using L10N::T::_;
 using Messages::QuestToDo;
 
 constexpr const char* Epic = "sunset";
@@ -71,15 +73,16 @@ Messages::RewardInfo Reward(int coins, int score, bool item) {
 void GiveQuests() {
     Yaml::Util::Loader::Load();
     const double now = Connections::Frontend().GetPredictedServerTime();
-    Connections::Frontend().Handle(Messages::Seasons{._Seasons = {{.Id = "harvest",
-                                                                   .Name = "수확의 계절",
-                                                                   .Since = now - 86400 * 3,
-                                                                   .Until = now + 86400 * 11,
-                                                                   .BannerImg = "icon_season_stone",
-                                                                   .BannerText = "계절 퀘스트로 계절석을 모으세요."}}});
+    Connections::Frontend().Handle(
+        Messages::Seasons{._Seasons = {{.Id = "harvest",
+                                        .Name = _("수확의 계절"),
+                                        .Since = now - 86400 * 3,
+                                        .Until = now + 86400 * 11,
+                                        .BannerImg = "icon_season_stone",
+                                        .BannerText = _("계절 퀘스트로 계절석을 모으세요.")}}});
     Connections::Frontend().Handle(Messages::QuestCategories{
-        .Categories = {{.Category = "daily", .Name = "일일", .Season = "harvest", .UnreceivedCount = 1},
-                       {.Category = "weekly", .Name = "주간"}},
+        .Categories = {{.Category = "daily", .Name = _("일일"), .Season = "harvest", .UnreceivedCount = 1},
+                       {.Category = "weekly", .Name = _("주간")}},
         .Epic = Messages::QuestCategory{.Category = Epic}});
     const Messages::Quests daily{.Category = "daily",
                                  .Todos = {{.Id = "daily_gathering",
@@ -129,7 +132,7 @@ void QuestsArriving(Node& node) {
     auto* daily = Logic::QuestSystem::Instance()->GetCategory("daily");
     const auto list = daily->GetQuestList();
     const Messages::Quests quests{.Category = "daily", .Todos = list};
-    Messages::QuestCategory entry{.Category = "daily", .Name = "일일", .Season = "harvest"};
+    Messages::QuestCategory entry{.Category = "daily", .Name = _("일일"), .Season = "harvest"};
     daily->Set(entry);
     auto& screen = *node.Get<QuestGroup>();
     screen.SelectedCategory = "daily";

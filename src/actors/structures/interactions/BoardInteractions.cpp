@@ -203,6 +203,8 @@ void ArtifactInteractions::ChangeMannequin(Artifact& artifact, const std::string
                           : item.HasAttribute("slot", "head");
         })
         .Title(isBody ? _("옷 고르기") : _("모자 고르기"))
+        // One piece dresses the mannequin: there is nothing to fill, and the button picks the first piece.
+        .AutoFillText(_("선택"))
         .OnConfirmed(PopupItemSelector::OnItem{
             Forever(),
             [mannequin, slot](const ItemData* chosen) {

@@ -1,5 +1,6 @@
 #include "ui/screens/market/CommodityNode.h"
 
+#include "actors/pets/PetExtension.h"
 #include "app/GameManager.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -66,11 +68,21 @@ void CommodityNode::Set(const std::shared_ptr<Logic::Market::Commodity>& commodi
 
     if (_itemIconTex) _itemIconTex->SetIcon(*item);
     if (_itemGradeViewer) _itemGradeViewer->Set(item, 0.5f, true, 5);
-    if (_nameLabel) _nameLabel->SetText(item->Name);
+    const auto* pet = item->Pet();
+    const std::string name = pet && *pet ? PetExtension::GetPetName(**pet) : item->Name;
+    if (_nameLabel) _nameLabel->SetText(EscapeMarkup(name));
     if (_prototypeLabel) {
+        // An item that was never renamed would show its name twice; the row then shows it once, in the middle.
+        const bool same = _levelLabel && name == item->PrototypeName;
         _prototypeLabel->SetText(
-            _levelLabel ? item->PrototypeName
-                        : L10N::T::Format("{0} {1}", item->PrototypeName, L10N::T::Format("{0:lv:}", item->Level)));
+            same          ? std::string()
+            : _levelLabel ? item->PrototypeName
+                          : L10N::T::Format("{0} {1}", item->PrototypeName, L10N::T::Format("{0:lv:}", item->Level)));
+        if (_nameLabel) {
+            if (!_nameOffset) _nameOffset = _nameLabel->BottomAnchor.Absolute;
+            _nameLabel->BottomAnchor.Absolute = same ? 0 : *_nameOffset;
+            _nameLabel->ResetAnchors();
+        }
     }
     if (_levelLabel) _levelLabel->SetText(L10N::T::Format("{0:lv:}", item->Level));
     if (_durabilityLabel) {

@@ -5,6 +5,7 @@
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 
 #include <memory>
+#include <optional>
 
 namespace Tarvish {
 
@@ -50,6 +51,8 @@ private:
     Ref<Selectable> _itemArea;
     std::vector<Ref<Node>> _onlyLandscape;
     std::vector<Ref<Node>> _onlyOnline;
+    /// The name label's place above the prototype line, as its template set it.
+    std::optional<int> _nameOffset;
 };
 
 } // namespace Tarvish

@@ -4,10 +4,14 @@ namespace Tarvish {
 
 std::string EscapeMarkup(std::string_view text) {
     std::string escaped;
+    escaped.reserve(text.size());
     for (const char character : text) {
         switch (character) {
-        case '[': escaped += "\uFF3B"; break;
-        case '<': escaped += "\uFF1C"; break;
+        case '[':
+        case '<':
+            escaped += character;
+            escaped += MarkupBreak;
+            break;
         case '\r':
         case '\n': escaped += ' '; break;
         default: escaped += character;

@@ -40,7 +40,8 @@ TextOption RunOf(const TesselText::StyleState& style, int size) {
 void AddCharacter(const TextBuilder& builder, char32_t character, TextTokens& result) {
     const bool isTab = character == U'\t';
     character = isTab ? U' ' : ChangeCase(character, builder.LetterCase);
-    if (character < U' ') return;
+    // The word joiner only keeps an escaped bracket from opening a tag; it takes no room.
+    if (character < U' ' || character == U'\u2060') return;
 
     const TextOption& run = result.LastOption();
     const auto glyph = builder.GetGlyph(character, run.FontSize);

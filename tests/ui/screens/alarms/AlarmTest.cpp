@@ -151,7 +151,7 @@ TEST_F(AlarmsOnTheIsland, AVisitorsNameIsNotReadAsMarkup) {
     EXPECT_FALSE(UIManager::Alarm()->HasNotify("OfflinePlayerConnect", false));
     PlayerManager::Instance()->PlayerAppeared.Raise(visitor);
     Pass(0.5);
-    EXPECT_THAT(TextsUnder("Minor"), ElementsAre("<em>［size=99]＜alert> [icon=friends_add]</em>"));
+    EXPECT_THAT(TextsUnder("Minor"), ElementsAre("<em>[\u2060size=99]<\u2060alert> [icon=friends_add]</em>"));
     Look("visitor_notice");
 }
 

@@ -178,7 +178,7 @@ TEST(ChatLineText, WhatOthersWroteIsEscapedAndBounded) {
     const std::string line = ChatLineText::Line(*chat);
     EXPECT_THAT(line, testing::Not(testing::HasSubstr("[c=")));
     EXPECT_THAT(line, testing::Not(testing::HasSubstr("<alert")));
-    EXPECT_THAT(line, testing::HasSubstr("＜alert>red"));
+    EXPECT_THAT(line, testing::HasSubstr("<\u2060alert>red"));
     EXPECT_THAT(line, testing::HasSubstr("…"));
 
     auto longLine = Line("7", ChannelType::Region, {std::string(500, 'y')});

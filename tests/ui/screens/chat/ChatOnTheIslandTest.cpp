@@ -82,8 +82,8 @@ TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
     EXPECT_EQ(lines[1]->Name, "[size=60]Friday");
     const std::string shown = ShownText();
     EXPECT_THAT(shown, HasSubstr("안녕, 프라이데이"));
-    EXPECT_THAT(shown, HasSubstr("［size=60]Friday"));
-    EXPECT_THAT(shown, HasSubstr("hello ＜alert>there"));
+    EXPECT_THAT(shown, HasSubstr("[\u2060size=60]Friday"));
+    EXPECT_THAT(shown, HasSubstr("hello <\u2060alert>there"));
     EXPECT_THAT(shown, Not(HasSubstr("[size=60")));
     EXPECT_THAT(shown, Not(HasSubstr("[size=80")));
     Look("chat_window_pc");

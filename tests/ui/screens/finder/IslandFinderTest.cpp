@@ -48,7 +48,7 @@ protected:
 TEST_F(IslandFinderTest, ListsAHostWithoutItsMarkupAndAsksBeforeLeaving) {
     Host.SendTo(Knock->Sender, "[size=200]<alert>Big");
     Node& row = Row(1);
-    EXPECT_THAT(row.GetInChildren<UILabel>()->GetText(), HasSubstr("\uFF3Bsize=200]\uFF1Calert>Big"));
+    EXPECT_THAT(row.GetInChildren<UILabel>()->GetText(), HasSubstr("[\u2060size=200]<\u2060alert>Big"));
 
     Click(row);
     Click(PartOf<GenericSelector>("Confirm"));

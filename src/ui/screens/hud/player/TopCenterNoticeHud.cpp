@@ -55,7 +55,10 @@ void TopCenterNoticeHud::ShowTest() {
 
 void TopCenterNoticeHud::Show(double at) {
     if (Now() >= at) return Hide();
+    const bool wasShown = IsShown();
     UpdateLayout();
+    // In portrait the notice takes a place in the HUD's column, which has to make room for it.
+    if (!wasShown) PositionChanged.Raise();
     _label->SetText(SyncString::UpdateDelegate{this, [this, at](std::string& text, float& period) {
                                                    const double remaining = at - Now();
                                                    if (remaining <= 0) {
@@ -70,8 +73,10 @@ void TopCenterNoticeHud::Show(double at) {
 }
 
 void TopCenterNoticeHud::Hide() {
+    const bool wasShown = IsShown();
     _landscapeWidget->GetNode()->SetActive(false);
     _portraitWidget->GetNode()->SetActive(false);
+    if (wasShown) PositionChanged.Raise();
 }
 
 void TopCenterNoticeHud::UpdateLayout() {

@@ -4,6 +4,7 @@
 #include "app/Preferences.h"
 #include "app/platform/CurrentBundleVersion.h"
 #include "app/platform/Platform.h"
+#include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "core/text/ManualTranslator.h"
 #include "core/text/Strings.h"
@@ -223,9 +224,11 @@ void TitleMenuUserControlBase::SetExplainLabel(const std::string& text, bool imp
 }
 
 void TitleMenuUserControlBase::UpdateVersionInfo(const std::string& serverVersion) {
-    _versionInfoLabel->SetText(Concat("* Client: ", CurrentBundleVersion::GetClientVersion(),
-                                      Strings::AddPrefix(serverVersion, " / Server: "),
-                                      Strings::AddPrefix(Platform::Instance().Vexa(), " / Vexa: ")));
+    using L10N::T::_;
+    const std::string vexa = Platform::Instance().Vexa();
+    _versionInfoLabel->SetText(Concat(_("* 클라이언트: {0}", CurrentBundleVersion::GetClientVersion()),
+                                      serverVersion.empty() ? std::string() : _(" / 서버: {0}", serverVersion),
+                                      Strings::AddPrefix(vexa, " / Vexa: ")));
 }
 
 void TitleMenuUserControlBase::ShowMessageBox(TitleMessage message) {

@@ -44,8 +44,8 @@ TEST_F(ItemInfoTextsTest, GivenNamesAreEscapedAndBrokenItemsSaySo) {
     ItemData item;
     item.Name = "[icon=gem]<em>Mine</em>";
     const std::string shown = ItemInfoView::NameOf(item);
-    EXPECT_EQ(shown.find('['), std::string::npos);
-    EXPECT_EQ(shown.find('<'), std::string::npos);
+    EXPECT_EQ(shown.find("[icon"), std::string::npos);
+    EXPECT_EQ(shown.find("<em>"), std::string::npos);
 
     item.Name = "도끼";
     item.Durability = Gauge::Constant(10, 0, 0);
