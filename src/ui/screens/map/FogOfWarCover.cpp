@@ -65,7 +65,8 @@ void FogOfWarCover::ClearSquare(Vector2 centre) {
     // Revealing a whole island clears most squares more than once: rows already clear are only looked at.
     bool changed = false;
     for (int y = from.y; y <= to.y; ++y) {
-        const auto first = _clear.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * _mapSize + from.x);
+        const auto first =
+            _clear.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * _mapSize + from.x);
         const auto end = first + (to.x - from.x + 1);
         if (std::all_of(first, end, [](bool clear) { return clear; })) continue;
         std::fill(first, end, true);
