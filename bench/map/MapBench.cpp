@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 #include "logic/map/MapSystem.h"
 #include "logic/warprush/Member.h"
+#include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/screens/map/MapAnimalIndicator.h"
@@ -37,15 +38,23 @@ std::string Biomes(int side) {
 }
 
 /// The world map of an island of 2048 tiles a side, from its biome bytes to the shown picture. The budget is 150 ms
-/// and 48 MB.
+/// and 48 MB. The frames are drawn, as in the game, so that the driver's copy of the picture is counted too: with the
+/// software rasteriser it lives in this process.
 void OpenLargeWorldMap(benchmark::State& state) {
     constexpr int Side = 2048;
     const Sandbox sandbox;
+    Display display;
     Node* view = MakeInterface(R"(<Node extends="ui/map/map_view"/>)");
     Node* dock = view->Parent();
     // The interface's own pictures decode on the workers meanwhile, and what they take is not the map's.
     if (!RunUntil([] { return std::ranges::none_of(Texture::Census(), &Texture::Holding::Decoding); }))
         return state.SkipWithError("the interface's pictures are still decoding");
+    // The game draws the minimap from the island's first frame, long before the world map is opened: what the driver
+    // sets up once, the first time it samples such a picture, is not the world map's. The software rasteriser spends
+    // some 20 MB on that.
+    MapContext::Instance()->ShowIsland("small", 64, Biomes(64), BitArray2D(4, 4));
+    MapContext::Instance()->Attach(true, dock);
+    RunFrames(2);
     const std::string biomes = Biomes(Side);
     BitArray2D revealed(Side / 16, Side / 16);
     revealed.SetAll(true);
@@ -60,8 +69,13 @@ void OpenLargeWorldMap(benchmark::State& state) {
         spent += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         grown = std::max(grown, ResidentBytes() - before);
     }
+    // The driver's copy of the last picture, which the growth above holds.
+    const auto census = Texture::Census();
+    const auto map = std::ranges::find(census, "map/island" + std::to_string(island - 1), &Texture::Holding::Name);
+    if (map == census.end() || map->UploadedBytes == 0) return state.SkipWithError("the map's picture was not drawn");
     state.counters["world_map_open_ms"] = spent / static_cast<double>(state.iterations());
     state.counters["world_map_open_mb"] = grown / (1 << 20);
+    state.counters["world_map_driver_mb"] = static_cast<double>(map->UploadedBytes) / (1 << 20);
 }
 BENCHMARK(OpenLargeWorldMap)->Unit(benchmark::kMillisecond)->Iterations(3);
 

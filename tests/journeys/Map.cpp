@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/Files.h"
+#include "engine/render/PaintedTexture.h"
 #include "engine/render/Texture.h"
 #include "journeys/AllowingHandset.h"
 #include "journeys/Journey.h"
@@ -54,8 +55,8 @@ Vector2 PlayerTile() {
 }
 
 /// The distinct colours of the shown map.
-std::size_t ColoursOf(const Texture& map) {
-    const Image& pixels = map.Pixels();
+std::size_t ColoursOf(const PaintedTexture& map) {
+    const Image pixels = map.Painted();
     std::set<uint32_t> colours;
     for (int y = 0; y < pixels.Height(); y += 7) {
         const uint8_t* row = pixels.Row(y);
@@ -376,7 +377,7 @@ JOURNEY(online_map) {
     player.WaitUntil("the island's map", [] { return View().MapTexture() != nullptr; });
     // The far corner of the island was never explored: its tiles are darker than their biome.
     player.WaitUntil("the fog over the unexplored island", [] {
-        const Image& pixels = View().MapTexture()->Pixels();
+        const Image pixels = View().MapTexture()->Painted();
         const Color open = pixels.Pixel(70, 70), fogged = pixels.Pixel(200, 200);
         return open.r + open.g + open.b > fogged.r + fogged.g + fogged.b + 0.2f;
     });

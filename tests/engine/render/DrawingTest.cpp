@@ -4,11 +4,13 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PaintedTexture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/RibbonRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/templates/Templates.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
@@ -190,6 +192,50 @@ TEST(TextureMemory, APictureLetsGoOfItsPixelsOnceDrawnAndDecodesItsFileAgainForA
     Display display(100, 100);
     display.Shoot();
     EXPECT_TRUE(texture->HoldsPixels());
+}
+
+TEST(TextureMemory, APaintedPictureKeepsNoPixelsAndUploadsOnlyItsMarkedCells) {
+    // Two cells of 1 x 2 texels side by side, each painted in the colour it is given.
+    std::array<Color, 2> cells{Red, Green};
+    std::vector<int> painted;
+    const auto texture = std::make_shared<PaintedTexture>(
+        2, 2, 1,
+        [&](int x, int y, int width, int height, Color32* pixels) {
+            for (int row = 0; row < height; ++row)
+                for (int column = 0; column < width; ++column) {
+                    painted.push_back(x + column);
+                    *pixels++ = ToColor32(cells[x + column]);
+                }
+        },
+        TextureSampling{.Filter = TextureFilter::Point});
+    texture->Name = "painted";
+    WriteContent("scene.xml", R"(<Node><Node name="Eye" position="0 0 -100">
+        <Camera orthographic="true" orthographic-size="50"/></Node>
+        <Node name="Sprite"><SpriteRenderer size="40 40" pivot="0 0"/></Node></Node>)");
+    Templates::Instantiate("scene")->Find("Sprite")->Get<SpriteRenderer>()->Picture = texture;
+    // The left column at x 60, the right at x 80.
+    const auto shown = [](const Image& picture) { return std::array{picture.Pixel(60, 60), picture.Pixel(80, 60)}; };
+    Display display(100, 100);
+    EXPECT_EQ(shown(display.Shoot()), (std::array{Red, Green}));
+    EXPECT_EQ(painted.size(), 4u);
+    const auto census = Texture::Census();
+    const auto held = std::ranges::find(census, "painted", &Texture::Holding::Name);
+    ASSERT_NE(held, census.end());
+    EXPECT_EQ(held->PixelBytes, 0u);
+    EXPECT_EQ(held->UploadedBytes, 16u);
+
+    // A change that is not marked is not seen; a marked one repaints that cell only.
+    cells = {Blue, Blue};
+    painted.clear();
+    EXPECT_EQ(shown(display.Shoot()), (std::array{Red, Green}));
+    texture->MarkChanged(1, 0);
+    texture->MarkChanged(1, 1);
+    texture->MarkChanged(2, 0);
+    EXPECT_EQ(shown(display.Shoot()), (std::array{Red, Blue}));
+    EXPECT_EQ(painted, (std::vector{1, 1}));
+    EXPECT_FALSE(texture->HasChanges());
+    EXPECT_EQ(texture->Painted().Pixel(0, 0), Blue);
+    EXPECT_EQ(texture->Painted().Pixel(1, 1), Blue);
 }
 
 TEST(TextureMemory, APictureThatNobodyHoldsIsLetGoOf) {

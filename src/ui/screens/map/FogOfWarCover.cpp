@@ -1,15 +1,13 @@
 #include "ui/screens/map/FogOfWarCover.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
 
 namespace Tarvish {
 
 void FogOfWarCover::Initialize(int mapSize, std::function<void()> onCompleted) {
     _mapSize = mapSize;
-    _cover.assign(static_cast<std::size_t>(mapSize) * mapSize, 0);
+    _clear.assign(static_cast<std::size_t>(mapSize) * mapSize, false);
     _onCompleted = std::move(onCompleted);
     _setDefoggingChunk = false;
     _lastFogRenderPos.reset();
@@ -37,7 +35,7 @@ bool FogOfWarCover::HasDefoggingChunks() const {
 }
 
 void FogOfWarCover::Process(std::optional<Vector2> playerTile) {
-    if (!playerTile || !_setDefoggingChunk || _cover.empty()) return;
+    if (!playerTile || !_setDefoggingChunk || _clear.empty()) return;
     const bool queued = HasDefoggingChunks();
     if (!queued && _onCompleted) std::exchange(_onCompleted, nullptr)();
     if (!queued && (!UpdateLocalPlayer || _lastFogRenderPos == playerTile)) return;
@@ -64,18 +62,14 @@ void FogOfWarCover::ClearSquare(Vector2 centre) {
     const Point2 to(std::min(_mapSize - 1, static_cast<int>(std::ceil(centre.x + half)) - 1),
                     std::min(_mapSize - 1, static_cast<int>(std::ceil(centre.y + half)) - 1));
     if (from.x > to.x || from.y > to.y) return;
-    // Revealing a whole island clears most squares more than once: rows already clear are only compared.
-    static constexpr std::array<uint8_t, RevealSize + 1> Clear = [] {
-        std::array<uint8_t, RevealSize + 1> row{};
-        row.fill(255);
-        return row;
-    }();
-    const auto width = static_cast<std::size_t>(to.x - from.x + 1);
+    // Revealing a whole island clears most squares more than once: rows already clear are only looked at.
     bool changed = false;
     for (int y = from.y; y <= to.y; ++y) {
-        uint8_t* row = &_cover[static_cast<std::size_t>(y) * _mapSize + from.x];
-        if (std::memcmp(row, Clear.data(), width) == 0) continue;
-        std::memset(row, 255, width);
+        const auto first =
+            _clear.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * _mapSize + from.x);
+        const auto end = first + (to.x - from.x + 1);
+        if (std::all_of(first, end, [](bool clear) { return clear; })) continue;
+        std::fill(first, end, true);
         changed = true;
     }
     if (changed && Cleared) Cleared(from, to);

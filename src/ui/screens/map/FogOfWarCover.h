@@ -1,4 +1,4 @@
-// The fog of war over the map: one byte a tile, clear where the player has uncovered the island. Uncovered chunks are
+// The fog of war over the map: one bit a tile, set where the player has uncovered the island. Uncovered chunks are
 // cleared as squares a few at a time, so that a large island spreads the work over frames; the map view recolours
 // the tiles that changed.
 #pragma once
@@ -37,13 +37,16 @@ public:
     /// Once a frame, with the player's fractional tile when the terrain has placed the player.
     void Process(std::optional<Vector2> playerTile);
     /// 255 where clear.
-    uint8_t CoverAt(int x, int y) const { return _cover.empty() ? 255 : _cover[y * _mapSize + x]; }
+    uint8_t CoverAt(int x, int y) const {
+        return _clear.empty() || _clear[static_cast<std::size_t>(y) * _mapSize + x] ? 255 : 0;
+    }
     int MapSize() const { return _mapSize; }
 
 private:
     void ClearSquare(Vector2 centre);
 
-    std::vector<uint8_t> _cover;
+    /// Set where the tile is clear: a tile is either fogged or not, so a bit holds it.
+    std::vector<bool> _clear;
     bool _setDefoggingChunk = false;
     std::optional<Vector2> _lastFogRenderPos;
     int _mapSize = 0;

@@ -4,7 +4,7 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
-#include "engine/render/Texture.h"
+#include "engine/render/PaintedTexture.h"
 #include "engine/scene/Node.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/explore/Region.h"
@@ -61,7 +61,6 @@ float MapContext::MarkerScale() const {
 void MapContext::OnAwake() {
     if (!Used) return;
     _humanePosition = {2147483647, 2147483647};
-    _chunkColorBuffer.resize(ChunkTiles * ChunkTiles);
     _fowCover.Cleared = [this](Point2 from, Point2 to) {
         for (int cx = from.x / ChunkTiles; cx <= to.x / ChunkTiles; ++cx)
             for (int cy = from.y / ChunkTiles; cy <= to.y / ChunkTiles; ++cy) RefreshChunk(cx, cy);
@@ -77,7 +76,9 @@ void MapContext::OnAwake() {
 }
 
 void MapContext::OnDestroy() {
-    if (_texture && _mapTexture) _mapTexture->SetMainTexture(nullptr);
+    if (!_texture) return;
+    _texture->SetPainter(nullptr);
+    if (_mapTexture) _mapTexture->SetMainTexture(nullptr);
 }
 
 void MapContext::ApplyTerrainMeta() {
@@ -105,9 +106,13 @@ void MapContext::PrepareIsland(const std::string& terrainId, int tileCount) {
     _zoomMaxRatio = std::max(_zoomMidRatio, _mapSize / BaseZoomScaleMapSize * ZoomMaxBaseRatio);
     _zoomScale = _zoomMidRatio;
     ResizeForMode();
-    const int chunks = (_mapSize + ChunkTiles - 1) / ChunkTiles;
-    _dirtyChunk.Resize(chunks, chunks);
-    _hasDirtyChunk = false;
+    // The last island's picture is painted from what this island replaces.
+    if (_texture) {
+        _texture->SetPainter(nullptr);
+        _mapTexture->SetMainTexture(nullptr);
+        _mapTexture->GetNode()->SetActive(false);
+        _texture.reset();
+    }
     _fowCover.Initialize(_mapSize, {});
 }
 
@@ -127,16 +132,11 @@ void MapContext::LoadBiomes() {
 void MapContext::OnBiomes(const std::string& terrainId, const std::string& bytes) {
     if (terrainId != _terrainId) return;
     _wholeBiomes = bytes;
-    const PixelLook look = MakePixelLook();
-    Image pixels(_mapSize, _mapSize);
-    for (int y = 0; y < _mapSize; ++y) {
-        uint8_t* row = pixels.Row(y);
-        for (int x = 0; x < _mapSize; ++x) {
-            const Color32 colour = TilePixel(x, y, look);
-            std::copy_n(&colour.r, 4, row + x * 4);
-        }
-    }
-    _texture = std::make_shared<Texture>(std::move(pixels), TextureSampling{.Filter = TextureFilter::Linear});
+    if (_texture) _texture->SetPainter(nullptr);
+    _texture = std::make_shared<PaintedTexture>(
+        _mapSize, _mapSize, ChunkTiles,
+        [this](int x, int y, int width, int height, Color32* pixels) { Paint(x, y, width, height, pixels); },
+        TextureSampling{.Filter = TextureFilter::Linear});
     _texture->Name = "map/" + terrainId;
     _mapTexture->SetMainTexture(_texture);
     _mapTexture->GetNode()->SetActive(true);
@@ -200,32 +200,21 @@ Color MapContext::TileColor(int x, int y) const {
 }
 
 void MapContext::RefreshChunk(int chunkX, int chunkY) {
-    _dirtyChunk.Set(chunkX, chunkY, true);
-    _hasDirtyChunk = true;
+    if (_texture) _texture->MarkChanged(chunkX, chunkY);
 }
 
-void MapContext::RecolourDirtyChunks() {
-    if (!_hasDirtyChunk || !_wholeBiomes || !_texture) return;
+int MapContext::ChunkCount() const {
+    return (_mapSize + ChunkTiles - 1) / ChunkTiles;
+}
+
+void MapContext::Paint(int x, int y, int width, int height, Color32* pixels) const {
     const PixelLook look = MakePixelLook();
-    const int chunks = _dirtyChunk.Width();
-    for (int cx = 0; cx < chunks; ++cx) {
-        for (int cy = 0; cy < chunks; ++cy) {
-            if (!_dirtyChunk.Get(cx, cy)) continue;
-            const int x0 = cx * ChunkTiles, y0 = cy * ChunkTiles;
-            const int width = std::min(ChunkTiles, _mapSize - x0), height = std::min(ChunkTiles, _mapSize - y0);
-            Image& pixels = _texture->EditRows(y0, height);
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) _chunkColorBuffer[y * ChunkTiles + x] = TilePixel(x0 + x, y0 + y, look);
-                std::copy_n(&_chunkColorBuffer[y * ChunkTiles].r, width * 4, pixels.Row(y0 + y) + x0 * 4);
-            }
-            _dirtyChunk.Set(cx, cy, false);
-        }
-    }
-    _hasDirtyChunk = false;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) *pixels++ = TilePixel(x + column, y + row, look);
 }
 
 void MapContext::OnDefoggedChunks(const Messages::DefoggedChunks& record) {
-    const int chunks = _dirtyChunk.Width();
+    const int chunks = ChunkCount();
     BitArray2D defogged(chunks, chunks);
     for (const Point2& chunk : record.Chunks) defogged.Set(chunk.x, chunk.y, true);
     _fowCover.SetDefoggedChunks(defogged);
@@ -347,7 +336,6 @@ void MapContext::OnLateUpdate() {
     _fowCover.Process(tile);
     if (!_isWorldMapMode) FocusToTilePostion(tile);
     UpdatePosLabel(tile);
-    RecolourDirtyChunks();
 }
 
 void MapContext::UpdatePosLabel(Vector2 tile) {

@@ -17,7 +17,7 @@
 
 namespace Tarvish {
 
-class Texture;
+class PaintedTexture;
 class UILabel;
 class UISprite;
 class UITexture;
@@ -75,7 +75,7 @@ public:
     /// Undoes the scale of the dock, so that markers and labels keep their size whatever the picture's scale.
     float MarkerScale() const;
     /// The shown map, for journeys and pictures: null until the biomes have come.
-    const std::shared_ptr<Texture>& MapTexture() const { return _texture; }
+    const std::shared_ptr<PaintedTexture>& MapTexture() const { return _texture; }
     /// Shows an island's map at once, free of fog where the chunks are set, without a session: for pictures of it.
     void ShowIsland(const std::string& terrainId, int tileCount, const std::string& biomes, const BitArray2D& revealed);
     /// The biome colour of a masked biome byte.
@@ -106,7 +106,8 @@ private:
     uint8_t BiomeAt(int x, int y) const;
     /// The colour that multiplies an estate's tiles, by whose land it is; none off estates.
     static std::optional<Color> EstateTint(Point2 tile);
-    void RecolourDirtyChunks();
+    int ChunkCount() const;
+    void Paint(int x, int y, int width, int height, Color32* pixels) const;
     void UpdatePosLabel(Vector2 tile);
 
     Link<Node> _container;
@@ -129,11 +130,9 @@ private:
     float _zoomMidRatio = 1;
     float _zoomMaxRatio = 3;
     float _zoomScale = 1;
-    BitArray2D _dirtyChunk;
-    bool _hasDirtyChunk = false;
-    std::vector<Color32> _chunkColorBuffer;
     std::optional<std::string> _wholeBiomes;
-    std::shared_ptr<Texture> _texture;
+    /// Painted from the biomes and the fog as it is drawn, so that the picture's pixels live on the driver's side only.
+    std::shared_ptr<PaintedTexture> _texture;
     std::string _terrainId;
     double _nextReloadTime = -1;
     bool _isWorldMapMode = false;
