@@ -103,9 +103,12 @@ TEST_F(PlayerEffects, ShadowAndOutlineFollowWhatIsWornLater) {
     display.Skip(1);
     display.Shoot("player_selected");
 
+    // The figure and its outline draw the hat's mesh; its shadow draws the hat's silhouette.
     const auto hat = _player->MeshObjectTransform()->Find("Head")->Get<SkinnedMeshRenderer>()->GetMesh();
     const auto hatsShown = [&] {
-        return std::ranges::count(Scene::FindAll<SkinnedMeshRenderer>(), hat, &MeshRenderer::GetMesh);
+        return std::ranges::count_if(Scene::FindAll<SkinnedMeshRenderer>(), [&](const SkinnedMeshRenderer* renderer) {
+            return renderer->GetMesh() == hat || renderer->GetMesh() == hat->Silhouette();
+        });
     };
     EXPECT_EQ(hatsShown(), 3);
     _player->SetVisible(false);
