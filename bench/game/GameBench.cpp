@@ -10,6 +10,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/ArtifactManager.h"
+#include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "core/time/Times.h"
 #include "engine/app/Application.h"
@@ -159,12 +160,16 @@ void Island(benchmark::State& state, const std::string& prepare, const std::stri
     for (auto _ : state) {
         try {
             RunChild(prepare, folder);
-            std::vector<double> starts;
-            for (int run = 0; run < StartRuns; ++run)
-                starts.push_back(RunChild("start", folder).at("start_to_island_s"));
-            std::ranges::sort(starts);
-            state.counters[prefix + "start_to_island_s"] = starts[starts.size() / 2];
-            state.counters[prefix + "start_to_island_best_s"] = starts.front();
+            // The whole start, and the steps on its way, each the median of its runs.
+            std::map<std::string, std::vector<double>> starts;
+            for (int run = 0; run < StartRuns; ++run) {
+                for (const auto& [name, value] : RunChild("start", folder)) starts[name].push_back(value);
+            }
+            for (auto& [name, values] : starts) {
+                std::ranges::sort(values);
+                state.counters[prefix + name] = values[values.size() / 2];
+            }
+            state.counters[prefix + "start_to_island_best_s"] = starts.at("start_to_island_s").front();
             for (const auto& [name, value] : RunChild("stay", folder)) {
                 if (!state.counters.contains(prefix + name)) state.counters[prefix + name] = value;
             }
@@ -390,15 +395,35 @@ void BuildUp(int structuresPerMannequin = StructuresPerMannequin) {
     }
 }
 
+double SecondsSinceStart() {
+    return (Nanoseconds(CLOCK_MONOTONIC) - std::stoll(Variable(StartVariable))) / 1e9;
+}
+
+/// When each step of the start was reached, in seconds from the start of the process, for whoever looks for where
+/// the start's time goes.
+struct Milestones {
+    double Title = 0;
+    double Clicked = 0;
+    double IslandScene = 0;
+    double Land = 0;
+};
+
 /// From the title, with the character that it shows, to the first frame of the island.
-void Arrive(Player& player) {
+Milestones Arrive(Player& player) {
+    Milestones reached;
     player.WaitUntil("the title", [] {
         const auto* title = Scene::Find<TitleMenuGroup>();
         return title && title->CurState() == LoginState::SelectCluster;
     });
+    reached.Title = SecondsSinceStart();
     player.Click("Start");
+    reached.Clicked = SecondsSinceStart();
+    player.WaitUntil("the island's scene", [] { return GameManager::IsMainScene(); });
+    reached.IslandScene = SecondsSinceStart();
     player.WaitUntil("the land", [] { return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady(); });
+    reached.Land = SecondsSinceStart();
     player.Look();
+    return reached;
 }
 
 struct Frames {
@@ -1004,9 +1029,20 @@ void Play(const std::string& role) {
     if (role == "online") return PlayOnline();
     if (role == "busy") return PlayBusy();
     if (role == "fight") return PlayFight();
+    // Loading the program's libraries and its own start, before the game is made.
+    const double processStarted = SecondsSinceStart();
     Player player(Options(), Variable(ShotsVariable));
-    Arrive(player);
-    Report("start_to_island_s", (Nanoseconds(CLOCK_MONOTONIC) - std::stoll(Variable(StartVariable))) / 1e9);
+    const Milestones reached = Arrive(player);
+    Report("start_to_island_s", SecondsSinceStart());
+    if (role == "start") {
+        Report("start_process_s", processStarted);
+        Report("start_title_s", reached.Title);
+        Report("start_clicked_s", reached.Clicked);
+        Report("start_island_scene_s", reached.IslandScene);
+        Report("start_land_s", reached.Land);
+        // Work on this thread is what the start waits for; the rest is done beside it.
+        Report("start_main_thread_cpu_s", Nanoseconds(CLOCK_THREAD_CPUTIME_ID) / 1e9);
+    }
     if (role != "stay") return;
 
     Road::StepAshore(player);

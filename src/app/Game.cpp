@@ -15,6 +15,7 @@
 #include "engine/window/Window.h"
 #include "net/Connections.h"
 #include "offline/clusters/Clusters.h"
+#include "offline/server/Servers.h"
 #include "ui/framework/controls/web/WebBrowserControl.h"
 #include "ui/framework/display/OrientationController.h"
 #include "ui/framework/display/ScreenInfo.h"
@@ -39,6 +40,8 @@ Game::Game(const LaunchOptions& options) {
     std::filesystem::create_directories(options.DataFolder);
     Files::SetDataFolder(std::filesystem::canonical(options.DataFolder));
     PreferenceStore::Reload();
+    // While the window opens and the title is built.
+    Offline::Servers::ReadAhead();
     if (options.Developer) Debug::SetDebugBuild(true);
     Logic::Clusters::Clusters::Extra = Debug::IsDebugBuild() ? options.Clusters : decltype(options.Clusters){};
     Platform::Install(options.UseMobileInterface ? std::make_unique<Platform_Android>() : nullptr);

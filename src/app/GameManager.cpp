@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
+#include "offline/saves/WorldContext.h"
 #include "offline/server/Server.h"
 #include "ui/framework/display/ScreenInfo.h"
 
@@ -77,6 +78,8 @@ void GameManager::OnStart() {
 
 void GameManager::OnSceneLoaded() {
     if (IsMainScene()) {
+        // The island has been chosen: whatever the title's list did not take is not needed.
+        Offline::WorldContext::DropReadAheads();
         MainSceneLoaded.Raise();
         Connections::Frontend().ForceSyncClock();
         Emigrated = EmigratedType::None;

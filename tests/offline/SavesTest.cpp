@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/io/Files.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Building.h"
@@ -11,6 +12,7 @@
 #include "support/offline/LocalIsland.h"
 
 #include <csignal>
+#include <latch>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -201,6 +203,39 @@ TEST(Saves, AnOldListDoesNotUndoWhatAnotherGameSaved) {
     ASSERT_TRUE(listedEarlier.Confirm(id));
     Server::EndServer();
     EXPECT_THAT(listedEarlier.Contexts().at(0).World->Artifacts, SizeIs(1));
+}
+
+TEST(Saves, AWorldReadAheadIsTakenUnlessItsFileWasWrittenSince) {
+    MakeSlot(0);
+    const fs::path path = WorldContext::MakePath(0, Server::CreativeKey);
+    const auto rewrite = [&](const char* terrain, bool keepTime) {
+        const auto written = fs::last_write_time(path);
+        WorldContext world{.PlayerSlot = 0, .TerrainId = terrain, .Path = path};
+        ASSERT_FALSE(world.Save());
+        if (keepTime) fs::last_write_time(path, written);
+    };
+    const auto readAhead = [&] {
+        WorldContext::ReadAhead(path);
+        // Jobs start in order, so once every thread of the pool is in one of these, the reading is done.
+        const int threads = WorkerPool::Shared().ThreadCount();
+        std::latch all(threads);
+        std::vector<std::future<void>> holds;
+        for (int thread = 0; thread < threads; ++thread)
+            holds.push_back(WorkerPool::Shared().Run([&all] { all.arrive_and_wait(); }));
+        for (auto& hold : holds) hold.wait();
+    };
+    readAhead();
+    rewrite("changed unseen", true);
+    EXPECT_EQ(WorldContext::Load(path)->TerrainId, std::nullopt) << "What was read ahead";
+
+    readAhead();
+    rewrite("changed", false);
+    EXPECT_EQ(WorldContext::Load(path)->TerrainId, "changed");
+
+    readAhead();
+    WorldContext::DropReadAheads();
+    rewrite("changed again", true);
+    EXPECT_EQ(WorldContext::Load(path)->TerrainId, "changed again");
 }
 
 TEST(Saves, AKilledProcessLeavesASlotThatLoads) {

@@ -141,7 +141,8 @@ bool NamesMatch(std::string_view a, std::string_view b) {
         while (!name.empty()) {
             const unsigned char letter = name.front();
             name.remove_prefix(1);
-            if (letter != '_' && letter != '-') return std::tolower(letter);
+            // Names are ASCII; the C library's tolower is a call for each letter, which templates make by the million.
+            if (letter != '_' && letter != '-') return letter >= 'A' && letter <= 'Z' ? letter + ('a' - 'A') : letter;
         }
         return 0;
     };

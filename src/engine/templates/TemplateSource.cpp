@@ -1,6 +1,7 @@
 #include "engine/templates/TemplateSource.h"
 
 #include "engine/base/Strings.h"
+#include "engine/io/Content.h"
 #include "engine/reflect/FieldText.h"
 #include "engine/scene/Component.h"
 #include "engine/templates/XmlBinder.h"
@@ -119,6 +120,24 @@ const XmlElement& Load(std::string_view name, int depth) {
 
 const XmlElement& Expanded(std::string_view name) {
     return Load(name, 0);
+}
+
+std::string RootValue(std::string_view name, std::string_view attribute) {
+    std::string current(name);
+    for (int depth = 0; depth <= DeepestExtension; ++depth) {
+        if (const auto known = expanded.find(current); known != expanded.end())
+            return std::string(known->second.Value(attribute));
+        const std::string file = Concat(current, ".xml");
+        const auto text = Content::Read(file);
+        if (!text) throw std::runtime_error(Concat("there is no file \"", file, "\""));
+        const XmlElement root = XmlElement::ParseRoot(*text, file);
+        if (root.Name != "Node") throw XmlError(root.Where, "a template starts with <Node>");
+        if (const XmlAttribute* own = root.Find(attribute); own && attribute != "extends") return own->Value;
+        const XmlAttribute* base = root.Find("extends");
+        if (!base) return {};
+        current = base->Value;
+    }
+    throw std::runtime_error(Concat("\"", name, "\" extends itself"));
 }
 
 void Release(std::string_view name) {

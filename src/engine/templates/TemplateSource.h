@@ -9,6 +9,9 @@ namespace Tarvish::TemplateSource {
 const XmlElement& Expanded(std::string_view name);
 /// Lets go of a template's XML once it is built, unless others extend it; should it be wanted again, it is read anew.
 void Release(std::string_view name);
+/// What the root node of the expanded template says for an attribute, read from its own file and those it extends
+/// alone, without expanding the rest. Empty when absent; throws as Expanded does.
+std::string RootValue(std::string_view name, std::string_view attribute);
 void Forget();
 
 } // namespace Tarvish::TemplateSource

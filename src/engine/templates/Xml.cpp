@@ -45,6 +45,19 @@ XmlElement XmlElement::Parse(std::string_view text, std::string_view fileName) {
     return Convert(document.document_element(), places);
 }
 
+XmlElement XmlElement::ParseRoot(std::string_view text, std::string_view fileName) {
+    PlaceFinder places(text, fileName);
+    pugi::xml_document document;
+    // Children are parsed all the same, but not copied; comments, text and entities are left unread.
+    const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_minimal, pugi::encoding_utf8);
+    if (!result) throw XmlError(places.At(result.offset), result.description());
+    const pugi::xml_node root = document.document_element();
+    XmlElement element{root.name(), {}, places.At(root.offset_debug())};
+    for (const auto attribute : root.attributes())
+        element.Attributes.push_back({attribute.name(), attribute.value(), element.Where});
+    return element;
+}
+
 const XmlAttribute* XmlElement::Find(std::string_view attribute) const {
     const auto found = std::ranges::find(Attributes, attribute, &XmlAttribute::Name);
     return found == Attributes.end() ? nullptr : &*found;

@@ -24,6 +24,8 @@ struct XmlElement {
 
     /// Throws XmlError on malformed text.
     static XmlElement Parse(std::string_view text, std::string_view fileName);
+    /// The first element alone, with its attributes and without its children or text.
+    static XmlElement ParseRoot(std::string_view text, std::string_view fileName);
 
     const XmlAttribute* Find(std::string_view attribute) const;
     /// Empty when absent.

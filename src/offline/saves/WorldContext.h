@@ -35,6 +35,11 @@ struct WorldContext {
     static std::filesystem::path MakePath(int slot, const std::string& key);
     /// None, after logging, for a file that is missing or damaged.
     static std::optional<WorldContext> Load(const std::filesystem::path& path);
+    /// Starts reading a save on the worker pool, for the Load of it that is to come: a built-up island takes a good
+    /// part of the start to read. A Load of a file that has been written since reads it again.
+    static void ReadAhead(const std::filesystem::path& path);
+    /// Lets go of the saves read ahead that nobody has loaded.
+    static void DropReadAheads();
 
     void Initialize(std::filesystem::path path) { Path = std::move(path); }
     /// Makes this earlier copy of `source` equal to it again. Of the structures, only those named have changed.

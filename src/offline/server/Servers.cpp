@@ -1,7 +1,9 @@
 #include "offline/server/Servers.h"
 
 #include "core/files/AppData.h"
+#include "engine/base/Strings.h"
 #include "offline/saves/SaveFile.h"
+#include "offline/saves/WorldContext.h"
 
 namespace Tarvish::Offline::Servers {
 namespace {
@@ -16,6 +18,14 @@ LocalizedNames MarkedAsSaved(const LocalizedNames& names) {
 }
 
 } // namespace
+
+void ReadAhead() {
+    for (const auto& folder : AppData::GetDirectories(SaveFile::RootFolder)) {
+        const std::string folderOfKey = WorldContext::GetBasePath(folder.filename().string());
+        for (const auto& path : AppData::GetFiles(folderOfKey, Concat("*", WorldContext::Extension)))
+            WorldContext::ReadAhead(path);
+    }
+}
 
 std::vector<std::shared_ptr<Server>> GetServers(const Logic::Clusters::ClusterMap& clusters) {
     std::vector<std::shared_ptr<Server>> servers;

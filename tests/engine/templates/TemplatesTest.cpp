@@ -2,6 +2,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/templates/TemplateOnce.h"
+#include "engine/templates/TemplateSource.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -100,6 +101,27 @@ TEST(Templates, OnceGivesTheOriginalThatWasLookedAtAndKeepsNoCopy) {
     EXPECT_EQ(second->Find("Shade/Bulb")->Get<Bulb>()->Watts, 60);
     EXPECT_EQ(wall->ChildCount(), 2);
     EXPECT_EQ(lamp->Find("Shade/Bulb")->Get<Bulb>()->Watts, 60);
+}
+
+TEST(Templates, RootValuesAreThoseOfTheExpandedTemplateReadFromTheRootsAlone) {
+    WriteContent("frame.xml", R"(<Node scenes="title" layer="UI"><Node name="Body"/></Node>)");
+    WriteContent("plain.xml", R"(<Node extends="frame"><Node name="Body/Label"/></Node>)");
+    WriteContent("screen.xml", R"(<Node extends="plain" scenes="main"/>)");
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"frame", "scenes", "title"}, {"plain", "scenes", "title"}, {"screen", "scenes", "main"},
+        {"screen", "layer", "UI"},    {"screen", "anchor", ""},
+    };
+    for (const auto& [name, attribute, value] : cases) {
+        EXPECT_EQ(TemplateSource::RootValue(name, attribute), value) << name << " " << attribute;
+        EXPECT_EQ(TemplateSource::Expanded(name).Value(attribute), value) << name << " " << attribute;
+        TemplateSource::Forget();
+    }
+    // The children are not worked in, so that one that does not fit does not hide what the root says.
+    WriteContent("broken.xml", R"(<Node extends="frame" scenes="main"><Remove node="Nowhere"/></Node>)");
+    EXPECT_EQ(TemplateSource::RootValue("broken", "scenes"), "main");
+    WriteContent("circle.xml", R"(<Node extends="circle"/>)");
+    EXPECT_THROW(TemplateSource::RootValue("circle", "scenes"), std::runtime_error);
+    EXPECT_THROW(TemplateSource::RootValue("absent", "scenes"), std::runtime_error);
 }
 
 TEST(Templates, MistakesNameFileAndLine) {

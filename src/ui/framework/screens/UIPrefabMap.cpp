@@ -43,7 +43,7 @@ const bool registered = TemplateBuilder::AddAttribute(
 bool IsListed(const std::string& name, Type type, Category category) {
     // A broken template is logged, and must not keep the others away.
     Listing listing;
-    Guarded([&] { listing = Listing::Parse(TemplateSource::Expanded(name).Value("scenes")); });
+    Guarded([&] { listing = Listing::Parse(TemplateSource::RootValue(name, "scenes")); });
     return std::ranges::count(listing.Categories, category) > 0 && (type == Type::Mobile || !listing.MobileOnly);
 }
 
