@@ -11,7 +11,6 @@
 #include "render/shadows/PlaneShadowManager.h"
 #include "world/roads/RoadGrid.h"
 #include "world/terrain/StaticObjectPool.h"
-#include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainMeta.h"
 #include "world/water/WaterChunk.h"
 
@@ -164,14 +163,10 @@ Routine TerrainChunkBase::LoadContents() {
     // By index, since the garden may change between frames.
     for (size_t i = 0; i < _data->Naturals.size(); ++i) {
         if (const NaturalInfo natural = _data->Naturals[i]; natural.EntityType != 0) ApplyNatural(natural);
-        if ((i + 1) % NaturalsPerFrame == 0 && SpreadsLoading()) co_await NextFrame();
+        if ((i + 1) % NaturalsPerFrame == 0) co_await NextFrame();
     }
     co_await LoadGrass();
     _loadingStatus = TerrainChunkLoadingStatus::Loaded;
-}
-
-bool TerrainChunkBase::SpreadsLoading() {
-    return !TerrainBase::HasInstance() || TerrainBase::Instance()->IsReady();
 }
 
 Vector3 TerrainChunkBase::LocalTileToWorldPosition(Point2 tile, bool tileCenter) const {

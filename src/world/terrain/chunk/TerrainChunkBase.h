@@ -91,9 +91,6 @@ protected:
     virtual Routine LoadGrass() { return {}; }
     virtual void FillShrubCollisionToGrid(Point2 tile, NaturalObject* natural) {}
 
-    /// Whether the loading of contents waits for the next frame here and there, lest a walk stutter. Not while the
-    /// island first loads: nothing is shown until every chunk is done, and each frame between would only hold it up.
-    static bool SpreadsLoading();
     /// A child at the chunk's corner.
     Node* CreateLayer(const char* name);
     const ChunkHash& Hash() const { return _chunkHash.value(); }
