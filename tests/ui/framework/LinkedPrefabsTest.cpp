@@ -36,7 +36,7 @@ DEFINE_COMPONENT(Tripod);
 /// The whole screens that sleep on the shelf, as originals to clone from or to look at.
 int SleepingScreens() {
     int count = 0;
-    for (const Node* node : Stage::Get().Shelf().Children()) count += node->Find("Body") ? 1 : 0;
+    for (Node* node : Stage::Get().Shelf().Children()) count += node->Find("Body") ? 1 : 0;
     return count;
 }
 
