@@ -24,6 +24,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/PassTimer.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/menu/MenuType.h"
 #include "logic/music/Music.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
@@ -44,6 +45,7 @@
 #include "support/client/journey/Player.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/combat/CombatGroup.h"
@@ -53,6 +55,7 @@
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
 #include "ui/screens/hud/helpers/InteractionHelperList.h"
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
+#include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicSheetEditor.h"
 #include "ui/screens/playguide/NavigateGroup.h"
@@ -487,6 +490,41 @@ std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, doubl
         add(walks.second, Walk(SettleSeconds));
     }
     return walks;
+}
+
+/// Entries of the main menu that the screens' pass leaves: those that take the player off the island or out of the
+/// game, and the visit's prompt for an address, which is no screen.
+constexpr MenuType LeftEntries[] = {MenuType::MoveToTitle, MenuType::PlayerSelection, MenuType::OfficialCommunity,
+                                    MenuType::Connect};
+
+/// Opens each screen of the main menu once, as a player looks round the game, and backs out of it with Escape: the
+/// island's memory is measured with every screen built and shown once.
+void OpenEachScreen(Player& player) {
+    constexpr double ShownSeconds = 0.5;
+    constexpr int MostPresses = 4;
+    player.Step("opening each screen of the menu");
+    player.Click("MenuButton");
+    player.Wait(0.3);
+    std::vector<std::string> entries;
+    for (const MenuWidget* widget : Scene::FindAll<MenuWidget>()) {
+        if (!widget->GetNode()->IsActive() || std::ranges::count(LeftEntries, widget->Menu()) > 0) continue;
+        const std::string name(EnumName(widget->Menu()));
+        if (std::ranges::find(entries, name) == entries.end()) entries.push_back(name);
+    }
+    Road::CloseMenu(player);
+    const auto onIsland = [&player] { return !UIBase::HasOpenedUI() && player.Find("MenuButton"); };
+    for (const std::string& entry : entries) {
+        player.Step(Concat("opening ", entry));
+        Road::ChooseFromMenu(player, entry);
+        player.Wait(ShownSeconds);
+        for (int press = 0; press < MostPresses && !onIsland(); ++press) {
+            player.Press(KeyCode::Escape);
+            player.Wait(0.3);
+        }
+        Road::CloseMenu(player);
+    }
+    player.Expect(!entries.empty(), "the menu to offer screens");
+    player.WaitUntil("the island with no screen open", onIsland);
 }
 
 double PeakResidentMegabytes() {
@@ -1046,6 +1084,7 @@ void Play(const std::string& role) {
     if (role != "stay") return;
 
     Road::StepAshore(player);
+    OpenEachScreen(player);
     Application::SetTargetFrameRate(0);
     Graphics::SetEnabled(true);
     Walk(SecondsOnIsland);

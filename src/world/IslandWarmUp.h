@@ -26,7 +26,8 @@ class IslandWarmUp : public Component {
     std::shared_ptr<Material> _ground;
     /// The tile sets of islands that have lava.
     std::vector<std::string> _lavaTileSets;
-    /// One of each collection.
+    /// One sprite of each material. Collections that share a material share its shaders, and a sheet that only this
+    /// sample drew would be held for the whole visit: the island's own sheets load with the chunks that show them.
     std::vector<std::string> _sprites;
 };
 

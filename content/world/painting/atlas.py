@@ -9,10 +9,11 @@ WIDTH = 2048
 GUTTER = 2
 # The game shows sprites at half their defined size.
 DEFINED_UNITS_PER_TEXEL = 2 / TEXELS_PER_UNIT
-BAND_HEIGHT = 70
+# In texels, from lengths in world units, so that the outlines hug the pictures as closely at any density.
+BAND_HEIGHT = round(56 * TEXELS_PER_UNIT)
 VISIBLE_ALPHA = 3
 # Blank columns that part a picture into strips: a narrower gap costs more in vertices than it saves in texels.
-MIN_GAP = 12
+MIN_GAP = round(9.6 * TEXELS_PER_UNIT)
 
 
 def _strip(visible, start, end):
@@ -70,6 +71,16 @@ def _outline(picture, is_quad):
     return _parts(visible, 0, width)
 
 
+def _trimmed(picture):
+    """The picture without the blank texels around what shows but one, for the filter; and where it was cut."""
+    box = picture.getchannel("A").point(lambda a: 255 if a > 0 else 0).getbbox()
+    if not box:
+        return picture, (0, 0)
+    left, top = max(box[0] - 1, 0), max(box[1] - 1, 0)
+    right, bottom = min(box[2] + 1, picture.width), min(box[3] + 1, picture.height)
+    return picture.crop((left, top, right, bottom)), (left, top)
+
+
 def _pack(pictures):
     """Shelves of pictures, tallest first; gives (the top left corner of each, the height needed)."""
     corners, x, y, shelf = {}, 0, 0, 0
@@ -113,7 +124,8 @@ def build(all_species, is_quad=False):
             picture, glow, origin = canvas.render()
             for key, image in ((name, picture), (name + "_light", glow)):
                 if image:
-                    pictures[key], sources[key] = image, (species, origin)
+                    image, corner = _trimmed(image)
+                    pictures[key], sources[key] = image, (species, (origin[0] - corner[0], origin[1] - corner[1]))
 
     corners, height = _pack(pictures)
     sheet = Image.new("RGBA", (WIDTH, height))

@@ -10,7 +10,13 @@ from PIL import Image, ImageDraw, ImageFilter
 from . import noise
 from .colors import unit
 
-TEXELS_PER_UNIT = 1.25
+# About one texel to a pixel of the screen at the camera's usual zoom: the sheets are the largest pictures that the
+# island keeps in memory, and more texels would only be thrown away as the screen samples them.
+TEXELS_PER_UNIT = 1.0
+# Blurs and grain, in world units, so that a change of density keeps the look.
+CONTACT_BLUR = 4
+HALO_BLUR = 7.2
+GRAIN_WAVELENGTH = 12.8
 OVERSAMPLING = 2
 MARGIN = 10
 CONTACT_SHADE = (18, 28, 34)
@@ -93,21 +99,21 @@ class Canvas:
 
         picture = Image.new("RGBA", tuple(size), CONTACT_SHADE)
         shade = paint([(0, outline, CONTACT_SHADE) for outline in self._contacts]).getchannel("A")
-        picture.putalpha(shade.filter(ImageFilter.GaussianBlur(5)).point(lambda a: a * CONTACT_OPACITY // 255))
+        picture.putalpha(shade.filter(ImageFilter.GaussianBlur(CONTACT_BLUR * TEXELS_PER_UNIT)).point(lambda a: a * CONTACT_OPACITY // 255))
         picture.alpha_composite(self._add_grain(paint(self._polygons)))
         glow = _with_halo(paint(self._glowing)) if self._glowing else None
         return picture, glow, (-left * TEXELS_PER_UNIT, top * TEXELS_PER_UNIT)
 
     def _add_grain(self, image):
         texels = np.asarray(image).astype(np.float32)
-        texels[..., :3] *= 1 + noise.fractal(self.rng, texels.shape[:2], 16, 2, 0.8)[..., None] * GRAIN
+        texels[..., :3] *= 1 + noise.fractal(self.rng, texels.shape[:2], GRAIN_WAVELENGTH * TEXELS_PER_UNIT, 2, 0.8)[..., None] * GRAIN
         return Image.fromarray(texels.clip(0, 255).astype(np.uint8))
 
 
 def _with_halo(image):
     texels = np.asarray(image).copy()
     alpha = texels[..., 3].astype(float)
-    halo = np.asarray(image.getchannel("A").filter(ImageFilter.GaussianBlur(9))).astype(float)
+    halo = np.asarray(image.getchannel("A").filter(ImageFilter.GaussianBlur(HALO_BLUR * TEXELS_PER_UNIT))).astype(float)
     texels[..., :3] = texels[alpha > 200][:, :3].mean(axis=0)
     texels[..., 3] = np.clip(alpha * 0.6 + halo * 1.1, 0, 255)
     return Image.fromarray(texels)

@@ -13,6 +13,9 @@ namespace Templates {
 /// As Instantiate, for a template wanted once: one that has an original already is given that original, which leaves
 /// the cache.
 Node* InstantiateOnce(std::string_view name, Node* parent = nullptr);
+/// Destroys the original of a template that was built to be looked at, if there is one: one that will not be wanted
+/// again. Another instance builds it anew.
+void LetGo(std::string_view name);
 
 } // namespace Templates
 } // namespace Tarvish

@@ -62,6 +62,13 @@ Node* Templates::InstantiateOnce(std::string_view name, Node* parent) {
     return root;
 }
 
+void Templates::LetGo(std::string_view name) {
+    const auto known = originals.find(name);
+    if (known == originals.end()) return;
+    if (Node* root = known->second) root->DestroyNow();
+    originals.erase(known);
+}
+
 bool Templates::Exists(std::string_view name) {
     return originals.contains(name) || Content::Exists(Concat(name, Extension));
 }

@@ -63,6 +63,12 @@ bool ShaderProgram::Prepare(const ShaderSource& source, int pass, uint32_t varia
         AttachStage(program, GL_VERTEX_SHADER, ComposeShaderStage(source, pass, variant, ShaderStage::Vertex)) +
         AttachStage(program, GL_FRAGMENT_SHADER, ComposeShaderStage(source, pass, variant, ShaderStage::Fragment));
     glLinkProgram(program);
+    // The linked program is all that draws; its stages, deleted once attached, keep their source and compiled forms in
+    // the driver until they are let go of.
+    GLuint stages[2] = {};
+    GLsizei stageCount = 0;
+    glGetAttachedShaders(program, 2, &stageCount, stages);
+    for (GLsizei stage = 0; stage < stageCount; ++stage) glDetachShader(program, stages[stage]);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     _linked = linked != 0;

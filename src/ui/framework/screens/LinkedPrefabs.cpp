@@ -3,10 +3,13 @@
 #include "core/scene/LayerHelper.h"
 #include "core/session/Host.h"
 #include "core/text/Strings.h"
+#include "engine/scene/Stage.h"
 #include "engine/templates/TemplateOnce.h"
 #include "engine/templates/Templates.h"
 #include "ui/framework/links/IUriInvokable.h"
 #include "ui/framework/screens/UIManager.h"
+
+#include <algorithm>
 
 namespace Tarvish {
 
@@ -20,6 +23,12 @@ std::string_view LastPart(std::string_view prefab) {
 
 } // namespace
 
+LinkedPrefabs::~LinkedPrefabs() {
+    for (const auto& [prefab, probe] : _probes) {
+        if (probe) probe->Destroy();
+    }
+}
+
 void LinkedPrefabs::Load(Initializer initializer, const Condition& condition) {
     if (!_parent) return;
     _initializer = std::move(initializer);
@@ -28,6 +37,11 @@ void LinkedPrefabs::Load(Initializer initializer, const Condition& condition) {
         Node* screen = _parent->Find(GetUIPrefabName(prefab));
         if (!screen) screen = AddChild(prefab, _parent);
         if (screen) InitializeObject(*screen);
+    }
+    // Those of another interface, say, whose originals a search by class built while the screens were being made.
+    _loaded = true;
+    for (const std::string& prefab : _prefabs) {
+        if (!prefab.empty()) Templates::LetGo(prefab);
     }
 }
 
@@ -62,14 +76,35 @@ Component* LinkedPrefabs::FindScript(std::type_index type, Finder find) {
     }
     for (const std::string& prefab : _prefabs) {
         // What debug builds alone load is never made on demand either.
-        if (!prefab.empty() && !UIManager::MayLoadScreen(LastPart(prefab))) continue;
-        const Node* original = prefab.empty() ? nullptr : Templates::Original(prefab);
-        if (!original || !find(*original)) continue;
+        if (prefab.empty() || !UIManager::MayLoadScreen(LastPart(prefab))) continue;
+        const auto probed = _probes.find(prefab);
+        const Node* probe = probed != _probes.end() ? probed->second.Get() : nullptr;
+        if (!probe) {
+            const Node* original = Templates::Original(prefab);
+            if (!original) continue;
+            probe = ProbeOf(prefab, *original);
+            // A root that a probe cannot stand for is looked at itself.
+            if (!probe && !find(*original)) continue;
+            // Until the screens are made, the original waits to become the screen itself; after, nothing wants it.
+            if (probe && _loaded && !find(*original)) Templates::LetGo(prefab);
+        }
+        if (probe && !find(*probe)) continue;
         Node* screen = AddChild(prefab, _parent);
+        if (!screen) continue;
         InitializeObject(*screen);
         return _cachedScript[type] = find(*screen);
     }
     return nullptr;
+}
+
+const Node* LinkedPrefabs::ProbeOf(const std::string& prefab, const Node& original) {
+    const auto& components = original.Components();
+    if (std::ranges::any_of(components, [](const auto& component) { return component->GetType().IsAbstract(); }))
+        return nullptr;
+    Node* probe = Node::Create(std::string(LastPart(prefab)), &Stage::Get().Shelf());
+    for (const auto& component : components) probe->Add(component->GetType().Create());
+    _probes[prefab] = probe;
+    return probe;
 }
 
 IUriInvokable* LinkedPrefabs::FindUriInvoker(std::string_view key) const {

@@ -21,8 +21,12 @@ public:
     using Condition = Callback<bool(std::string_view name)>;
 
     LinkedPrefabs(Node* parent, std::vector<std::string> prefabs) : _parent(parent), _prefabs(std::move(prefabs)) {}
+    LinkedPrefabs(const LinkedPrefabs&) = delete;
+    LinkedPrefabs& operator=(const LinkedPrefabs&) = delete;
+    ~LinkedPrefabs();
 
-    /// Creates every template that meets the condition, or takes the child that has its name already.
+    /// Creates every template that meets the condition, or takes the child that has its name already. The originals
+    /// of the others, built to be looked at, are let go of.
     void Load(Initializer initializer = {}, const Condition& condition = {});
 
     /// The screen with a component of that class. One not made yet is made now, unless debug builds alone may have it.
@@ -44,11 +48,16 @@ private:
     using Finder = Component* (*)(const Node&);
 
     Component* FindScript(std::type_index type, Finder find);
+    /// A sleeping node with a new component of each class that the template's root has, for finding by class without
+    /// keeping the template's original, which holds the whole screen.
+    const Node* ProbeOf(const std::string& prefab, const Node& original);
     void InitializeObject(Node& screen);
 
     Ref<Node> _parent;
     std::vector<std::string> _prefabs;
     std::map<std::type_index, Ref<Component>> _cachedScript;
+    std::map<std::string, Ref<Node>, std::less<>> _probes;
+    bool _loaded = false;
     OrderedMap<std::string, Ref<Component>> _uriInvoker;
     Initializer _initializer;
 };
