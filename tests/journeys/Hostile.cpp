@@ -1,6 +1,9 @@
 // Visits to a host that cannot be trusted, on a device of its own. Whatever it does wrong, the visitor ends on the own
 // island or title, is told why, keeps its memory within bounds and its own saves as they were.
 #include "actors/player/PlayerManager.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/parts/MessageBoard.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "core/text/ManualTranslator.h"
@@ -265,6 +268,30 @@ JOURNEY(hostile_island) {
     player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
     player.Expect(PeakBytes() < MostBytes, "to stay within a gigabyte");
     player.Look("appear_flood");
+
+    player.Step("receiving a picture that would unpack to a gigabyte");
+    player.Errors.clear();
+    stranger.Choose("picture_bomb");
+    const double bombedAt = Time::Real();
+    const auto board = [] {
+        const Artifact* found = nullptr;
+        if (ArtifactManager::HasInstance())
+            for (const Artifact* artifact : ArtifactManager::Instance()->GetArtifacts())
+                if (artifact->EntityId == HostileHost::PictureBombBoard) found = artifact;
+        return found ? found->GetArtifactComponent<MessageBoard>() : nullptr;
+    };
+    player.WaitUntil("the board to be put up", [&] { return board() != nullptr; }, HostPatience);
+    player.WaitUntil("the picture to be refused", [&] { return !player.Errors.empty(); }, HostPatience);
+    player.Wait(1);
+    std::cout << "picture_bomb: refused after " << Time::Real() - bombedAt << " s, having held at most "
+              << PeakBytes() / (1 << 20) << " MB" << std::endl;
+    player.Expect(player.Errors.size() == 1 && player.Errors.front().find("cannot be shown") != std::string::npos,
+                  "the picture to be refused once");
+    player.Expect(board() && !board()->Picture(), "the board to stand without the picture");
+    player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
+    player.Expect(PeakBytes() < MostBytes, "to stay within a gigabyte");
+    player.Look("picture_bomb");
+    player.Errors.clear();
 
     player.Step("receiving a frame too large to take");
     const double struckAt = Time::Real();
