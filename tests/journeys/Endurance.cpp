@@ -68,10 +68,16 @@ void StartAfresh(Player& player) {
     player.Restart();
 }
 
-/// Standing on the island with no screen open, in the window's usual size.
+/// Whether a pointer on the widget's middle reaches it, rather than a popup or a blocker over it.
+bool IsReachable(const Node* widget) {
+    const Node* hit = widget ? EventCamera::Raycast(Player::CenterOf(*widget)) : nullptr;
+    return hit && (hit->IsUnder(widget) || widget->IsUnder(hit));
+}
+
+/// Standing on the island with no screen or popup open, in the window's usual size.
 bool OnIsland(Player& player) {
     return !Application::IsQuitRequested() && TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady() &&
-           !UIBase::HasOpenedUI() && !UIManager::IsLoadingCurtain() && player.Find("MenuButton");
+           !UIBase::HasOpenedUI() && !UIManager::IsLoadingCurtain() && IsReachable(player.Find("MenuButton"));
 }
 
 /// Closes what fidgeting left open, as a player backs out with Escape; a game that went to the title or quit starts
@@ -128,8 +134,7 @@ void FidgetInScreens(Player& player, const std::function<void(std::string_view, 
         // reached by the fidgeting instead.
         player.Wait(0.3);
         const Node* target = player.Find(path);
-        const Node* hit = target ? EventCamera::Raycast(Player::CenterOf(*target)) : nullptr;
-        if (!hit || !(hit->IsUnder(target) || target->IsUnder(hit))) {
+        if (!IsReachable(target)) {
             player.Step(Concat("leaving ", entry, ", which the menu does not show at once"));
             continue;
         }

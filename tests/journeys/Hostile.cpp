@@ -3,7 +3,9 @@
 #include "actors/animals/AnimalManager.h"
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerManager.h"
+#include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/parts/MessageBoard.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "core/text/ManualTranslator.h"
@@ -248,6 +250,31 @@ JOURNEY(hostile_island) {
                   "the record to be refused once");
     player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
     player.Look("absurd_record");
+    player.Errors.clear();
+
+    // Before the flood, whose structures fill what a visitor keeps of them.
+    player.Step("receiving a picture that would unpack to a gigabyte");
+    player.Errors.clear();
+    stranger.Choose("picture_bomb");
+    const double bombedAt = Time::Real();
+    const auto board = [] {
+        const Artifact* found = nullptr;
+        if (ArtifactManager::HasInstance())
+            for (const Artifact* artifact : ArtifactManager::Instance()->GetArtifacts())
+                if (artifact->EntityId == HostileHost::PictureBombBoard) found = artifact;
+        return found ? found->GetArtifactComponent<MessageBoard>() : nullptr;
+    };
+    player.WaitUntil("the board to be put up", [&] { return board() != nullptr; }, HostPatience);
+    player.WaitUntil("the picture to be refused", [&] { return !player.Errors.empty(); }, HostPatience);
+    player.Wait(1);
+    std::cout << "picture_bomb: refused after " << Time::Real() - bombedAt << " s, having held at most "
+              << PeakBytes() / (1 << 20) << " MB" << std::endl;
+    player.Expect(player.Errors.size() == 1 && player.Errors.front().find("cannot be shown") != std::string::npos,
+                  "the picture to be refused once");
+    player.Expect(board() && !board()->Picture(), "the board to stand without the picture");
+    player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
+    player.Expect(PeakBytes() < MostBytes, "to stay within a gigabyte");
+    player.Look("picture_bomb");
     player.Errors.clear();
 
     player.Step("receiving a flood of characters, creatures, pets and structures");

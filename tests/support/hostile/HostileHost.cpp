@@ -70,6 +70,51 @@ std::string MakeBomb() {
     return packed;
 }
 
+void AppendBigEndian(std::string& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xff);
+}
+
+void AppendPngChunk(std::string& out, std::string_view type, std::string_view data) {
+    AppendBigEndian(out, static_cast<uint32_t>(data.size()));
+    const std::string body = Concat(type, data);
+    out += body;
+    AppendBigEndian(out, static_cast<uint32_t>(
+                             crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+}
+
+/// A grey PNG that claims sides far beyond any board's: its rows of nothing pack to a few hundred kilobytes, and would
+/// unpack to a gigabyte of colours. The rows are packed one at a time, so that the host never holds them.
+std::string MakePictureBomb() {
+    std::string header;
+    AppendBigEndian(header, PictureBombSide);
+    AppendBigEndian(header, PictureBombSide);
+    header += std::string("\x08\x00\x00\x00\x00", 5); // eight bits of grey, no interlacing
+
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    std::string row(PictureBombSide + 1, '\0'); // a filter byte, then the row
+    std::string packed;
+    char chunk[1 << 16];
+    for (uint32_t y = 0; y < PictureBombSide; ++y) {
+        stream.next_in = reinterpret_cast<Bytef*>(row.data());
+        stream.avail_in = static_cast<uInt>(row.size());
+        const int flush = y + 1 == PictureBombSide ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(chunk);
+            stream.avail_out = sizeof chunk;
+            deflate(&stream, flush);
+            packed.append(chunk, sizeof chunk - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    AppendPngChunk(png, "IHDR", header);
+    AppendPngChunk(png, "IDAT", packed);
+    AppendPngChunk(png, "IEND", {});
+    return png;
+}
+
 std::string Head(int status, std::string_view reason, std::string_view extra, size_t length) {
     return Concat("HTTP/1.1 ", status, " ", reason, "\r\nConnection: close\r\n", extra, "Content-Length: ", length,
                   "\r\n\r\n");
@@ -347,6 +392,18 @@ private:
                                           frame);
         } else if (misdeed == "appear_flood") {
             frame = Flood();
+        } else if (misdeed == "picture_bomb") {
+            const std::string png = MakePictureBomb();
+            Messages::AppearArtifact board{.EntityId = std::string(PictureBombBoard),
+                                           .EntityType = PictureBombBoardType,
+                                           .IsAlive = true,
+                                           .Tile = {128, 128},
+                                           .Size = {1, 1}};
+            board.States.EntityId = board.EntityId;
+            board.States.Scribble = Messages::ScribbleContent{.Type = Shared::MessageBoard::Drawing::Canvas,
+                                                              .Data = Bytes(png.begin(), png.end()),
+                                                              .Scribbler = std::string(Name)};
+            Network::Packet::SerializeMsg(0, 1, 0, board, frame);
         } else if (misdeed == "huge_frame") {
             std::array<uint8_t, Network::Packet::HeaderSize> head;
             Network::Packet::WritePacketHeader({.TypeCode = Messages::Weather::TypeCode, .PayloadSize = 0x7fffffff},

@@ -8,6 +8,7 @@
 // It runs until it is killed, which OtherGame does at its end.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ inline const std::vector<std::string_view> Misdeeds = {
     // the game server
     "silent_server", "unreadable_welcome", "wrong_types",
     // the island: these strike once the visitor has landed, or at its chunks
-    "marked_words", "absurd_record", "appear_flood", "huge_frame", "chunk_stall", "chunk_bomb"};
+    "marked_words", "absurd_record", "appear_flood", "picture_bomb", "huge_frame", "chunk_stall", "chunk_bomb"};
 
 /// How many characters, and as many creatures, pets and structures, "appear_flood" makes appear at once.
 inline constexpr int FloodedAppearances = 20'000;
@@ -39,6 +40,11 @@ inline constexpr int FloodedAppearances = 20'000;
 inline constexpr uint16_t FloodedAnimal = 2003, FloodedPet = 3001, FloodedStructure = 6010;
 /// The flood's structures stand in rows from this tile.
 inline constexpr int FloodedFrom = 16, FloodedRow = 200;
+
+/// The message board that "picture_bomb" puts up, of this kind, with a picture of this many pixels each way.
+inline constexpr std::string_view PictureBombBoard = "bomb_board";
+inline constexpr uint16_t PictureBombBoardType = 6051;
+inline constexpr uint32_t PictureBombSide = 16'384;
 
 /// Makes the host do that from its next request on. `folder` is the parent of the host's data folder.
 void Choose(const std::filesystem::path& folder, std::string_view misdeed);
