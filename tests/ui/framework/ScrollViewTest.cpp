@@ -9,6 +9,7 @@
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/controls/tabs/HorizontalTabWidget.h"
 #include "ui/framework/controls/tabs/IconTabList.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
 #include <gtest/gtest.h>
@@ -217,8 +218,62 @@ TEST(TabList, IconTabsTurnWithTheirShape) {
     EXPECT_EQ(tabs.Get(1)->Widget()->Width(), 80);
     tabs.SetDimensions(300, 68);
     RunFrames(2);
-    EXPECT_EQ(tabs.Get(1)->Widget()->LocalSize(), Vector2(120, 60));
-    EXPECT_EQ(tabs.Get(1)->Widget()->WorldCenter(), Vector3(38, 0, 0));
+    // Two tabs of 120 fit the view of 292: they share it, a margin of 4 between them.
+    EXPECT_EQ(tabs.Get(1)->Widget()->LocalSize(), Vector2(144, 60));
+    EXPECT_EQ(tabs.Get(1)->Widget()->WorldCenter(), Vector3(74, 0, 0));
+}
+
+TEST(TabList, LyingIconTabsShareTheRoomOnlyWhenAllFit) {
+    struct Case {
+        int room, margin, count, width;
+    };
+    for (const auto [room, margin, count, width] : {
+             Case{292, 4, 2, 144}, // 2 x 120 fit: shared out
+             Case{292, 4, 3, 120}, // 3 x 120 + 8 is 368: they keep the template's width and scroll
+             Case{368, 4, 3, 120}, // exactly full
+             Case{371, 4, 3, 121}, // the odd units left over stay at the end
+             Case{600, 0, 1, 600},
+             Case{100, 4, 0, 120},
+         }) {
+        EXPECT_EQ(IconTabList::TabWidth(120, room, margin, count), width) << room << " " << count;
+    }
+}
+
+std::u32string Characters(const TextTokens& tokens) {
+    std::u32string characters;
+    for (const TextToken& token : tokens.Tokens) {
+        if (token.Type == TokenType::Character) characters += token.Character;
+    }
+    return characters;
+}
+
+TEST(TabList, LyingIconTabsKeepLongCaptionsWhole) {
+    struct Case {
+        int barWidth;
+        std::vector<std::string> captions;
+        bool whole; // every caption at its full size, none cut
+    };
+    for (const auto& [barWidth, captions, whole] : {
+             Case{664, {"Lighthouse Company", "Support available!", "Talks"}, true},
+             Case{664, {"Applicants", "Members", "Activity", "Settings"}, true},
+             // Too many to fit: the template's width, where a long caption has to give.
+             Case{388, {"Lighthouse Company", "Support available!", "Talks", "Records"}, false},
+         }) {
+        auto& tabs = *MakeInterface(Concat(R"(<Node extends="ui/controls/icon_tabs" size=")", barWidth, R"( 92"/>)"))
+                          ->Get<IconTabList>();
+        tabs.BeginLoad();
+        for (const std::string& caption : captions) tabs.Add("icon_map", caption);
+        tabs.EndLoad();
+        RunFrames(2);
+        bool allWhole = true;
+        for (int index = 0; index < tabs.Count(); ++index) {
+            UILabel& label = *tabs.Get(index)->GetNode()->Find("Text")->Get<UILabel>();
+            label.ProcessText();
+            allWhole &= label.FinalFontSize() == label.GetFontSize() &&
+                        Characters(label.ProcessedTokens()) == Characters(label.Tokens());
+        }
+        EXPECT_EQ(allWhole, whole) << captions.front() << " in " << barWidth;
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+#include <cmath>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(HorizontalTabWidget, _keyValueLabel, _singleText, _iconSprite);
@@ -42,7 +44,9 @@ void HorizontalTabWidget::SetValue(SyncString value) {
 
 int HorizontalTabWidget::GetPreferredSize(int limitSize) {
     constexpr int Padding = 40;
-    if (IsShown(_keyValueLabel)) return static_cast<int>(_keyValueLabel->GetPreferredSize(limitSize).x);
+    // Rounded up: on a display that scales the interface the pair's width has a fraction, and a pair laid out in the
+    // truncated width would narrow its key to fit.
+    if (IsShown(_keyValueLabel)) return static_cast<int>(std::ceil(_keyValueLabel->GetPreferredSize(limitSize).x));
     if (IsShown(_singleText)) _singleText->SetOverflowWidth(0);
     const int width =
         Padding + (IsShown(_singleText) ? static_cast<int>(_singleText->PrintedSize().x) : _iconSprite->Width());

@@ -34,6 +34,11 @@ void IconTabList::EndLoad() {
     Reposition();
 }
 
+int IconTabList::TabWidth(int templateWidth, int room, int margin, int count) {
+    if (count <= 0) return templateWidth;
+    return std::max(templateWidth, (room - (count - 1) * margin) / count);
+}
+
 void IconTabList::FitTabs() {
     _fittedSize = LocalSize();
     const bool horizontal = Width() > Height();
@@ -44,6 +49,7 @@ void IconTabList::FitTabs() {
     glm::ivec2 size = list.BaseNodeSize();
     const int across = horizontal ? 1 : 0;
     size[across] = static_cast<int>(list.ViewSize()[across]);
+    if (horizontal) size.x = TabWidth(size.x, static_cast<int>(list.ViewSize().x), list.Margin(), Count());
     for (int index = 0; index < Count(); ++index) {
         Get(index)->SetDirection(horizontal);
         Get(index)->Widget()->SetDimensions(size.x, size.y);

@@ -17,10 +17,14 @@ public:
     /// Null outside the tabs in use.
     IconTabWidget* Get(int index) const { return static_cast<IconTabWidget*>(TabAt(index)); }
 
+    /// The width of each tab of a bar that lies: when all fit at the template's width they share the room out evenly,
+    /// so long captions need not shrink; otherwise they keep that width and the bar scrolls.
+    static int TabWidth(int templateWidth, int room, int margin, int count);
+
 private:
     void OnAwake() override;
     void InitTab(TabWidget& tab) override;
-    /// Turns the bar to suit its shape, and stretches the tabs across it.
+    /// Turns the bar to suit its shape, and stretches the tabs across it (and along it, when they fit).
     void FitTabs();
 
     Vector2 _fittedSize;
