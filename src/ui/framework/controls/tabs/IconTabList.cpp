@@ -6,7 +6,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(IconTabList);
+DEFINE_COMPONENT(IconTabList, ShareWidth);
 
 void IconTabList::OnAwake() {
     TabList::OnAwake();
@@ -49,7 +49,8 @@ void IconTabList::FitTabs() {
     glm::ivec2 size = list.BaseNodeSize();
     const int across = horizontal ? 1 : 0;
     size[across] = static_cast<int>(list.ViewSize()[across]);
-    if (horizontal) size.x = TabWidth(size.x, static_cast<int>(list.ViewSize().x), list.Margin(), Count());
+    if (horizontal && ShareWidth)
+        size.x = TabWidth(size.x, static_cast<int>(list.ViewSize().x), list.Margin(), Count());
     for (int index = 0; index < Count(); ++index) {
         Get(index)->SetDirection(horizontal);
         Get(index)->Widget()->SetDimensions(size.x, size.y);

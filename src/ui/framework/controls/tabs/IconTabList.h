@@ -10,6 +10,9 @@ class IconTabList : public TabList {
     COMPONENT(IconTabList, TabList)
 
 public:
+    /// Whether tabs that lie share out the bar's width; a bar of small numbered tabs keeps them at the template's.
+    bool ShareWidth = true;
+
     /// Between BeginLoad and EndLoad.
     IconTabWidget& Add(std::string_view icon, SyncString text);
     void EndLoad();
