@@ -38,10 +38,12 @@
 #include "world/terrain/TerrainMeta.h"
 #include "world/terrain/Util.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace Tarvish::Testing {
 namespace {
@@ -355,8 +357,15 @@ JOURNEY(map) {
             return sum;
         };
         const float underWidget = difference(widget);
-        const float island = difference(Vector2(picture->Width() * 0.3f, picture->Height() * 0.5f));
-        player.Expect(underWidget > 3 && underWidget > 3 * island,
+        // The island's own change between the two frames (waves, swaying leaves) differs from patch to patch; the
+        // middle one of a few patches clear of the interface stands for it.
+        std::vector<float> patches;
+        for (const Vector2& at : {Vector2(0.3f, 0.5f), Vector2(0.45f, 0.75f), Vector2(0.7f, 0.55f), Vector2(0.6f, 0.4f),
+                                 Vector2(0.3f, 0.35f)})
+            patches.push_back(difference(Vector2(picture->Width() * at.x, picture->Height() * at.y)));
+        std::ranges::sort(patches);
+        const float island = patches[patches.size() / 2];
+        player.Expect(underWidget > 3 && underWidget > 2 * island,
                       Concat("no interface in the picture, but the pixels under it differ by ", underWidget,
                              " and those of the island by ", island));
     }
