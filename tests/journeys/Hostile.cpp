@@ -35,7 +35,7 @@ using L10N::T::_;
 /// From leaving home to being back at the title: the way there, and the twenty seconds that a stall may take.
 constexpr double MostSeconds = 45;
 constexpr double HostPatience = 120;
-constexpr size_t MostBytes = size_t{1} << 30;
+constexpr size_t MostAddedMB = 512;
 
 /// The hostile host, on a device at the far end of a cable.
 class Stranger {
@@ -83,14 +83,29 @@ std::map<fs::path, std::string> OwnSaves() {
     return saves;
 }
 
-/// The most memory that the game has held at once.
-size_t PeakBytes() {
+/// A figure of this process's status, in bytes.
+size_t StatusBytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stoull(line.substr(6)) * 1024;
+        if (line.starts_with(field)) return std::stoull(line.substr(field.size())) * 1024;
     }
     return 0;
 }
+
+/// The most memory that the game took on from a moment on, over what it held then. What the whole process ever held
+/// would count both islands and the sanitizer's own keeping, which vary with the machine's load; a picture or archive
+/// unpacked without bound adds a gigabyte whatever was there before.
+class MemoryWatch {
+public:
+    MemoryWatch() : _start(StatusBytes("VmRSS:")) { std::ofstream("/proc/self/clear_refs") << "5"; }
+    size_t AddedMB() const {
+        const size_t peak = StatusBytes("VmHWM:");
+        return (peak > _start ? peak - _start : 0) >> 20;
+    }
+
+private:
+    size_t _start;
+};
 
 /// A label's name that finds it by its first line alone.
 std::string FirstLine(const std::string& label) {
@@ -132,6 +147,7 @@ void Visit(Player& player, Stranger& stranger, std::string_view misdeed, const O
     SetOut(player);
     const auto saves = OwnSaves();
     const double leftAt = Time::Real();
+    const MemoryWatch memory;
     player.ExpectsErrors = true;
     player.Step(Concat("visiting a host that does ", misdeed));
     // On the mobile interface Back on the title leads to the list of servers instead.
@@ -171,10 +187,10 @@ void Visit(Player& player, Stranger& stranger, std::string_view misdeed, const O
     const double seconds = Time::Real() - leftAt;
     Road::AwaitTitle(player);
     player.Look(outcome.EscapesUnderCurtain ? Concat(misdeed, "_left") : std::string(misdeed));
-    std::cout << misdeed << ": back at the title after " << seconds << " s, having held at most "
-              << PeakBytes() / (1 << 20) << " MB" << std::endl;
+    std::cout << misdeed << ": back at the title after " << seconds << " s, having taken on at most "
+              << memory.AddedMB() << " MB" << std::endl;
     player.Expect(seconds < MostSeconds, "to be back within the time");
-    player.Expect(PeakBytes() < MostBytes, "to stay within a gigabyte");
+    player.Expect(memory.AddedMB() < MostAddedMB, Concat("to take on less than ", MostAddedMB, " MB"));
     player.Expect(OwnSaves() == saves, "the own saves to be as they were");
     player.Expect(!stranger.Game.HasEnded(), "the stranger to go on");
     player.Errors.clear();
@@ -255,6 +271,7 @@ JOURNEY(hostile_island) {
     // Before the flood, whose structures fill what a visitor keeps of them.
     player.Step("receiving a picture that would unpack to a gigabyte");
     player.Errors.clear();
+    const MemoryWatch pictureMemory;
     stranger.Choose("picture_bomb");
     const double bombedAt = Time::Real();
     const auto board = [] {
@@ -267,18 +284,18 @@ JOURNEY(hostile_island) {
     player.WaitUntil("the board to be put up", [&] { return board() != nullptr; }, HostPatience);
     player.WaitUntil("the picture to be refused", [&] { return !player.Errors.empty(); }, HostPatience);
     player.Wait(1);
-    std::cout << "picture_bomb: refused after " << Time::Real() - bombedAt << " s, having held at most "
-              << PeakBytes() / (1 << 20) << " MB" << std::endl;
+    std::cout << "picture_bomb: refused after " << Time::Real() - bombedAt << " s, having taken on at most "
+              << pictureMemory.AddedMB() << " MB" << std::endl;
     player.Expect(player.Errors.size() == 1 && player.Errors.front().find("cannot be shown") != std::string::npos,
                   "the picture to be refused once");
     player.Expect(board() && !board()->Picture(), "the board to stand without the picture");
     player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
-    player.Expect(PeakBytes() < MostBytes, "to stay within a gigabyte");
+    player.Expect(pictureMemory.AddedMB() < MostAddedMB, Concat("to take on less than ", MostAddedMB, " MB"));
     player.Look("picture_bomb");
     player.Errors.clear();
 
     player.Step("receiving a flood of characters, creatures, pets and structures");
-    std::cout << "appear_flood: having held at most " << PeakBytes() / (1 << 20) << " MB before" << std::endl;
+    const MemoryWatch floodMemory;
     stranger.Choose("appear_flood");
     const double floodedAt = Time::Real();
     player.WaitUntil(
@@ -297,24 +314,25 @@ JOURNEY(hostile_island) {
               << PlayerManager::Instance()->GetPlayers().size() << " characters, " << animals << " creatures, " << pets
               << " pets and " << structures << " structures shown after " << Time::Real() - floodedAt << " s, at "
               << (Time::FrameCount() - framesBefore) / (Time::Real() - measuredAt)
-              << " frames a second, having held at most " << PeakBytes() / (1 << 20) << " MB" << std::endl;
+              << " frames a second, having taken on at most " << floodMemory.AddedMB() << " MB" << std::endl;
     player.Expect(animals > 0 && animals < HostileHost::FloodedAppearances / 10, "a bounded number of creatures");
     player.Expect(pets > 0 && pets < HostileHost::FloodedAppearances / 10, "a bounded number of pets");
     player.Expect(structures > 0 && structures < HostileHost::FloodedAppearances / 2, "a bounded number of structures");
     player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
-    player.Expect(PeakBytes() < MostBytes, "to stay within a gigabyte");
+    player.Expect(floodMemory.AddedMB() < MostAddedMB, Concat("to take on less than ", MostAddedMB, " MB"));
     player.Look("appear_flood");
 
     player.Step("receiving a frame too large to take");
     const double struckAt = Time::Real();
+    const MemoryWatch frameMemory;
     stranger.Choose("huge_frame");
     const std::string reason = Player::Label("서버가 보낸 정보를 읽을 수 없습니다.");
     player.WaitFor("Bottom/" + reason, MostSeconds);
     Road::AwaitTitle(player);
     player.Look("huge_frame");
-    std::cout << "huge_frame: back at the title after " << Time::Real() - struckAt << " s, having held at most "
-              << PeakBytes() / (1 << 20) << " MB" << std::endl;
-    player.Expect(PeakBytes() < MostBytes, "to stay within a gigabyte");
+    std::cout << "huge_frame: back at the title after " << Time::Real() - struckAt << " s, having taken on at most "
+              << frameMemory.AddedMB() << " MB" << std::endl;
+    player.Expect(frameMemory.AddedMB() < MostAddedMB, Concat("to take on less than ", MostAddedMB, " MB"));
     player.Expect(OwnSaves() == saves, "the own saves to be as they were");
     player.Errors.clear();
     player.ExpectsErrors = false;
