@@ -114,7 +114,8 @@ void InputKeyboard::InitShortcut() {
     // Two entries of one screen share its key: only the first binds it, or one press would open and close it.
     std::set<InputCommand> bound;
     for (const MenuType menu : EnumValues<MenuType>()) {
-        if (const InputCommand command = GetMenuCommand(menu); command != InputCommand::None && bound.insert(command).second)
+        if (const InputCommand command = GetMenuCommand(menu);
+            command != InputCommand::None && bound.insert(command).second)
             _system.On(command, &_system, [menu] { MenuHelper::OnShortcut(menu); });
     }
 }
