@@ -14,6 +14,7 @@
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish {
 
@@ -63,10 +64,14 @@ void ToDoCheckBoxControl::SetToDo(std::shared_ptr<Logic::PlayGuide::ToDoBase> to
 }
 
 int ToDoCheckBoxControl::Height() const {
-    int height = _text->Height();
-    if (_subtext && _subtext->GetNode()->IsActiveSelf()) height += _subtext->Height();
-    if (const auto* box = _unchecked->Get<UIWidget>()) height = std::max(height, box->Height());
-    return height;
+    // The row reaches down to the bottom of its text and of its box, each below its own offset from the row's top
+    // (its pivot): a row only as tall as the text cut off the last line of a to-do that wraps.
+    _text->ProcessText();
+    const Node* row = GetNode();
+    float height = -_text->BoxIn(row).Min.y;
+    if (_subtext && _subtext->GetNode()->IsActiveSelf()) height += static_cast<float>(_subtext->Height());
+    if (const auto* box = _unchecked->Get<UIWidget>()) height = std::max(height, -box->BoxIn(row).Min.y);
+    return static_cast<int>(std::ceil(height));
 }
 
 void ToDoCheckBoxControl::ShowUpdatedFeedBack() {
