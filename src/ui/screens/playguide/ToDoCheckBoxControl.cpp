@@ -60,7 +60,15 @@ void ToDoCheckBoxControl::SetToDo(std::shared_ptr<Logic::PlayGuide::ToDoBase> to
         _progress->GetNode()->SetActive(_todo->IsVisibleProgress());
         if (_todo->IsVisibleProgress()) _progress->Set(_todo->CurrentProgress, _todo->TargetProgress);
     }
-    if (auto* row = GetNode()->Get<UIWidget>()) row->SetHeight(Height());
+    auto* row = GetNode()->Get<UIWidget>();
+    if (!row) return;
+    // Nothing to its right: the text takes the row's width rather than wrapping beside an empty space.
+    if (!_besideWidth) _besideWidth = _text->Width();
+    const bool beside =
+        (_progress && _progress->GetNode()->IsActiveSelf()) || (_subtext && _subtext->GetNode()->IsActiveSelf());
+    const int alone = row->Width() - static_cast<int>(_text->GetNode()->LocalPosition().x);
+    _text->SetWidth(beside ? _besideWidth : std::max(_besideWidth, alone));
+    row->SetHeight(Height());
 }
 
 int ToDoCheckBoxControl::Height() const {
