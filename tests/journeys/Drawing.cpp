@@ -120,6 +120,10 @@ std::pair<std::string, Color32> DrawOnABoard(Player& player) {
     OpenEditor(player, board);
     player.Expect(Editor().Textures().size() == 1 && Editor().Canvas()->CurrentTool()->Tool() == UI::ToolType::Pen,
                   "one empty frame and the pen");
+    // The local server gives the board no level: the title names it alone.
+    const std::string title = player.Read("DrawPixelGroup/Title/Text");
+    player.Expect(!title.empty() && title.find(L10N::T::Format("{0:lv:}", 0)) == std::string::npos,
+                  Concat("the board's name as the title, not '", title, "'"));
     player.Look("drawing_opened");
 
     player.Step("a stroke and a fill");

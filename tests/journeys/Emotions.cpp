@@ -191,8 +191,6 @@ JOURNEY(drawing_chat) {
     player.Step("the chat window giving way to the emotions");
     auto& chat = *UIManager::FindScript<ChattingGroup_PC>();
     using Visibility = ChattingGroup_PC::ChatVisibility;
-    player.Press(KeyCode::Return);
-    player.WaitUntil("the full chat window", [&] { return chat.Visibility == Visibility::Full; });
     // The quick buttons stand clear of the corner's buttons, whatever the chat and the selector do.
     const auto clear = [&] {
         Node& menu = *UIManager::FindScript<MenuListGroup_PC>()->GetNode();
@@ -201,6 +199,11 @@ JOURNEY(drawing_chat) {
         const UIWidget& button = *corner.Find("Chat")->Get<UIWidget>();
         return repeat.WorldCorners()[0].x >= button.WorldCorners()[2].x;
     };
+    // The chat button stays in the corner while the chat window is hidden.
+    player.Expect(chat.Visibility == Visibility::Hide, "the chat window hidden at first");
+    player.Expect(clear(), "the quick buttons beside the chat button while the chat window is hidden");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the full chat window", [&] { return chat.Visibility == Visibility::Full; });
     player.Expect(clear(), "the quick buttons beside the chat button");
     OpenSelector(player);
     player.Expect(chat.Visibility == Visibility::Hide, "the chat window hidden behind the selector");

@@ -6,6 +6,7 @@
 #include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish::Testing {
 
@@ -27,6 +28,12 @@ JOURNEY(menu) {
     player.Wait(0.5);
     player.Look("menu");
     player.Expect(!player.Find("Notice"), "no entry of the online service");
+    if (!player.IsMobile()) {
+        // Offline the character has an entry of its own, which names the key that opens it all the same.
+        const Node& key = player.WaitFor("CharacterOnMenu/Key/Caption");
+        player.Expect(key.Get<UILabel>()->GetText() == "P" && player.Find("CharacterOnMenu/Key"),
+                      Concat("the character entry to name its key, not '", key.Get<UILabel>()->GetText(), "'"));
+    }
 
     player.Step("going to the settings and back");
     const auto heard = std::make_shared<std::vector<std::string>>();
@@ -39,6 +46,14 @@ JOURNEY(menu) {
         Concat("choosing an entry to sound its click and the screen opening, not ", Strings::Join(*heard, ", ")));
     player.Click("ConfigGroup/Title/Close");
     player.WaitFor("Repeat");
+
+    if (!player.IsMobile()) {
+        player.Step("opening the character by its key and closing it again");
+        player.Press(KeyCode::P);
+        player.WaitFor("CharacterInfoGroup/Title/Close");
+        player.Press(KeyCode::P);
+        player.WaitUntilGone("CharacterInfoGroup/Title/Close");
+    }
 
     if (player.IsMobile() && !UIManager::IsPortraitScreen()) {
         // The locked column is longer than a landscape phone is high: it scrolls to its last entries.

@@ -9,6 +9,7 @@
 #include "ui/toolkit/TesselTools.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Tarvish {
 namespace {
@@ -98,7 +99,8 @@ std::string InputKeyboard::KeyToCaption(KeyCode key) {
 
 InputCommand InputKeyboard::GetMenuCommand(MenuType menu) {
     switch (menu) {
-    case MenuType::Character: return InputCommand::Character;
+    case MenuType::Character:
+    case MenuType::CharacterOnMenu: return InputCommand::Character;
     case MenuType::Skill: return InputCommand::Skill;
     case MenuType::WorldMap: return InputCommand::WorldMap;
     case MenuType::Craft: return InputCommand::Recipe;
@@ -109,8 +111,11 @@ InputCommand InputKeyboard::GetMenuCommand(MenuType menu) {
 }
 
 void InputKeyboard::InitShortcut() {
+    // Two entries of one screen share its key: only the first binds it, or one press would open and close it.
+    std::set<InputCommand> bound;
     for (const MenuType menu : EnumValues<MenuType>()) {
-        if (const InputCommand command = GetMenuCommand(menu); command != InputCommand::None)
+        if (const InputCommand command = GetMenuCommand(menu);
+            command != InputCommand::None && bound.insert(command).second)
             _system.On(command, &_system, [menu] { MenuHelper::OnShortcut(menu); });
     }
 }

@@ -73,7 +73,11 @@ bool StatisticsSystem::IsNewbie() const {
 StatisticsSystem::LevelProgress StatisticsSystem::GetLevel() const {
     if (!_hasStatistics) return {};
     const auto [start, end] = GetExpRange(_statistics.Level);
-    return {.Level = _statistics.Level, .Current = _statistics.Exp - start, .Span = end - start};
+    // A server may count more experience than the level's band holds (the local server gives every character far more
+    // than the top level needs): the gauge and its figures stay within the band.
+    const int span = end - start;
+    const int current = _statistics.Exp - start;
+    return {.Level = _statistics.Level, .Current = span > 0 ? std::clamp(current, 0, span) : current, .Span = span};
 }
 
 std::pair<int, int> StatisticsSystem::GetExpRange(int level) {

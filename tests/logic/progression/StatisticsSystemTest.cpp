@@ -41,10 +41,29 @@ TEST_F(Statistics, TellsTheLevelChangeBeforeTheUpdateAndOnlyWhenItChanges) {
 
     const auto& thresholds = Yaml::PlayerStatistics::Instance()->level_thresholds;
     ASSERT_GE(thresholds.size(), 5u);
+    Server->Push(Messages::Statistics{.Level = 5, .Exp = thresholds[3] + 120});
     const auto level = System().GetLevel();
-    EXPECT_EQ(level.Current, 120 - thresholds[3]);
+    EXPECT_EQ(level.Current, 120);
     EXPECT_EQ(level.Span, thresholds[4] - thresholds[3]);
     EXPECT_EQ(StatisticsSystem::GetExpRange(0), std::make_pair(0, 0));
+}
+
+TEST_F(Statistics, TheExperienceShownStaysWithinTheLevelsBand) {
+    const auto& thresholds = Yaml::PlayerStatistics::Instance()->level_thresholds;
+    ASSERT_GE(thresholds.size(), 60u);
+    struct Case {
+        int Level;
+        int Exp;
+        int Current;
+    };
+    const int top = thresholds[59] - thresholds[58];
+    // Below the band, inside it, and the local server's experience at the top level, far past the band's end.
+    for (const Case& given : {Case{5, 120, 0}, Case{5, thresholds[3] + 7, 7}, Case{60, 3532536, top}}) {
+        Server->Push(Messages::Statistics{.Level = given.Level, .Exp = given.Exp});
+        const auto level = System().GetLevel();
+        EXPECT_EQ(level.Current, given.Current) << given.Level << " " << given.Exp;
+        EXPECT_LE(level.Current, level.Span) << given.Level << " " << given.Exp;
+    }
 }
 
 TEST_F(Statistics, AveragesResistancesHalvesToEvenAndColoursLevelsAgainstThePlayers) {

@@ -4,6 +4,7 @@
 #include "core/text/L10N.h"
 #include "engine/scene/Frame.h"
 #include "logic/notices/NoticeSystem.h"
+#include "logic/playguide/QuizData.h"
 #include "logic/playguide/ToDoBase.h"
 #include "logic/playguide/ToDoCollection.h"
 #include "logic/playguide/ToDoListSystem.h"
@@ -32,6 +33,20 @@ void TalkOverTheRadio(Node& screen) {
                   .Name = {L10N::T::_("K")},
                   .Message = {L10N::T::_("시계를 보면 지금이 몇 시인지 알 수 있네. 저녁이 올 때까지 섬을 둘러보게.")},
                   .ChapterTitle = L10N::T::_("2장. 섬의 하루")});
+    Frame::Step(3);
+}
+
+/// K's question at nightfall, before any answer.
+void Quiz(Node& screen) {
+    static Logic::PlayGuide::QuizData quiz;
+    quiz.Choices = {"바다로 헤엄쳐 나간다", "쉴 곳을 찾아 쉰다", "숲 속 깊이 들어간다"};
+    quiz.Solutions = {"쉴 곳을 찾아 쉰다"};
+    auto& dialogue = *Ref(screen.GetInChildren<DialogueGroupBase>(Inactive::Include));
+    dialogue.Add({.Portrait = "portrait_k",
+                  .Name = {L10N::T::_("K")},
+                  .Message = {L10N::T::_("밤이 오면 어떻게 해야 할까?")},
+                  .Type = DialogueGroupBase::ContextType::Quiz,
+                  .Quiz = &quiz});
     Frame::Step(3);
 }
 
@@ -102,6 +117,7 @@ void FoldColumn(Node& screen) {
 
 const bool registered = AddSample("ui/screens/dialogue/DialogueGroup", Talk) &&
                         AddSample("ui/screens/dialogue/DialogueGroup", TalkOverTheRadio, "radio") &&
+                        AddSample("ui/screens/dialogue/DialogueGroup", Quiz, "quiz") &&
                         AddSample("ui/screens/chapter/ChapterGroup", ShowChapter) &&
                         AddSample("ui/screens/playguide/ToDoListGroup", FillColumn) &&
                         AddSample("ui/screens/playguide/ToDoListGroup", FoldColumn, "folded") &&

@@ -152,7 +152,9 @@ void ArtifactInteractions::ScribbleDrawing(Artifact& artifact) {
 
     const Messages::Tag* tag = artifact.GetTag(PaletteTag);
     const std::string palette = L10N::T::Format("color_board_L{0:00}.raw", tag ? tag->Level : 1);
-    const std::string title = _("{0:lv:} {1}", artifact.ArtifactState.Level, artifact.LocalizedName());
+    // A board that no server has given a level (the local server gives none) is named alone, not as "Lv. 0".
+    const int level = artifact.ArtifactState.Level;
+    const std::string title = level > 0 ? _("{0:lv:} {1}", level, artifact.LocalizedName()) : artifact.LocalizedName();
     const Ref<Artifact> board = &artifact;
     const Ref<UI::DrawPixelGroup> editor = screen;
     screen->Set(

@@ -32,6 +32,7 @@ public:
 
     bool IsEmotionSelectorVisible() const;
     CommunicationButtonBase* CommunicationButton() const { return _communicationButton.Get(); }
+    Selectable* QuickChatButton() const { return _quickChatButton.Get(); }
     EmotionSelector* Selector() const;
     /// The selector's node of that emoticon, for the play guide's pointer.
     Node* FindEmoticonWidget(std::string_view emoticonKey) const;

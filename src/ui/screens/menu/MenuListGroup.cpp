@@ -121,10 +121,11 @@ void MenuListGroup_PC::OnStart() {
 }
 
 void MenuListGroup_PC::RefreshLastButtonsLayout() {
-    const auto* chat = UIManager::FindScript<ChattingGroup_PC>();
     const auto* corner = UIManager::FindScript<BottomLeftMenuGroupBase>();
-    if (!chat || !corner) return;
-    _chatSpacer->GetNode()->SetActive(chat->Visibility != ChattingGroup_PC::ChatVisibility::Hide);
+    if (!corner) return;
+    // The chat button stays in the corner while the chat window is hidden, so its room is kept then too.
+    const Selectable* chatButton = corner->BottomMenuWidget().QuickChatButton();
+    _chatSpacer->GetNode()->SetActive(chatButton && chatButton->GetNode()->IsActive());
     _communicationSpacer->GetNode()->SetActive(corner->BottomMenuWidget().IsEmotionSelectorVisible());
     float offset = 0;
     for (const UIWidget* spacer : {_chatSpacer.Get(), _communicationSpacer.Get()})

@@ -50,7 +50,7 @@ private:
     Link<UILabel> _menuShortcut;
     Link<UILabel> _lastMenuShortcut;
     Link<UILabel> _lastAddedItemShortcut;
-    /// The room that the chat button takes while the chat window shows, and that the emotion selector takes.
+    /// The room that the corner's chat button takes, and that the emotion selector's foot takes while it is open.
     Link<UIWidget> _chatSpacer;
     Link<UIWidget> _communicationSpacer;
 };

@@ -14,6 +14,7 @@
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish {
 
@@ -59,14 +60,26 @@ void ToDoCheckBoxControl::SetToDo(std::shared_ptr<Logic::PlayGuide::ToDoBase> to
         _progress->GetNode()->SetActive(_todo->IsVisibleProgress());
         if (_todo->IsVisibleProgress()) _progress->Set(_todo->CurrentProgress, _todo->TargetProgress);
     }
-    if (auto* row = GetNode()->Get<UIWidget>()) row->SetHeight(Height());
+    auto* row = GetNode()->Get<UIWidget>();
+    if (!row) return;
+    // Nothing to its right: the text takes the row's width rather than wrapping beside an empty space.
+    if (!_besideWidth) _besideWidth = _text->Width();
+    const bool beside =
+        (_progress && _progress->GetNode()->IsActiveSelf()) || (_subtext && _subtext->GetNode()->IsActiveSelf());
+    const int alone = row->Width() - static_cast<int>(_text->GetNode()->LocalPosition().x);
+    _text->SetWidth(beside ? _besideWidth : std::max(_besideWidth, alone));
+    row->SetHeight(Height());
 }
 
 int ToDoCheckBoxControl::Height() const {
-    int height = _text->Height();
-    if (_subtext && _subtext->GetNode()->IsActiveSelf()) height += _subtext->Height();
-    if (const auto* box = _unchecked->Get<UIWidget>()) height = std::max(height, box->Height());
-    return height;
+    // The row reaches down to the bottom of its text and of its box, each below its own offset from the row's top
+    // (its pivot): a row only as tall as the text cut off the last line of a to-do that wraps.
+    _text->ProcessText();
+    const Node* row = GetNode();
+    float height = -_text->BoxIn(row).Min.y;
+    if (_subtext && _subtext->GetNode()->IsActiveSelf()) height += static_cast<float>(_subtext->Height());
+    if (const auto* box = _unchecked->Get<UIWidget>()) height = std::max(height, -box->BoxIn(row).Min.y);
+    return static_cast<int>(std::ceil(height));
 }
 
 void ToDoCheckBoxControl::ShowUpdatedFeedBack() {

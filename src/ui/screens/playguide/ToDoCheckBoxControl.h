@@ -25,7 +25,7 @@ public:
     /// The box flashes when its to-do has moved on.
     void ShowUpdatedFeedBack();
     void OnClick();
-    /// As tall as its text.
+    /// Down to the bottom of its text and its box.
     int Height() const;
 
 private:
@@ -39,6 +39,8 @@ private:
     Ref<ToDoProgressGauge> _progress;
     Ref<Node> _tooltipParent;
     std::shared_ptr<Logic::PlayGuide::ToDoBase> _todo;
+    /// The text's width beside a gauge or points, as the template gives it; alone, the text reaches the row's end.
+    int _besideWidth = 0;
 };
 
 } // namespace Tarvish

@@ -28,6 +28,8 @@ namespace {
 /// The list reaches down to this far above the screen's bottom edge.
 constexpr float ListBottomMargin = 280;
 constexpr int MinListHeight = 72;
+/// The descenders of the last row's text reach below its label's box: the list leaves them this much room.
+constexpr int LastLineRoom = 4;
 
 } // namespace
 
@@ -96,6 +98,7 @@ void ToDoDetailWidget::RefreshList() {
         _rows[index]->SetToDo(todos[index]);
         length += _rows[index]->Height() + (index > 0 ? _gap : 0);
     }
+    if (length > 0) length += LastLineRoom;
     // A list longer than the screen leaves room for is cut where the card must end, and scrolls.
     const int shown = std::min(length, _contentsMaxHeight);
     _todoListWidget->SetHeight(shown);

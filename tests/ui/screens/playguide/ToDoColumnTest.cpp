@@ -3,8 +3,13 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "logic/notices/NoticeSystem.h"
+#include "logic/playguide/ToDoBase.h"
+#include "logic/playguide/ToDoCollection.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "support/client/GameScreens.h"
+#include "ui/screens/playguide/ToDoCheckBoxControl.h"
 #include "ui/screens/playguide/ToDoListGroupBase.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +56,41 @@ TEST_P(ToDoColumn, ANoticeAloneShowsAndTheColumnGoesWithIt) {
     EXPECT_FALSE(Shows("Column/Icons/Notice"));
     EXPECT_FALSE(Shows("Column/Icons")) << "nothing left to show";
     EXPECT_FALSE(Shows("Tab")) << "no tab with nothing behind it";
+}
+
+TEST_P(ToDoColumn, AToDoThatWrapsFitsItsCardAndADoneOneIsTicked) {
+    auto card = std::make_shared<Logic::PlayGuide::ToDoCollection>();
+    card->Title = "섬의 하루";
+    card->Icon = "todo_icon_npc_TheFirm";
+    for (const auto& [text, done] :
+         {std::pair{"악보를 열어 보세요", false},
+          std::pair{"저녁이 될 때까지 섬을 천천히 둘러보고 쉴 곳을 찾아 쉬어 보세요", true}}) {
+        auto todo = std::make_shared<Logic::PlayGuide::ManualToDo>();
+        todo->Key = text;
+        todo->LocalText = text;
+        todo->IsCompleted = done;
+        card->ToDoList.push_back(std::move(todo));
+    }
+    Logic::PlayGuide::ToDoListSystem::Instance()->Add(card, true);
+    Column->ShowVertical(true);
+    Settle();
+
+    const Node* list = Column->GetNode()->Find("Column/Detail/List");
+    ASSERT_NE(list, nullptr);
+    const float listBottom = list->Get<UIWidget>()->BoxIn(list).Min.y;
+    const auto rows = list->GetAllInChildren<ToDoCheckBoxControl>();
+    ASSERT_EQ(rows.size(), 2u);
+    // The last row is the one that the list's end cut.
+    Node& wrapped = *rows[1]->GetNode();
+    const UILabel& text = *wrapped.Find("Text")->Get<UILabel>();
+    ASSERT_GT(text.PrintedSize().y, 30) << "the last to-do wraps onto a second line";
+    for (const ToDoCheckBoxControl* row : rows) {
+        const Box2 lines = row->GetNode()->Find("Text")->Get<UILabel>()->BoxIn(list);
+        EXPECT_GE(lines.Min.y, listBottom - 0.5f) << "a to-do's last line inside the list";
+    }
+    EXPECT_TRUE(wrapped.Find("Box/Tick")->IsActive()) << "the done to-do's box ticked";
+    EXPECT_FALSE(wrapped.Find("Box/Off")->IsActive());
+    EXPECT_TRUE(rows[0]->GetNode()->Find("Box/Off")->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Interfaces, ToDoColumn, testing::Values(false, true),

@@ -171,6 +171,23 @@ TEST_F(ItemInfoPanel, ADragUpTheListFoldsTheHeader) {
     EXPECT_GT(folded, 0.2f) << Details().CurrentOffset();
 }
 
+TEST_F(ItemInfoPanel, OnlyWhatTakesDyeShowsItsColours) {
+    // The tints of a coconut's or a log's icon tell the player nothing: their swatches stay hidden.
+    for (const auto& [prototype, shown] : {std::pair{"coconut", false}, std::pair{"log", false},
+                                           std::pair{"reins_mossback", false}, std::pair{"clothes_waiter", true}}) {
+        Show({.Id = prototype,
+              .Name = prototype,
+              .Prototype = prototype,
+              .Level = 1,
+              .ColorR = "#7A5638",
+              .ColorG = "#FFFFFF",
+              .ColorB = "#FFFFFF"});
+        const Node* colours = Details().Performance().GetNode()->Find("Body/Colors");
+        ASSERT_NE(colours, nullptr);
+        EXPECT_EQ(colours->IsActiveSelf(), shown) << prototype;
+    }
+}
+
 TEST_F(ItemInfoPanel, APetShowsItsCardAndNoItem) {
     Messages::Pet pet{.EntityId = "pet", .EntityType = 3001, .Name = "[b]바둑이"};
     pet.Statistics.Level = 3;
