@@ -54,26 +54,19 @@ void TimelineLogGroup::OnAwake() {
 }
 
 bool TimelineLogGroup::Open() {
-    return SetPlayer(GameManager::PlayerId) && Show();
+    return SetPlayer(GameManager::PlayerId) && UIBase::Open();
 }
 
 bool TimelineLogGroup::OpenForPlayer(const std::string& entityId) {
-    return SetPlayer(entityId) && Show();
+    return SetPlayer(entityId) && UIBase::Open();
 }
 
 bool TimelineLogGroup::OpenForArtifact(const Artifact* artifact) {
-    return SetArtifact(artifact) && Show();
+    return SetArtifact(artifact) && UIBase::Open();
 }
 
 bool TimelineLogGroup::OpenForEstate(const Messages::EstateLicense& license) {
-    return SetEstate(license) && Show();
-}
-
-/// The tab row takes its portrait place only when it is first shown, over where the layout put it: lay out again.
-bool TimelineLogGroup::Show() {
-    const bool opened = UIBase::Open();
-    UpdateLayout();
-    return opened;
+    return SetEstate(license) && UIBase::Open();
 }
 
 bool TimelineLogGroup::SetPlayer(const std::string& entityId) {

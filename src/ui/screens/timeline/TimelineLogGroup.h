@@ -44,7 +44,6 @@ protected:
     void OnAwake() override;
 
 private:
-    bool Show();
     bool SetPlayer(const std::string& entityId);
     bool SetArtifact(const Artifact* artifact);
     bool SetEstate(const Messages::EstateLicense& license);
