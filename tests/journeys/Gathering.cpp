@@ -133,7 +133,8 @@ JOURNEY(gather) {
     player.Expect(Entry(Interaction::Collect, "branch")->Data.Name() ==
                       L10N::T::_("{0} <weak>{1:lv:}</weak>", world.Say("나뭇가지"), 4),
                   "the branches' entry to carry its name and level");
-    player.Expect(Entry(Interaction::Collect, "log")->Data.Name() == world.Say("통나무"), "the logs' entry to carry its name");
+    player.Expect(Entry(Interaction::Collect, "log")->Data.Name() == world.Say("통나무"),
+                  "the logs' entry to carry its name");
     player.Wait(0.5);
     player.Look("tree_ring");
 

@@ -12,8 +12,8 @@
 namespace Tarvish::Testing::Online {
 namespace {
 
-using Network::WireForm;
 using Network::ValueAt;
+using Network::WireForm;
 using Words = std::map<std::string, std::string, std::less<>>;
 using Shape = WireForm::Shape;
 

@@ -135,9 +135,10 @@ void ShowHistory(Node& screen) {
 const bool registered =
     AddEntrySample("ui/screens/market/MarketGroup", Offline([](Node& screen) { Prepare(screen); }), "categories") &&
     AddEntrySample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowGoods(screen, true); }), "goods") &&
-    AddEntrySample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowSearch(screen, false); }), "searched") &&
+    AddEntrySample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowSearch(screen, false); }),
+                   "searched") &&
     AddEntrySample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowSearch(screen, true); }),
-              "search_panel") &&
+                   "search_panel") &&
     AddEntrySample("ui/screens/market/MarketGroup", Offline(ShowSell), "sell") &&
     AddEntrySample("ui/screens/market/MarketGroup", Offline(ShowHistory), "history");
 
