@@ -131,9 +131,10 @@ JOURNEY(gather) {
                   "the branches out of reach of either axe");
     // The server's names come as they are; the branches lie above the tree's level, the logs at it.
     player.Expect(Entry(Interaction::Collect, "branch")->Data.Name() ==
-                      L10N::T::_("{0} <weak>{1:lv:}</weak>", std::string("나뭇가지"), 4),
+                      L10N::T::_("{0} <weak>{1:lv:}</weak>", world.Say("나뭇가지"), 4),
                   "the branches' entry to carry its name and level");
-    player.Expect(Entry(Interaction::Collect, "log")->Data.Name() == "통나무", "the logs' entry to carry its name");
+    player.Expect(Entry(Interaction::Collect, "log")->Data.Name() == world.Say("통나무"),
+                  "the logs' entry to carry its name");
     player.Wait(0.5);
     player.Look("tree_ring");
 
@@ -170,7 +171,7 @@ JOURNEY(gather) {
     player.Wait(3);
     if (!Entry(Interaction::Collect, "branch")) player.ClickAt(onScreen());
     ChooseEntry(player, "branch");
-    player.WaitFor(Shown("다음 중 하나의 도구가 필요합니다.\n{1:lv:}이상 <em>{0}</em>", std::string("도끼"), 5), 30);
+    player.WaitFor(Shown("다음 중 하나의 도구가 필요합니다.\n{1:lv:}이상 <em>{0}</em>", world.Say("도끼"), 5), 30);
     player.Expect(!gathering.IsGathering(), "the refusal to end the attempt");
     player.Look("tool_needed");
     player.Click(Player::Label("제작하기"));

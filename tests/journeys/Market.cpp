@@ -266,31 +266,32 @@ JOURNEY(online_market) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("hearing of two sales in one alarm");
-    const auto twoSold = L10N::T::_("<em>{0}</em> 외 {1}개 아이템이 팔렸습니다.", "판자문", 1);
-    const auto soldLines = [](std::string_view name) {
+    const std::string door = world.Say("판자문");
+    const auto twoSold = L10N::T::_("<em>{0}</em> 외 {1}개 아이템이 팔렸습니다.", door, 1);
+    const auto soldLines = [](const std::string& name) {
         int count = 0;
         for (const auto& chat : SocialSystem::Instance()->ChattingList())
             count += chat->FindText().find(name) != std::string::npos;
         return count;
     };
-    player.WaitUntil("the second sale", [&] { return soldLines("벽 횃불") >= 1; }, 30);
+    player.WaitUntil("the second sale", [&] { return soldLines(world.Say("벽 횃불")) >= 1; }, 30);
     player.WaitUntil("one alarm of two sales", [&] { return Shows(player, twoSold); });
     player.Wait(0.3);
     player.Look("sold");
-    player.Expect(!Shows(player, L10N::T::_("<em>{0}</em> 외 {1}개 아이템이 팔렸습니다.", "판자문", 2)),
+    player.Expect(!Shows(player, L10N::T::_("<em>{0}</em> 외 {1}개 아이템이 팔렸습니다.", door, 2)),
                   "the same item sold again to count once");
     player.Expect(MarketSystem::Instance()->HasCollectiblePayment, "the money of the sales waiting");
 
     player.Step("reading the sales and the payment in the chat");
     const auto payment = L10N::T::_("(수수료 제외) <em>{0}</em> 외 {1}개의 아이템을 팔아 <em>{2}</em>을 받았습니다.",
-                                    "판자문", 1, CurrencyText::CurrencyFormat(1350, Shared::Economy::Currency::TStone));
+                                    door, 1, CurrencyText::CurrencyFormat(1350, Shared::Economy::Currency::TStone));
     player.WaitUntil("the payment", [&] { return soldLines("1,350") >= 1; }, 30);
     player.WaitUntil("the payment's message", [&] { return Shows(player, payment); });
     player.Look("paid");
     int saleLines = 0, paidLines = 0;
     for (const auto& chat : SocialSystem::Instance()->ChattingList()) {
         const std::string& text = chat->FindText();
-        saleLines += text.find(L10N::T::_("<em>{0}</em> 아이템이 <em>{1}</em>에 팔렸습니다.", "판자문",
+        saleLines += text.find(L10N::T::_("<em>{0}</em> 아이템이 <em>{1}</em>에 팔렸습니다.", door,
                                           CurrencyText::CurrencyFormat(1200, Shared::Economy::Currency::TStone))) !=
                      std::string::npos;
         paidLines += text == payment;

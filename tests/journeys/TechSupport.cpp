@@ -212,7 +212,7 @@ JOURNEY(online_tech_support) {
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitUntil("the tech support asked for", [&] { return Heard(world, "RequestTechSupport"); });
     player.WaitFor("Rewards/Banner");
-    player.Expect(player.Read("Rewards/Banner").find("돌칼") != std::string::npos,
+    player.Expect(player.Read("Rewards/Banner").find(world.Say("돌칼")) != std::string::npos,
                   Concat("the banner to name the knife, not ", player.Read("Rewards/Banner")));
     player.Look("tech_support_done");
 

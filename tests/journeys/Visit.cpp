@@ -166,13 +166,21 @@ void WatchWalk(Player& player, const Cues& cues, const std::string& who) {
     player.Look(who + "_standing");
 }
 
-void SetOutFor(Player& player, std::string_view address) {
-    player.Step(Concat("typing ", address));
+void AskForAnAddress(Player& player) {
     Road::ChooseFromMenu(player, "Connect");
     player.Click("GenericSelector/" + Player::Label("직접 입력"));
     player.Click("GenericSelector/Confirm");
     player.WaitFor("TextInputPopup/Input");
     player.Wait(0.5);
+}
+
+void SetOutFor(Player& player, std::string_view address) {
+    player.Step(Concat("typing ", address));
+    AskForAnAddress(player);
+    // Escape in the field gives the prompt up, as it does any popup.
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("TextInputPopup/Input");
+    AskForAnAddress(player);
     player.Type(address);
     player.Look("address");
     player.Click("TextInputPopup/Confirm");

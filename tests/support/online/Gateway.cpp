@@ -48,6 +48,7 @@ struct Gateway::State {
     mutable std::mutex Lock;
     std::vector<std::string> Errors;
     std::vector<std::string> Heard;
+    std::string SessionLocale = "ko_KR";
     /// Last, so that it stops answering before anything that its answers use goes.
     std::optional<Testing::LoopbackListener> Listener;
 
@@ -112,6 +113,10 @@ struct Gateway::State {
         const bool isPost = request.method == "POST";
         if (isPost && path == "/accounts") return Json(response, Account), true;
         if (isPost && path == "/sessions") {
+            if (request.has_param("locale")) {
+                const std::scoped_lock lock(Lock);
+                SessionLocale = request.get_param_value("locale");
+            }
             return Json(response, JsonValue(JsonValue::Object{
                                       {"user_id", Account["players"].Elements().at(0)["player_entity_id"]},
                                       {"session_token", SessionToken}})),
@@ -181,6 +186,11 @@ Gateway::Gateway(JsonValue account, JsonValue web, Offline::TerrainData terrain,
 }
 
 Gateway::~Gateway() = default;
+
+std::string Gateway::Locale() const {
+    const std::scoped_lock lock(_state->Lock);
+    return _state->SessionLocale;
+}
 
 void Gateway::SetWeb(const std::string& path, JsonValue answer) {
     const std::scoped_lock lock(_state->Lock);

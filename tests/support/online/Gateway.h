@@ -33,6 +33,8 @@ public:
     std::vector<std::string> Heard() const;
     /// Any thread: from now on that path answers this, in place of the fixture's answer.
     void SetWeb(const std::string& path, JsonValue answer);
+    /// Any thread: the locale that the last session was opened with; Korean until one is.
+    std::string Locale() const;
 
 private:
     struct State;

@@ -10,6 +10,7 @@
 #include "net/messages/session/Session.h"
 #include "net/messages/world/Terrain.h"
 #include "offline/world/TerrainLoader.h"
+#include "support/online/WorldTexts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -128,8 +129,13 @@ void OnlineWorld::ServeDuringFrames() {
 }
 
 void OnlineWorld::Process() {
+    _frontend.Locale = _chat.Locale = _gateway.Locale();
     _frontend.Process();
     _chat.Process();
+}
+
+std::string OnlineWorld::Say(std::string_view text) const {
+    return Said(text, _gateway.Locale());
 }
 
 std::vector<std::string> OnlineWorld::TakeErrors() {

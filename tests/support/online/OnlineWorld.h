@@ -63,6 +63,8 @@ public:
         _frontend.Own(std::move(request), [record](const Messages::RecordView&) { return std::vector{record}; });
     }
     bool IsPlayerReady() const { return _isReady; }
+    /// A text of the fixtures as the world says it to the player who logged in, such as an item's name.
+    std::string Say(std::string_view text) const;
 
 private:
     void OwnTheLogin();

@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "net/Packet.h"
 #include "net/wire/WireError.h"
+#include "support/online/WorldTexts.h"
 
 namespace Tarvish::Testing::Online {
 namespace {
@@ -89,7 +90,9 @@ void RecordServer::Handle(const Network::Packet& packet) {
 }
 
 void RecordServer::Send(const Messages::RecordView& record, uint32_t replyOf) {
-    if (_stream) _stream->Write(Time::Unix(), _sequenceNumber++, replyOf, record);
+    if (!_stream) return;
+    const Messages::AnyRecord said = InLanguage(record, Locale);
+    _stream->Write(Time::Unix(), _sequenceNumber++, replyOf, said ? said.View() : record);
 }
 
 } // namespace Tarvish::Testing::Online

@@ -37,6 +37,8 @@ public:
     bool IsConnected() const { return _stream && _stream->IsOpen(); }
     /// Closes the client's connection, as a server that goes away does; the next one is accepted as usual.
     void Drop() { _stream.reset(); }
+    /// The locale that the player logged in with; what the server sends is in its language.
+    std::string Locale;
 
 private:
     void Handle(const Network::Packet& packet);

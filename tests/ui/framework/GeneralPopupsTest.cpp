@@ -18,6 +18,7 @@
 #include "ui/framework/popups/tooltips/LineTooltip.h"
 #include "ui/framework/popups/tooltips/LineTooltipItem.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
@@ -94,6 +95,21 @@ TEST_F(GeneralPopups, TextInputTakesTheKeyboardAndReportsOnlyWhatIsSubmitted) {
     EXPECT_GT(popup.Widget().Height(), bare + 20);
     Click(PartOf(popup, "Confirm"));
     EXPECT_THAT(_heard, ElementsAre("a b c", "one\ntwo"));
+}
+
+TEST_F(GeneralPopups, EscapeInATextFieldCancelsItsPopupWhateverTheFieldHolds) {
+    const TextInputPopup::Submit submit{this, [this](const std::string& text) { _heard.push_back(text); }};
+    auto& popup = Take<TextInputPopup>();
+    for (const char* held : {"10.0.0.7", ""}) {
+        popup.Show(submit, "Address", held);
+        Settle();
+        ASSERT_NE(UIInput::Selection(), nullptr) << "the field has the keyboard, also when shown again";
+        Strike(KeyCode::Escape);
+        Settle();
+        EXPECT_FALSE(popup.IsVisible()) << held;
+        EXPECT_EQ(UIInput::Selection(), nullptr) << held;
+    }
+    EXPECT_TRUE(_heard.empty()) << "nothing is submitted";
 }
 
 TEST_F(GeneralPopups, TheKeypadStopsAtItsLargestAmount) {

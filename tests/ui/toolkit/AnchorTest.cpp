@@ -2,9 +2,11 @@
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/layout/PortraitLayout.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -106,6 +108,23 @@ TEST(Anchors, ThePortraitAlternativeComesAndGoesWithTheRoot) {
         EXPECT_EQ(EdgesOf("Side"), portrait ? Vector4(-360, -640, 360, -440) : Vector4(340, -360, 640, 360));
         EXPECT_EQ(Named("Menu").IsActive(), portrait);
     }
+    Screen::SetResolution(1280, 720);
+}
+
+TEST(Anchors, AHiddenNodeSettledUprightKeepsWhatCodeGaveItBeforeItFirstShows) {
+    Node* page = MakeInterface(R"(<Node anchor="fill">
+        <Node name="Hidden" active="false"><Node name="Side" size="300 100" portrait-size="200 50"/></Node></Node>)");
+    UIRoot& root = *UIRoot::List().front();
+    std::swap(root.ManualWidth, root.ManualHeight);
+    Screen::SetResolution(root.ManualWidth, root.ManualHeight);
+    RunFrames();
+    PortraitLayout::Settle(*page);
+    EXPECT_EQ(Named<UIWidget>("Side").LocalSize(), Vector2(200, 50)) << "the upright size at once";
+    Named<UIWidget>("Side").SetDimensions(120, 40);
+    Named("Hidden").SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Named<UIWidget>("Side").LocalSize(), Vector2(120, 40));
+    std::swap(root.ManualWidth, root.ManualHeight);
     Screen::SetResolution(1280, 720);
 }
 

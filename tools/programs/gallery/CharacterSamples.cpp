@@ -1,5 +1,6 @@
 // The character screen for a player part way through level 12, the detail of a power with its reward ladder, and the
 // detailed abilities.
+#include "SampleCharacter.h"
 #include "Samples.h"
 
 #include "actors/portraits/PortraitBuilder.h"
@@ -38,10 +39,17 @@ void HandStatistics() {
 }
 
 void ShowCharacter(Node& screen) {
-    HandStatistics();
-    auto& group = *screen.Get<CharacterInfoGroup>();
-    group.Info()->Character()->Show(PortraitBuilder::MakeRandomArgument(false, 7), "Robin", 7);
+    ShowSampleCharacter(*screen.Get<CharacterInfoGroup>());
 }
+
+} // namespace
+
+void ShowSampleCharacter(CharacterInfoGroup& screen) {
+    HandStatistics();
+    screen.Info()->Character()->Show(PortraitBuilder::MakeRandomArgument(false, 7), "Robin", 7);
+}
+
+namespace {
 
 const bool registered = [] {
     AddSample("ui/screens/character/CharacterInfoGroup", ShowCharacter, "info");

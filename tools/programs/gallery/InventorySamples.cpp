@@ -1,5 +1,6 @@
 // Shows the bag holding items as the local server makes them, arrived as its records do: one chosen, one worn, one
 // locked and one new; and the character screen's equipment page over the same bag.
+#include "SampleCharacter.h"
 #include "Samples.h"
 
 #include "app/GameManager.h"
@@ -119,6 +120,7 @@ void ShowEquipment(Node& screen, EquipSystem::Slot slot) {
     FillBag();
     auto& character = *screen.Get<CharacterInfoGroup>();
     character.Open();
+    ShowSampleCharacter(character);
     character.Equip()->SelectEquipPreset(Shared::Item::EquipSlotType::Slot1);
     if (slot != EquipSystem::Slot::Invalid) character.Equip()->SelectSlot(slot);
 }

@@ -2,6 +2,7 @@
 #include "Samples.h"
 
 #include "core/text/L10N.h"
+#include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
@@ -14,7 +15,9 @@ namespace Tarvish::Gallery {
 
 namespace {
 
+/// The plank's icon and tags come from the tables.
 void ShowItemCard(ItemInfoTooltip& popup) {
+    Yaml::Util::Loader::Load();
     popup.Set(
         std::make_shared<ItemData>(Messages::Item{.Id = "gallery-plank",
                                                   .Name = L10N::T::_("판자"),

@@ -43,7 +43,8 @@ std::vector<Messages::Product> MakeProducts(std::string_view category) {
     return products;
 }
 
-/// The free market of a local island, open; the online one adds the trade history and the sell form.
+/// The free market of a local island, open; the online one adds the trade history and the sell form. The samples
+/// open the screen themselves, once the market is switched on: closed, it says so.
 MarketGroup& Prepare(Node& screen, ClusterMode mode = ClusterMode::Editable) {
     GameManager::ClusterMode = mode;
     OptionSystem::Instance()->SetValue(
@@ -132,13 +133,14 @@ void ShowHistory(Node& screen) {
 }
 
 const bool registered =
-    AddSample("ui/screens/market/MarketGroup", Offline([](Node& screen) { Prepare(screen); }), "categories") &&
-    AddSample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowGoods(screen, true); }), "goods") &&
-    AddSample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowSearch(screen, false); }), "searched") &&
-    AddSample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowSearch(screen, true); }),
-              "search_panel") &&
-    AddSample("ui/screens/market/MarketGroup", Offline(ShowSell), "sell") &&
-    AddSample("ui/screens/market/MarketGroup", Offline(ShowHistory), "history");
+    AddEntrySample("ui/screens/market/MarketGroup", Offline([](Node& screen) { Prepare(screen); }), "categories") &&
+    AddEntrySample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowGoods(screen, true); }), "goods") &&
+    AddEntrySample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowSearch(screen, false); }),
+                   "searched") &&
+    AddEntrySample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowSearch(screen, true); }),
+                   "search_panel") &&
+    AddEntrySample("ui/screens/market/MarketGroup", Offline(ShowSell), "sell") &&
+    AddEntrySample("ui/screens/market/MarketGroup", Offline(ShowHistory), "history");
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/menu/MenuHelper.h"
+#include "ui/toolkit/layout/PortraitLayout.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -165,6 +166,8 @@ void UIBase::Init(UIWidget* rootAnchor) {
     UIAnchorPolicy::Instance().SetAnchor(*this, rootAnchor);
     SetOpened(_isOpened);
     if (IsOpenable() && !_isOpened) SetChildrenActive(false);
+    // What the screen lays out before it first shows must not be undone when its hidden parts first wake.
+    PortraitLayout::Settle(*GetNode());
     UIManager::ScreenResized.Add(this, &UIBase::OnScreenResized);
 }
 

@@ -33,6 +33,7 @@
 #include "ui/framework/display/UIAnchorPolicy.h"
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/TooltipBase.h"
 #include "ui/framework/screens/IScreenResizeReceiver.h"
 #include "ui/framework/screens/IUIInitializable.h"
 #include "ui/framework/screens/UIBase.h"
@@ -423,6 +424,11 @@ void UIManager::OnFocusOut() {
     const Node* selected = EventCamera::SelectedObject();
     auto* input = selected ? selected->Get<UIInput>() : nullptr;
     if (!input) return;
+    // A popup's field leaves the keyboard with the popup: Escape cancels it there as it does elsewhere.
+    if (const auto* popup = selected->GetInParents<TooltipBase>(); popup && popup->IsTopMostModal()) {
+        input->SetSelected(false);
+        return TooltipBase::TryCancelOnModal();
+    }
     if (input->GetValue().empty()) return input->SetSelected(false);
     input->SetValue({});
     input->ShouldWaitFlushedInputString = true;

@@ -8,6 +8,7 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/inventory/info/ItemInfoWidget.h"
 #include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/layout/PortraitLayout.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <glm/common.hpp>
@@ -26,6 +27,7 @@ void ItemInfoContainer::Init() {
     if (!original) return;
     Node* panel = TesselTools::AddChild(GetNode(), original);
     panel->Name = "Details";
+    PortraitLayout::Settle(*panel);
     _infoWidget = panel->Get<ItemInfoWidget>();
     _infoWidget->Init(_enableCraftLink, _infoBgColor, _detailBgColor, _bgBlur);
     _cachedWidget = GetNode()->Get<UIWidget>();

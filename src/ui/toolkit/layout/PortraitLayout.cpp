@@ -24,4 +24,8 @@ void PortraitLayout::Refresh() {
         if (child) child->SetActive(!portrait);
 }
 
+void PortraitLayout::Settle(Node& root) {
+    for (PortraitLayout* layout : root.GetAllInChildren<PortraitLayout>(Inactive::Include)) layout->Refresh();
+}
+
 } // namespace Tarvish

@@ -25,6 +25,9 @@ public:
     std::vector<Ref<Node>> OnlyLandscape;
 
     void Refresh();
+    /// Gives every node under `root`, shown or not, the placement of the current orientation now, so that what lays
+    /// them out before they first show is not undone when they do.
+    static void Settle(Node& root);
 
 private:
     void OnAwake() override;

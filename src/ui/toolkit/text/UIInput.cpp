@@ -154,6 +154,8 @@ void UIInput::OnSelect(bool selected) {
     if (focused) focused->LoseFocus();
     focused = this;
     _focusFrame = Time::FrameCount();
+    // An Escape that the last focus heard, and whose frame ended without it, is not this focus's.
+    _cancelled = false;
     _editor.Select(SelectAllTextOnFocus ? 0 : _editor.Length(), _editor.Length());
     Input::SetTextEntry(true);
     UpdateLabel();
