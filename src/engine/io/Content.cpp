@@ -81,6 +81,11 @@ void Unmount(const fs::path& folder) {
     ++Mounted().Changes;
 }
 
+void NoteWritten() {
+    const std::scoped_lock lock(Mounted().Lock);
+    ++Mounted().Changes;
+}
+
 uint64_t Layout() {
     const std::scoped_lock lock(Mounted().Lock);
     return Mounted().Changes;

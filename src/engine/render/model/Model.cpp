@@ -49,9 +49,15 @@ std::map<std::string, std::shared_ptr<Model>>& Loaded() {
     return loaded;
 }
 
-/// Files being parsed ahead, by their cache keys.
-std::map<std::string, std::future<std::shared_ptr<const ParsedGltf>>>& Parsing() {
-    static std::map<std::string, std::future<std::shared_ptr<const ParsedGltf>>> parsing;
+/// A file being parsed ahead, and the content's layout when it began: one written since is read again.
+struct Parse {
+    std::future<std::shared_ptr<const ParsedGltf>> Result;
+    uint64_t Layout = 0;
+};
+
+/// By the files' cache keys.
+std::map<std::string, Parse>& Parsing() {
+    static std::map<std::string, Parse> parsing;
     return parsing;
 }
 
@@ -65,7 +71,7 @@ std::shared_ptr<Model> Model::Require(std::string_view path) {
     if (!model) {
         std::future<std::shared_ptr<const ParsedGltf>> parsed;
         if (const auto ahead = Parsing().find(file); ahead != Parsing().end()) {
-            parsed = std::move(ahead->second);
+            if (ahead->second.Layout == Content::Layout()) parsed = std::move(ahead->second.Result);
             Parsing().erase(ahead);
         }
         AtPlace(*name, [&] {
@@ -88,9 +94,10 @@ void Model::ReadAhead(std::string_view path) {
     if (!name) return;
     const std::filesystem::path file = AssetCacheKey(*name);
     if (Loaded().contains(file) || Parsing().contains(file)) return;
-    Parsing()[file] = WorkerPool::Shared().Run([name = *name, folder = file.parent_path()] {
-        return ParseGltf(Content::Read(name).value_or(""), folder);
-    });
+    Parsing()[file] = {.Result = WorkerPool::Shared().Run([name = *name, folder = file.parent_path()] {
+                           return ParseGltf(Content::Read(name).value_or(""), folder);
+                       }),
+                       .Layout = Content::Layout()};
 }
 
 std::shared_ptr<Model> Model::Load(std::string_view path) {
