@@ -2,8 +2,8 @@
 
 #include "core/text/Strings.h"
 #include "engine/base/OrderedMap.h"
-#include "engine/base/WorkerPool.h"
 #include "engine/base/Strings.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/io/Content.h"
 
 #include <algorithm>

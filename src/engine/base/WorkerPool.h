@@ -23,7 +23,9 @@ public:
     TakeableJob() = default;
 
     bool valid() const { return _future.valid(); }
-    bool IsReady() const { return _future.valid() && _future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    bool IsReady() const {
+        return _future.valid() && _future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
     /// Does the job here if no worker has begun it, else waits for it; once only, as a future's.
     T get() {
         if (_state && !_state->Begun.exchange(true)) _state->Task();

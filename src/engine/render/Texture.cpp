@@ -163,8 +163,8 @@ std::vector<Texture::Holding> Texture::Census() {
 void Texture::StartDecoding(std::string bytes) {
     _decodingLevels = UploadedLevelsLeftOut();
     _decodingMipLevels = Sampling.Mipmaps;
-    _decoding =
-        WorkerPool::Shared().RunTakeable([bytes = std::move(bytes), levels = _decodingLevels, mipLevels = _decodingMipLevels] {
+    _decoding = WorkerPool::Shared().RunTakeable(
+        [bytes = std::move(bytes), levels = _decodingLevels, mipLevels = _decodingMipLevels] {
             return Prepared(Image::Decode(bytes), levels, mipLevels);
         });
 }

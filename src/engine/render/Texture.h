@@ -1,9 +1,10 @@
 // A picture that shaders can sample. It uploads its pixels when first drawn.
 //
 // A picture of the content is decoded by the worker pool from the moment it is loaded, so that the pictures of a scene
-// decode side by side; the first draw or read waits for it, or decodes it then if no worker has begun it. Once uploaded, its pixels are let go of unless something
-// has read them (Pixels, EditPixels), and are decoded from the file again should the GL context be made anew. A
-// picture whose .texture file says `decode-when-used` waits for its first use instead.
+// decode side by side; the first draw or read waits for it, or decodes it then if no worker has begun it. Once
+// uploaded, its pixels are let go of unless something has read them (Pixels, EditPixels), and are decoded from the file
+// again should the GL context be made anew. A picture whose .texture file says `decode-when-used` waits for its first
+// use instead.
 #pragma once
 
 #include "engine/base/WorkerPool.h"

@@ -17,8 +17,8 @@
 #include <future>
 #include <latch>
 #include <thread>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace Tarvish::Testing {
 namespace {
