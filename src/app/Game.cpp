@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/LaunchOptions.h"
 #include "app/StoreReview.h"
+#include "app/assets/AssetBundleInfo.h"
 #include "app/platform/Platform.h"
 #include "app/settings/ConfigInstance.h"
 #include "core/logging/Debug.h"
@@ -42,6 +43,7 @@ Game::Game(const LaunchOptions& options) {
     PreferenceStore::Reload();
     // While the window opens and the title is built.
     Offline::Servers::ReadAhead();
+    AssetBundleInfoHolder::ReadAhead();
     if (options.Developer) Debug::SetDebugBuild(true);
     Logic::Clusters::Clusters::Extra = Debug::IsDebugBuild() ? options.Clusters : decltype(options.Clusters){};
     Platform::Install(options.UseMobileInterface ? std::make_unique<Platform_Android>() : nullptr);

@@ -343,11 +343,15 @@ void ArtifactManager::ArtifactIntoTileObject(Artifact& artifact) {
     artifact.ArtifactPlaced();
 
     if (!artifact.Stories.Value()) return;
-    for (Artifact* inside : GetArtifacts()) {
-        if (inside == &artifact || inside->IsFullyAttached()) continue;
+    // Only what stands inside is gathered: a list of every structure for each house would make an island's worth of
+    // them appear in a time that grows with the square of their number.
+    std::vector<Artifact*> insides;
+    for (const auto& [id, inside] : _artifacts) {
+        if (!inside || inside.Get() == &artifact || inside->IsFullyAttached()) continue;
         const Point2 offset = inside->WorldTile - origin;
-        if (offset.x >= 0 && offset.y >= 0 && offset.x < size.x && offset.y < size.y) ArtifactIntoTileObject(*inside);
+        if (offset.x >= 0 && offset.y >= 0 && offset.x < size.x && offset.y < size.y) insides.push_back(inside.Get());
     }
+    for (Artifact* inside : insides) ArtifactIntoTileObject(*inside);
 }
 
 void ArtifactManager::OnChunkLoaded(TerrainChunkBase*) {

@@ -3,10 +3,12 @@
 #include "core/text/Strings.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Strings.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/io/Content.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 
 namespace Tarvish {
 
@@ -34,7 +36,20 @@ std::string AssetBundleItemInfo::GetCrcName(std::string_view fileName, std::stri
     return name.insert(name.size() - (name.size() < Extension.size() ? 0 : Extension.size()), Concat(".", crc));
 }
 
-AssetBundleInfoHolder AssetBundleInfoHolder::OfContent() {
+namespace {
+
+/// The index being made ahead, and the content's layout that it lists.
+struct IndexAhead {
+    std::future<AssetBundleInfoHolder> Index;
+    uint64_t Layout = 0;
+};
+
+IndexAhead& Ahead() {
+    static IndexAhead ahead;
+    return ahead;
+}
+
+AssetBundleInfoHolder IndexContent() {
     AssetBundleInfoHolder index;
     OrderedMap<std::string, std::vector<std::string>> folders;
     for (const std::string& file : Content::List("")) {
@@ -46,6 +61,25 @@ AssetBundleInfoHolder AssetBundleInfoHolder::OfContent() {
     }
     for (const auto& [name, files] : folders) index.FileList.push_back({.Name = name, .Items = files});
     return index;
+}
+
+} // namespace
+
+void AssetBundleInfoHolder::ReadAhead() {
+    Ahead().Layout = Content::Layout();
+    Ahead().Index = WorkerPool::Shared().Run(IndexContent);
+}
+
+AssetBundleInfoHolder AssetBundleInfoHolder::OfContent() {
+    if (std::future<AssetBundleInfoHolder> ahead = std::move(Ahead().Index);
+        ahead.valid() && Ahead().Layout == Content::Layout()) {
+        try {
+            return ahead.get();
+        } catch (const std::future_error&) {
+            // The pool was stopped before it came to it.
+        }
+    }
+    return IndexContent();
 }
 
 } // namespace Tarvish

@@ -54,6 +54,9 @@ struct AssetBundleInfoHolder {
 
     /// The index of the content that ships with the client: each folder is a bundle, whose `Items` are its files.
     static AssetBundleInfoHolder OfContent();
+    /// Starts making that index on the worker pool, for the next `OfContent` to take while no folder has been mounted
+    /// or unmounted since.
+    static void ReadAhead();
 };
 
 } // namespace Tarvish

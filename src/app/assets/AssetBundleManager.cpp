@@ -207,6 +207,9 @@ void AssetBundleManager::PrecacheAssets() {
         RequestAsset(path, &LoadAssetAs<AssetFiles>, [this, path](const std::shared_ptr<void>& asset) {
             if (asset) {
                 _precachedAssets[AssetBundleItemInfo::GetUniqueName(path)] = _library->Find(path);
+                // The players' clips are parsed while the title is still shown; the island is made with them.
+                if (path == MaleClipPath || path == FemaleClipPath)
+                    Model::ReadAhead(std::static_pointer_cast<AssetFiles>(asset)->Stem());
             } else {
                 Debug::LogError("Precache Asset is invalid : " + path);
                 _hasPrecacheFailed = true;

@@ -2,15 +2,46 @@
 // on the main thread: a job only turns bytes into values, which its future hands back.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace Tarvish {
+
+/// The result of a job that whoever comes to it first does: a worker, or the thread that asks for the result before
+/// any worker has begun it, so that what is needed at once does not wait behind the queue.
+template <class T>
+class TakeableJob {
+public:
+    TakeableJob() = default;
+
+    bool valid() const { return _future.valid(); }
+    bool IsReady() const {
+        return _future.valid() && _future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    /// Does the job here if no worker has begun it, else waits for it; once only, as a future's.
+    T get() {
+        if (_state && !_state->Begun.exchange(true)) _state->Task();
+        _state.reset();
+        return _future.get();
+    }
+
+private:
+    friend class WorkerPool;
+    struct State {
+        std::atomic<bool> Begun = false;
+        std::packaged_task<T()> Task;
+    };
+    std::shared_ptr<State> _state;
+    std::future<T> _future;
+};
 
 class WorkerPool {
 public:
@@ -30,6 +61,19 @@ public:
         auto result = task->get_future();
         Queue([task] { (*task)(); });
         return result;
+    }
+
+    /// The same, for a job that the caller may take back and do itself when it needs the result first.
+    template <class Job>
+    auto RunTakeable(Job job) -> TakeableJob<decltype(job())> {
+        TakeableJob<decltype(job())> taken;
+        taken._state = std::make_shared<typename TakeableJob<decltype(job())>::State>();
+        taken._state->Task = std::packaged_task<decltype(job())()>(std::move(job));
+        taken._future = taken._state->Task.get_future();
+        Queue([state = taken._state] {
+            if (!state->Begun.exchange(true)) state->Task();
+        });
+        return taken;
     }
 
     int ThreadCount() const { return static_cast<int>(_threads.size()); }

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 struct Layers {
     std::mutex Lock;
     std::vector<fs::path> Folders;
+    uint64_t Changes = 0;
 };
 
 Layers& Mounted() {
@@ -70,12 +71,24 @@ std::vector<std::string> List(std::string_view folder, std::string_view suffix) 
 void Mount(const fs::path& folder) {
     const std::scoped_lock lock(Mounted().Lock);
     Mounted().Folders.insert(Mounted().Folders.begin(), folder);
+    ++Mounted().Changes;
 }
 
 void Unmount(const fs::path& folder) {
     const std::scoped_lock lock(Mounted().Lock);
     auto& folders = Mounted().Folders;
     if (const auto found = std::ranges::find(folders, folder); found != folders.end()) folders.erase(found);
+    ++Mounted().Changes;
+}
+
+void NoteWritten() {
+    const std::scoped_lock lock(Mounted().Lock);
+    ++Mounted().Changes;
+}
+
+uint64_t Layout() {
+    const std::scoped_lock lock(Mounted().Lock);
+    return Mounted().Changes;
 }
 
 void SetOverlay(fs::path folder) {

@@ -1,6 +1,7 @@
 // The baked content that ships with the program. Names are relative to its root and cannot leave it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,11 @@ std::vector<std::string> List(std::string_view folder, std::string_view suffix =
 /// Adds the files of a downloaded folder, ahead of those that ship, and takes them away again.
 void Mount(const std::filesystem::path& folder);
 void Unmount(const std::filesystem::path& folder);
+/// Changes whenever a folder is added or taken away, or files are written, so that a listing made earlier can be
+/// known to hold still.
+uint64_t Layout();
+/// Tells that files were written below a searched folder, which the listings made before do not know of. For tests.
+void NoteWritten();
 
 /// Makes the files of another folder take precedence; an empty path ends that. For tests.
 void SetOverlay(std::filesystem::path folder);

@@ -146,8 +146,7 @@ std::vector<Texture::Holding> Texture::Census() {
             // A full chain of mip levels adds a third.
             const size_t uploaded = bytes(ReducedSize(full.Width, full.Height, texture->_uploadedLevels)) *
                                     (texture->_appliedSampling.Mipmaps ? 4 : 3) / 3;
-            const bool decoding = texture->_decoding.valid() &&
-                                  texture->_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+            const bool decoding = texture->_decoding.valid() && !texture->_decoding.IsReady();
             holdings.push_back({.Name = texture->_file.empty() ? texture->Name : texture->_file,
                                 .Width = texture->_width,
                                 .Height = texture->_height,
@@ -164,8 +163,8 @@ std::vector<Texture::Holding> Texture::Census() {
 void Texture::StartDecoding(std::string bytes) {
     _decodingLevels = UploadedLevelsLeftOut();
     _decodingMipLevels = Sampling.Mipmaps;
-    _decoding =
-        WorkerPool::Shared().Run([bytes = std::move(bytes), levels = _decodingLevels, mipLevels = _decodingMipLevels] {
+    _decoding = WorkerPool::Shared().RunTakeable(
+        [bytes = std::move(bytes), levels = _decodingLevels, mipLevels = _decodingMipLevels] {
             return Prepared(Image::Decode(bytes), levels, mipLevels);
         });
 }
@@ -178,10 +177,11 @@ void Texture::LeaveOutLevels(int levels) {
     _levelsLeftOut = std::max(levels, 0);
     const bool addsMipLevels = Sampling.Mipmaps && !_decodingMipLevels;
     if (!_decoding.valid() || (_decodingLevels >= _levelsLeftOut && !addsMipLevels)) return;
-    // Jobs start in order, so the decoding has begun by the time this waits for it.
-    auto decoding = std::make_shared<std::future<std::optional<DecodedPicture>>>(std::move(_decoding));
+    // Jobs start in order, so the decoding has begun by the time a worker waits for it; one that a thread takes back
+    // does the decoding first.
+    auto decoding = std::make_shared<TakeableJob<std::optional<DecodedPicture>>>(std::move(_decoding));
     const int more = std::max(_levelsLeftOut - _decodingLevels, 0);
-    _decoding = WorkerPool::Shared().Run([decoding, more, mipLevels = Sampling.Mipmaps] {
+    _decoding = WorkerPool::Shared().RunTakeable([decoding, more, mipLevels = Sampling.Mipmaps] {
         std::optional<DecodedPicture> decoded = decoding->get();
         return Prepared(decoded ? std::optional(std::move(decoded->Picture)) : std::nullopt, more, mipLevels);
     });

@@ -1,11 +1,13 @@
 // A picture that shaders can sample. It uploads its pixels when first drawn.
 //
 // A picture of the content is decoded by the worker pool from the moment it is loaded, so that the pictures of a scene
-// decode side by side; the first draw or read waits for it. Once uploaded, its pixels are let go of unless something
-// has read them (Pixels, EditPixels), and are decoded from the file again should the GL context be made anew. A
-// picture whose .texture file says `decode-when-used` waits for its first use instead.
+// decode side by side; the first draw or read waits for it, or decodes it then if no worker has begun it. Once
+// uploaded, its pixels are let go of unless something has read them (Pixels, EditPixels), and are decoded from the file
+// again should the GL context be made anew. A picture whose .texture file says `decode-when-used` waits for its first
+// use instead.
 #pragma once
 
+#include "engine/base/WorkerPool.h"
 #include "engine/reflect/Enum.h"
 #include "engine/reflect/Fields.h"
 #include "engine/render/Image.h"
@@ -130,7 +132,8 @@ private:
     int _width;
     int _height;
     mutable Image _pixels;
-    mutable std::future<std::optional<DecodedPicture>> _decoding;
+    /// A picture that a worker has not yet begun when it is needed is decoded on the spot.
+    mutable TakeableJob<std::optional<DecodedPicture>> _decoding;
     /// The mip levels below the pixels, made beside them off this thread; when there are none, the driver makes them.
     mutable std::vector<Image> _smallerLevels;
     bool _decodingMipLevels = false;

@@ -3,6 +3,7 @@
 #include "app/assets/AssetBundleInfo.h"
 #include "app/assets/BundleCache.h"
 #include "core/files/AppData.h"
+#include "core/json/Json.h"
 #include "engine/io/Content.h"
 #include "engine/io/Files.h"
 #include "engine/render/model/Model.h"
@@ -58,6 +59,21 @@ TEST_F(AssetBundles, TheBuiltInIndexFindsAnyBakedFileWhateverItsCaseAndExtension
     EXPECT_THAT(Load<TextAsset>("Props/Buoy.v2.xml")->Bytes, testing::StartsWith("<Node>"));
     EXPECT_TRUE(Load<Model>("Models/PC/Male/Body/m_body_nothing.FBX"));
     EXPECT_FALSE(Load<Prefab>("Props/Missing.prefab"));
+}
+
+TEST_F(AssetBundles, TheIndexMadeAheadIsTakenUnlessTheContentChangedSince) {
+    Testing::WriteContent("Props/Buoy.xml", R"(<Node><Node name="Flag"/></Node>)");
+    AssetBundleInfoHolder::ReadAhead();
+    const AssetBundleInfoHolder ahead = AssetBundleInfoHolder::OfContent();
+    const AssetBundleInfoHolder now = AssetBundleInfoHolder::OfContent();
+    EXPECT_EQ(Json::Write(ahead), Json::Write(now));
+
+    AssetBundleInfoHolder::ReadAhead();
+    Testing::FinishQueuedJobs();
+    Testing::WriteContent("Props/Anchor.xml", R"(<Node><Node name="Chain"/></Node>)");
+    Manager().Initialize();
+    EXPECT_TRUE(Load<Prefab>("Props/Buoy.prefab")->Instantiate()->Find("Flag"));
+    EXPECT_TRUE(Load<Prefab>("Props/Anchor.prefab")->Instantiate()->Find("Chain"));
 }
 
 /// A content server whose boat extends a hull from another bundle, and whose wreck depends on a broken one.

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <latch>
+#include <thread>
+#include <vector>
 
 namespace Tarvish {
 namespace {
@@ -40,6 +42,35 @@ TEST(WorkerPool, ClosingWaitsForRunningJobsAndBreaksThoseNotStarted) {
     EXPECT_TRUE(finished);
     EXPECT_NO_THROW(running.get());
     EXPECT_THROW(waiting.get(), std::future_error);
+}
+
+TEST(WorkerPool, ATakeableJobThatNoWorkerHasBegunIsDoneByTheThreadThatAsksForIt) {
+    WorkerPool pool(1);
+    std::latch started(1), release(1);
+    auto blocking = pool.RunTakeable([&] {
+        started.count_down();
+        release.wait();
+        return std::this_thread::get_id();
+    });
+    started.wait();
+    // The only worker is busy, so this one waits in the queue until it is taken back.
+    auto queued = pool.RunTakeable([] { return std::this_thread::get_id(); });
+    EXPECT_FALSE(queued.IsReady());
+    EXPECT_EQ(queued.get(), std::this_thread::get_id());
+    release.count_down();
+    // One that a worker has begun is waited for, and done once only.
+    EXPECT_NE(blocking.get(), std::this_thread::get_id());
+    auto failing = pool.RunTakeable([]() -> int { throw std::runtime_error("broken"); });
+    EXPECT_THROW(failing.get(), std::runtime_error);
+    std::atomic<int> runs = 0;
+    std::vector<TakeableJob<int>> many;
+    for (int i = 0; i < 50; ++i) many.push_back(pool.RunTakeable([&runs, i] { return ++runs, i; }));
+    int sum = 0;
+    for (auto& job : many) sum += job.get();
+    EXPECT_EQ(sum, 49 * 50 / 2);
+    // The worker may still come to the jobs taken back; it leaves them be.
+    pool.Run([] {}).get();
+    EXPECT_EQ(runs, 50);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/model/Model.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -108,6 +109,35 @@ TEST(ModelTest, FaultyFilesAreErrors) {
         EXPECT_FALSE(Model::Load("flag")) << faulty;
         EXPECT_THAT(TakeErrors(), testing::HasSubstr("flag.gltf"));
     }
+}
+
+std::vector<std::string> NodeNames(const Model& model) {
+    std::vector<std::string> names;
+    for (const ModelNode& node : model.Nodes) names.push_back(node.Name);
+    return names;
+}
+
+TEST(ModelTest, AFileReadAheadLoadsAsItWouldAndOneWrittenSinceIsReadAgain) {
+    WriteFlag();
+    Model::ReadAhead("flag");
+    const auto flag = Model::Load("flag");
+    ASSERT_TRUE(flag);
+    EXPECT_THAT(NodeNames(*flag), testing::ElementsAre("Pole", "Cloth"));
+    ASSERT_TRUE(flag->FindClip("Hoist"));
+    EXPECT_FLOAT_EQ(flag->FindClip("Hoist")->Length, 1);
+    EXPECT_EQ(flag->FindMesh("")->VertexCount(), 6);
+
+    WriteContent("torn.gltf", R"({"asset": {"version": "2.0"}, "nodes": [)");
+    Model::ReadAhead("torn");
+    EXPECT_FALSE(Model::Load("torn"));
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("torn.gltf"));
+
+    WriteContent("banner.gltf", FlagFile);
+    Model::ReadAhead("banner");
+    FinishQueuedJobs();
+    std::string renamed(FlagFile);
+    WriteContent("banner.gltf", renamed.replace(renamed.find("Pole"), 4, "Mast"));
+    EXPECT_THAT(NodeNames(*Model::Load("banner")), testing::ElementsAre("Mast", "Cloth"));
 }
 
 } // namespace

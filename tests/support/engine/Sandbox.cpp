@@ -4,6 +4,7 @@
 #include "engine/base/MainThread.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/input/Input.h"
 #include "engine/io/Content.h"
 #include "engine/io/Files.h"
@@ -13,8 +14,11 @@
 
 #include <chrono>
 #include <fstream>
+#include <future>
+#include <latch>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace Tarvish::Testing {
 namespace {
@@ -70,6 +74,16 @@ void WriteContent(std::string_view name, std::string_view bytes) {
     const fs::path path = current->Folder / "content" / name;
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
+    Content::NoteWritten();
+}
+
+void FinishQueuedJobs() {
+    WorkerPool& pool = WorkerPool::Shared();
+    // Each thread takes one of these only once it is done with what it had, and none ends before all have one.
+    std::latch together(pool.ThreadCount());
+    std::vector<std::future<void>> jobs;
+    for (int i = 0; i < pool.ThreadCount(); ++i) jobs.push_back(pool.Run([&together] { together.arrive_and_wait(); }));
+    for (auto& job : jobs) job.get();
 }
 
 void RunFrames(int count) {

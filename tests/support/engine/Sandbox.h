@@ -32,6 +32,8 @@ void WriteContent(std::string_view name, std::string_view bytes);
 inline constexpr double FrameSeconds = 1.0 / 60;
 
 void RunFrames(int count = 1);
+/// Waits until every job queued on the shared worker pool before has ended.
+void FinishQueuedJobs();
 /// Game time: it takes no real time.
 void RunFor(double seconds);
 /// Runs frames, leaving other threads time to work, until the condition holds. False if that takes 20 real seconds.

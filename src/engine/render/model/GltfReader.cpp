@@ -290,20 +290,32 @@ bool KeepImageEncoded(tinygltf::Image* image, int, std::string*, std::string*, i
 
 } // namespace
 
-Model ReadGltf(std::string_view bytes, const std::filesystem::path& folder) {
+struct ParsedGltf {
+    tinygltf::Model File;
+};
+
+std::shared_ptr<const ParsedGltf> ParseGltf(std::string_view bytes, const std::filesystem::path& folder) {
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(KeepImageEncoded, nullptr);
-    tinygltf::Model file;
+    auto parsed = std::make_shared<ParsedGltf>();
     std::string error;
     std::string warning;
     const auto size = static_cast<unsigned>(bytes.size());
-    const bool parsed =
+    const bool read =
         bytes.starts_with("glTF")
-            ? parser.LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                          size, folder)
-            : parser.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, folder);
-    if (!parsed) throw std::runtime_error(error);
-    return Reader(file).Read();
+            ? parser.LoadBinaryFromMemory(&parsed->File, &error, &warning,
+                                          reinterpret_cast<const unsigned char*>(bytes.data()), size, folder)
+            : parser.LoadASCIIFromString(&parsed->File, &error, &warning, bytes.data(), size, folder);
+    if (!read) throw std::runtime_error(error);
+    return parsed;
+}
+
+Model ReadGltf(const ParsedGltf& parsed) {
+    return Reader(parsed.File).Read();
+}
+
+Model ReadGltf(std::string_view bytes, const std::filesystem::path& folder) {
+    return ReadGltf(*ParseGltf(bytes, folder));
 }
 
 } // namespace Tarvish

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Strings.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/io/Content.h"
 #include "engine/render/AssetLoading.h"
 #include "engine/render/Mesh.h"
@@ -11,6 +12,7 @@
 #include "engine/templates/TemplateBuilder.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 namespace Tarvish {
@@ -42,20 +44,60 @@ void AddRenderer(const ModelNode& source, Node& node, const std::vector<Node*>& 
     renderer->SetMaterials(source.Materials);
 }
 
+std::map<std::string, std::shared_ptr<Model>>& Loaded() {
+    static std::map<std::string, std::shared_ptr<Model>> loaded;
+    return loaded;
+}
+
+/// A file being parsed ahead, and the content's layout when it began: one written since is read again.
+struct Parse {
+    std::future<std::shared_ptr<const ParsedGltf>> Result;
+    uint64_t Layout = 0;
+};
+
+/// By the files' cache keys.
+std::map<std::string, Parse>& Parsing() {
+    static std::map<std::string, Parse> parsing;
+    return parsing;
+}
+
 } // namespace
 
 std::shared_ptr<Model> Model::Require(std::string_view path) {
-    static std::map<std::string, std::shared_ptr<Model>> loaded;
     const std::optional<std::string> name = FindFile(path);
     if (!name) throw MissingAsset("model", path);
     const std::filesystem::path file = AssetCacheKey(*name);
-    std::shared_ptr<Model>& model = loaded[file];
+    std::shared_ptr<Model>& model = Loaded()[file];
     if (!model) {
-        AtPlace(*name,
-                [&] { model = std::make_shared<Model>(ReadGltf(Content::Read(*name).value(), file.parent_path())); });
+        std::future<std::shared_ptr<const ParsedGltf>> parsed;
+        if (const auto ahead = Parsing().find(file); ahead != Parsing().end()) {
+            if (ahead->second.Layout == Content::Layout()) parsed = std::move(ahead->second.Result);
+            Parsing().erase(ahead);
+        }
+        AtPlace(*name, [&] {
+            std::shared_ptr<const ParsedGltf> ahead;
+            try {
+                if (parsed.valid()) ahead = parsed.get();
+            } catch (const std::future_error&) {
+                // The pool was stopped before it came to it.
+            }
+            model = std::make_shared<Model>(ahead ? ReadGltf(*ahead)
+                                                  : ReadGltf(Content::Read(*name).value(), file.parent_path()));
+        });
         model->Name = file.stem();
     }
     return model;
+}
+
+void Model::ReadAhead(std::string_view path) {
+    const std::optional<std::string> name = FindFile(path);
+    if (!name) return;
+    const std::filesystem::path file = AssetCacheKey(*name);
+    if (Loaded().contains(file) || Parsing().contains(file)) return;
+    Parsing()[file] = {.Result = WorkerPool::Shared().Run([name = *name, folder = file.parent_path()] {
+                           return ParseGltf(Content::Read(name).value_or(""), folder);
+                       }),
+                       .Layout = Content::Layout()};
 }
 
 std::shared_ptr<Model> Model::Load(std::string_view path) {

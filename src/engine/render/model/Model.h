@@ -35,6 +35,9 @@ public:
     /// As Load, but throws.
     static std::shared_ptr<Model> Require(std::string_view path);
     static bool Exists(std::string_view path);
+    /// Starts parsing the file on the worker pool, so that the first Load of it only makes the model; a file that is
+    /// loaded already, or missing, is left alone.
+    static void ReadAhead(std::string_view path);
 
     /// A new node named after the file, holding what BuildUnder makes.
     Node* Instantiate(Node* parent = nullptr) const;

@@ -27,20 +27,30 @@ struct MovieFile {
     SNAKE_FIELDS(Material, Width, Height, Seconds, Fps)
 };
 
+std::optional<MovieFile> ReadMovie(const std::string& address) {
+    auto movie = Json::Read<MovieFile>(Content::Read(Concat("movies/", address, ".json")).value_or(""), true);
+    if (!movie || movie->Width <= 0 || movie->Height <= 0) return std::nullopt;
+    return movie;
+}
+
 } // namespace
 
 void MoviePlayer::Load(std::string address) {
     UnLoad();
+    // Its pictures begin decoding now, while the rest of the scene is made, rather than with the first frame.
+    if (const auto movie = ReadMovie(address)) _pendingMaterial = Material::Load(movie->Material);
     _pendingAddress = std::move(address);
 }
 
 void MoviePlayer::Stop() {
     _pendingAddress.reset();
+    _pendingMaterial.reset();
     if (_state == State::Playing) _state = State::Ended;
 }
 
 void MoviePlayer::UnLoad() {
     _pendingAddress.reset();
+    _pendingMaterial.reset();
     _material.reset();
     _state = State::NotReady;
     OnTextureUpdated(nullptr);
@@ -52,9 +62,11 @@ void MoviePlayer::DestroyNativePlayer() {
 }
 
 bool MoviePlayer::Prepare(const std::string& address) {
-    const auto movie = Json::Read<MovieFile>(Content::Read(Concat("movies/", address, ".json")).value_or(""), true);
-    if (!movie || movie->Width <= 0 || movie->Height <= 0) return false;
-    const auto material = Material::Load(movie->Material);
+    const auto movie = ReadMovie(address);
+    if (!movie) return false;
+    // What Load began with, unless it found no film then; a missing material is logged once.
+    const auto pending = std::exchange(_pendingMaterial, std::nullopt);
+    const auto material = pending ? *pending : Material::Load(movie->Material);
     if (!material) return false;
 
     _material = material->Clone();

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Tarvish {
@@ -51,6 +52,8 @@ private:
     std::optional<std::string> _pendingAddress;
     State _state = State::NotReady;
     std::shared_ptr<Material> _material;
+    /// Holds the film's pictures from Load until it is prepared.
+    std::optional<std::shared_ptr<Material>> _pendingMaterial;
     std::shared_ptr<RenderTexture> _frame;
     float _seconds = 0;
     float _fps = 0;

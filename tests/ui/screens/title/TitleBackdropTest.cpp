@@ -1,5 +1,6 @@
 // The title slows down to its film while nobody touches it, and gives the game its pace back at once.
 #include "engine/app/Application.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
@@ -9,6 +10,7 @@
 #include "ui/screens/movie/MoviePlayer.h"
 #include "ui/screens/title/scene/TitleUIManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarvish::Testing {
@@ -39,6 +41,29 @@ TEST_F(TitleBackdropTest, SlowsToItsFilmWhileNobodyTouchesTheTitle) {
     root->Destroy();
     RunFrames(1);
     EXPECT_EQ(Application::TargetFrameRate(), 60) << "after the title";
+}
+
+TEST_F(TitleBackdropTest, AFilmsPicturesAreLoadedWithItAndItPlaysWithTheNextFrame) {
+    const auto held = [](std::string_view name) {
+        return std::ranges::any_of(Texture::Census(),
+                                   [&](const Texture::Holding& texture) { return texture.Name.ends_with(name); });
+    };
+    ASSERT_FALSE(held("movies/pictures/sky.png"));
+    Node* node = Node::Create("Film");
+    auto* film = node->Add<MoviePlayer>();
+    // Their decoding begins while the rest of the scene is made, not with the frame that first draws them.
+    film->Load("title");
+    EXPECT_TRUE(held("movies/pictures/sky.png"));
+    EXPECT_TRUE(held("movies/pictures/shore.png"));
+    EXPECT_EQ(film->CurrentState(), MoviePlayer::State::NotReady);
+    RunFrames(1);
+    EXPECT_EQ(film->CurrentState(), MoviePlayer::State::Playing);
+    film->Load("missing");
+    RunFrames(1);
+    EXPECT_EQ(film->CurrentState(), MoviePlayer::State::Error);
+    node->Destroy();
+    RunFrames(1);
+    EXPECT_FALSE(held("movies/pictures/sky.png")) << "let go of with the film";
 }
 
 } // namespace
