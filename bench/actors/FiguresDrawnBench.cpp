@@ -22,6 +22,13 @@ double Milliseconds(clockid_t clock) {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+/// One measured frame, apart, so that its instructions can be counted on a busy machine, where times swing: under
+/// `valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*'`, the main thread's count over the calls.
+[[gnu::noinline]] void MeasuredFrame() {
+    Testing::RunFrames();
+    asm volatile("");
+}
+
 /// Thirty dressed players, with their shadows, standing in rows in view at 1280 x 720 on the software rasteriser, on no
 /// ground: what the figures alone cost a frame in processor time, of all threads and of the main thread, which shades
 /// their vertices and sets up their triangles for the rasteriser's threads.
@@ -48,7 +55,7 @@ void Figures30Drawn(benchmark::State& state, ShadowOption shadows) {
     for (auto _ : state) {
         const double processorStart = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const double threadStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
-        Testing::RunFrames();
+        MeasuredFrame();
         processor += Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart;
         mainThread += Milliseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart;
     }

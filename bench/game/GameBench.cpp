@@ -680,7 +680,7 @@ void PlayBusy() {
     constexpr int StructuresAcross = 10;
     Online::OnlineWorld world(Online::Fixture::Named("landing"));
     world.ServeDuringFrames();
-    Player player(OnlineOptions());
+    Player player(OnlineOptions(), Variable(ShotsVariable));
     Road::ReachOnlineIsland(player, world);
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
     for (int index = 0; index < StructuresAcross * StructuresAcross; ++index)
@@ -702,6 +702,7 @@ void PlayBusy() {
     Report("busy_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
     Report("busy_frame_cpu_ms", drawn.ProcessorMilliseconds);
     Report("busy_draws", drawn.Draws);
+    player.Look("busy");
     ReportPasses("busy_", [] { Walk(MeasuredSeconds / 5); });
     ReportFigures("busy_");
     Graphics::SetEnabled(false);

@@ -24,9 +24,9 @@ def bake(out: Path):
         clips = motions.all_clips(species.build, species.walk_length, species.run_length, species.walk_swing,
                                   species.run_swing)
         document = Document(species.build.skeleton())
-        document.add_mesh("Body", species.mesh(), {HIDE: MATERIALS[HIDE]})
-        document.add_mesh("EyesClosed", species.lids(), {LID: MATERIALS[LID]})
-        document.add_mesh("EyesNight", species.night_eyes(), {GLOW: MATERIALS[GLOW]})
+        document.add_mesh("Body", species.mesh(), {HIDE: MATERIALS[HIDE]}, shared_corners=True)
+        document.add_mesh("EyesClosed", species.lids(), {LID: MATERIALS[LID]}, shared_corners=True)
+        document.add_mesh("EyesNight", species.night_eyes(), {GLOW: MATERIALS[GLOW]}, shared_corners=True)
         for clip in clips:
             document.add_clip(clip, moving_bones={ROOT})
         document.save(out / FOLDER / name / f"{name}.glb")

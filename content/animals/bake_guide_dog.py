@@ -28,9 +28,9 @@ def beacon():
 
 def bake(out: Path):
     document = Document(DOG.build.skeleton())
-    document.add_mesh("Body", DOG.mesh(), {HIDE: MATERIALS[HIDE]})
-    document.add_mesh("EyesClosed", DOG.lids(), {LID: MATERIALS[LID]})
-    document.add_mesh("EyesNight", DOG.night_eyes(), {GLOW: MATERIALS[GLOW]})
+    document.add_mesh("Body", DOG.mesh(), {HIDE: MATERIALS[HIDE]}, shared_corners=True)
+    document.add_mesh("EyesClosed", DOG.lids(), {LID: MATERIALS[LID]}, shared_corners=True)
+    document.add_mesh("EyesNight", DOG.night_eyes(), {GLOW: MATERIALS[GLOW]}, shared_corners=True)
     for clip in clips(DOG.build):
         document.add_clip(clip, moving_bones={ROOT})
     document.save(out / FOLDER / "dog.glb")

@@ -32,7 +32,8 @@ def bake(out: Path):
     table["MaleBeards"] = list(_bake_beards(out, "Texture/BeardPreview"))
     (out / "player_costume_table.json").write_text(json.dumps(table, indent=1))
     for name, tool in gear.TOOLS.items():
-        document = Document(tool.skeleton()).add_mesh("Tool", tool.mesh(), {"cloth": "characters/materials/cloth"})
+        document = Document(tool.skeleton()).add_mesh("Tool", tool.mesh(), {"cloth": "characters/materials/cloth"},
+                                                    shared_corners=True)
         document.save(out / "Models/Equipment/Melee" / f"{name}.glb")
 
 
@@ -40,7 +41,8 @@ def _save_part(path, build, mesh, skeleton=None, materials=None):
     materials = materials or {name: f"characters/materials/{name}" for name in ("cloth", "hair")}
     materials.setdefault("skin", f"characters/materials/{build.letter}_skin")
     # A body doubles as the model that the other parts are put on, where its mesh must have this name.
-    Document(skeleton or build.skeleton).add_mesh("Body", mesh, materials).save(path.with_suffix(".glb"))
+    Document(skeleton or build.skeleton).add_mesh("Body", mesh, materials, shared_corners=True).save(
+        path.with_suffix(".glb"))
 
 
 def _entry(path, preview=None):

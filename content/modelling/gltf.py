@@ -33,14 +33,19 @@ class Document:
             else:
                 self._json["scenes"][0]["nodes"].append(index)
 
-    def add_mesh(self, name, mesh, materials):
-        """`materials` maps the paints' material names to material files, in the order of the sub-meshes."""
+    def add_mesh(self, name, mesh, materials, shared_corners=False):
+        """`materials` maps the paints' material names to material files, in the order of the sub-meshes.
+
+        With `shared_corners`, flat faces share their corners with their neighbours and each face's colour rides on one
+        corner of its own, its triangles' last: for shaders that take a face's light from that corner (FLAT_CORNERS in
+        the figures' shaders), which then shade about a third of the vertices."""
         primitives = []
         for material, path in materials.items():
             faces = [(face, weigh) for face, weigh in mesh.faces if face.paint.material == material]
             if faces:
                 index = self._append("materials", {"name": material, "extras": {"material": path}})
-                primitives.append({**self._primitive(faces), "material": index})
+                primitive = self._shared_primitive(faces) if shared_corners else self._primitive(faces)
+                primitives.append({**primitive, "material": index})
         node = {"name": name, "mesh": self._append("meshes", {"name": name, "primitives": primitives}),
                 "skin": self._skin()}
         self._json["scenes"][0]["nodes"].append(self._append("nodes", node))
@@ -123,7 +128,69 @@ class Document:
                 for point, normal in zip(face.points, normals)
             ]
             indices += [corners[corner] for triangle in face.triangles() for corner in triangle]
-        positions, normals, colors, joints, weights = map(np.array, zip(*vertices))
+        return self._written(list(vertices), indices, skinned)
+
+    def _shared_primitive(self, faces):
+        """Flat faces share corners of the same place and skin; the corner that carries a face's normal and colour is
+        the second of each of its triangles here, since the reader turns them over, and the last in drawing. A face
+        keeps its own triangulation, so only corners that all its triangles touch can carry it. Shaded faces (with
+        normals of their own) keep their corners apart, unmarked, and the shader blends their light as before."""
+        vertices, indices = [], []
+        by_place, carried, shaded = {}, {}, {}
+        for face, weigh in faces:
+            normals = face.vertex_normals()
+            if not normals[0].any():
+                continue
+            color = (*(round(min(channel, 1) * 255) for channel in face.paint.color), int(face.paint.dye))
+            places = [(tuple(point.round(3)), *self._influences(weigh(point))) for point in face.points]
+            if face.normals:
+                corners = []
+                for place, normal in zip(places, normals):
+                    key = (place, tuple(normal.round(4)), color)
+                    if key not in shaded:
+                        shaded[key] = len(vertices)
+                        vertices.append((place[0], key[1], color, place[1], place[2], (0.0, 0.0)))
+                    corners.append(shaded[key])
+                indices += [corners[corner] for triangle in face.triangles() for corner in triangle]
+                continue
+            look = (tuple(normals[0].round(4)), color)
+            own = self._carrier(places, look, by_place, carried, vertices)
+            corners = []
+            for corner, place in enumerate(places):
+                index = by_place.get(place)
+                if corner == own and carried.get(index) != look:
+                    index = None
+                if index is None:
+                    index = len(vertices)
+                    vertices.append((place[0], look[0], color, place[1], place[2], (1.0, 0.0)))
+                    by_place.setdefault(place, index)
+                    if corner == own:
+                        carried[index] = look
+                corners.append(index)
+            for triangle in face.triangles():
+                at = triangle.index(own)
+                indices += [corners[triangle[(at + step) % 3]] for step in (2, 0, 1)]
+        return self._written(vertices, indices, True, flat_marks=True)
+
+    @staticmethod
+    def _carrier(places, look, by_place, carried, vertices):
+        """The corner to carry a face's look: one whose shared vertex is free or already has that look, else the
+        first. A free vertex takes the look."""
+        candidates = range(3) if len(places) == 3 else (0, 2) if len(places) == 4 else (0,)
+        for corner in candidates:
+            index = by_place.get(places[corner])
+            if index is None:
+                return corner
+            if carried.get(index, look) == look:
+                if index not in carried:
+                    carried[index] = look
+                    place, _, _, joints, weights, mark = vertices[index]
+                    vertices[index] = (place, look[0], look[1], joints, weights, mark)
+                return corner
+        return candidates[0]
+
+    def _written(self, vertices, indices, skinned, flat_marks=False):
+        positions, normals, colors, joints, weights, *marks = map(np.array, zip(*vertices))
         uvs = np.column_stack((positions[:, 0] + 0.6 * positions[:, 2], positions[:, 1])) / UNITS_PER_TEXTURE
         attributes = {
             "POSITION": self._accessor(positions, target=VERTEX_BUFFER, bounds=True),
@@ -131,6 +198,8 @@ class Document:
             "TEXCOORD_0": self._accessor(uvs, target=VERTEX_BUFFER),
             "COLOR_0": self._accessor(colors, "uint8", VERTEX_BUFFER, normalized=True),
         }
+        if flat_marks:
+            attributes["TEXCOORD_1"] = self._accessor(marks[0], target=VERTEX_BUFFER)
         if skinned:
             attributes["JOINTS_0"] = self._accessor(joints, "uint8", VERTEX_BUFFER)
             attributes["WEIGHTS_0"] = self._accessor(weights, target=VERTEX_BUFFER)

@@ -16,16 +16,16 @@
 @keywords ROTATION_ON WETNESS_ON _RIMLIGHT_ON _ANIMALAGING_ON
 @include characters/lit_sphere.glsl
 varying vec2 uv;
-varying vec3 color;
 varying vec3 rim;
 @vertex
 void main() {
     vec3 normal = WorldNormal();
     vec3 light = LitSphereLight(_LitSphereTex, normal, _GroundAmbient.rgb, _RotAngle, _Wetness);
-    color = aColor.rgb * _Color.rgb * (_SubColor.rgb * 2.0) * light;
+    vec3 color = aColor.rgb * _Color.rgb * (_SubColor.rgb * 2.0) * light;
 #if defined(_ANIMALAGING_ON)
     color = mix(color, vec3(dot(color, vec3(0.3, 0.59, 0.11))) * vec3(0.95, 0.9, 0.85), 0.5 * _DamageRatio);
 #endif
+    PassColor(color);
     rim = vec3(0.0);
 #if defined(_RIMLIGHT_ON)
     vec3 toCamera = normalize(uCameraPosition - WorldPosition());
@@ -44,6 +44,7 @@ void main() {
         float threshold = (float((index * 7) & 15) + 0.5) / 16.0;
         if (_Color.a <= threshold) discard;
     }
+    vec3 color = PassedColor();
     vec3 surface = color * texture(_MainTex, uv).rgb;
     vec3 dead = texture(_TransTex, uv).rgb * dot(color, vec3(0.3, 0.59, 0.11)) * 1.6;
     fragColor = vec4(mix(surface, dead, clamp(_Transition, 0.0, 1.0)) + rim, 1.0);

@@ -4,14 +4,13 @@
 @property texture _LitSphereTex = white
 @property color _GroundAmbient = 0.5 0.5 0.4 1
 @include characters/lit_sphere.glsl
-varying vec3 color;
 @vertex
 void main() {
-    color = aColor.rgb * LitSphereLight(_LitSphereTex, WorldNormal(), _GroundAmbient.rgb, 0.0, 0.0);
+    PassColor(aColor.rgb * LitSphereLight(_LitSphereTex, WorldNormal(), _GroundAmbient.rgb, 0.0, 0.0));
     gl_Position = ToClip(WorldPosition());
 }
 @fragment
 void main() {
     if (_Color.a < 0.5) discard;
-    fragColor = vec4(color, 1.0);
+    fragColor = vec4(PassedColor(), 1.0);
 }

@@ -14,20 +14,19 @@
 @keywords ROTATION_ON WETNESS_ON DIRTY_ON VERY_DIRTY_ON
 @include characters/lit_sphere.glsl
 varying vec2 uv;
-varying vec3 color;
 @vertex
 void main() {
     vec3 dye = aColor.a > 0.83 ? vec3(1.0)
              : aColor.a > 0.5  ? _ThreeColor_1.rgb
              : aColor.a > 0.17 ? _ThreeColor_2.rgb
                                : _ThreeColor_3.rgb;
-    color = aColor.rgb * _Color.rgb * dye * LitSphereLight(_LitSphereTex, WorldNormal(), _GroundAmbient.rgb, _RotAngle, _Wetness);
+    PassColor(aColor.rgb * _Color.rgb * dye * LitSphereLight(_LitSphereTex, WorldNormal(), _GroundAmbient.rgb, _RotAngle, _Wetness));
     uv = aUv0.xy;
     gl_Position = ToClip(WorldPosition());
 }
 @fragment
 void main() {
-    vec3 surface = color * texture(_MainTex, uv).rgb;
+    vec3 surface = PassedColor() * texture(_MainTex, uv).rgb;
 #if defined(VERY_DIRTY_ON)
     surface *= texture(_DirtyTex, uv).rgb;
 #elif defined(DIRTY_ON)

@@ -2,6 +2,20 @@
 // sky's colour. It is worked out per vertex, which loses nothing on flat-shaded figures.
 uniform vec4 _SkyAmbient;
 
+// A figure's flat faces share their corners with their neighbours, and those corners are marked (aUv1.x is 1): such a
+// face takes its colour from the one corner that carries it, the last of each of its triangles. Shaded faces keep
+// corners of their own, unmarked, and blend their colours across. Models without the mark are all blended.
+flat varying vec3 faceColor;
+varying vec3 cornerColor;
+#ifdef VERTEX_STAGE
+void PassColor(vec3 color) {
+    faceColor = color * aUv1.x;
+    cornerColor = color * (1.0 - aUv1.x);
+}
+#else
+vec3 PassedColor() { return faceColor + cornerColor; }
+#endif
+
 vec3 LitSphereLight(sampler2D sphere, vec3 worldNormal, vec3 groundAmbient, float rotation, float wetness) {
     vec3 normal = normalize(worldNormal);
     vec2 onSphere = vec2(dot(normal, uCameraRight.xyz), dot(normal, uCameraUp.xyz));

@@ -11,13 +11,12 @@
 @keywords ROTATION_ON WETNESS_ON
 @include characters/lit_sphere.glsl
 varying vec2 uv;
-varying vec3 color;
 @vertex
 void main() {
     vec3 tint = aColor.a > 0.83 ? vec3(1.0) : _SubColor.rgb;
-    color = aColor.rgb * _Color.rgb * tint * LitSphereLight(_LitSphereTex, WorldNormal(), _GroundAmbient.rgb, _RotAngle, _Wetness);
+    PassColor(aColor.rgb * _Color.rgb * tint * LitSphereLight(_LitSphereTex, WorldNormal(), _GroundAmbient.rgb, _RotAngle, _Wetness));
     uv = aUv0.xy;
     gl_Position = ToClip(WorldPosition());
 }
 @fragment
-void main() { fragColor = vec4(color * texture(_MainTex, uv).rgb, 1.0); }
+void main() { fragColor = vec4(PassedColor() * texture(_MainTex, uv).rgb, 1.0); }

@@ -1,6 +1,8 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 namespace Tarvish {
 namespace {
@@ -8,6 +10,21 @@ namespace {
 template <class T>
 void AppendFirst(std::vector<T>& to, const std::vector<T>& from, size_t count) {
     if (from.size() >= count) to.insert(to.end(), from.begin(), from.begin() + count);
+}
+
+/// The vertex's heaviest bones first, sharing all of its weight; the others let go of it.
+BoneWeights Heaviest(const BoneWeights& vertex) {
+    std::array<int, 4> order{0, 1, 2, 3};
+    std::ranges::stable_sort(order, std::greater{}, [&](int k) { return vertex.Weights[k]; });
+    float kept = 0;
+    for (int k = 0; k < Mesh::MaxInfluences; ++k) kept += vertex.Weights[order[k]];
+    if (!(kept > 0)) return vertex;
+    BoneWeights heaviest{.Weights = Vector4(0)};
+    for (int k = 0; k < Mesh::MaxInfluences; ++k) {
+        heaviest.Bones[k] = vertex.Bones[order[k]];
+        heaviest.Weights[k] = vertex.Weights[order[k]] / kept;
+    }
+    return heaviest;
 }
 
 } // namespace
@@ -89,6 +106,7 @@ void Mesh::SetQuadTriangles() {
 }
 
 void Mesh::SetSkin(std::vector<BoneWeights> weights, std::vector<Matrix4> bindPoses) {
+    for (BoneWeights& vertex : weights) vertex = Heaviest(vertex);
     _weights = std::move(weights);
     _bindPoses = std::move(bindPoses);
     ++_shapeVersion;

@@ -29,6 +29,7 @@ public:
     static constexpr int UvChannels = 6;
     static constexpr int MaxBones = 128;
     static constexpr int MaxSubMeshes = 256;
+    static constexpr int MaxInfluences = 2;
 
     /// "quad" (unit, upright, facing -z), "plane" (unit, flat, facing up), "cube" and "sphere" (unit), or
     /// "models/x" / "models/x#Name" for the first or the named mesh of a model. Logs and returns null if unknown.
@@ -46,7 +47,8 @@ public:
     void SetTriangles(const std::vector<int>& indices, int subMesh = 0);
     /// Makes triangles (i, i+1, i+2) and (i+2, i+3, i) of every four positions.
     void SetQuadTriangles();
-    /// A bind pose takes a vertex from the mesh's space into its bone's.
+    /// A bind pose takes a vertex from the mesh's space into its bone's. A vertex follows only its `MaxInfluences`
+    /// heaviest bones, which then share its whole weight: each more costs every skinned vertex in every draw.
     void SetSkin(std::vector<BoneWeights> weights, std::vector<Matrix4> bindPoses);
     /// Smooth over the triangles that share a vertex.
     void ComputeNormals();

@@ -96,6 +96,45 @@ TEST(ModelTest, AFrozenPoseDrawsAsItsBonesHeldItAndMovesOnlyWithItsNode) {
     }
 }
 
+/// The corners of the box around the pixels of that colour, the lowest first.
+std::pair<glm::ivec2, glm::ivec2> Around(const Image& picture, Color color) {
+    glm::ivec2 low(picture.Width(), picture.Height()), high(-1);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            if (picture.Pixel(x, y) != color) continue;
+            low = glm::min(low, glm::ivec2(x, y));
+            high = glm::max(high, glm::ivec2(x, y));
+        }
+    }
+    return {low, high};
+}
+
+// Half the weight on a still bone, 0.3 on one 40 along x and 0.2 on one 30 up: the two heaviest share all of it, so
+// the flag moves 15 along (leftwards, seen from behind) and none up, both drawn and frozen.
+TEST(ModelTest, AVertexFollowsItsTwoHeaviestBonesWithAllItsWeight) {
+    Display display(100, 100);
+    auto* cloth = ShowFlag()->GetInChildren<SkinnedMeshRenderer>();
+    const std::shared_ptr<Mesh> mesh = cloth->GetMesh();
+    mesh->SetSkin(
+        std::vector(mesh->VertexCount(), BoneWeights{.Bones = {2, 0, 1, 0}, .Weights = {0.2f, 0.5f, 0.3f, 0}}),
+        std::vector(3, Matrix4(1)));
+    cloth->Bones.clear();
+    for (const Vector3& place : {Vector3(0), Vector3(40, 0, 0), Vector3(0, 30, 0)}) {
+        Node* bone = Node::Create("Bone");
+        bone->SetPosition(place);
+        cloth->Bones.emplace_back(bone);
+    }
+    EXPECT_EQ(mesh->Weights()[0].Bones[0], 0);
+    EXPECT_FLOAT_EQ(mesh->Weights()[0].Weights[1], 0.375f);
+
+    constexpr Color Red{1, 0, 0};
+    const Image drawn = display.Shoot();
+    EXPECT_EQ(Around(drawn, Red), std::pair(glm::ivec2(55, 40), glm::ivec2(74, 59)));
+    cloth->FreezePose();
+    EXPECT_EQ(CountPixels(display.Shoot(), Red), CountPixels(drawn, Red));
+    EXPECT_EQ(Around(display.Shoot(), Red), Around(drawn, Red));
+}
+
 TEST(ModelTest, FaultyFilesAreErrors) {
     const std::pair<std::string_view, std::string_view> damages[] = {
         {R"("count": 6)", R"("count": 9)"},

@@ -41,10 +41,10 @@ vec3 ObjectOrigin() { return uModel[3].xyz; }
 layout(location = 11) in vec4 aBones;
 layout(location = 12) in vec4 aWeights;
 uniform vec4 uBoneRows[MAX_BONES * 3];
+// A vertex follows its two heaviest bones (Mesh::SetSkin), which are all that nearly every vertex has.
 vec4 SkinRow(int row) {
-    ivec4 at = ivec4(aBones) * 3 + row;
-    return uBoneRows[at.x] * aWeights.x + uBoneRows[at.y] * aWeights.y + uBoneRows[at.z] * aWeights.z
-         + uBoneRows[at.w] * aWeights.w;
+    ivec2 at = ivec2(aBones.xy) * 3 + row;
+    return uBoneRows[at.x] * aWeights.x + uBoneRows[at.y] * aWeights.y;
 }
 vec3 ToWorld(vec4 local) { return vec3(dot(SkinRow(0), local), dot(SkinRow(1), local), dot(SkinRow(2), local)); }
 #else
