@@ -1,8 +1,11 @@
 // The pictures of the README: the title, character creation, the island by day, a homestead built on it, the island
 // at dusk and in the rain, a full bag and a pasture.
 // `tools/shots` plays it and puts them in docs/shots.
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/PlayerController.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -46,6 +49,12 @@ void WaitForHour(Player& player, float hour) {
     player.WaitUntil(
         "the hour", [&] { return TimeGauge::CheckTime(hour, hour + 0.5f); }, TimeGauge::TotalTimeInSec * 1.5);
     player.FrameSeconds = usual;
+    // Hours without input doze the character off; the pictures show it awake, as a tap wakes it where it stands.
+    if (PlayerController::MotionUpdater().IsSleep()) {
+        player.ClickAt({Screen::Width() * 0.7f, Screen::Height() * 0.6f});
+        player.WaitUntil("the character to wake", [] { return !PlayerController::MotionUpdater().IsSleep(); });
+        player.Wait(1.5);
+    }
 }
 
 /// As a developer would: the weather command draws another weather until it is one of these.
