@@ -1,3 +1,4 @@
+#include "engine/base/Time.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -84,6 +85,34 @@ TEST(TextureTest, LevelsLeftOutShrinkOnlyTheDriversCopy) {
     texture->LeaveOutLevels(2);
     EXPECT_EQ(uploaded(), 16u * 8 * 4 * 4 / 3);
     EXPECT_EQ(read.Width(), 64) << "what was read stays whole after a smaller upload";
+}
+
+TEST(TextureTest, APictureThatWaitsLongUndrawnIsLetGoOfAndDecodedAgainWhenDrawn) {
+    const Display display(8, 8);
+    Image picture(16, 8, Colors::White);
+    picture.SetPixel(3, 5, Colors::Black);
+    WriteContent("waiting.png", picture.EncodePng());
+    WriteContent("read.png", picture.EncodePng());
+    const auto waiting = Texture::Load("waiting");
+    const auto read = Texture::Load("read");
+    ASSERT_TRUE(waiting && read);
+    std::ignore = read->Pixels();
+    const auto holding = [](std::string_view file) {
+        const auto census = Texture::Census();
+        return *std::ranges::find(census, file, &Texture::Holding::Name);
+    };
+    Texture::LetGoOfWaitingPictures();
+    EXPECT_EQ(holding("waiting.png").PixelBytes, 16u * 8 * 4) << "not yet waited long";
+
+    Time::Advance(Texture::WaitingSeconds);
+    Texture::LetGoOfWaitingPictures();
+    EXPECT_EQ(holding("waiting.png").PixelBytes, 0u);
+    EXPECT_EQ(holding("read.png").PixelBytes, 16u * 8 * 4) << "what was read is kept";
+
+    // Drawn, it is clear until it is decoded again, then uploaded whole.
+    ASSERT_TRUE(RunUntil([&] { return waiting->Bind(), holding("waiting.png").UploadedBytes > 0; }));
+    EXPECT_EQ(holding("waiting.png").UploadedBytes, 16u * 8 * 4);
+    EXPECT_TRUE(IsNear(waiting->Pixels().Pixel(3, 5), Colors::Black));
 }
 
 TEST(TextureTest, ClearTexelsAreToldByTheirAlphaAndChangesAreSeen) {
