@@ -193,8 +193,9 @@ void Texture::LetGoOfWaitingPictures() {
 }
 
 bool Texture::IsDecodedAgain() {
-    // Read or changed since, it has its pixels already.
-    if (!_pixels.IsEmpty() || _file.empty()) {
+    // Read or changed since, it has its pixels already; a small one is decoded again at once, by the upload.
+    constexpr int64_t LargePixels = 512 * 1024;
+    if (!_pixels.IsEmpty() || _file.empty() || (!_decoding.valid() && int64_t{_width} * _height < LargePixels)) {
         _letGo = false;
         return true;
     }

@@ -5,7 +5,8 @@
 // has read them (Pixels, EditPixels), and are decoded from the file again should the GL context be made anew. A
 // picture whose .texture file says `decode-when-used` waits for its first use instead. A decoded picture that no draw
 // has wanted for `WaitingSeconds` is let go of: such are the sheets of far parts of the island, loaded ahead of view.
-// Its next draw decodes it again beside the game, and until that is done the texture samples as clear.
+// Its next draw decodes a large one again beside the game, the texture sampling as clear until that is done, and a
+// small one, such as a ground's tile, which would show as a hole, at once.
 #pragma once
 
 #include "engine/reflect/Enum.h"
@@ -127,7 +128,7 @@ private:
     struct FromFile {};
     Texture(FromFile, std::string file, Image::Size size, TextureSampling sampling);
     void StartDecoding(std::string bytes);
-    /// For a picture let go of while it waited: starts decoding it again, and says whether it is ready to upload.
+    /// For a picture let go of while it waited: starts decoding it again, and says whether it can be uploaded now.
     bool IsDecodedAgain();
 
     void ApplySampling();
