@@ -32,9 +32,19 @@ void FrameStream::Flush() {
     if (_sent == _leaving.size()) {
         _leaving.swap(_gathering);
         _gathering.clear();
+        LetGoOfBurst(_gathering);
         _sent = 0;
     }
     if (_sent < _leaving.size()) _sent += _socket.Send(std::span(_leaving).subspan(_sent));
+    if (_sent == _leaving.size()) {
+        _leaving.clear();
+        _sent = 0;
+        LetGoOfBurst(_leaving);
+    }
+}
+
+void FrameStream::LetGoOfBurst(Bytes& sent) {
+    if (sent.empty() && sent.capacity() > KeptCapacity) Bytes().swap(sent);
 }
 
 } // namespace Tarvish::Network

@@ -32,8 +32,13 @@ public:
     void Flush();
 
     static constexpr size_t ReceiveSize = 256 * 1024;
+    /// Room that a buffer keeps once it is sent. A burst, such as the records of a whole island on arrival, leaves
+    /// no lasting room of its size behind it.
+    static constexpr size_t KeptCapacity = 64 * 1024;
 
 private:
+    static void LetGoOfBurst(Bytes& sent);
+
     TcpSocket _socket;
     FrameReader _reader;
     size_t _sendCapacity;

@@ -88,6 +88,16 @@ TEST_F(ConnectionTest, ReceivesAFrameLargerThanOneRead) {
     EXPECT_TRUE(TakeSeen() == (std::vector<std::string>{"before", large, "after"}));
 }
 
+// A sent burst lets go of its room: what follows it leaves once, and nothing of the burst leaves again.
+TEST_F(ConnectionTest, SendsEachFrameOnceAfterABurst) {
+    const std::string large = Noise(300'000);
+    for (const auto& texts : {std::vector<std::string>{"before", large}, {"after"}, {large, "last"}}) {
+        for (const auto& text : texts) Server.SendRaw(FrameOf(Info{text}));
+        Server.Deliver();
+        EXPECT_TRUE(TakeSeen() == texts) << texts.back();
+    }
+}
+
 TEST_F(ConnectionTest, ClosesOnAnOversizedFrameAfterDeliveringThoseBeforeIt) {
     Bytes stream = FrameOf(Info{"last words"});
     stream.resize(stream.size() + Packet::HeaderSize);

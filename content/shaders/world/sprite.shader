@@ -2,7 +2,9 @@
 @shader Tarvish/World/Sprite
 @queue 3000
 @property texture _MainTex = white
-@keywords COVERING_TREE COVERING_SHRUB GROUND_COVER
+// 0 for trees, 1 for shrubs: one program thins out both, each by its own measures.
+@property float _ShrubCovering = 0
+@keywords COVERING GROUND_COVER
 @blend One OneMinusSrcAlpha
 @depth LessEqual off
 @cull off
@@ -14,8 +16,7 @@ uniform float _ZoomRatio, _AspectRatio, _FullyTransparentArea;
 uniform float _TreesCoveringFactor, _ShrubsCoveringFactor, _ShrubsMinTransparency;
 varying vec2 uv;
 varying vec4 tint;
-#if defined(COVERING_TREE) || defined(COVERING_SHRUB)
-#define COVERING
+#ifdef COVERING
 // From the player in screen heights at zoom 1 (xy), and how surely the sprite stands in front of them (z).
 varying vec3 covering;
 #endif
@@ -52,11 +53,9 @@ void main() {
     fragColor = texture(_MainTex, uv) * tint;
 #ifdef COVERING
     float beyond = length(covering.xy) - _FullyTransparentArea;
-#ifdef COVERING_TREE
-    float kept = mix(0.16, 1.0, smoothstep(0.0, 1.0, beyond * _TreesCoveringFactor));
-#else
-    float kept = mix(_ShrubsMinTransparency, 1.0, smoothstep(0.0, 1.0, beyond * _ShrubsCoveringFactor));
-#endif
+    float factor = mix(_TreesCoveringFactor, _ShrubsCoveringFactor, _ShrubCovering);
+    float least = mix(0.16, _ShrubsMinTransparency, _ShrubCovering);
+    float kept = mix(least, 1.0, smoothstep(0.0, 1.0, beyond * factor));
     fragColor *= mix(1.0, kept, covering.z);
 #endif
 }

@@ -12,10 +12,10 @@ STANDING = "shader: Tarvish/World/Sprite"
 KINDS = {
     "Grass": (STANDING + "; keywords: GROUND_COVER", False, False),
     "Puddle": ("shader: Tarvish/World/Puddle; _WaveTex: world/surfaces/waves", False, False),
-    "Shrub": (STANDING + "; keywords: COVERING_SHRUB", True, True),
+    "Shrub": (STANDING + "; keywords: COVERING; _ShrubCovering: 1", True, True),
     "Rock": (STANDING, True, True),
     "Pebble": (STANDING, True, True),
-    "Tree": (STANDING + "; keywords: COVERING_TREE", True, True),
+    "Tree": (STANDING + "; keywords: COVERING; _ShrubCovering: 0", True, True),
 }
 
 

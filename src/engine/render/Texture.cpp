@@ -2,9 +2,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/io/Content.h"
 #include "engine/render/AssetLoading.h"
+#include "engine/scene/Frame.h"
 #include "engine/templates/XmlBinder.h"
 
 #include <epoxy/gl.h>
@@ -63,6 +65,16 @@ Living& LivingTextures() {
     static auto* living = new Living; // Outlives the textures that other statics hold.
     return *living;
 }
+
+const bool sweeps = [] {
+    Frame::On(Frame::Phase::Present).Add(Forever(), [] {
+        static double lastSwept = 0;
+        if (Time::Real() - lastSwept < 1) return;
+        lastSwept = Time::Real();
+        Texture::LetGoOfWaitingPictures();
+    });
+    return true;
+}();
 
 void Enrol(const Texture* texture) {
     Living& living = LivingTextures();
@@ -160,7 +172,38 @@ std::vector<Texture::Holding> Texture::Census() {
     return holdings;
 }
 
+void Texture::LetGoOfWaitingPictures() {
+    Living& living = LivingTextures();
+    std::lock_guard lock(living.Lock);
+    for (const Texture* held : living.Textures) {
+        auto* texture = const_cast<Texture*>(held);
+        const bool waits = !texture->_file.empty() && !texture->_keepsPixels && texture->_handle.Name() == 0 &&
+                           texture->HoldsPixels() && Time::Real() - texture->_waitingSince >= WaitingSeconds;
+        // One still decoding is left to finish, and let go of at a later sweep.
+        if (!waits || (texture->_decoding.valid() && !texture->_decoding.IsReady())) continue;
+        texture->_decoding = {};
+        texture->_pixels = Image();
+        texture->_smallerLevels.clear();
+        texture->_pixelLevels = 0;
+        texture->_letGo = true;
+    }
+}
+
+bool Texture::IsDecodedAgain() {
+    // Read or changed since, it has its pixels already; a small one is decoded again at once, by the upload.
+    constexpr int64_t LargePixels = 512 * 1024;
+    if (!_pixels.IsEmpty() || _file.empty() || (!_decoding.valid() && int64_t{_width} * _height < LargePixels)) {
+        _letGo = false;
+        return true;
+    }
+    if (!_decoding.valid()) StartDecoding(Content::Read(_file).value_or(""));
+    if (!_decoding.IsReady()) return false;
+    _letGo = false;
+    return true;
+}
+
 void Texture::StartDecoding(std::string bytes) {
+    _waitingSince = Time::Real();
     _decodingLevels = UploadedLevelsLeftOut();
     _decodingMipLevels = Sampling.Mipmaps;
     _decoding = WorkerPool::Shared().RunTakeable(
@@ -281,6 +324,7 @@ Image& Texture::EditRows(int firstRow, int rowCount) {
 }
 
 void Texture::Bind() {
+    if (_letGo && _handle.Name() == 0 && !IsDecodedAgain()) return Plain("clear")->Bind();
     if (_handle.Name() != 0 && UploadedLevelsLeftOut() != _uploadedLevels) _handle.Release();
     const bool isNew = _handle.Ensure();
     glBindTexture(GL_TEXTURE_2D, _handle.Name());

@@ -4,7 +4,9 @@
 // decode side by side; the first draw or read waits for it, or decodes it then if no worker has begun it. Once
 // uploaded, its pixels are let go of unless something has read them (Pixels, EditPixels), and are decoded from the file
 // again should the GL context be made anew. A picture whose .texture file says `decode-when-used` waits for its first
-// use instead.
+// use instead. A decoded picture that no draw has wanted for `WaitingSeconds` is let go of: such are the sheets of far
+// parts of the island, loaded ahead of view. Its next draw decodes a large one again beside the game, the texture
+// sampling as clear until that is done, and a small one, such as a ground's tile, which would show as a hole, at once.
 #pragma once
 
 #include "engine/base/WorkerPool.h"
@@ -100,6 +102,12 @@ public:
     /// For the GL layer: binds the texture to the active unit, uploading what has changed.
     void Bind();
 
+    /// How long a decoded picture of the content may wait for its first draw before its pixels are let go of.
+    static constexpr double WaitingSeconds = 10;
+    /// Lets go of the pixels of every picture that has waited that long undrawn and that nothing has read. The frame
+    /// does this every second.
+    static void LetGoOfWaitingPictures();
+
     std::string Name;
     TextureSampling Sampling;
     /// Leaves that many halvings of a content picture out of the driver's copy, for one that the screen never draws
@@ -121,6 +129,8 @@ private:
     struct FromFile {};
     Texture(FromFile, std::string file, Image::Size size, TextureSampling sampling);
     void StartDecoding(std::string bytes);
+    /// For a picture let go of while it waited: starts decoding it again, and says whether it can be uploaded now.
+    bool IsDecodedAgain();
 
     void ApplySampling();
     /// Brings the pixels into memory: waits for their decoding, or decodes the file again.
@@ -146,6 +156,9 @@ private:
     /// The content file that the pixels come from; empty when they were made or changed in memory.
     std::string _file;
     mutable bool _keepsPixels = false;
+    /// When the pixels began to decode, for a picture that waits for its first draw.
+    double _waitingSince = 0;
+    bool _letGo = false;
     /// One bit a texel, row by row: set where the texel is fully transparent. Empty until first asked for.
     mutable std::vector<uint64_t> _clearTexels;
     int _firstChangedRow = 0;

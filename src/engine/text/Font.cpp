@@ -56,8 +56,7 @@ Event<Font&>& Font::AtlasRebuilt() {
 }
 
 Font::Font(std::vector<std::string> names)
-    : _names(std::move(names)),
-      _atlas(std::make_shared<Texture>(Image(FirstAtlasSide, FirstAtlasSide, Image::Format::Coverage))) {
+    : _names(std::move(names)), _atlas(std::make_shared<Texture>(Image(1, 1, Image::Format::Coverage))) {
     _atlas->Name = "Font atlas";
     OpenTypefaces();
 }
@@ -100,6 +99,10 @@ std::optional<FontGlyph> Font::Render(char32_t character, int size) {
     FontGlyph glyph{
         bitmap->Left, bitmap->Top - bitmap->Height, bitmap->Left + bitmap->Width, bitmap->Top, bitmap->Advance, {}};
     if (bitmap->Width == 0 || bitmap->Height == 0) return glyph;
+    // The atlas takes its room with the first glyph that shows: a font that only measures, or is only named by a
+    // template whose text is never drawn, keeps none.
+    if (_atlas->Width() < FirstAtlasSide)
+        _atlas->SetPixels(Image(FirstAtlasSide, FirstAtlasSide, Image::Format::Coverage));
     Shelf* shelf = FindRoom(bitmap->Width + Padding, bitmap->Height + Padding);
     if (!shelf) {
         // It measures correctly but stays blank until the atlas is rebuilt.

@@ -50,13 +50,15 @@ void StartVideo(bool offscreen) {
     }
 }
 
-void RequestContextFormat() {
+/// Offscreen, the game draws into a texture of its own and never into the surface, which then needs no depth or
+/// stencil of its own: on a software driver each is another screenful of memory.
+void RequestContextFormat(bool offscreen) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, offscreen ? 0 : 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, offscreen ? 0 : 24);
 }
 
 } // namespace
@@ -75,7 +77,7 @@ Window* Window::Current() {
 
 void Window::Create(const WindowOptions& options) {
     _offscreen = IsDisplayless(SDL_GetCurrentVideoDriver());
-    RequestContextFormat();
+    RequestContextFormat(_offscreen);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.FullScreen && !_offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,

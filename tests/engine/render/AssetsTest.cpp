@@ -1,3 +1,4 @@
+#include "engine/base/Time.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -84,6 +85,42 @@ TEST(TextureTest, LevelsLeftOutShrinkOnlyTheDriversCopy) {
     texture->LeaveOutLevels(2);
     EXPECT_EQ(uploaded(), 16u * 8 * 4 * 4 / 3);
     EXPECT_EQ(read.Width(), 64) << "what was read stays whole after a smaller upload";
+}
+
+TEST(TextureTest, APictureThatWaitsLongUndrawnIsLetGoOfAndDecodedAgainWhenDrawn) {
+    const Display display(8, 8);
+    Image large(1024, 512, Colors::White);
+    large.SetPixel(3, 5, Colors::Black);
+    WriteContent("large.png", large.EncodePng());
+    const Image small(16, 8, Colors::White);
+    WriteContent("small.png", small.EncodePng());
+    WriteContent("read.png", small.EncodePng());
+    const auto waiting = Texture::Load("large");
+    const auto smaller = Texture::Load("small");
+    const auto read = Texture::Load("read");
+    ASSERT_TRUE(waiting && smaller && read);
+    std::ignore = read->Pixels();
+    const auto holding = [](std::string_view file) {
+        const auto census = Texture::Census();
+        return *std::ranges::find(census, file, &Texture::Holding::Name);
+    };
+    Texture::LetGoOfWaitingPictures();
+    EXPECT_EQ(holding("large.png").PixelBytes, 1024u * 512 * 4) << "not yet waited long";
+
+    // One still decoding is left until it is done.
+    ASSERT_TRUE(RunUntil([&] { return !holding("large.png").Decoding; }));
+    Time::Advance(Texture::WaitingSeconds);
+    Texture::LetGoOfWaitingPictures();
+    EXPECT_EQ(holding("large.png").PixelBytes, 0u);
+    EXPECT_EQ(holding("small.png").PixelBytes, 0u);
+    EXPECT_EQ(holding("read.png").PixelBytes, 16u * 8 * 4) << "what was read is kept";
+
+    smaller->Bind();
+    EXPECT_EQ(holding("small.png").UploadedBytes, 16u * 8 * 4) << "a small picture is decoded at once";
+    // A large one is clear until it is decoded again beside the game, then uploaded whole.
+    ASSERT_TRUE(RunUntil([&] { return waiting->Bind(), holding("large.png").UploadedBytes > 0; }));
+    EXPECT_EQ(holding("large.png").UploadedBytes, 1024u * 512 * 4);
+    EXPECT_TRUE(IsNear(waiting->Pixels().Pixel(3, 5), Colors::Black));
 }
 
 TEST(TextureTest, ClearTexelsAreToldByTheirAlphaAndChangesAreSeen) {

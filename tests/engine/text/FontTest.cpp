@@ -24,6 +24,14 @@ TEST(FontTest, RendersKoreanAndLatinUprightThroughItsFallbacks) {
     EXPECT_EQ(atlas.Pixel(high.x - 3, high.y - 2).a, 0);
 }
 
+TEST(FontTest, TheAtlasTakesItsRoomWithTheFirstGlyphThatShows) {
+    const auto font = Font::Create();
+    EXPECT_GT(font->GetGlyph(U' ', 40)->Advance, 0);
+    EXPECT_LE(font->Atlas()->Width(), 1) << "a space shows nothing";
+    EXPECT_GT(font->GetGlyph(U'섬', 40)->Uv.Width, 0);
+    EXPECT_EQ(font->Atlas()->Width(), 1024);
+}
+
 TEST(FontTest, AFullAtlasIsRebuiltBetweenFrames) {
     const auto font = Font::Create();
     int rebuilds = 0;

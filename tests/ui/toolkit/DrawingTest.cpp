@@ -2,6 +2,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
@@ -52,6 +53,25 @@ TEST(Drawing, NestedPanelsClipSoftlyHoweverDeep) {
     EXPECT_TRUE(IsNear(picture.Pixel(640, 411), Colors::Black));
     EXPECT_NEAR(picture.Pixel(730, 360).r, 0.5f, 0.05f);
     EXPECT_TRUE(IsNear(picture.Pixel(741, 360), Colors::Black));
+}
+
+// A panel that clips nothing draws with the program of one that clips, and still shows all of itself.
+TEST(Drawing, PanelsThatClipAndThoseThatDoNotShareOneProgram) {
+    Display display;
+    MakeInterface(R"(<Node anchor="fill"><UISprite sprite="white" color="#000000"/>
+        <Node name="Open" position="-300 0"><UIPanel/><Node size="200"><UISprite sprite="white" color="#ff0000"/></Node></Node>
+        <Node name="Clipped" clip="0" size="100" position="300 0">
+          <Node size="200"><UISprite sprite="white" color="#00ff00"/></Node>
+        </Node>
+      </Node>)");
+    const Image picture = display.Shoot();
+    const auto keywords = [](std::string_view panel) {
+        return Named<UIPanel>(panel).DrawCalls().at(0)->Renderer()->SharedMaterial()->Keywords();
+    };
+    EXPECT_EQ(keywords("Open"), keywords("Clipped"));
+    EXPECT_TRUE(IsNear(picture.Pixel(640 - 300 - 99, 360), Red)) << "the open panel shows its whole sprite";
+    EXPECT_TRUE(IsNear(picture.Pixel(640 + 300 + 40, 360), Green));
+    EXPECT_TRUE(IsNear(picture.Pixel(640 + 300 + 60, 360), Colors::Black)) << "the other clips its own";
 }
 
 TEST(Drawing, AMaskClipsThePanelAndItsClone) {
