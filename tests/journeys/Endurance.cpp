@@ -83,21 +83,35 @@ bool OnIsland(Player& player) {
            !UIBase::HasOpenedUI() && !UIManager::IsLoadingCurtain() && IsReachable(player.Find("MenuButton"));
 }
 
+/// Random play may have pinned the mobile menu open beside the game, where it stays from one start to the next and
+/// stands in place of the menu's button: unpins it, as a player does.
+void UnpinMenu(Player& player) {
+    const auto* menu = UIManager::FindScript<MenuListGroupBase>();
+    constexpr std::string_view Unpin = "MenuListGroup/Locked/Unlock";
+    if (!menu || !menu->IsMenuLocked() || !IsReachable(player.Find(Unpin))) return;
+    player.Step("unpinning the menu");
+    player.Click(Unpin);
+    player.Wait(0.3);
+}
+
 /// Closes what fidgeting left open, as a player backs out with Escape; a game that went to the title or quit starts
 /// again on the island.
 void BackToIsland(Player& player, const std::function<void()>& arrive) {
     Input::Inject::ReleaseAll();
     Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
     player.Wait(0.2);
+    UnpinMenu(player);
     for (int press = 0; press < 4 && !OnIsland(player) && !Application::IsQuitRequested(); ++press) {
         player.Press(KeyCode::Escape);
         player.Wait(0.3);
     }
+    UnpinMenu(player);
     if (OnIsland(player)) return;
     player.Step(Concat("starting again on the island, from ",
                        UIBase::HasOpenedUI() ? UIBase::CurrentUI()->GetNode()->Name : "elsewhere"));
     player.Restart();
     arrive();
+    UnpinMenu(player);
 }
 
 /// The entries of the main menu that this island offers, but the one that leaves it: those shown, those that a drag
@@ -170,6 +184,7 @@ void FidgetInScreens(Player& player, const std::function<void(std::string_view, 
             player.Step(Concat("starting again to reach ", name));
             player.Restart();
             arrive();
+            UnpinMenu(player);
             target = ReachEntry(player, entry);
         }
         player.Expect(target, Concat("to reach ", name, " in the menu"));

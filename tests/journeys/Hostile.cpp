@@ -5,6 +5,7 @@
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/parts/Landowner.h"
 #include "actors/structures/parts/MessageBoard.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
@@ -12,6 +13,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "journeys/Journey.h"
 #include "offline/server/Server.h"
 #include "support/client/journey/LocalNetwork.h"
@@ -275,6 +277,31 @@ JOURNEY(hostile_island) {
     player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
     player.Expect(PeakBytes() < MostBytes, "to stay within a gigabyte");
     player.Look("picture_bomb");
+    player.Errors.clear();
+
+    // A tribe's marker shows the tribe's emblem, which the visitor fetches from the host's gateway.
+    player.Step("receiving a tribe's emblem that would unpack to a gigabyte");
+    stranger.Choose("emblem_bomb");
+    const double emblemAt = Time::Real();
+    const auto marker = [] {
+        const Artifact* found = nullptr;
+        if (ArtifactManager::HasInstance())
+            for (const Artifact* artifact : ArtifactManager::Instance()->GetArtifacts())
+                if (artifact->EntityId == HostileHost::EmblemBombMarker) found = artifact;
+        return found ? found->GetArtifactComponent<Landowner>() : nullptr;
+    };
+    player.WaitUntil("the tribe's marker to be put up", [&] { return marker() != nullptr; }, HostPatience);
+    player.WaitUntil(
+        "the emblem to be asked for", [&] { return stranger.Game.HasSaid(HostileHost::EmblemBombServed); },
+        HostPatience);
+    player.Wait(2);
+    std::cout << "emblem_bomb: answered after " << Time::Real() - emblemAt << " s, having held at most "
+              << PeakBytes() / (1 << 20) << " MB" << std::endl;
+    MeshRenderer* emblem = marker() ? marker()->DrawContainer() : nullptr;
+    player.Expect(marker() && (!emblem || !emblem->IsEnabled()), "the marker to stand without the emblem");
+    player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
+    player.Expect(PeakBytes() < MostBytes, "to stay within a gigabyte");
+    player.Look("emblem_bomb");
     player.Errors.clear();
 
     player.Step("receiving a flood of characters, creatures, pets and structures");
