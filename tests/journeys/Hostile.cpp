@@ -15,12 +15,14 @@
 #include "engine/io/Files.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "journeys/Journey.h"
+#include "logic/clan/ClanSystem.h"
 #include "offline/server/Server.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
 #include "support/hostile/HostileHost.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/social/emblems/EmblemAtlas.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 
@@ -297,6 +299,11 @@ JOURNEY(hostile_island) {
     player.Wait(2);
     std::cout << "emblem_bomb: answered after " << Time::Real() - emblemAt << " s, having held at most "
               << PeakBytes() / (1 << 20) << " MB" << std::endl;
+    // A tribe whose emblem did not come is asked for again, and answered without one.
+    std::optional<Point2> cell;
+    ClanSystem::GetEmblem(std::string(HostileHost::EmblemBombClan), {Forever(), [&](Point2 got) { cell = got; }});
+    player.WaitUntil("the emblem to be asked for again", [&] { return cell.has_value(); }, HostPatience);
+    player.Expect(*cell == UI::EmblemAtlas::NoEmblem, "the tribe to have no emblem");
     MeshRenderer* emblem = marker() ? marker()->DrawContainer() : nullptr;
     player.Expect(marker() && (!emblem || !emblem->IsEnabled()), "the marker to stand without the emblem");
     player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");

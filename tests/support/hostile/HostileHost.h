@@ -32,7 +32,8 @@ inline const std::vector<std::string_view> Misdeeds = {
     // the game server
     "silent_server", "unreadable_welcome", "wrong_types",
     // the island: these strike once the visitor has landed, or at its chunks
-    "marked_words", "absurd_record", "appear_flood", "picture_bomb", "emblem_bomb", "huge_frame", "chunk_stall", "chunk_bomb"};
+    "marked_words", "absurd_record", "appear_flood", "picture_bomb", "emblem_bomb", "huge_frame", "chunk_stall",
+    "chunk_bomb"};
 
 /// How many characters, and as many creatures, pets and structures, "appear_flood" makes appear at once.
 inline constexpr int FloodedAppearances = 20'000;

@@ -1,5 +1,6 @@
 #include "ui/screens/inventory/info/ItemContextPerformance.h"
 
+#include "actors/structures/parts/MessageBoard.h"
 #include "audio/media/ApngTexture.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
@@ -10,7 +11,6 @@
 #include "data/player/StatusEffects.h"
 #include "data/progress/Modifiers.h"
 #include "data/structures/Blueprints.h"
-#include "actors/structures/parts/MessageBoard.h"
 #include "engine/render/AnimatedPng.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/RecipeSystem.h"

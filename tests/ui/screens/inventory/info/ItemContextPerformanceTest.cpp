@@ -80,7 +80,8 @@ TEST_F(ItemContextPerformanceTest, APackedBoardsDrawingIsBoundAsOnTheBoard) {
             Image& picture = pictures.emplace_back(width, height, Color(0.2f, 0.4f, 0.6f, 1));
             for (int y = 0; noise && y < height; ++y)
                 for (int x = 0; x < width; ++x)
-                    picture.SetPixel(x, y, Color(random() % 256 / 255.f, random() % 256 / 255.f, random() % 256 / 255.f, 1));
+                    picture.SetPixel(x, y,
+                                     Color(random() % 256 / 255.f, random() % 256 / 255.f, random() % 256 / 255.f, 1));
             picture.SetPixel(frame, 0, Color(1, 0, 0, 1));
         }
         return AnimatedPng::Encode(pictures, 0.5f);
