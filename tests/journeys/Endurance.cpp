@@ -307,9 +307,10 @@ void FidgetInEveryScreen(Player& player, unsigned seed) {
     FidgetInScreens(player, fidget, [&] { Road::ReachIsland(player); });
 
     // The online test world answers what its script holds; the rest of what random play asks goes unanswered, which
-    // the world names as an error. Only those may come up, and the game must go on.
+    // the world names as an error. Only those may come up, and the game must go on. Its island offers the screens that
+    // the service turns on, the shop and the party among them, and answers what they ask on arrival.
     {
-        Online::OnlineWorld world(Online::Fixture::Named("landing"));
+        Online::OnlineWorld world(Online::Fixture::Named("soak"));
         world.ServeDuringFrames();
         Road::ReachOnlineIsland(player, world);
         player.ExpectsErrors = true;
