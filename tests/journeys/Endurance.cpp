@@ -179,7 +179,8 @@ void FidgetInScreens(Player& player, const std::function<void(std::string_view, 
         const std::string_view name = EnumName(entry);
         BackToIsland(player, arrive);
         const Node* target = ReachEntry(player, entry);
-        // What random play left behind may stand over the menu, such as a list locked in place: a new start clears it.
+        // What random play left behind may still stand over the menu, such as a popup that Escape does not close: a
+        // new start clears it.
         if (!target) {
             player.Step(Concat("starting again to reach ", name));
             player.Restart();
