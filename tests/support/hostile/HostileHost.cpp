@@ -422,6 +422,7 @@ private:
         marker.Display.EntityId = marker.EntityId;
         marker.States.EntityId = marker.EntityId;
         marker.States.BuildingState = Shared::Building::BuildingState::Completed;
+        marker.States.Durability = Gauge::Constant(1, 0, 1);
         Bytes frame, one;
         Network::Packet::SerializeMsg(0, 1, 0, grids, frame);
         Network::Packet::SerializeMsg(0, 1, 0, marker, one);
