@@ -14,6 +14,7 @@
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/menu/MenuContainer.h"
 #include "logic/menu/MenuType.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
@@ -32,6 +33,8 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/menu/MenuHelper.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicSheetEditor.h"
@@ -80,68 +83,116 @@ bool OnIsland(Player& player) {
            !UIBase::HasOpenedUI() && !UIManager::IsLoadingCurtain() && IsReachable(player.Find("MenuButton"));
 }
 
+/// Random play may have pinned the mobile menu open beside the game, where it stays from one start to the next and
+/// stands in place of the menu's button: unpins it, as a player does.
+void UnpinMenu(Player& player) {
+    const auto* menu = UIManager::FindScript<MenuListGroupBase>();
+    constexpr std::string_view Unpin = "MenuListGroup/Locked/Unlock";
+    if (!menu || !menu->IsMenuLocked() || !IsReachable(player.Find(Unpin))) return;
+    player.Step("unpinning the menu");
+    player.Click(Unpin);
+    player.Wait(0.3);
+}
+
 /// Closes what fidgeting left open, as a player backs out with Escape; a game that went to the title or quit starts
 /// again on the island.
 void BackToIsland(Player& player, const std::function<void()>& arrive) {
     Input::Inject::ReleaseAll();
     Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
     player.Wait(0.2);
+    UnpinMenu(player);
     for (int press = 0; press < 4 && !OnIsland(player) && !Application::IsQuitRequested(); ++press) {
         player.Press(KeyCode::Escape);
         player.Wait(0.3);
     }
+    UnpinMenu(player);
     if (OnIsland(player)) return;
     player.Step(Concat("starting again on the island, from ",
                        UIBase::HasOpenedUI() ? UIBase::CurrentUI()->GetNode()->Name : "elsewhere"));
     player.Restart();
     arrive();
+    UnpinMenu(player);
 }
 
-/// The entries of the main menu that this island offers, but the one that leaves it.
-std::vector<std::string> MenuEntries(Player& player) {
+/// The entries of the main menu that this island offers, but the one that leaves it: those shown, those that a drag
+/// brings into view, and those that a category holds.
+std::vector<MenuType> MenuEntries(Player& player) {
     player.Click("MenuButton");
     player.Wait(0.3);
-    std::vector<std::string> entries;
+    std::vector<MenuType> entries;
+    const auto add = [&](MenuType menu) {
+        if (menu != MenuType::MoveToTitle && std::ranges::find(entries, menu) == entries.end()) entries.push_back(menu);
+    };
     const Node* grid = player.Find("MenuListGroup/Grid/View");
     for (const MenuWidget* widget : Scene::FindAll<MenuWidget>()) {
         const MenuType menu = widget->Menu();
-        if (!widget->GetNode()->IsActive() || menu == MenuType::MoveToTitle) continue;
-        const std::string name(EnumName(menu));
-        // Shown, or in the part of the grid that a drag brings into view.
-        const Node* shown = player.Find(name);
+        if (!widget->GetNode()->IsActive()) continue;
+        const Node* shown = player.Find(EnumName(menu));
         if (shown != widget->GetNode() && !(grid && widget->GetNode()->IsUnder(grid))) continue;
-        if (std::ranges::find(entries, name) == entries.end()) entries.push_back(name);
+        if (MenuContainer::HasChildren(menu))
+            std::ranges::for_each(MenuHelper::Offered(MenuContainer::GetChildren(menu)), add);
+        else
+            add(menu);
     }
-    std::ranges::sort(entries);
+    std::ranges::sort(entries, {}, [](MenuType menu) { return EnumName(menu); });
     Road::CloseMenu(player);
     if (player.Find("MenuListGroup/Grid/View")) player.Press(KeyCode::Escape);
     player.Wait(0.3);
     return entries;
 }
 
+/// Brings the entry within reach of a pointer, as a player does: opens the menu, then the entry's category, or drags
+/// the grid until the entry shows. Null when it cannot be reached.
+const Node* ReachEntry(Player& player, MenuType menu) {
+    const std::string path = Concat("MenuListGroup/", EnumName(menu));
+    const auto* list = UIManager::FindScript<MenuListGroupBase>();
+    if (!list || !list->IsMenuVisible()) {
+        player.Click("MenuButton");
+        player.Wait(0.3);
+    }
+    const std::optional<MenuType> category = MenuContainer::GetParent(menu);
+    if (category && !IsReachable(player.Find(path))) {
+        // The PC menu lists every entry without its category.
+        const std::string categoryPath = Concat("MenuListGroup/", EnumName(*category));
+        if (IsReachable(player.Find(categoryPath))) {
+            player.Click(categoryPath);
+            player.Wait(0.3);
+        }
+    }
+    constexpr int MostDrags = 6;
+    for (int drag = 0; drag < MostDrags; ++drag) {
+        const Node* target = player.Find(path);
+        const Node* grid = player.Find("MenuListGroup/Grid/View");
+        if (!target || !grid || !target->IsUnder(grid) || IsReachable(target)) break;
+        const Vector2 middle = Player::CenterOf(*grid);
+        player.Drag(middle, middle + Vector2(0, 160), 0.3);
+        player.Wait(0.3);
+    }
+    const Node* target = player.Find(path);
+    return IsReachable(target) ? target : nullptr;
+}
+
 /// Opens each screen of the menu in turn, from the island, and plays in it at random.
 void FidgetInScreens(Player& player, const std::function<void(std::string_view, int)>& fidget,
                      const std::function<void()>& arrive) {
-    for (const std::string& entry : MenuEntries(player)) {
+    for (const MenuType entry : MenuEntries(player)) {
+        const std::string_view name = EnumName(entry);
         BackToIsland(player, arrive);
-        // Another widget may carry the entry's name, such as a part of the HUD.
-        const std::string path = Concat("MenuListGroup/", entry);
-        if (!player.Find(path)) {
-            player.Click("MenuButton");
-            player.Wait(0.3);
+        const Node* target = ReachEntry(player, entry);
+        // What random play left behind may still stand over the menu, such as a popup that Escape does not close: a
+        // new start clears it.
+        if (!target) {
+            player.Step(Concat("starting again to reach ", name));
+            player.Restart();
+            arrive();
+            UnpinMenu(player);
+            target = ReachEntry(player, entry);
         }
-        // What lies in a category or a list that must be scrolled to, or under what random play left over it, is
-        // reached by the fidgeting instead.
-        player.Wait(0.3);
-        const Node* target = player.Find(path);
-        if (!IsReachable(target)) {
-            player.Step(Concat("leaving ", entry, ", which the menu does not show at once"));
-            continue;
-        }
-        player.Step(Concat("opening ", entry));
+        player.Expect(target, Concat("to reach ", name, " in the menu"));
+        player.Step(Concat("opening ", name));
         player.ClickAt(Player::CenterOf(*target));
         player.Wait(0.5);
-        fidget(Concat("in ", entry), 12);
+        fidget(Concat("in ", name), 12);
     }
 }
 
@@ -257,9 +308,10 @@ void FidgetInEveryScreen(Player& player, unsigned seed) {
     FidgetInScreens(player, fidget, [&] { Road::ReachIsland(player); });
 
     // The online test world answers what its script holds; the rest of what random play asks goes unanswered, which
-    // the world names as an error. Only those may come up, and the game must go on.
+    // the world names as an error. Only those may come up, and the game must go on. Its island offers the screens that
+    // the service turns on, the shop and the party among them, and answers what they ask on arrival.
     {
-        Online::OnlineWorld world(Online::Fixture::Named("landing"));
+        Online::OnlineWorld world(Online::Fixture::Named("soak"));
         world.ServeDuringFrames();
         Road::ReachOnlineIsland(player, world);
         player.ExpectsErrors = true;

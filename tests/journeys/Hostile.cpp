@@ -5,6 +5,7 @@
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/parts/Landowner.h"
 #include "actors/structures/parts/MessageBoard.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
@@ -12,13 +13,16 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "journeys/Journey.h"
+#include "logic/clan/ClanSystem.h"
 #include "offline/server/Server.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
 #include "support/hostile/HostileHost.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/social/emblems/EmblemAtlas.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 
@@ -292,6 +296,37 @@ JOURNEY(hostile_island) {
     player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
     player.Expect(pictureMemory.AddedMB() < MostAddedMB, Concat("to take on less than ", MostAddedMB, " MB"));
     player.Look("picture_bomb");
+    player.Errors.clear();
+
+    // A tribe's marker shows the tribe's emblem, which the visitor fetches from the host's gateway.
+    player.Step("receiving a tribe's emblem that would unpack to a gigabyte");
+    const MemoryWatch emblemMemory;
+    stranger.Choose("emblem_bomb");
+    const double emblemAt = Time::Real();
+    const auto marker = [] {
+        const Artifact* found = nullptr;
+        if (ArtifactManager::HasInstance())
+            for (const Artifact* artifact : ArtifactManager::Instance()->GetArtifacts())
+                if (artifact->EntityId == HostileHost::EmblemBombMarker) found = artifact;
+        return found ? found->GetArtifactComponent<Landowner>() : nullptr;
+    };
+    player.WaitUntil("the tribe's marker to be put up", [&] { return marker() != nullptr; }, HostPatience);
+    player.WaitUntil(
+        "the emblem to be asked for", [&] { return stranger.Game.HasSaid(HostileHost::EmblemBombServed); },
+        HostPatience);
+    player.Wait(2);
+    std::cout << "emblem_bomb: answered after " << Time::Real() - emblemAt << " s, having taken on at most "
+              << emblemMemory.AddedMB() << " MB" << std::endl;
+    // A tribe whose emblem did not come is asked for again, and answered without one.
+    std::optional<Point2> cell;
+    ClanSystem::GetEmblem(std::string(HostileHost::EmblemBombClan), {Forever(), [&](Point2 got) { cell = got; }});
+    player.WaitUntil("the emblem to be asked for again", [&] { return cell.has_value(); }, HostPatience);
+    player.Expect(*cell == UI::EmblemAtlas::NoEmblem, "the tribe to have no emblem");
+    MeshRenderer* emblem = marker() ? marker()->DrawContainer() : nullptr;
+    player.Expect(marker() && (!emblem || !emblem->IsEnabled()), "the marker to stand without the emblem");
+    player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
+    player.Expect(emblemMemory.AddedMB() < MostAddedMB, Concat("to take on less than ", MostAddedMB, " MB"));
+    player.Look("emblem_bomb");
     player.Errors.clear();
 
     player.Step("receiving a flood of characters, creatures, pets and structures");

@@ -55,7 +55,7 @@ JOURNEY(unsaved_island) {
     player.Expect(told.find(L10N::T::_("섬을 저장하지 못했습니다.")) != std::string::npos, "the save failure named");
     player.Expect(told.find(folder.string()) != std::string::npos, "the folder named");
     player.Expect(told.find(L10N::T::_("저장하던 폴더가 없어졌습니다.")) != std::string::npos, "the reason given");
-    player.Wait(0.5); // the box fades in
+    player.Wait(0.5); // The box fades in.
     player.Look("save_failed");
     player.Click(ok);
     player.WaitUntilGone(ok);
@@ -64,6 +64,7 @@ JOURNEY(unsaved_island) {
     fs::remove(folder);
     fs::rename(aside, folder);
     player.WaitFor(Player::Label("섬을 다시 저장했습니다."), 2 * Offline::GameServer::SaveRetryDelay);
+    player.Wait(0.5);
     player.Look("saved_again");
     player.Errors.clear();
     player.ExpectsErrors = false;

@@ -8,6 +8,7 @@
 #include "engine/io/sockets/Udp.h"
 #include "engine/scene/Frame.h"
 #include "net/FrameReader.h"
+#include "net/messages/estates/Estate.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/session/Replies.h"
@@ -16,6 +17,7 @@
 #include "net/messages/world/Terrain.h"
 #include "net/wire/WireError.h"
 #include "offline/net/GameServer.h"
+#include "offline/player/Player.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/WorldContext.h"
 #include "offline/server/Gateway.h"
@@ -82,23 +84,24 @@ void AppendPngChunk(std::string& out, std::string_view type, std::string_view da
                              crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
 }
 
-/// A grey PNG that claims sides far beyond any board's: its rows of nothing pack to a few hundred kilobytes, and would
-/// unpack to a gigabyte of colours. The rows are packed one at a time, so that the host never holds them.
-std::string MakePictureBomb() {
+/// A grey PNG of that many pixels each way, and bits a pixel, whose rows are all nothing: they pack to a small part of
+/// what they would unpack to. The rows are packed one at a time, so that the host never holds them.
+std::string MakeEmptyPng(uint32_t side, int bits) {
     std::string header;
-    AppendBigEndian(header, PictureBombSide);
-    AppendBigEndian(header, PictureBombSide);
-    header += std::string("\x08\x00\x00\x00\x00", 5); // eight bits of grey, no interlacing
+    AppendBigEndian(header, side);
+    AppendBigEndian(header, side);
+    header += static_cast<char>(bits);
+    header += std::string("\x00\x00\x00\x00", 4); // grey, no interlacing
 
     z_stream stream{};
     deflateInit(&stream, Z_BEST_COMPRESSION);
-    std::string row(PictureBombSide + 1, '\0'); // a filter byte, then the row
+    std::string row((side * bits + 7) / 8 + 1, '\0'); // a filter byte, then the row
     std::string packed;
     char chunk[1 << 16];
-    for (uint32_t y = 0; y < PictureBombSide; ++y) {
+    for (uint32_t y = 0; y < side; ++y) {
         stream.next_in = reinterpret_cast<Bytef*>(row.data());
         stream.avail_in = static_cast<uInt>(row.size());
-        const int flush = y + 1 == PictureBombSide ? Z_FINISH : Z_NO_FLUSH;
+        const int flush = y + 1 == side ? Z_FINISH : Z_NO_FLUSH;
         do {
             stream.next_out = reinterpret_cast<Bytef*>(chunk);
             stream.avail_out = sizeof chunk;
@@ -113,6 +116,17 @@ std::string MakePictureBomb() {
     AppendPngChunk(png, "IDAT", packed);
     AppendPngChunk(png, "IEND", {});
     return png;
+}
+
+/// A picture that claims sides far beyond any board's: its rows pack to a few hundred kilobytes, and would unpack to
+/// a gigabyte of colours.
+std::string MakePictureBomb() {
+    return MakeEmptyPng(PictureBombSide, 8);
+}
+
+/// An emblem of the same unpacked size, but of one bit a pixel, which packs within what an emblem's file may be.
+std::string MakeEmblemBomb() {
+    return MakeEmptyPng(EmblemBombSide, 1);
 }
 
 std::string Head(int status, std::string_view reason, std::string_view extra, size_t length) {
@@ -280,6 +294,11 @@ private:
                               R"({"error":{"message":"[size=300][color=ff0000]Go away[/color][/size] <ui://quit>"}})");
         if (misdeed == "incompatible" && request.Path == "/knock")
             return JsonAnswer(200, "OK", R"({"compatible":false,"download_url":"http://10.77.0.3/update"})");
+        if (misdeed == "emblem_bomb" && request.Path.starts_with("/clans/") && request.Path.ends_with("/emblem.png")) {
+            std::cout << EmblemBombServed << std::endl;
+            const std::string png = MakeEmblemBomb();
+            return Head(200, "OK", "Content-Type: image/png\r\n", png.size()) + png;
+        }
         if (misdeed == "dispatch" && request.Path == "/entry")
             return JsonAnswer(200, "OK", R"({"dispatch_to":"http://10.77.0.3:8190/elsewhere"})");
 
@@ -369,6 +388,48 @@ private:
         return frame;
     }
 
+    /// Where the visitor stands, as the island knows it; until it knows, the island's entry, where visitors land.
+    Point2 VisitorTile() {
+        constexpr float TileUnits = 200;
+        for (const auto& player : _game.Island().Players()) {
+            if (player->IsLocalPlayer()) continue;
+            const auto& movements = player->Context().AppearPlayer.Move.Movements;
+            if (movements.empty() || movements.back().Path.empty()) continue;
+            const Vector2 at = movements.back().Path.back().Position.ToVector2() / TileUnits;
+            return {static_cast<int>(at.x), static_cast<int>(at.y)};
+        }
+        return _game.Island().Terrain().EntryPoint();
+    }
+
+    /// An estate of a tribe around the visitor, and the tribe's marker in it beside the visitor, who asks the gateway
+    /// for the tribe's emblem to show on the marker.
+    Bytes TribesMarker() {
+        const Point2 tile = VisitorTile() + Point2(2, 2);
+        const std::string estate = "bomb_estate";
+        Messages::EstateGrids grids;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) grids.Cells[Point2(tile.x / 4 + dx, tile.y / 4 + dy)] = estate;
+        grids.EstateLicenses.push_back({.EstateId = estate,
+                                        .Type = Shared::Estate::OwnerType::ClanEstate,
+                                        .OwnerId = std::string(EmblemBombClan),
+                                        .Size = 1,
+                                        .Tile = tile});
+        Messages::AppearArtifact marker{.EntityId = std::string(EmblemBombMarker),
+                                        .EntityType = EmblemBombMarkerType,
+                                        .IsAlive = true,
+                                        .Tile = tile,
+                                        .Size = {1, 1}};
+        marker.Display.EntityId = marker.EntityId;
+        marker.States.EntityId = marker.EntityId;
+        marker.States.BuildingState = Shared::Building::BuildingState::Completed;
+        marker.States.Durability = Gauge::Constant(1, 0, 1);
+        Bytes frame, one;
+        Network::Packet::SerializeMsg(0, 1, 0, grids, frame);
+        Network::Packet::SerializeMsg(0, 1, 0, marker, one);
+        frame.insert(frame.end(), one.begin(), one.end());
+        return frame;
+    }
+
     /// A MessagePack array of the right length whose fields are all of the wrong kind, in a good Snappy block.
     static Bytes WrongTypes() {
         std::string packed = "\xdc\x00\x40";           // an array of 64
@@ -404,6 +465,8 @@ private:
                                                               .Data = Bytes(png.begin(), png.end()),
                                                               .Scribbler = std::string(Name)};
             Network::Packet::SerializeMsg(0, 1, 0, board, frame);
+        } else if (misdeed == "emblem_bomb") {
+            frame = TribesMarker();
         } else if (misdeed == "huge_frame") {
             std::array<uint8_t, Network::Packet::HeaderSize> head;
             Network::Packet::WritePacketHeader({.TypeCode = Messages::Weather::TypeCode, .PayloadSize = 0x7fffffff},

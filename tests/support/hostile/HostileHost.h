@@ -32,7 +32,8 @@ inline const std::vector<std::string_view> Misdeeds = {
     // the game server
     "silent_server", "unreadable_welcome", "wrong_types",
     // the island: these strike once the visitor has landed, or at its chunks
-    "marked_words", "absurd_record", "appear_flood", "picture_bomb", "huge_frame", "chunk_stall", "chunk_bomb"};
+    "marked_words", "absurd_record", "appear_flood", "picture_bomb", "emblem_bomb", "huge_frame", "chunk_stall",
+    "chunk_bomb"};
 
 /// How many characters, and as many creatures, pets and structures, "appear_flood" makes appear at once.
 inline constexpr int FloodedAppearances = 20'000;
@@ -45,6 +46,15 @@ inline constexpr int FloodedFrom = 16, FloodedRow = 200;
 inline constexpr std::string_view PictureBombBoard = "bomb_board";
 inline constexpr uint16_t PictureBombBoardType = 6051;
 inline constexpr uint32_t PictureBombSide = 16'384;
+
+/// The tribe's estate marker that "emblem_bomb" puts up beside the visitor's landing place, in an estate of the tribe.
+/// Its emblem, when the visitor asks the gateway for it, claims this many pixels each way yet packs to a few dozen
+/// kilobytes: a gigabyte of colours unpacked. The host says this line as it answers with it.
+inline constexpr std::string_view EmblemBombMarker = "bomb_marker";
+inline constexpr std::string_view EmblemBombClan = "bomb_clan";
+inline constexpr uint16_t EmblemBombMarkerType = 6220;
+inline constexpr uint32_t EmblemBombSide = 16'384;
+inline constexpr std::string_view EmblemBombServed = "serving the emblem bomb";
 
 /// Makes the host do that from its next request on. `folder` is the parent of the host's data folder.
 void Choose(const std::filesystem::path& folder, std::string_view misdeed);

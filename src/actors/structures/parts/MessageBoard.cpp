@@ -170,9 +170,7 @@ float MessageBoard::GetContentsAlpha() const {
     }
 }
 
-AnimatedPng::Limits MessageBoard::PictureLimits() const {
-    const auto* prototype = Artifact->Blueprint.Prototype;
-    const int frames = prototype && prototype->scribble ? prototype->scribble->canvas.frame : 1;
+AnimatedPng::Limits MessageBoard::PictureLimits(int frames) {
     return {.MaxBytes = MostPictureBytes,
             .MaxSide = MostPictureSide,
             .MaxFrames = std::clamp(frames, 1, MostPictureFrames)};
@@ -192,7 +190,9 @@ bool MessageBoard::OnUpdateState(double) {
     DrawType = scribble->Type;
     if (DrawType == Drawing::Canvas) {
         const std::string_view bytes(reinterpret_cast<const char*>(_data->data()), _data->size());
-        _image = AnimatedPng::Decode(bytes, PictureLimits());
+        const auto* prototype = Artifact->Blueprint.Prototype;
+        _image = AnimatedPng::Decode(
+            bytes, PictureLimits(prototype && prototype->scribble ? prototype->scribble->canvas.frame : 1));
         // The rest of the state stands; only the picture is left out, and these bytes are not tried again.
         if (!_image)
             Log::Error(Concat("The picture on the board ", EntityId(), " cannot be shown: ", _data->size(),

@@ -48,12 +48,14 @@ public:
     static constexpr float TooltipDelay = 0.5f;
     static constexpr int TooltipWidth = 300;
 
+    /// The bounds of a drawing from outside for a surface that takes that many frames, wherever the drawing shows.
+    static AnimatedPng::Limits PictureLimits(int frames);
+
 private:
     void MakeComponent();
     void UpdateBoard();
     void SetText(const std::optional<std::string>& text);
     void SetCanvas(const AnimatedPng* picture);
-    AnimatedPng::Limits PictureLimits() const;
 
     std::optional<Bytes> _data;
     std::optional<std::string> _text;

@@ -1,5 +1,6 @@
 #include "ui/screens/inventory/info/ItemContextPerformance.h"
 
+#include "actors/structures/parts/MessageBoard.h"
 #include "audio/media/ApngTexture.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
@@ -336,7 +337,7 @@ void ItemContextPerformance::FillData(const Messages::ArtifactCapsule& capsule) 
     if (scribble->Type == Drawing::Canvas) {
         _canvasText->Set(_("그림"), {});
         _canvasViewer->GetNode()->SetActive(true);
-        if (auto picture = AnimatedPng::Decode(bytes, {})) _canvasViewer->Set(*picture);
+        if (auto picture = DecodeDrawing(bytes, *blueprint)) _canvasViewer->Set(*picture);
         _hasCanvas = true;
     } else if (scribble->Type == Drawing::Text) {
         std::string text(bytes);
@@ -347,6 +348,12 @@ void ItemContextPerformance::FillData(const Messages::ArtifactCapsule& capsule) 
         _canvasViewer->GetNode()->SetActive(false);
         _hasCanvas = true;
     }
+}
+
+std::optional<AnimatedPng> ItemContextPerformance::DecodeDrawing(std::string_view bytes,
+                                                                 const Building::Blueprint& blueprint) {
+    const int frames = blueprint.Scribblable ? blueprint.Scribblable->LimitFrame : 1;
+    return AnimatedPng::Decode(bytes, MessageBoard::PictureLimits(frames));
 }
 
 void ItemContextPerformance::FillColors(const ItemData& item) {

@@ -3,6 +3,7 @@
 // its basic numbers and special actions. Sections without content take no room, and an empty page hides itself.
 #pragma once
 
+#include "engine/render/AnimatedPng.h"
 #include "ui/screens/inventory/ItemContextBase.h"
 #include "ui/toolkit/ListObjectPool.h"
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,10 @@ struct Performance;
 
 namespace Yaml {
 struct Prototype;
+}
+
+namespace Building {
+class Blueprint;
 }
 
 class ItemContextPerformance : public ItemContextBase {
@@ -60,6 +66,9 @@ public:
     static std::string GetLocalizedAttributeValue(const std::string& value);
     /// `value` cut down (never rounded up) to `digits` decimals, as a grouped number or, for a ratio, a percentage.
     static std::string DigitFormat(float value, int digits, bool ratio);
+
+    /// The drawing on a packed board, within the bounds the board itself sets; none when it is beyond them.
+    static std::optional<AnimatedPng> DecodeDrawing(std::string_view bytes, const Building::Blueprint& blueprint);
 
     /// What the rows show, key and value, in order.
     std::vector<std::pair<std::string, std::string>> ShownRows() const;

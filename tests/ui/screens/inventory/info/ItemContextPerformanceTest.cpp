@@ -2,9 +2,13 @@
 
 #include "core/text/LocalizeSystem.h"
 #include "data/items/PerformanceVisibility.h"
+#include "engine/render/AnimatedPng.h"
+#include "logic/building/Blueprint.h"
 #include "net/messages/items/Items.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace Tarvish {
 namespace {
@@ -64,6 +68,47 @@ TEST_F(ItemContextPerformanceTest, ModifiersSkipZeroAndComeAsTheyAre) {
     modifiers.Nums["swing"] = 0;
     modifiers.Nums["reach"] = 1.25f;
     EXPECT_EQ(Texts(ItemContextPerformance::RowsOf(modifiers)), (std::vector<std::string>{"reach=1.3"}));
+}
+
+// A drawing packed with a board into an item is anybody's, as it was on the board: it is held to the board's bounds,
+// tighter than those of a picture in general.
+TEST_F(ItemContextPerformanceTest, APackedBoardsDrawingIsBoundAsOnTheBoard) {
+    const auto drawing = [](int width, int height, int frames, bool noise = false) {
+        std::mt19937 random(7);
+        std::vector<Image> pictures;
+        for (int frame = 0; frame < frames; ++frame) {
+            Image& picture = pictures.emplace_back(width, height, Color(0.2f, 0.4f, 0.6f, 1));
+            for (int y = 0; noise && y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    picture.SetPixel(x, y,
+                                     Color(random() % 256 / 255.f, random() % 256 / 255.f, random() % 256 / 255.f, 1));
+            picture.SetPixel(frame, 0, Color(1, 0, 0, 1));
+        }
+        return AnimatedPng::Encode(pictures, 0.5f);
+    };
+    struct Case {
+        const char* What;
+        std::string Bytes;
+        std::optional<int> BoardFrames;
+        bool Shown;
+    };
+    const Case cases[] = {
+        {"as large as a board takes", drawing(512, 64, 1), 1, true},
+        {"wider than a board", drawing(513, 64, 1), 1, false},
+        {"more frames than its board takes", drawing(16, 16, 3), 2, false},
+        {"as many frames as its board takes", drawing(16, 16, 3), 3, true},
+        {"frames on a board that takes none", drawing(16, 16, 2), std::nullopt, false},
+        {"more bytes than a board takes", drawing(440, 440, 1, true), 1, false},
+    };
+    for (const Case& item : cases) {
+        // Each lies within what a picture in general may be.
+        ASSERT_TRUE(AnimatedPng::Decode(item.Bytes)) << item.What;
+        Building::Blueprint board;
+        if (item.BoardFrames)
+            board.Scribblable = Building::Scribblable{.CanvasSize = {64, 64}, .LimitFrame = *item.BoardFrames};
+        const auto shown = ItemContextPerformance::DecodeDrawing(item.Bytes, board);
+        EXPECT_EQ(shown.has_value(), item.Shown) << item.What << ", " << item.Bytes.size() << " bytes";
+    }
 }
 
 } // namespace
