@@ -361,7 +361,7 @@ JOURNEY(map) {
         // middle one of a few patches clear of the interface stands for it.
         std::vector<float> patches;
         for (const Vector2& at : {Vector2(0.3f, 0.5f), Vector2(0.45f, 0.75f), Vector2(0.7f, 0.55f), Vector2(0.6f, 0.4f),
-                                 Vector2(0.3f, 0.35f)})
+                                  Vector2(0.3f, 0.35f)})
             patches.push_back(difference(Vector2(picture->Width() * at.x, picture->Height() * at.y)));
         std::ranges::sort(patches);
         const float island = patches[patches.size() / 2];

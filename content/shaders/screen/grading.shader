@@ -18,7 +18,10 @@
 // strength. The matrix takes a point of the screen (-1 to 1, and 1) to one of its quad, before the division.
 @property texture _CloudTex = black
 @property color _CloudColor = 0 0 0 0
-@keywords ATMOSPHERIC_ON PORTRAIT_ON LENS_ON NIGHT_ON LIGHT_MASK_ON VIGNETTING_ON CLOUD_ON
+// What the overlay camera drew over the world's depth, premultiplied, to be laid over the graded picture as it would
+// have been drawn over it: so the grading can write the screen itself, sparing the copy.
+@property texture _OverlayLayerTex = clear
+@keywords ATMOSPHERIC_ON PORTRAIT_ON LENS_ON NIGHT_ON LIGHT_MASK_ON VIGNETTING_ON CLOUD_ON OVERLAY_LAYER_ON
 @depth Always off
 @cull off
 uniform float _TimeFactor;
@@ -105,6 +108,10 @@ void main() {
     // As the vignetting pass would blend it over the graded picture.
     vec2 fromCenter = uv - 0.5;
     graded = mix(graded, _VignettingColor.rgb, _VignettingColor.a * smoothstep(0.08, 0.5, dot(fromCenter, fromCenter)));
+#endif
+#ifdef OVERLAY_LAYER_ON
+    vec4 laid = texture(_OverlayLayerTex, uv);
+    graded = min(graded * (1.0 - laid.a) + laid.rgb, 1.0);
 #endif
     fragColor = vec4(graded, 1.0);
 }
