@@ -222,9 +222,9 @@ TEST_F(ScreenPassesTest, TheGradingWritesTheScreenAsTheCopyOfTheGradedWorldWould
     Build(R"(<Node scale="160"><MeshRenderer mesh="sphere" material="shader: Tarvish/Unlit; _Color: #000000"/></Node>)")
         ->SetPosition(middle);
     const Image bare = _display.Shoot();
-    Build(R"(<Node layer="Overlay Effect" scale="1200">
-               <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)")
-        ->SetPosition(middle + Axis::Up * 10.0f);
+    Node* overlay = Build(R"(<Node layer="Overlay Effect" scale="1200">
+               <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)");
+    overlay->SetPosition(middle + Axis::Up * 10.0f);
     PassTimer::SetEnabled(true);
     const Image onto = _display.Shoot();
     EXPECT_FALSE(PassTimer::Take().contains("pass Hidden/Copy"));
@@ -253,6 +253,14 @@ TEST_F(ScreenPassesTest, TheGradingWritesTheScreenAsTheCopyOfTheGradedWorldWould
     EXPECT_EQ(differing, 0);
     EXPECT_TRUE(IsNear(captured->Pixels().Pixel(besideTheBall.x, besideTheBall.y),
                        inPlace.Pixel(besideTheBall.x, besideTheBall.y), 0.01f));
+
+    // Shrunk under the ball, the overlay leaves nothing of what it drew before.
+    overlay->SetLocalScale(Vector3(40));
+    _display.Shoot();
+    const Image shrunk = _display.Shoot();
+    EXPECT_TRUE(Grading().GradesOntoScreen());
+    EXPECT_TRUE(
+        IsNear(shrunk.Pixel(besideTheBall.x, besideTheBall.y), bare.Pixel(besideTheBall.x, besideTheBall.y), 0.01f));
 }
 
 TEST_F(ScreenPassesTest, TheLocalPlayersStatusLookFadesInAndOut) {
