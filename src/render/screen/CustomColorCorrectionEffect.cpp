@@ -116,7 +116,7 @@ void CustomColorCorrectionEffect::OnPostRender() {
     const std::shared_ptr<RenderTexture>& picture = MainCamera::Instance()->TargetTexture();
     _overlayLayer = nullptr;
     if (!picture) return;
-    if (!CanGradeOntoScreen(*picture)) return Grade(*picture);
+    if (!CanGradeOntoScreen(*picture)) return Grade(picture);
     PrepareOverlayLayer(picture);
     _vignettingTaken = Vignetting.has_value();
 }
@@ -206,12 +206,25 @@ bool CustomColorCorrectionEffect::CanGradeOntoScreen(const RenderTexture& pictur
     });
 }
 
+bool CustomColorCorrectionEffect::KeepOverlayLayer(const std::shared_ptr<RenderTexture>& picture) {
+    if (_keptOverlayLayer && _keptOverlayLayer->SharesDepthOf(*picture)) return false;
+    _keptOverlayLayer = std::make_shared<RenderTexture>(picture);
+    _keptOverlayLayer->Sampling.Filter = TextureFilter::Point;
+    return true;
+}
+
+void CustomColorCorrectionEffect::FilterThroughLayer(const std::shared_ptr<RenderTexture>& picture,
+                                                     Material& material) {
+    if (picture->Samples() > 1 || !Graphics::IsAvailable()) return Graphics::Filter(*picture, material);
+    KeepOverlayLayer(picture);
+    Graphics::Blit(*picture, _keptOverlayLayer.get(), material);
+    picture->SwapPixels(*_keptOverlayLayer);
+    // It holds the world's last picture now, and is cleared before the overlay camera draws into it again.
+    OverlayLayerDrawn = true;
+}
+
 void CustomColorCorrectionEffect::PrepareOverlayLayer(const std::shared_ptr<RenderTexture>& picture) {
-    const bool fresh = !_keptOverlayLayer || !_keptOverlayLayer->SharesDepthOf(*picture);
-    if (fresh) {
-        _keptOverlayLayer = std::make_shared<RenderTexture>(picture);
-        _keptOverlayLayer->Sampling.Filter = TextureFilter::Point;
-    }
+    const bool fresh = KeepOverlayLayer(picture);
     _overlayLayer = _keptOverlayLayer;
     // A new layer starts clear, and so does one that nothing was drawn into since it was last cleared.
     if (!fresh && OverlayLayerDrawn) Graphics::Clear(_overlayLayer.get(), Colors::Clear, false);
@@ -229,17 +242,17 @@ void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture) {
     material.SetTexture("_OverlayLayerTex", nullptr);
 }
 
-void CustomColorCorrectionEffect::Grade(RenderTexture& picture) {
+void CustomColorCorrectionEffect::Grade(const std::shared_ptr<RenderTexture>& picture) {
     const bool indoor = IsIndoorPassDue();
     // The edges darken over everything, so only in the last pass.
     _vignettingTaken = Vignetting && !indoor;
     Material& material = GetMaterial();
     material.SetKeyword("VIGNETTING_ON", _vignettingTaken);
     if (_vignettingTaken) material.SetColor("_VignettingColor", *Vignetting);
-    Graphics::Filter(picture, material);
+    FilterThroughLayer(picture, material);
     if (!indoor) return;
     _indoorEffectMaterial->SetFloat("_IndoorEffect", _curIndoorEffectRatio);
-    Graphics::Filter(picture, *_indoorEffectMaterial);
+    FilterThroughLayer(picture, *_indoorEffectMaterial);
 }
 
 } // namespace Tarvish

@@ -83,9 +83,15 @@ private:
     void LayCloud(Material& material);
     bool IsIndoorPassDue() const;
     bool CanGradeOntoScreen(const RenderTexture& picture) const;
+    /// Makes the overlay's layer for the picture unless it has one; true when it is new, and clear.
+    bool KeepOverlayLayer(const std::shared_ptr<RenderTexture>& picture);
     /// A clear layer for the overlay camera over the picture's depth.
     void PrepareOverlayLayer(const std::shared_ptr<RenderTexture>& picture);
-    void Grade(RenderTexture& picture);
+    /// As Graphics::Filter, but through the overlay's layer, which is idle while the picture is graded where it is: so
+    /// no other picture of the screen's size is held for it.
+    void FilterThroughLayer(const std::shared_ptr<RenderTexture>& picture, Material& material);
+    /// Where it is, for whoever reads or draws over it after.
+    void Grade(const std::shared_ptr<RenderTexture>& picture);
 
     std::shared_ptr<Shader> _shader;
     CorrectionSet _defaultSet;
