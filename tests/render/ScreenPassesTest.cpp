@@ -222,9 +222,9 @@ TEST_F(ScreenPassesTest, TheGradingWritesTheScreenAsTheCopyOfTheGradedWorldWould
     Build(R"(<Node scale="160"><MeshRenderer mesh="sphere" material="shader: Tarvish/Unlit; _Color: #000000"/></Node>)")
         ->SetPosition(middle);
     const Image bare = _display.Shoot();
-    Node* overlay = Build(R"(<Node layer="Overlay Effect" scale="1200">
-               <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)");
-    overlay->SetPosition(middle + Axis::Up * 10.0f);
+    Build(R"(<Node layer="Overlay Effect" scale="1200">
+               <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)")
+        ->SetPosition(middle + Axis::Up * 10.0f);
     PassTimer::SetEnabled(true);
     const Image onto = _display.Shoot();
     EXPECT_FALSE(PassTimer::Take().contains("pass Hidden/Copy"));
@@ -253,14 +253,6 @@ TEST_F(ScreenPassesTest, TheGradingWritesTheScreenAsTheCopyOfTheGradedWorldWould
     EXPECT_EQ(differing, 0);
     EXPECT_TRUE(IsNear(captured->Pixels().Pixel(besideTheBall.x, besideTheBall.y),
                        inPlace.Pixel(besideTheBall.x, besideTheBall.y), 0.01f));
-
-    // Shrunk under the ball, the overlay leaves nothing of what it drew before.
-    overlay->SetLocalScale(Vector3(40));
-    _display.Shoot();
-    const Image shrunk = _display.Shoot();
-    EXPECT_TRUE(Grading().GradesOntoScreen());
-    EXPECT_TRUE(
-        IsNear(shrunk.Pixel(besideTheBall.x, besideTheBall.y), bare.Pixel(besideTheBall.x, besideTheBall.y), 0.01f));
 }
 
 TEST_F(ScreenPassesTest, TheLocalPlayersStatusLookFadesInAndOut) {
@@ -375,6 +367,31 @@ TEST_F(ScreenPassesTest, ACutScenesCameraIsGradedAndBlurred) {
     process->SetBlurSize(1);
     EXPECT_TRUE(IsNear(ColorAt(12), {0.83f, 0.5f, 0.5f}));
     EXPECT_TRUE(process->GetMaterial().HasKeyword("RADIAL_BLUR_ON"));
+}
+
+// The overlay camera's layer is cleared only after something was drawn into it, and then before it is drawn into again.
+TEST_F(ScreenPassesTest, TheOverlaysLayerKeepsNothingOfWhatItDrewBefore) {
+    _display.Shoot();
+    const Vector3 middle = MainCamera::ScreenPosToWorldPos({Width / 2.0f, Height / 2.0f});
+    Build(R"(<Node scale="160"><MeshRenderer mesh="sphere" material="shader: Tarvish/Unlit; _Color: #000000"/></Node>)")
+        ->SetPosition(middle);
+    const Image bare = _display.Shoot();
+    Node* overlay = Build(R"(<Node layer="Overlay Effect" scale="1200">
+               <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)");
+    overlay->SetPosition(middle + Axis::Up * 10.0f);
+    const Point2 besideTheBall(Width / 2 + 30, Height / 2 - 20);
+    EXPECT_GT(Brightness(_display.Shoot().Pixel(besideTheBall.x, besideTheBall.y)),
+              Brightness(bare.Pixel(besideTheBall.x, besideTheBall.y)) + 0.1f);
+
+    // Shrunk under the ball, it still draws, and leaves nothing beside it; gone, it draws nothing.
+    overlay->SetLocalScale(Vector3(40));
+    const Image shrunk = _display.Shoot();
+    overlay->SetActive(false);
+    const Image gone = _display.Shoot();
+    EXPECT_TRUE(Grading().GradesOntoScreen());
+    for (const Image* shot : {&shrunk, &gone})
+        EXPECT_TRUE(
+            IsNear(shot->Pixel(besideTheBall.x, besideTheBall.y), bare.Pixel(besideTheBall.x, besideTheBall.y), 0.01f));
 }
 
 } // namespace
