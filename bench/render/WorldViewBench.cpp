@@ -1,6 +1,7 @@
 // What the world view costs at 1280 x 720 before there is any world in it: the screen passes, and the weather.
 #include "app/assets/AssetBundleManager.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/PassTimer.h"
 #include "engine/templates/Templates.h"
 #include "render/particles/ParticleManager.h"
 #include "support/engine/Display.h"
@@ -26,6 +27,13 @@ void WorldView(benchmark::State& state, float hour, const char* weather, bool dr
     RunFrames(10);
     Graphics::SetEnabled(drawn);
     for (auto _ : state) RunFrames();
+    if (!drawn) return;
+    // Where the frame goes, in processor time of all threads a frame.
+    constexpr int TimedFrames = 20;
+    PassTimer::SetEnabled(true);
+    RunFrames(TimedFrames);
+    for (const auto& [label, spent] : PassTimer::Take()) state.counters[label] = spent.Processor / TimedFrames;
+    PassTimer::SetEnabled(false);
 }
 
 void AsFrames(benchmark::internal::Benchmark* frames) {

@@ -84,8 +84,7 @@ TEST_F(ScreenPassesTest, ThePassTimerCountsEachCameraByShaderAndEachScreenPass) 
     RunFrames(2);
     const std::map<std::string, PassTimer::Spent> spent = PassTimer::Take();
     PassTimer::SetEnabled(false);
-    for (const char* label :
-         {"camera MainCamera", "camera MainCamera Tarvish/Unlit", "pass Hidden/ColorGrading", "pass Hidden/Copy"}) {
+    for (const char* label : {"camera MainCamera", "camera MainCamera Tarvish/Unlit", "pass Hidden/ColorGrading"}) {
         ASSERT_TRUE(spent.contains(label)) << label;
         EXPECT_GT(spent.at(label).Wall, 0) << label;
     }
@@ -215,6 +214,47 @@ TEST_F(ScreenPassesTest, TheGroundHidesNothingThatSinksBelowIt) {
     EXPECT_TRUE(IsNear(sunk.Pixel(10, 10), ground.Pixel(10, 10), 0.01f)) << "the ground lies around it";
 }
 
+// Unless something reads the world's graded picture or draws over it, the grading writes the screen itself, with what
+// the overlay camera drew over the world's depth laid on top: the same picture, without the copy to the screen.
+TEST_F(ScreenPassesTest, TheGradingWritesTheScreenAsTheCopyOfTheGradedWorldWouldShowIt) {
+    _display.Shoot();
+    const Vector3 middle = MainCamera::ScreenPosToWorldPos({Width / 2.0f, Height / 2.0f});
+    Build(R"(<Node scale="160"><MeshRenderer mesh="sphere" material="shader: Tarvish/Unlit; _Color: #000000"/></Node>)")
+        ->SetPosition(middle);
+    const Image bare = _display.Shoot();
+    Build(R"(<Node layer="Overlay Effect" scale="1200">
+               <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)")
+        ->SetPosition(middle + Axis::Up * 10.0f);
+    PassTimer::SetEnabled(true);
+    const Image onto = _display.Shoot();
+    EXPECT_FALSE(PassTimer::Take().contains("pass Hidden/Copy"));
+    PassTimer::SetEnabled(false);
+    EXPECT_TRUE(Grading().GradesOntoScreen());
+
+    // A capture of the world without the interface has it graded where it is, and then copied.
+    std::shared_ptr<Texture> captured;
+    ScreenCapture::Capture(
+        {.NoUI = true, .OnResult = {&Main(), [&](std::shared_ptr<Texture> picture) { captured = picture; }}});
+    const Image inPlace = _display.Shoot();
+    EXPECT_FALSE(Grading().GradesOntoScreen());
+    ASSERT_TRUE(captured);
+
+    const Point2 besideTheBall(Width / 2 + 30, Height / 2 - 20);
+    EXPECT_GT(Brightness(inPlace.Pixel(besideTheBall.x, besideTheBall.y)),
+              Brightness(bare.Pixel(besideTheBall.x, besideTheBall.y)) + 0.1f);
+    EXPECT_GT(Brightness(onto.Pixel(besideTheBall.x, besideTheBall.y)),
+              Brightness(bare.Pixel(besideTheBall.x, besideTheBall.y)) + 0.1f);
+    EXPECT_TRUE(IsNear(onto.Pixel(Width / 2, Height / 2), bare.Pixel(Width / 2, Height / 2), 0.01f))
+        << "the ball hides the overlay";
+    int differing = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) differing += !IsNear(onto.Pixel(x, y), inPlace.Pixel(x, y), 0.01f);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(IsNear(captured->Pixels().Pixel(besideTheBall.x, besideTheBall.y),
+                       inPlace.Pixel(besideTheBall.x, besideTheBall.y), 0.01f));
+}
+
 TEST_F(ScreenPassesTest, TheLocalPlayersStatusLookFadesInAndOut) {
     using Table = Yaml::StatusEffectTemplateYaml;
     Table::Initialize(Table::FromDocument({{"bitten", {{}, {.ScreenEffectName = "poisoned"}}}}));
@@ -327,6 +367,31 @@ TEST_F(ScreenPassesTest, ACutScenesCameraIsGradedAndBlurred) {
     process->SetBlurSize(1);
     EXPECT_TRUE(IsNear(ColorAt(12), {0.83f, 0.5f, 0.5f}));
     EXPECT_TRUE(process->GetMaterial().HasKeyword("RADIAL_BLUR_ON"));
+}
+
+// The overlay camera's layer is cleared only after something was drawn into it, and then before it is drawn into again.
+TEST_F(ScreenPassesTest, TheOverlaysLayerKeepsNothingOfWhatItDrewBefore) {
+    _display.Shoot();
+    const Vector3 middle = MainCamera::ScreenPosToWorldPos({Width / 2.0f, Height / 2.0f});
+    Build(R"(<Node scale="160"><MeshRenderer mesh="sphere" material="shader: Tarvish/Unlit; _Color: #000000"/></Node>)")
+        ->SetPosition(middle);
+    const Image bare = _display.Shoot();
+    Node* overlay = Build(R"(<Node layer="Overlay Effect" scale="1200">
+               <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)");
+    overlay->SetPosition(middle + Axis::Up * 10.0f);
+    const Point2 besideTheBall(Width / 2 + 30, Height / 2 - 20);
+    EXPECT_GT(Brightness(_display.Shoot().Pixel(besideTheBall.x, besideTheBall.y)),
+              Brightness(bare.Pixel(besideTheBall.x, besideTheBall.y)) + 0.1f);
+
+    // Shrunk under the ball, it still draws, and leaves nothing beside it; gone, it draws nothing.
+    overlay->SetLocalScale(Vector3(40));
+    const Image shrunk = _display.Shoot();
+    overlay->SetActive(false);
+    const Image gone = _display.Shoot();
+    EXPECT_TRUE(Grading().GradesOntoScreen());
+    for (const Image* shot : {&shrunk, &gone})
+        EXPECT_TRUE(
+            IsNear(shot->Pixel(besideTheBall.x, besideTheBall.y), bare.Pixel(besideTheBall.x, besideTheBall.y), 0.01f));
 }
 
 } // namespace

@@ -18,7 +18,10 @@
 // strength. The matrix takes a point of the screen (-1 to 1, and 1) to one of its quad, before the division.
 @property texture _CloudTex = black
 @property color _CloudColor = 0 0 0 0
-@keywords ATMOSPHERIC_ON PORTRAIT_ON LENS_ON NIGHT_ON LIGHT_MASK_ON VIGNETTING_ON CLOUD_ON
+// What the overlay camera drew over the world's depth, premultiplied, to be laid over the graded picture as it would
+// have been drawn over it: so the grading can write the screen itself, sparing the copy.
+@property texture _OverlayLayerTex = clear
+@keywords ATMOSPHERIC_ON PORTRAIT_ON LENS_ON NIGHT_ON LIGHT_MASK_ON VIGNETTING_ON CLOUD_ON OVERLAY_LAYER_ON
 @depth Always off
 @cull off
 uniform float _TimeFactor;
@@ -28,6 +31,19 @@ varying vec2 uv;
 flat varying vec3 light;
 flat varying vec3 haze;
 flat varying float saturation;
+#ifdef LENS_ON
+// The light that the lens's glow takes on.
+flat varying vec3 lensLight;
+#endif
+// Worked out at the corners, where it costs nothing: each is straight across the screen, so it interpolates exactly.
+#ifdef NIGHT_ON
+// From the player, in the screen's short side.
+varying vec2 fromPlayer;
+#endif
+#ifdef CLOUD_ON
+// The cloud's quad's point under this pixel, before the division.
+varying vec3 onCloud;
+#endif
 
 @vertex
 const vec3 OvercastLight = vec3(0.70, 0.75, 0.82);
@@ -43,6 +59,15 @@ void main() {
     light = mix(light, mix(light, vec3(light.g), 0.6) * OvercastLight, overcast);
     haze = mix(haze, OvercastHaze, overcast);
     saturation = (1.0 - 0.4 * _Cloudiness) * (1.0 - 0.5 * _NightEffect);
+#ifdef LENS_ON
+    lensLight = light * (1.0 - max(_NightEffect, _Cloudiness));
+#endif
+#ifdef NIGHT_ON
+    fromPlayer = (uv - _CameraTarget.xy) * uScreenSize / min(uScreenSize.x, uScreenSize.y);
+#endif
+#ifdef CLOUD_ON
+    onCloud = mat3(_CloudFromScreen) * vec3(uv * 2.0 - 1.0, 1.0);
+#endif
     gl_Position = ToClip(WorldPosition());
 }
 
@@ -58,8 +83,7 @@ float Tone(vec3 color, int channel) {
 #ifdef CLOUD_ON
 // As the cloud's quad would blend over the world: the quad's point under this pixel, from -0.5 to 0.5 across it.
 vec3 UnderCloud(vec3 color) {
-    vec3 onQuad = mat3(_CloudFromScreen) * vec3(uv * 2.0 - 1.0, 1.0);
-    vec2 cloudUv = onQuad.xy / onQuad.z + 0.5;
+    vec2 cloudUv = onCloud.xy / onCloud.z + 0.5;
     if (any(lessThan(cloudUv, vec2(0.0))) || any(greaterThan(cloudUv, vec2(1.0))))
         return color;
     return mix(color, _CloudColor.rgb, _CloudColor.a * texture(_CloudTex, cloudUv).r);
@@ -75,7 +99,6 @@ void main() {
     float vividness = saturation;
 #ifdef NIGHT_ON
     // The eye adapts around the player, lamps light their masks, and what glows by itself stays bright.
-    vec2 fromPlayer = (uv - _CameraTarget.xy) * uScreenSize / min(uScreenSize.x, uScreenSize.y);
     float near = max(1.0 - dot(fromPlayer, fromPlayer) * 3.2, 0.0);
     vec3 lamps = NearPlayerLight * near * near * 0.45 + clamp((color.r - color.b) * 4.0 - 2.4, 0.0, 1.0) * color.r;
 #ifdef LIGHT_MASK_ON
@@ -93,7 +116,7 @@ void main() {
 #else
     vec2 lens = uv;
 #endif
-    color += texture(_OverlayTex, lens).rgb * light * (1.0 - color) * (1.0 - max(_NightEffect, _Cloudiness));
+    color += texture(_OverlayTex, lens).rgb * lensLight * (1.0 - color);
     color *= mix(1.0, texture(_DirtTex, lens).r, _DirtFactor);
 #endif
 #ifdef ATMOSPHERIC_ON
@@ -105,6 +128,10 @@ void main() {
     // As the vignetting pass would blend it over the graded picture.
     vec2 fromCenter = uv - 0.5;
     graded = mix(graded, _VignettingColor.rgb, _VignettingColor.a * smoothstep(0.08, 0.5, dot(fromCenter, fromCenter)));
+#endif
+#ifdef OVERLAY_LAYER_ON
+    vec4 laid = texture(_OverlayLayerTex, uv);
+    graded = min(graded * (1.0 - laid.a) + laid.rgb, 1.0);
 #endif
     fragColor = vec4(graded, 1.0);
 }

@@ -56,9 +56,9 @@ bool IsSuspended() {
     return Device::IsSuspended();
 }
 
-void Clear(RenderTexture* target, const Color& color) {
+void Clear(RenderTexture* target, const Color& color, bool depthAndStencil) {
     UseWholeOf(target);
-    Device::Clear(color, true);
+    Device::Clear(color, depthAndStencil);
 }
 
 void Blit(Texture& source, RenderTexture* target) {

@@ -23,7 +23,8 @@ void SetEnabled(bool enabled);
 /// Whether drawing is off in spite of a GL context: what the cameras drew last is then a frame old.
 bool IsSuspended();
 
-void Clear(RenderTexture* target, const Color& color);
+/// Also clears the depth and stencil, unless told otherwise.
+void Clear(RenderTexture* target, const Color& color, bool depthAndStencil = true);
 /// Stretches the source over the whole target.
 void Blit(Texture& source, RenderTexture* target);
 /// The same through a material, which sees the source as "_MainTex". Source and target must differ.

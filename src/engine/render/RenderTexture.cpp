@@ -77,6 +77,11 @@ void RenderTexture::TrimPool() {
 RenderTexture::RenderTexture(int width, int height, Depth depth, int samples)
     : Texture(std::max(width, 1), std::max(height, 1)), _depth(depth), _samples(std::max(samples, 1)) {}
 
+RenderTexture::RenderTexture(std::shared_ptr<RenderTexture> depthOf)
+    : RenderTexture(depthOf->Width(), depthOf->Height()) {
+    _depthOf = std::move(depthOf);
+}
+
 void RenderTexture::BindForDrawing() {
     if (_framebuffer.Ensure()) Bind();
     _drawnSinceSampled = true;
@@ -124,8 +129,15 @@ void RenderTexture::CreateFramebuffers() {
         glBindFramebuffer(GL_FRAMEBUFFER, _multisampleFramebuffer.Name());
         AttachBuffer(_multisampleColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, Width(), Height());
     }
-    if (HasDepth())
+    if (_depthOf) {
+        _depthOf->Bind(); // which makes its buffers
+        glBindTexture(GL_TEXTURE_2D, GlName());
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  _depthOf->_depthBuffer.Name());
+    } else if (HasDepth()) {
         AttachBuffer(_depthBuffer, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples, Width(), Height());
+    }
     ClearToTransparent();
     _drawnSinceSampled = true;
 }

@@ -18,8 +18,13 @@ public:
 
     /// It starts as transparent black. More than one sample smooths edges, as far as the device allows.
     RenderTexture(int width, int height, Depth depth = Depth::None, int samples = 1);
+    /// A picture of its own, of the same size, drawn over the depth and stencil of another that has them and one
+    /// sample: what is drawn into it is hidden by what was drawn into the other.
+    explicit RenderTexture(std::shared_ptr<RenderTexture> depthOf);
 
-    bool HasDepth() const { return _depth != Depth::None; }
+    bool HasDepth() const { return _depth != Depth::None || _depthOf; }
+    /// Whether it draws over that texture's depth.
+    bool SharesDepthOf(const RenderTexture& other) const { return _depthOf.get() == &other; }
     int Samples() const { return _samples; }
 
     /// For the GL layer.
@@ -36,6 +41,7 @@ private:
 
     Depth _depth;
     int _samples;
+    std::shared_ptr<RenderTexture> _depthOf;
     bool _drawnSinceSampled = false;
     GpuHandle _framebuffer{GpuHandle::Kind::Framebuffer};
     GpuHandle _depthBuffer{GpuHandle::Kind::Renderbuffer};

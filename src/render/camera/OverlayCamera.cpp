@@ -3,7 +3,9 @@
 #include "core/scene/LayerHelper.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraPass.h"
 #include "render/camera/MainCamera.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
 
 namespace Tarvish {
 namespace {
@@ -20,6 +22,26 @@ int OverlayCamera::Layer() {
 
 void OverlayCamera::OnStart() {
     MainCamera::Instance()->CameraUpdated.Add(this, &OverlayCamera::UpdateCamera);
+    _currentCamera->BeforeRender.Add(this, &OverlayCamera::ChooseTarget);
+    _currentCamera->AfterRender.Add(this, &OverlayCamera::TellWhetherDrawn);
+}
+
+void OverlayCamera::ChooseTarget() {
+    const CustomColorCorrectionEffect* grading =
+        CustomColorCorrectionEffect::HasInstance() ? CustomColorCorrectionEffect::Instance().Get() : nullptr;
+    Camera& camera = *_currentCamera;
+    _drawsBefore = CameraPass::DrawCount();
+    if (grading && grading->OverlayLayer()) {
+        camera.Target = grading->OverlayLayer();
+        _drawsIntoLayer = true;
+    } else if (std::exchange(_drawsIntoLayer, false)) {
+        camera.Target = MainCamera::Instance()->TargetTexture();
+    }
+}
+
+void OverlayCamera::TellWhetherDrawn() const {
+    if (_drawsIntoLayer && CustomColorCorrectionEffect::HasInstance())
+        CustomColorCorrectionEffect::Instance()->OverlayLayerDrawn = CameraPass::DrawCount() != _drawsBefore;
 }
 
 void OverlayCamera::UpdateCamera() {

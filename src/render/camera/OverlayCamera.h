@@ -23,9 +23,14 @@ public:
 private:
     void OnStart() override;
     void UpdateCamera();
+    /// Into the grading's overlay layer while it waits for the screen, else into the world's picture.
+    void ChooseTarget();
+    void TellWhetherDrawn() const;
 
     Link<Camera> _currentCamera;
     Link<ParticleSystem> _rainyScreenParticle;
+    bool _drawsIntoLayer = false;
+    int _drawsBefore = 0;
 };
 
 } // namespace Tarvish

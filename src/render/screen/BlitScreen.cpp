@@ -5,6 +5,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/window/Screen.h"
 #include "render/camera/MainCamera.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
 
 namespace Tarvish {
 
@@ -17,16 +18,31 @@ int BlitScreen::GetSafeAntiAliasingValue() {
 void BlitScreen::OnUpdate() {
     const bool fits =
         _renderTexture && _renderTexture->Width() == Screen::Width() && _renderTexture->Height() == Screen::Height();
-    if (!std::exchange(AntiAliasingChanged, false) && fits) return;
+    if (!std::exchange(AntiAliasingChanged, false) && fits) {
+        shown = _renderTexture.get();
+        return;
+    }
     _renderTexture =
         std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(), RenderTexture::Depth::DepthAndStencil,
                                         Platform::Instance().UsePCRenderer() ? GetSafeAntiAliasingValue() : 1);
     _renderTexture->Sampling.Filter = TextureFilter::Point; // Screen passes read it pixel for pixel.
     MainCamera::Instance()->SetTargetTexture(_renderTexture);
+    shown = _renderTexture.get();
 }
 
 void BlitScreen::OnPreRender() {
-    if (_renderTexture) Graphics::Blit(*_renderTexture, nullptr);
+    if (!_renderTexture) return;
+    CustomColorCorrectionEffect* grading =
+        CustomColorCorrectionEffect::HasInstance() ? CustomColorCorrectionEffect::Instance().Get() : nullptr;
+    if (grading && grading->GradesOntoScreen())
+        grading->GradeOntoScreen(*_renderTexture);
+    else
+        Graphics::Blit(*_renderTexture, nullptr);
+}
+
+void BlitScreen::OnDisable() {
+    Base::OnDisable();
+    if (shown == _renderTexture.get()) shown = nullptr;
 }
 
 void BlitScreen::OnDestroy() {

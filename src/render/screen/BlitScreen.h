@@ -1,5 +1,5 @@
 // Has the world camera render into a texture of the screen's size, and copies that to the screen before the camera
-// of its own node draws.
+// of its own node draws: graded on the way, when the grading waits for the screen.
 #pragma once
 
 #include "render/camera/CameraHook.h"
@@ -14,11 +14,17 @@ public:
     static inline bool AntiAliasingChanged = false;
 
     static int GetSafeAntiAliasingValue();
+    /// Whether the world's picture reaches the screen through an enabled one.
+    static bool Shows(const RenderTexture& picture) { return &picture == shown; }
 
 private:
     void OnUpdate() override;
     void OnPreRender() override;
+    void OnDisable() override;
     void OnDestroy() override;
+
+    /// Only compared, never followed.
+    static inline const RenderTexture* shown = nullptr;
 
     std::shared_ptr<RenderTexture> _renderTexture;
 };

@@ -9,8 +9,12 @@
 #include "engine/render/Shader.h"
 #include "logic/explore/Region.h"
 #include "render/camera/MainCamera.h"
+#include "render/camera/OverlayCamera.h"
 #include "render/particles/ParticleManager.h"
+#include "render/screen/BlitScreen.h"
 #include "render/screen/LightMaskCamera.h"
+#include "render/screen/PostProcessVolume.h"
+#include "render/screen/ScreenCapture.h"
 #include "render/screen/ToneCurve.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
@@ -109,7 +113,12 @@ void CustomColorCorrectionEffect::OnPostRender() {
     PublishLight();
     _curIndoorEffectRatio =
         MoveTowards(_curIndoorEffectRatio, _targetIndoorEffectRatio, _indoorEffectFadeSpeed * Tarvish::Time::Delta());
-    if (const auto& picture = MainCamera::Instance()->TargetTexture()) Grade(*picture);
+    const std::shared_ptr<RenderTexture>& picture = MainCamera::Instance()->TargetTexture();
+    _overlayLayer = nullptr;
+    if (!picture) return;
+    if (!CanGradeOntoScreen(*picture)) return Grade(picture);
+    PrepareOverlayLayer(picture);
+    _vignettingTaken = Vignetting.has_value();
 }
 
 float CustomColorCorrectionEffect::NightStrength() const {
@@ -178,17 +187,72 @@ void CustomColorCorrectionEffect::LayCloud(Material& material) {
     material.SetColor("_CloudColor", Cloud->Tint);
 }
 
-void CustomColorCorrectionEffect::Grade(RenderTexture& picture) {
-    const bool indoor = _curIndoorEffectRatio > 0 && _indoorEffectMaterial && !DisableIndoorEffect;
+bool CustomColorCorrectionEffect::IsIndoorPassDue() const {
+    return _curIndoorEffectRatio > 0 && _indoorEffectMaterial && !DisableIndoorEffect;
+}
+
+bool CustomColorCorrectionEffect::CanGradeOntoScreen(const RenderTexture& picture) const {
+    if (!Graphics::IsAvailable() || picture.Samples() > 1 || IsIndoorPassDue() || LookLaidOver ||
+        !BlitScreen::Shows(picture) || !OverlayCamera::HasInstance())
+        return false;
+    if (ScreenCapture::HasInstance() && ScreenCapture::Instance()->WantsTheWorld()) return false;
+    if (const auto* volume = GetNode()->Get<PostProcessVolume>(); volume && volume->IsEnabled() && volume->HasEffects())
+        return false;
+    const Camera& overlay = OverlayCamera::Instance()->GetCamera();
+    if (overlay.ImageFilter) return false;
+    const Camera* world = GetNode()->Get<Camera>();
+    return std::ranges::none_of(Camera::All(), [&](const Camera* camera) {
+        return camera != world && camera != &overlay && camera->Target.get() == &picture;
+    });
+}
+
+bool CustomColorCorrectionEffect::KeepOverlayLayer(const std::shared_ptr<RenderTexture>& picture) {
+    if (_keptOverlayLayer && _keptOverlayLayer->SharesDepthOf(*picture)) return false;
+    _keptOverlayLayer = std::make_shared<RenderTexture>(picture);
+    _keptOverlayLayer->Sampling.Filter = TextureFilter::Point;
+    return true;
+}
+
+void CustomColorCorrectionEffect::FilterThroughLayer(const std::shared_ptr<RenderTexture>& picture,
+                                                     Material& material) {
+    if (picture->Samples() > 1 || !Graphics::IsAvailable()) return Graphics::Filter(*picture, material);
+    KeepOverlayLayer(picture);
+    Graphics::Blit(*picture, _keptOverlayLayer.get(), material);
+    picture->SwapPixels(*_keptOverlayLayer);
+    // It holds the world's last picture now, and is cleared before the overlay camera draws into it again.
+    OverlayLayerDrawn = true;
+}
+
+void CustomColorCorrectionEffect::PrepareOverlayLayer(const std::shared_ptr<RenderTexture>& picture) {
+    const bool fresh = KeepOverlayLayer(picture);
+    _overlayLayer = _keptOverlayLayer;
+    // A new layer starts clear, and so does one that nothing was drawn into since it was last cleared.
+    if (!fresh && OverlayLayerDrawn) Graphics::Clear(_overlayLayer.get(), Colors::Clear, false);
+    OverlayLayerDrawn = false;
+}
+
+void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture) {
+    Material& material = GetMaterial();
+    material.SetKeyword("VIGNETTING_ON", _vignettingTaken);
+    if (_vignettingTaken) material.SetColor("_VignettingColor", *Vignetting);
+    material.SetKeyword("OVERLAY_LAYER_ON", OverlayLayerDrawn);
+    material.SetTexture("_OverlayLayerTex", _overlayLayer);
+    Graphics::Blit(picture, nullptr, material);
+    material.SetKeyword("OVERLAY_LAYER_ON", false);
+    material.SetTexture("_OverlayLayerTex", nullptr);
+}
+
+void CustomColorCorrectionEffect::Grade(const std::shared_ptr<RenderTexture>& picture) {
+    const bool indoor = IsIndoorPassDue();
     // The edges darken over everything, so only in the last pass.
     _vignettingTaken = Vignetting && !indoor;
     Material& material = GetMaterial();
     material.SetKeyword("VIGNETTING_ON", _vignettingTaken);
     if (_vignettingTaken) material.SetColor("_VignettingColor", *Vignetting);
-    Graphics::Filter(picture, material);
+    FilterThroughLayer(picture, material);
     if (!indoor) return;
     _indoorEffectMaterial->SetFloat("_IndoorEffect", _curIndoorEffectRatio);
-    Graphics::Filter(picture, *_indoorEffectMaterial);
+    FilterThroughLayer(picture, *_indoorEffectMaterial);
 }
 
 } // namespace Tarvish

@@ -41,9 +41,20 @@ public:
         Color Tint;
     };
     std::optional<CloudShadow> Cloud;
+    /// Set before each frame by whoever lays a look over the graded picture, which must then be graded where it is.
+    bool LookLaidOver = false;
 
     /// Whether the last frame's grading darkened the edges.
     bool VignettingTaken() const { return _vignettingTaken; }
+    /// Whether this frame's world picture is graded on its way to the screen, by GradeOntoScreen, rather than where it
+    /// is: when nothing but the overlay camera draws over it and nobody reads it, that spares a pass over the screen.
+    bool GradesOntoScreen() const { return _overlayLayer != nullptr; }
+    /// Where the overlay camera draws, over the world's depth, while the grading waits for the screen; else null.
+    const std::shared_ptr<RenderTexture>& OverlayLayer() const { return _overlayLayer; }
+    /// Whether the overlay camera drew anything into that layer this frame: if not, it is not read.
+    bool OverlayLayerDrawn = true;
+    /// Grades the world's picture onto the screen, and lays what the overlay camera drew over it.
+    void GradeOntoScreen(RenderTexture& picture);
 
     const CorrectionSet& CurrentSet() const { return _currentSet; }
     Color LightColor() const { return _lightColor; }
@@ -70,7 +81,17 @@ private:
     void PublishLight();
     void UpdateMaterial();
     void LayCloud(Material& material);
-    void Grade(RenderTexture& picture);
+    bool IsIndoorPassDue() const;
+    bool CanGradeOntoScreen(const RenderTexture& picture) const;
+    /// Makes the overlay's layer for the picture unless it has one; true when it is new, and clear.
+    bool KeepOverlayLayer(const std::shared_ptr<RenderTexture>& picture);
+    /// A clear layer for the overlay camera over the picture's depth.
+    void PrepareOverlayLayer(const std::shared_ptr<RenderTexture>& picture);
+    /// As Graphics::Filter, but through the overlay's layer, which is idle while the picture is graded where it is: so
+    /// no other picture of the screen's size is held for it.
+    void FilterThroughLayer(const std::shared_ptr<RenderTexture>& picture, Material& material);
+    /// Where it is, for whoever reads or draws over it after.
+    void Grade(const std::shared_ptr<RenderTexture>& picture);
 
     std::shared_ptr<Shader> _shader;
     CorrectionSet _defaultSet;
@@ -93,6 +114,7 @@ private:
     float _targetIndoorEffectRatio = 0;
     float _curIndoorEffectRatio = 0;
     bool _vignettingTaken = false;
+    std::shared_ptr<RenderTexture> _overlayLayer, _keptOverlayLayer;
 };
 
 } // namespace Tarvish

@@ -28,6 +28,8 @@ public:
 
     /// The effects that are on, drawn into the picture.
     void Apply(RenderTexture& picture);
+    /// Whether any effect is on, to be drawn into the picture.
+    bool HasEffects() const { return ChromaticAberration || (Bloom.Enabled && Bloom.Intensity > 0); }
 
 private:
     void OnAwake() override;

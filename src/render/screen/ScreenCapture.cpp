@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "render/camera/MainCamera.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
 
 namespace Tarvish {
 namespace {
@@ -47,13 +48,24 @@ Matrix4 ScreenCapture::GetToneMatrix() const {
     }
 }
 
+bool ScreenCapture::WantsTheWorld() const {
+    return std::ranges::any_of(_captureQueue, &CaptureOption::NoUI);
+}
+
 Routine ScreenCapture::ServeQueue() {
     // What a callback asks for in turn is served with the next frame.
     while (!_captureQueue.empty()) {
         co_await EndOfFrame();
         // A frame drawn with drawing off holds the one before, and the filters and the logo would not land on it.
         if (Graphics::IsSuspended()) continue;
+        // The world's picture was graded only on its way to the screen: the next one is graded where it is.
+        const bool worldUngraded =
+            CustomColorCorrectionEffect::HasInstance() && CustomColorCorrectionEffect::Instance()->GradesOntoScreen();
         for (const CaptureOption& option : std::exchange(_captureQueue, {})) {
+            if (option.NoUI && worldUngraded) {
+                _captureQueue.push_back(option);
+                continue;
+            }
             const std::shared_ptr<Texture> picture = CaptureScreenshotToTexture(option.NoUI);
             if (ApplyFilter && (option.Effect != EffectEnum::None || option.Logo)) PostProcess(*picture, option);
             option.OnResult(picture);

@@ -31,6 +31,8 @@ public:
     static inline bool ApplyFilter = false;
 
     static void Capture(CaptureOption option);
+    /// Whether a capture without the interface is waiting: the world's picture is then graded where it is.
+    bool WantsTheWorld() const;
     /// At once, from whatever has been drawn so far, without filters.
     static std::shared_ptr<Texture> CaptureScreenshotToTexture(bool noUI);
 

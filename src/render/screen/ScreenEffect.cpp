@@ -46,14 +46,17 @@ void ScreenEffect::OnStatusEffectRemoved(const std::string& entityId, const std:
 
 void ScreenEffect::OnDisable() {
     Base::OnDisable();
-    if (CustomColorCorrectionEffect::HasInstance()) CustomColorCorrectionEffect::Instance()->Vignetting.reset();
+    if (!CustomColorCorrectionEffect::HasInstance()) return;
+    CustomColorCorrectionEffect::Instance()->Vignetting.reset();
+    CustomColorCorrectionEffect::Instance()->LookLaidOver = false;
 }
 
 void ScreenEffect::OnPreRender() {
     // The grading pass darkens the edges itself unless a look is to be laid over them after it.
-    if (CustomColorCorrectionEffect::HasInstance())
-        CustomColorCorrectionEffect::Instance()->Vignetting =
-            _currentLook || _nextLook || _wantedLook ? std::nullopt : Vignetting();
+    if (!CustomColorCorrectionEffect::HasInstance()) return;
+    CustomColorCorrectionEffect& grading = *CustomColorCorrectionEffect::Instance();
+    grading.LookLaidOver = _currentLook || _nextLook || _wantedLook;
+    grading.Vignetting = grading.LookLaidOver ? std::nullopt : Vignetting();
 }
 
 void ScreenEffect::OnPostRender() {
