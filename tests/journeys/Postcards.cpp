@@ -5,7 +5,6 @@
 #include "actors/control/PlayerController.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
-#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -49,11 +48,10 @@ void WaitForHour(Player& player, float hour) {
     player.WaitUntil(
         "the hour", [&] { return TimeGauge::CheckTime(hour, hour + 0.5f); }, TimeGauge::TotalTimeInSec * 1.5);
     player.FrameSeconds = usual;
-    // Hours without input doze the character off; the pictures show it awake, as a tap wakes it where it stands.
+    // Hours without input doze the character off; the pictures show it awake, as a step wakes it.
     if (PlayerController::MotionUpdater().IsSleep()) {
-        player.ClickAt({Screen::Width() * 0.7f, Screen::Height() * 0.6f});
+        Road::Walk(player, 0.2);
         player.WaitUntil("the character to wake", [] { return !PlayerController::MotionUpdater().IsSleep(); });
-        player.Wait(1.5);
     }
 }
 
