@@ -166,6 +166,8 @@ void UIBase::Init(UIWidget* rootAnchor) {
     SetOpened(_isOpened);
     if (IsOpenable() && !_isOpened) SetChildrenActive(false);
     UIManager::ScreenResized.Add(this, &UIBase::OnScreenResized);
+    // One made after the interface was first fitted would otherwise wait for the next change of size.
+    if (UIManager::IsFitted()) OnScreenResized();
 }
 
 bool UIBase::Open() {
