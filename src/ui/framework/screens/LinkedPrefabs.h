@@ -26,9 +26,9 @@ public:
     ~LinkedPrefabs();
 
     /// Creates every template that meets the condition, or takes the child that has its name already, but for those
-    /// whose root says build="on-open": those are made the first time that something looks for them. The originals of
-    /// the others, built to be looked at, are let go of. `late` is given each screen made after this, once the
-    /// initializer has been, so that it can catch up with what the others went through at the start.
+    /// whose root says build="on-open": those are made the first time that something looks for them, and are then
+    /// initialized and started at once. The originals of the others, built to be looked at, are let go of. `late` is
+    /// given each screen made after this, once it is started, for what else the others went through at the start.
     void Load(Initializer initializer = {}, const Condition& condition = {}, Initializer late = {});
 
     /// The screen with a component of that class. One not made yet is made now, unless debug builds alone may have it.
@@ -84,7 +84,6 @@ private:
     OrderedMap<std::string, Ref<Component>> _uriInvoker;
     Initializer _initializer;
     Initializer _late;
-    Condition _condition;
 };
 
 } // namespace Tarvish
