@@ -61,6 +61,20 @@ void Stage::RunStarts() {
     }
 }
 
+void Stage::RunStartsBelow(const Node& root) {
+    for (;;) {
+        std::vector<Ref<Component>> batch;
+        for (Ref<Component>& component : _unstarted) {
+            if (component && component->GetNode()->IsUnder(&root)) batch.push_back(std::exchange(component, nullptr));
+        }
+        if (batch.empty()) return;
+        std::ranges::stable_sort(batch, {}, [](const Ref<Component>& component) { return component->UpdateOrder(); });
+        for (const auto& component : batch) {
+            if (component) component->Start();
+        }
+    }
+}
+
 void Stage::QueueDestruction(Object& object) {
     _doomed.push_back(&object);
 }

@@ -23,6 +23,9 @@ public:
     /// Queues a running component for its start or, after that, for its updates.
     void Schedule(Component& component);
     void RunStarts();
+    /// Starts at once what waits to start at or below the node, as the frame would have: for something made late that
+    /// should act as if it had been there from the scene's start.
+    void RunStartsBelow(const Node& root);
 
     void QueueDestruction(Object& object);
     /// Keeps the memory of a destroyed object until the frame ends.

@@ -140,6 +140,64 @@ std::string RootValue(std::string_view name, std::string_view attribute) {
     throw std::runtime_error(Concat("\"", name, "\" extends itself"));
 }
 
+namespace {
+
+std::vector<std::string> ComponentsOf(const XmlElement& node) {
+    std::vector<std::string> classes;
+    for (const XmlElement& child : node.Children) {
+        if (child.Name != "Node" && child.Name != "Remove") classes.push_back(child.Name);
+    }
+    return classes;
+}
+
+std::vector<std::string> RootComponents(std::string_view name, int depth) {
+    if (const auto known = expanded.find(name); known != expanded.end()) return ComponentsOf(known->second);
+    if (depth > DeepestExtension) throw std::runtime_error(Concat("\"", name, "\" extends itself"));
+    const std::string file = Concat(name, ".xml");
+    const auto text = Content::Read(file);
+    if (!text) throw std::runtime_error(Concat("there is no file \"", file, "\""));
+    const XmlElement source = XmlElement::Parse(*text, file);
+    if (source.Name != "Node") throw XmlError(source.Where, "a template starts with <Node>");
+    std::vector<std::string> classes;
+    if (const XmlAttribute* base = source.Find("extends"))
+        AtPlace(base->Where, [&] { classes = RootComponents(base->Value, depth + 1); });
+    // As Apply works them in: each inherited one is overridden at most once.
+    std::vector<bool> overridden(classes.size(), false);
+    for (const XmlElement& child : source.Children) {
+        if (child.Name == "Node") continue;
+        if (child.Name == "Remove") {
+            if (!Words(child.Value("node"), "/").empty()) continue;
+            bool removed = false;
+            for (std::size_t i = classes.size(); i-- > 0;) {
+                if (classes[i] != child.Value("component")) continue;
+                classes.erase(classes.begin() + static_cast<std::ptrdiff_t>(i));
+                overridden.erase(overridden.begin() + static_cast<std::ptrdiff_t>(i));
+                removed = true;
+            }
+            if (!removed) throw XmlError(child.Where, "there is nothing of that name to remove");
+            continue;
+        }
+        const XmlElement element{.Name = child.Name};
+        bool claimed = false;
+        for (std::size_t i = 0; i < classes.size() && !claimed; ++i) {
+            if (overridden[i] || !Overrides(element, XmlElement{.Name = classes[i]})) continue;
+            classes[i] = child.Name;
+            overridden[i] = claimed = true;
+        }
+        if (!claimed) {
+            classes.push_back(child.Name);
+            overridden.push_back(false);
+        }
+    }
+    return classes;
+}
+
+} // namespace
+
+std::vector<std::string> RootComponents(std::string_view name) {
+    return RootComponents(name, 0);
+}
+
 void Release(std::string_view name) {
     if (extended.contains(name)) return;
     if (const auto known = expanded.find(name); known != expanded.end()) expanded.erase(known);

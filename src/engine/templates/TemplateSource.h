@@ -12,6 +12,9 @@ void Release(std::string_view name);
 /// What the root node of the expanded template says for an attribute, read from its own file and those it extends
 /// alone, without expanding the rest. Empty when absent; throws as Expanded does.
 std::string RootValue(std::string_view name, std::string_view attribute);
+/// The classes of the components on the root node of the expanded template, in order, worked out from its own file and
+/// those it extends, without expanding their children. Throws as Expanded does.
+std::vector<std::string> RootComponents(std::string_view name);
 void Forget();
 
 } // namespace Tarvish::TemplateSource

@@ -3,10 +3,13 @@
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Stage.h"
+#include "engine/templates/TemplateSource.h"
 #include "engine/templates/Templates.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/links/IUriInvokable.h"
+#include "ui/framework/screens/IUIInitializable.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Tarvish::Testing {
 
@@ -16,6 +19,11 @@ class Shutter : public Component {
     COMPONENT(Shutter, Component)
 };
 DEFINE_COMPONENT(Shutter);
+
+class SlowShutter : public Shutter {
+    COMPONENT(SlowShutter, Shutter)
+};
+DEFINE_COMPONENT(SlowShutter);
 
 class Lens : public Component {
     COMPONENT(Lens, Component)
@@ -32,6 +40,22 @@ class Tripod : public Component {
     COMPONENT(Tripod, Component)
 };
 DEFINE_COMPONENT(Tripod);
+
+/// A screen made on first open, with what the screens made with the scene go through before the player reaches them.
+class Viewfinder : public Component, public IUriInvokable, public IUIInitializable {
+    COMPONENT(Viewfinder, Component)
+
+public:
+    std::string_view UriKey() const override { return "Viewfinder"; }
+    int InvokeUri(std::span<const std::string>, int) override { return 0; }
+    std::vector<std::string> CollectUri() override { return {""}; }
+    void Init() override { ++Inits; }
+    void OnStart() override { ++Starts; }
+
+    int Inits = 0;
+    int Starts = 0;
+};
+DEFINE_COMPONENT(Viewfinder);
 
 /// The whole screens that sleep on the shelf, as originals to clone from or to look at.
 int SleepingScreens() {
@@ -64,6 +88,76 @@ TEST(LinkedPrefabs, FindsScreensByClassWithoutKeepingThoseItLookedAt) {
     EXPECT_EQ(screens.FindScript<Shutter>()->GetNode(), lookedAt);
     EXPECT_EQ(SleepingScreens(), 0);
     EXPECT_EQ(root->ChildCount(), 3);
+}
+
+TEST(LinkedPrefabs, MakesAScreenBuiltOnOpenTheFirstTimeItIsLookedFor) {
+    WriteContent("cameras/shutter.xml", "<Node><Shutter/></Node>");
+    WriteContent("cameras/frame.xml", "<Node build='on-open'><Node name='Body'/></Node>");
+    WriteContent("cameras/lens.xml", "<Node extends='cameras/frame'><Lens/></Node>");
+    WriteContent("cameras/finder.xml",
+                 "<Node build='on-open'><Node name='Body'><Viewfinder/></Node><Viewfinder/></Node>");
+    WriteContent("cameras/flash.xml", "<Node build='on-open'><Flash/></Node>");
+    Node* root = Node::Create("Root");
+    LinkedPrefabs screens(root, {"cameras/shutter", "cameras/lens", "cameras/finder", "cameras/flash"});
+    std::vector<std::string> initialized;
+    std::vector<std::string> caughtUp;
+    const auto record = [](std::vector<std::string>& names) {
+        return LinkedPrefabs::Initializer{&Sandbox::Current(),
+                                          [&names](Node& screen) { names.push_back(screen.Name); }};
+    };
+    screens.Load(record(initialized), {}, record(caughtUp));
+
+    // Only the screen made with the scene is there; asking whether the others are, or what they are, makes none.
+    EXPECT_EQ(root->ChildCount(), 1);
+    EXPECT_TRUE(screens.HasScreen("lens"));
+    EXPECT_FALSE(screens.HasScreen("tripod"));
+    ASSERT_TRUE(screens.Probe("finder"));
+    EXPECT_TRUE(screens.Probe("finder")->Get<Viewfinder>());
+    EXPECT_FALSE(screens.FindMade<Lens>());
+    EXPECT_FALSE(screens.FindScript<Tripod>());
+    EXPECT_EQ(root->ChildCount(), 1);
+    EXPECT_EQ(SleepingScreens(), 0);
+
+    // Looked for by class, the base's attribute holds for the template that extends it.
+    const Lens* lens = screens.FindScript<Lens>();
+    ASSERT_TRUE(lens);
+    EXPECT_EQ(lens->GetNode()->Parent(), root);
+    EXPECT_EQ(screens.FindMade<Lens>(), lens);
+    EXPECT_EQ(screens.FindScript<Lens>(), lens);
+
+    // Looked for by its link, it is set up, its nested parts initialized once, and started before it is handed out.
+    auto* finder = dynamic_cast<Viewfinder*>(screens.FindUriInvoker("VIEWFINDER"));
+    ASSERT_TRUE(finder);
+    EXPECT_EQ(finder->GetNode()->Name, "finder");
+    EXPECT_EQ(finder->Inits, 1);
+    EXPECT_EQ(finder->Starts, 1);
+    EXPECT_EQ(finder->GetNode()->Find("Body")->Get<Viewfinder>()->Inits, 1);
+    EXPECT_EQ(screens.FindUriInvoker("viewfinder"), finder);
+
+    // By name; and a list of every link makes the rest.
+    EXPECT_EQ(screens.FindScreen("lens"), lens->GetNode());
+    EXPECT_EQ(screens.GetUriInvokers().size(), 1u);
+    EXPECT_TRUE(screens.FindMade<Flash>());
+    EXPECT_EQ(initialized, (std::vector<std::string>{"shutter", "lens", "finder", "flash"}));
+    EXPECT_EQ(caughtUp, (std::vector<std::string>{"lens", "finder", "flash"}));
+    EXPECT_EQ(root->ChildCount(), 4);
+    EXPECT_EQ(SleepingScreens(), 0);
+}
+
+TEST(LinkedPrefabs, ProbesStandForTheClassesOfTheExpandedRoot) {
+    WriteContent("cameras/base.xml", "<Node build='on-open'><Shutter/><Lens/><Node name='Body'><Flash/></Node></Node>");
+    WriteContent("cameras/derived.xml",
+                 "<Node extends='cameras/base'><Remove component='Lens'/><SlowShutter/><Viewfinder/></Node>");
+    EXPECT_EQ(TemplateSource::RootComponents("cameras/base"), (std::vector<std::string>{"Shutter", "Lens"}));
+    // A subclass takes its base's place, as it does when the template is built.
+    EXPECT_EQ(TemplateSource::RootComponents("cameras/derived"),
+              (std::vector<std::string>{"SlowShutter", "Viewfinder"}));
+    EXPECT_THAT(Templates::Original("cameras/derived")->Components(), testing::SizeIs(2));
+    Node* root = Node::Create("Root");
+    LinkedPrefabs screens(root, {"cameras/base", "cameras/derived"});
+    screens.Load();
+    EXPECT_EQ(screens.FindScript<Viewfinder>()->GetNode()->Name, "derived");
+    EXPECT_FALSE(screens.Probe("base")->Get<Flash>());
 }
 
 } // namespace

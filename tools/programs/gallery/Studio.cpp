@@ -169,8 +169,9 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
     const std::string prefab = VariantOf(sample.Template);
     if (prefab.empty()) return {};
     const std::string name = LinkedPrefabs::GetUIPrefabName(prefab);
-    Ref<Node> node =
-        prefab.starts_with("Popup/") ? UIManager::Popup()->GetNode()->FindDescendant(name) : _root->Find(name);
+    // A screen made on first open is made now, as the game makes it.
+    Ref<Node> node = prefab.starts_with("Popup/") ? UIManager::Popup()->GetNode()->FindDescendant(name)
+                                                  : UIManager::FindTransform(name);
     const bool isGuest = !node;
     if (isGuest) node = LinkedPrefabs::AddChild(prefab, _root);
     if (!node) return {};

@@ -13,11 +13,11 @@ void PrefabLinker::Load(LinkedPrefabs::Initializer initializer, const LinkedPref
     _linkedPrefabs->Load(std::move(initializer), condition);
 }
 
-IUriInvokable* PrefabLinker::FindUriInvoker(std::string_view key) const {
+IUriInvokable* PrefabLinker::FindUriInvoker(std::string_view key) {
     return _linkedPrefabs ? _linkedPrefabs->FindUriInvoker(key) : nullptr;
 }
 
-std::vector<IUriInvokable*> PrefabLinker::GetUriInvokers() const {
+std::vector<IUriInvokable*> PrefabLinker::GetUriInvokers() {
     return _linkedPrefabs ? _linkedPrefabs->GetUriInvokers() : std::vector<IUriInvokable*>();
 }
 

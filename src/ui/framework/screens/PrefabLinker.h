@@ -19,8 +19,8 @@ public:
     T* FindScript() {
         return _linkedPrefabs ? _linkedPrefabs->FindScript<T>() : nullptr;
     }
-    IUriInvokable* FindUriInvoker(std::string_view key) const;
-    std::vector<IUriInvokable*> GetUriInvokers() const;
+    IUriInvokable* FindUriInvoker(std::string_view key);
+    std::vector<IUriInvokable*> GetUriInvokers();
 
 private:
     std::vector<TemplateRef> _prefabs;

@@ -169,6 +169,8 @@ void UIBase::Init(UIWidget* rootAnchor) {
     // What the screen lays out before it first shows must not be undone when its hidden parts first wake.
     PortraitLayout::Settle(*GetNode());
     UIManager::ScreenResized.Add(this, &UIBase::OnScreenResized);
+    // One made after the interface was first fitted would otherwise wait for the next change of size.
+    if (UIManager::IsFitted()) OnScreenResized();
 }
 
 bool UIBase::Open() {

@@ -36,6 +36,7 @@
 #include "ui/framework/popups/TooltipBase.h"
 #include "ui/framework/screens/IScreenResizeReceiver.h"
 #include "ui/framework/screens/IUIInitializable.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIPrefabMap.h"
 #include "ui/screens/alarms/AlarmGroup.h"
@@ -188,9 +189,30 @@ void UIManager::CreateScreens() {
     const UIRoot* root = GetUIRoot();
     if (!root) return;
     UIInitializing = true;
-    GetLinkedPrefabs().Load({this, UIInitFunc}, {this, UIFilterFunc});
+    GetLinkedPrefabs().Load({this, UIInitFunc}, {this, UIFilterFunc}, {this, &UIManager::CatchUp});
     UIInitializing = false;
     IUIInitializable::InitAll(*root->GetNode());
+    ScreenHooks::Run(*this);
+}
+
+void UIManager::CatchUp(Node& screen) {
+    // The first fitting to the display has passed it by.
+    if (_isFitted) RefreshAnchors(screen);
+}
+
+bool UIManager::HasScreen(std::string_view name) {
+    UIManager* manager = Find();
+    return manager && manager->GetLinkedPrefabs().HasScreen(name);
+}
+
+const Node* UIManager::ProbeScreen(std::string_view name) {
+    UIManager* manager = Find();
+    return manager ? manager->GetLinkedPrefabs().Probe(name) : nullptr;
+}
+
+bool UIManager::IsFitted() {
+    const UIManager* manager = Find();
+    return manager && manager->_isFitted;
 }
 
 void UIManager::ListenToServer() {
@@ -336,6 +358,7 @@ Routine UIManager::FitToScreen() {
 }
 
 void UIManager::OnScreenSizeChanged() {
+    _isFitted = true;
     if (UIBase::IsLockScreenOrientation()) UIBase::CloseAllUI();
     safeArea = UIAnchorPolicy::Instance().GetSafeRect();
     UIAnchorPolicy::Instance().CalculateRootAnchors();
@@ -440,7 +463,13 @@ std::string UIManager::ColorBBCode(Color color) {
 
 Node* UIManager::FindTransform(std::string_view fullPathName) {
     const UIRoot* root = GetUIRoot();
-    return root ? root->GetNode()->Find(fullPathName) : nullptr;
+    if (!root) return nullptr;
+    if (Node* found = root->GetNode()->Find(fullPathName)) return found;
+    // The path may lead into a screen that is made on first open.
+    UIManager* manager = Find();
+    const auto screen = fullPathName.substr(0, fullPathName.find('/'));
+    if (!manager || screen.empty() || screen == ".." || !manager->GetLinkedPrefabs().FindScreen(screen)) return nullptr;
+    return root->GetNode()->Find(fullPathName);
 }
 
 void UIManager::ToggleClickEventHandler(std::string_view fullPathName, const Owner* owner,

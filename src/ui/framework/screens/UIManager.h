@@ -44,6 +44,13 @@ public:
         return manager ? manager->GetLinkedPrefabs().FindScript<T>() : nullptr;
     }
 
+    /// The screen of that class if it has been made; nothing is made.
+    template <class T>
+    static T* FindMade() {
+        UIManager* manager = Find();
+        return manager ? manager->GetLinkedPrefabs().FindMade<T>() : nullptr;
+    }
+
     template <class T>
     static T* Open() {
         T* screen = FindScript<T>();
@@ -115,8 +122,15 @@ public:
     /// The root of the scene's interface, with or without a manager.
     static UIRoot* GetUIRoot();
     LinkedPrefabs& GetLinkedPrefabs();
-    /// A path below the root.
+    /// A path below the root. A screen that it leads into is made, if it is yet to be.
     static Node* FindTransform(std::string_view fullPathName);
+    /// Whether the scene has a screen of that name, made or yet to be made; nothing is made.
+    static bool HasScreen(std::string_view name);
+    /// The screen of that name, or a sleeping stand-in with a fresh component of each class on its root when it is yet
+    /// to be made; nothing is made.
+    static const Node* ProbeScreen(std::string_view name);
+    /// Whether the interface has been fitted to the display once.
+    static bool IsFitted();
     /// Adds a click handler to the node at that path, or removes those of the owner.
     static void ToggleClickEventHandler(std::string_view fullPathName, const Owner* owner,
                                         const std::function<void()>& handler, bool add);
@@ -137,6 +151,8 @@ private:
     void OnDestroy() override;
 
     void CreateScreens();
+    /// Brings a screen made after the others up to where they are.
+    void CatchUp(Node& screen);
     void ListenToServer();
     void OnLoadingCurtainClosed();
 
@@ -154,6 +170,7 @@ private:
     std::optional<LinkedPrefabs> _linkedPrefabs;
     RoutineHandle _fitting;
     bool _isInitScreenSize = false;
+    bool _isFitted = false;
     bool _isLoadingCurtain = true;
 };
 

@@ -10,6 +10,7 @@
 #include "logic/items/ItemData.h"
 #include "render/camera/CameraController.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/screens/building/ArtifactAddonController.h"
 #include "ui/screens/building/ArtifactAddonSelector.h"
 #include "ui/screens/building/GridAreaViewer.h"
@@ -24,6 +25,16 @@ DEFINE_COMPONENT(ArtifactGodModeGroup, _closeButton, _artifactAddonController, _
 namespace {
 
 constexpr float ZoomSeconds = 0.3f;
+
+// The structure's ring opens the screen, which is made then.
+const bool hooked = ScreenHooks::Add("ArtifactGodModeGroup", [](const Owner& owner) {
+    InteractionSystem::Instance()->AddInteractionHandler(
+        Shared::System::Interaction::AddOnManage,
+        {&owner, [](InteractionObject* target) {
+             auto* screen = target ? UIManager::FindScript<ArtifactGodModeGroup>() : nullptr;
+             if (screen) screen->Open(target->GetTargetComponent<Artifact>());
+         }});
+});
 
 } // namespace
 
@@ -54,13 +65,6 @@ void ArtifactGodModeGroup::OnStart() {
         SetSelectedAddonName(pressed && item ? &item->Name : nullptr);
     });
 
-    if (InteractionSystem::HasInstance() || InteractionSystem::Instance()) {
-        InteractionSystem::Instance()->AddInteractionHandler(Shared::System::Interaction::AddOnManage,
-                                                             {this, [this](InteractionObject* target) {
-                                                                  if (target)
-                                                                      Open(target->GetTargetComponent<Artifact>());
-                                                              }});
-    }
     // Opening shows every child again; the name box waits for an add-on in hand.
     OnOpenSucceed.Add(this, [this] { SetSelectedAddonName(nullptr); });
     SetChildrenActive(false);

@@ -10,6 +10,8 @@
 #include "net/messages/map/Cargo.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
+#include "ui/framework/screens/ScreenHooks.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/cargo/InWarpholeWidget.h"
 #include "ui/screens/cargo/OutWarpholeWidget.h"
 
@@ -34,34 +36,42 @@ Point2 TileOf(InteractionObject& target) {
     return {static_cast<int>(tile.x), static_cast<int>(tile.y)};
 }
 
-} // namespace
-
-void CargoWarpholeGroup::OnStart() {
-    UIBase::OnStart();
+// The warpholes' rings open the screen, which is made then.
+const bool hooked = ScreenHooks::Add("CargoWarpholeGroup", [](const Owner& owner) {
+    using Type = CargoWarpholeGroup::WarpholeType;
     InteractionSystem& system = *InteractionSystem::Instance();
-    const auto sender = [this](WarpholeType type) {
-        return Callback<void(InteractionObject*)>{this, [this, type](InteractionObject* target) {
-                                                      if (target) OpenSender(target->EntityId(), TileOf(*target), type);
+    const auto sender = [&owner](Type type) {
+        return Callback<void(InteractionObject*)>{&owner, [type](InteractionObject* target) {
+                                                      auto* screen = UIManager::FindScript<CargoWarpholeGroup>();
+                                                      if (target && screen)
+                                                          screen->OpenSender(target->EntityId(), TileOf(*target), type);
                                                   }};
     };
-    system.AddInteractionHandler(Interaction::WarpCargoToPrivate, sender(WarpholeType::Private));
-    system.AddInteractionHandler(Interaction::WarpCargoToClan, sender(WarpholeType::Clan));
+    system.AddInteractionHandler(Interaction::WarpCargoToPrivate, sender(Type::Private));
+    system.AddInteractionHandler(Interaction::WarpCargoToClan, sender(Type::Clan));
     system.AddInteractionHandler(Interaction::ActivateCargoReceiver,
-                                 {this, [](InteractionObject* target) {
+                                 {&owner, [](InteractionObject* target) {
                                       if (target)
                                           CargoWarpholeSystem::ActivateCargoReceiver(target->EntityId(),
                                                                                      TileOf(*target));
                                   }});
     system.AddInteractionHandler(Interaction::GetCargoItems,
-                                 {this, [this](InteractionObject* target) {
+                                 {&owner, [](InteractionObject* target) {
                                       const auto* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr;
-                                      if (artifact) OpenCargoReceiver(artifact->EntityId, artifact->WorldTile);
+                                      auto* screen = artifact ? UIManager::FindScript<CargoWarpholeGroup>() : nullptr;
+                                      if (screen) screen->OpenCargoReceiver(artifact->EntityId, artifact->WorldTile);
                                   }});
     system.AddInteractionHandler(Interaction::StartToOccupyCargoWarphole,
-                                 {this, [](InteractionObject* target) {
+                                 {&owner, [](InteractionObject* target) {
                                       const auto* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr;
-                                      if (artifact) StartOccupying(*artifact);
+                                      if (artifact) CargoWarpholeGroup::StartOccupying(*artifact);
                                   }});
+});
+
+} // namespace
+
+void CargoWarpholeGroup::OnStart() {
+    UIBase::OnStart();
     UIBase::TryClose();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/delivery/DeliveryWidget.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
@@ -31,21 +32,26 @@ constexpr int FactionCount = 6;
 constexpr float FadeSeconds = 0.2f;
 constexpr float MessageSeconds = 3;
 
+// Each faction's storage opens the screen from its ring, which makes it then.
+const bool hooked = ScreenHooks::Add("DeliveryGroup", [](const Owner& owner) {
+    InteractionSystem& interaction = *InteractionSystem::Instance();
+    for (int faction = 0; faction < FactionCount; ++faction) {
+        const auto code = static_cast<Interaction>(static_cast<int>(FirstDelivery) + faction);
+        interaction.AddInteractionHandler(
+            code, {&owner, [faction](InteractionObject* target) {
+                       const auto* storage = target ? target->GetTargetComponent<Artifact>() : nullptr;
+                       auto* screen = storage ? UIManager::FindScript<DeliveryGroup>() : nullptr;
+                       if (screen)
+                           screen->Open(storage->EntityId, storage->WorldTile,
+                                        static_cast<Shared::Faction::FactionType>(faction));
+                   }});
+    }
+});
+
 } // namespace
 
 void DeliveryGroup::OnStart() {
     _deliveryWidget->DeliveryConfirmed.Add(this, &DeliveryGroup::OnDeliveryConfirmed);
-    InteractionSystem& interaction = *InteractionSystem::Instance();
-    for (int faction = 0; faction < FactionCount; ++faction) {
-        const auto code = static_cast<Interaction>(static_cast<int>(FirstDelivery) + faction);
-        interaction.AddInteractionHandler(code, {this, [this, faction](InteractionObject* target) {
-                                                     const auto* storage =
-                                                         target ? target->GetTargetComponent<Artifact>() : nullptr;
-                                                     if (storage)
-                                                         Open(storage->EntityId, storage->WorldTile,
-                                                              static_cast<Shared::Faction::FactionType>(faction));
-                                                 }});
-    }
     Close();
 }
 

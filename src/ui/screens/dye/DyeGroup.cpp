@@ -14,6 +14,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/controls/title/UITitle.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/dye/DyePartsWidget.h"
 #include "ui/screens/dye/DyeResultWidget.h"
@@ -47,6 +48,20 @@ float ColorRate(const Crafting::Recipe* recipe) {
     return modify ? modify->AddColorRate : 0;
 }
 
+void OpenOn(InteractionObject* target, DyeGroup::Mode mode) {
+    if (auto* screen = UIManager::FindScript<DyeGroup>())
+        screen->Open(target ? target->GetTargetComponent<Artifact>() : nullptr, mode);
+}
+
+// The workbench's ring opens the screen, which is made then.
+const bool hooked = ScreenHooks::Add("DyeGroup", [](const Owner& owner) {
+    InteractionSystem& interaction = *InteractionSystem::Instance();
+    interaction.AddInteractionHandler(
+        Interaction::Dye, {&owner, [](InteractionObject* target) { OpenOn(target, DyeGroup::Mode::Dyeing); }});
+    interaction.AddInteractionHandler(
+        Interaction::Bleach, {&owner, [](InteractionObject* target) { OpenOn(target, DyeGroup::Mode::Bleaching); }});
+});
+
 } // namespace
 
 void DyeGroup::OnStart() {
@@ -56,15 +71,6 @@ void DyeGroup::OnStart() {
     _applyButton->Clicked.Add(this, &DyeGroup::OnDyeApply);
     OnOpenSucceed.Add(this, &DyeGroup::OnOpened);
     OnCloseSucceed.Add(this, &DyeGroup::OnClosed);
-    InteractionSystem& interaction = *InteractionSystem::Instance();
-    interaction.AddInteractionHandler(
-        Interaction::Dye, {this, [this](InteractionObject* target) {
-                               Open(target ? target->GetTargetComponent<Artifact>() : nullptr, Mode::Dyeing);
-                           }});
-    interaction.AddInteractionHandler(
-        Interaction::Bleach, {this, [this](InteractionObject* target) {
-                                  Open(target ? target->GetTargetComponent<Artifact>() : nullptr, Mode::Bleaching);
-                              }});
     SetChildrenActive(false);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/framework/controls/tabs/IconTabList.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/encyclopedia/EncyclopediaFarmingPage.h"
@@ -32,13 +33,19 @@ bool OffersCategories() {
     return !region || (!region->IsTutorial() && !region->IsSafeHouse());
 }
 
+// A memo collected is told of whether the screen has been made or not; the screen is made when the notice is tapped.
+const bool hooked = ScreenHooks::Add("EncyclopediaGroup", [](const Owner& owner) {
+    MemoSystem::Instance()->MemoCollected.Add(&owner, [&owner](EncyclopediaGroup::MemoType type, int index) {
+        EncyclopediaGroup::TellOfMemo(owner, type, index);
+    });
+});
+
 } // namespace
 
 void EncyclopediaGroup::OnStart() {
     UIBase::OnStart();
     if (auto* title = _titleWidget->Object()) title->SetTitle(_("도감"));
     if (!_tabsBuilt) BuildTabs();
-    MemoSystem::Instance()->MemoCollected.Add(this, &EncyclopediaGroup::OnMemoCollected);
 }
 
 void EncyclopediaGroup::BuildTabs() {
@@ -105,14 +112,17 @@ void EncyclopediaGroup::ShowMemoPage(MemoType type, int memoId) {
         _memoPage->ShowMemoList(type);
 }
 
-void EncyclopediaGroup::OnMemoCollected(MemoType type, int index) {
+void EncyclopediaGroup::TellOfMemo(const Owner& owner, MemoType type, int index) {
     if (type != MemoType::Survival && type != MemoType::Collect && type != MemoType::Faction) return;
     std::string text = MemoSystem::GetMemoText(type, index);
     if (text.empty()) return;
     if (Utf8::Length(text) > NoticeLength) text = Utf8::Substring(text, 0, NoticeLength) + "...";
     if (AlarmGroup* alarms = UIManager::Alarm())
         alarms->ShowNotify(L10N::T::Format("{0}: {1}", MemoSystem::GetMemoTitle(type, index), text), "alarm_memo", true,
-                           NoticeSeconds, {this, [this, type, index] { Open(type, index); }});
+                           NoticeSeconds, {&owner, [type, index] {
+                                               if (auto* screen = UIManager::FindScript<EncyclopediaGroup>())
+                                                   screen->Open(type, index);
+                                           }});
 }
 
 } // namespace Tarvish

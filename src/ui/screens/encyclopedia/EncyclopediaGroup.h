@@ -38,6 +38,8 @@ public:
     EncyclopediaMemoPage* MemoPage() const { return _memoPage.Get(); }
     /// The tabs for the island and cluster mode of now; the screen makes them once, when it first starts.
     void BuildTabs();
+    /// Shows a notice of a memo collected, which opens it here when tapped.
+    static void TellOfMemo(const Owner& owner, MemoType type, int index);
     int CategoryCount() const { return static_cast<int>(_categories.size()); }
 
 private:
@@ -45,7 +47,6 @@ private:
     void OnTab(int index);
     void ShowCategory(int index);
     void ShowMemoPage(MemoType type, int memoId);
-    void OnMemoCollected(MemoType type, int index);
 
     Link<UITitle> _titleWidget;
     Link<IconTabList> _tabList;

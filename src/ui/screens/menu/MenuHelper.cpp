@@ -8,6 +8,7 @@
 #include "logic/notification/NotificationContainer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 
 #include <algorithm>
 #include <map>
@@ -71,9 +72,21 @@ void RefillBadge(MenuType category) {
 } // namespace
 
 UIBase* MenuHelper::GetScript(MenuType type) {
-    const auto screen = Screens.find(type);
-    const Node* node = screen == Screens.end() ? nullptr : UIManager::FindTransform(screen->second);
+    const std::string_view name = ScreenName(type);
+    const Node* node = name.empty() ? nullptr : UIManager::FindTransform(name);
     return node ? node->Get<UIBase>() : nullptr;
+}
+
+UIBase* MenuHelper::FindMadeScript(MenuType type) {
+    const std::string_view name = ScreenName(type);
+    const UIRoot* root = name.empty() ? nullptr : UIManager::GetUIRoot();
+    const Node* node = root ? root->GetNode()->Find(name) : nullptr;
+    return node ? node->Get<UIBase>() : nullptr;
+}
+
+std::string_view MenuHelper::ScreenName(MenuType type) {
+    const auto screen = Screens.find(type);
+    return screen == Screens.end() ? std::string_view() : screen->second;
 }
 
 Notification* MenuHelper::GetNotification(MenuType type) {
@@ -82,6 +95,10 @@ Notification* MenuHelper::GetNotification(MenuType type) {
         if (!CategoryBadges().contains(type)) RefillBadge(type);
         return &CategoryBadges()[type];
     }
+    // A screen that is yet to be made is made only if it keeps a badge.
+    const std::string_view name = ScreenName(type);
+    const Node* probe = name.empty() ? nullptr : UIManager::ProbeScreen(name);
+    if (!probe || !dynamic_cast<INotificationable*>(probe->Get<UIBase>())) return nullptr;
     auto* holder = dynamic_cast<INotificationable*>(GetScript(type));
     return holder ? holder->GetNotification() : nullptr;
 }
@@ -94,7 +111,10 @@ void MenuHelper::RefreshCategoryMenuNotification() {
 
 bool MenuHelper::IsOffered(MenuType type) {
     if (MenuContainer::HasChildren(type)) return std::ranges::any_of(MenuContainer::GetChildren(type), IsOffered);
-    return MenuSystem::Instance()->IsEnabled(type) && (std::ranges::count(DirectActions, type) > 0 || GetScript(type));
+    if (!MenuSystem::Instance()->IsEnabled(type)) return false;
+    if (std::ranges::count(DirectActions, type) > 0) return true;
+    const std::string_view name = ScreenName(type);
+    return !name.empty() && UIManager::HasScreen(name);
 }
 
 std::vector<MenuType> MenuHelper::Offered(std::span<const MenuType> types) {

@@ -4,6 +4,7 @@
 #include "logic/menu/MenuType.h"
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Tarvish {
@@ -13,8 +14,12 @@ class UIBase;
 
 namespace MenuHelper {
 
-/// Null for categories, for direct actions, and when the scene has no such screen.
+/// Null for categories, for direct actions, and when the scene has no such screen. A screen yet to be made is made.
 UIBase* GetScript(MenuType type);
+/// The same, but only if the screen has been made: nothing is made.
+UIBase* FindMadeScript(MenuType type);
+/// The name of the entry's screen; empty for categories and direct actions.
+std::string_view ScreenName(MenuType type);
 /// That of the entry's screen; for a category, the sum of its enabled children's. Null if there is none.
 Notification* GetNotification(MenuType type);
 void RefreshCategoryMenuNotification();

@@ -39,11 +39,14 @@ void MenuStripGroup::OnScreenResized() {
 std::vector<MenuType> MenuStripGroup::Entries() const {
     std::vector<MenuType> entries = MenuHelper::Offered(MenuContainer::Menus());
     // Two menus may open one screen (the character screen is also on the menu's own page): it has one entry.
-    std::vector<const UIBase*> seen;
+    std::vector<std::string_view> seen;
     std::erase_if(entries, [this, &seen](MenuType type) {
-        const UIBase* screen = MenuHelper::GetScript(type);
-        if (!screen || !Lists(*screen) || std::ranges::count(seen, screen) > 0) return true;
-        seen.push_back(screen);
+        // A screen yet to be made is asked once it is: until then, the strip makes none of them. Those of the menu
+        // that are made on first open all fill the screen.
+        const std::string_view name = MenuHelper::ScreenName(type);
+        const UIBase* screen = MenuHelper::FindMadeScript(type);
+        if (name.empty() || (screen && !Lists(*screen)) || std::ranges::count(seen, name) > 0) return true;
+        seen.push_back(name);
         return false;
     });
     return entries;
@@ -51,7 +54,7 @@ std::vector<MenuType> MenuStripGroup::Entries() const {
 
 int MenuStripGroup::CurrentIndex() const {
     const std::vector<MenuType> entries = Entries();
-    const auto found = std::ranges::find(entries, CurrentUI(), MenuHelper::GetScript);
+    const auto found = std::ranges::find(entries, CurrentUI(), MenuHelper::FindMadeScript);
     return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 
@@ -69,7 +72,7 @@ void MenuStripGroup::RefreshMenuList() {
     for (const MenuType type : Entries()) {
         auto* entry = _menuList->Nodes.GetNext()->Get<MenuWidget>();
         entry->Set(type);
-        entry->SetSelected(MenuHelper::GetScript(type) == CurrentUI());
+        entry->SetSelected(MenuHelper::FindMadeScript(type) == CurrentUI());
     }
     _menuList->Nodes.EndLoad();
     _menuList->Reposition();

@@ -21,6 +21,7 @@
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/effects/blur/BlurController.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/minigames/MiniGameDanceNote.h"
 #include "ui/screens/minigames/MiniGameDanceResultEffectPlayer.h"
@@ -61,6 +62,12 @@ std::string Grouped(float value) {
     return L10N::T::Format("{0:N0}", static_cast<long long>(value));
 }
 
+// The dance floor's ring opens the screen, which is made then.
+const bool hooked = ScreenHooks::Add("MiniGameDanceGroup", [](const Owner& owner) {
+    InteractionSystem::Instance()->AddInteractionHandler(
+        Interaction::MiniGameDance, ScreenHooks::ToScreen(owner, &MiniGameDanceGroup::OnMiniGameDance));
+});
+
 } // namespace
 
 void MiniGameDanceGroup::OnStart() {
@@ -78,8 +85,6 @@ void MiniGameDanceGroup::OnStart() {
         KillGame();
         UnregisterKeyboardController();
     });
-    InteractionSystem::Instance()->AddInteractionHandler(Interaction::MiniGameDance,
-                                                         {this, &MiniGameDanceGroup::OnMiniGameDance});
     _exitButton->SetText(L10N::T::_("나가기"));
     _exitButton->Clicked.Add(this, [this] { Close(); });
     _restartButton->SetText(L10N::T::_("다시 도전!"));

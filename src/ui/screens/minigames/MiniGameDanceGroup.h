@@ -33,6 +33,8 @@ class MiniGameDanceGroup : public UIBase {
     COMPONENT(MiniGameDanceGroup, UIBase)
 
 public:
+    /// What the ring does, whether the screen is made or not.
+    void OnMiniGameDance(InteractionObject* target);
     using AccuracyType = MiniGameStatus::AccuracyType;
     static constexpr std::string_view BlurKey = "MiniGameDance";
     static bool IsShow() { return _isShow; }
@@ -55,7 +57,6 @@ protected:
 
 private:
     void OnUpdate() override;
-    void OnMiniGameDance(InteractionObject* target);
     void RegisterKeyboardController();
     void UnregisterKeyboardController();
     void Direction(Vector2 direction);

@@ -14,6 +14,7 @@
 #include "logic/inventory/InventorySystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/text/UISpriteLabel.h"
+#include "ui/framework/screens/ScreenHooks.h"
 
 namespace Tarvish {
 
@@ -32,11 +33,16 @@ void PlayAtListener(const SoundEventType& sound) {
     if (!std::string_view(sound).empty()) SoundManager::PlayEvent(sound, SoundPosition{});
 }
 
+// The machine's ring opens the screen, which is made then.
+const bool hooked = ScreenHooks::Add("PunchingGameGroup", [](const Owner& owner) {
+    InteractionSystem::Instance()->AddInteractionHandler(Interaction::OnePunch,
+                                                         ScreenHooks::ToScreen(owner, &PunchingGameGroup::OnOnePunch));
+});
+
 } // namespace
 
 void PunchingGameGroup::OnStart() {
     UIBase::OnStart();
-    InteractionSystem::Instance()->AddInteractionHandler(Interaction::OnePunch, {this, &PunchingGameGroup::OnOnePunch});
     _challengeButton->Clicked.Add(this, &PunchingGameGroup::ChallengeButtonClicked);
     _cancelButton->Clicked.Add(this, &PunchingGameGroup::CancelButton_Clicked);
     _challengeButton->SetText(CurrencyText::ToCurrencyButtonText(L10N::T::_("도전"), _gameMoney, Currency::TStone));

@@ -18,6 +18,8 @@ class PunchingGameGroup : public UIBase {
     COMPONENT(PunchingGameGroup, UIBase)
 
 public:
+    /// What the ring does, whether the screen is made or not.
+    void OnOnePunch(InteractionObject* target);
     void ChallengeButtonClicked();
     void CancelButton_Clicked();
     /// Leaves the battle that the punch began, if the player still stands in it.
@@ -27,8 +29,6 @@ protected:
     void OnStart() override;
 
 private:
-    void OnOnePunch(InteractionObject* target);
-
     Link<SelectableButton> _challengeButton;
     Link<SelectableButton> _cancelButton;
     Link<UISpriteLabel> _priceLabel;

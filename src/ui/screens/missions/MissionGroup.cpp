@@ -14,6 +14,7 @@
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/missions/FactionsMissionWidget.h"
@@ -43,15 +44,13 @@ MissionInfoPopup* Popup() {
     return UIManager::Popup() ? UIManager::Popup()->FindTooltip<MissionInfoPopup>() : nullptr;
 }
 
-} // namespace
-
-void MissionGroup::OnStart() {
-    if (auto* title = _titleWidget->Object()) title->SetTitle(_("임무"));
-    if (MissionInfoPopup* popup = Popup()) popup->Closed.Add(this, &MissionGroup::OnPopupClosed);
+// The radio station's ring; the screen is made when it is to open.
+const bool hooked = ScreenHooks::Add("MissionGroup", [](const Owner& owner) {
     InteractionSystem& interaction = *InteractionSystem::Instance();
-    interaction.AddInteractionHandler(Interaction::AcceptMission, {this, &MissionGroup::OnAcceptMission});
+    interaction.AddInteractionHandler(Interaction::AcceptMission,
+                                      ScreenHooks::ToScreen(owner, &MissionGroup::OnAcceptMission));
     interaction.AddInteractionHandler(Interaction::ReportFactionProp,
-                                      {this, [](InteractionObject* target) {
+                                      {&owner, [](InteractionObject* target) {
                                            const ImmovableBase* prop = TargetOf(target);
                                            if (!prop) return;
                                            Connections::Frontend().Send(
@@ -60,7 +59,15 @@ void MissionGroup::OnStart() {
                                                                            .Tile = prop->WorldTile},
                                                true);
                                        }});
-    interaction.AddInteractionHandler(Interaction::CancelAllMissions, {this, &MissionGroup::OnCancelAllMissions});
+    interaction.AddInteractionHandler(Interaction::CancelAllMissions,
+                                      ScreenHooks::ToScreen(owner, &MissionGroup::OnCancelAllMissions));
+});
+
+} // namespace
+
+void MissionGroup::OnStart() {
+    if (auto* title = _titleWidget->Object()) title->SetTitle(_("임무"));
+    if (MissionInfoPopup* popup = Popup()) popup->Closed.Add(this, &MissionGroup::OnPopupClosed);
     SetChildrenActive(false);
 }
 

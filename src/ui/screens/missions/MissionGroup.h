@@ -21,6 +21,9 @@ class MissionGroup : public UIBase {
     COMPONENT(MissionGroup, UIBase)
 
 public:
+    /// What the ring does, whether the screen is made or not.
+    void OnAcceptMission(InteractionObject* target);
+    void OnCancelAllMissions(InteractionObject* target);
     /// The radio station that opened the screen; kept after it closes.
     const std::string& EntityId() const { return _entityId; }
     Point2 Tile() const { return _tile; }
@@ -41,8 +44,6 @@ protected:
 private:
     void OnStart() override;
     void OnPopupClosed();
-    void OnAcceptMission(InteractionObject* target);
-    void OnCancelAllMissions(InteractionObject* target);
 
     Link<UITitle> _titleWidget;
     Link<FactionsMissionWidget> _factionsMission;

@@ -16,6 +16,7 @@
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/pets/DomesticCagePetInfoWidget.h"
@@ -29,6 +30,13 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(DomesticCageGroup, _titleWidget, _petList, _petInfo);
+
+// The pen's ring opens the screen, which is made then.
+const bool hooked = ScreenHooks::Add("DomesticCageGroup", [](const Owner& owner) {
+    InteractionSystem::Instance()->AddInteractionHandler(
+        InteractionData::Interaction::OpenDomesticCage,
+        ScreenHooks::ToScreen(owner, &DomesticCageGroup::OnInteraction));
+});
 
 using L10N::T::_;
 
@@ -63,9 +71,6 @@ void DomesticCageGroup::OnStart() {
     panel.DomesticateFinished.Add(this, &DomesticCageGroup::OnFinish);
     panel.ReinTookOut.Add(this, &DomesticCageGroup::OnTakeOut);
     panel.OnFeed.Add(this, &DomesticCageGroup::OnFeed);
-    if (InteractionSystem::HasInstance())
-        InteractionSystem::Instance()->AddInteractionHandler(InteractionData::Interaction::OpenDomesticCage,
-                                                             {this, &DomesticCageGroup::OnInteraction});
 }
 
 bool DomesticCageGroup::Open() {

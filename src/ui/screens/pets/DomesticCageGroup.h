@@ -21,6 +21,8 @@ class DomesticCageGroup : public UIBase {
     COMPONENT(DomesticCageGroup, UIBase)
 
 public:
+    /// What its structure's ring does.
+    void OnInteraction(InteractionObject* target);
     /// A taming cage opens only on its structure.
     bool Open() override;
     void Open(Artifact& structure);
@@ -38,7 +40,6 @@ private:
     void OnUpdate() override;
     void Opened();
     void Closed();
-    void OnInteraction(InteractionObject* target);
     void OnArtifactStateChange(Artifact* structure);
     void Refresh();
     std::optional<double> NextRefreshAt(const Messages::DomesticCage& cage) const;

@@ -20,6 +20,7 @@
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/pets/GrowCagePetInfoWidget.h"
@@ -35,6 +36,12 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(GrowCageGroup, _titleWidget, _petList, _petInfo);
+
+// The cage's ring opens the screen, which is made then.
+const bool hooked = ScreenHooks::Add("GrowCageGroup", [](const Owner& owner) {
+    InteractionSystem::Instance()->AddInteractionHandler(InteractionData::Interaction::Cage,
+                                                         ScreenHooks::ToScreen(owner, &GrowCageGroup::OnInteraction));
+});
 
 using L10N::T::_;
 using Shared::Animal::PetTaskType;
@@ -66,9 +73,6 @@ void GrowCageGroup::OnStart() {
     panel.OnFeed.Add(this, &GrowCageGroup::OnFeed);
     OnOpenSucceed.Add(this, &GrowCageGroup::Opened);
     OnCloseSucceed.Add(this, &GrowCageGroup::Closed);
-    if (InteractionSystem::HasInstance())
-        InteractionSystem::Instance()->AddInteractionHandler(InteractionData::Interaction::Cage,
-                                                             {this, &GrowCageGroup::OnInteraction});
 }
 
 bool GrowCageGroup::Open() {

@@ -21,6 +21,8 @@ class GrowCageGroup : public UIBase {
     COMPONENT(GrowCageGroup, UIBase)
 
 public:
+    /// What its structure's ring does.
+    void OnInteraction(InteractionObject* target);
     /// A grow cage opens only on its structure.
     bool Open() override;
     void Open(Artifact& structure);
@@ -36,7 +38,6 @@ private:
     void OnUpdate() override;
     void Opened();
     void Closed();
-    void OnInteraction(InteractionObject* target);
     void OnArtifactStateChange(Artifact* structure);
     void SetArtifact(Artifact& structure);
     void Refresh();

@@ -15,6 +15,7 @@
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/pinboard/PinboardLineList.h"
 #include "ui/toolkit/text/UIInput.h"
@@ -48,6 +49,17 @@ std::string EscapePathSegment(const std::string& text) {
     return escaped;
 }
 
+// The board's ring opens the screen, which is made then.
+const bool hooked = ScreenHooks::Add("CampPinboardGroup", [](const Owner& owner) {
+    InteractionSystem::Instance()->AddInteractionHandler(
+        Shared::System::Interaction::ReadPinboard,
+        {&owner, [](InteractionObject* target) {
+             auto* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr;
+             auto* screen = artifact ? UIManager::FindScript<CampPinboardGroup>() : nullptr;
+             if (screen) screen->Open(artifact);
+         }});
+});
+
 } // namespace
 
 std::string CampPinboardGroup::PinboardUrl(const std::string& gateway, const std::string& regionId) {
@@ -62,11 +74,6 @@ void CampPinboardGroup::OnAwake() {
 
 void CampPinboardGroup::OnStart() {
     if (auto* title = _titleWidget->Object()) title->SetTitle(_("게시판"));
-    InteractionSystem::Instance()->AddInteractionHandler(
-        Shared::System::Interaction::ReadPinboard,
-        {this, [this](InteractionObject* target) {
-             if (auto* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr) Open(artifact);
-         }});
     _pinboardLineList->Init();
     _textInput->OnSubmit.Add(this, &CampPinboardGroup::OnSubmit);
     _submitButton->Clicked.Add(this, &CampPinboardGroup::OnSubmit);

@@ -20,6 +20,7 @@
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/screens/market/MarketGroup.h"
@@ -40,6 +41,17 @@ using Interaction = Shared::System::Interaction;
 
 constexpr float DurabilityRefreshSeconds = 60;
 
+// A structure's ring offers the immediate repair and opens the screen, which is made then.
+const bool hooked = ScreenHooks::Add("RepairGroup", [](const Owner& owner) {
+    InteractionSystem& interaction = *InteractionSystem::Instance();
+    interaction.PostTouched.Add(&owner, &RepairGroup::OnPostTouched);
+    interaction.AddInteractionHandler(Interaction::RepairArtifact,
+                                      {&owner, [](InteractionObject* target) {
+                                           if (auto* screen = UIManager::FindScript<RepairGroup>())
+                                               screen->OpenOnTarget(target);
+                                       }});
+});
+
 } // namespace
 
 void RepairGroup::OnStart() {
@@ -54,9 +66,6 @@ void RepairGroup::OnStart() {
     _applyButton->Clicked.Add(this, &RepairGroup::OnApply);
     OnOpenSucceed.Add(this, &RepairGroup::OnOpened);
     OnCloseSucceed.Add(this, &RepairGroup::OnClosed);
-    InteractionSystem& interaction = *InteractionSystem::Instance();
-    interaction.PostTouched.Add(this, &RepairGroup::OnPostTouched);
-    interaction.AddInteractionHandler(Interaction::RepairArtifact, {this, &RepairGroup::OpenOnTarget});
     Close();
 }
 

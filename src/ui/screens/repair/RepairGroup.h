@@ -24,6 +24,9 @@ class RepairGroup : public UIBase {
     COMPONENT(RepairGroup, UIBase)
 
 public:
+    /// What the ring does, whether the screen is made or not.
+    static void OnPostTouched(InteractionMenuList& menus, const InteractionObject& target);
+    void OpenOnTarget(const InteractionObject* target);
     NESTED_ENUM(TargetType, Item, Artifact);
 
     /// Only with a target: this refuses.
@@ -42,8 +45,6 @@ private:
     void OnUpdate() override;
     void OnOpened();
     void OnClosed();
-    void OnPostTouched(InteractionMenuList& menus, const InteractionObject& target);
-    void OpenOnTarget(const InteractionObject* target);
     void OnKitsChanged();
     void OnWarpGemChanged();
     void RefreshApply();

@@ -14,6 +14,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -38,6 +39,12 @@ constexpr float StartedNoticeSeconds = 1.8f;
 std::string Duration(const Yaml::PersonalResearch& research) {
     return TimedeltaFormatter::Format(research.Duration(), 2, "sec");
 }
+
+// The research desk's ring opens the screen, which is made then.
+const bool hooked = ScreenHooks::Add("ResearchGroup", [](const Owner& owner) {
+    InteractionSystem::Instance()->AddInteractionHandler(InteractionData::Interaction::PersonalResearch,
+                                                         ScreenHooks::ToScreen(owner, &ResearchGroup::OnInteraction));
+});
 
 } // namespace
 
@@ -92,8 +99,6 @@ void ResearchPageWidget::OnClickStart() {
 
 void ResearchGroup::OnStart() {
     UIBase::OnStart();
-    InteractionSystem::Instance()->AddInteractionHandler(Interaction::PersonalResearch,
-                                                         {this, &ResearchGroup::OnInteraction});
     StatusEffectSystem::Instance()->StatusEffectsUpdated.Add(this, &ResearchGroup::OnStatusEffectsUpdated);
     _researchPage->ResearchStarted.Add(this, &ResearchGroup::OnStartResearch);
     UIBase::TryClose();

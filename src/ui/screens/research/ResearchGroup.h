@@ -54,6 +54,8 @@ class ResearchGroup : public UIBase {
 public:
     using UIBase::Open;
     void Open(Artifact& structure);
+    /// What its structure's ring does.
+    void OnInteraction(InteractionObject* target);
     bool TryOpen() override;
     ResearchPageWidget& Page() const { return *_researchPage; }
     /// The last offer of the structure; none while it loads.
@@ -63,7 +65,6 @@ protected:
     void OnStart() override;
 
 private:
-    void OnInteraction(InteractionObject* target);
     void UpdateResearchList();
     void OnStartResearch(const std::string& id);
     void OnStatusEffectsUpdated(Logic::StatusEffects* effects);

@@ -6,6 +6,7 @@
 #include "logic/input/InputSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/settings/ConfigMainWidget.h"
 #include "ui/screens/settings/ConfigTabWidget.h"
@@ -14,6 +15,15 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ConfigGroup, _tabWidget, _mainWidget, _reports, _serverStatusButton, _suggestionButton);
+
+namespace {
+
+// The key logs out whether the screen has been made or not.
+const bool hooked = ScreenHooks::Add("ConfigGroup", [](const Owner& owner) {
+    InputSystem::Instance()->On(InputCommand::LogOut, &owner, [] { ConfigInstance::Logout(); });
+});
+
+} // namespace
 
 void ConfigGroup::OnAwake() {
     _tabWidget->TabClicked.Add(this, [this](const std::string& category) { _mainWidget->SetConfigLayout(category); });
@@ -35,10 +45,6 @@ void ConfigGroup::ShowSuggestion() {
         popup->SetForSuggestion();
         popup->Show();
     }
-}
-
-void ConfigGroup::OnStart() {
-    InputSystem::Instance()->On(InputCommand::LogOut, this, [] { ConfigInstance::Logout(); });
 }
 
 void ConfigGroup::Open(std::string_view category) {

@@ -24,7 +24,6 @@ public:
 
 private:
     void OnAwake() override;
-    void OnStart() override;
     bool TryOpen() override;
     void OnScreenResized() override;
 

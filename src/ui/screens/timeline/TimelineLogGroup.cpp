@@ -13,6 +13,7 @@
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/timeline/TimelineLogContainer.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
@@ -31,25 +32,28 @@ namespace {
 constexpr float DeniedSeconds = 3;
 constexpr const char* PlayerTabNames[] = {L10N::T::N_("전체"), L10N::T::N_("재화")};
 
+// A structure's history is asked for from its ring, which makes the screen then; the ring marks the entry when the
+// player may not read it.
+const bool hooked = ScreenHooks::Add("TimelineLogGroup", [](const Owner& owner) {
+    InteractionSystem::Instance()->AddInteractionHandler(
+        Shared::System::Interaction::GetTimeline,
+        {&owner, [](InteractionObject* target) {
+             if (InteractionSystem::CurrentMenu.Disabled) {
+                 UIManager::SystemMsg(_("이력을 볼 수 있는 권한이 없습니다."), DeniedSeconds);
+                 return;
+             }
+             const Artifact* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr;
+             auto* screen = artifact ? UIManager::FindScript<TimelineLogGroup>() : nullptr;
+             if (screen) screen->OpenForArtifact(artifact);
+         }});
+});
+
 } // namespace
 
 void TimelineLogGroup::OnAwake() {
     UIBase::OnAwake();
     _timelinePushButton->Clicked.Add(this, &TimelineLogGroup::TogglePush);
     _iconTabList->Clicked.Add(this, &TimelineLogGroup::SelectTab);
-    // A structure's history is asked for from its ring; the ring marks the entry when the player may not read it.
-    if (auto interaction = InteractionSystem::Instance()) {
-        interaction->AddInteractionHandler(
-            Shared::System::Interaction::GetTimeline,
-            {this, [this](InteractionObject* target) {
-                 if (InteractionSystem::CurrentMenu.Disabled) {
-                     UIManager::SystemMsg(_("이력을 볼 수 있는 권한이 없습니다."), DeniedSeconds);
-                     return;
-                 }
-                 if (const Artifact* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr)
-                     OpenForArtifact(artifact);
-             }});
-    }
     SetChildrenActive(false);
 }
 

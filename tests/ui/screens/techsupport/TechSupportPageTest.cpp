@@ -19,6 +19,7 @@
 #include "ui/screens/techsupport/TechSupportEstimateEffectsAndMaterialsWidget.h"
 #include "ui/screens/techsupport/TechSupportEstimatePageWidget.h"
 #include "ui/screens/techsupport/TechSupportEstimatePopup.h"
+#include "ui/screens/techsupport/TechSupportGroup.h"
 #include "ui/screens/techsupport/TechSupportMaterial.h"
 #include "ui/screens/techsupport/TechSupportTag.h"
 
@@ -62,6 +63,8 @@ protected:
         Yaml::Util::Loader::Load();
         StartScreens({"techsupport/", "popups/"});
         RecipeSystem::Instance();
+        // The screen is made the first time it is looked for.
+        ASSERT_NE(UIManager::FindScript<UI::TechSupportGroup>(), nullptr);
         _page = Scene::Find<UI::TechSupportEstimatePageWidget>(Inactive::Include);
         ASSERT_NE(_page, nullptr);
         Messages::Item knife{.Id = "knife", .Name = "Knife", .Level = 12, .Size = 2, .Tradable = true};

@@ -13,6 +13,7 @@
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/screens/map/sailing/PioneerGradePopups.h"
@@ -35,6 +36,17 @@ using L10N::T::_;
 constexpr const char* MaterialTag = "pioneering_material";
 constexpr const char* WarningKey = "PioneerPointWarning";
 constexpr float NoticeSeconds = 3;
+
+// The station's ring opens the screen, which is made then.
+const bool hooked = ScreenHooks::Add("PioneerGradeManageGroup", [](const Owner& owner) {
+    InteractionSystem::Instance()->AddInteractionHandler(InteractionData::Interaction::ManagePioneerGrade,
+                                                         {&owner, [](InteractionObject* target) {
+                                                              Node* node = target ? target->Target() : nullptr;
+                                                              if (auto* screen =
+                                                                      UIManager::FindScript<PioneerGradeManageGroup>())
+                                                                  screen->Open(node ? node->Get<Artifact>() : nullptr);
+                                                          }});
+});
 
 } // namespace
 
@@ -87,12 +99,6 @@ void PioneerGradeManageGroup::OnAwake() {
     _detailButton->Clicked.Add(this, [] {
         if (auto* popup = PopupGroup::Take<PioneerPointPopup>()) popup->Show();
     });
-    if (InteractionSystem::HasInstance())
-        InteractionSystem::Instance()->AddInteractionHandler(InteractionData::Interaction::ManagePioneerGrade,
-                                                             {this, [this](InteractionObject* target) {
-                                                                  Node* node = target ? target->Target() : nullptr;
-                                                                  Open(node ? node->Get<Artifact>() : nullptr);
-                                                              }});
 }
 
 void PioneerGradeManageGroup::Open(Artifact* station) {

@@ -38,7 +38,7 @@ bool IsCraftWalk(const std::string& phase) {
 
 template <class T>
 bool IsOpen() {
-    const T* screen = UIManager::FindScript<T>();
+    const T* screen = UIManager::FindMade<T>();
     return screen && screen->IsOpened();
 }
 
@@ -133,12 +133,12 @@ bool LocatorMissionDelivery::InScreen() const {
 }
 
 std::string LocatorMissionDelivery::SelectScreenPhase() {
-    const auto* delivery = UIManager::FindScript<DeliveryGroup>();
+    const auto* delivery = UIManager::FindMade<DeliveryGroup>();
     return delivery && delivery->CanDeliver() ? "delivery_button" : "select_item";
 }
 
 Node* LocatorMissionDelivery::ScreenTarget() {
-    const auto* delivery = UIManager::FindScript<DeliveryGroup>();
+    const auto* delivery = UIManager::FindMade<DeliveryGroup>();
     if (!delivery) return nullptr;
     if (CurrentPhase == "select_item") return delivery->Widget().GetSelectableItemTransform();
     if (CurrentPhase == "delivery_button") return delivery->Widget().ConfirmButton()->GetNode();

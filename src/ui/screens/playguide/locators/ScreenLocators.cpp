@@ -56,7 +56,7 @@ std::string ParamOf(const Parameters& parameters, std::string_view phase) {
 /// The screen, when it is made and open.
 template <class T>
 T* Opened() {
-    T* screen = UIManager::FindScript<T>();
+    T* screen = UIManager::FindMade<T>();
     return screen && screen->IsOpened() ? screen : nullptr;
 }
 
@@ -183,7 +183,7 @@ std::string LocatorEquip::SelectPhase() {
 }
 
 void LocatorEquip::UpdateTargetTransform() {
-    auto* character = UIManager::FindScript<CharacterInfoGroup>();
+    auto* character = UIManager::FindMade<CharacterInfoGroup>();
     EquipWidgetBase* equip = character ? character->Equip() : nullptr;
     if (CurrentPhase == "select_slot") {
         SetTargetTransform(equip ? equip->GetSlotTransform(_slot) : nullptr);

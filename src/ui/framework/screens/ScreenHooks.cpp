@@ -1,0 +1,31 @@
+#include "ui/framework/screens/ScreenHooks.h"
+
+#include "engine/base/Guarded.h"
+#include "ui/framework/screens/UIManager.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Tarvish::ScreenHooks {
+namespace {
+
+std::vector<std::pair<std::string, Hook>>& Hooks() {
+    static std::vector<std::pair<std::string, Hook>> hooks;
+    return hooks;
+}
+
+} // namespace
+
+bool Add(std::string_view screen, Hook hook) {
+    Hooks().emplace_back(std::string(screen), hook);
+    return true;
+}
+
+void Run(const Owner& owner) {
+    for (const auto& [screen, hook] : Hooks()) {
+        if (UIManager::HasScreen(screen)) Guarded([&] { hook(owner); });
+    }
+}
+
+} // namespace Tarvish::ScreenHooks
