@@ -420,6 +420,7 @@ private:
                                         .Tile = tile,
                                         .Size = {1, 1}};
         marker.Display.EntityId = marker.EntityId;
+        marker.Display.Parts = {{"common", "estate_marker"}};
         marker.States.EntityId = marker.EntityId;
         marker.States.BuildingState = Shared::Building::BuildingState::Completed;
         marker.States.Durability = Gauge::Constant(1, 0, 1);

@@ -11,7 +11,6 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/menu/MenuHelper.h"
-#include "ui/toolkit/layout/PortraitLayout.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -166,8 +165,6 @@ void UIBase::Init(UIWidget* rootAnchor) {
     UIAnchorPolicy::Instance().SetAnchor(*this, rootAnchor);
     SetOpened(_isOpened);
     if (IsOpenable() && !_isOpened) SetChildrenActive(false);
-    // What the screen lays out before it first shows must not be undone when its hidden parts first wake.
-    PortraitLayout::Settle(*GetNode());
     UIManager::ScreenResized.Add(this, &UIBase::OnScreenResized);
     // One made after the interface was first fitted would otherwise wait for the next change of size.
     if (UIManager::IsFitted()) OnScreenResized();

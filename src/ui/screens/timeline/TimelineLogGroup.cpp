@@ -58,19 +58,26 @@ void TimelineLogGroup::OnAwake() {
 }
 
 bool TimelineLogGroup::Open() {
-    return SetPlayer(GameManager::PlayerId) && UIBase::Open();
+    return SetPlayer(GameManager::PlayerId) && Show();
 }
 
 bool TimelineLogGroup::OpenForPlayer(const std::string& entityId) {
-    return SetPlayer(entityId) && UIBase::Open();
+    return SetPlayer(entityId) && Show();
 }
 
 bool TimelineLogGroup::OpenForArtifact(const Artifact* artifact) {
-    return SetArtifact(artifact) && UIBase::Open();
+    return SetArtifact(artifact) && Show();
 }
 
 bool TimelineLogGroup::OpenForEstate(const Messages::EstateLicense& license) {
-    return SetEstate(license) && UIBase::Open();
+    return SetEstate(license) && Show();
+}
+
+/// The tab row takes its portrait place only when it is first shown, over where the layout put it: lay out again.
+bool TimelineLogGroup::Show() {
+    const bool opened = UIBase::Open();
+    UpdateLayout();
+    return opened;
 }
 
 bool TimelineLogGroup::SetPlayer(const std::string& entityId) {

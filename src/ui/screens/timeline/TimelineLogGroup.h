@@ -44,6 +44,7 @@ protected:
     void OnAwake() override;
 
 private:
+    bool Show();
     bool SetPlayer(const std::string& entityId);
     bool SetArtifact(const Artifact* artifact);
     bool SetEstate(const Messages::EstateLicense& license);
