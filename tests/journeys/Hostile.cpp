@@ -111,6 +111,14 @@ private:
     size_t _start;
 };
 
+/// That part of the host's structure which the visitor shows, once it stands.
+template <class Part>
+Part* PartOfStructure(std::string_view entityId) {
+    const Artifact* found =
+        ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(std::string(entityId)) : nullptr;
+    return found ? found->GetArtifactComponent<Part>() : nullptr;
+}
+
 /// A label's name that finds it by its first line alone.
 std::string FirstLine(const std::string& label) {
     const size_t end = label.find('\n');
@@ -278,13 +286,7 @@ JOURNEY(hostile_island) {
     const MemoryWatch pictureMemory;
     stranger.Choose("picture_bomb");
     const double bombedAt = Time::Real();
-    const auto board = [] {
-        const Artifact* found = nullptr;
-        if (ArtifactManager::HasInstance())
-            for (const Artifact* artifact : ArtifactManager::Instance()->GetArtifacts())
-                if (artifact->EntityId == HostileHost::PictureBombBoard) found = artifact;
-        return found ? found->GetArtifactComponent<MessageBoard>() : nullptr;
-    };
+    const auto board = [] { return PartOfStructure<MessageBoard>(HostileHost::PictureBombBoard); };
     player.WaitUntil("the board to be put up", [&] { return board() != nullptr; }, HostPatience);
     player.WaitUntil("the picture to be refused", [&] { return !player.Errors.empty(); }, HostPatience);
     player.Wait(1);
@@ -303,13 +305,7 @@ JOURNEY(hostile_island) {
     const MemoryWatch emblemMemory;
     stranger.Choose("emblem_bomb");
     const double emblemAt = Time::Real();
-    const auto marker = [] {
-        const Artifact* found = nullptr;
-        if (ArtifactManager::HasInstance())
-            for (const Artifact* artifact : ArtifactManager::Instance()->GetArtifacts())
-                if (artifact->EntityId == HostileHost::EmblemBombMarker) found = artifact;
-        return found ? found->GetArtifactComponent<Landowner>() : nullptr;
-    };
+    const auto marker = [] { return PartOfStructure<Landowner>(HostileHost::EmblemBombMarker); };
     player.WaitUntil("the tribe's marker to be put up", [&] { return marker() != nullptr; }, HostPatience);
     player.WaitUntil(
         "the emblem to be asked for", [&] { return stranger.Game.HasSaid(HostileHost::EmblemBombServed); },
