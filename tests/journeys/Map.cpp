@@ -167,6 +167,19 @@ void OpenWorldMapByMinimap(Player& player) {
 
 /// Walks the local player by the keys or the stick, a short stretch at a time, until it stands that many units from
 /// the place.
+/// Whether one of the found effects plays: its pool holds an instance that shows. Other effects come and go meanwhile
+/// (the walk's dust, the arrival's), so a count of everything in flight cannot tell.
+bool AFoundEffectShows() {
+    const Node* manager = ParticleManager::Instance()->GetNode();
+    for (const Node* pool : manager->Children())
+        for (const char* effect :
+             {MapSystem::PortFoundEffect, MapSystem::WarpholeFoundEffect, MapSystem::CraterFoundEffect})
+            if (pool->Name == effect)
+                for (const Node* instance : pool->Children())
+                    if (instance->IsActive()) return true;
+    return false;
+}
+
 void WalkNear(Player& player, Vector3 place, float units) {
     const auto away = [&] { return glm::distance(PlayerBehavior::LocalPlayer()->CurrentPosition(), place); };
     for (int stretch = 0; stretch < 60 && away() > units; ++stretch)
@@ -191,19 +204,21 @@ void FindACrackOnFoot(Player& player, Online::OnlineWorld& world) {
     player.WaitUntil("the crack's state", [&] { return crater.ArtifactState.Crack.has_value(); });
     const auto& markers = *MapIndicators::Instance();
     player.Expect(!markers.ContainsIndicator("74, 76", IndicatorType::POIBiocom), "no marker before it is found");
-    const std::size_t effects = ParticleManager::Instance()->LiveCount();
+    player.Expect(!AFoundEffectShows(), "no found effect before the crack is found");
     // The search counts a point found within 500 units of its middle.
     WalkNear(player, crater.Center(), 380);
     player.WaitUntil("the crack reported",
                      [&] { return std::ranges::count(world.FrontendHeard(), "ExplorePOI") >= 1; });
+    bool effectShown = false;
     player.WaitUntil("the crack's marker, explored", [&] {
+        effectShown = effectShown || AFoundEffectShows();
         const auto* marker =
             dynamic_cast<const MapIconIndicator*>(markers.GetIndicator("74, 76", IndicatorType::POIBiocom));
         const Node* icon = marker ? marker->GetNode()->FindDescendant("Sprite") : nullptr;
         return icon && icon->Get<UISprite>()->GetColor() == Colors::White && marker->Tooltip == "Quiet crack";
     });
     player.Expect(std::ranges::count(heard, std::string(MapSystem::FoundSound)) == 1, "the found sound once");
-    player.Expect(ParticleManager::Instance()->LiveCount() > effects, "the found effect at the crack");
+    player.WaitUntil("the found effect at the crack", [&] { return effectShown = effectShown || AFoundEffectShows(); });
     player.Look("crack_found");
 }
 
