@@ -14,6 +14,7 @@
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/learningguide/LearningGuideSystem.h"
 #include "logic/menu/MenuContainer.h"
 #include "logic/menu/MenuType.h"
 #include "logic/social/ChatStruct.h"
@@ -33,6 +34,9 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/events/CalendarNodeWidget.h"
+#include "ui/screens/events/CalendarWidget.h"
+#include "ui/screens/events/EventGroup.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/menu/MenuWidget.h"
@@ -141,6 +145,21 @@ std::vector<MenuType> MenuEntries(Player& player) {
     return entries;
 }
 
+/// Drags the PC menu's grid, up or down, until the entry in it takes a pointer: the grid keeps where it was dragged to.
+void ScrollIntoView(Player& player, const std::string& path) {
+    constexpr int MostDrags = 6;
+    constexpr float DragLength = 160;
+    for (int drag = 0; drag < MostDrags; ++drag) {
+        const Node* target = player.Find(path);
+        const Node* grid = player.Find("MenuListGroup/Grid/View");
+        if (!target || !grid || !target->IsUnder(grid) || IsReachable(target)) break;
+        const Vector2 middle = Player::CenterOf(*grid);
+        const float toward = Player::CenterOf(*target).y < middle.y ? DragLength : -DragLength;
+        player.Drag(middle, middle + Vector2(0, toward), 0.3);
+        player.Wait(0.3);
+    }
+}
+
 /// Brings the entry within reach of a pointer, as a player does: opens the menu, then the entry's category, or drags
 /// the grid until the entry shows. Null when it cannot be reached.
 const Node* ReachEntry(Player& player, MenuType menu) {
@@ -159,23 +178,16 @@ const Node* ReachEntry(Player& player, MenuType menu) {
             player.Wait(0.3);
         }
     }
-    constexpr int MostDrags = 6;
-    for (int drag = 0; drag < MostDrags; ++drag) {
-        const Node* target = player.Find(path);
-        const Node* grid = player.Find("MenuListGroup/Grid/View");
-        if (!target || !grid || !target->IsUnder(grid) || IsReachable(target)) break;
-        const Vector2 middle = Player::CenterOf(*grid);
-        player.Drag(middle, middle + Vector2(0, 160), 0.3);
-        player.Wait(0.3);
-    }
+    ScrollIntoView(player, path);
     const Node* target = player.Find(path);
     return IsReachable(target) ? target : nullptr;
 }
 
-/// Opens each screen of the menu in turn, from the island, and plays in it at random.
-void FidgetInScreens(Player& player, const std::function<void(std::string_view, int)>& fidget,
-                     const std::function<void()>& arrive) {
-    for (const MenuType entry : MenuEntries(player)) {
+/// Opens each screen of the menu in turn, from the island, and plays in it at random. Returns the entries played.
+std::vector<MenuType> FidgetInScreens(Player& player, const std::function<void(std::string_view, int)>& fidget,
+                                      const std::function<void()>& arrive) {
+    const std::vector<MenuType> entries = MenuEntries(player);
+    for (const MenuType entry : entries) {
         const std::string_view name = EnumName(entry);
         BackToIsland(player, arrive);
         const Node* target = ReachEntry(player, entry);
@@ -194,6 +206,17 @@ void FidgetInScreens(Player& player, const std::function<void(std::string_view, 
         player.Wait(0.5);
         fidget(Concat("in ", name), 12);
     }
+    return entries;
+}
+
+/// The screens that a service offers only with what it sends: calendars of attendance, a character past the story's
+/// level and the PvP island's, and the faction whose teaching the learning guide is.
+constexpr MenuType ServiceScreens[] = {MenuType::Event, MenuType::LearningGuide, MenuType::PvpIsland, MenuType::Story};
+
+void ExpectServiceScreens(Player& player, const std::vector<MenuType>& entries) {
+    for (const MenuType screen : ServiceScreens)
+        player.Expect(std::ranges::count(entries, screen) == 1,
+                      Concat("the online menu to offer ", EnumName(screen)));
 }
 
 void Say(Player& player, std::string_view text) {
@@ -318,7 +341,7 @@ void FidgetInEveryScreen(Player& player, unsigned seed) {
         fidget("on the online island", 120);
         // The online menu offers the screens that need the service.
         BackToIsland(player, [&] { Road::ReachOnlineIsland(player, world); });
-        FidgetInScreens(player, fidget, [&] { Road::ReachOnlineIsland(player, world); });
+        ExpectServiceScreens(player, FidgetInScreens(player, fidget, [&] { Road::ReachOnlineIsland(player, world); }));
         player.ExpectsErrors = false;
         for (const std::string& error : std::exchange(player.Errors, {}))
             player.Expect(error.find(" was sent an unexpected request: ") != std::string::npos ||
@@ -368,6 +391,86 @@ JOURNEY(soak) {
     // rest.
     constexpr int Replays = 8;
     ExpectNoGrowth(player, Replays, {.GpuObjects = 2, .HeapKiB = 64}, [&] { FidgetEverywhere(player, Seed()); });
+}
+
+/// Opens the entry's screen from the menu, as a player does: the mobile menu holds it in its category, and the PC
+/// menu's grid is dragged until it shows.
+void OpenFromMenu(Player& player, MenuType menu) {
+    const std::string entry = Concat("MenuListGroup/", EnumName(menu));
+    const std::optional<MenuType> category = MenuContainer::GetParent(menu);
+    if (player.IsMobile() && category) {
+        player.Click("MenuButton");
+        player.Click(Concat("MenuListGroup/", EnumName(*category)));
+        player.Look(Concat("menu_", EnumName(*category)));
+        player.Click(entry);
+    } else {
+        player.Click("MenuButton");
+        player.WaitFor("MenuListGroup/Grid/View");
+        ScrollIntoView(player, entry);
+        player.Click(entry);
+    }
+}
+
+/// Backs out of the screen and of the menu that may stand behind it.
+void CloseToIsland(Player& player) {
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the screen closed",
+                     [&] { return !UIBase::HasOpenedUI() && (OnIsland(player) || player.Find("MenuListGroup/Outside")); });
+    Road::CloseMenu(player);
+    player.WaitUntil("back on the island", [&] { return OnIsland(player); });
+}
+
+/// The screens that only a service offers, each reached in the menu of the soak's online island and shown with what
+/// the service sent.
+JOURNEY(online_service_screens) {
+    Online::OnlineWorld world(Online::Fixture::Named("soak"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    player.WaitUntil("the learning guide's target", [] { return LearningGuideSystem::Instance()->TargetAdvice(); });
+    ExpectServiceScreens(player, MenuEntries(player));
+    player.WaitUntil("back on the island", [&] { return OnIsland(player); });
+
+    player.Step("the calendars: today's attendance taken, a missed day that may be attended again");
+    OpenFromMenu(player, MenuType::Event);
+    const auto day = [](int index) {
+        const auto* screen = UIManager::FindScript<EventGroup>();
+        const CalendarWidget* calendar = screen && screen->IsOpened() ? screen->ActiveWidget() : nullptr;
+        const CalendarNodeWidget* node = calendar ? calendar->GetNodeWidget(index) : nullptr;
+        return node ? node->Reward().State : Logic::Events::RewardState::Invalid;
+    };
+    player.WaitUntil("the month's days", [&] {
+        return day(2) == Logic::Events::RewardState::Completed && day(3) == Logic::Events::RewardState::Restorable;
+    });
+    player.Wait(0.6);
+    player.Look("service_event");
+    CloseToIsland(player);
+
+    player.Step("the story, halfway through its second chapter");
+    OpenFromMenu(player, MenuType::Story);
+    player.WaitFor("StoryGroup/Content/Main/Pages/Prev");
+    player.WaitFor("StoryGroup/Content/Main/Pages/Next");
+    player.Wait(0.5);
+    player.Look("service_story");
+    CloseToIsland(player);
+
+    player.Step("the learning guide, with its target and the titles under way");
+    OpenFromMenu(player, MenuType::LearningGuide);
+    player.WaitFor("LearningGuideGroup/Content/Detail/Body/View/Title/Guide");
+    const auto* homesteader = LearningGuideSystem::Instance()->GetAchievementState("homesteader");
+    player.Expect(homesteader && homesteader->Ratio == 0.5f && !homesteader->Achieved(), "the title half reached");
+    player.Wait(0.5);
+    player.Look("service_learning_guide");
+    CloseToIsland(player);
+
+    player.Step("the PvP island's lobby, with the player's record");
+    OpenFromMenu(player, MenuType::PvpIsland);
+    player.WaitUntil("the wins", [&] {
+        return player.Read("PvpIslandGroup/Content/Scores/Wins").find("12") != std::string::npos;
+    });
+    player.Wait(0.5);
+    player.Look("service_pvp_island");
+    CloseToIsland(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
 }
 
 JOURNEY(returns) {
