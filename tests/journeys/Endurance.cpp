@@ -2,7 +2,10 @@
 #include "actors/ai/GrazingPetManager.h"
 #include "actors/pets/PetManager.h"
 #include "app/GameManager.h"
+#include "core/formatting/TimedeltaFormatter.h"
 #include "core/json/Json.h"
+#include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "engine/app/Application.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
@@ -20,7 +23,12 @@
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
+#include "net/messages/clan/Clan.h"
+#include "net/messages/items/Inventory.h"
+#include "net/messages/map/Regions.h"
+#include "net/messages/progression/WarpRush.h"
 #include "net/messages/session/Developer.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/structures/Storage.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/WorldContext.h"
@@ -43,6 +51,7 @@
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicSheetEditor.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "world/terrain/TerrainBase.h"
 
@@ -469,6 +478,88 @@ JOURNEY(online_service_screens) {
     });
     player.Wait(0.5);
     player.Look("service_pvp_island");
+    CloseToIsland(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+/// The text as the game shows it in the present language, as a name for Find.
+template <class... Arguments>
+std::string Shown(std::string_view format, const Arguments&... arguments) {
+    return Concat("'", TesselText::StripSymbols(L10N::T::_(format, arguments...)), "'");
+}
+
+bool Heard(const Online::OnlineWorld& world, std::string_view request) {
+    return std::ranges::find(world.FrontendHeard(), request) != world.FrontendHeard().end();
+}
+
+/// What a service sends unasked, on the soak's online island: each shown to the player, and the game going on.
+JOURNEY(online_service_pushes) {
+    Online::OnlineWorld world(Online::Fixture::Named("soak"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("the service's announcement");
+    const std::string announcement = "점검이 30분 뒤에 시작됩니다.";
+    world.Push(Messages::Announce{.Text = announcement, .Level = 1});
+    const std::string announced = Concat("'", world.Say(announcement), "'");
+    player.WaitFor(announced);
+    player.WaitUntil("the announcement in the chat", [&] {
+        const auto& lines = SocialSystem::Instance()->ChattingList();
+        return !lines.empty() && lines.back()->EntityId == SocialSystem::SystemEntityId &&
+               Strings::Contains(lines.back()->FindText(), world.Say(announcement));
+    });
+    player.Wait(0.5);
+    player.Look("pushed_announcement");
+
+    player.Step("the island sinking: warned, then taken back to the returning point");
+    world.Push(Messages::RegionExpirationAlarm{.After = 600});
+    player.WaitFor(Shown("{0} 후 섬이 사라집니다.", TimedeltaFormatter::Format(600, 1, "sec")));
+    world.Push(Messages::RegionExpired{.After = 30});
+    const std::string expired =
+        Shown("섬이 곧 사라집니다. {0} 후 귀환 지점으로 돌아갑니다.", TimedeltaFormatter::Format(30, 1, "sec"));
+    player.WaitFor(expired);
+    player.Wait(0.5);
+    player.Look("pushed_island_sinks");
+    // The service takes the player away once the warning's time is up.
+    player.WaitUntilGone(announced);
+    player.WaitUntilGone(expired);
+    world.Push(Messages::RegionMovedByExpiration{});
+    const std::string moved = Player::Label("이전에 있던 섬이 사라져 귀환 지점으로 돌아왔습니다.");
+    player.WaitFor(moved);
+    player.Wait(0.4);
+    player.Look("pushed_island_sunk");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntilGone(moved);
+
+    player.Step("asked whether a new meal may end the last one's effect, and declining");
+    world.Push(Messages::AskEatFoodOverrideStatusEffect{.ItemId = "berry-0"});
+    const std::string question = Player::Label("이전 음식의 효과가 사라집니다.\n계속 하시겠습니까?");
+    player.WaitFor(question);
+    player.Wait(0.4);
+    player.Look("pushed_food_question");
+    player.Click(Concat("MessageBox/", Player::Label("취소")));
+    player.WaitUntilGone(question);
+    player.Expect(!Heard(world, "UseItem"), "nothing eaten once declined");
+
+    player.Step("a tool worn out, and a tribe turning the application down");
+    world.Push(Messages::ItemExpired{.ItemNames = {{"axe-0", "돌도끼"}}});
+    player.WaitUntil("the broken tool in the chat", [&] {
+        const auto& lines = SocialSystem::Instance()->ChattingList();
+        return !lines.empty() && Strings::Contains(lines.back()->FindText(), world.Say("돌도끼"));
+    });
+    world.Push(Messages::ClanApplyDropped{.ClanId = "clan-lanterns", .ClanName = "Lantern Keepers"});
+    player.WaitFor(Shown("<em>{0}</em> 부족 가입 신청이 거절되었습니다.", std::string("Lantern Keepers")));
+    player.Wait(0.5);
+    player.Look("pushed_tool_and_tribe");
+
+    player.Step("the PvP island's queue, left when the service cannot start the game");
+    OpenFromMenu(player, MenuType::PvpIsland);
+    player.Click("PvpIslandGroup/Content/Scores/Entry/Enter");
+    player.WaitFor("PvpIslandGroup/Content/Scores/Entry/Waiting");
+    world.Push(Messages::S02EntreeFailed{});
+    player.WaitUntilGone("PvpIslandGroup/Content/Scores/Entry/Waiting");
+    player.WaitFor(Concat("PvpIslandGroup/Content/Scores/Entry/Enter/", Player::Label("난투섬 입장 등록")));
+    player.Look("pushed_entry_failed");
     CloseToIsland(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
