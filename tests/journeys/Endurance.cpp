@@ -45,11 +45,13 @@
 #include "ui/screens/events/CalendarNodeWidget.h"
 #include "ui/screens/events/CalendarWidget.h"
 #include "ui/screens/events/EventGroup.h"
+#include "ui/screens/learningguide/LearningGuideGroup.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicSheetEditor.h"
+#include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UIInput.h"
@@ -469,6 +471,14 @@ JOURNEY(online_service_screens) {
     player.Expect(homesteader && homesteader->Ratio == 0.5f && !homesteader->Achieved(), "the title half reached");
     player.Wait(0.5);
     player.Look("service_learning_guide");
+    player.Click("LearningGuideGroup/Content/Detail/Body/View/Detail/Reward/Help");
+    const auto* preview = ReceiveRewardsPopup::Queue();
+    player.WaitUntil("the reward's preview", [&] { return preview && preview->IsVisible(); });
+    player.Wait(0.4);
+    player.Look("service_learning_guide_reward");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the preview closed by Back", [&] { return !preview->IsVisible(); });
+    player.Expect(UIBase::CurrentUI() == UIManager::FindScript<LearningGuideGroup>(), "the guide still open under it");
     CloseToIsland(player);
 
     player.Step("the PvP island's lobby, with the player's record");

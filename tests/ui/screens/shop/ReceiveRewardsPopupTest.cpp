@@ -86,12 +86,16 @@ TEST_F(RewardPopups, ASubjectsRewardHasAButtonOnlyWhileItIsClaimed) {
     Pass(0.5);
     EXPECT_EQ(Heading(), L10N::T::_("{0} 달성 보상", subject.Name()));
     TooltipBase::TryConfirmOnModal();
-    EXPECT_TRUE(Popup().IsVisible()) << "a preview waits to be closed";
-    Popup().Hide();
+    EXPECT_TRUE(Popup().IsVisible()) << "a preview has no button to confirm";
+    TooltipBase::TryCancelOnModal();
+    Pass(0.5);
+    EXPECT_FALSE(Popup().IsVisible()) << "Back closes a preview";
 
     Popup().ShowAdviceReward(subject, true);
     Pass(0.5);
     EXPECT_TRUE(Popup().IsVisible());
+    TooltipBase::TryCancelOnModal();
+    EXPECT_TRUE(Popup().IsVisible()) << "a reward waits for its button";
     TooltipBase::TryConfirmOnModal();
     EXPECT_FALSE(Popup().IsVisible()) << "the button takes the reward";
 }

@@ -96,6 +96,8 @@ void ReceiveRewardsPopup::ShowArgument(const Argument& argument) {
     if (!argument.Caption.empty()) _captionLabel->SetText(argument.Caption);
 
     _bottomWidget->GetNode()->SetActive(!argument.Button.empty());
+    // A preview has no button to close it by: a touch on the shade or Back closes it, as the player expects.
+    HideWhenTouchModalBg = argument.Button.empty();
     if (!argument.Button.empty()) {
         _button->SetText(argument.Button);
         _clicked = argument.Clicked;
