@@ -492,6 +492,46 @@ JOURNEY(online_service_screens) {
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
+/// A kind of island, and what its menu must and must not offer with a service that turns every screen on.
+struct MenuMode {
+    std::string_view Fixture;
+    std::vector<MenuType> Offered;
+    std::vector<MenuType> Hidden;
+};
+
+/// Each kind of online island that hides entries of the menu, on a service that offers them all: the menu offers what
+/// the island allows and no more.
+JOURNEY(online_menu_modes) {
+    using enum MenuType;
+    const MenuMode modes[] = {
+        {"soak_tutorial", {Inventory, Quest, Skill, Social},
+         {Mail, Faction, Pet, Notice, Market, Clan, Estate, Shop, Event, LearningGuide, Party, PvpIsland, Story, Music}},
+        {"soak_safehouse", {Inventory, Quest, Faction, Mail, Pet, Skill},
+         {Market, Clan, Estate, Shop, Event, LearningGuide, Party, PvpIsland, Story, Music}},
+        {"soak_warp_rush", {Inventory, Skill, Craft, Character},
+         {Estate, Quest, Faction, LearningGuide, Clan, Pet, Event, Shop, Market, Encyclopedia, Party, PvpIsland, Mail,
+          Social, Notice, PlayerSelection, Story}},
+        {"soak_pvp_island", {Character, Inventory, Config}, {Skill, Craft, Quest, Shop, Market, Mail, Social}},
+    };
+    for (const MenuMode& mode : modes) {
+        Online::OnlineWorld world(Online::Fixture::Named(mode.Fixture));
+        world.ServeDuringFrames();
+        Road::ReachOnlineIsland(player, world);
+        player.Step(Concat("the menu of ", mode.Fixture));
+        const std::vector<MenuType> entries = MenuEntries(player);
+        for (const MenuType menu : mode.Offered)
+            player.Expect(std::ranges::count(entries, menu) == 1, Concat(mode.Fixture, "'s menu to offer ", EnumName(menu)));
+        for (const MenuType menu : mode.Hidden)
+            player.Expect(std::ranges::count(entries, menu) == 0, Concat("no ", EnumName(menu), " in ", mode.Fixture));
+        player.Click("MenuButton");
+        player.WaitFor("MenuListGroup/Inventory");
+        player.Wait(0.5);
+        player.Look(Concat("menu_", mode.Fixture));
+        Road::CloseMenu(player);
+        player.DropClusters();
+    }
+}
+
 /// The text as the game shows it in the present language, as a name for Find.
 template <class... Arguments>
 std::string Shown(std::string_view format, const Arguments&... arguments) {
