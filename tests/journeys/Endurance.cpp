@@ -40,6 +40,7 @@
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/TooltipBase.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/events/CalendarNodeWidget.h"
@@ -122,8 +123,12 @@ void BackToIsland(Player& player, const std::function<void()>& arrive) {
     }
     UnpinMenu(player);
     if (OnIsland(player)) return;
+    const auto popups = Scene::FindAll<TooltipBase>();
+    const auto top = std::ranges::find_if(popups, [](const TooltipBase* popup) { return popup->IsTopMostModal(); });
+    const TooltipBase* modal = top == popups.end() ? nullptr : *top;
     player.Step(Concat("starting again on the island, from ",
-                       UIBase::HasOpenedUI() ? UIBase::CurrentUI()->GetNode()->Name : "elsewhere"));
+                       UIBase::HasOpenedUI() ? UIBase::CurrentUI()->GetNode()->Name : "elsewhere",
+                       modal ? Concat(" under ", modal->GetNode()->Name) : ""));
     player.Restart();
     arrive();
     UnpinMenu(player);
@@ -226,8 +231,7 @@ constexpr MenuType ServiceScreens[] = {MenuType::Event, MenuType::LearningGuide,
 
 void ExpectServiceScreens(Player& player, const std::vector<MenuType>& entries) {
     for (const MenuType screen : ServiceScreens)
-        player.Expect(std::ranges::count(entries, screen) == 1,
-                      Concat("the online menu to offer ", EnumName(screen)));
+        player.Expect(std::ranges::count(entries, screen) == 1, Concat("the online menu to offer ", EnumName(screen)));
 }
 
 void Say(Player& player, std::string_view text) {
@@ -425,8 +429,9 @@ void OpenFromMenu(Player& player, MenuType menu) {
 /// Backs out of the screen and of the menu that may stand behind it.
 void CloseToIsland(Player& player) {
     player.Press(KeyCode::Escape);
-    player.WaitUntil("the screen closed",
-                     [&] { return !UIBase::HasOpenedUI() && (OnIsland(player) || player.Find("MenuListGroup/Outside")); });
+    player.WaitUntil("the screen closed", [&] {
+        return !UIBase::HasOpenedUI() && (OnIsland(player) || player.Find("MenuListGroup/Outside"));
+    });
     Road::CloseMenu(player);
     player.WaitUntil("back on the island", [&] { return OnIsland(player); });
 }
@@ -483,9 +488,8 @@ JOURNEY(online_service_screens) {
 
     player.Step("the PvP island's lobby, with the player's record");
     OpenFromMenu(player, MenuType::PvpIsland);
-    player.WaitUntil("the wins", [&] {
-        return player.Read("PvpIslandGroup/Content/Scores/Wins").find("12") != std::string::npos;
-    });
+    player.WaitUntil("the wins",
+                     [&] { return player.Read("PvpIslandGroup/Content/Scores/Wins").find("12") != std::string::npos; });
     player.Wait(0.5);
     player.Look("service_pvp_island");
     CloseToIsland(player);
@@ -504,11 +508,15 @@ struct MenuMode {
 JOURNEY(online_menu_modes) {
     using enum MenuType;
     const MenuMode modes[] = {
-        {"soak_tutorial", {Inventory, Quest, Skill, Social},
-         {Mail, Faction, Pet, Notice, Market, Clan, Estate, Shop, Event, LearningGuide, Party, PvpIsland, Story, Music}},
-        {"soak_safehouse", {Inventory, Quest, Faction, Mail, Pet, Skill},
+        {"soak_tutorial",
+         {Inventory, Quest, Skill, Social},
+         {Mail, Faction, Pet, Notice, Market, Clan, Estate, Shop, Event, LearningGuide, Party, PvpIsland, Story,
+          Music}},
+        {"soak_safehouse",
+         {Inventory, Quest, Faction, Mail, Pet, Skill},
          {Market, Clan, Estate, Shop, Event, LearningGuide, Party, PvpIsland, Story, Music}},
-        {"soak_warp_rush", {Inventory, Skill, Craft, Character},
+        {"soak_warp_rush",
+         {Inventory, Skill, Craft, Character},
          {Estate, Quest, Faction, LearningGuide, Clan, Pet, Event, Shop, Market, Encyclopedia, Party, PvpIsland, Mail,
           Social, Notice, PlayerSelection, Story}},
         {"soak_pvp_island", {Character, Inventory, Config}, {Skill, Craft, Quest, Shop, Market, Mail, Social}},
@@ -520,7 +528,8 @@ JOURNEY(online_menu_modes) {
         player.Step(Concat("the menu of ", mode.Fixture));
         const std::vector<MenuType> entries = MenuEntries(player);
         for (const MenuType menu : mode.Offered)
-            player.Expect(std::ranges::count(entries, menu) == 1, Concat(mode.Fixture, "'s menu to offer ", EnumName(menu)));
+            player.Expect(std::ranges::count(entries, menu) == 1,
+                          Concat(mode.Fixture, "'s menu to offer ", EnumName(menu)));
         for (const MenuType menu : mode.Hidden)
             player.Expect(std::ranges::count(entries, menu) == 0, Concat("no ", EnumName(menu), " in ", mode.Fixture));
         player.Click("MenuButton");
