@@ -29,6 +29,7 @@
 #include "net/messages/progression/WarpRush.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/session/Replies.h"
+#include "net/messages/session/Session.h"
 #include "net/messages/structures/Storage.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/WorldContext.h"
@@ -620,7 +621,20 @@ JOURNEY(online_service_pushes) {
     player.WaitFor(Concat("PvpIslandGroup/Content/Scores/Entry/Enter/", Player::Label("난투섬 입장 등록")));
     player.Look("pushed_entry_failed");
     CloseToIsland(player);
-    if (!WillStay()) Road::QuitFromMenu(player);
+
+    player.Step("the service's last word, then put out because the account came in elsewhere");
+    const std::string last = "곧 서버 점검이 시작됩니다.";
+    world.Push(Messages::Abort{.Text = last});
+    player.WaitFor(Concat("'", world.Say(last), "'"));
+    world.Push(Messages::Evicted{.Reason = Shared::System::EvictionReason::Duplication});
+    // The server closes the connection once its word has gone out.
+    player.WaitUntil("the eviction to arrive", [] { return !GameManager::LastEvictedMsg.empty(); });
+    world.DropGame();
+    Road::AwaitTitle(player);
+    player.WaitFor(Player::Label("동일한 계정으로 타 기기에서 접속하였습니다."));
+    player.Wait(0.4);
+    player.Look("pushed_evicted");
+    if (!WillStay()) player.Quit();
 }
 
 JOURNEY(returns) {

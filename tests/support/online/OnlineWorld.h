@@ -51,6 +51,8 @@ public:
     const std::vector<std::string>& ChatHeard() const { return _chat.Heard(); }
     /// Closes the chat connection, as a chat server that goes away does.
     void DropChat() { _chat.Drop(); }
+    /// Closes the game connection, as a game server does after it has told the player why.
+    void DropGame() { _frontend.Drop(); }
     /// The gateway's requests so far, as "GET /knock".
     std::vector<std::string> GatewayHeard() const { return _gateway.Heard(); }
     /// The gateway answers that path so from now on.
