@@ -615,7 +615,11 @@ JOURNEY(online_service_pushes) {
     player.Step("the PvP island's queue, left when the service cannot start the game");
     OpenFromMenu(player, MenuType::PvpIsland);
     player.Click("PvpIslandGroup/Content/Scores/Entry/Enter");
-    player.WaitFor("PvpIslandGroup/Content/Scores/Entry/Waiting");
+    player.WaitUntil("the queue for a game of 30", [&] {
+        return Strings::Contains(player.Read("PvpIslandGroup/Content/Scores/Entry/Waiting"), "/30");
+    });
+    player.Wait(0.3);
+    player.Look("pushed_entry_waiting");
     world.Push(Messages::S02EntreeFailed{});
     player.WaitUntilGone("PvpIslandGroup/Content/Scores/Entry/Waiting");
     player.WaitFor(Concat("PvpIslandGroup/Content/Scores/Entry/Enter/", Player::Label("난투섬 입장 등록")));

@@ -5,6 +5,7 @@
 #include "engine/scene/Frame.h"
 #include "net/Connections.h"
 #include "net/messages/progression/WarpRush.h"
+#include "net/messages/session/Options.h"
 #include "ui/screens/pvp/PvpIslandGroup.h"
 #include "ui/screens/pvp/PvpIslandGuidePopup.h"
 #include "ui/screens/pvp/PvpIslandResultGroup.h"
@@ -43,6 +44,8 @@ void Lobby(Node& screen) {
     lobby.Open();
     // It listens from its start, which waits for the frame.
     Frame::Step(0.1);
+    // The service names how many a game takes.
+    Connections::Frontend().Handle(Messages::IntegerOption{.Key = "season2.entree_limit", .Value = 30});
     Connections::Frontend().Handle(Messages::S02LobbyInfo{.WinRank = std::pair{12, 2.f},
                                                           .PlayRank = std::pair{140, 9.f},
                                                           .KillRank = std::pair{88, 17.f},
