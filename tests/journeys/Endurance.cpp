@@ -148,7 +148,7 @@ std::vector<MenuType> MenuEntries(Player& player) {
     for (const MenuWidget* widget : Scene::FindAll<MenuWidget>()) {
         const MenuType menu = widget->Menu();
         if (!widget->GetNode()->IsActive()) continue;
-        const Node* shown = player.Find(EnumName(menu));
+        const Node* shown = player.Find(Concat("MenuListGroup/", EnumName(menu)));
         if (shown != widget->GetNode() && !(grid && widget->GetNode()->IsUnder(grid))) continue;
         if (MenuContainer::HasChildren(menu))
             std::ranges::for_each(MenuHelper::Offered(MenuContainer::GetChildren(menu)), add);
