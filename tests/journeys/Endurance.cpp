@@ -111,6 +111,14 @@ void UnpinMenu(Player& player) {
     player.Wait(0.3);
 }
 
+/// Whether the island shows within a moment, as a player waits for a closing screen to go before pressing again: a
+/// press too soon would ask to quit the game instead.
+bool SettlesOnIsland(Player& player) {
+    constexpr int MostWaits = 10;
+    for (int wait = 0; wait < MostWaits && !OnIsland(player); ++wait) player.Wait(0.1);
+    return OnIsland(player);
+}
+
 /// Closes what fidgeting left open, as a player backs out with Escape; a game that went to the title or quit starts
 /// again on the island.
 void BackToIsland(Player& player, const std::function<void()>& arrive) {
@@ -118,10 +126,8 @@ void BackToIsland(Player& player, const std::function<void()>& arrive) {
     Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
     player.Wait(0.2);
     UnpinMenu(player);
-    for (int press = 0; press < 4 && !OnIsland(player) && !Application::IsQuitRequested(); ++press) {
+    for (int press = 0; press < 4 && !SettlesOnIsland(player) && !Application::IsQuitRequested(); ++press)
         player.Press(KeyCode::Escape);
-        player.Wait(0.3);
-    }
     UnpinMenu(player);
     if (OnIsland(player)) return;
     const auto popups = Scene::FindAll<TooltipBase>();
