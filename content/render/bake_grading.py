@@ -77,12 +77,6 @@ def overlay():
     return to_picture(glow[..., None] * (0.17, 0.14, 0.07))
 
 
-def dirt():
-    """The slight darkening of a lens toward its corners."""
-    x, y = lens_coordinates()
-    return to_picture(1 - 0.75 * ((x - 0.5) ** 2 + (y - 0.5) ** 2) ** 1.5)
-
-
 def logo():
     lettering = Image.new("L", (400, 96))
     ImageDraw.Draw(lettering).text((200, 48), "T A R V I S H", 255, ImageFont.truetype(LOGO_FONT, 56), "mm")
@@ -99,5 +93,4 @@ def bake(out: Path):
         ramp(tint, haze).save(folder / f"ramp_{name}.png")
     prologue_ramp().save(folder / "ramp_prologue.png")
     overlay().save(folder / "lens/overlay.png")
-    dirt().save(folder / "lens/dirt.png")
     logo().save(folder / "photo_logo.png")

@@ -5,7 +5,6 @@
 @property texture _RampTex = white
 @property texture _LookupTex = gray
 @property texture _OverlayTex = black
-@property texture _DirtTex = white
 @property texture _LightMaskTex = black
 @property float _Contrast = 1
 @property float _NightEffect = 0
@@ -75,6 +74,8 @@ void main() {
 const vec3 Luma = vec3(0.299, 0.587, 0.114);
 const vec3 NearPlayerLight = vec3(0.62, 0.60, 0.58);
 const vec3 AltitudeHaze = vec3(0.80, 0.88, 0.96);
+// How much the lens darkens its corners, at the distance of one from its middle.
+const float LensDarkening = 0.75;
 
 float Tone(vec3 color, int channel) {
     return texture(_LookupTex, vec2(color[channel], 0.5))[channel];
@@ -117,7 +118,11 @@ void main() {
     vec2 lens = uv;
 #endif
     color += texture(_OverlayTex, lens).rgb * lensLight * (1.0 - color);
-    color *= mix(1.0, texture(_DirtTex, lens).r, _DirtFactor);
+    // The lens darkens toward its corners, by the cube of the distance from its middle: worked out rather than read
+    // from a picture, since a read costs more than this. It is the same on a turned screen.
+    vec2 fromMiddle = uv - 0.5;
+    float offMiddle = dot(fromMiddle, fromMiddle);
+    color *= 1.0 - LensDarkening * _DirtFactor * offMiddle * sqrt(offMiddle);
 #endif
 #ifdef ATMOSPHERIC_ON
     color = mix(color, AltitudeHaze * light, _Atmosphere * (0.12 + 0.25 * uv.y));
