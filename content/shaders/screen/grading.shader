@@ -31,7 +31,7 @@ flat varying vec3 light;
 flat varying vec3 haze;
 flat varying float saturation;
 #ifdef LENS_ON
-// The light that the lens's glow takes on.
+// The light that the lens's glow takes on, in its colour.
 flat varying vec3 lensLight;
 #endif
 // Worked out at the corners, where it costs nothing: each is straight across the screen, so it interpolates exactly.
@@ -47,6 +47,8 @@ varying vec3 onCloud;
 @vertex
 const vec3 OvercastLight = vec3(0.70, 0.75, 0.82);
 const vec3 OvercastHaze = vec3(0.045, 0.055, 0.07);
+// The colour of the lens's glow at its brightest: its picture holds only how strong it is.
+const vec3 LensGlow = vec3(0.17, 0.14, 0.07) * 1.1;
 
 void main() {
     uv = aUv0.xy;
@@ -59,7 +61,7 @@ void main() {
     haze = mix(haze, OvercastHaze, overcast);
     saturation = (1.0 - 0.4 * _Cloudiness) * (1.0 - 0.5 * _NightEffect);
 #ifdef LENS_ON
-    lensLight = light * (1.0 - max(_NightEffect, _Cloudiness));
+    lensLight = light * (1.0 - max(_NightEffect, _Cloudiness)) * LensGlow;
 #endif
 #ifdef NIGHT_ON
     fromPlayer = (uv - _CameraTarget.xy) * uScreenSize / min(uScreenSize.x, uScreenSize.y);
@@ -117,7 +119,7 @@ void main() {
 #else
     vec2 lens = uv;
 #endif
-    color += texture(_OverlayTex, lens).rgb * lensLight * (1.0 - color);
+    color += texture(_OverlayTex, lens).r * lensLight * (1.0 - color);
     // The lens darkens toward its corners, by the cube of the distance from its middle: worked out rather than read
     // from a picture, since a read costs more than this. It is the same on a turned screen.
     vec2 fromMiddle = uv - 0.5;

@@ -16,6 +16,7 @@ struct CorrectionSet {
     std::string Name;
     /// A row for each time of day, from midnight at the bottom.
     std::shared_ptr<Texture> RampTex;
+    /// The lens's glow over the screen, in grey: the grading gives it its colour, and reads one channel.
     std::shared_ptr<Texture> OverlayTex;
     /// In place of the ramp's first column, as the light that shaders are told of.
     std::shared_ptr<Texture> WorldLightTex;
