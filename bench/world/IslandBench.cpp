@@ -69,6 +69,26 @@ void Forest(benchmark::State& state) {
 }
 BENCHMARK(Forest)->Iterations(1);
 
+/// One frame in the forest, apart, so that its instructions can be counted where times swing too much to tell small
+/// changes apart: under `LP_NUM_THREADS=0 valgrind --tool=callgrind --toggle-collect='*MeasuredForestFrame*'`, with the
+/// rasteriser on this thread, the count over the calls is the whole frame's, the ground's, sprites' and grading's.
+[[gnu::noinline]] void MeasuredForestFrame() {
+    RunFrames();
+    asm volatile("");
+}
+
+void ForestFrames(benchmark::State& state) {
+    Sandbox sandbox;
+    Display display;
+    IslandStage stage;
+    stage.Arrive(DensestForest(stage.Island));
+    // Under callgrind the chunks take far longer to come than the stage waits for.
+    while (stage.Terrain().IsChunkLoading()) RunFrames();
+    Enter(stage, DensestForest(stage.Island));
+    for (auto _ : state) MeasuredForestFrame();
+}
+BENCHMARK(ForestFrames)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 /// Where the device's time goes in the forest: each camera by shader and keywords, and each screen pass, at noon, at
 /// dusk and in rain, by the clock and in processor time of all threads. Waiting for the device at every change slows
 /// the frame, so these add up to more than a frame of the above.

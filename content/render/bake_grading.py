@@ -8,6 +8,8 @@ INPUTS = []
 
 RAMP_ROWS = 192
 LENS_SIZE = (320, 180)
+# The lens's glow at its brightest: the grading's `LensGlow` is its colour there.
+GLOW_PEAK = 1.1
 LOGO_FONT = "/usr/share/fonts/truetype/nanum/NanumSquareB.ttf"
 
 # Hour: the light that the picture is multiplied by, and the haze that lifts its shadows.
@@ -69,18 +71,13 @@ def lens_coordinates():
 
 
 def overlay():
-    """Sunlight spilling in from the top left, with faint shafts."""
+    """Sunlight spilling in from the top left, with faint shafts: its strength, in grey, over GLOW_PEAK. The grading
+    gives it its colour, so that it reads one channel instead of three."""
     x, y = lens_coordinates()
     across, down = (x + 0.1) * 1.6, y + 0.25
     shafts = 1 + 0.18 * np.sin(np.arctan2(down, across) * 23)
     glow = np.exp(-(across**2 + down**2) * 1.3) * shafts
-    return to_picture(glow[..., None] * (0.17, 0.14, 0.07))
-
-
-def dirt():
-    """The slight darkening of a lens toward its corners."""
-    x, y = lens_coordinates()
-    return to_picture(1 - 0.75 * ((x - 0.5) ** 2 + (y - 0.5) ** 2) ** 1.5)
+    return to_picture(glow / GLOW_PEAK)
 
 
 def logo():
@@ -99,5 +96,4 @@ def bake(out: Path):
         ramp(tint, haze).save(folder / f"ramp_{name}.png")
     prologue_ramp().save(folder / "ramp_prologue.png")
     overlay().save(folder / "lens/overlay.png")
-    dirt().save(folder / "lens/dirt.png")
     logo().save(folder / "photo_logo.png")

@@ -129,7 +129,7 @@ TEST_F(ScreenPassesTest, AnIslandTakesTheSetOfItsColoursThenOfItsTilesAndInherit
         TerrainMeta::TileSet = tiles;
         Grading().ApplyTileSet();
         EXPECT_EQ(Grading().CurrentSet().Name, expected);
-        EXPECT_TRUE(Grading().CurrentSet().DirtTex);
+        EXPECT_TRUE(Grading().CurrentSet().OverlayTex);
         EXPECT_EQ(Grading().CurrentSet().NightEffectCurve.Evaluate(0), 1);
     }
     TerrainMeta::Reset();

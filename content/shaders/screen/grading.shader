@@ -5,7 +5,6 @@
 @property texture _RampTex = white
 @property texture _LookupTex = gray
 @property texture _OverlayTex = black
-@property texture _DirtTex = white
 @property texture _LightMaskTex = black
 @property float _Contrast = 1
 @property float _NightEffect = 0
@@ -32,7 +31,7 @@ flat varying vec3 light;
 flat varying vec3 haze;
 flat varying float saturation;
 #ifdef LENS_ON
-// The light that the lens's glow takes on.
+// The light that the lens's glow takes on, in its colour.
 flat varying vec3 lensLight;
 #endif
 // Worked out at the corners, where it costs nothing: each is straight across the screen, so it interpolates exactly.
@@ -48,6 +47,8 @@ varying vec3 onCloud;
 @vertex
 const vec3 OvercastLight = vec3(0.70, 0.75, 0.82);
 const vec3 OvercastHaze = vec3(0.045, 0.055, 0.07);
+// The colour of the lens's glow at its brightest: its picture holds only how strong it is.
+const vec3 LensGlow = vec3(0.17, 0.14, 0.07) * 1.1;
 
 void main() {
     uv = aUv0.xy;
@@ -60,7 +61,7 @@ void main() {
     haze = mix(haze, OvercastHaze, overcast);
     saturation = (1.0 - 0.4 * _Cloudiness) * (1.0 - 0.5 * _NightEffect);
 #ifdef LENS_ON
-    lensLight = light * (1.0 - max(_NightEffect, _Cloudiness));
+    lensLight = light * (1.0 - max(_NightEffect, _Cloudiness)) * LensGlow;
 #endif
 #ifdef NIGHT_ON
     fromPlayer = (uv - _CameraTarget.xy) * uScreenSize / min(uScreenSize.x, uScreenSize.y);
@@ -75,6 +76,8 @@ void main() {
 const vec3 Luma = vec3(0.299, 0.587, 0.114);
 const vec3 NearPlayerLight = vec3(0.62, 0.60, 0.58);
 const vec3 AltitudeHaze = vec3(0.80, 0.88, 0.96);
+// How much the lens darkens its corners, at the distance of one from its middle.
+const float LensDarkening = 0.75;
 
 float Tone(vec3 color, int channel) {
     return texture(_LookupTex, vec2(color[channel], 0.5))[channel];
@@ -116,8 +119,12 @@ void main() {
 #else
     vec2 lens = uv;
 #endif
-    color += texture(_OverlayTex, lens).rgb * lensLight * (1.0 - color);
-    color *= mix(1.0, texture(_DirtTex, lens).r, _DirtFactor);
+    color += texture(_OverlayTex, lens).r * lensLight * (1.0 - color);
+    // The lens darkens toward its corners, by the cube of the distance from its middle: worked out rather than read
+    // from a picture, since a read costs more than this. It is the same on a turned screen.
+    vec2 fromMiddle = uv - 0.5;
+    float offMiddle = dot(fromMiddle, fromMiddle);
+    color *= 1.0 - LensDarkening * _DirtFactor * offMiddle * sqrt(offMiddle);
 #endif
 #ifdef ATMOSPHERIC_ON
     color = mix(color, AltitudeHaze * light, _Atmosphere * (0.12 + 0.25 * uv.y));

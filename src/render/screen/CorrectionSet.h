@@ -16,8 +16,8 @@ struct CorrectionSet {
     std::string Name;
     /// A row for each time of day, from midnight at the bottom.
     std::shared_ptr<Texture> RampTex;
+    /// The lens's glow over the screen, in grey: the grading gives it its colour, and reads one channel.
     std::shared_ptr<Texture> OverlayTex;
-    std::shared_ptr<Texture> DirtTex;
     /// In place of the ramp's first column, as the light that shaders are told of.
     std::shared_ptr<Texture> WorldLightTex;
     /// The strength of the night over the fraction of the day.
@@ -31,7 +31,7 @@ struct CorrectionSet {
     Vector3 MidToneAtNight;
     Vector3 ShadowAtNight;
 
-    FIELDS(Name, RampTex, OverlayTex, DirtTex, WorldLightTex, NightEffectCurve, Contrast, Hilight, MidTone, Shadow,
+    FIELDS(Name, RampTex, OverlayTex, WorldLightTex, NightEffectCurve, Contrast, Hilight, MidTone, Shadow,
            ContrastAtNight, HilightAtNight, MidToneAtNight, ShadowAtNight)
 };
 

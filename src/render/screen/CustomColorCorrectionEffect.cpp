@@ -63,7 +63,7 @@ void CustomColorCorrectionEffect::ApplyTileSet() {
 
 void CustomColorCorrectionEffect::ChangeCurrentSet(int index) {
     _currentSet = index == 0 ? _defaultSet : _overrideSets.at(index - 1);
-    for (const auto texture : {&CorrectionSet::RampTex, &CorrectionSet::OverlayTex, &CorrectionSet::DirtTex}) {
+    for (const auto texture : {&CorrectionSet::RampTex, &CorrectionSet::OverlayTex}) {
         if (!(_currentSet.*texture)) _currentSet.*texture = _defaultSet.*texture;
     }
     if (_currentSet.NightEffectCurve.Keys.size() <= 1) _currentSet.NightEffectCurve = _defaultSet.NightEffectCurve;
@@ -152,7 +152,6 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
     Material& material = GetMaterial();
     material.SetTexture("_RampTex", set.RampTex);
     material.SetTexture("_OverlayTex", lens ? set.OverlayTex : nullptr);
-    material.SetTexture("_DirtTex", lens ? set.DirtTex : nullptr);
     material.SetTexture("_LookupTex", _lookupTex);
     material.SetTexture("_LightMaskTex", lightMask);
     material.SetFloat("_Contrast", Lerp(set.Contrast, set.ContrastAtNight, _nightFactorNormalized));
@@ -162,7 +161,7 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
     material.SetFloat("_Atmosphere", _curAtmosphereRatio);
     // The pass covers the screen, so it leaves out whatever would change nothing.
     material.SetKeyword("ATMOSPHERIC_ON", _curAtmosphereRatio > 0);
-    material.SetKeyword("LENS_ON", lens && (set.OverlayTex || set.DirtTex));
+    material.SetKeyword("LENS_ON", lens);
     material.SetKeyword("NIGHT_ON", night > 0);
     material.SetKeyword("LIGHT_MASK_ON", lightMask != nullptr);
     LayCloud(material);
