@@ -52,6 +52,8 @@ const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
 constexpr double LongPatience = 240;
 /// A ghost comes at most every few seconds, and less often the more there are.
 constexpr double GrazingPatience = 180;
+/// The land around a new place comes in on other threads, which a busy machine starves.
+constexpr double CurtainPatience = 60;
 constexpr const char* PastureKeptStep = "keeping the pasture as it was";
 constexpr const char* GrazingStep = "waiting for a visitor to the pasture";
 
@@ -170,12 +172,15 @@ GrazingPetAI& TouchGhost(Player& player) {
             }
         }
         Connections::Frontend().Send(Messages::Cheat{Concat("m ", near.x, " ", near.y)});
+        // The move lands behind the teleport's curtain, which lifts once the land around is in.
+        const auto arrived = [&] {
+            return glm::distance(Vector2(PlayerBehavior::LocalPlayer()->CurrentTile()), Vector2(near)) <= 1.5f;
+        };
+        if (!Within(player, 10, arrived)) continue;
+        player.WaitUntilGone("LoadingCurtainGroup", CurtainPatience);
         if (!Within(player, 10,
                     [&] { return ghost && OnScreen(*ghost->GetNode()) && DistanceToPlayer(*ghost->GetNode()) < 800; }))
             continue;
-        // Until the teleport's curtain has lifted, and the pet stands where a tap reaches it.
-        player.Wait(3);
-        if (!Within(player, 10, [&] { return ghost && OnScreen(*ghost->GetNode()); })) continue;
         const Vector2 screen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(ghost->GetNode())));
         // A tap there would reach the HUD, not the pet.
         if (EventCamera::Raycast(screen)) continue;

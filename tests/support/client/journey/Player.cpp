@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "render/screen/ScreenCapture.h"
 #include "support/engine/Display.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/TesselText.h"
@@ -115,7 +116,11 @@ void Player::Step(std::string description) {
 
 void Player::RunFrame(bool draw) {
     const auto start = Clock::now();
-    Graphics::SetEnabled(draw || DrawsEveryFrame || Time::FrameCount() % FramesBetweenDrawings == 0);
+    // The game draws every frame, and a capture asked for in one is taken at its end: the curtains that freeze the
+    // screen before a move would otherwise stay see-through while the game goes on, then come up in the way of a
+    // click.
+    Graphics::SetEnabled(draw || DrawsEveryFrame || ScreenCapture::IsWaiting() ||
+                         Time::FrameCount() % FramesBetweenDrawings == 0);
     Application::RunFrame(KeepsRealTime ? std::max(Duration(start - _lastFrame).count(), 0.001) : FrameSeconds);
     _lastFrame = start;
     if (KeepsRealTime) std::this_thread::sleep_until(start + Duration(FrameSeconds));
