@@ -173,8 +173,8 @@ GrazingPetAI& TouchGhost(Player& player) {
         }
         Connections::Frontend().Send(Messages::Cheat{Concat("m ", near.x, " ", near.y)});
         // The move lands behind the teleport's curtain, which lifts once the land around is in.
-        const auto arrived = [&] {
-            return glm::distance(Vector2(PlayerBehavior::LocalPlayer()->CurrentTile()), Vector2(near)) <= 1.5f;
+        const std::function<bool()> arrived = [&] {
+            return PlayerBehavior::LocalPlayer()->CurrentTile().Distance(near) <= 1.5;
         };
         if (!Within(player, 10, arrived)) continue;
         player.WaitUntilGone("LoadingCurtainGroup", CurtainPatience);
