@@ -29,8 +29,10 @@ using Duration = std::chrono::duration<double>;
 constexpr float FaintestVisible = 0.05f;
 constexpr int FramesBetweenDrawings = 60;
 constexpr int DragFrames = 8;
-/// However fast game time runs, a wait leaves other threads and processes this long before it gives up.
-constexpr Duration LeastRealPatience{5};
+/// However fast game time runs, a wait leaves other threads and processes this long before it gives up: on a
+/// machine that plays the whole suite side by side, what loads on other threads may take far longer than a wait's
+/// game time lasts at a light scene's pace.
+constexpr Duration LeastRealPatience{30};
 
 bool IsVisible(const Node& node) {
     const UIRect* rect = node.GetInParents<UIRect>();
