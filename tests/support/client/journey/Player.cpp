@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -196,6 +197,19 @@ void Player::Click(std::string_view widget) {
         const auto target = std::ranges::find_if(found, IsReachable);
         const auto before =
             std::exchange(place, target == found.end() ? std::nullopt : std::optional(CenterOf(**target)));
+        return place && before && glm::distance(*place, *before) < 1;
+    });
+    ClickAt(*place);
+}
+
+void Player::Click(const Node& widget) {
+    const Ref<const Node> target(&widget);
+    const std::string name = widget.Name;
+    std::optional<Vector2> place;
+    WaitUntil(Concat("to be able to click ", name), [&] {
+        Expect(target != nullptr, Concat("the widget ", name, " to stay"));
+        const bool reachable = IsVisible(*target) && IsReachable(target);
+        const auto before = std::exchange(place, reachable ? std::optional(CenterOf(*target)) : std::nullopt);
         return place && before && glm::distance(*place, *before) < 1;
     });
     ClickAt(*place);
