@@ -12,6 +12,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
@@ -52,6 +53,8 @@ const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
 constexpr double LongPatience = 240;
 /// A ghost comes at most every few seconds, and less often the more there are.
 constexpr double GrazingPatience = 180;
+/// The land around a new place comes in on other threads, which a busy machine starves.
+constexpr double CurtainPatience = 60;
 constexpr const char* PastureKeptStep = "keeping the pasture as it was";
 constexpr const char* GrazingStep = "waiting for a visitor to the pasture";
 
@@ -79,6 +82,31 @@ float DistanceToPlayer(const Node& node) {
     const Vector3 offset = node.Position() - PlayerBehavior::LocalPlayer()->GetNode()->Position();
     return glm::length(Vector2(offset.x, offset.z));
 }
+
+/// How far from the player each grazing pet stood when it was first seen, looked at every frame: a pet wanders off at
+/// once, and whatever else the journey waits for meanwhile takes longer on a busy machine.
+class FirstSightings : public Owner {
+public:
+    FirstSightings() {
+        Frame::On(Frame::Phase::Effects).Add(this, [this] {
+            if (!Pasture() || !PlayerBehavior::LocalPlayer()) return;
+            for (const std::string& id : GrazedIds()) {
+                if (GrazingPetAI* ghost = Pasture()->GetGhost(id); ghost && !DistanceOf(*ghost))
+                    _seen.emplace_back(Ref<GrazingPetAI>(ghost), DistanceToPlayer(*ghost->GetNode()));
+            }
+        });
+    }
+
+    std::optional<float> DistanceOf(const GrazingPetAI& ghost) const {
+        for (const auto& [body, distance] : _seen) {
+            if (body.Get() == &ghost) return distance;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::vector<std::pair<Ref<GrazingPetAI>, float>> _seen;
+};
 
 /// Where a tap reaches it: clear of the joystick on the left and of the menus along the edges.
 bool OnScreen(const Node& node) {
@@ -170,12 +198,15 @@ GrazingPetAI& TouchGhost(Player& player) {
             }
         }
         Connections::Frontend().Send(Messages::Cheat{Concat("m ", near.x, " ", near.y)});
+        // The move lands behind the teleport's curtain, which lifts once the land around is in.
+        const std::function<bool()> arrived = [&] {
+            return PlayerBehavior::LocalPlayer()->CurrentTile().Distance(near) <= 1.5;
+        };
+        if (!Within(player, 10, arrived)) continue;
+        player.WaitUntilGone("LoadingCurtainGroup", CurtainPatience);
         if (!Within(player, 10,
                     [&] { return ghost && OnScreen(*ghost->GetNode()) && DistanceToPlayer(*ghost->GetNode()) < 800; }))
             continue;
-        // Until the teleport's curtain has lifted, and the pet stands where a tap reaches it.
-        player.Wait(3);
-        if (!Within(player, 10, [&] { return ghost && OnScreen(*ghost->GetNode()); })) continue;
         const Vector2 screen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(ghost->GetNode())));
         // A tap there would reach the HUD, not the pet.
         if (EventCamera::Raycast(screen)) continue;
@@ -209,6 +240,7 @@ GrazingPetAI& TouchGhost(Player& player) {
 
 /// Puts the three kinds out to graze and waits for the first to turn up, where the pasture sends it.
 void FillPasture(Player& player) {
+    const FirstSightings sightings;
     player.Step("putting reins out to graze from the bag");
     for (const char* reins : {"reins_mossback", "reins_reedrunner"}) GrazeFromBag(player, reins);
     player.Step("putting reins out to graze by command");
@@ -218,10 +250,10 @@ void FillPasture(Player& player) {
     player.WaitUntil("three pets on the pasture", [] { return GrazedIds().size() == 3; });
 
     player.Step("a grazing pet turning up near the player");
-    player.WaitUntil("a grazing pet", [] { return AnyGhost() != nullptr; }, GrazingPatience);
-    const float distance = DistanceToPlayer(*AnyGhost()->GetNode());
+    player.WaitUntil("a grazing pet", [&] { return AnyGhost() && sightings.DistanceOf(*AnyGhost()); }, GrazingPatience);
+    const float distance = *sightings.DistanceOf(*AnyGhost());
     // It starts to wander at once, and a loaded machine's long frames (a host keeps real time) let it take a few
-    // steps before it is seen.
+    // steps in the frame that it comes in.
     constexpr float Wandered = 300;
     player.Expect(distance > GrazingPetManager::MinSpawnDistance - Wandered &&
                       distance < GrazingPetManager::MaxSpawnDistance + Wandered,

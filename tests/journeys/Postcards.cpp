@@ -3,6 +3,7 @@
 // `tools/shots` plays it and puts them in docs/shots.
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
 #include "journeys/Journey.h"
@@ -142,7 +143,10 @@ void Pasture(Player& player) {
     const Point2 near =
         Point2(Terrain::Util::ClientPositionToTilePosition(Homestead::GrazePets(player)->Position())) - Point2(0, 2);
     Connections::Frontend().Send(Messages::Cheat{Concat("m ", near.x, " ", near.y)});
-    player.Wait(4);
+    player.WaitUntil("the player beside the pasture",
+                     [&] { return PlayerController::Player().CurrentTile().Distance(near) <= 1.5; });
+    player.WaitUntilGone("LoadingCurtainGroup", 60);
+    player.Wait(1);
 }
 
 } // namespace

@@ -474,7 +474,7 @@ JOURNEY(prologue) {
                                     CombatSystem::Instance()->CombatMode() ? "on" : "off", ", alive ",
                                     PlayerBehavior::LocalPlayer()->IsAlive() ? "yes" : "no"));
     }
-    player.ClickAt(Player::CenterOf(*ActionButton(0)));
+    player.Click(*ActionButton(0));
     player.WaitUntil("the leap dodged", [] { return Struck("dodge"); }, 10);
     player.Look("prologue_dodged");
 

@@ -150,8 +150,6 @@ void LeaveByTheSelector(Player& player, const Online::OnlineWorld& world) {
     });
     player.WaitUntil("the player at the port",
                      [] { return glm::distance(PlayerTile(), Vector2(58.5f, 66.5f)) <= 1.5f; });
-    // As a player sees the arrival out before touching anything again.
-    player.Wait(1);
 }
 
 /// From the chat, the player picks a place on the world map and shares it into the channel.

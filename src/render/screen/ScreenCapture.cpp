@@ -33,6 +33,10 @@ void ScreenCapture::Capture(CaptureOption option) {
     if (!capturer._serving.IsRunning()) capturer._serving = capturer.StartRoutine(capturer.ServeQueue());
 }
 
+bool ScreenCapture::IsWaiting() {
+    return HasInstance() && !Instance()->_captureQueue.empty();
+}
+
 std::shared_ptr<Texture> ScreenCapture::CaptureScreenshotToTexture(bool noUI) {
     RenderTexture* world = noUI && MainCamera::HasInstance() ? MainCamera::Instance()->TargetTexture().get() : nullptr;
     return std::make_shared<Texture>(world ? ReadOpaque(*world) : Graphics::ReadScreen(),

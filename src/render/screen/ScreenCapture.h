@@ -31,6 +31,8 @@ public:
     static inline bool ApplyFilter = false;
 
     static void Capture(CaptureOption option);
+    /// Whether a capture waits for a frame to be drawn.
+    static bool IsWaiting();
     /// Whether a capture without the interface is waiting: the world's picture is then graded where it is.
     bool WantsTheWorld() const;
     /// At once, from whatever has been drawn so far, without filters.

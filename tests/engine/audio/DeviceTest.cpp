@@ -140,8 +140,10 @@ int PlayNotes() {
     const double laterA = mix.Strength(PitchOf(A4), second + 0.1, second + 0.35);
     const double laterE = mix.Strength(PitchOf(E5), second + 0.1, second + 0.35);
     // Both notes come as late as each other after their posts: the synthesiser renders a little ahead of the device.
+    // E5 is looked for from just after A4's release as it was heard: until then A4 rings, and in the narrow window of
+    // an onset it would stand for E5.
     const double delayA = Onset(mix, PitchOf(A4), posted, first + 0.1, first + 0.35) - first;
-    const double delayE = Onset(mix, PitchOf(E5), first + 0.45, second + 0.1, second + 0.35) - second;
+    const double delayE = Onset(mix, PitchOf(E5), first + delayA + 0.45, second + 0.1, second + 0.35) - second;
     return Expect(a > -55 && a > e + 15, Concat("A4 to sound, at ", a, " dB against ", e, " of E5")) +
            Expect(laterE > -55 && laterE > laterA + 10, Concat("then E5, at ", laterE, " dB against ", laterA)) +
            Expect(delayA > -0.01 && delayA < 0.12, Concat("A4 to start on time, not ", delayA, " s late")) +

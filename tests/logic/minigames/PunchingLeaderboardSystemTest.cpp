@@ -7,10 +7,9 @@
 #include "logic/social/PlayerInfoManager.h"
 #include "net/Connections.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
 
-#include <chrono>
 #include <gmock/gmock.h>
-#include <thread>
 
 namespace Tarvish::Testing {
 namespace {
@@ -37,11 +36,7 @@ TEST_F(PunchingBoards, BoardsAreKeptOnceEveryListedPlayerIsKnown) {
         Messages::PunchMachineLeaderboards{.RegionTotalLeaderboard = {.Contents = {{.UserId = "a", .Damage = 900}}},
                                            .MyScore = Messages::LeaderboardContent{.UserId = "player", .Damage = 10}});
     EXPECT_TRUE(boards.GetLeaderboard(Category::Region).empty()) << "not before the players are known";
-    for (int tries = 0; tries < 400 && !known; ++tries) {
-        Frame::Step(0.02);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(known);
+    ASSERT_TRUE(RunUntil([&] { return known; }, 0.02));
     EXPECT_EQ(boards.GetLeaderboard(Category::Region).size(), 1u);
     EXPECT_TRUE(boards.GetLeaderboard(Category::Recently).empty());
     ASSERT_TRUE(boards.MyScore);

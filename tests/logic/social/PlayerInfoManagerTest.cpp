@@ -3,9 +3,9 @@
 #include "app/GameManager.h"
 #include "engine/scene/Frame.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
-#include <thread>
 
 namespace Tarvish::Testing {
 namespace {
@@ -15,13 +15,7 @@ protected:
     PlayerInfoManager& Cache() { return *PlayerInfoManager::Instance(); }
 
     /// Frames until the condition holds, giving the gateway time to answer.
-    void Until(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 200 && !condition(); ++frame) {
-            Frame::Step(0.02);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(condition());
-    }
+    void Until(const std::function<bool()>& condition) { ASSERT_TRUE(RunUntil(condition, 0.02)); }
 
     int Asked(std::string_view path) const {
         const auto requests = Gateway.Requests();

@@ -8,6 +8,7 @@
 #include "engine/scene/Frame.h"
 #include "net/messages/social/Timeline.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <gmock/gmock.h>
@@ -40,13 +41,7 @@ protected:
         Gateway.Answer("/players/bo", R"({"entity_id": "bo", "name": "Bo", "freq": 2})");
     }
 
-    void Until(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 200 && !condition(); ++frame) {
-            Frame::Step(0.02);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(condition());
-    }
+    void Until(const std::function<bool()>& condition) { ASSERT_TRUE(RunUntil(condition, 0.02)); }
 
     int Asked(std::string_view path) const {
         const auto requests = Gateway.Requests();

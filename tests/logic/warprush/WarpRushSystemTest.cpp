@@ -20,10 +20,9 @@
 #include "net/messages/session/Options.h"
 #include "net/messages/session/Replies.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
 
-#include <chrono>
 #include <gmock/gmock.h>
-#include <thread>
 
 namespace Tarvish::Testing {
 namespace {
@@ -46,11 +45,7 @@ protected:
     }
     template <class F>
     static void Until(F condition) {
-        for (int tries = 0; tries < 400 && !condition(); ++tries) {
-            Frame::Step(0.02);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(condition());
+        ASSERT_TRUE(RunUntil(condition, 0.02));
     }
     static bool HasEntryCard() {
         return ToDoListSystem::Instance()->FindCollection(WarpRushSystem::GetEntryCollectionKey()) != nullptr;

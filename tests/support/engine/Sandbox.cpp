@@ -95,7 +95,7 @@ void RunFor(double seconds) {
 }
 
 bool RunUntil(const std::function<bool()>& condition, double frameSeconds) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         Frame::Step(frameSeconds);

@@ -36,7 +36,8 @@ void RunFrames(int count = 1);
 void FinishQueuedJobs();
 /// Game time: it takes no real time.
 void RunFor(double seconds);
-/// Runs frames, leaving other threads time to work, until the condition holds. False if that takes 20 real seconds.
+/// Runs frames, leaving other threads time to work, until the condition holds. False if that takes two real minutes:
+/// a machine that runs the whole suite side by side may take many times as long as a quiet one for the first island.
 [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double frameSeconds = 0.001);
 
 /// The checkout, for fixtures.

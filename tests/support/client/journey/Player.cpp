@@ -5,12 +5,14 @@
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "render/screen/ScreenCapture.h"
 #include "support/engine/Display.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/TesselText.h"
@@ -28,8 +30,10 @@ using Duration = std::chrono::duration<double>;
 constexpr float FaintestVisible = 0.05f;
 constexpr int FramesBetweenDrawings = 60;
 constexpr int DragFrames = 8;
-/// However fast game time runs, a wait leaves other threads and processes this long before it gives up.
-constexpr Duration LeastRealPatience{5};
+/// However fast game time runs, a wait leaves other threads and processes this long before it gives up: on a
+/// machine that plays the whole suite side by side, what loads on other threads may take far longer than a wait's
+/// game time lasts at a light scene's pace.
+constexpr Duration LeastRealPatience{30};
 
 bool IsVisible(const Node& node) {
     const UIRect* rect = node.GetInParents<UIRect>();
@@ -115,7 +119,11 @@ void Player::Step(std::string description) {
 
 void Player::RunFrame(bool draw) {
     const auto start = Clock::now();
-    Graphics::SetEnabled(draw || DrawsEveryFrame || Time::FrameCount() % FramesBetweenDrawings == 0);
+    // The game draws every frame, and a capture asked for in one is taken at its end: the curtains that freeze the
+    // screen before a move would otherwise stay see-through while the game goes on, then come up in the way of a
+    // click.
+    Graphics::SetEnabled(draw || DrawsEveryFrame || ScreenCapture::IsWaiting() ||
+                         Time::FrameCount() % FramesBetweenDrawings == 0);
     Application::RunFrame(KeepsRealTime ? std::max(Duration(start - _lastFrame).count(), 0.001) : FrameSeconds);
     _lastFrame = start;
     if (KeepsRealTime) std::this_thread::sleep_until(start + Duration(FrameSeconds));
@@ -189,6 +197,19 @@ void Player::Click(std::string_view widget) {
         const auto target = std::ranges::find_if(found, IsReachable);
         const auto before =
             std::exchange(place, target == found.end() ? std::nullopt : std::optional(CenterOf(**target)));
+        return place && before && glm::distance(*place, *before) < 1;
+    });
+    ClickAt(*place);
+}
+
+void Player::Click(const Node& widget) {
+    const Ref<const Node> target(&widget);
+    const std::string name = widget.Name;
+    std::optional<Vector2> place;
+    WaitUntil(Concat("to be able to click ", name), [&] {
+        Expect(target != nullptr, Concat("the widget ", name, " to stay"));
+        const bool reachable = IsVisible(*target) && IsReachable(target);
+        const auto before = std::exchange(place, reachable ? std::optional(CenterOf(*target)) : std::nullopt);
         return place && before && glm::distance(*place, *before) < 1;
     });
     ClickAt(*place);

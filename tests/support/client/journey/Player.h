@@ -78,6 +78,8 @@ public:
 
     /// Waits until the widget stands still and nothing covers it.
     void Click(std::string_view widget);
+    /// The same for a widget in hand, which must stay in the scene meanwhile.
+    void Click(const Node& widget);
     void ClickAt(Vector2 screenPosition, KeyCode button = KeyCode::Mouse0);
     /// One frame with the pointer there.
     void Point(Vector2 position, bool down, KeyCode button = KeyCode::Mouse0);

@@ -114,6 +114,9 @@ TEST_F(Dictation, ATapSendsTheWordsByItselfWhenTheSpeakerHasFinished) {
 }
 
 TEST_F(Dictation, ReleasingBeforeAnyWordCancelsAndSendsNothing) {
+    // The phrase would begin within a tenth of a second of real time, which a loaded machine may take longer than
+    // the hold's frames to reach: in a quiet room no word comes before the release, however slow the frames.
+    Speech::FeedRecording(Silence(10, Sandbox::Current().Folder));
     Hold(true);
     Pass(1.1);
     ASSERT_EQ(_preview->Controller().CurrentState(), STTController::State::JustStart);

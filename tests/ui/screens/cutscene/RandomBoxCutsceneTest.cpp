@@ -6,6 +6,7 @@
 #include "render/cutscene/Loader.h"
 #include "render/cutscene/RandomBoxScene.h"
 #include "support/client/GameScreens.h"
+#include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/cutscene/CutsceneGroup.h"
@@ -30,8 +31,8 @@ protected:
         Group = UIManager::FindScript<CutsceneGroup>();
         ASSERT_NE(Group, nullptr);
         RandomBoxScene::Load({Group, [this] { ++Ended; }}, RandomBoxScene::BoxType::X1);
-        for (int frame = 0; frame < 400 && !Tape(); ++frame) Frame::Step(FrameSeconds);
-        ASSERT_NE(Tape(), nullptr) << "the box never came to wait for its tape";
+        ASSERT_TRUE(RunUntil([] { return Tape() != nullptr; }, FrameSeconds))
+            << "the box never came to wait for its tape";
     }
 
     static RandomBoxScene* Scene() { return dynamic_cast<RandomBoxScene*>(Loader::Current()); }
