@@ -3,6 +3,7 @@
 #include "logic/clan/ClanSystem.h"
 
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
@@ -71,6 +72,7 @@ void CharacterWidgetBase::SetClan() {
 }
 
 std::string CharacterWidgetBase::MakeNameText(const std::string& playerName, int freq) const {
+    if (!PlayerInfo::HasFreq(freq)) return playerName;
     return L10N::T::Format("{0}[size=20] #{1:0000} kHz[/size]", playerName, freq);
 }
 
@@ -86,6 +88,7 @@ void CharacterWidget::SetExp(int level, int current, int currentMax) {
 }
 
 std::string CharacterWidget_PC::MakeNameText(const std::string& playerName, int freq) const {
+    if (!PlayerInfo::HasFreq(freq)) return L10N::T::Format("[F5F1EB]{0}[-]", playerName);
     return L10N::T::Format("[F5F1EB]{0}[-] [size=20][ADABA6]#{1:0000} kHz[-][/size]", playerName, freq);
 }
 
