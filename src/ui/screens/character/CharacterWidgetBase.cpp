@@ -94,7 +94,7 @@ std::string CharacterWidget_PC::MakeNameText(const std::string& playerName, int 
 
 void CharacterWidget_PC::SetExp(int level, int current, int currentMax) {
     CharacterWidgetBase::SetExp(level, current, currentMax);
-    _levelLabel->SetText(std::to_string(level));
+    _levelLabel->SetText(_("{0:lv:}", level));
     _expLabel->SetText(L10N::T::Format("<em>{0}</em> <weak>/</weak> {1}", current, currentMax));
 }
 
