@@ -56,7 +56,8 @@ void ShowEditor(Node& screen, bool chord) {
 const bool registered =
     AddSample("ui/screens/music/MusicEditorGroup", ShowList, "list") &&
     AddSample(
-        "ui/screens/music/MusicEditorGroup", [](Node& screen) {
+        "ui/screens/music/MusicEditorGroup",
+        [](Node& screen) {
             Yaml::Util::Loader::Load();
             screen.Get<MusicEditorGroup>()->SetMusics({});
         },

@@ -177,7 +177,7 @@ void PopupItemSelector::RefreshButtonText() {
     const bool confirms = Limit() < 1 || _itemList->SelectedCount() > 0;
     const std::string& caption = confirms ? _confirmText : _autoFillText;
     // With room for one item the button picks it: there is nothing to fill.
-    const std::string fallback = confirms     ? L10N::T::_("확인")
+    const std::string fallback = confirms       ? L10N::T::_("확인")
                                  : Limit() == 1 ? L10N::T::_("선택")
                                                 : L10N::T::_("자동 채우기");
     _okBtn->SetText(!caption.empty() ? caption : fallback);
