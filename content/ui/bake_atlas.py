@@ -1,8 +1,9 @@
 """Bakes the interface atlas from every SVG under sprites/ and every icon listed under icons/.
 
 A sprite is named after its file and sized in interface units; `data-border` on its <svg> element ("l b r t", or one
-number for all four sides) makes it sliceable. An icon list has lines of `name glyph [RRGGBB]`. The pictures under
-masks/ get an atlas of their own: their red, green and blue stand for an item's three colours. Those under charts/ get one
+number for all four sides) makes it sliceable. Sprites with the same `data-atlas-group` land on one page, for a widget
+that draws them all from one texture. An icon list has lines of `name glyph [RRGGBB]`. The pictures under masks/ get an
+atlas of their own: their red, green and blue stand for an item's three colours. Those under charts/ get one
 too, so that a sea chart drawn by code takes all its pieces from one texture.
 """
 

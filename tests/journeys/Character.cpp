@@ -72,8 +72,9 @@ JOURNEY(character_saved) {
             ? L10N::T::_("{0:lv:}  (<em>{1}</em> <weak>/</weak> {2})", progress.Level, progress.Current, progress.Span)
             : L10N::T::Format("<em>{0}</em> <weak>/</weak> {1}", progress.Current, progress.Span);
     player.WaitUntil("the level and experience", [&] { return Shows(player, "CharacterInfoGroup", experience); });
-    player.Expect(Shows(player, "CharacterInfoGroup", "Robin#") && Shows(player, "CharacterInfoGroup", "kHz"),
-                  "the name with its frequency");
+    // Only the online service gives frequencies: a local character's name stands alone, not beside "#0000 kHz".
+    player.Expect(Shows(player, "CharacterInfoGroup", "Robin") && !Shows(player, "CharacterInfoGroup", "kHz"),
+                  "the name without a frequency");
     player.Look("character_saved");
 }
 

@@ -123,6 +123,7 @@ JOURNEY(market) {
 
     player.Step("browsing a category");
     ChooseCategory(player, "#prototype_category_building/furniture");
+    player.WaitFor(Concat("MarketGroup/", Player::Label("무료")));
     player.Look("goods");
     player.Expect(!watch->Sent.empty() && watch->Sent.back().Category == "building/furniture" &&
                       watch->Sent.back().Skip == 0,

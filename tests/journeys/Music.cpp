@@ -147,6 +147,9 @@ double Hertz(int midi) {
 JOURNEY(music_compose) {
     Road::ReachIsland(player);
     OpenMusic(player);
+    // A new player holds no sheet yet: the list tells what to do.
+    player.WaitFor("MusicEditorGroup/Content/List/Empty");
+    player.Expect(!player.Read("MusicEditorGroup/Content/List/Empty").empty(), "a hint on the empty list");
     player.Look("sheet list");
 
     player.Step("starting a new sheet");
@@ -174,6 +177,7 @@ JOURNEY(music_compose) {
     const std::vector<Note> saved = Edited(player).Notes;
     const std::string name = Edited(player).Name;
     BackToList(player);
+    player.WaitUntilGone("Content/List/Empty");
     player.Look("saved");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");

@@ -13,6 +13,7 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/screens/pvp/PvpIslandResultGroup.h"
+#include "ui/toolkit/events/EventCamera.h"
 
 namespace Tarvish::Testing {
 
@@ -74,6 +75,10 @@ JOURNEY(online_alarms) {
                   "the later notice to take the earlier's line");
     player.Expect(minor.find("b]Mallory") != std::string::npos,
                   "the victim's name to show as it was written, not as markup");
+    // The notices stand clear of the quick slots' button at the left edge.
+    const Node& quickSlots = player.WaitFor("EquipQuickSlots/Quick/Toggle");
+    const Node* under = EventCamera::Raycast(Player::CenterOf(quickSlots));
+    player.Expect(under && under->IsUnder(&quickSlots), "the quick slots' button within reach under the notices");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -37,6 +37,14 @@ class Page:
         self.placed.append((picture, left + GUTTER, top + GUTTER))
         return True
 
+    def try_place_all(self, pictures):
+        """Places all of them, or none."""
+        kept = (list(self.placed), list(self._free), self._height)
+        if all(self.try_place(picture) for picture in pictures):
+            return True
+        self.placed, self._free, self._height = kept
+        return False
+
     def render(self):
         pixels = np.zeros((-(-self._height // HEIGHT_STEP) * HEIGHT_STEP, PAGE_WIDTH, 4), np.uint8)
         for picture, x, y in self.placed:
@@ -46,14 +54,31 @@ class Page:
 
 
 def pack(pictures):
+    """Pictures of one group go onto one page together, where their tallest one would go."""
     pages = [Page()]
-    for picture in sorted(pictures, key=lambda picture: (-picture.height, picture.names[0])):
-        if any(page.try_place(picture) for page in pages):
+    for unit in _units(pictures):
+        if any(page.try_place_all(unit) for page in pages):
             continue
         pages.append(Page())
-        if not pages[-1].try_place(picture):
-            raise ValueError(f"the sprite {picture.names[0]} is larger than an atlas page")
+        if not pages[-1].try_place_all(unit):
+            raise ValueError(f"the sprite {unit[0].names[0]} and its group are larger than an atlas page")
     return pages
+
+
+def _units(pictures):
+    """Lists of pictures to be placed on one page, tallest first; a picture without a group is a list of its own."""
+    tallest_first = sorted(pictures, key=lambda picture: (-picture.height, picture.names[0]))
+    groups = {}
+    units = []
+    for picture in tallest_first:
+        if not picture.group:
+            units.append([picture])
+        elif picture.group in groups:
+            groups[picture.group].append(picture)
+        else:
+            groups[picture.group] = [picture]
+            units.append(groups[picture.group])
+    return units
 
 
 def _cell(size):

@@ -13,6 +13,7 @@ class Picture:
     names: list
     pixels: np.ndarray  # height x width x RGBA bytes, straight alpha
     border: list = field(default_factory=lambda: [0, 0, 0, 0])  # left, bottom, right, top in texels
+    group: str = ""  # pictures of one group are drawn together by code, from one texture: they share a page
 
     @property
     def width(self):

@@ -26,7 +26,8 @@ def _rasterise(path):
     png = subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout
     pixels = np.asarray(Image.open(io.BytesIO(png)).convert("RGBA"))
     root = ElementTree.parse(path).getroot()
-    return Picture([path.stem, *root.get("data-aliases", "").split()], bleed(pixels), _border(path, root))
+    names = [path.stem, *root.get("data-aliases", "").split()]
+    return Picture(names, bleed(pixels), _border(path, root), root.get("data-atlas-group", ""))
 
 
 def _border(path, root):

@@ -34,6 +34,7 @@ const PortraitArgument& PlayerInfo::GetPortraitArgument() const {
 }
 
 std::string PlayerInfo::ToFreq(int freq, std::optional<int> freqSize) {
+    if (!HasFreq(freq)) return {};
     return freqSize ? Strings::Format("[size={0}]#{1:0000}[/size] kHz", *freqSize, freq)
                     : Strings::Format("#{0:0000} kHz", freq);
 }
@@ -41,6 +42,7 @@ std::string PlayerInfo::ToFreq(int freq, std::optional<int> freqSize) {
 std::string PlayerInfo::GetNameFreq(int freqSize, std::string_view freqHexCode) const {
     // The name is the player's own text: it carries no markup into the line.
     const std::string name = EscapeMarkup(Name);
+    if (!HasFreq(Freq)) return name;
     if (freqHexCode.empty()) return Strings::Format("{0}[size={1}] #{2:0000} kHz[/size]", name, freqSize, Freq);
     return Strings::Format("{0}[{1}][size={2}] #{3:0000} kHz[/size][-]", name, freqHexCode, freqSize, Freq);
 }

@@ -42,7 +42,9 @@ public:
     bool IsMale() const;
     const PortraitArgument& GetPortraitArgument() const;
 
-    // Texts in markup, such as "#0007 kHz".
+    // Texts in markup, such as "#0007 kHz". Only the online service gives frequencies: a character of a local server
+    // has none, and shows its name alone.
+    static bool HasFreq(int freq) { return freq > 0; }
     static std::string ToFreq(int freq, std::optional<int> freqSize = {});
     std::string GetFreq(std::optional<int> freqSize = {}) const { return ToFreq(Freq, freqSize); }
     std::string GetNameFreq(int freqSize, std::string_view freqHexCode = {}) const;

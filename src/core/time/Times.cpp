@@ -13,6 +13,10 @@ namespace Tarvish::Times {
 
 namespace {
 
+/// 2000-01-01 UTC. Nothing that the game's services keep is older: an earlier time is a field that its sender left
+/// unset (0, or a few seconds after it), and has no age to tell.
+constexpr double EarliestKnownTime = 946684800;
+
 std::chrono::minutes ServerOffset() {
     return std::chrono::minutes(std::lround(Maths::Clamp(Host::Current().TimezoneOffset(), -24.0, 24.0) * 60));
 }
@@ -60,6 +64,7 @@ std::string GetRemainTime(double until, int scope, std::string_view granularity)
 }
 
 std::string Timeago(double time) {
+    if (!(time >= EarliestKnownTime)) return {};
     const double elapsed = std::trunc(ServerNow() - time);
     if (elapsed < 60) return L10N::T::_("방금");
     return L10N::T::_("{0} 전", TimedeltaFormatter::Format(elapsed, 2, "min"));

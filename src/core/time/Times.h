@@ -28,7 +28,7 @@ std::string GetDateString(double since, double until, std::string_view timeForma
                           bool useClientTime = false);
 /// The time left until a server time; see `TimedeltaFormatter::Format`.
 std::string GetRemainTime(double until, int scope = 2, std::string_view granularity = "sec");
-/// "Just now", or "2 hours 5 minutes ago".
+/// "Just now", or "2 hours 5 minutes ago"; nothing for a time that was never set.
 std::string Timeago(double time);
 
 /// A text without a zone is the server's wall-clock time.

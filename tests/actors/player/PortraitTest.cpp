@@ -69,6 +69,10 @@ TEST(PlayerInfo, ReadsAReplyAndWritesItsTexts) {
     EXPECT_FALSE(info.GetPortraitArgument().Male);
     EXPECT_EQ(info.GetFreq(20), "[size=20]#0007[/size] kHz");
     EXPECT_EQ(info.GetNameFreq(12, "AABBCC"), "Ann[AABBCC][size=12] #0007 kHz[/size][-]");
+    // A local server's character has no frequency: its name stands alone.
+    info.Freq = 0;
+    EXPECT_EQ(info.GetFreq(20), "");
+    EXPECT_EQ(info.GetNameFreq(12, "AABBCC"), "Ann");
 
     info.Set({});
     EXPECT_TRUE(info.GetPortraitArgument().Male);

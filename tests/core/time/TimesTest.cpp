@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace Tarvish {
 namespace {
 
@@ -36,6 +38,8 @@ TEST_F(ServerInSeoul, WordsTimesForScreens) {
     EXPECT_EQ(Times::GetDateString(0, 1e300, "{0:yyyy}"), "- 10000");
     EXPECT_EQ(Times::Timeago(NewYear2020 - 59.9), "방금");
     EXPECT_EQ(Times::Timeago(NewYear2020 - 60), "1분 전");
+    // An unset time (0, or a sender's few seconds after it) has no age, rather than one of fifty years.
+    for (const double unset : {0.0, 1000.0, -5.0, std::nan("")}) EXPECT_EQ(Times::Timeago(unset), "") << unset;
     EXPECT_EQ(Times::GetRemainTime(NewYear2020 - 5), "0초");
 }
 

@@ -78,6 +78,18 @@ TEST_F(ItemSelector, AnEmptyChoiceIsFilledFirstThenConfirmed) {
     EXPECT_THAT(_lists, ElementsAre("item0 item1 "));
 }
 
+// A choice of one is picked, not filled: the button says so, and picks the first item.
+TEST_F(ItemSelector, AChoiceOfOneIsSelectedThenConfirmed) {
+    auto& popup = Open(3, 1);
+    EXPECT_EQ(Caption(popup), "선택");
+    Click(PartOf(popup, "Confirm"));
+    EXPECT_EQ(popup.Grid()->SelectedCount(), 1);
+    EXPECT_EQ(Caption(popup), "확인");
+    Click(PartOf(popup, "Confirm"));
+    Settle();
+    EXPECT_THAT(_single, ElementsAre("item0"));
+}
+
 TEST_F(ItemSelector, WithoutALimitNothingChosenIsConfirmedAsIs) {
     auto& popup = Open(3, -1);
     EXPECT_EQ(Caption(popup), "확인");

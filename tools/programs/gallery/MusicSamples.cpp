@@ -1,4 +1,4 @@
-// Shows the music screen with a few sheets, and the editor on a short tune with the cursor on a chord.
+// Shows the music screen with a few sheets and without any, and the editor on a short tune with the cursor on a chord.
 #include "Samples.h"
 
 #include "data/util/Loader.h"
@@ -55,6 +55,13 @@ void ShowEditor(Node& screen, bool chord) {
 
 const bool registered =
     AddSample("ui/screens/music/MusicEditorGroup", ShowList, "list") &&
+    AddSample(
+        "ui/screens/music/MusicEditorGroup",
+        [](Node& screen) {
+            Yaml::Util::Loader::Load();
+            screen.Get<MusicEditorGroup>()->SetMusics({});
+        },
+        "empty") &&
     AddSample(
         "ui/screens/music/MusicEditorGroup", [](Node& screen) { ShowEditor(screen, false); }, "editor") &&
     AddSample("ui/screens/music/MusicEditorGroup", [](Node& screen) { ShowEditor(screen, true); }, "chord");

@@ -3,6 +3,7 @@
 #include "logic/clan/ClanSystem.h"
 
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
@@ -71,6 +72,7 @@ void CharacterWidgetBase::SetClan() {
 }
 
 std::string CharacterWidgetBase::MakeNameText(const std::string& playerName, int freq) const {
+    if (!PlayerInfo::HasFreq(freq)) return playerName;
     return L10N::T::Format("{0}[size=20] #{1:0000} kHz[/size]", playerName, freq);
 }
 
@@ -86,12 +88,13 @@ void CharacterWidget::SetExp(int level, int current, int currentMax) {
 }
 
 std::string CharacterWidget_PC::MakeNameText(const std::string& playerName, int freq) const {
+    if (!PlayerInfo::HasFreq(freq)) return L10N::T::Format("[F5F1EB]{0}[-]", playerName);
     return L10N::T::Format("[F5F1EB]{0}[-] [size=20][ADABA6]#{1:0000} kHz[-][/size]", playerName, freq);
 }
 
 void CharacterWidget_PC::SetExp(int level, int current, int currentMax) {
     CharacterWidgetBase::SetExp(level, current, currentMax);
-    _levelLabel->SetText(std::to_string(level));
+    _levelLabel->SetText(_("{0:lv:}", level));
     _expLabel->SetText(L10N::T::Format("<em>{0}</em> <weak>/</weak> {1}", current, currentMax));
 }
 

@@ -96,7 +96,8 @@ void CommodityNode::Set(const std::shared_ptr<Logic::Market::Commodity>& commodi
                                                 commodity->Fee, commodity->Price - commodity->Fee);
             _priceLabel->SetText(L10N::T::Format("{0} <help>{1}</help>", price, fee));
         } else {
-            _priceLabel->SetText(price);
+            // The island market of a local server gives its goods away.
+            _priceLabel->SetText(commodity->Price == 0 ? _("무료") : price);
         }
     }
     SetDuration(type);

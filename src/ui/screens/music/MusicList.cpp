@@ -29,7 +29,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MusicList, _scrollList, _makeMusicButton, _musicSlotLabel, _importButton);
+DEFINE_COMPONENT(MusicList, _scrollList, _makeMusicButton, _musicSlotLabel, _importButton, _emptyHint);
 
 namespace {
 
@@ -98,6 +98,7 @@ void MusicList::Init() {
 void MusicList::Set(const std::vector<ListedMusic>& musics) {
     _musics = musics;
     if (_view) _view->SetList(musics);
+    _emptyHint->SetActive(musics.empty());
     _musicSlotLabel->SetText(L10N::T::_("{0}<weak> / {1}</weak>", static_cast<int>(musics.size()), SlotCount()));
 }
 

@@ -57,6 +57,8 @@ private:
     Link<Node> _makeMusicButton;
     Link<UILabel> _musicSlotLabel;
     Link<SelectableButton> _importButton;
+    /// What to do, while there is no sheet yet.
+    Link<Node> _emptyHint;
 
     Ref<QInfiniteScrollView::View<ListedMusic, MusicNodeWidget>> _view;
     std::vector<ListedMusic> _musics;

@@ -47,6 +47,18 @@ TEST(Emphasis, SweepsItsBandAcrossBetweenPlateAndFrameAndEnds) {
     EXPECT_FALSE(emphasis.IsEnabled());
 }
 
+// The buttons' glow draws its plate, band and frame from one texture; the bake keeps them on one page.
+TEST(Emphasis, TheButtonsGlowFindsItsLayersInOneAtlas) {
+    UISpriteManager& sprites = *UISpriteManager::Instance();
+    const auto band = sprites.TryGet("sheen");
+    ASSERT_TRUE(band);
+    for (const char* layer : {"fade_sides", "glow_frame"}) {
+        const auto found = sprites.TryGet(layer);
+        ASSERT_TRUE(found) << layer;
+        EXPECT_EQ(found->Atlas, band->Atlas) << layer;
+    }
+}
+
 TEST(Glitter, KeepsTheShapeOfItsTarget) {
     auto& icon = Make<UISprite>("40", R"(<UISprite sprite="sparkle"/>)");
     Glitter::On(&icon);

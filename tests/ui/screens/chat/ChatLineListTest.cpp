@@ -1,4 +1,5 @@
 #include "ui/screens/chat/ChatLineList.h"
+#include "core/time/Times.h"
 #include "logic/social/ChatStruct.h"
 #include "support/toolkit/Interface.h"
 #include "ui/screens/chat/ChatLineText.h"
@@ -46,6 +47,7 @@ Chat Line(std::string speaker, ChannelType channel, Messages::RadioTalk body = {
     chat->Name = chat->EntityId;
     chat->Type = channel;
     chat->Body = std::move(body);
+    chat->Time = Times::ServerNow();
     return chat;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/framework/effects/highlights/Emphasis.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/math/Scalar.h"
 #include "ui/toolkit/widgets/UISpriteManager.h"
 
@@ -28,8 +30,19 @@ const Emphasis::Resolved& Emphasis::Sprites() const {
     UISpriteManager* manager = UISpriteManager::Instance();
     const auto glitter = manager ? manager->TryGet(_glitter.Look.Sprite) : std::nullopt;
     if (!glitter) return _sprites.emplace(Resolved{});
-    return _sprites.emplace(Resolved{glitter->Atlas, manager->GetSprite(_background.Look.Sprite), glitter->Data,
-                                     manager->GetSprite(_border.Look.Sprite)});
+    // The three layers are drawn from the glitter's texture: a sprite of another atlas would show whatever lies at its
+    // place in this one.
+    const auto sameAtlas = [&](const std::string& name) -> const UISpriteData* {
+        const auto found = manager->TryGet(name);
+        if (!found) return nullptr;
+        if (found->Atlas != glitter->Atlas) {
+            Log::Error(Concat("The emphasis sprite ", name, " is not in the atlas of ", _glitter.Look.Sprite));
+            return nullptr;
+        }
+        return found->Data;
+    };
+    return _sprites.emplace(
+        Resolved{glitter->Atlas, sameAtlas(_background.Look.Sprite), glitter->Data, sameAtlas(_border.Look.Sprite)});
 }
 
 std::shared_ptr<Texture> Emphasis::GetMainTexture() const {

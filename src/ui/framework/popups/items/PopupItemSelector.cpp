@@ -176,7 +176,11 @@ void PopupItemSelector::FillData() {
 void PopupItemSelector::RefreshButtonText() {
     const bool confirms = Limit() < 1 || _itemList->SelectedCount() > 0;
     const std::string& caption = confirms ? _confirmText : _autoFillText;
-    _okBtn->SetText(!caption.empty() ? caption : confirms ? L10N::T::_("확인") : L10N::T::_("자동 채우기"));
+    // With room for one item the button picks it: there is nothing to fill.
+    const std::string fallback = confirms       ? L10N::T::_("확인")
+                                 : Limit() == 1 ? L10N::T::_("선택")
+                                                : L10N::T::_("자동 채우기");
+    _okBtn->SetText(!caption.empty() ? caption : fallback);
     _cancelBtn->SetText(!_cancelText.empty() ? _cancelText : L10N::T::_("취소"));
 }
 

@@ -41,6 +41,8 @@ int Floor(float value) {
 }
 
 const Vector2 TooltipOffset{10, 0};
+/// A gauge's explanation wraps at a width that reads as a few short lines, not one line across the screen.
+constexpr int GaugeTooltipWidth = 440;
 
 } // namespace
 
@@ -145,7 +147,7 @@ void PlayerHudGroupBase::ShowGaugeTooltip(Node* gauge, float duration) {
                             : gauge == EnergyGauge() ? "stamina_energy"
                                                      : "fatigue";
     tooltip->Set(LocalizeSystem::Get(Concat("#survival_tooltip_title_", key)),
-                 LocalizeSystem::Get(Concat("#survival_tooltip_", key)));
+                 LocalizeSystem::Get(Concat("#survival_tooltip_", key)), GaugeTooltipWidth);
     tooltip->Show(gauge->Get<UIWidget>(), TooltipOffset, duration);
 }
 
