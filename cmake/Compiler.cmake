@@ -8,6 +8,9 @@ set(HOT_FLAGS "")
 
 if(TARVISH_FLAVOUR STREQUAL "release")
     list(APPEND COMMON_FLAGS -O2 -DNDEBUG)
+    # Template code that compiles to the same instructions is kept once: the program's code ends up resident whole, so
+    # each megabyte less of it is one less in memory.
+    add_link_options(-Wl,--icf=safe)
 else()
     if(TARVISH_FLAVOUR STREQUAL "threads")
         set(SANITIZERS -fsanitize=thread)

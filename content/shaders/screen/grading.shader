@@ -11,7 +11,8 @@
 @property float _DirtFactor = 0.5
 @property float _Cloudiness = 0
 @property float _Atmosphere = 0
-// The darkened edges of the night, laid over the result: rgb and strength.
+// The darkened edges of the night, laid over the result: rgb and strength, which is 0 when there are none. A few
+// operations a pixel cost less here than the driver's megabyte for another program.
 @property color _VignettingColor = 0 0 0 0
 // A cloud's shadow over the world, laid on before grading: its picture's red is its shape, and the colour's alpha its
 // strength. The matrix takes a point of the screen (-1 to 1, and 1) to one of its quad, before the division.
@@ -20,7 +21,7 @@
 // What the overlay camera drew over the world's depth, premultiplied, to be laid over the graded picture as it would
 // have been drawn over it: so the grading can write the screen itself, sparing the copy.
 @property texture _OverlayLayerTex = clear
-@keywords ATMOSPHERIC_ON PORTRAIT_ON LENS_ON NIGHT_ON LIGHT_MASK_ON VIGNETTING_ON CLOUD_ON OVERLAY_LAYER_ON
+@keywords ATMOSPHERIC_ON PORTRAIT_ON LENS_ON NIGHT_ON LIGHT_MASK_ON CLOUD_ON OVERLAY_LAYER_ON
 @depth Always off
 @cull off
 uniform float _TimeFactor;
@@ -131,11 +132,9 @@ void main() {
 #endif
     color = (color - 0.5) * _Contrast + 0.5;
     vec3 graded = vec3(Tone(color, 0), Tone(color, 1), Tone(color, 2));
-#ifdef VIGNETTING_ON
     // As the vignetting pass would blend it over the graded picture.
     vec2 fromCenter = uv - 0.5;
     graded = mix(graded, _VignettingColor.rgb, _VignettingColor.a * smoothstep(0.08, 0.5, dot(fromCenter, fromCenter)));
-#endif
 #ifdef OVERLAY_LAYER_ON
     vec4 laid = texture(_OverlayLayerTex, uv);
     graded = min(graded * (1.0 - laid.a) + laid.rgb, 1.0);

@@ -1,5 +1,5 @@
 // The default shader of widgets. A vertex names one of several textures (aUv1.x), so that sprites and text can
-// alternate in one draw call. A draw call turns on the keyword of how many it holds (TEXTURES2 to TEXTURES6; none for
+// alternate in one draw call. A draw call turns on the keyword of how many it holds (TEXTURES2 to TEXTURES4; none for
 // one): a software driver runs every branch for every pixel, so a texture that is not there must not be sampled.
 @shader Tarvish/Tessel/Transparent
 @queue 3000
@@ -7,9 +7,7 @@
 @property texture _Tex1 = white
 @property texture _Tex2 = white
 @property texture _Tex3 = white
-@property texture _Tex4 = white
-@property texture _Tex5 = white
-@keywords CLIP1 CLIP2 CLIP3 CLIP4 CLIP_TEX TEXTURES2 TEXTURES3 TEXTURES4 TEXTURES5 TEXTURES6
+@keywords CLIP1 CLIP2 CLIP3 CLIP4 CLIP_TEX TEXTURES2 TEXTURES3 TEXTURES4
 @blend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha
 @depth Always off
 @cull off
@@ -29,11 +27,7 @@ void main() {
 // Leans towards the larger mipmap, which keeps edges sharp between whole scales.
 const float SharpnessBias = -0.6;
 
-#if defined(TEXTURES6)
-const int TextureCount = 6;
-#elif defined(TEXTURES5)
-const int TextureCount = 5;
-#elif defined(TEXTURES4)
+#if defined(TEXTURES4)
 const int TextureCount = 4;
 #elif defined(TEXTURES3)
 const int TextureCount = 3;
@@ -49,9 +43,7 @@ vec4 Picture(vec2 uv, float slot) {
     if (TextureCount == 1 || slot < 0.5) return texture(_MainTex, uv, SharpnessBias);
     if (TextureCount == 2 || slot < 1.5) return texture(_Tex1, uv, SharpnessBias);
     if (TextureCount == 3 || slot < 2.5) return texture(_Tex2, uv, SharpnessBias);
-    if (TextureCount == 4 || slot < 3.5) return texture(_Tex3, uv, SharpnessBias);
-    if (TextureCount == 5 || slot < 4.5) return texture(_Tex4, uv, SharpnessBias);
-    return texture(_Tex5, uv, SharpnessBias);
+    return texture(_Tex3, uv, SharpnessBias);
 }
 
 void main() {

@@ -75,11 +75,20 @@ double CalendarNow() {
 /// otherwise raise its threshold to their size after the first is freed, and keep the later ones' pages resident.
 constexpr int LargeBlockBytes = 1 << 20;
 
+/// Set as the program starts, before the worker pool, the window or the saves read ahead start threads: each thread
+/// that allocates would otherwise be given a heap of its own, which keeps what that thread freed for itself alone. The
+/// decoding workers and the software driver's threads left some twenty megabytes resident that way, for the few
+/// blocks that they allocate at once.
+const bool allocatorSet = [] {
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_ARENA_MAX, 1);
+    return true;
+}();
+
 } // namespace
 
 void Start() {
     quitRequested = false;
-    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     std::signal(SIGPIPE, SIG_IGN);
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { Quit(); });
     if (!HasDisplay()) return;

@@ -4,10 +4,13 @@
 #include "engine/math/Color.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Tarvish {
@@ -57,12 +60,35 @@ public:
     const uint8_t* Row(int y) const { return _bytes.data() + RowOffset(y); }
 
 private:
+    /// Pixels start as the zeros that the system hands out, unwritten: a large picture that is filled a part at a time,
+    /// as a font's atlas is, keeps in memory only the pages written so far. The bytes are never grown in place, where
+    /// a new element would keep what was there before.
+    template <class T>
+    struct ZeroedAllocator {
+        using value_type = T;
+        ZeroedAllocator() = default;
+        template <class U>
+        ZeroedAllocator(const ZeroedAllocator<U>&) {}
+        T* allocate(size_t count) {
+            if (void* bytes = std::calloc(count, sizeof(T))) return static_cast<T*>(bytes);
+            throw std::bad_alloc();
+        }
+        void deallocate(T* bytes, size_t) { std::free(bytes); }
+        template <class U>
+        void construct(U*) noexcept {} // Zero already.
+        template <class U, class... Arguments>
+        void construct(U* place, Arguments&&... arguments) {
+            ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+        }
+        friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) { return true; }
+    };
+
     size_t RowOffset(int y) const { return static_cast<size_t>(y) * _width * BytesPerPixel(); }
 
     int _width = 0;
     int _height = 0;
     Format _format = Format::Rgba;
-    std::vector<uint8_t> _bytes;
+    std::vector<uint8_t, ZeroedAllocator<uint8_t>> _bytes;
 };
 
 } // namespace Tarvish

@@ -80,10 +80,14 @@ void Window::Create(const WindowOptions& options) {
     RequestContextFormat(_offscreen);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.FullScreen && !_offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
-                               options.Height, flags);
+    // Offscreen the surface is made at the window's first size and never drawn into, so it is made as small as can
+    // be: at the window's size the software driver would keep a screenful of pixels for nothing.
+    const int surfaceWidth = _offscreen ? 1 : options.Width, surfaceHeight = _offscreen ? 1 : options.Height;
+    _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, surfaceWidth,
+                               surfaceHeight, flags);
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (!_context) throw WindowError(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+    if (_offscreen) SDL_SetWindowSize(_window, options.Width, options.Height);
     _x11 = X11Window::Of(_window);
 
     _size = {Screen::Width(), Screen::Height()};

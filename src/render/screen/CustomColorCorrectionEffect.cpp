@@ -232,8 +232,7 @@ void CustomColorCorrectionEffect::PrepareOverlayLayer(const std::shared_ptr<Rend
 
 void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture) {
     Material& material = GetMaterial();
-    material.SetKeyword("VIGNETTING_ON", _vignettingTaken);
-    if (_vignettingTaken) material.SetColor("_VignettingColor", *Vignetting);
+    material.SetColor("_VignettingColor", _vignettingTaken ? *Vignetting : Colors::Clear);
     material.SetKeyword("OVERLAY_LAYER_ON", OverlayLayerDrawn);
     material.SetTexture("_OverlayLayerTex", _overlayLayer);
     Graphics::Blit(picture, nullptr, material);
@@ -246,8 +245,7 @@ void CustomColorCorrectionEffect::Grade(const std::shared_ptr<RenderTexture>& pi
     // The edges darken over everything, so only in the last pass.
     _vignettingTaken = Vignetting && !indoor;
     Material& material = GetMaterial();
-    material.SetKeyword("VIGNETTING_ON", _vignettingTaken);
-    if (_vignettingTaken) material.SetColor("_VignettingColor", *Vignetting);
+    material.SetColor("_VignettingColor", _vignettingTaken ? *Vignetting : Colors::Clear);
     FilterThroughLayer(picture, material);
     if (!indoor) return;
     _indoorEffectMaterial->SetFloat("_IndoorEffect", _curIndoorEffectRatio);

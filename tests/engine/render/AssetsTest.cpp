@@ -8,7 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/mman.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace Tarvish {
 namespace {
@@ -26,6 +28,27 @@ TEST(ImageTest, CodecsKeepThePictureUprightAndRejectDamagedFiles) {
         EXPECT_TRUE(IsNear(decoded->Pixel(5, 30), Colors::White));
         for (const size_t length : {size_t{5}, bytes.size() / 2, bytes.size() - 20})
             EXPECT_FALSE(Image::Decode(bytes.substr(0, length))) << length;
+    }
+}
+
+// A large picture filled a part at a time, as a font's atlas is, holds memory only for what has been written; it
+// still reads as transparent black everywhere, and so does a copy of it.
+TEST(ImageTest, ALargeBlankPictureHoldsMemoryOnlyForTheRowsWritten) {
+    constexpr int Side = 2048;
+    Image atlas(Side, Side, Image::Format::Coverage);
+    atlas.SetPixel(7, 3, Colors::White);
+    const size_t page = sysconf(_SC_PAGESIZE);
+    const auto start = reinterpret_cast<uintptr_t>(atlas.Row(0)) / page * page;
+    const size_t pages = (reinterpret_cast<uintptr_t>(atlas.Row(Side - 1)) + Side - start + page - 1) / page;
+    std::vector<unsigned char> resident(pages);
+    ASSERT_EQ(mincore(reinterpret_cast<void*>(start), pages * page, resident.data()), 0);
+    EXPECT_LE(std::ranges::count_if(resident, [](unsigned char flags) { return flags & 1; }), 4)
+        << "of " << pages << " pages";
+    const Image copy = atlas;
+    for (const Image* picture : {static_cast<const Image*>(&atlas), &copy}) {
+        EXPECT_EQ(picture->Pixel(7, 3).a, 1);
+        EXPECT_EQ(picture->Pixel(8, 3).a, 0);
+        EXPECT_EQ(picture->Pixel(Side - 1, Side - 1).a, 0);
     }
 }
 

@@ -129,10 +129,11 @@ TEST(Batching, SpritesAndTextShareADrawCallThatIdlingLeavesAlone) {
     EXPECT_EQ(UIDrawCall::UploadCount(), afterSplit + 1);
 }
 
-// However many textures a draw call holds, its shader takes for each widget its own.
+// However many textures a draw call holds, its shader takes for each widget its own; a run of more textures than a
+// call holds goes on in the next.
 TEST(Batching, EachWidgetOfADrawCallShowsItsOwnTexture) {
     Display display;
-    const std::array<Color, UIDrawCall::TextureSlots> colors{
+    const std::array<Color, UIDrawCall::TextureSlots + 2> colors{
         Red, Green, Color{0, 0, 1, 1}, Color{1, 1, 0, 1}, Color{0, 1, 1, 1}, Color{1, 0, 1, 1}};
     for (std::size_t count = 1; count <= colors.size(); ++count) {
         Node* page = MakeInterface("<Node><UIPanel/></Node>");
@@ -143,7 +144,8 @@ TEST(Batching, EachWidgetOfADrawCallShowsItsOwnTexture) {
             widget->GetNode()->SetLocalPosition({100.0f * static_cast<float>(index), 0, 0});
         }
         const Image picture = display.Shoot();
-        ASSERT_EQ(page->Get<UIPanel>()->DrawCalls().size(), 1u) << count;
+        const std::size_t calls = (count + UIDrawCall::TextureSlots - 1) / UIDrawCall::TextureSlots;
+        ASSERT_EQ(page->Get<UIPanel>()->DrawCalls().size(), calls) << count;
         for (std::size_t index = 0; index < count; ++index)
             EXPECT_TRUE(IsNear(picture.Pixel(640 + 100 * static_cast<int>(index), 360), colors[index]))
                 << index << " of " << count;

@@ -20,14 +20,13 @@ constexpr std::size_t ClipLevels = 4;
 constexpr float HardEdge = 1000;
 
 struct Properties {
-    std::array<PropertyId, UIDrawCall::TextureSlots> Textures{"_MainTex", "_Tex1", "_Tex2", "_Tex3", "_Tex4", "_Tex5"};
+    std::array<PropertyId, UIDrawCall::TextureSlots> Textures{"_MainTex", "_Tex1", "_Tex2", "_Tex3"};
     std::array<PropertyId, ClipLevels> ClipRange{"_ClipRange0", "_ClipRange1", "_ClipRange2", "_ClipRange3"};
     std::array<PropertyId, ClipLevels> ClipArgs{"_ClipArgs0", "_ClipArgs1", "_ClipArgs2", "_ClipArgs3"};
     std::array<PropertyId, ClipLevels> ClipKeywords{"CLIP1", "CLIP2", "CLIP3", "CLIP4"};
     PropertyId MaskKeyword = "CLIP_TEX";
     /// For each count of textures past the first, the default shader's keyword that samples only those.
-    std::array<PropertyId, UIDrawCall::TextureSlots - 1> TextureKeywords{"TEXTURES2", "TEXTURES3", "TEXTURES4",
-                                                                         "TEXTURES5", "TEXTURES6"};
+    std::array<PropertyId, UIDrawCall::TextureSlots - 1> TextureKeywords{"TEXTURES2", "TEXTURES3", "TEXTURES4"};
     PropertyId MaskTexture = "_ClipTex";
 };
 

@@ -21,8 +21,10 @@ class UIWidget;
 class UIDrawCall {
 public:
     static constexpr std::string_view DefaultShaderName = "Tarvish/Tessel/Transparent";
-    /// The default shader samples one of this many textures, so sprites and text need not be drawn apart.
-    static constexpr std::size_t TextureSlots = 6;
+    /// The default shader samples one of this many textures, so sprites and text need not be drawn apart. A run of
+    /// more is split: each count is a program that the software driver keeps a megabyte or more for, and each pixel of
+    /// a call samples all of the call's textures.
+    static constexpr std::size_t TextureSlots = 4;
     /// A longer run is split, which also bounds what one changed widget costs to upload.
     static constexpr std::size_t MaxVertices = 65'000;
 
