@@ -7,8 +7,8 @@
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
 #include "logic/crafting/RecipeContainer.h"
-#include "logic/notification/NotificationContainer.h"
 #include "logic/items/ItemSlot.h"
+#include "logic/notification/NotificationContainer.h"
 
 #include <memory>
 #include <string>

@@ -30,9 +30,8 @@ void EventSystem::OnTodayAttendanceRewards(const TodayAttendanceRewards& record)
 
 void EventSystem::OnCalendarsUpdated() {
     MenuSystem::Instance()->EnableMenu(MenuType::Event, _calendars && !_calendars->empty(), true);
-    Badge.SetCount(_calendars ? static_cast<int>(std::ranges::count_if(*_calendars, [](const auto& calendar) {
-        return calendar->HasTodayReward();
-    }))
+    Badge.SetCount(_calendars ? static_cast<int>(std::ranges::count_if(
+                                    *_calendars, [](const auto& calendar) { return calendar->HasTodayReward(); }))
                               : 0);
     CalendarUpdated.Raise();
 }

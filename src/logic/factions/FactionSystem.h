@@ -9,8 +9,8 @@
 #include "engine/base/Event.h"
 #include "engine/reflect/Enum.h"
 #include "logic/factions/Faction.h"
-#include "logic/notification/ToggleNotification.h"
 #include "logic/missions/MissionToDo.h"
+#include "logic/notification/ToggleNotification.h"
 
 #include <limits>
 #include <map>

@@ -78,13 +78,14 @@ const bool badge = ScreenHooks::AddBadge("RecipeSelectorGroup", []() -> Notifica
 // A workbench opens the screen on its recipes.
 const bool hooked = ScreenHooks::Add("RecipeSelectorGroup", [](const Owner& owner) {
     if (auto interaction = InteractionSystem::Instance()) {
-        interaction->AddInteractionHandler(InteractionSystem::Interaction::Craft, {&owner, [](InteractionObject* target) {
-                                               Node* node = target ? target->Target() : nullptr;
-                                               auto* workbench = node ? node->Get<Artifact>() : nullptr;
-                                               if (!workbench) return;
-                                               if (auto* screen = UIManager::FindScript<RecipeSelectorGroup>())
-                                                   screen->Open(workbench);
-                                           }});
+        interaction->AddInteractionHandler(InteractionSystem::Interaction::Craft,
+                                           {&owner, [](InteractionObject* target) {
+                                                Node* node = target ? target->Target() : nullptr;
+                                                auto* workbench = node ? node->Get<Artifact>() : nullptr;
+                                                if (!workbench) return;
+                                                if (auto* screen = UIManager::FindScript<RecipeSelectorGroup>())
+                                                    screen->Open(workbench);
+                                            }});
     }
 });
 

@@ -69,7 +69,6 @@ public:
     const std::string& SelectedRecipeId() const { return _selectedRecipeId; }
     RecipeListWidget* RecipeList() const { return _recipeListWidget.Get(); }
 
-
     void Refresh(bool scrollToSelected);
     void ResetCategories(bool scrollToSelected);
     void RefreshDetailPanel(bool reset);

@@ -45,7 +45,8 @@ void OpenOnReward() {
     if (calendars.empty() || std::exchange(isRewardChecked, true)) return;
     const auto first = std::ranges::find_if(calendars, [](const auto& calendar) { return calendar->HasTodayReward(); });
     if (first == calendars.end()) return;
-    if (auto* screen = UIManager::FindScript<EventGroup>()) screen->OpenOnTab(static_cast<int>(first - calendars.begin()));
+    if (auto* screen = UIManager::FindScript<EventGroup>())
+        screen->OpenOnTab(static_cast<int>(first - calendars.begin()));
 }
 
 // Calendars that came before the island are looked at once the island shows.

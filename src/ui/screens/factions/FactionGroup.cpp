@@ -37,9 +37,8 @@ FactionSystem& Factions() {
     return *FactionSystem::Instance();
 }
 
-const bool badge = ScreenHooks::AddBadge("FactionGroup", []() -> Notification* {
-    return FactionSystem::HasInstance() ? &Factions().Badge : nullptr;
-});
+const bool badge = ScreenHooks::AddBadge(
+    "FactionGroup", []() -> Notification* { return FactionSystem::HasInstance() ? &Factions().Badge : nullptr; });
 
 const bool hooked = ScreenHooks::Add("FactionGroup", [](const Owner& owner) {
     Factions().FactionPointChanged.Add(&owner, [&owner](const Logic::Faction::Faction& faction, int gained) {

@@ -32,8 +32,8 @@ const bool badge = ScreenHooks::AddBadge("MailGroup", []() -> Notification* {
 });
 
 const bool hooked = ScreenHooks::Add("MailGroup", [](const Owner& owner) {
-    MailSystem::Instance()->MailReceived.Add(&owner,
-                                             [&owner](const MailGroup::MailPtr& mail) { MailGroup::ShowMailAlarm(owner, mail); });
+    MailSystem::Instance()->MailReceived.Add(
+        &owner, [&owner](const MailGroup::MailPtr& mail) { MailGroup::ShowMailAlarm(owner, mail); });
     MailGroup::ShowMailAlarms(owner);
 });
 

@@ -26,7 +26,8 @@ public:
 
     std::string_view UriKey() const override { return "Mail"; }
     void OpenOn(CategoryType category);
-    /// Tells of the mails that came while the player could not see them, or of one that comes; a touch opens the screen.
+    /// Tells of the mails that came while the player could not see them, or of one that comes; a touch opens the
+    /// screen.
     static void ShowMailAlarms(const Owner& owner);
     static void ShowMailAlarm(const Owner& owner, const MailPtr& mail);
     State CurrentState() const { return _state; }

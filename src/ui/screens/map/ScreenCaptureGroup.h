@@ -1,7 +1,7 @@
 // Takes screenshots: the island without the interface, with the filters and the logo, shown as a preview and kept as a
 // PNG. Opened from the menu it pulls the camera back and hides the other screens; the capture key shoots at once. On
-// the personal island it also photographs the player's whole estate from above, as one large JPEG. It is made when first
-// opened, or by the capture key, which a hook beside it answers.
+// the personal island it also photographs the player's whole estate from above, as one large JPEG. It is made when
+// first opened, or by the capture key, which a hook beside it answers.
 #pragma once
 
 #include "core/maths/Point2.h"

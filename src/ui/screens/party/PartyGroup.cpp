@@ -57,9 +57,8 @@ void TellOfInvitation(const Owner& owner) {
                                    {&owner, [] { UIManager::Open<PartyGroup>(); }}, "InviteParty");
 }
 
-const bool hooked = ScreenHooks::Add("PartyGroup", [](const Owner& owner) {
-    Party().Invited.Add(&owner, [&owner] { TellOfInvitation(owner); });
-});
+const bool hooked = ScreenHooks::Add(
+    "PartyGroup", [](const Owner& owner) { Party().Invited.Add(&owner, [&owner] { TellOfInvitation(owner); }); });
 
 } // namespace
 

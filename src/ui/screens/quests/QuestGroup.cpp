@@ -8,8 +8,8 @@
 #include "ui/framework/layout/RectLayoutComponent.h"
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/alarms/StackableAlarm.h"
+#include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/quests/QuestBannerWidget.h"
 #include "ui/screens/quests/QuestBottomWidget.h"
@@ -62,11 +62,12 @@ const bool badge = ScreenHooks::AddBadge("QuestGroup", []() -> Notification* {
 
 // What the quest system tells while the screen is closed, or yet to be made.
 const bool hooked = ScreenHooks::Add("QuestGroup", [](const Owner& owner) {
-    auto succeeded = std::make_shared<SucceedAlarm>(
-        "QuestSucceed", SucceedText, "alarm_quest", true, SucceedAlarmSeconds, [](const QuestGroup::FinishedQuest& first) {
-            const auto* screen = UIManager::FindMade<QuestGroup>();
-            if (!(screen && screen->IsOpened()) && first.second) QuestGroup::Open(first.second->Category);
-        });
+    auto succeeded = std::make_shared<SucceedAlarm>("QuestSucceed", SucceedText, "alarm_quest", true,
+                                                    SucceedAlarmSeconds, [](const QuestGroup::FinishedQuest& first) {
+                                                        const auto* screen = UIManager::FindMade<QuestGroup>();
+                                                        if (!(screen && screen->IsOpened()) && first.second)
+                                                            QuestGroup::Open(first.second->Category);
+                                                    });
     auto quests = QuestSystem::Instance();
     quests->QuestProceeded.Add(
         &owner, [succeeded](const Messages::NotifyQuestProceed& proceed) { TellOfProgress(*succeeded, proceed); });

@@ -70,8 +70,7 @@ void TellOfReady(const Owner& owner, std::vector<Logic::Skill::Category*> waitin
     if (waiting.empty() || !alarm) return;
     if (waiting.size() > 1) {
         alarm->ShowNotify(_("<em>연구가능</em>한 스킬계열이 {0}개 있습니다.", waiting.size()), "icon_mainhud_skill",
-                          true, ReadyNoticeSeconds, {&owner, [] { UIManager::Open<SkillGroup>(); }}, {},
-                          Colors::White);
+                          true, ReadyNoticeSeconds, {&owner, [] { UIManager::Open<SkillGroup>(); }}, {}, Colors::White);
         return;
     }
     const Shared::Skill::Category type = waiting.front()->Type;
@@ -86,11 +85,13 @@ void TellOfReady(const Owner& owner, std::vector<Logic::Skill::Category*> waitin
 
 const bool hooked = ScreenHooks::Add("SkillGroup", [](const Owner& owner) {
     auto notice = std::make_shared<ReadyNotice>();
-    notice->Delay = std::make_unique<DelayedFunction>(
-        Callback<>{&owner, [&owner, weak = std::weak_ptr(notice)] {
-                       if (auto held = weak.lock()) TellOfReady(owner, std::exchange(held->Waiting, {}));
-                   }},
-        [] { return Seconds(ReadyNoticeDelay); });
+    notice->Delay =
+        std::make_unique<DelayedFunction>(Callback<>{&owner,
+                                                     [&owner, weak = std::weak_ptr(notice)] {
+                                                         if (auto held = weak.lock())
+                                                             TellOfReady(owner, std::exchange(held->Waiting, {}));
+                                                     }},
+                                          [] { return Seconds(ReadyNoticeDelay); });
     SkillSystem::Instance()->CategoryResearchReady.Add(&owner, [notice](Logic::Skill::Category& category) {
         notice->Waiting.push_back(&category);
         notice->Delay->Call(SkillSystem::Instance().Get());
@@ -302,7 +303,6 @@ void SkillGroup::OnClickGuideButton() {
 void SkillGroup::UpdateGuideButton() {
     _guideButton->GetNode()->SetActive(MenuSystem::Instance()->IsEnabled(MenuType::LearningGuide));
 }
-
 
 // ---- The learning guide's target ----
 

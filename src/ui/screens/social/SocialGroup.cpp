@@ -74,9 +74,8 @@ void OpenOnTab(SocialGroup::MenuType tab) {
     if (auto* screen = UIManager::FindScript<SocialGroup>()) screen->OpenTab(tab);
 }
 
-const bool badge = ScreenHooks::AddBadge("SocialGroup", []() -> Notification* {
-    return SocialSystem::HasInstance() ? &Social().FriendRequests : nullptr;
-});
+const bool badge = ScreenHooks::AddBadge(
+    "SocialGroup", []() -> Notification* { return SocialSystem::HasInstance() ? &Social().FriendRequests : nullptr; });
 
 // The notices of friend requests received, each player's once a scene, and of requests accepted.
 const bool hooked = ScreenHooks::Add("SocialGroup", [](const Owner& owner) {
@@ -96,12 +95,13 @@ const bool hooked = ScreenHooks::Add("SocialGroup", [](const Owner& owner) {
     });
     Social().FriendRequestAccepted.Add(&owner, [&owner](const std::string& entityId) {
         PlayerInfoManager::Instance()->RequestPlayerInfo(
-            entityId, {&owner, [&owner](const PlayerInfoManager::Info& info) {
-                           if (!info->Valid || !UIManager::Alarm()) return;
-                           UIManager::Alarm()->ShowNotify(_("{0} 님이 친구요청을 수락했습니다", EscapeMarkup(info->Name)),
-                                                          info->GetPortraitArgument(), true, AlarmSeconds,
-                                                          {&owner, [] { OpenOnTab(SocialGroup::MenuType::List); }});
-                       }});
+            entityId,
+            {&owner, [&owner](const PlayerInfoManager::Info& info) {
+                 if (!info->Valid || !UIManager::Alarm()) return;
+                 UIManager::Alarm()->ShowNotify(_("{0} 님이 친구요청을 수락했습니다", EscapeMarkup(info->Name)),
+                                                info->GetPortraitArgument(), true, AlarmSeconds,
+                                                {&owner, [] { OpenOnTab(SocialGroup::MenuType::List); }});
+             }});
     });
 });
 

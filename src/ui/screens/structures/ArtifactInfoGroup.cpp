@@ -88,7 +88,6 @@ void ArtifactInfoGroup::OnTrackingInventoryUpdated() {
     if (tracked.Type == Inventory::InventoryType::Warehouse || tracked.OwnerId == _artifact->EntityId) SetDirty();
 }
 
-
 void ArtifactInfoGroup::Show(Artifact& artifact) {
     SetPhase(Phase::Main, true);
     _artifact = &artifact;

@@ -40,7 +40,8 @@ const bool hasIcons = IconMap::Register({{WarpRushGroup::Tab::Lobby, "icon_warpr
                                          {WarpRushGroup::Tab::Reward, "icon_warprush_exchange"},
                                          {WarpRushGroup::Tab::Ranking, "icon_warprush_ranking"}});
 
-void TellOfRewardLevel(Stone stone, const Messages::S02RewardStatus& previous, const Messages::S02RewardStatus& current) {
+void TellOfRewardLevel(Stone stone, const Messages::S02RewardStatus& previous,
+                       const Messages::S02RewardStatus& current) {
     if (previous.Level == 0 || previous.Level == current.Level) return;
     if (AlarmGroup* alarms = UIManager::Alarm())
         alarms->RewardAlarm({.Main = L10N::T::Format("<em>{0}</em>", _("{0:lv:}", current.Level)),
