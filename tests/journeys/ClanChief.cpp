@@ -315,6 +315,7 @@ void AdmitTheApplicant(Player& player, Online::OnlineWorld& world, Tribe& tribe)
         return row && row->GetNode()->FindDescendant("Accept")->IsActive();
     });
     player.WaitFor("ClanGroup/Members/List/'Oskar'");
+    player.Expect(ClanSystem::Instance()->Applicants.Count() == 1, "the tribe's badge of one applicant to admit");
     player.Wait(0.4);
     player.Look("applicant");
     tribe.OskarAdmitted = true;
@@ -327,6 +328,7 @@ void AdmitTheApplicant(Player& player, Online::OnlineWorld& world, Tribe& tribe)
         return oskar && oskar->RoleId == 1;
     });
     player.WaitFor("ClanGroup/Members/NoApplier");
+    player.WaitUntil("the tribe's badge off", [] { return ClanSystem::Instance()->Applicants.Count() == 0; });
     player.Click(Concat("ClanGroup/Members/Tabs/", Player::Label("부족원")));
     player.WaitFor("ClanGroup/Members/List/'Oskar'");
     player.WaitFor("ClanGroup/Members/List/'Islander'");

@@ -105,8 +105,8 @@ JOURNEY(online_friends) {
     player.WaitUntil("three requests", [] { return Received() == 3; });
     player.WaitFor("Major/'Mira'");
     player.Look("request_notice");
-    auto* social = UIManager::FindScript<SocialGroup>();
-    player.Expect(social->GetNotification()->Count() == 3, "the friends screen's badge of three");
+    player.Expect(!UIManager::FindMade<SocialGroup>(), "the friends screen not made before it is opened");
+    player.Expect(SocialSystem::Instance()->FriendRequests.Count() == 3, "the friends screen's badge of three");
 
     player.Step("accepting every request at once");
     // The mobile menu keeps the friends screen in the category of its own name.

@@ -46,8 +46,9 @@ JOURNEY(online_mail) {
     player.WaitFor("Major/'Tide festival reward'");
     player.Look("first_mail_notice");
     player.WaitFor("Major/'Hello from Mira'", 10);
-    auto* mailbox = UIManager::FindScript<MailGroup>();
-    player.Expect(mailbox->GetNotification()->Count() == 3, "the mailbox's badge of three unread mails");
+    // The notices and the badge come from the system; the screen waits to be made until it is opened.
+    player.Expect(!UIManager::FindMade<MailGroup>(), "the mailbox not made before it is opened");
+    player.Expect(MailSystem::Instance()->Unread.Count() == 3, "the mailbox's badge of three unread mails");
 
     player.Step("taking everything at once");
     Road::ChooseFromMenu(player, "Mail");

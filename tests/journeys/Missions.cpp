@@ -282,7 +282,7 @@ void TakeAttendance(Player& player, Online::OnlineWorld& world) {
         return widget && widget->GetNodeWidget(6) != nullptr;
     });
     auto& screen = *Events();
-    player.Expect(screen.GetNotification()->Count() == 1, "the screen's badge for today's reward");
+    player.Expect(EventSystem::Instance()->Badge.Count() == 1, "the screen's badge for today's reward");
     player.Expect(screen.ActiveWidget()->GetNodeWidget(2)->Reward().State == RewardState::Ready, "day 3 to be ready");
     player.Wait(0.6);
     player.Look("attendance");
@@ -292,7 +292,7 @@ void TakeAttendance(Player& player, Online::OnlineWorld& world) {
     player.WaitUntil("day 3 taken", [&screen] {
         return screen.ActiveWidget()->GetNodeWidget(2)->Reward().State == RewardState::Completed;
     });
-    player.WaitUntil("the badge gone", [&screen] { return screen.GetNotification()->Count() == 0; });
+    player.WaitUntil("the badge gone", [] { return EventSystem::Instance()->Badge.Count() == 0; });
     player.Expect(std::ranges::find(world.FrontendHeard(), "GiveAttendanceReward") != world.FrontendHeard().end(),
                   "the attendance to be sent");
     player.Wait(0.6);

@@ -100,7 +100,7 @@ void OpenSkills(Player& player) {
 
 void Research(Player& player, Online::OnlineWorld& world, SkillRequests& requests) {
     player.Step("choosing the category whose experience is full");
-    const auto* badge = UIManager::FindScript<SkillGroup>()->GetNotification();
+    const auto* badge = &SkillSystem::Instance()->ResearchReady;
     player.Expect(badge->Count() == 1, Concat("one category to research on the badge, not ", badge->Count()));
     player.Click(CategoryNode(Category::Constructing));
     player.WaitFor(P(Gauge, "Ready/Research"));

@@ -111,7 +111,18 @@ ClanSystem::ClanSystem()
 
 ClanSystem::~ClanSystem() = default;
 
+int ClanSystem::ApplicantsToAdmit() {
+    if (!HasInstance()) return 0;
+    const auto& clan = Instance()->PlayerClan();
+    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+    if (!clan || !local || local->Clan.ClanId.empty()) return 0;
+    const Messages::MemberRole* role = clan->FindRole(local->Clan.RoleId);
+    if (!role || !Logic::Clan::HasPermission(*role, Shared::Clan::Permissions::ApproveMember)) return 0;
+    return clan->Appliers ? static_cast<int>(clan->Appliers->size()) : 0;
+}
+
 void ClanSystem::OnAwake() {
+    ClanInfoUpdated.Add(this, [this] { Applicants.SetCount(ApplicantsToAdmit()); });
     Network::Connection& chat = Connections::Zevorazoro();
     chat.On<Messages::ClanRewardsUpdated>(this, [this] { RequestClanRewards(); });
     chat.On<Messages::ClanStatusEffectsUpdated>(this, [this] { RequestClanStatusEffects(); });

@@ -11,6 +11,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Routine.h"
+#include "logic/notification/CountableNotification.h"
 #include "net/messages/clan/Clan.h"
 
 #include <cstdint>
@@ -53,6 +54,10 @@ public:
     /// The player's tribe or the tribe applied to was fetched, changed or dropped.
     Event<> ClanInfoUpdated;
     Event<> AlliesUpdated;
+    /// The menu's badge: the applicants that the local player may admit, recounted as the tribe is fetched.
+    Notification::Countable Applicants{NotificationType::Normal, Notification::View::Toggle};
+    /// 0 without the right to admit them.
+    static int ApplicantsToAdmit();
 
     /// The answer for a tribe that the gateway does not know.
     static const ClanPtr& InvalidClan();

@@ -108,6 +108,10 @@ void RecipeSystem::BuildCatalogue() {
     if (GameManager::ClusterMode == ClusterMode::Editable)
         _container->InitAbstractNaturalBlueprint(&DataHelper::GetBiomeSpriteInfos());
     _container->InitNotifications();
+    Badge.BeginSetting();
+    Badge.ClearChild();
+    Badge.AddChildOf(_container.get());
+    Badge.EndSetting();
     _remodelings = std::make_unique<Building::RemodelingBlueprints>();
     _remodelings->Initialize();
     RecipeItemsUpdated.Raise(RecipeType::None);

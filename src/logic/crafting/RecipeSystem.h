@@ -8,6 +8,7 @@
 #include "engine/base/OrderedMap.h"
 #include "logic/crafting/RecipeContainer.h"
 #include "logic/items/ItemSlot.h"
+#include "logic/notification/NotificationContainer.h"
 
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ public:
     /// Either list came from the server: the unlocked, liked or new entries of that kind may have changed. `None`:
     /// the catalogue was built anew, and entries held from the old one are gone.
     Event<RecipeType> RecipeItemsUpdated;
+    /// The menu's badge: that of the catalogue, which outlives a catalogue built anew.
+    Notification::Container Badge;
 
     Crafting::RecipeContainer& RecipeContainer() { return *_container; }
 

@@ -5,6 +5,8 @@
 #include "net/messages/session/Replies.h"
 #include "net/messages/shop/Attendance.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(EventSystem);
@@ -28,6 +30,9 @@ void EventSystem::OnTodayAttendanceRewards(const TodayAttendanceRewards& record)
 
 void EventSystem::OnCalendarsUpdated() {
     MenuSystem::Instance()->EnableMenu(MenuType::Event, _calendars && !_calendars->empty(), true);
+    Badge.SetCount(_calendars ? static_cast<int>(std::ranges::count_if(
+                                    *_calendars, [](const auto& calendar) { return calendar->HasTodayReward(); }))
+                              : 0);
     CalendarUpdated.Raise();
 }
 

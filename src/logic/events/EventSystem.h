@@ -8,6 +8,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Routine.h"
 #include "logic/events/Calendar.h"
+#include "logic/notification/CountableNotification.h"
 
 #include <memory>
 #include <optional>
@@ -28,6 +29,8 @@ public:
     using CategoryType = Shared::Attendance::CategoryType;
 
     Event<> CalendarUpdated;
+    /// The menu's badge: the calendars with a reward of today to take.
+    Notification::Countable Badge{NotificationType::Important, Notification::View::Toggle};
     /// None until the server announced the calendars.
     const std::optional<std::vector<std::shared_ptr<Calendar>>>& Calendars() const { return _calendars; }
 

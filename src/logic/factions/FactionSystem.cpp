@@ -58,6 +58,14 @@ double FactionSystem::Now() {
     return Connections::Frontend().GetPredictedServerTime();
 }
 
+void FactionSystem::UpdateBadge() {
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    Badge.SetOn(std::ranges::any_of(_factions, [now](const auto& entry) {
+        const Faction& faction = entry.second;
+        return faction.IsAvailable(now) && (faction.IsSupportRequestAvailable(now) || faction.GetTalkNotification());
+    }));
+}
+
 void FactionSystem::OnAwake() {
     for (const FactionType type : EnumValues<FactionType>())
         if (type != FactionType::Invalid) _factions.emplace(type, Faction(type));
@@ -67,6 +75,8 @@ void FactionSystem::OnAwake() {
         this, [this](const Messages::MissionInfos& record) { OnMissionInfos(record, false); });
     frontend.On<Messages::Factions>(this, &FactionSystem::OnFactions);
     frontend.On<Messages::SupportRequests>(this, &FactionSystem::OnSupportRequests);
+    FactionsUpdated.Add(this, &FactionSystem::UpdateBadge);
+    SupportRequestAvailableChanged.Add(this, &FactionSystem::UpdateBadge);
 
     auto& manager = *GameManager::Instance();
     manager.PreReconnect.Add(this, [this] { _missionToDoUpdater.Clear(); });

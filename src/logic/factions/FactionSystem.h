@@ -10,6 +10,7 @@
 #include "engine/reflect/Enum.h"
 #include "logic/factions/Faction.h"
 #include "logic/missions/MissionToDo.h"
+#include "logic/notification/ToggleNotification.h"
 
 #include <limits>
 #include <map>
@@ -49,6 +50,8 @@ public:
     Event<> MissionCompleted;
     Event<> SupportRequestAvailableChanged;
     Event<const Messages::AcceptedSupportRewards&> SupportRewardsAccepted;
+    /// The menu's badge: on while an open faction has a support request to take or an unread talk.
+    Notification::Toggle Badge{NotificationType::Normal};
 
     Faction* GetFaction(FactionType type);
     bool IsFactionEnabled(FactionType type);
@@ -105,6 +108,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    void UpdateBadge();
     void OnReady();
     void OnRewarded(const Messages::Rewarded& record);
     void UpdateMissionState();

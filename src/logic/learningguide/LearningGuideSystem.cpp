@@ -28,7 +28,19 @@ constexpr float NoticeSeconds = 3;
 
 } // namespace
 
+void LearningGuideSystem::RefreshBadge() {
+    auto statistics = StatisticsSystem::Instance();
+    Badge.SetOn(std::ranges::any_of(statistics->AdviceCategories(), [&](const auto& category) {
+        return statistics->GetAdviceCategoryNotification(category->Id()).first;
+    }));
+}
+
 void LearningGuideSystem::OnAwake() {
+    AchievedInfoUpdated.Add(this, &LearningGuideSystem::RefreshBadge);
+    TargetAdviceUpdated.Add(this, &LearningGuideSystem::RefreshBadge);
+    auto skills = SkillSystem::Instance();
+    skills->SkillListUpdated.Add(this, &LearningGuideSystem::RefreshBadge);
+    skills->CategoryLevelChanged.Add(this, &LearningGuideSystem::RefreshBadge);
     auto& server = Connections::Frontend();
     server.On<AdvisorTargets>(this, [this](const AdvisorTargets& record) { OnAdvisorTargets(record); });
     server.On<Messages::TargetTitle>(this, [this](const Messages::TargetTitle& record) { OnTargetTitle(record); });

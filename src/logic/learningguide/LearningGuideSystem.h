@@ -5,6 +5,7 @@
 #include "app/GameSystem.h"
 #include "engine/base/Event.h"
 #include "logic/learningguide/Advice.h"
+#include "logic/notification/ToggleNotification.h"
 
 #include <functional>
 #include <map>
@@ -33,6 +34,8 @@ public:
 
     Event<> AchievedInfoUpdated;
     Event<> TargetAdviceUpdated;
+    /// The menu's badge: on while any category of advice has something new for the player.
+    Notification::Toggle Badge{NotificationType::Important};
 
     /// Some curriculum's reward can be taken, as the last report said.
     bool HasReward = false;
@@ -64,6 +67,7 @@ public:
 
 private:
     void OnAwake() override;
+    void RefreshBadge();
     void RefreshSkillSets();
 
     Logic::LearningGuide::SkillWithPreviousNodesSet _containsSkillsWithPreviousNodes;

@@ -51,13 +51,18 @@ void MailSystem::OnMails(const Messages::Mails& record) {
     for (const auto& mail : record._Mails) Merge(mail, false);
     for (const auto& mail : record.UserMails) Merge(mail, true);
     if (std::erase_if(_mails, [](const MailPtr& mail) { return !mail->IsValid; }) > 0) _isDirtyMails = true;
+    ListUpdated();
+}
+
+void MailSystem::ListUpdated() {
+    Unread.SetCount(static_cast<int>(std::ranges::count_if(_mails, [](const MailPtr& mail) { return !mail->IsRead; })));
     MailListUpdated.Raise();
 }
 
 void MailSystem::OnMailPut(const Messages::Mail& record, bool isUserMail) {
     const MailPtr mail = Merge(record, isUserMail);
     mail->IsNew = true;
-    MailListUpdated.Raise();
+    ListUpdated();
     MailReceived.Raise(mail);
 }
 

@@ -5,6 +5,7 @@
 #include "app/GameSystem.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
+#include "logic/notification/CountableNotification.h"
 
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ public:
 
     Event<> MailListUpdated;
     Event<const MailPtr&> MailReceived;
+    /// The menu's badge: how many mails are unread, as of the last list.
+    Notification::Countable Unread{NotificationType::Important, Notification::View::Count};
 
     /// Newest first.
     const MailList& Mails();
@@ -49,6 +52,7 @@ private:
     /// The listed mail of that id, refreshed, or a new one.
     MailPtr Merge(const Messages::Mail& record, bool isUserMail);
     static std::vector<std::string> IdsOf(const MailList& mails);
+    void ListUpdated();
 
     MailList _mails;
     bool _isDirtyMails = false;

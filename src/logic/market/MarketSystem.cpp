@@ -17,8 +17,10 @@ void MarketSystem::OnAwake() {
     auto& frontend = Connections::Frontend();
     frontend.On<MarketCollectablePaymentExists>(this, [this](const MarketCollectablePaymentExists& notice) {
         HasCollectiblePayment = notice.Exists;
+        Badge.SetOn(HasExpired || HasCollectiblePayment);
         OnProductCollectiblePaymentExists.Raise(notice.Exists);
     });
+    HasExpired.Changed.Add(this, [this](const bool& expired) { Badge.SetOn(expired || HasCollectiblePayment); });
     frontend.On<ProductSold>(this, [this](const ProductSold& sold) { OnProductSold.Raise(sold); });
     frontend.On<MarketPaymentReceived>(
         this, [this](const MarketPaymentReceived& paid) { OnProductPaymentReceived.Raise(paid); });

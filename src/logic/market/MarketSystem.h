@@ -8,6 +8,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "logic/market/MarketCategory.h"
+#include "logic/notification/ToggleNotification.h"
 #include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/market/Market.h"
@@ -40,6 +41,8 @@ public:
 
     Observable<bool> HasExpired{false};
     bool HasCollectiblePayment = false;
+    /// The menu's badge: on while goods have expired or a payment waits to be collected.
+    Notification::Toggle Badge{NotificationType::Important};
     std::vector<Logic::Market::Category> CategoryYamlData;
 
     /// Sends nothing, and gives a registrar that drops its handlers, while the market is switched off.

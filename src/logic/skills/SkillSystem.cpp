@@ -45,7 +45,18 @@ constexpr float PromptSeconds = 600;
 
 } // namespace
 
+void SkillSystem::RecountResearchReady() {
+    const int playerLevel = StatisticsSystem::Instance()->Level();
+    int count = 0;
+    for (const auto& category : SkillCategories()) {
+        const auto [current, needed] = GetCategoryExp(category->Type);
+        if (current == needed && !category->IsResearching() && category->Level < playerLevel) ++count;
+    }
+    ResearchReady.SetCount(count);
+}
+
 void SkillSystem::OnAwake() {
+    SkillListUpdated.Add(this, &SkillSystem::RecountResearchReady);
     auto& server = Connections::Frontend();
     server.On<Messages::Skills>(this, [this](const Messages::Skills& record) { Apply(record); });
     server.On<Messages::SkillNeeded>(this, [this](const Messages::SkillNeeded& record) { SkillNeeded(record); });

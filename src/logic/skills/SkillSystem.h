@@ -8,6 +8,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Routine.h"
+#include "logic/notification/CountableNotification.h"
 #include "logic/skills/SkillCategory.h"
 #include "logic/skills/SkillTree.h"
 
@@ -46,6 +47,8 @@ public:
     Event<Category&> CategoryResearchFinished;
     Event<Category&> CategoryResearchReady;
     Event<> SkillListUpdated;
+    /// The menu's badge: the categories whose skill is full and that wait for research, below the player's level.
+    Notification::Countable ResearchReady{NotificationType::Normal, Notification::View::Toggle};
     Event<const Messages::SkillCategoryExperienced&> SkillCategoryExperienced;
 
     int SkillPoint = 0;
@@ -99,6 +102,7 @@ private:
     enum class CategoryEventType { LevelChanged, ResearchStarted, ResearchFinished, ResearchReady, ResearchUpdated };
 
     void OnAwake() override;
+    void RecountResearchReady();
     void RaiseSkillEvent();
     void OnPlayerLevelChanged(int previous, int level);
     Routine CoInitSkillRewards();

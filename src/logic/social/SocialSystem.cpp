@@ -80,6 +80,8 @@ SocialSystem::SocialSystem() : _emotional(std::make_unique<Logic::Social::Emotio
 SocialSystem::~SocialSystem() = default;
 
 void SocialSystem::OnAwake() {
+    SocialUpdated.Add(this,
+                      [this] { FriendRequests.SetCount(static_cast<int>(_social.ReceivedFriendRequests.size())); });
     ReadChatEmotions();
     RegisterFriendHandlers();
     _connectionHelper.Ready.Add(this, &SocialSystem::ConnectionHelper_Ready);

@@ -8,6 +8,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Routine.h"
+#include "logic/notification/CountableNotification.h"
 #include "logic/notification/NotificationContainer.h"
 #include "logic/social/ChatChannelInfo.h"
 #include "logic/social/ChatFilterType.h"
@@ -184,6 +185,8 @@ public:
     Event<const std::string&> FriendRequestAccepted;
     /// The Social record was replaced.
     Event<> SocialUpdated;
+    /// The menu's badge: the friend requests received, as of the last record.
+    Notification::Countable FriendRequests{NotificationType::Important, Notification::View::Count};
 
     /// Empty until the first record of the session arrives.
     const Messages::Social& Social() const { return _social; }

@@ -63,7 +63,24 @@ const StoneTexts& TextsOf(WarpRushSystem::Stone stone, const char* argument) {
 
 } // namespace
 
+void WarpRushSystem::UpdateBadge() {
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    bool left = false;
+    if (const auto* constants = Yaml::Constants::Instance()) {
+        for (const auto category : constants->Season2.Rankings) {
+            const auto* ranking = Yaml::Rankings::Get(category);
+            if (!ranking || ranking->GetCurrentAndPrevRevisionId(now).Previous.empty()) continue;
+            if (AnyRewardLeft(category)) {
+                left = true;
+                break;
+            }
+        }
+    }
+    Badge.SetOn(left);
+}
+
 void WarpRushSystem::OnAwake() {
+    RewardedRankingUpdated.Add(this, &WarpRushSystem::UpdateBadge);
     auto& server = Connections::Frontend();
     if (GameManager::HasInstance()) {
         auto& manager = *GameManager::Instance();

@@ -9,6 +9,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Routine.h"
+#include "logic/notification/ToggleNotification.h"
 #include "logic/warprush/Member.h"
 #include "logic/warprush/RankingInfo.h"
 #include "net/messages/progression/WarpRush.h"
@@ -56,6 +57,8 @@ public:
     Event<const Messages::S02EntreeInfo&> EntreeInfoUpdated;
     Event<const Messages::S02LobbyInfo&> LobbyInfoUpdated;
     Event<> RewardedRankingUpdated;
+    /// The menu's badge: on while a finished ranking has a reward left to claim.
+    Notification::Toggle Badge{NotificationType::Important};
 
     // The running game, from the records of its island.
     Event<> GameStarted;
@@ -132,6 +135,7 @@ public:
 
 private:
     void OnAwake() override;
+    void UpdateBadge();
     void OnUpdate() override;
 
     void SetInEntreeQueue(bool inQueue);

@@ -162,8 +162,9 @@ void QuestSystem::OnUpdateQuests(const std::string& key, const Messages::Quests*
 
 void QuestSystem::UpdateNotification() {
     const auto visible = VisibleCategories();
-    QuestNotificationUpdated.Raise(
-        std::ranges::any_of(visible, [](Quest::Category* category) { return category->HasNotification(); }));
+    const bool on = std::ranges::any_of(visible, [](Quest::Category* category) { return category->HasNotification(); });
+    Badge.SetOn(on);
+    QuestNotificationUpdated.Raise(on);
 }
 
 // ---- Rewards ----

@@ -6,6 +6,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
+#include "logic/notification/ToggleNotification.h"
 #include "logic/progression/quests/Category.h"
 
 #include <memory>
@@ -31,6 +32,8 @@ public:
     Event<const Messages::NotifyQuestProceed&> QuestProceeded;
     /// Whether any visible category needs a badge.
     Event<bool> QuestNotificationUpdated;
+    /// The menu's badge: on while a visible category needs one.
+    Notification::Toggle Badge{NotificationType::Important};
     Event<const Messages::QuestScoreInfos&> QuestScoreInfosUpdated;
     /// A started quest that opens a chapter.
     Event<const std::string&> ChapterStarted;

@@ -15,6 +15,11 @@ std::vector<std::pair<std::string, Hook>>& Hooks() {
     return hooks;
 }
 
+std::vector<std::pair<std::string, BadgeOf>>& Badges() {
+    static std::vector<std::pair<std::string, BadgeOf>> badges;
+    return badges;
+}
+
 } // namespace
 
 bool Add(std::string_view screen, Hook hook) {
@@ -26,6 +31,18 @@ void Run(const Owner& owner) {
     for (const auto& [screen, hook] : Hooks()) {
         if (UIManager::HasScreen(screen)) Guarded([&] { hook(owner); });
     }
+}
+
+bool AddBadge(std::string_view screen, BadgeOf badge) {
+    Badges().emplace_back(std::string(screen), badge);
+    return true;
+}
+
+Notification* Badge(std::string_view screen) {
+    for (const auto& [name, badge] : Badges()) {
+        if (name == screen) return badge();
+    }
+    return nullptr;
 }
 
 } // namespace Tarvish::ScreenHooks

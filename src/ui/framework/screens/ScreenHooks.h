@@ -2,6 +2,7 @@
 // ring that open it, or tell the player of a push. A hook is registered beside the screen's class, and runs once the
 // scene whose list has the screen has created its others, with the manager as the owner of whatever it subscribes; it
 // makes the screen only when the screen is wanted (UIManager::FindScript), and the screen leaves those duties to it.
+// Such a screen's menu badge is kept by the system that owns what it counts, and registered here by the screen's name.
 #pragma once
 
 #include "engine/base/Callback.h"
@@ -12,6 +13,7 @@
 namespace Tarvish {
 
 class InteractionObject;
+class Notification;
 class Owner;
 
 namespace ScreenHooks {
@@ -23,6 +25,12 @@ using Hook = void (*)(const Owner& owner);
 bool Add(std::string_view screen, Hook hook);
 /// Runs the hooks of every screen that the scene has, made or not.
 void Run(const Owner& owner);
+
+using BadgeOf = Notification* (*)();
+/// The menu badge of the screen of that name, which a system keeps whether the screen is made or not. True, as Add.
+bool AddBadge(std::string_view screen, BadgeOf badge);
+/// Null for a screen that registered none, or whose system is not there.
+Notification* Badge(std::string_view screen);
 
 /// A handler of an interaction code that makes the screen if need be, and gives it the target.
 template <class Screen>

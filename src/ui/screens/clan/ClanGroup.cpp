@@ -12,6 +12,7 @@
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/clan/ClanAllyInfoWidget.h"
 #include "ui/screens/clan/ClanListPage.h"
@@ -30,6 +31,10 @@ DEFINE_COMPONENT(ClanGroup, _mainWidget, _menuTabs, _menuPages);
 using L10N::T::_;
 
 namespace {
+
+const bool badge = ScreenHooks::AddBadge("ClanGroup", []() -> Notification* {
+    return ClanSystem::HasInstance() ? &ClanSystem::Instance()->Applicants : nullptr;
+});
 
 constexpr float PageFadeSeconds = 0.2f;
 constexpr float PageShowDelay = 0.1f;
@@ -55,7 +60,6 @@ void ClanGroup::OnAwake() {
     for (const Ref<ClanMenuPage>& page : _menuPages)
         if (page) AnimationWidget::Get(page->GetNode(), 0, 0, true);
     OnOpenSucceed.Add(this, &ClanGroup::OnOpened);
-    // Kept while the screen is closed too: the badge follows the tribe.
     ClanSystem::Instance()->ClanInfoUpdated.Add(this, &ClanGroup::OnClanInfoUpdated);
 }
 
@@ -126,7 +130,6 @@ void ClanGroup::OnOpened() {
 }
 
 void ClanGroup::OnClanInfoUpdated() {
-    RecountBadge();
     if (!IsOpened()) return;
     if (std::exchange(_isWaiting, false)) {
         if (LoadingRingWidget* ring = UIManager::Popup() ? UIManager::Popup()->LoadingRing() : nullptr)
@@ -149,10 +152,6 @@ void ClanGroup::ForwardWaitingClan() {
     if (index < 0 || !_menuPages[index]) return;
     if (auto* list = dynamic_cast<ClanListPage*>(_menuPages[index].Get()))
         list->UpdateWaitingClan(ClanSystem::Instance()->WaitingClan());
-}
-
-void ClanGroup::RecountBadge() {
-    _notification.SetCount(ClanMenuTabs::ApplicantsToAdmit());
 }
 
 void ClanGroup::JoinClan(const std::string& clanId) {

@@ -1,11 +1,9 @@
 // The tribe screen: one page at a time under a row of icon tabs. A player without a tribe founds one or looks for
 // one; a member reads and manages the tribe. The screen changes no tribe data itself: it asks the clan system to
-// refresh, shows what the system announces, and sends requests through it. Its badge counts the applicants that the
-// player may admit.
+// refresh, shows what the system announces, and sends requests through it. It is made when first opened; the menu's
+// badge, the applicants that the player may admit, is the system's.
 #pragma once
 
-#include "logic/notification/CountableNotification.h"
-#include "ui/framework/controls/badges/NotificationControl.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/screens/clan/ClanMenus.h"
 
@@ -30,7 +28,7 @@ namespace Tarvish::UI {
 class ClanMenuPage;
 class ClanMenuTabs;
 
-class ClanGroup : public UIBase, public INotificationable {
+class ClanGroup : public UIBase {
     COMPONENT(ClanGroup, UIBase)
 
 public:
@@ -39,7 +37,6 @@ public:
     ClanGroup();
     ~ClanGroup() override;
 
-    Notification* GetNotification() override { return &_notification; }
     std::string_view UriKey() const override { return "Clan"; }
 
     /// Opens on that page, when the player's state offers it.
@@ -79,7 +76,6 @@ private:
     void OnClanInfoUpdated();
     void UpdateTabs();
     void ForwardWaitingClan();
-    void RecountBadge();
 
     Link<UIWidget> _mainWidget;
     Link<ClanMenuTabs> _menuTabs;
@@ -87,7 +83,6 @@ private:
     bool _isWaiting = false;
     bool _redirectedFromAllyPage = false;
     ClanMenus _selectedMenu = ClanMenus::MakeClan;
-    Notification::Countable _notification{NotificationType::Normal, Notification::View::Toggle};
 };
 
 } // namespace Tarvish::UI

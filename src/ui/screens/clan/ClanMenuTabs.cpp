@@ -39,18 +39,8 @@ const MenuTab* TabOf(ClanMenus menu) {
 
 } // namespace
 
-int ClanMenuTabs::ApplicantsToAdmit() {
-    if (!ClanSystem::HasInstance()) return 0;
-    const auto& clan = ClanSystem::Instance()->PlayerClan();
-    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
-    if (!clan || !local || local->Clan.ClanId.empty()) return 0;
-    const Messages::MemberRole* role = clan->FindRole(local->Clan.RoleId);
-    if (!role || !Logic::Clan::HasPermission(*role, Shared::Clan::Permissions::ApproveMember)) return 0;
-    return clan->Appliers ? static_cast<int>(clan->Appliers->size()) : 0;
-}
-
 bool ClanMenuTabs::HasApplicantsToAdmit() {
-    return ApplicantsToAdmit() > 0;
+    return ClanSystem::ApplicantsToAdmit() > 0;
 }
 
 void ClanMenuTabs::Init() {

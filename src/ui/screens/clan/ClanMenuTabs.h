@@ -28,7 +28,6 @@ public:
 
     /// Whether the player may admit the applicants who wait, and some do.
     static bool HasApplicantsToAdmit();
-    static int ApplicantsToAdmit();
 
 private:
     void Init();

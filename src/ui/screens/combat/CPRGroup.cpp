@@ -10,6 +10,7 @@
 #include "render/particles/ParticleManager.h"
 #include "ui/framework/controls/gauges/HyperGaugeViewer.h"
 #include "ui/framework/effects/AnimationWidget.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/toolkit/events/PointerEvents.h"
@@ -46,6 +47,14 @@ void CPRGroup::OnAwake() {
     ParticleManager::Cache(_coolParticle);
 }
 
+namespace {
+
+const bool hooked = ScreenHooks::Add("CPRGroup", [](const Owner& owner) {
+    CPRSystem::Instance()->CPRStarted.Add(&owner, [] { UIManager::Open<CPRGroup>(); });
+});
+
+} // namespace
+
 void CPRGroup::OnStart() {
     UIBase::OnStart();
     PointerEvents::Get(_chestBtn)->Pressed.Add(this, [this](Node*, bool down) {
@@ -55,7 +64,6 @@ void CPRGroup::OnStart() {
     InputSystem::Instance()->On(InputCommand::MiniGameSpace, this, [this] { PressChest(); });
     CPRSystem& cpr = *CPRSystem::Instance();
     cpr.CPRInterrupted.Add(this, [this] { FinishCPR(true); });
-    cpr.CPRStarted.Add(this, [this] { Open(); });
 }
 
 void CPRGroup::StartCPR() {

@@ -1,5 +1,6 @@
 // The chest-compression mini game of a rescuer: after a countdown, notes fall onto the chest button; each press judges
-// the next note as Great, Cool or Miss by how near it is, and the score is reported when the last note is done.
+// the next note as Great, Cool or Miss by how near it is, and the score is reported when the last note is done. It is
+// made when the first rescue starts, by a hook beside it.
 #pragma once
 
 #include "audio/SoundTypes.h"

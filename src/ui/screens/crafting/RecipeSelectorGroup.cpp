@@ -20,6 +20,7 @@
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/building/BuildGridGroupBase.h"
@@ -70,6 +71,24 @@ std::pair<std::string, std::string> GetSubListTitle(const Crafting::CategoryItem
     return {key, LocalizeSystem::Get("#recipe_category_" + key)};
 }
 
+const bool badge = ScreenHooks::AddBadge("RecipeSelectorGroup", []() -> Notification* {
+    return RecipeSystem::HasInstance() ? &RecipeSystem::Instance()->Badge : nullptr;
+});
+
+// A workbench opens the screen on its recipes.
+const bool hooked = ScreenHooks::Add("RecipeSelectorGroup", [](const Owner& owner) {
+    if (auto interaction = InteractionSystem::Instance()) {
+        interaction->AddInteractionHandler(InteractionSystem::Interaction::Craft,
+                                           {&owner, [](InteractionObject* target) {
+                                                Node* node = target ? target->Target() : nullptr;
+                                                auto* workbench = node ? node->Get<Artifact>() : nullptr;
+                                                if (!workbench) return;
+                                                if (auto* screen = UIManager::FindScript<RecipeSelectorGroup>())
+                                                    screen->Open(workbench);
+                                            }});
+    }
+});
+
 } // namespace
 
 std::string RecipeSelectorGroup::LastSelectedInfo::GetKey(const Crafting::Category* category) {
@@ -101,11 +120,8 @@ void RecipeSelectorGroup::OnAwake() {
     // A new size asks for other amounts of the materials.
     _recipeInfo->BuildSizeChanged.Add(this, [this](int, int) { RefreshDetailPanel(false); });
     if (auto system = RecipeSystem::Instance()) {
-        _notification.AddChildOf(&system->RecipeContainer());
         system->RecipeItemsUpdated.Add(this, [this](RecipeType type) {
             if (type == RecipeType::None) {
-                _notification.ClearChild();
-                _notification.AddChildOf(&RecipeSystem::Instance()->RecipeContainer());
                 _currentRecipes.clear();
                 _validCategories.clear();
                 _categoryListWidget->ForgetCategories();
@@ -117,14 +133,6 @@ void RecipeSelectorGroup::OnAwake() {
         inventory->PlayerInventoryUpdated.Add(this, [this] {
             if (IsOpened()) Refresh(false);
         });
-    }
-    if (auto interaction = InteractionSystem::Instance()) {
-        interaction->AddInteractionHandler(InteractionSystem::Interaction::Craft,
-                                           {this, [this](InteractionObject* target) {
-                                                Node* node = target ? target->Target() : nullptr;
-                                                if (auto* workbench = node ? node->Get<Artifact>() : nullptr)
-                                                    Open(workbench);
-                                            }});
     }
 }
 

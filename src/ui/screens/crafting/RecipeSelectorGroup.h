@@ -1,9 +1,9 @@
 // The way into crafting and building: the categories, the recipe list with its search, and one detail panel (the
 // recipe information, the creative build panel, or a line asking the player to choose). Opened from the menu, at a
-// workbench, or on one recipe; it keeps no game state of its own beyond the last choice in each category.
+// workbench, or on one recipe; it keeps no game state of its own beyond the last choice in each category. It is made
+// when first opened: the recipe system keeps the menu's badge, and a hook beside it answers a workbench.
 #pragma once
 
-#include "logic/notification/NotificationContainer.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/screens/crafting/RecipeListData.h"
 
@@ -28,7 +28,7 @@ class Category;
 class Recipe;
 } // namespace Crafting
 
-class RecipeSelectorGroup : public UIBase, public INotificationable {
+class RecipeSelectorGroup : public UIBase {
     COMPONENT(RecipeSelectorGroup, UIBase)
 
 public:
@@ -68,8 +68,6 @@ public:
     const std::string& SelectedCategoryId() const { return _selectedCategoryId; }
     const std::string& SelectedRecipeId() const { return _selectedRecipeId; }
     RecipeListWidget* RecipeList() const { return _recipeListWidget.Get(); }
-
-    Notification* GetNotification() override { return &_notification; }
 
     void Refresh(bool scrollToSelected);
     void ResetCategories(bool scrollToSelected);
@@ -111,7 +109,6 @@ private:
     /// The creative build panel; it is offered for blueprints on the creative island.
     Ref<Node> _recipeBuildCheatWidget;
     Link<Node> _noSelect;
-    Notification::Container _notification;
     std::vector<Crafting::Category*> _validCategories;
     RecipeList::Pairs _currentRecipes;
     LastSelectedInfo _lastSelectedInfo;

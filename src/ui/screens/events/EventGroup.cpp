@@ -5,6 +5,8 @@
 #include "ui/framework/controls/tabs/IconTabList.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/links/UriParser.h"
+#include "ui/framework/screens/ScreenHooks.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/events/CalendarNodeWidget.h"
 #include "ui/screens/events/CalendarWidget.h"
 #include "ui/toolkit/widgets/UIRect.h"
@@ -31,7 +33,33 @@ const std::vector<std::shared_ptr<Logic::Events::Calendar>>& CurrentCalendars() 
     return calendars ? *calendars : none;
 }
 
+bool isRewardChecked = false;
+
+const bool badge = ScreenHooks::AddBadge("EventGroup", []() -> Notification* {
+    return EventSystem::HasInstance() ? &EventSystem::Instance()->Badge : nullptr;
+});
+
+/// The first time that the calendars come with a reward to take, the screen opens on the first such.
+void OpenOnReward() {
+    const auto& calendars = CurrentCalendars();
+    if (calendars.empty() || std::exchange(isRewardChecked, true)) return;
+    const auto first = std::ranges::find_if(calendars, [](const auto& calendar) { return calendar->HasTodayReward(); });
+    if (first == calendars.end()) return;
+    if (auto* screen = UIManager::FindScript<EventGroup>())
+        screen->OpenOnTab(static_cast<int>(first - calendars.begin()));
+}
+
+// Calendars that came before the island are looked at once the island shows.
+const bool hooked = ScreenHooks::Add("EventGroup", [](const Owner& owner) {
+    EventSystem::Instance()->CalendarUpdated.Add(&owner, OpenOnReward);
+    UIManager::OnLoadingCurtainHidden({&owner, OpenOnReward});
+});
+
 } // namespace
+
+void EventGroup::ResetRewardCheck() {
+    isRewardChecked = false;
+}
 
 EventGroup::AttendanceType EventGroup::GetAttendanceType(CategoryType category) {
     switch (category) {
@@ -60,20 +88,16 @@ void EventGroup::OnCalendarUpdate() {
     if (calendars.empty()) return;
     const int count = static_cast<int>(calendars.size());
     _selectedTab = std::clamp(_selectedTab, 0, count - 1);
-    int waiting = 0;
-    int first = -1;
-    for (int index = 0; index < count; ++index) {
-        const bool hasReward = calendars[index]->HasTodayReward();
-        if (index < _tabList->Count()) _tabList->SetNotification(index, hasReward, NotificationType::Important);
-        if (!hasReward) continue;
-        ++waiting;
-        if (first < 0) first = index;
-    }
-    _notification.SetCount(waiting);
-    if (std::exchange(_isRewardChecked, true)) return;
-    if (first < 0) return;
-    _selectedTab = first;
-    Open();
+    for (int index = 0; index < count && index < _tabList->Count(); ++index)
+        _tabList->SetNotification(index, calendars[index]->HasTodayReward(), NotificationType::Important);
+}
+
+void EventGroup::OpenOnTab(int index) {
+    _selectedTab = index;
+    if (IsOpened())
+        SelectTab(index);
+    else
+        Open();
 }
 
 void EventGroup::OnOpened() {

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "logic/factions/FactionSystem.h"
 #include "net/Connections.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/dialogue/DialogueGroupBase.h"
@@ -35,6 +36,18 @@ constexpr int MaxSupportRequestRefetches = 2;
 FactionSystem& Factions() {
     return *FactionSystem::Instance();
 }
+
+const bool badge = ScreenHooks::AddBadge(
+    "FactionGroup", []() -> Notification* { return FactionSystem::HasInstance() ? &Factions().Badge : nullptr; });
+
+const bool hooked = ScreenHooks::Add("FactionGroup", [](const Owner& owner) {
+    Factions().FactionPointChanged.Add(&owner, [&owner](const Logic::Faction::Faction& faction, int gained) {
+        FactionGroup::TellOfUnlockedTalks(owner, faction, gained);
+    });
+    Factions().SupportRewardsAccepted.Add(&owner, [](const Messages::AcceptedSupportRewards& rewards) {
+        if (auto* popup = ReceiveRewardsPopup::Queue()) popup->ShowAcceptedSupportRewards(rewards);
+    });
+});
 
 } // namespace
 
@@ -67,10 +80,7 @@ std::string FactionGroup::ShortTitle(const std::string& title) {
 void FactionGroup::OnAwake() {
     UIBase::OnAwake();
     auto& factions = Factions();
-    factions.FactionPointChanged.Add(this, &FactionGroup::OnFactionPointChanged);
     factions.FactionsUpdated.Add(this, &FactionGroup::OnFactionsUpdated);
-    factions.SupportRequestAvailableChanged.Add(this, &FactionGroup::UpdateNotification);
-    factions.SupportRewardsAccepted.Add(this, &FactionGroup::OnSupportRewardsAccepted);
     _summaryPage->TalksClicked.Add(this, [this](FactionType type) { ShowTalksPage(type, nullptr); });
     _summaryPage->SupportRequestClicked.Add(this, &FactionGroup::ShowSupportRequestPage);
     OnOpenSucceed.Add(this, &FactionGroup::OnOpened);
@@ -153,16 +163,6 @@ void FactionGroup::Refresh() {
 
 void FactionGroup::OnFactionsUpdated() {
     if (IsOpened()) Refresh();
-    UpdateNotification();
-}
-
-void FactionGroup::UpdateNotification() {
-    const double now = Connections::Frontend().GetPredictedServerTime();
-    const auto factions = Factions().GetFactions();
-    const bool on = std::ranges::any_of(factions, [now](const Logic::Faction::Faction* faction) {
-        return faction->IsAvailable(now) && (faction->IsSupportRequestAvailable(now) || faction->GetTalkNotification());
-    });
-    _notification.SetOn(on);
 }
 
 std::vector<const Yaml::Talks*> FactionGroup::NewlyUnlockedTalks(FactionType type, int before, int now) {
@@ -174,7 +174,7 @@ std::vector<const Yaml::Talks*> FactionGroup::NewlyUnlockedTalks(FactionType typ
     return unlocked;
 }
 
-void FactionGroup::OnFactionPointChanged(const Logic::Faction::Faction& faction, int gained) {
+void FactionGroup::TellOfUnlockedTalks(const Owner& owner, const Logic::Faction::Faction& faction, int gained) {
     const FactionType type = faction.Type();
     for (const Yaml::Talks* entry : NewlyUnlockedTalks(type, faction.Point - gained, faction.Point)) {
         const Yaml::Talks& talk = *entry;
@@ -182,13 +182,13 @@ void FactionGroup::OnFactionPointChanged(const Logic::Faction::Faction& faction,
             if (auto* dialogue = UIManager::FindScript<DialogueGroupBase>()) dialogue->AddFactionTalks(talk);
             continue;
         }
-        UIManager::Alarm()->ShowNotify(ShortTitle(talk.Title), "alarm_memo", true, TalkNoticeSeconds,
-                                       Callback<>{this, [this, type, entry] { OpenTalksPage(type, entry); }});
+        if (AlarmGroup* alarms = UIManager::Alarm())
+            alarms->ShowNotify(ShortTitle(talk.Title), "alarm_memo", true, TalkNoticeSeconds,
+                               Callback<>{&owner, [type, entry] {
+                                              if (auto* screen = UIManager::FindScript<FactionGroup>())
+                                                  screen->OpenTalksPage(type, entry);
+                                          }});
     }
-}
-
-void FactionGroup::OnSupportRewardsAccepted(const Messages::AcceptedSupportRewards& rewards) {
-    if (auto* popup = ReceiveRewardsPopup::Queue()) popup->ShowAcceptedSupportRewards(rewards);
 }
 
 Node* FactionGroup::GetSupportAvailableButtonTransform() {

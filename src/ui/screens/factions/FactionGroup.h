@@ -1,10 +1,9 @@
 // The faction screen: a card for each faction, the talks that each has sent as friendship grew, and the support that
-// each offers. It also keeps its menu badge, announces newly unlocked talks and shows the rewards of an accepted
-// support request while it is closed.
+// each offers. It is made when first opened: the faction system keeps its menu badge, and a hook beside it announces
+// newly unlocked talks and shows the rewards of an accepted support request.
 #pragma once
 
 #include "core/shared/Faction.h"
-#include "logic/notification/ToggleNotification.h"
 #include "ui/framework/screens/UIBase.h"
 
 #include <optional>
@@ -45,7 +44,7 @@ struct FactionPortraits {
     std::string Get(Shared::Faction::FactionType type) const;
 };
 
-class FactionGroup : public UIBase, public INotificationable {
+class FactionGroup : public UIBase {
     COMPONENT(FactionGroup, UIBase)
 
 public:
@@ -62,7 +61,6 @@ public:
     /// Where the type stands in the order; -1 for a type outside it.
     static int OrderOf(Shared::Faction::FactionType type);
 
-    Notification* GetNotification() override { return &_notification; }
     std::string_view UriKey() const override { return "Faction"; }
 
     bool Open() override;
@@ -82,6 +80,9 @@ public:
     static std::vector<const Yaml::Talks*> NewlyUnlockedTalks(Shared::Faction::FactionType type, int before, int now);
     /// The title of a talk in an announcement, cut after 20 characters.
     static std::string ShortTitle(const std::string& title);
+    /// Tells of the talks that a rise of friendship unlocks: those that are told in a dialogue join it, the others are
+    /// announced, and open their page when touched.
+    static void TellOfUnlockedTalks(const Owner& owner, const Logic::Faction::Faction& faction, int gained);
 
 protected:
     void OnAwake() override;
@@ -97,16 +98,12 @@ private:
     void Refresh();
     void CheckSupportRequests();
     void OnFactionsUpdated();
-    void UpdateNotification();
-    void OnFactionPointChanged(const Logic::Faction::Faction& faction, int gained);
-    void OnSupportRewardsAccepted(const Messages::AcceptedSupportRewards& rewards);
 
     Link<FactionSummaryPage> _summaryPage;
     Link<FactionTalksPage> _factionTalksPage;
     Link<FactionSupportRequestPage> _supportRequestPage;
     FactionPortraits _portraits;
     int _sentSupportRequestCount = 0;
-    Notification::Toggle _notification{NotificationType::Normal};
     Mode _currentMode = Mode::Summary;
 };
 

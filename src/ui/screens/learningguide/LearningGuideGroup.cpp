@@ -9,6 +9,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/popups/lists/SimpleTextListPopup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/learningguide/LearningCategoryListWidget.h"
 #include "ui/screens/learningguide/SubCategoryListWidget.h"
@@ -26,6 +27,10 @@ using L10N::T::_;
 namespace {
 
 constexpr float NoticeSeconds = 3;
+
+const bool badge = ScreenHooks::AddBadge("LearningGuideGroup", []() -> Notification* {
+    return LearningGuideSystem::HasInstance() ? &LearningGuideSystem::Instance()->Badge : nullptr;
+});
 
 } // namespace
 
@@ -106,7 +111,6 @@ void LearningGuideGroup::OnSkillListUpdated() {
 void LearningGuideGroup::RefreshNotification() {
     _categoryListWidget->RefreshNotification();
     _subCategoryListWidget->RefreshNotification();
-    _notification.SetOn(_categoryListWidget->NotificationOn());
 }
 
 LearningGuideGroup::LearningTagOption LearningGuideGroup::GetLearningTagOption(Learning state) {

@@ -1,10 +1,10 @@
 // The learning guide: curricula by category and sub-category, each with the skills it asks for, its progress and its
-// reward. The player picks one as the target, which the skill screens then tag, and claims its reward.
+// reward. The player picks one as the target, which the skill screens then tag, and claims its reward. It is made when
+// first opened; the learning guide system keeps the menu's badge.
 #pragma once
 
 #include "core/collections/EnumKeyList.h"
 #include "logic/learningguide/Advice.h"
-#include "logic/notification/ToggleNotification.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/skin/SpriteData.h"
 
@@ -15,7 +15,7 @@ class SubCategoryListWidget;
 class SubjectInfoWidget;
 class UITitle;
 
-class LearningGuideGroup : public UIBase, public INotificationable {
+class LearningGuideGroup : public UIBase {
     COMPONENT(LearningGuideGroup, UIBase)
 
 public:
@@ -30,7 +30,6 @@ public:
     };
 
     std::string_view UriKey() const override { return "LearningGuide"; }
-    Notification* GetNotification() override { return &_notification; }
 
     bool Open() override;
     void SelectSubject(Advice* subject, bool moveTo);
@@ -58,7 +57,6 @@ private:
     Link<SubCategoryListWidget> _subCategoryListWidget;
     Link<SubjectInfoWidget> _subjectInfoWidget;
     EnumKeyList<Learning, LearningTagOption> _learningTagOptions;
-    Notification::Toggle _notification{NotificationType::Important};
 };
 
 } // namespace Tarvish

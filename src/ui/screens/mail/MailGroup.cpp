@@ -3,6 +3,7 @@
 #include "core/text/L10N.h"
 #include "logic/mail/MailSystem.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/mail/MailContentsView.h"
@@ -26,6 +27,20 @@ MailGroup::CategoryType TabOf(const Logic::Mail::Mail& mail) {
     return mail.IsUserMail ? MailGroup::CategoryType::User : MailGroup::CategoryType::All;
 }
 
+const bool badge = ScreenHooks::AddBadge("MailGroup", []() -> Notification* {
+    return MailSystem::HasInstance() ? &MailSystem::Instance()->Unread : nullptr;
+});
+
+const bool hooked = ScreenHooks::Add("MailGroup", [](const Owner& owner) {
+    MailSystem::Instance()->MailReceived.Add(
+        &owner, [&owner](const MailGroup::MailPtr& mail) { MailGroup::ShowMailAlarm(owner, mail); });
+    MailGroup::ShowMailAlarms(owner);
+});
+
+void OpenMailOn(MailGroup::CategoryType tab) {
+    if (auto* screen = UIManager::FindScript<MailGroup>()) screen->OpenOn(tab);
+}
+
 } // namespace
 
 void MailGroup::OnAwake() {
@@ -37,12 +52,9 @@ void MailGroup::OnAwake() {
     _mailListView->MailClicked.Add(this, &MailGroup::OnMailNodeClick);
     OnOpenSucceed.Add(this, &MailGroup::OnOpened);
     MailSystem::Instance()->MailListUpdated.Add(this, &MailGroup::OnMailListUpdated);
-    MailSystem::Instance()->MailReceived.Add(this, &MailGroup::ShowMailAlarm);
-    ShowMailAlarms();
-    OnMailListUpdated();
 }
 
-void MailGroup::ShowMailAlarms() {
+void MailGroup::ShowMailAlarms(const Owner& owner) {
     const auto& mails = MailSystem::Instance()->Mails();
     MailPtr last;
     int count = 0;
@@ -52,24 +64,21 @@ void MailGroup::ShowMailAlarms() {
         last = mail;
     }
     if (count == 0) return;
-    if (count == 1) return ShowMailAlarm(last);
+    if (count == 1) return ShowMailAlarm(owner, last);
     if (AlarmGroup* alarms = UIManager::Alarm())
         alarms->ShowNotify(L10N::T::_("메일이 {0}개 왔습니다", count), AlarmIcon, true, AlarmSeconds,
-                           {this, [this, tab = TabOf(*last)] { OpenOn(tab); }});
+                           {&owner, [tab = TabOf(*last)] { OpenMailOn(tab); }});
 }
 
-void MailGroup::ShowMailAlarm(const MailPtr& mail) {
+void MailGroup::ShowMailAlarm(const Owner& owner, const MailPtr& mail) {
     mail->IsNew = false;
     if (AlarmGroup* alarms = UIManager::Alarm())
         alarms->ShowNotify(mail->Title(), AlarmIcon, true, AlarmSeconds,
-                           {this, [this, tab = TabOf(*mail)] { OpenOn(tab); }});
+                           {&owner, [tab = TabOf(*mail)] { OpenMailOn(tab); }});
 }
 
 void MailGroup::OnMailListUpdated() {
-    const auto& mails = MailSystem::Instance()->Mails();
-    _notification.SetCount(
-        static_cast<int>(std::ranges::count_if(mails, [](const MailPtr& mail) { return !mail->IsRead; })));
-    if (IsOpened()) UpdateMails(mails, false);
+    if (IsOpened()) UpdateMails(MailSystem::Instance()->Mails(), false);
 }
 
 void MailGroup::OnScreenResized() {

@@ -1,10 +1,9 @@
 // The mailbox screen: the player's mails in tabs by kind, their rows with a button each, receiving all at once, and
-// reading one mail. It announces arriving mails, also while it is closed, and counts the unread ones for the menu.
+// reading one mail. It is made when first opened: arriving mails are announced by a hook beside it, and the system
+// counts the unread ones for the menu.
 #pragma once
 
 #include "logic/mail/Mail.h"
-#include "logic/notification/CountableNotification.h"
-#include "ui/framework/controls/badges/NotificationControl.h"
 #include "ui/framework/screens/UIBase.h"
 
 #include <memory>
@@ -17,7 +16,7 @@ class MailListView;
 class MailMenuTabs;
 class MailNodeWidget;
 
-class MailGroup : public UIBase, public INotificationable {
+class MailGroup : public UIBase {
     COMPONENT(MailGroup, UIBase)
 
 public:
@@ -26,8 +25,11 @@ public:
     NESTED_ENUM(State, ListView, ContentsView);
 
     std::string_view UriKey() const override { return "Mail"; }
-    Notification* GetNotification() override { return &_notification; }
     void OpenOn(CategoryType category);
+    /// Tells of the mails that came while the player could not see them, or of one that comes; a touch opens the
+    /// screen.
+    static void ShowMailAlarms(const Owner& owner);
+    static void ShowMailAlarm(const Owner& owner, const MailPtr& mail);
     State CurrentState() const { return _state; }
     /// Reads the mail in the screen.
     void ShowMail(const MailPtr& mail);
@@ -40,8 +42,6 @@ protected:
 private:
     void OnOpened();
     void OnMailListUpdated();
-    void ShowMailAlarms();
-    void ShowMailAlarm(const MailPtr& mail);
     void UpdateMails(const std::vector<MailPtr>& mails, bool reset);
     void UpdateMailView(CategoryType category, bool reset);
     void SelectMailCategory(CategoryType category);
@@ -54,7 +54,6 @@ private:
     std::vector<MailPtr> _currentMails;
     std::vector<MailPtr> _filteredMails;
     State _state = State::ListView;
-    Notification::Countable _notification{NotificationType::Important, Notification::View::Count};
 };
 
 } // namespace Tarvish

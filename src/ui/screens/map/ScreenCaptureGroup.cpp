@@ -24,6 +24,7 @@
 #include "render/capture/PersonalMaps.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/text/UISpriteLabel.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/alarms/AlarmGroup.h"
@@ -63,6 +64,25 @@ bool IsHiddenWhileCapturing(const VisibleController& controller, const Node& sel
     return !node->IsUnder(&self) && !node->GetInParents<AlarmGroup>() && !node->GetInParents<MessageBox>();
 }
 
+// The capture keys work whether the screen has been made or not; the developers' ones in debug builds only.
+template <class Action>
+void OnKey(const Owner& owner, InputCommand command, Action action) {
+    InputSystem::Instance()->On(command, &owner, [action] {
+        if (auto* screen = UIManager::FindScript<ScreenCaptureGroup>()) action(*screen);
+    });
+}
+
+const bool hooked = ScreenHooks::Add("ScreenCaptureGroup", [](const Owner& owner) {
+    OnKey(owner, InputCommand::ScreenCapture, [](ScreenCaptureGroup& screen) { screen.OnCaptureCommand(); });
+    if (!Debug::IsDebugBuild()) return;
+    OnKey(owner, InputCommand::ScreenCaptureForEditor,
+          [](ScreenCaptureGroup& screen) { screen.SaveDevelopmentCapture(false); });
+    OnKey(owner, InputCommand::ScreenCaptureNoUIForEditor,
+          [](ScreenCaptureGroup& screen) { screen.SaveDevelopmentCapture(true); });
+    OnKey(owner, InputCommand::ScreenCaptureUIOnlyForEditor,
+          [](ScreenCaptureGroup& screen) { screen.SaveInterfaceCapture(); });
+});
+
 } // namespace
 
 void ScreenCaptureGroup::OnAwake() {
@@ -74,6 +94,9 @@ void ScreenCaptureGroup::OnAwake() {
     _personalMapsCancelButton->Clicked.Add(this, &ScreenCaptureGroup::AskCancelPersonalMaps);
     _tweenProgress->SetCallback({this, [this](float value, bool) { _progressFill->SetFillAmount(value); }});
     _effect = _defaultEffects;
+    // A balloon that was hovering before the screen was made.
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (player && player->Driver && player->Driver->IsHovering()) ToggleScreenEffect(EffectEnum::Tilt, false);
     OnOpenSucceed.Add(this, &ScreenCaptureGroup::OnOpened);
     OnCloseSucceed.Add(this, &ScreenCaptureGroup::OnClosed);
     // A hovering balloon sways: no tilt effect until it stops, and then the usual effects again.
@@ -83,15 +106,6 @@ void ScreenCaptureGroup::OnAwake() {
         else
             ResetScreenEffects();
     });
-}
-
-void ScreenCaptureGroup::OnStart() {
-    InputSystem& input = *InputSystem::Instance();
-    input.On(InputCommand::ScreenCapture, this, &ScreenCaptureGroup::OnCaptureCommand);
-    if (!Debug::IsDebugBuild()) return;
-    input.On(InputCommand::ScreenCaptureForEditor, this, [this] { SaveDevelopmentCapture(false); });
-    input.On(InputCommand::ScreenCaptureNoUIForEditor, this, [this] { SaveDevelopmentCapture(true); });
-    input.On(InputCommand::ScreenCaptureUIOnlyForEditor, this, &ScreenCaptureGroup::SaveInterfaceCapture);
 }
 
 void ScreenCaptureGroup::SaveDevelopmentCapture(bool noUI) {
@@ -130,7 +144,7 @@ void ScreenCaptureGroup::SaveInterfaceCapture() {
     Gallery::Save(pixels.EncodePng(), ".png", Gallery::DevelopmentName(Time::Unix()));
 }
 
-void ScreenCaptureGroup::OnCaptureCommand(const InputCommandMessage&) {
+void ScreenCaptureGroup::OnCaptureCommand() {
     if (IsOpened() && _capturing) return;
     Open(false);
     TakeScreenshot();

@@ -1,6 +1,7 @@
 // Takes screenshots: the island without the interface, with the filters and the logo, shown as a preview and kept as a
 // PNG. Opened from the menu it pulls the camera back and hides the other screens; the capture key shoots at once. On
-// the personal island it also photographs the player's whole estate from above, as one large JPEG.
+// the personal island it also photographs the player's whole estate from above, as one large JPEG. It is made when
+// first opened, or by the capture key, which a hook beside it answers.
 #pragma once
 
 #include "core/maths/Point2.h"
@@ -46,9 +47,15 @@ public:
     /// The estate photograph's box at a fraction done after so many seconds, in place of the shutter.
     void ShowPersonalMapsProgress(float progress, double elapsed);
 
+    /// The capture key: opens the screen, if need be, and takes the picture.
+    void OnCaptureCommand();
+    /// The developers' captures, as PNG files named by the time: the frame with or without the interface, plainly.
+    void SaveDevelopmentCapture(bool noUI);
+    /// The interface alone, over transparency.
+    void SaveInterfaceCapture();
+
 protected:
     void OnAwake() override;
-    void OnStart() override;
 
 private:
     void OnOpened();
@@ -56,11 +63,6 @@ private:
     void SetReady();
     void TakeScreenshot();
     void OnPicture(std::shared_ptr<Texture> picture);
-    void OnCaptureCommand(const InputCommandMessage&);
-    /// The developers' captures, as PNG files named by the time: the frame with or without the interface, plainly.
-    void SaveDevelopmentCapture(bool noUI);
-    /// The interface alone, over transparency.
-    void SaveInterfaceCapture();
     /// The estate's first tile and the first tile past its last cell; none without a declared estate.
     static std::optional<std::pair<Point2, Point2>> PersonalMapsTiles();
     /// Hides the lines of the player's own estate and the owner banner while a picture is taken; undoes it after.

@@ -11,7 +11,9 @@
 #include "ui/framework/controls/tabs/IconTabList.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/StackableAlarm.h"
 #include "ui/screens/market/CommodityListWidget.h"
 #include "ui/screens/market/MarketHistoryWidget.h"
 #include "ui/screens/market/SellItemWidget.h"
@@ -45,24 +47,47 @@ void AddSystemChat(const std::string& text) {
     SocialSystem::Instance()->AddSystemChat(text, "", true, SocialSystem::ChannelType::System);
 }
 
+void TellOfPayment(const Messages::MarketPaymentReceived& payment) {
+    const auto name = EscapeMarkup(payment.FirstItemName);
+    const auto total = CurrencyText::CurrencyFormat(payment.TotalPrice, Shared::Economy::Currency::TStone);
+    const auto text = payment.ItemCount > 1
+                          ? _("(수수료 제외) <em>{0}</em> 외 {1}개의 아이템을 팔아 <em>{2}</em>을 받았습니다.", name,
+                              payment.ItemCount - 1, total)
+                          : _("(수수료 제외) <em>{0}</em> 아이템을 팔아 <em>{1}</em>을 받았습니다.", name, total);
+    UIManager::SystemMsg(text, MessageSeconds);
+    AddSystemChat(text);
+}
+
+const bool badge = ScreenHooks::AddBadge("MarketGroup", []() -> Notification* {
+    return MarketSystem::HasInstance() ? &MarketSystem::Instance()->Badge : nullptr;
+});
+
+// The market tells of sales and payments while the player does something else.
+const bool hooked = ScreenHooks::Add("MarketGroup", [](const Owner& owner) {
+    using SoldAlarm = StackableAlarm<std::string, Messages::ProductSold>;
+    auto sold = std::make_shared<SoldAlarm>("ProductSold", SoldText, "alarm_market", true, SoldAlarmSeconds,
+                                            [](const Messages::ProductSold&) {
+                                                auto* screen = UIManager::FindScript<MarketGroup>();
+                                                if (!screen) return;
+                                                if (!screen->IsOpened()) screen->Open();
+                                                screen->SelectMenuTab(MarketGroup::Menu::MyMarket);
+                                            });
+    auto& market = *MarketSystem::Instance();
+    market.OnProductSold.Add(&owner, [sold](const Messages::ProductSold& product) {
+        sold->Add(product.Item.Id, product);
+        AddSystemChat(_("<em>{0}</em> 아이템이 <em>{1}</em>에 팔렸습니다.", EscapeMarkup(product.Item.Name),
+                        CurrencyText::CurrencyFormat(product.Price, Shared::Economy::Currency::TStone)));
+    });
+    market.OnProductPaymentReceived.Add(&owner, TellOfPayment);
+});
+
 } // namespace
 
 void MarketGroup::OnAwake() {
     UIBase::OnAwake();
-    _productSoldAlarm = std::make_unique<StackableAlarm<std::string, Messages::ProductSold>>(
-        "ProductSold", SoldText, "alarm_market", true, SoldAlarmSeconds, [this](const Messages::ProductSold&) {
-            if (!IsOpened()) Open();
-            SelectMenuTab(Menu::MyMarket);
-        });
-    // The screen tells of sales while it is closed too.
     auto& market = *MarketSystem::Instance();
-    market.HasExpired.Changed.Add(this, [this](const bool& expired) {
-        _onExpiredNotification = expired;
-        UpdateNotifiactionMarkers();
-    });
+    market.HasExpired.Changed.Add(this, [this](const bool&) { UpdateNotifiactionMarkers(); });
     market.OnProductCollectiblePaymentExists.Add(this, &MarketGroup::OnProductCollectiblePaymentExists);
-    market.OnProductSold.Add(this, &MarketGroup::OnProductSold);
-    market.OnProductPaymentReceived.Add(this, &MarketGroup::OnProductPaymentReceived);
     market.OnProductStateUpdated.Add(this, &MarketGroup::OnProductStateUpdated);
 }
 
@@ -92,9 +117,6 @@ bool MarketGroup::TryOpen() {
     if (!UIBase::TryOpen()) return false;
     ApplyClusterMode();
     ShowMainPage(true);
-    auto& market = *MarketSystem::Instance();
-    _onExpiredNotification = market.HasExpired;
-    _onPaymentPendingNotification = market.HasCollectiblePayment;
     UpdateNotifiactionMarkers();
     return true;
 }
@@ -197,18 +219,16 @@ void MarketGroup::SelectMenuTab(Menu menu) {
 }
 
 void MarketGroup::UpdateNotifiactionMarkers() {
-    const bool on = _onExpiredNotification || _onPaymentPendingNotification;
-    _notification.SetOn(on);
+    const auto& market = *MarketSystem::Instance();
+    const bool on = market.Badge.On();
     if (_menuLinker->IsActiveSelf())
         _menuList->SetNotification(TabIndex(Menu::MyMarket), on, NotificationType::Important);
-    _historyList->SetNotification(Logic::Market::ProductType::Expired, _onExpiredNotification,
-                                  NotificationType::Important);
-    _historyList->SetNotification(Logic::Market::ProductType::Sold, _onPaymentPendingNotification,
+    _historyList->SetNotification(Logic::Market::ProductType::Expired, market.HasExpired, NotificationType::Important);
+    _historyList->SetNotification(Logic::Market::ProductType::Sold, market.HasCollectiblePayment,
                                   NotificationType::Important);
 }
 
-void MarketGroup::OnProductCollectiblePaymentExists(bool has) {
-    _onPaymentPendingNotification = has;
+void MarketGroup::OnProductCollectiblePaymentExists(bool) {
     UpdateNotifiactionMarkers();
     if (IsOpened() && _historyList->IsOpenedInSoldTab()) _historyList->RefreshReceiveButtonBar();
 }
@@ -216,23 +236,6 @@ void MarketGroup::OnProductCollectiblePaymentExists(bool has) {
 void MarketGroup::OnProductStateUpdated(const Messages::ProductStateUpdated& update) {
     if (update.State != Shared::Market::ProductState::PaymentReceived) return;
     if (IsOpened() && _historyList->IsOpenedInSoldTab()) _historyList->PaymentReceived(update.ProductId);
-}
-
-void MarketGroup::OnProductSold(const Messages::ProductSold& sold) {
-    _productSoldAlarm->Add(sold.Item.Id, sold);
-    AddSystemChat(_("<em>{0}</em> 아이템이 <em>{1}</em>에 팔렸습니다.", EscapeMarkup(sold.Item.Name),
-                    CurrencyText::CurrencyFormat(sold.Price, Shared::Economy::Currency::TStone)));
-}
-
-void MarketGroup::OnProductPaymentReceived(const Messages::MarketPaymentReceived& payment) {
-    const auto name = EscapeMarkup(payment.FirstItemName);
-    const auto total = CurrencyText::CurrencyFormat(payment.TotalPrice, Shared::Economy::Currency::TStone);
-    const auto text = payment.ItemCount > 1
-                          ? _("(수수료 제외) <em>{0}</em> 외 {1}개의 아이템을 팔아 <em>{2}</em>을 받았습니다.", name,
-                              payment.ItemCount - 1, total)
-                          : _("(수수료 제외) <em>{0}</em> 아이템을 팔아 <em>{1}</em>을 받았습니다.", name, total);
-    UIManager::SystemMsg(text, MessageSeconds);
-    AddSystemChat(text);
 }
 
 } // namespace Tarvish

@@ -1,14 +1,12 @@
 // The island market: players of the island list items for sale, buy what others listed and collect the money of
-// what they sold. On a local island it is only the goods page of the island's free market. It also tells of sales
-// and payments while the player does something else.
+// what they sold. On a local island it is only the goods page of the island's free market. It is made when first
+// opened: a hook beside it tells of sales and payments while the player does something else, and the market system
+// keeps the menu's badge.
 #pragma once
 
 #include "logic/market/Commodities.h"
-#include "logic/notification/Notification.h"
-#include "logic/notification/ToggleNotification.h"
 #include "net/messages/market/Market.h"
 #include "ui/framework/screens/UIBase.h"
-#include "ui/screens/alarms/StackableAlarm.h"
 
 #include <memory>
 #include <vector>
@@ -22,13 +20,11 @@ class OrTagFilter;
 class SellItemWidget;
 class UITitle;
 
-class MarketGroup : public UIBase, public INotificationable {
+class MarketGroup : public UIBase {
     COMPONENT(MarketGroup, UIBase)
 
 public:
     NESTED_ENUM(Menu, Buy, MyMarket, Sell);
-
-    Notification* GetNotification() override { return &_notification; }
 
     static void OpenAndSearch(const OrTagFilter* tagFilter, const OrTagFilter* materialFilter, int level);
     static void OpenAndSearch(const std::string& prototypeId);
@@ -57,8 +53,6 @@ private:
     void MenuSelected(int index);
     void UpdateNotifiactionMarkers();
     void OnProductCollectiblePaymentExists(bool has);
-    void OnProductSold(const Messages::ProductSold& sold);
-    void OnProductPaymentReceived(const Messages::MarketPaymentReceived& payment);
     void OnProductStateUpdated(const Messages::ProductStateUpdated& update);
     int TabIndex(Menu menu) const;
 
@@ -69,12 +63,8 @@ private:
     Link<MarketHistoryWidget> _historyList;
     Link<SellItemWidget> _sellItemWidget;
 
-    Notification::Toggle _notification{NotificationType::Important};
     std::vector<Menu> _menus;
     Menu _selectedTab = Menu::Buy;
-    bool _onExpiredNotification = false;
-    bool _onPaymentPendingNotification = false;
-    std::unique_ptr<StackableAlarm<std::string, Messages::ProductSold>> _productSoldAlarm;
 };
 
 } // namespace Tarvish

@@ -6,6 +6,7 @@
 #include "logic/menu/MenuContainer.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/notification/NotificationContainer.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/toolkit/widgets/UIRoot.h"
@@ -95,9 +96,11 @@ Notification* MenuHelper::GetNotification(MenuType type) {
         if (!CategoryBadges().contains(type)) RefillBadge(type);
         return &CategoryBadges()[type];
     }
-    // A screen that is yet to be made is made only if it keeps a badge.
+    // A screen that is yet to be made is made only if it keeps a badge; most leave theirs to their system.
     const std::string_view name = ScreenName(type);
-    const Node* probe = name.empty() ? nullptr : UIManager::ProbeScreen(name);
+    if (name.empty() || !UIManager::HasScreen(name)) return nullptr;
+    if (Notification* badge = ScreenHooks::Badge(name)) return badge;
+    const Node* probe = UIManager::ProbeScreen(name);
     if (!probe || !dynamic_cast<INotificationable*>(probe->Get<UIBase>())) return nullptr;
     auto* holder = dynamic_cast<INotificationable*>(GetScript(type));
     return holder ? holder->GetNotification() : nullptr;

@@ -4,6 +4,8 @@
 #include "core/scene/QUtility.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "ui/framework/screens/ScreenHooks.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/minigames/LeaderboardCategoryListWidget.h"
 #include "ui/screens/minigames/PunchRankingItemListWidget.h"
 
@@ -15,21 +17,25 @@ namespace {
 
 using Interaction = Shared::System::Interaction;
 
+const bool hooked = ScreenHooks::Add("PunchingLeaderboardGroup", [](const Owner& owner) {
+    PunchingLeaderboardSystem::Instance()->LeaderboardsUpdated.Add(&owner, [] {
+        if (auto* screen = UIManager::FindScript<PunchingLeaderboardGroup>()) screen->OnLeaderboardsUpdated();
+    });
+    InteractionSystem::Instance()->AddInteractionHandler(
+        Interaction::ViewPunchRanking, ScreenHooks::ToScreen(owner, &PunchingLeaderboardGroup::ViewRanking));
+});
+
 } // namespace
 
 void PunchingLeaderboardGroup::OnStart() {
     UIBase::OnStart();
-    PunchingLeaderboardSystem::Instance()->LeaderboardsUpdated.Add(this,
-                                                                   &PunchingLeaderboardGroup::OnLeaderboardsUpdated);
-    InteractionSystem::Instance()->AddInteractionHandler(Interaction::ViewPunchRanking,
-                                                         {this, &PunchingLeaderboardGroup::OnViewRanking});
     _categoryList->Init();
     _categoryList->SelectionChanged.Add(this, &PunchingLeaderboardGroup::SelectCategory);
     OnOpenSucceed.Add(this, [this] { SelectCategory(_currentCategory); });
     SetChildrenActive(false);
 }
 
-void PunchingLeaderboardGroup::OnViewRanking(InteractionObject* target) {
+void PunchingLeaderboardGroup::ViewRanking(InteractionObject* target) {
     const auto* machine = target ? target->GetTargetComponent<Artifact>() : nullptr;
     if (!machine) return;
     PunchingLeaderboardSystem::Instance()->UpdateLeaderboards(*machine);

@@ -1,5 +1,5 @@
 // The boards of a punching machine: recent punches on the island, its best, and the best of all islands. It opens from
-// the machine's ring, or by itself shortly after new boards arrive.
+// the machine's ring, or by itself shortly after new boards arrive; it is made then, by a hook beside it.
 #pragma once
 
 #include "logic/minigames/PunchingLeaderboardSystem.h"
@@ -17,14 +17,17 @@ class PunchingLeaderboardGroup : public UIBase {
 public:
     using Category = PunchingLeaderboardSystem::Category;
 
+    /// Shows the boards of the machine that the player asked at.
+    void ViewRanking(InteractionObject* target);
+    /// New boards: shown at once while open, otherwise they bring the screen up shortly.
+    void OnLeaderboardsUpdated();
+
     void SelectCategory(Category category);
 
 protected:
     void OnStart() override;
 
 private:
-    void OnViewRanking(InteractionObject* target);
-    void OnLeaderboardsUpdated();
     void RefreshLeaderboards();
     void ClearLeaderboards();
 

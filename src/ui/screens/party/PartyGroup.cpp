@@ -13,6 +13,7 @@
 #include "ui/framework/controls/scrolling/NodesScrollView.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -47,6 +48,18 @@ PartyPlayerInfoWidget* Slot(NodesScrollView& slots, int index) {
     return slots.Nodes.Get<PartyPlayerInfoWidget>(index);
 }
 
+// An invitation sounds, and is told of while another screen is up; a touch opens the party.
+void TellOfInvitation(const Owner& owner) {
+    SoundManager::PlayEvent("ui_notice_pop_up_party");
+    if (!UIBase::HasOpenedUI() || !UIManager::Alarm()) return;
+    UIManager::Alarm()->ShowNotify(_("<em>{0}</em>님이 파티에 초대 하셨습니다", EscapeMarkup(Party().LeaderName)),
+                                   "icon_mainhud_party", true, AlarmSeconds,
+                                   {&owner, [] { UIManager::Open<PartyGroup>(); }}, "InviteParty");
+}
+
+const bool hooked = ScreenHooks::Add(
+    "PartyGroup", [](const Owner& owner) { Party().Invited.Add(&owner, [&owner] { TellOfInvitation(owner); }); });
+
 } // namespace
 
 void PartyGroup::OnAwake() {
@@ -54,7 +67,6 @@ void PartyGroup::OnAwake() {
     Party().MembersUpdated.Add(this, [this] {
         if (IsOpened()) Refresh();
     });
-    Party().Invited.Add(this, &PartyGroup::OnInvited);
     _scrollView->Nodes.Set(MaxPartyCount);
     for (int index = 0; index < MaxPartyCount; ++index) {
         PartyPlayerInfoWidget* slot = Slot(*_scrollView, index);
@@ -186,13 +198,6 @@ void PartyGroup::OnSlotButton(const std::string& entityId, int mode) {
                                      MessageBox::OnOkCancel{this, [entityId](bool confirmed) {
                                                                 if (confirmed) Party().ElectPartyLeader(entityId);
                                                             }});
-}
-
-void PartyGroup::OnInvited() {
-    SoundManager::PlayEvent("ui_notice_pop_up_party");
-    if (!UIBase::HasOpenedUI() || !UIManager::Alarm()) return;
-    UIManager::Alarm()->ShowNotify(_("<em>{0}</em>님이 파티에 초대 하셨습니다", EscapeMarkup(Party().LeaderName)),
-                                   "icon_mainhud_party", true, AlarmSeconds, {this, [this] { Open(); }}, "InviteParty");
 }
 
 } // namespace Tarvish

@@ -1,5 +1,6 @@
 // The party screen: a slot for each of up to five members, and the buttons that make a party, answer an invitation,
-// leave, hand the lead over and switch the party's cards on the HUD. It also announces an invitation.
+// leave, hand the lead over and switch the party's cards on the HUD. It is made when first opened; a hook beside it
+// announces an invitation.
 #pragma once
 
 #include "ui/framework/screens/UIBase.h"
@@ -28,7 +29,6 @@ protected:
     bool TryOpen() override;
 
 private:
-    void OnInvited();
     void ToggleElectLeader();
     void ToggleShowPartyHud();
     void ShowHudButtonLook();

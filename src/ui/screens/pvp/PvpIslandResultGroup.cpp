@@ -13,6 +13,7 @@
 #include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/chapter/ChapterGroup.h"
@@ -46,6 +47,22 @@ const std::map<std::string, std::string, std::less<>>& DeathMessages() {
     return messages;
 }
 
+/// Passes an event of the game on to the screen, made for it if need be.
+template <class... Args>
+void PassOn(Event<Args...>& event, const Owner& owner, void (PvpIslandResultGroup::*method)(Args...)) {
+    event.Add(&owner, [method](Args... args) {
+        if (auto* screen = UIManager::FindScript<PvpIslandResultGroup>()) (screen->*method)(args...);
+    });
+}
+
+const bool hooked = ScreenHooks::Add("PvpIslandResultGroup", [](const Owner& owner) {
+    auto& game = *PvpIslandSystem::Instance();
+    PassOn(game.PlayerDied, owner, &PvpIslandResultGroup::PvpIslandSystem_PlayerDied);
+    PassOn(game.Win, owner, &PvpIslandResultGroup::PvpIslandSystem_Win);
+    PassOn(game.GameStarted, owner, &PvpIslandResultGroup::OnGameStarted);
+    PassOn(game.BattleStarted, owner, &PvpIslandResultGroup::OnBattleStarted);
+});
+
 } // namespace
 
 std::string PvpIslandResultGroup::DeathMessage(const std::string& killer, const std::vector<std::string>& weaponTags) {
@@ -64,11 +81,6 @@ void PvpIslandResultGroup::OnStart() {
     _combatGroup = UIManager::FindScript<CombatGroup>();
     _exitButton->SetText(_("나가기"));
     _exitButton->Clicked.Add(this, &PvpIslandResultGroup::ExitButtonClicked);
-    auto& game = *PvpIslandSystem::Instance();
-    game.PlayerDied.Add(this, &PvpIslandResultGroup::PvpIslandSystem_PlayerDied);
-    game.Win.Add(this, &PvpIslandResultGroup::PvpIslandSystem_Win);
-    game.GameStarted.Add(this, &PvpIslandResultGroup::OnGameStarted);
-    game.BattleStarted.Add(this, &PvpIslandResultGroup::OnBattleStarted);
     Close();
     SetChildrenActive(false);
 }

@@ -1,6 +1,6 @@
 // The end of a game on the PvP island: the death notice naming the killer's weapon or the win's card, then the
 // result with rank, kills and time survived, and the button that leaves the island. It also holds the combat view to
-// the phase of the game.
+// the phase of the game. It is made as a game starts or ends, so an island without one never makes it.
 #pragma once
 
 #include "net/messages/progression/WarpRush.h"
@@ -29,16 +29,18 @@ public:
 
     void ShowResult();
 
+    // What the game on the island tells, passed on by a hook beside the class, which makes the screen for it.
+    void PvpIslandSystem_PlayerDied(const Messages::S02PVPDead& death);
+    void PvpIslandSystem_Win(const Messages::S02PVPFinish& finish);
+    void OnGameStarted();
+    void OnBattleStarted();
+
 protected:
     void OnStart() override;
     /// Shows the other screens again.
     bool TryClose() override;
 
 private:
-    void PvpIslandSystem_PlayerDied(const Messages::S02PVPDead& death);
-    void PvpIslandSystem_Win(const Messages::S02PVPFinish& finish);
-    void OnGameStarted();
-    void OnBattleStarted();
     void ResetUI();
     void ExitButtonClicked();
     void LockNormalMode(CombatGroup::BattleViewMode mode);

@@ -6,7 +6,9 @@
 #include "logic/season/SeasonSystem.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/StackableAlarm.h"
 #include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/quests/QuestBannerWidget.h"
@@ -34,6 +36,43 @@ std::string SucceedText(const QuestGroup::FinishedQuest& first, int count) {
     if (count < 2) return _("<em>{0}</em> 퀘스트 완료", subject);
     return _("<em>{0}</em> 외 {1}개 퀘스트 완료", subject, count - 1);
 }
+
+using SucceedAlarm = StackableAlarm<std::string, QuestGroup::FinishedQuest>;
+
+void TellOfProgress(SucceedAlarm& alarm, const Messages::NotifyQuestProceed& proceed) {
+    if (proceed.Progress < proceed.GoalCount) return;
+    const auto* record = Yaml::QuestsYml::Get(proceed.QuestId);
+    if (!record || !record->ChapterSubject.IsEmpty()) return;
+    if (!record->AutoFinish && proceed.Finished) return;
+    alarm.Add(proceed.QuestId, {proceed.QuestId, record});
+}
+
+void ShowRewards(const Messages::QuestRewardResults& results) {
+    const auto* record = Yaml::QuestsYml::Get(results.QuestId);
+    if (record && record->LastQuest) {
+        if (auto* chapter = UIManager::FindScript<ChapterGroup>()) chapter->ShowQuestFinished(results);
+        return;
+    }
+    if (ReceiveRewardsPopup* popup = ReceiveRewardsPopup::Queue()) popup->ShowQuestRewarded(results);
+}
+
+const bool badge = ScreenHooks::AddBadge("QuestGroup", []() -> Notification* {
+    return QuestSystem::HasInstance() ? &QuestSystem::Instance()->Badge : nullptr;
+});
+
+// What the quest system tells while the screen is closed, or yet to be made.
+const bool hooked = ScreenHooks::Add("QuestGroup", [](const Owner& owner) {
+    auto succeeded = std::make_shared<SucceedAlarm>("QuestSucceed", SucceedText, "alarm_quest", true,
+                                                    SucceedAlarmSeconds, [](const QuestGroup::FinishedQuest& first) {
+                                                        const auto* screen = UIManager::FindMade<QuestGroup>();
+                                                        if (!(screen && screen->IsOpened()) && first.second)
+                                                            QuestGroup::Open(first.second->Category);
+                                                    });
+    auto quests = QuestSystem::Instance();
+    quests->QuestProceeded.Add(
+        &owner, [succeeded](const Messages::NotifyQuestProceed& proceed) { TellOfProgress(*succeeded, proceed); });
+    quests->Rewarded.Add(&owner, ShowRewards);
+});
 
 } // namespace
 
@@ -63,16 +102,10 @@ void QuestGroup::OnStart() {
     _questMenuTabs->TabClicked.Add(this,
                                    [this](const std::optional<std::string>& key) { SelectTab(key.value_or("")); });
     auto quests = QuestSystem::Instance();
-    quests->QuestProceeded.Add(this, &QuestGroup::OnQuestProceeded);
     quests->QuestNotificationUpdated.Add(this, &QuestGroup::OnQuestNotificationUpdated);
     quests->QuestScoreInfosUpdated.Add(this, &QuestGroup::OnQuestScoreInfosUpdated);
     quests->ChapterStarted.Add(this, &QuestGroup::OnChapterStarted);
     quests->QuestCategoryChanged.Add(this, &QuestGroup::OnQuestCategoryChanged);
-    quests->Rewarded.Add(this, &QuestGroup::OnRewarded);
-    _questSucceedAlarm = std::make_unique<StackableAlarm<std::string, FinishedQuest>>(
-        "QuestSucceed", SucceedText, "alarm_quest", true, SucceedAlarmSeconds, [this](const FinishedQuest& first) {
-            if (!IsOpened() && first.second) Open(first.second->Category);
-        });
 }
 
 bool QuestGroup::TryOpen() {
@@ -129,18 +162,9 @@ Node* QuestGroup::GetQuestReceiveButtonTransform(const std::string& questId) con
     return _questMainWidget->GetQuestReceiveButtonTransform(questId);
 }
 
-// ---- What the quest system tells, open or not ----
+// ---- What the quest system tells while the screen is made ----
 
-void QuestGroup::OnQuestProceeded(const Messages::NotifyQuestProceed& proceed) {
-    if (proceed.Progress < proceed.GoalCount) return;
-    const auto* record = Yaml::QuestsYml::Get(proceed.QuestId);
-    if (!record || !record->ChapterSubject.IsEmpty()) return;
-    if (!record->AutoFinish && proceed.Finished) return;
-    _questSucceedAlarm->Add(proceed.QuestId, {proceed.QuestId, record});
-}
-
-void QuestGroup::OnQuestNotificationUpdated(bool on) {
-    _notification.SetOn(on);
+void QuestGroup::OnQuestNotificationUpdated(bool) {
     _questMenuTabs->UpdateNotification();
 }
 
@@ -159,15 +183,6 @@ void QuestGroup::OnQuestCategoryChanged(const std::string& key) {
     Logic::Quest::Category* category = QuestSystem::Instance()->GetCategory(key);
     if (!category) return _questMainWidget->Set(nullptr, true);
     _questMainWidget->Set(&category->GetCachedQuestList(), false);
-}
-
-void QuestGroup::OnRewarded(const Messages::QuestRewardResults& results) {
-    const auto* record = Yaml::QuestsYml::Get(results.QuestId);
-    if (record && record->LastQuest) {
-        if (auto* chapter = UIManager::FindScript<ChapterGroup>()) chapter->ShowQuestFinished(results);
-        return;
-    }
-    if (ReceiveRewardsPopup* popup = ReceiveRewardsPopup::Queue()) popup->ShowQuestRewarded(results);
 }
 
 } // namespace Tarvish

@@ -1,13 +1,11 @@
-// The quest screen: a category's quests under its tabs and season banner, with the category's score bar. It also
-// tells of finished quests and routes quest rewards while it is closed.
+// The quest screen: a category's quests under its tabs and season banner, with the category's score bar. It is made
+// when first opened: a hook beside it tells of finished quests and routes quest rewards, and the quest system keeps the
+// menu's badge.
 #pragma once
 
 #include "data/progress/Quests.h"
-#include "logic/notification/Notification.h"
-#include "logic/notification/ToggleNotification.h"
 #include "net/messages/progression/Quests.h"
 #include "ui/framework/screens/UIBase.h"
-#include "ui/screens/alarms/StackableAlarm.h"
 
 #include <memory>
 #include <optional>
@@ -27,7 +25,7 @@ namespace Logic::Quest {
 class Category;
 }
 
-class QuestGroup : public UIBase, public INotificationable {
+class QuestGroup : public UIBase {
     COMPONENT(QuestGroup, UIBase)
 
 public:
@@ -36,7 +34,6 @@ public:
     std::string SelectedCategory;
 
     std::string_view UriKey() const override { return "Quest"; }
-    Notification* GetNotification() override { return &_notification; }
 
     static bool Exists();
     /// The story's category opens the story screen instead.
@@ -58,12 +55,10 @@ protected:
 private:
     void RefreshScoreBar(const Logic::Quest::Category* category);
     void RefreshScoreBarVisibility();
-    void OnQuestProceeded(const Messages::NotifyQuestProceed& proceed);
     void OnQuestNotificationUpdated(bool on);
     void OnQuestScoreInfosUpdated(const Messages::QuestScoreInfos& infos);
     void OnChapterStarted(const std::string& questId);
     void OnQuestCategoryChanged(const std::string& category);
-    void OnRewarded(const Messages::QuestRewardResults& results);
 
     Link<UITitle> _titleWidget;
     Link<QuestMenuTabs> _questMenuTabs;
@@ -72,8 +67,6 @@ private:
     Link<QuestBottomWidget> _questBottomWidget;
     Link<RectLayoutComponent> _mainLayout;
     Link<RectLayoutComponent> _contentsLayout;
-    Notification::Toggle _notification{NotificationType::Important};
-    std::unique_ptr<StackableAlarm<std::string, FinishedQuest>> _questSucceedAlarm;
 };
 
 } // namespace Tarvish

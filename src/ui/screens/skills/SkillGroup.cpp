@@ -3,6 +3,7 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "core/time/DelayedFunction.h"
 #include "logic/learningguide/LearningGuideSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/progression/StatisticsSystem.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/links/UriParser.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/framework/utility/UIUtility.h"
@@ -53,6 +55,49 @@ UITitleWidget* TitleBar(UITitle& title) {
     return title.Object();
 }
 
+const bool badge = ScreenHooks::AddBadge("SkillGroup", []() -> Notification* {
+    return SkillSystem::HasInstance() ? &SkillSystem::Instance()->ResearchReady : nullptr;
+});
+
+/// Categories that become ready together are told of in one notice; a touch opens the screen on them.
+struct ReadyNotice {
+    std::vector<Logic::Skill::Category*> Waiting;
+    std::unique_ptr<DelayedFunction> Delay;
+};
+
+void TellOfReady(const Owner& owner, std::vector<Logic::Skill::Category*> waiting) {
+    auto* alarm = UIManager::Alarm();
+    if (waiting.empty() || !alarm) return;
+    if (waiting.size() > 1) {
+        alarm->ShowNotify(_("<em>연구가능</em>한 스킬계열이 {0}개 있습니다.", waiting.size()), "icon_mainhud_skill",
+                          true, ReadyNoticeSeconds, {&owner, [] { UIManager::Open<SkillGroup>(); }}, {}, Colors::White);
+        return;
+    }
+    const Shared::Skill::Category type = waiting.front()->Type;
+    alarm->ShowNotify(_("<em>{0}</em> 숙련도를 더 올리려면 <em>연구</em>가 필요합니다.", CategoryLocalizeName(type)),
+                      CategoryIcon(type), true, ReadyNoticeSeconds,
+                      {&owner,
+                       [type] {
+                           if (auto* screen = UIManager::FindScript<SkillGroup>()) screen->Open(type);
+                       }},
+                      {}, Colors::White);
+}
+
+const bool hooked = ScreenHooks::Add("SkillGroup", [](const Owner& owner) {
+    auto notice = std::make_shared<ReadyNotice>();
+    notice->Delay =
+        std::make_unique<DelayedFunction>(Callback<>{&owner,
+                                                     [&owner, weak = std::weak_ptr(notice)] {
+                                                         if (auto held = weak.lock())
+                                                             TellOfReady(owner, std::exchange(held->Waiting, {}));
+                                                     }},
+                                          [] { return Seconds(ReadyNoticeDelay); });
+    SkillSystem::Instance()->CategoryResearchReady.Add(&owner, [notice](Logic::Skill::Category& category) {
+        notice->Waiting.push_back(&category);
+        notice->Delay->Call(SkillSystem::Instance().Get());
+    });
+});
+
 } // namespace
 
 void SkillGroup::OnAwake() {
@@ -73,18 +118,12 @@ void SkillGroup::OnStart() {
     _skillInfo->Tree().SkillSelected.Add(this, &SkillGroup::OnSkillSelected);
     _guideButton->Clicked.Add(this, &SkillGroup::OnClickGuideButton);
     OnOpenSucceed.Add(this, &SkillGroup::OnOpened);
-    auto skills = SkillSystem::Instance();
-    skills->CategoryResearchReady.Add(this, &SkillGroup::OnReadyToCategoryResearch);
-    skills->SkillListUpdated.Add(this, &SkillGroup::UpdateNewCheckerCount);
     auto guide = LearningGuideSystem::Instance();
     guide->AchievedInfoUpdated.Add(this, &SkillGroup::UpdateGuideInfoLabels);
     guide->TargetAdviceUpdated.Add(this, &SkillGroup::UpdateGuideInfoLabels);
     MenuSystem::Instance()->EnableMenuUpdated.Add(this, &SkillGroup::UpdateGuideButton);
-    _delayReadyToResearchCategoriesFunc = std::make_unique<DelayedFunction>(
-        Callback<>{this, &SkillGroup::DelayedReadyToCategoryResearch}, [] { return Seconds(ReadyNoticeDelay); });
     UpdateGuideInfoLabels();
     UpdateGuideButton();
-    UpdateNewCheckerCount();
 }
 
 void SkillGroup::AddUriMethods(UriMethods& methods) {
@@ -263,39 +302,6 @@ void SkillGroup::OnClickGuideButton() {
 
 void SkillGroup::UpdateGuideButton() {
     _guideButton->GetNode()->SetActive(MenuSystem::Instance()->IsEnabled(MenuType::LearningGuide));
-}
-
-// ---- The badge and the notice ----
-
-void SkillGroup::UpdateNewCheckerCount() {
-    const int playerLevel = StatisticsSystem::Instance()->Level();
-    int count = 0;
-    auto skills = SkillSystem::Instance();
-    for (const auto& category : skills->SkillCategories()) {
-        const auto [current, needed] = skills->GetCategoryExp(category->Type);
-        if (current == needed && !category->IsResearching() && category->Level < playerLevel) ++count;
-    }
-    _notification.SetCount(count);
-}
-
-void SkillGroup::OnReadyToCategoryResearch(Logic::Skill::Category& category) {
-    _readyToResearchCategories.push_back(&category);
-    _delayReadyToResearchCategoriesFunc->Call(this);
-}
-
-void SkillGroup::DelayedReadyToCategoryResearch() {
-    const auto waiting = std::exchange(_readyToResearchCategories, {});
-    auto* alarm = UIManager::Alarm();
-    if (waiting.empty() || !alarm) return;
-    if (waiting.size() > 1) {
-        alarm->ShowNotify(_("<em>연구가능</em>한 스킬계열이 {0}개 있습니다.", waiting.size()), "icon_mainhud_skill",
-                          true, ReadyNoticeSeconds, {this, [this] { UIBase::Open(); }}, {}, Colors::White);
-        return;
-    }
-    const Category type = waiting.front()->Type;
-    alarm->ShowNotify(_("<em>{0}</em> 숙련도를 더 올리려면 <em>연구</em>가 필요합니다.", CategoryLocalizeName(type)),
-                      CategoryIcon(type), true, ReadyNoticeSeconds, {this, [this, type] { Open(type); }}, {},
-                      Colors::White);
 }
 
 // ---- The learning guide's target ----

@@ -1,12 +1,11 @@
 // The skill screen: the skill categories with their levels, experience and research on its first page, and the
-// skills of one category with their tree on its second. It also shows the learning guide's target, counts the
-// categories that can be researched on its badge, and tells when one has become ready.
+// skills of one category with their tree on its second. It also shows the learning guide's target. It is made when
+// first opened: the skill system counts the categories that can be researched for the menu's badge, and a hook beside
+// it tells when one has become ready.
 #pragma once
 
 #include "core/shared/Skill.h"
-#include "core/time/DelayedFunction.h"
 #include "engine/base/Event.h"
-#include "logic/notification/CountableNotification.h"
 #include "ui/framework/screens/UIBase.h"
 
 #include <memory>
@@ -33,7 +32,7 @@ class SkillListWidget;
 class UILabel;
 class UITitle;
 
-class SkillGroup : public UIBase, public INotificationable {
+class SkillGroup : public UIBase {
     COMPONENT(SkillGroup, UIBase)
 
 public:
@@ -44,7 +43,6 @@ public:
     Logic::Skill::Group* SelectedSkillGroup = nullptr;
 
     std::string_view UriKey() const override { return "Skill"; }
-    Notification* GetNotification() override { return &_notification; }
 
     bool Open() override;
     void Open(Category category);
@@ -86,9 +84,6 @@ private:
     void OnUntrainSkill(Logic::Skill::Node* node);
     void OnSkillSelected(Logic::Skill::Node* node);
     void OnClickGuideButton();
-    void OnReadyToCategoryResearch(Logic::Skill::Category& category);
-    void DelayedReadyToCategoryResearch();
-    void UpdateNewCheckerCount();
     void UpdateGuideInfoLabels();
     void UpdateGuideButton();
     void MoveToPage(int page, bool instant);
@@ -106,9 +101,6 @@ private:
 
     float _scrollOffset = -1;
     int _scrollIndex = -1;
-    std::vector<Logic::Skill::Category*> _readyToResearchCategories;
-    std::unique_ptr<DelayedFunction> _delayReadyToResearchCategoriesFunc;
-    Notification::Countable _notification{NotificationType::Normal, Notification::View::Toggle};
 };
 
 } // namespace Tarvish

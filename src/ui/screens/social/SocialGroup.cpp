@@ -6,6 +6,7 @@
 #include "logic/social/SocialSystem.h"
 #include "ui/framework/controls/tabs/IconTabList.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/StackableAlarm.h"
@@ -63,6 +64,47 @@ void FetchPlayer(const std::string& entityId,
         {Forever(), [entityId, done](const PlayerInfoManager::Info& info) { done(entityId, info, info->Valid); }});
 }
 
+using Alarm = AsyncStackableAlarm<std::string, std::shared_ptr<const PlayerInfo>>;
+
+PortraitArgument PortraitOf(const std::shared_ptr<const PlayerInfo>& info) {
+    return info->GetPortraitArgument();
+}
+
+void OpenOnTab(SocialGroup::MenuType tab) {
+    if (auto* screen = UIManager::FindScript<SocialGroup>()) screen->OpenTab(tab);
+}
+
+const bool badge = ScreenHooks::AddBadge(
+    "SocialGroup", []() -> Notification* { return SocialSystem::HasInstance() ? &Social().FriendRequests : nullptr; });
+
+// The notices of friend requests received, each player's once a scene, and of requests accepted.
+const bool hooked = ScreenHooks::Add("SocialGroup", [](const Owner& owner) {
+    auto requested = std::make_shared<Alarm>(
+        "FriendRequested", FetchPlayer,
+        [](const std::shared_ptr<const PlayerInfo>& info, int count) {
+            const std::string name = info->GetNameFreq(FreqSize);
+            return count >= 2 ? _("{0} 님 외 {1}명 에게 친구요청을 받았습니다", name, count - 1)
+                              : _("{0} 님의 친구요청을 받았습니다", name);
+        },
+        PortraitOf, true, AlarmSeconds,
+        [](const std::shared_ptr<const PlayerInfo>&) { OpenOnTab(SocialGroup::MenuType::Add); });
+    auto told = std::make_shared<std::set<std::string>>();
+    Social().FriendRequested.Add(&owner, [requested, told](const std::string& entityId) {
+        if (SocialSystem::IgnoreFriendReqestedAlarm() || !told->insert(entityId).second) return;
+        requested->Add(entityId);
+    });
+    Social().FriendRequestAccepted.Add(&owner, [&owner](const std::string& entityId) {
+        PlayerInfoManager::Instance()->RequestPlayerInfo(
+            entityId,
+            {&owner, [&owner](const PlayerInfoManager::Info& info) {
+                 if (!info->Valid || !UIManager::Alarm()) return;
+                 UIManager::Alarm()->ShowNotify(_("{0} 님이 친구요청을 수락했습니다", EscapeMarkup(info->Name)),
+                                                info->GetPortraitArgument(), true, AlarmSeconds,
+                                                {&owner, [] { OpenOnTab(SocialGroup::MenuType::List); }});
+             }});
+    });
+});
+
 } // namespace
 
 SocialGroup::SocialGroup() = default;
@@ -81,15 +123,6 @@ void SocialGroup::OnAwake() {
     _tabs->Clicked.Add(this, [this](int index) {
         if (index != -1) SelectMenu(index);
     });
-    const auto portrait = [](const std::shared_ptr<const PlayerInfo>& info) { return info->GetPortraitArgument(); };
-    _friendRequestedAlarms = std::make_unique<Alarm>(
-        "FriendRequested", FetchPlayer,
-        [](const std::shared_ptr<const PlayerInfo>& info, int count) {
-            const std::string name = info->GetNameFreq(FreqSize);
-            return count >= 2 ? _("{0} 님 외 {1}명 에게 친구요청을 받았습니다", name, count - 1)
-                              : _("{0} 님의 친구요청을 받았습니다", name);
-        },
-        portrait, true, AlarmSeconds, [this](const std::shared_ptr<const PlayerInfo>&) { OpenTab(MenuType::Add); });
     _friendAcceptAlarms = std::make_unique<Alarm>(
         "FriendAccept", FetchPlayer,
         [](const std::shared_ptr<const PlayerInfo>& info, int count) {
@@ -97,8 +130,7 @@ void SocialGroup::OnAwake() {
             return count >= 2 ? _("<em>{0}</em> 님 외 {1}명과 친구가 되었습니다.", name, count - 1)
                               : _("<em>{0}</em> 님과 친구가 되었습니다.", name);
         },
-        portrait, true, AlarmSeconds);
-    Social().FriendRequested.Add(this, &SocialGroup::OnFriendRequested);
+        PortraitOf, true, AlarmSeconds);
     Social().FriendRequestAccepted.Add(this, &SocialGroup::OnFriendRequestAccepted);
     Social().SocialUpdated.Add(this, &SocialGroup::OnSocialUpdated);
     OnSocialUpdated();
@@ -154,29 +186,15 @@ void SocialGroup::AddOnUpdated(Owner* owner, Refresher refresher) {
 
 void SocialGroup::OnSocialUpdated() {
     const Messages::Social& social = Social().Social();
-    const int received = static_cast<int>(social.ReceivedFriendRequests.size());
-    _notification.SetCount(received);
     if (IconTabWidget* tab = _tabs->Get(static_cast<int>(MenuType::Add)))
-        tab->NotificationOn(received > 0, _notification.GetType());
+        tab->NotificationOn(!social.ReceivedFriendRequests.empty(), Social().FriendRequests.GetType());
     if (!IsOpened()) return;
     _mainWidget->SetAlpha(1);
     SelectMenu(static_cast<int>(_selectedMenu));
     _updated.Raise(social);
 }
 
-void SocialGroup::OnFriendRequested(const std::string& entityId) {
-    if (SocialSystem::IgnoreFriendReqestedAlarm() || !_friendRequestedIds.insert(entityId).second) return;
-    _friendRequestedAlarms->Add(entityId);
-}
-
-void SocialGroup::OnFriendRequestAccepted(const std::string& entityId) {
-    PlayerInfoManager::Instance()->RequestPlayerInfo(
-        entityId, {this, [this](const PlayerInfoManager::Info& info) {
-                       if (!info->Valid || !UIManager::Alarm()) return;
-                       UIManager::Alarm()->ShowNotify(_("{0} 님이 친구요청을 수락했습니다", EscapeMarkup(info->Name)),
-                                                      info->GetPortraitArgument(), true, AlarmSeconds,
-                                                      {this, [this] { OpenTab(MenuType::List); }});
-                   }});
+void SocialGroup::OnFriendRequestAccepted(const std::string&) {
     if (IsOpened()) Social().GetSocial();
 }
 

@@ -1,9 +1,9 @@
 // The friends screen: the friend list, the page of requests and search, and the follow and block lists under a row
 // of icon tabs. It holds the friend operations that the pages' buttons call, a stack of close actions through which
-// a page takes over Back, and the notices of requests received and accepted, which come also while it is closed.
+// a page takes over Back. It is made when first opened: a hook beside it tells of requests received and accepted,
+// and the social system counts the received ones for the menu's badge.
 #pragma once
 
-#include "logic/notification/CountableNotification.h"
 #include "ui/framework/controls/badges/NotificationControl.h"
 #include "ui/framework/screens/UIBase.h"
 
@@ -26,7 +26,7 @@ class UIWidget;
 template <class Key, class Value>
 class AsyncStackableAlarm;
 
-class SocialGroup : public UIBase, public INotificationable {
+class SocialGroup : public UIBase {
     COMPONENT(SocialGroup, UIBase)
 
 public:
@@ -35,9 +35,6 @@ public:
 
     SocialGroup();
     ~SocialGroup() override;
-
-    /// The count of friend requests received.
-    Notification* GetNotification() override { return &_notification; }
 
     /// Back runs the last action first and keeps the screen open; an entry of the same key is replaced in place.
     void AddCloseStack(const std::string& key, std::function<void()> action);
@@ -69,7 +66,6 @@ private:
 
     void SelectMenu(int index);
     void OnSocialUpdated();
-    void OnFriendRequested(const std::string& entityId);
     void OnFriendRequestAccepted(const std::string& entityId);
 
     Event<const Messages::Social&> _updated;
@@ -78,10 +74,7 @@ private:
     std::vector<Ref<Node>> _menuPages;
     MenuType _selectedMenu = MenuType::List;
     std::vector<std::pair<std::string, std::function<void()>>> _closeStack;
-    Notification::Countable _notification{NotificationType::Important, Notification::View::Count};
-    std::unique_ptr<Alarm> _friendRequestedAlarms;
     std::unique_ptr<Alarm> _friendAcceptAlarms;
-    std::set<std::string> _friendRequestedIds;
 };
 
 } // namespace Tarvish

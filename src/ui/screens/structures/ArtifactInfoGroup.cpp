@@ -16,6 +16,8 @@
 #include "logic/inventory/InventorySystem.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/screens/ScreenHooks.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/building/GridArea.h"
 #include "ui/screens/building/GridAreaViewer.h"
@@ -41,6 +43,21 @@ using StatsType = ArtifactInfoMainWidget::StatsType;
 
 constexpr int TooltipMaxWidth = 400;
 
+// Online, a structure chosen as the target shows its panel, made for it the first time; another target closes it.
+void OnTargetSelected(const InteractionObject* target) {
+    if (GameManager::Region && GameManager::Region->IsPvpIsland()) return;
+    if (Artifact* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr) {
+        if (auto* screen = UIManager::FindScript<ArtifactInfoGroup>()) screen->Show(*artifact);
+    } else if (auto* screen = UIManager::FindMade<ArtifactInfoGroup>(); screen && screen->IsOpened()) {
+        screen->Close();
+    }
+}
+
+const bool hooked = ScreenHooks::Add("ArtifactInfoGroup", [](const Owner& owner) {
+    if (GameManager::ClusterMode == ClusterMode::Online)
+        InteractionSystem::Instance()->InteractionTargetSelected.Add(&owner, OnTargetSelected);
+});
+
 } // namespace
 
 void ArtifactInfoGroup::OnStart() {
@@ -55,12 +72,8 @@ void ArtifactInfoGroup::OnStart() {
                                              });
     OnOpenSucceed.Add(this, &ArtifactInfoGroup::OpenSucceed);
     OnCloseSucceed.Add(this, &ArtifactInfoGroup::CloseSucceed);
-    if (GameManager::ClusterMode == ClusterMode::Online) {
-        InteractionSystem& interaction = *InteractionSystem::Instance();
-        interaction.InteractionTargetSelected.Add(this,
-                                                  &ArtifactInfoGroup::InteractionSystem_InteractionTargetSelected);
-        interaction.PostTouched.Add(this, &ArtifactInfoGroup::OnPostTouched);
-    }
+    if (GameManager::ClusterMode == ClusterMode::Online)
+        InteractionSystem::Instance()->PostTouched.Add(this, &ArtifactInfoGroup::OnPostTouched);
     _artifactInfoMainWidget->ManageButtonClicked.Add(this, [this] { SetPhase(Phase::ManageRights, false); });
     _artifactInfoMainWidget->LayoutUpdated.Add(this, [this](bool keep) { RefreshLayout(keep); });
     _artifactInfoMainWidget->ArtifactStatsInfoClicked.Add(
@@ -73,15 +86,6 @@ void ArtifactInfoGroup::OnTrackingInventoryUpdated() {
     if (!_artifact) return;
     const Inventory& tracked = InventorySystem::Instance()->TrackingInventory();
     if (tracked.Type == Inventory::InventoryType::Warehouse || tracked.OwnerId == _artifact->EntityId) SetDirty();
-}
-
-void ArtifactInfoGroup::InteractionSystem_InteractionTargetSelected(const InteractionObject* target) {
-    if (GameManager::Region && GameManager::Region->IsPvpIsland()) return;
-    if (Artifact* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr) {
-        Show(*artifact);
-    } else if (IsOpened()) {
-        Close();
-    }
 }
 
 void ArtifactInfoGroup::Show(Artifact& artifact) {

@@ -1,6 +1,7 @@
 // The panel at the left of the game that tells about the structure the player has chosen: its main page, the
 // manage-rights page, the take-limit editor and the breakdown of its comfort or antibacterial power. It opens by
-// itself when a structure becomes the target online, and sends the rights that the owner changed when it is left.
+// itself when a structure becomes the target online, made then by a hook beside it, and sends the rights that the
+// owner changed when it is left.
 #pragma once
 
 #include "ui/framework/screens/UIBase.h"
@@ -53,7 +54,6 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    void InteractionSystem_InteractionTargetSelected(const InteractionObject* target);
     void OnPostTouched(InteractionMenuList& menus, const InteractionObject& target);
     void ArtifactInfoMainWidget_ArtifactStatsInfoClicked(int type);
     void OnTrackingInventoryUpdated();

@@ -12,6 +12,7 @@
 #include "ui/framework/controls/currency/CurrencyWidgetBase.h"
 #include "ui/framework/controls/tabs/IconTabList.h"
 #include "ui/framework/links/UriParser.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmRewardArgs.h"
@@ -39,6 +40,30 @@ const bool hasIcons = IconMap::Register({{WarpRushGroup::Tab::Lobby, "icon_warpr
                                          {WarpRushGroup::Tab::Reward, "icon_warprush_exchange"},
                                          {WarpRushGroup::Tab::Ranking, "icon_warprush_ranking"}});
 
+void TellOfRewardLevel(Stone stone, const Messages::S02RewardStatus& previous,
+                       const Messages::S02RewardStatus& current) {
+    if (previous.Level == 0 || previous.Level == current.Level) return;
+    if (AlarmGroup* alarms = UIManager::Alarm())
+        alarms->RewardAlarm({.Main = L10N::T::Format("<em>{0}</em>", _("{0:lv:}", current.Level)),
+                             .Sub = WarpRushSystem::GetBoxName(stone),
+                             .Icon = {.Main = WarpRushSystem::GetResourceBoxIcon(stone)}},
+                            RewardEffectType::WarpRushRewardReceived, RewardAlarmDelay);
+}
+
+const bool badge = ScreenHooks::AddBadge("WarpRushGroup", []() -> Notification* {
+    return WarpRushSystem::HasInstance() ? &WarpRushSystem::Instance()->Badge : nullptr;
+});
+
+const bool hooked = ScreenHooks::Add("WarpRushGroup", [](const Owner& owner) {
+    auto& rush = *WarpRushSystem::Instance();
+    rush.SurvivorRegionChanged.Add(&owner, [](Stone stone) {
+        if (AlarmGroup* alarms = UIManager::Alarm())
+            alarms->ShowNotify(_("{0} 크레이터 한 곳이 워프됐습니다.", WarpRushSystem::GetResourceName(stone)),
+                               "act_warpback", false, CraterNoticeSeconds);
+    });
+    rush.RewardStatusChanged.Add(&owner, TellOfRewardLevel);
+});
+
 } // namespace
 
 void WarpRushGroup::Init() {
@@ -52,13 +77,8 @@ void WarpRushGroup::Init() {
 
     SetCurrencies();
 
-    auto& rush = *WarpRushSystem::Instance();
-    rush.SurvivorRegionChanged.Add(this, [](Stone stone) {
-        UIManager::Alarm()->ShowNotify(_("{0} 크레이터 한 곳이 워프됐습니다.", WarpRushSystem::GetResourceName(stone)),
-                                       "act_warpback", false, CraterNoticeSeconds);
-    });
-    rush.RewardStatusChanged.Add(this, &WarpRushGroup::OnRewardStatusChange);
-    rush.RewardedRankingUpdated.Add(this, &WarpRushGroup::OnRewardedRankingUpdated);
+    WarpRushSystem::Instance()->RewardedRankingUpdated.Add(this, &WarpRushGroup::RefreshNotification);
+    RefreshNotification();
     OnOpenSucceed.Add(this, [this] {
         SetCurrencies();
         // What only the server knows is asked afresh each time the screen opens.
@@ -118,34 +138,9 @@ void WarpRushGroup::OnClickTab(int index) {
     if (index != _selectedTab) SelectTab(index);
 }
 
-void WarpRushGroup::RefreshNotification(bool hasNotification) {
-    _notification.SetOn(hasNotification);
-    _tabList->SetNotification(static_cast<int>(Tab::Ranking), _notification.Count() > 0, NotificationType::Important);
-}
-
-void WarpRushGroup::OnRewardStatusChange(Stone stone, const Messages::S02RewardStatus& previous,
-                                         const Messages::S02RewardStatus& current) {
-    if (previous.Level == 0 || previous.Level == current.Level) return;
-    UIManager::Alarm()->RewardAlarm({.Main = L10N::T::Format("<em>{0}</em>", _("{0:lv:}", current.Level)),
-                                     .Sub = WarpRushSystem::GetBoxName(stone),
-                                     .Icon = {.Main = WarpRushSystem::GetResourceBoxIcon(stone)}},
-                                    RewardEffectType::WarpRushRewardReceived, RewardAlarmDelay);
-}
-
-void WarpRushGroup::OnRewardedRankingUpdated() {
-    const double now = Connections::Frontend().GetPredictedServerTime();
-    bool left = false;
-    if (const auto* constants = Yaml::Constants::Instance()) {
-        for (const auto category : constants->Season2.Rankings) {
-            const auto* ranking = Yaml::Rankings::Get(category);
-            if (!ranking || ranking->GetCurrentAndPrevRevisionId(now).Previous.empty()) continue;
-            if (WarpRushSystem::Instance()->AnyRewardLeft(category)) {
-                left = true;
-                break;
-            }
-        }
-    }
-    RefreshNotification(left);
+void WarpRushGroup::RefreshNotification() {
+    _tabList->SetNotification(static_cast<int>(Tab::Ranking), WarpRushSystem::Instance()->Badge.On(),
+                              NotificationType::Important);
 }
 
 SyncString WarpRushGroup::GetDateLimitSyncString(double until, std::string decorator) {

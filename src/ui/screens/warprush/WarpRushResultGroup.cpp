@@ -8,6 +8,8 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
+#include "ui/framework/screens/ScreenHooks.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/warprush/WarpRushResourceWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -19,12 +21,21 @@ DEFINE_COMPONENT(WarpRushResultGroup, _titleLabel, _subtitleLabel, _overallRanki
 using L10N::T::_;
 using L10N::T::Format;
 
+namespace {
+
+// The end of a rush shows the result, made for it if need be.
+const bool hooked = ScreenHooks::Add("WarpRushResultGroup", [](const Owner& owner) {
+    WarpRushSystem::Instance()->GameFinished.Add(&owner, [](const Logic::WarpRush::MyRecord& record) {
+        if (auto* screen = UIManager::FindScript<WarpRushResultGroup>()) screen->ShowResult(record);
+    });
+});
+
+} // namespace
+
 void WarpRushResultGroup::OnStart() {
     UIBase::OnStart();
     _exitButton->SetText(_("나가기"));
     _exitButton->Clicked.Add(this, &WarpRushResultGroup::ExitButtonClicked);
-    WarpRushSystem::Instance()->GameFinished.Add(
-        this, [this](const Logic::WarpRush::MyRecord& record) { ShowResult(record); });
     Close();
     SetChildrenActive(false);
 }

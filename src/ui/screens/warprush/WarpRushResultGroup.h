@@ -1,4 +1,5 @@
-// The end of a warp rush: the place the player reached, the survivors, the stones gathered, and the way out.
+// The end of a warp rush: the place the player reached, the survivors, the stones gathered, and the way out. It is made
+// when a rush ends, by a hook beside it.
 #pragma once
 
 #include "logic/warprush/RankingInfo.h"

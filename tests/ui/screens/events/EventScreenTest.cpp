@@ -18,6 +18,8 @@ class EventScreen : public testing::Test {
 protected:
     void SetUp() override {
         Yaml::Util::Loader::Load();
+        // The session's systems are made afresh as the game starts, before the island's screens hook into them.
+        Frame::Step(0.1);
         StartScreens({"events/"});
         EventGroup::ResetRewardCheck();
     }
@@ -35,15 +37,16 @@ protected:
 } // namespace
 
 TEST_F(EventScreen, OpensByItselfOnlyOnTheFirstCalendarsWithARewardWaiting) {
+    EXPECT_EQ(UIManager::FindMade<EventGroup>(), nullptr) << "made only when it is first wanted";
     Announce(-1);
     EXPECT_TRUE(Screen().IsOpened()) << "the returner's day waits";
     EXPECT_EQ(Screen().GetCurrenCategoryType(), CategoryType::Returner) << "the first calendar with a reward";
-    EXPECT_EQ(Screen().GetNotification()->Count(), 1);
+    EXPECT_EQ(EventSystem::Instance()->Badge.Count(), 1);
     Screen().Close();
     Frame::Step(0.1);
     Announce(2);
     EXPECT_FALSE(Screen().IsOpened()) << "later calendars only update the badge";
-    EXPECT_EQ(Screen().GetNotification()->Count(), 2);
+    EXPECT_EQ(EventSystem::Instance()->Badge.Count(), 2);
 }
 
 TEST_F(EventScreen, ALinkPicksTheCalendarOfAKindWhateverItsCase) {
