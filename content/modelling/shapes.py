@@ -1,5 +1,6 @@
 """Shapes are plain lists of painted faces, so they are joined with + and changed by the functions here."""
 
+import contextlib
 import math
 from dataclasses import dataclass, replace
 from enum import IntEnum
@@ -7,6 +8,35 @@ from enum import IntEnum
 import numpy as np
 
 from .maths import cross, unit, vec
+
+# A shadow lies flat and dark on the ground: it shows no facets, and nothing printed on a surface. So the copy of a
+# model that its shadow draws keeps this share of the steps around and along its shapes.
+SHADOW_DETAIL = 0.6
+_detail = 1.0
+_printing = True
+
+
+@contextlib.contextmanager
+def for_shadow():
+    """Shapes made inside are for a shadow: rings and blobs keep about `SHADOW_DETAIL` of their sides and bands, at
+    the same mean width, and decals are left out."""
+    global _detail, _printing
+    kept = _detail, _printing
+    _detail, _printing = SHADOW_DETAIL, False
+    try:
+        yield
+    finally:
+        _detail, _printing = kept
+
+
+def coarsened(steps, least=4):
+    """As many steps around or along a shape as the detail in force keeps."""
+    return steps if steps <= least else max(least, round(steps * _detail))
+
+
+def _mean_width(sides):
+    """A regular polygon's mean width, for a circle of width 1 around it."""
+    return sides * math.sin(math.pi / sides) / math.pi
 
 
 class Dye(IntEnum):
@@ -109,12 +139,17 @@ def loft(rings, paint, closed=True, cap_start=False, cap_end=False):
 
 def ring(centre, half_width, half_depth, sides):
     """A level ring that starts beside the front and has a flat side there."""
-    angles = ((index + 0.5) * math.tau / sides for index in range(sides))
-    return [centre + vec(math.sin(angle) * half_width, 0, math.cos(angle) * half_depth) for angle in angles]
+    kept = coarsened(sides)
+    # Fewer sides cut deeper into the same curve, so they stand a little further out, as wide on average.
+    growth = _mean_width(sides) / _mean_width(kept)
+    angles = ((index + 0.5) * math.tau / kept for index in range(kept))
+    return [centre + vec(math.sin(angle) * half_width * growth, 0, math.cos(angle) * half_depth * growth)
+            for angle in angles]
 
 
 def blob(centre, radii, paint, sides=6, bands=3):
     """A faceted ellipsoid."""
+    bands = coarsened(bands, least=2)
     rings = []
     for band in range(bands + 1):
         angle = math.pi * (band + 0.55) / (bands + 1.1)
@@ -183,6 +218,8 @@ def rectangle(left, bottom, right, top):
 
 def decal(shape, outline, paint, lift=0.4, back=False):
     """Prints a convex (x, y) outline on the front or the back of a shape, just above its surface."""
+    if not _printing:
+        return []
     if sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(outline, outline[1:] + outline[:1])) < 0:
         outline = outline[::-1]
     facing = -1 if back else 1

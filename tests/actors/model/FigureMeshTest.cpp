@@ -53,5 +53,34 @@ TEST(FigureMesh, EveryFlatFaceIsLitByACornerThatCarriesItsOwnNormal) {
     EXPECT_GT(exact, checked * 0.97) << "nearly all faces are flat: " << exact << " of " << checked;
 }
 
+// Figures and animals cast their shadows from coarser shapes on the same skins, which the driver sets up at about half
+// the cost; they must lie where the figures do, or the shadows would float apart from their feet.
+TEST(FigureMesh, EveryFigureAndAnimalCastsItsShadowFromACoarserShapeOnItsOwnSkin) {
+    int parts = 0;
+    size_t triangles = 0, shadowTriangles = 0;
+    for (const std::string& folder : {"Models/PC", "Models/Animals"}) {
+        for (const std::string& file : Content::List(folder, ".glb")) {
+            const std::shared_ptr<Model> model = Model::Load(file);
+            ASSERT_TRUE(model) << file;
+            const std::shared_ptr<Mesh> mesh = model->FindMesh("Body");
+            if (!mesh) continue; // the clips
+            ASSERT_TRUE(mesh->ShadowShape) << file;
+            const Mesh& shadow = *mesh->ShadowShape;
+            ASSERT_TRUE(shadow.IsSkinned()) << file;
+            EXPECT_EQ(shadow.BindPoses(), mesh->BindPoses()) << file;
+            const Bounds& around = mesh->LocalBounds();
+            EXPECT_LT(glm::distance(shadow.LocalBounds().Min, around.Min) + glm::distance(shadow.LocalBounds().Max,
+                                                                                          around.Max),
+                      0.1f * glm::distance(around.Min, around.Max))
+                << file;
+            ++parts;
+            for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) triangles += mesh->Triangles(subMesh).size();
+            shadowTriangles += shadow.Triangles().size();
+        }
+    }
+    EXPECT_GT(parts, 70);
+    EXPECT_LT(shadowTriangles, triangles * 0.6) << shadowTriangles / 3 << " of " << triangles / 3 << " triangles";
+}
+
 } // namespace
 } // namespace Tarvish

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
@@ -135,7 +136,43 @@ TEST(ModelTest, AVertexFollowsItsTwoHeaviestBonesWithAllItsWeight) {
     EXPECT_EQ(Around(display.Shoot(), Red), Around(drawn, Red));
 }
 
+/// The flag's mesh names a second one, the same square, for its shadow, or `shadow` instead.
+std::string FlagWithShadow(std::string_view shadow = "1") {
+    constexpr std::string_view Meshes = R"("meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0}]}])";
+    const std::string withShadow = Concat(R"("meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0}],
+        "extras": {"shadow": )", shadow, R"(}}, {"primitives": [{"attributes": {"POSITION": 0}}]}])");
+    return std::string(FlagFile).replace(FlagFile.find(Meshes), Meshes.size(), withShadow);
+}
+
+// A model may give a mesh a coarser shape for its shadow: no node draws it, it moves on the mesh's skin, and a frozen
+// pose holds it too.
+TEST(ModelTest, AMeshsShadowShapeMovesOnItsSkinAndNoNodeDrawsIt) {
+    WriteFlag(FlagWithShadow());
+    const std::shared_ptr<Model> model = Model::Load("flag");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(std::ranges::count_if(model->Nodes, [](const ModelNode& node) { return node.Geometry != nullptr; }), 1);
+    const std::shared_ptr<Mesh> mesh = model->FindMesh("");
+    ASSERT_TRUE(mesh && mesh->ShadowShape);
+    EXPECT_TRUE(mesh->ShadowShape->IsSkinned());
+    EXPECT_EQ(mesh->ShadowShape->BindPoses(), mesh->BindPoses());
+    EXPECT_FALSE(mesh->ShadowShape->ShadowShape);
+    EXPECT_EQ(mesh->ShadowSilhouette(), mesh->ShadowShape->Silhouette());
+    EXPECT_TRUE(mesh->ShadowSilhouette(0)->Triangles().empty()) << "a part of the mesh casts its own shadow";
+
+    Matrix4 raised(1);
+    raised[3] = Vector4(0, 30, 0, 1);
+    const std::shared_ptr<Mesh> posed = mesh->Posed(std::vector{raised});
+    ASSERT_TRUE(posed->ShadowShape);
+    EXPECT_FALSE(posed->ShadowShape->IsSkinned());
+    EXPECT_EQ(posed->ShadowShape->Positions().front(), mesh->ShadowShape->Positions().front() + Vector3(0, 30, 0));
+}
+
 TEST(ModelTest, FaultyFilesAreErrors) {
+    for (const std::string_view shadow : {"5", "-1", "\"mesh\""}) {
+        WriteFlag(FlagWithShadow(shadow));
+        EXPECT_FALSE(Model::Load("flag")) << shadow;
+        EXPECT_THAT(TakeErrors(), testing::HasSubstr("flag.gltf"));
+    }
     const std::pair<std::string_view, std::string_view> damages[] = {
         {R"("count": 6)", R"("count": 9)"},
         {R"("joints": [0])", R"("joints": [7])"},

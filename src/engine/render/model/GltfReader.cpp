@@ -157,7 +157,10 @@ private:
         return indices;
     }
 
-    std::shared_ptr<Mesh> ReadMesh(const tinygltf::Mesh& source, const tinygltf::Skin* skin) const {
+    /// A mesh's `extras.shadow` names the mesh that its shadow draws instead of it, on the same skin; that one's own
+    /// is not followed.
+    std::shared_ptr<Mesh> ReadMesh(const tinygltf::Mesh& source, const tinygltf::Skin* skin,
+                                   bool withShadow = true) const {
         auto mesh = std::make_shared<Mesh>();
         mesh->Name = source.name;
         MeshData data;
@@ -177,6 +180,12 @@ private:
         }
         if (data.Normals.empty()) mesh->ComputeNormals();
         if (skin) ReadSkin(*skin, data, *mesh);
+        if (withShadow && source.extras.Has("shadow")) {
+            const tinygltf::Value& shadow = source.extras.Get("shadow");
+            if (!shadow.IsInt() || shadow.Get<int>() < 0 || shadow.Get<int>() >= std::ssize(_file.meshes))
+                throw std::runtime_error("a mesh's shadow is not one of the meshes");
+            mesh->ShadowShape = ReadMesh(_file.meshes[shadow.Get<int>()], skin, false);
+        }
         return mesh;
     }
 
