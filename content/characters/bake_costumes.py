@@ -8,7 +8,7 @@ from human.build import BUILDS, HEAD, MAN
 from human.face import head
 from human.tailor import Tailor
 from modelling.gltf import Document
-from modelling.shapes import Dye, for_shadow, rgb
+from modelling.shapes import Dye, for_shadow, lower_detail, rgb
 from modelling.snapshot import Snapshot, View
 
 INPUTS = ["content/modelling/*.py"]
@@ -33,22 +33,25 @@ def bake(out: Path):
     (out / "player_costume_table.json").write_text(json.dumps(table, indent=1))
     for name, tool in gear.TOOLS.items():
         document = Document(tool.skeleton()).add_mesh("Tool", tool.mesh(), {"cloth": "characters/materials/cloth"},
-                                                    shared_corners=True, shadow=_for_shadow(tool.mesh))
+                                                    shared_corners=True, **_coarser(tool.mesh))
         document.save(out / "Models/Equipment/Melee" / f"{name}.glb")
 
 
-def _for_shadow(make):
+def _coarser(make):
+    """The coarser meshes that a model gives beside its own, made again by `make`."""
+    with lower_detail():
+        lower = make()
     with for_shadow():
-        return make()
+        return {"lower": lower, "shadow": make()}
 
 
 def _save_part(path, build, make, skeleton=None, materials=None):
-    """`make` makes the part's mesh; made again for its shadow, it is coarser."""
+    """`make` makes the part's mesh; made again with less detail, its coarser meshes."""
     materials = materials or {name: f"characters/materials/{name}" for name in ("cloth", "hair")}
     materials.setdefault("skin", f"characters/materials/{build.letter}_skin")
     # A body doubles as the model that the other parts are put on, where its mesh must have this name.
     Document(skeleton or build.skeleton).add_mesh("Body", make(), materials, shared_corners=True,
-                                                  shadow=_for_shadow(make)).save(path.with_suffix(".glb"))
+                                                  **_coarser(make)).save(path.with_suffix(".glb"))
 
 
 def _entry(path, preview=None):

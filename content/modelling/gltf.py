@@ -33,7 +33,7 @@ class Document:
             else:
                 self._json["scenes"][0]["nodes"].append(index)
 
-    def add_mesh(self, name, mesh, materials, shared_corners=False, shadow=None):
+    def add_mesh(self, name, mesh, materials, shared_corners=False, shadow=None, lower=None):
         """`materials` maps the paints' material names to material files, in the order of the sub-meshes.
 
         With `shared_corners`, flat faces share their corners with their neighbours and each face's colour rides on one
@@ -41,22 +41,35 @@ class Document:
         the figures' shaders), which then shade about a third of the vertices.
 
         `shadow` is a coarser mesh on the same skeleton (made under `shapes.for_shadow`) that the mesh's shadow draws
-        instead of it: the mesh's `extras.shadow` names it, and no node shows it."""
-        primitives = []
-        for material, path in materials.items():
-            faces = [(face, weigh) for face, weigh in mesh.faces if face.paint.material == material]
-            if faces:
-                index = self._append("materials", {"name": material, "extras": {"material": path}})
-                primitive = self._shared_primitive(faces) if shared_corners else self._primitive(faces)
-                primitives.append({**primitive, "material": index})
-        entry = {"name": name, "primitives": primitives}
+        instead of it, and `lower` one (made under `shapes.lower_detail`) that is drawn where the mesh is small on the
+        screen, with the same materials. The mesh's extras name them, and no node shows them."""
+        indices = {material: self._append("materials", {"name": material, "extras": {"material": path}})
+                   for material, path in materials.items() if any(face.paint.material == material
+                                                                  for face in mesh.shape())}
+        primitives, extras = self._primitives(mesh, indices, shared_corners), {}
+        if lower:
+            lower_primitives = self._primitives(lower, indices, shared_corners)
+            if len(lower_primitives) != len(primitives):
+                raise ValueError(f"{name}'s lower detail wears other materials")
+            extras["lower_detail"] = self._append("meshes", {"name": f"{name} lower", "primitives": lower_primitives})
         if shadow:
             faces = [(face, weigh) for face, weigh in shadow.faces if face.paint.material in materials]
-            outline = {"name": f"{name} shadow", "primitives": [self._shape_primitive(faces)]}
-            entry["extras"] = {"shadow": self._append("meshes", outline)}
+            extras["shadow"] = self._append("meshes", {"name": f"{name} shadow",
+                                                       "primitives": [self._shape_primitive(faces)]})
+        entry = {"name": name, "primitives": primitives, **({"extras": extras} if extras else {})}
         node = {"name": name, "mesh": self._append("meshes", entry), "skin": self._skin()}
         self._json["scenes"][0]["nodes"].append(self._append("nodes", node))
         return self
+
+    def _primitives(self, mesh, material_indices, shared_corners):
+        """One for each material of those that its faces wear, in their order."""
+        primitives = []
+        for material, index in material_indices.items():
+            faces = [(face, weigh) for face, weigh in mesh.faces if face.paint.material == material]
+            if faces:
+                primitive = self._shared_primitive(faces) if shared_corners else self._primitive(faces)
+                primitives.append({**primitive, "material": index})
+        return primitives
 
     def add_still_mesh(self, name, shape):
         """A shape that no bone moves. Its material is left to whoever draws it."""

@@ -9,29 +9,40 @@ import numpy as np
 
 from .maths import cross, unit, vec
 
-# A shadow lies flat and dark on the ground: it shows no facets, and nothing printed on a surface. So the copy of a
-# model that its shadow draws keeps this share of the steps around and along its shapes.
+# A figure is drawn some 100 to 150 pixels tall at the usual distance, where a few sides fewer around its limbs and
+# its head do not show; only close up does it need all of them. Its bands stay, which shape its outline from the side.
+# A shadow lies flat and dark on the ground, and shows no facets, and nothing printed on a surface. So each model has
+# coarser copies that keep these shares of the steps around and along its shapes.
+LOWER_DETAIL = 0.7
 SHADOW_DETAIL = 0.6
-_detail = 1.0
-_printing = True
+_sides, _bands, _printing = 1.0, 1.0, True
 
 
 @contextlib.contextmanager
-def for_shadow():
-    """Shapes made inside are for a shadow: rings and blobs keep about `SHADOW_DETAIL` of their sides and bands, at
-    the same mean width, and decals are left out."""
-    global _detail, _printing
-    kept = _detail, _printing
-    _detail, _printing = SHADOW_DETAIL, False
+def detail(sides, bands=1.0, printing=True):
+    """Shapes made inside keep about those shares of their rings' sides, at the same mean width, and of their blobs'
+    bands, and without `printing` leave their decals out."""
+    global _sides, _bands, _printing
+    kept = _sides, _bands, _printing
+    _sides, _bands, _printing = sides, bands, printing
     try:
         yield
     finally:
-        _detail, _printing = kept
+        _sides, _bands, _printing = kept
 
 
-def coarsened(steps, least=4):
-    """As many steps around or along a shape as the detail in force keeps."""
-    return steps if steps <= least else max(least, round(steps * _detail))
+def for_shadow():
+    return detail(SHADOW_DETAIL, SHADOW_DETAIL, printing=False)
+
+
+def lower_detail(share=LOWER_DETAIL):
+    return detail(share)
+
+
+def coarsened(steps, least=4, share=None):
+    """As many steps around a shape (or of another `share`) as the detail in force keeps."""
+    share = _sides if share is None else share
+    return steps if steps <= least else max(least, round(steps * share))
 
 
 def _mean_width(sides):
@@ -149,7 +160,7 @@ def ring(centre, half_width, half_depth, sides):
 
 def blob(centre, radii, paint, sides=6, bands=3):
     """A faceted ellipsoid."""
-    bands = coarsened(bands, least=2)
+    bands = coarsened(bands, least=2, share=_bands)
     rings = []
     for band in range(bands + 1):
         angle = math.pi * (band + 0.55) / (bands + 1.1)

@@ -162,6 +162,7 @@ std::shared_ptr<Mesh> Mesh::Posed(std::span<const Matrix4> skinning) const {
     }
     posed->_subMeshes = _subMeshes;
     if (ShadowShape) posed->ShadowShape = ShadowShape->Posed(skinning);
+    if (LowerDetail) posed->LowerDetail = LowerDetail->Posed(skinning);
     return posed;
 }
 

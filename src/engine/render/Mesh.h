@@ -55,7 +55,7 @@ public:
 
     /// A still copy of this skinned mesh as its bones hold it, without a skin: `skinning[i]` takes a vertex from this
     /// mesh's space, by bind pose and bone i, into the copy's. Vertices move as the skinning shaders move them, and
-    /// the shadow shape's with them.
+    /// those of the coarser shapes with them.
     std::shared_ptr<Mesh> Posed(std::span<const Matrix4> skinning) const;
     /// The shape alone, for a shadow or a mask, of the first `subMeshCount` sub-meshes: positions and skin, the
     /// vertices that share both welded into one, in one sub-mesh. A closed part keeps its faces as they are; each face
@@ -96,6 +96,9 @@ public:
     /// A coarser shape of the whole mesh on the same skin, which a model may give for its shadow: a shadow lying flat
     /// shows neither facets nor what is printed on a surface.
     std::shared_ptr<Mesh> ShadowShape;
+    /// A shape of fewer triangles with the same sub-meshes and skin, which a model may give for where it is small on
+    /// the screen.
+    std::shared_ptr<Mesh> LowerDetail;
 
 private:
     struct UvChannel {
