@@ -136,10 +136,12 @@ TEST_F(CharacterLooksTest, AFiguresShadowCoversWhatItsShadowShapeLaidFlatDoesAnd
         return display.Shoot();
     };
     ASSERT_GT(shadows.size(), 8);
-    ASSERT_EQ(shadows.size(), std::ranges::count_if(copies, [](const auto* copy) { return copy->GetMesh() != nullptr; }))
+    ASSERT_EQ(shadows.size(),
+              std::ranges::count_if(copies, [](const auto* copy) { return copy->GetMesh() != nullptr; }))
         << "each shadow draws what its source's mesh gives for it";
-    ASSERT_TRUE(std::ranges::all_of(shadows, [](const auto& shadow) { return shadow.second->GetMesh()->ShadowShape != nullptr; }))
-        << "every part of a figure has a shadow shape";
+    ASSERT_TRUE(std::ranges::all_of(shadows, [](const auto& shadow) {
+        return shadow.second->GetMesh()->ShadowShape != nullptr;
+    })) << "every part of a figure has a shadow shape";
     const Image coarse = layFlat(true), full = layFlat(false);
     for (SkinnedMeshRenderer* copy : copies) copy->GetNode()->SetActive(false);
     const Image unshaded = display.Shoot();

@@ -139,10 +139,12 @@ TEST(ModelTest, AVertexFollowsItsTwoHeaviestBonesWithAllItsWeight) {
 /// The flag's mesh with these extras, which may name a second mesh: the same square, unless its primitives are given.
 std::string FlagWithCoarser(std::string_view extras,
                             std::string_view primitives = R"([{"attributes": {"POSITION": 0}}])") {
-    constexpr std::string_view Meshes = R"("meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0}]}])";
-    const std::string coarser = Concat(R"("meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0}],
-        "extras": {)", extras, R"(}}, {"primitives": )", primitives, "}]");
-    return std::string(FlagFile).replace(FlagFile.find(Meshes), Meshes.size(), coarser);
+    constexpr std::string_view Primitives = R"("primitives": [{"attributes": {"POSITION": 0}, "material": 0}])";
+    const std::string meshes =
+        Concat("{", Primitives, R"(, "extras": {)", extras, "}}, {\"primitives\": ", primitives, "}");
+    std::string flag(FlagFile);
+    // The one mesh, braces and all.
+    return flag.replace(flag.find(Primitives) - 1, Primitives.size() + 2, meshes);
 }
 
 // A model may give a mesh a coarser shape for its shadow, and one for where it is small: no node draws either, they
