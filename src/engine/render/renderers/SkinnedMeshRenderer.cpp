@@ -94,9 +94,9 @@ SkinnedMeshRenderer::PoseCache& SkinnedMeshRenderer::FrozenPoses() {
     return cache;
 }
 
-bool SkinnedMeshRenderer::IsSmallOn(const Camera& camera, const Matrix4& toWorld) const {
-    const float scale = glm::length(Vector3(toWorld[1]));
-    return camera.PixelSizeAt(WorldBounds().Center()) > LowerDetailPixelSize * scale;
+bool SkinnedMeshRenderer::IsSmallOn(const Camera& camera, const Matrix4& toWorld) {
+    // Measured where the node stands, which is near enough the figure and cheaper than its bounds.
+    return camera.PixelSizeAt(toWorld[3]) > LowerDetailPixelSize * glm::length(Vector3(toWorld[1]));
 }
 
 Renderer::Geometry SkinnedMeshRenderer::BuildGeometry(const Camera& camera) {

@@ -53,7 +53,7 @@ private:
 
     /// Before padding and flattening.
     Bounds PosedBounds() const;
-    bool IsSmallOn(const Camera& camera, const Matrix4& toWorld) const;
+    static bool IsSmallOn(const Camera& camera, const Matrix4& toWorld);
 
     std::vector<Vector4> _boneRows;
     mutable std::optional<StillBounds> _stillBounds;
