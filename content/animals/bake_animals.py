@@ -9,8 +9,9 @@ from PIL import Image
 
 from creatures import motions
 from creatures.body import ROOT
-from creatures.species import GLOW, HIDE, LID, SPECIES
+from creatures.species import ANIMAL_LOWER_DETAIL, GLOW, HIDE, LID, SPECIES
 from modelling.gltf import Document
+from modelling.shapes import for_shadow, lower_detail
 
 INPUTS = ["content/modelling/*.py"]
 
@@ -24,7 +25,12 @@ def bake(out: Path):
         clips = motions.all_clips(species.build, species.walk_length, species.run_length, species.walk_swing,
                                   species.run_swing)
         document = Document(species.build.skeleton())
-        document.add_mesh("Body", species.mesh(), {HIDE: MATERIALS[HIDE]}, shared_corners=True)
+        with lower_detail(ANIMAL_LOWER_DETAIL):
+            lower = species.mesh()
+        with for_shadow():
+            shadow = species.mesh()
+        document.add_mesh("Body", species.mesh(), {HIDE: MATERIALS[HIDE]}, shared_corners=True, shadow=shadow,
+                          lower=lower)
         document.add_mesh("EyesClosed", species.lids(), {LID: MATERIALS[LID]}, shared_corners=True)
         document.add_mesh("EyesNight", species.night_eyes(), {GLOW: MATERIALS[GLOW]}, shared_corners=True)
         for clip in clips:

@@ -8,7 +8,7 @@ from human.build import BUILDS, HEAD, MAN
 from human.face import head
 from human.tailor import Tailor
 from modelling.gltf import Document
-from modelling.shapes import Dye, rgb
+from modelling.shapes import Dye, for_shadow, lower_detail, rgb
 from modelling.snapshot import Snapshot, View
 
 INPUTS = ["content/modelling/*.py"]
@@ -33,16 +33,25 @@ def bake(out: Path):
     (out / "player_costume_table.json").write_text(json.dumps(table, indent=1))
     for name, tool in gear.TOOLS.items():
         document = Document(tool.skeleton()).add_mesh("Tool", tool.mesh(), {"cloth": "characters/materials/cloth"},
-                                                    shared_corners=True)
+                                                    shared_corners=True, **_coarser(tool.mesh))
         document.save(out / "Models/Equipment/Melee" / f"{name}.glb")
 
 
-def _save_part(path, build, mesh, skeleton=None, materials=None):
+def _coarser(make):
+    """The coarser meshes that a model gives beside its own, made again by `make`."""
+    with lower_detail():
+        lower = make()
+    with for_shadow():
+        return {"lower": lower, "shadow": make()}
+
+
+def _save_part(path, build, make, skeleton=None, materials=None):
+    """`make` makes the part's mesh; made again with less detail, its coarser meshes."""
     materials = materials or {name: f"characters/materials/{name}" for name in ("cloth", "hair")}
     materials.setdefault("skin", f"characters/materials/{build.letter}_skin")
     # A body doubles as the model that the other parts are put on, where its mesh must have this name.
-    Document(skeleton or build.skeleton).add_mesh("Body", mesh, materials, shared_corners=True).save(
-        path.with_suffix(".glb"))
+    Document(skeleton or build.skeleton).add_mesh("Body", make(), materials, shared_corners=True,
+                                                  **_coarser(make)).save(path.with_suffix(".glb"))
 
 
 def _entry(path, preview=None):
@@ -64,17 +73,18 @@ def _save_thumbnail(out, name, shape, view):
 
 def _bake_bodies(out, build):
     letter = build.letter
-    bodies = {f"Body/{letter}_body_nothing.FBX": Tailor(build, outfits.castaway_outfit()),
-              f"Inner/{letter}_inner_basic.FBX": Tailor(build, outfits.underwear(build))}
+    outfits_by_file = {f"Body/{letter}_body_nothing.FBX": (outfits.castaway_outfit(), False),
+                       f"Inner/{letter}_inner_basic.FBX": (outfits.underwear(build), False)}
     for job, outfit in outfits.job_outfits(build).items():
-        bodies[f"Body/{letter}_body_{job}.fbx"] = Tailor(build, outfit)
-        bodies[f"Body/{letter}_body_{job}_torn.fbx"] = Tailor(build, outfit, torn=True)
-    for file, tailor in bodies.items():
-        _save_part(out / build.folder / file, build, tailor.mesh)
+        outfits_by_file[f"Body/{letter}_body_{job}.fbx"] = (outfit, False)
+        outfits_by_file[f"Body/{letter}_body_{job}_torn.fbx"] = (outfit, True)
+    for file, (outfit, torn) in outfits_by_file.items():
+        _save_part(out / build.folder / file, build, lambda: Tailor(build, outfit, torn).mesh)
         yield _entry(f"{build.folder}/{file}")
     # A mannequin's bare figure: the underwear's shape, all of it in the mannequin's canvas, which shows no face.
     canvas = f"characters/materials/{letter}_skin_mannequin"
-    _save_part(out / build.folder / f"Body/{letter}_body_mannequin.FBX", build, Tailor(build, outfits.underwear(build)).mesh,
+    _save_part(out / build.folder / f"Body/{letter}_body_mannequin.FBX", build,
+               lambda: Tailor(build, outfits.underwear(build)).mesh,
                materials={name: canvas for name in ("cloth", "hair", "skin")})
 
 
@@ -85,7 +95,7 @@ def _bake_hair(out, build, previews):
         for number in (BAREHEADED, UNDER_HAT):
             part = f"{base}_{number}"
             model = f"{part}_model" if style.tails else part
-            _save_part(out / model, build, style.mesh(under_hat=number == UNDER_HAT), skeleton)
+            _save_part(out / model, build, lambda: style.mesh(under_hat=number == UNDER_HAT), skeleton)
             if style.tails:
                 (out / f"{part}.xml").write_text(_swinging_hair_template(model, style, skeleton))
         yield _entry(base, _save_thumbnail(out, f"{previews}/{name}", head(build) + style.mesh().shape(), HAIR_VIEW))
@@ -103,7 +113,7 @@ def _swinging_hair_template(model, style, skeleton):
 def _bake_hats(out, build):
     for name in gear.HATS:
         path = f"{build.folder}/Head/{build.letter}_head_{name}_{UNDER_HAT}.prefab"
-        _save_part(out / path, build, gear.hat_mesh(name))
+        _save_part(out / path, build, lambda: gear.hat_mesh(name))
         yield _entry(path)
 
 
@@ -112,5 +122,5 @@ def _bake_beards(out, previews):
     yield _entry("none", _save_thumbnail(out, f"{previews}/none", shaven, BEARD_VIEW))
     for name in hair.BEARDS:
         path, mesh = f"{MAN.folder}/Beard/m_beard_{name}.fbx", hair.beard_mesh(name)
-        _save_part(out / path, MAN, mesh)
+        _save_part(out / path, MAN, lambda: hair.beard_mesh(name))
         yield _entry(path, _save_thumbnail(out, f"{previews}/{name}", shaven + mesh.shape(), BEARD_VIEW))

@@ -33,23 +33,43 @@ class Document:
             else:
                 self._json["scenes"][0]["nodes"].append(index)
 
-    def add_mesh(self, name, mesh, materials, shared_corners=False):
+    def add_mesh(self, name, mesh, materials, shared_corners=False, shadow=None, lower=None):
         """`materials` maps the paints' material names to material files, in the order of the sub-meshes.
 
         With `shared_corners`, flat faces share their corners with their neighbours and each face's colour rides on one
         corner of its own, its triangles' last: for shaders that take a face's light from that corner (FLAT_CORNERS in
-        the figures' shaders), which then shade about a third of the vertices."""
-        primitives = []
-        for material, path in materials.items():
-            faces = [(face, weigh) for face, weigh in mesh.faces if face.paint.material == material]
-            if faces:
-                index = self._append("materials", {"name": material, "extras": {"material": path}})
-                primitive = self._shared_primitive(faces) if shared_corners else self._primitive(faces)
-                primitives.append({**primitive, "material": index})
-        node = {"name": name, "mesh": self._append("meshes", {"name": name, "primitives": primitives}),
-                "skin": self._skin()}
+        the figures' shaders), which then shade about a third of the vertices.
+
+        `shadow` is a coarser mesh on the same skeleton (made under `shapes.for_shadow`) that the mesh's shadow draws
+        instead of it, and `lower` one (made under `shapes.lower_detail`) that is drawn where the mesh is small on the
+        screen, with the same materials. The mesh's extras name them, and no node shows them."""
+        indices = {material: self._append("materials", {"name": material, "extras": {"material": path}})
+                   for material, path in materials.items() if any(face.paint.material == material
+                                                                  for face in mesh.shape())}
+        primitives, extras = self._primitives(mesh, indices, shared_corners), {}
+        if lower:
+            lower_primitives = self._primitives(lower, indices, shared_corners)
+            if len(lower_primitives) != len(primitives):
+                raise ValueError(f"{name}'s lower detail wears other materials")
+            extras["lower_detail"] = self._append("meshes", {"name": f"{name} lower", "primitives": lower_primitives})
+        if shadow:
+            faces = [(face, weigh) for face, weigh in shadow.faces if face.paint.material in materials]
+            extras["shadow"] = self._append("meshes", {"name": f"{name} shadow",
+                                                       "primitives": [self._shape_primitive(faces)]})
+        entry = {"name": name, "primitives": primitives, **({"extras": extras} if extras else {})}
+        node = {"name": name, "mesh": self._append("meshes", entry), "skin": self._skin()}
         self._json["scenes"][0]["nodes"].append(self._append("nodes", node))
         return self
+
+    def _primitives(self, mesh, material_indices, shared_corners):
+        """One for each material of those that its faces wear, in their order."""
+        primitives = []
+        for material, index in material_indices.items():
+            faces = [(face, weigh) for face, weigh in mesh.faces if face.paint.material == material]
+            if faces:
+                primitive = self._shared_primitive(faces) if shared_corners else self._primitive(faces)
+                primitives.append({**primitive, "material": index})
+        return primitives
 
     def add_still_mesh(self, name, shape):
         """A shape that no bone moves. Its material is left to whoever draws it."""
@@ -171,6 +191,24 @@ class Document:
                 at = triangle.index(own)
                 indices += [corners[triangle[(at + step) % 3]] for step in (2, 0, 1)]
         return self._written(vertices, indices, True, flat_marks=True)
+
+    def _shape_primitive(self, faces):
+        """Where the faces lie and what moves them, and nothing of their look: corners of the same place and skin are
+        one vertex."""
+        vertices, indices = {}, []
+        for face, weigh in faces:
+            if not face.flat_normal().any():
+                continue
+            corners = [vertices.setdefault((tuple(point.round(3)), *self._influences(weigh(point))), len(vertices))
+                       for point in face.points]
+            indices += [corners[corner] for triangle in face.triangles() for corner in triangle]
+        positions, joints, weights = map(np.array, zip(*vertices))
+        attributes = {
+            "POSITION": self._accessor(positions, target=VERTEX_BUFFER, bounds=True),
+            "JOINTS_0": self._accessor(joints, "uint8", VERTEX_BUFFER),
+            "WEIGHTS_0": self._accessor(weights, target=VERTEX_BUFFER),
+        }
+        return {"attributes": attributes, "indices": self._accessor(indices, "uint16", INDEX_BUFFER)}
 
     @staticmethod
     def _carrier(places, look, by_place, carried, vertices):

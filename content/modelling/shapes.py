@@ -1,5 +1,6 @@
 """Shapes are plain lists of painted faces, so they are joined with + and changed by the functions here."""
 
+import contextlib
 import math
 from dataclasses import dataclass, replace
 from enum import IntEnum
@@ -7,6 +8,46 @@ from enum import IntEnum
 import numpy as np
 
 from .maths import cross, unit, vec
+
+# A figure is drawn some 100 to 150 pixels tall at the usual distance, where a few sides fewer around its limbs and
+# its head do not show; only close up does it need all of them. Its bands stay, which shape its outline from the side.
+# A shadow lies flat and dark on the ground, and shows no facets, and nothing printed on a surface. So each model has
+# coarser copies that keep these shares of the steps around and along its shapes.
+LOWER_DETAIL = 0.7
+SHADOW_DETAIL = 0.6
+_sides, _bands, _printing = 1.0, 1.0, True
+
+
+@contextlib.contextmanager
+def detail(sides, bands=1.0, printing=True):
+    """Shapes made inside keep about those shares of their rings' sides, at the same mean width, and of their blobs'
+    bands, and without `printing` leave their decals out."""
+    global _sides, _bands, _printing
+    kept = _sides, _bands, _printing
+    _sides, _bands, _printing = sides, bands, printing
+    try:
+        yield
+    finally:
+        _sides, _bands, _printing = kept
+
+
+def for_shadow():
+    return detail(SHADOW_DETAIL, SHADOW_DETAIL, printing=False)
+
+
+def lower_detail(share=LOWER_DETAIL):
+    return detail(share)
+
+
+def coarsened(steps, least=4, share=None):
+    """As many steps around a shape (or of another `share`) as the detail in force keeps."""
+    share = _sides if share is None else share
+    return steps if steps <= least else max(least, round(steps * share))
+
+
+def _mean_width(sides):
+    """A regular polygon's mean width, for a circle of width 1 around it."""
+    return sides * math.sin(math.pi / sides) / math.pi
 
 
 class Dye(IntEnum):
@@ -109,12 +150,17 @@ def loft(rings, paint, closed=True, cap_start=False, cap_end=False):
 
 def ring(centre, half_width, half_depth, sides):
     """A level ring that starts beside the front and has a flat side there."""
-    angles = ((index + 0.5) * math.tau / sides for index in range(sides))
-    return [centre + vec(math.sin(angle) * half_width, 0, math.cos(angle) * half_depth) for angle in angles]
+    kept = coarsened(sides)
+    # Fewer sides cut deeper into the same curve, so they stand a little further out, as wide on average.
+    growth = _mean_width(sides) / _mean_width(kept)
+    angles = ((index + 0.5) * math.tau / kept for index in range(kept))
+    return [centre + vec(math.sin(angle) * half_width * growth, 0, math.cos(angle) * half_depth * growth)
+            for angle in angles]
 
 
 def blob(centre, radii, paint, sides=6, bands=3):
     """A faceted ellipsoid."""
+    bands = coarsened(bands, least=2, share=_bands)
     rings = []
     for band in range(bands + 1):
         angle = math.pi * (band + 0.55) / (bands + 1.1)
@@ -183,6 +229,8 @@ def rectangle(left, bottom, right, top):
 
 def decal(shape, outline, paint, lift=0.4, back=False):
     """Prints a convex (x, y) outline on the front or the back of a shape, just above its surface."""
+    if not _printing:
+        return []
     if sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(outline, outline[1:] + outline[:1])) < 0:
         outline = outline[::-1]
     facing = -1 if back else 1

@@ -78,9 +78,9 @@ TEST_F(CharacterLooksTest, AShadowIsBoundedWhereItFallsOnTheGround) {
         EXPECT_LT(bounds.Max.y, 10) << "flat on the ground";
         const auto& sources = MeshCloner::FindSources(*player.GetNode());
         const auto source = std::ranges::find_if(sources, [&](const SkinnedMeshRenderer* origin) {
-            return origin->GetMesh() ? origin->GetMesh()->Silhouette() == copy->GetMesh() : !copy->GetMesh();
+            return origin->GetMesh() ? origin->GetMesh()->ShadowSilhouette() == copy->GetMesh() : !copy->GetMesh();
         });
-        ASSERT_NE(source, sources.end()) << "a shadow draws its mesh's silhouette";
+        ASSERT_NE(source, sources.end()) << "a shadow draws the silhouette of its mesh's shadow shape";
         if (copy->GetMesh()) EXPECT_LT(copy->GetMesh()->VertexCount(), (*source)->GetMesh()->VertexCount()) << "welded";
         EXPECT_EQ(copy->Materials().size(), 1);
         for (const Vector3& corner : {(*source)->WorldBounds().Min, (*source)->WorldBounds().Max}) {
@@ -92,8 +92,9 @@ TEST_F(CharacterLooksTest, AShadowIsBoundedWhereItFallsOnTheGround) {
 }
 
 // A silhouette culls the faces of closed parts that are turned from the sun, which their other faces cover; laid on the
-// ground, the figures' shadows must darken what every face of their meshes did.
-TEST_F(CharacterLooksTest, AFiguresShadowCoversTheGroundAsAllItsFacesLaidFlatDo) {
+// ground, the figures' shadows must darken what every face of their shadow shapes did. Those are coarser than the
+// figures, and without what is printed on them, but cover nearly what every face of the figures' own meshes would.
+TEST_F(CharacterLooksTest, AFiguresShadowCoversWhatItsShadowShapeLaidFlatDoesAndNearlyWhatItsMeshesDo) {
     Display display;
     std::string everyFaceShadow = *Files::Read(ProjectRoot() / "content/shaders/effects/plane_shadow.shader");
     for (const auto& [from, to] : {std::pair{"/PlaneShadow", "/EveryFaceShadow"}, {"@cull back", "@cull off"}})
@@ -114,20 +115,35 @@ TEST_F(CharacterLooksTest, AFiguresShadowCoversTheGroundAsAllItsFacesLaidFlatDo)
 
     const auto everyFace = Material::Create("Tarvish/Custom/EveryFaceShadow");
     everyFace->SetColor("_ShadowColor", PlaneShadowManager::Instance()->GetMaterial()->GetColor("_ShadowColor"));
-    std::vector<SkinnedMeshRenderer*> shadows;
+    std::vector<std::pair<SkinnedMeshRenderer*, const SkinnedMeshRenderer*>> shadows;
+    std::vector<SkinnedMeshRenderer*> copies;
     for (SkinnedMeshRenderer* copy : Scene::FindAll<SkinnedMeshRenderer>()) {
         if (!copy->SharedMaterial() || copy->SharedMaterial()->Name != "Tarvish/Custom/PlaneShadow") continue;
-        shadows.push_back(copy);
+        copies.push_back(copy);
+        if (!copy->GetMesh()) continue; // a part that is not worn
         const auto& sources = MeshCloner::FindSources(*copy->GetNode()->Parent());
         const auto source = std::ranges::find_if(sources, [&](const SkinnedMeshRenderer* origin) {
-            return origin->GetMesh() && origin->GetMesh()->Silhouette() == copy->GetMesh();
+            return origin->GetMesh() && origin->GetMesh()->ShadowSilhouette() == copy->GetMesh();
         });
-        if (source == sources.end()) continue;
-        copy->SetMesh((*source)->GetMesh());
-        copy->SetMaterials(std::vector((*source)->Materials().size(), everyFace));
+        if (source != sources.end()) shadows.emplace_back(copy, *source);
     }
-    const Image flattened = display.Shoot();
-    for (SkinnedMeshRenderer* copy : shadows) copy->GetNode()->SetActive(false);
+    const auto layFlat = [&](bool shadowShapes) {
+        for (const auto& [copy, source] : shadows) {
+            const std::shared_ptr<Mesh>& mesh = source->GetMesh();
+            copy->SetMesh(shadowShapes ? mesh->ShadowShape : mesh);
+            copy->SetMaterials(std::vector(shadowShapes ? 1 : source->Materials().size(), everyFace));
+        }
+        return display.Shoot();
+    };
+    ASSERT_GT(shadows.size(), 8);
+    ASSERT_EQ(shadows.size(),
+              std::ranges::count_if(copies, [](const auto* copy) { return copy->GetMesh() != nullptr; }))
+        << "each shadow draws what its source's mesh gives for it";
+    ASSERT_TRUE(std::ranges::all_of(shadows, [](const auto& shadow) {
+        return shadow.second->GetMesh()->ShadowShape != nullptr;
+    })) << "every part of a figure has a shadow shape";
+    const Image coarse = layFlat(true), full = layFlat(false);
+    for (SkinnedMeshRenderer* copy : copies) copy->GetNode()->SetActive(false);
     const Image unshaded = display.Shoot();
 
     const auto differing = [](const Image& first, const Image& second) {
@@ -137,9 +153,10 @@ TEST_F(CharacterLooksTest, AFiguresShadowCoversTheGroundAsAllItsFacesLaidFlatDo)
         }
         return count;
     };
-    EXPECT_GT(shadows.size(), 8);
-    EXPECT_GT(differing(flattened, unshaded), 4000) << "the shadows are in the picture";
-    EXPECT_EQ(differing(silhouettes, flattened), 0);
+    const int shaded = differing(full, unshaded);
+    EXPECT_GT(shaded, 4000) << "the shadows are in the picture";
+    EXPECT_EQ(differing(silhouettes, coarse), 0);
+    EXPECT_LT(differing(coarse, full), shaded / 16) << "of " << shaded;
     Time::SetScale(1);
 }
 

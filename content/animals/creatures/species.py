@@ -12,6 +12,9 @@ from modelling.skeleton import rigid
 from .body import FRONT, HEAD, HIND, NECK, ROOT, SIDES, SPINE, TAILS, Build, along_body, limb
 
 HIDE, LID, GLOW = "hide", "lid", "glow"
+# An animal stands larger on the screen than a person, and its rounded hide and moss show their facets sooner: its
+# lower detail keeps more of its sides.
+ANIMAL_LOWER_DETAIL = 0.8
 
 
 def paint(color, material=HIDE):

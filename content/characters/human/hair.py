@@ -7,7 +7,8 @@ from typing import Callable
 import numpy as np
 
 from modelling.maths import about_z, unit, vec
-from modelling.shapes import Face, Mesh, Paint, blob, both_sides, loft, mirrored, moved, rgb, softened, tube
+from modelling.shapes import (Face, Mesh, Paint, blob, both_sides, coarsened, loft, mirrored, moved, rgb, softened,
+                              tube)
 from modelling.skeleton import Bone, by_height, rigid
 
 from .build import CHEST, HEAD, MAN
@@ -40,9 +41,10 @@ def cap(edge, thickness, paint, tuck=0.0, strands=1.0, teeth=0.0):
     if edge[-1][0] == 180:
         edge = list(edge) + [(360 - azimuth, height) for azimuth, height in edge[-2::-1]]
     top = CROWN[1] + SCALP_RADII[1] + thickness
+    count = 2 * coarsened(COLUMNS // 2)
     columns = []
-    for column in range(COLUMNS):
-        azimuth, ridge = column * 360 / COLUMNS, column % 2
+    for column in range(count):
+        azimuth, ridge = column * 360 / count, column % 2
         low = float(np.interp(azimuth, *zip(*edge))) - teeth * ridge
         shoulder = max(low + (top - low) * 0.25, CROWN[1] + 2)
         heights = (low, (low + shoulder) / 2, shoulder, shoulder + (top - shoulder) * 0.55,
@@ -57,8 +59,8 @@ def cap(edge, thickness, paint, tuck=0.0, strands=1.0, teeth=0.0):
         return paint.shaded(0.62 if band == 0 else 1 - strands * (1 - tones[column // 2 % len(tones)]))
 
     apex = vec(0, top + 0.3, CROWN[2])
-    crown = [Face((rings[-1][column], rings[-1][(column + 1) % COLUMNS], apex), tone(1, column))
-             for column in range(COLUMNS)]
+    crown = [Face((rings[-1][column], rings[-1][(column + 1) % count], apex), tone(1, column))
+             for column in range(count)]
     return softened(loft(rings, tone) + crown, CROWN, 0.35)
 
 

@@ -161,6 +161,8 @@ std::shared_ptr<Mesh> Mesh::Posed(std::span<const Matrix4> skinning) const {
             posed->SetUvs(channel, uvs.Values.data(), uvs.Values.size() / uvs.Dimensions, uvs.Dimensions);
     }
     posed->_subMeshes = _subMeshes;
+    if (ShadowShape) posed->ShadowShape = ShadowShape->Posed(skinning);
+    if (LowerDetail) posed->LowerDetail = LowerDetail->Posed(skinning);
     return posed;
 }
 

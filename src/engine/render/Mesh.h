@@ -54,7 +54,8 @@ public:
     void ComputeNormals();
 
     /// A still copy of this skinned mesh as its bones hold it, without a skin: `skinning[i]` takes a vertex from this
-    /// mesh's space, by bind pose and bone i, into the copy's. Vertices move as the skinning shaders move them.
+    /// mesh's space, by bind pose and bone i, into the copy's. Vertices move as the skinning shaders move them, and
+    /// those of the coarser shapes with them.
     std::shared_ptr<Mesh> Posed(std::span<const Matrix4> skinning) const;
     /// The shape alone, for a shadow or a mask, of the first `subMeshCount` sub-meshes: positions and skin, the
     /// vertices that share both welded into one, in one sub-mesh. A closed part keeps its faces as they are; each face
@@ -62,6 +63,9 @@ public:
     /// front faces, and the silhouette covers what the mesh does from either side. The one of all sub-meshes is kept
     /// until the shape changes.
     std::shared_ptr<Mesh> Silhouette(int subMeshCount = MaxSubMeshes) const;
+    /// What a shadow of the first `subMeshCount` sub-meshes draws: the silhouette of the shadow shape when there is
+    /// one and they are all of the mesh, else the mesh's own.
+    std::shared_ptr<Mesh> ShadowSilhouette(int subMeshCount = MaxSubMeshes) const;
     /// Adds a moved copy of another mesh's first sub-mesh to this one's. Both must have the same Layout.
     void Append(const Mesh& other, const Matrix4& transform);
     /// Equal for meshes that carry the same kinds of vertex data.
@@ -89,6 +93,12 @@ public:
     void Submit(int subMesh);
 
     std::string Name;
+    /// A coarser shape of the whole mesh on the same skin, which a model may give for its shadow: a shadow lying flat
+    /// shows neither facets nor what is printed on a surface.
+    std::shared_ptr<Mesh> ShadowShape;
+    /// A shape of fewer triangles with the same sub-meshes and skin, which a model may give for where it is small on
+    /// the screen.
+    std::shared_ptr<Mesh> LowerDetail;
 
 private:
     struct UvChannel {

@@ -89,6 +89,11 @@ std::shared_ptr<Mesh> Mesh::Silhouette(int subMeshCount) const {
     return _silhouette;
 }
 
+std::shared_ptr<Mesh> Mesh::ShadowSilhouette(int subMeshCount) const {
+    if (ShadowShape && subMeshCount >= SubMeshCount()) return ShadowShape->Silhouette();
+    return Silhouette(subMeshCount);
+}
+
 std::shared_ptr<Mesh> Mesh::MakeSilhouette(int subMeshCount) const {
     const bool skinned = IsSkinned();
     std::unordered_map<Corner, int, CornerHash> welded;

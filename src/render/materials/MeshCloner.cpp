@@ -67,7 +67,7 @@ void MeshCloner::RefreshModel(bool updateMaterial) {
         const std::shared_ptr<Mesh>& mesh = set.Origin->GetMesh();
         const size_t drawn = std::max<size_t>(set.Origin->Materials().size(), 1);
         // A material beyond the sub-meshes draws the whole mesh again, which adds nothing to a silhouette.
-        set.Clone->SetMesh(DrawsSilhouettes && mesh ? mesh->Silhouette(static_cast<int>(drawn)) : mesh);
+        set.Clone->SetMesh(DrawsSilhouettes && mesh ? mesh->ShadowSilhouette(static_cast<int>(drawn)) : mesh);
         set.Clone->Bones = set.Origin->Bones;
         set.Clone->RootBone = set.Origin->RootBone;
         if (updateMaterial) set.Clone->SetMaterials(std::vector(DrawsSilhouettes ? 1 : drawn, _sourceMaterial));

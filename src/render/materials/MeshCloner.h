@@ -35,8 +35,8 @@ public:
     float BoundsPadding = 0;
     /// For copies that their material flattens onto a plane with this projection.
     std::optional<Matrix4> Flattening;
-    /// For copies that show only the shape, such as shadows: each draws the silhouette of what its source draws, in
-    /// one draw with the material, which must cull back faces.
+    /// For shadows: each copy draws the silhouette of what its source draws (of its mesh's shadow shape, if it has
+    /// one), in one draw with the material, which must cull back faces.
     bool DrawsSilhouettes = false;
 
 private:

@@ -22,9 +22,12 @@ TEST(FigureMesh, EveryFlatFaceIsLitByACornerThatCarriesItsOwnNormal) {
     for (const std::string& file : Content::List("Models", ".glb")) {
         const std::shared_ptr<Model> model = Model::Load(file);
         ASSERT_TRUE(model) << file;
+        std::vector<const Mesh*> meshes;
         for (const ModelNode& node : model->Nodes) {
-            const Mesh* mesh = node.Geometry.get();
-            if (!mesh) continue;
+            if (node.Geometry) meshes.push_back(node.Geometry.get());
+            if (node.Geometry && node.Geometry->LowerDetail) meshes.push_back(node.Geometry->LowerDetail.get());
+        }
+        for (const Mesh* mesh : meshes) {
             const auto vertices = std::views::iota(0, mesh->VertexCount());
             if (std::ranges::none_of(vertices, [&](int vertex) { return IsMarked(*mesh, vertex); })) continue;
             ++sharing;
@@ -48,9 +51,52 @@ TEST(FigureMesh, EveryFlatFaceIsLitByACornerThatCarriesItsOwnNormal) {
             }
         }
     }
-    EXPECT_GT(sharing, 50) << "the figures' parts and the animals share their corners";
-    EXPECT_GT(checked, 40'000);
+    EXPECT_GT(sharing, 100) << "the figures' parts and the animals share their corners, in both details";
+    EXPECT_GT(checked, 80'000);
     EXPECT_GT(exact, checked * 0.97) << "nearly all faces are flat: " << exact << " of " << checked;
+}
+
+/// Whether a coarser shape lies where its mesh does, or a shadow would float apart from its feet and a figure jump as
+/// it comes nearer: their boxes' corners within a tenth of the mesh's size of each other.
+bool LiesWithin(const Mesh& coarser, const Mesh& mesh) {
+    const Bounds &box = coarser.LocalBounds(), &around = mesh.LocalBounds();
+    return glm::distance(box.Min, around.Min) + glm::distance(box.Max, around.Max) <
+           0.1f * glm::distance(around.Min, around.Max);
+}
+
+size_t TriangleCount(const Mesh& mesh) {
+    size_t count = 0;
+    for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) count += mesh.Triangles(subMesh).size() / 3;
+    return count;
+}
+
+// Figures and animals are drawn small from a lower detail, and cast their shadows from a still coarser shape, both on
+// the same skins: the driver sets up every triangle on the main thread.
+TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
+    int parts = 0;
+    size_t triangles = 0, lower = 0, shadow = 0;
+    for (const std::string& folder : {"Models/PC", "Models/Animals"}) {
+        for (const std::string& file : Content::List(folder, ".glb")) {
+            const std::shared_ptr<Model> model = Model::Load(file);
+            ASSERT_TRUE(model) << file;
+            const std::shared_ptr<Mesh> mesh = model->FindMesh("Body");
+            if (!mesh) continue; // the clips
+            ASSERT_TRUE(mesh->ShadowShape && mesh->LowerDetail) << file;
+            for (const Mesh* coarser : {mesh->ShadowShape.get(), mesh->LowerDetail.get()}) {
+                ASSERT_TRUE(coarser->IsSkinned()) << file;
+                EXPECT_EQ(coarser->BindPoses(), mesh->BindPoses()) << file;
+                EXPECT_TRUE(LiesWithin(*coarser, *mesh)) << file;
+            }
+            EXPECT_EQ(mesh->LowerDetail->SubMeshCount(), mesh->SubMeshCount()) << file;
+            ++parts;
+            triangles += TriangleCount(*mesh);
+            lower += TriangleCount(*mesh->LowerDetail);
+            shadow += TriangleCount(*mesh->ShadowShape);
+        }
+    }
+    EXPECT_GT(parts, 70);
+    EXPECT_LT(lower, triangles * 0.8) << lower << " of " << triangles << " triangles";
+    EXPECT_LT(shadow, triangles * 0.6) << shadow << " of " << triangles << " triangles";
 }
 
 } // namespace

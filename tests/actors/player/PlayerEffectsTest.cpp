@@ -103,11 +103,11 @@ TEST_F(PlayerEffects, ShadowAndOutlineFollowWhatIsWornLater) {
     display.Skip(1);
     display.Shoot("player_selected");
 
-    // The figure and its outline draw the hat's mesh; its shadow draws the hat's silhouette.
+    // The figure and its outline draw the hat's mesh; its shadow draws the silhouette of the hat's shadow shape.
     const auto hat = _player->MeshObjectTransform()->Find("Head")->Get<SkinnedMeshRenderer>()->GetMesh();
     const auto hatsShown = [&] {
         return std::ranges::count_if(Scene::FindAll<SkinnedMeshRenderer>(), [&](const SkinnedMeshRenderer* renderer) {
-            return renderer->GetMesh() == hat || renderer->GetMesh() == hat->Silhouette();
+            return renderer->GetMesh() == hat || renderer->GetMesh() == hat->ShadowSilhouette();
         });
     };
     EXPECT_EQ(hatsShown(), 3);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
@@ -135,7 +136,76 @@ TEST(ModelTest, AVertexFollowsItsTwoHeaviestBonesWithAllItsWeight) {
     EXPECT_EQ(Around(display.Shoot(), Red), Around(drawn, Red));
 }
 
+/// The flag's mesh with these extras, which may name a second mesh: the same square, unless its primitives are given.
+std::string FlagWithCoarser(std::string_view extras,
+                            std::string_view primitives = R"([{"attributes": {"POSITION": 0}}])") {
+    constexpr std::string_view Primitives = R"("primitives": [{"attributes": {"POSITION": 0}, "material": 0}])";
+    const std::string meshes =
+        Concat("{", Primitives, R"(, "extras": {)", extras, "}}, {\"primitives\": ", primitives, "}");
+    std::string flag(FlagFile);
+    // The one mesh, braces and all.
+    return flag.replace(flag.find(Primitives) - 1, Primitives.size() + 2, meshes);
+}
+
+// A model may give a mesh a coarser shape for its shadow, and one for where it is small: no node draws either, they
+// move on the mesh's skin, and a frozen pose holds them too.
+TEST(ModelTest, AMeshsCoarserShapesMoveOnItsSkinAndNoNodeDrawsThem) {
+    WriteFlag(FlagWithCoarser(R"("shadow": 1, "lower_detail": 1)"));
+    const std::shared_ptr<Model> model = Model::Load("flag");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(std::ranges::count_if(model->Nodes, [](const ModelNode& node) { return node.Geometry != nullptr; }), 1);
+    const std::shared_ptr<Mesh> mesh = model->FindMesh("");
+    ASSERT_TRUE(mesh && mesh->ShadowShape && mesh->LowerDetail);
+    for (const Mesh* coarser : {mesh->ShadowShape.get(), mesh->LowerDetail.get()}) {
+        EXPECT_TRUE(coarser->IsSkinned());
+        EXPECT_EQ(coarser->BindPoses(), mesh->BindPoses());
+        EXPECT_FALSE(coarser->ShadowShape || coarser->LowerDetail);
+    }
+    EXPECT_EQ(mesh->ShadowSilhouette(), mesh->ShadowShape->Silhouette());
+    EXPECT_TRUE(mesh->ShadowSilhouette(0)->Triangles().empty()) << "a part of the mesh casts its own shadow";
+
+    Matrix4 raised(1);
+    raised[3] = Vector4(0, 30, 0, 1);
+    const std::shared_ptr<Mesh> posed = mesh->Posed(std::vector{raised});
+    for (const std::shared_ptr<Mesh>& coarser : {posed->ShadowShape, posed->LowerDetail}) {
+        ASSERT_TRUE(coarser);
+        EXPECT_FALSE(coarser->IsSkinned());
+        EXPECT_EQ(coarser->Positions().front(), mesh->Positions().front() + Vector3(0, 30, 0));
+    }
+}
+
+// The flag's own units are the world's: seen 100 units across on 100 pixels, each pixel covers one of them.
+TEST(ModelTest, AMeshSmallOnTheScreenDrawsItsLowerDetail) {
+    Display display(100, 100);
+    WriteFlag(FlagWithCoarser(R"("lower_detail": 1)"));
+    WriteContent("scene.xml", R"(<Node>
+        <Node position="0 0 100" rotation="0 180 0"><Camera orthographic="true" orthographic-size="50"/></Node>
+        <Node name="Flag" model="flag.fbx"/></Node>)");
+    Node& scene = *Templates::Instantiate("scene");
+    auto& camera = *scene.GetInChildren<Camera>();
+    auto& cloth = *scene.GetInChildren<SkinnedMeshRenderer>();
+    Mesh* lower = cloth.GetMesh()->LowerDetail.get();
+    ASSERT_TRUE(lower);
+    for (const auto& [size, shape] : {std::pair(40.f, cloth.GetMesh().get()), {60.f, lower}}) {
+        camera.OrthographicSize = size;
+        EXPECT_EQ(cloth.BuildGeometry(camera).Shape, shape) << size;
+    }
+    cloth.GetNode()->SetLocalScale(Vector3(2));
+    EXPECT_EQ(cloth.BuildGeometry(camera).Shape, cloth.GetMesh().get()) << "twice as large";
+}
+
 TEST(ModelTest, FaultyFilesAreErrors) {
+    const std::pair<std::string_view, std::string_view> coarser[] = {
+        {R"("shadow": 5)", ""},
+        {R"("shadow": -1)", ""},
+        {R"("lower_detail": "mesh")", ""},
+        {R"("lower_detail": 1)", R"([{"attributes": {"POSITION": 0}}, {"attributes": {"POSITION": 0}}])"},
+    };
+    for (const auto& [extras, primitives] : coarser) {
+        WriteFlag(primitives.empty() ? FlagWithCoarser(extras) : FlagWithCoarser(extras, primitives));
+        EXPECT_FALSE(Model::Load("flag")) << extras << primitives;
+        EXPECT_THAT(TakeErrors(), testing::HasSubstr("flag.gltf"));
+    }
     const std::pair<std::string_view, std::string_view> damages[] = {
         {R"("count": 6)", R"("count": 9)"},
         {R"("joints": [0])", R"("joints": [7])"},

@@ -157,7 +157,10 @@ private:
         return indices;
     }
 
-    std::shared_ptr<Mesh> ReadMesh(const tinygltf::Mesh& source, const tinygltf::Skin* skin) const {
+    /// A mesh's `extras.shadow` names the mesh that its shadow draws instead of it, and `extras.lower_detail` one of
+    /// the same sub-meshes that is drawn where it is small, both on the same skin; their own extras are not followed.
+    std::shared_ptr<Mesh> ReadMesh(const tinygltf::Mesh& source, const tinygltf::Skin* skin,
+                                   bool withCoarser = true) const {
         auto mesh = std::make_shared<Mesh>();
         mesh->Name = source.name;
         MeshData data;
@@ -177,7 +180,22 @@ private:
         }
         if (data.Normals.empty()) mesh->ComputeNormals();
         if (skin) ReadSkin(*skin, data, *mesh);
+        if (withCoarser) {
+            mesh->ShadowShape = ReadCoarser(source, "shadow", skin);
+            mesh->LowerDetail = ReadCoarser(source, "lower_detail", skin);
+            if (mesh->LowerDetail && mesh->LowerDetail->SubMeshCount() != mesh->SubMeshCount())
+                throw std::runtime_error("a mesh's lower detail has other sub-meshes");
+        }
         return mesh;
+    }
+
+    std::shared_ptr<Mesh> ReadCoarser(const tinygltf::Mesh& source, const std::string& key,
+                                      const tinygltf::Skin* skin) const {
+        if (!source.extras.Has(key)) return nullptr;
+        const tinygltf::Value& index = source.extras.Get(key);
+        if (!index.IsInt() || index.Get<int>() < 0 || index.Get<int>() >= std::ssize(_file.meshes))
+            throw std::runtime_error("a mesh's " + key + " is not one of the meshes");
+        return ReadMesh(_file.meshes[index.Get<int>()], skin, false);
     }
 
     void ReadSkin(const tinygltf::Skin& skin, MeshData& data, Mesh& mesh) const {

@@ -1,5 +1,6 @@
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
@@ -13,6 +14,9 @@ constexpr float ReachAllowance = 1.3f;
 constexpr float MinFlatteningScale = 1e-3f;
 /// Skinning matrices nearer than this in every entry freeze a mesh alike.
 constexpr float SamePose = 1e-4f;
+/// Where one pixel covers more of the mesh's own units than this, it draws its lower detail: a person, 180 units tall,
+/// who stands less than some 180 pixels tall on the screen.
+constexpr float LowerDetailPixelSize = 1;
 
 } // namespace
 
@@ -90,8 +94,15 @@ SkinnedMeshRenderer::PoseCache& SkinnedMeshRenderer::FrozenPoses() {
     return cache;
 }
 
+bool SkinnedMeshRenderer::IsSmallOn(const Camera& camera, const Matrix4& toWorld) {
+    // Measured where the node stands, which is near enough the figure and cheaper than its bounds.
+    return camera.PixelSizeAt(toWorld[3]) > LowerDetailPixelSize * glm::length(Vector3(toWorld[1]));
+}
+
 Renderer::Geometry SkinnedMeshRenderer::BuildGeometry(const Camera& camera) {
     Geometry geometry = MeshRenderer::BuildGeometry(camera);
+    if (geometry.Shape && geometry.Shape->LowerDetail && IsSmallOn(camera, geometry.ToWorld))
+        geometry.Shape = geometry.Shape->LowerDetail.get();
     if (!geometry.Shape || !geometry.Shape->IsSkinned()) return geometry;
 
     const std::vector<Matrix4>& bindPoses = geometry.Shape->BindPoses();

@@ -14,6 +14,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
 public:
     /// A box around the root bone that holds the mesh in any pose, so culling need not look at the other bones.
     Bounds WorldBounds() const override;
+    /// The mesh's lower detail where it is small on the camera's picture, if it has one.
     Geometry BuildGeometry(const Camera& camera) override;
     /// Holds the pose that the bones give the mesh now: the mesh becomes a still copy of itself so posed, which draws
     /// as cheaply as any still mesh. For a figure that never moves again; a skinned mesh set later is drawn skinned.
@@ -52,6 +53,7 @@ private:
 
     /// Before padding and flattening.
     Bounds PosedBounds() const;
+    static bool IsSmallOn(const Camera& camera, const Matrix4& toWorld);
 
     std::vector<Vector4> _boneRows;
     mutable std::optional<StillBounds> _stillBounds;
