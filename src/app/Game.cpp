@@ -20,6 +20,7 @@
 #include "ui/framework/controls/web/WebBrowserControl.h"
 #include "ui/framework/display/OrientationController.h"
 #include "ui/framework/display/ScreenInfo.h"
+#include "ui/toolkit/widgets/UISpriteManager.h"
 
 namespace Tarvish {
 namespace {
@@ -48,6 +49,9 @@ Game::Game(const LaunchOptions& options) {
     Logic::Clusters::Clusters::Extra = Debug::IsDebugBuild() ? options.Clusters : decltype(options.Clusters){};
     Platform::Install(options.UseMobileInterface ? std::make_unique<Platform_Android>() : nullptr);
     Platform::ConfiguredCountry = options.Country;
+    // The interface's atlases are the largest pictures that the title's first frame waits for: their decoding begins
+    // here, beside the window's opening and the title's making, once the interface is known.
+    if (UISpriteManager* sprites = UISpriteManager::Instance()) sprites->LoadAhead();
 
     if (!Window::Current()) _window = OpenWindow(options);
     Application::Start();

@@ -36,7 +36,17 @@ std::optional<Number> ParseWhole(std::string_view text) {
 std::string MapCodePoints(std::string_view text, char32_t (*map)(char32_t)) {
     std::string result;
     result.reserve(text.size());
-    for (std::size_t offset = 0; offset < text.size();) Utf8::Append(result, map(Utf8::Next(text, offset)));
+    for (std::size_t offset = 0; offset < text.size();) {
+        // Most text mapped is names and paths, looked up many times a frame: a letter of ASCII is a byte of its own.
+        if (const auto byte = static_cast<unsigned char>(text[offset]); byte < 0x80) {
+            if (const char32_t mapped = map(byte); mapped < 0x80) {
+                result += static_cast<char>(mapped);
+                ++offset;
+                continue;
+            }
+        }
+        Utf8::Append(result, map(Utf8::Next(text, offset)));
+    }
     return result;
 }
 

@@ -19,7 +19,9 @@ WorkerPool::~WorkerPool() {
 }
 
 WorkerPool& WorkerPool::Shared() {
-    constexpr int MostThreads = 4;
+    // The start asks for a dozen large pictures at once, the interface's atlases and the title's film among them,
+    // while the rasteriser's own threads are still idle: four workers left the film waiting behind the atlases.
+    constexpr int MostThreads = 8;
     static WorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, MostThreads));
     return pool;
 }

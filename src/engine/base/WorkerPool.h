@@ -51,7 +51,7 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    /// The pool of the engine, with a thread for each core but one, and at most four.
+    /// The pool of the engine, with a thread for each core but one, and at most eight.
     static WorkerPool& Shared();
 
     /// Jobs start in the order in which they were queued.

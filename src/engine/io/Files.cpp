@@ -59,6 +59,16 @@ std::optional<std::string> Read(const fs::path& path) {
     return bytes;
 }
 
+std::optional<std::string> ReadStart(const fs::path& path, std::size_t most) {
+    std::string bytes(most, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    file.read(bytes.data(), std::ssize(bytes));
+    if (file.bad()) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
+}
+
 std::error_code Write(const fs::path& path, std::string_view bytes) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::error_code error;

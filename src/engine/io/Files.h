@@ -10,6 +10,8 @@
 namespace Tarvish::Files {
 
 std::optional<std::string> Read(const std::filesystem::path& path);
+/// The first bytes of the file, all of them if it holds no more.
+std::optional<std::string> ReadStart(const std::filesystem::path& path, std::size_t most);
 
 /// Replaces the file by way of a synced temporary one, making its folders. After a failure the old file is intact.
 [[nodiscard]] std::error_code Write(const std::filesystem::path& path, std::string_view bytes);

@@ -160,18 +160,20 @@ CollisionWorld& CollisionWorld::Get() {
 }
 
 void CollisionWorld::Add(Collider& collider) {
-    auto body = std::ranges::find(_bodies, &collider, &Body::Source);
-    if (body == _bodies.end()) body = _bodies.insert(body, std::make_shared<Body>());
-    (*body)->Source = &collider;
-    (*body)->PlaceVersion = 0;
-    (*body)->Object.setUserPointer(&collider);
+    Body*& body = _bodyOf[&collider];
+    if (!body) body = _bodies.emplace_back(std::make_shared<Body>()).get();
+    body->Source = &collider;
+    body->PlaceVersion = 0;
+    body->Object.setUserPointer(&collider);
 }
 
 void CollisionWorld::Remove(Collider& collider) {
-    const auto body = std::ranges::find(_bodies, &collider, &Body::Source);
-    if (body == _bodies.end()) return;
-    if ((*body)->Object.getBroadphaseHandle()) _bullet->World.removeCollisionObject(&(*body)->Object);
-    _bodies.erase(body);
+    const auto known = _bodyOf.find(&collider);
+    if (known == _bodyOf.end()) return;
+    Body* removed = known->second;
+    _bodyOf.erase(known);
+    if (removed->Object.getBroadphaseHandle()) _bullet->World.removeCollisionObject(&removed->Object);
+    std::erase_if(_bodies, [removed](const std::shared_ptr<Body>& body) { return body.get() == removed; });
 }
 
 void CollisionWorld::FollowNodes() {

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 
 #include <memory>
+#include <unordered_map>
 
 namespace Tarvish {
 
@@ -30,6 +31,8 @@ private:
 
     std::shared_ptr<Bullet> _bullet;
     std::vector<std::shared_ptr<Body>> _bodies;
+    /// The same by collider: an island's structures add a thousand at once, which a search of the list made slow.
+    std::unordered_map<const Collider*, Body*> _bodyOf;
     /// The broad phase's answer to an overlap, kept so that asking again allocates nothing.
     std::vector<const void*> _candidates;
 };

@@ -5,6 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/io/Content.h"
+#include "engine/io/Files.h"
 #include "engine/render/AssetLoading.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/XmlBinder.h"
@@ -20,6 +21,9 @@ namespace Tarvish {
 namespace {
 
 const bool registered = RegisterAssetParser<Texture>(Texture::Require);
+
+/// Enough of a file for the size of any picture that the bake makes.
+constexpr std::size_t HeadBytes = 64 * 1024;
 
 std::optional<std::string> FindPicture(std::string_view path) {
     return FindAssetFile(path, {".png", ".jpg"});
@@ -92,12 +96,21 @@ std::shared_ptr<Texture> Texture::Require(std::string_view path) {
     std::weak_ptr<Texture>& cached = loaded[AssetCacheKey(*name)];
     if (std::shared_ptr<Texture> texture = cached.lock()) return texture;
 
-    std::string bytes = Content::Read(*name).value_or("");
-    const std::optional<Image::Size> size = Image::ReadSize(bytes);
+    // The start of the file tells the picture's size; the rest of a large one is read by the job that decodes it,
+    // beside this thread. Should the start not tell it, the whole file is read here.
+    const std::filesystem::path file = Content::Locate(*name).value_or("");
+    std::string bytes = Files::ReadStart(file, HeadBytes).value_or("");
+    bool whole = bytes.size() < HeadBytes;
+    std::optional<Image::Size> size = Image::ReadSize(bytes);
+    if (!size && !whole) {
+        bytes = Files::Read(file).value_or("");
+        size = Image::ReadSize(bytes);
+        whole = true;
+    }
     if (!size) throw std::runtime_error(Concat("the picture \"", *name, "\" is damaged"));
     std::shared_ptr<Texture> texture(new Texture(FromFile{}, *name, *size, ReadSampling(*name)));
     texture->Name = std::filesystem::path(*name).stem();
-    if (!texture->Sampling.DecodeWhenUsed) texture->StartDecoding(std::move(bytes));
+    if (!texture->Sampling.DecodeWhenUsed) texture->StartDecoding(whole ? std::move(bytes) : "", whole ? "" : file);
     cached = texture;
     return texture;
 }
@@ -196,20 +209,24 @@ bool Texture::IsDecodedAgain() {
         _letGo = false;
         return true;
     }
-    if (!_decoding.valid()) StartDecoding(Content::Read(_file).value_or(""));
+    if (!_decoding.valid()) StartDecodingFile();
     if (!_decoding.IsReady()) return false;
     _letGo = false;
     return true;
 }
 
-void Texture::StartDecoding(std::string bytes) {
+void Texture::StartDecoding(std::string bytes, std::filesystem::path file) {
     _waitingSince = Time::Real();
     _decodingLevels = UploadedLevelsLeftOut();
     _decodingMipLevels = Sampling.Mipmaps;
     _decoding = WorkerPool::Shared().RunTakeable(
-        [bytes = std::move(bytes), levels = _decodingLevels, mipLevels = _decodingMipLevels] {
-            return Prepared(Image::Decode(bytes), levels, mipLevels);
+        [bytes = std::move(bytes), file = std::move(file), levels = _decodingLevels, mipLevels = _decodingMipLevels] {
+            return Prepared(Image::Decode(file.empty() ? bytes : Files::Read(file).value_or("")), levels, mipLevels);
         });
+}
+
+void Texture::StartDecodingFile() {
+    StartDecoding({}, Content::Locate(_file).value_or(""));
 }
 
 int Texture::UploadedLevelsLeftOut() const {
@@ -239,7 +256,7 @@ std::shared_ptr<Texture> Texture::Prefetched(std::shared_ptr<Texture> texture) {
 
 void Texture::Prefetch() {
     if (_file.empty() || _decoding.valid() || !_pixels.IsEmpty() || _handle.Name() != 0) return;
-    StartDecoding(Content::Read(_file).value_or(""));
+    StartDecodingFile();
 }
 
 const Image& Texture::Pixels() const {

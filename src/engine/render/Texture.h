@@ -128,7 +128,9 @@ protected:
 private:
     struct FromFile {};
     Texture(FromFile, std::string file, Image::Size size, TextureSampling sampling);
-    void StartDecoding(std::string bytes);
+    /// From the bytes, or else from the file, read beside this thread.
+    void StartDecoding(std::string bytes, std::filesystem::path file = {});
+    void StartDecodingFile();
     /// For a picture let go of while it waited: starts decoding it again, and says whether it can be uploaded now.
     bool IsDecodedAgain();
 

@@ -122,16 +122,43 @@ const XmlElement& Expanded(std::string_view name) {
     return Load(name, 0);
 }
 
+namespace {
+
+/// The root elements of templates' own files, read for RootValue: the lists of screens ask it of the same templates
+/// and of those they extend again and again while a scene loads. Read anew once the content changes.
+struct RootElements {
+    uint64_t Layout = 0;
+    std::map<std::string, XmlElement, std::less<>> Elements;
+};
+
+RootElements& Roots() {
+    static RootElements roots;
+    if (const uint64_t layout = Content::Layout(); roots.Layout != layout) {
+        roots.Elements.clear();
+        roots.Layout = layout;
+    }
+    return roots;
+}
+
+const XmlElement& RootElement(const std::string& name) {
+    RootElements& roots = Roots();
+    if (const auto known = roots.Elements.find(name); known != roots.Elements.end()) return known->second;
+    const std::string file = Concat(name, ".xml");
+    const auto text = Content::Read(file);
+    if (!text) throw std::runtime_error(Concat("there is no file \"", file, "\""));
+    XmlElement root = XmlElement::ParseRoot(*text, file);
+    if (root.Name != "Node") throw XmlError(root.Where, "a template starts with <Node>");
+    return roots.Elements.emplace(name, std::move(root)).first->second;
+}
+
+} // namespace
+
 std::string RootValue(std::string_view name, std::string_view attribute) {
     std::string current(name);
     for (int depth = 0; depth <= DeepestExtension; ++depth) {
         if (const auto known = expanded.find(current); known != expanded.end())
             return std::string(known->second.Value(attribute));
-        const std::string file = Concat(current, ".xml");
-        const auto text = Content::Read(file);
-        if (!text) throw std::runtime_error(Concat("there is no file \"", file, "\""));
-        const XmlElement root = XmlElement::ParseRoot(*text, file);
-        if (root.Name != "Node") throw XmlError(root.Where, "a template starts with <Node>");
+        const XmlElement& root = RootElement(current);
         if (const XmlAttribute* own = root.Find(attribute); own && attribute != "extends") return own->Value;
         const XmlAttribute* base = root.Find("extends");
         if (!base) return {};
@@ -206,6 +233,7 @@ void Release(std::string_view name) {
 void Forget() {
     expanded.clear();
     extended.clear();
+    Roots().Elements.clear();
 }
 
 } // namespace Tarvish::TemplateSource

@@ -5,6 +5,7 @@
 #include "engine/scene/Frame.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -61,11 +62,20 @@ void RequestContextFormat(bool offscreen) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, offscreen ? 0 : 24);
 }
 
+/// At the first call of each GL function the dispatcher asks whether the context is GLX's, and for that looks for the
+/// GLX library among those loaded: while it is not, every such call searches the library path for it again, some
+/// hundreds of searches through the start. Loaded once, it is found at once; the answer stays the same, since no GLX
+/// context is current. Where there is no such library, nothing changes.
+void LoadGlxLibrary() {
+    [[maybe_unused]] static void* const library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
+}
+
 } // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (current) throw WindowError("a window is open already");
     StartVideo(options.Offscreen);
+    LoadGlxLibrary();
     std::unique_ptr<Window> window(new Window);
     window->Create(options);
     return window;

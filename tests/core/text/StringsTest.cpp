@@ -30,6 +30,10 @@ TEST(Strings, ChangesCaseAndNamingStyle) {
     EXPECT_EQ(Strings::ToCamelCase("snow_field"), "SnowField");
     EXPECT_EQ(Strings::ToTitleCase("éCOLE"), "École");
     EXPECT_TRUE(Strings::ContainsIgnoreCase("Привет, World", "пРИВЕТ, w"));
+    EXPECT_EQ(Strings::ToLower("UI/Skin_PC$ÉCOLE 1"), "ui/skin_pc$école 1");
+    EXPECT_EQ(Strings::ToUpper("é\xC0"
+                               "a_z"),
+              "É\uFFFDA_Z");
     EXPECT_THAT(Strings::SplitAndTrim("a,, ,\u3000b", ','), ElementsAre("a", "", "b"));
 }
 

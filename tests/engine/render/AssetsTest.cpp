@@ -1,4 +1,5 @@
 #include "engine/base/Time.h"
+#include "engine/io/Content.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -7,7 +8,9 @@
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
+#include <zlib.h>
 
+#include <random>
 #include <sys/mman.h>
 #include <tuple>
 #include <unistd.h>
@@ -108,6 +111,46 @@ TEST(TextureTest, LevelsLeftOutShrinkOnlyTheDriversCopy) {
     texture->LeaveOutLevels(2);
     EXPECT_EQ(uploaded(), 16u * 8 * 4 * 4 / 3);
     EXPECT_EQ(read.Width(), 64) << "what was read stays whole after a smaller upload";
+}
+
+/// A PNG with a comment of that many bytes before its pixels, which a reader of the file's start must read through.
+std::string WithLongComment(const std::string& png, std::size_t length) {
+    const auto u32 = [](uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16 & 0xff),
+                           static_cast<char>(value >> 8 & 0xff), static_cast<char>(value & 0xff)};
+    };
+    const std::string typed = "tEXtComment" + std::string(1, '\0') + std::string(length, 'x');
+    const std::string chunk = u32(static_cast<uint32_t>(typed.size() - 4)) + typed +
+                              u32(static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
+                                                              static_cast<uInt>(typed.size()))));
+    constexpr std::size_t AfterHeader = 8 + 25; // The signature and the header chunk.
+    return png.substr(0, AfterHeader) + chunk + png.substr(AfterHeader);
+}
+
+TEST(TextureTest, ALargePictureIsReadByItsDecoderAndOneWhoseStartHidesItsSizeIsReadWhole) {
+    const Display display(8, 8);
+    // Noise does not compress, so the file is far larger than its start.
+    Image noisy(300, 200, Colors::White);
+    std::minstd_rand random(7);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            noisy.SetPixel(x, y, Color(random() % 256 / 255.f, random() % 256 / 255.f, random() % 256 / 255.f, 1));
+    const std::string png = noisy.EncodePng();
+    ASSERT_GT(png.size(), 150'000u);
+    WriteContent("noisy.png", png);
+    WriteContent("commented.png", WithLongComment(Image(4, 2, Colors::Black).EncodePng(), 100'000));
+    ASSERT_TRUE(Image::ReadSize(Content::Read("commented.png").value()));
+
+    const auto noisyTexture = Texture::Load("noisy");
+    ASSERT_TRUE(noisyTexture);
+    EXPECT_EQ(noisyTexture->Width(), 300);
+    EXPECT_EQ(noisyTexture->Height(), 200);
+    EXPECT_EQ(noisyTexture->Pixels().Pixel(123, 45), noisy.Pixel(123, 45));
+    const auto commented = Texture::Load("commented");
+    ASSERT_TRUE(commented);
+    EXPECT_EQ(commented->Width(), 4);
+    EXPECT_EQ(commented->Height(), 2);
+    EXPECT_TRUE(IsNear(commented->Pixels().Pixel(1, 1), Colors::Black));
 }
 
 TEST(TextureTest, APictureThatWaitsLongUndrawnIsLetGoOfAndDecodedAgainWhenDrawn) {

@@ -116,6 +116,10 @@ TEST(Templates, RootValuesAreThoseOfTheExpandedTemplateReadFromTheRootsAlone) {
         EXPECT_EQ(TemplateSource::Expanded(name).Value(attribute), value) << name << " " << attribute;
         TemplateSource::Forget();
     }
+    // What was read is asked again without reading, until the content changes.
+    EXPECT_EQ(TemplateSource::RootValue("screen", "layer"), "UI");
+    WriteContent("frame.xml", R"(<Node scenes="title" layer="World"/>)");
+    EXPECT_EQ(TemplateSource::RootValue("screen", "layer"), "World");
     // The children are not worked in, so that one that does not fit does not hide what the root says.
     WriteContent("broken.xml", R"(<Node extends="frame" scenes="main"><Remove node="Nowhere"/></Node>)");
     EXPECT_EQ(TemplateSource::RootValue("broken", "scenes"), "main");

@@ -30,6 +30,14 @@ std::string_view LastPart(std::string_view prefab) {
     return prefab.substr(prefab.rfind('/') + 1);
 }
 
+/// Whatever its case. Menus ask after screens by name many times while the scene's screens are made, so this
+/// allocates nothing; template names are ASCII.
+bool EndsWithPcSuffix(std::string_view name) {
+    const auto upper = [](char letter) { return letter >= 'a' && letter <= 'z' ? char(letter - 'a' + 'A') : letter; };
+    return name.size() >= PcSuffix.size() &&
+           std::ranges::equal(name.substr(name.size() - PcSuffix.size()), PcSuffix, {}, upper);
+}
+
 // build="on-open" makes a screen the first time something looks for it, build="at-start" (the default) with its scene.
 const bool registered = TemplateBuilder::AddAttribute("build", 0, [](TemplateBuilder&, Node&, std::string_view text) {
     if (text != BuiltOnOpen && text != "at-start")
@@ -86,7 +94,7 @@ bool LinkedPrefabs::IsBuiltOnOpen(std::string_view prefab) {
 
 std::string LinkedPrefabs::GetUIPrefabName(std::string_view prefab) {
     std::string_view name = LastPart(prefab);
-    if (Host::Current().UsePCUI() && Strings::ToUpper(name).ends_with(PcSuffix)) name.remove_suffix(PcSuffix.size());
+    if (Host::Current().UsePCUI() && EndsWithPcSuffix(name)) name.remove_suffix(PcSuffix.size());
     return std::string(name);
 }
 

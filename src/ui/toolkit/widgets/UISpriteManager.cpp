@@ -26,6 +26,10 @@ void UISpriteManager::Load() {
     LoadingStatus = complete ? Status::Ready : Status::Failed;
 }
 
+void UISpriteManager::LoadAhead() {
+    if (LoadingStatus == Status::None) Load();
+}
+
 void UISpriteManager::AddAtlas(const std::shared_ptr<SpriteAtlas>& atlas) {
     if (LoadingStatus == Status::None) Load();
     for (const UISpriteData& sprite : atlas->Sprites) _spriteDictionary[sprite.Name] = {atlas, &sprite};

@@ -30,6 +30,8 @@ public:
 
     /// Reads all atlases again; the first look-up does it by itself.
     void Load();
+    /// Reads them unless that is done, so that their pictures begin decoding before anything looks a sprite up.
+    void LoadAhead();
     /// Its sprites replace earlier ones of the same names.
     void AddAtlas(const std::shared_ptr<SpriteAtlas>& atlas);
 
