@@ -9,6 +9,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/menu/MenuWidget.h"
+#include "ui/screens/shop/PromotionBannerWidget.h"
 #include "ui/toolkit/widgets/UIRect.h"
 
 namespace Tarvish::Testing {
@@ -46,16 +47,19 @@ JOURNEY(wallet) {
 
 namespace {
 
-/// The name of the first entry of the open menu that lies over the balances, or nothing.
+/// The name of the first entry or banner of the open menu that lies over the balances, or nothing.
 std::string EntryOverBalances(const Player& player) {
     const Node* balances = player.Find("MenuListGroup/Balances");
     const auto* menu = UIManager::FindScript<MenuListGroupBase>();
     if (!balances || !menu) return "the balances";
     const Box2 box = balances->Get<UIRect>()->BoxIn(nullptr);
-    for (const MenuWidget* entry : menu->GetNode()->GetAllInChildren<MenuWidget>()) {
-        const auto* rect = entry->GetNode()->Get<UIRect>();
-        if (rect && rect->CalculateFinalAlpha() > 0.05f && rect->BoxIn(nullptr).Overlaps(box))
-            return entry->GetNode()->Name;
+    std::vector<const Node*> entries;
+    for (const MenuWidget* entry : menu->GetNode()->GetAllInChildren<MenuWidget>()) entries.push_back(entry->GetNode());
+    for (const auto* banner : menu->GetNode()->GetAllInChildren<PromotionBannerWidget>())
+        entries.push_back(banner->GetNode());
+    for (const Node* entry : entries) {
+        const auto* rect = entry->Get<UIRect>();
+        if (rect && rect->CalculateFinalAlpha() > 0.05f && rect->BoxIn(nullptr).Overlaps(box)) return entry->Name;
     }
     return {};
 }
@@ -73,7 +77,8 @@ JOURNEY(online_wallet) {
         player.Step("opening the menu, with every entry that the service offers");
         player.Click("MenuButton");
         player.WaitFor("MenuListGroup/Balances/Wallet");
-        player.WaitUntil("no entry of the menu over the balances", [&] { return EntryOverBalances(player).empty(); });
+        player.WaitUntil("no entry or banner of the menu over the balances",
+                         [&] { return EntryOverBalances(player).empty(); });
         player.Look("menu_balances");
         player.Step("dropping the wallet from the menu");
         player.Click("MenuListGroup/Balances/Wallet");
