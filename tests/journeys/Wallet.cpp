@@ -1,9 +1,16 @@
-// The PC's wallet bar drops the wallet: what the player holds of every currency and voucher, here nothing yet.
+// The PC's wallet bar drops the wallet: what the player holds of every currency and voucher, here nothing yet. Online,
+// the mobile menu's balances drop it too, clear of the menu's entries.
 #include "core/shared/Economy.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/screens/menu/MenuWidget.h"
+#include "ui/screens/shop/PromotionBannerWidget.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 namespace Tarvish::Testing {
 
@@ -36,6 +43,67 @@ JOURNEY(wallet) {
     if (player.Find("InventoryGroup/Content/Bag/Grid")) player.Press(KeyCode::Escape);
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
     Road::ReturnToTitle(player);
+}
+
+namespace {
+
+/// The name of the first entry or banner of the open menu that lies over the balances, or nothing.
+std::string EntryOverBalances(const Player& player) {
+    const Node* balances = player.Find("MenuListGroup/Balances");
+    const auto* menu = UIManager::FindScript<MenuListGroupBase>();
+    if (!balances || !menu) return "the balances";
+    const Box2 box = balances->Get<UIRect>()->BoxIn(nullptr);
+    std::vector<const Node*> entries;
+    for (const MenuWidget* entry : menu->GetNode()->GetAllInChildren<MenuWidget>()) entries.push_back(entry->GetNode());
+    for (const auto* banner : menu->GetNode()->GetAllInChildren<PromotionBannerWidget>())
+        entries.push_back(banner->GetNode());
+    for (const Node* entry : entries) {
+        const auto* rect = entry->Get<UIRect>();
+        if (rect && rect->CalculateFinalAlpha() > 0.05f && rect->BoxIn(nullptr).Overlaps(box)) return entry->Name;
+    }
+    return {};
+}
+
+} // namespace
+
+/// Online, the wallet holds what the service keeps: on a phone the open menu shows the balances under its top row,
+/// and their button drops the wallet; on a PC the bag's title bar does.
+JOURNEY(online_wallet) {
+    Online::OnlineWorld world(Online::Fixture::Named("soak"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    if (player.IsMobile()) {
+        player.Step("opening the menu, with every entry that the service offers");
+        player.Click("MenuButton");
+        player.WaitFor("MenuListGroup/Balances/Wallet");
+        player.WaitUntil("no entry or banner of the menu over the balances",
+                         [&] { return EntryOverBalances(player).empty(); });
+        player.Look("menu_balances");
+        player.Step("dropping the wallet from the menu");
+        player.Click("MenuListGroup/Balances/Wallet");
+    } else {
+        player.Step("opening the bag, whose title bar carries the wallet");
+        player.Press(KeyCode::I);
+        player.WaitFor("InventoryGroup/Content/Bag/Grid");
+        player.Step("dropping the wallet from the bar");
+        player.Click("CurrencyGroup/Bar/Wallet");
+    }
+    player.WaitFor("WalletInfoPopup/List/View/Currencies/Line_0");
+    player.WaitUntil("the service's balances in the wallet", [&] {
+        return player.Read("WalletInfoPopup/List/View/Currencies").find("240") != std::string::npos;
+    });
+    player.Look("wallet");
+
+    player.Step("putting the wallet away");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("WalletInfoPopup/List/View/Currencies/Line_0");
+    if (player.IsMobile()) {
+        Road::CloseMenu(player);
+    } else {
+        player.Press(KeyCode::Escape);
+        player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+    }
 }
 
 } // namespace Tarvish::Testing

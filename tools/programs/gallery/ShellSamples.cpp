@@ -7,6 +7,7 @@
 #include "offline/net/GameServer.h"
 #include "offline/saves/WorldContext.h"
 #include "offline/server/Server.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmNewsWidget.h"
 #include "ui/screens/alarms/SaveFailure.h"
@@ -55,6 +56,14 @@ void AskToLogOut(Node& screen) {
         MessageBox::OnOkCancel{Forever(), [](bool) {}});
 }
 
+/// A question asked while passing notices come and go: the question stays readable.
+void AskAmidMessages(Node& screen) {
+    AskToLogOut(screen);
+    UIManager::SystemMsg(L10N::T::_("요청을 처리하지 못했습니다."), 10);
+    UIManager::SystemMsg(L10N::T::_("선물이 지급되었습니다. 우편함을 확인해주세요."), 10);
+    UIManager::SystemMsg(L10N::T::_("스태미나가 부족합니다."), 10);
+}
+
 /// The island's save failing, as the player is told of it, for each cause in their words.
 void SaveFailed(Node& screen, std::errc cause) {
     const std::string folder = Offline::WorldContext::MakePath(0, Offline::Server::CreativeKey).parent_path().string();
@@ -81,7 +90,8 @@ const bool registered =
     AddSample("ui/screens/menu/MenuListGroup", OpenMenu) &&
     AddSample("ui/screens/menu/PortraitBottomMenuGroup", OpenBagUnderTheStrip) &&
     AddSample("ui/screens/menu/TitleBarMenuGroup", OpenBagUnderTheStrip) &&
-    AddSample("ui/screens/messagebox/MessageBox", AskToLogOut);
+    AddSample("ui/screens/messagebox/MessageBox", AskToLogOut) &&
+    AddSample("ui/screens/messagebox/MessageBox", AskAmidMessages, "amid_messages");
 
 } // namespace
 
