@@ -2,8 +2,8 @@
 // mission waits, and the island's own station circled on the world map, the mission screen's offer swapped for another
 // and started through its details, the to-do card counting down with its world marker on the step's tile, progress
 // pushed, the next step's tile, the reward; a second mission stopped at the station, then two at once from its ring;
-// then a day's attendance taken on the event screen that opened by itself, and its badge gone, and a missed day of a
-// festival attended again.
+// a step done by checking in at another station; then a day's attendance taken on the event screen that opened by
+// itself, and its badge gone, and a missed day of a festival attended again.
 #include "net/messages/clan/Missions.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -286,9 +286,8 @@ void StopAllMissions(Player& player, Online::OnlineWorld& world) {
                              .StartedAt = StartedAt()};
     world.Push(Infos({seeds, planks}));
     const auto underWay = [](FactionType faction) { return FactionSystem::FindFactionToDoCollection(faction); };
-    player.WaitUntil("both missions' cards", [&] {
-        return underWay(FactionType::ChlorophylForum) && underWay(FactionType::ChamberOfPioneer);
-    });
+    player.WaitUntil("both missions' cards",
+                     [&] { return underWay(FactionType::ChlorophylForum) && underWay(FactionType::ChamberOfPioneer); });
     const auto cancelled = [&] { return std::ranges::count(world.FrontendHeard(), "CancelMission"); };
     const auto before = cancelled();
     StructureRing::Choose(player, *ArtifactManager::Instance()->Find("radio-1"), Interaction::CancelAllMissions,
@@ -303,6 +302,37 @@ void StopAllMissions(Player& player, Online::OnlineWorld& world) {
     player.WaitUntil("both cards gone", [&] {
         return !underWay(FactionType::ChlorophylForum) && !underWay(FactionType::ChamberOfPioneer);
     });
+}
+
+/// A mission whose step is to check in at another faction's station: its ring reports there, and the step is done.
+void ReportAtProp(Player& player, Online::OnlineWorld& world) {
+    player.Step("checking in at a faction's station from its ring");
+    Messages::Mission contact{.Id = "pioneer-contact",
+                              .RegionId = "1",
+                              .Faction = FactionType::ChamberOfPioneer,
+                              .Subject = "먼 무전소 부르기",
+                              .Todos = {{.Id = "contact",
+                                         .Type = Shared::Faction::MissionTodoType::ObjectFound,
+                                         .Label = "무전소 연락 확인",
+                                         .GoalCount = 1}},
+                              .StartedAt = 1};
+    world.Push(Infos({contact}));
+    const auto step = [] {
+        const auto card = FactionSystem::FindFactionToDoCollection(FactionType::ChamberOfPioneer);
+        return card && !card->ToDoList.empty() ? std::optional(card->ToDoList[0]->CurrentProgress) : std::nullopt;
+    };
+    player.WaitUntil("the mission's card", [&] { return step() == 0; });
+    const Artifact& station = StructureRing::PushAt(player, world, "prop-1", 6072, "radio_station", {2, 2}, {-1, -4});
+    StructureRing::Choose(player, station, Interaction::ReportFactionProp, "faction_prop_ring");
+    player.WaitUntil("the check-in reported", [&] {
+        return std::ranges::find(world.FrontendHeard(), "ReportFactionProp") != world.FrontendHeard().end();
+    });
+    player.WaitUntil("the step done on the card", [&] { return step() == 1; });
+    player.Expect(Missions() == nullptr, "checking in to open no screen");
+    player.Wait(0.4);
+    player.Look("faction_prop_reported");
+    world.Push(Infos({}));
+    player.WaitUntil("the card gone", [&] { return !step(); });
 }
 
 EventGroup* Events() {
@@ -371,6 +401,7 @@ JOURNEY(online_missions) {
     FollowMission(player, world);
     StopMission(player, world);
     StopAllMissions(player, world);
+    ReportAtProp(player, world);
     TakeAttendance(player, world);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
