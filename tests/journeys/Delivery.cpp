@@ -1,6 +1,6 @@
 // A faction camp's storage against the online world: its ring opens the camp storage on the items it takes, the
 // button fills the choice by itself, and putting them in sends them for the faction; another faction's storage asks
-// for what that faction takes.
+// for what that faction takes, and so does each entry of a storage that takes for four factions.
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -9,6 +9,7 @@
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/screens/delivery/DeliveryGroup.h"
 #include "ui/screens/delivery/DeliveryWidget.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 #include <string>
@@ -77,6 +78,35 @@ JOURNEY(online_delivery) {
     player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
     player.WaitUntil("the reed sent for the Lama", [&] { return delivered() == 2; });
     player.WaitUntil("the screen to close", [] { return Screen() == nullptr; });
+
+    // One storage that takes for the four other factions: each entry asks for its own faction's condition, which
+    // picks its own reeds, or none at all.
+    player.Step("one storage, four factions' entries");
+    const Artifact& shared = StructureRing::PushAt(player, world, "camp-3", 6038, "camp_storage", {1, 1}, {2, -2});
+    struct Case {
+        Interaction Code;
+        Shared::Faction::FactionType Faction;
+        int Reeds;
+    };
+    using enum Shared::Faction::FactionType;
+    for (const Case& each :
+         {Case{Interaction::DeliveryChamberOfPioneer, ChamberOfPioneer, 1},
+          Case{Interaction::DeliveryTheFirm, TheFirm, 2}, Case{Interaction::DeliveryTheCommittee, TheCommittee, 3},
+          Case{Interaction::DeliveryRescueTf, RescueTf, 0}}) {
+        const std::string faction(EnumName(each.Faction));
+        StructureRing::Choose(player, shared, each.Code,
+                              each.Faction == ChamberOfPioneer ? "camp storage factions ring" : "");
+        player.WaitUntil(Concat("the storage for ", faction), [&] {
+            return Screen() && Screen()->Faction == each.Faction &&
+                   Screen()->Widget().GetNode()->Get<UIWidget>()->GetAlpha() >= 1;
+        });
+        player.Expect(Screen()->Widget().List().Count() == each.Reeds,
+                      Concat(each.Reeds, " things for ", faction, ", not ", Screen()->Widget().List().Count()));
+        player.Expect(Screen()->CanDeliver() == (each.Reeds > 0), Concat("what ", faction, " can be given"));
+        if (each.Faction == RescueTf) player.Look("camp_storage nothing");
+        player.Press(KeyCode::Escape);
+        player.WaitUntil("the screen to close", [] { return Screen() == nullptr; });
+    }
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
