@@ -1,6 +1,7 @@
 // Cargo warpholes against the online world: two items of the bag are sent to the player's own receiver for their
 // price, the room left follows the answer; at the receiving warphole one item on its way is received at once for
-// gems and joins the one that had arrived; both are taken out; the queue's page is left by going back.
+// gems and joins the one that had arrived; both are taken out; the queue's page is left by going back. The receiver
+// is woken; a clan's warphole sends to the clan's receiver, and its ring asks to occupy it.
 #include "net/messages/map/Cargo.h"
 #include "actors/structures/Artifact.h"
 #include "core/text/L10N.h"
@@ -20,6 +21,9 @@
 #include "ui/screens/cargo/InWarpholeWidget.h"
 #include "ui/screens/cargo/OutWarpholeWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace Tarvish::Testing {
 namespace {
@@ -78,6 +82,10 @@ Artifact& PushAt(Player& player, Online::OnlineWorld& world, const std::string& 
     player.WaitUntil(Concat("the ", blueprint), [id] { return ArtifactManager::Instance()->Find(id) != nullptr; });
     player.Wait(1);
     return *ArtifactManager::Instance()->Find(id);
+}
+
+bool Heard(const Online::OnlineWorld& world, std::string_view request) {
+    return std::ranges::find(world.FrontendHeard(), request) != world.FrontendHeard().end();
 }
 
 } // namespace
@@ -152,6 +160,30 @@ JOURNEY(online_cargo) {
     player.Expect(Screen() != nullptr, "going back from the queue's page to keep the screen open");
     player.Press(KeyCode::Escape);
     player.WaitUntil("the screen closed", [] { return Screen() == nullptr; });
+
+    // The receiver's other entry wakes it, with nothing to show: the server is told, and no screen opens.
+    player.Step("activating the receiver");
+    StructureRing::Choose(player, receiver, Interaction::ActivateCargoReceiver);
+    player.WaitUntil("the receiver activated", [&] { return Heard(world, "ActivateCargoReceiver"); });
+    player.Wait(0.5);
+    player.Expect(Screen() == nullptr, "activating a receiver to open no screen");
+
+    player.Step("the clan's warphole sends to the clan's receiver");
+    Artifact& clan = PushAt(player, world, "cargo-clan", 6074, "cargo_warphole", {2, -2});
+    StructureRing::Choose(player, clan, Interaction::WarpCargoToClan, "clan cargo ring");
+    player.WaitUntil("the clan's sending panel", [] { return Screen() && Screen()->In().GetNode()->IsActive(); });
+    player.WaitUntil("the clan's receiver", [] { return Screen()->In().Receiver().EntityId == "clan-receiver"; });
+    player.Expect(Screen()->Kind() == CargoWarpholeGroup::WarpholeType::Clan, "the clan's warphole");
+    player.Wait(0.5);
+    player.Look("cargo clan sending");
+    player.Click("CargoWarpholeGroup/Title/Close");
+    player.WaitUntil("the screen closed", [] { return Screen() == nullptr; });
+
+    player.Step("occupying the clan's warphole");
+    StructureRing::Choose(player, clan, Interaction::StartToOccupyCargoWarphole);
+    player.WaitUntil("the occupation asked for", [&] { return Heard(world, "OccupyCargoWarphole"); });
+    player.Wait(0.5);
+    player.Expect(Screen() == nullptr, "occupying a warphole to open no screen");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

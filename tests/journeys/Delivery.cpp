@@ -1,5 +1,6 @@
 // A faction camp's storage against the online world: its ring opens the camp storage on the items it takes, the
-// button fills the choice by itself, and putting them in sends them for the faction.
+// button fills the choice by itself, and putting them in sends them for the faction; another faction's storage asks
+// for what that faction takes, and so does each entry of a storage that takes for four factions.
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -8,6 +9,10 @@
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/screens/delivery/DeliveryGroup.h"
 #include "ui/screens/delivery/DeliveryWidget.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Tarvish::Testing {
 namespace {
@@ -53,6 +58,55 @@ JOURNEY(online_delivery) {
         return std::ranges::find(world.FrontendHeard(), "DeliverItems") != world.FrontendHeard().end();
     });
     player.WaitUntil("the screen to close", [] { return Screen() == nullptr; });
+
+    // Each faction's storage asks for its own faction's condition: the Lama's takes one reed of level 5 or more, and
+    // with no Lama mission under way its title counts no step.
+    player.Step("the Lama's camp storage");
+    const Artifact& lama = StructureRing::PushAt(player, world, "camp-2", 6038, "camp_storage", {1, 1}, {-2, -1});
+    StructureRing::Choose(player, lama, Interaction::DeliveryLama, "camp storage ring");
+    player.WaitUntil("the Lama's storage with the two reeds of level 5 and up",
+                     [] { return Screen() && Screen()->Widget().List().Count() == 2; });
+    player.Expect(Screen()->Faction == Shared::Faction::FactionType::Lama, "the Lama's storage");
+    player.WaitFor("DeliveryGroup/Content/Delivery/Info/Confirm");
+    const std::string heading = player.Find(title) ? player.Read(title) : std::string();
+    player.Expect(heading.empty(), Concat("no mission's step in the title, not ", heading));
+    player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
+    player.WaitUntil("one reed chosen", [] { return Screen()->Widget().List().SelectedCount() == 1; });
+    player.Wait(0.5);
+    player.Look("camp_storage lama");
+    const auto delivered = [&] { return std::ranges::count(world.FrontendHeard(), "DeliverItems"); };
+    player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
+    player.WaitUntil("the reed sent for the Lama", [&] { return delivered() == 2; });
+    player.WaitUntil("the screen to close", [] { return Screen() == nullptr; });
+
+    // One storage that takes for the four other factions: each entry asks for its own faction's condition, which
+    // picks its own reeds, or none at all.
+    player.Step("one storage, four factions' entries");
+    const Artifact& shared = StructureRing::PushAt(player, world, "camp-3", 6038, "camp_storage", {1, 1}, {2, -2});
+    struct Case {
+        Interaction Code;
+        Shared::Faction::FactionType Faction;
+        int Reeds;
+    };
+    using enum Shared::Faction::FactionType;
+    for (const Case& each :
+         {Case{Interaction::DeliveryChamberOfPioneer, ChamberOfPioneer, 1},
+          Case{Interaction::DeliveryTheFirm, TheFirm, 2}, Case{Interaction::DeliveryTheCommittee, TheCommittee, 3},
+          Case{Interaction::DeliveryRescueTf, RescueTf, 0}}) {
+        const std::string faction(EnumName(each.Faction));
+        StructureRing::Choose(player, shared, each.Code,
+                              each.Faction == ChamberOfPioneer ? "camp storage factions ring" : "");
+        player.WaitUntil(Concat("the storage for ", faction), [&] {
+            return Screen() && Screen()->Faction == each.Faction &&
+                   Screen()->Widget().GetNode()->Get<UIWidget>()->GetAlpha() >= 1;
+        });
+        player.Expect(Screen()->Widget().List().Count() == each.Reeds,
+                      Concat(each.Reeds, " things for ", faction, ", not ", Screen()->Widget().List().Count()));
+        player.Expect(Screen()->CanDeliver() == (each.Reeds > 0), Concat("what ", faction, " can be given"));
+        if (each.Faction == RescueTf) player.Look("camp_storage nothing");
+        player.Press(KeyCode::Escape);
+        player.WaitUntil("the screen to close", [] { return Screen() == nullptr; });
+    }
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -1,8 +1,9 @@
 // Faction missions and the attendance calendar against the online test world: the radio station's marker while a
 // mission waits, and the island's own station circled on the world map, the mission screen's offer swapped for another
 // and started through its details, the to-do card counting down with its world marker on the step's tile, progress
-// pushed, the next step's tile, the reward; a second mission stopped at the station; then a day's attendance taken on
-// the event screen that opened by itself, and its badge gone, and a missed day of a festival attended again.
+// pushed, the next step's tile, the reward; a second mission stopped at the station, then two at once from its ring;
+// a step done by checking in at another station; then a day's attendance taken on the event screen that opened by
+// itself, and its badge gone, and a missed day of a festival attended again.
 #include "net/messages/clan/Missions.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -260,6 +261,80 @@ void StopMission(Player& player, Online::OnlineWorld& world) {
     player.WaitUntil("the mission screen closed", [] { return Missions() == nullptr; });
 }
 
+/// Two missions under way, of two factions, stopped together from the station's ring after a question.
+void StopAllMissions(Player& player, Online::OnlineWorld& world) {
+    player.Step("every mission stopped at once at the station");
+    Messages::Mission seeds{.Id = "forum-seeds",
+                            .RegionId = "1",
+                            .Faction = FactionType::ChlorophylForum,
+                            .Subject = "씨앗 주머니 채우기",
+                            .Todos = {{.Id = "seeds",
+                                       .Type = Shared::Faction::MissionTodoType::Collect,
+                                       .Label = "씨앗 모으기",
+                                       .GoalCount = 5,
+                                       .Destination = Point2{36, 42}}},
+                            .StartedAt = StartedAt()};
+    Messages::Mission planks{.Id = "pioneer-planks",
+                             .RegionId = "1",
+                             .Faction = FactionType::ChamberOfPioneer,
+                             .Subject = "판자 쌓아 두기",
+                             .Todos = {{.Id = "planks",
+                                        .Type = Shared::Faction::MissionTodoType::Collect,
+                                        .Label = "판자 모으기",
+                                        .GoalCount = 4,
+                                        .Destination = Point2{38, 44}}},
+                             .StartedAt = StartedAt()};
+    world.Push(Infos({seeds, planks}));
+    const auto underWay = [](FactionType faction) { return FactionSystem::FindFactionToDoCollection(faction); };
+    player.WaitUntil("both missions' cards",
+                     [&] { return underWay(FactionType::ChlorophylForum) && underWay(FactionType::ChamberOfPioneer); });
+    const auto cancelled = [&] { return std::ranges::count(world.FrontendHeard(), "CancelMission"); };
+    const auto before = cancelled();
+    StructureRing::Choose(player, *ArtifactManager::Instance()->Find("radio-1"), Interaction::CancelAllMissions,
+                          "mission_stop_all_ring");
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Expect(Missions() == nullptr, "the question without the mission screen");
+    player.Wait(0.4);
+    player.Look("mission_stop_all");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("both missions stopped", [&] { return cancelled() == before + 2; });
+    world.Push(Infos({}));
+    player.WaitUntil("both cards gone", [&] {
+        return !underWay(FactionType::ChlorophylForum) && !underWay(FactionType::ChamberOfPioneer);
+    });
+}
+
+/// A mission whose step is to check in at another faction's station: its ring reports there, and the step is done.
+void ReportAtProp(Player& player, Online::OnlineWorld& world) {
+    player.Step("checking in at a faction's station from its ring");
+    Messages::Mission contact{.Id = "pioneer-contact",
+                              .RegionId = "1",
+                              .Faction = FactionType::ChamberOfPioneer,
+                              .Subject = "먼 무전소 부르기",
+                              .Todos = {{.Id = "contact",
+                                         .Type = Shared::Faction::MissionTodoType::ObjectFound,
+                                         .Label = "무전소 연락 확인",
+                                         .GoalCount = 1}},
+                              .StartedAt = 1};
+    world.Push(Infos({contact}));
+    const auto step = [] {
+        const auto card = FactionSystem::FindFactionToDoCollection(FactionType::ChamberOfPioneer);
+        return card && !card->ToDoList.empty() ? std::optional(card->ToDoList[0]->CurrentProgress) : std::nullopt;
+    };
+    player.WaitUntil("the mission's card", [&] { return step() == 0; });
+    const Artifact& station = StructureRing::PushAt(player, world, "prop-1", 6072, "radio_station", {2, 2}, {-1, -4});
+    StructureRing::Choose(player, station, Interaction::ReportFactionProp, "faction_prop_ring");
+    player.WaitUntil("the check-in reported", [&] {
+        return std::ranges::find(world.FrontendHeard(), "ReportFactionProp") != world.FrontendHeard().end();
+    });
+    player.WaitUntil("the step done on the card", [&] { return step() == 1; });
+    player.Expect(Missions() == nullptr, "checking in to open no screen");
+    player.Wait(0.4);
+    player.Look("faction_prop_reported");
+    world.Push(Infos({}));
+    player.WaitUntil("the card gone", [&] { return !step(); });
+}
+
 EventGroup* Events() {
     auto* screen = UIManager::FindScript<EventGroup>();
     return screen && screen->IsOpened() ? screen : nullptr;
@@ -325,6 +400,8 @@ JOURNEY(online_missions) {
     TakeMission(player, world);
     FollowMission(player, world);
     StopMission(player, world);
+    StopAllMissions(player, world);
+    ReportAtProp(player, world);
     TakeAttendance(player, world);
     if (!WillStay()) Road::QuitFromMenu(player);
 }

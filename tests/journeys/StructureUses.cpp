@@ -1,6 +1,6 @@
 // Using what stands on the creative island from its interaction ring: washing at a well, resting on a chair, a table
-// dressed one way and then another, a gate, a music box, a board written on, a field sown with a seed picked from the
-// bag, and a house taken away with the furniture in it.
+// dressed one way and then another, a gate opened and closed, a music box played and stopped, a board written on, a
+// field sown with a seed picked from the bag, and a house taken away with the furniture in it.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -90,17 +90,21 @@ JOURNEY(structure_uses) {
     Use(player, table, Interaction::ChangeDecoration);
     player.WaitUntil("something else on the table", [&] { return decoration() != first && !decoration().empty(); });
 
-    player.Step("opening a gate");
+    player.Step("opening a gate, and closing it");
     const std::string gate = Build(player, 6011);
     Use(player, gate, Interaction::OpenGate);
     player.WaitUntil("the gate to open", [&] { return Find(gate) && Find(gate)->ArtifactState.GateOpened; });
     player.Wait(1);
     player.Look("uses_gate_open");
+    Use(player, gate, Interaction::CloseGate, "uses_gate_ring");
+    player.WaitUntil("the gate to close", [&] { return Find(gate) && !Find(gate)->ArtifactState.GateOpened; });
 
-    player.Step("winding up a music box");
+    player.Step("winding up a music box, and stopping it");
     const std::string box = Build(player, 6043);
     Use(player, box, Interaction::TurnOnMusic);
     player.WaitUntil("the music box to play", [&] { return Find(box) && Find(box)->Display.Music.has_value(); });
+    Use(player, box, Interaction::TurnOffMusic);
+    player.WaitUntil("the music box to stop", [&] { return Find(box) && !Find(box)->Display.Music.has_value(); });
 
     player.Step("writing on a board");
     const std::string board = Build(player, 6051);
@@ -193,7 +197,7 @@ JOURNEY(structure_uses) {
     player.Restart();
     Road::ReachIsland(player);
     player.Wait(1);
-    player.Expect(Find(gate) && Find(gate)->ArtifactState.GateOpened, "the gate still open");
+    player.Expect(Find(gate) && !Find(gate)->ArtifactState.GateOpened, "the gate still shut");
     player.Expect(Find(board) != nullptr, "the board still there");
     player.Expect(Find(table) && !Find(table)->Display.Decorations.empty(), "the table still dressed");
     player.Expect(!Find(house), "the house still gone");
