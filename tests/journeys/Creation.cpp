@@ -57,8 +57,14 @@ int CountChangedPixels(const Image& before, const Image& after, const Node& widg
 void ExpectToShow(Player& player, const std::vector<const char*>& widgets, const std::function<void()>& act) {
     Time::SetScale(0);
     player.Wait(0.2);
-    const Image before = player.Look();
-    player.Expect(CountChangedPixels(before, player.Look(), player.WaitFor(Figure)) == 0, "the figure to hold still");
+    // A part or its picture may still be arriving from the loaders: what it settles on is what the choice changes.
+    Image before = player.Look();
+    player.WaitUntil("the figure to hold still", [&] {
+        Image now = player.Look();
+        const bool still = CountChangedPixels(before, now, player.WaitFor(Figure)) == 0;
+        before = std::move(now);
+        return still;
+    });
     act();
     player.Wait(0.2);
     const Image after = player.Look();
