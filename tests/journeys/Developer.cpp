@@ -167,9 +167,17 @@ JOURNEY(developer_tools) {
         const auto& items = InventorySystem::Instance()->PlayerInventory().Items;
         const auto made = std::ranges::find_if(items, [&](const auto& item) { return item->PrototypeId == prototype; });
         player.WaitUntil("its icon in the bag", [&] { return list.FindIcon((*made)->Id) != nullptr; });
-        // The bag lays its grid out again as the cheated items arrive; a press on an icon that moves drags it out.
-        player.Wait(0.5);
-        player.ClickAt(Player::CenterOf(*list.FindIcon((*made)->Id)->GetNode()));
+        // The bag lays its grid out again as the cheated items arrive, on a slow machine over several frames; a press
+        // on an icon that moves drags it out. It is pressed once it has held its place for half a second.
+        const auto iconAt = [&] { return Player::CenterOf(*list.FindIcon((*made)->Id)->GetNode()); };
+        Vector2 at = iconAt();
+        player.WaitUntil("its icon to hold its place", [&] {
+            const Vector2 before = at;
+            player.Wait(0.5);
+            at = iconAt();
+            return glm::distance(at, before) < 1;
+        });
+        player.ClickAt(at);
         player.WaitUntil("the item's name beside it",
                          [&] { return player.Read(BagDetails).find((*made)->Name) != std::string::npos; });
     }
