@@ -228,19 +228,31 @@ void FollowMission(Player& player, Online::OnlineWorld& world) {
     player.WaitUntilGone("ReceiveRewardsPopup/Footer/Confirm");
 }
 
+/// A mission of one step: collecting so many of something, brought to a place.
+Messages::Mission CollectMission(std::string id, FactionType faction, std::string subject, std::string todo,
+                                 std::string label, int goal, Point2 destination) {
+    return {.Id = std::move(id),
+            .RegionId = "1",
+            .Faction = faction,
+            .Subject = std::move(subject),
+            .Todos = {{.Id = std::move(todo),
+                       .Type = Shared::Faction::MissionTodoType::Collect,
+                       .Label = std::move(label),
+                       .GoalCount = goal,
+                       .Destination = destination}},
+            .StartedAt = StartedAt()};
+}
+
+/// The forum's seed bag, started at the station.
+Messages::Mission Seeds() {
+    return CollectMission("forum-seeds", FactionType::ChlorophylForum, "씨앗 주머니 채우기", "seeds", "씨앗 모으기", 5,
+                          {36, 42});
+}
+
 /// Another mission started at the station, and stopped there: its card goes.
 void StopMission(Player& player, Online::OnlineWorld& world) {
     player.Step("a mission started, then stopped at the station");
-    Messages::Mission seeds{.Id = "forum-seeds",
-                            .RegionId = "1",
-                            .Faction = FactionType::ChlorophylForum,
-                            .Subject = "씨앗 주머니 채우기",
-                            .Todos = {{.Id = "seeds",
-                                       .Type = Shared::Faction::MissionTodoType::Collect,
-                                       .Label = "씨앗 모으기",
-                                       .GoalCount = 5,
-                                       .Destination = Point2{36, 42}}},
-                            .StartedAt = StartedAt()};
+    const Messages::Mission seeds = Seeds();
     StructureRing::Choose(player, *ArtifactManager::Instance()->Find("radio-1"), Interaction::AcceptMission);
     player.WaitUntil("the station's offers", [] { return Missions() && Missions()->Content().GetNode()->IsActive(); });
     // Started on another device: the server tells of it.
@@ -264,26 +276,9 @@ void StopMission(Player& player, Online::OnlineWorld& world) {
 /// Two missions under way, of two factions, stopped together from the station's ring after a question.
 void StopAllMissions(Player& player, Online::OnlineWorld& world) {
     player.Step("every mission stopped at once at the station");
-    Messages::Mission seeds{.Id = "forum-seeds",
-                            .RegionId = "1",
-                            .Faction = FactionType::ChlorophylForum,
-                            .Subject = "씨앗 주머니 채우기",
-                            .Todos = {{.Id = "seeds",
-                                       .Type = Shared::Faction::MissionTodoType::Collect,
-                                       .Label = "씨앗 모으기",
-                                       .GoalCount = 5,
-                                       .Destination = Point2{36, 42}}},
-                            .StartedAt = StartedAt()};
-    Messages::Mission planks{.Id = "pioneer-planks",
-                             .RegionId = "1",
-                             .Faction = FactionType::ChamberOfPioneer,
-                             .Subject = "판자 쌓아 두기",
-                             .Todos = {{.Id = "planks",
-                                        .Type = Shared::Faction::MissionTodoType::Collect,
-                                        .Label = "판자 모으기",
-                                        .GoalCount = 4,
-                                        .Destination = Point2{38, 44}}},
-                             .StartedAt = StartedAt()};
+    const Messages::Mission seeds = Seeds();
+    const Messages::Mission planks = CollectMission("pioneer-planks", FactionType::ChamberOfPioneer, "판자 쌓아 두기",
+                                                    "planks", "판자 모으기", 4, {38, 44});
     world.Push(Infos({seeds, planks}));
     const auto underWay = [](FactionType faction) { return FactionSystem::FindFactionToDoCollection(faction); };
     player.WaitUntil("both missions' cards",
