@@ -99,7 +99,10 @@ JOURNEY(balloon) {
     StructureRing::Choose(player, port, Interaction::RideBalloon, "balloon_port_ring");
     player.WaitFor("MessageBox/Box");
     player.Expect(player.Read("MessageBox").find(L10N::T::_("열기구에 탑승하시겠습니까?")) != std::string::npos,
-                  Concat("the ride's price asked, not ", player.Read("MessageBox")));
+                  Concat("the ride's question, not ", player.Read("MessageBox")));
+    // The one ticket held is what the ride takes, so the question names no price in coins.
+    player.Expect(player.Read("MessageBox/Box").find("500") == std::string::npos,
+                  Concat("the ride's price in tickets, not ", player.Read("MessageBox/Box")));
     player.Wait(0.4);
     player.Look("balloon_ticket");
     player.Click("MessageBox/Box/Content/Button");
