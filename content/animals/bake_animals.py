@@ -11,7 +11,7 @@ from creatures import motions
 from creatures.body import ROOT
 from creatures.species import ANIMAL_LOWER_DETAIL, GLOW, HIDE, LID, SPECIES
 from modelling.gltf import Document
-from modelling.shapes import for_shadow, lower_detail
+from modelling.shapes import coarser
 
 INPUTS = ["content/modelling/*.py"]
 
@@ -25,12 +25,8 @@ def bake(out: Path):
         clips = motions.all_clips(species.build, species.walk_length, species.run_length, species.walk_swing,
                                   species.run_swing)
         document = Document(species.build.skeleton())
-        with lower_detail(ANIMAL_LOWER_DETAIL):
-            lower = species.mesh()
-        with for_shadow():
-            shadow = species.mesh()
-        document.add_mesh("Body", species.mesh(), {HIDE: MATERIALS[HIDE]}, shared_corners=True, shadow=shadow,
-                          lower=lower)
+        document.add_mesh("Body", species.mesh(), {HIDE: MATERIALS[HIDE]}, shared_corners=True,
+                          **coarser(species.mesh, ANIMAL_LOWER_DETAIL))
         document.add_mesh("EyesClosed", species.lids(), {LID: MATERIALS[LID]}, shared_corners=True)
         document.add_mesh("EyesNight", species.night_eyes(), {GLOW: MATERIALS[GLOW]}, shared_corners=True)
         for clip in clips:

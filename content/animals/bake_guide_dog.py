@@ -7,7 +7,7 @@ from creatures.dog import DOG, clips
 from creatures.species import ANIMAL_LOWER_DETAIL, GLOW, HIDE, LID
 from modelling.gltf import Document
 from modelling.maths import vec
-from modelling.shapes import Paint, blob, for_shadow, lower_detail, rgb, tube
+from modelling.shapes import Paint, blob, coarser, rgb, tube
 from modelling.skeleton import Skeleton
 
 INPUTS = ["content/modelling/*.py", "content/animals/creatures/*.py"]
@@ -28,11 +28,8 @@ def beacon():
 
 def bake(out: Path):
     document = Document(DOG.build.skeleton())
-    with lower_detail(ANIMAL_LOWER_DETAIL):
-        lower = DOG.mesh()
-    with for_shadow():
-        shadow = DOG.mesh()
-    document.add_mesh("Body", DOG.mesh(), {HIDE: MATERIALS[HIDE]}, shared_corners=True, shadow=shadow, lower=lower)
+    document.add_mesh("Body", DOG.mesh(), {HIDE: MATERIALS[HIDE]}, shared_corners=True,
+                      **coarser(DOG.mesh, ANIMAL_LOWER_DETAIL))
     document.add_mesh("EyesClosed", DOG.lids(), {LID: MATERIALS[LID]}, shared_corners=True)
     document.add_mesh("EyesNight", DOG.night_eyes(), {GLOW: MATERIALS[GLOW]}, shared_corners=True)
     for clip in clips(DOG.build):

@@ -8,7 +8,7 @@ from human.build import BUILDS, HEAD, MAN
 from human.face import head
 from human.tailor import Tailor
 from modelling.gltf import Document
-from modelling.shapes import Dye, for_shadow, lower_detail, rgb
+from modelling.shapes import Dye, coarser, rgb
 from modelling.snapshot import Snapshot, View
 
 INPUTS = ["content/modelling/*.py"]
@@ -33,16 +33,8 @@ def bake(out: Path):
     (out / "player_costume_table.json").write_text(json.dumps(table, indent=1))
     for name, tool in gear.TOOLS.items():
         document = Document(tool.skeleton()).add_mesh("Tool", tool.mesh(), {"cloth": "characters/materials/cloth"},
-                                                    shared_corners=True, **_coarser(tool.mesh))
+                                                    shared_corners=True, **coarser(tool.mesh))
         document.save(out / "Models/Equipment/Melee" / f"{name}.glb")
-
-
-def _coarser(make):
-    """The coarser meshes that a model gives beside its own, made again by `make`."""
-    with lower_detail():
-        lower = make()
-    with for_shadow():
-        return {"lower": lower, "shadow": make()}
 
 
 def _save_part(path, build, make, skeleton=None, materials=None):
@@ -51,7 +43,7 @@ def _save_part(path, build, make, skeleton=None, materials=None):
     materials.setdefault("skin", f"characters/materials/{build.letter}_skin")
     # A body doubles as the model that the other parts are put on, where its mesh must have this name.
     Document(skeleton or build.skeleton).add_mesh("Body", make(), materials, shared_corners=True,
-                                                  **_coarser(make)).save(path.with_suffix(".glb"))
+                                                  **coarser(make)).save(path.with_suffix(".glb"))
 
 
 def _entry(path, preview=None):

@@ -33,7 +33,7 @@ class Document:
             else:
                 self._json["scenes"][0]["nodes"].append(index)
 
-    def add_mesh(self, name, mesh, materials, shared_corners=False, shadow=None, lower=None):
+    def add_mesh(self, name, mesh, materials, shared_corners=False, shadow=None, lower=None, small_shadow=None):
         """`materials` maps the paints' material names to material files, in the order of the sub-meshes.
 
         With `shared_corners`, flat faces share their corners with their neighbours and each face's colour rides on one
@@ -42,7 +42,8 @@ class Document:
 
         `shadow` is a coarser mesh on the same skeleton (made under `shapes.for_shadow`) that the mesh's shadow draws
         instead of it, and `lower` one (made under `shapes.lower_detail`) that is drawn where the mesh is small on the
-        screen, with the same materials. The mesh's extras name them, and no node shows them."""
+        screen, with the same materials. The mesh's extras name them, and no node shows them. `small_shadow` (made under
+        `shapes.for_small_shadow`) is the shadow's own lower detail, which its extras name."""
         indices = {material: self._append("materials", {"name": material, "extras": {"material": path}})
                    for material, path in materials.items() if any(face.paint.material == material
                                                                   for face in mesh.shape())}
@@ -53,13 +54,21 @@ class Document:
                 raise ValueError(f"{name}'s lower detail wears other materials")
             extras["lower_detail"] = self._append("meshes", {"name": f"{name} lower", "primitives": lower_primitives})
         if shadow:
-            faces = [(face, weigh) for face, weigh in shadow.faces if face.paint.material in materials]
             extras["shadow"] = self._append("meshes", {"name": f"{name} shadow",
-                                                       "primitives": [self._shape_primitive(faces)]})
+                                                       "primitives": [self._shadow_primitive(shadow, materials)],
+                                                       **self._small_shadow(name, small_shadow, materials)})
         entry = {"name": name, "primitives": primitives, **({"extras": extras} if extras else {})}
         node = {"name": name, "mesh": self._append("meshes", entry), "skin": self._skin()}
         self._json["scenes"][0]["nodes"].append(self._append("nodes", node))
         return self
+
+    def _small_shadow(self, name, mesh, materials):
+        """The extras of a shadow that names its lower detail, or none."""
+        if not mesh:
+            return {}
+        small = self._append("meshes", {"name": f"{name} small shadow",
+                                        "primitives": [self._shadow_primitive(mesh, materials)]})
+        return {"extras": {"lower_detail": small}}
 
     def _primitives(self, mesh, material_indices, shared_corners):
         """One for each material of those that its faces wear, in their order."""
@@ -191,6 +200,10 @@ class Document:
                 at = triangle.index(own)
                 indices += [corners[triangle[(at + step) % 3]] for step in (2, 0, 1)]
         return self._written(vertices, indices, True, flat_marks=True)
+
+    def _shadow_primitive(self, mesh, materials):
+        """The shape of the faces that wear one of the materials."""
+        return self._shape_primitive([(face, weigh) for face, weigh in mesh.faces if face.paint.material in materials])
 
     def _shape_primitive(self, faces):
         """Where the faces lie and what moves them, and nothing of their look: corners of the same place and skin are

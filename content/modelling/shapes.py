@@ -12,37 +12,58 @@ from .maths import cross, unit, vec
 # A figure is drawn some 100 to 150 pixels tall at the usual distance, where a few sides fewer around its limbs and
 # its head do not show; only close up does it need all of them. Its bands stay, which shape its outline from the side.
 # A shadow lies flat and dark on the ground, and shows no facets, and nothing printed on a surface. So each model has
-# coarser copies that keep these shares of the steps around and along its shapes.
+# coarser copies that keep these shares of the steps around and along its shapes. Where the figure is small, its
+# shadow is a few pixels wide along each limb: a still coarser one, whose rounder rings may come down to three sides,
+# lays the same mean widths on the ground.
 LOWER_DETAIL = 0.7
 SHADOW_DETAIL = 0.6
-_sides, _bands, _printing = 1.0, 1.0, True
+SMALL_SHADOW_DETAIL = 0.4
+SMALL_SHADOW_FEWEST_SIDES = 3
+_sides, _bands, _printing, _fewest = 1.0, 1.0, True, None
 
 
 @contextlib.contextmanager
-def detail(sides, bands=1.0, printing=True):
+def detail(sides, bands=1.0, printing=True, fewest=None):
     """Shapes made inside keep about those shares of their rings' sides, at the same mean width, and of their blobs'
-    bands, and without `printing` leave their decals out."""
-    global _sides, _bands, _printing
-    kept = _sides, _bands, _printing
-    _sides, _bands, _printing = sides, bands, printing
+    bands, and without `printing` leave their decals out. With `fewest`, a ring of more sides than a shape's least
+    may come down to that many."""
+    global _sides, _bands, _printing, _fewest
+    kept = _sides, _bands, _printing, _fewest
+    _sides, _bands, _printing, _fewest = sides, bands, printing, fewest
     try:
         yield
     finally:
-        _sides, _bands, _printing = kept
+        _sides, _bands, _printing, _fewest = kept
 
 
 def for_shadow():
     return detail(SHADOW_DETAIL, SHADOW_DETAIL, printing=False)
 
 
+def for_small_shadow():
+    return detail(SMALL_SHADOW_DETAIL, SMALL_SHADOW_DETAIL, printing=False, fewest=SMALL_SHADOW_FEWEST_SIDES)
+
+
 def lower_detail(share=LOWER_DETAIL):
     return detail(share)
+
+
+def coarser(make, share=LOWER_DETAIL):
+    """The coarser meshes that a model gives beside its own, made again by `make`, as `gltf.Document.add_mesh` takes
+    them; `share` is the lower detail's."""
+    with lower_detail(share):
+        lower = make()
+    with for_shadow():
+        shadow = make()
+    with for_small_shadow():
+        return {"lower": lower, "shadow": shadow, "small_shadow": make()}
 
 
 def coarsened(steps, least=4, share=None):
     """As many steps around a shape (or of another `share`) as the detail in force keeps."""
     share = _sides if share is None else share
-    return steps if steps <= least else max(least, round(steps * share))
+    floor = least if _fewest is None else min(least, _fewest)
+    return steps if steps <= least else max(floor, round(steps * share))
 
 
 def _mean_width(sides):

@@ -61,7 +61,7 @@ public:
     /// vertices that share both welded into one, in one sub-mesh. A closed part keeps its faces as they are; each face
     /// of an open part is doubled with the other winding. So drawn with back faces culled, a closed part costs only its
     /// front faces, and the silhouette covers what the mesh does from either side. The one of all sub-meshes is kept
-    /// until the shape changes.
+    /// until the shape changes, and its lower detail is the silhouette of the mesh's.
     std::shared_ptr<Mesh> Silhouette(int subMeshCount = MaxSubMeshes) const;
     /// What a shadow of the first `subMeshCount` sub-meshes draws: the silhouette of the shadow shape when there is
     /// one and they are all of the mesh, else the mesh's own.
@@ -94,7 +94,8 @@ public:
 
     std::string Name;
     /// A coarser shape of the whole mesh on the same skin, which a model may give for its shadow: a shadow lying flat
-    /// shows neither facets nor what is printed on a surface.
+    /// shows neither facets nor what is printed on a surface. Its own lower detail is coarser still, for where the
+    /// shadow is small.
     std::shared_ptr<Mesh> ShadowShape;
     /// A shape of fewer triangles with the same sub-meshes and skin, which a model may give for where it is small on
     /// the screen.

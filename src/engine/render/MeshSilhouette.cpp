@@ -137,6 +137,8 @@ std::shared_ptr<Mesh> Mesh::MakeSilhouette(int subMeshCount) const {
     if (skinned) silhouette->SetSkin(std::move(weights), _bindPoses);
     silhouette->SetTriangles(indices);
     silhouette->SetLocalBounds(LocalBounds());
+    // Small on the screen, the silhouette of the whole is that of the coarser shape.
+    if (LowerDetail && subMeshCount >= SubMeshCount()) silhouette->LowerDetail = LowerDetail->Silhouette();
     return silhouette;
 }
 

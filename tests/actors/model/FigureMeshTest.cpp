@@ -70,19 +70,20 @@ size_t TriangleCount(const Mesh& mesh) {
     return count;
 }
 
-// Figures and animals are drawn small from a lower detail, and cast their shadows from a still coarser shape, both on
-// the same skins: the driver sets up every triangle on the main thread.
+// Figures and animals are drawn small from a lower detail, and cast their shadows from a still coarser shape, and
+// small from a coarser one again, all on the same skins: the driver sets up every triangle on the main thread.
 TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
     int parts = 0;
-    size_t triangles = 0, lower = 0, shadow = 0;
+    size_t triangles = 0, lower = 0, shadow = 0, smallShadow = 0;
     for (const std::string& folder : {"Models/PC", "Models/Animals"}) {
         for (const std::string& file : Content::List(folder, ".glb")) {
             const std::shared_ptr<Model> model = Model::Load(file);
             ASSERT_TRUE(model) << file;
             const std::shared_ptr<Mesh> mesh = model->FindMesh("Body");
             if (!mesh) continue; // the clips
-            ASSERT_TRUE(mesh->ShadowShape && mesh->LowerDetail) << file;
-            for (const Mesh* coarser : {mesh->ShadowShape.get(), mesh->LowerDetail.get()}) {
+            ASSERT_TRUE(mesh->ShadowShape && mesh->LowerDetail && mesh->ShadowShape->LowerDetail) << file;
+            for (const Mesh* coarser :
+                 {mesh->ShadowShape.get(), mesh->LowerDetail.get(), mesh->ShadowShape->LowerDetail.get()}) {
                 ASSERT_TRUE(coarser->IsSkinned()) << file;
                 EXPECT_EQ(coarser->BindPoses(), mesh->BindPoses()) << file;
                 EXPECT_TRUE(LiesWithin(*coarser, *mesh)) << file;
@@ -92,11 +93,13 @@ TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
             triangles += TriangleCount(*mesh);
             lower += TriangleCount(*mesh->LowerDetail);
             shadow += TriangleCount(*mesh->ShadowShape);
+            smallShadow += TriangleCount(*mesh->ShadowShape->LowerDetail);
         }
     }
     EXPECT_GT(parts, 70);
     EXPECT_LT(lower, triangles * 0.8) << lower << " of " << triangles << " triangles";
     EXPECT_LT(shadow, triangles * 0.6) << shadow << " of " << triangles << " triangles";
+    EXPECT_LT(smallShadow, shadow * 0.75) << smallShadow << " of the shadows' " << shadow << " triangles";
 }
 
 } // namespace

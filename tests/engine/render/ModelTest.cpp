@@ -162,6 +162,7 @@ TEST(ModelTest, AMeshsCoarserShapesMoveOnItsSkinAndNoNodeDrawsThem) {
         EXPECT_FALSE(coarser->ShadowShape || coarser->LowerDetail);
     }
     EXPECT_EQ(mesh->ShadowSilhouette(), mesh->ShadowShape->Silhouette());
+    EXPECT_EQ(mesh->Silhouette()->LowerDetail, mesh->LowerDetail->Silhouette()) << "small, it casts the coarser shape";
     EXPECT_TRUE(mesh->ShadowSilhouette(0)->Triangles().empty()) << "a part of the mesh casts its own shadow";
 
     Matrix4 raised(1);
@@ -172,6 +173,17 @@ TEST(ModelTest, AMeshsCoarserShapesMoveOnItsSkinAndNoNodeDrawsThem) {
         EXPECT_FALSE(coarser->IsSkinned());
         EXPECT_EQ(coarser->Positions().front(), mesh->Positions().front() + Vector3(0, 30, 0));
     }
+}
+
+// Where a figure is small its shadow is coarser still: the shadow's own lower detail.
+TEST(ModelTest, AShadowMayGiveItsOwnLowerDetail) {
+    WriteFlag(FlagWithCoarser(R"("shadow": 0, "lower_detail": 1)"));
+    const std::shared_ptr<Model> model = Model::Load("flag");
+    ASSERT_TRUE(model);
+    const std::shared_ptr<Mesh> mesh = model->FindMesh("");
+    ASSERT_TRUE(mesh && mesh->ShadowShape && mesh->ShadowShape->LowerDetail);
+    EXPECT_TRUE(mesh->ShadowShape->LowerDetail->IsSkinned());
+    EXPECT_EQ(mesh->ShadowSilhouette()->LowerDetail, mesh->ShadowShape->LowerDetail->Silhouette());
 }
 
 // The flag's own units are the world's: seen 100 units across on 100 pixels, each pixel covers one of them.

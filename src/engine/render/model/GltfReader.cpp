@@ -158,7 +158,8 @@ private:
     }
 
     /// A mesh's `extras.shadow` names the mesh that its shadow draws instead of it, and `extras.lower_detail` one of
-    /// the same sub-meshes that is drawn where it is small, both on the same skin; their own extras are not followed.
+    /// the same sub-meshes that is drawn where it is small, both on the same skin. Of their own extras only the
+    /// shadow's `lower_detail` is followed, a still coarser shadow for where it is small.
     std::shared_ptr<Mesh> ReadMesh(const tinygltf::Mesh& source, const tinygltf::Skin* skin,
                                    bool withCoarser = true) const {
         auto mesh = std::make_shared<Mesh>();
@@ -182,6 +183,8 @@ private:
         if (skin) ReadSkin(*skin, data, *mesh);
         if (withCoarser) {
             mesh->ShadowShape = ReadCoarser(source, "shadow", skin);
+            if (mesh->ShadowShape)
+                mesh->ShadowShape->LowerDetail = ReadCoarser(Coarser(source, "shadow"), "lower_detail", skin);
             mesh->LowerDetail = ReadCoarser(source, "lower_detail", skin);
             if (mesh->LowerDetail && mesh->LowerDetail->SubMeshCount() != mesh->SubMeshCount())
                 throw std::runtime_error("a mesh's lower detail has other sub-meshes");
@@ -192,10 +195,15 @@ private:
     std::shared_ptr<Mesh> ReadCoarser(const tinygltf::Mesh& source, const std::string& key,
                                       const tinygltf::Skin* skin) const {
         if (!source.extras.Has(key)) return nullptr;
+        return ReadMesh(Coarser(source, key), skin, false);
+    }
+
+    /// The mesh that the extra names, which must be there.
+    const tinygltf::Mesh& Coarser(const tinygltf::Mesh& source, const std::string& key) const {
         const tinygltf::Value& index = source.extras.Get(key);
         if (!index.IsInt() || index.Get<int>() < 0 || index.Get<int>() >= std::ssize(_file.meshes))
             throw std::runtime_error("a mesh's " + key + " is not one of the meshes");
-        return ReadMesh(_file.meshes[index.Get<int>()], skin, false);
+        return _file.meshes[index.Get<int>()];
     }
 
     void ReadSkin(const tinygltf::Skin& skin, MeshData& data, Mesh& mesh) const {
