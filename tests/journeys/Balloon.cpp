@@ -1,14 +1,20 @@
-// The hot-air balloon on the online test world: the server puts the player in one, which climbs to its flight
-// altitude; flown by keys out over water it offers no landing, and back over the land it does again.
+// The hot-air balloon on the online test world: a ride bought at a port with a ticket, after which the server puts the
+// player in a balloon, which climbs to its flight altitude; flown by keys out over water it offers no landing, and back
+// over the land it does again, where the player gets off.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleAirBalloon.h"
 #include "core/maths/Maths.h"
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
 #include "net/messages/players/Appearance.h"
 #include "net/messages/players/Entities.h"
+#include "net/messages/players/Mounts.h"
+#include "net/messages/session/Replies.h"
+#include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -19,12 +25,17 @@
 #include "world/terrain/Util.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace Tarvish::Testing {
 namespace {
 
+using Interaction = InteractionData::Interaction;
 constexpr float FlightAltitude = 1500;
+constexpr uint16_t HarbourType = 6063;
 constexpr int SearchTiles = 14;
 
 /// The crosshair under the hovering balloon, while the HUD shows it.
@@ -68,14 +79,37 @@ JOURNEY(balloon) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("boarding the balloon that the server gives");
+    player.Step("buying a ride at the port, with the ticket rather than the coins");
     const auto* me = std::ranges::find_if(world.Script().Entering, [](const auto& record) {
                          return record.template As<Messages::AppearPlayer>() != nullptr;
                      })->As<Messages::AppearPlayer>();
     Messages::PlayerDisplay display = me->Display;
     display.BoardingOn = Shared::Display::BoardingOn::AirBalloon;
     display.BoardingTime.Until = Time::Unix() + 15 * 60;
-    world.Push(display);
+    // The server puts the player in a balloon once the ride is paid for.
+    auto boarding = std::make_shared<std::optional<Messages::MountAirBalloon>>();
+    world.Answer("MountAirBalloon", [boarding, display](const Messages::RecordView& request) {
+        if (const auto* mount = request.As<Messages::MountAirBalloon>()) *boarding = *mount;
+        return std::vector<Messages::AnyRecord>{
+            Messages::AnyRecord(Messages::OK::CompiledType(), std::make_shared<const Messages::OK>()),
+            Messages::AnyRecord(Messages::PlayerDisplay::CompiledType(),
+                                std::make_shared<const Messages::PlayerDisplay>(display))};
+    });
+    const Artifact& port = StructureRing::PushBeside(player, world, "balloon-port", HarbourType, "harbour", {2, 2});
+    StructureRing::Choose(player, port, Interaction::RideBalloon, "balloon_port_ring");
+    player.WaitFor("MessageBox/Box");
+    player.Expect(player.Read("MessageBox").find(L10N::T::_("열기구에 탑승하시겠습니까?")) != std::string::npos,
+                  Concat("the ride's question, not ", player.Read("MessageBox")));
+    // The one ticket held is what the ride takes, so the question names no price in coins.
+    player.Expect(player.Read("MessageBox/Box").find("500") == std::string::npos,
+                  Concat("the ride's price in tickets, not ", player.Read("MessageBox/Box")));
+    player.Wait(0.4);
+    player.Look("balloon_ticket");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the ride asked for", [&] { return boarding->has_value(); });
+    player.Expect(boarding->value().WithVoucher == true, "the ride paid with the ticket");
+
+    player.Step("boarding the balloon that the server gives");
     player.WaitUntil("the player to be in a balloon", [] { return Balloon() != nullptr; }, 10);
     player.Wait(1);
     player.Look("balloon_boarded");
@@ -107,6 +141,23 @@ JOURNEY(balloon) {
         Road::StepToward(player, Balloon()->GetNode()->Position(), *land, 0.25);
     player.Wait(0.5);
     player.Expect(Balloon()->OnLandingArea, "a landing place over free, dry ground");
+
+    player.Step("getting off over the land");
+    Road::ClickContextButton(player, Interaction::DismountAirBalloon);
+    player.WaitFor("MessageBox/Box");
+    const std::string question =
+        L10N::T::_("열기구에서 한 번 내리면 다시 탈 수 없습니다.\n현재 위치에서 내리겠습니까?");
+    player.Expect(player.Read("MessageBox").find(question.substr(0, question.find('\n'))) != std::string::npos,
+                  Concat("the question before getting off for good, not ", player.Read("MessageBox")));
+    player.Wait(0.4);
+    player.Look("balloon_getting_off");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil(
+        "the player out of the balloon, and the server told",
+        [&] { return Balloon() == nullptr && std::ranges::count(world.FrontendHeard(), "UnmountAirBalloon") == 1; },
+        30);
+    player.Wait(1);
+    player.Look("balloon_landed");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

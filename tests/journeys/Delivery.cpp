@@ -2,6 +2,7 @@
 // button fills the choice by itself, and putting them in sends them for the faction; another faction's storage asks
 // for what that faction takes, and so does each entry of a storage that takes for four factions.
 #include "core/text/Strings.h"
+#include "data/items/Prototypes.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
@@ -22,6 +23,12 @@ using Interaction = InteractionData::Interaction;
 DeliveryGroup* Screen() {
     auto* screen = UIManager::FindScript<DeliveryGroup>();
     return screen && screen->IsOpened() ? screen : nullptr;
+}
+
+/// What the Rescue Task Force's storage takes, by the name that the bag would show it under.
+std::string RopeName() {
+    const Yaml::Prototype* rope = Yaml::PrototypeYaml::GetItemPrototype("rope");
+    return rope ? rope->Name.ToString() : std::string("rope");
 }
 
 } // namespace
@@ -103,6 +110,11 @@ JOURNEY(online_delivery) {
         player.Expect(Screen()->Widget().List().Count() == each.Reeds,
                       Concat(each.Reeds, " things for ", faction, ", not ", Screen()->Widget().List().Count()));
         player.Expect(Screen()->CanDeliver() == (each.Reeds > 0), Concat("what ", faction, " can be given"));
+        // With nothing to give, the storage tells what it would take.
+        const std::string empty = "DeliveryGroup/Content/Delivery/Items/Grid/Empty";
+        const std::string told = player.Find(empty) ? player.Read(empty) : std::string();
+        player.Expect(each.Reeds > 0 ? told.empty() : Strings::Contains(told, RopeName()),
+                      Concat("the storage for ", faction, " telling what it takes only when nothing fits: ", told));
         if (each.Faction == RescueTf) player.Look("camp_storage nothing");
         player.Press(KeyCode::Escape);
         player.WaitUntil("the screen to close", [] { return Screen() == nullptr; });

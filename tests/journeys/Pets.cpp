@@ -57,6 +57,9 @@ namespace Tarvish::Testing {
 namespace {
 
 constexpr const char* PetId = "online-pet-mossy";
+/// A pet that appears with a tree or a rock between it and its master stands blocked for a while before it is placed
+/// near them again, and may meet another: the waits for it to arrive leave room for a few such tries.
+constexpr double BroughtBackSeconds = 6 * PetAI::PenetrateAvoidTime;
 
 Messages::AppearPet MossyAppears() {
     Messages::Pet pet{
@@ -88,6 +91,19 @@ const InteractionMenuWidgetBase* EntryOf(Interaction code) {
     return nullptr;
 }
 
+Vector2 MossyOnScreen() {
+    return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(Mossy()->GetNode())));
+}
+
+/// Whether a press there would reach the pet, rather than a button of the interface over it: the actions of where
+/// the player stands come up at the lower right once they stop walking.
+bool PressReachesMossy(Vector2 at) {
+    const Node* hit = EventCamera::Raycast(at);
+    for (const Node* node = hit; node; node = node->Parent())
+        if (node == Mossy()->GetNode()) return true;
+    return hit == nullptr;
+}
+
 /// Clicks the pet once it stands well inside the screen, and waits for its menu.
 void TouchMossy(Player& player) {
     // Anywhere on the world, clear of the gauges, the menu buttons and the action button.
@@ -98,18 +114,23 @@ void TouchMossy(Player& player) {
         const bool onInterface =
             (x < 0.28f && y > 0.8f) || (x < 0.2f && y < 0.2f) || (std::abs(x - 0.5f) < 0.07f && y < 0.26f);
         const PetState state = Mossy()->CurState();
-        return (state == PetState::Idle || state == PetState::Normal) && onWorld && !onInterface;
+        return (state == PetState::Idle || state == PetState::Normal) && onWorld && !onInterface &&
+               PressReachesMossy(Vector2(at));
     };
-    // A pet that settles where the interface covers it is walked clear of it, a few steps along the shore.
-    for (const KeyCode key : {KeyCode::D, KeyCode::A}) {
-        for (int look = 0; look < 75 && !reachable(); ++look) player.Wait(0.2);
-        if (!reachable()) player.Hold(key, 1.2);
+    // A pet that settles where the interface covers it is walked clear of it, a few steps along the shore; a button
+    // that comes up over it as the pointer arrives sends the player on again.
+    for (int attempt = 0;; ++attempt) {
+        for (const KeyCode key : {KeyCode::D, KeyCode::A}) {
+            for (int look = 0; look < 75 && !reachable(); ++look) player.Wait(0.2);
+            if (!reachable()) player.Hold(key, 1.2);
+        }
+        player.WaitUntil("the pet standing in sight", reachable, 30);
+        player.Point(MossyOnScreen(), false);
+        player.Wait(0.3);
+        if (reachable() || attempt == 3) break;
+        player.Hold(attempt % 2 ? KeyCode::A : KeyCode::D, 1.2);
     }
-    player.WaitUntil("the pet standing in sight", reachable, 30);
-    const Vector2 at(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(Mossy()->GetNode())));
-    player.Point(at, false);
-    player.Wait(0.2);
-    player.ClickAt(at);
+    player.ClickAt(MossyOnScreen());
     player.WaitUntil("the pet's menu",
                      [] { return InteractionMenuListWidgetBase::IsShow && EntryOf(Interaction::ReturnPet); });
     player.Wait(0.6);
@@ -155,7 +176,7 @@ void CallMossy(Player& player, Online::OnlineWorld& world) {
             return Mossy()->CurState() == PetState::Idle &&
                    FlatDistanceToPlayer() < Mossy()->Vehicle()->FollowDistance() + 300;
         },
-        30);
+        BroughtBackSeconds);
     player.Hold(KeyCode::D, 1.5);
 }
 
@@ -218,7 +239,7 @@ JOURNEY(online_pet) {
             return Mossy()->CurState() == PetState::Idle &&
                    FlatDistanceToPlayer() < Mossy()->Vehicle()->FollowDistance() + 300;
         },
-        30);
+        BroughtBackSeconds);
     player.Look("pet_beside_master");
 
     player.Step("the pet following its master");
@@ -240,7 +261,7 @@ JOURNEY(online_pet) {
         10);
     player.WaitUntil(
         "the pet beside its master again",
-        [] { return FlatDistanceToPlayer() < Mossy()->Vehicle()->MaxFollowDistance(); }, 30);
+        [] { return FlatDistanceToPlayer() < Mossy()->Vehicle()->MaxFollowDistance(); }, BroughtBackSeconds);
 
     player.Step("the pet eating beside a basket");
     player.WaitUntil(

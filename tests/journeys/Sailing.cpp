@@ -109,6 +109,16 @@ Vector3 NodePlace(const Node& node) {
     return node.Position();
 }
 
+/// Waits for the island after a voyage, and steps ashore there.
+void ArriveOn(Player& player, const std::string& regionId, std::string_view look) {
+    player.Step(Concat("arriving on the island ", regionId));
+    Road::LandOn(player, regionId);
+    player.WaitUntil("the player standing there", [] { return PlayerBehavior::LocalPlayer() != nullptr; });
+    player.Wait(1);
+    player.Look(look);
+    if (player.IsMobile()) Road::CloseMenu(player);
+}
+
 } // namespace
 
 JOURNEY(online_sailing) {
@@ -236,17 +246,7 @@ JOURNEY(online_sailing) {
     player.WaitUntil("the travel request",
                      [&] { return std::ranges::count(world.FrontendHeard(), std::string("TravelByRegion")) == 1; });
 
-    player.Step("arriving on the island");
-    player.WaitUntil(
-        "the player on the reef's island",
-        [] { return GameManager::Region && GameManager::Region->Id == "trop1" && GameManager::Instance()->IsReady; },
-        90);
-    Road::StepAshore(player);
-    Road::PassGuide(player);
-    player.WaitUntil("the player standing there", [] { return PlayerBehavior::LocalPlayer() != nullptr; });
-    player.Wait(1);
-    player.Look("arrived");
-    if (player.IsMobile()) Road::CloseMenu(player);
+    ArriveOn(player, "trop1", "arrived");
 
     player.Step("a co-op mission starting on a neighbouring island");
     world.PushChat(Messages::RegionCoOpTodoSpawned{.RegionId = "trop2", .CoOp = {.CoOpId = "signal"}});
@@ -332,6 +332,63 @@ JOURNEY(online_sailing_back) {
     player.Look("withdraw_question");
     player.Click("MessageBox/Box/Content/Button");
     player.WaitUntil("the withdrawal asked from this harbour", [&] { return heard("Withdraw") == 1; });
+}
+
+/// On an island of an archipelago, the harbour's ring sails to its neighbours: the chart of the archipelago, the route
+/// to the next island and the voyage there; and from that island's harbour, at random to an island of someone who lets
+/// visitors in.
+JOURNEY(online_sailing_neighbours) {
+    Online::OnlineWorld world(Online::Fixture::Named("sailing_neighbours"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    if (player.IsMobile()) Road::CloseMenu(player);
+    const auto heard = [&](std::string_view name) { return std::ranges::count(world.FrontendHeard(), name); };
+
+    ChooseAtHarbour(player, world, Interaction::SailingArchipelagoRegion);
+    player.Step("the chart of the archipelago the player is in");
+    player.WaitUntil("the neighbours asked for", [&] { return heard("GetRouteOfArchipelago") == 1; });
+    const UnstableRegionNode* palm = nullptr;
+    player.WaitUntil("the archipelago's islands on the chart", [&] {
+        if (!Sailing().IsOpened() || !Sailing().Viewer().HasBack()) return false;
+        const auto& pages = Sailing().Viewer().Unstable().Pages().Nodes;
+        if (pages.Count() == 0) return false;
+        for (const UnstableRegionNode* node : pages[0]->Get<Archipelago>()->Nodes())
+            if (node->Route.RegionId == "trop2" && node->GetNode()->IsActive()) palm = node;
+        return palm != nullptr;
+    });
+    player.Wait(1.2);
+    player.Look("neighbours_chart");
+
+    player.Step("sailing to the next island of the archipelago");
+    player.Expect(!palm->IsLocked, "the next island open");
+    player.ClickAt(Player::CenterOf(*palm->GetNode()));
+    player.WaitUntil("the next island's route tooltip", [] {
+        auto* route = ShownRoute();
+        return route && route->Route().RegionId == "trop2";
+    });
+    player.Wait(0.4);
+    player.Expect(player.Read("InfoTooltip").find("Palm Key") != std::string::npos, "the island's name in its tooltip");
+    player.Look("neighbour_tooltip");
+    player.ClickAt(Player::CenterOf(*UIManager::Popup()->FindTooltip<InfoTooltip>()->Button()->GetNode()));
+    player.WaitUntil("the price asked", [] { return UIManager::GetMessageBox()->IsShow(); });
+    player.Wait(0.4);
+    player.Look("neighbour_confirm");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the voyage within the archipelago", [&] { return heard("TravelByRegionInArchipelago") == 1; });
+    player.Expect(heard("TravelByRegion") == 0, "no voyage out of the archipelago");
+    ArriveOn(player, "trop2", "neighbour_arrived");
+
+    ChooseAtHarbour(player, world, Interaction::SailingRandomPersonalRegion);
+    player.Step("sailing at random to someone's personal island");
+    player.WaitFor("MessageBox/Box");
+    player.Expect(player.Read("MessageBox").find(_("무작위 항해를 하시겠습니까?")) != std::string::npos,
+                  Concat("the random voyage's question, not ", player.Read("MessageBox")));
+    player.Wait(0.4);
+    player.Look("random_voyage_question");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the random voyage asked for", [&] { return heard("TravelToRandomPersonalRegion") == 1; });
+    ArriveOn(player, "cove-9", "random_voyage_arrived");
+    if (!WillStay()) Road::QuitFromMenu(player);
 }
 
 } // namespace Tarvish::Testing

@@ -47,12 +47,10 @@ JOURNEY(wallet) {
 
 namespace {
 
-/// The name of the first entry or banner of the open menu that lies over the balances, or nothing.
-std::string EntryOverBalances(const Player& player) {
-    const Node* balances = player.Find("MenuListGroup/Balances");
+/// The name of the first entry or banner of the open menu that shows within the box, or nothing.
+std::string EntryOver(const Box2& box) {
     const auto* menu = UIManager::FindScript<MenuListGroupBase>();
-    if (!balances || !menu) return "the balances";
-    const Box2 box = balances->Get<UIRect>()->BoxIn(nullptr);
+    if (!menu) return "the menu";
     std::vector<const Node*> entries;
     for (const MenuWidget* entry : menu->GetNode()->GetAllInChildren<MenuWidget>()) entries.push_back(entry->GetNode());
     for (const auto* banner : menu->GetNode()->GetAllInChildren<PromotionBannerWidget>())
@@ -62,6 +60,12 @@ std::string EntryOverBalances(const Player& player) {
         if (rect && rect->CalculateFinalAlpha() > 0.05f && rect->BoxIn(nullptr).Overlaps(box)) return entry->Name;
     }
     return {};
+}
+
+/// The name of the first entry or banner of the open menu that lies over the balances, or nothing.
+std::string EntryOverBalances(const Player& player) {
+    const Node* balances = player.Find("MenuListGroup/Balances");
+    return balances ? EntryOver(balances->Get<UIRect>()->BoxIn(nullptr)) : "the balances";
 }
 
 } // namespace
@@ -94,6 +98,12 @@ JOURNEY(online_wallet) {
         return player.Read("WalletInfoPopup/List/View/Currencies").find("240") != std::string::npos;
     });
     player.Look("wallet");
+    // A landscape phone's menu has entries down its right side, under the wallet's button: the wallet drops down
+    // between the columns.
+    if (player.IsMobile() && !UIManager::IsPortraitScreen()) {
+        const std::string covered = EntryOver(player.WaitFor("WalletInfoPopup").Get<UIRect>()->BoxIn(nullptr));
+        player.Expect(covered.empty(), Concat("the wallet clear of the menu's entries, not over ", covered));
+    }
 
     player.Step("putting the wallet away");
     player.Press(KeyCode::Escape);

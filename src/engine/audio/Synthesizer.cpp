@@ -24,9 +24,12 @@ constexpr int StepFrames = 64;
 /// Streams at once: each has a channel of the synthesiser and an output of its own.
 constexpr int Channels = 16;
 /// Blocks waiting in a source: rendering goes on while the emptiest holds fewer than the first, and pauses while the
-/// fullest holds the second, so that a new stream fills up without the others falling far behind.
-constexpr int FewestQueued = 3;
-constexpr int MostQueued = 8;
+/// fullest holds the second, so that a new stream fills up without the others falling far behind. A source that runs
+/// dry falls silent and plays the rest late, so the first holds about an eighth of a second: a busy machine may leave
+/// this thread waiting that long. A new stream is heard as soon as its first block is queued, and a stopped one is
+/// turned down at once, so the depth delays nothing that a player does.
+constexpr int FewestQueued = 12;
+constexpr int MostQueued = 20;
 constexpr auto Pause = std::chrono::milliseconds(2);
 /// A released source is turned down first, and stopped once the library has glided to silence.
 constexpr auto FadeBeforeStop = std::chrono::milliseconds(150);

@@ -64,6 +64,10 @@ public:
         Messages::AnyRecord record(T::CompiledType(), std::make_shared<const T>(reply));
         _frontend.Own(std::move(request), [record](const Messages::RecordView&) { return std::vector{record}; });
     }
+    /// The same, with the records worked out from each request: the first is the reply, the others follow it.
+    void Answer(std::string request, RecordServer::OwnAnswer answer) {
+        _frontend.Own(std::move(request), std::move(answer));
+    }
     bool IsPlayerReady() const { return _isReady; }
     /// A text of the fixtures as the world says it to the player who logged in, such as an item's name.
     std::string Say(std::string_view text) const;

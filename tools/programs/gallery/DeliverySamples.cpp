@@ -58,22 +58,38 @@ void GiveMission() {
     factions.OnMissionInfos(missions, false);
 }
 
-const bool registered = AddEntrySample("ui/screens/delivery/DeliveryGroup", [](Node& screen) {
+/// Opens the storage as the server's condition would: fibre of that level, from a bag that holds those items.
+DeliveryWidget& OpenStorage(Node& screen, std::vector<std::shared_ptr<ItemData>> bag, int level) {
     Yaml::Util::Loader::Load();
     GiveMission();
-    InventorySystem::Instance()->PlayerInventory().Items = {Reed("gallery-reed-1", 3), Reed("gallery-reed-2", 5)};
+    InventorySystem::Instance()->PlayerInventory().Items = std::move(bag);
     auto& delivery = *screen.Get<DeliveryGroup>();
     delivery.Open("gallery-camp", {6, 6}, Shared::Faction::FactionType::ChlorophylForum);
     Messages::FactionDeliveryCondition condition{.FactionType = Shared::Faction::FactionType::ChlorophylForum,
-                                                 .Condition = {.TagId = std::string("fiber")},
+                                                 .Condition = {.TagId = std::string("fiber"), .ItemLevel = level},
                                                  .Count = 3};
     // The studio has no server: the condition comes as its reply would.
     delivery.Widget().Set(condition);
     delivery.Widget().GetNode()->Get<UIWidget>()->SetAlpha(1);
     UIManager::Popup()->LoadingRing()->Hide();
-    delivery.Widget().List().SelectItem("gallery-reed-1", true, false);
-    for (int frame = 0; frame < 12; ++frame) Frame::Step(0.05);
-});
+    return delivery.Widget();
+}
+
+const bool registered = AddEntrySample("ui/screens/delivery/DeliveryGroup",
+                                       [](Node& screen) {
+                                           DeliveryWidget& widget = OpenStorage(
+                                               screen, {Reed("gallery-reed-1", 3), Reed("gallery-reed-2", 5)}, 0);
+                                           widget.List().SelectItem("gallery-reed-1", true, false);
+                                           for (int frame = 0; frame < 12; ++frame) Frame::Step(0.05);
+                                       }) &&
+                        // Reeds too young for the storage: it tells what it takes instead.
+                        AddEntrySample(
+                            "ui/screens/delivery/DeliveryGroup",
+                            [](Node& screen) {
+                                OpenStorage(screen, {Reed("gallery-reed-1", 3)}, 5);
+                                for (int frame = 0; frame < 12; ++frame) Frame::Step(0.05);
+                            },
+                            "empty");
 
 } // namespace
 

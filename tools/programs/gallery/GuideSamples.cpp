@@ -109,6 +109,18 @@ void LongCard(Node& screen) {
     Frame::Step(1.5);
 }
 
+/// A card whose title takes two lines: its to-dos start below the second.
+void LongTitle(Node& screen) {
+    ToDoListSystem::Instance()->RemoveAll();
+    NoticeSystem::Instance()->UpdateNotice({});
+    ToDoListSystem::Instance()->Add(
+        Card(L10N::T::_("마지막 안정섬으로 항해하기"), "todo_icon_npc_TheFirm",
+             {{L10N::T::_("쉴 곳에서 쉬어 보세요"), true}, {L10N::T::_("악보를 열어 보세요"), false}}),
+        false);
+    Ref(screen.GetInChildren<ToDoListGroupBase>(Inactive::Include))->ShowVertical(true);
+    Frame::Step(1.5);
+}
+
 void FoldColumn(Node& screen) {
     FillColumn(screen);
     Ref(screen.GetInChildren<ToDoListGroupBase>(Inactive::Include))->ShowVertical(false);
@@ -124,6 +136,7 @@ const bool registered = AddSample("ui/screens/dialogue/DialogueGroup", Talk) &&
                         AddSample("ui/screens/playguide/ToDoListGroup", ColumnWithNotice, "notice") &&
                         AddSample("ui/screens/playguide/ToDoListGroup", NoticeAlone, "notice_alone") &&
                         AddSample("ui/screens/playguide/ToDoListGroup", LongCard, "long_card") &&
+                        AddSample("ui/screens/playguide/ToDoListGroup", LongTitle, "long_title") &&
                         AllowBlank("ui/screens/playguide/NavigateGroup",
                                    "its markers point at places of the world, from where the player stands") &&
                         AllowBlank("ui/screens/playguide/PlayGuideHelperGroup",

@@ -75,6 +75,18 @@ const bool paged = AddSample(
     },
     "many");
 
+/// The longest names that a ring shows, each on two lines.
+const bool longNames = AddSample(
+    "ui/screens/interaction/InteractionGroup",
+    [](Node& screen) {
+        ShowRing(screen, "무전소",
+                 {Interaction::CancelAllMissions, Interaction::GiveClothesRepairKit50,
+                  Interaction::SailingRoutesOfParty, Interaction::ParticipateAcceleration, Interaction::SailingWithdraw,
+                  Interaction::Rest},
+                 false);
+    },
+    "long_names");
+
 const bool storeys = AddSample(
     "ui/screens/interaction/InteractionGroup",
     [](Node& screen) {

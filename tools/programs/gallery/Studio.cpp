@@ -183,6 +183,8 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
         if (isGuest) IUIInitializable::InitAll(*node);
         UIManager::ScreenResized.Raise();
         if (screen) screen->SetVisible(true, HideKey);
+        // A popup lies in the popups' holder, which the holder's own pictures leave hidden like any other screen.
+        if (prefab.starts_with("Popup/") && UIManager::Popup()) UIManager::Popup()->SetVisible(true, HideKey);
         if (screen && screen->IsOpenable() && !sample.OwnEntry) screen->Open();
         if (sample.Fill)
             sample.Fill(*node);

@@ -14,7 +14,9 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "logic/building/BuildSystem.h"
+#include "logic/map/MapSystem.h"
 #include "net/Connections.h"
+#include "net/messages/map/Warp.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Artifacts.h"
 #include "ui/framework/screens/UIManager.h"
@@ -49,6 +51,19 @@ template <class Request>
 ArtifactInteractions::InteractionHandler Send() {
     return ArtifactInteractions::Register([](Artifact& artifact) {
         Connections::Frontend().Send(Request{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile});
+    });
+}
+
+/// Warps through the structure by the map system's way of every warp, which asks about unstable items first.
+template <class Request>
+ArtifactInteractions::InteractionHandler WarpThrough(MapSystem::WarpTo to) {
+    return ArtifactInteractions::Register([to](Artifact& artifact) {
+        if (!MapSystem::HasInstance()) return;
+        MapSystem::Instance()->TryWarp(
+            [id = artifact.EntityId, tile = artifact.WorldTile] {
+                return Connections::Frontend().Send(Request{.EntityId = id, .Tile = tile});
+            },
+            to, {});
     });
 }
 
@@ -100,6 +115,9 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
         if (const auto* fixed = target ? target->Get<ImmovableBase>() : nullptr)
             SetAsHome(fixed->EntityId, fixed->WorldTile);
     });
+    add(I::ActivatePersonalRegionWarphole, Send<Messages::ActivePersonalRegionWarphole>());
+    add(I::WarpToPersonalRegion, WarpThrough<Messages::WarpToPersonalRegion>(MapSystem::WarpTo::PersonalEstate));
+    add(I::WarpToUrbanRegion, WarpThrough<Messages::WarpToUrbanRegion>(MapSystem::WarpTo::UrbanEstate));
     add(I::CloseGate, Send<Messages::CloseGate>());
     add(I::OpenGate, Send<Messages::OpenGate>());
     add(I::TurnOnMusic, Register([](Artifact& artifact) {

@@ -1,6 +1,8 @@
 #include "ui/screens/delivery/DeliveryWidget.h"
 
 #include "core/text/L10N.h"
+#include "data/items/Prototypes.h"
+#include "data/items/Tags.h"
 #include "engine/base/Strings.h"
 #include "logic/factions/FactionSystem.h"
 #include "logic/inventory/InventorySystem.h"
@@ -20,7 +22,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(DeliveryWidget, _itemList, _itemInfo, _rewardLabel, _titleLabel, _confirmButton, _marketSearchButton);
+DEFINE_COMPONENT(DeliveryWidget, _itemList, _itemInfo, _rewardLabel, _titleLabel, _confirmButton, _marketSearchButton,
+                 _emptyLabel);
 
 using L10N::T::_;
 
@@ -89,6 +92,28 @@ void DeliveryWidget::RefreshItemList() {
     if (!_isShow) return;
     _itemList->SetItemList(&InventorySystem::Instance()->PlayerItemList(),
                            [this](const ItemData& item) { return ItemListFilter(item); });
+    const bool empty = _itemList->Count() == 0;
+    _emptyLabel->GetNode()->SetActive(empty);
+    if (!empty) return;
+    const std::string wanted = WantedText(_condition.Condition);
+    const std::string none = _("가방에 이 창고에 넣을 수 있는 아이템이 없습니다.");
+    _emptyLabel->SetText(wanted.empty() ? none : Concat(none, "<br>10</br>", _("받는 아이템: {0}", wanted)));
+}
+
+std::string DeliveryWidget::WantedText(const Messages::ItemTodoCondition& condition) {
+    std::string wanted;
+    if (condition.PrototypeId && !condition.PrototypeId->empty()) {
+        const Yaml::Prototype* prototype = Yaml::PrototypeYaml::GetItemPrototype(*condition.PrototypeId);
+        wanted = prototype ? prototype->Name.ToString() : *condition.PrototypeId;
+    } else if (condition.TagId && !condition.TagId->empty()) {
+        const Yaml::Tag* tag = Yaml::TagYaml::Get(*condition.TagId);
+        wanted = !tag                ? *condition.TagId
+                 : tag->Icon.empty() ? tag->Name.ToString()
+                                     : Concat("[icon=", tag->Icon, "] ", tag->Name.ToString());
+    }
+    if (condition.ItemLevel <= 1) return wanted;
+    const std::string level = _("{0:lv:} 이상", condition.ItemLevel);
+    return wanted.empty() ? level : Concat(wanted, " ", level);
 }
 
 void DeliveryWidget::UpdateTitleLabel() {

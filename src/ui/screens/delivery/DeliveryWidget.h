@@ -31,6 +31,9 @@ public:
     void UpdateButtonState();
     void QuickFill();
     bool ItemListFilter(const ItemData& item) const;
+    /// What the storage takes, in the player's words: the tag or item, and the least level; empty when it takes
+    /// anything.
+    static std::string WantedText(const Messages::ItemTodoCondition& condition);
     /// The first step of the mission that is not done yet.
     static std::optional<Messages::MissionToDo>
     GetCurrentNotCompletedTodo(const std::vector<Messages::MissionToDo>& todos);
@@ -53,6 +56,8 @@ private:
     Link<UILabel> _titleLabel;
     Link<SelectableButton> _confirmButton;
     Link<SelectableButton> _marketSearchButton;
+    /// Tells, while the bag holds nothing that the storage takes, what it would take.
+    Link<UILabel> _emptyLabel;
 
     Messages::FactionDeliveryCondition _condition;
     std::optional<Messages::Mission> _mission;

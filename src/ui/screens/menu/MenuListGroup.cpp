@@ -92,7 +92,12 @@ void MenuListGroup::OpenWallet() {
                               if (_walletFolded) _walletFolded->SetActive(true);
                               if (_walletUnfolded) _walletUnfolded->SetActive(false);
                           }});
-    popup->Show(_walletPopupButton.Get(), {0, WalletBelowButton});
+    // Landscape, the wallet button stands over the right-hand column of entries, which a popup under it would cover:
+    // the popup drops down under the balances' first holder instead, over the world between the two columns.
+    // Upright, the balances lie over the banners and it stays under the button.
+    const bool landscape = !IsPortrait() && !_currencyWidgets.empty() && _currencyWidgets.front();
+    Node* under = landscape ? _currencyWidgets.front()->GetNode() : _walletPopupButton.Get();
+    popup->Show(under, {0, WalletBelowButton});
 }
 
 void MenuListGroup_PC::OnStart() {

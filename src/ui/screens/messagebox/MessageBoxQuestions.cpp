@@ -60,7 +60,8 @@ void MessageBox::ShowCostConfirm(const Yaml::Cost* cost, const std::string& comm
                                  OnOkCancel onOkCancel, const std::string& confirm, const std::string& cancel) {
     if (!cost) return Show(comment, subText, std::move(onOkCancel), confirm, cancel);
     const Messages::Wallet& wallet = InventorySystem::Wallet();
-    if (cost->PayableByVoucher() && WalletExtension::GetVoucherCount(wallet, cost->VoucherId) > cost->VoucherAmount) {
+    // Holding just the vouchers that it takes is enough: that is what the payment then spends.
+    if (cost->Payable(wallet).ByVoucher) {
         ShowPayConfirmWithVoucher(cost->VoucherAmount, cost->VoucherId, comment, subText, onOkCancel, confirm);
     } else {
         ShowPayConfirm(cost->GetAmount(), cost->Currency, comment, subText, onOkCancel, confirm, cancel);

@@ -63,6 +63,7 @@ void ToDoDetailWidget::Set(CollectionPtr collection) {
     }
     _collection = std::move(collection);
     _titleLabel->SetText(_collection->Title);
+    _titleLabel->ProcessText();
     if (_helpButton) _helpButton->GetNode()->SetActive(_collection->HasHelp());
 
     _headerWidget->SetActive(detail->IsHeaderVisible);
@@ -145,10 +146,11 @@ void ToDoDetailWidget::Layout() {
         // The button's glow needs room of its own.
         if (part == _button->GetNode()) y -= static_cast<float>(_gap * 2);
         part->SetLocalPosition({static_cast<float>(_padding), y, 0});
-        // A text's lines may reach below the box it was first given.
-        const float height = part == _commonWidget->GetNode()
-                                 ? std::max(UIUtility::WidgetHeight(part), _commonLabel->PrintedSize().y)
-                                 : UIUtility::WidgetHeight(part);
+        // A text's lines, the title's among them, may reach below the box it was first given.
+        const float height =
+            part == _commonWidget->GetNode() ? std::max(UIUtility::WidgetHeight(part), _commonLabel->PrintedSize().y)
+            : part == _headerWidget.Get()    ? std::max(UIUtility::WidgetHeight(part), _titleLabel->PrintedSize().y)
+                                             : UIUtility::WidgetHeight(part);
         y -= height + static_cast<float>(_gap);
     }
     if (auto* card = GetNode()->Get<UIWidget>())

@@ -18,6 +18,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
+#include "logic/explore/Region.h"
 #include "logic/interaction/InteractionObject.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Creator.h"
@@ -122,6 +123,15 @@ void StepAshore(Player& player) {
     player.WaitUntilGone("LoadingCurtainGroup");
     player.Wait(0.5);
     player.Look("island");
+}
+
+void LandOn(Player& player, const std::string& regionId) {
+    player.WaitUntil(
+        Concat("the player on the island ", regionId),
+        [&] { return GameManager::Region && GameManager::Region->Id == regionId && GameManager::Instance()->IsReady; },
+        90);
+    StepAshore(player);
+    PassGuide(player);
 }
 
 void TryAgain(Player& player) {

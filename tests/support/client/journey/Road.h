@@ -42,6 +42,8 @@ void CreateCharacter(Player& player, const Castaway& castaway);
 void StepAshore(Player& player);
 /// Goes through the play guide at once, as the developer command does, so that it says and points at nothing.
 void PassGuide(Player& player);
+/// After a voyage or a warp: waits for the player to be let in on that island, then steps ashore and passes the guide.
+void LandOn(Player& player, const std::string& regionId);
 /// From an error on the title to the island.
 void TryAgain(Player& player);
 

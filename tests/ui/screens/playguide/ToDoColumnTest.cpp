@@ -93,6 +93,27 @@ TEST_P(ToDoColumn, AToDoThatWrapsFitsItsCardAndADoneOneIsTicked) {
     EXPECT_TRUE(rows[0]->GetNode()->Find("Box/Off")->IsActive());
 }
 
+TEST_P(ToDoColumn, ATitleOfTwoLinesPushesTheToDosBelowIt) {
+    auto card = std::make_shared<Logic::PlayGuide::ToDoCollection>();
+    card->Title = "저녁이 될 때까지 섬을 천천히 둘러보고 쉴 곳을 찾기";
+    card->Icon = "todo_icon_npc_TheFirm";
+    auto todo = std::make_shared<Logic::PlayGuide::ManualToDo>();
+    todo->Key = todo->LocalText = "악보를 열어 보세요";
+    card->ToDoList.push_back(std::move(todo));
+    Logic::PlayGuide::ToDoListSystem::Instance()->Add(card, true);
+    Column->ShowVertical(true);
+    Settle();
+
+    Node* detail = Column->GetNode()->Find("Column/Detail");
+    ASSERT_NE(detail, nullptr);
+    const UILabel& title = *detail->Find("Header/Title")->Get<UILabel>();
+    ASSERT_GT(title.PrintedSize().y, 40) << "the title wraps onto a second line";
+    const Box2 lines = title.BoxIn(detail);
+    const Box2 list = detail->Find("List")->Get<UIWidget>()->BoxIn(detail);
+    EXPECT_LE(list.Max.y, lines.Min.y + 0.5f) << "the to-dos start below the title's last line";
+    EXPECT_GE(list.Min.y, detail->Get<UIWidget>()->BoxIn(detail).Min.y) << "the card reaches below its to-dos";
+}
+
 INSTANTIATE_TEST_SUITE_P(Interfaces, ToDoColumn, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Mobile" : "PC"; });
 

@@ -168,7 +168,8 @@ bool EstateGroup::TryOpen() {
     } else if (const auto estate = OwnEstateUnderfoot()) {
         menu = *MenuOf(estate->OwnerType());
     }
-    if (!MenuHelper::IsEnabledMenu(*this)) return false;
+    // The tutorial island's balloon opens the personal tab for its choice even where the estate menu is locked.
+    if (!_airBalloon && !MenuHelper::IsEnabledMenu(*this)) return false;
     _loading = true;
     SetChildrenActive(true);
     HidePages(nullptr);
@@ -176,7 +177,7 @@ bool EstateGroup::TryOpen() {
     if (!SelectMenu(menu, true)) SelectMenu(Menu::Urban, true);
     _loadingGivesUpAt = static_cast<float>(Time::Now()) + LicenceSeconds;
     EstateSystem::GetEstateLicenses({this, &EstateGroup::OnEstateLicenses});
-    return UIBase::TryOpen();
+    return _airBalloon || UIBase::TryOpen();
 }
 
 bool EstateGroup::TryClose() {

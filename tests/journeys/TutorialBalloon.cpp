@@ -1,0 +1,56 @@
+// The tutorial island's balloon against the online test world: a player without a personal island who boards it is
+// first asked to choose the island's terrain on the estate screen; once the server has made the island, the balloon
+// leaves a few seconds later and the player lands there, free to walk.
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
+#include "logic/input/InputSystem.h"
+#include "support/client/journey/Road.h"
+#include "ui/screens/creator/SelectPersonalRegion.h"
+#include "ui/screens/map/estate/EstateGroup.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+
+JOURNEY(online_tutorial_balloon) {
+    Online::OnlineWorld world(Online::Fixture::Named("tutorial_balloon"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    if (player.IsMobile()) Road::CloseMenu(player);
+    const auto heard = [&](std::string_view name) { return std::ranges::count(world.FrontendHeard(), name); };
+
+    player.Step("boarding the balloon without a personal island");
+    const Artifact& port = StructureRing::PushBeside(player, world, "balloon-port", 6063, "harbour", {2, 2});
+    StructureRing::Choose(player, port, InteractionData::Interaction::DepartTutorialAirballoon,
+                          "tutorial_balloon_ring");
+    player.WaitUntil("the question of a personal island", [&] { return heard("GetPersonalRegionInfo") >= 1; });
+
+    player.Step("choosing the island's terrain first");
+    player.WaitFor("EmptyPersonal/Choose/Picker/Next");
+    player.Wait(0.4);
+    player.Look("tutorial_balloon_picker");
+    const auto& estate = *UIManager::FindScript<EstateGroup>();
+    player.Expect(!estate.GetNode()->GetInChildren<SelectPersonalRegion>()->SelectedRegionid.empty(),
+                  "a terrain chosen at first");
+    player.Click("EmptyPersonal/Choose/Picker/Next");
+    player.WaitFor("MessageBox/Box");
+    player.Expect(player.Read("MessageBox").find(L10N::T::_("선택한 개인섬으로 이동합니다.")) != std::string::npos,
+                  "the question before the choice is made for good");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the island made", [&] { return heard("RecommendPersonalRegion") == 1; });
+    player.WaitUntil("the estate screen closed", [&] { return !estate.IsOpened(); });
+    player.Expect(InputSystem::Instance()->MoveLock(), "the player held still for the departure");
+    player.Look("tutorial_balloon_boarding");
+
+    player.Step("the balloon leaving for the personal island");
+    player.WaitUntil("the departure asked for", [&] { return heard("DepartTutorial") == 1; });
+    Road::LandOn(player, "7");
+    player.Expect(!InputSystem::Instance()->MoveLock(), "the player free to walk on arrival");
+    player.Wait(1);
+    player.Look("tutorial_balloon_arrived");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing
