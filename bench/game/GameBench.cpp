@@ -920,9 +920,15 @@ void PlayTitle() {
     });
     Application::Run(TitleSettleSeconds);
     const int64_t start = Nanoseconds(CLOCK_MONOTONIC), processorStart = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const int64_t threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
+    const int framesStart = Time::FrameCount();
     Application::Run(MeasuredSeconds);
-    Report("title_cpu_cores", static_cast<double>(Nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart) /
-                                  static_cast<double>(Nanoseconds(CLOCK_MONOTONIC) - start));
+    const auto elapsed = static_cast<double>(Nanoseconds(CLOCK_MONOTONIC) - start);
+    Report("title_cpu_cores", static_cast<double>(Nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart) / elapsed);
+    // How often it draws, and the share of this thread, which prepares each frame for the rasteriser's.
+    Report("title_fps", (Time::FrameCount() - framesStart) / elapsed * 1e9);
+    Report("title_main_thread_cores",
+           static_cast<double>(Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / elapsed);
     // Where a frame's drawing goes, for whoever has to make it cheaper.
     PassTimer::SetEnabled(true);
     for (int frame = 0; frame < TitlePassFrames; ++frame) Application::RunFrame(1.0 / 60);

@@ -160,20 +160,22 @@ CollisionWorld& CollisionWorld::Get() {
 }
 
 void CollisionWorld::Add(Collider& collider) {
-    Body*& body = _bodyOf[&collider];
-    if (!body) body = _bodies.emplace_back(std::make_shared<Body>()).get();
-    body->Source = &collider;
-    body->PlaceVersion = 0;
-    body->Object.setUserPointer(&collider);
+    auto known = _bodyOf.find(&collider);
+    if (known == _bodyOf.end())
+        known = _bodyOf.emplace(&collider, _bodies.insert(_bodies.end(), std::make_shared<Body>())).first;
+    Body& body = **known->second;
+    body.Source = &collider;
+    body.PlaceVersion = 0;
+    body.Object.setUserPointer(&collider);
 }
 
 void CollisionWorld::Remove(Collider& collider) {
     const auto known = _bodyOf.find(&collider);
     if (known == _bodyOf.end()) return;
-    Body* removed = known->second;
+    const auto place = known->second;
     _bodyOf.erase(known);
-    if (removed->Object.getBroadphaseHandle()) _bullet->World.removeCollisionObject(&removed->Object);
-    std::erase_if(_bodies, [removed](const std::shared_ptr<Body>& body) { return body.get() == removed; });
+    if ((*place)->Object.getBroadphaseHandle()) _bullet->World.removeCollisionObject(&(*place)->Object);
+    _bodies.erase(place);
 }
 
 void CollisionWorld::FollowNodes() {

@@ -4,6 +4,7 @@
 #include "engine/base/Owner.h"
 #include "engine/physics/Physics.h"
 
+#include <list>
 #include <memory>
 #include <unordered_map>
 
@@ -30,9 +31,10 @@ private:
     void ReportTriggers();
 
     std::shared_ptr<Bullet> _bullet;
-    std::vector<std::shared_ptr<Body>> _bodies;
-    /// The same by collider: an island's structures add a thousand at once, which a search of the list made slow.
-    std::unordered_map<const Collider*, Body*> _bodyOf;
+    /// In the order they were added. An island's structures add and take away a thousand at once, which searches of a
+    /// list made slow: each is found by its collider, and leaves the list without moving the others.
+    std::list<std::shared_ptr<Body>> _bodies;
+    std::unordered_map<const Collider*, std::list<std::shared_ptr<Body>>::iterator> _bodyOf;
     /// The broad phase's answer to an overlap, kept so that asking again allocates nothing.
     std::vector<const void*> _candidates;
 };

@@ -59,6 +59,16 @@ TEST(Physics, ARayFindsCollidersNearestFirstByLayerAndFollowsTheirNodes) {
     EXPECT_THAT(Physics::OverlapSphere(Far + Vector3(0, 0, 300), 2), testing::ElementsAre(ball));
 }
 
+TEST(Physics, CollidersTakenAwayInAnyOrderLeaveTheOthersAndMayComeBack) {
+    std::vector<BoxCollider*> walls;
+    for (int index = 0; index < 6; ++index) walls.push_back(MakeWall({0, 0, 100.0f + 100 * index}));
+    for (const int index : {3, 0, 5}) walls[index]->SetEnabled(false);
+    walls[0]->SetEnabled(true);
+    std::vector<Collider*> found;
+    for (const PhysicsHit& hit : Physics::CastRay({Far, Axis::Forward}, 2000)) found.push_back(hit.Collider);
+    EXPECT_THAT(found, testing::ElementsAre(walls[0], walls[1], walls[2], walls[4]));
+}
+
 TEST(Physics, TheBufferedQueriesFindEveryColliderUpToTheBufferAndAllocateNothing) {
     std::vector<Collider*> walls;
     for (int step = 1; step <= 5; ++step) walls.push_back(MakeWall({0, 0, 300.0f * step}));

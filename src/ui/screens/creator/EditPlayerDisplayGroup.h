@@ -1,4 +1,5 @@
 // The screen on which a new character is made, page by page, and on which a ticket changes an old one's appearance.
+// It is made when first opened.
 #pragma once
 
 #include "core/shared/Player.h"

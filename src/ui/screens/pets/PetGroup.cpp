@@ -28,6 +28,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/popups/inputs/TextInputPopup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/framework/utility/UIUtility.h"
@@ -71,6 +72,12 @@ LoadingRingWidget* Ring() {
     return popups ? popups->LoadingRing() : nullptr;
 }
 
+const bool hooked = ScreenHooks::Add("PetGroup", [](const Owner& owner) {
+    if (!PetManager::HasInstance()) return;
+    PetManager::Instance()->PetActiveSkillUsed.Add(
+        &owner, [](const Messages::PetActiveSkillUsed& record) { PetGroup::OnPetActiveSkillUsed(record); });
+});
+
 } // namespace
 
 void PetGroup::OnAwake() {
@@ -100,8 +107,6 @@ void PetGroup::OnAwake() {
     if (StatisticsSystem::HasInstance())
         StatisticsSystem::Instance()->StatisticsUpdated.Add(this, &PetGroup::RefreshPetCountLabel);
     if (InventorySystem::HasInstance()) InventorySystem::Instance()->WalletUpdated.Add(this, &PetGroup::RefreshPetList);
-    if (PetManager::HasInstance())
-        PetManager::Instance()->PetActiveSkillUsed.Add(this, &PetGroup::OnPetActiveSkillUsed);
     OnOpenSucceed.Add(this, &PetGroup::Opened);
 }
 

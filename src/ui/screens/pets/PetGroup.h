@@ -1,5 +1,6 @@
 // The pet screen: the pets the player holds and those out grazing, on two tabs, with the chosen pet's preview and
-// information, the counters of both against their limits, and what can be done with each pet.
+// information, the counters of both against their limits, and what can be done with each pet. It is made when first
+// opened; a hook beside it lets the player hear and see a pet's special ability before then.
 #pragma once
 
 #include "net/messages/pets/PetCare.h"
@@ -57,6 +58,8 @@ public:
     static void OnClickHelpButton();
     /// The most pets the player may hold.
     static int MaxTamingPet();
+    /// The sound of a pet's special ability, and its animal's clip, whether the screen is open or not.
+    static void OnPetActiveSkillUsed(const Messages::PetActiveSkillUsed& record);
 
     static void ReinifyPet(const Messages::Pet& pet, Callback<> onSuccess);
     static void ReleasePet(const Messages::Pet& pet, Callback<> onSuccess);
@@ -85,7 +88,6 @@ private:
     /// Asks which pet makes room; the answer goes to `onConfirm`.
     void ShowSwap(const std::string& info, std::vector<Messages::Pet> pets,
                   Callback<void(const Messages::Pet&)> onConfirm);
-    void OnPetActiveSkillUsed(const Messages::PetActiveSkillUsed& record);
 
     Link<UITitle> _titleWidget;
     Link<Node> _mainWidget;

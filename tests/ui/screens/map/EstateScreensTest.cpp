@@ -140,6 +140,8 @@ TEST(EstateOwnerWidget, TimesAWarpholesPeaceThenItsWar) {
 
 } // namespace Tarvish::Testing
 
+#include "engine/scene/Frame.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
@@ -158,6 +160,19 @@ TEST(EstateGroup, GivesUpOnLicencesThatNeverComeAndShowsTheTab) {
     EXPECT_FALSE(screen.IsLoading());
     EXPECT_EQ(screen.SelectedMenu, EstateGroup::Menu::Urban);
     EXPECT_NE(TakeErrors(), "x");
+}
+
+TEST(EstateGroup, IsMadeWhenTheRingAsksForTheEstateMenu) {
+    Display display;
+    Yaml::Util::Loader::Load();
+    // The session's systems are made afresh as the game starts, before the island's screens hook into them.
+    Frame::Step(0.1);
+    StartScreens({"map/estate/"});
+    EXPECT_EQ(UIManager::FindMade<EstateGroup>(), nullptr) << "made only when it is first wanted";
+    InteractionSystem::Instance()->ExecuteInteraction(Shared::System::Interaction::EstateMenu);
+    const EstateGroup* screen = UIManager::FindMade<EstateGroup>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsOpened());
 }
 
 } // namespace Tarvish::Testing

@@ -29,6 +29,7 @@
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/creator/SelectPersonalRegion.h"
 #include "ui/screens/map/estate/EstatePage.h"
@@ -98,34 +99,39 @@ void EstateGroup::InitOnce() {
     _isInit = true;
     if (auto* title = _titleWidget->Object()) title->SetTitle(_("사유지"));
     _tabWidget->TabClicked.Add(this, [this](Menu menu) { SelectMenu(menu, true); });
-    RegisterInteractions();
     _selectPersonalRegion->Selected.Add(this, &EstateGroup::OnPersonalRegionSelected);
-    UIManager::OnLoadingCurtainHidden({this, &EstateGroup::CheckWarningEstate});
 }
 
-void EstateGroup::RegisterInteractions() {
+namespace {
+
+// The ring's entries and the warning of an estate about to run out work whether the screen has been made or not.
+const bool hooked = ScreenHooks::Add("EstateGroup", [](const Owner& owner) {
+    UIManager::OnLoadingCurtainHidden({&owner, [&owner] { EstateGroup::CheckWarningEstate(owner); }});
     if (!InteractionSystem::HasInstance()) return;
     InteractionSystem& interactions = *InteractionSystem::Instance();
-    interactions.RegisterContextActionFinder({this, [](std::vector<InteractionMenuData>& result) {
+    interactions.RegisterContextActionFinder({&owner, [](std::vector<InteractionMenuData>& result) {
                                                   if (OwnEstateUnderfoot())
                                                       result.emplace_back(InteractionData::Interaction::EstateMenu);
                                               }});
     interactions.AddInteractionHandler(InteractionData::Interaction::EstateMenu,
-                                       {this, [this](InteractionObject*) { Open(); }});
-    interactions.AddInteractionHandler(
-        InteractionData::Interaction::DepartTutorialAirballoon,
-        {this, [this](InteractionObject* target) {
-             Artifact* structure = target && target->Target() ? target->Target()->GetInParents<Artifact>() : nullptr;
-             if (!structure) return;
-             Ref<Artifact> balloon = structure;
-             EstateSystem::GetPersonalRegionInfo({this, [this, balloon](const Messages::PersonalRegionInfo& info) {
-                                                      if (!balloon) return;
-                                                      if (info.PersonalRegion) return AirBalloonLeaving(*balloon);
-                                                      // It waits for the choice on the personal tab's picker.
-                                                      _airBalloon = balloon;
-                                                      Open(Menu::Personal);
-                                                  }});
-         }});
+                                       {&owner, [](InteractionObject*) { UIManager::Open<EstateGroup>(); }});
+    interactions.AddInteractionHandler(InteractionData::Interaction::DepartTutorialAirballoon,
+                                       ScreenHooks::ToScreen(owner, &EstateGroup::BoardAirBalloon));
+});
+
+} // namespace
+
+void EstateGroup::BoardAirBalloon(InteractionObject* target) {
+    Artifact* structure = target && target->Target() ? target->Target()->GetInParents<Artifact>() : nullptr;
+    if (!structure) return;
+    Ref<Artifact> balloon = structure;
+    EstateSystem::GetPersonalRegionInfo({this, [this, balloon](const Messages::PersonalRegionInfo& info) {
+                                             if (!balloon) return;
+                                             if (info.PersonalRegion) return AirBalloonLeaving(*balloon);
+                                             // It waits for the choice on the personal tab's picker.
+                                             _airBalloon = balloon;
+                                             Open(Menu::Personal);
+                                         }});
 }
 
 void EstateGroup::AddUriMethods(UriMethods& methods) {
@@ -382,11 +388,10 @@ std::string EstateGroup::WarningText(const Messages::EstateLicense& license, dou
                     "연장하세요.");
 }
 
-void EstateGroup::CheckWarningEstate() {
-    if (_warningChecked || GameManager::ClusterMode != ClusterMode::Online) return;
-    _warningChecked = true;
+void EstateGroup::CheckWarningEstate(const Owner& owner) {
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
     EstateSystem::GetEstateLicenses(
-        {this, [](const Messages::EstateLicenses& licenses) {
+        {&owner, [](const Messages::EstateLicenses& licenses) {
              const double now = Connections::Frontend().GetPredictedServerTime();
              for (const auto* license : {&licenses.ClanEstate, &licenses.UrbanEstate}) {
                  if (!*license) continue;

@@ -1,7 +1,7 @@
 // The estate screen: a tab for each kind of estate the player may hold (personal island, town island, tribe), each
 // showing the estate page of that kind, the tribe's base, and the warning and extension box of an estate about to
 // run out. It keeps the licences the estate system last reported, and fetches them again when one of their times
-// comes.
+// comes. It is made when first opened; a hook beside it answers the ring and gives the warning before then.
 #pragma once
 
 #include "engine/scene/Routine.h"
@@ -15,6 +15,7 @@
 namespace Tarvish {
 
 class Artifact;
+class InteractionObject;
 class EstatePage;
 class RecommendRegionPage;
 class SelectPersonalRegion;
@@ -50,6 +51,10 @@ public:
     Node* GetDeclareEstateButtonTransform() const;
     /// Boards the tutorial's air balloon and, a few seconds later, departs in it.
     void AirBalloonLeaving(Artifact& structure);
+    /// The balloon's ring entry: it departs for the personal island, or waits on the personal tab for one to be chosen.
+    void BoardAirBalloon(InteractionObject* target);
+    /// Online, once the player has landed: asks for the licences, and offers to extend one that is about to run out.
+    static void CheckWarningEstate(const Owner& owner);
     const Messages::EstateLicenses& Licenses() const { return _licenses; }
     bool IsLoading() const { return _loading; }
 
@@ -73,8 +78,6 @@ private:
     void HidePages(Node* except);
     void SelectMenuUri(const std::string& token);
     void RecommendRegion();
-    void CheckWarningEstate();
-    void RegisterInteractions();
     void OnPersonalRegionSelected(const std::string& templateId);
     Routine DepartLater(Ref<Artifact> structure);
 
@@ -97,7 +100,6 @@ private:
     /// Engine time after which an unanswered licence request gives up; 0 while none is waited for.
     float _loadingGivesUpAt = 0;
     bool _isInit = false;
-    bool _warningChecked = false;
 };
 
 } // namespace Tarvish
