@@ -4,12 +4,16 @@
 varying vec2 chunkUv;
 varying vec4 weights;
 varying vec2 moreWeights;
+// The mask's light and warmth, which vary slowly over a chunk, from their middle: read at the tiles' corners, where it
+// costs a pixel nothing, and laid smoothly between them.
+varying vec2 maskFromMiddle;
 
 #ifdef VERTEX_STAGE
 void PassGroundToFragment() {
     chunkUv = aPosition.xz / 3200.0;
     weights = aColor;
     moreWeights = aUv1.xy;
+    maskFromMiddle = textureLod(_MaskTex, chunkUv, 0.0).rg - 0.5;
     gl_Position = OnGround(ToClip(WorldPosition()));
 }
 #else
@@ -63,7 +67,14 @@ void AddGround(inout Blend blend, sampler2D picture, float weight, float slot, v
 
 vec3 GroundColor() {
     // The mask varies light and warmth over a whole chunk, which hides the repeats.
-    vec3 mask = textureLod(_MaskTex, chunkUv, 0.0).rgb;
+#ifdef LAVA_ON
+    // Molten ground creeps by the mask's finer grain, so there it is read at every pixel.
+    vec2 mask = textureLod(_MaskTex, chunkUv, 0.0).rg;
+    vec2 fromMiddle = mask - 0.5;
+#else
+    vec2 mask = vec2(0.0);
+    vec2 fromMiddle = maskFromMiddle;
+#endif
 #if TILES == 1 && !defined(LAVA_ON)
     // One ground has the whole weight everywhere, so it wins outright and there is no border.
     Blend blend = Blend(textureLod(_TileTex1, chunkUv * RepeatsPerChunk, 0.0).rgb, 0.0, 0.0);
@@ -87,7 +98,7 @@ vec3 GroundColor() {
 #endif
 #endif
     float vividness = max(blend.color.g - mix(blend.color.b, blend.color.r, 0.3), 0.0) * 1.2;
-    vec3 variation = (mask.r - 0.5) * 0.1 + vividness * ((mask.r - 0.5) * 0.55 + (mask.g - 0.5) * vec3(0.8, 0.1, 0.0));
+    vec3 variation = fromMiddle.r * 0.1 + vividness * (fromMiddle.r * 0.55 + fromMiddle.g * vec3(0.8, 0.1, 0.0));
     return blend.color * (1.0 + variation - 0.11 * blend.border);
 }
 #endif
