@@ -77,6 +77,18 @@ TEST(ToneCurveTest, NoStrengthIsTheIdentityAndEachBandHasTwoShapes) {
     EXPECT_NEAR(GetColorCorretionResult(0.8f, 0, 0, -1), 0.6091, 1e-4);
 }
 
+// The grading reads the contrast out of the table with the curve: about the middle, held to black and white.
+TEST(ToneCurveTest, TheLookupHoldsTheContrastBeforeTheCurve) {
+    std::shared_ptr<Texture> lookup;
+    WriteToneLookup({}, lookup, 1.2f);
+    const std::pair<int, int> levels[] = {{0, 0}, {20, 0}, {64, 51}, {128, 128}, {192, 204}, {240, 255}, {255, 255}};
+    for (const auto& [level, expected] : levels) EXPECT_EQ(lookup->Pixels().Row(0)[level * 4], expected) << level;
+    WriteToneLookup({.Hilight = Vector3(0.5f)}, lookup, 1.1f);
+    const float contrasted = (200 / 255.f - 0.5f) * 1.1f + 0.5f;
+    EXPECT_NEAR(lookup->Pixels().Row(0)[200 * 4 + 2] / 255.f, GetColorCorretionResult(contrasted, 0.5f, 0, 0),
+                1 / 255.f);
+}
+
 TEST_F(ScreenPassesTest, ThePassTimerCountsEachCameraByShaderAndEachScreenPass) {
     Display display(Width, Height);
     display.Skip(1);
@@ -157,6 +169,20 @@ TEST_F(ScreenPassesTest, AtNightTheGradingDarkensTheEdgesAsTheVignettingWould) {
     SetHour(12);
     _display.Shoot();
     EXPECT_FALSE(Grading().VignettingTaken());
+}
+
+// Only the grading's night darkens the edges: under a clock that wants them darkened while the grading shows a day, the
+// vignetting's own pass does it.
+TEST_F(ScreenPassesTest, EdgesDarkenedWhileTheGradingShowsADayAreLeftToTheirOwnPass) {
+    SetHour(23);
+    Grading().Time = 0.5f;
+    ScreenEffect::UseVignettingEffect = false;
+    const Color plain = _display.Shoot().Pixel(0, 0);
+    ScreenEffect::UseVignettingEffect = true;
+    const Image picture = _display.Shoot();
+    EXPECT_FALSE(Grading().VignettingTaken());
+    EXPECT_LT(Brightness(picture.Pixel(0, 0)), Brightness(plain) - 0.15f);
+    EXPECT_TRUE(IsNear(picture.Pixel(Width / 2, Height / 2), _display.Shoot().Pixel(Width / 2, Height / 2), 0.01f));
 }
 
 // The grading pass lays a cloud's shadow on as its quad blended over the world would, sparing that pass.

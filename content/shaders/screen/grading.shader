@@ -6,13 +6,12 @@
 @property texture _LookupTex = gray
 @property texture _OverlayTex = black
 @property texture _LightMaskTex = black
-@property float _Contrast = 1
 @property float _NightEffect = 0
 @property float _DirtFactor = 0.5
 @property float _Cloudiness = 0
 @property float _Atmosphere = 0
 // The darkened edges of the night, laid over the result: rgb and strength, which is 0 when there are none. A few
-// operations a pixel cost less here than the driver's megabyte for another program.
+// operations a pixel cost less here than the driver's megabyte for another program; by day they are left out.
 @property color _VignettingColor = 0 0 0 0
 // A cloud's shadow over the world, laid on before grading: its picture's red is its shape, and the colour's alpha its
 // strength. The matrix takes a point of the screen (-1 to 1, and 1) to one of its quad, before the division.
@@ -31,6 +30,11 @@ varying vec2 uv;
 flat varying vec3 light;
 flat varying vec3 haze;
 flat varying float saturation;
+#ifndef NIGHT_ON
+// By day the light, the saturation and the haze are the same at every pixel, so what they make of a colour is folded
+// here: its share of itself and of its grey.
+flat varying vec3 byColor, byGrey;
+#endif
 #ifdef LENS_ON
 // The light that the lens's glow takes on, in its colour.
 flat varying vec3 lensLight;
@@ -61,6 +65,10 @@ void main() {
     light = mix(light, mix(light, vec3(light.g), 0.6) * OvercastLight, overcast);
     haze = mix(haze, OvercastHaze, overcast);
     saturation = (1.0 - 0.4 * _Cloudiness) * (1.0 - 0.5 * _NightEffect);
+#ifndef NIGHT_ON
+    byColor = saturation * light * (1.0 - haze);
+    byGrey = (1.0 - saturation) * light * (1.0 - haze);
+#endif
 #ifdef LENS_ON
     lensLight = light * (1.0 - max(_NightEffect, _Cloudiness)) * LensGlow;
 #endif
@@ -99,9 +107,9 @@ void main() {
 #ifdef CLOUD_ON
     color = UnderCloud(color);
 #endif
+#ifdef NIGHT_ON
     vec3 lit = light;
     float vividness = saturation;
-#ifdef NIGHT_ON
     // The eye adapts around the player, lamps light their masks, and what glows by itself stays bright.
     float near = max(1.0 - dot(fromPlayer, fromPlayer) * 3.2, 0.0);
     vec3 lamps = NearPlayerLight * near * near * 0.45 + clamp((color.r - color.b) * 4.0 - 2.4, 0.0, 1.0) * color.r;
@@ -111,30 +119,35 @@ void main() {
     lamps = min(lamps, 1.0) * _NightEffect;
     lit += (1.1 - lit) * lamps;
     vividness += (1.0 - vividness) * lamps.r;
-#endif
     color = mix(vec3(dot(color, Luma)), color, vividness) * lit;
     color += haze * (1.0 - color);
+#else
+    // As the saturation, the light and then the haze would make it.
+    color = color * byColor + dot(color, Luma) * byGrey + haze;
+#endif
 #ifdef LENS_ON
+    // The lens's glow, which is black at night and under a full overcast, and then not read.
 #ifdef PORTRAIT_ON
     vec2 lens = vec2(1.0 - uv.y, 1.0 - uv.x);
 #else
     vec2 lens = uv;
 #endif
     color += texture(_OverlayTex, lens).r * lensLight * (1.0 - color);
+#endif
     // The lens darkens toward its corners, by the cube of the distance from its middle: worked out rather than read
-    // from a picture, since a read costs more than this. It is the same on a turned screen.
+    // from a picture, since a read costs more than this. It is the same on a turned screen, and 0 without the lens.
     vec2 fromMiddle = uv - 0.5;
     float offMiddle = dot(fromMiddle, fromMiddle);
     color *= 1.0 - LensDarkening * _DirtFactor * offMiddle * sqrt(offMiddle);
-#endif
 #ifdef ATMOSPHERIC_ON
     color = mix(color, AltitudeHaze * light, _Atmosphere * (0.12 + 0.25 * uv.y));
 #endif
-    color = (color - 0.5) * _Contrast + 0.5;
+    // The lookup holds the contrast too.
     vec3 graded = vec3(Tone(color, 0), Tone(color, 1), Tone(color, 2));
-    // As the vignetting pass would blend it over the graded picture.
-    vec2 fromCenter = uv - 0.5;
-    graded = mix(graded, _VignettingColor.rgb, _VignettingColor.a * smoothstep(0.08, 0.5, dot(fromCenter, fromCenter)));
+#ifdef NIGHT_ON
+    // As the vignetting pass would blend it over the graded picture. Only nights have it.
+    graded = mix(graded, _VignettingColor.rgb, _VignettingColor.a * smoothstep(0.08, 0.5, offMiddle));
+#endif
 #ifdef OVERLAY_LAYER_ON
     vec4 laid = texture(_OverlayLayerTex, uv);
     graded = min(graded * (1.0 - laid.a) + laid.rgb, 1.0);

@@ -1,15 +1,23 @@
 // Blends up to six ground textures by the corner weights. Their alpha is a height: where two grounds meet the higher
 // one wins, which gives a ragged painted border instead of a cross-fade.
 @include world/on_ground.glsl
-varying vec2 chunkUv;
+// A whole number, so that the pattern carries on across chunks.
+const float RepeatsPerChunk = 7.0;
+// Where the ground's pictures are read: they repeat so many times over a chunk.
+varying vec2 tileUv;
 varying vec4 weights;
 varying vec2 moreWeights;
+// The mask's light and warmth, which vary slowly over a chunk, from their middle: read at the tiles' corners, where it
+// costs a pixel nothing, and laid smoothly between them.
+varying vec2 maskFromMiddle;
 
 #ifdef VERTEX_STAGE
 void PassGroundToFragment() {
-    chunkUv = aPosition.xz / 3200.0;
+    vec2 chunkUv = aPosition.xz / 3200.0;
+    tileUv = chunkUv * RepeatsPerChunk;
     weights = aColor;
     moreWeights = aUv1.xy;
+    maskFromMiddle = textureLod(_MaskTex, chunkUv, 0.0).rg - 0.5;
     gl_Position = OnGround(ToClip(WorldPosition()));
 }
 #else
@@ -27,8 +35,6 @@ void PassGroundToFragment() {
 #define TILES 1
 #endif
 
-// A whole number, so that the pattern carries on across chunks.
-const float RepeatsPerChunk = 7.0;
 const float BorderSoftness = 0.06;
 
 struct Blend {
@@ -44,8 +50,9 @@ vec3 Lava(float heat) {
 
 void AddGround(inout Blend blend, sampler2D picture, float weight, float slot, vec2 warp) {
     if (weight <= 0.0) return;
-    vec2 uv = chunkUv * RepeatsPerChunk;
+    vec2 uv = tileUv;
 #ifdef LAVA_ON
+    vec2 chunkUv = tileUv / RepeatsPerChunk;
     float molten = step(abs(slot - _LavaSlot), 0.5);
     vec2 creep = uTime * vec2(0.008, 0.005) + sin(uTime * 0.6 + warp * 14.0) * 0.015;
     uv = mix(uv, chunkUv * 4.0 + warp * 0.5 + creep, molten);
@@ -63,10 +70,17 @@ void AddGround(inout Blend blend, sampler2D picture, float weight, float slot, v
 
 vec3 GroundColor() {
     // The mask varies light and warmth over a whole chunk, which hides the repeats.
-    vec3 mask = textureLod(_MaskTex, chunkUv, 0.0).rgb;
+#ifdef LAVA_ON
+    // Molten ground creeps by the mask's finer grain, so there it is read at every pixel.
+    vec2 mask = textureLod(_MaskTex, tileUv / RepeatsPerChunk, 0.0).rg;
+    vec2 fromMiddle = mask - 0.5;
+#else
+    vec2 mask = vec2(0.0);
+    vec2 fromMiddle = maskFromMiddle;
+#endif
 #if TILES == 1 && !defined(LAVA_ON)
     // One ground has the whole weight everywhere, so it wins outright and there is no border.
-    Blend blend = Blend(textureLod(_TileTex1, chunkUv * RepeatsPerChunk, 0.0).rgb, 0.0, 0.0);
+    Blend blend = Blend(textureLod(_TileTex1, tileUv, 0.0).rgb, 0.0, 0.0);
 #else
     Blend blend = Blend(vec3(0.0), -1.0, 0.0);
     AddGround(blend, _TileTex1, weights.x, 1.0, mask.rg);
@@ -86,8 +100,9 @@ vec3 GroundColor() {
     AddGround(blend, _TileTex6, moreWeights.y, 6.0, mask.rg);
 #endif
 #endif
-    float vividness = max(blend.color.g - mix(blend.color.b, blend.color.r, 0.3), 0.0) * 1.2;
-    vec3 variation = (mask.r - 0.5) * 0.1 + vividness * ((mask.r - 0.5) * 0.55 + (mask.g - 0.5) * vec3(0.8, 0.1, 0.0));
+    // How much greener it is than a mix of its blue and red, 0.7 and 0.3, times 1.2.
+    float vividness = max(dot(blend.color, vec3(-0.36, 1.2, -0.84)), 0.0);
+    vec3 variation = fromMiddle.r * 0.1 + vividness * (fromMiddle.r * 0.55 + fromMiddle.g * vec3(0.8, 0.1, 0.0));
     return blend.color * (1.0 + variation - 0.11 * blend.border);
 }
 #endif

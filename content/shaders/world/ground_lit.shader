@@ -28,7 +28,7 @@ void main() {
 }
 
 @fragment
-vec2 Slope(sampler2D surface, float weight) { return (texture(surface, chunkUv * RepeatsPerChunk).rg - 0.5) * weight; }
+vec2 Slope(sampler2D surface, float weight) { return (texture(surface, tileUv).rg - 0.5) * weight; }
 
 void main() {
     vec2 slope = Slope(_PBRTex1, weights.x) + Slope(_PBRTex2, weights.y) + Slope(_PBRTex3, weights.z)

@@ -15,10 +15,14 @@ uniform vec4 _CameraTarget;
 uniform float _ZoomRatio, _AspectRatio, _FullyTransparentArea;
 uniform float _TreesCoveringFactor, _ShrubsCoveringFactor, _ShrubsMinTransparency;
 varying vec2 uv;
-varying vec4 tint;
+// The same over a sprite, so not interpolated.
+flat varying vec4 tint;
 #ifdef COVERING
-// From the player in screen heights at zoom 1 (xy), and how surely the sprite stands in front of them (z).
-varying vec3 covering;
+// From the player in screen heights at zoom 1, times how fast the sprite clears with distance.
+varying vec2 fromPlayer;
+// How much the sprite may thin out, by how surely it stands in front of the player (x), and the clear area's reach, in
+// the measure of the above (y): the same over the sprite.
+flat varying vec2 covering;
 #endif
 
 @vertex
@@ -44,7 +48,10 @@ void main() {
 #ifdef COVERING
     float nearer = -BodyAboveFeet - FromPlayer(ToClip(ObjectOrigin())).y;
     float hasPlayer = step(0.001, dot(_CameraTarget.xy, _CameraTarget.xy));
-    covering = vec3(FromPlayer(gl_Position) * vec2(_AspectRatio, 1.0), smoothstep(-0.01, 0.03, nearer) * hasPlayer);
+    float factor = mix(_TreesCoveringFactor, _ShrubsCoveringFactor, _ShrubCovering);
+    float least = mix(0.16, _ShrubsMinTransparency, _ShrubCovering);
+    fromPlayer = FromPlayer(gl_Position) * vec2(_AspectRatio, 1.0) * factor;
+    covering = vec2(smoothstep(-0.01, 0.03, nearer) * hasPlayer * (1.0 - least), _FullyTransparentArea * factor);
 #endif
 }
 
@@ -52,10 +59,6 @@ void main() {
 void main() {
     fragColor = texture(_MainTex, uv) * tint;
 #ifdef COVERING
-    float beyond = length(covering.xy) - _FullyTransparentArea;
-    float factor = mix(_TreesCoveringFactor, _ShrubsCoveringFactor, _ShrubCovering);
-    float least = mix(0.16, _ShrubsMinTransparency, _ShrubCovering);
-    float kept = mix(least, 1.0, smoothstep(0.0, 1.0, beyond * factor));
-    fragColor *= mix(1.0, kept, covering.z);
+    fragColor *= 1.0 - covering.x * (1.0 - smoothstep(0.0, 1.0, length(fromPlayer) - covering.y));
 #endif
 }

@@ -7,7 +7,8 @@
 @cull off
 @batching on
 varying vec2 uv;
-varying float level;
+// The same over a sprite, so not interpolated.
+flat varying float level;
 
 @vertex
 void main() {

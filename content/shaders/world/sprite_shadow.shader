@@ -11,7 +11,8 @@
 @include world/breeze.glsl
 @include world/sun.glsl
 varying vec2 uv;
-varying vec4 tint;
+// The same over a sprite, so not interpolated.
+flat varying vec4 tint;
 
 @vertex
 void main() {

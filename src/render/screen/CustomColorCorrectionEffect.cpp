@@ -83,7 +83,7 @@ void CustomColorCorrectionEffect::GenerateLookupTexture(bool force) {
     WriteToneLookup({strength(set.Hilight, set.HilightAtNight, _atmosphereFilter.HilightAdd),
                      strength(set.MidTone, set.MidToneAtNight, _atmosphereFilter.MidToneAdd),
                      strength(set.Shadow, set.ShadowAtNight, _atmosphereFilter.ShadowAdd)},
-                    _lookupTex);
+                    _lookupTex, Lerp(set.Contrast, set.ContrastAtNight, _nightFactorNormalized));
 }
 
 void CustomColorCorrectionEffect::SetAtmosphereEffect(bool on) {
@@ -118,7 +118,7 @@ void CustomColorCorrectionEffect::OnPostRender() {
     if (!picture) return;
     if (!CanGradeOntoScreen(*picture)) return Grade(picture);
     PrepareOverlayLayer(picture);
-    _vignettingTaken = Vignetting.has_value();
+    _vignettingTaken = CanTakeVignetting();
 }
 
 float CustomColorCorrectionEffect::NightStrength() const {
@@ -154,14 +154,13 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
     material.SetTexture("_OverlayTex", lens ? set.OverlayTex : nullptr);
     material.SetTexture("_LookupTex", _lookupTex);
     material.SetTexture("_LightMaskTex", lightMask);
-    material.SetFloat("_Contrast", Lerp(set.Contrast, set.ContrastAtNight, _nightFactorNormalized));
     material.SetFloat("_NightEffect", night);
-    material.SetFloat("_DirtFactor", night * 0.5f + 0.5f);
+    material.SetFloat("_DirtFactor", lens ? night * 0.5f + 0.5f : 0);
     material.SetFloat("_Cloudiness", Cloudiness);
     material.SetFloat("_Atmosphere", _curAtmosphereRatio);
     // The pass covers the screen, so it leaves out whatever would change nothing.
     material.SetKeyword("ATMOSPHERIC_ON", _curAtmosphereRatio > 0);
-    material.SetKeyword("LENS_ON", lens);
+    material.SetKeyword("LENS_ON", lens && std::max(night, Cloudiness) < 1);
     material.SetKeyword("NIGHT_ON", night > 0);
     material.SetKeyword("LIGHT_MASK_ON", lightMask != nullptr);
     LayCloud(material);
@@ -184,6 +183,10 @@ void CustomColorCorrectionEffect::LayCloud(Material& material) {
     material.SetMatrix("_CloudFromScreen", Matrix4(screenToQuad));
     material.SetTexture("_CloudTex", Cloud->Picture);
     material.SetColor("_CloudColor", Cloud->Tint);
+}
+
+bool CustomColorCorrectionEffect::CanTakeVignetting() {
+    return Vignetting && GetMaterial().HasKeyword("NIGHT_ON");
 }
 
 bool CustomColorCorrectionEffect::IsIndoorPassDue() const {
@@ -243,7 +246,7 @@ void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture) {
 void CustomColorCorrectionEffect::Grade(const std::shared_ptr<RenderTexture>& picture) {
     const bool indoor = IsIndoorPassDue();
     // The edges darken over everything, so only in the last pass.
-    _vignettingTaken = Vignetting && !indoor;
+    _vignettingTaken = !indoor && CanTakeVignetting();
     Material& material = GetMaterial();
     material.SetColor("_VignettingColor", _vignettingTaken ? *Vignetting : Colors::Clear);
     FilterThroughLayer(picture, material);

@@ -81,6 +81,8 @@ private:
     void PublishLight();
     void UpdateMaterial();
     void LayCloud(Material& material);
+    /// Only the night's program darkens the edges: a darkening by day is left to its own pass.
+    bool CanTakeVignetting();
     bool IsIndoorPassDue() const;
     bool CanGradeOntoScreen(const RenderTexture& picture) const;
     /// Makes the overlay's layer for the picture unless it has one; true when it is new, and clear.

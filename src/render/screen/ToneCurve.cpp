@@ -30,16 +30,17 @@ float GetColorCorretionResult(float x, float hilight, float midTone, float shado
     return Clamp01(x + Highlights.Shift(x, hilight) + MidTones.Shift(x, midTone) + Shadows.Shift(x, shadow));
 }
 
-void WriteToneLookup(const ToneStrengths& strengths, std::shared_ptr<Texture>& texture) {
+void WriteToneLookup(const ToneStrengths& strengths, std::shared_ptr<Texture>& texture, float contrast) {
     if (!texture)
         texture =
             std::make_shared<Texture>(Image(Levels, 1, Colors::Black), TextureSampling{.Filter = TextureFilter::Point});
     Image& table = texture->EditPixels();
     for (int level = 0; level < Levels; ++level) {
+        // In double, so that a contrast of 1 leaves every level as it was.
+        const auto contrasted = Clamp01(static_cast<float>((level / double(Levels - 1) - 0.5) * contrast + 0.5));
         for (int channel = 0; channel < 3; ++channel) {
-            const float result =
-                GetColorCorretionResult(static_cast<float>(level) / (Levels - 1), strengths.Hilight[channel],
-                                        strengths.MidTone[channel], strengths.Shadow[channel]);
+            const float result = GetColorCorretionResult(contrasted, strengths.Hilight[channel],
+                                                         strengths.MidTone[channel], strengths.Shadow[channel]);
             table.Row(0)[level * table.BytesPerPixel() + channel] = static_cast<uint8_t>(result * (Levels - 1));
         }
     }

@@ -18,7 +18,8 @@ struct ToneStrengths {
 /// The level that `x` becomes; all are from 0 to 1.
 float GetColorCorretionResult(float x, float hilight, float midTone, float shadow);
 
-/// Writes the 256 x 1 table into the texture, which is made if need be.
-void WriteToneLookup(const ToneStrengths& strengths, std::shared_ptr<Texture>& texture);
+/// Writes the 256 x 1 table into the texture, which is made if need be. A contrast about the middle, applied before the
+/// curve, is written into the table too, which spares a shader that work at every pixel.
+void WriteToneLookup(const ToneStrengths& strengths, std::shared_ptr<Texture>& texture, float contrast = 1);
 
 } // namespace Tarvish
