@@ -18,6 +18,7 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
+#include "engine/render/CameraLayer.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
@@ -435,6 +436,9 @@ struct Frames {
     /// Of all threads together, the rasteriser's included.
     double ProcessorMilliseconds = 0;
     double Draws = 0;
+    /// Of the frames, those whose interface was laid over from the picture of the frame before, and those that drew
+    /// it straight onto the screen.
+    double InterfaceKept = 0, InterfaceDirect = 0;
 };
 
 /// Runs frames as fast as they come for that many seconds of the game's clock, walking up and down the screen unless
@@ -445,6 +449,7 @@ Frames Walk(double seconds, const std::function<void(double)>& eachFrame = {}, b
     const int64_t start = Nanoseconds(CLOCK_MONOTONIC), threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
     const int64_t processorStart = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
     const int drawsStart = CameraPass::DrawCount();
+    const CameraLayer::Counts interfaceStart = CameraLayer::Totals();
     const double gameStart = Time::Now();
     int64_t last = start;
     bool up = false;
@@ -469,6 +474,9 @@ Frames Walk(double seconds, const std::function<void(double)>& eachFrame = {}, b
     frames.MainThreadMilliseconds = (Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / 1e6 / frames.Count;
     frames.ProcessorMilliseconds = (Nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart) / 1e6 / frames.Count;
     frames.Draws = static_cast<double>(CameraPass::DrawCount() - drawsStart) / frames.Count;
+    const CameraLayer::Counts interfaceEnd = CameraLayer::Totals();
+    frames.InterfaceKept = static_cast<double>(interfaceEnd.Kept - interfaceStart.Kept) / frames.Count;
+    frames.InterfaceDirect = static_cast<double>(interfaceEnd.Direct - interfaceStart.Direct) / frames.Count;
     return frames;
 }
 
@@ -702,6 +710,8 @@ void PlayBusy() {
     Report("busy_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
     Report("busy_frame_cpu_ms", drawn.ProcessorMilliseconds);
     Report("busy_draws", drawn.Draws);
+    Report("busy_interface_kept_ratio", drawn.InterfaceKept);
+    Report("busy_interface_direct_ratio", drawn.InterfaceDirect);
     player.Look("busy");
     ReportPasses("busy_", [] { Walk(MeasuredSeconds / 5); });
     ReportFigures("busy_");
@@ -1101,6 +1111,8 @@ void Play(const std::string& role) {
     Report("island_fps", drawn.Count / drawn.Seconds);
     Report("island_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
     Report("frame_cpu_ms", drawn.ProcessorMilliseconds);
+    Report("interface_kept_ratio", drawn.InterfaceKept);
+    Report("interface_direct_ratio", drawn.InterfaceDirect);
     player.Look(role);
     ReportPasses("", [] { Walk(MeasuredSeconds / 5); });
     // Everything but the calls into the driver, which rasterises on this thread too.

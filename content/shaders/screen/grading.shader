@@ -20,7 +20,10 @@
 // What the overlay camera drew over the world's depth, premultiplied, to be laid over the graded picture as it would
 // have been drawn over it: so the grading can write the screen itself, sparing the copy.
 @property texture _OverlayLayerTex = clear
-@keywords ATMOSPHERIC_ON PORTRAIT_ON LENS_ON NIGHT_ON LIGHT_MASK_ON CLOUD_ON OVERLAY_LAYER_ON
+// The interface, drawn apart in the same way and laid over all of it: one read here costs far less than a blended pass
+// over the screen, and the interface is drawn again only when it changes.
+@property texture _InterfaceTex = clear
+@keywords ATMOSPHERIC_ON PORTRAIT_ON LENS_ON NIGHT_ON LIGHT_MASK_ON CLOUD_ON OVERLAY_LAYER_ON INTERFACE_ON
 @depth Always off
 @cull off
 uniform float _TimeFactor;
@@ -151,6 +154,10 @@ void main() {
 #ifdef OVERLAY_LAYER_ON
     vec4 laid = texture(_OverlayLayerTex, uv);
     graded = min(graded * (1.0 - laid.a) + laid.rgb, 1.0);
+#endif
+#ifdef INTERFACE_ON
+    vec4 shown = texture(_InterfaceTex, uv);
+    graded = min(graded * (1.0 - shown.a) + shown.rgb, 1.0);
 #endif
     fragColor = vec4(graded, 1.0);
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/render/CameraLayer.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -26,9 +27,12 @@ bool PaintsWholeScreen(const Camera* camera) {
 void RenderFrame() {
     const std::vector<Camera*> cameras = Camera::All();
     if (std::ranges::none_of(cameras, PaintsWholeScreen)) Graphics::Clear(nullptr, Colors::Black);
+    CameraLayer::BeginFrame(cameras);
     for (Camera* camera : cameras) {
-        if (std::ranges::count(Enabled(), camera) > 0) camera->Render(); // An earlier one's hooks may have ended it.
+        // An earlier one's hooks may have ended it.
+        if (std::ranges::count(Enabled(), camera) > 0) CameraLayer::RenderInTurn(*camera);
     }
+    CameraLayer::EndFrame();
     CameraPass::PublishVisibility();
     RenderTexture::TrimPool();
 }
@@ -41,7 +45,7 @@ const bool hooked = [] {
 } // namespace
 
 DEFINE_COMPONENT(Camera, Orthographic, FieldOfView, OrthographicSize, Near, Far, Order, Mask, Clear, Background,
-                 Viewport, SortsAlongView);
+                 Viewport, SortsAlongView, Layered);
 
 std::vector<Camera*> Camera::All() {
     std::vector<Camera*> cameras = Enabled();

@@ -39,6 +39,9 @@ struct CameraSettings {
     bool SortsAlongView = false;
     /// Null is the screen.
     std::shared_ptr<RenderTexture> Target;
+    /// Draws onto the screen through the picture that it shares with the other layered cameras (`CameraLayer`), which
+    /// is drawn again only when what they show has changed: for the interface, over the whole screen.
+    bool Layered = false;
 };
 
 /// Screen points are pixels of the target from its bottom-left corner, viewport points run from 0 to 1; the z of both
@@ -83,6 +86,8 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class CameraLayer;
+
     Vector2 TargetSize() const;
     Vector2 HalfViewAt(float depth) const;
     Vector3 ScreenToViewport(Vector3 screen) const;

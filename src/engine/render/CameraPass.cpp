@@ -2,13 +2,16 @@
 
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawSignature.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Device.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace Tarvish {
 namespace {
@@ -69,6 +72,10 @@ CameraPass::CameraPass(Camera& camera, Shader* replacement)
 }
 
 void CameraPass::Run() {
+    if (Gather()) DrawInto(_camera.Target.get());
+}
+
+bool CameraPass::Gather() {
     // The hooks may change or disable any renderer, so all of them run before any geometry is taken.
     const std::vector<Renderer*> inView = Cull();
     for (Renderer* renderer : inView) {
@@ -76,16 +83,86 @@ void CameraPass::Run() {
         renderer->_seenThisFrame = true;
         renderer->WillRender.Raise(_camera);
     }
-    if (!Device::IsOpen()) return;
+    if (!Device::IsOpen()) return false;
 
     _items.reserve(inView.size());
     for (Renderer* renderer : inView) {
         if (renderer->_slot >= 0) AddItems(*renderer);
     }
-    Device::SetTarget(_camera.Target.get(), _camera.PixelRect());
-    Device::Clear(_camera.Clear == CameraClear::Color ? std::optional(_camera.Background) : std::nullopt,
+    _sorted.reserve(_items.size());
+    for (const Item& item : _items) _sorted.push_back(&item);
+    std::ranges::sort(_sorted, {}, &Item::Order);
+    return true;
+}
+
+void CameraPass::DrawInto(RenderTexture* target, const std::vector<bool>& chosen, bool clearColor) {
+    _target = target;
+    Device::SetTarget(target, _camera.PixelRect());
+    const bool clearsColor = _camera.Clear == CameraClear::Color && clearColor;
+    Device::Clear(clearsColor ? std::optional(_camera.Background) : std::nullopt,
                   _camera.Clear != CameraClear::Nothing);
-    DrawAll();
+    DrawAll(chosen);
+}
+
+void CameraPass::AddViewTo(DrawSignature& signature) const {
+    signature.Add(_view.ViewProjection);
+    signature.Add(_view.TargetSize);
+    signature.Add(_camera.Clear);
+    signature.Add(_camera.Background);
+}
+
+void CameraPass::AddDrawTo(int index, DrawSignature& signature) const {
+    const Item& item = *_sorted[index];
+    const Mesh& mesh = *item.Geometry.Shape;
+    signature.Add(&mesh);
+    signature.Add(mesh.Revision());
+    signature.Add(item.Geometry.ToWorld);
+    signature.AddAll(item.Geometry.BoneRows);
+    signature.Add(item.Geometry.MainTexture);
+    signature.Add(item.Geometry.MainTexture ? item.Geometry.MainTexture->Revision() : 0);
+    signature.Add(item.Code);
+    signature.Add(item.SubMesh);
+    const auto& [transparent, sortingOrder, queue, distance, serial, slot] = item.Order;
+    signature.Add(transparent);
+    signature.Add(sortingOrder);
+    signature.Add(queue);
+    signature.Add(distance);
+    signature.Add(serial);
+    signature.Add(slot);
+    signature.Add(item.Values);
+    item.Values->AddTo(signature);
+    if (item.Code->ReadsTime()) signature.Add(_view.Time);
+}
+
+std::pair<const Renderer*, int> CameraPass::DrawnBy(int index) const {
+    return {_sorted[index]->Of, std::get<5>(_sorted[index]->Order)};
+}
+
+Rect CameraPass::DrawArea(int index) const {
+    const Item& item = *_sorted[index];
+    const Rect whole = _camera.PixelRect();
+    if (!item.Geometry.BoneRows.empty()) return whole;
+    const Bounds& bounds = item.Geometry.Shape->LocalBounds();
+    const Matrix4 toClip = _view.ViewProjection * item.Geometry.ToWorld;
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point(corner & 1 ? bounds.Max.x : bounds.Min.x, corner & 2 ? bounds.Max.y : bounds.Min.y,
+                            corner & 4 ? bounds.Max.z : bounds.Min.z);
+        const Vector4 clip = toClip * Vector4(point, 1);
+        // A corner behind the eye spreads over the whole view.
+        if (clip.w <= 0) return whole;
+        const Vector2 onView = Vector2(clip) / clip.w * 0.5f + 0.5f;
+        low = glm::min(low, onView);
+        high = glm::max(high, onView);
+    }
+    return Rect::FromCorners(whole.Min() + low * whole.Size(), whole.Min() + high * whole.Size());
+}
+
+bool CameraPass::CanDrawApart(int index) const {
+    const Item& item = *_sorted[index];
+    if (item.Values->BeforeDraw) return false;
+    return std::ranges::all_of(item.Code->Source().Passes,
+                               [&](const ShaderPass& pass) { return Device::BlendsApart(pass.State, *item.Values); });
 }
 
 std::vector<Renderer*> CameraPass::Cull() const {
@@ -116,6 +193,7 @@ void CameraPass::AddItems(Renderer& renderer) {
         const int queue = material->Queue();
         const bool transparent = queue > RenderQueue::LastOpaque;
         _items.push_back({geometry,
+                          &renderer,
                           material,
                           _replacement ? _replacement : material->GetShader().get(),
                           slot < geometry.Shape->SubMeshCount() ? slot : AllSubMeshes,
@@ -135,11 +213,11 @@ bool CameraPass::CanJoin(const Item& first, const Item& next) {
            IsBatchable(first) && IsBatchable(next) && first.Geometry.Shape->Layout() == next.Geometry.Shape->Layout();
 }
 
-void CameraPass::DrawAll() const {
+void CameraPass::DrawAll(const std::vector<bool>& chosen) const {
     std::vector<const Item*> sorted;
-    sorted.reserve(_items.size());
-    for (const Item& item : _items) sorted.push_back(&item);
-    std::ranges::sort(sorted, {}, &Item::Order);
+    sorted.reserve(_sorted.size());
+    for (std::size_t index = 0; index < _sorted.size(); ++index)
+        if (chosen.empty() || chosen[index]) sorted.push_back(_sorted[index]);
 
     for (auto first = sorted.begin(); first != sorted.end();) {
         const auto end =
@@ -164,8 +242,8 @@ void CameraPass::DrawBatch(std::span<const Item* const> items) const {
 
 void CameraPass::Draw(const Item& item, bool batched) const {
     if (item.Values->BeforeDraw && !_replacement) {
-        item.Values->BeforeDraw(*item.Values, _camera.Target.get());
-        Device::SetTarget(_camera.Target.get(), _camera.PixelRect());
+        item.Values->BeforeDraw(*item.Values, _target);
+        Device::SetTarget(_target, _camera.PixelRect());
     }
     Mesh& mesh = *item.Geometry.Shape;
     const ObjectUniforms object{item.Geometry.ToWorld, item.Geometry.BoneRows, item.Geometry.MainTexture};

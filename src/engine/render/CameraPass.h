@@ -1,6 +1,7 @@
 // One rendering by one camera: culling, sorting, batching and drawing.
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/renderers/Renderer.h"
 
@@ -9,6 +10,8 @@
 
 namespace Tarvish {
 
+class DrawSignature;
+class RenderTexture;
 class Shader;
 
 class CameraPass {
@@ -19,13 +22,35 @@ public:
     static int DrawCount();
 
     CameraPass(Camera& camera, Shader* replacement);
+    /// Gathers and draws at once.
     void Run();
+    /// Culls, raises the renderers' hooks and gathers the draws, in the order of drawing. False when nothing can be
+    /// drawn now.
+    bool Gather();
+    /// How many draws were gathered: each is one material of one renderer.
+    int GatheredCount() const { return static_cast<int>(_sorted.size()); }
+    /// Draws into the target, after the camera's clearing, the gathered draws that are chosen, or all when none are;
+    /// the colour is not cleared unless told.
+    void DrawInto(RenderTexture* target, const std::vector<bool>& chosen = {}, bool clearColor = true);
+
+    /// Write out what the drawing depends on, the view and each draw: equal signatures draw equal pictures. Meshes
+    /// and textures count by their revisions, and a shader that reads the clock by the time.
+    void AddViewTo(DrawSignature& signature) const;
+    void AddDrawTo(int index, DrawSignature& signature) const;
+    /// The renderer and material slot of a draw, which tell it from the others from frame to frame.
+    std::pair<const Renderer*, int> DrawnBy(int index) const;
+    /// The pixels of the target that a draw may cover, from its mesh's bounds; all of them for a skinned one.
+    Rect DrawArea(int index) const;
+    /// Whether a draw can be drawn into a clear picture of its own that is laid over the target later, to the same
+    /// effect: its material reads nothing of what lies under it, and blends as Device::BlendsApart allows.
+    bool CanDrawApart(int index) const;
 
 private:
     static constexpr int AllSubMeshes = -1;
 
     struct Item {
         Renderer::Geometry Geometry;
+        const Renderer* Of = nullptr;
         Material* Values = nullptr;
         Shader* Code = nullptr;
         int SubMesh = 0;
@@ -40,12 +65,15 @@ private:
     static bool CanJoin(const Item& first, const Item& next);
     void Draw(const Item& item, bool batched) const;
     void DrawBatch(std::span<const Item* const> items) const;
-    void DrawAll() const;
+    void DrawAll(const std::vector<bool>& chosen) const;
 
     Camera& _camera;
     Shader* _replacement;
+    RenderTexture* _target = nullptr;
     ViewUniforms _view;
     std::vector<Item> _items;
+    /// The items in the order of drawing.
+    std::vector<const Item*> _sorted;
 };
 
 } // namespace Tarvish

@@ -29,6 +29,11 @@ BoneWeights Heaviest(const BoneWeights& vertex) {
 
 } // namespace
 
+void Mesh::MarkChanged() {
+    _changed = true;
+    _revision = NextRevision();
+}
+
 void Mesh::Clear() {
     // The vectors keep their capacity: meshes that are cleared are refilled, often every frame.
     SetPositions({});
@@ -48,22 +53,22 @@ void Mesh::SetPositions(const std::vector<Vector3>& positions) {
     _bounds.reset();
     ++_boundsVersion;
     ++_shapeVersion;
-    _changed = true;
+    MarkChanged();
 }
 
 void Mesh::SetNormals(const std::vector<Vector3>& normals) {
     _normals = normals;
-    _changed = true;
+    MarkChanged();
 }
 
 void Mesh::SetTangents(const std::vector<Vector4>& tangents) {
     _tangents = tangents;
-    _changed = true;
+    MarkChanged();
 }
 
 void Mesh::SetColors(const std::vector<Color>& colors) {
     _colors = colors;
-    _changed = true;
+    MarkChanged();
 }
 
 void Mesh::SetUvs(int channel, const std::vector<Vector2>& uvs) {
@@ -82,14 +87,14 @@ void Mesh::SetUvs(int channel, const float* values, size_t count, int dimensions
     UvChannel& uvs = _uvs.at(channel);
     uvs.Dimensions = dimensions;
     uvs.Values.assign(values, values + count * dimensions);
-    _changed = true;
+    MarkChanged();
 }
 
 void Mesh::SetTriangles(const std::vector<int>& indices, int subMesh) {
     _subMeshes.resize(std::max(SubMeshCount(), subMesh + 1));
     _subMeshes.at(subMesh) = indices;
     ++_shapeVersion;
-    _changed = true;
+    MarkChanged();
 }
 
 void Mesh::SetQuadTriangles() {
@@ -102,7 +107,7 @@ void Mesh::SetQuadTriangles() {
         std::ranges::copy(std::initializer_list<int>{i, i + 1, i + 2, i + 2, i + 3, i}, indices.begin() + quad * 6);
     }
     ++_shapeVersion;
-    _changed = true;
+    MarkChanged();
 }
 
 void Mesh::SetSkin(std::vector<BoneWeights> weights, std::vector<Matrix4> bindPoses) {
@@ -110,7 +115,7 @@ void Mesh::SetSkin(std::vector<BoneWeights> weights, std::vector<Matrix4> bindPo
     _weights = std::move(weights);
     _bindPoses = std::move(bindPoses);
     ++_shapeVersion;
-    _changed = true;
+    MarkChanged();
 }
 
 void Mesh::ComputeNormals() {
@@ -124,7 +129,7 @@ void Mesh::ComputeNormals() {
         }
     }
     for (Vector3& normal : _normals) normal = glm::dot(normal, normal) > 0 ? glm::normalize(normal) : Vector3(0, 1, 0);
-    _changed = true;
+    MarkChanged();
 }
 
 std::shared_ptr<Mesh> Mesh::Posed(std::span<const Matrix4> skinning) const {
@@ -191,7 +196,7 @@ void Mesh::Append(const Mesh& other, const Matrix4& transform) {
     _bounds.reset();
     ++_boundsVersion;
     ++_shapeVersion;
-    _changed = true;
+    MarkChanged();
 }
 
 uint32_t Mesh::Layout() const {

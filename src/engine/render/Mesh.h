@@ -4,6 +4,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Revision.h"
 #include "engine/render/gl/GpuHandle.h"
 
 #include <array>
@@ -89,6 +90,10 @@ public:
     /// Changes whenever the bounds may have.
     uint32_t BoundsVersion() const { return _boundsVersion; }
 
+    /// Changes with any of the vertex data or the triangles: for whoever keeps a picture that the mesh drew. No two
+    /// changes of any meshes give the same number, so a new mesh where an old one was is not taken for it.
+    uint64_t Revision() const { return _revision; }
+
     /// For the GL layer: draws one sub-mesh with the program and state in force.
     void Submit(int subMesh);
 
@@ -109,6 +114,7 @@ private:
 
     void SetUvs(int channel, const float* values, size_t count, int dimensions);
     std::shared_ptr<Mesh> MakeSilhouette(int subMeshCount) const;
+    void MarkChanged();
     void Upload();
     void UploadVertices();
 
@@ -128,6 +134,7 @@ private:
     mutable std::shared_ptr<Mesh> _silhouette;
     mutable std::pair<uint32_t, uint32_t> _silhouetteVersions;
 
+    uint64_t _revision = NextRevision();
     bool _changed = true;
     bool _drawable = false;
     GpuHandle _vertexArray{GpuHandle::Kind::VertexArray};

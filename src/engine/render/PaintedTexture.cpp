@@ -20,6 +20,7 @@ void PaintedTexture::MarkChanged(int cellX, int cellY) {
     if (cellX < 0 || cellY < 0 || cellX >= _cellsWide || cellY >= _cellsHigh) return;
     _changed[static_cast<std::size_t>(cellY) * _cellsWide + cellX] = true;
     _hasChanges = true;
+    Texture::MarkChanged();
 }
 
 void PaintedTexture::Paint(int x, int y, int width, int height, Color32* pixels) const {

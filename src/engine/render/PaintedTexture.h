@@ -20,7 +20,10 @@ public:
     PaintedTexture(int width, int height, int cellSide, Painter painter, TextureSampling sampling = {});
 
     /// Without a painter the picture is left clear.
-    void SetPainter(Painter painter) { _painter = std::move(painter); }
+    void SetPainter(Painter painter) {
+        _painter = std::move(painter);
+        Texture::MarkChanged();
+    }
     /// The cell is painted again before the next draw. Cells outside the picture are ignored.
     void MarkChanged(int cellX, int cellY);
     bool HasChanges() const { return _hasChanges; }

@@ -85,6 +85,7 @@ RenderTexture::RenderTexture(std::shared_ptr<RenderTexture> depthOf)
 void RenderTexture::BindForDrawing() {
     if (_framebuffer.Ensure()) Bind();
     _drawnSinceSampled = true;
+    MarkChanged();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, (_samples > 1 ? _multisampleFramebuffer : _framebuffer).Name());
 }
 

@@ -70,7 +70,13 @@ std::vector<std::shared_ptr<Shader>> Shader::All() {
     return shaders;
 }
 
-Shader::Shader(ShaderSource source) : _source(std::move(source)) {}
+Shader::Shader(ShaderSource source) : _source(std::move(source)) {
+    constexpr std::string_view Clock = "uTime";
+    _readsTime = _source.Common.find(Clock) != std::string::npos ||
+                 std::ranges::any_of(_source.Passes, [&](const ShaderPass& pass) {
+                     return (pass.Common + pass.Vertex + pass.Fragment).find(Clock) != std::string::npos;
+                 });
+}
 
 Shader::~Shader() = default;
 

@@ -32,6 +32,8 @@ public:
     int PassCount() const { return static_cast<int>(_source.Passes.size()); }
     const ShaderSource& Source() const { return _source; }
     const ShaderProperty* FindProperty(PropertyId id) const;
+    /// Whether what it draws moves with the clock by itself, with nothing else changed.
+    bool ReadsTime() const { return _readsTime; }
 
     /// For the GL layer: compiled on first use; null, with the compiler's words logged once, when that fails.
     /// The variant has a bit for each declared keyword, and those of ShaderProgram.
@@ -39,6 +41,7 @@ public:
 
 private:
     ShaderSource _source;
+    bool _readsTime = false;
     std::unordered_map<uint64_t, std::unique_ptr<ShaderProgram>> _programs;
 };
 

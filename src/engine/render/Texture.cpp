@@ -327,10 +327,12 @@ void Texture::SetPixels(Image pixels) {
     _clearTexels.clear();
     _firstChangedRow = 0;
     _endOfChangedRows = _height;
+    MarkChanged();
 }
 
 Image& Texture::EditRows(int firstRow, int rowCount) {
     Resolve(0);
+    MarkChanged();
     _smallerLevels.clear();
     _file.clear();
     _clearTexels.clear();
@@ -341,7 +343,11 @@ Image& Texture::EditRows(int firstRow, int rowCount) {
 }
 
 void Texture::Bind() {
-    if (_letGo && _handle.Name() == 0 && !IsDecodedAgain()) return Plain("clear")->Bind();
+    if (_letGo && _handle.Name() == 0 && !IsDecodedAgain()) {
+        // Drawn as clear until its pixels are back, when it is drawn again.
+        MarkChanged();
+        return Plain("clear")->Bind();
+    }
     if (_handle.Name() != 0 && UploadedLevelsLeftOut() != _uploadedLevels) _handle.Release();
     const bool isNew = _handle.Ensure();
     glBindTexture(GL_TEXTURE_2D, _handle.Name());
@@ -391,6 +397,8 @@ bool Texture::Refresh(bool isNew) {
 }
 
 void Texture::SwapStorage(Texture& other) {
+    MarkChanged();
+    other.MarkChanged();
     _handle.Swap(other._handle);
     std::swap(_appliedSampling, other._appliedSampling);
 }

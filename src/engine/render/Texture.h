@@ -13,6 +13,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/reflect/Fields.h"
 #include "engine/render/Image.h"
+#include "engine/render/Revision.h"
 #include "engine/render/gl/GpuHandle.h"
 
 #include <cstdint>
@@ -101,6 +102,9 @@ public:
 
     /// For the GL layer: binds the texture to the active unit, uploading what has changed.
     void Bind();
+    /// Changes whenever what a draw would read of it may have (and while it reads as clear, waiting for its pixels):
+    /// for whoever keeps a picture that it was drawn into. No two textures share a number.
+    uint64_t Revision() const { return _revision; }
 
     /// How long a decoded picture of the content may wait for its first draw before its pixels are let go of.
     static constexpr double WaitingSeconds = 10;
@@ -123,6 +127,8 @@ protected:
     /// Called with the texture bound; `isNew` when it has no storage yet. True when its contents have changed.
     virtual bool Refresh(bool isNew);
     void SwapStorage(Texture& other);
+    /// What a draw reads of it is about to change.
+    void MarkChanged() { _revision = NextRevision(); }
     unsigned GlName() const { return _handle.Name(); }
 
 private:
@@ -167,6 +173,7 @@ private:
     int _endOfChangedRows = 0;
     TextureSampling _appliedSampling;
     GpuHandle _handle{GpuHandle::Kind::Texture};
+    uint64_t _revision = NextRevision();
 };
 
 } // namespace Tarvish

@@ -1,11 +1,14 @@
 #include "render/screen/BlitScreen.h"
 
 #include "app/platform/Platform.h"
+#include "engine/render/CameraLayer.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/window/Screen.h"
 #include "render/camera/MainCamera.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
+#include "render/screen/OutlineScreen.h"
 
 namespace Tarvish {
 
@@ -34,10 +37,25 @@ void BlitScreen::OnPreRender() {
     if (!_renderTexture) return;
     CustomColorCorrectionEffect* grading =
         CustomColorCorrectionEffect::HasInstance() ? CustomColorCorrectionEffect::Instance().Get() : nullptr;
-    if (grading && grading->GradesOntoScreen())
-        grading->GradeOntoScreen(*_renderTexture);
-    else
+    const std::shared_ptr<RenderTexture> interface = TakeInterface();
+    if (grading && grading->GradesOntoScreen()) {
+        grading->GradeOntoScreen(*_renderTexture, interface);
+    } else if (interface) {
+        static const std::shared_ptr<Material> under = Material::Create("Hidden/CopyUnderLayer");
+        under->SetTexture("_LayerTex", interface);
+        Graphics::Blit(*_renderTexture, nullptr, *under);
+        under->SetTexture("_LayerTex", nullptr);
+    } else {
         Graphics::Blit(*_renderTexture, nullptr);
+    }
+}
+
+std::shared_ptr<RenderTexture> BlitScreen::TakeInterface() const {
+    // The outline is drawn over the world after it reaches the screen, so the interface must come after that.
+    const auto* outline = GetNode()->Get<OutlineScreen>();
+    if (outline && outline->IsDrawing()) return nullptr;
+    const Camera* camera = GetNode()->Get<Camera>();
+    return camera ? CameraLayer::Take(*camera) : nullptr;
 }
 
 void BlitScreen::OnDisable() {

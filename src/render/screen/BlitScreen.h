@@ -1,5 +1,6 @@
 // Has the world camera render into a texture of the screen's size, and copies that to the screen before the camera
-// of its own node draws: graded on the way, when the grading waits for the screen.
+// of its own node draws: graded on the way, when the grading waits for the screen, which then also lays the
+// interface's picture over it.
 #pragma once
 
 #include "render/camera/CameraHook.h"
@@ -22,6 +23,9 @@ private:
     void OnPreRender() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// The interface's picture, for the grading to lay over the world as it writes the screen, when nothing else
+    /// will be drawn onto the screen before the interface.
+    std::shared_ptr<RenderTexture> TakeInterface() const;
 
     /// Only compared, never followed.
     static inline const RenderTexture* shown = nullptr;

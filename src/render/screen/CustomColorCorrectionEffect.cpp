@@ -233,14 +233,19 @@ void CustomColorCorrectionEffect::PrepareOverlayLayer(const std::shared_ptr<Rend
     OverlayLayerDrawn = false;
 }
 
-void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture) {
+void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture,
+                                                  const std::shared_ptr<RenderTexture>& interface) {
     Material& material = GetMaterial();
     material.SetColor("_VignettingColor", _vignettingTaken ? *Vignetting : Colors::Clear);
     material.SetKeyword("OVERLAY_LAYER_ON", OverlayLayerDrawn);
     material.SetTexture("_OverlayLayerTex", _overlayLayer);
+    material.SetKeyword("INTERFACE_ON", interface != nullptr);
+    material.SetTexture("_InterfaceTex", interface);
     Graphics::Blit(picture, nullptr, material);
     material.SetKeyword("OVERLAY_LAYER_ON", false);
     material.SetTexture("_OverlayLayerTex", nullptr);
+    material.SetKeyword("INTERFACE_ON", false);
+    material.SetTexture("_InterfaceTex", nullptr);
 }
 
 void CustomColorCorrectionEffect::Grade(const std::shared_ptr<RenderTexture>& picture) {

@@ -53,8 +53,9 @@ public:
     const std::shared_ptr<RenderTexture>& OverlayLayer() const { return _overlayLayer; }
     /// Whether the overlay camera drew anything into that layer this frame: if not, it is not read.
     bool OverlayLayerDrawn = true;
-    /// Grades the world's picture onto the screen, and lays what the overlay camera drew over it.
-    void GradeOntoScreen(RenderTexture& picture);
+    /// Grades the world's picture onto the screen, and lays what the overlay camera drew over it, and then the
+    /// interface's picture (`CameraLayer`) when one is given.
+    void GradeOntoScreen(RenderTexture& picture, const std::shared_ptr<RenderTexture>& interface = nullptr);
 
     const CorrectionSet& CurrentSet() const { return _currentSet; }
     Color LightColor() const { return _lightColor; }

@@ -13,6 +13,8 @@ class OutlineScreen : public CameraHook<Singleton<OutlineScreen>> {
     COMPONENT(OutlineScreen, CameraHook)
 public:
     void BeginCircleEffect(Vector2 screenPosition);
+    /// Whether it draws over the screen this frame, after the world's picture has reached it.
+    bool IsDrawing() const { return IsEnabled() && _circle.IsRunning(); }
 
 private:
     void OnAwake() override;

@@ -1,8 +1,11 @@
+#include "engine/render/Camera.h"
+#include "engine/render/CameraLayer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "engine/scene/Layers.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
@@ -72,6 +75,38 @@ TEST(Drawing, PanelsThatClipAndThoseThatDoNotShareOneProgram) {
     EXPECT_TRUE(IsNear(picture.Pixel(640 - 300 - 99, 360), Red)) << "the open panel shows its whole sprite";
     EXPECT_TRUE(IsNear(picture.Pixel(640 + 300 + 40, 360), Green));
     EXPECT_TRUE(IsNear(picture.Pixel(640 + 300 + 60, 360), Colors::Black)) << "the other clips its own";
+}
+
+// A map that scrolls under its window every frame is drawn onto the screen over the interface's kept picture, and
+// the rest of the interface is not drawn again for it.
+TEST(Drawing, AScrollingClippedPanelIsDrawnOverTheKeptPictureOfTheRest) {
+    Display display;
+    MakeInterface(R"(<Node anchor="fill"><UISprite sprite="white" color="#203040"/>
+        <Node size="100" position="-300 0"><UISprite sprite="white" color="#ff0000"/></Node>
+        <Node name="Window" clip="0" size="200" position="300 0">
+          <Node name="Map" size="1000"><UISprite sprite="panel"/></Node>
+        </Node>
+      </Node>)");
+    Camera& camera = *Camera::ForLayer(LayerNamed("UI"));
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE(frame);
+        Named<UIWidget>("Map").GetNode()->SetLocalPosition({static_cast<float>(frame) * 7, 0, 0});
+        const CameraLayer::Counts before = CameraLayer::Totals();
+        camera.Layered = true;
+        const Image laid = display.Shoot();
+        if (frame > CameraLayer::ChangedFramesBeforeDirect) EXPECT_EQ(CameraLayer::Totals().Kept - before.Kept, 1);
+        camera.Layered = false;
+        const Image direct = display.Shoot();
+        int unlike = 0;
+        for (int y = 0; y < direct.Height(); ++y)
+            for (int x = 0; x < direct.Width(); ++x)
+                unlike += !IsNear(laid.Pixel(x, y), direct.Pixel(x, y), 2.5f / 255);
+        EXPECT_EQ(unlike, 0);
+    }
+    // What its window leaves of the map, give or take the pixel that the draw call is moved onto.
+    const Bounds drawn = Named<UIPanel>("Window").DrawCalls().at(0)->GetMesh()->LocalBounds();
+    EXPECT_NEAR(drawn.Size().x, 200, 4);
+    EXPECT_NEAR(drawn.Size().y, 200, 4);
 }
 
 TEST(Drawing, AMaskClipsThePanelAndItsClone) {

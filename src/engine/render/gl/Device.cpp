@@ -51,6 +51,7 @@ std::optional<ResolvedState> stateInForce;
 GLsync previousFrame = nullptr;
 bool viewportIsPartial = false;
 bool isSuspended = false;
+bool drawingApart = false;
 
 /// Null when the target is the window itself.
 RenderTexture* TextureOf(RenderTexture* target) {
@@ -103,6 +104,14 @@ ResolvedState Resolve(const RenderState& state, const Material& material, bool m
             .OffsetUnits = state.OffsetUnits,
             .DepthWrite = number(state.DepthWrite) != 0,
             .Mirrored = mirrored};
+}
+
+// What is left showing of the layer's underlay is scaled as the colour under the draw would be: by one minus the draw's
+// alpha when it is laid over, not at all when it adds.
+void KeepCoverage(ResolvedState& state) {
+    state.SourceAlpha = state.Destination == GL_ONE ? GL_ZERO : GL_ONE;
+    state.DestinationAlpha = state.Destination;
+    if ((state.ColorMask & RenderState::RgbChannels) != 0) state.ColorMask |= RenderState::AlphaChannel;
 }
 
 void Switch(GLenum capability, bool on) {
@@ -221,8 +230,24 @@ void Draw(const DrawCall& call, const ViewUniforms& view) {
     if (PassTimer::IsEnabled()) PassTimer::WillDraw(TimingLabelOf(call));
     program->Use(call.Values, view, call.Object);
     const bool mirrored = glm::determinant(glm::mat3(call.Object.Model)) < 0;
-    Apply(Resolve(call.Code.Source().Passes[call.Pass].State, call.Values, mirrored));
+    ResolvedState state = Resolve(call.Code.Source().Passes[call.Pass].State, call.Values, mirrored);
+    if (drawingApart) KeepCoverage(state);
+    Apply(state);
     call.Geometry.Submit(call.SubMesh);
+}
+
+void SetDrawingApart(bool apart) {
+    drawingApart = apart;
+}
+
+bool BlendsApart(const RenderState& state, const Material& material) {
+    const ResolvedState resolved = Resolve(state, material, false);
+    const int colors = resolved.ColorMask & RenderState::RgbChannels;
+    const bool laid = resolved.Destination == GL_ZERO || resolved.Destination == GL_ONE ||
+                      resolved.Destination == GL_ONE_MINUS_SRC_ALPHA;
+    const bool stencilled = resolved.StencilTest != GL_ALWAYS || resolved.StencilPass != GL_KEEP;
+    return laid && (resolved.Source == GL_ONE || resolved.Source == GL_SRC_ALPHA || resolved.Source == GL_ZERO) &&
+           (colors == 0 || colors == RenderState::RgbChannels) && !resolved.DepthWrite && !stencilled;
 }
 
 void CopyScreen(RenderTexture& destination) {

@@ -12,6 +12,7 @@ namespace Tarvish {
 
 class Material;
 class Mesh;
+struct RenderState;
 class RenderTexture;
 class Shader;
 
@@ -44,6 +45,13 @@ void SetTarget(RenderTexture* target, const Rect& viewport);
 /// Clears the viewport.
 void Clear(const std::optional<Color>& color, bool depthAndStencil);
 void Draw(const DrawCall& call, const ViewUniforms& view);
+/// While on, draws keep in the target's alpha how much of whatever will lie under it they hide, their colour weighted
+/// by that (premultiplied): so the picture can be laid over another later, as the draws would have blended over it.
+/// The alpha's blending is worked out from the colour's.
+void SetDrawingApart(bool apart);
+/// Whether a pass can be drawn so: its colour is laid over what lies under it, or added to it, or replaces it, in all
+/// channels or none; and it neither writes the depth nor uses the stencil, which such a picture need not have.
+bool BlendsApart(const RenderState& state, const Material& material);
 /// The destination must have the screen's size and one sample.
 void CopyScreen(RenderTexture& destination);
 /// Transparent black without a context.

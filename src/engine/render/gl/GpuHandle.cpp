@@ -57,6 +57,10 @@ int GpuHandle::LiveCount() {
     return liveCount;
 }
 
+int GpuHandle::Context() {
+    return currentContext;
+}
+
 bool GpuHandle::HasContext() {
     return currentContext != 0;
 }

@@ -22,6 +22,8 @@ public:
     /// How many objects the current context holds, for finding leaks.
     static int LiveCount();
     static bool HasContext();
+    /// Tells the contexts opened one after another apart; 0 while there is none.
+    static int Context();
     static void ContextOpened();
     static void ContextClosed();
 

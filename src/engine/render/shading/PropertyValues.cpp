@@ -1,5 +1,8 @@
 #include "engine/render/shading/PropertyValues.h"
 
+#include "engine/render/DrawSignature.h"
+#include "engine/render/Texture.h"
+
 #include <algorithm>
 
 namespace Tarvish {
@@ -53,6 +56,20 @@ void PropertyValues::SetKeyword(PropertyId keyword, bool enabled) {
 
 bool PropertyValues::HasKeyword(PropertyId keyword) const {
     return std::ranges::find(_keywords, keyword) != _keywords.end();
+}
+
+void PropertyValues::AddTo(DrawSignature& signature) const {
+    signature.AddAll(std::span(_ids));
+    for (const Value& value : _values) {
+        signature.Add(value.index());
+        if (const auto* vector = std::get_if<Vector4>(&value)) signature.Add(*vector);
+        if (const auto* matrix = std::get_if<Matrix4>(&value)) signature.Add(*matrix);
+        if (const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value)) {
+            signature.Add(texture->get());
+            signature.Add(*texture ? (*texture)->Revision() : 0);
+        }
+    }
+    signature.AddAll(std::span(_keywords));
 }
 
 void PropertyValues::CopyPropertiesFrom(const PropertyValues& other) {

@@ -11,6 +11,7 @@
 
 namespace Tarvish {
 
+class DrawSignature;
 class Texture;
 
 class PropertyValues {
@@ -37,6 +38,9 @@ public:
     void SetKeyword(PropertyId keyword, bool enabled);
     bool HasKeyword(PropertyId keyword) const;
     const std::vector<PropertyId>& Keywords() const { return _keywords; }
+
+    /// Writes out every value and keyword, a texture as itself and its revision.
+    void AddTo(DrawSignature& signature) const;
 
     /// Takes over all the values and keywords of another set, keeping the values that it lacks.
     void CopyPropertiesFrom(const PropertyValues& other);

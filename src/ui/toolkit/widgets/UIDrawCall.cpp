@@ -158,6 +158,8 @@ void UIDrawCall::Upload() {
     _mesh->SetTangents(tangents);
     all.ExtentionUvs.FillMesh(*_mesh);
     _mesh->SetQuadTriangles();
+    _shapeBounds = _mesh->LocalBounds();
+    _clippedBounds = _shapeBounds;
     ++uploadCount;
 }
 
@@ -166,6 +168,7 @@ void UIDrawCall::Present(int renderQueue) {
     if (std::exchange(_rebuildMaterial, false)) RebuildMaterial();
     _material->SetQueue(renderQueue);
     SetClipping();
+    ClipBounds();
 
     _renderer->SortingOrder = _panel.SortingOrder;
     Node& node = *_renderer->GetNode();
@@ -194,6 +197,19 @@ void UIDrawCall::RebuildMaterial() {
             _material->SetKeyword(Ids().TextureKeywords[count - 2], count == _batch.Textures.size());
     }
     _renderer->SetSharedMaterial(_material);
+}
+
+void UIDrawCall::ClipBounds() {
+    // The draw call stands on a whole pixel, which may be a little off the panel's own place.
+    constexpr float Margin = 2;
+    Bounds clipped = _shapeBounds;
+    if (const std::optional<Box2> visible = _panel.CumulativeClip()) {
+        clipped.Min = glm::max(clipped.Min, Vector3(visible->Min - Margin, clipped.Min.z));
+        clipped.Max = glm::max(clipped.Min, glm::min(clipped.Max, Vector3(visible->Max + Margin, clipped.Max.z)));
+    }
+    if (clipped.Min == _clippedBounds.Min && clipped.Max == _clippedBounds.Max) return;
+    _clippedBounds = clipped;
+    _mesh->SetLocalBounds(clipped);
 }
 
 void UIDrawCall::SetClipping() {

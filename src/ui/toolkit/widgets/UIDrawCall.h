@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector.h"
 
 #include <memory>
@@ -70,6 +71,9 @@ private:
     void Upload();
     void RebuildMaterial();
     void SetClipping();
+    /// Gives the mesh the bounds of what its panels leave visible of it, for culling and for whoever keeps what the
+    /// interface drew.
+    void ClipBounds();
 
     UIPanel& _panel;
     Batch _batch;
@@ -77,6 +81,8 @@ private:
     std::shared_ptr<Mesh> _mesh;
     std::shared_ptr<Material> _material;
     Ref<MeshRenderer> _renderer;
+    /// Of the vertices as uploaded, and as last clipped.
+    Bounds _shapeBounds, _clippedBounds;
     bool _dirty = true;
     bool _rebuildMaterial = true;
 };

@@ -122,6 +122,8 @@ public:
     void SortWidgets() { _sortWidgets = true; }
     void RebuildAllDrawCalls();
     void Refresh();
+    /// What the panels from this one up leave visible, in this one's space; nothing when none of them clips.
+    std::optional<Box2> CumulativeClip() const;
 
 protected:
     void OnEnable() override;
@@ -143,8 +145,6 @@ private:
     void UpdateWidgets(unsigned pass);
     void FillDrawCalls();
     void DropDrawCalls();
-    /// What the panels from this one up leave visible, in this one's space; nothing when none of them clips.
-    std::optional<Box2> CumulativeClip() const;
 
     float _alpha = 1;
     std::optional<int> _depth;

@@ -1,0 +1,235 @@
+#include "engine/render/CameraLayer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/CameraPass.h"
+#include "engine/render/DrawSignature.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/Device.h"
+#include "engine/render/gl/GpuHandle.h"
+#include "engine/render/gl/PassTimer.h"
+#include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace Tarvish {
+namespace {
+
+enum class Use { None, Layer, Direct };
+
+struct Turn {
+    Camera* Of = nullptr;
+    std::optional<CameraPass> Pass;
+    bool Gathered = false;
+    /// For each draw: whether it is drawn onto the screen over the layer rather than into it.
+    std::vector<bool> OverLayer, InLayer;
+};
+
+/// A renderer's draw as it was last seen.
+struct Seen {
+    DrawSignature Last;
+    int ChangedFrames = 0;
+    bool ThisFrame = false;
+};
+
+struct State {
+    std::vector<Turn> Turns;
+    Use InUse = Use::None;
+    bool Taken = false;
+    bool AnyOverLayer = false;
+    std::shared_ptr<RenderTexture> Picture;
+    /// The GL context that the picture was drawn in: a new one starts it blank.
+    int Context = 0;
+    /// What the picture shows, and what the cameras would have drawn into it last frame.
+    DrawSignature Held, Last, Now, Scratch;
+    bool Holds = false;
+    int ChangedFrames = 0;
+    std::map<std::pair<const Renderer*, int>, Seen> Draws;
+    CameraLayer::Counts Counts;
+};
+
+State& Layer() {
+    static State state;
+    return state;
+}
+
+bool DrawsOntoWholeScreen(const Camera& camera) {
+    return !camera.Target && camera.Viewport == Rect{0, 0, 1, 1};
+}
+
+Turn* TurnOf(const Camera& camera) {
+    for (Turn& turn : Layer().Turns)
+        if (turn.Of == &camera) return &turn;
+    return nullptr;
+}
+
+const std::shared_ptr<Material>& OverMaterial() {
+    static const std::shared_ptr<Material> material = Material::Create("Hidden/LayerOver");
+    return material;
+}
+
+bool KeepPicture(State& state) {
+    if (state.Picture && state.Picture->Width() == Screen::Width() && state.Picture->Height() == Screen::Height())
+        return true;
+    // What is drawn apart writes no depth, and tests it against a cleared one, which passes as none does.
+    state.Picture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
+    state.Picture->Name = "Interface layer";
+    // Laid over the screen pixel for pixel.
+    state.Picture->Sampling.Filter = TextureFilter::Point;
+    return false;
+}
+
+/// Whether the draw has changed in each of the last frames, and so is better drawn onto the screen each frame.
+bool KeepsChanging(State& state, const CameraPass& pass, int index) {
+    state.Scratch.Clear();
+    pass.AddDrawTo(index, state.Scratch);
+    Seen& seen = state.Draws[pass.DrawnBy(index)];
+    seen.ChangedFrames = seen.Last == state.Scratch ? 0 : seen.ChangedFrames + 1;
+    seen.ThisFrame = true;
+    std::swap(seen.Last, state.Scratch);
+    return seen.ChangedFrames >= CameraLayer::ChangedFramesBeforeDirect;
+}
+
+/// Splits the draws: what keeps changing goes over the layer, and with it whatever is drawn after it where it may
+/// cover, so that the order of drawing holds on every pixel. The rest is written out into `Now`. False when nothing
+/// can go into the layer.
+bool Split(State& state) {
+    std::vector<Rect> over;
+    int inLayer = 0;
+    state.AnyOverLayer = false;
+    for (Turn& turn : state.Turns) {
+        const CameraPass& pass = *turn.Pass;
+        turn.Pass->AddViewTo(state.Now);
+        turn.OverLayer.assign(pass.GatheredCount(), false);
+        turn.InLayer.assign(pass.GatheredCount(), false);
+        for (int index = 0; index < pass.GatheredCount(); ++index) {
+            const Rect area = pass.DrawArea(index);
+            const bool changing = KeepsChanging(state, pass, index);
+            if (changing || std::ranges::any_of(over, [&](const Rect& other) { return other.Overlaps(area); })) {
+                over.push_back(area);
+                turn.OverLayer[index] = true;
+                state.AnyOverLayer = true;
+                continue;
+            }
+            turn.InLayer[index] = true;
+            ++inLayer;
+            state.Now.Add(index);
+            pass.AddDrawTo(index, state.Now);
+        }
+    }
+    for (auto entry = state.Draws.begin(); entry != state.Draws.end();)
+        entry = std::exchange(entry->second.ThisFrame, false) ? std::next(entry) : state.Draws.erase(entry);
+    return inLayer > 0;
+}
+
+Use Choose(State& state, bool apart) {
+    const bool same = state.Now == state.Last;
+    std::swap(state.Last, state.Now);
+    if (!apart) {
+        state.ChangedFrames = 0;
+        return Use::Direct;
+    }
+    if (state.Holds && state.Last == state.Held) {
+        state.ChangedFrames = 0;
+        return Use::Layer;
+    }
+    state.ChangedFrames = same ? 0 : state.ChangedFrames + 1;
+    return state.ChangedFrames >= CameraLayer::ChangedFramesBeforeDirect ? Use::Direct : Use::Layer;
+}
+
+void Redraw(State& state) {
+    const PassTimer::Scope timed(PassTimer::IsEnabled() ? "interface layer" : std::string(), true);
+    Graphics::Clear(state.Picture.get(), Colors::Clear, false);
+    Device::SetDrawingApart(true);
+    for (Turn& turn : state.Turns) turn.Pass->DrawInto(state.Picture.get(), turn.InLayer);
+    Device::SetDrawingApart(false);
+    state.Held = state.Last;
+    state.Holds = true;
+}
+
+} // namespace
+
+void CameraLayer::BeginFrame(const std::vector<Camera*>& cameras) {
+    State& state = Layer();
+    state.Turns.clear();
+    state.InUse = Use::None;
+    state.Taken = false;
+    for (Camera* camera : cameras)
+        if (camera->Layered && DrawsOntoWholeScreen(*camera)) state.Turns.push_back({.Of = camera});
+    if (state.Turns.empty()) return;
+
+    bool apart = true;
+    for (Turn& turn : state.Turns) {
+        turn.Of->BeforeRender.Raise();
+        turn.Pass.emplace(*turn.Of, nullptr);
+        turn.Gathered = turn.Pass->Gather();
+        apart = apart && turn.Gathered && !turn.Of->ImageFilter;
+        for (int index = 0; apart && index < turn.Pass->GatheredCount(); ++index)
+            apart = turn.Pass->CanDrawApart(index);
+    }
+    // With drawing off, the picture keeps what it holds, and the next frame drawn finds what has changed since.
+    if (!Device::IsOpen()) return;
+    state.Now.Clear();
+    state.Now.Add(Vector2(Screen::Width(), Screen::Height()));
+    if (apart) apart = Split(state);
+    const bool sameContext = std::exchange(state.Context, GpuHandle::Context()) == GpuHandle::Context();
+    if (!KeepPicture(state) || !sameContext) state.Holds = false;
+    state.InUse = Choose(state, apart);
+    if (state.InUse == Use::Direct) {
+        ++state.Counts.Direct;
+    } else if (state.Holds && state.Held == state.Last) {
+        ++state.Counts.Kept;
+    } else {
+        Redraw(state);
+        ++state.Counts.Redrawn;
+    }
+}
+
+void CameraLayer::RenderInTurn(Camera& camera) {
+    State& state = Layer();
+    Turn* turn = TurnOf(camera);
+    if (!turn) return camera.Render();
+    {
+        const PassTimer::Scope timed(PassTimer::IsEnabled() ? "camera " + camera.GetNode()->Name : std::string(), true);
+        if (state.InUse != Use::Layer) {
+            if (turn->Gathered) turn->Pass->DrawInto(camera.Target.get());
+        } else {
+            if (turn == &state.Turns.front() && !std::exchange(state.Taken, true))
+                Graphics::Blit(*state.Picture, nullptr, *OverMaterial());
+            // The layer's colour is on the screen by now.
+            if (state.AnyOverLayer) turn->Pass->DrawInto(nullptr, turn->OverLayer, false);
+        }
+    }
+    camera.AfterRender.Raise();
+    if (state.InUse != Use::Layer && camera.ImageFilter) camera.ApplyImageFilter();
+}
+
+void CameraLayer::EndFrame() {
+    State& state = Layer();
+    state.Turns.clear();
+    state.InUse = Use::None;
+}
+
+std::shared_ptr<RenderTexture> CameraLayer::Take(const Camera& camera) {
+    State& state = Layer();
+    if (state.InUse != Use::Layer || state.Taken) return nullptr;
+    const Camera* first = state.Turns.front().Of;
+    const std::vector<Camera*> cameras = Camera::All();
+    const auto from = std::ranges::find(cameras, &camera);
+    const auto to = std::ranges::find(cameras, first);
+    if (from == cameras.end() || to == cameras.end() || from >= to) return nullptr;
+    // A camera in between would draw over the interface.
+    if (std::any_of(from + 1, to, [](const Camera* between) { return !between->Target; })) return nullptr;
+    state.Taken = true;
+    return state.Picture;
+}
+
+CameraLayer::Counts CameraLayer::Totals() {
+    return Layer().Counts;
+}
+
+} // namespace Tarvish

@@ -1,0 +1,237 @@
+#include "engine/render/CameraLayer.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/templates/Templates.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+/// What blending rounds in eight bits, drawn apart and laid over, against drawn in place.
+constexpr float RoundingTolerance = 2.5f / 255;
+
+/// A screen of 100 x 100: a world camera that clears to grey and draws a red square on the left, and an interface
+/// camera over it, on which a world unit is a pixel and the origin is the centre.
+class CameraLayerTest : public testing::Test {
+protected:
+    Node* Build(bool layered, std::string_view interface) {
+        // Each scene under a name of its own: a template is read once.
+        static int built = 0;
+        const std::string name = Concat("scene", ++built);
+        WriteContent(name + ".xml", Concat(R"(<Node><Node name="World" position="0 0 -100">
+            <Camera orthographic="true" orthographic-size="50" mask="Default" background="#404040"/></Node>
+            <Node name="Interface" position="0 0 -100">
+            <Camera orthographic="true" orthographic-size="50" order="10" mask="UI" clear="Depth" layered=")",
+                                           layered ? "true" : "false", R"("/></Node>
+            <Node position="-25 0 0" scale="50 100 1"><MeshRenderer mesh="quad" material="shader: Tarvish/Unlit; _Color: #ff0000"/></Node>)",
+                                           interface, "</Node>"));
+        _root = Templates::Instantiate(name);
+        _interface = _root->Find("Interface")->Get<Camera>();
+        return _root;
+    }
+
+    /// A quad of the interface.
+    static std::string Pane(std::string_view name, std::string_view place, std::string_view material) {
+        return Concat(R"(<Node layer="UI" name=")", name, "\" ", place,
+                      R"(><MeshRenderer mesh="quad" material="shader: )", material, R"("/></Node>)");
+    }
+
+    /// Half-transparent green across both halves, a blue that adds over the middle, and a nearly opaque white.
+    static std::string Panes() {
+        return Pane("Glass", R"(position="0 20 0" scale="80 30 1")", "Tarvish/Unlit/Transparent; _Color: #00ff0080") +
+               Pane("Glow", R"(position="0 20 -1" scale="20 60 1")", "Tarvish/Unlit/Additive; _Color: #0000ff80") +
+               Pane("Card", R"(position="10 -30 0" scale="40 20 1")", "Tarvish/Unlit/Transparent; _Color: #ffffffe0");
+    }
+
+    Material& MaterialOf(std::string_view name) const {
+        return *_root->Find(name)->Get<MeshRenderer>()->SharedMaterial();
+    }
+
+    static void ExpectAlike(const Image& actual, const Image& expected) {
+        int unlike = 0;
+        for (int y = 0; y < expected.Height(); ++y)
+            for (int x = 0; x < expected.Width(); ++x)
+                unlike += !IsNear(actual.Pixel(x, y), expected.Pixel(x, y), RoundingTolerance);
+        EXPECT_EQ(unlike, 0);
+    }
+
+    Display _display{100, 100};
+    Node* _root = nullptr;
+    Camera* _interface = nullptr;
+};
+
+TEST_F(CameraLayerTest, ALayeredCameraShowsWhatItWouldHaveDrawnOntoTheScreen) {
+    Build(false, Panes());
+    const Image direct = _display.Shoot();
+    _root->DestroyNow();
+
+    Build(true, Panes());
+    const CameraLayer::Counts before = CameraLayer::Totals();
+    const Image drawn = _display.Shoot();
+    const Image kept = _display.Shoot();
+    EXPECT_EQ(CameraLayer::Totals().Redrawn - before.Redrawn, 1);
+    EXPECT_EQ(CameraLayer::Totals().Kept - before.Kept, 1);
+    ExpectAlike(drawn, direct);
+    ExpectAlike(kept, direct);
+    EXPECT_TRUE(IsNear(kept.Pixel(20, 70), Color(0.5f, 0.5f, 0), RoundingTolerance)) << "green over red";
+}
+
+TEST_F(CameraLayerTest, TheLayerIsDrawnAgainWhenAnythingThatItShowsChanges) {
+    WriteContent("dot.png", Image(1, 1, Colors::White).EncodePng());
+    Build(true,
+          Panes() + Pane("Dot", R"(position="30 -30 -2" scale="10")", "Tarvish/Unlit/Transparent; _MainTex: dot"));
+    _display.Shoot();
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a colour", [&] { MaterialOf("Glass").SetColor("_Color", Red); }},
+        {"a keyword", [&] { MaterialOf("Glass").SetKeyword("UNUSED", true); }},
+        {"a place", [&] { _root->Find("Card")->SetLocalPosition({-10, -30, 0}); }},
+        {"a picture's pixels", [&] { Texture::Load("dot")->EditPixels().SetPixel(0, 0, Green); }},
+        {"a renderer leaving", [&] { _root->Find("Glow")->SetActive(false); }},
+        {"the camera's view", [&] { _interface->OrthographicSize = 40; }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        _display.Shoot();
+        const CameraLayer::Counts before = CameraLayer::Totals();
+        change();
+        const Image changed = _display.Shoot();
+        EXPECT_EQ(CameraLayer::Totals().Redrawn - before.Redrawn, 1);
+        // The same frame drawn by a camera of its own, straight onto the screen.
+        _interface->Layered = false;
+        ExpectAlike(changed, _display.Shoot());
+        _interface->Layered = true;
+    }
+}
+
+TEST_F(CameraLayerTest, ADrawThatKeepsChangingIsDrawnOverTheKeptLayerWithWhatItCovers) {
+    Build(true, Panes());
+    constexpr int Frames = 8;
+    for (int frame = 0; frame < Frames; ++frame) {
+        SCOPED_TRACE(frame);
+        MaterialOf("Glass").SetColor("_Color", Color(0, static_cast<float>(frame) / Frames, 0, 0.5f));
+        const CameraLayer::Counts before = CameraLayer::Totals();
+        const Image laid = _display.Shoot();
+        // Once it has changed for long enough, the rest of the layer (the card) is kept while the glass and the glow
+        // that is drawn over it are drawn onto the screen.
+        if (frame > CameraLayer::ChangedFramesBeforeDirect) EXPECT_EQ(CameraLayer::Totals().Kept - before.Kept, 1);
+        _interface->Layered = false;
+        ExpectAlike(laid, _display.Shoot());
+        _interface->Layered = true;
+    }
+}
+
+TEST_F(CameraLayerTest, AViewThatChangesEveryFrameIsDrawnOntoTheScreenUntilItHoldsStill) {
+    Build(true, Panes());
+    // Whatever came before, the picture holds still from here.
+    _display.Shoot();
+    _display.Shoot();
+    const CameraLayer::Counts before = CameraLayer::Totals();
+    constexpr int Frames = 6;
+    for (int frame = 0; frame < Frames; ++frame) {
+        _interface->OrthographicSize = 49.f - static_cast<float>(frame);
+        const Image laid = _display.Shoot();
+        _interface->Layered = false;
+        ExpectAlike(laid, _display.Shoot());
+        _interface->Layered = true;
+    }
+    const CameraLayer::Counts moving = CameraLayer::Totals();
+    EXPECT_EQ(moving.Redrawn - before.Redrawn, CameraLayer::ChangedFramesBeforeDirect - 1);
+    EXPECT_EQ(moving.Direct - before.Direct, Frames - CameraLayer::ChangedFramesBeforeDirect + 1);
+
+    _display.Shoot();
+    _display.Shoot();
+    EXPECT_EQ(CameraLayer::Totals().Redrawn - moving.Redrawn, 1) << "drawn again once it held still";
+    EXPECT_EQ(CameraLayer::Totals().Kept - moving.Kept, 1);
+}
+
+TEST_F(CameraLayerTest, WhatCannotBeDrawnApartIsDrawnOntoTheScreen) {
+    WriteContent("shaders/multiply.shader", R"(@shader Test/Multiply
+@blend DstColor Zero
+@depth Always off
+@vertex
+void main() { gl_Position = ToClip(WorldPosition()); }
+@fragment
+void main() { fragColor = vec4(0.5, 1.0, 1.0, 1.0); })");
+    Build(true, Panes());
+    const std::vector<std::pair<std::string, std::function<void(bool)>>> cases{
+        {"a material that reads what lies under it",
+         [&](bool on) {
+             MaterialOf("Card").BeforeDraw =
+                 on ? Callback<void(Material&, RenderTexture*)>{Forever(), [](auto&, auto*) {}}
+                    : Callback<void(Material&, RenderTexture*)>{};
+         }},
+        {"a blending that multiplies",
+         [&](bool on) {
+             MaterialOf("Card").SetShader(Shader::Find(on ? "Test/Multiply" : "Tarvish/Unlit/Transparent"));
+         }},
+        {"a camera that filters its picture",
+         [&](bool on) {
+             _interface->ImageFilter =
+                 on ? Callback<void(RenderTexture&, RenderTexture*)>{Forever(),
+                                                                     [](auto& picture, auto* target) {
+                                                                         Graphics::Blit(picture, target);
+                                                                     }}
+                    : Callback<void(RenderTexture&, RenderTexture*)>{};
+         }},
+    };
+    for (const auto& [what, set] : cases) {
+        SCOPED_TRACE(what);
+        set(true);
+        _display.Shoot();
+        const CameraLayer::Counts before = CameraLayer::Totals();
+        const Image apart = _display.Shoot();
+        EXPECT_EQ(CameraLayer::Totals().Direct - before.Direct, 1);
+        _interface->Layered = false;
+        ExpectAlike(apart, _display.Shoot());
+        _interface->Layered = true;
+        set(false);
+    }
+}
+
+TEST_F(CameraLayerTest, APassBeforeTheLayeredCamerasMayTakeTheLayerUnlessACameraInBetweenDrawsOntoTheScreen) {
+    Build(true, Panes());
+    Node* passNode = Node::Create("Pass", _root);
+    Camera* pass = passNode->Add<Camera>();
+    pass->Order = 5;
+    pass->Clear = CameraClear::Nothing;
+    pass->Mask = {};
+    bool taken = false;
+    pass->BeforeRender.Add(pass, [&] {
+        static const std::shared_ptr<Material> over = Material::Create("Hidden/LayerOver");
+        const std::shared_ptr<RenderTexture> layer = CameraLayer::Take(*pass);
+        taken = layer != nullptr;
+        if (layer) Graphics::Blit(*layer, nullptr, *over);
+    });
+    _interface->Layered = false;
+    const Image direct = _display.Shoot();
+    _interface->Layered = true;
+
+    const Image laid = _display.Shoot();
+    EXPECT_TRUE(taken);
+    ExpectAlike(laid, direct);
+
+    Node* between = Node::Create("Between", _root);
+    Camera* camera = between->Add<Camera>();
+    camera->Order = 7;
+    camera->Clear = CameraClear::Nothing;
+    camera->Mask = {};
+    ExpectAlike(_display.Shoot(), direct);
+    EXPECT_FALSE(taken);
+}
+
+} // namespace
+} // namespace Tarvish
