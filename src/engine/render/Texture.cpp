@@ -177,7 +177,10 @@ std::vector<Texture::Holding> Texture::Census() {
                                 .Height = texture->_height,
                                 .PixelBytes = pixelBytes,
                                 .UploadedBytes = texture->_handle.Name() != 0 ? uploaded : 0,
-                                .Decoding = decoding});
+                                .Decoding = decoding,
+                                .FramesSinceDrawn = texture->_lastBoundFrame
+                                                        ? std::optional(Time::FrameCount() - *texture->_lastBoundFrame)
+                                                        : std::nullopt});
         }
     }
     std::ranges::stable_sort(holdings, std::greater{},
@@ -341,6 +344,7 @@ Image& Texture::EditRows(int firstRow, int rowCount) {
 }
 
 void Texture::Bind() {
+    _lastBoundFrame = Time::FrameCount();
     if (_letGo && _handle.Name() == 0 && !IsDecodedAgain()) return Plain("clear")->Bind();
     if (_handle.Name() != 0 && UploadedLevelsLeftOut() != _uploadedLevels) _handle.Release();
     const bool isNew = _handle.Ensure();
