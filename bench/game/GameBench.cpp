@@ -914,7 +914,11 @@ void ReportTextures() {
     for (size_t index = 0; index < census.size() && index < Largest; ++index) {
         const Texture::Holding& holding = census[index];
         std::cerr << "texture " << holding.Name << " " << holding.Width << "x" << holding.Height << " pixels "
-                  << holding.PixelBytes / Megabyte << " MB, uploaded " << holding.UploadedBytes / Megabyte << " MB\n";
+                  << holding.PixelBytes / Megabyte << " MB, uploaded " << holding.UploadedBytes / Megabyte << " MB, "
+                  << (holding.FramesSinceDrawn
+                          ? Concat("drawn ", std::to_string(*holding.FramesSinceDrawn), " frames ago")
+                          : std::string("never drawn"))
+                  << "\n";
     }
 }
 

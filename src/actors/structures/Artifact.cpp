@@ -529,14 +529,14 @@ void Artifact::FillModels(ModelComponent& models, const Messages::ArtifactDispla
     models.EndLoad();
 }
 
-void Artifact::UpdateEffect(const std::optional<std::string>& key) {
+void Artifact::UpdateEffect(const HeapOptional<std::string>& key) {
     ClearEffect();
     const Yaml::ArtifactEffect* effect = key && !key->empty() ? Yaml::ArtifactEffectDict::Get(*key) : nullptr;
     if (!effect) return;
     _particleEffectId = ParticleManager::Emit(Concat(effect->path, "/", effect->file_name, ".prefab"), Center());
 }
 
-void Artifact::UpdateMusic(const std::optional<std::pair<std::string, double>>& music) {
+void Artifact::UpdateMusic(const HeapOptional<std::pair<std::string, double>>& music) {
     const std::string name = music ? music->first : std::string();
     if (name.empty())
         StopMusic();
@@ -726,7 +726,7 @@ void Artifact::OnUpdate() {
     if (_animationSequence) _animationSequence->Update();
 }
 
-void Artifact::RefreshAnimationSequence(const std::optional<std::vector<std::pair<std::string, double>>>& entries) {
+void Artifact::RefreshAnimationSequence(const HeapOptional<std::vector<std::pair<std::string, double>>>& entries) {
     _animationSequenceDirtyAt.reset();
     if (!_animationSequence) _animationSequence = std::make_unique<AnimationSequence>();
     if (!entries || entries->empty() || !_animationProp) {

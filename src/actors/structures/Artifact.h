@@ -164,7 +164,7 @@ public:
     static constexpr const char* BuildingCrashEffect = "IntegratedEffects/FX_Int_Building_Crash.prefab";
 
     void UpdateDisplay(const Messages::ArtifactDisplay& display);
-    void UpdateMusic(const std::optional<std::pair<std::string, double>>& music);
+    void UpdateMusic(const HeapOptional<std::pair<std::string, double>>& music);
     void PlayMusic(const std::string& name);
     void StopMusic();
     /// Muffled while the local player is outside the building it stands in.
@@ -179,7 +179,7 @@ public:
     void OnTakeDamage(const Messages::Damage& damage, std::string_view attackerId);
     /// Plays the display's timed clips on the animated model that has started by now; refreshed again when the next
     /// is due.
-    void RefreshAnimationSequence(const std::optional<std::vector<std::pair<std::string, double>>>& entries);
+    void RefreshAnimationSequence(const HeapOptional<std::vector<std::pair<std::string, double>>>& entries);
     /// Loads the models that the display's parts and decorations name, turned by the rotation.
     static void FillModels(ModelComponent& models, const Messages::ArtifactDisplay& display, Vector3 offset,
                            Shared::Etc::Rotation rotation);
@@ -238,7 +238,7 @@ private:
     void FindAnimatedModel();
     void Models_LoadCompleted(bool success);
     void Models_Unloaded();
-    void UpdateEffect(const std::optional<std::string>& key);
+    void UpdateEffect(const HeapOptional<std::string>& key);
     void ClearEffect();
 
     std::vector<std::unique_ptr<ArtifactComponent>> _components;

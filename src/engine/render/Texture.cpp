@@ -177,7 +177,10 @@ std::vector<Texture::Holding> Texture::Census() {
                                 .Height = texture->_height,
                                 .PixelBytes = pixelBytes,
                                 .UploadedBytes = texture->_handle.Name() != 0 ? uploaded : 0,
-                                .Decoding = decoding});
+                                .Decoding = decoding,
+                                .FramesSinceDrawn = texture->_lastBoundFrame
+                                                        ? std::optional(Time::FrameCount() - *texture->_lastBoundFrame)
+                                                        : std::nullopt});
         }
     }
     std::ranges::stable_sort(holdings, std::greater{},
@@ -343,6 +346,7 @@ Image& Texture::EditRows(int firstRow, int rowCount) {
 }
 
 void Texture::Bind() {
+    _lastBoundFrame = Time::FrameCount();
     if (_letGo && _handle.Name() == 0 && !IsDecodedAgain()) {
         // Drawn as clear until its pixels are back, when it is drawn again.
         MarkChanged();

@@ -59,6 +59,9 @@ public:
         size_t UploadedBytes = 0;
         /// A worker is decoding its file still.
         bool Decoding = false;
+        /// Frames since a draw last read it (a render target drawn into but never read: since it was made); none if
+        /// nothing has.
+        std::optional<int> FramesSinceDrawn;
     };
     /// Every texture alive now, the largest holder first.
     static std::vector<Holding> Census();
@@ -167,6 +170,8 @@ private:
     /// When the pixels began to decode, for a picture that waits for its first draw.
     double _waitingSince = 0;
     bool _letGo = false;
+    /// The frame of its last binding, for the census.
+    std::optional<int> _lastBoundFrame;
     /// One bit a texel, row by row: set where the texel is fully transparent. Empty until first asked for.
     mutable std::vector<uint64_t> _clearTexels;
     int _firstChangedRow = 0;

@@ -7,6 +7,7 @@
 #include "net/messages/session/Options.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
+#include "net/messages/structures/ArtifactDisplay.h"
 #include "net/messages/structures/ArtifactState.h"
 #include "net/messages/world/Terrain.h"
 #include "support/engine/Sandbox.h"
@@ -80,6 +81,27 @@ TEST(Packing, PartsKeptOnTheHeapTravelAndCopyAsOptionalOnes) {
     copy.Farming.reset();
     EXPECT_TRUE(state.Farming.has_value());
     EXPECT_NE(Packed(copy), Packed(state));
+}
+
+// The look's and the state's rarer parts sit on the heap too: a structure that has one sends and saves it as before.
+TEST(Packing, RarePartsOfAStructureTravelAsTheyAreSet) {
+    ArtifactDisplay display{
+        .EntityId = "pen", .Crop = std::string("wheat"), .Music = std::pair<std::string, double>("waltz", 1.5)};
+    display.Animations.emplace().emplace_back("sway", 2);
+    const auto readDisplay = Unpacked<ArtifactDisplay>(Packed(display));
+    EXPECT_EQ(readDisplay.Crop.value_or(""), "wheat");
+    ASSERT_TRUE(readDisplay.Music && readDisplay.Animations && !readDisplay.Effect && !readDisplay.IndoorColor);
+    EXPECT_EQ(readDisplay.Music->first, "waltz");
+    EXPECT_EQ(readDisplay.Animations->at(0).second, 2);
+    EXPECT_EQ(Packed(Json::Read<ArtifactDisplay>(Json::Write(display)).value()), Packed(display));
+
+    ArtifactState state{.EntityId = "pen", .Repairement = std::pair(1.0, 2.0)};
+    state.Home.emplace();
+    state.Sprinkler.emplace();
+    const auto readState = Unpacked<ArtifactState>(Packed(state));
+    EXPECT_TRUE(readState.Home && readState.Sprinkler && readState.Repairement && !readState.Defensive &&
+                !readState.DomesticCage && !readState.RepairImmediateCost);
+    EXPECT_EQ(Packed(Json::Read<ArtifactState>(Json::Write(state)).value()), Packed(state));
 }
 
 TEST(Packing, PutsTheFirstFlagIntoTheHighestBit) {

@@ -115,7 +115,7 @@ bool DomesticCage::OnUpdateState(double) {
     return false;
 }
 
-void DomesticCage::Set(const std::optional<Messages::DomesticCage>& cage) {
+void DomesticCage::Set(const HeapOptional<Messages::DomesticCage>& cage) {
     SetAnimals(cage ? &cage->Reins : nullptr);
 }
 

@@ -4,9 +4,9 @@
 
 #include "actors/structures/ArtifactComponent.h"
 #include "engine/base/Callback.h"
+#include "engine/base/HeapOptional.h"
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +58,7 @@ private:
 /// The part of the blueprint component "DomesticCage".
 class DomesticCage final : public CageBase {
 public:
-    void Set(const std::optional<Messages::DomesticCage>& cage);
+    void Set(const HeapOptional<Messages::DomesticCage>& cage);
     void SetAnimals(const std::vector<Messages::DomesticationInfo>* reins);
 
 private:

@@ -25,13 +25,13 @@ struct ArtifactDisplay {
     OrderedMap<std::string, std::string> Textures;
     OrderedMap<std::string, std::pair<std::string, std::string>> Decorations;
     OrderedMap<int, std::pair<std::string, std::string>> AddOns;
-    std::optional<std::string> Crop;
-    std::optional<std::vector<uint16_t>> PetEntityTypes;
-    std::optional<std::string> Effect;
+    HeapOptional<std::string> Crop;
+    HeapOptional<std::vector<uint16_t>> PetEntityTypes;
+    HeapOptional<std::string> Effect;
     std::optional<float> Yaw;
-    std::optional<std::string> IndoorColor;
-    std::optional<std::pair<std::string, double>> Music;
-    std::optional<std::vector<std::pair<std::string, double>>> Animations;
+    HeapOptional<std::string> IndoorColor;
+    HeapOptional<std::pair<std::string, double>> Music;
+    HeapOptional<std::vector<std::pair<std::string, double>>> Animations;
     HeapOptional<MannequinDisplayInfo> MannequinInfo;
     RECORD(2433, EntityId, Condition, Color, Parts, Textures, Decorations, AddOns, Crop, PetEntityTypes, Effect, Yaw,
            IndoorColor, Music, Animations, MannequinInfo)

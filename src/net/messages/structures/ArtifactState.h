@@ -183,16 +183,16 @@ struct ArtifactState {
     std::string EntityId;
     Gauge Durability;
     Shared::Building::BuildingState BuildingState{};
-    std::optional<Gauge> RepairImmediateCost;
-    std::optional<std::pair<double, double>> Repairement;
+    HeapOptional<Gauge> RepairImmediateCost;
+    HeapOptional<std::pair<double, double>> Repairement;
     HeapOptional<Messages::Postprocess> Postprocess;
     bool GateOpened = false;
     HeapOptional<ScribbleContent> Scribble;
     std::optional<Messages::Trap> Trap;
     HeapOptional<Messages::Farming> Farming;
-    std::optional<Messages::Home> Home;
+    HeapOptional<Messages::Home> Home;
     AnyOf<Messages::Cage, GrowCage> Cage;
-    std::optional<Messages::DomesticCage> DomesticCage;
+    HeapOptional<Messages::DomesticCage> DomesticCage;
     HeapOptional<Messages::Crack> Crack;
     std::optional<Messages::StoneCrack> StoneCrack;
     std::optional<Messages::Effector> Effector;
@@ -202,11 +202,11 @@ struct ArtifactState {
     HeapOptional<ArtifactMood> InteriorMood;
     HeapOptional<ArtifactAccess> Access;
     HeapOptional<CatapultState> Catapult;
-    std::optional<DefensiveState> Defensive;
+    HeapOptional<DefensiveState> Defensive;
     uint8_t Level = 0;
     float MaxHealth = 0;
     LocalizedText ChangedName;
-    std::optional<SprinklerState> Sprinkler;
+    HeapOptional<SprinklerState> Sprinkler;
     HeapOptional<WarpAccelerator> Warpaccelerator;
     HeapOptional<Messages::Bandstand> Bandstand;
     RECORD(323, EntityId, Durability, BuildingState, RepairImmediateCost, Repairement, Postprocess, GateOpened,
