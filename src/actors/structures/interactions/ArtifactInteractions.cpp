@@ -17,6 +17,7 @@
 #include "net/Connections.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Artifacts.h"
+#include "net/messages/structures/Building.h"
 #include "ui/framework/screens/UIManager.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ ArtifactInteractions::InteractionHandler ArtifactInteractions::Register(std::fun
 void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     using I = Interaction;
     add(I::DestructArtifact, Register(&DestructArtifact));
+    add(I::CompleteArtifact, Send<Messages::CompleteArtifact>());
     add(I::BuildArtifact, Register([](Artifact& artifact) {
             if (BuildSystem::HasInstance()) BuildSystem::Instance()->InteractionBuildArtifact(artifact);
         }));
@@ -95,11 +97,13 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     add(I::ExtendFloorWithoutRoof, Register([](Artifact& artifact) { ArtifactExtendFloor(artifact, false); }));
     add(I::ToUpstair, [](Node*) { ChangeFloor(1); });
     add(I::ToDownstair, [](Node*) { ChangeFloor(-1); });
+    add(I::ChargeEffect, Register(&ChargeEffect));
     add(I::TakeEffect, Send<Messages::TakeEffect>());
     add(I::SetAsHome, [](Node* target) {
         if (const auto* fixed = target ? target->Get<ImmovableBase>() : nullptr)
             SetAsHome(fixed->EntityId, fixed->WorldTile);
     });
+    add(I::SendReport, Register(&SendReport));
     add(I::CloseGate, Send<Messages::CloseGate>());
     add(I::OpenGate, Send<Messages::OpenGate>());
     add(I::TurnOnMusic, Register([](Artifact& artifact) {
