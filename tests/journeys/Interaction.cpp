@@ -304,11 +304,12 @@ JOURNEY(interaction) {
     });
     player.Wait(0.6);
     player.Look("house_ring_from_bar");
-    if (player.IsMobile())
-        player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(180, 40));
-    else
+    // On the PC it is left by Escape; a tap on a phone would meet the trees and bushes around the house, and the
+    // restart that follows leaves it anyway.
+    if (!player.IsMobile()) {
         player.Press(KeyCode::Escape);
-    player.WaitUntil("the ring to close", [&] { return !InteractionMenuListWidgetBase::IsShow; });
+        player.WaitUntil("the ring to close", [&] { return !InteractionMenuListWidgetBase::IsShow; });
+    }
 
     player.Step("coming back");
     player.Restart();
