@@ -1,6 +1,6 @@
 // The hot-air balloon on the online test world: a ride bought at a port with a ticket, after which the server puts the
-// player in a balloon, which climbs to its flight altitude; flown by keys out over water it offers no landing, and back
-// over the land it does again, where the player gets off.
+// player in a balloon, which climbs to its flight altitude, where the context bar offers a picture of the view; flown
+// by keys out over water it offers no landing, and back over the land it does again, where the player gets off.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleAirBalloon.h"
@@ -20,6 +20,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/player/AirballoonHudControl.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
+#include "ui/screens/map/ScreenCaptureGroup.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
@@ -120,6 +121,17 @@ JOURNEY(balloon) {
         return CrossHair() && player.Read("PlayerHudGroup/Balloon/Timer").find("14") != std::string::npos;
     });
     player.Look("balloon_flying");
+
+    player.Step("taking a picture from the balloon");
+    Road::AwaitContextButton(player, Road::Interaction::CaptureScreenShot);
+    Road::ClickContextButton(player, Road::Interaction::CaptureScreenShot);
+    auto& capture = *UIManager::FindScript<ScreenCaptureGroup>();
+    player.WaitUntil("the screenshot screen", [&] { return capture.IsOpened(); });
+    player.WaitFor("ScreenCaptureGroup/Top/Close");
+    player.Wait(0.5);
+    player.Look("balloon_screenshot");
+    player.Click("ScreenCaptureGroup/Top/Close");
+    player.WaitUntil("the screenshot screen to close", [&] { return !capture.IsOpened(); });
 
     player.Step("flying out over the water");
     const auto water = Nearest(true);

@@ -1,6 +1,6 @@
 // Dyeing against the online world: the ring's dye entry on a dyeing bench opens the dye screen, a work suit and a
 // berry dye are chosen, the result is shown in the new colour before the server says anything, and the dyeing is
-// asked for.
+// asked for; the bench's bleaching entry then opens the screen for taking colour out with ash lye.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -66,6 +66,23 @@ JOURNEY(online_dye) {
     player.Step("dyeing it");
     player.Click("DyeGroup/Content/Side/Apply");
     player.WaitUntil("the Dye request", [&] { return Heard(world, "Dye"); });
+    player.WaitUntil("the screen to close", [] { return DyeScreen() == nullptr; });
+
+    player.Step("bleaching it with ash lye");
+    StructureRing::Choose(player, bench, Interaction::Bleach, "bleach_ring");
+    player.WaitUntil("the bleaching screen",
+                     [] { return DyeScreen() && DyeScreen()->CurrentMode() == DyeGroup::Mode::Bleaching; });
+    ItemList& bleaches = DyeScreen()->DyeList();
+    player.WaitUntil("the lye offered alone", [&] {
+        return DyeScreen()->TargetList().FindIcon("shirt-1") && bleaches.FindIcon("bleach-1") &&
+               !bleaches.FindIcon("dye-1");
+    });
+    player.ClickAt(Player::CenterOf(*DyeScreen()->TargetList().FindIcon("shirt-1")->GetNode()));
+    player.ClickAt(Player::CenterOf(*bleaches.FindIcon("bleach-1")->GetNode()));
+    player.Wait(1.5);
+    player.Look("bleach_preview");
+    player.Click("DyeGroup/Content/Side/Apply");
+    player.WaitUntil("the Bleach request", [&] { return Heard(world, "Bleach"); });
     player.WaitUntil("the screen to close", [] { return DyeScreen() == nullptr; });
     if (!WillStay()) Road::QuitFromMenu(player);
 }

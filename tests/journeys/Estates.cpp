@@ -10,6 +10,7 @@
 #include "journeys/Journey.h"
 #include "logic/estates/EstateSystem.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -118,8 +119,9 @@ JOURNEY(online_estate) {
     player.WaitFor("EstateOwner/'Robin'");
     player.Look("owner_banner");
 
-    player.Step("reading the estate's page");
-    Road::ChooseFromMenu(player, "Estate");
+    player.Step("reading the estate's page, opened from the context bar where the player stands in it");
+    Road::AwaitContextButton(player, Road::Interaction::EstateMenu);
+    Road::ClickContextButton(player, Road::Interaction::EstateMenu);
     player.WaitFor(Concat("Main/Menu/", Player::Label("사유지 확장/축소")));
     player.WaitFor("Main/Info/'Saltmarsh Harbour'");
     player.Wait(0.5);

@@ -1,5 +1,6 @@
 // Fields against the online world: a crop grows on its plot under a timer gauge, the plot darkens once it holds the
-// water it needs, smokes while it is fertilised enough, and the gauge ends when the crop is ripe.
+// water it needs, smokes while it is fertilised enough, and the gauge ends when the crop is ripe; a field is watered,
+// fertilised and cleared from its ring.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -11,7 +12,9 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/items/TagData.h"
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
@@ -60,6 +63,15 @@ TimerProgressGauge* GrowGauge() {
 }
 
 using Interaction = InteractionData::Interaction;
+
+/// Whether the player's own timed action of that subject shows its gauge.
+bool GaugeRuns(std::string_view subject) {
+    const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+    if (!group) return false;
+    for (auto* gauge : group->GetNode()->GetAllInChildren<IconProgressGauge>())
+        if (gauge->IsTimerAlive() && gauge->GetTimer()->Subject == subject) return true;
+    return false;
+}
 
 Messages::AppearArtifact Sprinkler(Point2 tile, int charges) {
     auto sprinkler = Ring::Structure("sprinkler", 6022, "sprinkler", tile);
@@ -201,14 +213,7 @@ JOURNEY(online_farming) {
     else
         player.Press(KeyCode::F1);
     player.WaitUntil("the Sprinkle request", [&] { return Heard(world, "Sprinkle"); });
-    const auto sprinkling = [] {
-        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
-        if (!group) return false;
-        for (auto* gauge : group->GetNode()->GetAllInChildren<IconProgressGauge>()) {
-            if (gauge->IsTimerAlive() && gauge->GetTimer()->Subject == "sprinkle") return true;
-        }
-        return false;
-    };
+    const auto sprinkling = [] { return GaugeRuns("sprinkle"); };
     player.WaitUntil("the sprinkling gauge", sprinkling);
     player.WaitUntil("the sprinkled tiles on the ground", [] { return GridAreaViewer::Instance()->IsShown(); });
     player.Wait(1);
@@ -249,6 +254,87 @@ JOURNEY(online_trap) {
     player.WaitUntil("the basket to drop and rattle", [&] { return playing("Basket_Close_Looping"); });
     player.Wait(0.3);
     player.Look("trap_sprung");
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+namespace {
+
+/// Picks the selector's first item and confirms it.
+void PickFirst(Player& player, std::string_view look) {
+    player.WaitFor("PopupItemSelector/Grid/View/Item");
+    player.Wait(0.5);
+    player.Click("PopupItemSelector/Grid/View/Item");
+    player.Wait(0.3);
+    player.Look(look);
+    player.Click("PopupItemSelector/Footer/Confirm");
+    player.WaitUntilGone("PopupItemSelector/Footer/Confirm");
+}
+
+} // namespace
+
+/// A young field tended from its ring against the online world: watered with water from the bag, fertilised with
+/// compost whose effect the server foretells, and the crop pulled out, each under its gauge.
+JOURNEY(online_field_care) {
+    Online::OnlineWorld world(Online::Fixture::Named("field_care"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("a young, dry field of corn beside the player");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const auto record =
+        Field("field-corn", here + Point2(2, 1), "crop_corn_01", Connections::Frontend().GetPredictedServerTime());
+    world.Push(record);
+    const auto field = [] { return ArtifactManager::Instance()->Find("field-corn"); };
+    player.WaitUntil("the field", [&] { return field() != nullptr; });
+    Farm& farm = *field()->GetArtifactComponent<Farm>();
+    player.WaitUntil("the crop on the plot",
+                     [&] { return farm.CropSprite() && farm.CropSprite()->GetNode()->IsActive(); });
+    player.Wait(1);
+
+    player.Step("watering it from the bag");
+    StructureRing::Choose(player, *field(), Interaction::Watering, "field_care_ring");
+    PickFirst(player, "watering_choice");
+    player.WaitUntil("the watering gauge", [] { return GaugeRuns("water"); });
+    player.Expect(Heard(world, "WaterPlant"), "the water given");
+    Messages::ArtifactState watered = record.States;
+    watered.Farming->Water = {3, 3};
+    world.Push(watered);
+    player.WaitUntil("the plot darkened", [&] { return field()->Color != Colors::White; });
+    player.WaitUntil("the watering done", [] { return !GaugeRuns("water"); });
+
+    player.Step("fertilising it, told the effect first");
+    StructureRing::Choose(player, *field(), Interaction::Fertilize);
+    player.WaitFor("PopupItemSelector/Grid/View/Item");
+    player.Click("PopupItemSelector/Grid/View/Item");
+    player.WaitUntil("the foretold effect", [&] {
+        return player.Read("PopupItemSelector").find(TagData::GetTagNameWithLevel("hardy", 2)) != std::string::npos;
+    });
+    player.Look("fertilize_choice");
+    player.Click("PopupItemSelector/Footer/Confirm");
+    player.WaitUntilGone("PopupItemSelector/Footer/Confirm");
+    player.WaitUntil("the fertilising gauge", [] { return GaugeRuns("fertilize"); });
+    Messages::ArtifactState fed = watered;
+    fed.Farming->FertilizerAmount = 4;
+    fed.Farming->FertilizedRatio = 1;
+    world.Push(fed);
+    player.WaitUntil("the plot smoking", [&] { return farm.FertilizerParticleId() != 0; });
+    player.WaitUntil("the fertilising done", [] { return !GaugeRuns("fertilize"); });
+    player.Wait(0.5);
+    player.Look("field_fed");
+
+    player.Step("pulling the crop out");
+    StructureRing::Choose(player, *field(), Interaction::Uproot);
+    player.WaitUntil("the uprooting gauge", [] { return GaugeRuns("uproot"); });
+    player.Expect(Heard(world, "UprootPlant"), "the crop pulled");
+    auto bare = Ring::Structure("field-corn", SmallField, "field_small", record.Tile);
+    world.Push(bare.Display);
+    world.Push(bare.States);
+    player.WaitUntil("the plot bare", [&] { return !farm.CropSprite() || !farm.CropSprite()->GetNode()->IsActive(); });
+    player.Wait(0.5);
+    player.Look("field_uprooted");
+    if (!WillStay()) Road::QuitFromMenu(player);
 }
 
 } // namespace Tarvish::Testing

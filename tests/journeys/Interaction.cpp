@@ -49,6 +49,8 @@
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 
+#include <algorithm>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -273,7 +275,7 @@ JOURNEY(interaction) {
 
     player.Step("going upstairs in a house of two storeys by the context bar");
     const Point2 houseTile = DryGround(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 2), {3, 2});
-    BuildTwoStoreys(player, houseTile);
+    const std::string houseId = BuildTwoStoreys(player, houseTile).EntityId;
     const Point2 inside = houseTile + Point2(1, 0);
     Connections::Frontend().Send(Messages::Cheat{Concat("m ", inside.x, " ", inside.y)});
     player.WaitUntil("the player to stand in the house",
@@ -291,6 +293,23 @@ JOURNEY(interaction) {
     player.Look("stairs_down");
     ClickContextButton(player, Interaction::ToDownstair);
     player.WaitUntil("the player downstairs", [&] { return PlayerBehavior::LocalPlayer()->Floor.Value() == 0; });
+
+    player.Step("the house's own ring from the context bar, standing in it");
+    AwaitContextButton(player, Interaction::InteractionArtifact);
+    ClickContextButton(player, Interaction::InteractionArtifact);
+    player.WaitUntil("the house's ring", [&] {
+        const InteractionObject* target = InteractionSystem::Instance()->Target();
+        return InteractionMenuListWidgetBase::IsShow && target && target->EntityId() == houseId &&
+               std::ranges::count(RingEntries(), Interaction::DestructArtifact) == 1;
+    });
+    player.Wait(0.6);
+    player.Look("house_ring_from_bar");
+    // On the PC it is left by Escape; a tap on a phone would meet the trees and bushes around the house, and the
+    // restart that follows leaves it anyway.
+    if (!player.IsMobile()) {
+        player.Press(KeyCode::Escape);
+        player.WaitUntil("the ring to close", [&] { return !InteractionMenuListWidgetBase::IsShow; });
+    }
 
     player.Step("coming back");
     player.Restart();

@@ -1,5 +1,6 @@
 // Dressing a mannequin on the creative island: clothes and a hat chosen from the bag in the item selector go on the
-// figure, the body's clothes come off again by its slot under the ring, and what it wears is there after a restart.
+// figure, the body's clothes come off again by its slot under the ring, what it wears is there after a restart, and
+// the hat then comes off by the head's slot.
 #include "actors/structures/parts/Mannequin.h"
 #include "actors/model/costume/CostumableModel.h"
 #include "actors/structures/Artifact.h"
@@ -14,6 +15,9 @@
 #include "net/messages/session/Developer.h"
 #include "support/client/journey/Road.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Tarvish::Testing {
 namespace {
@@ -84,6 +88,19 @@ JOURNEY(mannequin) {
     player.WaitUntil("the mannequin with its hat", [&] { return Wears(mannequin, CostumeType::Head, "strawhat"); });
     player.Expect(Wears(mannequin, CostumeType::Body, "m_body_mannequin"), "the bare body still bare");
     player.Look("mannequin_after_restart");
+
+    player.Step("taking the hat off by the head's slot");
+    std::vector<Interaction> chosen;
+    const Owner listening;
+    InteractionSystem::Instance()->Executed.Add(&listening, [&](Interaction code) { chosen.push_back(code); });
+    if (!player.IsMobile()) player.Point(OnScreen(*Find(mannequin)->GetNode()), false);
+    player.ClickAt(OnScreen(*Find(mannequin)->GetNode()));
+    player.WaitFor("InteractionGroup/Ring/Mannequin/Head/Item");
+    player.Wait(0.6);
+    player.Click("InteractionGroup/Ring/Mannequin/Head");
+    player.WaitUntil("the bare head again", [&] { return !Wears(mannequin, CostumeType::Head, "strawhat"); });
+    player.Expect(std::ranges::count(chosen, Interaction::TakeOffMannequinHead) == 1, "the slot to take the hat off");
+    player.Look("mannequin_hat_off");
 }
 
 } // namespace Tarvish::Testing

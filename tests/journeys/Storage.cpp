@@ -5,6 +5,7 @@
 #include "actors/structures/ArtifactManager.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -21,10 +22,6 @@
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
-#include "world/terrain/TerrainBase.h"
-#include "world/terrain/TileObject.h"
-
-#include <cstdlib>
 
 namespace Tarvish::Testing {
 namespace {
@@ -52,22 +49,6 @@ Messages::AppearArtifact StorageBox(Point2 tile) {
 }
 
 using Interaction = InteractionData::Interaction;
-
-/// A tile near the player with nothing on it or beside it, so that a tap there finds the box alone.
-Point2 ClearTileNear(Point2 around) {
-    const auto clear = [](Point2 tile) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (TerrainBase::Instance()->GetTileObject(tile + Point2(dx, dy))) return false;
-        return true;
-    };
-    for (int reach = 2; reach <= 5; ++reach)
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx)
-                if ((std::abs(dx) == reach || std::abs(dy) == reach) && clear(around + Point2(dx, dy)))
-                    return around + Point2(dx, dy);
-    return around + Point2(2, 0);
-}
 
 } // namespace
 
@@ -100,7 +81,7 @@ JOURNEY(storage) {
     }
 
     player.Step("opening the storage box beside the bag");
-    world.Push(StorageBox(ClearTileNear(PlayerBehavior::LocalPlayer()->CurrentTile())));
+    world.Push(StorageBox(StructureRing::ClearTileNear(PlayerBehavior::LocalPlayer()->CurrentTile())));
     player.WaitUntil("the box on the island", [] { return ArtifactManager::Instance()->Find(Box) != nullptr; });
     player.Wait(1.5);
     player.Look("box_placed");

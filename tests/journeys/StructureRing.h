@@ -16,6 +16,10 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
+
+#include <cstdlib>
 
 #include <string>
 
@@ -69,20 +73,46 @@ inline Artifact& PushAt(Player& player, Online::OnlineWorld& world, const std::s
     return *ArtifactManager::Instance()->Find(id);
 }
 
+/// A tile near the given one with nothing on it or beside it, so that a click or tap there finds what is put there
+/// alone.
+inline Point2 ClearTileNear(Point2 around) {
+    const auto clear = [](Point2 tile) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (TerrainBase::Instance()->GetTileObject(tile + Point2(dx, dy))) return false;
+        return true;
+    };
+    for (int reach = 2; reach <= 5; ++reach)
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if ((std::abs(dx) == reach || std::abs(dy) == reach) && clear(around + Point2(dx, dy)))
+                    return around + Point2(dx, dy);
+    return around + Point2(2, 0);
+}
+
 /// Two tiles right and one up of the player.
 inline Artifact& PushBeside(Player& player, Online::OnlineWorld& world, const std::string& id, uint16_t entityType,
                             const std::string& blueprint, Point2 size) {
     return PushAt(player, world, id, entityType, blueprint, size, {2, 1});
 }
 
-/// Chooses the structure, then that entry of its ring; with a name, the ring is photographed first.
+/// Where a structure that lies low, such as a campfire, is picked: the middle of its tiles, where its stones are.
+inline Vector2 LowOnScreen(const Artifact& artifact) {
+    const Vector3 middle =
+        artifact.GetNode()->Position() + Vector3(artifact.Size.x * 100.0f, 20, artifact.Size.y * 100.0f);
+    return Vector2(MainCamera::WorldToScreenPos(middle));
+}
+
+/// Chooses the structure, then that entry of its ring; with a name, the ring is photographed first. A low structure is
+/// picked by its tiles.
 inline void Choose(Player& player, const Artifact& artifact, InteractionData::Interaction code,
-                   std::string_view look = {}) {
+                   std::string_view look = {}, bool low = false) {
+    const Vector2 at = low ? LowOnScreen(artifact) : OnScreen(*artifact.GetNode());
     if (!player.IsMobile()) {
-        player.Point(OnScreen(*artifact.GetNode()), false);
+        player.Point(at, false);
         player.Wait(0.2);
     }
-    player.ClickAt(OnScreen(*artifact.GetNode()));
+    player.ClickAt(at);
     player.WaitUntil("the ring to offer it", [code] { return Entry(code) != nullptr; });
     player.Wait(0.5);
     if (!look.empty()) player.Look(look);

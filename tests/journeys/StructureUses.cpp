@@ -1,6 +1,7 @@
 // Using what stands on the creative island from its interaction ring: washing at a well, resting on a chair, a table
 // dressed one way and then another, a gate opened and closed, a music box played and stopped, a board written on, a
-// field sown with a seed picked from the bag, and a house taken away with the furniture in it.
+// field sown with a seed picked from the bag, a house raised a storey with a roof and one without, and taken away
+// with the furniture in it.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -45,6 +46,21 @@ using namespace StructureSteps;
 float DistanceToPlayer(const Node& node) {
     const Vector3 offset = node.Position() - PlayerBehavior::LocalPlayer()->GetNode()->Position();
     return glm::length(Vector2(offset.x, offset.z));
+}
+
+/// Chooses a storey from the house's ring, with a roof or without, and pays what it costs.
+void AddStorey(Player& player, const std::string& house, Interaction roof, std::string_view look = {}) {
+    if (!player.IsMobile()) player.Point(OnScreen(*Find(house)->GetNode()), false);
+    player.ClickAt(OnScreen(*Find(house)->GetNode()));
+    player.WaitUntil("the ring to offer a storey", [] { return RingEntry(Interaction::ExtendFloor); });
+    player.Wait(0.6);
+    player.ClickAt(Player::CenterOf(*RingEntry(Interaction::ExtendFloor)->GetNode()));
+    player.WaitUntil("the choice of a roof", [roof] { return SubEntry(roof); });
+    player.Wait(0.4);
+    if (!look.empty()) player.Look(look);
+    player.ClickAt(Player::CenterOf(*SubEntry(roof)->GetNode()));
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
 }
 
 } // namespace
@@ -164,20 +180,16 @@ JOURNEY(structure_uses) {
     player.Step("adding a storey with its roof to a house");
     const std::string house = Build(player, 6001, "size:2,2 tile:plank pillar:wood wall:wood roof:leaf");
     const Point2 houseTile = Find(house)->WorldTile;
-    if (!player.IsMobile()) player.Point(OnScreen(*Find(house)->GetNode()), false);
-    player.ClickAt(OnScreen(*Find(house)->GetNode()));
-    player.WaitUntil("the ring to offer a storey", [] { return RingEntry(Interaction::ExtendFloor); });
-    player.Wait(0.6);
-    player.ClickAt(Player::CenterOf(*RingEntry(Interaction::ExtendFloor)->GetNode()));
-    player.WaitUntil("the choice of a roof", [] { return SubEntry(Interaction::ExtendFloorWithRoof); });
-    player.Wait(0.4);
-    player.Look("uses_storey_choice");
-    player.ClickAt(Player::CenterOf(*SubEntry(Interaction::ExtendFloorWithRoof)->GetNode()));
-    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
-    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    AddStorey(player, house, Interaction::ExtendFloorWithRoof, "uses_storey_choice");
     player.WaitUntil("the house two storeys high", [&] { return Find(house) && Find(house)->Stories.Value() == 2; });
     player.Wait(1);
     player.Look("uses_storey");
+
+    player.Step("adding a storey open to the sky");
+    AddStorey(player, house, Interaction::ExtendFloorWithoutRoof);
+    player.WaitUntil("the house three storeys high", [&] { return Find(house) && Find(house)->Stories.Value() == 3; });
+    player.Wait(1);
+    player.Look("uses_storey_open");
 
     player.Step("taking away a house with a chair in it");
     Connections::Frontend().Send(

@@ -1,11 +1,13 @@
 // The history against the online test world: the player's own timeline read from the character screen, its next page
-// and its money tab, a new entry heard as it happens, and a suggestion sent to the operators from the settings.
+// and its money tab, a new entry heard as it happens, a campfire's own history read from its ring, and a suggestion
+// sent to the operators from the settings.
 #include "net/messages/social/Timeline.h"
 #include "core/files/AppData.h"
 #include "core/json/JsonValue.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "net/Connections.h"
@@ -20,6 +22,8 @@
 
 namespace Tarvish::Testing {
 namespace {
+
+using Interaction = InteractionData::Interaction;
 
 constexpr std::string_view Timeline = "/entities/online-robin/play_timeline";
 
@@ -111,6 +115,21 @@ JOURNEY(online_timeline) {
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("CharacterInfoGroup/History");
     if (player.Find("MenuListGroup/Outside")) Road::CloseMenu(player);
+
+    player.Step("a campfire's history from its ring");
+    world.SetWeb("/entities/fire-1/timeline?page=0&page_size=20",
+                 JsonValue::Parse(Page(Concat(Log(1, now - 7200, "online-robin", "", campfire), ",",
+                                              Log(2, now - 3600, "online-mira", "", campfire)),
+                                       0, 1)));
+    Artifact& built = StructureRing::PushBeside(player, world, "fire-1", 6030, "campfire", {1, 1});
+    StructureRing::Choose(player, built, Interaction::GetTimeline, "campfire_history_ring", true);
+    player.WaitUntil("the campfire's two entries", [] { return Shown() == 2; });
+    player.WaitFor(
+        Concat("TimelineLogGroup/Rows/'", L10N::T::_("{0}님이 {1:을} 수리했습니다.", "Mira", fire->Name), "'"));
+    player.Wait(0.5);
+    player.Look("campfire_history");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("TimelineLogGroup/Rows");
 
     player.Step("a suggestion to the operators");
     Road::ChooseFromMenu(player, "Config");

@@ -1,7 +1,9 @@
 // Against the online world: a crater asks for lure stones and names what may warp in, and refuses a player who has
-// too few; it is given a name; a warp accelerator's run is started for the price the server names.
+// too few; it is given a name, and renamed for the coins that renaming costs; a warp accelerator's run is started for
+// the price the server names; another's running acceleration is joined, and its rewards collected.
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "net/messages/players/Entities.h"
 #include "net/messages/structures/ArtifactState.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -48,6 +50,18 @@ JOURNEY(online_warp) {
     player.Click("TextInputPopup/Confirm");
     player.WaitUntil("the name sent", [&] { return Heard(world, "Rename") == 1; });
 
+    player.Step("renaming the crater for its price");
+    StructureRing::Choose(player, crater, Interaction::RenameArtifact);
+    player.WaitFor("MessageBox/Box");
+    player.Wait(0.5);
+    player.Look("crater_rename_price");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitFor("TextInputPopup/Input");
+    player.Click("TextInputPopup/Input");
+    player.Type("Deeper Well");
+    player.Click("TextInputPopup/Confirm");
+    player.WaitUntil("the new name sent", [&] { return Heard(world, "Rename") == 2; });
+
     player.Step("starting a warp acceleration");
     Artifact& accelerator =
         StructureRing::PushAt(player, world, "accelerator-1", 6071, "warp_accelerator", {2, 2}, {-2, 0});
@@ -57,6 +71,22 @@ JOURNEY(online_warp) {
     player.Look("accelerate_confirm");
     player.Click("MessageBox/Box/Content/Button");
     player.WaitUntil("the acceleration asked for", [&] { return Heard(world, "Accelerate") == 1; });
+
+    player.Step("joining another's running acceleration");
+    world.Push(Messages::DisappearEntity{.EntityId = "accelerator-1"});
+    player.WaitUntil("the first accelerator gone", [] { return !ArtifactManager::Instance()->Find("accelerator-1"); });
+    Artifact& running =
+        StructureRing::PushAt(player, world, "accelerator-2", 6071, "warp_accelerator", {2, 2}, {-2, 0});
+    StructureRing::Choose(player, running, Interaction::ParticipateAcceleration, "accelerator_join_ring");
+    player.WaitFor("MessageBox/Box");
+    player.Wait(0.5);
+    player.Look("accelerator_join");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the joining asked for", [&] { return Heard(world, "ParticipateAcceleration") == 1; });
+
+    player.Step("collecting the acceleration's rewards");
+    StructureRing::Choose(player, running, Interaction::ReceiveAccelerationRewards, "accelerator_rewards_ring");
+    player.WaitUntil("the rewards asked for", [&] { return Heard(world, "ReceiveAcceleratorRewards") == 1; });
 }
 
 } // namespace Tarvish::Testing

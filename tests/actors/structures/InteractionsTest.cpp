@@ -49,6 +49,8 @@ private:
             Names.push_back("OpenGate " + open->EntityId);
         else if (const auto* display = msg.As<Messages::Display>())
             Names.push_back("Display " + display->EntityId);
+        else if (const auto* complete = msg.As<Messages::CompleteArtifact>())
+            Names.push_back("Complete " + complete->EntityId);
         else
             return false;
         return true;
@@ -93,6 +95,15 @@ TEST_F(StructureInteractions, RunOnlyOnAStructure) {
     Choose(Interaction::OpenGate, _stage.Terrain().GetNode());
     Choose(Interaction::ChangeDecoration, gate.GetNode());
     EXPECT_THAT(_sent.Names, testing::ElementsAre("OpenGate gate", "Display gate"));
+}
+
+TEST_F(StructureInteractions, FinishingAStructureWhoseMaterialsAreInAsksTheServer) {
+    auto record = Appear("tent", 6003, Ground);
+    record.States.BuildingState = Shared::Building::BuildingState::Built;
+    Artifact& tent = Receive(record);
+    Choose(Interaction::CompleteArtifact, tent.GetNode());
+    Choose(Interaction::CompleteArtifact, nullptr);
+    EXPECT_THAT(_sent.Names, testing::ElementsAre("Complete tent"));
 }
 
 TEST_F(StructureInteractions, RemovingAHouseOnTheLocalServerTakesWhatStandsInsideFirst) {

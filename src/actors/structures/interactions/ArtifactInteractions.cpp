@@ -19,6 +19,7 @@
 #include "net/messages/map/Warp.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Artifacts.h"
+#include "net/messages/structures/Building.h"
 #include "ui/framework/screens/UIManager.h"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ ArtifactInteractions::InteractionHandler ArtifactInteractions::Register(std::fun
 void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     using I = Interaction;
     add(I::DestructArtifact, Register(&DestructArtifact));
+    add(I::CompleteArtifact, Send<Messages::CompleteArtifact>());
     add(I::BuildArtifact, Register([](Artifact& artifact) {
             if (BuildSystem::HasInstance()) BuildSystem::Instance()->InteractionBuildArtifact(artifact);
         }));
@@ -110,6 +112,7 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     add(I::ExtendFloorWithoutRoof, Register([](Artifact& artifact) { ArtifactExtendFloor(artifact, false); }));
     add(I::ToUpstair, [](Node*) { ChangeFloor(1); });
     add(I::ToDownstair, [](Node*) { ChangeFloor(-1); });
+    add(I::ChargeEffect, Register(&ChargeEffect));
     add(I::TakeEffect, Send<Messages::TakeEffect>());
     add(I::SetAsHome, [](Node* target) {
         if (const auto* fixed = target ? target->Get<ImmovableBase>() : nullptr)
@@ -118,6 +121,7 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     add(I::ActivatePersonalRegionWarphole, Send<Messages::ActivePersonalRegionWarphole>());
     add(I::WarpToPersonalRegion, WarpThrough<Messages::WarpToPersonalRegion>(MapSystem::WarpTo::PersonalEstate));
     add(I::WarpToUrbanRegion, WarpThrough<Messages::WarpToUrbanRegion>(MapSystem::WarpTo::UrbanEstate));
+    add(I::SendReport, Register(&SendReport));
     add(I::CloseGate, Send<Messages::CloseGate>());
     add(I::OpenGate, Send<Messages::OpenGate>());
     add(I::TurnOnMusic, Register([](Artifact& artifact) {

@@ -91,6 +91,10 @@ public:
     static void Rest(Artifact& artifact);
     static void Wash(Artifact& artifact);
     static void SetAsHome(const std::string& entityId, Point2 tile);
+    /// Burns the incense that the player picks from the bag in the structure.
+    static void ChargeEffect(Artifact& artifact);
+    /// Reports who drew on the structure, or who gave it its name, in the report popup.
+    static void SendReport(Artifact& artifact);
     /// The workbench's tech-support screen, or the maintenance notice when the entry is switched off.
     static void OpenTechSupport(Artifact& artifact);
 

@@ -1,10 +1,13 @@
-// The everyday uses of a finished structure that take more than one request: resting, washing, the return point,
-// and the workbench's tech support.
+// The everyday uses of a finished structure that take more than one request: resting, washing, burning incense, the
+// return point, reporting what a player put on a structure, and the workbench's tech support.
+#include "actors/player/PlayerInfo.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
 #include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/items/ItemData.h"
+#include "logic/social/PlayerInfoManager.h"
 #include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
 #include "net/Packet.h"
@@ -12,11 +15,20 @@
 #include "net/messages/map/Warp.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/structures/ArtifactActions.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/items/PopupItemSelector.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/social/SendReportPopup.h"
 #include "ui/screens/techsupport/TechSupportEstimatePageWidget.h"
 #include "ui/screens/techsupport/TechSupportGroup.h"
 
 namespace Tarvish::Logic::Interactions {
+namespace {
+
+constexpr float MessageSeconds = 3;
+constexpr float SelectorSeconds = 3600;
+
+} // namespace
 
 void ArtifactInteractions::Rest(Artifact& artifact) {
     // Resting needs no free seat: with none the player rests where it stands.
@@ -38,6 +50,54 @@ void ArtifactInteractions::Wash(Artifact& artifact) {
         .Rest(Forever(), [restore = *restore](const Network::Packet& reply) {
             if (!Network::Packet::IsSuccess(reply)) restore();
         });
+}
+
+void ArtifactInteractions::ChargeEffect(Artifact& artifact) {
+    auto* selector = PopupGroup::Take<PopupItemSelector>();
+    if (!selector) return;
+    Ref<Artifact> burner(&artifact);
+    selector->MyInventory()
+        .Filter([](const ItemData& item) { return item.HasTag("incense_store"); })
+        .Title(L10N::T::GetName(Interaction::ChargeEffect))
+        .OnConfirmed(PopupItemSelector::OnItem{
+            Forever(),
+            [burner](const ItemData* incense) {
+                if (!incense || !burner) return;
+                Connections::Frontend().Send(Messages::ChargeEffect{
+                    .EntityId = burner->EntityId, .Tile = burner->WorldTile, .ItemId = incense->Id});
+            }})
+        .Show(SelectorSeconds);
+}
+
+void ArtifactInteractions::SendReport(Artifact& artifact) {
+    enum class Report { Drawing, Name, ClanWarehouse };
+    std::string reported;
+    Report report = Report::Name;
+    if (const auto& scribble = artifact.ArtifactState.Scribble) {
+        reported = scribble->Scribbler;
+        report = Report::Drawing;
+    } else if (artifact.GetNode()->Name == "clan_warehouse") {
+        reported = artifact.FounderId;
+        report = Report::ClanWarehouse;
+    } else if (!artifact.ArtifactState.ChangedName.IsNone()) {
+        reported = artifact.FounderId;
+    } else {
+        return;
+    }
+    Ref<Artifact> target(&artifact);
+    PlayerInfoManager::Instance()->RequestPlayerInfo(
+        reported, {Forever(), [target, report](const PlayerInfoManager::Info& info) {
+                       auto* popup = PopupGroup::Take<SendReportPopup>();
+                       if (!target || !popup) return;
+                       if (!info->Valid)
+                           return UIManager::SystemMsg(
+                               L10N::T::_("건물에서 플레이어의 정보를 가져오는데 실패하였습니다."), MessageSeconds);
+                       if (report == Report::Drawing)
+                           popup->SetForScribbles(info->Name, *target);
+                       else
+                           popup->SetForArtifactName(info->Name, *target, report == Report::ClanWarehouse);
+                       popup->Show();
+                   }});
 }
 
 void ArtifactInteractions::SetAsHome(const std::string& entityId, Point2 tile) {

@@ -8,6 +8,7 @@
 #include "app/GameManager.h"
 #include "engine/base/Time.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/timers/TimerSystem.h"
@@ -37,6 +38,10 @@ void ContextActionGroupBase::OnStart() {
         skills.PetChanged.Add(this, &ContextActionGroupBase::RefreshActionList);
         skills.StateChanged.Add(this, [this](const PetSkillStates::State&) { RefreshActionList(); });
     }
+    // An estate may be declared, or handed over, under a player who stands still: its menu comes and goes with it.
+    if (EstateSystem::HasInstance())
+        EstateSystem::Instance()->CurrentEstateChanged.Add(
+            this, [this](const EstateSystem::EstatePtr&) { RefreshActionList(); });
     InteractionSystem::Instance()->WarpholeSearchedAt.Changed.Add(
         this, [this](const double& searchedAt) { RefreshSearchWarpholeCooltime(searchedAt); });
     _actionButtons->MenuHovered.Add(this, &ContextActionGroupBase::ShowActionTooltip);

@@ -85,10 +85,14 @@ void InteractionGroup::AddInteractionHandler() {
     });
     add(Interaction::Whisper, [](InteractionObject* target) {
         if (!target) return;
-        if (auto* chat = UIManager::FindScript<ChattingGroup_PC>())
+        if (auto* chat = UIManager::FindScript<ChattingGroup_PC>()) {
             chat->Open(target->EntityId());
-        else if (auto* chat = UIManager::FindScript<ChattingGroup>())
+        } else if (auto* chat = UIManager::FindScript<ChattingGroup>()) {
+            // The phone shows a room that the chat server makes only while its window is open, so a first
+            // whisper to someone would make the room and show nothing: the window opens first.
+            if (!chat->IsOpened()) chat->Open();
             chat->Open(target->EntityId());
+        }
     });
     add(Interaction::InviteIntoParty, [](InteractionObject* target) {
         if (target) PartySystem::Instance()->InviteIntoParty(target->EntityId());

@@ -127,13 +127,15 @@ void SendReportPopup::SetForClan(const Logic::Clan::Clan& clan) {
 }
 
 void SendReportPopup::SetForScribbles(const std::string& playerName, const Artifact& artifact) {
-    Set(_("그림 신고"), _("{0}의 {1}", EscapeMarkup(playerName), artifact.LocalizedName()), ReportType::Scribbles,
-        artifact.EntityId);
+    // A structure may carry the name its owner gave it: both names are the players' own words.
+    Set(_("그림 신고"), _("{0}의 {1}", EscapeMarkup(playerName), EscapeMarkup(artifact.LocalizedName())),
+        ReportType::Scribbles, artifact.EntityId);
 }
 
 void SendReportPopup::SetForArtifactName(const std::string& playerName, const Artifact& artifact, bool clanWarehouse) {
     Set(clanWarehouse ? _("부족 창고 신고") : _("이름 신고"),
-        _("{0}의 {1}", EscapeMarkup(playerName), artifact.LocalizedName()), ReportType::Nameables, artifact.EntityId);
+        _("{0}의 {1}", EscapeMarkup(playerName), EscapeMarkup(artifact.LocalizedName())), ReportType::Nameables,
+        artifact.EntityId);
 }
 
 void SendReportPopup::SetForServerStatus() {
