@@ -291,6 +291,20 @@ void ShowCoinsSent(Node& node) {
     Settle();
 }
 
+void ShowTransferTargets(Node& node) {
+    EnableShop();
+    Connections::Frontend().Handle(Messages::WalletUpdated{
+        .Wallet = {.PaidBalances = {{Shared::Economy::Currency::MobileCoin, 300}},
+                   .UnpaidBalances = {{Shared::Economy::Currency::MobileCoin, 25}}}});
+    GameManager::PlayerId = "sample_me";
+    const SamplePlayers gateway;
+    auto& popup = *node.Get<TransferCoinPopup>();
+    popup.Set();
+    popup.Show();
+    SamplePlayers::Await();
+    Settle();
+}
+
 const bool registered = [] {
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "featured"); });
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "goods"); }, "goods");
@@ -324,7 +338,7 @@ const bool registered = [] {
     AddSample("Popup/ShopVouchersPopup", ShowVouchers);
     AddSample("Popup/PaidCurrencyInfoPopup", ShowBalances);
     AddSample("Popup/TransferCoinConfirmPopup", ShowCoinsSent);
-    AllowBlank("Popup/TransferCoinPopup", "the account's characters come only from the online world's gateway");
+    AddSample("Popup/TransferCoinPopup", ShowTransferTargets);
     AddSample("Popup/SubCommoditiesPopup", ShowSteps);
     return true;
 }();
