@@ -37,7 +37,9 @@
 #include "ui/screens/shop/TransferCoinPopup.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <utility>
 
 namespace Tarvish::Gallery {
 
@@ -293,16 +295,18 @@ void ShowCoinsSent(Node& node) {
 
 void ShowTransferTargets(Node& node) {
     EnableShop();
-    Connections::Frontend().Handle(Messages::WalletUpdated{
-        .Wallet = {.PaidBalances = {{Shared::Economy::Currency::MobileCoin, 300}},
-                   .UnpaidBalances = {{Shared::Economy::Currency::MobileCoin, 25}}}});
-    GameManager::PlayerId = "sample_me";
+    Connections::Frontend().Handle(
+        Messages::WalletUpdated{.Wallet = {.PaidBalances = {{Shared::Economy::Currency::MobileCoin, 300}},
+                                           .UnpaidBalances = {{Shared::Economy::Currency::MobileCoin, 25}}}});
+    // The popup lists the account's characters other than the one playing.
+    const std::string playing = std::exchange(GameManager::PlayerId, "sample_me");
     const SamplePlayers gateway;
     auto& popup = *node.Get<TransferCoinPopup>();
     popup.Set();
     popup.Show();
     SamplePlayers::Await();
     Settle();
+    GameManager::PlayerId = playing;
 }
 
 const bool registered = [] {
