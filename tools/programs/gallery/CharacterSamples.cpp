@@ -4,14 +4,18 @@
 #include "Samples.h"
 
 #include "actors/portraits/PortraitBuilder.h"
+#include "app/GameManager.h"
 #include "data/util/Loader.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "net/Connections.h"
+#include "net/messages/items/Equipment.h"
+#include "net/messages/items/Inventory.h"
 #include "net/messages/progression/Statistics.h"
 #include "ui/screens/character/CharacterInfoGroup.h"
 #include "ui/screens/character/CharacterInfoWidget.h"
 #include "ui/screens/character/CharacterWidgetBase.h"
 #include "ui/screens/character/power/RepresentTypePopup.h"
+#include "ui/screens/equipment/EquipWidgetBase.h"
 
 namespace Tarvish::Gallery {
 
@@ -38,8 +42,21 @@ void HandStatistics() {
     Connections::Frontend().Handle(statistics);
 }
 
+/// Opened as the game opens it for a player with an empty bag: the equipment slots stand empty.
 void ShowCharacter(Node& screen) {
-    ShowSampleCharacter(*screen.Get<CharacterInfoGroup>());
+    constexpr const char* Player = "gallery_player";
+    GameManager::PlayerId = Player;
+    auto& frontend = Connections::Frontend();
+    frontend.Handle(Messages::Inventory{.EntityId = Player,
+                                        .InventoryItems = {.EntityId = Player},
+                                        .InventoryInfos = {.EntityId = Player, .MaxSize = 200}});
+    Messages::Equipments worn{.CurrentType = Shared::Item::EquipSlotType::Slot1};
+    worn.Presets[Shared::Item::EquipSlotType::Slot1];
+    frontend.Handle(worn);
+    auto& character = *screen.Get<CharacterInfoGroup>();
+    character.Open();
+    ShowSampleCharacter(character);
+    character.Equip()->SelectEquipPreset(Shared::Item::EquipSlotType::Slot1);
 }
 
 } // namespace

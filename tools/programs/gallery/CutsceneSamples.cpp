@@ -12,6 +12,9 @@
 #include "ui/screens/cutscene/CutsceneGroup.h"
 #include "ui/screens/shop/RandomBoxCutsceneUI.h"
 
+#include <chrono>
+#include <thread>
+
 namespace Tarvish::Gallery {
 
 namespace {
@@ -26,7 +29,17 @@ AnimationState* BoxState() {
     return scene && scene->Box() ? scene->Box()->GetCurAnimState() : nullptr;
 }
 
+/// The scene's models arrive from the loader's thread, which a busy machine slows: until they do, no frame counts.
+void AwaitBox() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!BoxState() && std::chrono::steady_clock::now() < until) {
+        Frame::Step(FrameSeconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 void PlayUntil(const char* animation) {
+    AwaitBox();
     for (int frame = 0; frame < MaxFrames; ++frame) {
         if (const AnimationState* state = BoxState(); state && state->Name == animation) return;
         Frame::Step(FrameSeconds);

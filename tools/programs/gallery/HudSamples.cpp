@@ -134,7 +134,10 @@ const bool gauges = AddSample("ui/screens/hud/gauges/ProgressGaugeGroup", FillGa
 const bool clock = AddSample("ui/screens/hud/clock/DayClockGroup", ShowDayTooltip);
 const bool hud = AddSample("ui/screens/hud/player/PlayerHudGroup", FillPlayerHud) &&
                  AddSample("ui/screens/hud/player/PlayerHudGroup", ShowPvpCountdown, "pvp countdown");
-const bool death = AddSample("ui/screens/hud/effects/SideEffectGroup", PlayDeath);
+// The announcement hides the screens beneath it until it closes, which it does only seconds after the picture.
+const bool death = AddSample("ui/screens/hud/effects/SideEffectGroup", PlayDeath, [](Node& screen) {
+    Ref(screen.GetInChildren<DeathEffectControl>(Inactive::Include))->Close();
+});
 
 } // namespace
 

@@ -9,7 +9,9 @@
 #include "engine/window/Screen.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "logic/status/StatusEffects.h"
+#include "prologue/guide/PrologueGuideFile.h"
 #include "prologue/scenery/PrologueTunnelController.h"
+#include "ui/screens/prologue/guide/PrologueGuideGroupBase.h"
 #include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
 #include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
 #include "ui/screens/prologue/overlay/PrologueOverlayGroup.h"
@@ -69,6 +71,16 @@ void HandOnButton(Node& screen) {
     for (int frame = 0; frame < 12; ++frame) Frame::Step(0.05);
 }
 
+/// The conductor's first words, typed out in full.
+void ConductorSpeaks(Node& screen) {
+    Yaml::Util::Loader::Load();
+    screen.GetInChildren<PrologueGuideGroupBase>(Inactive::Include)
+        ->ShowGuideMsg({.LocalKey = "#prologue_guide_init",
+                        .Portrait = "portrait_prologue_conductor:#prologue_name_conductor",
+                        .ShowConfirmShortcut = true});
+    for (int frame = 0; frame < 80; ++frame) Frame::Step(0.05);
+}
+
 const bool registered =
     AddSample("ui/screens/prologue/PrologueCharacterSelectGroup",
               [](Node& screen) { ShowPassenger(screen, Shared::Player::Job::Farmer, true); }) &&
@@ -99,6 +111,7 @@ const bool registered =
                              HandOnButton,
                              "it draws only the pressing hand, or the arrow over a place in the train"})
         .Fill &&
+    AddSample("ui/screens/prologue/PrologueGuideGroup", ConductorSpeaks) &&
     AllowBlank("ui/screens/prologue/PrologueInteractionButtonGroup",
                "its buttons stand over the passengers and props of the train, which the journey shows");
 

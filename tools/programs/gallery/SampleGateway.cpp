@@ -37,6 +37,9 @@ constexpr const char* Players[] = {
        "clan": {"clan_id": "c1", "clan_name": "Tidewatchers"},
        "display": {"Portrait": 4, "PortraitBg": 7, "PortraitBgColor": "E28EA0", "SkinColor": "EFC7A6",
                    "HairColor": "7C5A96", "EyeColor": "35588F", "LipColor": "AA6C5E"})",
+    R"("entity_id": "sample_wren", "freq": 12, "name": "Wren", "level": 5,
+       "display": {"Portrait": 6, "PortraitBg": 2, "PortraitBgColor": "A8C8E8", "SkinColor": "EFC7A6",
+                   "HairColor": "3A2A22", "EyeColor": "4E7A3A", "LipColor": "AA6C5E"})",
     R"("entity_id": "sample_oskar", "freq": 88, "name": "Oskar", "level": 3,
        "display": {"Portrait": 14, "PortraitBg": 5, "PortraitBgColor": "7FB0B5", "SkinColor": "D9A77F",
                    "HairColor": "D8C27A", "EyeColor": "4A6A8A", "LipColor": "A86660"})",
@@ -72,6 +75,14 @@ struct Gateway {
         Server.Get("/players", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"({"players": [{"entity_id": "sample_mira", "freq": 1204, "name": "Mira"},
                                                   {"entity_id": "sample_oskar", "freq": 88, "name": "Oskar"}]})",
+                                 "application/json");
+        });
+        // The gallery player's account: Robin and a second character, Wren.
+        Server.Post("/accounts", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"({"players": [
+                {"player_entity_id": "sample_me", "player_name": "Robin", "player_level": 12},
+                {"player_entity_id": "sample_wren", "player_name": "Wren", "player_level": 5}],
+                "max_player_slot_count": 3, "player_slot_count": 2})",
                                  "application/json");
         });
         // A warp-rush ranking of the sample players, with the player's own place below them.

@@ -24,6 +24,8 @@ struct Sample {
     std::string Blank = {};
     /// The screen refuses the plain opening: only the sample's own entry, with what it needs, opens it.
     bool OwnEntry = false;
+    /// Runs after the picture, to undo what the sample leaves behind that closing the screens does not.
+    std::function<void(Node&)> Tidy = {};
 };
 
 inline std::vector<Sample>& Samples() {
@@ -39,6 +41,12 @@ inline bool AddSample(std::string name, std::function<void(Node&)> fill, std::st
 /// For a screen that opens only through an entry of its own, which the sample calls.
 inline bool AddEntrySample(std::string name, std::function<void(Node&)> fill, std::string variant = {}) {
     Samples().push_back({std::move(name), std::move(variant), std::move(fill), {}, true});
+    return true;
+}
+
+/// A sample whose `tidy` undoes, after the picture, what it would leave for the next ones.
+inline bool AddSample(std::string name, std::function<void(Node&)> fill, std::function<void(Node&)> tidy) {
+    Samples().push_back({std::move(name), {}, std::move(fill), {}, false, std::move(tidy)});
     return true;
 }
 

@@ -37,7 +37,9 @@
 #include "ui/screens/shop/TransferCoinPopup.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <utility>
 
 namespace Tarvish::Gallery {
 
@@ -291,6 +293,22 @@ void ShowCoinsSent(Node& node) {
     Settle();
 }
 
+void ShowTransferTargets(Node& node) {
+    EnableShop();
+    Connections::Frontend().Handle(
+        Messages::WalletUpdated{.Wallet = {.PaidBalances = {{Shared::Economy::Currency::MobileCoin, 300}},
+                                           .UnpaidBalances = {{Shared::Economy::Currency::MobileCoin, 25}}}});
+    // The popup lists the account's characters other than the one playing.
+    const std::string playing = std::exchange(GameManager::PlayerId, "sample_me");
+    const SamplePlayers gateway;
+    auto& popup = *node.Get<TransferCoinPopup>();
+    popup.Set();
+    popup.Show();
+    SamplePlayers::Await();
+    Settle();
+    GameManager::PlayerId = playing;
+}
+
 const bool registered = [] {
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "featured"); });
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "goods"); }, "goods");
@@ -324,7 +342,7 @@ const bool registered = [] {
     AddSample("Popup/ShopVouchersPopup", ShowVouchers);
     AddSample("Popup/PaidCurrencyInfoPopup", ShowBalances);
     AddSample("Popup/TransferCoinConfirmPopup", ShowCoinsSent);
-    AllowBlank("Popup/TransferCoinPopup", "the account's characters come only from the online world's gateway");
+    AddSample("Popup/TransferCoinPopup", ShowTransferTargets);
     AddSample("Popup/SubCommoditiesPopup", ShowSteps);
     return true;
 }();

@@ -200,6 +200,7 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
         problems.push_back(
             Concat("draws next to nothing: ", static_cast<int>(detail * 10000), " detailed pixels in ten thousand"));
 
+    if (sample.Tidy) Guarded([&] { sample.Tidy(*node); });
     TooltipBase::CloseAll();
     LiftStartCurtain();          // A sample may have raised one,
     Input::Inject::ReleaseAll(); // or held a finger down.
