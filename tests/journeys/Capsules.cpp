@@ -19,10 +19,6 @@ namespace {
 
 using Interaction = InteractionData::Interaction;
 
-long Heard(const Online::OnlineWorld& world, std::string_view name) {
-    return std::ranges::count(world.FrontendHeard(), name);
-}
-
 bool LocalTimer(std::string_view subject) {
     return TimerSystem::Instance()->FindTimer(GameManager::PlayerId, subject) != nullptr;
 }
@@ -38,13 +34,13 @@ JOURNEY(online_capsule) {
     Artifact& tent = StructureRing::PushBeside(player, world, "tent-7", 6003, "tent", {2, 2});
     const Point2 tentTile = tent.WorldTile;
     StructureRing::Choose(player, tent, Interaction::Capsulate, "capsule_ring");
-    player.WaitUntil("the price asked", [&] { return Heard(world, "GetCapsulatingCost") > 0; });
+    player.WaitUntil("the price asked", [&] { return world.TimesHeard("GetCapsulatingCost") > 0; });
     player.WaitFor("MessageBox/Box");
     player.Look("capsule_price");
     player.Click("MessageBox/Box/Content/Button");
     player.WaitUntil("the packing's gauge", [] { return LocalTimer("Capsulate"); });
     player.Look("capsule_packing");
-    player.Expect(Heard(world, "CapsulateArtifact") == 1, "one packing request");
+    player.Expect(world.TimesHeard("CapsulateArtifact") == 1, "one packing request");
 
     player.Step("the server packs it");
     world.Push(Messages::ArtifactCapsulated{.Tile = tentTile, .Size = {2, 2}});

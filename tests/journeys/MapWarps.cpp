@@ -36,10 +36,6 @@ Vector2 PlayerTile() {
     return Terrain::Util::ClientPositionToTilePosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
 }
 
-long Heard(const Online::OnlineWorld& world, std::string_view name) {
-    return std::ranges::count(world.FrontendHeard(), name);
-}
-
 /// Opens the world map from the minimap and takes the way out that the button of that kind offers, then waits out the
 /// warp's timer until the player stands on the tile.
 void TakeTheButton(Player& player, const Online::OnlineWorld& world, Button button, std::string_view request,
@@ -51,7 +47,7 @@ void TakeTheButton(Player& player, const Online::OnlineWorld& world, Button butt
     player.Wait(0.4);
     player.Look(Concat(look, "_button"));
     player.ClickAt(Player::CenterOf(*WorldMap().GetButtonTransform(button)));
-    player.WaitUntil(Concat("the request ", request), [&] { return Heard(world, request) == 1; });
+    player.WaitUntil(Concat("the request ", request), [&] { return world.TimesHeard(request) == 1; });
     player.Expect(!WorldMap().IsOpened(), "the map closed for the warp");
     player.WaitUntil("the warp's timer", [] { return MapSystem::Instance()->WarpTimer->GetRatio() > 0; });
     player.Wait(0.5);
@@ -106,7 +102,7 @@ JOURNEY(online_map_warps) {
     player.WaitFor("MessageBox/Box");
     player.Look("revive_cost");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the revival asked for at that warphole", [&] { return Heard(world, "Revive") == 1; });
+    player.WaitUntil("the revival asked for at that warphole", [&] { return world.TimesHeard("Revive") == 1; });
     player.WaitUntil("the player alive on the warphole", [] {
         return PlayerBehavior::LocalPlayer()->IsAlive() && glm::distance(PlayerTile(), Vector2(84.5f, 92.5f)) <= 1.5f;
     });

@@ -26,10 +26,6 @@ namespace {
 
 using Interaction = InteractionData::Interaction;
 
-long Heard(const Online::OnlineWorld& world, std::string_view name) {
-    return std::ranges::count(world.FrontendHeard(), name);
-}
-
 /// Whether an instance of that effect shows.
 bool EffectShows(std::string_view file) {
     for (const Node* pool : ParticleManager::Instance()->GetNode()->Children())
@@ -75,7 +71,7 @@ JOURNEY(online_structure_uses) {
     Artifact& campfire = StructureRing::PushBeside(player, world, "campfire-1", 6030, "campfire", {1, 1});
     StructureRing::Choose(player, campfire, Interaction::Fire, "campfire_ring", true);
     player.WaitUntil("the flames", [] { return EffectShows("FX_Prop_Fire_01"); });
-    player.Expect(Heard(world, "FireBurnable") == 1, "the campfire lit once");
+    player.Expect(world.TimesHeard("FireBurnable") == 1, "the campfire lit once");
     player.Wait(1);
     player.Look("campfire_lit");
 
@@ -87,7 +83,7 @@ JOURNEY(online_structure_uses) {
     player.Step("putting the campfire out");
     StructureRing::Choose(player, campfire, Interaction::Extinguish, "campfire_lit_ring", true);
     player.WaitUntil("the flames out", [] { return !EffectShows("FX_Prop_Fire_01"); });
-    player.Expect(Heard(world, "ExtinguishBurnable") == 1, "the campfire put out once");
+    player.Expect(world.TimesHeard("ExtinguishBurnable") == 1, "the campfire put out once");
     TakeAway(player, world, "campfire-1");
 
     player.Step("burning incense from the bag in a thurible");
@@ -100,13 +96,13 @@ JOURNEY(online_structure_uses) {
     player.Click("PopupItemSelector/Footer/Confirm");
     player.WaitUntilGone("PopupItemSelector/Footer/Confirm");
     player.WaitUntil("the incense burning", [] { return EffectShows("FX_Prop_Incense_01"); });
-    player.Expect(Heard(world, "ChargeEffect") == 1, "the incense put in once");
+    player.Expect(world.TimesHeard("ChargeEffect") == 1, "the incense put in once");
     player.Wait(1);
     player.Look("incense_burning");
 
     player.Step("taking the thurible's scent");
     StructureRing::Choose(player, thurible, Interaction::TakeEffect, {}, true);
-    player.WaitUntil("the scent taken", [&] { return Heard(world, "TakeEffect") == 1; });
+    player.WaitUntil("the scent taken", [&] { return world.TimesHeard("TakeEffect") == 1; });
     player.WaitUntil("one burning left", [&] {
         return thurible.ArtifactState.Effector && thurible.ArtifactState.Effector->RemainCount == 2;
     });
@@ -122,7 +118,7 @@ JOURNEY(online_structure_uses) {
     player.Expect(!tent.BuildCompleted(), "the tent not yet finished");
     StructureRing::Choose(player, tent, Interaction::CompleteArtifact, "tent_ring");
     player.WaitUntil("the tent finished", [&] { return tent.BuildCompleted(); });
-    player.Expect(Heard(world, "CompleteArtifact") == 1, "the tent finished once");
+    player.Expect(world.TimesHeard("CompleteArtifact") == 1, "the tent finished once");
     player.Wait(1);
     player.Look("tent_finished");
     TakeAway(player, world, "tent-1");

@@ -15,10 +15,6 @@ namespace {
 
 using Interaction = InteractionData::Interaction;
 
-long Heard(const Online::OnlineWorld& world, std::string_view name) {
-    return std::ranges::count(world.FrontendHeard(), name);
-}
-
 } // namespace
 
 JOURNEY(online_warp) {
@@ -38,7 +34,7 @@ JOURNEY(online_warp) {
     player.Look("crater_invest");
     player.Click("MessageBox/Box/Content/Button");
     player.WaitFor(Player::Label("자원유도석이 부족합니다."));
-    player.Expect(Heard(world, "InvestToCrack") == 0, "no investment without the stones");
+    player.Expect(world.TimesHeard("InvestToCrack") == 0, "no investment without the stones");
     player.Look("crater_short");
 
     player.Step("naming the crater");
@@ -48,7 +44,7 @@ JOURNEY(online_warp) {
     player.Type("Deep Well");
     player.Look("crater_naming");
     player.Click("TextInputPopup/Confirm");
-    player.WaitUntil("the name sent", [&] { return Heard(world, "Rename") == 1; });
+    player.WaitUntil("the name sent", [&] { return world.TimesHeard("Rename") == 1; });
 
     player.Step("renaming the crater for its price");
     StructureRing::Choose(player, crater, Interaction::RenameArtifact);
@@ -60,7 +56,7 @@ JOURNEY(online_warp) {
     player.Click("TextInputPopup/Input");
     player.Type("Deeper Well");
     player.Click("TextInputPopup/Confirm");
-    player.WaitUntil("the new name sent", [&] { return Heard(world, "Rename") == 2; });
+    player.WaitUntil("the new name sent", [&] { return world.TimesHeard("Rename") == 2; });
 
     player.Step("starting a warp acceleration");
     Artifact& accelerator =
@@ -70,7 +66,7 @@ JOURNEY(online_warp) {
     player.Wait(0.5);
     player.Look("accelerate_confirm");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the acceleration asked for", [&] { return Heard(world, "Accelerate") == 1; });
+    player.WaitUntil("the acceleration asked for", [&] { return world.TimesHeard("Accelerate") == 1; });
 
     player.Step("joining another's running acceleration");
     world.Push(Messages::DisappearEntity{.EntityId = "accelerator-1"});
@@ -82,11 +78,11 @@ JOURNEY(online_warp) {
     player.Wait(0.5);
     player.Look("accelerator_join");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the joining asked for", [&] { return Heard(world, "ParticipateAcceleration") == 1; });
+    player.WaitUntil("the joining asked for", [&] { return world.TimesHeard("ParticipateAcceleration") == 1; });
 
     player.Step("collecting the acceleration's rewards");
     StructureRing::Choose(player, running, Interaction::ReceiveAccelerationRewards, "accelerator_rewards_ring");
-    player.WaitUntil("the rewards asked for", [&] { return Heard(world, "ReceiveAcceleratorRewards") == 1; });
+    player.WaitUntil("the rewards asked for", [&] { return world.TimesHeard("ReceiveAcceleratorRewards") == 1; });
 }
 
 } // namespace Tarvish::Testing

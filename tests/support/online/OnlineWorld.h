@@ -16,6 +16,7 @@
 #include "support/online/Gateway.h"
 #include "support/online/RecordServer.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace Tarvish::Testing::Online {
@@ -47,6 +48,8 @@ public:
     void PushChat(Messages::RecordView record) { _chat.PushNow(record); }
     /// The names of the records that the game server has handled, in order.
     const std::vector<std::string>& FrontendHeard() const { return _frontend.Heard(); }
+    /// How many records of that name the game server has handled.
+    long TimesHeard(std::string_view name) const { return std::ranges::count(FrontendHeard(), name); }
     /// The names of the records that the chat server has handled, in order.
     const std::vector<std::string>& ChatHeard() const { return _chat.Heard(); }
     /// Closes the chat connection, as a chat server that goes away does.
