@@ -691,9 +691,12 @@ void PlayBusy() {
     Player player(OnlineOptions(), Variable(ShotsVariable));
     Road::ReachOnlineIsland(player, world);
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-    for (int index = 0; index < StructuresAcross * StructuresAcross; ++index)
-        world.Push(Structure(index, here + Point2(2 + 2 * (index % StructuresAcross) - StructuresAcross,
-                                                  2 + 2 * (index / StructuresAcross) - StructuresAcross)));
+    // Side by side on the tiles about the player, all in view, but for the column the player walks up and down.
+    constexpr int Half = StructuresAcross / 2;
+    for (int index = 0; index < StructuresAcross * StructuresAcross; ++index) {
+        const int column = index % StructuresAcross - Half;
+        world.Push(Structure(index, here + Point2(column < 0 ? column : column + 1, index / StructuresAcross - Half)));
+    }
     Crowd(world, Visitors);
     Herd(world, Animals);
     player.WaitUntil("the visitors, animals and structures", [] {
