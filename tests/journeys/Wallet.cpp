@@ -99,10 +99,14 @@ JOURNEY(online_wallet) {
     });
     player.Look("wallet");
     // A landscape phone's menu has entries down its right side, under the wallet's button: the wallet drops down
-    // between the columns.
-    if (player.IsMobile() && !UIManager::IsPortraitScreen()) {
-        const std::string covered = EntryOver(player.WaitFor("WalletInfoPopup").Get<UIRect>()->BoxIn(nullptr));
+    // between the columns. Upright, the balances lie at the foot, over the banners: the wallet rises beside the
+    // column of entries. Either way it leaves the balances in sight.
+    if (player.IsMobile()) {
+        const Box2 wallet = player.WaitFor("WalletInfoPopup").Get<UIRect>()->BoxIn(nullptr);
+        const std::string covered = EntryOver(wallet);
         player.Expect(covered.empty(), Concat("the wallet clear of the menu's entries, not over ", covered));
+        const Node& balances = player.WaitFor("MenuListGroup/Balances");
+        player.Expect(!balances.Get<UIRect>()->BoxIn(nullptr).Overlaps(wallet), "the wallet clear of the balances");
     }
 
     player.Step("putting the wallet away");

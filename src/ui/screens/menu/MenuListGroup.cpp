@@ -28,8 +28,8 @@ using Shared::Economy::Currency;
 
 namespace {
 
-/// How far under the wallet button its popup opens.
-constexpr float WalletBelowButton = 50;
+/// How far from the wallet button, under or over it, its popup opens.
+constexpr float WalletFromButton = 50;
 
 } // namespace
 
@@ -87,17 +87,18 @@ void MenuListGroup::OpenWallet() {
     if (_walletFolded) _walletFolded->SetActive(false);
     if (_walletUnfolded) _walletUnfolded->SetActive(true);
     popup->Direction = TooltipBase::TooltipDirection::Vertical;
-    popup->Sign = -1;
+    // Upright, the balances lie at the foot of the screen, over the banners: the wallet rises over them, beside the
+    // column of entries.
+    popup->Sign = IsPortrait() ? 1 : -1;
     popup->AddOnFinished({this, [this] {
                               if (_walletFolded) _walletFolded->SetActive(true);
                               if (_walletUnfolded) _walletUnfolded->SetActive(false);
                           }});
     // Landscape, the wallet button stands over the right-hand column of entries, which a popup under it would cover:
     // the popup drops down under the balances' first holder instead, over the world between the two columns.
-    // Upright, the balances lie over the banners and it stays under the button.
     const bool landscape = !IsPortrait() && !_currencyWidgets.empty() && _currencyWidgets.front();
     Node* under = landscape ? _currencyWidgets.front()->GetNode() : _walletPopupButton.Get();
-    popup->Show(under, {0, WalletBelowButton});
+    popup->Show(under, {0, WalletFromButton});
 }
 
 void MenuListGroup_PC::OnStart() {
