@@ -8,6 +8,7 @@
 #include "actors/movement/PathMovable.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
+#include "core/time/Times.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
@@ -15,13 +16,17 @@
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "journeys/MapSteps.h"
+#include "logic/interaction/InteractionObject.h"
 #include "net/Connections.h"
 #include "net/messages/players/Entities.h"
+#include "net/messages/players/Revival.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/playguide/NavigateGroup.h"
 #include "world/environment/TimeGauge.h"
 
@@ -225,6 +230,7 @@ JOURNEY(animals_night) {
 
 namespace {
 
+using Interaction = InteractionData::Interaction;
 constexpr auto OnlineAnimalId = "online-mossback";
 /// Farther than the paths' points lie apart, nearer than a body's length.
 constexpr float OnItsPath = 50;
@@ -274,7 +280,9 @@ JOURNEY(online_animals) {
     player.Expect(animal->CurrentAnimClipName() == "Walk", "the animal to walk, not " + animal->CurrentAnimClipName());
     player.Look("online_animal");
 
-    player.Step("a mark over what the player may take from it");
+    player.Step("a mark over what the player may take from it, once felled");
+    world.Push(Messages::EntityDied{.EntityId = std::string(OnlineAnimalId), .At = Times::ServerNow()});
+    player.WaitUntil("the animal to fall", [&] { return animal && !animal->IsAlive(); });
     world.Push(Messages::CollectibleDisplay{.EntityId = std::string(OnlineAnimalId),
                                             .DistributableEntities = {GameManager::PlayerId}});
     const auto marked = [] {
@@ -284,7 +292,29 @@ JOURNEY(online_animals) {
     player.WaitUntil("the mark over the animal", marked);
     player.Wait(1.2);
     player.Look("collectible_mark");
-    world.Push(Messages::CollectibleDisplay{.EntityId = std::string(OnlineAnimalId)});
+
+    player.Step("giving up the right to it, asked first");
+    // Touched as the interface does: the PC pointer rests on it first.
+    const auto onScreen = [&] {
+        return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(animal->GetNode())));
+    };
+    if (!player.IsMobile()) {
+        player.Point(onScreen(), false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(onScreen());
+    player.WaitUntil("the ring to offer giving up the loot",
+                     [] { return Ring::Entry(Interaction::GiveUpDistribution) && Ring::Entry(Interaction::Collect); });
+    player.Wait(0.6);
+    player.Look("give_up_ring");
+    player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::GiveUpDistribution)->GetNode()));
+    player.WaitFor(Player::Label("전리품의 권한을 포기하시겠습니까?"));
+    player.Expect(world.TimesHeard("GiveUpDistribution") == 0, "nothing sent before the player confirms");
+    player.Wait(0.4);
+    player.Look("give_up_confirm");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the server to hear it", [&] { return world.TimesHeard("GiveUpDistribution") == 1; }, 30);
+    player.WaitUntil("the ring to close", [] { return !Ring::Entry(Interaction::GiveUpDistribution); });
     player.WaitUntil("the mark to go once the animal is no longer the player's to take", [&] { return !marked(); });
 
     player.Step("the animal going");

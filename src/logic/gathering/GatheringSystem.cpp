@@ -53,7 +53,7 @@ constexpr float PredictMargin = 2.0f;
 constexpr float RequireTagPopupSeconds = 600.0f;
 
 Point2 TruncatedTile(InteractionObject& target) {
-    const Vector2 tile = target.Tile();
+    const Vector2 tile = target.RequestTile();
     return Point2(static_cast<int>(std::trunc(tile.x)), static_cast<int>(std::trunc(tile.y)));
 }
 

@@ -71,6 +71,12 @@ Vector2 InteractionObject::Tile() {
     return _tile = Terrain::Util::ClientPositionToTilePosition(_target->Position());
 }
 
+Vector2 InteractionObject::RequestTile() {
+    const Vector2 tile = Tile();
+    if ((tile.x < 0 || tile.y < 0) && _target) return Terrain::Util::ClientPositionToTilePosition(_target->Position());
+    return tile;
+}
+
 float InteractionObject::DistanceRatio() const {
     if (LimitDistance < 0 || ObjectType == Type::PrologueSelectCharacter) return 0;
     return Distance() / LimitDistance;

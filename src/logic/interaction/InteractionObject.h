@@ -39,6 +39,8 @@ public:
     int EntityType() const;
     /// Fractional tile coordinates; (-1, -1) for a character.
     Vector2 Tile();
+    /// The tile a request about it carries: a character has none of its own, so it is where the character stands.
+    Vector2 RequestTile();
     float Distance() const { return GetDistance(Target()); }
     float DistanceRatio() const;
     Vector3 Position() const;

@@ -181,10 +181,7 @@ void InteractionSystem::SetInteractionTarget(std::optional<InteractionObject> ta
 void InteractionSystem::SendTouchMsg() {
     _touchedValidTime = 0;
     if (!_target) return;
-    Vector2 tile = _target->Tile();
-    // A character has no tile of its own (-1, -1), which no tile on the wire can carry: it is where it stands.
-    if ((tile.x < 0 || tile.y < 0) && _target->Target())
-        tile = Terrain::Util::ClientPositionToTilePosition(_target->Target()->Position());
+    const Vector2 tile = _target->RequestTile();
     const auto type = static_cast<std::uint16_t>(std::max(_target->EntityType(), 0));
     Connections::Frontend()
         .Send(Messages::Touch{.EntityId = _target->EntityId(), .Tile = Point2(tile), .EntityType = type})
