@@ -162,16 +162,25 @@ JOURNEY(developer_tools) {
 
     player.Step("seeing the items in the bag");
     Road::ChooseFromMenu(player, "Inventory");
-    const auto& list = *player.WaitFor("InventoryGroup/Content/Bag/Grid").Get<ItemList>();
+    auto& list = *player.WaitFor("InventoryGroup/Content/Bag/Grid").Get<ItemList>();
     for (const std::string prototype : {"log", "stone"}) {
         const auto& items = InventorySystem::Instance()->PlayerInventory().Items;
         const auto made = std::ranges::find_if(items, [&](const auto& item) { return item->PrototypeId == prototype; });
         player.WaitUntil("its icon in the bag", [&] { return list.FindIcon((*made)->Id) != nullptr; });
         // The bag lays its grid out again as the cheated items arrive, on a slow machine over several frames; a press
         // on an icon that moves drags it out. It is pressed once it has held its place for half a second.
+        // The phone's bag shows fewer rows than the made items fill: the grid is brought round to the item, as a
+        // player drags it there, until it stays in view.
+        const auto showIcon = [&] {
+            const auto& shown = list.Shown();
+            const auto found = std::ranges::find_if(shown, [&](const auto& item) { return item->Id == (*made)->Id; });
+            if (found != shown.end()) list.MoveToVisibleArea(static_cast<int>(found - shown.begin()));
+        };
         const auto iconAt = [&] { return Player::CenterOf(*list.FindIcon((*made)->Id)->GetNode()); };
+        showIcon();
         Vector2 at = iconAt();
         player.WaitUntil("its icon to hold its place", [&] {
+            showIcon();
             const Vector2 before = at;
             player.Wait(0.5);
             at = iconAt();
