@@ -52,6 +52,7 @@
 #include "ui/screens/pets/PetResetRankPopup.h"
 #include "ui/screens/pets/PetTagsPredictWidget.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <glm/geometric.hpp>
@@ -430,11 +431,24 @@ JOURNEY(online_pet_care) {
     player.Expect(!EntryOf(Interaction::ReturnPet) && !EntryOf(Interaction::Feeding), "only reviving for a dead pet");
     player.Look("pet_dead_menu");
     ChooseEntry(player, Interaction::ResurrectPet);
+    // The first time the server finds the player without what it takes, and says what that is.
+    const std::string needed = Concat("'",
+                                      TesselText::StripSymbols(L10N::T::_(
+                                          "다음 중 하나의 아이템이 필요합니다.\n<em>{0}</em>", world.Say("초식 사료"))),
+                                      "'");
+    player.WaitFor(needed, 10);
+    player.Expect(heard("ResurrectPet") == 1 && !Mossy()->TargetAnimal->IsAlive(), "the pet still dead");
+    player.Wait(0.5);
+    player.Look("pet_revival_needs");
+    // Touching the pet again puts the notice away and opens its menu.
+    TouchMossy(player, Interaction::ResurrectPet);
+    player.WaitUntilGone(needed);
+    ChooseEntry(player, Interaction::ResurrectPet);
     // The fixture answers only the revival of this pet; any other would fail the journey as unexpected.
     player.WaitUntil(
         "the pet up again",
         [&] {
-            return heard("ResurrectPet") == 1 && Mossy()->TargetAnimal->IsAlive() &&
+            return heard("ResurrectPet") == 2 && Mossy()->TargetAnimal->IsAlive() &&
                    Mossy()->CurState() != PetState::Dead;
         },
         10);
