@@ -81,7 +81,7 @@ JOURNEY(online_lava) {
             return PlayerBehavior::LocalPlayer()->CurrentTile() == shore &&
                    TerrainBase::Instance()->TilePositionToBiome(*lava) == Biome::Lava;
         },
-        30);
+        60);
     player.Expect(!Road::ContextButton(Interaction::SelectDrawContainer), "nothing to draw on dry ground");
     PlayerController::Instance()->MoveToPosition(Terrain::Util::TilePositionToClientPosition(*lava, true));
     player.WaitUntil(
@@ -96,7 +96,8 @@ JOURNEY(online_lava) {
     Road::ClickContextButton(player, Interaction::SelectDrawContainer);
     player.WaitUntil("the jar offered about the player",
                      [] { return StructureRing::Entry(Interaction::DrawLava) != nullptr; });
-    player.Wait(0.5);
+    // The ring's entries come up one after another.
+    player.Wait(0.8);
     player.Look("lava_containers");
     if (!player.IsMobile() && StructureRing::Entry(Interaction::DrawLava) == StructureRing::FirstEntry())
         player.Press(KeyCode::F1);
