@@ -73,6 +73,10 @@ JOURNEY(mannequin) {
     player.Look("mannequin_dressed");
 
     player.Step("taking the clothes off by the body's slot");
+    std::vector<Interaction> undressing;
+    const Owner listeningToBody;
+    InteractionSystem::Instance()->Executed.Add(&listeningToBody,
+                                                [&](Interaction code) { undressing.push_back(code); });
     if (!player.IsMobile()) player.Point(OnScreen(*Find(mannequin)->GetNode()), false);
     player.ClickAt(OnScreen(*Find(mannequin)->GetNode()));
     player.WaitFor("InteractionGroup/Ring/Mannequin/Body/Item");
@@ -81,6 +85,8 @@ JOURNEY(mannequin) {
     player.Click("InteractionGroup/Ring/Mannequin/Body");
     player.WaitUntil("the bare figure again", [&] { return Wears(mannequin, CostumeType::Body, "m_body_mannequin"); });
     player.Expect(Wears(mannequin, CostumeType::Head, "strawhat"), "the hat still on");
+    player.Expect(std::ranges::count(undressing, Interaction::TakeOffMannequinBody) == 1,
+                  "the slot to take the clothes off");
 
     player.Step("coming back");
     player.Restart();

@@ -1,7 +1,8 @@
 // The player's pet against the online world: it appears near its master, follows when the master walks off, is
 // brought back beside a master who went far away, eats beside a basket when fed, takes a new name from its menu, and
 // walks home when sent there from it. Caring for it: food from the bag chosen in the feeding popup that its menu
-// opens, and its rank reset from the pet screen that its menu opens too.
+// opens, and its rank reset from the pet screen that its menu opens too; a pet that died is brought back to life from
+// the one entry its menu then offers.
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/model/BoneLookAtTarget.h"
 #include "actors/pets/PetAI.h"
@@ -25,6 +26,8 @@
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/players/Appearance.h"
 #include "net/messages/players/Movement.h"
+#include "net/messages/players/Revival.h"
+#include "net/messages/players/Survival.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -49,6 +52,7 @@
 #include "ui/screens/pets/PetResetRankPopup.h"
 #include "ui/screens/pets/PetTagsPredictWidget.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <glm/geometric.hpp>
@@ -104,8 +108,8 @@ bool PressReachesMossy(Vector2 at) {
     return hit == nullptr;
 }
 
-/// Clicks the pet once it stands well inside the screen, and waits for its menu.
-void TouchMossy(Player& player) {
+/// Clicks the pet once it stands well inside the screen, and waits for its menu with that entry.
+void TouchMossy(Player& player, Interaction entry = Interaction::ReturnPet) {
     // Anywhere on the world, clear of the gauges, the menu buttons and the action button.
     const auto reachable = [] {
         const Vector3 at = MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(Mossy()->GetNode()));
@@ -114,8 +118,8 @@ void TouchMossy(Player& player) {
         const bool onInterface =
             (x < 0.28f && y > 0.8f) || (x < 0.2f && y < 0.2f) || (std::abs(x - 0.5f) < 0.07f && y < 0.26f);
         const PetState state = Mossy()->CurState();
-        return (state == PetState::Idle || state == PetState::Normal) && onWorld && !onInterface &&
-               PressReachesMossy(Vector2(at));
+        return (state == PetState::Idle || state == PetState::Normal || state == PetState::Dead) && onWorld &&
+               !onInterface && PressReachesMossy(Vector2(at));
     };
     // A pet that settles where the interface covers it is walked clear of it, a few steps along the shore; a button
     // that comes up over it as the pointer arrives sends the player on again.
@@ -131,8 +135,7 @@ void TouchMossy(Player& player) {
         player.Hold(attempt % 2 ? KeyCode::A : KeyCode::D, 1.2);
     }
     player.ClickAt(MossyOnScreen());
-    player.WaitUntil("the pet's menu",
-                     [] { return InteractionMenuListWidgetBase::IsShow && EntryOf(Interaction::ReturnPet); });
+    player.WaitUntil("the pet's menu", [entry] { return InteractionMenuListWidgetBase::IsShow && EntryOf(entry); });
     player.Wait(0.6);
 }
 
@@ -415,6 +418,38 @@ JOURNEY(online_pet_care) {
         [] {
             const auto* pets = UIManager::FindScript<PetGroup>();
             return pets && pets->IsOpened();
+        },
+        10);
+    UIBase::CloseAllUI();
+
+    player.Step("bringing the pet back to life from its menu");
+    world.Push(Messages::EntityDied{.EntityId = PetId, .At = Connections::Frontend().GetPredictedServerTime()});
+    player.WaitUntil("the pet dead", [] { return !Mossy()->TargetAnimal->IsAlive(); }, 10);
+    world.Push(Messages::Survival{.EntityId = PetId, .Life = Gauge::Constant(100, 0, 0)});
+    player.WaitUntil("the pet lying where it fell", [] { return Mossy()->CurState() == PetState::Dead; }, 10);
+    TouchMossy(player, Interaction::ResurrectPet);
+    player.Expect(!EntryOf(Interaction::ReturnPet) && !EntryOf(Interaction::Feeding), "only reviving for a dead pet");
+    player.Look("pet_dead_menu");
+    ChooseEntry(player, Interaction::ResurrectPet);
+    // The first time the server finds the player without what it takes, and says what that is.
+    const std::string needed = Concat("'",
+                                      TesselText::StripSymbols(L10N::T::_(
+                                          "다음 중 하나의 아이템이 필요합니다.\n<em>{0}</em>", world.Say("초식 사료"))),
+                                      "'");
+    player.WaitFor(needed, 10);
+    player.Expect(heard("ResurrectPet") == 1 && !Mossy()->TargetAnimal->IsAlive(), "the pet still dead");
+    player.Wait(0.5);
+    player.Look("pet_revival_needs");
+    // Touching the pet again puts the notice away and opens its menu.
+    TouchMossy(player, Interaction::ResurrectPet);
+    player.WaitUntilGone(needed);
+    ChooseEntry(player, Interaction::ResurrectPet);
+    // The fixture answers only the revival of this pet; any other would fail the journey as unexpected.
+    player.WaitUntil(
+        "the pet up again",
+        [&] {
+            return heard("ResurrectPet") == 2 && Mossy()->TargetAnimal->IsAlive() &&
+                   Mossy()->CurState() != PetState::Dead;
         },
         10);
 }

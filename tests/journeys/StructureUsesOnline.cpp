@@ -1,8 +1,8 @@
 // Everyday uses of structures against the online world, each chosen in the structure's ring: a campfire lit, made the
 // return point and put out; incense picked from the bag and burnt in a thurible, whose scent is then taken; a tent
 // whose materials are all in is finished; a board's drawing and a hut's given name reported to the operators, with
-// the reported player's name; a box opened beside the bag as a liquid-fertiliser tank, and a broken one that only
-// gives back what it holds.
+// the reported player's name; a box opened beside the bag as a liquid-fertiliser tank, another as a feed trough, and a
+// broken one that only gives back what it holds.
 #include "actors/structures/Artifact.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -169,6 +169,16 @@ JOURNEY(online_structure_uses) {
     player.Look("tank_open");
     CloseBag(player);
     TakeAway(player, world, "tank-1");
+
+    player.Step("stocking a feed trough beside the bag");
+    Artifact& trough = StructureRing::PushAt(player, world, "trough-1", 6032, "storage_box", {1, 1}, {-2, 1});
+    StructureRing::Choose(player, trough, Interaction::Trough, "trough_ring");
+    player.WaitUntil("the trough's feed beside the bag", [] { return StorageOpen("trough-1", "hay-0"); });
+    player.Expect(!InventorySystem::Instance()->TrackingInventory().OnlyTakeOut, "feed to go into a trough");
+    player.Wait(0.4);
+    player.Look("trough_open");
+    CloseBag(player);
+    TakeAway(player, world, "trough-1");
 
     player.Step("a broken box only gives back what it holds");
     Artifact& broken = StructureRing::PushBeside(player, world, "broken-1", 6032, "storage_box", {1, 1});

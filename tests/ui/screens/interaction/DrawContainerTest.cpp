@@ -28,7 +28,7 @@ std::shared_ptr<ItemData> Held(std::string id, std::vector<Messages::Tag> tags, 
     return item;
 }
 
-TEST(DrawContainer, ChoosingWhereToDrawWaterListsEachUsableContainerOnce) {
+TEST(DrawContainer, ChoosingWhereToDrawListsEachUsableContainerOnce) {
     Display display;
     GameManager::Instance();
     display.Skip(0.1);
@@ -44,6 +44,13 @@ TEST(DrawContainer, ChoosingWhereToDrawWaterListsEachUsableContainerOnce) {
     const InteractionMenuList& list = InteractionSystem::Instance()->MenuList();
     ASSERT_EQ(list.Count(), 1) << "a broken container and what is no container are left out";
     EXPECT_EQ(list[0].Action, Interaction::DrawWater);
+    EXPECT_EQ(list[0].Id, "pail");
+
+    // Lava, where the player stands in it, goes into the same containers by its own action.
+    InteractionSystem::CurrentMenu.Id = "lava";
+    InteractionGroup::SelectDrawContainer();
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list[0].Action, Interaction::DrawLava);
     EXPECT_EQ(list[0].Id, "pail");
 
     // A liquid that the constants do not know offers nothing.
