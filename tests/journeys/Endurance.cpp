@@ -405,9 +405,11 @@ JOURNEY(soak) {
     // The screens are played in the long form's rounds, where their growth is seen round by round: played once before
     // the replays, the caches they fill go on growing through them, and the replays' growth says nothing then.
     // New play keeps meeting clothes and pictures that are then kept, so growth is measured on the same play again.
-    // Replays still differ in their timing, and now and then one meets a shader variant or a picture for the first
-    // time and keeps it, at one step of the seven; and the title's film may have drawn its pictures at the end of one
-    // replay and not yet at the end of the next, megabytes either way. The heap's own swings, of tens of kilobytes on
+    // Replays still differ in their timing, and one may draw a body of the creator's or meet a way of drawing for the
+    // first time in a late replay as in an early one, and keep it: the footprint counts the GL objects of the models
+    // and shaders apart, which cannot outgrow the content. Now and then one meets a picture for the first time and
+    // keeps it, at one step of the seven; and the title's film may have drawn its pictures at the end of one replay
+    // and not yet at the end of the next, megabytes either way. The heap's own swings, of tens of kilobytes on
     // a busy machine, need that many steps for the usual one to show. What the software renderer's own code holds
     // swings by tens of megabytes with the timing of the drawing; the footprint shows it apart and bounds only the
     // rest.

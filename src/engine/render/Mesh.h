@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace Tarvish {
@@ -96,6 +97,9 @@ public:
 
     /// For the GL layer: draws one sub-mesh with the program and state in force.
     void Submit(int subMesh);
+    /// The GL objects that the mesh and the shapes it keeps (its silhouette, lower detail and shadow shape) hold, but
+    /// for those of meshes already in `counted`, to which it adds them.
+    int GpuObjects(std::unordered_set<const Mesh*>& counted) const;
 
     std::string Name;
     /// A coarser shape of the whole mesh on the same skin, which a model may give for its shadow: a shadow lying flat

@@ -64,6 +64,22 @@ TEST(ModelTest, ASkinnedModelLooksAsInItsFileAndEachCopyFollowsItsOwnBones) {
     EXPECT_EQ(display.Shoot().Pixel(20, 50), Red);
 }
 
+TEST(ModelTest, ItsMeshesHoldTheirGlObjectsFromTheirFirstDrawingOnceForEveryCopy) {
+    Display display(100, 100);
+    const int before = Model::LoadedGpuObjects();
+    const int models = Model::LoadedCount();
+    Node* flag = ShowFlag();
+    EXPECT_EQ(Model::LoadedCount(), models + 1);
+    EXPECT_EQ(Model::LoadedGpuObjects(), before);
+
+    display.Shoot();
+    const int drawn = Model::LoadedGpuObjects();
+    EXPECT_EQ(drawn, before + 3) << "a vertex array and the buffers of the vertices and the indices";
+    flag->Clone();
+    display.Shoot();
+    EXPECT_EQ(Model::LoadedGpuObjects(), drawn);
+}
+
 TEST(ModelTest, AFrozenPoseDrawsAsItsBonesHeldItAndMovesOnlyWithItsNode) {
     Display display(100, 100);
     Node* flag = ShowFlag();

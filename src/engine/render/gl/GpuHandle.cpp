@@ -1,7 +1,10 @@
 #include "engine/render/gl/GpuHandle.h"
 
+#include "engine/render/gl/GpuCensus.h"
+
 #include <epoxy/gl.h>
 
+#include <array>
 #include <utility>
 
 namespace Tarvish {
@@ -10,6 +13,7 @@ namespace {
 int contextsOpened = 0;
 int currentContext = 0;
 int liveCount = 0;
+std::array<int, static_cast<size_t>(GpuHandle::Kind::Program) + 1> liveByKind{};
 
 } // namespace
 
@@ -22,6 +26,7 @@ bool GpuHandle::Ensure() {
     if (_name != 0 && _context == currentContext) return false;
     _context = currentContext;
     ++liveCount;
+    ++liveByKind[static_cast<size_t>(_kind)];
     switch (_kind) {
     case Kind::Buffer: glGenBuffers(1, &_name); break;
     case Kind::VertexArray: glGenVertexArrays(1, &_name); break;
@@ -36,6 +41,7 @@ bool GpuHandle::Ensure() {
 void GpuHandle::Release() {
     if (_name != 0 && _context == currentContext) {
         --liveCount;
+        --liveByKind[static_cast<size_t>(_kind)];
         switch (_kind) {
         case Kind::Buffer: glDeleteBuffers(1, &_name); break;
         case Kind::VertexArray: glDeleteVertexArrays(1, &_name); break;
@@ -72,6 +78,11 @@ void GpuHandle::ContextOpened() {
 void GpuHandle::ContextClosed() {
     currentContext = 0;
     liveCount = 0;
+    liveByKind.fill(0);
+}
+
+int GpuCensus::Live(GpuHandle::Kind kind) {
+    return liveByKind[static_cast<size_t>(kind)];
 }
 
 } // namespace Tarvish

@@ -118,4 +118,13 @@ void Mesh::UploadVertices() {
     }
 }
 
+int Mesh::GpuObjects(std::unordered_set<const Mesh*>& counted) const {
+    if (!counted.insert(this).second) return 0;
+    int count = 0;
+    for (const GpuHandle* handle : {&_vertexArray, &_vertexBuffer, &_indexBuffer}) count += handle->Name() != 0;
+    for (const Mesh* kept : {_silhouette.get(), LowerDetail.get(), ShadowShape.get()})
+        if (kept) count += kept->GpuObjects(counted);
+    return count;
+}
+
 } // namespace Tarvish

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <future>
 #include <map>
+#include <unordered_set>
 
 namespace Tarvish {
 namespace {
@@ -98,6 +99,21 @@ void Model::ReadAhead(std::string_view path) {
                            return ParseGltf(Content::Read(name).value_or(""), folder);
                        }),
                        .Layout = Content::Layout()};
+}
+
+int Model::LoadedCount() {
+    return static_cast<int>(std::ranges::count_if(Loaded(), [](const auto& entry) { return entry.second != nullptr; }));
+}
+
+int Model::LoadedGpuObjects() {
+    std::unordered_set<const Mesh*> counted;
+    int count = 0;
+    for (const auto& [file, model] : Loaded()) {
+        if (!model) continue;
+        for (const ModelNode& node : model->Nodes)
+            if (node.Geometry) count += node.Geometry->GpuObjects(counted);
+    }
+    return count;
 }
 
 std::shared_ptr<Model> Model::Load(std::string_view path) {

@@ -38,6 +38,10 @@ public:
     /// Starts parsing the file on the worker pool, so that the first Load of it only makes the model; a file that is
     /// loaded already, or missing, is left alone.
     static void ReadAhead(std::string_view path);
+    /// How many files have been read into models, which are kept for as long as the program runs.
+    static int LoadedCount();
+    /// The GL objects that the meshes of those models hold, each made when the mesh is first drawn.
+    static int LoadedGpuObjects();
 
     /// A new node named after the file, holding what BuildUnder makes.
     Node* Instantiate(Node* parent = nullptr) const;

@@ -4,7 +4,9 @@
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/render/gl/GpuCensus.h"
 #include "engine/render/gl/GpuHandle.h"
+#include "engine/render/model/Model.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Font.h"
 #include "engine/window/Screen.h"
@@ -199,12 +201,17 @@ int CountHandlers() {
 
 Footprint Footprint::Now() {
     const auto [heap, driver] = HeapBytes();
+    const int modelGpuObjects = Model::LoadedGpuObjects();
+    const int programs = GpuCensus::Live(GpuHandle::Kind::Program);
     return {.Nodes = CountNodes(Scene::Top()),
-            .GpuObjects = GpuHandle::LiveCount(),
+            .GpuObjects = GpuHandle::LiveCount() - modelGpuObjects - programs,
             .OpenFiles = static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"))),
             .HeapKiB = static_cast<int>(heap / 1024),
             .Handlers = CountHandlers(),
-            .DriverHeapKiB = static_cast<int>(driver / 1024)};
+            .DriverHeapKiB = static_cast<int>(driver / 1024),
+            .Models = Model::LoadedCount(),
+            .ModelGpuObjects = modelGpuObjects,
+            .Programs = programs};
 }
 
 Footprint Footprint::UsualGrowth(const std::vector<Footprint>& history) {

@@ -9,6 +9,7 @@ namespace Tarvish::Testing {
 
 struct Footprint {
     int Nodes = 0;
+    /// What the game holds on the graphics side, but for what the content that it has met keeps (below).
     int GpuObjects = 0;
     int OpenFiles = 0;
     /// The heap that the program holds, but for what the graphics driver's own code allocated.
@@ -18,13 +19,22 @@ struct Footprint {
     /// What the graphics driver's own code holds of the heap. It is shown, but not held to a bound: it follows what
     /// GpuObjects counts, and swings with the timing of the drawing.
     int DriverHeapKiB = 0;
-    FIELDS(Nodes, GpuObjects, OpenFiles, HeapKiB, Handlers, DriverHeapKiB)
+    /// The content met so far, which is kept for as long as the game runs: the models read, the GL objects that their
+    /// meshes hold from when each is first drawn, and the shader programs linked. None can outgrow the content: a
+    /// model is read once a file and its meshes make their objects once, and a shader, read once a file, links one
+    /// program for each pass and way of drawing that it meets. Random play meets more of it in a late round as in an
+    /// early one, a body of the creator's drawn at last or a way of drawing met, so these are shown apart from
+    /// GpuObjects and held to no bound.
+    int Models = 0;
+    int ModelGpuObjects = 0;
+    int Programs = 0;
+    FIELDS(Nodes, GpuObjects, OpenFiles, HeapKiB, Handlers, DriverHeapKiB, Models, ModelGpuObjects, Programs)
 
     static Footprint Now();
     /// For each figure, the lower quartile of its growth a round; none for four rounds or fewer, which are too few to
-    /// tell. A leak shows at every step, while a shader or a picture that is met for the first time, and kept, shows
-    /// at one. The heap's growth is taken between every two rounds, near or far apart: a leak grows it the same
-    /// between any two, while its swings, and a cache that fills and is trimmed again, shrink with the distance.
+    /// tell. A leak shows at every step, while a picture that is met for the first time, and kept, shows at one. The
+    /// heap's growth is taken between every two rounds, near or far apart: a leak grows it the same between any two,
+    /// while its swings, and a cache that fills and is trimmed again, shrink with the distance.
     static Footprint UsualGrowth(const std::vector<Footprint>& history);
     bool IsWithin(const Footprint& allowance) const;
 };
