@@ -125,6 +125,26 @@ void ForestPasses(benchmark::State& state) {
 }
 BENCHMARK(ForestPasses)->Iterations(1);
 
+/// The densest forest at noon, at dusk, at night and in rain, saved to `build/shots/forest_*.png`: a change that makes
+/// the frame cheaper is laid beside the pictures of the build before it.
+void ForestLooks(benchmark::State& state) {
+    Sandbox sandbox;
+    Display display;
+    IslandStage stage;
+    Enter(stage, DensestForest(stage.Island));
+    const std::tuple<const char*, float, const char*> moods[] = {
+        {"noon", 12, "sunny"}, {"dusk", 19.8f, "sunny"}, {"night", 0, "sunny"}, {"rain", 12, "heavy_rainy"}};
+    for (auto _ : state) {
+        for (const auto& [mood, hour, weather] : moods) {
+            IslandStage::SetHour(hour);
+            IslandStage::AnnounceWeather(weather);
+            display.Skip(3);
+            display.Shoot(std::string("forest_") + mood);
+        }
+    }
+}
+BENCHMARK(ForestLooks)->Iterations(1);
+
 void Crossing(benchmark::State& state) {
     Sandbox sandbox;
     Display display;
