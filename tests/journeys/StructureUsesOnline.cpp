@@ -152,6 +152,7 @@ JOURNEY(online_structure_uses) {
     player.WaitUntil("the named hut", [] { return ArtifactManager::Instance()->Find("hut-1") != nullptr; });
     player.Wait(1);
     StructureRing::Choose(player, *ArtifactManager::Instance()->Find("hut-1"), Interaction::SendReport);
+    player.WaitFor("SendReportPopup/Content/Reasons");
     player.WaitUntil("the namer and the name as typed", [&] {
         const std::string target = player.Read("SendReportPopup/Content/Target");
         return target.find("Oskar") != std::string::npos && target.find(EscapeMarkup(given)) != std::string::npos;
