@@ -177,7 +177,7 @@ TEST(TextureTest, APictureThatWaitsLongUndrawnIsLetGoOfAndDecodedAgainWhenDrawn)
     EXPECT_EQ(holding("large.png").PixelBytes, 1024u * 512 * 4) << "not yet waited long";
 
     // One still decoding is left until it is done.
-    ASSERT_TRUE(RunUntil([&] { return !holding("large.png").Decoding; }));
+    ASSERT_TRUE(RunUntil([&] { return !holding("large.png").Decoding && !holding("sheet.png").Decoding; }));
     Time::Advance(Texture::WaitingSeconds);
     Texture::LetGoOfWaitingPictures();
     EXPECT_EQ(holding("large.png").PixelBytes, 0u);
