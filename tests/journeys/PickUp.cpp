@@ -1,6 +1,7 @@
 // Picking up a dropped package against the online test world: its Take entry opens the pick-up popup on what it
 // holds, the popup chooses everything, and the items land in the bag.
 #include "actors/structures/Artifact.h"
+#include "journeys/IconSteps.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/inventory/InventorySystem.h"
@@ -45,7 +46,7 @@ JOURNEY(online_pick_up) {
     player.WaitUntil("the pick-up popup on the package's two items",
                      [] { return Popup() && Popup()->Grid() && Popup()->Grid()->Count() == 2; });
     player.Wait(0.4);
-    player.Look("pick_up_popup");
+    IconSteps::ExpectIconsShown(player, "PopupItemSelector/Grid", "pick_up_popup");
 
     player.Step("choosing everything and picking it up");
     player.Click("PopupItemSelector/Footer/Confirm");

@@ -5,6 +5,7 @@
 // broken one that only gives back what it holds.
 #include "actors/structures/Artifact.h"
 #include "engine/base/Strings.h"
+#include "journeys/IconSteps.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/inventory/InventorySystem.h"
@@ -91,7 +92,7 @@ JOURNEY(online_structure_uses) {
     StructureRing::Choose(player, thurible, Interaction::ChargeEffect, "thurible_ring", true);
     player.WaitFor("PopupItemSelector/Grid/View/Item");
     player.Wait(0.5);
-    player.Look("incense_choice");
+    IconSteps::ExpectIconsShown(player, "PopupItemSelector/Grid", "incense_choice");
     player.Click("PopupItemSelector/Grid/View/Item");
     player.Click("PopupItemSelector/Footer/Confirm");
     player.WaitUntilGone("PopupItemSelector/Footer/Confirm");
@@ -151,6 +152,7 @@ JOURNEY(online_structure_uses) {
     player.WaitUntil("the named hut", [] { return ArtifactManager::Instance()->Find("hut-1") != nullptr; });
     player.Wait(1);
     StructureRing::Choose(player, *ArtifactManager::Instance()->Find("hut-1"), Interaction::SendReport);
+    player.WaitFor("SendReportPopup/Content/Reasons");
     player.WaitUntil("the namer and the name as typed", [&] {
         const std::string target = player.Read("SendReportPopup/Content/Target");
         return target.find("Oskar") != std::string::npos && target.find(EscapeMarkup(given)) != std::string::npos;

@@ -206,9 +206,11 @@ void Texture::LetGoOfWaitingPictures() {
 }
 
 bool Texture::IsDecodedAgain() {
-    // Read or changed since, it has its pixels already; a small one is decoded again at once, by the upload.
+    // Read or changed since, it has its pixels already; a small one is decoded again at once, by the upload, and so
+    // is one that must not show blank, which waits for a decoding under way.
     constexpr int64_t LargePixels = 512 * 1024;
-    if (!_pixels.IsEmpty() || _file.empty() || (!_decoding.valid() && int64_t{_width} * _height < LargePixels)) {
+    const bool small = int64_t{_width} * _height < LargePixels;
+    if (!_pixels.IsEmpty() || _file.empty() || DecodesAgainAtOnce || (!_decoding.valid() && small)) {
         _letGo = false;
         return true;
     }

@@ -6,7 +6,8 @@
 // again should the GL context be made anew. A picture whose .texture file says `decode-when-used` waits for its first
 // use instead. A decoded picture that no draw has wanted for `WaitingSeconds` is let go of: such are the sheets of far
 // parts of the island, loaded ahead of view. Its next draw decodes a large one again beside the game, the texture
-// sampling as clear until that is done, and a small one, such as a ground's tile, which would show as a hole, at once.
+// sampling as clear until that is done, and a small one, such as a ground's tile, which would show as a hole, at once,
+// as it does one that says `DecodesAgainAtOnce`.
 #pragma once
 
 #include "engine/base/WorkerPool.h"
@@ -117,6 +118,10 @@ public:
 
     std::string Name;
     TextureSampling Sampling;
+    /// Drawn once its pixels have been let go of, it decodes them again at once, as a small picture does, rather than
+    /// reading as clear until a worker has: for a large picture whose blank would be plain to see, such as a sheet of
+    /// the interface's icons that a popup opened late draws for the first time.
+    bool DecodesAgainAtOnce = false;
     /// Leaves that many halvings of a content picture out of the driver's copy, for one that the screen never draws
     /// larger than that: each saves three quarters of the memory, and the look is that of the mip level it starts at.
     /// A change uploads the picture again; a decoding under way is halved as it ends, off this thread. Pixels() and

@@ -161,10 +161,13 @@ TEST(TextureTest, APictureThatWaitsLongUndrawnIsLetGoOfAndDecodedAgainWhenDrawn)
     const Image small(16, 8, Colors::White);
     WriteContent("small.png", small.EncodePng());
     WriteContent("read.png", small.EncodePng());
+    WriteContent("sheet.png", large.EncodePng());
     const auto waiting = Texture::Load("large");
     const auto smaller = Texture::Load("small");
     const auto read = Texture::Load("read");
-    ASSERT_TRUE(waiting && smaller && read);
+    const auto sheet = Texture::Load("sheet");
+    ASSERT_TRUE(waiting && smaller && read && sheet);
+    sheet->DecodesAgainAtOnce = true;
     std::ignore = read->Pixels();
     const auto holding = [](std::string_view file) {
         const auto census = Texture::Census();
@@ -174,7 +177,7 @@ TEST(TextureTest, APictureThatWaitsLongUndrawnIsLetGoOfAndDecodedAgainWhenDrawn)
     EXPECT_EQ(holding("large.png").PixelBytes, 1024u * 512 * 4) << "not yet waited long";
 
     // One still decoding is left until it is done.
-    ASSERT_TRUE(RunUntil([&] { return !holding("large.png").Decoding; }));
+    ASSERT_TRUE(RunUntil([&] { return !holding("large.png").Decoding && !holding("sheet.png").Decoding; }));
     Time::Advance(Texture::WaitingSeconds);
     Texture::LetGoOfWaitingPictures();
     EXPECT_EQ(holding("large.png").PixelBytes, 0u);
@@ -183,6 +186,11 @@ TEST(TextureTest, APictureThatWaitsLongUndrawnIsLetGoOfAndDecodedAgainWhenDrawn)
 
     smaller->Bind();
     EXPECT_EQ(holding("small.png").UploadedBytes, 16u * 8 * 4) << "a small picture is decoded at once";
+    EXPECT_EQ(holding("sheet.png").PixelBytes, 0u);
+    const uint64_t sheetRevision = sheet->Revision();
+    sheet->Bind();
+    EXPECT_EQ(holding("sheet.png").UploadedBytes, 1024u * 512 * 4) << "a large one that must not show blank, too";
+    EXPECT_EQ(sheet->Revision(), sheetRevision) << "never drawn as clear";
     // A large one is clear until it is decoded again beside the game, then uploaded whole.
     ASSERT_TRUE(RunUntil([&] { return waiting->Bind(), holding("large.png").UploadedBytes > 0; }));
     EXPECT_EQ(holding("large.png").UploadedBytes, 1024u * 512 * 4);

@@ -154,7 +154,8 @@ void InteractionGroup::SelectDrawContainer() {
             if (item->IsDestroyed() || !item->HasTag(tag) || list.IndexOf(action, item->Id) >= 0) continue;
             InteractionMenuData entry(action);
             entry.Id = item->Id;
-            entry.SetName(L10N::T::Format("{0} {1}", item->Name, L10N::T::_("{0:lv:}", item->Level)));
+            // The level under the name: on one line the two run wider than the hex's lower half.
+            entry.SetName(L10N::T::Format("{0}\n{1}", item->Name, L10N::T::_("{0:lv:}", item->Level)));
             entry.SetIcon(item->Icon);
             list.Add(entry);
         }

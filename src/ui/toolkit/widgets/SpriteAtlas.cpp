@@ -53,6 +53,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
     if (!atlas->Texture) return nullptr;
     // Icons are drawn at anything from their full size down to the height of a line of text.
     atlas->Texture->Sampling.Mipmaps = true;
+    // A popup opened long after the start may be the first to draw a sheet, and its icons must show with it.
+    atlas->Texture->DecodesAgainAtOnce = true;
     Remember(atlas);
     return atlas;
 }

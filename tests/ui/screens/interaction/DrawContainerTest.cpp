@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
@@ -45,6 +46,7 @@ TEST(DrawContainer, ChoosingWhereToDrawListsEachUsableContainerOnce) {
     ASSERT_EQ(list.Count(), 1) << "a broken container and what is no container are left out";
     EXPECT_EQ(list[0].Action, Interaction::DrawWater);
     EXPECT_EQ(list[0].Id, "pail");
+    EXPECT_EQ(list[0].Name(), "통\n" + L10N::T::_("{0:lv:}", 2)) << "the level on a line of its own";
 
     // Lava, where the player stands in it, goes into the same containers by its own action.
     InteractionSystem::CurrentMenu.Id = "lava";
