@@ -272,12 +272,17 @@ void CameraLayer::RenderInTurn(Camera& camera) {
         if (state.InUse != Use::Layer) {
             if (turn->Gathered) turn->Pass->DrawInto(camera.Target.get());
         } else {
+            bool cleared = false;
             if (turn == &state.Turns.front() && !std::exchange(state.Taken, true)) {
-                if (state.AnyUnderLayer) turn->Pass->DrawInto(nullptr, turn->UnderLayer, false);
+                if (state.AnyUnderLayer) {
+                    turn->Pass->DrawInto(nullptr, turn->UnderLayer, false);
+                    cleared = true;
+                }
                 Graphics::Blit(*state.Picture, nullptr, *OverMaterial(), state.Parts);
             }
-            // The layer's colour is on the screen by now.
-            if (state.AnyOverLayer) turn->Pass->DrawInto(nullptr, turn->OverLayer, false);
+            // The layer's colour is on the screen by now; what was drawn under it wrote no depth.
+            if (std::ranges::find(turn->OverLayer, true) != turn->OverLayer.end())
+                turn->Pass->DrawInto(nullptr, turn->OverLayer, false, !cleared);
         }
     }
     camera.AfterRender.Raise();

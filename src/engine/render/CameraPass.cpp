@@ -97,12 +97,12 @@ bool CameraPass::Gather() {
     return true;
 }
 
-void CameraPass::DrawInto(RenderTexture* target, const std::vector<bool>& chosen, bool clearColor) {
+void CameraPass::DrawInto(RenderTexture* target, const std::vector<bool>& chosen, bool clearColor, bool clearDepth) {
     _target = target;
     Device::SetTarget(target, _camera.PixelRect());
     const bool clearsColor = _camera.Clear == CameraClear::Color && clearColor;
     Device::Clear(clearsColor ? std::optional(_camera.Background) : std::nullopt,
-                  _camera.Clear != CameraClear::Nothing);
+                  _camera.Clear != CameraClear::Nothing && clearDepth);
     DrawAll(chosen);
 }
 

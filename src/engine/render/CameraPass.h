@@ -31,8 +31,9 @@ public:
     /// How many draws were gathered: each is one material of one renderer.
     int GatheredCount() const { return static_cast<int>(_sorted.size()); }
     /// Draws into the target, after the camera's clearing, the gathered draws that are chosen, or all when none are;
-    /// the colour is not cleared unless told.
-    void DrawInto(RenderTexture* target, const std::vector<bool>& chosen = {}, bool clearColor = true);
+    /// the colour and the depth are not cleared unless told.
+    void DrawInto(RenderTexture* target, const std::vector<bool>& chosen = {}, bool clearColor = true,
+                  bool clearDepth = true);
 
     /// Write out what the drawing depends on, the view and each draw: equal signatures draw equal pictures. Meshes
     /// and textures count by their revisions, and a shader that reads the clock by the time.
