@@ -18,6 +18,7 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CameraLayer.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Graphics.h"
@@ -661,7 +662,8 @@ void Herd(Online::OnlineWorld& world, int count) {
 }
 
 /// What the figures cost of a frame, for whoever has to make them cheaper: the full shadows against blobs, then the
-/// visitors and the animals against none, each in turns with the same walk.
+/// visitors and the animals against none, each in turns with the same walk; and what keeping the interface as a
+/// picture saves over drawing it afresh each frame, with the names over the visitors moving across it.
 void ReportFigures(const std::string& prefix) {
     const auto inTurns = [&](const std::string& name, const std::function<void(bool)>& change) {
         const auto [with, without] = InTurns(change);
@@ -678,6 +680,13 @@ void ReportFigures(const std::string& prefix) {
     inTurns("animals", [](bool shown) {
         for (const auto& [id, animal] : AnimalManager::Instance()->Animals())
             if (animal) animal->GetNode()->SetActive(shown);
+    });
+    // The interface kept as a picture, against drawn afresh each frame.
+    std::vector<Camera*> layered;
+    for (Camera* camera : Camera::All())
+        if (camera->Layered) layered.push_back(camera);
+    inTurns("interface_kept", [&](bool kept) {
+        for (Camera* camera : layered) camera->Layered = kept;
     });
     PlaneShadowManager::ChangeOption(chosen);
 }

@@ -5,6 +5,7 @@
 #include "engine/render/DrawSignature.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/GpuHandle.h"
@@ -21,12 +22,17 @@ namespace {
 
 enum class Use { None, Layer, Direct };
 
+/// A draw that keeps changing and spreads over at least this share of the view, such as the labels over figures
+/// across the screen, is drawn onto the screen under the layer where it can be: over it, everything after it that it
+/// touches would have to be drawn each frame as well, which costs more than laying the layer by a pass of its own.
+constexpr float UnderLayerShare = 0.5f;
+
 struct Turn {
     Camera* Of = nullptr;
     std::optional<CameraPass> Pass;
     bool Gathered = false;
-    /// For each draw: whether it is drawn onto the screen over the layer rather than into it.
-    std::vector<bool> OverLayer, InLayer;
+    /// For each draw: whether it is drawn onto the screen over the layer, or under it, rather than into it.
+    std::vector<bool> OverLayer, UnderLayer, InLayer;
 };
 
 /// A renderer's draw as it was last seen.
@@ -41,7 +47,11 @@ struct State {
     Use InUse = Use::None;
     bool Taken = false;
     bool AnyOverLayer = false;
+    bool AnyUnderLayer = false;
     std::shared_ptr<RenderTexture> Picture;
+    /// Quads over the cells of the picture that its draws may cover: the rest of it is clear, and laying it there
+    /// would change nothing.
+    Mesh Parts;
     /// The GL context that the picture was drawn in: a new one starts it blank.
     int Context = 0;
     /// What the picture shows, and what the cameras would have drawn into it last frame.
@@ -94,31 +104,68 @@ bool KeepsChanging(State& state, const CameraPass& pass, int index) {
     return seen.ChangedFrames >= CameraLayer::ChangedFramesBeforeDirect;
 }
 
-/// Splits the draws: what keeps changing goes over the layer, and with it whatever is drawn after it where it may
-/// cover, so that the order of drawing holds on every pixel. The rest is written out into `Now`. False when nothing
-/// can go into the layer.
+/// One of a pass's draws, and where it may cover.
+struct Placed {
+    const CameraPass* Pass = nullptr;
+    int Index = 0;
+    Rect Area;
+    /// Made when first asked, since most draws' areas overlap no other's.
+    std::optional<ScreenCover> Cover;
+
+    const ScreenCover& Cells() {
+        if (!Cover) Cover = Pass->DrawCover(Index);
+        return *Cover;
+    }
+
+    /// Whether the two may draw on a pixel in common: their areas overlap, and so do the cells of their triangles.
+    bool MayCover(Placed& other) { return Area.Overlaps(other.Area) && Cells().Overlaps(other.Cells()); }
+};
+
+bool AnyMayCover(std::vector<Placed>& draws, Placed& draw) {
+    return std::ranges::any_of(draws, [&](Placed& other) { return other.MayCover(draw); });
+}
+
+bool SpreadsWide(const Rect& area, const Rect& view) {
+    const Vector2 inside = glm::max(glm::min(area.Max(), view.Max()) - glm::max(area.Min(), view.Min()), Vector2(0));
+    return inside.x * inside.y >= UnderLayerShare * view.Width * view.Height;
+}
+
+/// Splits the draws: what keeps changing goes onto the screen over the layer, and with it whatever is drawn after it
+/// where it may cover, so that the order of drawing holds on every pixel; or under the layer, when it spreads wide
+/// and nothing before it that the layered cameras draw may cover it. The rest is written out into `Now`. False when
+/// nothing can go into the layer.
 bool Split(State& state) {
-    std::vector<Rect> over;
+    std::vector<Placed> over, before;
     int inLayer = 0;
-    state.AnyOverLayer = false;
+    state.AnyOverLayer = state.AnyUnderLayer = false;
     for (Turn& turn : state.Turns) {
         const CameraPass& pass = *turn.Pass;
+        const bool first = &turn == &state.Turns.front();
         turn.Pass->AddViewTo(state.Now);
         turn.OverLayer.assign(pass.GatheredCount(), false);
+        turn.UnderLayer.assign(pass.GatheredCount(), false);
         turn.InLayer.assign(pass.GatheredCount(), false);
         for (int index = 0; index < pass.GatheredCount(); ++index) {
-            const Rect area = pass.DrawArea(index);
+            Placed draw{.Pass = &pass, .Index = index, .Area = pass.DrawArea(index)};
             const bool changing = KeepsChanging(state, pass, index);
-            if (changing || std::ranges::any_of(over, [&](const Rect& other) { return other.Overlaps(area); })) {
-                over.push_back(area);
+            // Drawn before the layer is laid, at the first layered camera's turn.
+            if (changing && first && SpreadsWide(draw.Area, turn.Of->PixelRect()) && !AnyMayCover(before, draw)) {
+                turn.UnderLayer[index] = true;
+                state.AnyUnderLayer = true;
+                continue;
+            }
+            if (changing || AnyMayCover(over, draw)) {
                 turn.OverLayer[index] = true;
                 state.AnyOverLayer = true;
+                over.push_back(draw);
+                before.push_back(std::move(draw));
                 continue;
             }
             turn.InLayer[index] = true;
             ++inLayer;
             state.Now.Add(index);
             pass.AddDrawTo(index, state.Now);
+            before.push_back(std::move(draw));
         }
     }
     for (auto entry = state.Draws.begin(); entry != state.Draws.end();)
@@ -141,12 +188,39 @@ Use Choose(State& state, bool apart) {
     return state.ChangedFrames >= CameraLayer::ChangedFramesBeforeDirect ? Use::Direct : Use::Layer;
 }
 
+void SetParts(Mesh& parts, const std::vector<Rect>& areas) {
+    std::vector<Vector3> positions;
+    std::vector<Vector2> uvs;
+    for (const Rect& area : areas) {
+        for (const Vector2& corner :
+             {area.Min(), Vector2(area.X, area.YMax()), area.Max(), Vector2(area.XMax(), area.Y)}) {
+            positions.emplace_back(corner, 0);
+            uvs.push_back(corner);
+        }
+    }
+    parts.Clear();
+    parts.SetPositions(positions);
+    parts.SetUvs(0, uvs);
+    parts.SetQuadTriangles();
+}
+
 void Redraw(State& state) {
     const PassTimer::Scope timed(PassTimer::IsEnabled() ? "interface layer" : std::string(), true);
     Graphics::Clear(state.Picture.get(), Colors::Clear, false);
     Device::SetDrawingApart(true);
     for (Turn& turn : state.Turns) turn.Pass->DrawInto(state.Picture.get(), turn.InLayer);
     Device::SetDrawingApart(false);
+    std::optional<ScreenCover> cover;
+    for (Turn& turn : state.Turns) {
+        for (int index = 0; index < turn.Pass->GatheredCount(); ++index) {
+            if (!turn.InLayer[index]) continue;
+            if (cover)
+                *cover |= turn.Pass->DrawCover(index);
+            else
+                cover = turn.Pass->DrawCover(index);
+        }
+    }
+    SetParts(state.Parts, cover ? cover->Runs() : std::vector<Rect>());
     state.Held = state.Last;
     state.Holds = true;
 }
@@ -198,10 +272,17 @@ void CameraLayer::RenderInTurn(Camera& camera) {
         if (state.InUse != Use::Layer) {
             if (turn->Gathered) turn->Pass->DrawInto(camera.Target.get());
         } else {
-            if (turn == &state.Turns.front() && !std::exchange(state.Taken, true))
-                Graphics::Blit(*state.Picture, nullptr, *OverMaterial());
-            // The layer's colour is on the screen by now.
-            if (state.AnyOverLayer) turn->Pass->DrawInto(nullptr, turn->OverLayer, false);
+            bool cleared = false;
+            if (turn == &state.Turns.front() && !std::exchange(state.Taken, true)) {
+                if (state.AnyUnderLayer) {
+                    turn->Pass->DrawInto(nullptr, turn->UnderLayer, false);
+                    cleared = true;
+                }
+                Graphics::Blit(*state.Picture, nullptr, *OverMaterial(), state.Parts);
+            }
+            // The layer's colour is on the screen by now; what was drawn under it wrote no depth.
+            if (std::ranges::find(turn->OverLayer, true) != turn->OverLayer.end())
+                turn->Pass->DrawInto(nullptr, turn->OverLayer, false, !cleared);
         }
     }
     camera.AfterRender.Raise();
@@ -216,7 +297,8 @@ void CameraLayer::EndFrame() {
 
 std::shared_ptr<RenderTexture> CameraLayer::Take(const Camera& camera) {
     State& state = Layer();
-    if (state.InUse != Use::Layer || state.Taken) return nullptr;
+    // What is drawn under the layer must be on the screen before it.
+    if (state.InUse != Use::Layer || state.Taken || state.AnyUnderLayer) return nullptr;
     const Camera* first = state.Turns.front().Of;
     const std::vector<Camera*> cameras = Camera::All();
     const auto from = std::ranges::find(cameras, &camera);

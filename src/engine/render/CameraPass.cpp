@@ -18,6 +18,8 @@ namespace {
 
 /// Beyond this, moving the vertices costs more than the draw that it saves.
 constexpr int MaxBatchableVertices = 128;
+/// Beyond this, a draw's triangles are not looked at one by one for the cells that they cover: its area is taken.
+constexpr int MaxCoveredTriangles = 4096;
 
 int drawCount = 0;
 
@@ -95,12 +97,12 @@ bool CameraPass::Gather() {
     return true;
 }
 
-void CameraPass::DrawInto(RenderTexture* target, const std::vector<bool>& chosen, bool clearColor) {
+void CameraPass::DrawInto(RenderTexture* target, const std::vector<bool>& chosen, bool clearColor, bool clearDepth) {
     _target = target;
     Device::SetTarget(target, _camera.PixelRect());
     const bool clearsColor = _camera.Clear == CameraClear::Color && clearColor;
     Device::Clear(clearsColor ? std::optional(_camera.Background) : std::nullopt,
-                  _camera.Clear != CameraClear::Nothing);
+                  _camera.Clear != CameraClear::Nothing && clearDepth);
     DrawAll(chosen);
 }
 
@@ -156,6 +158,46 @@ Rect CameraPass::DrawArea(int index) const {
         high = glm::max(high, onView);
     }
     return Rect::FromCorners(whole.Min() + low * whole.Size(), whole.Min() + high * whole.Size());
+}
+
+ScreenCover CameraPass::DrawCover(int index) const {
+    const Item& item = *_sorted[index];
+    const Rect area = DrawArea(index);
+    ScreenCover cover(_camera.PixelRect());
+    const Mesh& mesh = *item.Geometry.Shape;
+    int triangles = 0;
+    for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh)
+        if (item.SubMesh == AllSubMeshes || item.SubMesh == subMesh)
+            triangles += std::ssize(mesh.Triangles(subMesh)) / 3;
+    if (!item.Geometry.BoneRows.empty() || triangles > MaxCoveredTriangles) {
+        cover.Add(area);
+        return cover;
+    }
+    const Rect whole = _camera.PixelRect();
+    const Matrix4 toClip = _view.ViewProjection * item.Geometry.ToWorld;
+    std::vector<Vector2> onTarget;
+    onTarget.reserve(mesh.Positions().size());
+    for (const Vector3& position : mesh.Positions()) {
+        const Vector4 clip = toClip * Vector4(position, 1);
+        if (clip.w <= 0) {
+            cover.Add(area);
+            return cover;
+        }
+        onTarget.push_back(whole.Min() + (Vector2(clip) / clip.w * 0.5f + 0.5f) * whole.Size());
+    }
+    for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+        if (item.SubMesh != AllSubMeshes && item.SubMesh != subMesh) continue;
+        const std::vector<int>& corners = mesh.Triangles(subMesh);
+        for (size_t first = 0; first + 2 < corners.size(); first += 3) {
+            const Vector2 a = onTarget[corners[first]], b = onTarget[corners[first + 1]],
+                          c = onTarget[corners[first + 2]];
+            // Within the area, which a clipped panel's bounds narrow to what its clipping leaves.
+            const Vector2 low = glm::max(glm::min(glm::min(a, b), c), area.Min());
+            const Vector2 high = glm::min(glm::max(glm::max(a, b), c), area.Max());
+            if (high.x > low.x && high.y > low.y) cover.Add(Rect::FromCorners(low, high));
+        }
+    }
+    return cover;
 }
 
 bool CameraPass::CanDrawApart(int index) const {

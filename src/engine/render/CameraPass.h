@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/math/Rect.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/renderers/Renderer.h"
 
@@ -30,8 +31,9 @@ public:
     /// How many draws were gathered: each is one material of one renderer.
     int GatheredCount() const { return static_cast<int>(_sorted.size()); }
     /// Draws into the target, after the camera's clearing, the gathered draws that are chosen, or all when none are;
-    /// the colour is not cleared unless told.
-    void DrawInto(RenderTexture* target, const std::vector<bool>& chosen = {}, bool clearColor = true);
+    /// the colour and the depth are not cleared unless told.
+    void DrawInto(RenderTexture* target, const std::vector<bool>& chosen = {}, bool clearColor = true,
+                  bool clearDepth = true);
 
     /// Write out what the drawing depends on, the view and each draw: equal signatures draw equal pictures. Meshes
     /// and textures count by their revisions, and a shader that reads the clock by the time.
@@ -41,6 +43,9 @@ public:
     std::pair<const Renderer*, int> DrawnBy(int index) const;
     /// The pixels of the target that a draw may cover, from its mesh's bounds; all of them for a skinned one.
     Rect DrawArea(int index) const;
+    /// The cells of the target that a draw's triangles may cover within its area: where its parts lie apart, fewer
+    /// than its area's.
+    ScreenCover DrawCover(int index) const;
     /// Whether a draw can be drawn into a clear picture of its own that is laid over the target later, to the same
     /// effect: its material reads nothing of what lies under it, and blends as Device::BlendsApart allows.
     bool CanDrawApart(int index) const;

@@ -21,8 +21,8 @@ Vector2 UseWholeOf(RenderTexture* target) {
     return size;
 }
 
-void DrawPasses(RenderTexture* target, const Material& material, int onlyPass, const Rect& area, Texture* source) {
-    static const std::shared_ptr<Mesh> quad = Mesh::Load("quad");
+void DrawPasses(RenderTexture* target, const Material& material, int onlyPass, Mesh& geometry, const Matrix4& model,
+                Texture* source) {
     Shader* shader = material.GetShader().get();
     if (!shader) return;
     const PassTimer::Scope timed(PassTimer::IsEnabled() ? "pass " + shader->Name() : std::string());
@@ -31,15 +31,19 @@ void DrawPasses(RenderTexture* target, const Material& material, int onlyPass, c
                             .ViewProjection = projection,
                             .TargetSize = UseWholeOf(target),
                             .Time = static_cast<float>(Time::Now())};
-    const Vector3 center(area.X + area.Width / 2, area.Y + area.Height / 2, 0);
-    const ObjectUniforms object{.Model =
-                                    glm::scale(glm::translate(Matrix4(1), center), Vector3(area.Width, area.Height, 1)),
-                                .MainTexture = source};
+    const ObjectUniforms object{.Model = model, .MainTexture = source};
     for (int pass = 0; pass < shader->PassCount(); ++pass) {
         if (onlyPass == AllPasses || onlyPass == pass)
-            Device::Draw({.Geometry = *quad, .Values = material, .Code = *shader, .Pass = pass, .Object = object},
+            Device::Draw({.Geometry = geometry, .Values = material, .Code = *shader, .Pass = pass, .Object = object},
                          view);
     }
+}
+
+void DrawPasses(RenderTexture* target, const Material& material, int onlyPass, const Rect& area, Texture* source) {
+    static const std::shared_ptr<Mesh> quad = Mesh::Load("quad");
+    const Vector3 center(area.X + area.Width / 2, area.Y + area.Height / 2, 0);
+    DrawPasses(target, material, onlyPass, *quad,
+               glm::scale(glm::translate(Matrix4(1), center), Vector3(area.Width, area.Height, 1)), source);
 }
 
 } // namespace
@@ -70,6 +74,10 @@ void Blit(Texture& source, RenderTexture* target) {
 
 void Blit(Texture& source, RenderTexture* target, const Material& material, int pass) {
     DrawPasses(target, material, pass, {0, 0, 1, 1}, &source);
+}
+
+void Blit(Texture& source, RenderTexture* target, const Material& material, Mesh& parts) {
+    if (parts.VertexCount() > 0) DrawPasses(target, material, AllPasses, parts, Matrix4(1), &source);
 }
 
 void Filter(RenderTexture& picture, const Material& material, int onlyPass) {

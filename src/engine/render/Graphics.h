@@ -9,6 +9,7 @@
 namespace Tarvish {
 
 class Material;
+class Mesh;
 class RenderTexture;
 class Texture;
 
@@ -29,6 +30,9 @@ void Clear(RenderTexture* target, const Color& color, bool depthAndStencil = tru
 void Blit(Texture& source, RenderTexture* target);
 /// The same through a material, which sees the source as "_MainTex". Source and target must differ.
 void Blit(Texture& source, RenderTexture* target, const Material& material, int pass = AllPasses);
+/// The same over only those parts of the target that a mesh covers, whose positions and first uvs both give places in
+/// fractions of it.
+void Blit(Texture& source, RenderTexture* target, const Material& material, Mesh& parts);
 /// Redraws a texture through a material; each pass sees the result of the one before as "_MainTex".
 void Filter(RenderTexture& picture, const Material& material, int pass = AllPasses);
 /// Draws a material over a part of the target given in fractions of it, with uvs from 0 to 1.

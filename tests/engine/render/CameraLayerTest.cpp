@@ -1,6 +1,7 @@
 #include "engine/render/CameraLayer.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraPass.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -131,6 +132,57 @@ TEST_F(CameraLayerTest, ADrawThatKeepsChangingIsDrawnOverTheKeptLayerWithWhatItC
         _interface->Layered = false;
         ExpectAlike(laid, _display.Shoot());
         _interface->Layered = true;
+    }
+}
+
+TEST_F(CameraLayerTest, ADrawThatKeepsChangingAcrossTheViewIsDrawnUnderTheKeptLayer) {
+    // Labels over figures all across the view, drawn before the rest: over the layer, every later draw would come too.
+    Build(true, Pane("Labels", R"(position="0 0 5" scale="96 96 1")", "Tarvish/Unlit/Transparent; _Color: #0000ff40") +
+                    Panes());
+    constexpr int Frames = 8;
+    for (int frame = 0; frame < Frames; ++frame) {
+        SCOPED_TRACE(frame);
+        MaterialOf("Labels").SetColor("_Color", Color(0, 0, static_cast<float>(frame) / Frames, 0.25f));
+        const CameraLayer::Counts before = CameraLayer::Totals();
+        const int drawsBefore = CameraPass::DrawCount();
+        const Image laid = _display.Shoot();
+        if (frame > CameraLayer::ChangedFramesBeforeDirect) {
+            EXPECT_EQ(CameraLayer::Totals().Kept - before.Kept, 1);
+            // The world's square and the labels: the panes are in the layer laid over them.
+            EXPECT_EQ(CameraPass::DrawCount() - drawsBefore, 2);
+        }
+        _interface->Layered = false;
+        ExpectAlike(laid, _display.Shoot());
+        _interface->Layered = true;
+    }
+}
+
+TEST_F(CameraLayerTest, WhatLiesBetweenTheTrianglesOfAChangingDrawStaysInTheLayer) {
+    // Two tags far apart in one draw, which keeps changing, and later a pane between them or on one of them.
+    Build(true,
+          Pane("Tags", R"(position="0 30 1")", "Tarvish/Unlit/Transparent; _Color: #00ff0080") +
+              Pane("Pane", R"(position="0 30 0" scale="16 16 1")", "Tarvish/Unlit/Transparent; _Color: #ffffffe0"));
+    auto tags = std::make_shared<Mesh>();
+    tags->SetPositions(
+        {{-45, -5, 0}, {-45, 5, 0}, {-35, 5, 0}, {-35, -5, 0}, {35, -5, 0}, {35, 5, 0}, {45, 5, 0}, {45, -5, 0}});
+    tags->SetQuadTriangles();
+    _root->Find("Tags")->Get<MeshRenderer>()->SetMesh(tags);
+    for (const float place : {0.f, 38.f}) {
+        SCOPED_TRACE(place);
+        _root->Find("Pane")->SetLocalPosition({place, 30, 0});
+        constexpr int Frames = 6;
+        int draws = 0;
+        for (int frame = 0; frame < Frames; ++frame) {
+            MaterialOf("Tags").SetColor("_Color", Color(0, static_cast<float>(frame) / Frames, 0, 0.5f));
+            const int drawsBefore = CameraPass::DrawCount();
+            const Image laid = _display.Shoot();
+            draws = CameraPass::DrawCount() - drawsBefore;
+            _interface->Layered = false;
+            ExpectAlike(laid, _display.Shoot());
+            _interface->Layered = true;
+        }
+        // The world's square and the tags over the layer; and the pane too when it lies on a tag.
+        EXPECT_EQ(draws, place == 0 ? 2 : 3);
     }
 }
 

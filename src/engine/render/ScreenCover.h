@@ -1,0 +1,35 @@
+// Which cells of a coarse grid over a view some drawing may cover: finer than one box around it where its parts lie
+// apart, such as labels over figures across the screen, and cheap to test against another's.
+#pragma once
+
+#include "engine/math/Rect.h"
+
+#include <bitset>
+#include <vector>
+
+namespace Tarvish {
+
+class ScreenCover {
+public:
+    static constexpr int Columns = 64;
+    static constexpr int Rows = 36;
+
+    explicit ScreenCover(const Rect& view) : _view(view) {}
+
+    /// Marks every cell that the area touches.
+    void Add(const Rect& area);
+    bool Overlaps(const ScreenCover& other) const { return (_cells & other._cells).any(); }
+    bool IsEmpty() const { return _cells.none(); }
+    ScreenCover& operator|=(const ScreenCover& other) {
+        _cells |= other._cells;
+        return *this;
+    }
+    /// The cells marked, in runs along each row, in fractions of the view.
+    std::vector<Rect> Runs() const;
+
+private:
+    Rect _view;
+    std::bitset<Columns * Rows> _cells;
+};
+
+} // namespace Tarvish
