@@ -28,7 +28,14 @@ const Artifact& Warphole(Player& player, Online::OnlineWorld& world) {
 void WarpBy(Player& player, Online::OnlineWorld& world, Interaction entry, MapSystem::WarpTo to,
             const std::string& regionId, std::string_view look) {
     const std::string request(EnumName(entry));
-    StructureRing::Choose(player, Warphole(player, world), entry, Concat(look, "_ring"));
+    // Both ways stand side by side in the ring, and each says where it leads.
+    const auto toldApart = [&] {
+        const std::string personal = StructureRing::EntryText(Interaction::WarpToPersonalRegion);
+        const std::string urban = StructureRing::EntryText(Interaction::WarpToUrbanRegion);
+        player.Expect(!personal.empty() && !urban.empty() && personal != urban,
+                      Concat("the two warps told apart, not '", personal, "' and '", urban, "'"));
+    };
+    StructureRing::Choose(player, Warphole(player, world), entry, Concat(look, "_ring"), false, toldApart);
     player.WaitUntil(Concat("the request ", request),
                      [&] { return std::ranges::count(world.FrontendHeard(), request) == 1; });
     const std::string message = MapSystem::GetWarpMsg({}, to);
