@@ -11,8 +11,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmMessageWidget.h"
-#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
-#include "ui/toolkit/text/UILabel.h"
+#include "ui/screens/alarms/MessageClearance.h"
+#include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -33,14 +33,17 @@ const Artifact& Warphole(Player& player, Online::OnlineWorld& world) {
 
 /// Whether the system message shown with that text stands in the clear of the open ring's name.
 bool MessageClearOfRingName(const std::string& text) {
-    const UILabel* name = InteractionMenuListWidgetBase::ShownName();
+    const auto* group = UIManager::FindScript<InteractionGroup>();
     const auto* alarms = UIManager::FindScript<AlarmGroup>();
-    if (!name || !alarms) return false;
+    const auto shown = MessageClearance::Shown();
+    const auto name = std::ranges::find_if(
+        shown, [&](const UIWidget* widget) { return group && widget->GetNode()->IsUnder(group->GetNode()); });
+    if (name == shown.end() || !alarms) return false;
     for (const AlarmMessageWidget* box : alarms->GetNode()->GetAllInChildren<AlarmMessageWidget>()) {
         if (!box->GetNode()->IsActive() || box->Text != text) continue;
         const auto* frame = box->GetNode()->Get<UIWidget>();
         if (!frame || frame->GetNode()->LocalPosition() != box->TargetPosition) return false;
-        const Bounds around = name->CalculateBounds(box->GetNode());
+        const Bounds around = (*name)->CalculateBounds(box->GetNode());
         const Bounds own = frame->CalculateBounds(box->GetNode());
         return around.Min.y >= own.Max.y || around.Max.y <= own.Min.y || around.Min.x >= own.Max.x ||
                around.Max.x <= own.Min.x;

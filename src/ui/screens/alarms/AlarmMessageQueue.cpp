@@ -3,8 +3,8 @@
 #include "engine/base/Time.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmMessageWidget.h"
-#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
-#include "ui/toolkit/text/UILabel.h"
+#include "ui/screens/alarms/MessageClearance.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,8 +48,8 @@ AlarmMessageWidget* AlarmMessageQueue::FindBoxFor(const std::string& key, const 
 void AlarmMessageQueue::OnUpdate() {
     RemoveExpired();
     StartNext();
-    // A ring opened or closed, or moved with its target: the column makes way for its name, or settles back.
-    if (std::abs(LiftClearOfRing() - _lift) >= LiftStep) RefreshPosition();
+    // What it keeps clear of came, went or moved: the column makes way, or settles back.
+    if (std::abs(LiftClear() - _lift) >= LiftStep) RefreshPosition();
     for (AlarmMessageWidget* box : _msgLabels) {
         box->UpdateAlpha();
         box->UpdatePosition(_animSpeed * Time::Delta());
@@ -78,24 +78,28 @@ void AlarmMessageQueue::OnLateUpdate() {
     if (!IsPlaying() && _messageQueue.empty()) SetEnabled(false);
 }
 
-float AlarmMessageQueue::LiftClearOfRing() const {
-    const UILabel* name = InteractionMenuListWidgetBase::ShownName();
-    if (_maxLift <= 0 || !name || _msgLabels.Count() == 0) return 0;
+float AlarmMessageQueue::LiftClear() const {
+    if (_maxLift <= 0 || _msgLabels.Count() == 0) return 0;
     float height = 0, halfWidth = 0;
     for (const AlarmMessageWidget* box : _msgLabels) {
         height += static_cast<float>(box->Height() + _margin);
         halfWidth = std::max(halfWidth, box->Width() / 2.0f);
     }
     height -= static_cast<float>(_margin);
-    // The column hangs from this node: from 0 down to -height, centred.
-    const Bounds around = name->CalculateBounds(GetNode());
-    const bool beside = around.Max.x < -halfWidth || around.Min.x > halfWidth;
-    if (beside || around.Min.y >= 0 || around.Max.y <= -height) return 0;
-    return std::min(around.Max.y + height, _maxLift);
+    // The column hangs from this node: from 0 down to -height, centred. It rises until it ends above what it would
+    // cover, as far as it may.
+    float lift = 0;
+    for (const UIWidget* clear : MessageClearance::Shown()) {
+        const Bounds around = clear->CalculateBounds(GetNode());
+        const bool beside = around.Max.x < -halfWidth || around.Min.x > halfWidth;
+        if (beside || around.Min.y >= 0 || around.Max.y <= -height) continue;
+        lift = std::max(lift, around.Max.y + height);
+    }
+    return std::min(lift, _maxLift);
 }
 
 void AlarmMessageQueue::LayOut() {
-    _lift = LiftClearOfRing();
+    _lift = LiftClear();
     int offset = 0;
     for (int index = 0; index < _msgLabels.Count(); ++index) {
         AlarmMessageWidget& box = *_msgLabels[index];

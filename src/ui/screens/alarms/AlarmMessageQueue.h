@@ -39,14 +39,14 @@ private:
     void RemoveExpired();
     void StartNext();
     void LayOut();
-    /// How far the column rises so that its boxes end above a shown ring's name, at most _maxLift.
-    float LiftClearOfRing() const;
+    /// How far the column rises so that its boxes end above the widgets marked to be kept clear, at most _maxLift.
+    float LiftClear() const;
 
     int _maxMessageCount = 3;
     int _margin = 0;
     /// In units a second.
     float _animSpeed = 400;
-    /// How far the column may rise to keep clear of a ring's name, in interface units; 0 never.
+    /// How far the column may rise to keep clear of what it would cover, in interface units; 0 never.
     float _maxLift = 0;
     float _lift = 0;
     /// Top first.

@@ -111,11 +111,6 @@ Ref<InteractionMenuListWidgetBase> shownRing;
 
 } // namespace
 
-const UILabel* InteractionMenuListWidgetBase::ShownName() {
-    const UILabel* name = IsShow && shownRing ? shownRing->_targetNameLabel.Get() : nullptr;
-    return name && name->GetNode()->IsActive() && !name->GetText().empty() ? name : nullptr;
-}
-
 const Node* InteractionMenuListWidgetBase::ShownTarget() {
     return IsShow && shownRing && shownRing->MenuTarget ? shownRing->MenuTarget->Target() : nullptr;
 }

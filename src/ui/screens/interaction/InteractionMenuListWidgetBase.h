@@ -28,8 +28,6 @@ class InteractionMenuListWidgetBase : public AnimationWidget {
 public:
     /// Whether a ring is shown: the keyboard then takes the ring's keys.
     static inline bool IsShow = false;
-    /// The shown ring's name over its target, which other notices keep clear of; null without a ring.
-    static const UILabel* ShownName();
     /// What the shown ring stands around, whose own marks give way to it; null without a ring.
     static const Node* ShownTarget();
     static inline float MajorScale = 1;
