@@ -28,8 +28,11 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/playguide/NavigateGroup.h"
+#include "ui/screens/playguide/TargetFloatingNode.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "world/environment/TimeGauge.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Tarvish::Testing {
@@ -289,7 +292,12 @@ JOURNEY(online_animals) {
         const auto* navigation = UIManager::FindScript<NavigateGroup>();
         return navigation && navigation->Floating().IndexOf(std::string(OnlineAnimalId)) >= 0;
     };
-    player.WaitUntil("the mark over the animal", marked);
+    const auto markShown = [] {
+        const Node* marks = UIManager::FindScript<NavigateGroup>()->Floating().GetNode();
+        const auto sprites = marks->GetAllInChildren<UISprite>();
+        return std::ranges::any_of(sprites, [](const UISprite* sprite) { return sprite->GetNode()->IsActive(); });
+    };
+    player.WaitUntil("the mark over the animal", [&] { return marked() && markShown(); });
     player.Wait(1.2);
     player.Look("collectible_mark");
 
@@ -306,6 +314,8 @@ JOURNEY(online_animals) {
     player.WaitUntil("the ring to offer giving up the loot",
                      [] { return Ring::Entry(Interaction::GiveUpDistribution) && Ring::Entry(Interaction::Collect); });
     player.Wait(0.6);
+    // The ring's entries stand where the animal's mark floats: the mark makes way while the ring is open.
+    player.Expect(!markShown(), "the loot's mark out of the way of the ring's entries");
     player.Look("give_up_ring");
     player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::GiveUpDistribution)->GetNode()));
     player.WaitFor(Player::Label("전리품의 권한을 포기하시겠습니까?"));

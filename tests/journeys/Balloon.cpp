@@ -36,6 +36,8 @@ namespace {
 
 using Interaction = InteractionData::Interaction;
 constexpr float FlightAltitude = 1500;
+/// Half the basket's side, with its rim.
+constexpr float BasketHalfWidth = 52;
 constexpr uint16_t HarbourType = 6063;
 constexpr int SearchTiles = 14;
 
@@ -163,11 +165,15 @@ JOURNEY(balloon) {
                   Concat("the question before getting off for good, not ", player.Read("MessageBox")));
     player.Wait(0.4);
     player.Look("balloon_getting_off");
+    // The basket comes down where the player hovers, and the player held still while it lands.
+    const Vector3 basket = Maths::Make2D(PlayerBehavior::LocalPlayer()->CurrentPosition());
     player.Click("MessageBox/Box/Content/Button");
     player.WaitUntil(
         "the player out of the balloon, and the server told",
         [&] { return Balloon() == nullptr && std::ranges::count(world.FrontendHeard(), "UnmountAirBalloon") == 1; },
         30);
+    const float out = glm::length(Maths::Make2D(PlayerBehavior::LocalPlayer()->CurrentPosition()) - basket);
+    player.Expect(out > BasketHalfWidth, Concat("the player stepped out beside the basket, not ", out, " from it"));
     player.Wait(1);
     player.Look("balloon_landed");
     if (!WillStay()) Road::QuitFromMenu(player);

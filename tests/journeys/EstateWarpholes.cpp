@@ -1,12 +1,19 @@
 // An estate's warphole against the online world: its ring first activates it, and once active offers the way to the
 // player's personal island and to their town island. Each warp goes the map system's way (its message and timer),
 // and the player lands on that island.
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/map/MapSystem.h"
 #include "logic/timers/PredictTimer.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/alarms/AlarmMessageWidget.h"
+#include "ui/screens/alarms/MessageClearance.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 #include <string>
@@ -24,11 +31,44 @@ const Artifact& Warphole(Player& player, Online::OnlineWorld& world) {
     return StructureRing::PushBeside(player, world, "estate-hole", WarpholeType, "cargo_warphole", {2, 1});
 }
 
+/// Whether the system message shown with that text stands in the clear of the open ring's name.
+bool MessageClearOfRingName(const std::string& text) {
+    const auto* group = UIManager::FindScript<InteractionGroup>();
+    const auto* alarms = UIManager::FindScript<AlarmGroup>();
+    const auto shown = MessageClearance::Shown();
+    const auto name = std::ranges::find_if(
+        shown, [&](const UIWidget* widget) { return group && widget->GetNode()->IsUnder(group->GetNode()); });
+    if (name == shown.end() || !alarms) return false;
+    for (const AlarmMessageWidget* box : alarms->GetNode()->GetAllInChildren<AlarmMessageWidget>()) {
+        if (!box->GetNode()->IsActive() || box->Text != text) continue;
+        const auto* frame = box->GetNode()->Get<UIWidget>();
+        if (!frame || frame->GetNode()->LocalPosition() != box->TargetPosition) return false;
+        const Bounds around = (*name)->CalculateBounds(box->GetNode());
+        const Bounds own = frame->CalculateBounds(box->GetNode());
+        return around.Min.y >= own.Max.y || around.Max.y <= own.Min.y || around.Min.x >= own.Max.x ||
+               around.Max.x <= own.Min.x;
+    }
+    return false;
+}
+
 /// Chooses that warp in the warphole's ring and waits through its message and timer to the arrival.
 void WarpBy(Player& player, Online::OnlineWorld& world, Interaction entry, MapSystem::WarpTo to,
             const std::string& regionId, std::string_view look) {
     const std::string request(EnumName(entry));
-    StructureRing::Choose(player, Warphole(player, world), entry, Concat(look, "_ring"));
+    // Both ways stand side by side in the ring, and each says where it leads.
+    const auto toldApart = [&] {
+        const std::string personal = StructureRing::EntryText(Interaction::WarpToPersonalRegion);
+        const std::string urban = StructureRing::EntryText(Interaction::WarpToUrbanRegion);
+        player.Expect(!personal.empty() && !urban.empty() && personal != urban,
+                      Concat("the two warps told apart, not '", personal, "' and '", urban, "'"));
+        // A notice that comes while the ring is open leaves its name readable.
+        const std::string notice = L10N::T::_("요청을 처리하지 못했습니다.");
+        UIManager::SystemMsg(notice, 10);
+        player.WaitUntil("the notice clear of the ring's name", [&] { return MessageClearOfRingName(notice); });
+        player.Wait(0.5);
+        player.Look(Concat(look, "_ring_notice"));
+    };
+    StructureRing::Choose(player, Warphole(player, world), entry, Concat(look, "_ring"), false, toldApart);
     player.WaitUntil(Concat("the request ", request),
                      [&] { return std::ranges::count(world.FrontendHeard(), request) == 1; });
     const std::string message = MapSystem::GetWarpMsg({}, to);

@@ -16,10 +16,12 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 
 #include <cstdlib>
+#include <functional>
 
 #include <string>
 
@@ -33,6 +35,16 @@ inline const InteractionMenuWidgetBase* Entry(InteractionData::Interaction code)
         if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
     }
     return nullptr;
+}
+
+/// The words on the ring's entry of that code; empty while the ring does not show it.
+inline std::string EntryText(InteractionData::Interaction code) {
+    const InteractionMenuWidgetBase* entry = Entry(code);
+    std::string text;
+    if (!entry) return text;
+    for (const UILabel* label : entry->GetNode()->GetAllInChildren<UILabel>())
+        if (label->GetNode()->IsActive()) text += label->GetText();
+    return text;
 }
 
 /// The ring's first entry on show; null without a ring.
@@ -106,7 +118,7 @@ inline Vector2 LowOnScreen(const Artifact& artifact) {
 /// Chooses the structure, then that entry of its ring; with a name, the ring is photographed first. A low structure is
 /// picked by its tiles.
 inline void Choose(Player& player, const Artifact& artifact, InteractionData::Interaction code,
-                   std::string_view look = {}, bool low = false) {
+                   std::string_view look = {}, bool low = false, const std::function<void()>& whileOffered = {}) {
     const Vector2 at = low ? LowOnScreen(artifact) : OnScreen(*artifact.GetNode());
     if (!player.IsMobile()) {
         player.Point(at, false);
@@ -116,6 +128,7 @@ inline void Choose(Player& player, const Artifact& artifact, InteractionData::In
     player.WaitUntil("the ring to offer it", [code] { return Entry(code) != nullptr; });
     player.Wait(0.5);
     if (!look.empty()) player.Look(look);
+    if (whileOffered) whileOffered();
     // The PC's first entry answers F1; any other is clicked.
     if (!player.IsMobile() && Entry(code) == FirstEntry())
         player.Press(KeyCode::F1);

@@ -1,6 +1,9 @@
 // The tutorial island's balloon against the online test world: a player without a personal island who boards it is
 // first asked to choose the island's terrain on the estate screen; once the server has made the island, the balloon
-// leaves a few seconds later and the player lands there, free to walk.
+// carries the player up and leaves a few seconds later, and the player lands there, free to walk.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehicleAirBalloon.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -45,6 +48,15 @@ JOURNEY(online_tutorial_balloon) {
     player.Look("tutorial_balloon_boarding");
 
     player.Step("the balloon leaving for the personal island");
+    // The port has no balloon of its own: one carries the player up while the departure is made ready.
+    player.WaitUntil("the player rising in a balloon", [] {
+        const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
+        const auto* balloon = me && me->Driver && me->Driver->IsRiding()
+                                  ? dynamic_cast<const VehicleAirBalloon*>(me->Driver->Vehicle())
+                                  : nullptr;
+        return balloon && balloon->Altitude() > 1;
+    });
+    player.Look("tutorial_balloon_rising");
     player.WaitUntil("the departure asked for", [&] { return heard("DepartTutorial") == 1; });
     Road::LandOn(player, "7");
     player.Expect(!InputSystem::Instance()->MoveLock(), "the player free to walk on arrival");

@@ -158,11 +158,7 @@ void Driver::FinishUnmount(bool immediately, Finished onFinishUnmount) {
         if (CameraController* camera = Camera()) camera->Target(nullptr, CameraReturnSeconds);
         if (!immediately) {
             InputSystem::Instance()->SetMoveLock(false);
-            const CharacterBehavior* beside = vehicle ? vehicle->GetNode()->Get<CharacterBehavior>() : nullptr;
-            if (!beside) beside = GetOwner();
-            const Vector3 side = beside->GetSidePos(true, SideDistance);
-            if (PlayerController::Instance()->IsMovablePosition(side))
-                PlayerController::Instance()->Teleport(side, PlayerController::TeleportType::Unknown, true);
+            StepAside(vehicle.Get());
         }
     }
     SetIsRiding(false);
@@ -171,6 +167,20 @@ void Driver::FinishUnmount(bool immediately, Finished onFinishUnmount) {
     ShowRidingLooks(false);
     if (onFinishUnmount) onFinishUnmount();
     IsWaitForUnmountMotionFinish = false;
+}
+
+void Driver::StepAside(const VehicleBase* vehicle) const {
+    if (!IsLocalPlayer()) return;
+    const CharacterBehavior* beside = vehicle ? vehicle->GetNode()->Get<CharacterBehavior>() : nullptr;
+    if (!beside) beside = GetOwner();
+    if (!beside) return;
+    // The left side first; where something stands there, the right.
+    for (const bool left : {true, false}) {
+        const Vector3 side = beside->GetSidePos(left, SideDistance);
+        if (!PlayerController::Instance()->IsMovablePosition(side)) continue;
+        PlayerController::Instance()->Teleport(side, PlayerController::TeleportType::Unknown, true);
+        return;
+    }
 }
 
 bool Driver::ReserveUnmount(Finished onFinishUnmount) {

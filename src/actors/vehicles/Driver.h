@@ -57,6 +57,8 @@ public:
     /// False when nothing waits to be landed first; else the vehicle dismounts the driver when it is ready.
     bool ReserveUnmount(Finished onFinishUnmount);
     void ReturnVehicle(bool playReturnMotion, Finished onReturn = {});
+    /// Puts the local player on the ground beside the vehicle, where it is free to stand, as a dismount leaves it.
+    void StepAside(const VehicleBase* vehicle) const;
 
     void TransferEvent(Rider& old) override;
 

@@ -152,7 +152,10 @@ void VehicleAirBalloon::OnUpdate() {
         SetHoveringMode(false);
         if (IsLocalPlayers()) InputSystem::Instance()->SetMoveLock(false);
         SetState(AirBalloonState::DoNotReuse);
-        _driver->Unmount(std::exchange(_onFinishUnmount, {}), true);
+        const Ref<Tarvish::Driver> rider = _driver;
+        rider->Unmount(std::exchange(_onFinishUnmount, {}), true);
+        // The rider climbs out over the side rather than standing in the basket until it has flown off.
+        if (rider) rider->StepAside(this);
     }
     OnLandingArea = !IsProhibitedLandingArea();
 }

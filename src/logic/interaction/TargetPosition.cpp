@@ -42,6 +42,15 @@ void TargetPosition::Set(Point2 tile) {
     _position = Terrain::Util::TilePositionToClientPosition(tile.ToVector2() + Vector2(0.5f, 0.5f));
 }
 
+const Node* TargetPosition::Object() const {
+    switch (_type) {
+    case Type::Object: return _object.Get();
+    case Type::Movable: return _movable ? _movable->GetNode() : nullptr;
+    case Type::Immovable: return _immovable ? _immovable->GetNode() : nullptr;
+    default: return nullptr;
+    }
+}
+
 bool TargetPosition::TryGet(Vector3& position) const {
     position = {};
     switch (_type) {

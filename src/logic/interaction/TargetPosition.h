@@ -31,6 +31,8 @@ public:
     bool TryGet(Vector3& position) const;
     Vector3 Get() const;
     Type GetType() const { return _type; }
+    /// The object it follows; null for a fixed position or once the object is gone.
+    const Node* Object() const;
 
 private:
     Type _type = Type::None;

@@ -4,21 +4,33 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "core/shared/Player.h"
+#include "core/text/LocalizeSystem.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "engine/window/Screen.h"
+#include "logic/playguide/ToDoBase.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "logic/status/StatusEffects.h"
 #include "prologue/guide/PrologueGuideFile.h"
+#include "prologue/guide/PrologueToDoListSystem.h"
 #include "prologue/scenery/PrologueTunnelController.h"
+#include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/prologue/guide/PrologueGuideGroupBase.h"
 #include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
 #include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
+#include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
 #include "ui/screens/prologue/overlay/PrologueOverlayGroup.h"
 #include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
 
+#include <memory>
+
 namespace Tarvish::Gallery {
 namespace {
+
+/// The prologue's HUD stands alone here: the gallery's hiding of the main scene's HUD leaves it shown.
+void ShowAsHud(Node& screen) {
+    if (auto* visible = screen.Get<VisibleController>()) visible->SetVisible(true, "GalleryGuest");
+}
 
 /// The card of a touched passenger: a farmer of skills, or one without any.
 void ShowPassenger(Node& screen, Shared::Player::Job job, bool male) {
@@ -81,7 +93,37 @@ void ConductorSpeaks(Node& screen) {
     for (int frame = 0; frame < 80; ++frame) Frame::Step(0.05);
 }
 
+/// The tasks of the cafeteria: the meal eaten, the drink still to come, and the lost doll looked for.
+void CafeteriaTasks(Node& screen) {
+    Yaml::Util::Loader::Load();
+    ShowAsHud(screen);
+    auto& todos = *PrologueToDoListSystem::Instance();
+    const auto add = [&todos](const char* key, const char* text, int target) {
+        auto todo = std::make_shared<Logic::PlayGuide::ManualToDo>();
+        todo->Key = key;
+        todo->LocalText = LocalizeSystem::Get(text);
+        todo->TargetProgress = target;
+        todos.AddToDoItem(std::move(todo));
+    };
+    add("eat", "#prologue_todo_eat", 1);
+    add("drink", "#prologue_todo_drink", 1);
+    add("lost_and_found", "#prologue_todo_doll", 1);
+    todos.SetCompleted("eat", true);
+    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.05);
+}
+
+/// The menu's panel opened from its button at the top left: skipping the prologue, or the settings.
+void MenuOpened(Node& screen) {
+    screen.SetActive(true);
+    ShowAsHud(screen);
+    Frame::Step(0.05);
+    screen.GetInChildren<PrologueLeftMenuListGroupBase>(Inactive::Include)->MenuClick();
+    for (int frame = 0; frame < 10; ++frame) Frame::Step(0.05);
+}
+
 const bool registered =
+    AddSample("ui/screens/prologue/PrologueToDoListGroup", CafeteriaTasks) &&
+    AddSample("ui/screens/prologue/PrologueLeftMenuListGroup", MenuOpened) &&
     AddSample("ui/screens/prologue/PrologueCharacterSelectGroup",
               [](Node& screen) { ShowPassenger(screen, Shared::Player::Job::Farmer, true); }) &&
     AddSample(

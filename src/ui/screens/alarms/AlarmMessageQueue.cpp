@@ -3,15 +3,22 @@
 #include "engine/base/Time.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmMessageWidget.h"
+#include "ui/screens/alarms/MessageClearance.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(AlarmMessageQueue, _maxMessageCount, _margin, _animSpeed, _msgLabels);
+DEFINE_COMPONENT(AlarmMessageQueue, _maxMessageCount, _margin, _animSpeed, _maxLift, _msgLabels);
 
 namespace {
 
 /// A box that joins others slides up from so far below its place.
 constexpr Vector3 EntranceOffset{0, -10, 0};
+/// A change of the lift smaller than this leaves the boxes where they are.
+constexpr float LiftStep = 1;
 
 } // namespace
 
@@ -41,6 +48,8 @@ AlarmMessageWidget* AlarmMessageQueue::FindBoxFor(const std::string& key, const 
 void AlarmMessageQueue::OnUpdate() {
     RemoveExpired();
     StartNext();
+    // What it keeps clear of came, went or moved: the column makes way, or settles back.
+    if (std::abs(LiftClear() - _lift) >= LiftStep) RefreshPosition();
     for (AlarmMessageWidget* box : _msgLabels) {
         box->UpdateAlpha();
         box->UpdatePosition(_animSpeed * Time::Delta());
@@ -69,11 +78,32 @@ void AlarmMessageQueue::OnLateUpdate() {
     if (!IsPlaying() && _messageQueue.empty()) SetEnabled(false);
 }
 
+float AlarmMessageQueue::LiftClear() const {
+    if (_maxLift <= 0 || _msgLabels.Count() == 0) return 0;
+    float height = 0, halfWidth = 0;
+    for (const AlarmMessageWidget* box : _msgLabels) {
+        height += static_cast<float>(box->Height() + _margin);
+        halfWidth = std::max(halfWidth, box->Width() / 2.0f);
+    }
+    height -= static_cast<float>(_margin);
+    // The column hangs from this node: from 0 down to -height, centred. It rises until it ends above what it would
+    // cover, as far as it may.
+    float lift = 0;
+    for (const UIWidget* clear : MessageClearance::Shown()) {
+        const Bounds around = clear->CalculateBounds(GetNode());
+        const bool beside = around.Max.x < -halfWidth || around.Min.x > halfWidth;
+        if (beside || around.Min.y >= 0 || around.Max.y <= -height) continue;
+        lift = std::max(lift, around.Max.y + height);
+    }
+    return std::min(lift, _maxLift);
+}
+
 void AlarmMessageQueue::LayOut() {
+    _lift = LiftClear();
     int offset = 0;
     for (int index = 0; index < _msgLabels.Count(); ++index) {
         AlarmMessageWidget& box = *_msgLabels[index];
-        box.TargetPosition = Vector3(0, -offset, 0);
+        box.TargetPosition = Vector3(0, _lift - offset, 0);
         if (std::exchange(box.Index, index) == AlarmMessageWidget::Unplaced) {
             const bool joinsOthers = index > 0 && index == _msgLabels.Count() - 1;
             box.GetNode()->SetLocalPosition(box.TargetPosition + (joinsOthers ? EntranceOffset : Vector3(0)));

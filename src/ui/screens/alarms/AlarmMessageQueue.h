@@ -39,11 +39,16 @@ private:
     void RemoveExpired();
     void StartNext();
     void LayOut();
+    /// How far the column rises so that its boxes end above the widgets marked to be kept clear, at most _maxLift.
+    float LiftClear() const;
 
     int _maxMessageCount = 3;
     int _margin = 0;
     /// In units a second.
     float _animSpeed = 400;
+    /// How far the column may rise to keep clear of what it would cover, in interface units; 0 never.
+    float _maxLift = 0;
+    float _lift = 0;
     /// Top first.
     ListObjectPool<AlarmMessageWidget> _msgLabels;
 

@@ -38,6 +38,10 @@ int AlarmMessageWidget::Height() const {
     return _widget->Height();
 }
 
+int AlarmMessageWidget::Width() const {
+    return _widget->Width();
+}
+
 bool AlarmMessageWidget::IsExpired() const {
     return _until < Time::Now();
 }

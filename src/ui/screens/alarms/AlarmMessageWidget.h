@@ -25,6 +25,7 @@ public:
     /// A box that is showing already does not fade in again, and the duration counts from its first appearance.
     void Set(std::string key, std::string text, float duration);
     int Height() const;
+    int Width() const;
     bool IsExpired() const;
     void UpdateAlpha();
     /// Moves that far towards the target.

@@ -105,9 +105,20 @@ void InteractionMenuListWidgetBase::SetGatheringQueueList() {
     }
 }
 
+namespace {
+
+Ref<InteractionMenuListWidgetBase> shownRing;
+
+} // namespace
+
+const Node* InteractionMenuListWidgetBase::ShownTarget() {
+    return IsShow && shownRing && shownRing->MenuTarget ? shownRing->MenuTarget->Target() : nullptr;
+}
+
 void InteractionMenuListWidgetBase::Show() {
     Init();
     IsShow = true;
+    shownRing = this;
     GetNode()->SetActive(true);
     SetAlpha(1);
     UpdateMenuList();
@@ -116,6 +127,7 @@ void InteractionMenuListWidgetBase::Show() {
 void InteractionMenuListWidgetBase::Hide() {
     Init();
     IsShow = false;
+    shownRing = nullptr;
     ClearSubMenus();
     SetAlpha(0);
 }

@@ -28,6 +28,8 @@ class InteractionMenuListWidgetBase : public AnimationWidget {
 public:
     /// Whether a ring is shown: the keyboard then takes the ring's keys.
     static inline bool IsShow = false;
+    /// What the shown ring stands around, whose own marks give way to it; null without a ring.
+    static const Node* ShownTarget();
     static inline float MajorScale = 1;
     static inline float MinorScale = 1;
 

@@ -1,5 +1,7 @@
 #include "ui/screens/playguide/TargetFloatingNode.h"
 
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "render/camera/MainCamera.h"
@@ -57,8 +59,12 @@ void TargetFloatingNode::UpdatePosition() {
     const Vector3 onScreen = MainCamera::WorldToTesselPos(world, GetNode()->Parent());
     const Vector2 half(UIManager::ScreenWidth() * 0.5f, UIManager::ScreenHeight() * 0.5f);
     const bool inView = glm::dot(Vector2(onScreen), Vector2(onScreen)) < glm::dot(half, half);
+    // An open ring around the same object puts its entries where the icon floats: the icon makes way.
+    const Node* ringed = InteractionMenuListWidgetBase::ShownTarget();
+    const Node* object = Target.Object();
+    const bool underRing = ringed && object && (object->IsUnder(ringed) || ringed->IsUnder(object));
     GetNode()->SetLocalPosition({onScreen.x, onScreen.y, 0});
-    _panel->GetNode()->SetActive(inView);
+    _panel->GetNode()->SetActive(inView && !underRing);
 }
 
 void TargetFloatingNode::UpdateAlpha() {

@@ -13,6 +13,7 @@
 #include "ui/screens/alarms/AlarmNewsWidget.h"
 #include "ui/screens/alarms/AlarmNotifyWidget.h"
 #include "ui/screens/alarms/AlarmScrollNotifyQueue.h"
+#include "ui/screens/alarms/MessageClearance.h"
 #include "ui/screens/alarms/SaveFailure.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -56,6 +57,34 @@ TEST_F(Alarms, MessagesMergeByKeyOrTextAndWaitForRoom) {
     EXPECT_THAT(TextsUnder("Messages"), ElementsAre("D"));
     Pass(2);
     EXPECT_THAT(TextsUnder("Messages"), IsEmpty());
+}
+
+TEST_F(Alarms, MessagesRiseClearOfAMarkedNameWhileItShowsAndSettleBackAfter) {
+    Node& messages = Named("Messages");
+    // A name where the first message would stand, as the one over an open ring does.
+    Node* name = Node::Create("Name", messages.Parent());
+    name->Add<UIWidget>()->SetDimensions(320, 36);
+    name->SetPosition(messages.Position() + Vector3(0, -30, 0));
+    name->Add<MessageClearance>();
+    UIManager::SystemMsg("covered?", 10);
+    Pass(0.5);
+    const auto* box = messages.GetInChildren<AlarmMessageWidget>();
+    ASSERT_NE(box, nullptr);
+    const auto overlaps = [&] {
+        const Bounds around = name->Get<UIWidget>()->CalculateBounds(box->GetNode());
+        const Bounds own = box->GetNode()->Get<UIWidget>()->CalculateBounds(box->GetNode());
+        return around.Min.y < own.Max.y && around.Max.y > own.Min.y;
+    };
+    EXPECT_FALSE(overlaps());
+    EXPECT_GT(box->GetNode()->LocalPosition().y, 0);
+
+    name->SetActive(false);
+    Pass(1);
+    EXPECT_FLOAT_EQ(box->GetNode()->LocalPosition().y, 0);
+    // Once it shows again over the box, the box makes way again.
+    name->SetActive(true);
+    Pass(1);
+    EXPECT_FALSE(overlaps());
 }
 
 TEST_F(Alarms, MajorNotificationsTakeTurnsAndATapFollowsOneUp) {

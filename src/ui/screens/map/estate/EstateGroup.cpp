@@ -7,6 +7,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehicleAirBalloon.h"
 #include "actors/vehicles/VehicleBase.h"
 #include "app/GameManager.h"
 #include "core/enums/Enums.h"
@@ -328,6 +329,15 @@ void EstateGroup::AirBalloonLeaving(Artifact& structure) {
     VehicleBase* vehicle = structure.GetNode()->GetInChildren<VehicleBase>();
     if (player && player->Driver && vehicle)
         player->Driver->Mount(vehicle, {this, [] { Connections::Frontend().Send(Messages::MountAirBalloon{}); }});
+    else if (player && player->Driver)
+        // A port without a balloon of its own still sends the player off in one: it rises until the departure.
+        VehicleAirBalloon::Spawn(
+            this,
+            [rider = Ref<PlayerBehavior>(player)](VehicleAirBalloon* balloon) {
+                if (!rider || !rider->Driver || rider->Driver->IsRiding()) return balloon->RemoveVehicle();
+                rider->Driver->Mount(balloon);
+            },
+            player->CurrentPosition());
     _departing.Stop();
     _departing = StartRoutine(DepartLater(&structure));
 }
