@@ -55,20 +55,15 @@ bool MessageClearOfRingName(const std::string& text) {
 void WarpBy(Player& player, Online::OnlineWorld& world, Interaction entry, MapSystem::WarpTo to,
             const std::string& regionId, std::string_view look) {
     const std::string request(EnumName(entry));
-    // Both ways stand side by side in the ring, and each says where it leads.
-    const auto toldApart = [&] {
-        const std::string personal = StructureRing::EntryText(Interaction::WarpToPersonalRegion);
-        const std::string urban = StructureRing::EntryText(Interaction::WarpToUrbanRegion);
-        player.Expect(!personal.empty() && !urban.empty() && personal != urban,
-                      Concat("the two warps told apart, not '", personal, "' and '", urban, "'"));
-        // A notice that comes while the ring is open leaves its name readable.
+    // A notice that comes while the ring is open leaves its name readable.
+    const auto noticeClear = [&] {
         const std::string notice = L10N::T::_("요청을 처리하지 못했습니다.");
         UIManager::SystemMsg(notice, 10);
         player.WaitUntil("the notice clear of the ring's name", [&] { return MessageClearOfRingName(notice); });
         player.Wait(0.5);
         player.Look(Concat(look, "_ring_notice"));
     };
-    StructureRing::Choose(player, Warphole(player, world), entry, Concat(look, "_ring"), false, toldApart);
+    StructureRing::Choose(player, Warphole(player, world), entry, Concat(look, "_ring"), false, noticeClear);
     player.WaitUntil(Concat("the request ", request),
                      [&] { return std::ranges::count(world.FrontendHeard(), request) == 1; });
     const std::string message = MapSystem::GetWarpMsg({}, to);

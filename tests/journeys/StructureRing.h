@@ -16,7 +16,6 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
-#include "ui/toolkit/text/UILabel.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 
@@ -35,16 +34,6 @@ inline const InteractionMenuWidgetBase* Entry(InteractionData::Interaction code)
         if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
     }
     return nullptr;
-}
-
-/// The words on the ring's entry of that code; empty while the ring does not show it.
-inline std::string EntryText(InteractionData::Interaction code) {
-    const InteractionMenuWidgetBase* entry = Entry(code);
-    std::string text;
-    if (!entry) return text;
-    for (const UILabel* label : entry->GetNode()->GetAllInChildren<UILabel>())
-        if (label->GetNode()->IsActive()) text += label->GetText();
-    return text;
 }
 
 /// The ring's first entry on show; null without a ring.

@@ -121,9 +121,8 @@ const bool named = L10N::T::NameEnumerators({{Interaction::WarpToPort, "항구�
                                              {Interaction::TurnOnMusic, "음악 켜기"},
                                              {Interaction::TurnOffMusic, "음악 끄기"},
                                              {Interaction::ActivatePersonalRegionWarphole, "활성화"},
-                                             // Both ways of one warphole stand in its ring: each names where it leads.
-                                             {Interaction::WarpToPersonalRegion, "개인섬으로 워프"},
-                                             {Interaction::WarpToUrbanRegion, "도시섬으로 워프"},
+                                             {Interaction::WarpToPersonalRegion, "워프"},
+                                             {Interaction::WarpToUrbanRegion, "워프"},
                                              {Interaction::RescueWithFood, "생존식량 먹이기"},
                                              {Interaction::RescueWithWater, "물 주기"},
                                              {Interaction::RescueWithMedicine, "약 먹이기"},
