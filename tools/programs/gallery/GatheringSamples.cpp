@@ -1,6 +1,7 @@
 // Gathering: the popup of a missing tool, and item icons flying into the bag.
 #include "Samples.h"
 
+#include "core/text/L10N.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "logic/gathering/GatheringSystem.h"
@@ -14,7 +15,9 @@ namespace {
 const bool toolNeeded = AddSample(
     "Popup/ConfirmPopup",
     [](Node&) {
-        const Messages::ToolNeeded reply{.RecipeIds = {"axe_stone"}, .TagNames = "도끼", .Tags = {{"axe", 5}}};
+        // The tags' names arrive translated, as a record read off the wire is.
+        const Messages::ToolNeeded reply{
+            .RecipeIds = {"axe_stone"}, .TagNames = L10N::T::_("도끼"), .Tags = {{"axe", 5}}};
         int level = 0;
         const std::string text = GatheringSystem::RequireToolText(reply, level);
         GatheringSystem::ShowRequireTagPopup(reply.RecipeIds, reply.Tags, level, text);

@@ -22,7 +22,7 @@ void Result(Node& screen) {
                                                         .VictimSurvivedTime = 312,
                                                         .KillerName = "Wren",
                                                         .WeaponTags = std::vector<std::string>{"crossbow"}});
-    // The result follows 6 seconds after the death.
+    // The result follows 6 seconds after the death: it is shown at once.
     screen.Get<PvpIslandResultGroup>()->ShowResult();
     Frame::Step(0.5);
 }
@@ -55,9 +55,16 @@ void Lobby(Node& screen) {
     Frame::Step(0.3);
 }
 
-const bool registered = AddSample("ui/screens/pvp/PvpIslandGroup", Lobby) &&
-                        AddSample("ui/screens/pvp/PvpIslandResultGroup", Result) &&
-                        AddSample("ui/screens/pvp/PvpIslandHud", Survivors);
+const bool registered =
+    AddSample("ui/screens/pvp/PvpIslandGroup", Lobby) &&
+    AddSample("ui/screens/pvp/PvpIslandResultGroup", Result,
+              // The death also brought the result due a few seconds on: it comes now, and is
+              // closed with the others rather than over a later picture.
+              [](Node&) {
+                  for (double waited = 0; waited <= PvpIslandResultGroup::ResultDelaySeconds; waited += 0.1)
+                      Frame::Step(0.1);
+              }) &&
+    AddSample("ui/screens/pvp/PvpIslandHud", Survivors);
 
 } // namespace
 

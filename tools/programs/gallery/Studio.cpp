@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/TemplateSource.h"
 #include "engine/templates/Templates.h"
+#include "logic/menu/MenuSystem.h"
 #include "render/cutscene/Loader.h"
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -149,6 +150,9 @@ Studio::Studio(const Display& display, const std::string& locale) {
     for (UIBase* screen : _root->GetAllInChildren<UIBase>()) {
         if (DrawsAnything(*screen->GetNode())) screen->SetVisible(false, HideKey);
     }
+    for (const MenuType type : EnumValues<MenuType>()) {
+        if (MenuSystem::Instance()->IsEnabled(type)) _menus.push_back(type);
+    }
 }
 
 Studio::~Studio() {
@@ -214,6 +218,8 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
         node->DestroyNow();
     else if (screen && DrawsAnything(*node))
         screen->SetVisible(false, HideKey); // Even a closed screen may leave a button behind.
+    for (const MenuType type : EnumValues<MenuType>())
+        MenuSystem::Instance()->EnableMenu(type, std::ranges::count(_menus, type) > 0, false);
     return problems;
 }
 

@@ -4,6 +4,7 @@
 #include "Samples.h"
 #include "engine/base/Ref.h"
 #include "engine/window/Screen.h"
+#include "logic/menu/MenuType.h"
 
 #include <filesystem>
 
@@ -28,6 +29,10 @@ private:
     std::string VariantOf(const std::string& name) const;
 
     Ref<Node> _root;
+    /// The menus open when the studio was set up. A cut-scene's end loads the island anew, and a sample may open the
+    /// menus of another kind of island: either leaves menus shut, whose screens then refuse to open for the samples
+    /// after it. Each sample starts from these again.
+    std::vector<MenuType> _menus;
 };
 
 } // namespace Tarvish::Gallery

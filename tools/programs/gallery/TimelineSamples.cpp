@@ -23,7 +23,8 @@ void LoadTables() {
 }
 
 void ShowPlayer(Node& screen, int tab) {
-    if (GameManager::PlayerId.empty()) GameManager::PlayerId = "sample_me";
+    // The sample gateway keeps the timeline of this player, whom an earlier sample may have changed.
+    GameManager::PlayerId = "sample_me";
     LoadTables();
     const SamplePlayers players;
     auto& group = *screen.Get<TimelineLogGroup>();

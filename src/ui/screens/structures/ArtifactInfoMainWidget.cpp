@@ -19,6 +19,7 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarvish {
@@ -312,6 +313,7 @@ int ArtifactInfoMainWidget::UpdateHeight(bool keepScrollOffset) {
         _titleHeight =
             _titleWidget->Height() + (_subtitleWidget->GetNode()->IsActiveSelf() ? _subtitleWidget->Height() : 0);
         _headWidget->SetHeight(_titleHeight);
+        FadeSubtitle();
     }
     _scrollView->UpdateLayout(true);
     return std::min(static_cast<int>(std::ceil(_scrollView->ContentsLength() + _titleHeight)), MaxHeight);
@@ -341,9 +343,18 @@ void ArtifactInfoMainWidget::UpdateScrollOffset() {
         return;
     }
     _headWidget->SetHeight(current - static_cast<int>(shrink));
+    FadeSubtitle();
     _scrollView->UpdateLayout(true);
     _scrollView->MoveTo(0, true, true);
     _detailViewOffset = 0;
+}
+
+void ArtifactInfoMainWidget::FadeSubtitle() {
+    // The list slides up over the subtitle as the head folds away: the subtitle fades with it rather than show
+    // through the rows.
+    const int folding = _titleHeight - _titleWidget->Height();
+    const int left = _headWidget->Height() - _titleWidget->Height();
+    _subtitleWidget->SetAlpha(folding > 0 ? std::clamp(static_cast<float>(left) / folding, 0.0f, 1.0f) : 1.0f);
 }
 
 } // namespace Tarvish

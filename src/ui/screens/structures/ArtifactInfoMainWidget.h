@@ -74,6 +74,7 @@ public:
     const std::string& TitleText() const;
 
 private:
+    void FadeSubtitle();
     void OnAwake() override;
     void OnEnable() override;
     void OnDisable() override;
