@@ -193,6 +193,31 @@ TEST(Saves, WhatTheHostSentJustBeforeQuittingIsKept) {
     EXPECT_THAT(slot.Player->InventoryItems, SizeIs(2));
 }
 
+// The copy that the save thread writes is made only when the island first changes: it must then hold what stood before.
+TEST(Saves, AChangeToALoadedIslandKeepsWhatStoodBefore) {
+    std::vector<std::string> before;
+    {
+        Testing::LocalIsland island;
+        auto host = island.EnterAsHost();
+        for (const auto* at : {"1,1", "5,5", "9,9"}) host.Command(Concat("prop 6011 position:", at));
+        for (const auto& [id, artifact] : island.Island().Artifacts) before.push_back(id);
+    }
+    ASSERT_THAT(before, SizeIs(3));
+    std::string added;
+    {
+        Testing::LocalIsland island;
+        auto host = island.EnterAsHost();
+        ASSERT_THAT(island.Island().Artifacts, SizeIs(3));
+        host.Ask(Messages::DestructArtifact{before[1]});
+        host.Command("prop 6011 position:13,13");
+        added = island.Island().Artifacts.back().first;
+    }
+    const Context slot = Creative().Contexts().at(0);
+    std::vector<std::string> saved;
+    for (const auto& [id, artifact] : slot.World->Artifacts) saved.push_back(id);
+    EXPECT_THAT(saved, ElementsAre(before[0], before[2], added));
+}
+
 TEST(Saves, AnOldListDoesNotUndoWhatAnotherGameSaved) {
     const auto id = MakeSlot(0);
     for (const auto* name : {"0.player", "0.world"})

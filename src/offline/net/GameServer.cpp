@@ -22,12 +22,9 @@ constexpr PeerLimit Limit{.ForHost = 16, .ForEachVisitor = 4, .ForAllVisitors = 
 GameServer::GameServer(Context slot, ClusterMode mode, const Endpoint& local)
     : _slot(std::move(slot)), _listener(local, Backlog),
       _sessions(_slot.Player, std::bind_front(&GameServer::IsConnected, this)), _world(*_slot.World, mode) {
-    // Done now, so that neither the first save nor a growing table costs a frame later.
-    for (WorldContext* world : {_slot.World.get(), &_worldCopy}) {
-        world->Artifacts.reserve(Limits::Structures);
-        world->ArtifactAddOns.reserve(Limits::Structures);
-    }
-    _worldCopy = *_slot.World;
+    // Done now, so that a growing table costs no frame later.
+    _slot.World->Artifacts.reserve(Limits::Structures);
+    _slot.World->ArtifactAddOns.reserve(Limits::Structures);
 
     _world.Changed.Add(this, [this] { _worldChanged = _worldEverChanged = true; });
     _world.PlayerDisappeared.Add(this, [this](const Player& player) { _hostChanged |= player.IsLocalPlayer(); });
@@ -154,13 +151,24 @@ void GameServer::BeginSave() {
     if (!savesWorld && !savesHost) return;
 
     if (savesHost) _hostCopy = *_slot.Player;
-    if (savesWorld) _worldCopy.CatchUpWith(*_slot.World, _world.Artifacts().TakeChangedIds());
+    if (savesWorld) CatchUpWorldCopy();
     _saving = std::async(std::launch::async, [=, this] {
         Unsaved failed;
         if (savesWorld) failed.World = _worldCopy.Save();
         if (savesHost) failed.Host = _hostCopy.Save();
         return failed;
     });
+}
+
+// Nothing is written from the copy until the island first changes, so it is made whole only then: otherwise a built-up
+// island's structures would be kept twice from the start, for a player who may change nothing.
+void GameServer::CatchUpWorldCopy() {
+    auto changed = _world.Artifacts().TakeChangedIds();
+    if (_worldCopied) return _worldCopy.CatchUpWith(*_slot.World, changed);
+    _worldCopy.Artifacts.reserve(Limits::Structures);
+    _worldCopy.ArtifactAddOns.reserve(Limits::Structures);
+    _worldCopy = *_slot.World;
+    _worldCopied = true;
 }
 
 void GameServer::EndSave(bool tellsPlayer) {

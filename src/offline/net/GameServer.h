@@ -66,6 +66,8 @@ private:
     void Enter(Connection& connection, uint32_t seq);
     bool IsConnected(const std::string& entityId) const;
     void BeginSave();
+    /// Brings the world's copy up to date with the island, making it whole at the first save.
+    void CatchUpWorldCopy();
     /// Waits for the save that is being written, marks what it failed to write as changed again, and tells the player
     /// when saving starts to fail and when it works again.
     void EndSave(bool tellsPlayer = true);
@@ -84,6 +86,7 @@ private:
     double _nextSave = 0;
     // While a save is being written, these copies belong to its thread.
     WorldContext _worldCopy;
+    bool _worldCopied = false;
     PlayerContext _hostCopy;
     std::future<Unsaved> _saving;
 };
