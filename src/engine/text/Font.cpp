@@ -17,7 +17,7 @@ namespace {
 constexpr int FirstAtlasSide = 1024;
 /// The atlas starts this high and doubles its height as its shelves reach the bottom, up to its width: what most fonts
 /// show fills a small part of it, and the driver's copy is as large as the atlas.
-constexpr int FirstAtlasHeight = 128;
+constexpr int FirstAtlasHeight = 256;
 constexpr int LargestAtlasSide = 4096;
 constexpr int Padding = 2; // Keeps a filtered glyph clear of its neighbours.
 constexpr int ShelfStep = 4;

@@ -31,7 +31,7 @@ TEST(FontTest, TheAtlasTakesItsRoomWithTheFirstGlyphThatShows) {
     EXPECT_LE(font->Atlas()->Width(), 1) << "a space shows nothing";
     EXPECT_GT(font->GetGlyph(U'섬', 40)->Uv.Width, 0);
     EXPECT_EQ(font->Atlas()->Width(), 1024);
-    EXPECT_EQ(font->Atlas()->Height(), 128) << "a few shelves";
+    EXPECT_EQ(font->Atlas()->Height(), 256) << "a few shelves";
 }
 
 /// The coverage of the glyph's place in the atlas, row by row.
@@ -52,11 +52,11 @@ TEST(FontTest, AnAtlasGrowsDownBetweenFramesKeepingItsGlyphsUntilItIsAsHighAsWid
     const std::vector<uint8_t> drawn = Covered(*font, first.Uv);
     char32_t syllable = U'가';
     while (font->GetGlyph(syllable, 60)->Uv.Width > 0) ++syllable;
-    EXPECT_EQ(font->Atlas()->Height(), 128);
+    EXPECT_EQ(font->Atlas()->Height(), 256);
 
     Testing::RunFrames();
     EXPECT_EQ(rebuilds, 1);
-    EXPECT_EQ(font->Atlas()->Height(), 256);
+    EXPECT_EQ(font->Atlas()->Height(), 512);
     const FontGlyph kept = *font->GetGlyph(U'섬', 60);
     EXPECT_EQ(kept.Uv.Y, first.Uv.Y / 2);
     EXPECT_EQ(Covered(*font, kept.Uv), drawn) << "in its place";
