@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
+#include <numeric>
 #include <utility>
 
 namespace Tarvish {
@@ -9,7 +11,7 @@ namespace {
 
 int contextsOpened = 0;
 int currentContext = 0;
-int liveCount = 0;
+std::array<int, static_cast<size_t>(GpuHandle::Kind::Program) + 1> liveCounts{};
 
 } // namespace
 
@@ -21,7 +23,7 @@ GpuHandle& GpuHandle::operator=(const GpuHandle& other) {
 bool GpuHandle::Ensure() {
     if (_name != 0 && _context == currentContext) return false;
     _context = currentContext;
-    ++liveCount;
+    ++liveCounts[static_cast<size_t>(_kind)];
     switch (_kind) {
     case Kind::Buffer: glGenBuffers(1, &_name); break;
     case Kind::VertexArray: glGenVertexArrays(1, &_name); break;
@@ -35,7 +37,7 @@ bool GpuHandle::Ensure() {
 
 void GpuHandle::Release() {
     if (_name != 0 && _context == currentContext) {
-        --liveCount;
+        --liveCounts[static_cast<size_t>(_kind)];
         switch (_kind) {
         case Kind::Buffer: glDeleteBuffers(1, &_name); break;
         case Kind::VertexArray: glDeleteVertexArrays(1, &_name); break;
@@ -54,7 +56,11 @@ void GpuHandle::Swap(GpuHandle& other) {
 }
 
 int GpuHandle::LiveCount() {
-    return liveCount;
+    return std::accumulate(liveCounts.begin(), liveCounts.end(), 0);
+}
+
+int GpuHandle::LiveCount(Kind kind) {
+    return liveCounts[static_cast<size_t>(kind)];
 }
 
 int GpuHandle::Context() {
@@ -71,7 +77,7 @@ void GpuHandle::ContextOpened() {
 
 void GpuHandle::ContextClosed() {
     currentContext = 0;
-    liveCount = 0;
+    liveCounts.fill(0);
 }
 
 } // namespace Tarvish

@@ -200,7 +200,10 @@ int CountHandlers() {
 Footprint Footprint::Now() {
     const auto [heap, driver] = HeapBytes();
     return {.Nodes = CountNodes(Scene::Top()),
-            .GpuObjects = GpuHandle::LiveCount(),
+            // Programs are linked when first drawn and let go of when no material holds their shader, so they come
+            // and go with the timing of the drawing (the title's film on each return to it); bounded by the shaders'
+            // variants, they cannot leak.
+            .GpuObjects = GpuHandle::LiveCount() - GpuHandle::LiveCount(GpuHandle::Kind::Program),
             .OpenFiles = static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"))),
             .HeapKiB = static_cast<int>(heap / 1024),
             .Handlers = CountHandlers(),

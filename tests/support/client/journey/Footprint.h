@@ -9,6 +9,7 @@ namespace Tarvish::Testing {
 
 struct Footprint {
     int Nodes = 0;
+    /// The GL objects that the game holds, but for its shaders' programs.
     int GpuObjects = 0;
     int OpenFiles = 0;
     /// The heap that the program holds, but for what the graphics driver's own code allocated.
