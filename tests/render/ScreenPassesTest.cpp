@@ -10,6 +10,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/window/Screen.h"
 #include "render/screen/BlitScreen.h"
+#include "render/screen/CameraBlur.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
 #include "render/screen/CutScenePostProcess.h"
 #include "render/screen/OutlineScreen.h"
@@ -393,6 +394,23 @@ TEST_F(ScreenPassesTest, ACutScenesCameraIsGradedAndBlurred) {
     process->SetBlurSize(1);
     EXPECT_TRUE(IsNear(ColorAt(12), {0.83f, 0.5f, 0.5f}));
     EXPECT_TRUE(process->GetMaterial().HasKeyword("RADIAL_BLUR_ON"));
+}
+
+TEST_F(ScreenPassesTest, TheBlurSpreadsADotAlikeUprightAndAcross) {
+    constexpr int Side = 64, Middle = Side / 2;
+    Image dot(Side, Side, Colors::Black);
+    for (int y = Middle - 2; y < Middle + 2; ++y)
+        for (int x = Middle - 2; x < Middle + 2; ++x) dot.SetPixel(x, y, Colors::White);
+    Texture picture(std::move(dot));
+    const Image blurred = Graphics::ReadPixels(*CameraBlur::Blurred(picture, 20));
+    const int middle = blurred.Width() / 2;
+    ASSERT_EQ(blurred.Width(), Side / 2);
+    for (int away = 1; away < 5; ++away) {
+        const float across = Brightness(blurred.Pixel(middle + away, middle));
+        EXPECT_GT(across, 0.01f) << away;
+        EXPECT_NEAR(across, Brightness(blurred.Pixel(middle, middle + away)), 0.01f) << away;
+    }
+    EXPECT_LT(Brightness(blurred.Pixel(middle, middle)), 0.9f) << "spread out";
 }
 
 // The overlay camera's layer is cleared only after something was drawn into it, and then before it is drawn into again.

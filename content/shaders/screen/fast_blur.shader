@@ -1,7 +1,9 @@
-// Passes: a copy for down-sampling, a vertical blur, a horizontal blur. _Parameter.x is the spread in texels.
+// Passes: a copy for down-sampling, and a blur along _Direction, drawn once upright and once across, so that both
+// ways share one program. _Parameter.x is the spread in texels.
 @shader Hidden/FastBlur
 @property texture _MainTex = white
 @property vector _Parameter = 1 -1
+@property vector _Direction = 0 1
 @include common/blur.glsl
 
 @pass
@@ -13,11 +15,5 @@ void main() {
 @pass
 @include common/screen_pass.glsl
 void main() {
-    fragColor = Blur(_MainTex, uv, vec2(0.0, _Parameter.x));
-}
-
-@pass
-@include common/screen_pass.glsl
-void main() {
-    fragColor = Blur(_MainTex, uv, vec2(_Parameter.x, 0.0));
+    fragColor = Blur(_MainTex, uv, _Direction.xy * _Parameter.x);
 }

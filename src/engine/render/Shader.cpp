@@ -2,9 +2,11 @@
 
 #include "engine/base/Guarded.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/io/Content.h"
 #include "engine/render/AssetLoading.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/scene/Frame.h"
 
 #include <algorithm>
 #include <map>
@@ -43,6 +45,11 @@ Library& Shaders() {
     static Library library;
     return library;
 }
+
+const bool sweeps = [] {
+    Frame::On(Frame::Phase::Present).Add(Forever(), &Shader::LetGoOfIdlePrograms);
+    return true;
+}();
 
 } // namespace
 
@@ -85,7 +92,16 @@ const ShaderProperty* Shader::FindProperty(PropertyId id) const {
     return found == _source.Properties.end() ? nullptr : &*found;
 }
 
+void Shader::LetGoOfIdlePrograms() {
+    for (const auto& [name, shader] : Shaders().ByName) {
+        // The library's is the only hold left on it.
+        if (shader.use_count() == 1 && Time::FrameCount() - shader->_lastDrawnFrame > IdleFrames)
+            shader->_programs.clear();
+    }
+}
+
 ShaderProgram* Shader::Program(int pass, uint32_t variant) {
+    _lastDrawnFrame = Time::FrameCount();
     std::unique_ptr<ShaderProgram>& program = _programs[static_cast<uint64_t>(pass) << 32 | variant];
     if (!program) program = std::make_unique<ShaderProgram>();
     return program->Prepare(_source, pass, variant) ? program.get() : nullptr;

@@ -38,10 +38,21 @@ public:
     /// For the GL layer: compiled on first use; null, with the compiler's words logged once, when that fails.
     /// The variant has a bit for each declared keyword, and those of ShaderProgram.
     ShaderProgram* Program(int pass, uint32_t variant);
+    /// The variants linked now, each of which the driver holds with its compiled forms.
+    size_t ProgramCount() const { return _programs.size(); }
+
+    /// Frames that a shader which no material holds keeps its programs after its last draw: a material made afresh
+    /// every frame keeps its shader's.
+    static constexpr int IdleFrames = 10;
+    /// Lets go of the programs of every shader that no material holds and that has not drawn for that long, such as
+    /// the title's film once the island is up: about a megabyte each in the driver. Should it draw again they are
+    /// linked again. The frame does this as it ends.
+    static void LetGoOfIdlePrograms();
 
 private:
     ShaderSource _source;
     bool _readsTime = false;
+    int _lastDrawnFrame = 0;
     std::unordered_map<uint64_t, std::unique_ptr<ShaderProgram>> _programs;
 };
 

@@ -15,6 +15,9 @@ namespace Tarvish {
 namespace {
 
 constexpr int FirstAtlasSide = 1024;
+/// The atlas starts this high and doubles its height as its shelves reach the bottom, up to its width: what most fonts
+/// show fills a small part of it, and the driver's copy is as large as the atlas.
+constexpr int FirstAtlasHeight = 256;
 constexpr int LargestAtlasSide = 4096;
 constexpr int Padding = 2; // Keeps a filtered glyph clear of its neighbours.
 constexpr int ShelfStep = 4;
@@ -79,7 +82,7 @@ void Font::SetNames(std::vector<std::string> names) {
     if (names == _names) return;
     _names = std::move(names);
     OpenTypefaces();
-    Rebuild(_atlas->Width());
+    Rebuild(_atlas->Width(), _atlas->Height());
 }
 
 const FontGlyph* Font::GetGlyph(char32_t character, int size) {
@@ -102,10 +105,10 @@ std::optional<FontGlyph> Font::Render(char32_t character, int size) {
     // The atlas takes its room with the first glyph that shows: a font that only measures, or is only named by a
     // template whose text is never drawn, keeps none.
     if (_atlas->Width() < FirstAtlasSide)
-        _atlas->SetPixels(Image(FirstAtlasSide, FirstAtlasSide, Image::Format::Coverage));
+        _atlas->SetPixels(Image(FirstAtlasSide, FirstAtlasHeight, Image::Format::Coverage));
     Shelf* shelf = FindRoom(bitmap->Width + Padding, bitmap->Height + Padding);
     if (!shelf) {
-        // It measures correctly but stays blank until the atlas is rebuilt.
+        // It measures correctly but stays blank until the atlas has grown or is rebuilt.
         if (!std::exchange(_full, true)) FullFonts().push_back(this);
         return glyph;
     }
@@ -116,8 +119,8 @@ std::optional<FontGlyph> Font::Render(char32_t character, int size) {
         std::memcpy(pixels.Row(shelf->Y + bitmap->Height - 1 - row) + x, bitmap->Coverage + row * bitmap->Pitch,
                     bitmap->Width);
     }
-    const float texel = 1.f / static_cast<float>(pixels.Width());
-    glyph.Uv = Rect{x * texel, shelf->Y * texel, bitmap->Width * texel, bitmap->Height * texel};
+    const float across = 1.f / static_cast<float>(pixels.Width()), down = 1.f / static_cast<float>(pixels.Height());
+    glyph.Uv = Rect{x * across, shelf->Y * down, bitmap->Width * across, bitmap->Height * down};
     return glyph;
 }
 
@@ -128,16 +131,48 @@ Font::Shelf* Font::FindRoom(int width, int height) {
         if (shelf.Height == shelfHeight && shelf.UsedWidth + width <= side) return &shelf;
     }
     const int y = _shelves.empty() ? Padding : _shelves.back().Y + _shelves.back().Height;
-    if (y + shelfHeight > side || Padding + width > side) return nullptr;
+    _heightWanted = std::max(_heightWanted, y + shelfHeight);
+    if (y + shelfHeight > _atlas->Height() || Padding + width > side) return nullptr;
     return &_shelves.emplace_back(Shelf{y, shelfHeight, Padding});
 }
 
-void Font::Rebuild(int atlasSide) {
+bool Font::Grow() {
+    const int width = _atlas->Width(), height = _atlas->Height();
+    int grown = height;
+    while (grown < _heightWanted && grown < width) grown *= 2;
+    if (grown == height || _heightWanted > std::min(grown, width)) return false;
+    Image pixels(width, grown, Image::Format::Coverage);
+    const Image& kept = _atlas->Pixels();
+    std::memcpy(pixels.Row(0), kept.Row(0), static_cast<size_t>(width) * height);
+    // The glyphs keep their place, which is a smaller share of the taller atlas; those that found no room are
+    // rendered again when next asked for.
+    const float shrink = static_cast<float>(height) / static_cast<float>(grown);
+    for (auto entry = _glyphs.begin(); entry != _glyphs.end();) {
+        std::optional<FontGlyph>& glyph = entry->second;
+        const bool shows = glyph && glyph->MaxX > glyph->MinX && glyph->MaxY > glyph->MinY;
+        if (shows && glyph->Uv.Width == 0) {
+            entry = _glyphs.erase(entry);
+            continue;
+        }
+        if (glyph) {
+            glyph->Uv.Y *= shrink;
+            glyph->Uv.Height *= shrink;
+        }
+        ++entry;
+    }
+    _atlas->SetPixels(std::move(pixels));
+    _full = false;
+    AtlasRebuilt().Raise(*this);
+    return true;
+}
+
+void Font::Rebuild(int atlasWidth, int atlasHeight) {
     _full = false;
     std::erase(FullFonts(), this);
     _glyphs.clear();
     _shelves.clear();
-    _atlas->SetPixels(Image(atlasSide, atlasSide, Image::Format::Coverage));
+    _heightWanted = 0;
+    _atlas->SetPixels(Image(atlasWidth, atlasHeight, Image::Format::Coverage));
     AtlasRebuilt().Raise(*this);
 }
 
@@ -145,7 +180,10 @@ void Font::RebuildFullAtlases() {
     // Bounded, because a listener may fill an atlas again at once.
     for (size_t count = FullFonts().size(); count > 0 && !FullFonts().empty(); --count) {
         Font& font = *FullFonts().front();
-        font.Rebuild(std::min(font._atlas->Width() * 2, LargestAtlasSide));
+        std::erase(FullFonts(), &font);
+        if (font.Grow()) continue;
+        const int side = std::min(font._atlas->Width() * 2, LargestAtlasSide);
+        font.Rebuild(side, side);
     }
 }
 

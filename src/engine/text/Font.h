@@ -50,7 +50,8 @@ public:
     const std::vector<std::string>& Names() const { return _names; }
     void SetNames(std::vector<std::string> names);
 
-    /// Makes room in the fonts whose atlas has filled up. It runs at the start of every frame.
+    /// Makes room in the fonts whose atlas has filled up: a taller atlas keeps the glyphs it has, a wider one starts
+    /// afresh. It runs at the start of every frame.
     static void RebuildFullAtlases();
 
 private:
@@ -63,7 +64,10 @@ private:
     std::optional<FontGlyph> Render(char32_t character, int size);
     Shelf* FindRoom(int width, int height);
     void OpenTypefaces();
-    void Rebuild(int atlasSide);
+    /// Doubles the atlas's height, as often as the shelf that found no room needs, keeping its glyphs; false when
+    /// that would make it higher than wide, or a glyph is wider than it.
+    bool Grow();
+    void Rebuild(int atlasWidth, int atlasHeight);
 
     std::vector<std::string> _names;
     std::vector<std::shared_ptr<Typeface>> _typefaces;
@@ -71,6 +75,8 @@ private:
     std::vector<Shelf> _shelves;
     std::unordered_map<uint64_t, std::optional<FontGlyph>> _glyphs;
     bool _full = false;
+    /// How far down the shelves would reach with the one that last found no room.
+    int _heightWanted = 0;
 };
 
 } // namespace Tarvish

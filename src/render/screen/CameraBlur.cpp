@@ -14,8 +14,7 @@ namespace {
 constexpr int LargestWorkingSize = 280;
 /// At this short side, a spread of 1 is a third of a texel between two reads.
 constexpr float ReferenceSize = 540;
-constexpr int VerticalPass = 1;
-constexpr int HorizontalPass = 2;
+constexpr int BlurPass = 1;
 
 std::shared_ptr<RenderTexture> Halved(Texture& picture) {
     auto half = RenderTexture::Temporary(std::max(1, picture.Width() / 2), std::max(1, picture.Height() / 2));
@@ -36,9 +35,15 @@ std::shared_ptr<RenderTexture> CameraBlur::Blurred(Texture& picture, float sprea
     std::shared_ptr<RenderTexture> small = Halved(picture);
     while (ShortSide(*small) > LargestWorkingSize) small = Halved(*small);
     blur->SetFloat("_Parameter", spread * static_cast<float>(ShortSide(*small)) / ReferenceSize);
-    Graphics::Filter(*small, *blur, VerticalPass);
-    Graphics::Filter(*small, *blur, HorizontalPass);
+    BlurBothWays(*small, *blur);
     return small;
+}
+
+void CameraBlur::BlurBothWays(RenderTexture& picture, Material& blur) {
+    for (const Vector4& direction : {Vector4(0, 1, 0, 0), Vector4(1, 0, 0, 0)}) {
+        blur.SetVector("_Direction", direction);
+        Graphics::Filter(picture, blur, BlurPass);
+    }
 }
 
 void CameraBlur::OnEnable() {

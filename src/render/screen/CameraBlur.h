@@ -7,6 +7,7 @@
 
 namespace Tarvish {
 
+class Material;
 class RenderTexture;
 class Texture;
 
@@ -17,6 +18,8 @@ public:
     /// A blurred copy, much smaller than the picture, to be stretched back. The spread is a share of the picture's
     /// size, so that it looks alike at any resolution: 3 makes text unreadable.
     static std::shared_ptr<RenderTexture> Blurred(Texture& picture, float spread);
+    /// Blurs the picture in place upright and then across, with a material of the fast blur whose spread is set.
+    static void BlurBothWays(RenderTexture& picture, Material& blur);
 
 private:
     void OnEnable() override;

@@ -7,6 +7,7 @@
 #include "engine/render/Shader.h"
 #include "engine/window/Screen.h"
 #include "render/camera/MainCamera.h"
+#include "render/screen/CameraBlur.h"
 
 namespace Tarvish {
 
@@ -62,12 +63,12 @@ std::shared_ptr<RenderTexture> OutlineScreen::DrawSilhouettes() const {
 }
 
 void OutlineScreen::Blur(RenderTexture& input, RenderTexture& output, int downSample) const {
-    enum Pass { DownSample, Vertical, Horizontal };
+    constexpr int DownSample = 0;
     Graphics::Blit(input, &output, *_blurMaterial, DownSample);
     for (int i = 0; i < _outlineIteration; ++i) {
         const float spread = static_cast<float>(i) + std::ldexp(_outlineSize, -downSample);
         _blurMaterial->SetVector("_Parameter", Vector4(spread, -spread, 0, 0));
-        for (const Pass pass : {Vertical, Horizontal}) Graphics::Filter(output, *_blurMaterial, pass);
+        CameraBlur::BlurBothWays(output, *_blurMaterial);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "render/screen/CameraBlur.h"
 
 #include <algorithm>
 
@@ -17,8 +18,6 @@ constexpr int AddPass = 1;
 /// The bright part is blurred this small, which also spreads it.
 constexpr int BloomShortSide = 120;
 constexpr float BloomSpread = 2.5f;
-constexpr int VerticalBlurPass = 1;
-constexpr int HorizontalBlurPass = 2;
 
 } // namespace
 
@@ -62,8 +61,7 @@ void PostProcessVolume::ApplyBloom(RenderTexture& picture) {
     _bloomMaterial->SetFloat("_Intensity", Bloom.Intensity);
     Graphics::Blit(picture, bright.get(), *_bloomMaterial, BrightPass);
     blur->SetFloat("_Parameter", BloomSpread);
-    Graphics::Filter(*bright, *blur, VerticalBlurPass);
-    Graphics::Filter(*bright, *blur, HorizontalBlurPass);
+    CameraBlur::BlurBothWays(*bright, *blur);
     Graphics::Blit(*bright, &picture, *_bloomMaterial, AddPass);
 }
 

@@ -307,6 +307,41 @@ TEST_F(DrawingTest, AFaultyShaderIsReportedOnceWithItsLine) {
     RunFrames();
 }
 
+TEST_F(DrawingTest, AShaderThatNoMaterialHoldsLetsGoOfItsProgramsOnceIdleAndLinksThemAgainToDraw) {
+    const std::weak_ptr<Shader> held = Shader::Require("Tarvish/Unlit/Additive"); // which holds nothing
+    const auto programs = [&] { return held.lock()->ProgramCount(); };
+    const auto sweep = [](int frames) {
+        RunFrames(frames);
+        Shader::LetGoOfIdlePrograms();
+    };
+    // A template would keep its material in the picture that it clones.
+    const auto draw = [&] {
+        Node* root = Build(Quad(R"(scale="20")", "Tarvish/Unlit"));
+        const auto material = Material::Create(held.lock());
+        material->SetColor("_Color", Green);
+        root->GetInChildren<Renderer>()->SetSharedMaterial(material);
+        return root;
+    };
+    Node* root = draw();
+    sweep(Shader::IdleFrames + 1);
+    EXPECT_GT(programs(), 0u) << "drawn every frame";
+    _camera->GetNode()->SetActive(false);
+    sweep(Shader::IdleFrames + 1);
+    EXPECT_GT(programs(), 0u) << "its material is alive";
+
+    _camera->GetNode()->SetActive(true);
+    RunFrames();
+    root->DestroyNow();
+    sweep(1);
+    EXPECT_GT(programs(), 0u) << "drawn lately";
+    sweep(Shader::IdleFrames);
+    EXPECT_EQ(programs(), 0u);
+
+    draw();
+    EXPECT_EQ(CountPixels(_display.Shoot(), Green), 20 * 20);
+    EXPECT_GT(programs(), 0u);
+}
+
 TEST_F(DrawingTest, EveryShaderOfTheContentCompilesWithEachOfItsKeywords) {
     for (const auto& shader : Shader::All()) {
         for (int pass = 0; pass < shader->PassCount(); ++pass) {

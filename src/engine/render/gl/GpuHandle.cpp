@@ -1,10 +1,9 @@
 #include "engine/render/gl/GpuHandle.h"
 
-#include "engine/render/gl/GpuCensus.h"
-
 #include <epoxy/gl.h>
 
 #include <array>
+#include <numeric>
 #include <utility>
 
 namespace Tarvish {
@@ -12,8 +11,7 @@ namespace {
 
 int contextsOpened = 0;
 int currentContext = 0;
-int liveCount = 0;
-std::array<int, static_cast<size_t>(GpuHandle::Kind::Program) + 1> liveByKind{};
+std::array<int, static_cast<size_t>(GpuHandle::Kind::Program) + 1> liveCounts{};
 
 } // namespace
 
@@ -25,8 +23,7 @@ GpuHandle& GpuHandle::operator=(const GpuHandle& other) {
 bool GpuHandle::Ensure() {
     if (_name != 0 && _context == currentContext) return false;
     _context = currentContext;
-    ++liveCount;
-    ++liveByKind[static_cast<size_t>(_kind)];
+    ++liveCounts[static_cast<size_t>(_kind)];
     switch (_kind) {
     case Kind::Buffer: glGenBuffers(1, &_name); break;
     case Kind::VertexArray: glGenVertexArrays(1, &_name); break;
@@ -40,8 +37,7 @@ bool GpuHandle::Ensure() {
 
 void GpuHandle::Release() {
     if (_name != 0 && _context == currentContext) {
-        --liveCount;
-        --liveByKind[static_cast<size_t>(_kind)];
+        --liveCounts[static_cast<size_t>(_kind)];
         switch (_kind) {
         case Kind::Buffer: glDeleteBuffers(1, &_name); break;
         case Kind::VertexArray: glDeleteVertexArrays(1, &_name); break;
@@ -60,7 +56,11 @@ void GpuHandle::Swap(GpuHandle& other) {
 }
 
 int GpuHandle::LiveCount() {
-    return liveCount;
+    return std::accumulate(liveCounts.begin(), liveCounts.end(), 0);
+}
+
+int GpuHandle::LiveCount(Kind kind) {
+    return liveCounts[static_cast<size_t>(kind)];
 }
 
 int GpuHandle::Context() {
@@ -77,12 +77,7 @@ void GpuHandle::ContextOpened() {
 
 void GpuHandle::ContextClosed() {
     currentContext = 0;
-    liveCount = 0;
-    liveByKind.fill(0);
-}
-
-int GpuCensus::Live(GpuHandle::Kind kind) {
-    return liveByKind[static_cast<size_t>(kind)];
+    liveCounts.fill(0);
 }
 
 } // namespace Tarvish

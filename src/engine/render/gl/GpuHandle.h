@@ -21,6 +21,7 @@ public:
 
     /// How many objects the current context holds, for finding leaks.
     static int LiveCount();
+    static int LiveCount(Kind kind);
     static bool HasContext();
     /// Tells the contexts opened one after another apart; 0 while there is none.
     static int Context();

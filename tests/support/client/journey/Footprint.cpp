@@ -4,7 +4,6 @@
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/render/gl/GpuCensus.h"
 #include "engine/render/gl/GpuHandle.h"
 #include "engine/render/model/Model.h"
 #include "engine/scene/Scene.h"
@@ -202,7 +201,7 @@ int CountHandlers() {
 Footprint Footprint::Now() {
     const auto [heap, driver] = HeapBytes();
     const int modelGpuObjects = Model::LoadedGpuObjects();
-    const int programs = GpuCensus::Live(GpuHandle::Kind::Program);
+    const int programs = GpuHandle::LiveCount(GpuHandle::Kind::Program);
     return {.Nodes = CountNodes(Scene::Top()),
             .GpuObjects = GpuHandle::LiveCount() - modelGpuObjects - programs,
             .OpenFiles = static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"))),

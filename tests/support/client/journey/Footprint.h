@@ -19,10 +19,11 @@ struct Footprint {
     /// What the graphics driver's own code holds of the heap. It is shown, but not held to a bound: it follows what
     /// GpuObjects counts, and swings with the timing of the drawing.
     int DriverHeapKiB = 0;
-    /// The content met so far, which is kept for as long as the game runs: the models read, the GL objects that their
-    /// meshes hold from when each is first drawn, and the shader programs linked. None can outgrow the content: a
-    /// model is read once a file and its meshes make their objects once, and a shader, read once a file, links one
-    /// program for each pass and way of drawing that it meets. Random play meets more of it in a late round as in an
+    /// The content met so far: the models read, the GL objects that their meshes hold from when each is first drawn,
+    /// and the shader programs linked. None can outgrow the content: a model is read once a file and kept, its meshes
+    /// make their objects once, and a shader, read once a file, links one program for each pass and way of drawing
+    /// that it meets (and lets go of them while no material holds it, so that they also come and go with the timing
+    /// of the drawing, the title's film on each return to it). Random play meets more of it in a late round as in an
     /// early one, a body of the creator's drawn at last or a way of drawing met, so these are shown apart from
     /// GpuObjects and held to no bound.
     int Models = 0;
