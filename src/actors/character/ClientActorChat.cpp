@@ -48,8 +48,8 @@ bool ClientActorChat::IsTalkerVisible() const {
 }
 
 bool ClientActorChat::IsGuideCaptionShowed() {
-    // The story's guide speaks in a box of its own.
-    const auto* dialogue = UIManager::FindScript<DialogueGroupBase>();
+    // The story's guide speaks in a box of its own, which is open only once it has been made.
+    const auto* dialogue = UIManager::FindMade<DialogueGroupBase>();
     const auto* story = UIManager::FindScript<PrologueGuideGroupBase>();
     return (dialogue && dialogue->IsOpened()) || (story && story->IsShowingMessage());
 }

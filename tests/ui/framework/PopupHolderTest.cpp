@@ -25,6 +25,12 @@ namespace {
 
 using Direction = TooltipBase::TooltipDirection;
 
+/// A popup class that no template has.
+class UnlistedPopup : public TooltipBase {
+    COMPONENT(UnlistedPopup, TooltipBase)
+};
+DEFINE_COMPONENT(UnlistedPopup);
+
 class Popups : public PopupTest {
 protected:
     /// Starts with one more popup, of the base class, 200 by 100 and with an arrow 20 by 16.
@@ -33,7 +39,7 @@ protected:
                      R"(<Node size="200 100" collider="true"><TooltipBase arrow="Tip" )" + fields +
                          R"(/><Node name="Tip" size="20 16"><UISprite sprite="white"/></Node></Node>)");
         StartPopups();
-        return Named<TooltipBase>("Plain");
+        return *Ref(Ref(UIManager::Popup()->FindPopup("Plain"))->Get<TooltipBase>());
     }
 
     NumberInputPopup& ShowKeypad(NumberInputPopup::Confirmed confirmed = {}) {
@@ -52,14 +58,39 @@ TEST_F(Popups, ABrokenTemplateStopsNoOtherAndVariantsFollowTheInterface) {
     WriteContent("Popup/Aab.xml", R"(<Node size="10"><TooltipBase no-such-field="1"/></Node>)");
     WriteContent("Popup/Aac.xml", "<Node/>");
     StartPopups();
-    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::HasSubstr("Aaa"), testing::HasSubstr("Aab")));
 
     const Node& holder = *UIManager::Popup()->GetNode();
-    EXPECT_EQ(holder.GetAllInChildren<ConfirmPopup>(Inactive::Include).size(), 1);
     EXPECT_EQ(Take<ConfirmPopup>().GetType().Name(), "ConfirmPopup_PC");
+    EXPECT_EQ(holder.GetAllInChildren<ConfirmPopup>(Inactive::Include).size(), 1);
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("Aaa")) << "asked what it holds";
+    EXPECT_EQ(UIManager::Popup()->FindPopup("Aab"), nullptr);
+    EXPECT_EQ(UIManager::Popup()->FindPopup("Aac"), nullptr) << "no popup on its root";
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("Aab"));
     EXPECT_EQ(Take<WidgetTooltipControl>().GetNode()->GetInParents<UIPanel>()->GetDepth(), 7030);
     EXPECT_EQ(Take<GenericSelector>().GetNode()->Layer, LayerHelper::UIOverLayer()) << "or it would blur itself";
     EXPECT_THAT(holder.GetAllInChildren<TooltipBase>(), testing::IsEmpty()) << "all start hidden";
+}
+
+TEST_F(Popups, EachIsMadeHiddenTheFirstTimeItIsAskedForAndOnlyOnce) {
+    StartPopups();
+    PopupGroup& holder = *UIManager::Popup();
+    EXPECT_THAT(holder.GetNode()->GetAllInChildren<TooltipBase>(Inactive::Include), testing::IsEmpty());
+    EXPECT_EQ(holder.FindMadeTooltip<NumberInputPopup>(), nullptr);
+
+    // Asked for in the middle of a frame, it is as one made with the scene: started, hidden, and above its panel.
+    NumberInputPopup* keypad = holder.FindTooltip<NumberInputPopup>();
+    ASSERT_NE(keypad, nullptr);
+    EXPECT_FALSE(keypad->GetNode()->IsActive());
+    EXPECT_EQ(holder.FindMadeTooltip<NumberInputPopup>(), keypad);
+    EXPECT_EQ(&Take<NumberInputPopup>(), keypad);
+    EXPECT_EQ(holder.FindPopup("NumberInputPopup"), keypad->GetNode());
+    EXPECT_EQ(holder.GetNode()->GetAllInChildren<TooltipBase>(Inactive::Include).size(), 1);
+    EXPECT_EQ(holder.FindTooltip<UnlistedPopup>(), nullptr);
+
+    keypad->Show(7, Shared::Economy::Currency::TStone, "Price", {}, 100);
+    Settle();
+    EXPECT_TRUE(keypad->IsVisible());
+    EXPECT_GT(keypad->Widget().CalculateFinalAlpha(), 0.9f);
 }
 
 TEST_F(Popups, FadesAndHidesItselfInRealTime) {

@@ -174,8 +174,8 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
     if (prefab.empty()) return {};
     const std::string name = LinkedPrefabs::GetUIPrefabName(prefab);
     // A screen made on first open is made now, as the game makes it.
-    Ref<Node> node = prefab.starts_with("Popup/") ? UIManager::Popup()->GetNode()->FindDescendant(name)
-                                                  : UIManager::FindTransform(name);
+    Ref<Node> node =
+        prefab.starts_with("Popup/") ? UIManager::Popup()->FindPopup(name) : UIManager::FindTransform(name);
     const bool isGuest = !node;
     if (isGuest) node = LinkedPrefabs::AddChild(prefab, _root);
     if (!node) return {};

@@ -5,13 +5,17 @@
 #include "engine/base/Guarded.h"
 #include "engine/base/Time.h"
 #include "engine/io/Content.h"
+#include "engine/scene/Stage.h"
 #include "engine/templates/Templates.h"
 #include "ui/framework/controls/gauges/LoadingIconControl.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
+#include "ui/framework/screens/AnchorRefresh.h"
+#include "ui/framework/screens/IUIInitializable.h"
 #include "ui/screens/map/estate/EstateOwnerWidget.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Tarvish {
@@ -71,8 +75,8 @@ std::vector<std::string> PopupGroup_PC::GetPopupList() const {
 void PopupGroup::OnAwake() {
     LoadingIconFade().SetOnFinished({this, &PopupGroup::OnLoadingIconTweenFinished});
     _loadingIcon->GetNode()->SetActive(false);
-    // A broken template is logged, and must not keep the others away.
-    for (const std::string& name : GetPopupList()) Guarded([&] { AddPopup(name); });
+    _unmade = GetPopupList();
+    _listed = true;
     _loadingRing->Init();
 }
 
@@ -81,17 +85,61 @@ void PopupGroup::OnStart() {
     UIManager::OnLoadingCurtainHidden({this, [this] { SetVisible(true, LoadingKey); }});
 }
 
-void PopupGroup::AddPopup(const std::string& name) {
-    const Node* original = Templates::Original(name);
-    const auto* popup = original ? original->Get<TooltipBase>() : nullptr;
-    if (!popup) return;
+TooltipBase* PopupGroup::FindTooltip(std::type_index type, Finder find) {
+    if (const auto known = _tooltipDict.find(type); known != _tooltipDict.end()) return known->second;
+    TooltipBase* popup = find(*GetNode(), true);
+    // Making one takes it off the list, and so does finding it broken.
+    for (std::size_t index = 0; !popup && index < _unmade.size();) {
+        const std::size_t unmade = _unmade.size();
+        if (IsOf(_unmade[index], find)) {
+            if (const Node* made = MakePopup(_unmade[index])) popup = find(*made, true);
+        } else if (_unmade.size() == unmade) {
+            ++index;
+        }
+    }
+    // One asked for before the list is known may be made later.
+    if (popup || _listed) _tooltipDict[type] = popup;
+    return popup;
+}
 
-    // The original itself may become the popup.
-    const auto depth = popup->Depth;
-    Node& panel = DepthPanel(depth);
-    Node* copy = LinkedPrefabs::AddChild(name, &panel);
-    copy->SetLayerRecursively(panel.Layer);
-    copy->Get<TooltipBase>()->InitializePanelDepth(PanelDepthOf(depth));
+bool PopupGroup::IsOf(const std::string& name, Finder find) {
+    if (const Node* probe = _probes.Of(name)) return find(*probe, false) != nullptr;
+    if (const Node* original = Templates::Original(name)) return find(*original, false) != nullptr;
+    // A template that cannot be read is logged once, and asked of no more.
+    std::erase(_unmade, std::string(name));
+    return false;
+}
+
+Node* PopupGroup::FindPopup(std::string_view name) {
+    if (Node* made = GetNode()->FindDescendant(name)) return made;
+    const auto found = std::ranges::find(_unmade, name, &LinkedPrefabs::GetUIPrefabName);
+    return found == _unmade.end() ? nullptr : MakePopup(*found);
+}
+
+Node* PopupGroup::MakePopup(std::string name) {
+    std::erase(_unmade, name);
+    Node* copy = nullptr;
+    // As when the screens are made: nested templates are set up with the popup. A broken template is logged.
+    const bool late = !std::exchange(UIManager::UIInitializing, true);
+    Guarded([&] {
+        const Node* original = Templates::Original(name);
+        const auto* popup = original ? original->Get<TooltipBase>() : nullptr;
+        if (!popup) return;
+        // The original itself becomes the popup.
+        const auto depth = popup->Depth;
+        Node& panel = DepthPanel(depth);
+        copy = LinkedPrefabs::AddChild(name, &panel);
+        if (!copy) return;
+        copy->SetLayerRecursively(panel.Layer);
+        copy->Get<TooltipBase>()->InitializePanelDepth(PanelDepthOf(depth));
+    });
+    UIManager::UIInitializing = !late;
+    if (!copy || !late) return copy;
+    // What those made with the scene's screens went through before anything could show them; its start hides it.
+    IUIInitializable::InitAll(*copy);
+    Stage::Get().RunStartsBelow(*copy);
+    if (UIManager::IsFitted()) RefreshAnchorsBelow(*copy);
+    return copy;
 }
 
 Node& PopupGroup::DepthPanel(DepthEnum depth) {

@@ -12,6 +12,7 @@
 #include "engine/templates/Templates.h"
 #include "ui/framework/links/IUriInvokable.h"
 #include "ui/framework/screens/IUIInitializable.h"
+#include "ui/framework/screens/TemplateProbes.h"
 #include "ui/framework/screens/UIManager.h"
 
 #include <algorithm>
@@ -165,17 +166,7 @@ Component* LinkedPrefabs::FindScript(std::type_index type, Finder find) {
 
 const Node* LinkedPrefabs::ProbeOf(const std::string& prefab) {
     if (const auto probed = _probes.find(prefab); probed != _probes.end()) return probed->second.Get();
-    std::vector<const ComponentType*> types;
-    Guarded([&] {
-        for (const std::string& name : TemplateSource::RootComponents(prefab))
-            types.push_back(ComponentType::Named(name));
-    });
-    Node* probe = nullptr;
-    if (!types.empty() &&
-        std::ranges::none_of(types, [](const ComponentType* type) { return !type || type->IsAbstract(); })) {
-        probe = Node::Create(std::string(LastPart(prefab)), &Stage::Get().Shelf());
-        for (const ComponentType* type : types) probe->Add(type->Create());
-    }
+    Node* probe = TemplateProbes::Make(prefab);
     _probes[prefab] = probe;
     return probe;
 }

@@ -40,5 +40,13 @@ Callback<void(InteractionObject*)> ToScreen(const Owner& owner, void (Screen::*m
             }};
 }
 
+/// Passes an event on to the screen, which is made if need be, for what the screen does whether it is open or not.
+template <class Screen, class Event, class... Args>
+void Forward(const Owner& owner, Event& event, void (Screen::*method)(Args...)) {
+    event.Add(&owner, [method](Args... args) {
+        if (Screen* screen = UIManager::FindScript<Screen>()) (screen->*method)(args...);
+    });
+}
+
 } // namespace ScreenHooks
 } // namespace Tarvish

@@ -34,7 +34,7 @@
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/TooltipBase.h"
-#include "ui/framework/screens/IScreenResizeReceiver.h"
+#include "ui/framework/screens/AnchorRefresh.h"
 #include "ui/framework/screens/IUIInitializable.h"
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIBase.h"
@@ -48,7 +48,6 @@
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/layout/PortraitLayout.h"
-#include "ui/toolkit/layout/SideAnchor.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
@@ -81,15 +80,6 @@ bool UIFilterFunc(std::string_view name) {
 
 void UIInitFunc(Node& node) {
     if (auto* screen = node.Get<UIBase>()) screen->Init(UIRootAnchor::GetRootAnchor(screen->Anchor()));
-}
-
-void RefreshAnchors(Node& node) {
-    if (auto* rect = node.Get<UIRect>())
-        rect->ResetAndUpdateAnchors();
-    else if (auto* anchor = node.Get<SideAnchor>())
-        anchor->UpdatePosition();
-    for (auto* receiver : node.GetAll<IScreenResizeReceiver>()) Guarded([&] { receiver->OnChangeScreenSize(); });
-    for (Node* child : node.Children()) RefreshAnchors(*child);
 }
 
 } // namespace
@@ -197,7 +187,7 @@ void UIManager::CreateScreens() {
 
 void UIManager::CatchUp(Node& screen) {
     // The first fitting to the display has passed it by.
-    if (_isFitted) RefreshAnchors(screen);
+    if (_isFitted) RefreshAnchorsBelow(screen);
 }
 
 bool UIManager::HasScreen(std::string_view name) {
@@ -371,7 +361,7 @@ void UIManager::RefreshAllUIAnchors() {
     const UIRoot* root = GetUIRoot();
     if (!root) return;
     UIRootAnchor::UpdateAndResetRootAnchors();
-    RefreshAnchors(*root->GetNode());
+    RefreshAnchorsBelow(*root->GetNode());
 }
 
 void UIManager::FullscreenAnchorTypeChanged(bool rightSideToFullscreen) {

@@ -20,6 +20,7 @@
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -54,6 +55,55 @@ const Vector3 ButtonOffset{-20, 0, -20};
 void SetAlpha(SelectableWidget& button, float alpha) {
     if (auto* widget = button.GetNode()->Get<UIWidget>()) widget->SetAlpha(alpha);
 }
+
+/// The gauges of occupying a site and of building on it, with the player's build motion.
+void OnStartOccupyTimer(Logic::Timer::PredictTimer* timer) {
+    const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(BuildSystem::Instance()->OccupiedBlueprintId());
+    if (auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(timer->GetTimer()))
+        gauge->AddIcon(blueprint && !blueprint->Icon.empty() ? blueprint->Icon : std::string(ItemIcon::Unknown));
+    const auto motion = MotionInfo::MotionMap::Instance().GetBuildMotion("Occupy", nullptr);
+    if (!motion.Motion.empty()) timer->SetMotion(motion.Motion, motion.Equip);
+}
+
+void OnStartBuildTimer(Logic::Timer::PredictTimer* timer) {
+    auto& slots = BuildSystem::Instance()->SlotContainer();
+    Artifact* site = slots.Artifact.Get();
+    const Building::Blueprint* blueprint = slots.Blueprint;
+    if (site) {
+        if (Node* marker = site->GetSiteDecoration()) marker->SetActive(false);
+    }
+    if (auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(timer->GetTimer())) {
+        if (site) gauge->SetTarget(site->GetNode(), site->InteractionPosition() - site->GetNode()->Position());
+        if (blueprint && !blueprint->Icon.empty()) gauge->AddIcon(blueprint->Icon);
+    }
+    if (site) {
+        if (auto* controller = Scene::Find<PlayerController>())
+            controller->RotateToPosition(site->InteractionPosition());
+    }
+    const auto motion =
+        MotionInfo::MotionMap::Instance().GetBuildMotion(blueprint ? blueprint->Id : std::string(), nullptr);
+    if (!motion.Motion.empty()) timer->SetMotion(motion.Motion, motion.Equip);
+}
+
+void OnEndedBuildTimer(Logic::Timer::PredictTimer*) {
+    Artifact* site = BuildSystem::Instance()->SlotContainer().Artifact.Get();
+    if (Node* marker = site ? site->GetSiteDecoration() : nullptr) marker->SetActive(true);
+}
+
+void SubscribeTimers(const Owner& owner) {
+    auto system = BuildSystem::Instance();
+    if (!system->OccupyTimer() || !system->BuildTimer()) return;
+    system->OccupyTimer()->Started.Add(&owner, &OnStartOccupyTimer);
+    system->BuildTimer()->Started.Add(&owner, &OnStartBuildTimer);
+    system->BuildTimer()->Ended.Add(&owner, &OnEndedBuildTimer);
+}
+
+// The timers come with the main scene, after the screens are created.
+const bool hooked = ScreenHooks::Add("BuildGridGroup", [](const Owner& owner) {
+    if (!BuildSystem::HasInstance()) return;
+    if (BuildSystem::Instance()->BuildTimer() || !GameManager::HasInstance()) return SubscribeTimers(owner);
+    GameManager::Instance()->MainSceneLoaded.Add(&owner, [&owner] { SubscribeTimers(owner); });
+});
 
 } // namespace
 
@@ -143,7 +193,6 @@ void BuildGridGroupBase::OnStart() {
     _rotatePreviewButton->Clicked.Add(this, &BuildGridGroupBase::RotatePreview_OnClick);
 
     BuildLocator::Instance()->PreviewPositionUpdated.Add(this, &BuildGridGroupBase::BuildLocatorPreviewPositionUpdated);
-    SubscribeTimers();
     OnOpenSucceed.Add(this, [this] { SetZoomOutMode(true); });
     OnCloseSucceed.Add(this, [this] {
         SetZoomOutMode(false);
@@ -155,47 +204,6 @@ void BuildGridGroupBase::OnStart() {
                         _cancelGridSelectionButton->GetNode()->LocalPosition()};
     _comment = _("건물이 온전히 사유지 안에 있어야 보호를 받습니다.");
     _started = true;
-}
-
-void BuildGridGroupBase::SubscribeTimers() {
-    auto system = BuildSystem::Instance();
-    if (!system->OccupyTimer() || !system->BuildTimer()) return;
-    system->OccupyTimer()->Started.Add(this, &BuildGridGroupBase::OnStartOccupyTimer);
-    system->BuildTimer()->Started.Add(this, &BuildGridGroupBase::OnStartBuildTimer);
-    system->BuildTimer()->Ended.Add(this, &BuildGridGroupBase::OnEndedBuildTimer);
-}
-
-void BuildGridGroupBase::OnStartOccupyTimer(Logic::Timer::PredictTimer* timer) {
-    const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(BuildSystem::Instance()->OccupiedBlueprintId());
-    if (auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(timer->GetTimer()))
-        gauge->AddIcon(blueprint && !blueprint->Icon.empty() ? blueprint->Icon : std::string(ItemIcon::Unknown));
-    const auto motion = MotionInfo::MotionMap::Instance().GetBuildMotion("Occupy", nullptr);
-    if (!motion.Motion.empty()) timer->SetMotion(motion.Motion, motion.Equip);
-}
-
-void BuildGridGroupBase::OnStartBuildTimer(Logic::Timer::PredictTimer* timer) {
-    auto& slots = BuildSystem::Instance()->SlotContainer();
-    Artifact* site = slots.Artifact.Get();
-    const Building::Blueprint* blueprint = slots.Blueprint;
-    if (site) {
-        if (Node* marker = site->GetSiteDecoration()) marker->SetActive(false);
-    }
-    if (auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(timer->GetTimer())) {
-        if (site) gauge->SetTarget(site->GetNode(), site->InteractionPosition() - site->GetNode()->Position());
-        if (blueprint && !blueprint->Icon.empty()) gauge->AddIcon(blueprint->Icon);
-    }
-    if (site) {
-        if (auto* controller = Scene::Find<PlayerController>())
-            controller->RotateToPosition(site->InteractionPosition());
-    }
-    const auto motion =
-        MotionInfo::MotionMap::Instance().GetBuildMotion(blueprint ? blueprint->Id : std::string(), nullptr);
-    if (!motion.Motion.empty()) timer->SetMotion(motion.Motion, motion.Equip);
-}
-
-void BuildGridGroupBase::OnEndedBuildTimer(Logic::Timer::PredictTimer*) {
-    Artifact* site = BuildSystem::Instance()->SlotContainer().Artifact.Get();
-    if (Node* marker = site ? site->GetSiteDecoration() : nullptr) marker->SetActive(true);
 }
 
 void BuildGridGroupBase::OnDestroy() {

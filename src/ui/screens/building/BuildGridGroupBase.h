@@ -1,6 +1,7 @@
 // The build placement screen: puts the placement grid and the preview of a structure on the world, zooms the camera
 // out, and keeps confirm, cancel and rotate beside the preview. Confirming hands the chosen place to the caller.
-// BuildGridGroup is the mobile screen, BuildGridGroup_PC the PC one.
+// BuildGridGroup is the mobile screen, BuildGridGroup_PC the PC one. It is made when first opened; a hook beside it
+// plays the gauges of occupying a site and of building on it, which run whether the screen is open or not.
 #pragma once
 
 #include "engine/base/Callback.h"
@@ -70,13 +71,6 @@ private:
     void SetZoomOutMode(bool enable);
     void OnConfirm();
     void BuildLocatorPreviewPositionUpdated();
-    /// The gauges of occupying a site and of building on it, with the player's build motion; they run whether the
-    /// screen is open or not.
-    void OnStartOccupyTimer(Logic::Timer::PredictTimer* timer);
-    void OnStartBuildTimer(Logic::Timer::PredictTimer* timer);
-    void OnEndedBuildTimer(Logic::Timer::PredictTimer* timer);
-    /// The timers come with the main scene, after the screen has started.
-    void SubscribeTimers();
 
     Arguments _arguments;
     bool _isZoomOut = false;

@@ -4,6 +4,7 @@
 #include "core/text/L10N.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/chapter/ChapterEffect.h"
@@ -16,7 +17,20 @@ namespace Tarvish {
 DEFINE_COMPONENT(ChapterGroup, _chapterEffects, _questFinishedEffect);
 
 namespace {
+
 constexpr std::string_view LoadingKey = "Loading";
+
+const bool hooked = ScreenHooks::Add("ChapterGroup", [](const Owner& owner) {
+    if (!Logic::PlayGuide::PlayGuideSystem::HasInstance()) return;
+    Logic::PlayGuide::PlayGuideSystem::Instance()->EventChanged.Add(
+        &owner, [](const std::shared_ptr<Logic::PlayGuide::GuideEvent>& previous,
+                   const std::shared_ptr<Logic::PlayGuide::GuideEvent>& current) {
+            if (!current || current->Chapter.empty()) return;
+            if (auto* chapters = UIManager::FindScript<ChapterGroup>())
+                chapters->PlayGuideSystem_EventChanged(previous, current);
+        });
+});
+
 } // namespace
 
 void ChapterGroup::OnStart() {
@@ -25,7 +39,6 @@ void ChapterGroup::OnStart() {
     if (_questFinishedEffect) _timeSequencePlayer.AddPlayer(*_questFinishedEffect);
     SetChildrenActive(false);
     GetVisibleController().Changed.Add(this, &ChapterGroup::OnVisibleChanged);
-    Logic::PlayGuide::PlayGuideSystem::Instance()->EventChanged.Add(this, &ChapterGroup::PlayGuideSystem_EventChanged);
     SetVisible(false, std::string(LoadingKey));
     UIManager::OnLoadingCurtainHidden({this, [this] { SetVisible(true, std::string(LoadingKey)); }});
     GetNode()->SetLayerRecursively(LayerHelper::UIOverLayer());

@@ -1,4 +1,5 @@
-// Full-screen title cards over whatever is open: a new chapter of the guide, the end of a mission or of a match.
+// Full-screen title cards over whatever is open: a new chapter of the guide, the end of a mission or of a match. It is
+// made when first wanted; a hook beside it makes it for a chapter of the guide.
 #pragma once
 
 #include "core/time/TimeSequencePlayer.h"
@@ -33,13 +34,14 @@ public:
     void ShowQuestFinished(const Messages::QuestRewardResults& results);
     /// A card is on show.
     bool IsPlaying() const { return _timeSequencePlayer.IsPlaying(); }
+    /// The title card of a guide's event that begins a chapter.
+    void PlayGuideSystem_EventChanged(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& previous,
+                                      const std::shared_ptr<Logic::PlayGuide::GuideEvent>& current);
 
 private:
     void OnStart() override;
     void OnUpdate() override;
     void ProcessQueue();
-    void PlayGuideSystem_EventChanged(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& previous,
-                                      const std::shared_ptr<Logic::PlayGuide::GuideEvent>& current);
     void OnVisibleChanged(bool visible);
 
     std::vector<Ref<ChapterEffect>> _chapterEffects;

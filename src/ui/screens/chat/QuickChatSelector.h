@@ -16,8 +16,8 @@ class QuickChatSelector : public TooltipBase {
     COMPONENT(QuickChatSelector, TooltipBase)
 
 public:
-    /// The source text, untranslated.
-    Event<std::string_view> QuickChatClicked;
+    /// The source text, untranslated. There is one selector, made when first shown; this can be followed before then.
+    static inline Event<std::string_view> QuickChatClicked;
 
     static constexpr std::array<std::string_view, 13> QuickChats{
         "네",         "아니오",       "죄송합니다",      "감사합니다", "도와줘요", "좋아요",     "물러나세요",

@@ -26,6 +26,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/crafting/ExpectResultWidget.h"
@@ -57,6 +58,21 @@ CraftSystem& Crafts() {
     return *CraftSystem::Instance();
 }
 
+const bool hooked = ScreenHooks::Add("CraftGroup", [](const Owner& owner) {
+    using Screen = CraftGroupBase;
+    if (BuildSystem::HasInstance())
+        ScreenHooks::Forward(owner, BuildSystem::Instance()->ArtifactOccupied, &Screen::OnArtifactOccupied);
+    if (TutorialIslandSystem::HasInstance())
+        ScreenHooks::Forward(owner, TutorialIslandSystem::Instance()->BoatSlotsOpened, &Screen::OpenBoatSlots);
+    if (!CraftSystem::HasInstance()) return;
+    auto& crafts = Crafts();
+    ScreenHooks::Forward(owner, crafts.EntrustedCraftStarted, &Screen::OnStartEntrustedCraft);
+    ScreenHooks::Forward(owner, crafts.CraftSucceed, &Screen::OnSuccessCraft);
+    ScreenHooks::Forward(owner, crafts.TechSupportSucceed, &Screen::OnSuccessTechSupport);
+    ScreenHooks::Forward(owner, crafts.CraftFailed, &Screen::OnFailCraft);
+    ScreenHooks::Forward(owner, crafts.CraftingTimerStarted, &Screen::OnStartCraftTimer);
+});
+
 /// The guarded item's warning, or empty for an item that is not guarded.
 std::string GuardedText(const ItemData& item) {
     switch (item.SafeLevel) {
@@ -85,24 +101,18 @@ void CraftGroupBase::SubscribeOnce() {
     OnOpenSucceed.Add(this, [this] { _materialSelectWidget->ResetpositionItemList(); });
     _materialSelectWidget->ItemSelectionUpdated.Add(this, &CraftGroupBase::OnSelectionUpdated);
     _confirmButton->Clicked.Add(this, &CraftGroupBase::OnConfirmButtonClick);
-    BuildSystem::Instance()->ArtifactOccupied.Add(this, &CraftGroupBase::OnArtifactOccupied);
     // A site that stands complete needs no more materials.
     BuildSystem::Instance()->BuildCompleted.Add(this, [this](Artifact* artifact) {
         const auto* build = dynamic_cast<BuildSlotContainer*>(_slotContainer);
         if (IsOpened() && _currentMode == Mode::Build && build && build->Artifact.Get() == artifact) Close();
     });
+}
+
+void CraftGroupBase::OpenBoatSlots() {
     // The tutorial raft's materials go in through the raft's session; it asks for no estimate.
-    TutorialIslandSystem::Instance()->BoatSlotsOpened.Add(this, [this] {
-        const Callback<> put{this, [] { TutorialIslandSystem::Instance()->PutBoatMaterials(); }};
-        Open(TutorialIslandSystem::Instance()->BoatSlots(),
-             {this, [this] { _estimateResultWidget->SetIconMode(true, true); }}, put, put);
-    });
-    auto& crafts = Crafts();
-    crafts.EntrustedCraftStarted.Add(this, &CraftGroupBase::OnStartEntrustedCraft);
-    crafts.CraftSucceed.Add(this, &CraftGroupBase::OnSuccessCraft);
-    crafts.TechSupportSucceed.Add(this, &CraftGroupBase::OnSuccessTechSupport);
-    crafts.CraftFailed.Add(this, &CraftGroupBase::OnFailCraft);
-    crafts.CraftingTimerStarted.Add(this, &CraftGroupBase::OnStartCraftTimer);
+    const Callback<> put{this, [] { TutorialIslandSystem::Instance()->PutBoatMaterials(); }};
+    Open(TutorialIslandSystem::Instance()->BoatSlots(),
+         {this, [this] { _estimateResultWidget->SetIconMode(true, true); }}, put, put);
 }
 
 bool CraftGroupBase::TryOpen() {

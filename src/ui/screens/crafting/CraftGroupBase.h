@@ -1,7 +1,8 @@
 // The crafting screen: the places of a recipe or a building site in a strip, the bag's fitting items for the chosen
 // place, the expected result, and one button that fills, warns, crafts, puts materials in, builds or remodels as the
 // places allow. The container it is bound to decides its mode. It also gives the feedback of each craft that was
-// sent, whether it is open or not. CraftGroup (touch screens) and CraftGroup_PC are its two faces.
+// sent, whether it is open or not: it is made when first opened, or by a hook beside it when a craft or a site needs
+// it. CraftGroup (touch screens) and CraftGroup_PC are its two faces.
 #pragma once
 
 #include "engine/base/Callback.h"
@@ -40,6 +41,15 @@ class CraftGroupBase : public UIBase, public IScreenResizeReceiver {
     COMPONENT(CraftGroupBase, UIBase)
 
 public:
+    // The feedback of crafts and sites, which the hook beside the screen passes on whether it is open or not.
+    void OnArtifactOccupied();
+    void OpenBoatSlots();
+    void OnStartCraftTimer(Logic::Timer::PredictTimer* timer);
+    void OnStartEntrustedCraft();
+    void OnSuccessCraft(const std::string& recipeId, const Messages::Crafted& crafted);
+    void OnFailCraft(const std::string& recipeId, const Messages::ActionInfo& info);
+    void OnSuccessTechSupport(const ItemData& item);
+
     NESTED_ENUM(Mode, Invalid, Craft, Build, Remodeling, TechSupport);
 
     /// On a building site's places that the caller set up; the hooks, each perhaps empty, stand in for asking the
@@ -88,14 +98,7 @@ private:
     void QuickFillAndRefresh();
     void OnSelectionUpdated();
     void OnSlotChanged(int previousIndex);
-    void OnArtifactOccupied();
     void SubscribeOnce();
-
-    void OnStartCraftTimer(Logic::Timer::PredictTimer* timer);
-    void OnStartEntrustedCraft();
-    void OnSuccessCraft(const std::string& recipeId, const Messages::Crafted& crafted);
-    void OnFailCraft(const std::string& recipeId, const Messages::ActionInfo& info);
-    void OnSuccessTechSupport(const ItemData& item);
 
     Link<UITitle> _titleWidget;
     Link<RecipeStepSelectWidget> _recipeStepSelectVerticalWidget;

@@ -19,6 +19,7 @@
 #include "logic/progression/quests/QuestSystem.h"
 #include "logic/social/SocialSystem.h"
 #include "ui/framework/controls/text/TypeWriterEffect.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/alarms/AlarmGroup.h"
@@ -66,6 +67,52 @@ std::string At(const std::vector<std::string>& list, int index) {
     return list[index];
 }
 
+using Screen = DialogueGroupBase;
+
+/// The screen if it has been made, or else made now if the lines are there to show.
+Screen* ScreenFor(bool hasLines) {
+    if (auto* made = UIManager::FindMade<Screen>()) return made;
+    return hasLines ? UIManager::FindScript<Screen>() : nullptr;
+}
+
+bool HasQuestLines(const std::string& questId, bool started) {
+    const auto* quest = Yaml::QuestsYml::Get(questId);
+    return quest && !(started ? quest->QuestStartMessages : quest->QuestEndMessages).empty();
+}
+
+// What brings lines while the screen is yet to be made makes it; what only moves on or takes lines away waits for it.
+const bool hooked = ScreenHooks::Add("DialogueGroup", [](const Owner& owner) {
+    if (PlayGuideSystem::HasInstance()) {
+        auto& guide = *PlayGuideSystem::Instance();
+        guide.EventChanged.Add(
+            &owner, [](const std::shared_ptr<GuideEvent>& previous, const std::shared_ptr<GuideEvent>& current) {
+                const bool hasLines = current && (!current->Messages.empty() || current->Duration > 0);
+                if (auto* screen = ScreenFor(hasLines)) screen->PlayGuideSystem_EventChanged(previous, current);
+            });
+        if (guide.Command)
+            guide.Command->Ready.Add(&owner, [] {
+                if (auto* screen = ScreenFor(false)) screen->PlayGuideSystem_Ready();
+            });
+    }
+    if (ArchipelagoMissionSystem::HasInstance()) {
+        auto& missions = *ArchipelagoMissionSystem::Instance();
+        missions.MissionStarted.Add(&owner, [](const Yaml::ArchipelagoMission& mission) {
+            if (auto* screen = ScreenFor(mission.Intro && !mission.Intro->Talks.empty()))
+                screen->ArchipelagoMissionSystem_MissionStarted(mission);
+        });
+        ScreenHooks::Forward(owner, missions.MissionEnded, &Screen::ArchipelagoMissionSystem_MissionEnded);
+    }
+    if (Logic::QuestSystem::HasInstance()) {
+        auto& quests = *Logic::QuestSystem::Instance();
+        quests.QuestStarted.Add(&owner, [](const std::string& questId) {
+            if (auto* screen = ScreenFor(HasQuestLines(questId, true))) screen->QuestSystem_QuestStarted(questId);
+        });
+        quests.QuestFinished.Add(&owner, [](const std::string& questId) {
+            if (auto* screen = ScreenFor(HasQuestLines(questId, false))) screen->QuestSystem_QuestFinished(questId);
+        });
+    }
+});
+
 } // namespace
 
 bool DialogueGroupBase::ColoredText::IsBlank() const {
@@ -83,16 +130,6 @@ void DialogueGroupBase::OnStart() {
     _typewriterSystem->SetEnabled(false);
     for (const std::string* sound : {&_radioStart, &_radioClosed, &_radioMessage})
         if (!sound->empty() && SoundManager::HasEvent(*sound)) SoundManager::PrepareEvent(*sound);
-
-    PlayGuideSystem::Instance()->EventChanged.Add(this, &DialogueGroupBase::PlayGuideSystem_EventChanged);
-    if (const auto& command = PlayGuideSystem::Instance()->Command)
-        command->Ready.Add(this, &DialogueGroupBase::PlayGuideSystem_Ready);
-    auto missions = ArchipelagoMissionSystem::Instance();
-    missions->MissionStarted.Add(this, &DialogueGroupBase::ArchipelagoMissionSystem_MissionStarted);
-    missions->MissionEnded.Add(this, &DialogueGroupBase::ArchipelagoMissionSystem_MissionEnded);
-    auto quests = Logic::QuestSystem::Instance();
-    quests->QuestStarted.Add(this, &DialogueGroupBase::QuestSystem_QuestStarted);
-    quests->QuestFinished.Add(this, &DialogueGroupBase::QuestSystem_QuestFinished);
 
     ChoicePool.Init();
     SetChoiceCount(0);

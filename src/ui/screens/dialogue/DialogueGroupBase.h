@@ -1,4 +1,5 @@
 // The story's talk at the bottom of the screen, one line at a time: the guide's characters, system lines and quizzes.
+// It is made when first wanted: a hook beside it passes on the guide's events, quests and missions that bring lines.
 #pragma once
 
 #include "engine/base/Callback.h"
@@ -96,6 +97,16 @@ public:
     /// Each talk of a mission's dialogue in turn; the last one runs `finished`.
     void AddDialogue(const Yaml::Dialogue* dialogue, Callback<> finished);
 
+    // Where the lines come from: the play guide's events and their quizzes, quests and missions.
+    void PlayGuideSystem_EventChanged(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& previous,
+                                      const std::shared_ptr<Logic::PlayGuide::GuideEvent>& current);
+    void QuestSystem_QuestStarted(const std::string& questId);
+    void QuestSystem_QuestFinished(const std::string& questId);
+    void PlayGuideSystem_Ready();
+    void ArchipelagoMissionSystem_MissionStarted(const Yaml::ArchipelagoMission& mission);
+    void ArchipelagoMissionSystem_MissionEnded(
+        const std::shared_ptr<Logic::Archipelago::ArchipelagoToDoCollection>& collection);
+
 protected:
     void OnStart() override;
     void OnUpdate() override;
@@ -149,15 +160,6 @@ private:
     void OnVisibleChanged(bool visible);
     void OnLoadingCurtainHidden();
 
-    // Where the lines come from: the play guide's events and their quizzes.
-    void PlayGuideSystem_EventChanged(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& previous,
-                                      const std::shared_ptr<Logic::PlayGuide::GuideEvent>& current);
-    void QuestSystem_QuestStarted(const std::string& questId);
-    void QuestSystem_QuestFinished(const std::string& questId);
-    void PlayGuideSystem_Ready();
-    void ArchipelagoMissionSystem_MissionStarted(const Yaml::ArchipelagoMission& mission);
-    void ArchipelagoMissionSystem_MissionEnded(
-        const std::shared_ptr<Logic::Archipelago::ArchipelagoToDoCollection>& collection);
     void RemovePrevGuide(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& event);
     void AddCurentGuide(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& event);
     Context CreateContext(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& event, bool onStart, bool onFinish,

@@ -34,9 +34,9 @@ bool EmotionSelector::IsGuideSeen() {
 void EmotionSelector::OnAwake() {
     TooltipBase::OnAwake();
     MuteOpenCloseSound = true;
-    _quickslotWidget->EmoticonClicked.Add(
-        this, [this](Logic::Social::Emoticon* emoticon) { EmoticonClicked.Raise(emoticon); });
-    _penButton->Clicked.Add(this, [this] { PenClicked.Raise(); });
+    _quickslotWidget->EmoticonClicked.Add(this,
+                                          [](Logic::Social::Emoticon* emoticon) { EmoticonClicked.Raise(emoticon); });
+    _penButton->Clicked.Add(this, [] { PenClicked.Raise(); });
     // The panel gives way to the screen, which would otherwise lie under it.
     _favoritesModifyButton->Clicked.Add(this, [this] {
         Hide();

@@ -21,10 +21,11 @@ class EmotionSelector : public TooltipBase {
 public:
     static constexpr auto GuideWatchedKey = "emotion_selector_guide_watched";
 
-    Event<> TooltipOpened;
-    Event<> TooltipClosed;
-    Event<> PenClicked;
-    Event<Logic::Social::Emoticon*> EmoticonClicked;
+    // There is one selector, made when first shown; these can be followed before then.
+    static inline Event<> TooltipOpened;
+    static inline Event<> TooltipClosed;
+    static inline Event<> PenClicked;
+    static inline Event<Logic::Social::Emoticon*> EmoticonClicked;
 
     /// The island is past the safe house, where favourites can be chosen.
     static bool CanModify();

@@ -46,7 +46,9 @@ EmotionSelector* BottomMenuWidgetBase::Selector() const {
 }
 
 bool BottomMenuWidgetBase::IsEmotionSelectorVisible() const {
-    const EmotionSelector* selector = Selector();
+    // One not made yet has never shown.
+    const PopupGroup* holder = UIManager::Popup();
+    const EmotionSelector* selector = holder ? holder->FindMadeTooltip<EmotionSelector>() : nullptr;
     return selector && selector->IsVisible();
 }
 
@@ -67,15 +69,13 @@ void BottomMenuWidgetBase::OnStart() {
     _communicationButton->Initailize({this, &BottomMenuWidgetBase::OnClickCommunicationButton},
                                      {this, &BottomMenuWidgetBase::OnLongpressComuunicationButton});
     SetEmoticonButton(nullptr, false);
-    if (EmotionSelector* selector = Selector()) {
-        // The selector plays the emoticon itself; the button only shows it.
-        selector->EmoticonClicked.Add(
-            this, [this](Logic::Social::Emoticon* emoticon) { SetEmoticonButton(emoticon, false); });
-        selector->PenClicked.Add(this, [this, selector] {
-            EnableDrawMode(!InputSystem::Instance()->DrawMode());
-            selector->Hide();
-        });
-    }
+    // The selector plays the emoticon itself; the button only shows it.
+    EmotionSelector::EmoticonClicked.Add(
+        this, [this](Logic::Social::Emoticon* emoticon) { SetEmoticonButton(emoticon, false); });
+    EmotionSelector::PenClicked.Add(this, [this] {
+        EnableDrawMode(!InputSystem::Instance()->DrawMode());
+        if (EmotionSelector* selector = Selector()) selector->Hide();
+    });
     if (_chatNewCount) _chatNewCount->SetNotification(&SocialSystem::Instance()->ConversationsNewCount);
 }
 
@@ -165,13 +165,12 @@ void BottomMenuWidgetBase::OnClickQuickChat(std::string_view phrase) {
 
 void BottomMenuWidget::OnStart() {
     BottomMenuWidgetBase::OnStart();
-    auto* quickChat = UIManager::Popup() ? UIManager::Popup()->FindTooltip<QuickChatSelector>() : nullptr;
-    if (_quickChatButton && quickChat) {
+    if (_quickChatButton) {
         _quickChatButton->Clicked.Add(this, [] {
             if (auto* chat = UIManager::FindScript<ChattingGroup>()) chat->Open();
         });
         _quickChatButton->LongPressed.Add(this, &BottomMenuWidget::ShowQuickChats);
-        quickChat->QuickChatClicked.Add(this, &BottomMenuWidget::OnClickQuickChat);
+        QuickChatSelector::QuickChatClicked.Add(this, &BottomMenuWidget::OnClickQuickChat);
     }
     if (_keyboardButton) {
         // The keyboard's own line; a PC types into the chat window.

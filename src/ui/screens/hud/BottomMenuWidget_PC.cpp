@@ -29,24 +29,21 @@ void BottomMenuWidget_PC::OnStart() {
                                 [this] { _communicationButton->Button().Clicked.Raise(); });
     _chattingGroup = UIManager::FindScript<ChattingGroup_PC>();
     _menuListGroup = UIManager::FindScript<MenuListGroup_PC>();
-    if (EmotionSelector* selector = Selector()) {
-        selector->TooltipOpened.Add(this, [this] {
-            HoldChat(true);
-            RefreshMenuButtons();
-        });
-        selector->TooltipClosed.Add(this, [this] {
-            _communicationButton->ToggleOn(false);
-            HoldChat(false);
-            RefreshMenuButtons();
-        });
-    }
-    auto* quickChat = UIManager::Popup() ? UIManager::Popup()->FindTooltip<QuickChatSelector>() : nullptr;
-    if (_quickChatButton && quickChat && _chattingGroup) {
+    EmotionSelector::TooltipOpened.Add(this, [this] {
+        HoldChat(true);
+        RefreshMenuButtons();
+    });
+    EmotionSelector::TooltipClosed.Add(this, [this] {
+        _communicationButton->ToggleOn(false);
+        HoldChat(false);
+        RefreshMenuButtons();
+    });
+    if (_quickChatButton && _chattingGroup) {
         _quickChatButton->Clicked.Add(this, [this] {
             if (_chattingGroup) _chattingGroup->OnPressEnter();
         });
         _quickChatButton->LongPressed.Add(this, &BottomMenuWidget_PC::ShowQuickChats);
-        quickChat->QuickChatClicked.Add(this, &BottomMenuWidget_PC::OnClickQuickChat);
+        QuickChatSelector::QuickChatClicked.Add(this, &BottomMenuWidget_PC::OnClickQuickChat);
         _chattingGroup->ShowStateChanged.Add(this, &BottomMenuWidget_PC::FollowChatState);
     }
     if (_chattingGroup) {

@@ -22,6 +22,7 @@
 #include "ui/framework/popups/inputs/ConfirmPopup.h"
 #include "ui/framework/popups/lists/GenericSelector.h"
 #include "ui/framework/popups/lists/SimpleTextListPopup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -84,6 +85,54 @@ Routine ConcertPreview(std::vector<ListedMusic> musics) {
     }
 }
 
+/// The bubbles over bandstands that recruit.
+void FollowBandstands(const Owner& owner) {
+    if (!ArtifactManager::HasInstance()) return;
+    auto& structures = *ArtifactManager::Instance();
+    structures.StateChangedWithPrev.Add(&owner, [](Artifact* structure, const Messages::ArtifactState& previous) {
+        auto* bubbles = UIManager::FindScript<BandstandBubbleGroup>();
+        if (!structure || !bubbles) return;
+        const auto& now = structure->ArtifactState.Bandstand;
+        const double serverTime = Connections::Frontend().GetPredictedServerTime();
+        const bool recruiting =
+            MusicEditorGroup::IsValidBandstand(now) && now->ExpiresAt && *now->ExpiresAt > serverTime;
+        if ((MusicEditorGroup::IsValidBandstand(previous.Bandstand) || MusicEditorGroup::IsValidBandstand(now)) &&
+            recruiting)
+            bubbles->Show(*structure, *now->ExpiresAt - serverTime);
+        else
+            bubbles->Hide(structure->EntityId);
+    });
+    structures.Removed.Add(&owner, [](Artifact* structure) {
+        if (auto* bubbles = UIManager::FindScript<BandstandBubbleGroup>(); bubbles && structure)
+            bubbles->Hide(structure->EntityId);
+    });
+}
+
+void OnHostConcert(InteractionObject* target) {
+    const auto* bandstand = target ? target->GetTargetComponent<Artifact>() : nullptr;
+    if (!bandstand) return;
+    MusicManager::HostConcert(bandstand->GetPropKey());
+    // The sheet opens by itself once the server has made the player its leader.
+    if (auto* popup = PopupGroup::Take<ConcertPopup>()) popup->SetReserve(bandstand->EntityId);
+}
+
+void OnRegisterConcert(InteractionObject* target) {
+    const auto* bandstand = target ? target->GetTargetComponent<Artifact>() : nullptr;
+    auto* popup = PopupGroup::Take<ConcertPopup>();
+    if (!bandstand || !popup) return;
+    popup->Set(bandstand);
+    popup->Show();
+}
+
+// The bandstands' bubbles and the ring's concert entries work whether the screen has been made or not.
+const bool hooked = ScreenHooks::Add("MusicEditorGroup", [](const Owner& owner) {
+    FollowBandstands(owner);
+    if (!InteractionSystem::HasInstance()) return;
+    auto& interactions = *InteractionSystem::Instance();
+    interactions.AddInteractionHandler(Shared::System::Interaction::HostConcert, {&owner, &OnHostConcert});
+    interactions.AddInteractionHandler(Shared::System::Interaction::RegisterConcert, {&owner, &OnRegisterConcert});
+});
+
 } // namespace
 
 void MusicEditorGroup::OnAwake() {
@@ -95,7 +144,6 @@ void MusicEditorGroup::OnAwake() {
 void MusicEditorGroup::OnStart() {
     UIBase::OnStart();
     HookPlayerController();
-    FollowBandstands();
     OnOpenSucceed.Add(this, [] { MusicManager::SetMusicEditMode(true); });
     OnCloseSucceed.Add(this, [] { MusicManager::SetMusicEditMode(false); });
     _musicList->MusicEdited.Add(this, &MusicEditorGroup::OnMusicEdit);
@@ -110,11 +158,6 @@ void MusicEditorGroup::OnStart() {
         title->SetTitle(L10N::T::_("{0} <help>uri=ui://Music/Help</help>", L10N::T::_("연주")));
         title->OnClose.Add(this, [this] { CheckMusicEditCloseWithoutSave([] { UIBase::CloseAllUI(); }); });
     }
-    auto& interactions = *InteractionSystem::Instance();
-    interactions.AddInteractionHandler(Shared::System::Interaction::HostConcert,
-                                       {this, &MusicEditorGroup::OnHostConcert});
-    interactions.AddInteractionHandler(Shared::System::Interaction::RegisterConcert,
-                                       {this, &MusicEditorGroup::OnRegisterConcert});
     SetChildrenActive(false);
 }
 
@@ -125,42 +168,6 @@ bool MusicEditorGroup::IsEditing() const {
 bool MusicEditorGroup::IsValidBandstand(const std::optional<Messages::Bandstand>& bandstand) {
     if (!bandstand || !bandstand->Host || bandstand->Host->empty()) return false;
     return !bandstand->ExpiresAt || *bandstand->ExpiresAt >= Connections::Frontend().GetPredictedServerTime();
-}
-
-void MusicEditorGroup::FollowBandstands() {
-    if (!ArtifactManager::HasInstance()) return;
-    auto& structures = *ArtifactManager::Instance();
-    structures.StateChangedWithPrev.Add(this, [](Artifact* structure, const Messages::ArtifactState& previous) {
-        auto* bubbles = UIManager::FindScript<BandstandBubbleGroup>();
-        if (!structure || !bubbles) return;
-        const auto& now = structure->ArtifactState.Bandstand;
-        const double serverTime = Connections::Frontend().GetPredictedServerTime();
-        const bool recruiting = IsValidBandstand(now) && now->ExpiresAt && *now->ExpiresAt > serverTime;
-        if ((IsValidBandstand(previous.Bandstand) || IsValidBandstand(now)) && recruiting)
-            bubbles->Show(*structure, *now->ExpiresAt - serverTime);
-        else
-            bubbles->Hide(structure->EntityId);
-    });
-    structures.Removed.Add(this, [](Artifact* structure) {
-        if (auto* bubbles = UIManager::FindScript<BandstandBubbleGroup>(); bubbles && structure)
-            bubbles->Hide(structure->EntityId);
-    });
-}
-
-void MusicEditorGroup::OnHostConcert(InteractionObject* target) {
-    const auto* bandstand = target ? target->GetTargetComponent<Artifact>() : nullptr;
-    if (!bandstand) return;
-    MusicManager::HostConcert(bandstand->GetPropKey());
-    // The sheet opens by itself once the server has made the player its leader.
-    if (auto* popup = PopupGroup::Take<ConcertPopup>()) popup->SetReserve(bandstand->EntityId);
-}
-
-void MusicEditorGroup::OnRegisterConcert(InteractionObject* target) {
-    const auto* bandstand = target ? target->GetTargetComponent<Artifact>() : nullptr;
-    auto* popup = PopupGroup::Take<ConcertPopup>();
-    if (!bandstand || !popup) return;
-    popup->Set(bandstand);
-    popup->Show();
 }
 
 void MusicEditorGroup::ShowList() {

@@ -75,10 +75,6 @@ private:
     void ImportMusic(const std::string& sharedId);
     void HelpMusicTooltip();
     void ConcertTest();
-    /// The bubbles over bandstands that recruit.
-    void FollowBandstands();
-    void OnHostConcert(InteractionObject* target);
-    void OnRegisterConcert(InteractionObject* target);
 
     Link<UITitle> _titleWidget;
     Link<MusicList> _musicList;

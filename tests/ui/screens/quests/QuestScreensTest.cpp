@@ -50,6 +50,7 @@ TEST_F(QuestScreens, AClaimThatGetsNoResultGivesTheButtonBack) {
 }
 
 TEST_F(QuestScreens, AStoppedQuestFinishedCardStillPlaysLater) {
+    ASSERT_NE(UIManager::FindScript<ChapterGroup>(), nullptr) << "made on first use";
     auto& effect = Named<QuestFinishedEffect>("QuestFinished");
     effect.Set({.Category = "sunset", .QuestId = "plant_crop"});
     effect.Play();

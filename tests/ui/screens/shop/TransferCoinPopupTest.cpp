@@ -1,4 +1,5 @@
 #include "ui/screens/shop/TransferCoinPopup.h"
+#include "logic/inventory/InventorySystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/Wallet.h"
 #include "support/client/GameScreens.h"
@@ -19,6 +20,8 @@ class CoinTransfer : public testing::Test {
 protected:
     void SetUp() override {
         StartScreens({"popups/"});
+        // The session's bag and wallet, which take the record.
+        InventorySystem::Instance();
         Connections::Frontend().Handle(
             Messages::WalletUpdated{.Wallet = {.PaidBalances = {{Currency::MobileCoin, 3'000'000'500}}}});
     }

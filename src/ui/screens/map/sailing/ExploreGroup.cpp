@@ -20,6 +20,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/InfoTooltip.h"
 #include "ui/framework/popups/tooltips/RouteInfoTooltip.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/map/sailing/RoutesViewer.h"
@@ -52,37 +53,48 @@ MessageBox* Box() {
     return UIManager::GetMessageBox();
 }
 
-} // namespace
-
-void ExploreGroup::OnStart() {
-    UIBase::OnStart();
-    auto& interaction = *InteractionSystem::Instance();
-    interaction.AddInteractionHandler(Interaction::SailingRoutes, {this, [this](InteractionObject* target) {
-                                                                       OpenForTarget(target, RouteType::Normal);
-                                                                   }});
-    interaction.AddInteractionHandler(Interaction::SailingRoutesOfParty, {this, [this](InteractionObject* target) {
-                                                                              OpenForTarget(target, RouteType::Shared);
-                                                                          }});
-    interaction.AddInteractionHandler(
-        Interaction::SailingArchipelagoRegion,
-        {this, [this](InteractionObject* target) { OpenForTarget(target, RouteType::Neighbor); }});
-    interaction.AddInteractionHandler(Interaction::SailingPersonalRegion,
-                                      {Forever(), &ExploreGroup::SailToPersonalRegion});
-    interaction.AddInteractionHandler(Interaction::SailingBack, {Forever(), &ExploreGroup::SailingBack});
-    interaction.AddInteractionHandler(Interaction::SailingWithdraw, {Forever(), &ExploreGroup::Withdraw});
-    interaction.AddInteractionHandler(Interaction::SailingRandomPersonalRegion,
-                                      {Forever(), &ExploreGroup::SailToRandomPersonalRegion});
-    if (auto* bar = _titleWidget->Object()) bar->SetTitle(_("항해"));
-    _routeViewer->InitializeStaticData();
-    ExploreSystem::Instance()->RoutesUpdated.Add(this, &ExploreGroup::OnRoutesUpdated);
-    // The island that a search found last, if any, is greeted once.
-    if (!ExploreSystem::LastFoundRegion.empty() && ExploreSystem::LastFoundRegion == GameManager::Region->Id) {
+/// The island that a search found last, if any, is greeted once.
+void GreetFoundRegion() {
+    if (!ExploreSystem::LastFoundRegion.empty() && GameManager::Region &&
+        ExploreSystem::LastFoundRegion == GameManager::Region->Id) {
         if (auto* alarms = UIManager::Alarm())
             alarms->RewardAlarm(
                 {.Main = Concat("<em>", EscapeMarkup(GameManager::Region->Name), "</em>"), .Sub = _("섬 발견")},
                 RewardEffectType::ExplorePOI);
     }
     ExploreSystem::LastFoundRegion.clear();
+}
+
+// The port's ring works, and a found island is greeted, whether the screen has been made or not.
+const bool hooked = ScreenHooks::Add("ExploreGroup", [](const Owner& owner) {
+    GreetFoundRegion();
+    if (!InteractionSystem::HasInstance()) return;
+    auto& interaction = *InteractionSystem::Instance();
+    using RouteType = ExploreGroup::RouteType;
+    const auto routes = [&owner](RouteType routeType) {
+        return InteractionSystem::InteractionHandler{&owner, [routeType](InteractionObject* target) {
+                                                         if (auto* screen = UIManager::FindScript<ExploreGroup>())
+                                                             screen->OpenForTarget(target, routeType);
+                                                     }};
+    };
+    interaction.AddInteractionHandler(Interaction::SailingRoutes, routes(RouteType::Normal));
+    interaction.AddInteractionHandler(Interaction::SailingRoutesOfParty, routes(RouteType::Shared));
+    interaction.AddInteractionHandler(Interaction::SailingArchipelagoRegion, routes(RouteType::Neighbor));
+    interaction.AddInteractionHandler(Interaction::SailingPersonalRegion,
+                                      {&owner, &ExploreGroup::SailToPersonalRegion});
+    interaction.AddInteractionHandler(Interaction::SailingBack, {&owner, &ExploreGroup::SailingBack});
+    interaction.AddInteractionHandler(Interaction::SailingWithdraw, {&owner, &ExploreGroup::Withdraw});
+    interaction.AddInteractionHandler(Interaction::SailingRandomPersonalRegion,
+                                      {&owner, &ExploreGroup::SailToRandomPersonalRegion});
+});
+
+} // namespace
+
+void ExploreGroup::OnStart() {
+    UIBase::OnStart();
+    if (auto* bar = _titleWidget->Object()) bar->SetTitle(_("항해"));
+    _routeViewer->InitializeStaticData();
+    ExploreSystem::Instance()->RoutesUpdated.Add(this, &ExploreGroup::OnRoutesUpdated);
     UIBase::TryClose();
 }
 

@@ -1,6 +1,7 @@
 // The sailing screen: the sea-route chart of what can be reached from the port the player stands at, the tooltip of
 // the chosen island, and, after a confirmation that names the price, the request to travel there. It also finds the
-// islands and archipelagos that the chart shows as unknown, and owns the port's other sailing interactions.
+// islands and archipelagos that the chart shows as unknown, and owns the port's other sailing interactions. It is made
+// when first opened; a hook beside it answers the port's ring and greets an island that a search found.
 #pragma once
 
 #include "logic/explore/Port.h"
@@ -62,6 +63,8 @@ public:
     static void Withdraw(InteractionObject* target);
     static void SailToRandomPersonalRegion(InteractionObject* target);
     static void SailToPersonalRegion(InteractionObject* target);
+    /// Opens on the routes from the port that the ring was opened on.
+    void OpenForTarget(InteractionObject* target, RouteType routeType);
 
 protected:
     void OnStart() override;
@@ -69,7 +72,6 @@ protected:
     void OnDisable() override;
 
 private:
-    void OpenForTarget(InteractionObject* target, RouteType routeType);
     void OnRoutesUpdated();
     void OnFoundRegion(std::shared_ptr<const Region> region);
     void OnFoundArchipelago(const Messages::Archipelago& archipelago);
