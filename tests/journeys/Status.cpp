@@ -16,6 +16,7 @@
 #include "ui/screens/hud/status/StatusEffectGroupPopup.h"
 #include "ui/screens/hud/status/StatusEffectIcon.h"
 #include "ui/screens/hud/status/StatusEffectsControl.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 
@@ -158,6 +159,16 @@ JOURNEY(online_fatigue) {
     player.Expect(player.Read(Concat(panel, "List/View/Row_1/Info/Rate")) == "0.6", "the cold's own rate");
     player.Expect(player.Read(Concat(panel, "List/View/Row_0/Reasons")).find("+20%") != std::string::npos,
                   "the clothes' share in the heat");
+    // The tooltip is as tall as its rows: below the last one there is less room than a row's head takes.
+    const auto span = [&](std::string_view widget) {
+        const auto corners = player.WaitFor(widget).Get<UIWidget>()->WorldCorners();
+        return std::pair(corners[0].y, corners[2].y);
+    };
+    const auto [frameBottom, frameTop] = span("FatigueTooltip");
+    const auto [lastBottom, lastTop] = span(Concat(panel, "List/View/Row_2"));
+    const auto [headBottom, headTop] = span(Concat(panel, "List/View/Row_2/Info"));
+    player.Expect(frameBottom < lastBottom && lastBottom - frameBottom < headTop - headBottom,
+                  "a tooltip no taller than its rows");
     touchBar();
     player.WaitUntilGone(Concat(panel, "List"));
     if (!WillStay()) Road::QuitFromMenu(player);

@@ -1,6 +1,7 @@
 // Shows the music screen with a few sheets and without any, and the editor on a short tune with the cursor on a chord.
 #include "Samples.h"
 
+#include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "logic/music/Music.h"
 #include "ui/screens/music/MusicEditorGroup.h"
@@ -38,7 +39,8 @@ std::vector<Logic::Music::ListedMusic> Sheets() {
     auto second = Tune();
     second->Name = "Lantern Walk";
     sheets.emplace_back(MusicId(1), second->ToMessage());
-    sheets.emplace_back(MusicId(2), Messages::Music{.Name = "새 악보"});
+    // A sheet the player never named keeps the name the editor gave it, in the player's language.
+    sheets.emplace_back(MusicId(2), Messages::Music{.Name = L10N::T::_("새 악보")});
     return sheets;
 }
 

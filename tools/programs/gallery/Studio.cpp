@@ -85,6 +85,19 @@ std::u32string Glyphs(const TextTokens& tokens) {
     return glyphs;
 }
 
+/// A caption that hangs wholly below or above its parent, as a name under a small icon, is bounded by its neighbours
+/// and not by its parent's width.
+bool HangsOutside(const UIRect& label, const UIRect& box) {
+    const auto span = [](const UIRect& rect) {
+        const auto corners = rect.WorldCorners();
+        const auto [low, high] = std::ranges::minmax(corners, {}, [](const Vector3& corner) { return corner.y; });
+        return std::pair(low.y, high.y);
+    };
+    const auto [labelLow, labelHigh] = span(label);
+    const auto [boxLow, boxHigh] = span(box);
+    return labelHigh <= boxLow || labelLow >= boxHigh;
+}
+
 std::vector<std::string> OverflowingTexts(const Node& root) {
     std::vector<std::string> problems;
     for (UILabel* label : root.GetAllInChildren<UILabel>()) {
@@ -98,7 +111,7 @@ std::vector<std::string> OverflowingTexts(const Node& root) {
         else if (label->FinalFontSize() * 4 < label->GetFontSize() * 3)
             report("has shrunk by over a quarter");
         else if (label->IsAnchored() && box && label->PrintedSize().x > box->GetWidth() + 1 &&
-                 label->Width() > box->GetWidth())
+                 label->Width() > box->GetWidth() && !HangsOutside(*label, *box))
             report("is wider than its parent");
     }
     return problems;

@@ -12,7 +12,11 @@ public:
     bool DragLock() const override { return true; }
 
 private:
+    /// Fills the panel, and fits the tooltip to its rows, as tall as its template at most.
+    void UpdateLayout() override;
     void OnClickWidget() override { Hide(); }
+
+    int _maxHeight = 0;
 };
 
 } // namespace Tarvish

@@ -8,6 +8,7 @@
 #include "logic/status/StatusEffectSystem.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/screens/hud/fatigue/FatigueMomentum.h"
+#include "ui/screens/hud/fatigue/FatigueTooltip.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -19,12 +20,32 @@ using EffectType = Shared::StatusEffect::EffectType;
 
 void FatigueWidget::OnEnable() {
     if (!FatigueSystem::HasInstance()) return;
-    FatigueSystem::Instance()->FatigueUpdated.Add(this, &FatigueWidget::Refresh);
+    FatigueSystem::Instance()->FatigueUpdated.Add(this, &FatigueWidget::OnFatigueUpdated);
     Refresh();
 }
 
 void FatigueWidget::OnDisable() {
-    if (FatigueSystem::HasInstance()) FatigueSystem::Instance()->FatigueUpdated.Remove(this, &FatigueWidget::Refresh);
+    if (FatigueSystem::HasInstance())
+        FatigueSystem::Instance()->FatigueUpdated.Remove(this, &FatigueWidget::OnFatigueUpdated);
+}
+
+void FatigueWidget::OnFatigueUpdated() {
+    // In its tooltip the panel is as tall as its rows, so the tooltip fits it again, and places itself anew.
+    if (auto* tooltip = GetNode()->GetInParents<FatigueTooltip>()) return tooltip->RefreshLayoutAndPosition();
+    Refresh();
+}
+
+int FatigueWidget::ContentHeight() const {
+    const auto& rows = _fatigueMomentums->Nodes;
+    if (rows.Count() == 0) {
+        const auto* note = _noData->Get<UIWidget>();
+        return note ? note->Height() : 0;
+    }
+    int height = _fatigueMomentums->Margin() * (rows.Count() - 1);
+    for (const Node* row : rows) {
+        if (const auto* widget = row->Get<UIWidget>()) height += widget->Height();
+    }
+    return height;
 }
 
 void FatigueWidget::Refresh() {

@@ -15,10 +15,13 @@ class FatigueWidget : public Component {
 
 public:
     void Refresh();
+    /// How tall the rows stand, one above the other, or the note that nothing changes.
+    int ContentHeight() const;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnFatigueUpdated();
 
     Link<UILabel> _totalVelocity;
     Link<UISprite> _velocitySign;
