@@ -443,7 +443,7 @@ void PetItemInteractionPopup::UpdateLayout() {
     _layout.UpdateLayout();
     UIUtility::UpdateAnchors(GetNode());
     // Centred on the screen together with the item's card at its left, so that the card stays on the screen.
-    const int cardWidth = ItemInfoTooltip::Width > 0 ? ItemInfoTooltip::Width : DefaultCardWidth;
+    const int cardWidth = ItemInfoTooltip::CardWidth() > 0 ? ItemInfoTooltip::Width : DefaultCardWidth;
     const float cardRoom = static_cast<float>(cardWidth + ItemInfoGap);
     const bool fits = cardRoom + static_cast<float>(Widget().Width()) <= static_cast<float>(UIManager::SafeWidth());
     const float shift = fits ? cardRoom / 2 : 0;

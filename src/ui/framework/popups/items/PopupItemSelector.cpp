@@ -189,7 +189,7 @@ void PopupItemSelector::UpdateLayout() {
     if (_hasHelperText) _helperWidget->SetHeight(static_cast<int>(_helperLabel->PrintedSize().y) + HelperPadding);
     if (const UIWidget* root = UIRootAnchor::GetRootAnchor(AnchorType::Base)) {
         // Room is left on the right for the item's card.
-        const int room = root->Width() - RootMargin - ItemInfoTooltip::Width;
+        const int room = root->Width() - RootMargin - ItemInfoTooltip::CardWidth();
         GetNode()->Get<UIWidget>()->SetWidth(std::min(room, _baseWidth));
     }
     _layout.UpdateLayout();

@@ -2,6 +2,8 @@
 
 #include "logic/items/ItemData.h"
 #include "net/messages/pets/Pets.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -25,6 +27,12 @@ void ItemInfoTooltip::Set(const Messages::Pet& pet) {
     _pet = std::make_shared<const Messages::Pet>(pet);
     _item = nullptr;
     _prototype.reset();
+}
+
+int ItemInfoTooltip::CardWidth() {
+    if (Width == 0)
+        if (PopupGroup* holder = UIManager::Popup()) holder->FindTooltip<ItemInfoTooltip>();
+    return Width;
 }
 
 void ItemInfoTooltip::OnAwake() {

@@ -34,6 +34,9 @@ public:
     /// The template's size, which every hide restores.
     static inline int Width = 0;
     static inline int Height = 0;
+    /// The card's width, for a popup that leaves room beside it: the card is made now if it is yet to be, so that its
+    /// width is known before it first shows. 0 in a scene without popups.
+    static int CardWidth();
 
 protected:
     void OnAwake() override;
