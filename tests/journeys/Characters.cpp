@@ -7,10 +7,13 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/players/Entities.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 #include <algorithm>
 
@@ -45,6 +48,19 @@ void OpenList(Player& player) {
     Road::ChooseFromMenu(player, "PlayerSelection");
     player.WaitFor("PlayerSelectionGroup/Content/Slots/List/View/'Kim'");
     player.Wait(0.5);
+}
+
+/// The whole "Play" button takes a click: on the PC the menu button stood over its left end.
+void ExpectPlayReachable(Player& player) {
+    const Node& play = player.WaitFor("PlayerSelectionGroup/Action");
+    const auto corners = play.Get<UIRect>()->WorldCorners();
+    const Camera* camera = Camera::ForLayer(play.Layer);
+    for (const float across : {0.05f, 0.5f, 0.95f}) {
+        const Vector3 spot = glm::mix(corners[0], corners[2], Vector3(across, 0.5f, 0.5f));
+        const Node* hit = EventCamera::Raycast(Vector2(camera->WorldToScreen(spot)));
+        player.Expect(hit && (hit == &play || hit->IsUnder(&play) || play.IsUnder(hit)),
+                      Concat("the \"Play\" button to take a click at ", across, " of its width"));
+    }
 }
 
 long Readies(const Online::OnlineWorld& world) {
@@ -93,6 +109,7 @@ JOURNEY(character_selection) {
                !player.Read("PlayerSelectionGroup/Preview/Countdown").empty();
     });
     player.WaitFor(Concat("PlayerSelectionGroup/Delete/", Player::Label("삭제 취소")));
+    ExpectPlayReachable(player);
     player.Look("characters_deleting");
 
     player.Step("deleting a character");

@@ -41,7 +41,6 @@ public:
 private:
     void OnStart() override;
     MenuLayout ChooseLayout() const override { return MenuLayout::Landscape; }
-    bool IsButtonVisible() const override { return !IsOpened(); }
     bool HideUIFunc(const VisibleController& controller) const override;
 
     void OnShowMenuList();

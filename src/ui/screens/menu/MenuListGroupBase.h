@@ -58,7 +58,9 @@ protected:
     void OnScreenResized() override;
 
     virtual MenuLayout ChooseLayout() const;
-    virtual bool IsButtonVisible() const;
+    /// Hidden while the list shows, and while a full screen is open: each has its own close, and the button would
+    /// stand over the screen's bottom-left corner. The menu key still opens the list over it.
+    bool IsButtonVisible() const;
     /// Whether the open list hides that part of the HUD.
     virtual bool HideUIFunc(const VisibleController& controller) const;
 

@@ -180,7 +180,13 @@ constexpr double MenuDragHold = 0.3;
 
 void ChooseFromMenu(Player& player, std::string_view entry) {
     // On the mobile interface the list stays open behind what it has opened.
-    if (!player.Find(entry)) player.Click("MenuButton");
+    if (!player.Find(entry)) {
+        // Over a full screen the PC hides the button, and the menu key opens the list.
+        if (!player.IsMobile() && !player.Find("MenuButton"))
+            player.Press(KeyCode::Tab);
+        else
+            player.Click("MenuButton");
+    }
     // The PC menu's grid is longer than its panel: scroll it up, as a player drags it, until the entry shows.
     for (int drag = 0; drag < MostMenuDrags; ++drag) {
         const Node* target = player.Find(entry);

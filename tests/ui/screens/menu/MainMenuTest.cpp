@@ -113,6 +113,23 @@ TEST_F(MainMenu, KeysOpenTheListAndGoFromScreenToScreen) {
     EXPECT_FALSE(MenuHelper::GetScript(MenuType::Inventory)->Open());
 }
 
+TEST_F(MainMenu, OnThePcTheButtonMakesWayForAFullScreenAndTheKeyStillOpensTheList) {
+    Start(false);
+    const Node& button = *Named<UIWidget>("MenuButton").GetNode();
+    Press(KeyCode::Tab);
+    Choose(MenuType::Inventory);
+    Press(KeyCode::E);
+    ASSERT_EQ(Current(), "QuestGroup");
+    EXPECT_FALSE(button.IsActiveSelf());
+    Press(KeyCode::Tab);
+    EXPECT_TRUE(Menu().IsOpened());
+    Press(KeyCode::Tab);
+    EXPECT_FALSE(Menu().IsOpened());
+    Press(KeyCode::Escape);
+    EXPECT_EQ(Current(), "");
+    EXPECT_TRUE(button.IsActiveSelf());
+}
+
 TEST_F(MainMenu, AnAddedItemShowsLaterAndLeadsToTheBag) {
     Start(false);
     ItemData stone;
