@@ -156,7 +156,8 @@ JOURNEY(online_friends) {
     player.Wait(0.3);
     player.Look("friend_level");
     player.Click(Concat("AccessRightsSettingPopup/", Player::Label("친한 친구")));
-    player.Click("AccessRightsSettingPopup/Confirm");
+    // Near its right end: the whole button confirms, with no dead part beside its caption.
+    player.ClickAt(Player::PointOn(player.WaitFor("AccessRightsSettingPopup/Confirm"), Vector2(0.92f, 0.5f)));
     player.WaitUntil("the level sent", [&] { return CountHeard(world, "SetFriendType") == 1; });
     player.WaitUntil("Oskar a best friend", [] {
         return SocialSystem::Instance()->GetFriendly("online-oskar") == Shared::Player::FriendType::BestFriend;

@@ -153,6 +153,8 @@ void MakeRoom(Player& player, const Online::OnlineWorld& world) {
         player.Click("ChattingGroup/Tabs/MakeRoom");
     } else {
         player.Click("ChattingGroup/Window/Tabs/Maker");
+        player.WaitFor("ChattingGroup/Window/Tabs/Maker/Choices/Search");
+        player.Look("room_choices");
         player.Click("ChattingGroup/Window/Tabs/Maker/Choices/Search");
     }
     PickBySearch(player, "Hana#0310", "Hana", "room_partner_found");

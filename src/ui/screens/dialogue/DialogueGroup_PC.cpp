@@ -66,7 +66,7 @@ void DialogueGroup_PC::SetDialogue(const Context& context) {
     std::string speaker;
     if (context.Type != ContextType::System) speaker = context.Name.Text.empty() ? L10N::T::_("K") : context.Name.Text;
     const bool anonymous = speaker.empty() || speaker == " ";
-    DialogueLabel->SetText(anonymous ? context.Message.Text : Concat(speaker, " : ", context.Message.Text));
+    DialogueLabel->SetText(anonymous ? context.Message.Text : L10N::T::_("{0} : {1}", speaker, context.Message.Text));
     DialogueGroupBase::SetDialogue(context);
 }
 

@@ -40,6 +40,8 @@ void TryKnockLoaclNetwork::Begin(const Endpoint& target) {
     _selector = UIManager::Popup()->Tooltip<GenericSelector>();
     _selector->ResetArguments();
     _selector->SetTitle(_("접속할 섬의 ip를 입력하세요."));
+    // The hosts come in while the list stands open, so it says that it is still listening.
+    _selector->SetInfo(_("같은 네트워크의 섬이 응답하는 대로 여기에 나타납니다."));
     _selector->AddItem(_("직접 입력"));
     _selector->SetSelected(Callback<void(int)>{this, &TryKnockLoaclNetwork::OnSelectItem});
     _selector->AddOnFinished({this, &TryKnockLoaclNetwork::End});

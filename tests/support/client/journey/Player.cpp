@@ -183,11 +183,12 @@ Image Player::Look(std::string_view name) {
     return picture;
 }
 
-Vector2 Player::CenterOf(const Node& widget) {
+Vector2 Player::PointOn(const Node& widget, Vector2 fraction) {
     const UIRect* rect = widget.Get<UIRect>();
-    const Vector3 center = rect ? (rect->WorldCorners()[0] + rect->WorldCorners()[2]) / 2.0f : widget.Position();
+    const Vector3 point =
+        rect ? glm::mix(rect->WorldCorners()[0], rect->WorldCorners()[2], Vector3(fraction, 0.5f)) : widget.Position();
     const Camera* camera = Camera::ForLayer(widget.Layer);
-    return camera ? Vector2(camera->WorldToScreen(center)) : Vector2(-1);
+    return camera ? Vector2(camera->WorldToScreen(point)) : Vector2(-1);
 }
 
 void Player::Click(std::string_view widget) {

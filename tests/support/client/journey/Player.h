@@ -89,7 +89,9 @@ public:
     void Hold(KeyCode key, double seconds);
     void Type(std::string_view text);
     /// The screen position of a widget's middle.
-    static Vector2 CenterOf(const Node& widget);
+    static Vector2 CenterOf(const Node& widget) { return PointOn(widget, Vector2(0.5f)); }
+    /// The screen position of a point of a widget, as a fraction of its width and height from its bottom left.
+    static Vector2 PointOn(const Node& widget, Vector2 fraction);
 
 private:
     void RunFrame(bool draw = false);

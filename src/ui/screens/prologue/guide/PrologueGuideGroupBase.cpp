@@ -268,7 +268,7 @@ void PrologueGuideGroup_PC::ActivateNameTag(const std::string& nameTagKey, bool)
 
 void PrologueGuideGroup_PC::SetGuideMsg(const std::string& text) {
     const bool narrator = _nameTxt.empty();
-    PrologueGuideGroupBase::SetGuideMsg(narrator ? text : L10N::T::Format("{0} [89D2FF]:[-] {1}", _nameTxt, text));
+    PrologueGuideGroupBase::SetGuideMsg(narrator ? text : L10N::T::_("{0} [89D2FF]:[-] {1}", _nameTxt, text));
     _guideTextBg->GetNode()->SetActive(narrator);
     _talkTextBg->GetNode()->SetActive(!narrator);
 }
