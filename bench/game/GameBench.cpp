@@ -23,6 +23,7 @@
 #include "engine/render/CameraPass.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/PassTimer.h"
 #include "logic/combat/CombatSystem.h"
@@ -923,6 +924,10 @@ void ReportTextures() {
     const struct mallinfo2 heap = mallinfo2();
     Report("heap_in_use_mb", (heap.uordblks + heap.hblkhd) / Megabyte);
     Report("heap_free_mb", heap.fordblks / Megabyte);
+    // Each linked program costs the driver about a megabyte, however small.
+    const std::vector<std::string> programs = Shader::LinkedPrograms();
+    Report("program_count", static_cast<double>(programs.size()));
+    for (const std::string& program : programs) std::cerr << "program " << program << "\n";
     for (size_t index = 0; index < census.size() && index < Largest; ++index) {
         const Texture::Holding& holding = census[index];
         std::cerr << "texture " << holding.Name << " " << holding.Width << "x" << holding.Height << " pixels "

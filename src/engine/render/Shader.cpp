@@ -95,14 +95,48 @@ const ShaderProperty* Shader::FindProperty(PropertyId id) const {
 void Shader::LetGoOfIdlePrograms() {
     for (const auto& [name, shader] : Shaders().ByName) {
         // The library's is the only hold left on it.
-        if (shader.use_count() == 1 && Time::FrameCount() - shader->_lastDrawnFrame > IdleFrames)
+        if (shader.use_count() == 1 && Time::FrameCount() - shader->_lastDrawnFrame > IdleFrames) {
             shader->_programs.clear();
+            continue;
+        }
+        std::erase_if(shader->_programs, [last = shader->_lastDrawnFrame](const auto& linked) {
+            return last - linked.second.LastUsedFrame > IdleVariantFrames;
+        });
     }
 }
 
+std::vector<std::string> Shader::LinkedPrograms() {
+    std::vector<std::string> lines;
+    for (const auto& [name, shader] : Shaders().ByName) {
+        for (const auto& [key, linked] : shader->_programs) {
+            const auto variant = static_cast<uint32_t>(key);
+            std::string line = name;
+            for (size_t bit = 0; bit < shader->_source.Keywords.size(); ++bit) {
+                if (variant & (1u << bit)) line += Concat(" ", shader->_source.Keywords[bit].Name());
+            }
+            if (variant & ShaderProgram::SkinnedVariant) line += " (skinned)";
+            if (variant & ShaderProgram::BatchedVariant) line += " (batched)";
+            if (shader->PassCount() > 1) line += Concat(" (pass ", std::to_string(key >> 32), ")");
+            line += Concat(", left for ", std::to_string(shader->_lastDrawnFrame - linked.LastUsedFrame),
+                           " of its shader's frames");
+            lines.push_back(std::move(line));
+        }
+    }
+    std::ranges::sort(lines);
+    return lines;
+}
+
 ShaderProgram* Shader::Program(int pass, uint32_t variant) {
-    _lastDrawnFrame = Time::FrameCount();
-    std::unique_ptr<ShaderProgram>& program = _programs[static_cast<uint64_t>(pass) << 32 | variant];
+    // A variant grows stale only in frames in which its shader draws: one that stopped drawing for a while, as the
+    // world's do behind a full screen, finds its variants as it left them.
+    const int frame = Time::FrameCount();
+    if (const int undrawn = frame - _lastDrawnFrame - 1; undrawn > 0) {
+        for (auto& [key, linked] : _programs) linked.LastUsedFrame += undrawn;
+    }
+    _lastDrawnFrame = frame;
+    Linked& linked = _programs[static_cast<uint64_t>(pass) << 32 | variant];
+    linked.LastUsedFrame = _lastDrawnFrame;
+    std::unique_ptr<ShaderProgram>& program = linked.Program;
     if (!program) program = std::make_unique<ShaderProgram>();
     return program->Prepare(_source, pass, variant) ? program.get() : nullptr;
 }

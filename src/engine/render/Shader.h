@@ -40,20 +40,32 @@ public:
     ShaderProgram* Program(int pass, uint32_t variant);
     /// The variants linked now, each of which the driver holds with its compiled forms.
     size_t ProgramCount() const { return _programs.size(); }
+    /// Every program linked now, as "Name KEYWORD ... (pass N), left for N of its shader's frames", for whoever counts
+    /// what the driver holds.
+    static std::vector<std::string> LinkedPrograms();
 
     /// Frames that a shader which no material holds keeps its programs after its last draw: a material made afresh
     /// every frame keeps its shader's.
     static constexpr int IdleFrames = 10;
+    /// Frames in which a shader draws that it keeps a variant which it no longer draws with, such as the grading's of
+    /// the night by day, or one of a look that has gone: should it come back, it is linked again, a hitch of a few
+    /// milliseconds to a few tens, once.
+    static constexpr int IdleVariantFrames = 300;
     /// Lets go of the programs of every shader that no material holds and that has not drawn for that long, such as
-    /// the title's film once the island is up: about a megabyte each in the driver. Should it draw again they are
-    /// linked again. The frame does this as it ends.
+    /// the title's film once the island is up, and of the variants that a drawing shader has left for
+    /// IdleVariantFrames: about a megabyte each in the driver. Should one draw again it is linked again. The frame does
+    /// this as it ends.
     static void LetGoOfIdlePrograms();
 
 private:
     ShaderSource _source;
     bool _readsTime = false;
     int _lastDrawnFrame = 0;
-    std::unordered_map<uint64_t, std::unique_ptr<ShaderProgram>> _programs;
+    struct Linked {
+        std::unique_ptr<ShaderProgram> Program;
+        int LastUsedFrame = 0;
+    };
+    std::unordered_map<uint64_t, Linked> _programs;
 };
 
 } // namespace Tarvish

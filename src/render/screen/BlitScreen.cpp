@@ -28,6 +28,7 @@ void BlitScreen::OnUpdate() {
     _renderTexture =
         std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(), RenderTexture::Depth::DepthAndStencil,
                                         Platform::Instance().UsePCRenderer() ? GetSafeAntiAliasingValue() : 1);
+    _renderTexture->Name = "World picture";
     _renderTexture->Sampling.Filter = TextureFilter::Point; // Screen passes read it pixel for pixel.
     MainCamera::Instance()->SetTargetTexture(_renderTexture);
     shown = _renderTexture.get();

@@ -211,6 +211,7 @@ bool CustomColorCorrectionEffect::CanGradeOntoScreen(const RenderTexture& pictur
 bool CustomColorCorrectionEffect::KeepOverlayLayer(const std::shared_ptr<RenderTexture>& picture) {
     if (_keptOverlayLayer && _keptOverlayLayer->SharesDepthOf(*picture)) return false;
     _keptOverlayLayer = std::make_shared<RenderTexture>(picture);
+    _keptOverlayLayer->Name = "Overlay layer";
     _keptOverlayLayer->Sampling.Filter = TextureFilter::Point;
     return true;
 }

@@ -342,6 +342,31 @@ TEST_F(DrawingTest, AShaderThatNoMaterialHoldsLetsGoOfItsProgramsOnceIdleAndLink
     EXPECT_GT(programs(), 0u);
 }
 
+TEST_F(DrawingTest, AShaderThatGoesOnDrawingLetsGoOfTheVariantsThatItHasLeftAndOneThatStopsKeepsThem) {
+    const std::shared_ptr<Shader> shader = Shader::Require("Tarvish/Tessel/Transparent"); // held, as by a material
+    ASSERT_GE(shader->Source().Keywords.size(), 2u);
+    constexpr uint32_t First = 1u << 0, Second = 1u << 1;
+    const auto drawWith = [&](std::initializer_list<uint32_t> variants, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            for (const uint32_t variant : variants) ASSERT_TRUE(shader->Program(0, variant));
+            RunFrames();
+        }
+    };
+    drawWith({First, Second}, 1);
+    drawWith({Second}, Shader::IdleVariantFrames);
+    EXPECT_EQ(shader->ProgramCount(), 2u) << "the first was drawn with lately";
+    drawWith({Second}, 1);
+    EXPECT_EQ(shader->ProgramCount(), 1u) << "the first left";
+
+    // Frames in which it does not draw at all do not count.
+    drawWith({First, Second}, 1);
+    RunFrames(2 * Shader::IdleVariantFrames);
+    drawWith({First}, 1);
+    EXPECT_EQ(shader->ProgramCount(), 2u) << "back after a pause, it keeps what it drew with before";
+    drawWith({First}, Shader::IdleVariantFrames);
+    EXPECT_EQ(shader->ProgramCount(), 1u) << "the second left";
+}
+
 TEST_F(DrawingTest, EveryShaderOfTheContentCompilesWithEachOfItsKeywords) {
     for (const auto& shader : Shader::All()) {
         for (int pass = 0; pass < shader->PassCount(); ++pass) {

@@ -56,9 +56,11 @@ bool drawingApart = false;
 /// Null when the target is the window itself.
 RenderTexture* TextureOf(RenderTexture* target) {
     if (target || screenKind == ScreenKind::Window) return target;
-    if (!screenTexture || screenTexture->Width() != Screen::Width() || screenTexture->Height() != Screen::Height())
+    if (!screenTexture || screenTexture->Width() != Screen::Width() || screenTexture->Height() != Screen::Height()) {
         screenTexture =
             std::make_unique<RenderTexture>(Screen::Width(), Screen::Height(), RenderTexture::Depth::DepthAndStencil);
+        screenTexture->Name = "Screen";
+    }
     return screenTexture.get();
 }
 
