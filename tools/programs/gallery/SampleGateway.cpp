@@ -18,7 +18,9 @@ namespace {
 constexpr const char* Players[] = {
     R"("entity_id": "sample_friday", "freq": 42, "name": "Friday", "level": 18,
        "clan": {"clan_id": "c1", "clan_name": "Tidewatchers"},
-       "display": {"Portrait": 2, "PortraitBg": 3, "PortraitBgColor": "8FB6E2", "SkinColor": "E8B894",
+       "display": {"Hair": "Models/PC/Male/Hair/m_hair_spiky_01.prefab", "Body": "Models/PC/Male/Body/m_body_farmer.fbx",
+                   "BodyColor": ["5C7FA8", "3E4E66", "A07C50"], "Portrait": 2, "PortraitBg": 3,
+                   "PortraitBgColor": "8FB6E2", "SkinColor": "E8B894",
                    "HairColor": "4A3426", "EyeColor": "35588F", "LipColor": "AA6C5E"})",
     R"("entity_id": "sample_turtle", "freq": 7, "name": "바다거북", "level": 31,
        "clan": {"clan_id": "c2", "clan_name": "산호초 부족"},
