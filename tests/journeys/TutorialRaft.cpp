@@ -126,6 +126,10 @@ JOURNEY(online_tutorial_raft) {
     player.WaitUntil("the raft's ring", [] { return Ring::Entry(Interaction::DepartTutorial) != nullptr; });
     player.Wait(0.6);
     player.Look("raft_ring");
+    // The raft neither wears nor has graded tags, so its panel keeps no empty row under the title.
+    player.WaitFor("ArtifactInfoGroup/Frame/Main/Head/Title");
+    player.Expect(player.Find("ArtifactInfoGroup/Frame/Main/Head/Sub") == nullptr,
+                  "no empty row under the title of the raft's panel");
     player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::DepartTutorial)->GetNode()));
     player.WaitUntil("the request to leave", [&] { return Heard(world, "DepartTutorial"); });
     player.Step("K's word before the raft leaves");
