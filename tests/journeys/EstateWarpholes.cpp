@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Tarvish::Testing {
 namespace {
@@ -31,22 +32,24 @@ const Artifact& Warphole(Player& player, Online::OnlineWorld& world) {
     return StructureRing::PushBeside(player, world, "estate-hole", WarpholeType, "cargo_warphole", {2, 1});
 }
 
-/// Whether the system message shown with that text stands in the clear of the open ring's name.
-bool MessageClearOfRingName(const std::string& text) {
+/// Whether the system message shown with that text stands in the clear of the open ring's name and entries.
+bool MessageClearOfRing(const std::string& text) {
     const auto* group = UIManager::FindScript<InteractionGroup>();
     const auto* alarms = UIManager::FindScript<AlarmGroup>();
-    const auto shown = MessageClearance::Shown();
-    const auto name = std::ranges::find_if(
-        shown, [&](const UIWidget* widget) { return group && widget->GetNode()->IsUnder(group->GetNode()); });
-    if (name == shown.end() || !alarms) return false;
+    std::vector<const UIWidget*> ring;
+    for (const UIWidget* widget : MessageClearance::Shown())
+        if (group && widget->GetNode()->IsUnder(group->GetNode())) ring.push_back(widget);
+    if (ring.empty() || !alarms) return false;
     for (const AlarmMessageWidget* box : alarms->GetNode()->GetAllInChildren<AlarmMessageWidget>()) {
         if (!box->GetNode()->IsActive() || box->Text != text) continue;
         const auto* frame = box->GetNode()->Get<UIWidget>();
         if (!frame || frame->GetNode()->LocalPosition() != box->TargetPosition) return false;
-        const Bounds around = (*name)->CalculateBounds(box->GetNode());
         const Bounds own = frame->CalculateBounds(box->GetNode());
-        return around.Min.y >= own.Max.y || around.Max.y <= own.Min.y || around.Min.x >= own.Max.x ||
-               around.Max.x <= own.Min.x;
+        return std::ranges::all_of(ring, [&](const UIWidget* widget) {
+            const Bounds around = widget->CalculateBounds(box->GetNode());
+            return around.Min.y >= own.Max.y || around.Max.y <= own.Min.y || around.Min.x >= own.Max.x ||
+                   around.Max.x <= own.Min.x;
+        });
     }
     return false;
 }
@@ -55,11 +58,11 @@ bool MessageClearOfRingName(const std::string& text) {
 void WarpBy(Player& player, Online::OnlineWorld& world, Interaction entry, MapSystem::WarpTo to,
             const std::string& regionId, std::string_view look) {
     const std::string request(EnumName(entry));
-    // A notice that comes while the ring is open leaves its name readable.
+    // A notice that comes while the ring is open leaves its name and entries readable.
     const auto noticeClear = [&] {
         const std::string notice = L10N::T::_("요청을 처리하지 못했습니다.");
         UIManager::SystemMsg(notice, 10);
-        player.WaitUntil("the notice clear of the ring's name", [&] { return MessageClearOfRingName(notice); });
+        player.WaitUntil("the notice clear of the ring", [&] { return MessageClearOfRing(notice); });
         player.Wait(0.5);
         player.Look(Concat(look, "_ring_notice"));
     };

@@ -115,6 +115,9 @@ JOURNEY(online_shop) {
     player.WaitFor(Concat(Page, "Commodities/random_box/Subs"));
     player.Look("goods");
     ChooseTab(player, 1);
+    // The voyager's pass has no model to turn: the pane shows its picture instead of an empty well.
+    player.WaitFor(Concat(Page, "Commodities/model/Pane/Preview/Icon"));
+    player.Wait(0.5);
     player.Look("packages");
 
     player.Step("the homes on sale: their kinds, the sizes of one, and a model of the size chosen");

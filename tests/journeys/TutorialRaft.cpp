@@ -14,9 +14,13 @@
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/keys/KeyValueLabel.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/tutorial/TutorialBoatTooltip.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 
@@ -49,6 +53,24 @@ void TouchRaft(Player& player) {
     player.ClickAt(onScreen);
 }
 
+/// The card over the raft, once it has been given the raft's slots.
+const UI::Popup::TutorialBoatTooltip* ShownCard() {
+    PopupGroup* popups = UIManager::Popup();
+    const auto* card = popups ? popups->FindTooltip<UI::Popup::TutorialBoatTooltip>() : nullptr;
+    return card && card->IsVisible() ? card : nullptr;
+}
+
+/// Whether each of the card's rows stands inside its frame.
+bool RowsInside(const UI::Popup::TutorialBoatTooltip& card) {
+    const Bounds frame = card.Widget().CalculateBounds(card.GetNode());
+    const auto rows = card.GetNode()->GetAllInChildren<KeyValueLabel>();
+    return !rows.empty() && std::ranges::all_of(rows, [&](const KeyValueLabel* row) {
+        const Bounds own = row->GetNode()->Get<UIWidget>()->CalculateBounds(card.GetNode());
+        return own.Min.x >= frame.Min.x && own.Max.x <= frame.Max.x && own.Min.y >= frame.Min.y &&
+               own.Max.y <= frame.Max.y;
+    });
+}
+
 bool Heard(const Online::OnlineWorld& world, const std::string& name) {
     return std::ranges::count(world.FrontendHeard(), name) > 0;
 }
@@ -74,6 +96,12 @@ JOURNEY(online_tutorial_raft) {
                   "the wood put in so far");
     player.WaitUntil("the others' materials announced",
                      [&] { return player.Read().find("Friday") != std::string::npos; });
+    // The card of what the raft still takes hangs where the ring's top entries stand, and makes way for them.
+    player.WaitUntil("the raft's card making way for its open ring", [] {
+        const auto* card = ShownCard();
+        return card && Ring::Entry(Interaction::BuildTutorialBoat) && card->Widget().CalculateFinalAlpha() <= 0.01f;
+    });
+    player.Expect(RowsInside(*ShownCard()), "the card's rows inside its frame");
     player.Look("joined");
 
     player.Step("looking at what the raft still takes");
@@ -98,6 +126,10 @@ JOURNEY(online_tutorial_raft) {
     player.WaitUntil("the raft's ring", [] { return Ring::Entry(Interaction::DepartTutorial) != nullptr; });
     player.Wait(0.6);
     player.Look("raft_ring");
+    // The raft neither wears nor has graded tags, so its panel keeps no empty row under the title.
+    player.WaitFor("ArtifactInfoGroup/Frame/Main/Head/Title");
+    player.Expect(player.Find("ArtifactInfoGroup/Frame/Main/Head/Sub") == nullptr,
+                  "no empty row under the title of the raft's panel");
     player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::DepartTutorial)->GetNode()));
     player.WaitUntil("the request to leave", [&] { return Heard(world, "DepartTutorial"); });
     player.Step("K's word before the raft leaves");

@@ -1,4 +1,5 @@
 // The developer tools of debug builds as a developer has them open, and the in-game character list.
+#include "SampleGateway.h"
 #include "SampleWorld.h"
 #include "Samples.h"
 
@@ -62,19 +63,25 @@ void OpenTab(Node& screen, MakeCheatGroup::Tab tab) {
 /// Two days and an hour.
 constexpr double DeletionSeconds = 2 * 86400 + 3600;
 
+/// The sample gateway tells each character's portrait, tribe and frequency, as the real one does.
 void ShowCharacters(Node& screen) {
+    LoadModels();
+    const SamplePlayers players;
     screen.Get<PlayerSelectionGroup>()->Open();
+    // The gateway's own account answers the opening first; this one, with a character being deleted, replaces it.
+    SamplePlayers::Await();
     Logic::Clusters::Account account;
-    account.Players = {{.PlayerLevel = 12, .PlayerName = "Robin", .PlayerEntityId = "robin"},
-                       {.PlayerLevel = 4, .PlayerName = "Kim", .PlayerEntityId = "kim"},
-                       {.PlayerLevel = 20,
-                        .PlayerName = "Lee",
-                        .PlayerEntityId = "lee",
+    account.Players = {{.PlayerLevel = 12, .PlayerName = "Robin", .PlayerEntityId = "sample_me"},
+                       {.PlayerLevel = 5, .PlayerName = "Wren", .PlayerEntityId = "sample_wren"},
+                       {.PlayerLevel = 9,
+                        .PlayerName = "Mira",
+                        .PlayerEntityId = "sample_mira",
                         .DeletesAt = Connections::Frontend().GetPredictedServerTime() + DeletionSeconds}};
     account.PlayerSlotCount = 4;
     account.MaxPlayerSlotCount = 5;
     PlayerSelectionSystem::Instance()->SetAccount(account);
-    screen.GetInChildren<PlayerSlotList>()->Select("lee");
+    screen.GetInChildren<PlayerSlotList>()->Select("sample_mira");
+    SamplePlayers::Await();
 }
 
 const bool registered =

@@ -27,16 +27,26 @@ PopupItemSelector::ItemVector Food() {
     return items;
 }
 
+// The count under the title follows the choice, as the game's own pickers keep it.
+std::string Counted(std::size_t chosen) {
+    return std::to_string(chosen) + " / 3";
+}
+
 void ShowFood(PopupItemSelector& popup, bool chosen) {
     popup.Items(Food())
         .SelectableCount(3)
-        .Title(L10N::T::_("먹이 주기"), "0 / 3")
+        .Title(L10N::T::_("먹이 주기"), Counted(0))
+        .OnChanged(PopupItemSelector::OnList{&popup,
+                                             [&popup](const PopupItemSelector::Chosen* items) {
+                                                 popup.Title(L10N::T::_("먹이 주기"),
+                                                             Counted(items ? items->size() : 0));
+                                             }})
         .HelpText(L10N::T::_("배고픔을 채울 먹이를 고르세요."))
         .Show();
     Frame::Step(0.3);
     if (!chosen) return;
     ItemList& grid = *popup.Grid();
-    grid.SelectItem("food_1", false, false);
+    grid.SelectItem("food_1", true, false);
     grid.SelectItem("food_2", true, false);
     Frame::Step(0.3);
 }

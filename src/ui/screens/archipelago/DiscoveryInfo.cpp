@@ -248,9 +248,9 @@ void MissionInfo::Set(const std::vector<Messages::ArchipelagoRegionInfo>* includ
     }
     _nodes.EndLoad();
     SetCountLabel(_("<em>{0:P0}</em>", sum / (static_cast<double>(regions.size()) * 100)));
+    // The rows are the body's own children, so they are laid from its top in its own space.
     UIUtility::WidgetList rows(_nodes);
-    const Vector2 top = UIUtility::GetPosition(*_nodesWidget, {0.5f, 1});
-    const float length = UIUtility::WidgetsReposition(rows, {0, -1}, top, 0, 0);
+    const float length = UIUtility::WidgetsReposition(rows, *_nodesWidget, {0, -1}, 0, 0);
     _nodesWidget->SetHeight(static_cast<int>(std::lround(length)));
     Relayout();
     GetNode()->SetActive(true);

@@ -14,6 +14,7 @@
 #include "ui/framework/controls/scrolling/NodesScrollView.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/preview/UIModelViewer.h"
@@ -29,7 +30,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ShopCommodityListWithModel, _infoWidget, _previewDescription, _modelViewer, _buyButton,
+DEFINE_COMPONENT(ShopCommodityListWithModel, _infoWidget, _previewDescription, _modelViewer, _previewIcon, _buyButton,
                  _petActiveSkillLabel, _petActiveSkills);
 
 using L10N::T::_;
@@ -156,7 +157,10 @@ void ShopCommodityListWithModel::SetCommodity(Commodity* commodity) {
     _isWaitPreviewData = false;
     _commodity = commodity;
     _infoWidget->GetNode()->SetActive(commodity != nullptr);
-    if (!commodity) return;
+    if (!commodity) {
+        if (_previewIcon) _previewIcon->GetNode()->SetActive(false);
+        return;
+    }
     SetPreview(*commodity);
     _infoWidget->Set(*commodity);
     _buyButton->SetText(commodity->GetQuestPurchase(Yaml::CommodityCondition::Type::Level)
@@ -187,6 +191,12 @@ void ShopCommodityListWithModel::SetItemPreview(const Yaml::ContentDescription* 
     const ItemData item = preset ? ItemData::ToItem(*preset) : ItemData{};
     const bool shown = preset && ItemUtil::SetPreview(&item, _modelViewer.Get());
     _modelViewer->GetNode()->SetActive(shown);
+    // Without a model to turn (seeds, passes), the pane shows the commodity's own picture rather than an empty well.
+    if (_previewIcon) {
+        const bool pictured = !shown && _commodity;
+        _previewIcon->GetNode()->SetActive(pictured);
+        if (pictured) _previewIcon->SetIcon(_commodity->GetIcon(true));
+    }
     const std::string text = shown ? content->GetText() : std::string{};
     _previewDescription->GetNode()->SetActive(!text.empty());
     _previewDescription->SetText(text);

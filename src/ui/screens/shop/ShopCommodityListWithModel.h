@@ -16,6 +16,7 @@ struct ContentDescription;
 
 class QScrollView;
 class SelectableButton;
+class ItemIconTex;
 class ShopCommodityWidget;
 class UILabel;
 class UIModelViewer;
@@ -48,6 +49,8 @@ private:
     Link<ShopCommodityWidget> _infoWidget;
     Link<UILabel> _previewDescription;
     Link<UIModelViewer> _modelViewer;
+    /// The commodity's own picture, in the pane while it has no model to turn.
+    Ref<ItemIconTex> _previewIcon;
     Link<SelectableButton> _buyButton;
     Link<UILabel> _petActiveSkillLabel;
     Link<QScrollView> _petActiveSkills;

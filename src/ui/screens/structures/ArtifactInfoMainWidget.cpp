@@ -256,6 +256,8 @@ SyncString ArtifactInfoMainWidget::GetSubTitle() const {
         return L10N::T::Format("{0}\n[icon={1}] <em>{2}</em>", _("활성화에 필요한 자원유도석"),
                                Yaml::Constants::Instance()->Crack.VoucherId, state.Crack->RequiredInvestment);
     }
+    // A structure that does not wear, such as the tutorial's raft, has no durability line under its title.
+    if (state.Durability.Determination().empty()) return {};
     return SyncString(SyncString::UpdateDelegate{this, [this](std::string& text, float& period) {
                                                      text.clear();
                                                      period = 0;

@@ -280,11 +280,12 @@ void ArtifactInfoMainWidget::FillTags() {
         if (auto data = TagData::Create(tag.Id, tag.Level)) tags.push_back(std::move(*data));
     }
     const bool shown = _tagsViewer->Set(tags);
-    _gradeViewer->GetNode()->SetActive(shown);
     _tagsWidget->GetNode()->SetActive(shown);
+    _gradeViewer->Set(shown ? std::span<const TagData>(tags) : std::span<const TagData>(), 0, false, 0);
+    // Tags of neutral grade draw no mark: the head keeps no empty row for them under the title.
+    _gradeViewer->GetNode()->SetActive(_gradeViewer->MarkCount() > 0);
     if (!shown) return;
     AddSeparator();
-    _gradeViewer->Set(tags, 0, false, 0);
     _scrollView->Widgets.emplace_back(_tagsWidget.Get());
 }
 

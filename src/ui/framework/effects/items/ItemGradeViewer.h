@@ -26,6 +26,8 @@ public:
     void SettingBegin() { _grades.clear(); }
     void AddTagData(const std::string& id);
     void SettingEnd() { MarkAsChanged(); }
+    /// The marks it draws: none for tags that are hidden or of neutral grade.
+    int MarkCount() const { return static_cast<int>(_grades.size()); }
 
 private:
     void OnAwake() override;
