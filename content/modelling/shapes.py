@@ -13,27 +13,27 @@ from .maths import cross, unit, vec
 # its head do not show; only close up does it need all of them. Its bands stay, which shape its outline from the side.
 # A shadow lies flat and dark on the ground, and shows no facets, and nothing printed on a surface. So each model has
 # coarser copies that keep these shares of the steps around and along its shapes. Where the figure is small, its
-# shadow is a few pixels wide along each limb: a still coarser one, whose rounder rings may come down to three sides,
-# lays the same mean widths on the ground.
+# shadow is a few pixels wide along each limb: a still coarser one, whose rounder rings may come down to three sides
+# and whose limbs and trunk keep fewer of their rows, lays the same mean widths on the ground.
 LOWER_DETAIL = 0.7
 SHADOW_DETAIL = 0.6
 SMALL_SHADOW_DETAIL = 0.4
 SMALL_SHADOW_FEWEST_SIDES = 3
-_sides, _bands, _printing, _fewest = 1.0, 1.0, True, None
+_sides, _bands, _printing, _fewest, _rows = 1.0, 1.0, True, None, 1.0
 
 
 @contextlib.contextmanager
-def detail(sides, bands=1.0, printing=True, fewest=None):
-    """Shapes made inside keep about those shares of their rings' sides, at the same mean width, and of their blobs'
-    bands, and without `printing` leave their decals out. With `fewest`, a ring of more sides than a shape's least
-    may come down to that many."""
-    global _sides, _bands, _printing, _fewest
-    kept = _sides, _bands, _printing, _fewest
-    _sides, _bands, _printing, _fewest = sides, bands, printing, fewest
+def detail(sides, bands=1.0, printing=True, fewest=None, rows=1.0):
+    """Shapes made inside keep about those shares of their rings' sides, at the same mean width, of their blobs'
+    bands and of a column's rows between a shell's ends, and without `printing` leave their decals out. With
+    `fewest`, a ring of more sides than a shape's least may come down to that many."""
+    global _sides, _bands, _printing, _fewest, _rows
+    kept = _sides, _bands, _printing, _fewest, _rows
+    _sides, _bands, _printing, _fewest, _rows = sides, bands, printing, fewest, rows
     try:
         yield
     finally:
-        _sides, _bands, _printing, _fewest = kept
+        _sides, _bands, _printing, _fewest, _rows = kept
 
 
 def for_shadow():
@@ -41,7 +41,8 @@ def for_shadow():
 
 
 def for_small_shadow():
-    return detail(SMALL_SHADOW_DETAIL, SMALL_SHADOW_DETAIL, printing=False, fewest=SMALL_SHADOW_FEWEST_SIDES)
+    return detail(SMALL_SHADOW_DETAIL, SMALL_SHADOW_DETAIL, printing=False, fewest=SMALL_SHADOW_FEWEST_SIDES,
+                  rows=SMALL_SHADOW_DETAIL)
 
 
 def lower_detail(share=LOWER_DETAIL):
@@ -232,9 +233,17 @@ class Column:
         if fray:
             teeth = (1.0, 0.0, 0.65, 0.1, 0.85, 0.0, 0.5, 0.15)
             edge = [point - vec(0, fray * teeth[index % len(teeth)], 0) for index, point in enumerate(edge)]
-        levels = [height for height in self.heights if low + 0.5 < height < high - 0.5] + [high]
+        levels = _thinned([height for height in self.heights if low + 0.5 < height < high - 0.5]) + [high]
         faces = loft([edge] + [self.ring(height, padding) for height in levels], paint, cap_end=True)
         return faces + [Face(tuple(self.ring(low, padding + flare)[::-1]), paint.shaded(0.7))]
+
+
+def _thinned(levels):
+    """As many of a column's inner rows as the detail in force keeps, spread evenly between its ends."""
+    kept = round(len(levels) * _rows)
+    if kept >= len(levels):
+        return levels
+    return [levels[round((index + 0.5) * len(levels) / kept - 0.5)] for index in range(kept)]
 
 
 def oval(x, y, half_width, half_height, sides=8):
