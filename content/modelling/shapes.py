@@ -10,14 +10,15 @@ import numpy as np
 from .maths import cross, unit, vec
 
 # A figure is drawn some 100 to 150 pixels tall at the usual distance, where a few sides fewer around its limbs and
-# its head do not show, nor a few of the rows along a limb or the trunk between its joints; only close up does it
-# need all of them. Its blobs' bands and its head's rows stay, which shape its outline from the side.
+# its head do not show, nor half the rows along a limb or the trunk, those nearest a straight line between their
+# neighbours; only close up does it need all of them. Its blobs' bands and its head's rows stay, which shape its
+# outline from the side.
 # A shadow lies flat and dark on the ground, and shows no facets, and nothing printed on a surface. So each model has
 # coarser copies that keep these shares of the steps around and along its shapes. Where the figure is small, its
 # shadow is a few pixels wide along each limb: a still coarser one, whose rounder rings may come down to three sides
 # and whose limbs and trunk keep fewer of their rows, lays the same mean widths on the ground.
 LOWER_DETAIL = 0.7
-LOWER_DETAIL_ROWS = 0.7
+LOWER_DETAIL_ROWS = 0.5
 SHADOW_DETAIL = 0.6
 SMALL_SHADOW_DETAIL = 0.4
 SMALL_SHADOW_FEWEST_SIDES = 3

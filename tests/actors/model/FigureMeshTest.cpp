@@ -98,7 +98,7 @@ TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
         }
     }
     EXPECT_GT(parts, 70);
-    EXPECT_LT(lower, triangles * 0.72) << lower << " of " << triangles << " triangles";
+    EXPECT_LT(lower, triangles * 0.66) << lower << " of " << triangles << " triangles";
     EXPECT_LT(shadow, triangles * 0.6) << shadow << " of " << triangles << " triangles";
     EXPECT_LT(smallShadow, shadow * 0.55) << smallShadow << " of the shadows' " << shadow << " triangles";
 }
