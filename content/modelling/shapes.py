@@ -10,30 +10,33 @@ import numpy as np
 from .maths import cross, unit, vec
 
 # A figure is drawn some 100 to 150 pixels tall at the usual distance, where a few sides fewer around its limbs and
-# its head do not show; only close up does it need all of them. Its bands stay, which shape its outline from the side.
+# its head do not show, nor half the rows along a limb or the trunk, those nearest a straight line between their
+# neighbours; only close up does it need all of them. Its blobs' bands and its head's rows stay, which shape its
+# outline from the side.
 # A shadow lies flat and dark on the ground, and shows no facets, and nothing printed on a surface. So each model has
 # coarser copies that keep these shares of the steps around and along its shapes. Where the figure is small, its
-# shadow is a few pixels wide along each limb: a still coarser one, whose rounder rings may come down to three sides,
-# lays the same mean widths on the ground.
+# shadow is a few pixels wide along each limb: a still coarser one, whose rounder rings may come down to three sides
+# and whose limbs and trunk keep fewer of their rows, lays the same mean widths on the ground.
 LOWER_DETAIL = 0.7
+LOWER_DETAIL_ROWS = 0.5
 SHADOW_DETAIL = 0.6
 SMALL_SHADOW_DETAIL = 0.4
 SMALL_SHADOW_FEWEST_SIDES = 3
-_sides, _bands, _printing, _fewest = 1.0, 1.0, True, None
+_sides, _bands, _printing, _fewest, _rows = 1.0, 1.0, True, None, 1.0
 
 
 @contextlib.contextmanager
-def detail(sides, bands=1.0, printing=True, fewest=None):
-    """Shapes made inside keep about those shares of their rings' sides, at the same mean width, and of their blobs'
-    bands, and without `printing` leave their decals out. With `fewest`, a ring of more sides than a shape's least
-    may come down to that many."""
-    global _sides, _bands, _printing, _fewest
-    kept = _sides, _bands, _printing, _fewest
-    _sides, _bands, _printing, _fewest = sides, bands, printing, fewest
+def detail(sides, bands=1.0, printing=True, fewest=None, rows=1.0):
+    """Shapes made inside keep about those shares of their rings' sides, at the same mean width, of their blobs'
+    bands and of a column's rows between a shell's ends, and without `printing` leave their decals out. With
+    `fewest`, a ring of more sides than a shape's least may come down to that many."""
+    global _sides, _bands, _printing, _fewest, _rows
+    kept = _sides, _bands, _printing, _fewest, _rows
+    _sides, _bands, _printing, _fewest, _rows = sides, bands, printing, fewest, rows
     try:
         yield
     finally:
-        _sides, _bands, _printing, _fewest = kept
+        _sides, _bands, _printing, _fewest, _rows = kept
 
 
 def for_shadow():
@@ -41,11 +44,12 @@ def for_shadow():
 
 
 def for_small_shadow():
-    return detail(SMALL_SHADOW_DETAIL, SMALL_SHADOW_DETAIL, printing=False, fewest=SMALL_SHADOW_FEWEST_SIDES)
+    return detail(SMALL_SHADOW_DETAIL, SMALL_SHADOW_DETAIL, printing=False, fewest=SMALL_SHADOW_FEWEST_SIDES,
+                  rows=SMALL_SHADOW_DETAIL)
 
 
 def lower_detail(share=LOWER_DETAIL):
-    return detail(share)
+    return detail(share, rows=LOWER_DETAIL_ROWS)
 
 
 def coarser(make, share=LOWER_DETAIL):
@@ -211,12 +215,31 @@ def tube(stations, paint, sides=6, flatten=1.0):
 
 
 class Column:
-    """An upright limb or trunk, given as (height, half width, half depth, forward shift) rows, lowest first."""
+    """An upright limb or trunk, given as (height, half width, half depth, forward shift) rows, lowest first. A
+    `profile`, such as a head's, keeps all its rows at every seen detail, since its outline is what the eye reads."""
 
-    def __init__(self, rows, sides, x=0.0):
+    def __init__(self, rows, sides, x=0.0, profile=False):
         self.heights, *self.measures = zip(*rows)
         self.sides = sides
         self.x = x
+        self.profile = profile
+
+    def _kept_heights(self):
+        """As many of the rows between the column's ends as the detail in force keeps: those that its outline misses
+        most without them. Every shell of the column keeps the same ones, so that one over another stays outside it."""
+        kept = list(range(len(self.heights)))
+        wanted = 2 + round((len(kept) - 2) * _rows)
+        # A shadow, made without printing, shows no profile that fine.
+        while len(kept) > wanted and not (self.profile and _printing):
+            kept.remove(min(kept[1:-1], key=lambda row: self._missed(row, kept)))
+        return [self.heights[row] for row in kept]
+
+    def _missed(self, row, kept):
+        """How far the column's outline moves at a row if it is drawn straight across from its kept neighbours."""
+        before, after = max(k for k in kept if k < row), min(k for k in kept if k > row)
+        share = (self.heights[row] - self.heights[before]) / (self.heights[after] - self.heights[before])
+        return max(abs(values[before] + (values[after] - values[before]) * share - values[row])
+                   for values in self.measures)
 
     def measure(self, height):
         return [float(np.interp(height, self.heights, values)) for values in self.measures]
@@ -232,7 +255,7 @@ class Column:
         if fray:
             teeth = (1.0, 0.0, 0.65, 0.1, 0.85, 0.0, 0.5, 0.15)
             edge = [point - vec(0, fray * teeth[index % len(teeth)], 0) for index, point in enumerate(edge)]
-        levels = [height for height in self.heights if low + 0.5 < height < high - 0.5] + [high]
+        levels = [height for height in self._kept_heights() if low + 0.5 < height < high - 0.5] + [high]
         faces = loft([edge] + [self.ring(height, padding) for height in levels], paint, cap_end=True)
         return faces + [Face(tuple(self.ring(low, padding + flare)[::-1]), paint.shaded(0.7))]
 

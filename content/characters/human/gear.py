@@ -20,7 +20,7 @@ HAT_SEAT, HAT_TILT = (0, 168, -1.6), -13
 
 def _crown(height, paint):
     rows = ((0, 20.2), (height * 0.45, 19.2), (height * 0.8, 14.5), (height, 6))
-    return Column([(y, radius, radius + 0.4, 0) for y, radius in rows], sides=12).shell(paint)
+    return Column([(y, radius, radius + 0.4, 0) for y, radius in rows], sides=12, profile=True).shell(paint)
 
 
 def _brim(half_width, half_depth, forward, droop, paint):

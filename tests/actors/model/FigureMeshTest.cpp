@@ -70,8 +70,9 @@ size_t TriangleCount(const Mesh& mesh) {
     return count;
 }
 
-// Figures and animals are drawn small from a lower detail, and cast their shadows from a still coarser shape, and
-// small from a coarser one again, all on the same skins: the driver sets up every triangle on the main thread.
+// Figures and animals are drawn small from a lower detail, with fewer rows along their limbs, and cast their shadows
+// from a still coarser shape, and small from a coarser one again, all on the same skins: the driver sets up every
+// triangle on the main thread.
 TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
     int parts = 0;
     size_t triangles = 0, lower = 0, shadow = 0, smallShadow = 0;
@@ -97,9 +98,9 @@ TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
         }
     }
     EXPECT_GT(parts, 70);
-    EXPECT_LT(lower, triangles * 0.8) << lower << " of " << triangles << " triangles";
+    EXPECT_LT(lower, triangles * 0.66) << lower << " of " << triangles << " triangles";
     EXPECT_LT(shadow, triangles * 0.6) << shadow << " of " << triangles << " triangles";
-    EXPECT_LT(smallShadow, shadow * 0.75) << smallShadow << " of the shadows' " << shadow << " triangles";
+    EXPECT_LT(smallShadow, shadow * 0.55) << smallShadow << " of the shadows' " << shadow << " triangles";
 }
 
 } // namespace
