@@ -12,6 +12,7 @@
 #include "core/maths/VectorExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/render/model/Model.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
@@ -147,6 +148,9 @@ void PlayerManager::ReplaceLocalPlayer(const Messages::AppearPlayer& record, con
     TerrainBase::Instance()->SetCorrectionPostion(location.Position.ToVector2());
     const std::string motion = PathMovable::GetLastMotionName(record.Move);
     PlayerBehavior& player = MakeAppearing(record, location, motion);
+    // The island's own figure has taken its clips: the other figure's, parsed ahead at the title, would hold several
+    // megabytes for as long as the game runs, for a visitor who may never come.
+    Model::DropReadAheads();
     player.GetNode()->Name = "Player";
     PlayerBehavior& previous = *PlayerBehavior::LocalPlayer();
     PlayerBehavior::SetLocalPlayer(&player);

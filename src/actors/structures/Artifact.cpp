@@ -207,8 +207,8 @@ void Artifact::AddArtifactComponent(std::unique_ptr<ArtifactComponent> component
 
 void ArtifactComponent::SetParent(Tarvish::Artifact* artifact) {
     Artifact = artifact;
-    if (auto path = ConsiteAssetPath(); !path.empty()) artifact->ConsiteAssetPath = std::move(path);
-    if (auto path = ScaffoldingAssetPath(); !path.empty()) artifact->ScaffoldingAssetPath = std::move(path);
+    if (const auto path = ConsiteAssetPath(); !path.empty()) artifact->ConsiteAssetPath = path;
+    if (const auto path = ScaffoldingAssetPath(); !path.empty()) artifact->ScaffoldingAssetPath = path;
     artifact->RaiseInteractionType(InteractionType());
     if (auto icon = ContextIcon(); artifact->ContextIcon.empty() && !icon.empty()) artifact->ContextIcon = icon;
 }
@@ -623,7 +623,7 @@ void Artifact::CreateCollider(Vector3 size, Vector3 center) {
 
 void Artifact::MakeGroundSite() {
     if (std::exchange(_hasGroundSite, true)) return;
-    MakeTiles(ConsiteAssetPath, "site", false);
+    MakeTiles(std::string(ConsiteAssetPath), "site", false);
 }
 
 void Artifact::RemoveGroundSite() {
@@ -633,7 +633,7 @@ void Artifact::RemoveGroundSite() {
 
 void Artifact::MakeScaffolding() {
     if (std::exchange(_hasScaffolding, true)) return;
-    MakeTiles(ScaffoldingAssetPath, "scaffolding", true);
+    MakeTiles(std::string(ScaffoldingAssetPath), "scaffolding", true);
 }
 
 void Artifact::RemoveScaffolding() {
@@ -728,10 +728,9 @@ void Artifact::OnUpdate() {
 
 void Artifact::RefreshAnimationSequence(const HeapOptional<std::vector<std::pair<std::string, double>>>& entries) {
     _animationSequenceDirtyAt.reset();
-    if (!_animationSequence) _animationSequence = std::make_unique<AnimationSequence>();
     if (!entries || entries->empty() || !_animationProp) {
         _prevAnimations.clear();
-        _animationSequence->Reset();
+        if (_animationSequence) _animationSequence->Reset();
         return;
     }
     const double now = Connections::Frontend().GetPredictedServerTime();
@@ -742,6 +741,8 @@ void Artifact::RefreshAnimationSequence(const HeapOptional<std::vector<std::pair
     _prevAnimations = plan.Started;
     ClipSeries clips;
     for (const auto& [clip, start] : plan.Started) clips.push_back({.Clip = clip});
+    // Made for the few structures that play timed clips, not for every one whose model has loaded.
+    if (!_animationSequence) _animationSequence = std::make_unique<AnimationSequence>();
     _animationSequence->Set(*_animationProp, [clips] { return clips; }, {.Loop = false, .PlaybackRatio = 1});
 }
 

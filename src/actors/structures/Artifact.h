@@ -13,6 +13,7 @@
 #include "net/messages/structures/ArtifactState.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Tarvish::Logic::Estate {
@@ -73,9 +74,10 @@ public:
     /// A repair or a crater's opening while it runs, with its gauge over the structure.
     std::shared_ptr<Logic::Timer::Timer> ArtifactTimer;
 
-    /// Where the site and scaffolding tiles come from, unless a part names others.
-    std::string ConsiteAssetPath = "Models/Prop/system/site/site_01_1x1.prefab";
-    std::string ScaffoldingAssetPath = "Models/Prop/system/scaffolding/scaffolding_01_1x1.prefab";
+    /// Where the site and scaffolding tiles come from, unless a part names others. Constant text, so that thousands
+    /// of structures keep no copies of it.
+    std::string_view ConsiteAssetPath = "Models/Prop/system/site/site_01_1x1.prefab";
+    std::string_view ScaffoldingAssetPath = "Models/Prop/system/scaffolding/scaffolding_01_1x1.prefab";
 
     std::unique_ptr<ModelComponent> Models;
     std::string BlueprintId;

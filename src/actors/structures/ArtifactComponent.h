@@ -24,8 +24,9 @@ public:
     Point2 Size() const { return Artifact->Size; }
     ModelComponent& Models() const { return *Artifact->Models; }
 
-    virtual std::string ConsiteAssetPath() const { return {}; }
-    virtual std::string ScaffoldingAssetPath() const { return {}; }
+    /// Constant text, kept by the structure as it is; empty for its own.
+    virtual std::string_view ConsiteAssetPath() const { return {}; }
+    virtual std::string_view ScaffoldingAssetPath() const { return {}; }
     virtual Tarvish::Artifact::Interaction InteractionType() const { return Tarvish::Artifact::Interaction::Normal; }
     virtual std::string ContextIcon() const { return {}; }
     virtual int Height() const { return 0; }

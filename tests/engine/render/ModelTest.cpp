@@ -277,5 +277,23 @@ TEST(ModelTest, AFileReadAheadLoadsAsItWouldAndOneWrittenSinceIsReadAgain) {
     EXPECT_THAT(NodeNames(*Model::Load("banner")), testing::ElementsAre("Mast", "Cloth"));
 }
 
+TEST(ModelTest, FilesReadAheadAndNeverLoadedAreLetGoAndStillLoadLater) {
+    WriteFlag();
+    WriteContent("banner.gltf", FlagFile);
+    Model::ReadAhead("flag");
+    Model::ReadAhead("banner");
+    EXPECT_EQ(Model::ReadAheadCount(), 2);
+    ASSERT_TRUE(Model::Load("flag"));
+    EXPECT_EQ(Model::ReadAheadCount(), 1);
+
+    Model::DropReadAheads();
+    EXPECT_EQ(Model::ReadAheadCount(), 0);
+    const auto banner = Model::Load("banner");
+    ASSERT_TRUE(banner);
+    EXPECT_THAT(NodeNames(*banner), testing::ElementsAre("Pole", "Cloth"));
+    Model::ReadAhead("banner");
+    EXPECT_EQ(Model::ReadAheadCount(), 0) << "a loaded file is not parsed again";
+}
+
 } // namespace
 } // namespace Tarvish

@@ -56,8 +56,8 @@ public:
     Tarvish::Artifact::Interaction InteractionType() const override {
         return Tarvish::Artifact::Interaction::TouchAndContext;
     }
-    std::string ConsiteAssetPath() const override { return "Models/Prop/module/site/site.prefab"; }
-    std::string ScaffoldingAssetPath() const override {
+    std::string_view ConsiteAssetPath() const override { return "Models/Prop/module/site/site.prefab"; }
+    std::string_view ScaffoldingAssetPath() const override {
         return "Models/Prop/system/scaffolding/scaffolding_01_1x1_module.prefab";
     }
 

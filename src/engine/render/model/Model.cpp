@@ -15,6 +15,7 @@
 #include <future>
 #include <map>
 #include <unordered_set>
+#include <utility>
 
 namespace Tarvish {
 namespace {
@@ -99,6 +100,15 @@ void Model::ReadAhead(std::string_view path) {
                            return ParseGltf(Content::Read(name).value_or(""), folder);
                        }),
                        .Layout = Content::Layout()};
+}
+
+void Model::DropReadAheads() {
+    // Waited for, so that no parse outlives the content it reads.
+    for (auto& [file, parse] : std::exchange(Parsing(), {})) parse.Result.wait();
+}
+
+int Model::ReadAheadCount() {
+    return static_cast<int>(Parsing().size());
 }
 
 int Model::LoadedCount() {

@@ -38,6 +38,11 @@ public:
     /// Starts parsing the file on the worker pool, so that the first Load of it only makes the model; a file that is
     /// loaded already, or missing, is left alone.
     static void ReadAhead(std::string_view path);
+    /// Lets go of the files parsed ahead that nobody has loaded: a parsed file holds several times what its model
+    /// does. A later load of one parses it then.
+    static void DropReadAheads();
+    /// The files parsed ahead, or being parsed, that wait for their first load.
+    static int ReadAheadCount();
     /// How many files have been read into models, which are kept for as long as the program runs.
     static int LoadedCount();
     /// The GL objects that the meshes of those models hold, each made when the mesh is first drawn.
