@@ -155,7 +155,9 @@ void CombatGroup::FollowToDoList(float widthRatio) {
     if (!buttons) return;
     // The column opens at the left, so the buttons' left edge moves in by what it covers; the slots stand at the
     // right and stay within reach of the thumb.
-    buttons->LeftAnchor.Absolute = static_cast<int>((1 - widthRatio) * static_cast<float>(ToDoListGroupBase::Width));
+    const auto* todo = UIManager::FindScript<ToDoListGroupBase>();
+    const int columnWidth = todo ? todo->ColumnWidth() : 0;
+    buttons->LeftAnchor.Absolute = static_cast<int>((1 - widthRatio) * static_cast<float>(columnWidth));
     buttons->ResetAnchors();
 }
 

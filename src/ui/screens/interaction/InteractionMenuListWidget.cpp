@@ -99,7 +99,7 @@ void InteractionMenuListWidget::RepositionMenuMultipleLines(float radius, int er
     const auto scaleAt = [&](int place) {
         const int position = VisibleIndexToMenuIndex(place);
         if (position < 0) return -1.0f;
-        return Menus[position]->MenuSize == InteractionData::MenuType::Small ? MinorScale : MajorScale;
+        return ScaleOf(*Menus[position]);
     };
     for (int line = 0; line < count && line < static_cast<int>(_linkLines.size()); ++line) {
         const int slot = VisibleOrder[(line + VisibleStartIndex) % count];
@@ -126,7 +126,7 @@ void InteractionMenuListWidget::RepositionMenuOneLine(float radius, int eraseWid
     _linkLineBase->GetNode()->Parent()->SetActive(true);
     for (size_t line = 1; line < _linkLines.size(); ++line) _linkLines[line]->GetNode()->SetActive(false);
     const InteractionMenuWidgetBase& only = *Menus.front();
-    const float scale = only.MenuSize == InteractionData::MenuType::Small ? MinorScale : MajorScale;
+    const float scale = ScaleOf(only);
     const int width = static_cast<int>(radius - eraseWidth * scale - LineInset);
     UISprite& spoke = *_linkLines.front();
     spoke.GetNode()->SetActive(true);

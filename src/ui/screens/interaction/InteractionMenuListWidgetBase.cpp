@@ -64,8 +64,6 @@ void InteractionMenuListWidgetBase::Init() {
                           slot->CancelModeChanged.Add(this, &InteractionMenuListWidgetBase::SetCancelCraftingMode);
                           slot->EmptyClicked.Add(this, &InteractionMenuListWidgetBase::OnClickEmptyCraftSlot);
                       }});
-    MajorScale = _majorScale;
-    MinorScale = _minorScale;
 }
 
 void InteractionMenuListWidgetBase::OnStart() {
@@ -425,8 +423,12 @@ void InteractionMenuListWidgetBase::OnClickSubmenu(InteractionSubMenuWidget& sub
     OnClickInteractionMenu.Raise(entry);
 }
 
+float InteractionMenuListWidgetBase::ScaleOf(const InteractionMenuWidgetBase& menu) const {
+    return menu.MenuSize == InteractionData::MenuType::Small ? _minorScale : _majorScale;
+}
+
 Vector3 InteractionMenuListWidgetBase::SlotPosition(const InteractionMenuWidgetBase& menu, float degrees) const {
-    const float scale = menu.MenuSize == InteractionData::MenuType::Small ? MinorScale : MajorScale;
+    const float scale = ScaleOf(menu);
     const float width = static_cast<float>(menu.Widget()->Width());
     const float reach = Radius + (scale - 1) * (width / 2);
     const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -457,7 +459,7 @@ int InteractionMenuListWidgetBase::ValidCount() const {
 
 void InteractionMenuListWidgetBase::PlaceAt(InteractionMenuWidgetBase& menu, Vector3 position, bool instant,
                                             float delay) {
-    const float scale = menu.MenuSize == InteractionData::MenuType::Small ? MinorScale : MajorScale;
+    const float scale = ScaleOf(menu);
     menu.GetNode()->SetLocalScale({scale, scale, 1});
     auto* animation = menu.PositionTweener();
     animation->SetDuration(GetDuration());

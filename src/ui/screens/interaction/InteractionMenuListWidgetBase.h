@@ -30,8 +30,6 @@ public:
     static inline bool IsShow = false;
     /// What the shown ring stands around, whose own marks give way to it; null without a ring.
     static const Node* ShownTarget();
-    static inline float MajorScale = 1;
-    static inline float MinorScale = 1;
 
     Event<const InteractionMenuData&> OnClickInteractionMenu;
     Event<const InteractionMenuData&> OnLongPressInteractionMenu;
@@ -104,6 +102,8 @@ protected:
     int ValidCount() const;
     /// Where a slot of the current page lies around the ring, and how far out.
     Vector3 SlotPosition(const InteractionMenuWidgetBase& menu, float degrees) const;
+    /// The entry's scale on the ring, by its size, as this ring's template sets it.
+    float ScaleOf(const InteractionMenuWidgetBase& menu) const;
     /// Flies the entry in from halfway, or puts it at its place.
     void PlaceAt(InteractionMenuWidgetBase& menu, Vector3 position, bool instant, float delay = 0);
 

@@ -185,7 +185,7 @@ void PetCageRegionInfoWidget::SetRegion(const Messages::Region& region) {
     _biomeSprite->SetAlpha(1);
     const auto* regionTemplate = region.TemplateId.empty() ? nullptr : Yaml::RegionTemplateDict::Get(region.TemplateId);
     const auto biome = regionTemplate ? regionTemplate->MajorBiome() : Shared::Region::Biome::Invalid;
-    const RoutesViewer::RegionLayout& shown = RoutesViewer::BiomeLayouts.Get(biome);
+    const RoutesViewer::RegionLayout& shown = RoutesViewer::BiomeLayout(biome);
     _regionSprite->SetColor(shown.Color);
     shown.Sprite.Set(*_biomeSprite);
 }

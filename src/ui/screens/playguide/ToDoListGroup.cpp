@@ -61,7 +61,7 @@ void ToDoListGroup::Slide() {
         _verticalVisibleRatio = std::clamp(_verticalVisibleRatio + (ShowsVertical() ? -step : step), 0.0f, 1.0f);
         if (UIRect* column = ColumnOf(*_vertical)) {
             // The column moves out over the screen's left edge by its own width.
-            const int away = static_cast<int>(_verticalVisibleRatio * static_cast<float>(Width));
+            const int away = static_cast<int>(_verticalVisibleRatio * static_cast<float>(ColumnWidth()));
             column->LeftAnchor.Absolute = _columnLeft - away;
             column->RightAnchor.Absolute = _columnRight - away;
             column->ResetAnchors();

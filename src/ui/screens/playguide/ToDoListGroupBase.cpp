@@ -47,8 +47,6 @@ constexpr int LandscapeBottom = 18;
 
 void ToDoListGroupBase::OnAwake() {
     UIBase::OnAwake();
-    if (const auto* column = _vertical->Parent() ? _vertical->Parent()->Get<UIWidget>() : nullptr)
-        Width = column->Width();
     _icons.Init({this, [this](ToDoIconNode* node) {
                      node->CanClickWhenDisabled = true;
                      node->Clicked.Add(this, [this, node] { OnIconClicked(*node); });
@@ -136,6 +134,11 @@ bool ToDoListGroupBase::CanHideVertical() const {
 
 bool ToDoListGroupBase::IsVerticalVisible() const {
     return _showVertical && IsVisible();
+}
+
+int ToDoListGroupBase::ColumnWidth() const {
+    const auto* column = _vertical->Parent() ? _vertical->Parent()->Get<UIWidget>() : nullptr;
+    return column ? column->Width() : 0;
 }
 
 float ToDoListGroupBase::WidthRatio() const {

@@ -34,8 +34,8 @@ public:
     using CollectionPtr = std::shared_ptr<Logic::PlayGuide::ToDoCollection>;
     using WidthRatioListener = Callback<void(float)>;
 
-    /// The column's width, for the screens beside it; taken when the screen wakes.
-    static inline int Width = 0;
+    /// The column's width, for the screens beside it.
+    int ColumnWidth() const;
 
     /// The selected card, or null; tapping the selected icon again deselects it.
     CollectionPtr SelectNode(int index, bool toggle);

@@ -40,7 +40,6 @@ void NotifyActionOf(const ValueSetting& entry) {
 } // namespace
 
 void ConfigMainWidget::OnAwake() {
-    MinItemChildWidth = _minItemChildWidth;
     Node* holder = _rowHolder->GetNode();
     _basePool.Init({}, holder);
 

@@ -42,9 +42,6 @@ class ConfigMainWidget : public Component {
 public:
     using Row = std::shared_ptr<SettingItem>;
 
-    /// The most room that a control takes in its row; that of the body which woke last.
-    static inline int MinItemChildWidth = 0;
-
     /// Shows that page. One that the menu does not have leaves the rows as they are.
     void SetConfigLayout(const std::string& category);
     /// Builds the page again for the body's present size.
@@ -62,7 +59,7 @@ public:
     /// Shows the row's value in its control.
     static void RefreshWidget(const SettingItem& item);
     /// Puts a control at the right end of a row that wide, stretching those that stretch.
-    static void SetItemChild(const SettingItem& item, Node& control, int parentWidth, bool showLine);
+    void SetItemChild(const SettingItem& item, Node& control, int parentWidth, bool showLine) const;
 
 protected:
     template <class Kind>
@@ -111,6 +108,7 @@ private:
     int RowWidth() const;
 
     int _nodeHeight = 64;
+    /// The most room that a control takes in its row.
     int _minItemChildWidth = 360;
     Link<UIWidget> _widget;
     Link<UIScrollView> _scrollView;

@@ -51,7 +51,7 @@ int ConfigMainWidget::RowWidth() const {
     return static_cast<int>(_scrollView->Panel()->GetWidth());
 }
 
-void ConfigMainWidget::SetItemChild(const SettingItem& item, Node& control, int parentWidth, bool showLine) {
+void ConfigMainWidget::SetItemChild(const SettingItem& item, Node& control, int parentWidth, bool showLine) const {
     using enum SettingType;
     item.ShowBgLine(showLine);
     // A button box is anchored over its whole row.
@@ -60,7 +60,7 @@ void ConfigMainWidget::SetItemChild(const SettingItem& item, Node& control, int 
     UIWidget& widget = *control.Get<UIWidget>();
     if (item.Type() != CheckBox && item.Type() != Switch) {
         const int room = parentWidth - item.Label->Width();
-        widget.SetWidth((item.Type() == TextLabel ? room : std::min(room, MinItemChildWidth)) - Margin);
+        widget.SetWidth((item.Type() == TextLabel ? room : std::min(room, _minItemChildWidth)) - Margin);
     }
     const Vector2 start(parentWidth - Margin - widget.Width(), -item.Widget->Height() / 2);
     UIUtility::SetPosition(widget, start, LeftMiddle);
@@ -85,7 +85,7 @@ void ConfigMainWidget::RepositionWidgets() {
         } else if (item->Type() == SettingType::Button) {
             Place(*item, Margin, y, width - Margin - Gap);
         } else {
-            if (auto* grid = item->ContentsAs<GridWidget>()) grid->Reposition();
+            if (auto* grid = item->ContentsAs<GridWidget>()) grid->Reposition(*this);
             Place(*item, 0, y, width);
             if (item->Type() == SettingType::Account) PlaceAccountParts(*item, width);
         }

@@ -55,7 +55,7 @@ TEST_F(BattleButtonsBesideToDo, TheSlotsKeepTheRightEdgeAndTheButtonsClearTheCol
     const auto columnCorners = Rect<ToDoListGroupBase>("Column").WorldCorners();
     EXPECT_LT(columnCorners[2].x, 0) << "the column in the left half of the screen";
     EXPECT_FLOAT_EQ(buttons[2].x, foldedRight) << "the slots stay at the right, within the thumb's reach";
-    EXPECT_FLOAT_EQ(buttons[0].x - foldedLeft, static_cast<float>(ToDoListGroupBase::Width))
+    EXPECT_FLOAT_EQ(buttons[0].x - foldedLeft, static_cast<float>(column->ColumnWidth()))
         << "the buttons' area gives up what the column covers";
 }
 

@@ -7,6 +7,7 @@
 #include "logic/explore/Region.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/map/sailing/ExploreGroup.h"
 #include "ui/screens/map/sailing/UnstableRoutesViewer.h"
 #include "ui/screens/map/sailing/WorldRoutesViewer.h"
 
@@ -32,6 +33,11 @@ void RoutesViewer::Init() {
     _worldViewer->GetNode()->SetActive(true);
     _unstableViewer->GetNode()->SetActive(true);
     ViewerReset();
+}
+
+const RoutesViewer::RegionLayout& RoutesViewer::BiomeLayout(Shared::Region::Biome biome) {
+    if (BiomeLayouts.empty()) UIManager::FindScript<ExploreGroup>();
+    return BiomeLayouts.Get(biome);
 }
 
 void RoutesViewer::InitializeStaticData() {

@@ -50,8 +50,12 @@ public:
     using RegionBiomeLayouts = EnumKeyList<Shared::Region::Biome, RegionLayout>;
     using AreaTypeLayouts = EnumKeyList<AreaType, AreaLayout>;
 
+    /// Filled when the chart is made, for the chart's own parts.
     static inline RegionBiomeLayouts BiomeLayouts;
     static inline AreaTypeLayouts TypeLayouts;
+    /// The look of an island of that biome, for a screen outside the chart: the chart's template holds the looks, so
+    /// the chart is made now if it is yet to be. Empty in a scene without the chart.
+    static const RegionLayout& BiomeLayout(Shared::Region::Biome biome);
 
     void Init() override;
     void InitializeStaticData();

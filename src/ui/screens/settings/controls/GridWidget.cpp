@@ -36,7 +36,7 @@ void GridWidget::DetachAllChilds(Node* root) {
     for (const auto& item : std::exchange(_children, {})) item->GameObj()->SetParent(root);
 }
 
-void GridWidget::Reposition() {
+void GridWidget::Reposition(const ConfigMainWidget& page) {
     const bool portrait = UIManager::IsPortraitWidget(*GetNode());
     _seperatorSprite->GetNode()->SetActive(!portrait);
 
@@ -49,7 +49,7 @@ void GridWidget::Reposition() {
         item.Widget->SetWidth(width);
         if (item.Label) item.Label->SetWidth(width - ControlRoom);
         if (item.Label && item.Contents)
-            ConfigMainWidget::SetItemChild(item, *item.Contents->GetNode(), width, index < count - columns);
+            page.SetItemChild(item, *item.Contents->GetNode(), width, index < count - columns);
         const int x = index % columns == 1 ? _widget->Width() / 2 : Margin;
         item.GameObj()->SetLocalPosition(Vector3(x, -_cellHeight * (index / columns), 0));
     }

@@ -8,6 +8,7 @@
 
 namespace Tarvish {
 
+class ConfigMainWidget;
 class UISprite;
 class UIWidget;
 struct SettingItem;
@@ -24,8 +25,9 @@ public:
     void AddSettingItem(std::shared_ptr<SettingItem> item);
     /// Gives its rows to that node.
     void DetachAllChilds(Node* root);
-    /// Places the rows, and makes itself and the widget above it as high as they are.
-    void Reposition();
+    /// Places the rows, and makes itself and the widget above it as high as they are, their controls as the page
+    /// places them.
+    void Reposition(const ConfigMainWidget& page);
 
 private:
     int _cellHeight = 64;
