@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <regex>
 
 namespace Tarvish {
@@ -77,7 +78,8 @@ BENCHMARK(Forest)->Iterations(1);
     asm volatile("");
 }
 
-void ForestFrames(benchmark::State& state) {
+/// The stage's own hour unless one is given.
+void CountForestFrames(benchmark::State& state, std::optional<float> hour) {
     Sandbox sandbox;
     Display display;
     IslandStage stage;
@@ -85,9 +87,23 @@ void ForestFrames(benchmark::State& state) {
     // Under callgrind the chunks take far longer to come than the stage waits for.
     while (stage.Terrain().IsChunkLoading()) RunFrames();
     Enter(stage, DensestForest(stage.Island));
+    if (hour) {
+        IslandStage::SetHour(*hour);
+        RunFrames(3);
+    }
     for (auto _ : state) MeasuredForestFrame();
 }
+
+void ForestFrames(benchmark::State& state) {
+    CountForestFrames(state, std::nullopt);
+}
 BENCHMARK(ForestFrames)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+/// The same at midnight, when the grading lifts the night around the player and darkens the edges.
+void ForestAtNight(benchmark::State& state) {
+    CountForestFrames(state, 0);
+}
+BENCHMARK(ForestAtNight)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 /// Where the device's time goes in the forest: each camera by shader and keywords, and each screen pass, at noon, at
 /// dusk and in rain, by the clock and in processor time of all threads. Waiting for the device at every change slows

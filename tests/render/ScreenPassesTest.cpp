@@ -134,6 +134,22 @@ TEST_F(ScreenPassesTest, ALightMaskLiftsTheNightAndIsUnseenByDay) {
     EXPECT_TRUE(IsNear(ColorAt(12), day, 0.001f));
 }
 
+// Flying high lays the altitude's bluish haze over the world, thicker toward the top of the screen, and it lifts again.
+TEST_F(ScreenPassesTest, FlyingHighLaysAHazeThatThickensUpTheScreen) {
+    const auto blueLift = [](const Image& picture, const Image& before, int y) {
+        return picture.Pixel(Width / 2, y).b - before.Pixel(Width / 2, y).b;
+    };
+    const Image before = _display.Shoot();
+    Grading().SetAtmosphereEffect(true);
+    _display.Skip(4);
+    const Image high = _display.Shoot();
+    EXPECT_GT(blueLift(high, before, 8), 0.02f);
+    EXPECT_GT(blueLift(high, before, Height - 8), blueLift(high, before, 8) + 0.04f);
+    Grading().SetAtmosphereEffect(false);
+    _display.Skip(4);
+    EXPECT_TRUE(IsNear(AverageColor(_display.Shoot()), AverageColor(before), 0.002f));
+}
+
 TEST_F(ScreenPassesTest, AnIslandTakesTheSetOfItsColoursThenOfItsTilesAndInheritsTheRest) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"snow", "tropical", "snow"}, {"plaid", "tropical", "tropical"}, {"plaid", "plaid", ""}};
