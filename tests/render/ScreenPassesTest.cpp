@@ -298,6 +298,24 @@ TEST_F(ScreenPassesTest, TheGradingWritesTheScreenAsTheCopyOfTheGradedWorldWould
                        inPlace.Pixel(besideTheBall.x, besideTheBall.y), 0.01f));
 }
 
+// Inside a building the world keeps its light around the player and dims toward the edges, by the look's strength.
+TEST_F(ScreenPassesTest, TheIndoorLookDimsTheWorldAwayFromThePlayer) {
+    Texture white(Image(64, 36, Colors::White));
+    RenderTexture picture(64, 36);
+    const auto shown = [&](float strength) {
+        const auto material = Material::Create("Hidden/IndoorEffect");
+        material->SetVector("_CameraTarget", Vector4(0.25f, 0.5f, 0, 0));
+        material->SetFloat("_IndoorEffect", strength);
+        Graphics::Blit(white, &picture, *material);
+        return Graphics::ReadPixels(picture);
+    };
+    const Image dimmed = shown(1);
+    EXPECT_TRUE(IsNear(dimmed.Pixel(16, 18), Colors::White, 0.01f)) << "at the player";
+    EXPECT_TRUE(IsNear(dimmed.Pixel(63, 18), Color(0.45f, 0.42f, 0.42f), 0.01f)) << "far across";
+    EXPECT_GT(dimmed.Pixel(40, 18).r, dimmed.Pixel(50, 18).r) << "darker with distance";
+    EXPECT_TRUE(IsNear(shown(0).Pixel(63, 18), Colors::White, 0.01f)) << "without strength";
+}
+
 TEST_F(ScreenPassesTest, TheLocalPlayersStatusLookFadesInAndOut) {
     using Table = Yaml::StatusEffectTemplateYaml;
     Table::Initialize(Table::FromDocument({{"bitten", {{}, {.ScreenEffectName = "poisoned"}}}}));
