@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <regex>
 
 namespace Tarvish {
@@ -77,17 +78,46 @@ BENCHMARK(Forest)->Iterations(1);
     asm volatile("");
 }
 
-void ForestFrames(benchmark::State& state) {
+/// At the stage's own hour unless one is given.
+void CountFrames(benchmark::State& state, Point2 (*place)(const IslandStage&), std::optional<float> hour = {}) {
     Sandbox sandbox;
     Display display;
     IslandStage stage;
-    stage.Arrive(DensestForest(stage.Island));
+    stage.Arrive(place(stage));
     // Under callgrind the chunks take far longer to come than the stage waits for.
     while (stage.Terrain().IsChunkLoading()) RunFrames();
-    Enter(stage, DensestForest(stage.Island));
+    Enter(stage, place(stage));
+    if (hour) {
+        IslandStage::SetHour(*hour);
+        RunFrames(3);
+    }
     for (auto _ : state) MeasuredForestFrame();
 }
+
+Point2 InTheForest(const IslandStage& stage) {
+    return DensestForest(stage.Island);
+}
+
+Point2 OnTheShore(const IslandStage& stage) {
+    return stage.Island.EntryPoint();
+}
+
+void ForestFrames(benchmark::State& state) {
+    CountFrames(state, InTheForest);
+}
 BENCHMARK(ForestFrames)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+/// The same at midnight, when the grading lifts the night around the player and darkens the edges.
+void ForestAtNight(benchmark::State& state) {
+    CountFrames(state, InTheForest, 0);
+}
+BENCHMARK(ForestAtNight)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+/// The same where the player lands, with the sea breaking on the shore.
+void ShoreFrames(benchmark::State& state) {
+    CountFrames(state, OnTheShore);
+}
+BENCHMARK(ShoreFrames)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 /// Where the device's time goes in the forest: each camera by shader and keywords, and each screen pass, at noon, at
 /// dusk and in rain, by the clock and in processor time of all threads. Waiting for the device at every change slows

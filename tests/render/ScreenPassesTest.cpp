@@ -134,6 +134,22 @@ TEST_F(ScreenPassesTest, ALightMaskLiftsTheNightAndIsUnseenByDay) {
     EXPECT_TRUE(IsNear(ColorAt(12), day, 0.001f));
 }
 
+// Flying high lays the altitude's bluish haze over the world, thicker toward the top of the screen, and it lifts again.
+TEST_F(ScreenPassesTest, FlyingHighLaysAHazeThatThickensUpTheScreen) {
+    const auto blueLift = [](const Image& picture, const Image& before, int y) {
+        return picture.Pixel(Width / 2, y).b - before.Pixel(Width / 2, y).b;
+    };
+    const Image before = _display.Shoot();
+    Grading().SetAtmosphereEffect(true);
+    _display.Skip(4);
+    const Image high = _display.Shoot();
+    EXPECT_GT(blueLift(high, before, 8), 0.02f);
+    EXPECT_GT(blueLift(high, before, Height - 8), blueLift(high, before, 8) + 0.04f);
+    Grading().SetAtmosphereEffect(false);
+    _display.Skip(4);
+    EXPECT_TRUE(IsNear(AverageColor(_display.Shoot()), AverageColor(before), 0.002f));
+}
+
 TEST_F(ScreenPassesTest, AnIslandTakesTheSetOfItsColoursThenOfItsTilesAndInheritsTheRest) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"snow", "tropical", "snow"}, {"plaid", "tropical", "tropical"}, {"plaid", "plaid", ""}};
@@ -280,6 +296,24 @@ TEST_F(ScreenPassesTest, TheGradingWritesTheScreenAsTheCopyOfTheGradedWorldWould
     EXPECT_EQ(differing, 0);
     EXPECT_TRUE(IsNear(captured->Pixels().Pixel(besideTheBall.x, besideTheBall.y),
                        inPlace.Pixel(besideTheBall.x, besideTheBall.y), 0.01f));
+}
+
+// Inside a building the world keeps its light around the player and dims toward the edges, by the look's strength.
+TEST_F(ScreenPassesTest, TheIndoorLookDimsTheWorldAwayFromThePlayer) {
+    Texture white(Image(64, 36, Colors::White));
+    RenderTexture picture(64, 36);
+    const auto shown = [&](float strength) {
+        const auto material = Material::Create("Hidden/IndoorEffect");
+        material->SetVector("_CameraTarget", Vector4(0.25f, 0.5f, 0, 0));
+        material->SetFloat("_IndoorEffect", strength);
+        Graphics::Blit(white, &picture, *material);
+        return Graphics::ReadPixels(picture);
+    };
+    const Image dimmed = shown(1);
+    EXPECT_TRUE(IsNear(dimmed.Pixel(16, 18), Colors::White, 0.01f)) << "at the player";
+    EXPECT_TRUE(IsNear(dimmed.Pixel(63, 18), Color(0.45f, 0.42f, 0.42f), 0.01f)) << "far across";
+    EXPECT_GT(dimmed.Pixel(40, 18).r, dimmed.Pixel(50, 18).r) << "darker with distance";
+    EXPECT_TRUE(IsNear(shown(0).Pixel(63, 18), Colors::White, 0.01f)) << "without strength";
 }
 
 TEST_F(ScreenPassesTest, TheLocalPlayersStatusLookFadesInAndOut) {

@@ -24,7 +24,7 @@ varying vec4 tint;
 void main() {
     uv = aUv0.xy;
     tint = aColor;
-    panelPosition = aPosition.xy;
+    PassPanelPosition(aPosition.xy);
     gl_Position = ToClip(WorldPosition());
 }
 
@@ -40,6 +40,6 @@ void main() {
     vec4 background = texture(_BgTex, uv) * _BgColor;
     float alpha = mix(background.a, 1.0, face.a);
     vec3 color = mix(background.rgb * background.a, face.rgb * dye, face.a) / max(alpha, 0.001);
-    alpha *= texture(_FilterTex, TransformUv(uv, _FilterTexTransform)).a * ClipAlpha(panelPosition);
+    alpha *= texture(_FilterTex, TransformUv(uv, _FilterTexTransform)).a * ClipAlpha();
     fragColor = vec4(color, alpha) * tint;
 }

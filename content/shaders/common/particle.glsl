@@ -9,14 +9,17 @@
 @offset -1 -2 // Ripples lie exactly on their surface.
 varying vec2 uv;
 varying vec4 tint;
+// Handed on from the corners: a uniform read at every pixel costs more than a flat value.
+flat varying float cutoff;
 @vertex
 void main() {
     uv = TransformUv(aUv0.xy, _MainTexTransform);
     tint = aColor * _TintColor * 2.0;
+    cutoff = _Cutoff;
     gl_Position = ToClip(WorldPosition());
 }
 @fragment
 void main() {
     vec4 texel = texture(_MainTex, uv);
-    fragColor = vec4(texel.rgb, max(texel.a - _Cutoff, 0.0)) * tint;
+    fragColor = vec4(texel.rgb, max(texel.a - cutoff, 0.0)) * tint;
 }

@@ -33,6 +33,9 @@ varying vec2 uv;
 flat varying vec3 light;
 flat varying vec3 haze;
 flat varying float saturation;
+// Values of the material that the fragment stage needs are handed on from the corners: on this rasteriser a uniform read
+// at every pixel costs several times what a flat value does.
+flat varying float darkening;
 #ifndef NIGHT_ON
 // By day the light, the saturation and the haze are the same at every pixel, so what they make of a colour is folded
 // here: its share of itself and of its grey.
@@ -46,13 +49,24 @@ flat varying vec3 lensLight;
 #ifdef NIGHT_ON
 // From the player, in the screen's short side.
 varying vec2 fromPlayer;
+flat varying float nightEffect;
+flat varying vec4 vignetting;
 #endif
 #ifdef CLOUD_ON
 // The cloud's quad's point under this pixel, before the division.
 varying vec3 onCloud;
+flat varying vec4 cloudColor;
+#endif
+#ifdef ATMOSPHERIC_ON
+// How far the altitude's haze is laid over, which grows straight up the screen, and its colour.
+varying float atmosphere;
+flat varying vec3 atmosphereColor;
 #endif
 
 @vertex
+const vec3 AltitudeHaze = vec3(0.80, 0.88, 0.96);
+// How much the lens darkens its corners, at the distance of one from its middle.
+const float LensDarkening = 0.75;
 const vec3 OvercastLight = vec3(0.70, 0.75, 0.82);
 const vec3 OvercastHaze = vec3(0.045, 0.055, 0.07);
 // The colour of the lens's glow at its brightest: its picture holds only how strong it is.
@@ -75,11 +89,19 @@ void main() {
 #ifdef LENS_ON
     lensLight = light * (1.0 - max(_NightEffect, _Cloudiness)) * LensGlow;
 #endif
+    darkening = LensDarkening * _DirtFactor;
 #ifdef NIGHT_ON
     fromPlayer = (uv - _CameraTarget.xy) * uScreenSize / min(uScreenSize.x, uScreenSize.y);
+    nightEffect = _NightEffect;
+    vignetting = _VignettingColor;
 #endif
 #ifdef CLOUD_ON
     onCloud = mat3(_CloudFromScreen) * vec3(uv * 2.0 - 1.0, 1.0);
+    cloudColor = _CloudColor;
+#endif
+#ifdef ATMOSPHERIC_ON
+    atmosphere = _Atmosphere * (0.12 + 0.25 * uv.y);
+    atmosphereColor = AltitudeHaze * light;
 #endif
     gl_Position = ToClip(WorldPosition());
 }
@@ -87,9 +109,6 @@ void main() {
 @fragment
 const vec3 Luma = vec3(0.299, 0.587, 0.114);
 const vec3 NearPlayerLight = vec3(0.62, 0.60, 0.58);
-const vec3 AltitudeHaze = vec3(0.80, 0.88, 0.96);
-// How much the lens darkens its corners, at the distance of one from its middle.
-const float LensDarkening = 0.75;
 
 float Tone(vec3 color, int channel) {
     return texture(_LookupTex, vec2(color[channel], 0.5))[channel];
@@ -101,7 +120,7 @@ vec3 UnderCloud(vec3 color) {
     vec2 cloudUv = onCloud.xy / onCloud.z + 0.5;
     if (any(lessThan(cloudUv, vec2(0.0))) || any(greaterThan(cloudUv, vec2(1.0))))
         return color;
-    return mix(color, _CloudColor.rgb, _CloudColor.a * texture(_CloudTex, cloudUv).r);
+    return mix(color, cloudColor.rgb, cloudColor.a * texture(_CloudTex, cloudUv).r);
 }
 #endif
 
@@ -119,7 +138,7 @@ void main() {
 #ifdef LIGHT_MASK_ON
     lamps += texture(_LightMaskTex, uv).rgb;
 #endif
-    lamps = min(lamps, 1.0) * _NightEffect;
+    lamps = min(lamps, 1.0) * nightEffect;
     lit += (1.1 - lit) * lamps;
     vividness += (1.0 - vividness) * lamps.r;
     color = mix(vec3(dot(color, Luma)), color, vividness) * lit;
@@ -141,15 +160,15 @@ void main() {
     // from a picture, since a read costs more than this. It is the same on a turned screen, and 0 without the lens.
     vec2 fromMiddle = uv - 0.5;
     float offMiddle = dot(fromMiddle, fromMiddle);
-    color *= 1.0 - LensDarkening * _DirtFactor * offMiddle * sqrt(offMiddle);
+    color *= 1.0 - darkening * offMiddle * sqrt(offMiddle);
 #ifdef ATMOSPHERIC_ON
-    color = mix(color, AltitudeHaze * light, _Atmosphere * (0.12 + 0.25 * uv.y));
+    color = mix(color, atmosphereColor, atmosphere);
 #endif
     // The lookup holds the contrast too.
     vec3 graded = vec3(Tone(color, 0), Tone(color, 1), Tone(color, 2));
 #ifdef NIGHT_ON
     // As the vignetting pass would blend it over the graded picture. Only nights have it.
-    graded = mix(graded, _VignettingColor.rgb, _VignettingColor.a * smoothstep(0.08, 0.5, offMiddle));
+    graded = mix(graded, vignetting.rgb, vignetting.a * smoothstep(0.08, 0.5, offMiddle));
 #endif
 #ifdef OVERLAY_LAYER_ON
     vec4 laid = texture(_OverlayLayerTex, uv);

@@ -5,10 +5,25 @@
 @property float _Swirl = 0.03
 @property float _EffectAlpha = 1
 @blend SrcAlpha OneMinusSrcAlpha Zero One
-@include common/screen_pass.glsl
+@depth Always off
+@cull off
+varying vec2 uv;
+// Handed on from the corners, as the same over the whole screen: a uniform read at every pixel costs far more.
+flat varying vec4 color;
+flat varying vec2 swirlPhase;
+flat varying float swirl, pulse;
+@vertex
 void main() {
-    vec2 fromCenter = uv - 0.5 + _Swirl * sin(uv.yx * 11.0 + uTime * vec2(0.9, 1.3));
-    float pulse = 0.85 + 0.15 * sin(uTime * _PulseSpeed);
+    uv = aUv0.xy;
+    color = vec4(_Color.rgb, _Color.a * _EffectAlpha);
+    swirlPhase = uTime * vec2(0.9, 1.3);
+    swirl = _Swirl;
+    pulse = 0.85 + 0.15 * sin(uTime * _PulseSpeed);
+    gl_Position = ToClip(WorldPosition());
+}
+@fragment
+void main() {
+    vec2 fromCenter = uv - 0.5 + swirl * sin(uv.yx * 11.0 + swirlPhase);
     float edge = smoothstep(0.06, 0.45, dot(fromCenter, fromCenter) * pulse);
-    fragColor = vec4(_Color.rgb, _Color.a * _EffectAlpha * edge);
+    fragColor = vec4(color.rgb, color.a * edge);
 }

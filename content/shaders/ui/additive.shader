@@ -14,12 +14,12 @@ varying vec4 tint;
 void main() {
     uv = aUv0.xy;
     tint = aColor;
-    panelPosition = aPosition.xy;
+    PassPanelPosition(aPosition.xy);
     gl_Position = ToClip(WorldPosition());
 }
 
 @fragment
 void main() {
     fragColor = texture(_MainTex, uv) * tint;
-    fragColor.a *= ClipAlpha(panelPosition);
+    fragColor.a *= ClipAlpha();
 }

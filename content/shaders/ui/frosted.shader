@@ -17,7 +17,7 @@ varying vec4 tint;
 void main() {
     // The backdrop is small, and so never quite sharp: a slight blur is shown by letting the original through.
     tint = aColor * _TintColor * vec4(1.0, 1.0, 1.0, min(_Size, 1.0));
-    panelPosition = aPosition.xy;
+    PassPanelPosition(aPosition.xy);
     gl_Position = ToClip(WorldPosition());
     onScreen = gl_Position.xy / gl_Position.w * 0.5 + 0.5;
 }
@@ -26,5 +26,5 @@ void main() {
 void main() {
     vec3 backdrop = texture(_Backdrop, onScreen).rgb;
     vec3 gray = vec3(dot(backdrop, vec3(0.299, 0.587, 0.114)));
-    fragColor = vec4(mix(gray, backdrop, 1.0 + _Vibrancy), ClipAlpha(panelPosition)) * tint;
+    fragColor = vec4(mix(gray, backdrop, 1.0 + _Vibrancy), ClipAlpha()) * tint;
 }

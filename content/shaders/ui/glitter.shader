@@ -21,5 +21,5 @@ void main() {
     float shine = 1.0 - smoothstep(0.0, 0.16, abs(fromShine));
     float echo = 1.0 - smoothstep(0.0, 0.04, abs(fromShine + 0.22));
     float shape = texture(_MainTex, uv, SharpnessBias).a;
-    fragColor = vec4(tint.rgb, tint.a * shape * (shine * 0.8 + echo * 0.5) * ClipAlpha(panelPosition));
+    fragColor = vec4(tint.rgb, tint.a * shape * (shine * 0.8 + echo * 0.5) * ClipAlpha());
 }

@@ -16,5 +16,5 @@ void main() {
 @fragment
 void main() {
     fragColor = texture(_MainTex, uv, SharpnessBias) * tint;
-    fragColor.a *= texture(_MainTex, onMask, SharpnessBias).a * ClipAlpha(panelPosition);
+    fragColor.a *= texture(_MainTex, onMask, SharpnessBias).a * ClipAlpha();
 }

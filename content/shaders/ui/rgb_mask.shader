@@ -20,5 +20,5 @@ void main() {
 @fragment
 void main() {
     vec4 mask = texture(_MainTex, uv, SharpnessBias);
-    fragColor = vec4(mat3(firstDye, secondDye, thirdDye) * mask.rgb, mask.a * ClipAlpha(panelPosition)) * tint;
+    fragColor = vec4(mat3(firstDye, secondDye, thirdDye) * mask.rgb, mask.a * ClipAlpha()) * tint;
 }

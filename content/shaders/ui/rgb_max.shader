@@ -14,5 +14,5 @@ void main() {
 @fragment
 void main() {
     vec4 mask = texture(_MainTex, uv, SharpnessBias);
-    fragColor = vec4(vec3(max(mask.r, max(mask.g, mask.b))), mask.a * ClipAlpha(panelPosition)) * tint;
+    fragColor = vec4(vec3(max(mask.r, max(mask.g, mask.b))), mask.a * ClipAlpha()) * tint;
 }

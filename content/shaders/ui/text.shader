@@ -14,11 +14,11 @@ varying vec4 tint;
 void main() {
     uv = aUv0.xy;
     tint = aColor;
-    panelPosition = aPosition.xy;
+    PassPanelPosition(aPosition.xy);
     gl_Position = ToClip(WorldPosition());
 }
 
 @fragment
 void main() {
-    fragColor = vec4(tint.rgb, tint.a * texture(_MainTex, uv).a * ClipAlpha(panelPosition));
+    fragColor = vec4(tint.rgb, tint.a * texture(_MainTex, uv).a * ClipAlpha());
 }

@@ -19,7 +19,7 @@ varying vec4 tint;
 void main() {
     uvAndSlot = vec3(aUv0.xy, aUv1.x);
     tint = aColor;
-    panelPosition = aPosition.xy;
+    PassPanelPosition(aPosition.xy);
     gl_Position = ToClip(WorldPosition());
 }
 
@@ -48,5 +48,5 @@ vec4 Picture(vec2 uv, float slot) {
 
 void main() {
     fragColor = Picture(uvAndSlot.xy, uvAndSlot.z) * tint;
-    fragColor.a *= ClipAlpha(panelPosition);
+    fragColor.a *= ClipAlpha();
 }

@@ -31,5 +31,5 @@ void main() {
     float scan = mod(line, 2.0) < 1.0 ? 1.0 : 0.78;
     float band = 1.0 + 0.15 * smoothstep(0.92, 1.0, sin(gl_FragCoord.y * 0.015 - uTime * 2.5));
     color = mix(color, vec3(grey), 0.3) * vec3(0.86, 1.0, 0.92) * scan * band;
-    fragColor = vec4(color, picture.a) * tint * ClipAlpha(panelPosition);
+    fragColor = vec4(color, picture.a) * tint * ClipAlpha();
 }

@@ -12,7 +12,7 @@ const float SharpnessBias = -0.6;
 void PlaceWidget() {
     uv = aUv0.xy;
     tint = aColor;
-    panelPosition = aPosition.xy;
+    PassPanelPosition(aPosition.xy);
     gl_Position = ToClip(WorldPosition());
 }
 #endif

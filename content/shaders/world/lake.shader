@@ -17,6 +17,7 @@ const float Waterline = 0.36;
 @vertex
 void main() {
     masking = aColor;
+    PassWaterColors();
     waveUvs = (aUv0.xyxy + _LakeTilingPeriod) * _BumpTiling;
     gl_Position = ToClip(WorldPosition());
 }
