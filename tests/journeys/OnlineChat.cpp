@@ -24,6 +24,7 @@
 #include "ui/screens/map/balloons/AnnounceBalloon.h"
 #include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 
@@ -145,6 +146,17 @@ ChattingGroupBase::Room ShownRoom() {
     return window ? window->CurrentConv() : nullptr;
 }
 
+/// The PC's new-room choices end just below the last one shown: without a tribe, no empty row stays for it.
+void ExpectChoicesFitted(Player& player, std::string_view last) {
+    Node* choices = player.Find("ChattingGroup/Window/Tabs/Maker/Choices");
+    Node* button = player.Find(Concat("ChattingGroup/Window/Tabs/Maker/Choices/", last));
+    player.Expect(choices && button, "the new-room choices");
+    const float frameBottom = choices->Get<UIWidget>()->LocalBox().Min.y;
+    const float buttonBottom = button->Get<UIWidget>()->CalculateBounds(choices).Min.y;
+    player.Expect(frameBottom <= buttonBottom && buttonBottom - frameBottom <= 12,
+                  Concat("the choices' frame to end below ", last, " (", buttonBottom - frameBottom, " px)"));
+}
+
 /// A room started with Hana, found by her name and frequency, and Mira invited into it from its options.
 void MakeRoom(Player& player, const Online::OnlineWorld& world) {
     player.Step("starting a room with a player found by name and frequency");
@@ -155,6 +167,7 @@ void MakeRoom(Player& player, const Online::OnlineWorld& world) {
         player.Click("ChattingGroup/Window/Tabs/Maker");
         player.WaitFor("ChattingGroup/Window/Tabs/Maker/Choices/Search");
         player.Look("room_choices");
+        ExpectChoicesFitted(player, "Friends");
         player.Click("ChattingGroup/Window/Tabs/Maker/Choices/Search");
     }
     PickBySearch(player, "Hana#0310", "Hana", "room_partner_found");
@@ -226,6 +239,9 @@ void MakeTribeRoom(Player& player, Online::OnlineWorld& world) {
     player.WaitUntil("a tribe of one's own", [] { return PlayerController::Player().HasClan(); });
     Road::OpenChat(player);
     player.Click("ChattingGroup/Window/Tabs/Maker");
+    player.WaitFor("ChattingGroup/Window/Tabs/Maker/Choices/Tribe");
+    player.Look("room_choices_tribe");
+    ExpectChoicesFitted(player, "Tribe");
     player.Click("ChattingGroup/Window/Tabs/Maker/Choices/Tribe");
     player.WaitFor(Concat("PlayerSearchGroup/Results/'", L10N::T::_("부족원 {0}", 2), "'"));
     player.WaitFor("PlayerSearchGroup/Rows/'Mira'");

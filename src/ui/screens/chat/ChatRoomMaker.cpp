@@ -2,6 +2,7 @@
 
 #include "actors/player/PlayerBehavior.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
 
@@ -30,7 +31,17 @@ void ChatRoomMaker::Open(bool open) {
     _button->SetSelected(open);
     if (!open || static_cast<int>(_buttons.size()) <= TribeChoice) return;
     const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
-    _buttons[TribeChoice]->GetNode()->SetActive(local && local->HasClan());
+    const bool tribe = local && local->HasClan();
+    _buttons[TribeChoice]->GetNode()->SetActive(tribe);
+    // Without a tribe the frame ends below the friends' choice, with no empty row.
+    auto* frame = _buttonsTweener->Get<UIWidget>();
+    if (!frame) return;
+    if (_fullHeight == 0) {
+        _fullHeight = frame->Height();
+        _rowStep = static_cast<int>(_buttons[TribeChoice - 1]->GetNode()->LocalPosition().y -
+                                    _buttons[TribeChoice]->GetNode()->LocalPosition().y);
+    }
+    frame->SetHeight(tribe ? _fullHeight : _fullHeight - _rowStep);
 }
 
 } // namespace Tarvish

@@ -29,6 +29,8 @@ private:
     std::vector<Ref<Selectable>> _buttons;
     Link<Node> _buttonsTweener;
     bool _isOpened = false;
+    int _fullHeight = 0;
+    int _rowStep = 0;
 };
 
 } // namespace Tarvish
