@@ -1,5 +1,7 @@
+#include "actors/animals/AnimalBehavior.h"
 #include "actors/player/PlayerBehavior.h"
 #include "engine/render/CameraPass.h"
+#include "engine/templates/Templates.h"
 #include "render/camera/CameraController.h"
 #include "render/shadows/PlaneShadowManager.h"
 #include "support/client/Players.h"
@@ -68,6 +70,40 @@ void Figures30Drawn(benchmark::State& state, ShadowOption shadows) {
 }
 BENCHMARK_CAPTURE(Figures30Drawn, shadowed, ShadowOption::Normal)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(Figures30Drawn, blobs, ShadowOption::Simple)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+/// Twenty animals in rows in view, walking, with their shadows, as the herds of a busy island stand about at the
+/// usual distance: the animals' share of such a frame, counted as the figures' is.
+void Animals20Drawn(benchmark::State& state, std::vector<std::string> kinds) {
+    constexpr int AnimalRows = 4, AnimalColumns = 5;
+    constexpr float AnimalSpacing = 200;
+    const Testing::Sandbox sandbox;
+    const Testing::Display display;
+    Templates::Instantiate("render/world_view");
+    PlaneShadowManager::ChangeOption(ShadowOption::Normal);
+    CameraController::Instance()->Target(Vector3(0, 90, 0));
+    std::vector<AnimalBehavior*> animals;
+    for (int index = 0; index < AnimalRows * AnimalColumns; ++index) {
+        auto* animal = animals.emplace_back(Templates::Instantiate<AnimalBehavior>(
+            "Models/Animals/" + kinds[static_cast<size_t>(index) % kinds.size()]));
+        animal->SetCurrentPosition(
+            {(static_cast<float>(index % AnimalColumns) - (AnimalColumns - 1) / 2.0f) * AnimalSpacing, 0,
+             (static_cast<float>(index / AnimalColumns) - (AnimalRows - 1) / 2.0f) * AnimalSpacing});
+        animal->TurnToYaw(static_cast<float>(index * 37), true);
+        animal->Play("Walk", true);
+    }
+    Testing::RunFrames(5);
+
+    for (auto _ : state) MeasuredFrame();
+    if (!std::ranges::all_of(animals, [](const AnimalBehavior* animal) { return animal->WillBeRendered(); }))
+        state.SkipWithError("an animal is out of view");
+}
+BENCHMARK_CAPTURE(Animals20Drawn, mossbacks, std::vector<std::string>{"mossback"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
+BENCHMARK_CAPTURE(Animals20Drawn, every_kind,
+                  std::vector<std::string>{"mossback", "reedrunner", "tuftling", "thorntail"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 
 } // namespace
 } // namespace Tarvish

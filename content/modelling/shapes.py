@@ -16,27 +16,35 @@ from .maths import cross, unit, vec
 # A shadow lies flat and dark on the ground, and shows no facets, and nothing printed on a surface. So each model has
 # coarser copies that keep these shares of the steps around and along its shapes. Where the figure is small, its
 # shadow is a few pixels wide along each limb: a still coarser one, whose rounder rings may come down to three sides
-# and whose limbs and trunk keep fewer of their rows, lays the same mean widths on the ground.
+# and whose limbs and trunk keep fewer of their rows, lays the same mean widths on the ground; it leaves out the
+# trimmings that lie on a body, such as moss on a back, whose shadows fall inside the body's.
 LOWER_DETAIL = 0.7
 LOWER_DETAIL_ROWS = 0.5
 SHADOW_DETAIL = 0.6
 SMALL_SHADOW_DETAIL = 0.4
 SMALL_SHADOW_FEWEST_SIDES = 3
-_sides, _bands, _printing, _fewest, _rows = 1.0, 1.0, True, None, 1.0
+_sides, _bands, _printing, _fewest, _rows, _trimmings = 1.0, 1.0, True, None, 1.0, True
 
 
 @contextlib.contextmanager
-def detail(sides, bands=1.0, printing=True, fewest=None, rows=1.0):
+def detail(sides, bands=1.0, printing=True, fewest=None, rows=1.0, trimmings=True):
     """Shapes made inside keep about those shares of their rings' sides, at the same mean width, of their blobs'
     bands and of a column's rows between a shell's ends, and without `printing` leave their decals out. With
-    `fewest`, a ring of more sides than a shape's least may come down to that many."""
-    global _sides, _bands, _printing, _fewest, _rows
-    kept = _sides, _bands, _printing, _fewest, _rows
-    _sides, _bands, _printing, _fewest, _rows = sides, bands, printing, fewest, rows
+    `fewest`, a ring of more sides than a shape's least may come down to that many. Without `trimmings`, what
+    `trimming` wraps is left out."""
+    global _sides, _bands, _printing, _fewest, _rows, _trimmings
+    kept = _sides, _bands, _printing, _fewest, _rows, _trimmings
+    _sides, _bands, _printing, _fewest, _rows, _trimmings = sides, bands, printing, fewest, rows, trimmings
     try:
         yield
     finally:
-        _sides, _bands, _printing, _fewest, _rows = kept
+        _sides, _bands, _printing, _fewest, _rows, _trimmings = kept
+
+
+def trimming(shape, stand_in=()):
+    """Small things that lie on a body, such as moss on a back: the small shadow makes do with a plainer shape that
+    lays about the same outline on the ground, or none."""
+    return shape if _trimmings else list(stand_in)
 
 
 def for_shadow():
@@ -45,17 +53,17 @@ def for_shadow():
 
 def for_small_shadow():
     return detail(SMALL_SHADOW_DETAIL, SMALL_SHADOW_DETAIL, printing=False, fewest=SMALL_SHADOW_FEWEST_SIDES,
-                  rows=SMALL_SHADOW_DETAIL)
+                  rows=SMALL_SHADOW_DETAIL, trimmings=False)
 
 
-def lower_detail(share=LOWER_DETAIL):
-    return detail(share, rows=LOWER_DETAIL_ROWS)
+def lower_detail(share=LOWER_DETAIL, bands=1.0):
+    return detail(share, bands, rows=LOWER_DETAIL_ROWS)
 
 
-def coarser(make, share=LOWER_DETAIL):
+def coarser(make, share=LOWER_DETAIL, bands=1.0):
     """The coarser meshes that a model gives beside its own, made again by `make`, as `gltf.Document.add_mesh` takes
-    them; `share` is the lower detail's."""
-    with lower_detail(share):
+    them; `share` is the lower detail's share of the sides, `bands` of its blobs' bands."""
+    with lower_detail(share, bands):
         lower = make()
     with for_shadow():
         shadow = make()

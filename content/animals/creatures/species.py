@@ -6,15 +6,17 @@ from typing import Callable
 import numpy as np
 
 from modelling.maths import vec
-from modelling.shapes import Mesh, Paint, blob, mirrored, rgb, softened, tube
+from modelling.shapes import Mesh, Paint, blob, mirrored, rgb, softened, trimming, tube
 from modelling.skeleton import rigid
 
 from .body import FRONT, HEAD, HIND, NECK, ROOT, SIDES, SPINE, TAILS, Build, along_body, limb
 
 HIDE, LID, GLOW = "hide", "lid", "glow"
 # An animal stands larger on the screen than a person, and its rounded hide and moss show their facets sooner: its
-# lower detail keeps more of its sides.
+# lower detail keeps more of its sides. Its rounder blobs, its trunk and head among them, keep most of their bands
+# along the body, whose outline the eye reads from the side.
 ANIMAL_LOWER_DETAIL = 0.8
+ANIMAL_LOWER_DETAIL_BANDS = 0.8
 
 
 def paint(color, material=HIDE):
@@ -102,7 +104,9 @@ def _mossback(species, mesh):
         moss += blob((x, 138, z), (radius, 12, radius * 1.2), paint(c["moss"]), sides=7, bands=2)
     for x, z in ((8, 10), (-12, -34), (20, 34)):
         moss += blob((x, 150, z), (7, 6, 7), paint(c["flower"]), sides=5, bands=2)
-    mesh.add(moss, along_body(b))
+    # One low slab over the back stands in for the moss's outline in a small shadow.
+    slab = blob((0, 138, 4), (40, 12, 100), paint(c["moss"]), sides=4, bands=2)
+    mesh.add(trimming(moss, slab), along_body(b))
     mesh.add(softened(tube([(0, 112, 80, 26), (0, 122, 118, 20)], paint(c["hide"]), sides=8), vec(0, 118, 100), 0.4),
              rigid(NECK))
     head = softened(blob((0, 122, 142), (23, 24, 30), paint(c["hide"]), sides=8, bands=4), vec(0, 122, 142), 0.5)

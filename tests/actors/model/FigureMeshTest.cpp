@@ -76,6 +76,7 @@ size_t TriangleCount(const Mesh& mesh) {
 TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
     int parts = 0;
     size_t triangles = 0, lower = 0, shadow = 0, smallShadow = 0;
+    size_t animals = 0, animalsLower = 0;
     for (const std::string& folder : {"Models/PC", "Models/Animals"}) {
         for (const std::string& file : Content::List(folder, ".glb")) {
             const std::shared_ptr<Model> model = Model::Load(file);
@@ -95,8 +96,19 @@ TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
             lower += TriangleCount(*mesh->LowerDetail);
             shadow += TriangleCount(*mesh->ShadowShape);
             smallShadow += TriangleCount(*mesh->ShadowShape->LowerDetail);
+            if (folder == "Models/Animals") {
+                animals += TriangleCount(*mesh);
+                animalsLower += TriangleCount(*mesh->LowerDetail);
+            }
+            // A mossback's moss and flowers lie on its back, and their shadows inside its body's.
+            if (file.ends_with("/mossback.glb")) {
+                EXPECT_LT(TriangleCount(*mesh->ShadowShape->LowerDetail), TriangleCount(*mesh->ShadowShape) / 2)
+                    << file;
+            }
         }
     }
+    // An animal's rounder hide keeps more of its sides than a figure's, but fewer of its bands along the body.
+    EXPECT_LT(animalsLower, animals * 0.78) << animalsLower << " of the animals' " << animals << " triangles";
     EXPECT_GT(parts, 70);
     EXPECT_LT(lower, triangles * 0.66) << lower << " of " << triangles << " triangles";
     EXPECT_LT(shadow, triangles * 0.6) << shadow << " of " << triangles << " triangles";
