@@ -367,14 +367,15 @@ void Prepare(const Road::Castaway& castaway = {}) {
 /// What a player who builds for long puts up around their landing place: fences, fields, furniture, boards, wells
 /// and little houses that one walks into, on every tile, up to the local server's limit; and among them, as a
 /// player shows off a wardrobe, a mannequin every hundred structures.
-constexpr const char* BuiltKinds[] = {
-    "6010", "6041", "6042", "6020", "6043", "6050", "6033", "6041", "6001 tile:plank pillar:wood wall:wood roof:leaf",
-    "6040", "6032"};
+constexpr const char* House = "6001 tile:plank pillar:wood wall:wood roof:leaf";
+constexpr const char* BuiltKinds[] = {"6010", "6041", "6042", "6020", "6043", "6050",
+                                      "6033", "6041", House,  "6040", "6032"};
 constexpr const char* Mannequin = "6052";
 constexpr int StructuresPerMannequin = 100;
 constexpr int StructuresPerMannequinOnShow = 11;
 
-void BuildUp(int structuresPerMannequin = StructuresPerMannequin) {
+/// `houseAtLanding` puts a house of three tiles a side about the player's own tile.
+void BuildUp(int structuresPerMannequin = StructuresPerMannequin, bool houseAtLanding = false) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(Variable(FolderVariable))) {
         if (file.path().extension() != Offline::WorldContext::Extension) continue;
         auto world = Offline::WorldContext::Load(file.path());
@@ -384,9 +385,17 @@ void BuildUp(int structuresPerMannequin = StructuresPerMannequin) {
         const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(Offline::Limits::Structures))));
         for (int index = 0; world->Artifacts.size() < Offline::Limits::Structures; ++index) {
             const Point2 tile = middle + Point2(index % side - side / 2, index / side - side / 2);
-            const char* kind =
-                index % structuresPerMannequin == 0 ? Mannequin : BuiltKinds[index % std::size(BuiltKinds)];
-            const std::string words = Concat("prop ", kind, " position:", tile.x, ",", tile.y, " size:1,1");
+            // The player lands in the middle of a large house and walks up and down in it, as one who has built
+            // does at home: the walk then sees the same rooms every run, and never wanders in or out of one by chance.
+            const Point2 fromMiddle = tile - middle;
+            const bool underHouse = houseAtLanding && std::max(std::abs(fromMiddle.x), std::abs(fromMiddle.y)) <= 1;
+            if (underHouse && fromMiddle != Point2(-1, -1)) continue;
+            const char* kind = underHouse                            ? House
+                               : index % structuresPerMannequin == 0 ? Mannequin
+                                                                     : BuiltKinds[index % std::size(BuiltKinds)];
+            const int size = underHouse ? 3 : 1;
+            const std::string words =
+                Concat("prop ", kind, " position:", tile.x, ",", tile.y, " size:", size, ",", size);
             const auto split = Words(words, " ");
             try {
                 auto made = Offline::Cheats::MakeAppearArtifact(split, {terrain.Width, terrain.Height});
@@ -1094,7 +1103,7 @@ void Play(const std::string& role) {
     if (role == "music") return PlayMusicPreview();
     if (role == "prepare_built" || role == "prepare_mannequins") {
         Prepare();
-        return BuildUp(role == "prepare_built" ? StructuresPerMannequin : StructuresPerMannequinOnShow);
+        return BuildUp(role == "prepare_built" ? StructuresPerMannequin : StructuresPerMannequinOnShow, true);
     }
     if (role == "prepare_guided") {
         MakeSavedWorld();
@@ -1125,7 +1134,13 @@ void Play(const std::string& role) {
     OpenEachScreen(player);
     Application::SetTargetFrameRate(0);
     Graphics::SetEnabled(true);
-    Walk(SecondsOnIsland);
+    // Of the frames, those with the player indoors: the built island's walk is all in a house, the forest's outdoors.
+    int indoorFrames = 0;
+    const Frames settling = Walk(SecondsOnIsland, [&indoorFrames](double) {
+        const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+        indoorFrames += local && local->IsIndoor() ? 1 : 0;
+    });
+    Report("indoor_ratio", static_cast<double>(indoorFrames) / settling.Count);
     Report("peak_rss_mb", PeakResidentMegabytes());
     ReportTextures();
     const Frames drawn = Walk(MeasuredSeconds);
