@@ -17,6 +17,8 @@
 @include characters/lit_sphere.glsl
 varying vec2 uv;
 varying vec3 rim;
+// The fade and the turn to death, the same over the body: a material's value read at every pixel costs far more.
+flat varying vec2 fadeAndTransition;
 @vertex
 void main() {
     vec3 normal = WorldNormal();
@@ -32,20 +34,22 @@ void main() {
     float edge = 1.0 - clamp(dot(normalize(normal), toCamera), 0.0, 1.0);
     rim = _RimLightColor.rgb * edge * edge * edge * (_RimLightColor.a / 10.0);
 #endif
+    fadeAndTransition = vec2(_Color.a, clamp(_Transition, 0.0, 1.0));
     uv = aUv0.xy;
     gl_Position = ToClip(WorldPosition());
 }
 @fragment
 void main() {
-    if (_Color.a < 0.999) {
+    float fade = fadeAndTransition.x;
+    if (fade < 0.999) {
         // A 4 x 4 ordered pattern: more holes as the body fades.
         ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
         int index = (cell.x ^ cell.y) * 4 + cell.y;
         float threshold = (float((index * 7) & 15) + 0.5) / 16.0;
-        if (_Color.a <= threshold) discard;
+        if (fade <= threshold) discard;
     }
     vec3 color = PassedColor();
     vec3 surface = color * texture(_MainTex, uv).rgb;
     vec3 dead = texture(_TransTex, uv).rgb * dot(color, vec3(0.3, 0.59, 0.11)) * 1.6;
-    fragColor = vec4(mix(surface, dead, clamp(_Transition, 0.0, 1.0)) + rim, 1.0);
+    fragColor = vec4(mix(surface, dead, fadeAndTransition.y) + rim, 1.0);
 }

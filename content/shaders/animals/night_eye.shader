@@ -3,7 +3,11 @@
 // itself, as it keeps lamps.
 @property color _Color = 1 0.8 0.12 1
 @property texture _MainTex = white
+flat varying vec3 glow;
 @vertex
-void main() { gl_Position = ToClip(WorldPosition()); }
+void main() {
+    glow = _Color.rgb;
+    gl_Position = ToClip(WorldPosition());
+}
 @fragment
-void main() { fragColor = vec4(_Color.rgb, 1.0); }
+void main() { fragColor = vec4(glow, 1.0); }

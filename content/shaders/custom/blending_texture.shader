@@ -11,15 +11,20 @@
 @property float _Ratio = 0
 varying vec2 uv;
 varying vec4 tint;
+// The same over the whole picture, so handed on from the corners rather than read at every pixel.
+flat varying vec4 background;
+flat varying float ratio;
 @vertex
 void main() {
     uv = TransformUv(aUv0.xy, _MainTexTransform);
     tint = aColor * _Color;
+    background = _BgColor;
+    ratio = _Ratio;
     gl_Position = ToClip(WorldPosition());
 }
 @fragment
 void main() {
-    vec4 frame = mix(texture(_MainTex, uv), texture(_BlendTex, uv), _Ratio);
-    vec4 shown = vec4(mix(_BgColor.rgb, frame.rgb, frame.a), max(frame.a, _BgColor.a));
+    vec4 frame = mix(texture(_MainTex, uv), texture(_BlendTex, uv), ratio);
+    vec4 shown = vec4(mix(background.rgb, frame.rgb, frame.a), max(frame.a, background.a));
     fragColor = shown * tint;
 }

@@ -6,15 +6,18 @@
 @blend SrcAlpha OneMinusSrcAlpha Zero One
 @depth LessEqual off
 @cull front
+// The same over the whole rim, so handed on from the corners rather than read at every pixel.
+flat varying vec4 rimColor;
 @vertex
 // Pushed away from the camera, or the rim of an arm would be drawn across the body.
 const float Setback = 25.0;
 
 void main() {
+    rimColor = _OutlineColor;
     vec3 swollen = WorldPosition() + WorldNormal() * _Outline;
     gl_Position = ToClip(swollen + normalize(swollen - uCameraPosition) * Setback);
 }
 @fragment
 void main() {
-    fragColor = _OutlineColor;
+    fragColor = rimColor;
 }

@@ -11,12 +11,15 @@
 uniform mat4 _projectionMatrix;
 uniform vec4 _planeNormal;
 varying float height;
+// The same over the whole shadow, so handed on from the corners rather than read at every pixel.
+flat varying vec4 shadowColor;
 @vertex
 const float Lift = 1.5;
 
 void main() {
     vec3 world = WorldPosition();
     height = dot(world, _planeNormal.xyz);
+    shadowColor = _ShadowColor;
     vec4 flattened = _projectionMatrix * vec4(world, 1.0);
     gl_Position = ToClip(flattened.xyz / flattened.w + _planeNormal.xyz * Lift);
 }
@@ -25,5 +28,5 @@ void main() {
     // What is under water casts nothing.
     if (height < -4.0)
         discard;
-    fragColor = _ShadowColor;
+    fragColor = shadowColor;
 }

@@ -8,12 +8,15 @@
 @depth Always off
 @cull off
 varying vec2 uv;
+// The same over the whole shadow, so handed on from the corners rather than read at every pixel.
+flat varying vec4 shade;
 
 @vertex
 void main() {
     uv = aUv0.xy;
+    shade = vec4(_Color.rgb, _Color.a * (1.0 - _AlphaRatio));
     gl_Position = ToClip(WorldPosition()) * step(_AlphaRatio, 0.999);
 }
 
 @fragment
-void main() { fragColor = vec4(_Color.rgb, _Color.a * texture(_MainTex, uv).r * (1.0 - _AlphaRatio)); }
+void main() { fragColor = vec4(shade.rgb, shade.a * texture(_MainTex, uv).r); }

@@ -10,6 +10,12 @@ varying vec2 moreWeights;
 // The mask's light and warmth, which vary slowly over a chunk, from their middle: read at the tiles' corners, where it
 // costs a pixel nothing, and laid smoothly between them.
 varying vec2 maskFromMiddle;
+#ifdef LAVA_ON
+// The lava's ground and its clock, the same over the whole chunk, so handed on from the corners rather than read at
+// every pixel and for each ground: the creep's two drifts, then the phases of its sway and of its glow.
+flat varying float lavaSlot;
+flat varying vec4 lavaClock;
+#endif
 
 #ifdef VERTEX_STAGE
 void PassGroundToFragment() {
@@ -18,6 +24,10 @@ void PassGroundToFragment() {
     weights = aColor;
     moreWeights = aUv1.xy;
     maskFromMiddle = textureLod(_MaskTex, chunkUv, 0.0).rg - 0.5;
+#ifdef LAVA_ON
+    lavaSlot = _LavaSlot;
+    lavaClock = vec4(uTime * vec2(0.008, 0.005), uTime * 0.6, uTime * 1.2);
+#endif
     gl_Position = OnGround(ToClip(WorldPosition()));
 }
 #else
@@ -53,13 +63,13 @@ void AddGround(inout Blend blend, sampler2D picture, float weight, float slot, v
     vec2 uv = tileUv;
 #ifdef LAVA_ON
     vec2 chunkUv = tileUv / RepeatsPerChunk;
-    float molten = step(abs(slot - _LavaSlot), 0.5);
-    vec2 creep = uTime * vec2(0.008, 0.005) + sin(uTime * 0.6 + warp * 14.0) * 0.015;
+    float molten = step(abs(slot - lavaSlot), 0.5);
+    vec2 creep = lavaClock.xy + sin(lavaClock.z + warp * 14.0) * 0.015;
     uv = mix(uv, chunkUv * 4.0 + warp * 0.5 + creep, molten);
 #endif
     vec4 texel = textureLod(picture, uv, 0.0);
 #ifdef LAVA_ON
-    texel.rgb = mix(texel.rgb, Lava(texel.g + (warp.x - 0.55) * 1.1 + 0.06 * sin(uTime * 1.2 + warp.y * 24.0)), molten);
+    texel.rgb = mix(texel.rgb, Lava(texel.g + (warp.x - 0.55) * 1.1 + 0.06 * sin(lavaClock.w + warp.y * 24.0)), molten);
 #endif
     float height = weight * (0.25 + 1.5 * texel.a);
     float share = smoothstep(-BorderSoftness, BorderSoftness, height - blend.height);

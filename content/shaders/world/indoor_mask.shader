@@ -7,9 +7,12 @@
 @depth LessEqual off
 @cull front
 varying float height;
+// The same over the whole room, so handed on from the corners rather than read at every pixel.
+flat varying vec4 roomColor;
 
 @vertex
 void main() {
+    roomColor = _Color;
     height = clamp(aPosition.y + 0.5, 0.0, 1.0);
     gl_Position = ToClip(WorldPosition());
 }
@@ -17,5 +20,5 @@ void main() {
 @fragment
 void main() {
     float shade = 1.0 - height;
-    fragColor = vec4(_Color.rgb, _Color.a * shade * shade);
+    fragColor = vec4(roomColor.rgb, roomColor.a * shade * shade);
 }

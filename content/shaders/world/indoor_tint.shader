@@ -7,15 +7,18 @@
 @depth LessEqual off
 @cull front
 varying float height;
+// The same over the whole room, so handed on from the corners rather than read at every pixel.
+flat varying vec4 roomColor;
 
 @vertex
 void main() {
+    roomColor = _Color;
     height = clamp(aPosition.y + 0.5, 0.0, 1.0);
     gl_Position = ToClip(WorldPosition());
 }
 
 @fragment
 void main() {
-    float strength = 0.45 * _Color.a * (0.4 + 0.6 * (1.0 - height));
-    fragColor = vec4(mix(vec3(1.0), _Color.rgb, strength), 1.0);
+    float strength = 0.45 * roomColor.a * (0.4 + 0.6 * (1.0 - height));
+    fragColor = vec4(mix(vec3(1.0), roomColor.rgb, strength), 1.0);
 }

@@ -7,20 +7,19 @@
 @blend One One
 @depth Always off
 @cull off
-varying vec4 weights;
-varying vec2 moreWeights;
+// The lava's weight changes straight across a face, so it is worked out at the corners; the glow is the same over the
+// whole ground: a material's value read at every pixel costs far more.
+varying float molten;
+flat varying vec3 glow;
 
 @vertex
 void main() {
-    weights = aColor;
-    moreWeights = aUv1.xy;
+    molten = dot(aColor, vec4(equal(vec4(1.0, 2.0, 3.0, 4.0), vec4(_LavaSlot))))
+           + dot(aUv1.xy, vec2(equal(vec2(5.0, 6.0), vec2(_LavaSlot))));
+    float flicker = 0.92 + 0.08 * sin(uTime * 2.3) * sin(uTime * 0.9);
+    glow = _Color.rgb * _Color.a * flicker;
     gl_Position = ToClip(WorldPosition());
 }
 
 @fragment
-void main() {
-    float molten = dot(weights, vec4(equal(vec4(1.0, 2.0, 3.0, 4.0), vec4(_LavaSlot))))
-                 + dot(moreWeights, vec2(equal(vec2(5.0, 6.0), vec2(_LavaSlot))));
-    float flicker = 0.92 + 0.08 * sin(uTime * 2.3) * sin(uTime * 0.9);
-    fragColor = vec4(_Color.rgb * _Color.a * smoothstep(0.15, 0.6, molten) * flicker, 0.0);
-}
+void main() { fragColor = vec4(glow * smoothstep(0.15, 0.6, molten), 0.0); }

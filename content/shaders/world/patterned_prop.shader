@@ -16,6 +16,8 @@
 varying vec3 color;
 varying vec3 light;
 varying vec2 grainUv;
+// The same over the whole model, so handed on from the corners rather than read at every pixel.
+flat varying float alpha;
 varying vec2 patternUv;
 
 @vertex
@@ -26,6 +28,7 @@ void main() {
     light = mix(vec3(0.6, 0.65, 0.78), vec3(1.2, 1.14, 1.0), smoothstep(-0.2, 0.9, sun)) *
             mix(0.84, 1.0, smoothstep(0.0, 120.0, position.y));
     color = aColor.rgb * _Color.rgb;
+    alpha = _Color.a;
     grainUv = vec2(aPosition.x - aPosition.z, aPosition.y + 0.5 * (aPosition.x + aPosition.z)) / 420.0;
     vec3 facing = abs(normal);
     vec2 across = facing.y > max(facing.x, facing.z) ? position.xz : facing.x > facing.z ? position.zy : position.xy;
@@ -39,5 +42,5 @@ void main() {
     // The pattern keeps a little of the model's own shading, so that beams and boards still read.
     vec3 albedo = mix(color, pattern.rgb * (0.75 + 0.25 * color / max(max(color.r, color.g), max(color.b, 0.2))),
                       pattern.a);
-    fragColor = vec4(albedo * light * (0.86 + 0.28 * texture(_GrainTex, grainUv).b), _Color.a);
+    fragColor = vec4(albedo * light * (0.86 + 0.28 * texture(_GrainTex, grainUv).b), alpha);
 }

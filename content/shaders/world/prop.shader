@@ -13,6 +13,8 @@
 @include world/sun.glsl
 varying vec3 color;
 varying vec2 grainUv;
+// The same over the whole model, so handed on from the corners rather than read at every pixel.
+flat varying float alpha;
 
 @vertex
 void main() {
@@ -21,9 +23,10 @@ void main() {
     float sun = dot(WorldNormal(), normalize(ToSun - 0.3 * uCameraForward));
     vec3 light = mix(vec3(0.6, 0.65, 0.78), vec3(1.2, 1.14, 1.0), smoothstep(-0.2, 0.9, sun));
     color = aColor.rgb * _Color.rgb * light * mix(0.84, 1.0, smoothstep(0.0, 120.0, position.y));
+    alpha = _Color.a;
     grainUv = vec2(aPosition.x - aPosition.z, aPosition.y + 0.5 * (aPosition.x + aPosition.z)) / 420.0;
     gl_Position = ToClip(position);
 }
 
 @fragment
-void main() { fragColor = vec4(color * (0.86 + 0.28 * texture(_GrainTex, grainUv).b), _Color.a); }
+void main() { fragColor = vec4(color * (0.86 + 0.28 * texture(_GrainTex, grainUv).b), alpha); }

@@ -9,8 +9,14 @@
 @stencil 128 NotEqual Replace
 @include world/sun.glsl
 
+// The same over the whole shadow, so handed on from the corners rather than read at every pixel.
+flat varying vec4 shadowColor;
+
 @vertex
-void main() { gl_Position = ToClip(CastOnGround(WorldPosition())); }
+void main() {
+    shadowColor = _ShadowColor;
+    gl_Position = ToClip(CastOnGround(WorldPosition()));
+}
 
 @fragment
-void main() { fragColor = _ShadowColor; }
+void main() { fragColor = shadowColor; }
