@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/NodeFollowing.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
@@ -141,8 +142,13 @@ struct CollisionWorld::Bullet {
 };
 
 struct CollisionWorld::Body {
+    /// Null once it has left the world.
     Collider* Source = nullptr;
+    /// Bodies are followed in the order they were made, which keeps the broad phase's tree the same however they were
+    /// found.
+    std::uint64_t Order = 0;
     std::uint32_t PlaceVersion = 0;
+    bool Pending = false;
     Vector3 Scale;
     std::shared_ptr<btCollisionShape> Shape;
     std::vector<Ref<Collider>> Inside;
@@ -161,12 +167,18 @@ CollisionWorld& CollisionWorld::Get() {
 
 void CollisionWorld::Add(Collider& collider) {
     auto known = _bodyOf.find(&collider);
-    if (known == _bodyOf.end())
+    if (known == _bodyOf.end()) {
         known = _bodyOf.emplace(&collider, _bodies.insert(_bodies.end(), std::make_shared<Body>())).first;
-    Body& body = **known->second;
-    body.Source = &collider;
-    body.PlaceVersion = 0;
-    body.Object.setUserPointer(&collider);
+        Body& body = **known->second;
+        body.Source = &collider;
+        body.Order = ++_made;
+        body.Object.setUserPointer(&collider);
+        _bodiesAt.emplace(collider.GetNode(), &body);
+        NodeFollowing::Follow(*collider.GetNode());
+    }
+    const std::shared_ptr<Body>& body = *known->second;
+    body->PlaceVersion = 0;
+    if (!std::exchange(body->Pending, true)) _pending.push_back(body);
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -174,26 +186,52 @@ void CollisionWorld::Remove(Collider& collider) {
     if (known == _bodyOf.end()) return;
     const auto place = known->second;
     _bodyOf.erase(known);
-    if ((*place)->Object.getBroadphaseHandle()) _bullet->World.removeCollisionObject(&(*place)->Object);
+    Body& body = **place;
+    const Node* node = collider.GetNode();
+    for (auto [at, end] = _bodiesAt.equal_range(node); at != end; ++at) {
+        if (at->second == &body) {
+            _bodiesAt.erase(at);
+            NodeFollowing::LetGo(*node);
+            break;
+        }
+    }
+    body.Source = nullptr;
+    if (body.Object.getBroadphaseHandle()) _bullet->World.removeCollisionObject(&body.Object);
     _bodies.erase(place);
 }
 
 void CollisionWorld::FollowNodes() {
-    for (const auto& body : _bodies) {
-        const Node& node = *body->Source->GetNode();
-        if (body->PlaceVersion == node.PlaceVersion()) continue;
-        if (const Vector3 scale = node.WorldScale(); body->PlaceVersion == 0 || scale != body->Scale) {
-            body->Scale = scale;
-            body->Shape = body->Source->MakeShape(scale);
-            body->Object.setCollisionShape(body->Shape.get());
-        }
-        body->PlaceVersion = node.PlaceVersion();
-        body->Object.setWorldTransform(Place(node.ToWorld(body->Source->Center), node.Rotation()));
-        if (body->Object.getBroadphaseHandle())
-            _bullet->World.updateSingleAabb(&body->Object);
-        else
-            _bullet->World.addCollisionObject(&body->Object);
+    NodeFollowing::TakeMoved(_moved);
+    if (_moved.empty() && _pending.empty()) return;
+    _following.clear();
+    for (const Node* node : _moved) {
+        for (auto [at, end] = _bodiesAt.equal_range(node); at != end; ++at) _following.push_back(at->second);
     }
+    for (const auto& body : _pending) {
+        body->Pending = false;
+        if (body->Source) _following.push_back(body.get());
+    }
+    _pending.clear(); // Lets go of the bodies that have left meanwhile; the others are in the list.
+    std::ranges::sort(_following, {}, &Body::Order);
+    const auto repeated = std::ranges::unique(_following);
+    _following.erase(repeated.begin(), repeated.end());
+    for (Body* body : _following) Follow(*body);
+}
+
+void CollisionWorld::Follow(Body& body) {
+    const Node& node = *body.Source->GetNode();
+    if (body.PlaceVersion == node.PlaceVersion()) return;
+    if (const Vector3 scale = node.WorldScale(); body.PlaceVersion == 0 || scale != body.Scale) {
+        body.Scale = scale;
+        body.Shape = body.Source->MakeShape(scale);
+        body.Object.setCollisionShape(body.Shape.get());
+    }
+    body.PlaceVersion = node.PlaceVersion();
+    body.Object.setWorldTransform(Place(node.ToWorld(body.Source->Center), node.Rotation()));
+    if (body.Object.getBroadphaseHandle())
+        _bullet->World.updateSingleAabb(&body.Object);
+    else
+        _bullet->World.addCollisionObject(&body.Object);
 }
 
 std::vector<PhysicsHit> CollisionWorld::Sweep(const Capsule& capsule, Vector3 direction, float distance,
@@ -244,6 +282,7 @@ std::size_t CollisionWorld::Overlap(Vector3 center, float radius, LayerMask laye
 }
 
 void CollisionWorld::ReportTriggers() {
+    FollowNodes(); // Also keeps the list of moved nodes short when nothing asks.
     std::vector<std::shared_ptr<Body>> triggers;
     std::ranges::copy_if(_bodies, std::back_inserter(triggers), [](const auto& body) {
         const Collider& collider = *body->Source;
