@@ -79,6 +79,37 @@ public:
     std::vector<const btCollisionObject*> Objects;
 };
 
+/// The candidates of a cast that moves, found along its path instead of in the box around the whole path: a long ray
+/// across the island meets a few of the thousands of colliders in its box. Each must lie in that box too, so these are
+/// the same candidates in the same order, less those that the path passes too far from to touch.
+class PathCandidates : public btBroadphaseRayCallback {
+public:
+    /// `reach` is how far the cast's shape stands out from its centre on each axis.
+    PathCandidates(btBroadphaseInterface& broadphase, const btVector3& from, const btVector3& direction, float distance,
+                   const btVector3& reach, const btVector3& min, const btVector3& max)
+        : _box(btDbvtVolume::FromMM(min, max)) {
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+        }
+        m_lambda_max = distance;
+        const btVector3 slack = reach + btVector3(PathSlack, PathSlack, PathSlack);
+        broadphase.rayTest(from, from + direction * distance, *this, -slack, slack);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (Intersect(static_cast<const btDbvtProxy*>(proxy)->leaf->volume, _box))
+            Objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+
+    std::vector<const btCollisionObject*> Objects;
+
+private:
+    /// Far more than the skin, and than floats' error along the longest cast.
+    static constexpr float PathSlack = 1;
+    btDbvtVolume _box;
+};
+
 Collider* ColliderOf(const btCollisionObject& object) {
     return static_cast<Collider*>(object.getUserPointer());
 }
@@ -244,8 +275,16 @@ std::vector<PhysicsHit> CollisionWorld::Sweep(const Capsule& capsule, Vector3 di
     const Vector3 min = glm::min(capsule.From, capsule.To) - capsule.Radius + glm::min(move, {});
     const Vector3 max = glm::max(capsule.From, capsule.To) + capsule.Radius + glm::max(move, {});
 
+    const auto candidates = [&] {
+        if (distance == 0 || direction == Vector3())
+            return Candidates(_bullet->Broadphase, ToBullet(min), ToBullet(max)).Objects;
+        const Vector3 reach = glm::abs(capsule.To - capsule.From) / 2.0f + capsule.Radius;
+        return PathCandidates(_bullet->Broadphase, place.getOrigin(), ToBullet(direction), distance, ToBullet(reach),
+                              ToBullet(min), ToBullet(max))
+            .Objects;
+    }();
     std::vector<PhysicsHit> hits;
-    for (const auto* object : Candidates(_bullet->Broadphase, ToBullet(min), ToBullet(max)).Objects) {
+    for (const auto* object : candidates) {
         if (!layers.Contains(ColliderOf(*object)->GetNode()->Layer)) continue;
         if (const auto hit = Approach(shape, place, direction, distance, *object))
             hits.emplace_back(*hit).Collider = ColliderOf(*object);

@@ -154,6 +154,26 @@ TEST(Physics, ACapsuleStopsShortOfASlantedWallAndReportsAnOverlapAtOnce) {
         EXPECT_EQ(Physics::CastCapsule(PersonAt({0, 0, depth}), Axis::Forward, 0).at(0).Distance, 0);
 }
 
+TEST(Physics, ACastMeetsWhatItsPathPassesWithinItsReach) {
+    MakeWall({210, 0, 300}); // Its end is 10 beside the capsule's line.
+    EXPECT_NEAR(Physics::CastCapsule(PersonAt({}), Axis::Forward, 500).at(0).Distance, 290 - std::sqrt(300.0f), 0.1);
+    EXPECT_TRUE(Physics::CastRay({Far, Axis::Forward}, 500).empty());
+
+    std::vector<Collider*> line;
+    for (int step = 0; step < 20; ++step) {
+        for (int side = -3; side <= 3; ++side) {
+            auto* post = Node::Create("post")->Add<SphereCollider>();
+            post->Radius = 10;
+            post->GetNode()->SetPosition(Far + Vector3(50.0f * side, -300, 100.0f + 100 * step));
+            if (side == 0) line.push_back(post);
+        }
+    }
+    std::vector<Collider*> met;
+    for (const PhysicsHit& hit : Physics::CastRay({Far + Vector3(0, -300, 0), Axis::Forward}, 5000))
+        met.push_back(hit.Collider);
+    EXPECT_EQ(met, line);
+}
+
 TEST(Physics, ATriggerReportsWhoComesAndGoes) {
     auto* gate = MakeWall({});
     gate->IsTrigger = true;
