@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/NodeFollowing.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
@@ -78,6 +79,37 @@ public:
     std::vector<const btCollisionObject*> Objects;
 };
 
+/// The candidates of a cast that moves, found along its path instead of in the box around the whole path: a long ray
+/// across the island meets a few of the thousands of colliders in its box. Each must lie in that box too, so these are
+/// the same candidates in the same order, less those that the path passes too far from to touch.
+class PathCandidates : public btBroadphaseRayCallback {
+public:
+    /// `reach` is how far the cast's shape stands out from its centre on each axis.
+    PathCandidates(btBroadphaseInterface& broadphase, const btVector3& from, const btVector3& direction, float distance,
+                   const btVector3& reach, const btVector3& min, const btVector3& max)
+        : _box(btDbvtVolume::FromMM(min, max)) {
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+        }
+        m_lambda_max = distance;
+        const btVector3 slack = reach + btVector3(PathSlack, PathSlack, PathSlack);
+        broadphase.rayTest(from, from + direction * distance, *this, -slack, slack);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (Intersect(static_cast<const btDbvtProxy*>(proxy)->leaf->volume, _box))
+            Objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+
+    std::vector<const btCollisionObject*> Objects;
+
+private:
+    /// Far more than the skin, and than floats' error along the longest cast.
+    static constexpr float PathSlack = 1;
+    btDbvtVolume _box;
+};
+
 Collider* ColliderOf(const btCollisionObject& object) {
     return static_cast<Collider*>(object.getUserPointer());
 }
@@ -141,8 +173,13 @@ struct CollisionWorld::Bullet {
 };
 
 struct CollisionWorld::Body {
+    /// Null once it has left the world.
     Collider* Source = nullptr;
+    /// Bodies are followed in the order they were made, which keeps the broad phase's tree the same however they were
+    /// found.
+    std::uint64_t Order = 0;
     std::uint32_t PlaceVersion = 0;
+    bool Pending = false;
     Vector3 Scale;
     std::shared_ptr<btCollisionShape> Shape;
     std::vector<Ref<Collider>> Inside;
@@ -161,12 +198,18 @@ CollisionWorld& CollisionWorld::Get() {
 
 void CollisionWorld::Add(Collider& collider) {
     auto known = _bodyOf.find(&collider);
-    if (known == _bodyOf.end())
+    if (known == _bodyOf.end()) {
         known = _bodyOf.emplace(&collider, _bodies.insert(_bodies.end(), std::make_shared<Body>())).first;
-    Body& body = **known->second;
-    body.Source = &collider;
-    body.PlaceVersion = 0;
-    body.Object.setUserPointer(&collider);
+        Body& body = **known->second;
+        body.Source = &collider;
+        body.Order = ++_made;
+        body.Object.setUserPointer(&collider);
+        _bodiesAt.emplace(collider.GetNode(), &body);
+        NodeFollowing::Follow(*collider.GetNode());
+    }
+    const std::shared_ptr<Body>& body = *known->second;
+    body->PlaceVersion = 0;
+    if (!std::exchange(body->Pending, true)) _pending.push_back(body);
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -174,26 +217,52 @@ void CollisionWorld::Remove(Collider& collider) {
     if (known == _bodyOf.end()) return;
     const auto place = known->second;
     _bodyOf.erase(known);
-    if ((*place)->Object.getBroadphaseHandle()) _bullet->World.removeCollisionObject(&(*place)->Object);
+    Body& body = **place;
+    const Node* node = collider.GetNode();
+    for (auto [at, end] = _bodiesAt.equal_range(node); at != end; ++at) {
+        if (at->second == &body) {
+            _bodiesAt.erase(at);
+            NodeFollowing::LetGo(*node);
+            break;
+        }
+    }
+    body.Source = nullptr;
+    if (body.Object.getBroadphaseHandle()) _bullet->World.removeCollisionObject(&body.Object);
     _bodies.erase(place);
 }
 
 void CollisionWorld::FollowNodes() {
-    for (const auto& body : _bodies) {
-        const Node& node = *body->Source->GetNode();
-        if (body->PlaceVersion == node.PlaceVersion()) continue;
-        if (const Vector3 scale = node.WorldScale(); body->PlaceVersion == 0 || scale != body->Scale) {
-            body->Scale = scale;
-            body->Shape = body->Source->MakeShape(scale);
-            body->Object.setCollisionShape(body->Shape.get());
-        }
-        body->PlaceVersion = node.PlaceVersion();
-        body->Object.setWorldTransform(Place(node.ToWorld(body->Source->Center), node.Rotation()));
-        if (body->Object.getBroadphaseHandle())
-            _bullet->World.updateSingleAabb(&body->Object);
-        else
-            _bullet->World.addCollisionObject(&body->Object);
+    NodeFollowing::TakeMoved(_moved);
+    if (_moved.empty() && _pending.empty()) return;
+    _following.clear();
+    for (const Node* node : _moved) {
+        for (auto [at, end] = _bodiesAt.equal_range(node); at != end; ++at) _following.push_back(at->second);
     }
+    for (const auto& body : _pending) {
+        body->Pending = false;
+        if (body->Source) _following.push_back(body.get());
+    }
+    _pending.clear(); // Lets go of the bodies that have left meanwhile; the others are in the list.
+    std::ranges::sort(_following, {}, &Body::Order);
+    const auto repeated = std::ranges::unique(_following);
+    _following.erase(repeated.begin(), repeated.end());
+    for (Body* body : _following) Follow(*body);
+}
+
+void CollisionWorld::Follow(Body& body) {
+    const Node& node = *body.Source->GetNode();
+    if (body.PlaceVersion == node.PlaceVersion()) return;
+    if (const Vector3 scale = node.WorldScale(); body.PlaceVersion == 0 || scale != body.Scale) {
+        body.Scale = scale;
+        body.Shape = body.Source->MakeShape(scale);
+        body.Object.setCollisionShape(body.Shape.get());
+    }
+    body.PlaceVersion = node.PlaceVersion();
+    body.Object.setWorldTransform(Place(node.ToWorld(body.Source->Center), node.Rotation()));
+    if (body.Object.getBroadphaseHandle())
+        _bullet->World.updateSingleAabb(&body.Object);
+    else
+        _bullet->World.addCollisionObject(&body.Object);
 }
 
 std::vector<PhysicsHit> CollisionWorld::Sweep(const Capsule& capsule, Vector3 direction, float distance,
@@ -206,8 +275,16 @@ std::vector<PhysicsHit> CollisionWorld::Sweep(const Capsule& capsule, Vector3 di
     const Vector3 min = glm::min(capsule.From, capsule.To) - capsule.Radius + glm::min(move, {});
     const Vector3 max = glm::max(capsule.From, capsule.To) + capsule.Radius + glm::max(move, {});
 
+    const auto candidates = [&] {
+        if (distance == 0 || direction == Vector3())
+            return Candidates(_bullet->Broadphase, ToBullet(min), ToBullet(max)).Objects;
+        const Vector3 reach = glm::abs(capsule.To - capsule.From) / 2.0f + capsule.Radius;
+        return PathCandidates(_bullet->Broadphase, place.getOrigin(), ToBullet(direction), distance, ToBullet(reach),
+                              ToBullet(min), ToBullet(max))
+            .Objects;
+    }();
     std::vector<PhysicsHit> hits;
-    for (const auto* object : Candidates(_bullet->Broadphase, ToBullet(min), ToBullet(max)).Objects) {
+    for (const auto* object : candidates) {
         if (!layers.Contains(ColliderOf(*object)->GetNode()->Layer)) continue;
         if (const auto hit = Approach(shape, place, direction, distance, *object))
             hits.emplace_back(*hit).Collider = ColliderOf(*object);
@@ -244,6 +321,7 @@ std::size_t CollisionWorld::Overlap(Vector3 center, float radius, LayerMask laye
 }
 
 void CollisionWorld::ReportTriggers() {
+    FollowNodes(); // Also keeps the list of moved nodes short when nothing asks.
     std::vector<std::shared_ptr<Body>> triggers;
     std::ranges::copy_if(_bodies, std::back_inserter(triggers), [](const auto& body) {
         const Collider& collider = *body->Source;

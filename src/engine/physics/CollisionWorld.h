@@ -10,6 +10,8 @@
 
 namespace Tarvish {
 
+class Node;
+
 class CollisionWorld : public Owner {
 public:
     static CollisionWorld& Get();
@@ -28,6 +30,7 @@ private:
 
     CollisionWorld();
     void FollowNodes();
+    void Follow(Body& body);
     void ReportTriggers();
 
     std::shared_ptr<Bullet> _bullet;
@@ -35,6 +38,13 @@ private:
     /// list made slow: each is found by its collider, and leaves the list without moving the others.
     std::list<std::shared_ptr<Body>> _bodies;
     std::unordered_map<const Collider*, std::list<std::shared_ptr<Body>>::iterator> _bodyOf;
+    /// An island holds thousands of colliders that never move, so a query reads only the bodies added or changed since
+    /// the last and those whose nodes have moved, found through the nodes.
+    std::unordered_multimap<const Node*, Body*> _bodiesAt;
+    std::vector<std::shared_ptr<Body>> _pending;
+    std::vector<const Node*> _moved;
+    std::vector<Body*> _following;
+    std::uint64_t _made = 0;
     /// The broad phase's answer to an overlap, kept so that asking again allocates nothing.
     std::vector<const void*> _candidates;
 };

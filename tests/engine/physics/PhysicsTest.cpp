@@ -99,6 +99,46 @@ TEST(Physics, TheBufferedQueriesFindEveryColliderUpToTheBufferAndAllocateNothing
     EXPECT_EQ(Physics::CastRay({walls[0]->GetNode()->Position(), Axis::Forward}, 100, {}, few), 0u);
 }
 
+TEST(Physics, AColliderFollowsEveryWayItsNodeMoves) {
+    Node* base = Node::Create("base");
+    base->SetPosition(Far);
+    Node* post = Node::Create("post", base);
+    post->SetLocalPosition({0, 0, 300});
+    auto* ball = post->Add<SphereCollider>();
+    ball->Radius = 50;
+    const auto nearest = [] {
+        const auto hits = Physics::CastRay({Far, Axis::Forward}, 2000);
+        return hits.empty() ? -1.0f : hits[0].Distance;
+    };
+    EXPECT_NEAR(nearest(), 250, 0.1);
+
+    base->SetPosition(Far + Vector3(0, 0, 100));
+    EXPECT_NEAR(nearest(), 350, 0.1) << "its parent moved";
+    post->SetLocalPosition({0, 0, 500});
+    (void)post->Position();
+    post->SetLocalPosition({0, 0, 600});
+    EXPECT_NEAR(nearest(), 650, 0.1) << "it moved again after something else read its place";
+    base->SetLocalScale(Vector3(2));
+    EXPECT_NEAR(nearest(), 1200, 0.1) << "its parent grew";
+    Node* other = Node::Create("other");
+    other->SetPosition(Far + Vector3(0, 0, 50));
+    post->SetParent(other);
+    EXPECT_NEAR(nearest(), 600, 0.1) << "it went under another parent";
+
+    ball->SetEnabled(false);
+    auto* pebble = post->Add<SphereCollider>();
+    pebble->Radius = 10;
+    pebble->ShapeChanged();
+    post->SetLocalPosition({0, 0, 700});
+    EXPECT_NEAR(nearest(), 740, 0.1) << "another collider on the same node";
+    pebble->SetEnabled(false);
+    ball->SetEnabled(true);
+    other->SetPosition(Far);
+    EXPECT_NEAR(nearest(), 650, 0.1) << "the first again";
+    ball->SetEnabled(false);
+    EXPECT_EQ(nearest(), -1.0f);
+}
+
 TEST(Physics, ACapsuleStopsShortOfASlantedWallAndReportsAnOverlapAtOnce) {
     MakeWall({0, 0, 200}, 45);
     const auto hit = Physics::CastCapsule(PersonAt({}), Axis::Forward, 500).at(0);
@@ -112,6 +152,26 @@ TEST(Physics, ACapsuleStopsShortOfASlantedWallAndReportsAnOverlapAtOnce) {
     EXPECT_TRUE(Physics::CastCapsule(PersonAt({}), Axis::Forward, 150).empty());
     for (const float depth : {170.0f, 200.0f})
         EXPECT_EQ(Physics::CastCapsule(PersonAt({0, 0, depth}), Axis::Forward, 0).at(0).Distance, 0);
+}
+
+TEST(Physics, ACastMeetsWhatItsPathPassesWithinItsReach) {
+    MakeWall({210, 0, 300}); // Its end is 10 beside the capsule's line.
+    EXPECT_NEAR(Physics::CastCapsule(PersonAt({}), Axis::Forward, 500).at(0).Distance, 290 - std::sqrt(300.0f), 0.1);
+    EXPECT_TRUE(Physics::CastRay({Far, Axis::Forward}, 500).empty());
+
+    std::vector<Collider*> line;
+    for (int step = 0; step < 20; ++step) {
+        for (int side = -3; side <= 3; ++side) {
+            auto* post = Node::Create("post")->Add<SphereCollider>();
+            post->Radius = 10;
+            post->GetNode()->SetPosition(Far + Vector3(50.0f * side, -300, 100.0f + 100 * step));
+            if (side == 0) line.push_back(post);
+        }
+    }
+    std::vector<Collider*> met;
+    for (const PhysicsHit& hit : Physics::CastRay({Far + Vector3(0, -300, 0), Axis::Forward}, 5000))
+        met.push_back(hit.Collider);
+    EXPECT_EQ(met, line);
 }
 
 TEST(Physics, ATriggerReportsWhoComesAndGoes) {
