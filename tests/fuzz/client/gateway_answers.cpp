@@ -10,6 +10,7 @@
 #include "logic/notices/NoticeSystem.h"
 #include "logic/timeline/TimelineLog.h"
 #include "logic/warprush/RankingInfo.h"
+#include "offline/clusters/Account.h"
 #include "ui/screens/pinboard/PinboardLineList.h"
 #include "ui/screens/title/login/TimedTicketQueue.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
@@ -65,6 +66,7 @@ void Fuzz(std::span<const uint8_t> input) {
     const std::string_view body = AsText(input);
     if (const auto reply = Json::Read<JsonValue>(body); reply && reply->IsObject()) ReadLogin(*reply);
     ReadTerrain(body);
+    ReadBack<Logic::Clusters::Account>(body);
     ReadBack<PlayerInfoJson>(body);
     ReadBack<OrderedMap<std::string, PlayerConnected>>(body);
     ReadBack<Logic::Clan::ClanJsonContainer>(body);
