@@ -325,6 +325,21 @@ JOURNEY(hostile_island) {
     player.Look("emblem_bomb");
     player.Errors.clear();
 
+    // Each tile and storey of a house is a model: one larger than any would stall the game making them.
+    player.Step("receiving a house of sixty thousand tiles");
+    stranger.Choose("giant_house");
+    const double housedAt = Time::Real();
+    const auto house = [](std::string_view id) {
+        return ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(std::string(id)) : nullptr;
+    };
+    player.WaitUntil(
+        "the ordinary house after it to be put up", [&] { return house(HostileHost::OrdinaryHouse) != nullptr; },
+        HostPatience);
+    std::cout << "giant_house: the ordinary house stood after " << Time::Real() - housedAt << " s" << std::endl;
+    player.Expect(house(HostileHost::GiantHouse) == nullptr, "the giant house to be left out");
+    player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
+    player.Look("giant_house");
+
     player.Step("receiving a flood of characters, creatures, pets and structures");
     const MemoryWatch floodMemory;
     stranger.Choose("appear_flood");

@@ -57,6 +57,8 @@ constexpr const char* InteriorNoticeKey = "artifact_interior";
 /// The most structures kept at once: as many as an island may hold. A host that floods is not let have a model made
 /// for each of more.
 constexpr size_t MostStructures = Offline::Limits::Structures;
+constexpr int MostSide = Offline::Limits::StructureSide;
+constexpr int MostStories = Offline::Limits::Stories;
 /// Refusals are logged once until there is room again.
 bool refusedStructuresLogged = false;
 
@@ -140,6 +142,13 @@ Artifact* ArtifactManager::Add(const std::string& entityId, Point2 worldTile, in
                                std::optional<int> stories, std::optional<bool> hasRoof, int height) {
     const auto blueprint = ArtifactBlueprint::OfEntityType(entityType);
     if (!blueprint) return nullptr;
+    // A server that is not ours may describe a structure larger or higher than any that is built, whose every tile
+    // and storey would be a model: the game would stall making them.
+    if (size.x > MostSide || size.y > MostSide || stories.value_or(0) > MostStories) {
+        Log::Warning(Concat("Not showing the structure ", entityId, " of ", size.x, " by ", size.y, " tiles and ",
+                            stories.value_or(0), " storeys"));
+        return nullptr;
+    }
     Artifact* artifact = Find(entityId);
     if (!artifact && _artifacts.size() >= MostStructures) {
         if (!std::exchange(refusedStructuresLogged, true))

@@ -497,6 +497,18 @@ TEST_F(Structures, BuildsAModularBuildingFromItsParts) {
     EXPECT_EQ(preview.GetModel("tile/0", "0,0").GetPosition(), Vector3(-200, 0, -100));
 }
 
+TEST_F(Structures, ShowsNoStructureLargerOrHigherThanAnyThatIsBuilt) {
+    for (const auto& [size, stories] : {std::pair{Point2(40'000, 2), 1}, {Point2(2, 33), 1}, {Point2(3, 2), 100'000}}) {
+        Connections::Frontend().Handle(Appear("giant", House, Ground, size, stories));
+        RunFrames(2);
+        EXPECT_EQ(Manager().Find("giant"), nullptr) << size.x << " by " << size.y << ", " << stories;
+    }
+    const Artifact& house = Receive(Appear("house", House, Ground, {32, 2}, 10));
+    Connections::Frontend().Handle(Appear("house", House, Ground, {32, 2}, 100'000));
+    RunFrames(2);
+    EXPECT_EQ(house.Stories.Value(), 10) << "the house kept its storeys";
+}
+
 TEST(ModularWalls, NumberTheirSlotsRoundTheOutline) {
     const Point2 size{2, 1};
     const std::vector<std::pair<Point2, Direction>> expected{

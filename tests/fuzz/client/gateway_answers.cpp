@@ -1,7 +1,17 @@
-// A gateway's answers as a visitor reads them: the login's replies and the island's description. A host may answer
-// anything; whatever it is, the reading ends, and what is kept stays within its bounds.
+// A gateway's answers as a visitor reads them: the login's replies, the island's description, and the documents that
+// screens ask for. A host may answer anything; whatever it is, the reading ends, what is kept stays within its bounds,
+// and a document that reads writes back as it reads.
+#include "actors/player/PlayerConnected.h"
+#include "actors/player/PlayerInfo.h"
+#include "data/items/PrototypePreset.h"
 #include "engine/base/Bytes.h"
 #include "fuzz/Fuzzer.h"
+#include "logic/clan/Clan.h"
+#include "logic/notices/NoticeSystem.h"
+#include "logic/timeline/TimelineLog.h"
+#include "logic/warprush/RankingInfo.h"
+#include "offline/clusters/Account.h"
+#include "ui/screens/pinboard/PinboardLineList.h"
 #include "ui/screens/title/login/TimedTicketQueue.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainMeta.h"
@@ -39,6 +49,15 @@ void ReadTerrain(std::string_view body) {
     TerrainMeta::Reset();
 }
 
+template <class Document>
+void ReadBack(std::string_view body) {
+    const auto document = Json::Read<Document>(body);
+    if (!document) return;
+    const std::string written = Json::Write(*document);
+    const auto again = Json::Read<Document>(written);
+    if (!again || Json::Write(*again) != written) throw std::logic_error("A document does not read back: " + written);
+}
+
 } // namespace
 
 const std::string_view FuzzerName = "gateway_answers";
@@ -47,6 +66,15 @@ void Fuzz(std::span<const uint8_t> input) {
     const std::string_view body = AsText(input);
     if (const auto reply = Json::Read<JsonValue>(body); reply && reply->IsObject()) ReadLogin(*reply);
     ReadTerrain(body);
+    ReadBack<Logic::Clusters::Account>(body);
+    ReadBack<PlayerInfoJson>(body);
+    ReadBack<OrderedMap<std::string, PlayerConnected>>(body);
+    ReadBack<Logic::Clan::ClanJsonContainer>(body);
+    ReadBack<Logic::Timeline::TimelineLogSet>(body);
+    ReadBack<Logic::WarpRush::RankingInfo>(body);
+    ReadBack<PinboardLineList::ReadPinboard>(body);
+    ReadBack<NoticeSystem::Notice>(body);
+    ReadBack<Yaml::PrototypePreset>(body);
 }
 
 } // namespace Tarvish::Testing

@@ -431,6 +431,30 @@ private:
         return frame;
     }
 
+    /// A house that would have a model on each of sixty thousand tiles, then an ordinary house beside the visitor.
+    Bytes Houses() {
+        const Point2 tile = VisitorTile() + Point2(4, -2);
+        Bytes frame;
+        for (const auto& [id, size] : {std::pair{GiantHouse, Point2(30'000, 2)}, {OrdinaryHouse, Point2(3, 2)}}) {
+            Messages::AppearArtifact house{.EntityId = std::string(id),
+                                           .EntityType = HouseType,
+                                           .IsAlive = true,
+                                           .Tile = tile,
+                                           .Size = size,
+                                           .Stories = 1};
+            house.Display.EntityId = house.EntityId;
+            house.Display.Parts = {
+                {"tile", "tile_plank"}, {"pillar", "pillar_wood"}, {"wall", "wall_wood"}, {"roof", "roof_leaf"}};
+            house.States.EntityId = house.EntityId;
+            house.States.BuildingState = Shared::Building::BuildingState::Completed;
+            house.States.Durability = Gauge::Constant(1, 0, 1);
+            Bytes one;
+            Network::Packet::SerializeMsg(0, 1, 0, house, one);
+            frame.insert(frame.end(), one.begin(), one.end());
+        }
+        return frame;
+    }
+
     /// A MessagePack array of the right length whose fields are all of the wrong kind, in a good Snappy block.
     static Bytes WrongTypes() {
         std::string packed = "\xdc\x00\x40";           // an array of 64
@@ -468,6 +492,8 @@ private:
             Network::Packet::SerializeMsg(0, 1, 0, board, frame);
         } else if (misdeed == "emblem_bomb") {
             frame = TribesMarker();
+        } else if (misdeed == "giant_house") {
+            frame = Houses();
         } else if (misdeed == "huge_frame") {
             std::array<uint8_t, Network::Packet::HeaderSize> head;
             Network::Packet::WritePacketHeader({.TypeCode = Messages::Weather::TypeCode, .PayloadSize = 0x7fffffff},

@@ -32,8 +32,8 @@ inline const std::vector<std::string_view> Misdeeds = {
     // the game server
     "silent_server", "unreadable_welcome", "wrong_types",
     // the island: these strike once the visitor has landed, or at its chunks
-    "marked_words", "absurd_record", "appear_flood", "picture_bomb", "emblem_bomb", "huge_frame", "chunk_stall",
-    "chunk_bomb"};
+    "marked_words", "absurd_record", "appear_flood", "picture_bomb", "emblem_bomb", "giant_house", "huge_frame",
+    "chunk_stall", "chunk_bomb"};
 
 /// How many characters, and as many creatures, pets and structures, "appear_flood" makes appear at once.
 inline constexpr int FloodedAppearances = 20'000;
@@ -55,6 +55,10 @@ inline constexpr std::string_view EmblemBombClan = "bomb_clan";
 inline constexpr uint16_t EmblemBombMarkerType = 6220;
 inline constexpr uint32_t EmblemBombSide = 16'384;
 inline constexpr std::string_view EmblemBombServed = "serving the emblem bomb";
+
+/// The house of tens of thousands of tiles that "giant_house" puts up beside the visitor, and then an ordinary one.
+inline constexpr std::string_view GiantHouse = "giant_house", OrdinaryHouse = "ordinary_house";
+inline constexpr uint16_t HouseType = 6001;
 
 /// Makes the host do that from its next request on. `folder` is the parent of the host's data folder.
 void Choose(const std::filesystem::path& folder, std::string_view misdeed);

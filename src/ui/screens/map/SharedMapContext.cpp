@@ -13,6 +13,7 @@
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UITexture.h"
+#include "world/terrain/TerrainMeta.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -124,7 +125,8 @@ void SharedMapContext::RequestBiomes() {
 void SharedMapContext::PrepareIsland(const Messages::RegionMapInfo& info) {
     _loaded = true;
     _terrainId = info.TerrainId;
-    MapSize = std::max(info.TileCount.x, ChunkTiles);
+    // The size comes from the island's server: one beyond any island would take the memory with its picture.
+    MapSize = std::clamp(info.TileCount.x, ChunkTiles, TerrainMeta::MaxTileCount);
     const float base = static_cast<float>(MapSize) / static_cast<float>(DefaultMapSize);
     _zoomMidRatio = std::max(base, MinZoom);
     _zoomMaxRatio = std::max(3 * base, _zoomMidRatio);

@@ -6,6 +6,7 @@
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/screens/map/SharedMapContext.h"
+#include "world/terrain/TerrainMeta.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,22 @@ TEST(SharedMapContext, AsksAgainForAnIslandWhoseMapNeverCameAndNotForOneThatDid)
     map.Load("7", {&map, [&] { ++loaded; }});
     EXPECT_EQ(loaded, 2) << "a loaded island answers at once";
     EXPECT_EQ(asked.Regions.size(), 3u);
+}
+
+TEST(SharedMapContext, DrawsAnIslandOfAnAbsurdSizeNoLargerThanAnyIsland) {
+    GameManager::GatewayUrl = "http://127.0.0.1:9";
+    AskedMaps asked;
+    SharedMapContext& map = MakeSharedMap();
+    // The largest that a record carries, and none.
+    for (const Point2 tiles : {Point2(65535, 65535), Point2(0, 7)}) {
+        const std::string region = std::to_string(tiles.x);
+        asked.Answer = Messages::RegionMapInfo{.RegionId = region, .TerrainId = "t7", .TileCount = tiles};
+        map.Load(region, {});
+        Connections::Frontend().Process();
+        EXPECT_GE(map.MapSize, 16) << tiles.x;
+        EXPECT_LE(map.MapSize, TerrainMeta::MaxTileCount) << tiles.x;
+        map.ShowIsland(*asked.Answer, std::string(100, '\x03'));
+    }
 }
 
 TEST(SharedMapContext, KeepsTheOffsetWithinThePictureAndAPinAtTheCentreInTheMiddle) {
