@@ -171,7 +171,13 @@ void PlayCompressions(Node& screen) {
 }
 
 const bool registered = [] {
-    AddSample("ui/screens/combat/CombatGroup", ShowBattle, "battle");
+    // The world's camera hangs under the interface, and would draw it a second time, squashed, in later pictures.
+    Samples().push_back({.Template = "ui/screens/combat/CombatGroup",
+                         .Variant = "battle",
+                         .Fill = ShowBattle,
+                         .Tidy = [](Node& screen) {
+                             if (Node* eye = screen.FindDescendant("World Camera")) eye->Destroy();
+                         }});
     AddSample("ui/screens/combat/CombatGroup", ShowMount, "mount");
     AddSample("ui/screens/combat/CombatGroup", ShowTarget, "normal");
     AddSample("ui/screens/combat/CPRGroup", PlayCompressions);

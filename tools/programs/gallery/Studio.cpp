@@ -11,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/TemplateSource.h"
@@ -75,6 +76,22 @@ void EndCutscene(Camera& camera) {
 bool DrawsAnything(const Node& screen) {
     return std::ranges::any_of(screen.GetAllInChildren<UIWidget>(),
                                [](const UIWidget* widget) { return widget->IsVisible() && widget->HasVertices(); });
+}
+
+/// Hides every screen that would draw something, as the studio starts: the backdrop alone.
+void HideScreens(Node& root) {
+    for (UIBase* screen : root.GetAllInChildren<UIBase>()) {
+        if (DrawsAnything(*screen->GetNode())) screen->SetVisible(false, HideKey);
+    }
+}
+
+/// A root that a sample added and that shows in the pictures after it: an animal, a figure, a site, or a world camera
+/// that clears the picture to black. A manager made on first request draws nothing and keeps what later samples
+/// loaded through it, such as the models. A panel of the interface draws its batch through a root of its own, which
+/// goes with the panel.
+bool StandsInPictures(const Node& root) {
+    if (root.Name == "Draw call") return false;
+    return root.GetInChildren<Camera>(Inactive::Include) || root.GetInChildren<Renderer>(Inactive::Include);
 }
 
 std::u32string Glyphs(const TextTokens& tokens) {
@@ -160,9 +177,8 @@ Studio::Studio(const Display& display, const std::string& locale) {
     _root->Add<UIManager>();
     Settle();
     LiftStartCurtain();
-    for (UIBase* screen : _root->GetAllInChildren<UIBase>()) {
-        if (DrawsAnything(*screen->GetNode())) screen->SetVisible(false, HideKey);
-    }
+    HideScreens(*_root);
+    for (Node* root : Scene::Top().Children()) _roots.emplace_back(root);
     for (const MenuType type : EnumValues<MenuType>()) {
         if (MenuSystem::Instance()->IsEnabled(type)) _menus.push_back(type);
     }
@@ -227,13 +243,21 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
     UIBase::CloseAllUI();
     if (screen && screen->IsOpened()) screen->Close(); // One off the stack of screens, such as the blur mask.
     if (isGuest) VisibleController::Hide(VisibleType::Base, false, GuestKey);
-    if (isGuest && node)
-        node->DestroyNow();
-    else if (screen && DrawsAnything(*node))
-        screen->SetVisible(false, HideKey); // Even a closed screen may leave a button behind.
+    if (isGuest && node) node->DestroyNow();
+    Restore();
+    return problems;
+}
+
+void Studio::Restore() {
+    for (Node* root : Scene::Top().Children()) {
+        if (std::ranges::find(_roots, root, &Ref<Node>::Get) == _roots.end() && StandsInPictures(*root))
+            root->Destroy();
+    }
+    Frame::Step(0);
+    // Even a closed screen may leave a button behind, and a sample may have shown another screen than its own.
+    HideScreens(*_root);
     for (const MenuType type : EnumValues<MenuType>())
         MenuSystem::Instance()->EnableMenu(type, std::ranges::count(_menus, type) > 0, false);
-    return problems;
 }
 
 } // namespace Tarvish::Gallery

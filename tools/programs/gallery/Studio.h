@@ -27,12 +27,18 @@ public:
 private:
     /// The variant of the template that this interface uses; empty if it has none.
     std::string VariantOf(const std::string& name) const;
+    /// Takes away what the sample left that would show in later pictures: what it added to the world, and screens it
+    /// showed beside its own. Managers it made stay, with what they loaded.
+    void Restore();
 
     Ref<Node> _root;
     /// The menus open when the studio was set up. A cut-scene's end loads the island anew, and a sample may open the
     /// menus of another kind of island: either leaves menus shut, whose screens then refuse to open for the samples
     /// after it. Each sample starts from these again.
     std::vector<MenuType> _menus;
+    /// The scene's roots when the studio was set up. What a sample adds beside them that draws would stand in the
+    /// pictures after it.
+    std::vector<Ref<Node>> _roots;
 };
 
 } // namespace Tarvish::Gallery
