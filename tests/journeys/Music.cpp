@@ -25,7 +25,10 @@
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicKeyboard.h"
 #include "ui/screens/music/MusicKeyboardItem.h"
+#include "ui/screens/music/MusicNote.h"
 #include "ui/screens/music/MusicSheetEditor.h"
+#include "ui/toolkit/tweens/PanelSpring.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +70,38 @@ void PlayKey(Player& player, int midi, double seconds) {
     player.Drag(at, at, seconds);
 }
 
+/// The bars on the sheet that stand, at least in part, inside its view.
+int NotesInSight(Player& player) {
+    Node& view = player.WaitFor("Content/Editor/Sheet/View");
+    const auto& panel = *view.Get<UIPanel>();
+    return static_cast<int>(std::ranges::count_if(view.GetAllInChildren<MusicNote>(), [&](const MusicNote* bar) {
+        return bar->GetNode()->IsActive() && panel.IsVisible(*bar);
+    }));
+}
+
+bool PianoAtRest(Player& player) {
+    const auto* spring = player.WaitFor("Content/Editor/Keyboard/View").Get<PanelSpring>();
+    return !spring || !spring->IsEnabled();
+}
+
+/// The keys that the piano shows: none may be cut by the view's edge.
+std::vector<int> KeysShown(Player& player) {
+    auto& keyboard = *player.WaitFor("Content/Editor/Keyboard").Get<MusicKeyboard>();
+    const auto& panel = *player.WaitFor("Content/Editor/Keyboard/View").Get<UIPanel>();
+    std::vector<int> shown;
+    std::string cut;
+    for (const MusicKeyboardItem* key : keyboard.Keys()) {
+        const Box2 box = key->BoxIn(panel.GetNode());
+        const Box2 clip = panel.LocalBox();
+        if (key->GetAlpha() == 0 || !clip.Overlaps(box)) continue;
+        shown.push_back(key->Midi());
+        if (box.Min.x < clip.Min.x - 1 || box.Max.x > clip.Max.x + 1) cut += Concat(" ", key->Midi());
+    }
+    player.Expect(cut.empty(), Concat("no key cut by the piano's edge, not", cut));
+    player.Expect(shown.size() > 20, Concat("the piano to show more than 20 keys, not ", shown.size()));
+    return shown;
+}
+
 std::vector<Note> Ons(const Music& music) {
     std::vector<Note> ons;
     for (const Note& note : music.Notes) {
@@ -101,6 +136,8 @@ void ImportFromGame(Player& player) {
     const Music& piece = Edited(player);
     player.Expect(Ons(piece).size() > 8, "the pan flute's notes in the new sheet");
     player.Expect(Group(player).Editor().IsMusicDirty(), "an imported sheet to be unsaved");
+    // The piece lies above the middle rows: the view comes to its notes.
+    player.WaitUntil("the imported notes in sight", [&] { return NotesInSight(player) > 0; });
     player.Look("imported midi");
     SaveSheet(player);
     BackToList(player);
@@ -158,6 +195,14 @@ JOURNEY(music_compose) {
     player.Expect(Edited(player).Notes.empty(), "a new sheet to be empty");
     // The island's music makes way while a sheet is edited.
     player.Expect(Audio::State("instruments_mode") == "on", "the instruments' state on while editing");
+    const int lowest = KeysShown(player).front();
+    player.Click("Content/Editor/Keyboard/Right");
+    player.WaitUntil("the piano an octave up",
+                     [&] { return PianoAtRest(player) && KeysShown(player).front() == lowest + 12; });
+    player.Look("piano an octave up");
+    player.Click("Content/Editor/Keyboard/Left");
+    player.WaitUntil("the piano back at its lowest keys",
+                     [&] { return PianoAtRest(player) && KeysShown(player).front() == lowest; });
 
     player.Step("playing three notes on the piano");
     PlayKey(player, 60, 0.4);

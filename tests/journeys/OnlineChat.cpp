@@ -17,6 +17,7 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/CountableNotificationLabel.h"
+#include "ui/framework/controls/tabs/IconTabWidget.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroupBase.h"
@@ -24,6 +25,7 @@
 #include "ui/screens/map/balloons/AnnounceBalloon.h"
 #include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -122,6 +124,11 @@ void KeepRoom(Player& player, const Online::OnlineWorld& world) {
 /// On the player search screen: types the name (with its frequency after a "#"), picks the one row found and confirms.
 void PickBySearch(Player& player, std::string_view typed, std::string_view name, std::string_view look) {
     player.WaitFor("PlayerSearchGroup/Input/Name");
+    // Each tab shows its symbol above its name, as the other screens' tabs do.
+    for (const auto* tab : player.WaitFor("PlayerSearchGroup/Content/Tabs").GetAllInChildren<IconTabWidget>()) {
+        const auto* icon = tab->GetNode()->Find("Icon")->Get<UISprite>();
+        player.Expect(!icon->GetSpriteName().empty(), "a symbol on each of the search's tabs");
+    }
     player.Click("PlayerSearchGroup/Input/Name");
     player.Type(typed);
     player.Press(KeyCode::Return);

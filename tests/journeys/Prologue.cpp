@@ -45,10 +45,13 @@
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup_PC.h"
 #include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
+#include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
 #include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
 #include "ui/screens/prologue/overlay/PrologueOverlayGroup.h"
 #include "ui/screens/prologue/talk/PrologueNPCFloatingGroup.h"
+#include "ui/screens/prologue/todo/PrologueToDoListGroup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 #include <ctime>
 
@@ -233,6 +236,20 @@ bool Has(std::string_view effect) {
     return StatusEffectSystem::Instance()->GetStatusEffects().GetStatusEffect(effect) != nullptr;
 }
 
+/// The place marker, where one shows, stands clear of the task list's rows, which would otherwise hide it.
+void ExpectMarkerClearOfTasks(Player& player) {
+    auto* helper = UIManager::FindScript<ProloguePlayGuideHelperGroup>();
+    const auto* list = UIManager::FindScript<PrologueToDoListGroup>();
+    if (!helper || !list || !helper->Arrow().GetNode()->IsActive()) return;
+    const Box2 marker = helper->Arrow().GetNode()->Find("Marker")->Get<UIWidget>()->BoxIn(nullptr);
+    for (const auto& item : list->Items()) {
+        const UISprite* back = item.Control ? item.Control->Back() : nullptr;
+        if (!back || !back->GetNode()->IsActive() || back->CalculateFinalAlpha() < 0.1f) continue;
+        player.Expect(!back->BoxIn(nullptr).Overlaps(marker),
+                      Concat("the place marker clear of the task \"", item.Control->RealText(), "\""));
+    }
+}
+
 } // namespace
 
 JOURNEY(prologue) {
@@ -384,6 +401,7 @@ JOURNEY(prologue) {
     player.WaitUntil("the rain", [] { return PrologueTrainManager::Instance()->IsRaining(); }, 10);
     player.WaitUntil("lightning", [] { return PrologueTunnelController::Instance()->IsLightning(); }, 10);
     player.Wait(1);
+    ExpectMarkerClearOfTasks(player);
     player.Look("prologue_rain");
     player.WaitUntil("a flash to light the passengers", [] { return LitByLightning("Diner01"); }, 10);
     player.Look("prologue_lightning_flash");
@@ -435,6 +453,7 @@ JOURNEY(prologue) {
     TakeAxe(player);
     player.WaitUntil("the axe in the player's hands", [] { return Struck("get_axe") && HoldsAxe(); }, 10);
     player.Wait(0.5);
+    ExpectMarkerClearOfTasks(player);
     player.Look("prologue_axe_taken");
 
     player.Step("the raptor leaps in through the window");

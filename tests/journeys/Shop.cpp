@@ -225,6 +225,8 @@ JOURNEY(online_shop) {
     ChooseTab(player, 2);
     const std::string box = Concat(Page, "Commodities/random_box/");
     player.WaitFor(Concat(box, "Body/Contents/View/Item_0"));
+    // Seeds have no model to turn: the pane shows the chosen seeds' picture instead of an empty well.
+    player.WaitFor(Concat(box, "Body/Preview/Icon"));
     player.Wait(0.5);
     player.Look("seed box");
     player.Expect(

@@ -106,6 +106,37 @@ TEST(PrologueArrow, SitsOnATargetInViewAndAtTheEdgeTowardsOneOutOfIt) {
     EXPECT_FLOAT_EQ(right.Position.y, 360);
 }
 
+TEST(PrologueArrow, StandsClearOfTheTaskListAndPointsAtThePlaceBehindIt) {
+    using Arrow = PrologueArrowTargetWidget;
+    const Box2 list{{900, 440}, {1256, 696}};
+    struct Case {
+        Arrow::Placement Placed;
+        Vector2 Position;
+        float Rotation;
+        bool Pointing;
+    };
+    const Case cases[] = {
+        // Away from the list it stays on the place.
+        {{.Position = {600, 300}, .WithinScreen = true}, {600, 300}, 0, false},
+        // Near the list's left side it stands left of it, pointing right.
+        {{.Position = {920, 600}, .WithinScreen = true}, {852, 600}, -90, true},
+        // Just outside the list, but the marker would touch it.
+        {{.Position = {880, 600}, .WithinScreen = true}, {852, 600}, -90, true},
+        // Near the list's lower side it stands under it, pointing up.
+        {{.Position = {1200, 460}, .WithinScreen = true}, {1200, 392}, 0, true},
+        // At the screen's top edge, towards a place above it, the arrow moves aside and keeps its way.
+        {{.Position = {1000, 556}, .Rotation = 180, .WithinScreen = false, .Pointing = true}, {852, 556}, 180, true},
+        // An edge arrow clear of the list stays.
+        {{.Position = {1116, 200}, .Rotation = -90, .WithinScreen = false, .Pointing = true}, {1116, 200}, -90, true},
+    };
+    for (const Case& c : cases) {
+        const auto shown = Arrow::KeepClear(c.Placed, list, 48);
+        EXPECT_EQ(shown.Position, c.Position) << c.Placed.Position.x << ", " << c.Placed.Position.y;
+        EXPECT_FLOAT_EQ(shown.Rotation, c.Rotation);
+        EXPECT_EQ(shown.Pointing, c.Pointing);
+    }
+}
+
 TEST(PrologueArrow, HidingForgetsTheTarget) {
     auto& arrow = *Node::Create("Arrow")->Add<PrologueArrowTargetWidget>();
     arrow.SetTarget({100, 0, 0});

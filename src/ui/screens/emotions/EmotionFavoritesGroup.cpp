@@ -26,8 +26,8 @@ Logic::Social::Emotional& Collection() {
 void EmotionFavoritesGroup::OnAwake() {
     UIBase::OnAwake();
     _tabList->BeginLoad();
-    _tabList->Add("", _("감정표현"));
-    _tabList->Add("", _("이모티콘"));
+    _tabList->Add("icon_emotionbook", _("감정표현"));
+    _tabList->Add("icon_emoticon_tab", _("이모티콘"));
     _tabList->EndLoad();
     _tabList->Clicked.Add(this, &EmotionFavoritesGroup::SelectTab);
     if (!SocialSystem::HasInstance()) return;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int OctaveWhites = 7;
 constexpr float ScrollStrength = 8;
+constexpr float EdgeSlack = 0.5f;
 
 } // namespace
 
@@ -116,8 +117,30 @@ void MusicKeyboard::ScrollKeyboard(int direction) {
     PanelSpring::Begin(_scrollView->GetNode(), aim, ScrollStrength);
 }
 
+void MusicKeyboard::OnLateUpdate() {
+    // A key that the view's edge cuts is left out, and so is a black key beside a white one left out, so that the
+    // piano ends on whole keys wherever it comes to rest.
+    const Vector4 clip = _scrollView->Panel()->FinalClipRegion();
+    const float left = clip.x - clip.z / 2 - EdgeSlack;
+    const float right = clip.x + clip.z / 2 + EdgeSlack;
+    _wholeKeys.resize(_keyboards.size());
+    for (std::size_t i = 0; i < _keyboards.size(); ++i) {
+        const float x = _keyboards[i]->GetNode()->LocalPosition().x;
+        const Box2 box = _keyboards[i]->LocalBox();
+        _wholeKeys[i] = x + box.Min.x >= left && x + box.Max.x <= right;
+    }
+    for (std::size_t i = 0; i < _keyboards.size(); ++i) {
+        MusicKeyboardItem& key = *_keyboards[i];
+        bool shown = _wholeKeys[i];
+        if (!WhiteFlag[static_cast<std::size_t>(key.Midi() % 12)])
+            shown = shown && i > 0 && _wholeKeys[i - 1] && i + 1 < _keyboards.size() && _wholeKeys[i + 1];
+        if ((key.GetAlpha() > 0) != shown) key.SetAlpha(shown ? 1.f : 0.f);
+    }
+}
+
 void MusicKeyboard::OnPressKey(MusicKeyboardItem& key, bool pressed) {
     if (Disable) return;
+    if (pressed && key.GetAlpha() == 0) return;
     key.Press(pressed);
     KeyboardPressed.Raise(key.Midi(), pressed);
 }

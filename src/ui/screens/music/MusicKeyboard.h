@@ -38,6 +38,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnLateUpdate() override;
     void Reposition();
     void RememberRest();
     void OnPressKey(MusicKeyboardItem& key, bool pressed);
@@ -51,6 +52,7 @@ private:
 
     int _min = 0;
     std::vector<MusicKeyboardItem*> _keyboards;
+    std::vector<bool> _wholeKeys;
     float _centerPosX = 0;
     bool _built = false;
 };

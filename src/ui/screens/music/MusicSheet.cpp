@@ -12,6 +12,7 @@
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarvish {
@@ -94,6 +95,35 @@ void MusicSheet::Set(std::shared_ptr<const Logic::Music::Music> music) {
     _scrollView->SetDragAmount(0, 0.5f, true);
     _offset.reset();
     _isDirtyVisibleNotes = true;
+    _isRevealPending = true;
+}
+
+void MusicSheet::RevealOpeningNotes() {
+    if (_items.empty()) return;
+    // An imported piece may open on a silence, and lie above or below the middle rows: the view comes to its first
+    // notes, the first of them where the cursor's view would follow it while playing.
+    const Note first = std::ranges::min(_items, {}, [](const NoteItem& item) { return item.Note.Tick; }).Note;
+    const float firstX = static_cast<float>(StartMargin) + static_cast<float>(first.Tick) * _tickWidth;
+    float offset = 0;
+    if (firstX > VisibleWidth() - _scrollMargin) {
+        offset = std::clamp(firstX - _scrollMargin, 0.0f, std::max(0.0f, _limitWidth - VisibleWidth()));
+        ScrollTo(offset);
+    }
+    if (!_isFullViewer) return;
+    const float lastTick = (offset + VisibleWidth() - static_cast<float>(StartMargin)) / _tickWidth;
+    Note low = first;
+    Note high = first;
+    for (const NoteItem& item : _items) {
+        if (item.Note.Tick < first.Tick || static_cast<float>(item.Note.Tick) > lastTick) continue;
+        if (item.Note.Midi < low.Midi) low = item.Note;
+        if (item.Note.Midi > high.Midi) high = item.Note;
+    }
+    CenterRow((GetNotePosition(low).y + GetNotePosition(high).y) / 2);
+}
+
+void MusicSheet::CenterRow(float row) {
+    _scrollView->MoveRelative({0, _scrollView->Panel()->FinalClipRegion().y - row, 0});
+    _scrollView->RestrictWithinBounds(true, false, true);
 }
 
 void MusicSheet::UpdateMusicRunningTime() {
@@ -179,6 +209,8 @@ void MusicSheet::SetGuideLine(float timer, bool scrollSync) {
 }
 
 void MusicSheet::OnLateUpdate() {
+    // After the layout has settled, so that the view's height is known.
+    if (std::exchange(_isRevealPending, false)) RevealOpeningNotes();
     const float offset = ScrollOffset();
     if (!_offset || *_offset != offset) {
         _offset = offset;
@@ -295,9 +327,7 @@ void MusicSheet::EditNote(const Note& note) {
     _noteEditor->Show(_music, found->Note, GetNotePosition(found->Note));
     if (_isFullViewer) {
         // The chosen note's row comes to the middle of the view, as far as the rows go.
-        const float row = GetNotePosition(found->Note).y;
-        _scrollView->MoveRelative({0, _scrollView->Panel()->FinalClipRegion().y - row, 0});
-        _scrollView->RestrictWithinBounds(true, false, true);
+        CenterRow(GetNotePosition(found->Note).y);
     }
     _isDirtyVisibleNotes = true;
 }

@@ -66,6 +66,8 @@ private:
     void OnChangeSize();
     void UpdateScrollBounds();
     void ScrollTo(float offset);
+    void RevealOpeningNotes();
+    void CenterRow(float row);
     void RefershNoteWidgets();
     MusicNote* PopNoteObject();
     void PushNoteObject(MusicNote* note);
@@ -99,6 +101,7 @@ private:
     bool _isDirtyVisibleNotes = false;
     bool _isFullViewer = true;
     bool _isInit = false;
+    bool _isRevealPending = false;
 };
 
 } // namespace Tarvish

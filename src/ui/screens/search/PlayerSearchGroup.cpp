@@ -79,10 +79,10 @@ void PlayerSearchGroup::OpenForPersonalSailing(Picked callback) {
 void PlayerSearchGroup::LoadTabs(Mode mode) {
     _mode = mode;
     _tabs->BeginLoad();
-    _tabs->Add("", _("검색"));
-    _tabs->Add("", _("내 친구"));
+    _tabs->Add("icon_search_big", _("검색"));
+    _tabs->Add("friends_list", _("내 친구"));
     const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
-    if (local && local->HasClan()) _tabs->Add("", _("부족원"));
+    if (local && local->HasClan()) _tabs->Add("clan_members", _("부족원"));
     _tabs->EndLoad();
     _searchInput->SetInput("", "");
     SelectTab(static_cast<int>(Tab::Search));

@@ -28,7 +28,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ShopCommodityListWithRandomBox, _subTabList, _itemContentsScroll, _motionContentsScroll,
-                 _buttonContainer, _buttonBase, _infoWidget, _modelViewer, _emotionalMotions);
+                 _buttonContainer, _buttonBase, _infoWidget, _modelViewer, _previewIcon, _emotionalMotions);
 
 using L10N::T::_;
 
@@ -167,6 +167,7 @@ void ShopCommodityListWithRandomBox::SelectMotionContent(int index) {
     } else {
         _modelViewer->GetNode()->SetActive(false);
     }
+    ShowPicture(nullptr);
     for (int i = 0; i < _motionContentsScroll->Nodes.Count(); ++i)
         _motionContentsScroll->Nodes[i]->Get<SelectableWidget>()->SetSelected(i == index);
 }
@@ -186,6 +187,7 @@ void ShopCommodityListWithRandomBox::SelectItemContent(int index, bool showToolt
         index >= 0 && index < static_cast<int>(shown.size()) ? shown[index] : nullptr;
     if (!content) {
         _modelViewer->GetNode()->SetActive(false);
+        ShowPicture(nullptr);
     } else if (Yaml::TableHost::Current().GatewayUrl().empty()) {
         // Previews come from the gateway, and there is none to ask.
         ShowItemPreview(nullptr);
@@ -216,6 +218,16 @@ void ShopCommodityListWithRandomBox::ShowItemPreview(const ItemData* item) {
                                      {this, [this](Node* model) { _emotionalMotions.RememberClip(model); }});
     _modelViewer->GetNode()->SetActive(shown);
     SetEmotionalMotions(shown ? &item->EmotionalMotions : nullptr);
+    const auto contents = ShownItems();
+    const bool chosen = _selectedContent && *_selectedContent >= 0 && *_selectedContent < std::ssize(contents);
+    ShowPicture(!shown && chosen ? contents[static_cast<std::size_t>(*_selectedContent)] : nullptr);
+}
+
+void ShopCommodityListWithRandomBox::ShowPicture(const Yaml::WeightedItemContent* content) {
+    // Without a model to turn (seeds, materials), the pane shows the content's own picture rather than an empty well.
+    if (!_previewIcon) return;
+    _previewIcon->GetNode()->SetActive(content != nullptr);
+    if (content) _previewIcon->SetIcon(content->prototype_id, content->level);
 }
 
 } // namespace Tarvish

@@ -16,6 +16,7 @@ struct WeightedItemContent;
 
 class HorizontalTabList;
 class ItemData;
+class ItemIconTex;
 class NodesScrollView;
 class SelectableButton;
 class ShopCommodityWidget;
@@ -47,6 +48,7 @@ private:
     void Set(Commodity* commodity, bool reset);
     std::vector<const Yaml::WeightedItemContent*> ShownItems() const;
     void ShowItemPreview(const ItemData* item);
+    void ShowPicture(const Yaml::WeightedItemContent* content);
     void FillItems(bool reset);
     void FillMotions(bool reset);
 
@@ -57,6 +59,8 @@ private:
     Link<SelectableButton> _buttonBase;
     Link<ShopCommodityWidget> _infoWidget;
     Link<UIModelViewer> _modelViewer;
+    /// The chosen content's own picture, in the pane while it has no model to turn.
+    Ref<ItemIconTex> _previewIcon;
     ListObjectPool<SelectableButton> _buttonList;
     ShopMotionChips _emotionalMotions;
     Commodity* _commodity = nullptr;

@@ -1,3 +1,4 @@
+#include "app/platform/Platform.h"
 #include "audio/speech/SpeechToText.h"
 #include "engine/audio/SpeechRecognizer.h"
 #include "engine/base/Time.h"
@@ -144,6 +145,23 @@ TEST_F(Dictation, WordsThatNobodyHeardAlertWhileTheButtonIsHeld) {
     Pass(0.1);
     EXPECT_TRUE(_preview->Controller().STTStarted());
     Hold(false);
+}
+
+TEST_F(Dictation, AMicrophoneThePhoneRefusesIsToldOfAndATapPutsTheButtonBack) {
+    Platform::Install(std::make_unique<Platform_Android>()); // Its handset allows nothing.
+    Hold(true);
+    Pass(0.2);
+    EXPECT_FALSE(_preview->Controller().STTStarted());
+    EXPECT_TRUE(RunUntil([] {
+        const auto labels = Named("Messages").GetAllInChildren<UILabel>();
+        return std::ranges::any_of(
+            labels, [](const UILabel* label) { return label->GetText().find("microphone") != std::string::npos; });
+    })) << "a message on the microphone";
+    Hold(false);
+    Pass(0.5);
+    EXPECT_FALSE(_preview->GetNode()->IsActive()) << "no notice left to speak";
+    EXPECT_EQ(MicSize(), Vector2(28, 47)) << "the button back at rest, not held up for a dictation that never came";
+    EXPECT_TRUE(DictatedLines().empty());
 }
 
 TEST(DictationFilter, ReplacesEachListedWordWithOneAsterisk) {

@@ -8,6 +8,7 @@
 #include "engine/base/Time.h"
 #include "engine/io/Content.h"
 #include "logic/social/SocialSystem.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/chat/speech/STTController.h"
@@ -197,17 +198,20 @@ void STTPreviewWidget::OnPressed() {
 }
 
 void STTPreviewWidget::OnPermission(bool granted) {
-    if (granted)
-        _sttController->StartSTT_IfCan();
-    else
-        OnSTTProcessed(false, {}, {});
+    if (granted) return _sttController->StartSTT_IfCan();
+    // Pressing again would be refused the same way, so the player is told what stands in the way, for longer than
+    // the preview lasts once the button is let go.
+    Hide();
+    PutButtonBack();
+    UIManager::SystemMsg(L10N::T::_("마이크 사용을 허용해야 말로 채팅할 수 있습니다."));
 }
 
 void STTPreviewWidget::OnReleased() {
     StopWidgetTweens();
     _sttButtonPressed = false;
-    if (Time::Real() - _sttPressedTime < TapSeconds) {
-        // A tap: the recogniser goes on, and what it hears is sent when it has finished.
+    if (Time::Real() - _sttPressedTime < TapSeconds && _sttController->STTStarted()) {
+        // A tap: the recogniser goes on, and what it hears is sent when it has finished. One that has already ended,
+        // refused or failed, leaves nothing to wait for.
         _sttTapMode = true;
         return;
     }

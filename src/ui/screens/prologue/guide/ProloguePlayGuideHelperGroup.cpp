@@ -4,7 +4,9 @@
 #include "app/platform/Platform.h"
 #include "engine/window/Screen.h"
 #include "render/camera/MainCamera.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/prologue/todo/PrologueToDoListGroup.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <algorithm>
@@ -19,6 +21,8 @@ namespace {
 
 /// Half the arrow's own size, kept off the edge besides the margin.
 constexpr float ArrowHalfSize = 64;
+/// Between the marker's middle and the task list: half the marker and its bob, and a gap.
+constexpr float MarkerClearance = 48;
 
 } // namespace
 
@@ -69,12 +73,29 @@ PrologueArrowTargetWidget::Placement PrologueArrowTargetWidget::Place(Vector2 s,
     const Vector2 centre = size * 0.5f;
     const Vector2 v = s - centre;
     if (s.x >= margin && s.y >= margin && s.x <= size.x - margin && s.y < size.y - margin)
-        return {.Position = s, .Rotation = 0, .WithinScreen = true};
+        return {.Position = s, .Rotation = 0, .WithinScreen = true, .Pointing = false};
     const float fx = std::abs(v.x) > 0 ? (size.x - 2 * margin) / std::abs(v.x) : INFINITY;
     const float fy = std::abs(v.y) > 0 ? (size.y - 2 * margin) / std::abs(v.y) : INFINITY;
     const float f = std::min(fx, fy);
     const Vector2 n = glm::length(v) > 0 ? glm::normalize(v) : Vector2(0, 1);
-    return {.Position = centre + f * v / 2.f, .Rotation = -glm::degrees(std::atan2(n.x, n.y)), .WithinScreen = false};
+    return {.Position = centre + f * v / 2.f,
+            .Rotation = -glm::degrees(std::atan2(n.x, n.y)),
+            .WithinScreen = false,
+            .Pointing = true};
+}
+
+PrologueArrowTargetWidget::Placement PrologueArrowTargetWidget::KeepClear(Placement placed, const Box2& box,
+                                                                          float clearance) {
+    const Box2 around{box.Min - Vector2(clearance), box.Max + Vector2(clearance)};
+    if (!around.Contains(placed.Position)) return placed;
+    const Vector2 at = placed.Position;
+    const bool leftward = at.x - around.Min.x < at.y - around.Min.y;
+    Placement moved = placed;
+    moved.Position = leftward ? Vector2(around.Min.x, at.y) : Vector2(at.x, around.Min.y);
+    // An arrow at the screen's edge keeps its way; a marker on a place in view points back at it.
+    if (!placed.Pointing) moved.Rotation = leftward ? -90.f : 0.f;
+    moved.Pointing = true;
+    return moved;
 }
 
 void PrologueArrowTargetWidget::OnLateUpdate() {
@@ -90,11 +111,15 @@ void PrologueArrowTargetWidget::OnLateUpdate() {
     const float margin = (_arrowScreenMargin + ArrowHalfSize) / MainCamera::TesselScale();
     const Placement placed = Place({screen.x, screen.y},
                                    {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, margin);
-    Vector3 local = MainCamera::ScreenPosToTesselPos(placed.Position, GetNode()->Parent());
-    local.z = 0;
-    GetNode()->SetLocalPosition(local);
-    _arrowSprite->SetLocalRotation(AngleAxis(placed.Rotation, Axis::Forward));
-    _arrowSprite->SetActive(!placed.WithinScreen);
+    Node& space = *GetNode()->Parent();
+    const Vector3 local = MainCamera::ScreenPosToTesselPos(placed.Position, &space);
+    Placement shown = placed;
+    shown.Position = Vector2(local);
+    const auto* list = UIManager::FindScript<PrologueToDoListGroup>();
+    if (const auto box = list ? list->ShownBox(space) : std::nullopt) shown = KeepClear(shown, *box, MarkerClearance);
+    GetNode()->SetLocalPosition({shown.Position, 0});
+    _arrowSprite->SetLocalRotation(AngleAxis(shown.Rotation, Axis::Forward));
+    _arrowSprite->SetActive(shown.Pointing);
     _withinScreen = placed.WithinScreen;
 }
 

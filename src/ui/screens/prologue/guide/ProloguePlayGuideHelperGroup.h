@@ -5,6 +5,7 @@
 
 #include "engine/math/Vector.h"
 #include "ui/framework/screens/UIBase.h"
+#include "ui/toolkit/widgets/Box2.h"
 
 #include <optional>
 
@@ -51,8 +52,13 @@ public:
         Vector2 Position;
         float Rotation = 0;
         bool WithinScreen = false;
+        /// The arrow shows, turned towards the place, while the marker stands away from it.
+        bool Pointing = false;
     };
     static Placement Place(Vector2 screenPoint, Vector2 screenSize, float margin);
+    /// A marker or edge arrow that would stand on the box (the task list at the top right, which it would hide
+    /// behind) moves to the nearer of the box's left and lower sides, that far from it, and points at the place.
+    static Placement KeepClear(Placement placed, const Box2& box, float clearance);
 
 private:
     void OnAwake() override;

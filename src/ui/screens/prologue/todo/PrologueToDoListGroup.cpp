@@ -25,6 +25,8 @@ constexpr float FirstRowY = -55;
 /// Between a titled row and the one above it.
 constexpr float TitleGap = 30;
 constexpr float FadeSeconds = 0.2f;
+/// Fainter than this, a row is taken as gone.
+constexpr float ShownAlpha = 0.1f;
 /// Each sound at most so often.
 constexpr double SoundSpacing = 1;
 
@@ -118,6 +120,17 @@ void PrologueToDoListGroup::PlayToDoSound(const SoundEventType& event, double& n
     if (Time::Now() <= nextTime) return;
     SoundManager::PlayEvent(event);
     nextTime = Time::Now() + SoundSpacing;
+}
+
+std::optional<Box2> PrologueToDoListGroup::ShownBox(const Node& space) const {
+    std::optional<Box2> box;
+    for (const Item& item : _itemList) {
+        const UISprite* back = item.Control ? item.Control->Back() : nullptr;
+        if (!back || !back->GetNode()->IsActive() || back->CalculateFinalAlpha() < ShownAlpha) continue;
+        const Box2 row = back->BoxIn(&space);
+        box = box ? box->Joined(row) : row;
+    }
+    return box;
 }
 
 void PrologueToDoListGroup::HideToDoList() {

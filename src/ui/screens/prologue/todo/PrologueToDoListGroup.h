@@ -6,7 +6,9 @@
 #include "engine/math/Color.h"
 #include "prologue/guide/PrologueToDoListSystem.h"
 #include "ui/framework/screens/UIBase.h"
+#include "ui/toolkit/widgets/Box2.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,8 @@ public:
     const std::vector<Item>& Items() const { return _itemList; }
     int FindItemIndex(std::string_view key) const;
     PrologueToDoCheckBoxControl* FindItem(std::string_view key) const;
+    /// What the rows in sight cover, in the space of that node; none while the list is hidden or empty.
+    std::optional<Box2> ShownBox(const Node& space) const;
 
 private:
     void OnAwake() override;
@@ -68,6 +72,7 @@ public:
     bool TitleVisible() const { return _title && _title->IsActiveSelf(); }
     int GetHeight() const { return _height; }
     const std::string& RealText() const { return _realText; }
+    const UISprite* Back() const { return _back.Get(); }
 
 private:
     void OnAwake() override;
