@@ -7,6 +7,7 @@
 #include "render/camera/MainCamera.h"
 #include "world/sprites/Sprite.h"
 #include "world/sprites/SpriteManager.h"
+#include "world/sprites/SpriteView.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainMeta.h"
 #include "world/terrain/chunk/GroundBlend.h"
@@ -59,6 +60,7 @@ void IslandWarmUp::AddSprites() {
     SpriteManager& manager = *SpriteManager::Instance();
     for (const std::string& name : _sprites) {
         Sprite* sample = manager.CreateSprite(GetNode(), false);
+        sample->GetNode()->GetOrAdd<SpriteView>()->AlwaysThinsOut = true;
         sample->SetSpriteByName(manager.GetSpriteObjectType(name), name);
         manager.SpriteCollectionLoaded.Add(sample, &Sprite::CheckLoaded);
     }

@@ -1,6 +1,7 @@
 // What the player sees of the island: the hours, the weather, and whatever stands in the way.
 #include "actors/naturals/NaturalSpriteObject.h"
 #include "actors/player/PlayerBehavior.h"
+#include "engine/base/Time.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "render/camera/MainCamera.h"
@@ -14,6 +15,7 @@
 #include "world/environment/OvercastShadows.h"
 #include "world/environment/WeatherManager.h"
 #include "world/sprites/Sprite.h"
+#include "world/sprites/SpriteView.h"
 #include "world/terrain/TileObject.h"
 
 #include <gmock/gmock.h>
@@ -127,6 +129,39 @@ TEST_F(Sights, ATreeInFrontOfThePlayerThinsOut) {
     RunFrames();
     const Color crown = ColorAt(_display.Shoot(), chest);
     EXPECT_GT(crown.g, std::max(crown.r, crown.b));
+}
+
+TEST_F(Sights, TreesThinOutOnlyWhereItShowsAndLookTheSameForIt) {
+    // Away from the sea, whose foam moves by the clock. Trees in front of the player near and far, beside it and
+    // behind it.
+    const Point2 inland = Entry + Point2::one * 6;
+    _stage.MoveTo(inland.ToVector2());
+    for (const Point2 offset : {Point2(-2, -2), Point2(-1, -3), Point2(-6, -6), Point2(3, -2), Point2(2, 2)})
+        IslandStage::Plant(inland + offset, Oak);
+    // The breeze stands still, so that two frames differ only by how they are drawn.
+    Time::SetScale(0);
+    RunFrames();
+    const Image chosen = _display.Shoot();
+    int thinning = 0;
+    for (SpriteView* view : Scene::FindAll<SpriteView>()) {
+        thinning += view->IsVisible() && view->SharedMaterial()->HasKeyword("COVERING");
+        view->AlwaysThinsOut = true;
+    }
+    const Image always = _display.Shoot();
+    int turned = 0;
+    for (SpriteView* view : Scene::FindAll<SpriteView>())
+        turned += view->IsVisible() && view->SharedMaterial()->HasKeyword("COVERING");
+    Time::SetScale(1);
+    EXPECT_GT(thinning, 0) << "the tree before the player";
+    EXPECT_GT(turned, thinning) << "the others were drawn plain";
+    // A sprite drawn apart from its neighbours of one material may land a rounding away from where it lands among
+    // them; thinning out moves a pixel by far more.
+    int differing = 0;
+    for (int y = 0; y < chosen.Height(); ++y) {
+        for (int x = 0; x < chosen.Width(); ++x)
+            differing += !IsNear(chosen.Pixel(x, y), always.Pixel(x, y), 3 / 255.0f);
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Sights, ARockInFrontOfThePlayerFadesAndComesBack) {

@@ -9,31 +9,106 @@ WIDTH = 2048
 GUTTER = 2
 # The game shows sprites at half their defined size.
 DEFINED_UNITS_PER_TEXEL = 2 / TEXELS_PER_UNIT
-# In texels, from lengths in world units, so that the outlines hug the pictures as closely at any density.
-BAND_HEIGHT = round(56 * TEXELS_PER_UNIT)
 VISIBLE_ALPHA = 3
 # Blank columns that part a picture into strips: a narrower gap costs more in vertices than it saves in texels.
 MIN_GAP = round(9.6 * TEXELS_PER_UNIT)
+# The rasteriser shades the blocks of 4 x 4 pixels that an edge between two triangles crosses once for each of them,
+# and sets up each triangle, so an edge inside an outline costs about as much as drawing eight rows of texels of its
+# length (the sprite and its shadow both draw it), and a row its vertices: measured on the forest's frame, more rows
+# for fewer blank texels cost more than they saved. With the steps, in texels, between the heights that a row may take.
+# Lengths in world units, so that the outlines hug the pictures as closely at any density.
+SHARED_EDGE_COST = 8 * TEXELS_PER_UNIT
+ROW_COST = round(100 * TEXELS_PER_UNIT**2)
+ROW_STEP = max(1, round(2 * TEXELS_PER_UNIT))
+# The tallest band between two rows that is tried: taller ones enclose too much to pay.
+MAX_BAND = round(240 * TEXELS_PER_UNIT)
+
+
+def _reach(visible, start, end):
+    """At each height from the top, in texels, how far left and right the outline must reach to enclose the visible
+    texels of columns start to end; heights that need nothing give inf and -inf."""
+    part = visible[:, start:end]
+    seen = part.any(axis=1)
+    left = np.where(seen, start + part.argmax(axis=1), np.inf)
+    right = np.where(seen, end - part[:, ::-1].argmax(axis=1), -np.inf)
+    # Row i spans the heights i to i + 1, so the edge must hold there for the rows on both sides of it.
+    at_left = np.minimum(np.r_[np.inf, left], np.r_[left, np.inf])
+    at_right = np.maximum(np.r_[-np.inf, right], np.r_[right, -np.inf])
+    return at_left, at_right
+
+
+def _fit(need, edge_a, edge_b, a, b, bound):
+    """The line from height a to b from the given ends, moved right as far as the need there asks and no further right
+    than the bound: an end that would pass it stays on it, and the other end swings out to make up for that."""
+    line = np.linspace(edge_a, edge_b, b - a + 1)
+    shift = max(0.0, np.max(need[a:b + 1] - line))
+    edge_a, edge_b = edge_a + shift, edge_b + shift
+    if edge_a <= bound and edge_b <= bound:
+        return edge_a, edge_b
+    # Nothing needed lies past the bound, so the line that stays on it encloses all.
+    share = np.linspace(0, 1, b - a + 1)[1:]
+    if edge_a > bound:
+        swung = bound + np.max((need[a + 1:b + 1] - bound) / share)
+        return bound, min(bound, max(edge_b, swung))
+    swung = bound + np.max((need[a:b][::-1] - bound) / share)
+    return min(bound, max(edge_a, swung)), bound
+
+
+def _filled(need):
+    """The need with the heights that need nothing given their neighbours' values, so that a row may lie there."""
+    known = np.isfinite(need)
+    index = np.arange(len(need))
+    return np.where(known, need, np.interp(index, index[known], need[known]))
+
+
+def _band_cost(top, bottom, height):
+    """What a band between two rows of these widths costs: its texels, its diagonal and its lower row."""
+    return (top + bottom) / 2 * height + SHARED_EDGE_COST * (np.hypot((top + bottom) / 2, height) + bottom) + ROW_COST
 
 
 def _strip(visible, start, end):
-    """Rows (y, left, right), bottom first, of a strip that hugs the visible texels of columns start to end."""
-    part = visible[:, start:end]
-    seen = part.any(axis=1)
-    filled = np.flatnonzero(seen)
-    left = np.where(seen, start + part.argmax(axis=1) - 1, end)
-    right = np.where(seen, end - part[:, ::-1].argmax(axis=1) + 1, start)
-    rows = np.linspace(filled[0], filled[-1], max(3, len(filled) // BAND_HEIGHT + 1)).astype(int)
+    """Rows (y, left, right), bottom first, of a strip that hugs the visible texels of columns start to end.
 
-    def enclose(reach):
-        edge = reach[rows].astype(float)
+    The rows are those whose bands cost the least to draw, by the measures above."""
+    at_left, at_right = _reach(visible, start, end)
+    needed = np.flatnonzero(np.isfinite(at_left))
+    first, last = needed[0], needed[-1]
+    # Lefts are worked out as negated rights, so that one fit serves both edges.
+    need_left, need_right = -at_left[first:last + 1], at_right[first:last + 1]
+    lefts, rights = _filled(need_left), _filled(need_right)
+    candidates = sorted(set(range(0, last - first, ROW_STEP)) | {last - first})
+    cost, previous = {0: 0.0}, {}
+    for b in candidates[1:]:
+        best = None
+        for a in candidates:
+            if a >= b:
+                break
+            if b - a > MAX_BAND or a not in cost:
+                continue
+            left_a, left_b = _fit(need_left, lefts[a], lefts[b], a, b, -start)
+            right_a, right_b = _fit(need_right, rights[a], rights[b], a, b, end)
+            area = _band_cost(right_a + left_a, right_b + left_b, b - a)
+            if best is None or cost[a] + area < best:
+                best, previous[b] = cost[a] + area, a
+        if best is not None:
+            cost[b] = best
+    rows = [last - first]
+    while rows[-1] != 0:
+        rows.append(previous[rows[-1]])
+    rows = rows[::-1]
+
+    def enclose(need, ends, bound):
+        edge = np.minimum(ends[rows].astype(float), bound)
         for band, (top, bottom) in enumerate(zip(rows, rows[1:])):
-            line = np.linspace(edge[band], edge[band + 1], bottom - top + 1)
-            edge[band:band + 2] += max(0, (reach[top:bottom + 1] - line).max())
+            edge[band], edge[band + 1] = _fit(need, edge[band], edge[band + 1], top, bottom, bound)
         return edge
 
-    lefts = np.clip(-enclose(-left), start, end)
-    return list(zip(rows, lefts, np.clip(enclose(right), lefts, end)))[::-1]
+    left_edge = -enclose(need_left, lefts, -start)
+    right_edge = np.maximum(enclose(need_right, rights, end), left_edge)
+    # Outwards to whole texels.
+    left_edge, right_edge = np.floor(left_edge), np.ceil(right_edge)
+    heights = np.array(rows) + first
+    return list(zip(heights, left_edge, right_edge))[::-1]
 
 
 def _cuts(used, length):

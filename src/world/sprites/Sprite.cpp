@@ -81,7 +81,7 @@ void Sprite::Rebuild() {
     const SpriteCollection& collection = *info->SpriteCollectionData;
     _definition = collection.Find(_spriteName);
     if (!_definition) _definition = &collection.Definitions.front();
-    View().Show(*_definition, collection.Material);
+    View().Show(*_definition, collection.Material, info->PlainMaterial);
     if (_kind == SpriteObjectType::Puddle) OffsetPuddleWaves();
     RefreshShadow(*info);
     RefreshAdditive(*info);

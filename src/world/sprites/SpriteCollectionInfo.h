@@ -29,6 +29,8 @@ struct SpriteCollectionInfo {
     Ref<SpriteCollection> SpriteCollectionData;
     /// Shared by all its sprites; null when the collection has no material.
     std::shared_ptr<Material> ShadowMaterial, AdditiveMaterial;
+    /// Its material without the thinning out around the player, for where that changes nothing; null when it has none.
+    std::shared_ptr<Material> PlainMaterial;
     Event<const SpriteCollectionInfo&> Loaded;
 };
 

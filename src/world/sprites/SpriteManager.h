@@ -9,7 +9,9 @@
 
 namespace Tarvish {
 
+class Camera;
 class Prefab;
+class Renderer;
 class Sprite;
 
 class SpriteManager : public Singleton<SpriteManager> {
@@ -44,6 +46,10 @@ public:
 
     /// Scales the shadows' opacity, for those loaded later too: 1 under a clear sky.
     void SetShadowStrength(float strength);
+
+    /// Whether the sprite shader's thinning out around the player, as the material asks for it, may change a pixel of
+    /// the renderer in the camera's view; false only where it surely does not.
+    bool MayThinOut(const Renderer& renderer, const Material& material, const Camera& camera) const;
 
     /// Hidden until it is given a name.
     Sprite* CreateSprite(Node* parent, bool selectable) const;
