@@ -10,6 +10,8 @@
 @property float _ZWrite = 1
 @property texture _GrainTex = gray
 @property texture _PatternTex = clear
+@alpha _Color
+@plain _PatternTex Tarvish/World/Prop
 @blend [_SrcBlend] [_DstBlend] [_SrcAlphaBlend] [_DstAlphaBlend]
 @depth LessEqual [_ZWrite]
 @include world/sun.glsl
