@@ -10,11 +10,15 @@
 @property float _ZWrite = 1
 @property texture _GrainTex = gray
 @property texture _PatternTex = clear
+@alpha _Color
+@plain _PatternTex Tarvish/World/Prop
 @blend [_SrcBlend] [_DstBlend] [_SrcAlphaBlend] [_DstAlphaBlend]
 @depth LessEqual [_ZWrite]
 @include world/sun.glsl
-varying vec3 color;
-varying vec3 light;
+// The model's colours in the light, and the light that a pattern takes, which keeps a little of the model's own
+// shading so that beams and boards still read: worked out at the corners, over which a face's colour does not change.
+varying vec3 lit;
+varying vec3 patternLight;
 varying vec2 grainUv;
 // The same over the whole model, so handed on from the corners rather than read at every pixel.
 flat varying float alpha;
@@ -25,9 +29,11 @@ void main() {
     vec3 position = WorldPosition();
     vec3 normal = WorldNormal();
     float sun = dot(normal, normalize(ToSun - 0.3 * uCameraForward));
-    light = mix(vec3(0.6, 0.65, 0.78), vec3(1.2, 1.14, 1.0), smoothstep(-0.2, 0.9, sun)) *
-            mix(0.84, 1.0, smoothstep(0.0, 120.0, position.y));
-    color = aColor.rgb * _Color.rgb;
+    vec3 light = mix(vec3(0.6, 0.65, 0.78), vec3(1.2, 1.14, 1.0), smoothstep(-0.2, 0.9, sun)) *
+                 mix(0.84, 1.0, smoothstep(0.0, 120.0, position.y));
+    vec3 color = aColor.rgb * _Color.rgb;
+    lit = color * light;
+    patternLight = (0.75 + 0.25 * color / max(max(color.r, color.g), max(color.b, 0.2))) * light;
     alpha = _Color.a;
     grainUv = vec2(aPosition.x - aPosition.z, aPosition.y + 0.5 * (aPosition.x + aPosition.z)) / 420.0;
     vec3 facing = abs(normal);
@@ -39,8 +45,6 @@ void main() {
 @fragment
 void main() {
     vec4 pattern = texture(_PatternTex, patternUv);
-    // The pattern keeps a little of the model's own shading, so that beams and boards still read.
-    vec3 albedo = mix(color, pattern.rgb * (0.75 + 0.25 * color / max(max(color.r, color.g), max(color.b, 0.2))),
-                      pattern.a);
-    fragColor = vec4(albedo * light * (0.86 + 0.28 * texture(_GrainTex, grainUv).b), alpha);
+    fragColor = vec4(mix(lit, pattern.rgb * patternLight, pattern.a) * (0.86 + 0.28 * texture(_GrainTex, grainUv).b),
+                     alpha);
 }

@@ -8,6 +8,7 @@
 @property float _DstAlphaBlend = 0
 @property float _ZWrite = 1
 @property texture _GrainTex = gray
+@alpha _Color
 @blend [_SrcBlend] [_DstBlend] [_SrcAlphaBlend] [_DstAlphaBlend]
 @depth LessEqual [_ZWrite]
 @include world/sun.glsl

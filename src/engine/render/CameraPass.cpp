@@ -225,6 +225,14 @@ float CameraPass::SortingDistance(const Renderer& renderer) const {
     return std::isfinite(distance) ? distance + renderer.SortingBias : 0;
 }
 
+bool CameraPass::ShowsNothing(const Shader& shader, const Material& material) {
+    const ShaderSource& source = shader.Source();
+    return source.AlphaOf && material.GetColor(source.AlphaOf).a <= 0 &&
+           std::ranges::all_of(source.Passes, [&](const ShaderPass& pass) {
+               return Device::LeavesUnchangedWithoutAlpha(pass.State, material);
+           });
+}
+
 void CameraPass::AddItems(Renderer& renderer) {
     const Renderer::Geometry geometry = renderer.BuildGeometry(_camera);
     if (!geometry.Shape || geometry.Shape->VertexCount() == 0) return;
@@ -232,12 +240,14 @@ void CameraPass::AddItems(Renderer& renderer) {
     for (int slot = 0; slot < std::ssize(renderer._materials); ++slot) {
         Material* material = renderer._materials[slot].get();
         if (!material || !material->GetShader()) continue;
+        Shader& shader = _replacement ? *_replacement : material->GetShader()->DrawnWith(*material);
+        if (!_replacement && ShowsNothing(shader, *material)) continue;
         const int queue = material->Queue();
         const bool transparent = queue > RenderQueue::LastOpaque;
         _items.push_back({geometry,
                           &renderer,
                           material,
-                          _replacement ? _replacement : material->GetShader().get(),
+                          &shader,
                           slot < geometry.Shape->SubMeshCount() ? slot : AllSubMeshes,
                           {transparent, transparent ? renderer.SortingOrder : 0, queue,
                            transparent ? -distance : distance, renderer._serial, slot}});

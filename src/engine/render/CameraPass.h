@@ -66,6 +66,8 @@ private:
     std::vector<Renderer*> Cull() const;
     float SortingDistance(const Renderer& renderer) const;
     void AddItems(Renderer& renderer);
+    /// Whether the shader says that it draws nothing at the alpha of the material's colour, which is 0.
+    static bool ShowsNothing(const Shader& shader, const Material& material);
     static bool IsBatchable(const Item& item);
     static bool CanJoin(const Item& first, const Item& next);
     void Draw(const Item& item, bool batched) const;

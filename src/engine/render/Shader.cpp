@@ -5,7 +5,9 @@
 #include "engine/base/Time.h"
 #include "engine/io/Content.h"
 #include "engine/render/AssetLoading.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/shading/PropertyValues.h"
 #include "engine/scene/Frame.h"
 
 #include <algorithm>
@@ -90,6 +92,25 @@ Shader::~Shader() = default;
 const ShaderProperty* Shader::FindProperty(PropertyId id) const {
     const auto found = std::ranges::find(_source.Properties, id, &ShaderProperty::Id);
     return found == _source.Properties.end() ? nullptr : &*found;
+}
+
+Shader& Shader::DrawnWith(const PropertyValues& values) {
+    if (!_source.PlainWhenClear) return *this;
+    const std::shared_ptr<Texture> texture = values.GetTexture(_source.PlainWhenClear);
+    const ShaderProperty* property = FindProperty(_source.PlainWhenClear);
+    const bool clear = texture ? texture == Texture::Plain("clear") : property && property->DefaultTexture == "clear";
+    if (!clear) return *this;
+    std::shared_ptr<Shader> plainer = _plainer.lock();
+    if (!plainer) {
+        plainer = Find(_source.PlainShader);
+        if (!plainer) {
+            // Logged once: it draws as it is from then on.
+            _source.PlainWhenClear = {};
+            return *this;
+        }
+        _plainer = plainer;
+    }
+    return *plainer;
 }
 
 void Shader::LetGoOfIdlePrograms() {

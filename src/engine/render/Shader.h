@@ -12,6 +12,7 @@
 
 namespace Tarvish {
 
+class PropertyValues;
 class ShaderProgram;
 
 class Shader {
@@ -32,6 +33,9 @@ public:
     int PassCount() const { return static_cast<int>(_source.Passes.size()); }
     const ShaderSource& Source() const { return _source; }
     const ShaderProperty* FindProperty(PropertyId id) const;
+    /// The shader that draws with those values: this one, or the plainer one that its source names while the values
+    /// leave the texture it names clear.
+    Shader& DrawnWith(const PropertyValues& values);
     /// Whether what it draws moves with the clock by itself, with nothing else changed.
     bool ReadsTime() const { return _readsTime; }
 
@@ -59,6 +63,8 @@ public:
 
 private:
     ShaderSource _source;
+    /// Not held, so that it lets go of its programs as any other shader.
+    std::weak_ptr<Shader> _plainer;
     bool _readsTime = false;
     int _lastDrawnFrame = 0;
     struct Linked {

@@ -7,6 +7,7 @@
 #include "engine/render/PaintedTexture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/RibbonRenderer.h"
@@ -106,6 +107,60 @@ void main() {
 
     ShaderGlobals().SetFloat("_ProbeStencil", static_cast<float>(Comparison::Disabled));
     EXPECT_EQ(_display.Shoot().Pixel(50, 50), Green);
+}
+
+TEST_F(DrawingTest, AShaderDrawsWithItsPlainerOneWhileItsTextureIsClearAndNotAtAllWhereNothingWouldShow) {
+    // The plainer one draws in the same state, which it takes from the same values.
+    WriteContent("shaders/plain.shader", R"(@shader Test/Plain
+@property color _Color = 1 1 1 1
+@alpha _Color
+@blend SrcAlpha OneMinusSrcAlpha
+@depth LessEqual [_ZWrite]
+@stencil 1 Always [_StencilPass]
+@vertex
+void main() { gl_Position = ToClip(WorldPosition()); }
+@fragment
+void main() { fragColor = vec4(0, 1, 0, _Color.a); })");
+    WriteContent("shaders/patterned.shader", R"(@shader Test/Patterned
+@property color _Color = 1 1 1 1
+@property texture _Pattern = clear
+@property float _ZWrite = 0
+@property float _StencilPass = 0
+@alpha _Color
+@plain _Pattern Test/Plain
+@blend SrcAlpha OneMinusSrcAlpha
+@depth LessEqual [_ZWrite]
+@stencil 1 Always [_StencilPass]
+varying vec2 uv;
+@vertex
+void main() { uv = aUv0.xy; gl_Position = ToClip(WorldPosition()); }
+@fragment
+void main() { fragColor = vec4(texture(_Pattern, uv).rgb, _Color.a); })");
+    WriteContent("red.png", Image(2, 2, Red).EncodePng());
+    Node* root = Build(Quad(R"(name="Plain" position="-25 0 0" scale="40")", "Test/Patterned") +
+                       Quad(R"(name="Red" position="25 0 0" scale="40")", "Test/Patterned; _Pattern: red"));
+    Material& plain = *root->Find("Plain")->Get<MeshRenderer>()->OwnMaterial();
+    const auto drawn = [&](Color left, Color right, int draws) {
+        const int before = CameraPass::DrawCount();
+        const Image picture = _display.Shoot();
+        EXPECT_EQ(picture.Pixel(25, 50), left);
+        EXPECT_EQ(picture.Pixel(75, 50), right);
+        EXPECT_EQ(CameraPass::DrawCount() - before, draws);
+    };
+    drawn(Green, Red, 2);
+    plain.SetTexture("_Pattern", Texture::Load("red"));
+    drawn(Red, Red, 2);
+    plain.SetTexture("_Pattern", Texture::Plain("clear"));
+    drawn(Green, Red, 2);
+
+    plain.SetColor("_Color", Colors::Clear);
+    drawn(Colors::Black, Red, 1);
+    // What would write the depth or the stencil still draws, though no colour shows.
+    plain.SetFloat("_ZWrite", 1);
+    drawn(Colors::Black, Red, 2);
+    plain.SetFloat("_ZWrite", 0);
+    plain.SetFloat("_StencilPass", static_cast<float>(StencilOperation::Replace));
+    drawn(Colors::Black, Red, 2);
 }
 
 TEST_F(DrawingTest, ACameraDrawsIntoATextureThatCanBeBlittedAndRead) {

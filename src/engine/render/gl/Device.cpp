@@ -252,6 +252,19 @@ bool BlendsApart(const RenderState& state, const Material& material) {
            (colors == 0 || colors == RenderState::RgbChannels) && !resolved.DepthWrite && !stencilled;
 }
 
+bool LeavesUnchangedWithoutAlpha(const RenderState& state, const Material& material) {
+    const ResolvedState resolved = Resolve(state, material, false);
+    const auto either = [](GLenum factor, std::initializer_list<GLenum> factors) {
+        return std::ranges::find(factors, factor) != factors.end();
+    };
+    // Only a pass that writes the stencil changes it; one that only tests it is as good as not drawn.
+    const bool stencilled = resolved.StencilPass != GL_KEEP;
+    return either(resolved.Source, {GL_SRC_ALPHA, GL_ZERO}) &&
+           either(resolved.Destination, {GL_ONE_MINUS_SRC_ALPHA, GL_ONE}) &&
+           either(resolved.SourceAlpha, {GL_SRC_ALPHA, GL_ONE, GL_ZERO}) &&
+           either(resolved.DestinationAlpha, {GL_ONE_MINUS_SRC_ALPHA, GL_ONE}) && !resolved.DepthWrite && !stencilled;
+}
+
 void CopyScreen(RenderTexture& destination) {
     if (!IsOpen()) return;
     const auto [width, height] = SizeOf(&destination);

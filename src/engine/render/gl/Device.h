@@ -52,6 +52,9 @@ void SetDrawingApart(bool apart);
 /// Whether a pass can be drawn so: its colour is laid over what lies under it, or added to it, or replaces it, in all
 /// channels or none; and it neither writes the depth nor uses the stencil, which such a picture need not have.
 bool BlendsApart(const RenderState& state, const Material& material);
+/// Whether a pass leaves its target as it was wherever what it draws has an alpha of 0: it lays its colour over by its
+/// alpha or adds it, adds nothing to the alpha, and writes neither the depth nor the stencil.
+bool LeavesUnchangedWithoutAlpha(const RenderState& state, const Material& material);
 /// The destination must have the screen's size and one sample.
 void CopyScreen(RenderTexture& destination);
 /// Transparent black without a context.

@@ -120,6 +120,12 @@ private:
             Result.Queue = static_cast<int>(Number(Argument(words, 1)));
         } else if (name == "@batching") {
             Result.Batching = IndexOf(Argument(words, 1), SwitchNames) != 0;
+        } else if (name == "@plain") {
+            Result.PlainWhenClear = Argument(words, 1);
+            Result.PlainShader = Argument(words, 2);
+            for (size_t i = 3; i < words.size(); ++i) Result.PlainShader += " " + words[i];
+        } else if (name == "@alpha") {
+            Result.AlphaOf = Argument(words, 1);
         } else if (name == "@property") {
             ReadProperty(words);
         } else if (name == "@keywords") {

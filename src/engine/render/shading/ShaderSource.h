@@ -40,6 +40,13 @@ struct ShaderSource {
     std::string Name;
     int Queue = OpaqueQueue;
     bool Batching = false;
+    /// While the material's texture of this property is clear, it draws with the shader of that name instead, which
+    /// must read what it needs of the same values: a plainer one, which leaves out what such a texture would add.
+    PropertyId PlainWhenClear;
+    std::string PlainShader;
+    /// A colour whose alpha bounds that of everything the shader draws: while it is 0, a pass that lays its colour
+    /// over by its alpha changes nothing, and is not drawn.
+    PropertyId AlphaOf;
     std::vector<ShaderProperty> Properties;
     std::vector<PropertyId> Keywords;
     std::string Common; ///< Code that every pass sees.
