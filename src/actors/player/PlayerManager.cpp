@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/render/model/Model.h"
+#include "engine/templates/TemplateOnce.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
@@ -151,6 +152,8 @@ void PlayerManager::ReplaceLocalPlayer(const Messages::AppearPlayer& record, con
     // The island's own figure has taken its clips: the other figure's, parsed ahead at the title, would hold several
     // megabytes for as long as the game runs, for a visitor who may never come.
     Model::DropReadAheads();
+    // So has the island's interface been made, and with it most of the templates that extend others.
+    Templates::LetGoOfSources();
     player.GetNode()->Name = "Player";
     PlayerBehavior& previous = *PlayerBehavior::LocalPlayer();
     PlayerBehavior::SetLocalPlayer(&player);

@@ -5,6 +5,18 @@
 #include <algorithm>
 
 namespace Tarvish {
+namespace {
+
+/// Room kept for entries between frames. A landing lists tens of thousands at once, most of which go idle after their
+/// first call: what a burst grew past this is let go of once the list has shrunk well below it.
+constexpr std::size_t KeptCapacity = 1024;
+
+template <class Entries>
+void LetGoOfBurst(Entries& entries) {
+    if (entries.capacity() > KeptCapacity && entries.size() < entries.capacity() / 4) entries.shrink_to_fit();
+}
+
+} // namespace
 
 void UpdateList::Add(Component& component) {
     if (component._idle[_pass] || std::exchange(component._listed[_pass], true)) return;
@@ -17,6 +29,7 @@ void UpdateList::TakeInAdded() {
     const auto middle = _entries.insert(_entries.end(), _added.begin(), _added.end());
     std::ranges::inplace_merge(_entries, middle, {}, &Entry::Order);
     _added.clear();
+    LetGoOfBurst(_added);
 }
 
 void UpdateList::Run() {
@@ -30,6 +43,7 @@ void UpdateList::Run() {
         entry.Target = nullptr;
     }
     std::erase_if(_entries, [](const Entry& entry) { return !entry.Target; });
+    LetGoOfBurst(_entries);
 }
 
 } // namespace Tarvish

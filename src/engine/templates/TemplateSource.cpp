@@ -230,6 +230,11 @@ void Release(std::string_view name) {
     if (const auto known = expanded.find(name); known != expanded.end()) expanded.erase(known);
 }
 
+void LetGoOfBases() {
+    expanded.clear();
+    Roots().Elements.clear();
+}
+
 void Forget() {
     expanded.clear();
     extended.clear();

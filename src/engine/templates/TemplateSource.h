@@ -15,6 +15,9 @@ std::string RootValue(std::string_view name, std::string_view attribute);
 /// The classes of the components on the root node of the expanded template, in order, worked out from its own file and
 /// those it extends, without expanding their children. Throws as Expanded does.
 std::vector<std::string> RootComponents(std::string_view name);
+/// Lets go of the XML kept of templates that others extend, and of the root elements read for RootValue: each is read
+/// anew, and kept again, should a template that needs it be built later.
+void LetGoOfBases();
 void Forget();
 
 } // namespace Tarvish::TemplateSource

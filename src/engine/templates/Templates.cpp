@@ -81,6 +81,10 @@ std::vector<std::string> Templates::List(std::string_view folder) {
     return names;
 }
 
+void Templates::LetGoOfSources() {
+    TemplateSource::LetGoOfBases();
+}
+
 void Templates::Forget() {
     for (const auto& [name, original] : std::exchange(originals, {})) original->DestroyNow();
     TemplateSource::Forget();

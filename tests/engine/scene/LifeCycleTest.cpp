@@ -100,6 +100,31 @@ TEST(LifeCycle, UpdatesInDeclaredOrderPastAThrowAndADestruction) {
     EXPECT_EQ(TakeErrors(), "update failed\nupdate failed\n");
 }
 
+TEST(LifeCycle, AfterABurstHasGoneTheStayingAndTheNewUpdateInDeclaredOrder) {
+    // As at a landing: thousands listed at once, most of them gone after a frame, which lets go of their room.
+    std::vector<int> order;
+    std::vector<Node*> burst;
+    const auto add = [&](int rank) {
+        auto* diarist = Node::Create("a")->Add<Diarist>();
+        diarist->Order = rank;
+        diarist->EachFrame = [&order, diarist] { order.push_back(diarist->Order); };
+        return diarist->GetNode();
+    };
+    for (int index = 0; index < 5000; ++index) burst.push_back(add(index % 7 == 0 ? 10 : 20));
+    add(3);
+    RunFrames();
+    EXPECT_EQ(order.size(), 5001u);
+    for (size_t index = 0; index < burst.size(); ++index) {
+        if (index != 7 && index != 8) burst[index]->DestroyNow();
+    }
+    RunFrames();
+    order.clear();
+    add(15);
+    add(-1);
+    RunFrames(2);
+    EXPECT_THAT(order, testing::ElementsAre(-1, 3, 10, 15, 20, -1, 3, 10, 15, 20));
+}
+
 TEST(Routine, NestsAndMayDestroyItsOwner) {
     Diarist* waiter = MakeDiarist("b");
     Diarist* diarist = MakeDiarist("a");

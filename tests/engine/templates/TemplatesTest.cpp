@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace Tarvish {
 namespace {
 
@@ -101,6 +103,23 @@ TEST(Templates, OnceGivesTheOriginalThatWasLookedAtAndKeepsNoCopy) {
     EXPECT_EQ(second->Find("Shade/Bulb")->Get<Bulb>()->Watts, 60);
     EXPECT_EQ(wall->ChildCount(), 2);
     EXPECT_EQ(lamp->Find("Shade/Bulb")->Get<Bulb>()->Watts, 60);
+}
+
+TEST(Templates, LettingGoOfSourcesDropsTheBasesKeptForOthersAndKeepsTheOriginals) {
+    WriteContent("lamp.xml", LampXml);
+    WriteContent("left.xml", R"(<Node extends="lamp"/>)");
+    WriteContent("right.xml", R"(<Node extends="lamp"><Node name="Shade/Bulb"><Bulb label="right"/></Node></Node>)");
+    const Node* left = Templates::Original("left");
+    ASSERT_TRUE(left);
+    Templates::LetGoOfSources();
+    // The lamp's XML, kept for the next to extend it, was let go of: the right one reads the file as it is now.
+    WriteContent("lamp.xml", std::regex_replace(std::string(LampXml), std::regex("watts=\"60\""), "watts=\"75\""));
+    const Node* right = Templates::InstantiateOnce("right");
+    ASSERT_TRUE(right);
+    const Bulb* bulb = right->Get<Lamp>()->_bulb.Get();
+    EXPECT_EQ(std::tie(bulb->Watts, bulb->Label), std::tuple(75, "right"));
+    EXPECT_EQ(Templates::Original("left"), left);
+    EXPECT_EQ(left->Get<Lamp>()->_bulb->Watts, 60);
 }
 
 TEST(Templates, RootValuesAreThoseOfTheExpandedTemplateReadFromTheRootsAlone) {

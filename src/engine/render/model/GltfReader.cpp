@@ -48,6 +48,8 @@ public:
     explicit Reader(const tinygltf::Model& file) : _file(file), _nodeIndices(file.nodes.size(), -1) {}
 
     Model Read() {
+        _model.Nodes.reserve(_file.nodes.size());
+        _model.Clips.reserve(_file.animations.size());
         if (!_file.scenes.empty()) {
             for (int root : _file.scenes.at(std::max(_file.defaultScene, 0)).nodes) ReadNode(root, -1);
         }
@@ -94,6 +96,8 @@ private:
         std::shared_ptr<Mesh>& shared = _meshes[{source.mesh, source.skin}];
         if (!shared) shared = ReadMesh(mesh, skin);
         node.Geometry = shared;
+        node.Materials.reserve(mesh.primitives.size());
+        if (skin) node.Bones.reserve(skin->joints.size());
         for (const tinygltf::Primitive& primitive : mesh.primitives) {
             std::shared_ptr<Material>& material = _materials[primitive.material];
             if (!material)
@@ -271,6 +275,8 @@ private:
         // A spline stores each value between two tangents; we join the values with straight lines.
         const size_t stride = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
         keys.Values.clear();
+        // Clips are kept as long as their figures stand: room grown by doubling would be held with them.
+        keys.Values.reserve(keys.Times.size());
         for (size_t key = 0; key < keys.Times.size(); ++key)
             keys.Values.push_back(convert(values.at(key * stride + stride / 2)));
     }
@@ -291,6 +297,7 @@ private:
             else if (channel.target_path == "scale")
                 ReadKeys(sampler, track.Scales, [](const Vector4& value) { return Vector3(value); });
         }
+        clip->Tracks.reserve(tracks.size());
         for (auto& [node, track] : tracks) {
             for (const std::vector<float>* times :
                  {&track.Positions.Times, &track.Rotations.Times, &track.Scales.Times})
