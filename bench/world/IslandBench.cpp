@@ -1,4 +1,6 @@
 // The island at 1280 x 720 with the player in it: standing in its densest forest, and running across chunk borders.
+#include "actors/player/PlayerBehavior.h"
+#include "engine/base/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/PassTimer.h"
 #include "support/client/IslandStage.h"
@@ -78,8 +80,9 @@ BENCHMARK(Forest)->Iterations(1);
     asm volatile("");
 }
 
-/// At the stage's own hour unless one is given.
-void CountFrames(benchmark::State& state, Point2 (*place)(const IslandStage&), std::optional<float> hour = {}) {
+/// At the stage's own hour unless one is given; with the player taken to be inside a building if `indoors`.
+void CountFrames(benchmark::State& state, Point2 (*place)(const IslandStage&), std::optional<float> hour = {},
+                 bool indoors = false) {
     Sandbox sandbox;
     Display display;
     IslandStage stage;
@@ -90,6 +93,11 @@ void CountFrames(benchmark::State& state, Point2 (*place)(const IslandStage&), s
     if (hour) {
         IslandStage::SetHour(*hour);
         RunFrames(3);
+    }
+    if (indoors) {
+        PlayerBehavior::LocalPlayer()->SetIsIndoor(true);
+        // The indoor look fades in over half a second.
+        for (const double start = Time::Now(); Time::Now() - start < 1;) RunFrames();
     }
     for (auto _ : state) MeasuredForestFrame();
 }
@@ -112,6 +120,13 @@ void ForestAtNight(benchmark::State& state) {
     CountFrames(state, InTheForest, 0);
 }
 BENCHMARK(ForestAtNight)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+/// The same at midnight with the player taken to be inside a building: the indoor look dims the world away from them
+/// as the grading writes the screen, and the edges darken.
+void IndoorsAtNight(benchmark::State& state) {
+    CountFrames(state, InTheForest, 0, true);
+}
+BENCHMARK(IndoorsAtNight)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 /// The same where the player lands, with the sea breaking on the shore.
 void ShoreFrames(benchmark::State& state) {

@@ -1,4 +1,5 @@
 #include "WorldView.h"
+#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "data/player/StatusEffects.h"
@@ -18,6 +19,7 @@
 #include "render/screen/ScreenCapture.h"
 #include "render/screen/ScreenEffect.h"
 #include "render/screen/ToneCurve.h"
+#include "support/client/Players.h"
 #include "support/engine/Display.h"
 #include "support/toolkit/Interface.h"
 #include "world/environment/TimeGauge.h"
@@ -298,22 +300,45 @@ TEST_F(ScreenPassesTest, TheGradingWritesTheScreenAsTheCopyOfTheGradedWorldWould
                        inPlace.Pixel(besideTheBall.x, besideTheBall.y), 0.01f));
 }
 
-// Inside a building the world keeps its light around the player and dims toward the edges, by the look's strength.
-TEST_F(ScreenPassesTest, TheIndoorLookDimsTheWorldAwayFromThePlayer) {
-    Texture white(Image(64, 36, Colors::White));
-    RenderTexture picture(64, 36);
-    const auto shown = [&](float strength) {
-        const auto material = Material::Create("Hidden/IndoorEffect");
-        material->SetVector("_CameraTarget", Vector4(0.25f, 0.5f, 0, 0));
-        material->SetFloat("_IndoorEffect", strength);
-        Graphics::Blit(white, &picture, *material);
-        return Graphics::ReadPixels(picture);
-    };
-    const Image dimmed = shown(1);
-    EXPECT_TRUE(IsNear(dimmed.Pixel(16, 18), Colors::White, 0.01f)) << "at the player";
-    EXPECT_TRUE(IsNear(dimmed.Pixel(63, 18), Color(0.45f, 0.42f, 0.42f), 0.01f)) << "far across";
-    EXPECT_GT(dimmed.Pixel(40, 18).r, dimmed.Pixel(50, 18).r) << "darker with distance";
-    EXPECT_TRUE(IsNear(shown(0).Pixel(63, 18), Colors::White, 0.01f)) << "without strength";
+// Inside a building the grading keeps the world's light around the player and dims it toward the edges, in the same
+// pass that writes the screen, and the night's edges still darken over it; outside again it fades back.
+TEST_F(ScreenPassesTest, TheIndoorLookDimsTheWorldAwayFromThePlayerAsItGrades) {
+    PlayerBehavior& player = MakePlayer();
+    PlayerBehavior::SetLocalPlayer(&player);
+    _display.Skip(0.5);
+    const Image outside = _display.Shoot();
+    const Vector3 onScreen = Main().WorldPositionToScreenPos(player.GetNode()->Position());
+    const Point2 near(static_cast<int>(onScreen.x) - 30, static_cast<int>(onScreen.y) + 10);
+    const Point2 far(onScreen.x < Width / 2 ? Width - 1 : 0, onScreen.y < Height / 2 ? Height - 1 : 0);
+
+    player.SetIsIndoor(true);
+    _display.Skip(1);
+    const Image inside = _display.Shoot();
+    EXPECT_TRUE(Grading().GradesOntoScreen()) << "no pass of its own";
+    EXPECT_TRUE(IsNear(inside.Pixel(near.x, near.y), outside.Pixel(near.x, near.y), 0.02f)) << "at the player";
+    const Color plain = outside.Pixel(far.x, far.y);
+    const Color dimmed = inside.Pixel(far.x, far.y);
+    EXPECT_NEAR(dimmed.r / plain.r, 0.45f, 0.03f) << "far across";
+    EXPECT_NEAR(dimmed.g / plain.g, 0.42f, 0.03f);
+    const int between = (near.x + far.x) / 2;
+    EXPECT_LT(inside.Pixel(between, near.y).r, outside.Pixel(between, near.y).r - 0.02f) << "dimmer with distance";
+    EXPECT_GT(inside.Pixel(between, near.y).r, dimmed.r);
+
+    // The tone's table follows the hour at most once a second.
+    SetHour(23);
+    _display.Skip(1.5);
+    const Color nightInside = _display.Shoot().Pixel(far.x, far.y);
+    EXPECT_TRUE(Grading().GradesOntoScreen());
+    EXPECT_TRUE(Grading().VignettingTaken()) << "the night's edges, in the same pass";
+    player.SetIsIndoor(false);
+    _display.Skip(1);
+    const Color nightOutside = _display.Shoot().Pixel(far.x, far.y);
+    EXPECT_LT(Brightness(nightInside), Brightness(nightOutside) * 0.7f);
+
+    SetHour(12);
+    _display.Skip(1.5);
+    const Image back = _display.Shoot();
+    EXPECT_TRUE(IsNear(back.Pixel(far.x, far.y), plain, 0.01f)) << "outside again";
 }
 
 TEST_F(ScreenPassesTest, TheLocalPlayersStatusLookFadesInAndOut) {

@@ -39,7 +39,7 @@ bool IsIndoorLookWanted() {
 } // namespace
 
 DEFINE_COMPONENT(CustomColorCorrectionEffect, _shader, _defaultSet, _overrideSets, _atmosphereFilter,
-                 _atmosphereFadeTime, _cloudFogParticle, _indoorEffectMaterial, _indoorEffectFadeSpeed);
+                 _atmosphereFadeTime, _cloudFogParticle, _indoorEffectFadeSpeed);
 
 void CustomColorCorrectionEffect::OnStart() {
     ParticleManager::Cache(_cloudFogParticle);
@@ -109,10 +109,10 @@ void CustomColorCorrectionEffect::OnUpdate() {
 
 void CustomColorCorrectionEffect::OnPostRender() {
     StepAtmosphere();
-    UpdateMaterial();
-    PublishLight();
     _curIndoorEffectRatio =
         MoveTowards(_curIndoorEffectRatio, _targetIndoorEffectRatio, _indoorEffectFadeSpeed * Tarvish::Time::Delta());
+    UpdateMaterial();
+    PublishLight();
     const std::shared_ptr<RenderTexture>& picture = MainCamera::Instance()->TargetTexture();
     _overlayLayer = nullptr;
     if (!picture) return;
@@ -163,6 +163,9 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
     material.SetKeyword("LENS_ON", lens && std::max(night, Cloudiness) < 1);
     material.SetKeyword("NIGHT_ON", night > 0);
     material.SetKeyword("LIGHT_MASK_ON", lightMask != nullptr);
+    const bool indoor = _curIndoorEffectRatio > 0 && !DisableIndoorEffect;
+    material.SetKeyword("INDOOR_ON", indoor);
+    material.SetFloat("_IndoorEffect", indoor ? _curIndoorEffectRatio : 0);
     LayCloud(material);
 }
 
@@ -189,13 +192,9 @@ bool CustomColorCorrectionEffect::CanTakeVignetting() {
     return Vignetting && GetMaterial().HasKeyword("NIGHT_ON");
 }
 
-bool CustomColorCorrectionEffect::IsIndoorPassDue() const {
-    return _curIndoorEffectRatio > 0 && _indoorEffectMaterial && !DisableIndoorEffect;
-}
-
 bool CustomColorCorrectionEffect::CanGradeOntoScreen(const RenderTexture& picture) const {
-    if (!Graphics::IsAvailable() || picture.Samples() > 1 || IsIndoorPassDue() || LookLaidOver ||
-        !BlitScreen::Shows(picture) || !OverlayCamera::HasInstance())
+    if (!Graphics::IsAvailable() || picture.Samples() > 1 || LookLaidOver || !BlitScreen::Shows(picture) ||
+        !OverlayCamera::HasInstance())
         return false;
     if (ScreenCapture::HasInstance() && ScreenCapture::Instance()->WantsTheWorld()) return false;
     if (const auto* volume = GetNode()->Get<PostProcessVolume>(); volume && volume->IsEnabled() && volume->HasEffects())
@@ -250,15 +249,10 @@ void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture,
 }
 
 void CustomColorCorrectionEffect::Grade(const std::shared_ptr<RenderTexture>& picture) {
-    const bool indoor = IsIndoorPassDue();
-    // The edges darken over everything, so only in the last pass.
-    _vignettingTaken = !indoor && CanTakeVignetting();
+    _vignettingTaken = CanTakeVignetting();
     Material& material = GetMaterial();
     material.SetColor("_VignettingColor", _vignettingTaken ? *Vignetting : Colors::Clear);
     FilterThroughLayer(picture, material);
-    if (!indoor) return;
-    _indoorEffectMaterial->SetFloat("_IndoorEffect", _curIndoorEffectRatio);
-    FilterThroughLayer(picture, *_indoorEffectMaterial);
 }
 
 } // namespace Tarvish

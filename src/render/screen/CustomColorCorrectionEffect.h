@@ -84,7 +84,6 @@ private:
     void LayCloud(Material& material);
     /// Only the night's program darkens the edges: a darkening by day is left to its own pass.
     bool CanTakeVignetting();
-    bool IsIndoorPassDue() const;
     bool CanGradeOntoScreen(const RenderTexture& picture) const;
     /// Makes the overlay's layer for the picture unless it has one; true when it is new, and clear.
     bool KeepOverlayLayer(const std::shared_ptr<RenderTexture>& picture);
@@ -102,7 +101,6 @@ private:
     CorrectionFilter _atmosphereFilter;
     float _atmosphereFadeTime = 1;
     ParticleType _cloudFogParticle;
-    std::shared_ptr<Material> _indoorEffectMaterial;
     float _indoorEffectFadeSpeed = 2;
 
     CorrectionSet _currentSet;
