@@ -1,6 +1,5 @@
 // The island at 1280 x 720 with the player in it: standing in its densest forest, and running across chunk borders.
 #include "actors/player/PlayerBehavior.h"
-#include "engine/base/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/PassTimer.h"
 #include "support/client/IslandStage.h"
@@ -97,7 +96,7 @@ void CountFrames(benchmark::State& state, Point2 (*place)(const IslandStage&), s
     if (indoors) {
         PlayerBehavior::LocalPlayer()->SetIsIndoor(true);
         // The indoor look fades in over half a second.
-        for (const double start = Time::Now(); Time::Now() - start < 1;) RunFrames();
+        RunFor(1);
     }
     for (auto _ : state) MeasuredForestFrame();
 }
@@ -170,8 +169,9 @@ void ForestPasses(benchmark::State& state) {
 }
 BENCHMARK(ForestPasses)->Iterations(1);
 
-/// The densest forest at noon, at dusk, at night and in rain, saved to `build/shots/forest_*.png`: a change that makes
-/// the frame cheaper is laid beside the pictures of the build before it.
+/// The densest forest at noon, at dusk, at night and in rain, and with the player indoors by day and at night, saved to
+/// `build/shots/forest_*.png`: a change that makes the frame cheaper is laid beside the pictures of the build before
+/// it.
 void ForestLooks(benchmark::State& state) {
     Sandbox sandbox;
     Display display;
@@ -185,6 +185,14 @@ void ForestLooks(benchmark::State& state) {
             IslandStage::AnnounceWeather(weather);
             display.Skip(3);
             display.Shoot(std::string("forest_") + mood);
+        }
+        // As if inside a building, which dims the world away from the player, by day and at night.
+        PlayerBehavior::LocalPlayer()->SetIsIndoor(true);
+        IslandStage::AnnounceWeather("sunny");
+        for (const auto& [mood, hour] : {std::pair("noon", 12.f), std::pair("night", 0.f)}) {
+            IslandStage::SetHour(hour);
+            display.Skip(3);
+            display.Shoot(std::string("forest_indoors_") + mood);
         }
     }
 }
