@@ -6,6 +6,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/PassTimer.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -473,6 +474,27 @@ TEST_F(ScreenPassesTest, TheBlurSpreadsADotAlikeUprightAndAcross) {
 }
 
 // The overlay camera's layer is cleared only after something was drawn into it, and then before it is drawn into again.
+// A layer that the grading lays on and that goes empty for a while (a glow that fades, a cloud's shadow that passes)
+// is still read, empty, while the program without it would have been let go, so its coming and going links none.
+TEST_F(ScreenPassesTest, ALayerThatComesAndGoesDrawsWithOneProgram) {
+    const Image bare = _display.Shoot();
+    Node* overlay = Build(R"(<Node layer="Overlay Effect" scale="1200">
+               <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)");
+    overlay->SetPosition(MainCamera::ScreenPosToWorldPos({Width / 2.0f, Height / 2.0f}) + Axis::Up * 10.0f);
+    RunFrames(Shader::IdleVariantFrames + 1);
+    const std::shared_ptr<Shader> grading = Shader::Require("Hidden/ColorGrading");
+    const size_t programs = grading->ProgramCount();
+    EXPECT_GT(Brightness(_display.Shoot().Pixel(Width / 2, Height / 2)),
+              Brightness(bare.Pixel(Width / 2, Height / 2)) + 0.1f);
+
+    overlay->SetActive(false);
+    const Image gone = _display.Shoot();
+    EXPECT_TRUE(Grading().GradesOntoScreen());
+    EXPECT_EQ(grading->ProgramCount(), programs);
+    EXPECT_TRUE(IsNear(gone.Pixel(Width / 2, Height / 2), bare.Pixel(Width / 2, Height / 2), 0.01f));
+    EXPECT_TRUE(IsNear(AverageColor(gone), AverageColor(bare), 0.005f));
+}
+
 TEST_F(ScreenPassesTest, TheOverlaysLayerKeepsNothingOfWhatItDrewBefore) {
     _display.Shoot();
     const Vector3 middle = MainCamera::ScreenPosToWorldPos({Width / 2.0f, Height / 2.0f});

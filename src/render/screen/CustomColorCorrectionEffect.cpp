@@ -162,9 +162,9 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
     material.SetKeyword("ATMOSPHERIC_ON", _curAtmosphereRatio > 0);
     material.SetKeyword("LENS_ON", lens && std::max(night, Cloudiness) < 1);
     material.SetKeyword("NIGHT_ON", night > 0);
-    material.SetKeyword("LIGHT_MASK_ON", lightMask != nullptr);
+    KeepKeyword(material, "LIGHT_MASK_ON", lightMask != nullptr, night > 0);
     const bool indoor = _curIndoorEffectRatio > 0 && !DisableIndoorEffect;
-    material.SetKeyword("INDOOR_ON", indoor);
+    KeepKeyword(material, "INDOOR_ON", indoor);
     material.SetFloat("_IndoorEffect", indoor ? _curIndoorEffectRatio : 0);
     LayCloud(material);
 }
@@ -172,8 +172,14 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
 void CustomColorCorrectionEffect::LayCloud(Material& material) {
     const Camera* camera = GetNode()->Get<Camera>();
     const bool shown = Cloud && Cloud->Tint.a > 0 && camera;
-    material.SetKeyword("CLOUD_ON", shown);
-    if (!shown) return;
+    KeepKeyword(material, "CLOUD_ON", shown);
+    if (!shown) {
+        // Kept on after the cloud has gone, it lays nothing.
+        material.SetColor("_CloudColor", Colors::Clear);
+        material.SetTexture("_CloudTex", nullptr);
+        material.SetMatrix("_CloudFromScreen", Matrix4(1));
+        return;
+    }
     // The quad's points (x, y, 0, 1) reach the screen as (x, y, w) through these columns of the whole transform; its
     // inverse takes the screen back to the quad, exactly as the rasteriser would have interpolated over it.
     const Matrix4 toClip = camera->Projection() * camera->View() * Cloud->QuadToWorld;
@@ -186,6 +192,14 @@ void CustomColorCorrectionEffect::LayCloud(Material& material) {
     material.SetMatrix("_CloudFromScreen", Matrix4(screenToQuad));
     material.SetTexture("_CloudTex", Cloud->Picture);
     material.SetColor("_CloudColor", Cloud->Tint);
+}
+
+void CustomColorCorrectionEffect::KeepKeyword(Material& material, const std::string& keyword, bool wanted,
+                                              bool allowed) {
+    const int frame = Tarvish::Time::FrameCount();
+    const auto [wantedLast, _] = _keywordsWanted.try_emplace(keyword, frame - Shader::IdleVariantFrames);
+    if (wanted) wantedLast->second = frame;
+    material.SetKeyword(keyword, allowed && frame - wantedLast->second < Shader::IdleVariantFrames);
 }
 
 bool CustomColorCorrectionEffect::CanTakeVignetting() {
@@ -237,9 +251,9 @@ void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture,
                                                   const std::shared_ptr<RenderTexture>& interface) {
     Material& material = GetMaterial();
     material.SetColor("_VignettingColor", _vignettingTaken ? *Vignetting : Colors::Clear);
-    material.SetKeyword("OVERLAY_LAYER_ON", OverlayLayerDrawn);
-    material.SetTexture("_OverlayLayerTex", _overlayLayer);
-    material.SetKeyword("INTERFACE_ON", interface != nullptr);
+    KeepKeyword(material, "OVERLAY_LAYER_ON", OverlayLayerDrawn);
+    material.SetTexture("_OverlayLayerTex", OverlayLayerDrawn ? _overlayLayer : nullptr);
+    KeepKeyword(material, "INTERFACE_ON", interface != nullptr);
     material.SetTexture("_InterfaceTex", interface);
     Graphics::Blit(picture, nullptr, material);
     material.SetKeyword("OVERLAY_LAYER_ON", false);
