@@ -245,6 +245,36 @@ TEST_F(ScreenPassesTest, TheGradingLaysACloudsShadowOnAsItsQuadWould) {
 
 // The ground is drawn after the solid things, as deep as can be: it covers what stands below it no more than it did
 // when it was drawn first, under everything, so that a wading figure sinks below it.
+// A cloud's shadow that drifts out of sight is left out of the grading, and one that reaches the screen at all is laid.
+TEST_F(ScreenPassesTest, ACloudsShadowBesideTheScreenIsLeftOut) {
+    const auto picture = std::make_shared<Texture>(Image(2, 2, Colors::White));
+    // The ground under a point of the view, from 0 to 1 across it.
+    const Camera& camera = Main().GetCamera();
+    const auto onGround = [&](float x, float y) {
+        const Vector3 near = camera.ViewportToWorld({x, y, 1}), far = camera.ViewportToWorld({x, y, 2});
+        return MainCamera::RayToWorldPos(Ray{near, glm::normalize(far - near)});
+    };
+    const Vector3 middle = onGround(0.5f, 0.5f);
+    // Across the view at its middle, and from its middle to its bottom edge.
+    const Vector3 across = onGround(1, 0.5f) - onGround(0, 0.5f);
+    const Vector3 down = onGround(0.5f, 0) - middle;
+    // Its side is a third of the view's width: half a width and a tenth from the middle, it reaches in.
+    const std::pair<Vector3, bool> places[] = {{{}, true},          {across * 0.6f, true},  {across * -0.6f, true},
+                                               {down * 1.1f, true}, {across * 0.9f, false}, {across * -0.9f, false},
+                                               {down * 2.5f, false}};
+    for (const auto& [offset, laid] : places) {
+        const Matrix4 quadToWorld =
+            glm::translate(Matrix4(1), middle + offset) * glm::mat4_cast(FromEuler({90, 0, 0})) *
+            glm::scale(Matrix4(1), Vector3(glm::length(across) / 3, glm::length(across) / 3, 1));
+        Grading().Cloud = {.QuadToWorld = quadToWorld, .Picture = picture, .Tint = Color(0, 0, 0, 0.5f)};
+        _display.Shoot();
+        EXPECT_EQ(Grading().GetMaterial().HasKeyword("CLOUD_ON"), laid) << offset.x << ", " << offset.z;
+        Grading().Cloud.reset();
+        // A keyword once on stays on for a while.
+        RunFrames(Shader::IdleVariantFrames);
+    }
+}
+
 TEST_F(ScreenPassesTest, TheGroundHidesNothingThatSinksBelowIt) {
     _display.Shoot();
     const Vector3 middle = MainCamera::ScreenPosToWorldPos({Width / 2.0f, Height / 2.0f});

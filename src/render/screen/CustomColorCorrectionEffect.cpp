@@ -36,6 +36,20 @@ bool IsIndoorLookWanted() {
     return player && player->IsIndoor() && !GameManager::Region->IsPvpIsland();
 }
 
+/// Whether any of a unit quad that faces -z, taken to clip space by `toClip`, may lie on the screen: false only when
+/// all of it is in front of the camera and its box on the screen lies wholly beside the screen. A cloud's shadow often
+/// drifts around the player out of sight, and its part of the grading is then left out.
+bool IsQuadOnScreen(const Matrix4& toClip) {
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vector2& corner : {Vector2(-0.5f, -0.5f), Vector2(0.5f, -0.5f), Vector2(-0.5f, 0.5f), Vector2(0.5f)}) {
+        const Vector4 clip = toClip * Vector4(corner, 0, 1);
+        if (clip.w <= 0) return true;
+        low = glm::min(low, Vector2(clip) / clip.w);
+        high = glm::max(high, Vector2(clip) / clip.w);
+    }
+    return high.x >= -1 && low.x <= 1 && high.y >= -1 && low.y <= 1;
+}
+
 } // namespace
 
 DEFINE_COMPONENT(CustomColorCorrectionEffect, _shader, _defaultSet, _overrideSets, _atmosphereFilter,
@@ -171,7 +185,8 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
 
 void CustomColorCorrectionEffect::LayCloud(Material& material) {
     const Camera* camera = GetNode()->Get<Camera>();
-    const bool shown = Cloud && Cloud->Tint.a > 0 && camera;
+    const Matrix4 toClip = Cloud && camera ? camera->Projection() * camera->View() * Cloud->QuadToWorld : Matrix4(1);
+    const bool shown = Cloud && Cloud->Tint.a > 0 && camera && IsQuadOnScreen(toClip);
     KeepKeyword(material, "CLOUD_ON", shown);
     if (!shown) {
         // Kept on after the cloud has gone, it lays nothing.
@@ -182,7 +197,6 @@ void CustomColorCorrectionEffect::LayCloud(Material& material) {
     }
     // The quad's points (x, y, 0, 1) reach the screen as (x, y, w) through these columns of the whole transform; its
     // inverse takes the screen back to the quad, exactly as the rasteriser would have interpolated over it.
-    const Matrix4 toClip = camera->Projection() * camera->View() * Cloud->QuadToWorld;
     Matrix4 quadToScreen(0);
     for (int column = 0; column < 3; ++column) {
         const Vector4 from = toClip[column == 2 ? 3 : column];
