@@ -1,4 +1,5 @@
 // The island at 1280 x 720 with the player in it: standing in its densest forest, and running across chunk borders.
+#include "actors/player/PlayerBehavior.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/PassTimer.h"
 #include "support/client/IslandStage.h"
@@ -78,8 +79,9 @@ BENCHMARK(Forest)->Iterations(1);
     asm volatile("");
 }
 
-/// At the stage's own hour unless one is given.
-void CountFrames(benchmark::State& state, Point2 (*place)(const IslandStage&), std::optional<float> hour = {}) {
+/// At the stage's own hour unless one is given; with the player taken to be inside a building if `indoors`.
+void CountFrames(benchmark::State& state, Point2 (*place)(const IslandStage&), std::optional<float> hour = {},
+                 bool indoors = false) {
     Sandbox sandbox;
     Display display;
     IslandStage stage;
@@ -90,6 +92,11 @@ void CountFrames(benchmark::State& state, Point2 (*place)(const IslandStage&), s
     if (hour) {
         IslandStage::SetHour(*hour);
         RunFrames(3);
+    }
+    if (indoors) {
+        PlayerBehavior::LocalPlayer()->SetIsIndoor(true);
+        // The indoor look fades in over half a second.
+        RunFor(1);
     }
     for (auto _ : state) MeasuredForestFrame();
 }
@@ -112,6 +119,13 @@ void ForestAtNight(benchmark::State& state) {
     CountFrames(state, InTheForest, 0);
 }
 BENCHMARK(ForestAtNight)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+/// The same at midnight with the player taken to be inside a building: the indoor look dims the world away from them
+/// as the grading writes the screen, and the edges darken.
+void IndoorsAtNight(benchmark::State& state) {
+    CountFrames(state, InTheForest, 0, true);
+}
+BENCHMARK(IndoorsAtNight)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 /// The same where the player lands, with the sea breaking on the shore.
 void ShoreFrames(benchmark::State& state) {
@@ -155,8 +169,9 @@ void ForestPasses(benchmark::State& state) {
 }
 BENCHMARK(ForestPasses)->Iterations(1);
 
-/// The densest forest at noon, at dusk, at night and in rain, saved to `build/shots/forest_*.png`: a change that makes
-/// the frame cheaper is laid beside the pictures of the build before it.
+/// The densest forest at noon, at dusk, at night and in rain, and with the player indoors by day and at night, saved to
+/// `build/shots/forest_*.png`: a change that makes the frame cheaper is laid beside the pictures of the build before
+/// it.
 void ForestLooks(benchmark::State& state) {
     Sandbox sandbox;
     Display display;
@@ -170,6 +185,14 @@ void ForestLooks(benchmark::State& state) {
             IslandStage::AnnounceWeather(weather);
             display.Skip(3);
             display.Shoot(std::string("forest_") + mood);
+        }
+        // As if inside a building, which dims the world away from the player, by day and at night.
+        PlayerBehavior::LocalPlayer()->SetIsIndoor(true);
+        IslandStage::AnnounceWeather("sunny");
+        for (const auto& [mood, hour] : {std::pair("noon", 12.f), std::pair("night", 0.f)}) {
+            IslandStage::SetHour(hour);
+            display.Skip(3);
+            display.Shoot(std::string("forest_indoors_") + mood);
         }
     }
 }

@@ -1,10 +1,12 @@
 #include "WorldView.h"
+#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "data/player/StatusEffects.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/PassTimer.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -18,6 +20,7 @@
 #include "render/screen/ScreenCapture.h"
 #include "render/screen/ScreenEffect.h"
 #include "render/screen/ToneCurve.h"
+#include "support/client/Players.h"
 #include "support/engine/Display.h"
 #include "support/toolkit/Interface.h"
 #include "world/environment/TimeGauge.h"
@@ -242,6 +245,36 @@ TEST_F(ScreenPassesTest, TheGradingLaysACloudsShadowOnAsItsQuadWould) {
 
 // The ground is drawn after the solid things, as deep as can be: it covers what stands below it no more than it did
 // when it was drawn first, under everything, so that a wading figure sinks below it.
+// A cloud's shadow that drifts out of sight is left out of the grading, and one that reaches the screen at all is laid.
+TEST_F(ScreenPassesTest, ACloudsShadowBesideTheScreenIsLeftOut) {
+    const auto picture = std::make_shared<Texture>(Image(2, 2, Colors::White));
+    // The ground under a point of the view, from 0 to 1 across it.
+    const Camera& camera = Main().GetCamera();
+    const auto onGround = [&](float x, float y) {
+        const Vector3 near = camera.ViewportToWorld({x, y, 1}), far = camera.ViewportToWorld({x, y, 2});
+        return MainCamera::RayToWorldPos(Ray{near, glm::normalize(far - near)});
+    };
+    const Vector3 middle = onGround(0.5f, 0.5f);
+    // Across the view at its middle, and from its middle to its bottom edge.
+    const Vector3 across = onGround(1, 0.5f) - onGround(0, 0.5f);
+    const Vector3 down = onGround(0.5f, 0) - middle;
+    // Its side is a third of the view's width: half a width and a tenth from the middle, it reaches in.
+    const std::pair<Vector3, bool> places[] = {{{}, true},          {across * 0.6f, true},  {across * -0.6f, true},
+                                               {down * 1.1f, true}, {across * 0.9f, false}, {across * -0.9f, false},
+                                               {down * 2.5f, false}};
+    for (const auto& [offset, laid] : places) {
+        const Matrix4 quadToWorld =
+            glm::translate(Matrix4(1), middle + offset) * glm::mat4_cast(FromEuler({90, 0, 0})) *
+            glm::scale(Matrix4(1), Vector3(glm::length(across) / 3, glm::length(across) / 3, 1));
+        Grading().Cloud = {.QuadToWorld = quadToWorld, .Picture = picture, .Tint = Color(0, 0, 0, 0.5f)};
+        _display.Shoot();
+        EXPECT_EQ(Grading().GetMaterial().HasKeyword("CLOUD_ON"), laid) << offset.x << ", " << offset.z;
+        Grading().Cloud.reset();
+        // A keyword once on stays on for a while.
+        RunFrames(Shader::IdleVariantFrames);
+    }
+}
+
 TEST_F(ScreenPassesTest, TheGroundHidesNothingThatSinksBelowIt) {
     _display.Shoot();
     const Vector3 middle = MainCamera::ScreenPosToWorldPos({Width / 2.0f, Height / 2.0f});
@@ -298,22 +331,45 @@ TEST_F(ScreenPassesTest, TheGradingWritesTheScreenAsTheCopyOfTheGradedWorldWould
                        inPlace.Pixel(besideTheBall.x, besideTheBall.y), 0.01f));
 }
 
-// Inside a building the world keeps its light around the player and dims toward the edges, by the look's strength.
-TEST_F(ScreenPassesTest, TheIndoorLookDimsTheWorldAwayFromThePlayer) {
-    Texture white(Image(64, 36, Colors::White));
-    RenderTexture picture(64, 36);
-    const auto shown = [&](float strength) {
-        const auto material = Material::Create("Hidden/IndoorEffect");
-        material->SetVector("_CameraTarget", Vector4(0.25f, 0.5f, 0, 0));
-        material->SetFloat("_IndoorEffect", strength);
-        Graphics::Blit(white, &picture, *material);
-        return Graphics::ReadPixels(picture);
-    };
-    const Image dimmed = shown(1);
-    EXPECT_TRUE(IsNear(dimmed.Pixel(16, 18), Colors::White, 0.01f)) << "at the player";
-    EXPECT_TRUE(IsNear(dimmed.Pixel(63, 18), Color(0.45f, 0.42f, 0.42f), 0.01f)) << "far across";
-    EXPECT_GT(dimmed.Pixel(40, 18).r, dimmed.Pixel(50, 18).r) << "darker with distance";
-    EXPECT_TRUE(IsNear(shown(0).Pixel(63, 18), Colors::White, 0.01f)) << "without strength";
+// Inside a building the grading keeps the world's light around the player and dims it toward the edges, in the same
+// pass that writes the screen, and the night's edges still darken over it; outside again it fades back.
+TEST_F(ScreenPassesTest, TheIndoorLookDimsTheWorldAwayFromThePlayerAsItGrades) {
+    PlayerBehavior& player = MakePlayer();
+    PlayerBehavior::SetLocalPlayer(&player);
+    _display.Skip(0.5);
+    const Image outside = _display.Shoot();
+    const Vector3 onScreen = Main().WorldPositionToScreenPos(player.GetNode()->Position());
+    const Point2 near(static_cast<int>(onScreen.x) - 30, static_cast<int>(onScreen.y) + 10);
+    const Point2 far(onScreen.x < Width / 2 ? Width - 1 : 0, onScreen.y < Height / 2 ? Height - 1 : 0);
+
+    player.SetIsIndoor(true);
+    _display.Skip(1);
+    const Image inside = _display.Shoot();
+    EXPECT_TRUE(Grading().GradesOntoScreen()) << "no pass of its own";
+    EXPECT_TRUE(IsNear(inside.Pixel(near.x, near.y), outside.Pixel(near.x, near.y), 0.02f)) << "at the player";
+    const Color plain = outside.Pixel(far.x, far.y);
+    const Color dimmed = inside.Pixel(far.x, far.y);
+    EXPECT_NEAR(dimmed.r / plain.r, 0.45f, 0.03f) << "far across";
+    EXPECT_NEAR(dimmed.g / plain.g, 0.42f, 0.03f);
+    const int between = (near.x + far.x) / 2;
+    EXPECT_LT(inside.Pixel(between, near.y).r, outside.Pixel(between, near.y).r - 0.02f) << "dimmer with distance";
+    EXPECT_GT(inside.Pixel(between, near.y).r, dimmed.r);
+
+    // The tone's table follows the hour at most once a second.
+    SetHour(23);
+    _display.Skip(1.5);
+    const Color nightInside = _display.Shoot().Pixel(far.x, far.y);
+    EXPECT_TRUE(Grading().GradesOntoScreen());
+    EXPECT_TRUE(Grading().VignettingTaken()) << "the night's edges, in the same pass";
+    player.SetIsIndoor(false);
+    _display.Skip(1);
+    const Color nightOutside = _display.Shoot().Pixel(far.x, far.y);
+    EXPECT_LT(Brightness(nightInside), Brightness(nightOutside) * 0.7f);
+
+    SetHour(12);
+    _display.Skip(1.5);
+    const Image back = _display.Shoot();
+    EXPECT_TRUE(IsNear(back.Pixel(far.x, far.y), plain, 0.01f)) << "outside again";
 }
 
 TEST_F(ScreenPassesTest, TheLocalPlayersStatusLookFadesInAndOut) {
@@ -448,6 +504,27 @@ TEST_F(ScreenPassesTest, TheBlurSpreadsADotAlikeUprightAndAcross) {
 }
 
 // The overlay camera's layer is cleared only after something was drawn into it, and then before it is drawn into again.
+// A layer that the grading lays on and that goes empty for a while (a glow that fades, a cloud's shadow that passes)
+// is still read, empty, while the program without it would have been let go, so its coming and going links none.
+TEST_F(ScreenPassesTest, ALayerThatComesAndGoesDrawsWithOneProgram) {
+    const Image bare = _display.Shoot();
+    Node* overlay = Build(R"(<Node layer="Overlay Effect" scale="1200">
+               <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)");
+    overlay->SetPosition(MainCamera::ScreenPosToWorldPos({Width / 2.0f, Height / 2.0f}) + Axis::Up * 10.0f);
+    RunFrames(Shader::IdleVariantFrames + 1);
+    const std::shared_ptr<Shader> grading = Shader::Require("Hidden/ColorGrading");
+    const size_t programs = grading->ProgramCount();
+    EXPECT_GT(Brightness(_display.Shoot().Pixel(Width / 2, Height / 2)),
+              Brightness(bare.Pixel(Width / 2, Height / 2)) + 0.1f);
+
+    overlay->SetActive(false);
+    const Image gone = _display.Shoot();
+    EXPECT_TRUE(Grading().GradesOntoScreen());
+    EXPECT_EQ(grading->ProgramCount(), programs);
+    EXPECT_TRUE(IsNear(gone.Pixel(Width / 2, Height / 2), bare.Pixel(Width / 2, Height / 2), 0.01f));
+    EXPECT_TRUE(IsNear(AverageColor(gone), AverageColor(bare), 0.005f));
+}
+
 TEST_F(ScreenPassesTest, TheOverlaysLayerKeepsNothingOfWhatItDrewBefore) {
     _display.Shoot();
     const Vector3 middle = MainCamera::ScreenPosToWorldPos({Width / 2.0f, Height / 2.0f});

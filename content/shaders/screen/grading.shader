@@ -20,10 +20,12 @@
 // What the overlay camera drew over the world's depth, premultiplied, to be laid over the graded picture as it would
 // have been drawn over it: so the grading can write the screen itself, sparing the copy.
 @property texture _OverlayLayerTex = clear
+// How far the world dims away from the player while they are inside a building, 0 to 1 as the look fades in.
+@property float _IndoorEffect = 0
 // The interface, drawn apart in the same way and laid over all of it: one read here costs far less than a blended pass
 // over the screen, and the interface is drawn again only when it changes.
 @property texture _InterfaceTex = clear
-@keywords ATMOSPHERIC_ON PORTRAIT_ON LENS_ON NIGHT_ON LIGHT_MASK_ON CLOUD_ON OVERLAY_LAYER_ON INTERFACE_ON
+@keywords ATMOSPHERIC_ON PORTRAIT_ON LENS_ON NIGHT_ON LIGHT_MASK_ON CLOUD_ON OVERLAY_LAYER_ON INTERFACE_ON INDOOR_ON
 @depth Always off
 @cull off
 uniform float _TimeFactor;
@@ -46,9 +48,14 @@ flat varying vec3 byColor, byGrey;
 flat varying vec3 lensLight;
 #endif
 // Worked out at the corners, where it costs nothing: each is straight across the screen, so it interpolates exactly.
-#ifdef NIGHT_ON
+#if defined(NIGHT_ON) || defined(INDOOR_ON)
 // From the player, in the screen's short side.
 varying vec2 fromPlayer;
+#endif
+#ifdef INDOOR_ON
+flat varying float indoor;
+#endif
+#ifdef NIGHT_ON
 flat varying float nightEffect;
 flat varying vec4 vignetting;
 #endif
@@ -90,8 +97,13 @@ void main() {
     lensLight = light * (1.0 - max(_NightEffect, _Cloudiness)) * LensGlow;
 #endif
     darkening = LensDarkening * _DirtFactor;
-#ifdef NIGHT_ON
+#if defined(NIGHT_ON) || defined(INDOOR_ON)
     fromPlayer = (uv - _CameraTarget.xy) * uScreenSize / min(uScreenSize.x, uScreenSize.y);
+#endif
+#ifdef INDOOR_ON
+    indoor = _IndoorEffect;
+#endif
+#ifdef NIGHT_ON
     nightEffect = _NightEffect;
     vignetting = _VignettingColor;
 #endif
@@ -109,6 +121,8 @@ void main() {
 @fragment
 const vec3 Luma = vec3(0.299, 0.587, 0.114);
 const vec3 NearPlayerLight = vec3(0.62, 0.60, 0.58);
+// What is left of the world's light far from the player indoors.
+const vec3 IndoorDimmed = vec3(0.45, 0.42, 0.42);
 
 float Tone(vec3 color, int channel) {
     return texture(_LookupTex, vec2(color[channel], 0.5))[channel];
@@ -166,6 +180,10 @@ void main() {
 #endif
     // The lookup holds the contrast too.
     vec3 graded = vec3(Tone(color, 0), Tone(color, 1), Tone(color, 2));
+#ifdef INDOOR_ON
+    // Inside a building the room around the player keeps its light and the world beyond it dims.
+    graded *= mix(vec3(1.0), IndoorDimmed, smoothstep(0.35, 0.9, length(fromPlayer)) * indoor);
+#endif
 #ifdef NIGHT_ON
     // As the vignetting pass would blend it over the graded picture. Only nights have it.
     graded = mix(graded, vignetting.rgb, vignetting.a * smoothstep(0.08, 0.5, offMiddle));

@@ -36,10 +36,24 @@ bool IsIndoorLookWanted() {
     return player && player->IsIndoor() && !GameManager::Region->IsPvpIsland();
 }
 
+/// Whether any of a unit quad that faces -z, taken to clip space by `toClip`, may lie on the screen: false only when
+/// all of it is in front of the camera and its box on the screen lies wholly beside the screen. A cloud's shadow often
+/// drifts around the player out of sight, and its part of the grading is then left out.
+bool IsQuadOnScreen(const Matrix4& toClip) {
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vector2& corner : {Vector2(-0.5f, -0.5f), Vector2(0.5f, -0.5f), Vector2(-0.5f, 0.5f), Vector2(0.5f)}) {
+        const Vector4 clip = toClip * Vector4(corner, 0, 1);
+        if (clip.w <= 0) return true;
+        low = glm::min(low, Vector2(clip) / clip.w);
+        high = glm::max(high, Vector2(clip) / clip.w);
+    }
+    return high.x >= -1 && low.x <= 1 && high.y >= -1 && low.y <= 1;
+}
+
 } // namespace
 
 DEFINE_COMPONENT(CustomColorCorrectionEffect, _shader, _defaultSet, _overrideSets, _atmosphereFilter,
-                 _atmosphereFadeTime, _cloudFogParticle, _indoorEffectMaterial, _indoorEffectFadeSpeed);
+                 _atmosphereFadeTime, _cloudFogParticle, _indoorEffectFadeSpeed);
 
 void CustomColorCorrectionEffect::OnStart() {
     ParticleManager::Cache(_cloudFogParticle);
@@ -109,10 +123,10 @@ void CustomColorCorrectionEffect::OnUpdate() {
 
 void CustomColorCorrectionEffect::OnPostRender() {
     StepAtmosphere();
-    UpdateMaterial();
-    PublishLight();
     _curIndoorEffectRatio =
         MoveTowards(_curIndoorEffectRatio, _targetIndoorEffectRatio, _indoorEffectFadeSpeed * Tarvish::Time::Delta());
+    UpdateMaterial();
+    PublishLight();
     const std::shared_ptr<RenderTexture>& picture = MainCamera::Instance()->TargetTexture();
     _overlayLayer = nullptr;
     if (!picture) return;
@@ -162,18 +176,27 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
     material.SetKeyword("ATMOSPHERIC_ON", _curAtmosphereRatio > 0);
     material.SetKeyword("LENS_ON", lens && std::max(night, Cloudiness) < 1);
     material.SetKeyword("NIGHT_ON", night > 0);
-    material.SetKeyword("LIGHT_MASK_ON", lightMask != nullptr);
+    KeepKeyword(material, "LIGHT_MASK_ON", lightMask != nullptr, night > 0);
+    const bool indoor = _curIndoorEffectRatio > 0 && !DisableIndoorEffect;
+    KeepKeyword(material, "INDOOR_ON", indoor);
+    material.SetFloat("_IndoorEffect", indoor ? _curIndoorEffectRatio : 0);
     LayCloud(material);
 }
 
 void CustomColorCorrectionEffect::LayCloud(Material& material) {
     const Camera* camera = GetNode()->Get<Camera>();
-    const bool shown = Cloud && Cloud->Tint.a > 0 && camera;
-    material.SetKeyword("CLOUD_ON", shown);
-    if (!shown) return;
+    const Matrix4 toClip = Cloud && camera ? camera->Projection() * camera->View() * Cloud->QuadToWorld : Matrix4(1);
+    const bool shown = Cloud && Cloud->Tint.a > 0 && camera && IsQuadOnScreen(toClip);
+    KeepKeyword(material, "CLOUD_ON", shown);
+    if (!shown) {
+        // Kept on after the cloud has gone, it lays nothing.
+        material.SetColor("_CloudColor", Colors::Clear);
+        material.SetTexture("_CloudTex", nullptr);
+        material.SetMatrix("_CloudFromScreen", Matrix4(1));
+        return;
+    }
     // The quad's points (x, y, 0, 1) reach the screen as (x, y, w) through these columns of the whole transform; its
     // inverse takes the screen back to the quad, exactly as the rasteriser would have interpolated over it.
-    const Matrix4 toClip = camera->Projection() * camera->View() * Cloud->QuadToWorld;
     Matrix4 quadToScreen(0);
     for (int column = 0; column < 3; ++column) {
         const Vector4 from = toClip[column == 2 ? 3 : column];
@@ -185,17 +208,21 @@ void CustomColorCorrectionEffect::LayCloud(Material& material) {
     material.SetColor("_CloudColor", Cloud->Tint);
 }
 
+void CustomColorCorrectionEffect::KeepKeyword(Material& material, const std::string& keyword, bool wanted,
+                                              bool allowed) {
+    const int frame = Tarvish::Time::FrameCount();
+    const auto [wantedLast, _] = _keywordsWanted.try_emplace(keyword, frame - Shader::IdleVariantFrames);
+    if (wanted) wantedLast->second = frame;
+    material.SetKeyword(keyword, allowed && frame - wantedLast->second < Shader::IdleVariantFrames);
+}
+
 bool CustomColorCorrectionEffect::CanTakeVignetting() {
     return Vignetting && GetMaterial().HasKeyword("NIGHT_ON");
 }
 
-bool CustomColorCorrectionEffect::IsIndoorPassDue() const {
-    return _curIndoorEffectRatio > 0 && _indoorEffectMaterial && !DisableIndoorEffect;
-}
-
 bool CustomColorCorrectionEffect::CanGradeOntoScreen(const RenderTexture& picture) const {
-    if (!Graphics::IsAvailable() || picture.Samples() > 1 || IsIndoorPassDue() || LookLaidOver ||
-        !BlitScreen::Shows(picture) || !OverlayCamera::HasInstance())
+    if (!Graphics::IsAvailable() || picture.Samples() > 1 || LookLaidOver || !BlitScreen::Shows(picture) ||
+        !OverlayCamera::HasInstance())
         return false;
     if (ScreenCapture::HasInstance() && ScreenCapture::Instance()->WantsTheWorld()) return false;
     if (const auto* volume = GetNode()->Get<PostProcessVolume>(); volume && volume->IsEnabled() && volume->HasEffects())
@@ -238,9 +265,9 @@ void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture,
                                                   const std::shared_ptr<RenderTexture>& interface) {
     Material& material = GetMaterial();
     material.SetColor("_VignettingColor", _vignettingTaken ? *Vignetting : Colors::Clear);
-    material.SetKeyword("OVERLAY_LAYER_ON", OverlayLayerDrawn);
-    material.SetTexture("_OverlayLayerTex", _overlayLayer);
-    material.SetKeyword("INTERFACE_ON", interface != nullptr);
+    KeepKeyword(material, "OVERLAY_LAYER_ON", OverlayLayerDrawn);
+    material.SetTexture("_OverlayLayerTex", OverlayLayerDrawn ? _overlayLayer : nullptr);
+    KeepKeyword(material, "INTERFACE_ON", interface != nullptr);
     material.SetTexture("_InterfaceTex", interface);
     Graphics::Blit(picture, nullptr, material);
     material.SetKeyword("OVERLAY_LAYER_ON", false);
@@ -250,15 +277,10 @@ void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture,
 }
 
 void CustomColorCorrectionEffect::Grade(const std::shared_ptr<RenderTexture>& picture) {
-    const bool indoor = IsIndoorPassDue();
-    // The edges darken over everything, so only in the last pass.
-    _vignettingTaken = !indoor && CanTakeVignetting();
+    _vignettingTaken = CanTakeVignetting();
     Material& material = GetMaterial();
     material.SetColor("_VignettingColor", _vignettingTaken ? *Vignetting : Colors::Clear);
     FilterThroughLayer(picture, material);
-    if (!indoor) return;
-    _indoorEffectMaterial->SetFloat("_IndoorEffect", _curIndoorEffectRatio);
-    FilterThroughLayer(picture, *_indoorEffectMaterial);
 }
 
 } // namespace Tarvish

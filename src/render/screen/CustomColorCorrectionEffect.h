@@ -1,6 +1,7 @@
 // Grades the world camera's picture for the hour, the weather, the altitude and being indoors.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "core/scene/Singleton.h"
@@ -82,9 +83,12 @@ private:
     void PublishLight();
     void UpdateMaterial();
     void LayCloud(Material& material);
+    /// For a part of the pass that changes nothing while what it reads is empty or its strength 0 (a layer, a cloud,
+    /// the lamps' mask, the indoor look): once wanted, its keyword stays on for as long as the shader would keep the
+    /// program without it, so a part that comes and goes draws with one program, not two. Never on unless `allowed`.
+    void KeepKeyword(Material& material, const std::string& keyword, bool wanted, bool allowed = true);
     /// Only the night's program darkens the edges: a darkening by day is left to its own pass.
     bool CanTakeVignetting();
-    bool IsIndoorPassDue() const;
     bool CanGradeOntoScreen(const RenderTexture& picture) const;
     /// Makes the overlay's layer for the picture unless it has one; true when it is new, and clear.
     bool KeepOverlayLayer(const std::shared_ptr<RenderTexture>& picture);
@@ -102,7 +106,6 @@ private:
     CorrectionFilter _atmosphereFilter;
     float _atmosphereFadeTime = 1;
     ParticleType _cloudFogParticle;
-    std::shared_ptr<Material> _indoorEffectMaterial;
     float _indoorEffectFadeSpeed = 2;
 
     CorrectionSet _currentSet;
@@ -118,6 +121,8 @@ private:
     float _curIndoorEffectRatio = 0;
     bool _vignettingTaken = false;
     std::shared_ptr<RenderTexture> _overlayLayer, _keptOverlayLayer;
+    /// The frame in which each kept keyword was last wanted.
+    std::map<std::string, int> _keywordsWanted;
 };
 
 } // namespace Tarvish
