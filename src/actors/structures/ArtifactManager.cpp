@@ -198,17 +198,19 @@ void ArtifactManager::ShowWaiting() {
         }
         return;
     }
+    const int sight = SightNow();
+    const bool landed = TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady();
     std::vector<std::pair<int, Ref<Artifact>>> byDistance;
     byDistance.reserve(_waiting.size());
-    for (const Ref<Artifact>& artifact : _waiting) byDistance.emplace_back(TilesAway(*artifact, *playerTile), artifact);
+    for (const Ref<Artifact>& artifact : _waiting) {
+        const int distance = TilesAway(*artifact, *playerTile);
+        if (landed || distance <= sight) byDistance.emplace_back(distance, artifact);
+    }
     std::ranges::stable_sort(byDistance, {}, &std::pair<int, Ref<Artifact>>::first);
-    const bool landed = TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady();
     const auto began = std::chrono::steady_clock::now();
-    const int sight = SightNow();
     for (auto& [distance, artifact] : byDistance) {
-        const bool inSight = distance <= sight;
-        if (!inSight && (!landed || std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() >=
-                                        WaitingShareSeconds))
+        if (distance > sight &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() >= WaitingShareSeconds)
             break;
         // A part's display may remove the structure or others.
         if (artifact) artifact->ShowDisplay();
