@@ -437,7 +437,7 @@ Milestones Arrive(Player& player) {
     reached.IslandScene = SecondsSinceStart();
     player.WaitUntil("the land", [] { return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady(); });
     reached.Land = SecondsSinceStart();
-    player.Look();
+    player.Look("landing");
     return reached;
 }
 

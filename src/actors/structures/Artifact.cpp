@@ -490,6 +490,7 @@ std::shared_ptr<Logic::Estate::EstateInfo> Artifact::GetEstateInfo() const {
 
 void Artifact::UpdateDisplay(const Messages::ArtifactDisplay& display) {
     Display = display;
+    _displayShown = true;
     _animationSequenceDirtyAt = 0;
     bool handled = false;
     for (auto& component : _components) handled = component->OnUpdateDisplay(display) || handled;
@@ -501,6 +502,19 @@ void Artifact::UpdateDisplay(const Messages::ArtifactDisplay& display) {
     Condition = display.Condition;
     RefreshArtifactLook();
     ArtifactDisplayChanged.Raise(this);
+}
+
+void Artifact::KeepDisplay(const Messages::ArtifactDisplay& display) {
+    Display = display;
+    Condition = display.Condition;
+    _displayShown = false;
+}
+
+void Artifact::ShowDisplay() {
+    if (_displayShown) return;
+    // A copy, since UpdateDisplay assigns what it is given to `Display`.
+    const Messages::ArtifactDisplay display = Display;
+    UpdateDisplay(display);
 }
 
 void Artifact::FillModels(ModelComponent& models, const Messages::ArtifactDisplay& display, Vector3 offset,

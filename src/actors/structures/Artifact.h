@@ -166,6 +166,11 @@ public:
     static constexpr const char* BuildingCrashEffect = "IntegratedEffects/FX_Int_Building_Crash.prefab";
 
     void UpdateDisplay(const Messages::ArtifactDisplay& display);
+    /// Takes the display without making its models yet, for a structure out of the player's sight: `Display` and
+    /// `Condition` are what they say at once, and ShowDisplay makes the rest. A later UpdateDisplay shows it as well.
+    void KeepDisplay(const Messages::ArtifactDisplay& display);
+    void ShowDisplay();
+    bool IsDisplayShown() const { return _displayShown; }
     void UpdateMusic(const HeapOptional<std::pair<std::string, double>>& music);
     void PlayMusic(const std::string& name);
     void StopMusic();
@@ -247,6 +252,7 @@ private:
     Interaction _interactionType = Interaction::Normal;
     bool _hasGroundSite = false;
     bool _hasScaffolding = false;
+    bool _displayShown = true;
     int _height = 0;
     int _attachedCount = 0;
     std::optional<int> _floor;

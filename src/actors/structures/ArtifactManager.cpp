@@ -33,6 +33,7 @@
 #include "net/messages/music/Concerts.h"
 #include "net/messages/structures/Artifacts.h"
 #include "offline/Limits.h"
+#include "render/camera/CameraController.h"
 #include "render/particles/ParticleManager.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
@@ -42,6 +43,8 @@
 #include "world/terrain/Util.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <utility>
@@ -61,6 +64,40 @@ constexpr int MostSide = Offline::Limits::StructureSide;
 constexpr int MostStories = Offline::Limits::Stories;
 /// Refusals are logged once until there is room again.
 bool refusedStructuresLogged = false;
+/// How far from the player's tile the ground may be seen at the widest zoom that the player may choose: the screen's
+/// corners fall within 8 tiles of them on either form of the game, and the rest is room to spare. Views zoomed out
+/// further see further in proportion; a structure is seen a storey further for each that it stands above the ground.
+constexpr int SightTiles = 12;
+/// How long a frame may spend making the models of structures out of sight. The arrival of what they ask for follows
+/// in the next frame and costs about as much.
+constexpr double WaitingShareSeconds = 0.003;
+
+/// Where the local player stands, or, before the player's figure is made, where the land is centred for it.
+std::optional<Point2> PlayerTile() {
+    if (const PlayerBehavior* player = PlayerBehavior::LocalPlayer()) return player->CurrentTile();
+    if (TerrainBase::HasInstance() && TerrainBase::IsPlayerInitialized())
+        return Point2(glm::floor(Terrain::Util::ClientPositionToTilePosition(TerrainBase::Instance()->PlayerPosition)));
+    return std::nullopt;
+}
+
+/// How far from the player's tile the camera may see now, or as far as it may be zoomed out to.
+int SightNow() {
+    float zoom = CameraController::DefaultMinZoom;
+    if (CameraController::HasInstance()) {
+        const CameraController& camera = *CameraController::Instance();
+        zoom = std::min(camera.CurrentZoom(), camera.CurrentZoomRange().x);
+    }
+    return static_cast<int>(std::ceil(SightTiles * CameraController::DefaultMinZoom / std::max(zoom, 0.05f)));
+}
+
+/// Tiles from `tile` to the nearest of the structure's own, less those it stands high.
+int TilesAway(const Artifact& artifact, Point2 tile) {
+    const Point2 first = artifact.WorldTile;
+    const Point2 last = first + Point2(std::max(artifact.Size.x, 1) - 1, std::max(artifact.Size.y, 1) - 1);
+    const int across = std::max({first.x - tile.x, tile.x - last.x, 0});
+    const int along = std::max({first.y - tile.y, tile.y - last.y, 0});
+    return std::max(across, along) - artifact.Floor().value_or(0) - std::max(artifact.Height(), 1);
+}
 
 } // namespace
 
@@ -124,17 +161,61 @@ void ArtifactManager::OnStart() {
 }
 
 void ArtifactManager::OnAppear(const Messages::AppearArtifact& record, const PacketHeader& header) {
+    Appear(record, header.Time, true);
+}
+
+void ArtifactManager::AddArtifact(const Messages::AppearArtifact& record) {
+    Appear(record, 0, false);
+}
+
+void ArtifactManager::Appear(const Messages::AppearArtifact& record, double eventTime, bool mayWait) {
+    const Artifact* known = Find(record.EntityId);
+    // One already shown keeps showing what it is told.
+    mayWait = mayWait && (!known || !known->IsDisplayShown());
     Artifact* artifact = Add(record.EntityId, record.Tile, record.EntityType, record.Rotation, record.Size,
                              record.Floor, record.Stories, record.HasRoof, record.Height);
     if (!artifact) return;
     artifact->FounderId = record.FounderEntityId;
-    UpdateArtifactState(artifact, record.States, header.Time);
+    UpdateArtifactState(artifact, record.States, eventTime);
     UpdateTagList(artifact, record.Tags._Tags);
-    artifact->UpdateDisplay(record.Display);
+    // An island's worth of structures comes at landing and at each step into new chunks. Those that the player cannot
+    // see yet make their models over the next frames, so that the land is not kept waiting for them.
+    const std::optional<Point2> playerTile = mayWait ? PlayerTile() : std::nullopt;
+    if (!playerTile || TilesAway(*artifact, *playerTile) <= SightNow()) return artifact->UpdateDisplay(record.Display);
+    const bool wasWaiting = !artifact->IsDisplayShown();
+    artifact->KeepDisplay(record.Display);
+    if (!wasWaiting) _waiting.emplace_back(artifact);
 }
 
-void ArtifactManager::AddArtifact(const Messages::AppearArtifact& record) {
-    OnAppear(record, PacketHeader{});
+void ArtifactManager::ShowWaiting() {
+    std::erase_if(_waiting, [](const Ref<Artifact>& artifact) { return !artifact || artifact->IsDisplayShown(); });
+    if (_waiting.empty()) return;
+    const std::optional<Point2> playerTile = PlayerTile();
+    if (!playerTile) {
+        // No longer knowing where the player is, nothing can be left unseen.
+        for (const Ref<Artifact>& artifact : std::exchange(_waiting, {})) {
+            if (artifact) artifact->ShowDisplay();
+        }
+        return;
+    }
+    const int sight = SightNow();
+    const bool landed = TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady();
+    std::vector<std::pair<int, Ref<Artifact>>> byDistance;
+    byDistance.reserve(_waiting.size());
+    for (const Ref<Artifact>& artifact : _waiting) {
+        const int distance = TilesAway(*artifact, *playerTile);
+        if (landed || distance <= sight) byDistance.emplace_back(distance, artifact);
+    }
+    std::ranges::stable_sort(byDistance, {}, &std::pair<int, Ref<Artifact>>::first);
+    const auto began = std::chrono::steady_clock::now();
+    for (auto& [distance, artifact] : byDistance) {
+        if (distance > sight &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() >= WaitingShareSeconds)
+            break;
+        // A part's display may remove the structure or others.
+        if (artifact) artifact->ShowDisplay();
+    }
+    std::erase_if(_waiting, [](const Ref<Artifact>& artifact) { return !artifact || artifact->IsDisplayShown(); });
 }
 
 Artifact* ArtifactManager::Add(const std::string& entityId, Point2 worldTile, int entityType,
@@ -216,6 +297,7 @@ bool ArtifactManager::RemoveArtifact(const std::string& entityId) {
 }
 
 void ArtifactManager::RemoveAll() {
+    _waiting.clear();
     std::vector<Ref<Artifact>> all;
     for (const auto& [id, artifact] : _artifacts) all.push_back(artifact);
     for (const Ref<Artifact>& artifact : all) {
@@ -388,6 +470,7 @@ void ArtifactManager::RemoveFarArtifacts() {
 
 void ArtifactManager::OnUpdate() {
     CheckPlayerPresence();
+    ShowWaiting();
 }
 
 // Watched each frame rather than by events, since the server's appear record replaces the local player.

@@ -1,6 +1,7 @@
 // Keeps every placed structure that the client knows, by entity id: makes each from the server's appear record,
 // applies its state, tag and display records, attaches it to the terrain's tiles, tells it when the local player walks
-// onto it or leaves it, and removes it when the server says so or its chunks go out of view.
+// onto it or leaves it, and removes it when the server says so or its chunks go out of view. A structure out of the
+// player's sight makes its models in the frames after it appears.
 #pragma once
 
 #include "core/maths/Point2.h"
@@ -89,6 +90,11 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnAppear(const Messages::AppearArtifact& record, const Network::PacketHeader& header);
+    /// `mayWait` lets a structure out of the player's sight make its models in a later frame.
+    void Appear(const Messages::AppearArtifact& record, double eventTime, bool mayWait);
+    /// Makes the models of structures whose display waits: at once those that came into sight, and the others nearest
+    /// first, a frame's share at a time, once the land is there.
+    void ShowWaiting();
     void OnState(const Messages::ArtifactState& record, const Network::PacketHeader& header);
     void OnBandstand(const Messages::Bandstand& record, const Network::PacketHeader& header);
     void OnTags(const Messages::Tags& record);
@@ -106,6 +112,8 @@ private:
     /// In the order they came.
     OrderedMap<std::string, Ref<Artifact>> _artifacts;
     std::vector<Artifact*> _willBeRemoved;
+    /// Structures whose display waits to be shown, in the order they came.
+    std::vector<Ref<Artifact>> _waiting;
     Point2 _playerTile{-1, -1};
     int _playerFloor = 0;
     bool _hasPlayerTile = false;

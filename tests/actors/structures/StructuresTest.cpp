@@ -509,6 +509,45 @@ TEST_F(Structures, ShowsNoStructureLargerOrHigherThanAnyThatIsBuilt) {
     EXPECT_EQ(house.Stories.Value(), 10) << "the house kept its storeys";
 }
 
+TEST_F(Structures, ThoseOutOfSightMakeTheirModelsInTheFramesAfter) {
+    const Point2 here =
+        Point2(glm::floor(Terrain::Util::ClientPositionToTilePosition(_stage.Terrain().PlayerPosition)));
+    const auto models = [](const std::string& id) { return Manager().Find(id)->Models->Count(); };
+    const std::vector<std::pair<std::string, Point2>> placed{
+        {"near", here + Point2(3, 0)},      {"edge", here + Point2(-12, 12)}, {"far", here + Point2(14, 0)},
+        {"farther", here + Point2(0, -20)}, {"gone", here + Point2(16, 3)},   {"told", here + Point2(-15, -2)}};
+    for (const auto& [id, tile] : placed) Connections::Frontend().Handle(Appear(id, Table, tile));
+
+    // Before any frame: every structure is known, with the display it was sent, but only those in sight have models.
+    for (const auto& [id, tile] : placed) {
+        const Artifact* artifact = Manager().Find(id);
+        ASSERT_NE(artifact, nullptr) << id;
+        EXPECT_EQ(artifact->Display.EntityId, id);
+        EXPECT_EQ(artifact->IsDisplayShown(), id == "near" || id == "edge") << id;
+    }
+    EXPECT_GT(models("near"), 0);
+    EXPECT_EQ(models("far"), 0);
+
+    // A display record of its own shows a waiting structure at once; one that goes while waiting is simply gone.
+    Messages::ArtifactDisplay display = Appear("told", Table, {}).Display;
+    display.Condition = Shared::Building::Condition::Broken;
+    Connections::Frontend().Handle(display);
+    EXPECT_TRUE(Manager().Find("told")->IsDisplayShown());
+    EXPECT_EQ(Manager().Find("told")->Condition, Shared::Building::Condition::Broken);
+    Connections::Frontend().Handle(Messages::DisappearEntity{.EntityId = "gone"});
+
+    RunFrames(3);
+    for (const std::string id : {"near", "edge", "far", "farther", "told"}) {
+        EXPECT_TRUE(Manager().Find(id)->IsDisplayShown()) << id;
+        EXPECT_EQ(models(id), models("near")) << id;
+    }
+    EXPECT_EQ(Manager().Find("gone"), nullptr);
+
+    // Structures that the game makes itself show at once wherever they stand.
+    Manager().AddArtifact(Appear("own", Table, here + Point2(0, 20)));
+    EXPECT_TRUE(Manager().Find("own")->IsDisplayShown());
+}
+
 TEST(ModularWalls, NumberTheirSlotsRoundTheOutline) {
     const Point2 size{2, 1};
     const std::vector<std::pair<Point2, Direction>> expected{
