@@ -71,11 +71,8 @@ Box2 BoundsOf(const std::vector<Vector3>& points) {
 // A picture of 40 by 20 whose clear margins the atlas has cut off: 4 at the left, 6 at the foot, 6 at the right and 4
 // at the top. It must be drawn where its visible part lies in the whole picture, however the widget fits it.
 TEST(Sprite, APictureTrimmedOfItsMarginsIsDrawnWhereItLiesInTheWhole) {
-    UISpriteManager& sprites = *UISpriteManager::Instance();
-    sprites.AddAtlas(std::make_shared<SpriteAtlas>(
-        SpriteAtlas{.Sprites = {{.Name = "whole", .Width = 40, .Height = 20},
-                                {.Name = "trimmed", .Width = 30, .Height = 10, .Padding = {4, 6, 6, 4}}},
-                    .Texture = sprites.TryGet("white")->Atlas->Texture}));
+    AddPictures({{.Name = "whole", .Width = 40, .Height = 20},
+                 {.Name = "trimmed", .Width = 30, .Height = 10, .Padding = {4, 6, 6, 4}}});
     const Box2 visible{{4.f / 40, 6.f / 20}, {34.f / 40, 16.f / 20}};
     for (const char* fields : {"", R"(fit="fit-inside")", R"(fit="fit-outside")", R"(fit="fit-vertically")",
                                R"(fit="fit-inside" pivot="bottom-left")", R"(flip="horizontally")"}) {

@@ -64,11 +64,8 @@ TEST(ItemIconTex, DyesMasksAndTintsOtherPictures) {
 
 // An icon that the atlas trimmed of its clear margins is fitted as the whole picture would be.
 TEST(ItemIconTex, FitsATrimmedIconAsTheWholePicture) {
-    UISpriteManager& sprites = *UISpriteManager::Instance();
-    sprites.AddAtlas(std::make_shared<SpriteAtlas>(
-        SpriteAtlas{.Sprites = {{.Name = "whole_icon", .Width = 40, .Height = 40},
-                                {.Name = "trimmed_icon", .Width = 24, .Height = 32, .Padding = {12, 0, 4, 8}}},
-                    .Texture = sprites.TryGet("white")->Atlas->Texture}));
+    AddPictures({{.Name = "whole_icon", .Width = 40, .Height = 40},
+                 {.Name = "trimmed_icon", .Width = 24, .Height = 32, .Padding = {12, 0, 4, 8}}});
     const auto drawn = [](const char* name) {
         ItemIconTex& icon =
             *MakeInterface(R"(<Node size="80 56"><ItemIconTex fit="fit-inside"/></Node>)")->Get<ItemIconTex>();
