@@ -5,6 +5,9 @@ number for all four sides) makes it sliceable. Sprites with the same `data-atlas
 that draws them all from one texture. An icon list has lines of `name glyph [RRGGBB]`. The pictures under masks/ get an
 atlas of their own: their red, green and blue stand for an item's three colours. Those under charts/ get one
 too, so that a sea chart drawn by code takes all its pieces from one texture.
+
+Outside the charts, the other pictures lose most of their clear margin, which the widgets draw as if it were there; a
+sprite drawn tiled keeps it, since it spaces the copies, and says so with `data-repeats="true"`.
 """
 
 import json
@@ -19,7 +22,8 @@ MASK_SHADER = "Tarvish/Tessel/RGBMax"
 
 def describe(page, texture):
     sprites = [
-        {"name": name, "x": x, "y": y, "width": picture.width, "height": picture.height, "border": picture.border}
+        {"name": name, "x": x, "y": y, "width": picture.width, "height": picture.height, "border": picture.border,
+         "padding": picture.padding}
         for picture, x, y in page.placed
         for name in picture.names
     ]
@@ -27,11 +31,20 @@ def describe(page, texture):
     return {"pixel_size": 1 / pictures.TEXELS_PER_UNIT, "texture": texture, "sprites": sprites}
 
 
-def write_atlases(out, name, contents, **settings):
+def trimmed_pages(contents):
+    """Pages of the pictures without their clear margins, each picture on the page that it would have whole.
+
+    A widget draws all it can in one call, and which of its pictures share a texture decides where the interface's
+    layers part; that stays as it was when only margins go."""
+    whole = packing.pack(contents)
+    return [page for kept in whole for page in packing.pack([pictures.trimmed(p) for p, _, _ in kept.placed])]
+
+
+def write_atlases(out, name, contents, trim=False, **settings):
     """Returns the paths of their descriptions."""
     (out / "ui" / "atlases").mkdir(parents=True, exist_ok=True)
     paths = []
-    for number, page in enumerate(packing.pack(contents)):
+    for number, page in enumerate(trimmed_pages(contents) if trim else packing.pack(contents)):
         stem = f"ui/atlases/{name}{number or ''}"
         page.render().save(out / f"{stem}.png", compress_level=3)
         (out / f"{stem}.json").write_text(json.dumps(describe(page, f"{stem}.png") | settings))
@@ -46,6 +59,8 @@ def bake(out: Path):
     # A drawn sprite takes over from an icon of the same name, so that icons can be replaced one by one.
     glyphs = icons.load(HERE / "icons", skip={name for picture in drawn + masks + charts for name in picture.names})
 
-    atlases = write_atlases(out, "skin", drawn + glyphs) + write_atlases(out, "charts", charts)
-    atlases += write_atlases(out, "masks", masks, shader=MASK_SHADER)
+    # The charts are drawn by code that reads each piece whole.
+    atlases = write_atlases(out, "skin", drawn + glyphs, trim=True)
+    atlases += write_atlases(out, "charts", charts)
+    atlases += write_atlases(out, "masks", masks, trim=True, shader=MASK_SHADER)
     (out / "sprite_manager.json").write_text(json.dumps({"default_atlases": atlases, "asset_atlases": []}))

@@ -27,7 +27,8 @@ def _rasterise(path):
     pixels = np.asarray(Image.open(io.BytesIO(png)).convert("RGBA"))
     root = ElementTree.parse(path).getroot()
     names = [path.stem, *root.get("data-aliases", "").split()]
-    return Picture(names, bleed(pixels), _border(path, root), root.get("data-atlas-group", ""))
+    return Picture(names, bleed(pixels), _border(path, root), root.get("data-atlas-group", ""),
+                   repeats=root.get("data-repeats") == "true")
 
 
 def _border(path, root):

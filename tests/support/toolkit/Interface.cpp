@@ -8,10 +8,17 @@
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UISpriteManager.h"
 
 #include <stdexcept>
 
 namespace Tarvish::Testing {
+
+void AddPictures(std::vector<UISpriteData> pictures) {
+    UISpriteManager& sprites = *UISpriteManager::Instance();
+    sprites.AddAtlas(std::make_shared<SpriteAtlas>(
+        SpriteAtlas{.Sprites = std::move(pictures), .Texture = sprites.TryGet("white")->Atlas->Texture}));
+}
 
 Node* MakeInterface(std::string_view xml) {
     static int count = 0;

@@ -3,13 +3,18 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Component.h"
+#include "ui/toolkit/widgets/SpriteAtlas.h"
 
 #include <string_view>
+#include <vector>
 
 namespace Tarvish::Testing {
 
 /// Instantiates the XML of a template under an interface root, which is made if need be, and runs a frame.
 Node* MakeInterface(std::string_view xml);
+
+/// Adds to the sprite manager an atlas of these pictures, all drawn from the plain white texture.
+void AddPictures(std::vector<UISpriteData> pictures);
 
 /// The active or inactive node of that name anywhere in the scene. Throws when there is none.
 Node& Named(std::string_view name);

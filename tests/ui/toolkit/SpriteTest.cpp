@@ -1,3 +1,4 @@
+#include "engine/base/Strings.h"
 #include "engine/math/Scalar.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
@@ -58,6 +59,54 @@ TEST(Sprite, FittingOutsideCropsThePicture) {
     EXPECT_NEAR(AreaOf(sprite.Geometry), 5000, 1);
     EXPECT_NEAR(sprite.DrawingUVs().Size().y / whole.Size().y, 0.5f, 0.001f);
     EXPECT_NEAR(sprite.DrawingUVs().Center().y, whole.Center().y, 0.0001f);
+}
+
+Box2 BoundsOf(const std::vector<Vector3>& points) {
+    Box2 bounds{Vector2(points.at(0)), Vector2(points.at(0))};
+    for (const Vector3& point : points)
+        bounds = {glm::min(bounds.Min, Vector2(point)), glm::max(bounds.Max, Vector2(point))};
+    return bounds;
+}
+
+// A picture of 40 by 20 whose clear margins the atlas has cut off: 4 at the left, 6 at the foot, 6 at the right and 4
+// at the top. It must be drawn where its visible part lies in the whole picture, however the widget fits it.
+TEST(Sprite, APictureTrimmedOfItsMarginsIsDrawnWhereItLiesInTheWhole) {
+    AddPictures({{.Name = "whole", .Width = 40, .Height = 20},
+                 {.Name = "trimmed", .Width = 30, .Height = 10, .Padding = {4, 6, 6, 4}}});
+    const Box2 visible{{4.f / 40, 6.f / 20}, {34.f / 40, 16.f / 20}};
+    for (const char* fields : {"", R"(fit="fit-inside")", R"(fit="fit-outside")", R"(fit="fit-vertically")",
+                               R"(fit="fit-inside" pivot="bottom-left")", R"(flip="horizontally")"}) {
+        const auto make = [&](const char* name) -> const UISprite& {
+            return *MakeInterface(Concat(R"(<Node size="100"><UISprite sprite=")", name, R"(" )", fields, "/></Node>"))
+                        ->Get<UISprite>();
+        };
+        const UISprite& whole = make("whole");
+        const UISprite& trimmed = make("trimmed");
+        // The whole picture as drawn, before what sticks out of the widget is cut off.
+        Box2 drawn = BoundsOf(whole.Geometry.Verts);
+        const Box2 uvs = whole.DrawingUVs();
+        const Box2 full = whole.UvOf(*whole.GetAtlasSprite());
+        const Box2 shown{(uvs.Min - full.Min) / full.Size(), (uvs.Max - full.Min) / full.Size()};
+        drawn = {drawn.Min - shown.Min * drawn.Size() / shown.Size(),
+                 drawn.Max + (Vector2(1) - shown.Max) * drawn.Size() / shown.Size()};
+        Box2 part = visible;
+        if (std::string_view(fields).find("flip") != std::string_view::npos)
+            part = {{1 - visible.Max.x, visible.Min.y}, {1 - visible.Min.x, visible.Max.y}};
+        const Box2 expected = drawn.Part(part);
+        const Box2 box = whole.LocalBox();
+        const Box2 kept{glm::max(expected.Min, box.Min), glm::min(expected.Max, box.Max)};
+        const Box2 bounds = BoundsOf(trimmed.Geometry.Verts);
+        for (const int axis : {0, 1}) {
+            EXPECT_NEAR(bounds.Min[axis], kept.Min[axis], 0.01f) << fields << " axis " << axis;
+            EXPECT_NEAR(bounds.Max[axis], kept.Max[axis], 0.01f) << fields << " axis " << axis;
+            // What was cut off the widget's edge is cut off the picture too.
+            const Box2 trimmedUvs = trimmed.DrawingUVs();
+            const Box2 trimmedFull = trimmed.UvOf(*trimmed.GetAtlasSprite());
+            EXPECT_NEAR(std::abs(trimmedUvs.Size()[axis] / trimmedFull.Size()[axis]),
+                        kept.Size()[axis] / expected.Size()[axis], 0.001f)
+                << fields << " axis " << axis;
+        }
+    }
 }
 
 TEST(Sprite, IgnoresAChangeOfFillThatCannotBeSeen) {

@@ -93,23 +93,30 @@ void UIBasicSprite::TakePictureSize(Vector2 pictureSize) {
 }
 
 void UIBasicSprite::CalcFitArea(Box2& area, Box2& outer, Box2& inner) const {
-    const Vector2 picture = TextureSize() * glm::abs(outer.Size());
-    if (_fit == Fit::None || picture.x * picture.y == 0 || area.Size().y <= 0) return;
+    const Box2 box = LocalBox();
+    // A picture trimmed of its clear margins is fitted whole, margins included, and its visible part drawn where it
+    // lies in the whole, as the area lies in the widget.
+    const bool trimmed = Padding() != Vector4(0) && !IsTiled() && box.Size().x > 0 && box.Size().y > 0;
+    const Box2 within = trimmed ? Box2{(area.Min - box.Min) / box.Size(), (area.Max - box.Min) / box.Size()}
+                                : Box2{Vector2(0), Vector2(1)};
+    const Vector2 picture = TextureSize() * glm::abs(outer.Size()) / glm::max(within.Size(), ToolkitMath::Threshold);
+    Box2 whole = trimmed ? box : area;
+    if (_fit == Fit::None || picture.x * picture.y == 0 || whole.Size().y <= 0 || area.Size().y <= 0) return;
     const float aspect = _fitAspectRatio != 0 ? _fitAspectRatio : picture.x / picture.y;
-    const float areaAspect = area.Size().x / area.Size().y;
+    const float areaAspect = whole.Size().x / whole.Size().y;
     if (std::abs(aspect - areaAspect) < ToolkitMath::Threshold) return;
 
     const bool narrower = aspect <= areaAspect;
     const bool changesWidth =
         _fit == Fit::FitVertically || (_fit == Fit::FitInside && narrower) || (_fit == Fit::FitOutside && !narrower);
     const int axis = changesWidth ? 0 : 1;
-    const float extent = changesWidth ? area.Size().y * aspect : area.Size().x / aspect;
+    const float extent = changesWidth ? whole.Size().y * aspect : whole.Size().x / aspect;
     const float pivot = PivotOffset()[axis];
-    area.Min[axis] = area.At(PivotOffset())[axis] - extent * pivot;
-    area.Max[axis] = area.Min[axis] + extent;
+    whole.Min[axis] = whole.At(PivotOffset())[axis] - extent * pivot;
+    whole.Max[axis] = whole.Min[axis] + extent;
+    area = whole.Part(within);
 
     // What sticks out of the widget is cut off the picture.
-    const Box2 box = LocalBox();
     const Box2 kept{glm::max(area.Min, box.Min), glm::min(area.Max, box.Max)};
     const Box2 fractions{(kept.Min - area.Min) / area.Size(), (kept.Max - area.Min) / area.Size()};
     outer = outer.Part(fractions);

@@ -10,6 +10,7 @@
 #include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/effects/items/ItemModifiedCountViewer.h"
+#include "ui/toolkit/widgets/UISpriteManager.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,14 @@ TEST(ItemIconTex, DyesMasksAndTintsOtherPictures) {
     ItemIconTex& icon = MakeIcon();
     icon.SetAlpha(0.5f);
     icon.SetIcon("icon_item_hat_cap", "#FF0000", "", "#0000FF");
-    EXPECT_EQ(QuadCenters(icon), (std::vector<Vector2>{{2, -2}, {0, 0}}));
+    // The shadow, then the icon, which lies where its visible part does in the whole picture.
+    const std::vector<Vector2> centers = QuadCenters(icon);
+    ASSERT_EQ(centers.size(), 2);
+    EXPECT_EQ(centers[0] - centers[1], Vector2(2, -2));
+    const Box2 visible = UISpriteManager::Instance()->TryGet("icon_item_hat_cap")->Data->VisiblePart();
+    const Vector2 center = Box2{{-28, -28}, {28, 28}}.Part(visible).Center();
+    EXPECT_NEAR(centers[1].x, center.x, 0.001f);
+    EXPECT_NEAR(centers[1].y, center.y, 0.001f);
     EXPECT_EQ(icon.Geometry.Cols.front(), (Color{0, 0, 0, 0.15f}));
     EXPECT_EQ(icon.Geometry.Cols.back(), Colors::White.WithAlpha(0.25f));
     EXPECT_EQ(icon.Geometry.ExtentionUvs.GetVector3Uvs(2), std::vector(8, Vector3(0.5f, 0, 0.5f)));
@@ -52,6 +60,30 @@ TEST(ItemIconTex, DyesMasksAndTintsOtherPictures) {
     EXPECT_FALSE(icon.IsEnabled());
     EXPECT_EQ(icon.GetNode()->ChildCount(), 0);
     EXPECT_EQ(ItemIconTex::MakeFromTableKey("", "#F00", "").Count(), 1);
+}
+
+// An icon that the atlas trimmed of its clear margins is fitted as the whole picture would be.
+TEST(ItemIconTex, FitsATrimmedIconAsTheWholePicture) {
+    AddPictures({{.Name = "whole_icon", .Width = 40, .Height = 40},
+                 {.Name = "trimmed_icon", .Width = 24, .Height = 32, .Padding = {12, 0, 4, 8}}});
+    const auto drawn = [](const char* name) {
+        ItemIconTex& icon =
+            *MakeInterface(R"(<Node size="80 56"><ItemIconTex fit="fit-inside"/></Node>)")->Get<ItemIconTex>();
+        icon.SetIcon(name, ItemColor(Colors::White));
+        RunFrames();
+        // The last quad is the icon's own, after its shadow.
+        const auto& verts = icon.Geometry.Verts;
+        return Box2{Vector2(verts.at(verts.size() - 4)), Vector2(verts.at(verts.size() - 2))};
+    };
+    const Box2 whole = drawn("whole_icon");
+    const Box2 trimmed = drawn("trimmed_icon");
+    const Box2 expected = whole.Part({{12.f / 40, 0}, {36.f / 40, 32.f / 40}});
+    for (const int axis : {0, 1}) {
+        EXPECT_NEAR(std::min(trimmed.Min[axis], trimmed.Max[axis]), std::min(expected.Min[axis], expected.Max[axis]),
+                    0.01f);
+        EXPECT_NEAR(std::max(trimmed.Min[axis], trimmed.Max[axis]), std::max(expected.Min[axis], expected.Max[axis]),
+                    0.01f);
+    }
 }
 
 TEST(ItemIconTex, TakesColoursFromThePrototypeUnlessTheRewardHasSome) {

@@ -14,7 +14,7 @@ void PageIndexSprite::OnFill(UIGeometry::Arguments& arguments) {
         const float weight = 1 - std::abs(page - _index);
         const Vector2 center = LocalBox().Center() + _direction * _margin * (page - (_pageCount - 1) * _rowPivot);
         const Vector2 size = LocalSize() * Lerp(_normal.Scale, _selected.Scale, weight);
-        arguments.AddQuad(Box2::Around(center, size), UvOf(*dot),
+        arguments.AddQuad(Box2::Around(center, size).Part(dot->VisiblePart()), UvOf(*dot),
                           Lerp(_normal.Color, _selected.Color, weight) * DrawingColor());
     }
     FinishFill(offset, arguments);

@@ -111,6 +111,7 @@ void ItemIconTex::SetPicture(const std::string& icon) {
     const Box2 uv = found->Atlas->UvOf(*found->Data);
     SetUvRect(Rect::FromCorners(uv.Min, uv.Max));
     _iconRect = found->Data->VisiblePart();
+    _padding = found->Data->PaddingVector();
     _isRGBMask = found->Atlas->ShaderName == MaskAtlasShader;
     SetMainTexture(found->Atlas->Texture);
     SetShader(_isRGBMask ? Shader::Find(RGBMaskShader) : nullptr);

@@ -44,6 +44,8 @@ public:
                                       std::optional<int> randomSeed = {});
 
     Box2 DrawingDimensions() const override { return UITexture::DrawingDimensions().Part(_iconRect); }
+    /// So that a fit places the whole picture, and the part that it draws inside that.
+    Vector4 Padding() const override { return _padding; }
 
 private:
     struct Quad {
@@ -67,6 +69,7 @@ private:
     ItemColor _colors{Colors::White, Colors::White, Colors::White};
     /// The part of the widget that the picture covers, without its padding.
     Box2 _iconRect{{0, 0}, {1, 1}};
+    Vector4 _padding{};
     bool _isRGBMask = false;
     std::optional<int> _randomSeed;
     Ref<UISprite> _subIconSprite;

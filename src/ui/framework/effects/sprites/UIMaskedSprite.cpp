@@ -27,7 +27,8 @@ void UIMaskedSprite::OnFill(UIGeometry::Arguments& arguments) {
     UISprite::OnFill(arguments);
 
     const Box2 mask = UvOf(Mask());
-    const Box2 box = LocalBox();
+    // The mask covers the widget as its whole picture would, clear margins included.
+    const Box2 box = LocalBox().Part(Mask().VisiblePart());
     std::vector<Vector2>& maskUvs = arguments.ExtentionUvs.GetVector2Uvs(MaskChannel);
     for (const Vector3& vertex : std::span(arguments.Verts).subspan(offset))
         maskUvs.push_back(mask.At(glm::clamp((Vector2(vertex) - box.Min) / box.Size(), 0.f, 1.f)));

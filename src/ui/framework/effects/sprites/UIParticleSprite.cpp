@@ -52,8 +52,9 @@ void UIParticleSprite::OnFill(UIGeometry::Arguments& arguments) {
     if (!GetAtlasSprite()) return;
     const int offset = arguments.VertexCount();
     const Box2 uv = UvOf(*GetAtlasSprite());
+    const Box2 visible = GetAtlasSprite()->VisiblePart();
     for (const Particle& particle : _particles) {
-        arguments.AddQuad(Box2::Around(particle.Center, particle.Size), uv,
+        arguments.AddQuad(Box2::Around(particle.Center, particle.Size).Part(visible), uv,
                           GetColor().WithAlpha(FinalAlpha() * FadeOf(particle)));
     }
     FinishFill(offset, arguments);

@@ -37,11 +37,12 @@ RewardItemWidget& RewardItemWidget::SetIcon(const std::string& icon, const ItemC
         _itemIcon->SetIcon(icon, rTable, gTable, bTable);
     } else {
         _icon->SetSprite(icon);
-        if (const UISpriteData* sprite = _icon->GetAtlasSprite(); sprite && sprite->Width > 0 && sprite->Height > 0) {
-            const float scale =
-                static_cast<float>(IconSide) / static_cast<float>(std::max(sprite->Width, sprite->Height));
-            _icon->SetDimensions(static_cast<int>(std::lround(sprite->Width * scale)),
-                                 static_cast<int>(std::lround(sprite->Height * scale)));
+        // By the whole picture, the margins that the atlas trims off included.
+        const UISpriteData* sprite = _icon->GetAtlasSprite();
+        if (const glm::ivec2 full = sprite ? sprite->FullSize() : glm::ivec2(0); full.x > 0 && full.y > 0) {
+            const float scale = static_cast<float>(IconSide) / static_cast<float>(std::max(full.x, full.y));
+            _icon->SetDimensions(static_cast<int>(std::lround(static_cast<float>(full.x) * scale)),
+                                 static_cast<int>(std::lround(static_cast<float>(full.y) * scale)));
         }
     }
     return *this;
