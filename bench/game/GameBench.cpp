@@ -68,6 +68,7 @@
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "ui/toolkit/widgets/UIDrawCall.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "world/environment/TimeGauge.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
 
@@ -452,6 +453,13 @@ struct Frames {
     double InterfaceKept = 0, InterfaceDirect = 0;
 };
 
+/// An island's day follows the clock of its server, which is the machine's: a run would meet the night a third of the
+/// time, with the night's grading and the animals' shining eyes, and its figures would swing with the minute it began.
+/// So the frames are measured at noon.
+void HoldNoon() {
+    TimeGauge::SetTimeZone(12, 12);
+}
+
 /// Runs frames as fast as they come for that many seconds of the game's clock, walking up and down the screen unless
 /// told to stand; `eachFrame` is told the seconds so far. The legs are timed by the game's clock too, which a hitch
 /// does not run ahead of, so that each walk ends where it began.
@@ -709,6 +717,7 @@ void PlayBusy() {
     world.ServeDuringFrames();
     Player player(OnlineOptions(), Variable(ShotsVariable));
     Road::ReachOnlineIsland(player, world);
+    HoldNoon();
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
     // Side by side on the tiles about the player, all in view, but for the column the player walks up and down.
     constexpr int Half = StructuresAcross / 2;
@@ -765,6 +774,7 @@ void PlayOnline() {
     world.ServeDuringFrames();
     Player player(OnlineOptions(), Variable(ShotsVariable));
     Road::ReachOnlineIsland(player, world);
+    HoldNoon();
     Crowd(world, Visitors);
     player.WaitUntil("the visitors", [] { return PlayerManager::Instance()->GetPlayers().size() >= Visitors; });
     Application::SetTargetFrameRate(0);
@@ -818,6 +828,7 @@ void PlayFight() {
     world.ServeDuringFrames();
     Player player(OnlineOptions());
     Road::ReachOnlineIsland(player, world);
+    HoldNoon();
     Crowd(world, Enemies);
     player.WaitUntil(
         "the enemies", [] { return CombatSystem::Instance()->DamageableEntities().GetEnemies().size() >= Enemies; },
@@ -1131,6 +1142,7 @@ void Play(const std::string& role) {
     if (role != "stay") return;
 
     Road::StepAshore(player);
+    HoldNoon();
     OpenEachScreen(player);
     Application::SetTargetFrameRate(0);
     Graphics::SetEnabled(true);

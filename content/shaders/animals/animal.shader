@@ -1,10 +1,9 @@
 @shader Tarvish/LitSphere/Animal
 // Fur, hide and feathers. _Color tints and fades (its alpha thins the body out in a screen-door pattern, which needs
-// no blending); _SubColor, grey at rest, warms the body with tension; _Transition turns it to its death texture; a
-// lootable carcass glows at the rim.
+// no blending); _SubColor, grey at rest, warms the body with tension; _Transition turns it to its death texture
+// (TRANSITION_ON, the only picture it reads: a hide is its colours alone); a lootable carcass glows at the rim.
 @property color _Color = 1 1 1 1
 @property color _SubColor = 0.5 0.5 0.5 1
-@property texture _MainTex = white
 @property texture _LitSphereTex = white
 @property texture _TransTex = gray
 @property float _Transition = 0
@@ -13,10 +12,14 @@
 @property color _GroundAmbient = 0.5 0.5 0.4 1
 @property float _RotAngle = 0
 @property float _Wetness = 0
-@keywords ROTATION_ON WETNESS_ON _RIMLIGHT_ON _ANIMALAGING_ON
+@keywords ROTATION_ON WETNESS_ON _RIMLIGHT_ON _ANIMALAGING_ON TRANSITION_ON
 @include characters/lit_sphere.glsl
+#ifdef TRANSITION_ON
 varying vec2 uv;
+#endif
+#ifdef _RIMLIGHT_ON
 varying vec3 rim;
+#endif
 // The fade and the turn to death, the same over the body: a material's value read at every pixel costs far more.
 flat varying vec2 fadeAndTransition;
 @vertex
@@ -28,14 +31,15 @@ void main() {
     color = mix(color, vec3(dot(color, vec3(0.3, 0.59, 0.11))) * vec3(0.95, 0.9, 0.85), 0.5 * _DamageRatio);
 #endif
     PassColor(color);
-    rim = vec3(0.0);
 #if defined(_RIMLIGHT_ON)
     vec3 toCamera = normalize(uCameraPosition - WorldPosition());
     float edge = 1.0 - clamp(dot(normalize(normal), toCamera), 0.0, 1.0);
     rim = _RimLightColor.rgb * edge * edge * edge * (_RimLightColor.a / 10.0);
 #endif
     fadeAndTransition = vec2(_Color.a, clamp(_Transition, 0.0, 1.0));
+#ifdef TRANSITION_ON
     uv = aUv0.xy;
+#endif
     gl_Position = ToClip(WorldPosition());
 }
 @fragment
@@ -49,7 +53,12 @@ void main() {
         if (fade <= threshold) discard;
     }
     vec3 color = PassedColor();
-    vec3 surface = color * texture(_MainTex, uv).rgb;
+#ifdef TRANSITION_ON
     vec3 dead = texture(_TransTex, uv).rgb * dot(color, vec3(0.3, 0.59, 0.11)) * 1.6;
-    fragColor = vec4(mix(surface, dead, fadeAndTransition.y) + rim, 1.0);
+    color = mix(color, dead, fadeAndTransition.y);
+#endif
+#ifdef _RIMLIGHT_ON
+    color += rim;
+#endif
+    fragColor = vec4(color, 1.0);
 }

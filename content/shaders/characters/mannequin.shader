@@ -4,19 +4,16 @@
 @property color _Color = 0.85 0.8 0.7 1
 // Taken for a skin tint like any figure's, and left unused: canvas has no skin colour.
 @property color _SubColor = 1 1 1 1
-@property texture _MainTex = white
 @property texture _LitSphereTex = white
 @property color _GroundAmbient = 0.5 0.5 0.4 1
 @property float _RotAngle = 0
 @property float _Wetness = 0
 @keywords ROTATION_ON WETNESS_ON
 @include characters/lit_sphere.glsl
-varying vec2 uv;
 @vertex
 void main() {
     PassColor(_Color.rgb * LitSphereLight(_LitSphereTex, WorldNormal(), _GroundAmbient.rgb, _RotAngle, _Wetness));
-    uv = aUv0.xy;
     gl_Position = ToClip(WorldPosition());
 }
 @fragment
-void main() { fragColor = vec4(PassedColor() * texture(_MainTex, uv).rgb, 1.0); }
+void main() { fragColor = vec4(PassedColor(), 1.0); }

@@ -88,7 +88,13 @@ TEST_F(Costume, ColoursAndDirtOutlastAChangeOfBodyAndStayWithTheirWearer) {
     EXPECT_TRUE(cloth->HasKeyword("DIRTY_ON"));
     EXPECT_EQ(skin->GetColor("_SubColor"), Green);
     EXPECT_THAT(skin->MainTexture()->Name, testing::HasSubstr("f_body_nude01_dirty"));
+    EXPECT_TRUE(skin->HasKeyword("GRIME_ON")) << "a clean body's shader reads no picture";
     EXPECT_EQ(Material::Load("characters/materials/cloth")->GetColor("_ThreeColor_3"), Colors::White);
+
+    _player->SetSkinEffect("");
+    Wear(Body, Farmer);
+    EXPECT_FALSE(Part("Body").Materials().at(0)->HasKeyword("DIRTY_ON"));
+    EXPECT_FALSE(Part("Body").Materials().at(1)->HasKeyword("GRIME_ON"));
 }
 
 TEST_F(Costume, APonytailSwingsBehindARunAndGoesWithItsHair) {

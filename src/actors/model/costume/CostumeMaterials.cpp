@@ -13,8 +13,10 @@ bool IsSkin(const std::shared_ptr<Material>& material) {
     return material && material->MainTexture() && Strings::Contains(material->MainTexture()->Name, "body_nude");
 }
 
+/// Clothes take the three dyes.
 bool IsCloth(const std::shared_ptr<Material>& material) {
-    return material && material->MainTexture() && !IsSkin(material);
+    static const PropertyId firstDye = "_ThreeColor_1";
+    return material && material->HasProperty(firstDye);
 }
 
 } // namespace
@@ -42,8 +44,11 @@ void ApplySkinEffect(Renderer& body, bool isMale, const std::string& effect) {
     if (!texture) return;
 
     const auto& materials = body.OwnMaterials();
-    if (const auto skin = std::ranges::find_if(materials, IsSkin); skin != materials.end())
+    if (const auto skin = std::ranges::find_if(materials, IsSkin); skin != materials.end()) {
         (*skin)->SetMainTexture(texture);
+        // A clean body is its colours alone, and its shader reads no picture.
+        (*skin)->SetKeyword("GRIME_ON", !effect.empty() && effect != "clean");
+    }
     if (const auto cloth = std::ranges::find_if(materials, IsCloth); cloth != materials.end()) {
         (*cloth)->SetKeyword("DIRTY_ON", effect == "dirty");
         (*cloth)->SetKeyword("VERY_DIRTY_ON", effect == "very_dirty");
