@@ -26,6 +26,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/PassTimer.h"
+#include "engine/render/gl/ShaderProgram.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/menu/MenuType.h"
 #include "logic/music/Music.h"
@@ -944,9 +945,10 @@ void ReportTextures() {
     const struct mallinfo2 heap = mallinfo2();
     Report("heap_in_use_mb", (heap.uordblks + heap.hblkhd) / Megabyte);
     Report("heap_free_mb", heap.fordblks / Megabyte);
-    // Each linked program costs the driver about a megabyte, however small.
+    // Each linked program costs the driver about a megabyte, however small. Variants of the same code share one, so
+    // the list may be the longer.
     const std::vector<std::string> programs = Shader::LinkedPrograms();
-    Report("program_count", static_cast<double>(programs.size()));
+    Report("program_count", static_cast<double>(ShaderProgram::LinkedCount()));
     for (const std::string& program : programs) std::cerr << "program " << program << "\n";
     for (size_t index = 0; index < census.size() && index < Largest; ++index) {
         const Texture::Holding& holding = census[index];

@@ -8,6 +8,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GpuHandle.h"
+#include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/RibbonRenderer.h"
@@ -17,6 +19,8 @@
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace Tarvish {
 namespace {
@@ -348,6 +352,52 @@ TEST_F(DrawingTest, AHookMayDestroyWhatIsAboutToBeDrawn) {
     for (Renderer* renderer : root->GetAllInChildren<Renderer>())
         renderer->WillRender.Add(renderer, [root] { root->DestroyNow(); });
     EXPECT_EQ(CountPixels(_display.Shoot(), Colors::White), 0);
+}
+
+TEST_F(DrawingTest, ShadersOfTheSameCodeShareOneProgramAndEachKeepsItsOwnDefaults) {
+    const auto shader = [](std::string_view head, std::string_view fragment) {
+        return std::make_shared<Shader>(ShaderSource::Parse(
+            Concat(head, "\nvarying vec2 uv;\n@vertex\nvoid main() {\n    uv = aUv0.xy;  \n",
+                   "    gl_Position = ToClip(WorldPosition());\n}\n@fragment\nvoid main() { ", fragment, " }\n"),
+            "shared", {}));
+    };
+    // Told apart only by their notes, their blending and the default of their texture.
+    std::map<std::string, std::shared_ptr<Shader>> shaders{
+        {"White", shader("// As it is.\n@shader Test/White\n@property texture _MainTex = white",
+                         "fragColor = texture(_MainTex, uv);")},
+        {"Gray", shader("@shader Test/Gray\n@property texture _MainTex = gray\n@blend One One\n/* added */\n",
+                        "fragColor = texture(_MainTex, uv);  /* the same */")},
+        {"Blue", shader("@shader Test/Blue\n@property texture _MainTex = white",
+                        "fragColor = texture(_MainTex, uv) * vec4(0, 0, 1, 1);")}};
+    Node* root = Build(Quad(R"(name="White" position="-30 0 0" scale="20")", "Tarvish/Unlit") +
+                       Quad(R"(name="Gray" position="0 0 0" scale="20")", "Tarvish/Unlit") +
+                       Quad(R"(name="Blue" position="30 0 0" scale="20")", "Tarvish/Unlit"));
+    for (const auto& [name, drawn] : shaders)
+        root->FindDescendant(name)->GetInChildren<Renderer>()->SetSharedMaterial(Material::Create(drawn));
+    const auto take = [&](const std::string& name) {
+        root->FindDescendant(name)->DestroyNow();
+        shaders.erase(name);
+    };
+
+    Image picture = _display.Shoot();
+    EXPECT_EQ(picture.Pixel(20, 50), Colors::White);
+    EXPECT_TRUE(IsNear(picture.Pixel(50, 50), Colors::Gray)) << "its own default";
+    EXPECT_EQ(picture.Pixel(80, 50), Blue);
+    const int programs = GpuHandle::LiveCount(GpuHandle::Kind::Program);
+    const size_t linked = ShaderProgram::LinkedCount();
+
+    take("Blue");
+    picture = _display.Shoot();
+    EXPECT_EQ(GpuHandle::LiveCount(GpuHandle::Kind::Program), programs - 1) << "the blue's own";
+    take("White");
+    picture = _display.Shoot();
+    EXPECT_EQ(picture.Pixel(20, 50), Colors::Black);
+    EXPECT_TRUE(IsNear(picture.Pixel(50, 50), Colors::Gray)) << "drawn with the program that it shared";
+    EXPECT_EQ(GpuHandle::LiveCount(GpuHandle::Kind::Program), programs - 1) << "the gray holds it";
+    take("Gray");
+    picture = _display.Shoot();
+    EXPECT_EQ(GpuHandle::LiveCount(GpuHandle::Kind::Program), programs - 2);
+    EXPECT_EQ(ShaderProgram::LinkedCount(), linked - 2);
 }
 
 TEST_F(DrawingTest, AFaultyShaderIsReportedOnceWithItsLine) {

@@ -6,9 +6,11 @@
 #include "engine/render/shading/PropertyValues.h"
 
 #include <epoxy/gl.h>
+#include <xxhash.h>
 
 #include <map>
 #include <sstream>
+#include <unordered_map>
 
 namespace Tarvish {
 
@@ -54,14 +56,124 @@ std::string AttachStage(GLuint program, GLenum kind, const std::string& text) {
     return compiled ? "" : complaint + QuoteFaultyLine(text, complaint);
 }
 
+/// The text as the compiler reads it: without its comments, with each run of spaces one space and without empty lines,
+/// which tell apart shaders that are otherwise the same code.
+std::string CodeOf(std::string_view text) {
+    std::string code;
+    code.reserve(text.size());
+    const auto space = [&] {
+        if (!code.empty() && code.back() != ' ' && code.back() != '\n') code += ' ';
+    };
+    size_t at = 0;
+    while (at < text.size()) {
+        if (text.compare(at, 2, "//") == 0) {
+            at = text.find('\n', at);
+            if (at == std::string_view::npos) break;
+        } else if (text.compare(at, 2, "/*") == 0) {
+            const size_t end = text.find("*/", at + 2);
+            if (end == std::string_view::npos) break;
+            space();
+            at = end + 2;
+        } else if (text[at] == ' ' || text[at] == '\t' || text[at] == '\r') {
+            space();
+            ++at;
+        } else if (text[at] == '\n') {
+            if (!code.empty() && code.back() == ' ') code.pop_back();
+            if (!code.empty() && code.back() != '\n') code += '\n';
+            ++at;
+        } else {
+            code += text[at++];
+        }
+    }
+    return code;
+}
+
+struct CodeKey {
+    XXH128_hash_t Hash;
+
+    bool operator==(const CodeKey& other) const { return XXH128_isEqual(Hash, other.Hash); }
+};
+
+struct CodeKeyHash {
+    size_t operator()(const CodeKey& key) const { return key.Hash.low64; }
+};
+
+CodeKey KeyOf(const std::string& vertex, const std::string& fragment) {
+    const std::string code = CodeOf(vertex) + '\0' + CodeOf(fragment);
+    return {XXH3_128bits(code.data(), code.size())};
+}
+
 } // namespace
 
+/// One linked program, shared by every variant whose code it is.
+struct ShaderProgram::Linked : std::enable_shared_from_this<Linked> {
+    CodeKey Key;
+    GpuHandle Program{GpuHandle::Kind::Program};
+    bool Compiled = false;
+    /// Counts its linkings, a new context's among them, after each of which the uniforms are found anew.
+    int Linkings = 0;
+    std::vector<Uniform> Uniforms;
+
+    explicit Linked(const CodeKey& key) : Key(key) {}
+    ~Linked();
+    Linked(const Linked&) = delete;
+    Linked& operator=(const Linked&) = delete;
+
+    /// Kept past the end of the program, as the shaders that hold its entries may outlive it.
+    static std::unordered_map<CodeKey, Linked*, CodeKeyHash>& ByCode() {
+        static auto* const linked = new std::unordered_map<CodeKey, Linked*, CodeKeyHash>;
+        return *linked;
+    }
+
+    static std::shared_ptr<Linked> Share(const std::string& vertex, const std::string& fragment) {
+        const CodeKey key = KeyOf(vertex, fragment);
+        Linked*& found = ByCode()[key];
+        if (found) return found->shared_from_this();
+        auto linked = std::make_shared<Linked>(key);
+        found = linked.get();
+        return linked;
+    }
+
+    void Link(const std::string& name, const std::string& vertex, const std::string& fragment);
+    void FindUniforms();
+};
+
+ShaderProgram::Linked::~Linked() {
+    ByCode().erase(Key);
+}
+
+ShaderProgram::ShaderProgram() = default;
+ShaderProgram::~ShaderProgram() = default;
+
+size_t ShaderProgram::LinkedCount() {
+    return Linked::ByCode().size();
+}
+
 bool ShaderProgram::Prepare(const ShaderSource& source, int pass, uint32_t variant) {
-    if (!_program.Ensure()) return _linked;
-    const GLuint program = _program.Name();
+    std::string vertex, fragment;
+    const auto compose = [&] {
+        if (!vertex.empty()) return;
+        vertex = ComposeShaderStage(source, pass, variant, ShaderStage::Vertex);
+        fragment = ComposeShaderStage(source, pass, variant, ShaderStage::Fragment);
+    };
+    if (!_linked) {
+        compose();
+        _linked = Linked::Share(vertex, fragment);
+    }
+    if (_linked->Program.Ensure()) {
+        compose();
+        _linked->Link(source.Name, vertex, fragment);
+    }
+    if (!_linked->Compiled) return false;
+    if (_defaultsFound != _linked->Linkings) FindDefaultTextures(source);
+    return true;
+}
+
+void ShaderProgram::Linked::Link(const std::string& name, const std::string& vertex, const std::string& fragment) {
+    ++Linkings;
+    const GLuint program = Program.Name();
     std::string complaint =
-        AttachStage(program, GL_VERTEX_SHADER, ComposeShaderStage(source, pass, variant, ShaderStage::Vertex)) +
-        AttachStage(program, GL_FRAGMENT_SHADER, ComposeShaderStage(source, pass, variant, ShaderStage::Fragment));
+        AttachStage(program, GL_VERTEX_SHADER, vertex) + AttachStage(program, GL_FRAGMENT_SHADER, fragment);
     glLinkProgram(program);
     // The linked program is all that draws; its stages, deleted once attached, keep their source and compiled forms in
     // the driver until they are let go of.
@@ -71,20 +183,19 @@ bool ShaderProgram::Prepare(const ShaderSource& source, int pass, uint32_t varia
     for (GLsizei stage = 0; stage < stageCount; ++stage) glDetachShader(program, stages[stage]);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    _linked = linked != 0;
-    if (_linked) {
-        FindUniforms(source);
-        return true;
+    Compiled = linked != 0;
+    if (Compiled) {
+        FindUniforms();
+        return;
     }
     if (char linkerWords[2048] = ""; complaint.empty()) {
         glGetProgramInfoLog(program, sizeof linkerWords, nullptr, linkerWords);
         complaint = linkerWords;
     }
-    Log::Error("The shader '" + source.Name + "' does not compile: " + complaint);
-    return false;
+    Log::Error("The shader '" + name + "' does not compile: " + complaint);
 }
 
-void ShaderProgram::FindUniforms(const ShaderSource& source) {
+void ShaderProgram::Linked::FindUniforms() {
     static const std::map<std::string, Feed, std::less<>> given{
         {"uModel", Feed::Model},
         {"uBoneRows[0]", Feed::BoneRows},
@@ -98,14 +209,14 @@ void ShaderProgram::FindUniforms(const ShaderSource& source) {
         {"uScreenSize", Feed::ScreenSize},
         {"uTime", Feed::Time},
     };
-    const GLuint program = _program.Name();
+    const GLuint program = Program.Name();
     glUseProgram(program);
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
-    _uniforms.assign(count, {});
+    Uniforms.assign(count, {});
     int textureUnits = 0;
     for (int i = 0; i < count; ++i) {
-        Uniform& uniform = _uniforms[i];
+        Uniform& uniform = Uniforms[i];
         char name[128];
         GLint size = 0;
         glGetActiveUniform(program, i, sizeof name, nullptr, &size, &uniform.Type, name);
@@ -113,19 +224,31 @@ void ShaderProgram::FindUniforms(const ShaderSource& source) {
         uniform.Location = glGetUniformLocation(program, name);
         if (const auto found = given.find(name); found != given.end()) uniform.From = found->second;
         if (uniform.Type != GL_SAMPLER_2D) continue;
-        const auto declared = std::ranges::find(source.Properties, uniform.Id, &ShaderProperty::Id);
-        uniform.DefaultTexture =
-            Texture::Plain(declared == source.Properties.end() ? "white" : declared->DefaultTexture);
         uniform.TextureUnit = ++textureUnits; // Unit 0 is left for uploads.
         glUniform1i(uniform.Location, uniform.TextureUnit);
     }
 }
 
+void ShaderProgram::FindDefaultTextures(const ShaderSource& source) {
+    _defaultsFound = _linked->Linkings;
+    _defaultTextures.clear();
+    for (const Uniform& uniform : _linked->Uniforms) {
+        if (uniform.Type != GL_SAMPLER_2D) {
+            _defaultTextures.emplace_back();
+            continue;
+        }
+        const auto declared = std::ranges::find(source.Properties, uniform.Id, &ShaderProperty::Id);
+        _defaultTextures.push_back(
+            Texture::Plain(declared == source.Properties.end() ? "white" : declared->DefaultTexture));
+    }
+}
+
 void ShaderProgram::Use(const PropertyValues& material, const ViewUniforms& view, const ObjectUniforms& object) {
-    glUseProgram(_program.Name());
-    for (Uniform& uniform : _uniforms) {
+    glUseProgram(_linked->Program.Name());
+    for (size_t index = 0; index < _linked->Uniforms.size(); ++index) {
+        Uniform& uniform = _linked->Uniforms[index];
         switch (uniform.From) {
-        case Feed::Property: SendProperty(uniform, material, object); break;
+        case Feed::Property: SendProperty(uniform, _defaultTextures[index].get(), material, object); break;
         case Feed::Model: Send(uniform, object.Model); break;
         case Feed::View: Send(uniform, view.View); break;
         case Feed::Projection: Send(uniform, view.Projection); break;
@@ -144,14 +267,15 @@ void ShaderProgram::Use(const PropertyValues& material, const ViewUniforms& view
     glActiveTexture(GL_TEXTURE0);
 }
 
-void ShaderProgram::SendProperty(Uniform& uniform, const PropertyValues& material, const ObjectUniforms& object) {
+void ShaderProgram::SendProperty(Uniform& uniform, Texture* defaultTexture, const PropertyValues& material,
+                                 const ObjectUniforms& object) {
     static const PropertyId mainTexture = "_MainTex";
     const PropertyValues::Value* value = material.Find(uniform.Id);
     if (!value) value = ShaderGlobals().Find(uniform.Id);
 
     if (uniform.Type == GL_SAMPLER_2D) {
         const auto* held = std::get_if<std::shared_ptr<Texture>>(value);
-        Texture* texture = held && *held ? held->get() : uniform.DefaultTexture.get();
+        Texture* texture = held && *held ? held->get() : defaultTexture;
         if (object.MainTexture && uniform.Id == mainTexture) texture = object.MainTexture;
         glActiveTexture(GL_TEXTURE0 + uniform.TextureUnit);
         texture->Bind();

@@ -1,4 +1,6 @@
-// One compiled variant of a shader pass, with the uniform values it was last given.
+// One compiled variant of a shader pass, with the uniform values it was last given. Variants that come to the same
+// code, as two shaders that differ only in their blending or the defaults of their properties, share one linked
+// program.
 #pragma once
 
 #include "engine/math/Vector.h"
@@ -38,31 +40,42 @@ public:
     static constexpr uint32_t SkinnedVariant = 1u << 30;
     static constexpr uint32_t BatchedVariant = 1u << 31;
 
+    ShaderProgram();
+    ~ShaderProgram();
+
     /// False when the variant does not compile.
     bool Prepare(const ShaderSource& source, int pass, uint32_t variant);
     void Use(const PropertyValues& material, const ViewUniforms& view, const ObjectUniforms& object);
 
+    /// How many programs are linked for all the variants in use, each of which the driver holds with its compiled
+    /// forms.
+    static size_t LinkedCount();
+
 private:
     enum class Feed : uint8_t;
+    struct Linked;
 
+    /// Its default texture, should the material and the globals give none, is the shader's own: see _defaultTextures.
     struct Uniform {
         PropertyId Id;
         Feed From{};
         int Location = 0;
         unsigned Type = 0;
         int TextureUnit = 0;
-        std::shared_ptr<Texture> DefaultTexture;
         std::optional<Matrix4> Sent; ///< A vector is its first column.
     };
 
-    void FindUniforms(const ShaderSource& source);
-    static void SendProperty(Uniform& uniform, const PropertyValues& material, const ObjectUniforms& object);
+    void FindDefaultTextures(const ShaderSource& source);
+    static void SendProperty(Uniform& uniform, Texture* defaultTexture, const PropertyValues& material,
+                             const ObjectUniforms& object);
     static void Send(Uniform& uniform, const Vector4& value);
     static void Send(Uniform& uniform, const Matrix4& value);
 
-    GpuHandle _program{GpuHandle::Kind::Program};
-    bool _linked = false;
-    std::vector<Uniform> _uniforms;
+    std::shared_ptr<Linked> _linked;
+    /// By uniform of the linked program, as this shader declares them; null for what is no texture.
+    std::vector<std::shared_ptr<Texture>> _defaultTextures;
+    /// Which linking of the shared program they were found for.
+    int _defaultsFound = 0;
 };
 
 } // namespace Tarvish
