@@ -207,9 +207,11 @@ TEST_F(ScreenPassesTest, EdgesDarkenedWhileTheGradingShowsADayAreLeftToTheirOwnP
 
 // The grading pass lays a cloud's shadow on as its quad blended over the world would, sparing that pass.
 TEST_F(ScreenPassesTest, TheGradingLaysACloudsShadowOnAsItsQuadWould) {
-    // Its left half casts a shadow, its right none.
-    Image shape(2, 1, Colors::White);
-    shape.SetPixel(1, 0, Colors::Black);
+    // Its left half casts a shadow, its right none, and its edge none, as the grading needs of every cloud's picture.
+    Image shape(20, 10, Colors::Black);
+    for (int y = 1; y < 9; ++y) {
+        for (int x = 1; x < 10; ++x) shape.SetPixel(x, y, Colors::White);
+    }
     const auto picture = std::make_shared<Texture>(std::move(shape), TextureSampling{.Filter = TextureFilter::Point});
     const Color tint = Color::FromRgb(0x103070, 0.6f);
     const Image bare = _display.Shoot();
@@ -245,9 +247,17 @@ TEST_F(ScreenPassesTest, TheGradingLaysACloudsShadowOnAsItsQuadWould) {
 
 // The ground is drawn after the solid things, as deep as can be: it covers what stands below it no more than it did
 // when it was drawn first, under everything, so that a wading figure sinks below it.
-// A cloud's shadow that drifts out of sight is left out of the grading, and one that reaches the screen at all is laid.
+// A cloud's shadow that drifts out of sight is left out of the grading, and one that reaches the screen at all is laid;
+// so is one whose quad covers the screen while its shape lies beside it.
 TEST_F(ScreenPassesTest, ACloudsShadowBesideTheScreenIsLeftOut) {
-    const auto picture = std::make_shared<Texture>(Image(2, 2, Colors::White));
+    // Pictures of 8 by 8 with a clear edge: one shades all but its edge, one only a texel near its corner.
+    Image whole(8, 8, Colors::Clear), corner(8, 8, Colors::Clear);
+    for (int y = 1; y < 7; ++y) {
+        for (int x = 1; x < 7; ++x) whole.SetPixel(x, y, Colors::White);
+    }
+    corner.SetPixel(1, 1, Colors::White);
+    const auto shaded = std::make_shared<Texture>(std::move(whole));
+    const auto cornered = std::make_shared<Texture>(std::move(corner));
     // The ground under a point of the view, from 0 to 1 across it.
     const Camera& camera = Main().GetCamera();
     const auto onGround = [&](float x, float y) {
@@ -258,17 +268,31 @@ TEST_F(ScreenPassesTest, ACloudsShadowBesideTheScreenIsLeftOut) {
     // Across the view at its middle, and from its middle to its bottom edge.
     const Vector3 across = onGround(1, 0.5f) - onGround(0, 0.5f);
     const Vector3 down = onGround(0.5f, 0) - middle;
-    // Its side is a third of the view's width: half a width and a tenth from the middle, it reaches in.
-    const std::pair<Vector3, bool> places[] = {{{}, true},          {across * 0.6f, true},  {across * -0.6f, true},
-                                               {down * 1.1f, true}, {across * 0.9f, false}, {across * -0.9f, false},
-                                               {down * 2.5f, false}};
-    for (const auto& [offset, laid] : places) {
+    struct Place {
+        Vector3 Offset;
+        // Of the view's width.
+        float Side;
+        const std::shared_ptr<Texture>& Picture;
+        bool Laid;
+    };
+    // A side of a third of the view's width: half a width and a tenth from the middle, it reaches in. One of four
+    // widths sees only the middle of its picture.
+    const Place places[] = {{{}, 1 / 3.0f, shaded, true},
+                            {across * 0.6f, 1 / 3.0f, shaded, true},
+                            {across * -0.6f, 1 / 3.0f, shaded, true},
+                            {down * 1.1f, 1 / 3.0f, shaded, true},
+                            {across * 0.9f, 1 / 3.0f, shaded, false},
+                            {across * -0.9f, 1 / 3.0f, shaded, false},
+                            {down * 2.5f, 1 / 3.0f, shaded, false},
+                            {{}, 4, cornered, false},
+                            {{}, 4, shaded, true}};
+    for (const auto& [offset, side, picture, laid] : places) {
         const Matrix4 quadToWorld =
             glm::translate(Matrix4(1), middle + offset) * glm::mat4_cast(FromEuler({90, 0, 0})) *
-            glm::scale(Matrix4(1), Vector3(glm::length(across) / 3, glm::length(across) / 3, 1));
+            glm::scale(Matrix4(1), Vector3(glm::length(across) * side, glm::length(across) * side, 1));
         Grading().Cloud = {.QuadToWorld = quadToWorld, .Picture = picture, .Tint = Color(0, 0, 0, 0.5f)};
         _display.Shoot();
-        EXPECT_EQ(Grading().GetMaterial().HasKeyword("CLOUD_ON"), laid) << offset.x << ", " << offset.z;
+        EXPECT_EQ(Grading().GetMaterial().HasKeyword("CLOUD_ON"), laid) << offset.x << ", " << offset.z << ", " << side;
         Grading().Cloud.reset();
         // A keyword once on stays on for a while.
         RunFrames(Shader::IdleVariantFrames);

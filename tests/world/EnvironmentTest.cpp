@@ -1,4 +1,7 @@
 #include "data/islands/DayCycles.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/templates/Templates.h"
 #include "support/engine/Sandbox.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -103,6 +106,28 @@ TEST(SunsetClouds, DriftAndStartOverUnseen) {
     RunFor(24.4);
     EXPECT_NEAR(first.GetNode()->LocalPosition().x, 4, 0.5);
     EXPECT_NEAR(first.GetAlpha(), 0.1, 0.02);
+}
+
+// The grading lays the cloud's shadow on without testing the quad's bounds: beside the quad it reads the picture's
+// edge, which must lay nothing there.
+TEST(CloudShadow, ItsPictureIsClearAllRoundItsEdgeAndDoesNotRepeat) {
+    Node* weather = Templates::Instantiate("world/environment/weather");
+    const auto picture = weather->Find("Cloud")->Get<MeshRenderer>()->SharedMaterial()->GetTexture("_MainTex");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Sampling.Wrap, TextureWrap::Clamp);
+    const Image& pixels = picture->Pixels();
+    const int right = pixels.Width() - 1, bottom = pixels.Height() - 1;
+    int shaded = 0;
+    for (int x = 0; x <= right; ++x) shaded += pixels.Pixel(x, 0).r > 0 || pixels.Pixel(x, bottom).r > 0;
+    for (int y = 0; y <= bottom; ++y) shaded += pixels.Pixel(0, y).r > 0 || pixels.Pixel(right, y).r > 0;
+    EXPECT_EQ(shaded, 0);
+    EXPECT_GT(pixels.Pixel(right / 2, bottom / 2).r, 0.9f) << "its middle casts a shadow";
+    // Where it is clear the grading leaves it out: its alpha says so wherever it shades at all.
+    int unmarked = 0;
+    for (int y = 0; y <= bottom; ++y) {
+        for (int x = 0; x <= right; ++x) unmarked += pixels.Pixel(x, y).r > 0 && picture->IsClearAt(x, y);
+    }
+    EXPECT_EQ(unmarked, 0);
 }
 
 } // namespace

@@ -13,8 +13,8 @@
 // The darkened edges of the night, laid over the result: rgb and strength, which is 0 when there are none. A few
 // operations a pixel cost less here than the driver's megabyte for another program; by day they are left out.
 @property color _VignettingColor = 0 0 0 0
-// A cloud's shadow over the world, laid on before grading: its picture's red is its shape, and the colour's alpha its
-// strength. The matrix takes a point of the screen (-1 to 1, and 1) to one of its quad, before the division.
+// A cloud's shadow over the world, laid on before grading: its picture's red is its shape, which must be black all
+// round the picture's edge and not repeat, and the colour's alpha its strength. The matrix takes a point of the screen (-1 to 1, and 1) to one of its quad, before the division.
 @property texture _CloudTex = black
 @property color _CloudColor = 0 0 0 0
 // What the overlay camera drew over the world's depth, premultiplied, to be laid over the graded picture as it would
@@ -129,12 +129,10 @@ float Tone(vec3 color, int channel) {
 }
 
 #ifdef CLOUD_ON
-// As the cloud's quad would blend over the world: the quad's point under this pixel, from -0.5 to 0.5 across it.
+// As the cloud's quad would blend over the world: the quad's point under this pixel, from -0.5 to 0.5 across it. Its
+// picture is clamped and clear all round its edge, so a pixel beside the quad reads nothing, with no test of bounds.
 vec3 UnderCloud(vec3 color) {
-    vec2 cloudUv = onCloud.xy / onCloud.z + 0.5;
-    if (any(lessThan(cloudUv, vec2(0.0))) || any(greaterThan(cloudUv, vec2(1.0))))
-        return color;
-    return mix(color, cloudColor.rgb, cloudColor.a * texture(_CloudTex, cloudUv).r);
+    return mix(color, cloudColor.rgb, cloudColor.a * texture(_CloudTex, onCloud.xy / onCloud.z + 0.5).r);
 }
 #endif
 

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "logic/explore/Region.h"
 #include "render/camera/MainCamera.h"
 #include "render/camera/OverlayCamera.h"
@@ -48,6 +49,30 @@ bool IsQuadOnScreen(const Matrix4& toClip) {
         high = glm::max(high, Vector2(clip) / clip.w);
     }
     return high.x >= -1 && low.x <= 1 && high.y >= -1 && low.y <= 1;
+}
+
+/// Whether the screen's pixels would read any texel of the cloud's picture that shades: the screen's corners taken back
+/// to the quad bound what they read, a texel wider for the filtering. Beside the picture they read its edge, which is
+/// clear.
+bool ShadesTheScreen(const glm::mat3& screenToQuad, const Texture& picture) {
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vector2& corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(-1, 1), Vector2(1)}) {
+        const glm::vec3 onQuad = screenToQuad * glm::vec3(corner, 1);
+        if (onQuad.z <= 0) return true; // The horizon is in sight.
+        low = glm::min(low, Vector2(onQuad) / onQuad.z + 0.5f);
+        high = glm::max(high, Vector2(onQuad) / onQuad.z + 0.5f);
+    }
+    const Vector2 size(picture.Width(), picture.Height());
+    const auto texel = [&](Vector2 at) {
+        return glm::ivec2(glm::floor(glm::clamp(at * size - 0.5f, Vector2(0), size - 1.0f)));
+    };
+    const glm::ivec2 first = texel(low), last = glm::min(texel(high) + 1, glm::ivec2(size) - 1);
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            if (!picture.IsClearAt(x, y)) return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -186,15 +211,7 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
 void CustomColorCorrectionEffect::LayCloud(Material& material) {
     const Camera* camera = GetNode()->Get<Camera>();
     const Matrix4 toClip = Cloud && camera ? camera->Projection() * camera->View() * Cloud->QuadToWorld : Matrix4(1);
-    const bool shown = Cloud && Cloud->Tint.a > 0 && camera && IsQuadOnScreen(toClip);
-    KeepKeyword(material, "CLOUD_ON", shown);
-    if (!shown) {
-        // Kept on after the cloud has gone, it lays nothing.
-        material.SetColor("_CloudColor", Colors::Clear);
-        material.SetTexture("_CloudTex", nullptr);
-        material.SetMatrix("_CloudFromScreen", Matrix4(1));
-        return;
-    }
+    bool shown = Cloud && Cloud->Tint.a > 0 && Cloud->Picture && camera && IsQuadOnScreen(toClip);
     // The quad's points (x, y, 0, 1) reach the screen as (x, y, w) through these columns of the whole transform; its
     // inverse takes the screen back to the quad, exactly as the rasteriser would have interpolated over it.
     Matrix4 quadToScreen(0);
@@ -203,6 +220,16 @@ void CustomColorCorrectionEffect::LayCloud(Material& material) {
         quadToScreen[column] = Vector4(from.x, from.y, from.w, 0);
     }
     const glm::mat3 screenToQuad = glm::inverse(glm::mat3(quadToScreen));
+    // Its quad is far larger than the screen, which mostly sees none of its shape, if it sees the quad at all.
+    shown = shown && ShadesTheScreen(screenToQuad, *Cloud->Picture);
+    KeepKeyword(material, "CLOUD_ON", shown);
+    if (!shown) {
+        // Kept on after the cloud has gone, it lays nothing.
+        material.SetColor("_CloudColor", Colors::Clear);
+        material.SetTexture("_CloudTex", nullptr);
+        material.SetMatrix("_CloudFromScreen", Matrix4(1));
+        return;
+    }
     material.SetMatrix("_CloudFromScreen", Matrix4(screenToQuad));
     material.SetTexture("_CloudTex", Cloud->Picture);
     material.SetColor("_CloudColor", Cloud->Tint);
