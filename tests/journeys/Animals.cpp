@@ -14,6 +14,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
+#include "journeys/IslandClock.h"
 #include "journeys/Journey.h"
 #include "journeys/MapSteps.h"
 #include "logic/interaction/InteractionObject.h"
@@ -117,16 +118,8 @@ JOURNEY(animals) {
 
 namespace {
 
-/// The island's day, as the day-cycle table gives it for islands without a cycle of their own.
-constexpr double DaySeconds = 2880;
 /// Late evening: the night then lasts longer than the landing and the watching together.
 constexpr double NightHour = 22;
-
-/// Sets the calendar clock, which the local server's day follows, to this evening at ten.
-void SetEvening() {
-    const double today = std::floor(Time::Unix() / DaySeconds) * DaySeconds;
-    Time::SetUnix(today + DaySeconds * NightHour / TimeGauge::HoursPerDay);
-}
 
 /// The awake ambient animal nearest the player, whose eyes glow at night.
 AnimalBehavior* NearestAwakeAnimal() {
@@ -190,7 +183,7 @@ bool EyesGlow(const AnimalBehavior& animal) {
 } // namespace
 
 JOURNEY(animals_night) {
-    SetEvening();
+    SetIslandHour(NightHour);
     Road::ReachIsland(player);
     player.Expect(!TimeGauge::IsSunUp(), "night on the island");
 

@@ -21,6 +21,7 @@
 #include "engine/window/Screen.h"
 #include "journeys/DialogueSteps.h"
 #include "journeys/GuideDogSteps.h"
+#include "journeys/IslandClock.h"
 #include "journeys/Journey.h"
 #include "journeys/SavedWorlds.h"
 #include "journeys/StructureSteps.h"
@@ -91,6 +92,9 @@ void WaitForEvent(Player& player, std::string_view name) {
     for (double waited = 0; waited < Player::Patience && !reached(); waited += Look) player.Wait(Look);
     player.Expect(reached(), Concat("the guide's event ", name, ", not ", CurrentEvent()));
 }
+
+/// Early morning: the journey is played out long before the evening that the second chapter waits for.
+constexpr double MorningHour = 7;
 
 /// Waits for an event of the second chapter. The island's clock moves the saved-world flow on by itself, and on a
 /// slow machine evening may come first: then K's word on resting is heard out, and the event asked for, which waits
@@ -327,6 +331,9 @@ void ReadTheMemo(Player& player) {
 } // namespace
 
 JOURNEY(guide_offline) {
+    // The second chapter turns to resting as soon as evening comes: the island lands in the morning, so that the
+    // chapter's first cards are met by day whatever the hour of the machine's clock.
+    SetIslandHour(MorningHour);
     MakeNewSavedWorld();
     Road::ReachIsland(player, SavedWorld);
     player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
