@@ -24,6 +24,16 @@ TEST(Selection, SlotsAreCountedFromTheAccount) {
     EXPECT_EQ(over.EmptySlotCount, 0);
     EXPECT_EQ(over.LockedSlotCount, 1);
     EXPECT_TRUE(over.PlayerSlotExceeded);
+
+    // However many slots an account claims, a few pages of them are listed; its characters all the same.
+    const struct {
+        int Characters, Open, Most, Empty, Locked;
+    } absurd[] = {{2, 3, 2'000'000'000, 1, 21}, {1, 2'000'000'000, 0, 23, 0}, {30, 40, 50, 0, 0}, {1, -5, -5, 0, 0}};
+    for (const auto& c : absurd) {
+        const Counts counts = Counts::Of(AccountOf(c.Characters, c.Open, c.Most));
+        EXPECT_EQ(counts.EmptySlotCount, c.Empty) << c.Characters << " " << c.Open << " " << c.Most;
+        EXPECT_EQ(counts.LockedSlotCount, c.Locked) << c.Characters << " " << c.Open << " " << c.Most;
+    }
 }
 
 TEST(Selection, TheCountdownIsEmptyOnceTheDeletionIsDue) {

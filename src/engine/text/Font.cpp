@@ -90,7 +90,12 @@ const FontGlyph* Font::GetGlyph(char32_t character, int size) {
     size = std::min(size, MaxSize);
     const auto [entry, isNew] = _glyphs.try_emplace(static_cast<uint64_t>(size) << 32 | character);
     if (isNew) entry->second = Render(character, size);
-    return entry->second ? &*entry->second : nullptr;
+    if (entry->second) return &*entry->second;
+    if (isNew && ++_missing > MostMissingRemembered) {
+        std::erase_if(_glyphs, [](const auto& glyph) { return !glyph.second; });
+        _missing = 0;
+    }
+    return nullptr;
 }
 
 std::optional<FontGlyph> Font::Render(char32_t character, int size) {
@@ -170,6 +175,7 @@ void Font::Rebuild(int atlasWidth, int atlasHeight) {
     _full = false;
     std::erase(FullFonts(), this);
     _glyphs.clear();
+    _missing = 0;
     _shelves.clear();
     _heightWanted = 0;
     _atlas->SetPixels(Image(atlasWidth, atlasHeight, Image::Format::Coverage));

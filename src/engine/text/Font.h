@@ -44,6 +44,11 @@ public:
 
     /// Null for a control character and for one that no typeface has. Valid until the next call.
     const FontGlyph* GetGlyph(char32_t character, int size);
+    /// How many characters it remembers at each size, whether it has them or not.
+    size_t RememberedCount() const { return _glyphs.size(); }
+    /// Other players' text may hold any number of characters that no typeface has, which take no room in the atlas:
+    /// past this many, those are forgotten.
+    static constexpr int MostMissingRemembered = 4096;
     /// Samples as white with the glyphs' coverage in alpha. It is the same texture for the font's whole life.
     const std::shared_ptr<Texture>& Atlas() const { return _atlas; }
 
@@ -74,6 +79,8 @@ private:
     std::shared_ptr<Texture> _atlas;
     std::vector<Shelf> _shelves;
     std::unordered_map<uint64_t, std::optional<FontGlyph>> _glyphs;
+    /// Of _glyphs, those that no typeface has.
+    int _missing = 0;
     bool _full = false;
     /// How far down the shelves would reach with the one that last found no room.
     int _heightWanted = 0;

@@ -35,9 +35,11 @@ Http::Options WithSession(std::string method) {
 PlayerSelectionSystem::SlotCounts PlayerSelectionSystem::SlotCounts::Of(const Logic::Clusters::Account& account) {
     const int characters = static_cast<int>(account.Players.size());
     const int open = account.PlayerSlotCount;
+    const int listed = Logic::Clusters::Account::SlotsListed(characters, open, account.MaxPlayerSlotCount);
+    const int empty = std::max(std::min(open, listed) - characters, 0);
     return {.PlayerSlotCount = open,
-            .EmptySlotCount = std::max(open - characters, 0),
-            .LockedSlotCount = std::max(account.MaxPlayerSlotCount - std::max(open, characters), 0),
+            .EmptySlotCount = empty,
+            .LockedSlotCount = listed - characters - empty,
             .PlayerSlotExceeded = characters > open};
 }
 

@@ -121,7 +121,8 @@ void MemoSystem::OnWelcome(const Messages::Welcome& welcome) {
     if (!memos) return;
     for (const StoredMemo& set : memos->Memo.Memos) {
         const auto type = static_cast<MemoType>(set.Key);
-        if (IsServerMemo(type) || type == MemoType::Invalid) continue;
+        // A set of no type that this client has would be searched for in every text, and stored back for good.
+        if (IsServerMemo(type) || type == MemoType::Invalid || EnumName(type).empty()) continue;
         _collected.erase(type);
         const int range = FindLastMemoIndex(type);
         std::vector<bool> flags(range + 1);

@@ -22,6 +22,10 @@ Account::Choice Account::ApplyRecommendedPlayer(Choice idToSlot) {
     return _choice.emplace(std::move(idToSlot));
 }
 
+int Account::SlotsListed(int characters, int usableSlots, int maxSlots) {
+    return std::max(characters, std::min(std::max(usableSlots, maxSlots), MostSlotsListed));
+}
+
 const PlayerInfo* Account::FindPlayer(const std::string& id) const {
     const auto found = std::ranges::find(Players, id, &PlayerInfo::PlayerEntityId);
     return found != Players.end() ? &*found : nullptr;

@@ -42,6 +42,12 @@ public:
     int PlayerSlotCount = 0;
     SNAKE_FIELDS(Players, MaxPlayerSlotCount, PlayerSlotCount)
 
+    /// The most slots that a screen lists, a few pages of them: more than any account has, so that an absurd count
+    /// cannot ask for a node for each. Every character is listed all the same.
+    static constexpr int MostSlotsListed = 24;
+    /// How many slots a screen lists: every character, then free and locked slots up to MostSlotsListed in all.
+    static int SlotsListed(int characters, int usableSlots, int maxSlots);
+
     /// The last choice while it still stands, else the character that played last.
     Choice GetRecommendedPlayer();
     Choice ApplyRecommendedPlayer(Choice idToSlot);

@@ -25,6 +25,18 @@ TEST(FontTest, RendersKoreanAndLatinUprightThroughItsFallbacks) {
     EXPECT_EQ(atlas.Pixel(high.x - 3, high.y - 2).a, 0);
 }
 
+TEST(FontTest, CharactersThatNoTypefaceHasAreForgottenPastABound) {
+    const auto font = Font::Create();
+    const FontGlyph known = *font->GetGlyph(U'섬', 40);
+    // Private characters of the last plane, which no typeface has, at a few sizes: as much as a flood of chat holds.
+    for (int size = 10; size < 13; ++size) {
+        for (char32_t character = 0x100000; character < 0x100000 + 2 * Font::MostMissingRemembered; ++character)
+            EXPECT_FALSE(font->GetGlyph(character, size));
+    }
+    EXPECT_LE(font->RememberedCount(), 1 + Font::MostMissingRemembered);
+    EXPECT_EQ(font->GetGlyph(U'섬', 40)->Uv, known.Uv) << "a glyph that shows stays where it is";
+}
+
 TEST(FontTest, TheAtlasTakesItsRoomWithTheFirstGlyphThatShows) {
     const auto font = Font::Create();
     EXPECT_GT(font->GetGlyph(U' ', 40)->Advance, 0);

@@ -47,7 +47,8 @@ void Fuzz(std::span<const uint8_t> input) {
     CheckTags(text);
     UISpriteLabel::HasCharacter(text);
 
-    Node& node = *MakeInterface(R"(<Node size="300 auto"><UISpriteLabel/></Node>)");
+    // One template for every input: a file and a template for each would grow the fuzzer's memory without end.
+    Node& node = *MakeInterface(R"(<Node size="300 auto"><UISpriteLabel/></Node>)", "rich_text");
     auto& label = *node.Get<UISpriteLabel>();
     label.SetWidth(input[0] * 4);
     // The second text takes over the widgets of the first.

@@ -20,9 +20,9 @@ void AddPictures(std::vector<UISpriteData> pictures) {
         SpriteAtlas{.Sprites = std::move(pictures), .Texture = sprites.TryGet("white")->Atlas->Texture}));
 }
 
-Node* MakeInterface(std::string_view xml) {
+Node* MakeInterface(std::string_view xml, std::string_view named) {
     static int count = 0;
-    const std::string name = Concat("interface", ++count);
+    const std::string name = named.empty() ? Concat("interface", ++count) : std::string(named);
     WriteContent(name + ".xml", xml);
     Node* root = TesselTools::CreateUI()->GetNode();
     Node* node = Templates::Instantiate(name, root);

@@ -10,8 +10,10 @@
 
 namespace Tarvish::Testing {
 
-/// Instantiates the XML of a template under an interface root, which is made if need be, and runs a frame.
-Node* MakeInterface(std::string_view xml);
+/// Instantiates the XML of a template under an interface root, which is made if need be, and runs a frame. Each call
+/// makes a template of its own, unless it gives the name of one: a caller that makes the same interface over and over
+/// gives it the same XML each time, and keeps a single file and template.
+Node* MakeInterface(std::string_view xml, std::string_view name = {});
 
 /// Adds to the sprite manager an atlas of these pictures, all drawn from the plain white texture.
 void AddPictures(std::vector<UISpriteData> pictures);

@@ -12,6 +12,7 @@
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/controls/scrolling/QGridScrollView.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "ui/screens/title/menu/TitleMenuUserControlBase.h"
 #include "ui/screens/title/scene/TitleUIManager.h"
@@ -118,6 +119,16 @@ TEST_F(LoginTest, AFreeSlotLeadsToThePrologue) {
     PlayOn();
     EXPECT_EQ(Scene::Name(), "Prologue");
     EXPECT_EQ(GameManager::PlayerSlotIndex, 1);
+}
+
+TEST_F(LoginTest, AnAccountOfCountlessSlotsListsAFewPagesOfThem) {
+    Gateway.Answer("/accounts", R"({"players": [{"player_entity_id": "p 1", "player_name": "Robin"}],
+                                    "player_slot_count": 3, "max_player_slot_count": 100000})");
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([] { return Named("Character").IsActive(); }));
+    Click(Named("Character"));
+    ASSERT_TRUE(RunUntil([] { return Named("Slots").IsActive(); }));
+    EXPECT_EQ(Named<QGridScrollView>("Slots").Nodes.Count(), Logic::Clusters::Account::MostSlotsListed);
 }
 
 TEST_F(LoginTest, EveryBadAnswerEndsInAnErrorFromWhichTheLoginStartsOver) {

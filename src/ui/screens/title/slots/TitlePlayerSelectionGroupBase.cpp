@@ -62,7 +62,7 @@ void TitlePlayerSelectionGroupBase::Show(Logic::Clusters::Account& account, cons
     ShowCount(playerCount, usableSlots);
 
     const std::string recommended = account.GetRecommendedPlayer().first;
-    _scroll->Nodes.Set(std::max({playerCount, usableSlots, maxSlots}));
+    _scroll->Nodes.Set(Logic::Clusters::Account::SlotsListed(playerCount, usableSlots, maxSlots));
     for (int index = 0; index < _scroll->Nodes.Count(); ++index) {
         auto* node = _scroll->Nodes.Get<TitlePlayerSelectionNode>(index);
         const auto* player = index < playerCount ? &account.Players[index] : nullptr;
