@@ -132,9 +132,11 @@ const bool registered = AddSample("ui/screens/dialogue/DialogueGroup", Talk) &&
                         AddSample("ui/screens/dialogue/DialogueGroup", Quiz, "quiz") &&
                         AddSample("ui/screens/chapter/ChapterGroup", ShowChapter) &&
                         AddSample("ui/screens/playguide/ToDoListGroup", FillColumn) &&
-                        AddSample("ui/screens/playguide/ToDoListGroup", FoldColumn, "folded") &&
+                        AddSmallSample("ui/screens/playguide/ToDoListGroup", FoldColumn, "folded",
+                                       "folded, the column is only the tab that unfolds it") &&
                         AddSample("ui/screens/playguide/ToDoListGroup", ColumnWithNotice, "notice") &&
-                        AddSample("ui/screens/playguide/ToDoListGroup", NoticeAlone, "notice_alone") &&
+                        AddSmallSample("ui/screens/playguide/ToDoListGroup", NoticeAlone, "notice_alone",
+                                       "the column holds only the notice's icon") &&
                         AddSample("ui/screens/playguide/ToDoListGroup", LongCard, "long_card") &&
                         AddSample("ui/screens/playguide/ToDoListGroup", LongTitle, "long_title") &&
                         AllowBlank("ui/screens/playguide/NavigateGroup",

@@ -122,7 +122,8 @@ void ShowPlate(Node& screen) {
     Frame::Step(0.2);
 }
 
-const bool registered = AddSample("ui/screens/hud/JoystickGroup", DragStick);
+const bool registered =
+    AddSmallSample("ui/screens/hud/JoystickGroup", DragStick, {}, "the stick alone, under the thumb that pushes it");
 const bool gains = AddSample("ui/screens/hud/indicators/IndicatorGroup", ShowGains);
 const bool plate = [] {
     Samples().push_back({"ui/screens/hud/plates/PlayerFloatingGroup", {}, ShowPlate, "one small plate over the head"});

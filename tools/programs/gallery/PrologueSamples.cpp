@@ -49,8 +49,9 @@ void EnterTunnel(Node& screen) {
 }
 
 /// Hungry and thirsty on the way to the cafeteria.
-void HungryAndThirsty(Node&) {
+void HungryAndThirsty(Node& screen) {
     Yaml::Util::Loader::Load();
+    ShowAsHud(screen);
     if (!PlayerBehavior::LocalPlayer())
         PlayerBehavior::SetLocalPlayer(
             PlayerManager::MakePlayerObject(true, {}, "me", PlayerBehavior::DefaultMotion, false));

@@ -50,6 +50,12 @@ inline bool AddSample(std::string name, std::function<void(Node&)> fill, std::fu
     return true;
 }
 
+/// A sample that rightly draws little, such as one small control at the screen's edge: `reason` says what it shows.
+inline bool AddSmallSample(std::string name, std::function<void(Node&)> fill, std::string variant, std::string reason) {
+    Samples().push_back({std::move(name), std::move(variant), std::move(fill), std::move(reason)});
+    return true;
+}
+
 /// Lets a template that the gallery cannot fill pass with next to nothing in its pictures.
 inline bool AllowBlank(std::string name, std::string reason) {
     Samples().push_back({std::move(name), {}, {}, std::move(reason)});

@@ -131,6 +131,17 @@ void JoinParty(bool accepted) {
     PartySystem::Instance()->OnParty(Messages::Party{.Info = info});
 }
 
+/// The party ends, as the server tells when the last member leaves: a later sample's player is in none.
+void LeaveParty(Node&) {
+    PartySystem::Instance()->OnParty(Messages::Party{});
+}
+
+/// A sample of a party, which it leaves after its picture.
+bool AddPartySample(std::string name, std::function<void(Node&)> fill, std::string variant) {
+    Samples().push_back({std::move(name), std::move(variant), std::move(fill), {}, false, LeaveParty});
+    return true;
+}
+
 void ShowParty(Node&) {
     const SamplePlayers players;
     JoinParty(true);
@@ -231,8 +242,8 @@ const bool registered =
         "Popup/SendReportPopup", [](Node& node) { ShowReport(node, true); }, "text") &&
     AddSample("ui/screens/search/PlayerSearchGroup", ShowPlayerSearch) &&
     AddSample("ui/screens/search/PlayerSearchGroup", ShowPersonalSailing, "sailing") &&
-    AddSample("ui/screens/hud/player/PlayerHudGroup", ShowParty, "party") &&
-    AddSample(
+    AddPartySample("ui/screens/hud/player/PlayerHudGroup", ShowParty, "party") &&
+    AddPartySample(
         "ui/screens/hud/player/PlayerHudGroup",
         [](Node&) {
             const SamplePlayers players;
@@ -240,9 +251,9 @@ const bool registered =
             SamplePlayers::Await();
         },
         "invited") &&
-    AddSample(
+    AddPartySample(
         "ui/screens/party/PartyGroup", [](Node& screen) { ShowPartyScreen(screen, true); }, "members") &&
-    AddSample(
+    AddPartySample(
         "ui/screens/party/PartyGroup", [](Node& screen) { ShowPartyScreen(screen, false); }, "invited") &&
     AddSample(
         "ui/screens/social/SocialGroup", [](Node& screen) { ShowPage(screen, SocialGroup::MenuType::List); },

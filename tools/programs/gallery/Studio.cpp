@@ -70,7 +70,21 @@ void EndCutscene(Camera& camera) {
         Cutscene::Loader::UnloadCutscene();
         Settle();
     }
+    camera.Clear = CameraClear::Depth;
+}
+
+/// Paints the backdrop under the interface, as the world's camera paints the screen under it in the game. The
+/// interface's camera keeps only the parts of the screen that its kept picture covers, so a backdrop of its own
+/// clearing would leave the rest of the screen as an earlier picture left it. It outlasts an island loaded anew.
+Node* AddBackdrop() {
+    Node* node = Node::Create("Backdrop");
+    node->KeepAcrossScenes();
+    auto& camera = *node->Add<Camera>();
+    camera.Order = -1000;
+    camera.Mask = {0};
     camera.Clear = CameraClear::Color;
+    camera.Background = Backdrop;
+    return node;
 }
 
 bool DrawsAnything(const Node& screen) {
@@ -170,10 +184,8 @@ Studio::Studio(const Display& display, const std::string& locale) {
     Screen::SetResolution(display.Size.Width, display.Size.Height);
     LocalizeSystem::SetLocale(locale);
 
+    _backdrop = AddBackdrop();
     _root = Templates::Instantiate("ui/root");
-    Camera& camera = *_root->GetInChildren<Camera>();
-    camera.Clear = CameraClear::Color;
-    camera.Background = Backdrop;
     _root->Add<UIManager>();
     Settle();
     LiftStartCurtain();
@@ -250,9 +262,11 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
 
 void Studio::Restore() {
     for (Node* root : Scene::Top().Children()) {
-        if (std::ranges::find(_roots, root, &Ref<Node>::Get) == _roots.end() && StandsInPictures(*root))
+        if (root != _backdrop.Get() && std::ranges::find(_roots, root, &Ref<Node>::Get) == _roots.end() &&
+            StandsInPictures(*root))
             root->Destroy();
     }
+    if (!_backdrop) _backdrop = AddBackdrop();
     Frame::Step(0);
     // Even a closed screen may leave a button behind, and a sample may have shown another screen than its own.
     HideScreens(*_root);

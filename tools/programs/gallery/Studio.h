@@ -32,6 +32,7 @@ private:
     void Restore();
 
     Ref<Node> _root;
+    Ref<Node> _backdrop;
     /// The menus open when the studio was set up. A cut-scene's end loads the island anew, and a sample may open the
     /// menus of another kind of island: either leaves menus shut, whose screens then refuse to open for the samples
     /// after it. Each sample starts from these again.

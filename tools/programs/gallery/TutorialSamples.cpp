@@ -7,12 +7,10 @@
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
-#include "engine/window/Screen.h"
 #include "logic/tutorial/TutorialIslandSystem.h"
 #include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
 #include "ui/screens/tutorial/TutorialBoatTooltip.h"
-#include "world/terrain/Util.h"
 
 namespace Tarvish::Gallery {
 
@@ -26,18 +24,17 @@ void ShowRaftCard(Node& popup) {
         .SessionId = "gallery-raft", .Players = {GameManager::PlayerId}, .Materials = {{"wood", 6}}};
     Messages::AppearTutorialBoat raft{
         .EntityId = "gallery-raft", .EntityType = 6064, .IsAlive = true, .Tile = {6, 6}, .Size = {2, 2}};
-    // The card hangs over the raft: the raft lies where the camera looks, below the screen's middle.
-    if (MainCamera::HasInstance()) {
-        const Vector2 tile = Terrain::Util::ClientPositionToTilePosition(MainCamera::ScreenPosToWorldPos(
-            {static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) * 0.3f}));
-        raft.Tile = Point2(static_cast<int>(tile.x), static_cast<int>(tile.y));
-    }
     raft.States.EntityId = raft.EntityId;
     raft.States.BuildingState = Shared::Building::BuildingState::Occupied;
     tutorial.OnAppearTutorialBoat(raft);
     tutorial.OnTutorialBoatSessions({.Sessions = {session}});
     Artifact* boat = tutorial.Boat();
     if (!boat) return;
+    // The gallery has no world to look at. The site's marker and the card would hang where a world camera made on
+    // request sees the raft, which is nowhere in particular and mostly far off the screen, and that camera would
+    // paint the picture black; without one the card stands in the screen's middle.
+    boat->RemoveSiteDecoration();
+    if (MainCamera::HasInstance()) MainCamera::Instance()->GetNode()->DestroyNow();
     auto& card = *popup.Get<UI::Popup::TutorialBoatTooltip>();
     card.Set(boat, L10N::T::_("탈출용 뗏목"), TutorialIslandSystem::MakeTooltipLines(*boat, session));
     card.Show(Vector2(0, 0), 3600);

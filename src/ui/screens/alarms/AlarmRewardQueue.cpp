@@ -14,12 +14,19 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmRewardWidget.h"
 #include "ui/screens/alarms/IMessageGroup.h"
+#include "ui/screens/alarms/MessageClearance.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <cmath>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(AlarmRewardQueue, _effectOptionList);
+DEFINE_COMPONENT(AlarmRewardQueue, _effectOptionList, _maxLift);
 
 namespace {
+
+/// In units a second.
+constexpr float LiftSpeed = 400;
 
 AlarmGroup* Hub(const Component& queue) {
     for (Node* node = queue.GetNode(); node; node = node->Parent()) {
@@ -116,6 +123,38 @@ void AlarmRewardQueue::OnUpdate() {
     if (_isAlarmPause) UpdatePauseState();
     if (UIManager::IsLoadingCurtain() || _isAlarmPause) return;
     for (int group = 0; group < static_cast<int>(_messageQueues.size()); ++group) StartDueBanner(group);
+    Lift(LiftClear(), false);
+}
+
+float AlarmRewardQueue::LiftClear() const {
+    if (_maxLift <= 0) return 0;
+    float lift = 0;
+    for (const Ref<AlarmRewardWidget>& banner : _currentAlarms) {
+        const auto* own = banner && banner->GetNode()->IsActive() ? banner->GetNode()->Get<UIWidget>() : nullptr;
+        if (!own) continue;
+        // The banners rise with this node, and what they keep clear of seems to sink as far.
+        const Bounds box = own->CalculateBounds(GetNode());
+        for (const UIWidget* clear : MessageClearance::Shown()) {
+            Bounds around = clear->CalculateBounds(GetNode());
+            around.Min.y += _lift;
+            around.Max.y += _lift;
+            const bool beside = around.Max.x <= box.Min.x || around.Min.x >= box.Max.x;
+            if (beside || around.Min.y >= box.Max.y || around.Max.y <= box.Min.y) continue;
+            lift = std::max(lift, around.Max.y - box.Min.y);
+        }
+    }
+    return std::min(lift, _maxLift);
+}
+
+void AlarmRewardQueue::Lift(float target, bool atOnce) {
+    Node& node = *GetNode();
+    // Laid out anew, the node stands where it belongs, unrisen.
+    if (node.LocalPosition() != _placed) _lift = 0;
+    const Vector3 base = node.LocalPosition() - Vector3(0, _lift, 0);
+    const float step = LiftSpeed * static_cast<float>(Time::Delta());
+    _lift = atOnce || std::abs(target - _lift) <= step ? target : _lift + std::copysign(step, target - _lift);
+    _placed = base + Vector3(0, _lift, 0);
+    node.SetLocalPosition(_placed);
 }
 
 void AlarmRewardQueue::StartDueBanner(int group) {
@@ -179,7 +218,9 @@ void AlarmRewardQueue::OnAlarmDisable(AlarmRewardWidget& widget) {
     }
     bool allIdle = true;
     for (int group = 0; group < static_cast<int>(_messageQueues.size()); ++group) allIdle &= IsIdle(group);
-    if (allIdle) SetEnabled(false);
+    if (!allIdle) return;
+    Lift(0, true);
+    SetEnabled(false);
 }
 
 bool AlarmRewardQueue::IsIdle(int group) const {

@@ -67,8 +67,18 @@ private:
     void OnAlarmDisable(AlarmRewardWidget& widget);
     bool IsIdle(int group) const;
     void UpdatePauseState();
+    /// How far the banners rise so that the one showing ends above the widgets marked to be kept clear, at most
+    /// _maxLift.
+    float LiftClear() const;
+    /// Moves the banners towards that lift, or straight to it.
+    void Lift(float target, bool atOnce);
 
     std::vector<EffectOption> _effectOptionList;
+    /// How far the banners may rise to keep clear of what they would cover, in interface units; 0 never.
+    float _maxLift = 0;
+    /// How far they stand risen now, and where that left this node: a new layout of the node drops the lift.
+    float _lift = 0;
+    Vector3 _placed;
 
     std::map<int, std::vector<IMessageGroup*>> _externalGroups;
     std::vector<std::vector<RewardStruct>> _messageQueues;

@@ -15,7 +15,9 @@ DEFINE_COMPONENT(DialogueGroup, _textBackground, _nameLabel, _touchHand);
 namespace {
 constexpr std::string_view BlurKey = "GuideBlur";
 constexpr int PortraitBand = 300;
-constexpr int LandscapeWidth = 1280;
+/// The row's anchor stands it beside the portrait; the answers share the width from there to the screen's right edge,
+/// with as much room at either end as between them.
+constexpr int LandscapeBand = 1080;
 } // namespace
 
 void DialogueGroup::OnStart() {
@@ -57,8 +59,8 @@ void DialogueGroup::SetChoiceCount(int count) {
             const int gap = (PortraitBand - count * height) / (count + 1);
             node.SetLocalPosition({0, PortraitBand / 2 - height / 2 - gap - index * (gap + height), 0});
         } else {
-            const int gap = (LandscapeWidth - count * width) / (count + 1);
-            node.SetLocalPosition({gap + width / 2 - LandscapeWidth / 2 + index * (gap + width), 0, 0});
+            const int gap = (LandscapeBand - count * width) / (count + 1);
+            node.SetLocalPosition({gap + width / 2 - LandscapeBand / 2 + index * (gap + width), 0, 0});
         }
     }
 }

@@ -9,8 +9,10 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmRewardQueue.h"
+#include "ui/screens/alarms/MessageClearance.h"
 #include "ui/screens/alarms/StackableAlarm.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -79,6 +81,43 @@ TEST_F(RewardAlarms, SystemMessagesAndAPauseHoldTheBannersBack) {
     Hub().PauseRewardAlarm("Dialogue", false);
     Pass(0.1);
     EXPECT_THAT(Banners(), testing::ElementsAre("found"));
+}
+
+// A craft's banner over the gauge of the next unit, whose name and materials it covered on the phone.
+TEST_F(RewardAlarms, ABannerRisesClearOfAMarkedNameWhileItShowsAndSettlesBackAfter) {
+    Node& banner = *Named("Rewards").Find("Banner");
+    Node* name = Node::Create("Name", Named("Rewards").Parent());
+    name->Add<UIWidget>()->SetDimensions(80, 24);
+    name->Add<MessageClearance>();
+    const auto gap = [&] {
+        const Bounds around = name->Get<UIWidget>()->CalculateBounds(&banner);
+        const Bounds own = banner.Get<UIWidget>()->CalculateBounds(&banner);
+        return own.Min.y - around.Max.y;
+    };
+    const auto place = [&] {
+        // Just under the banner's top, as the gauge's name stands under a craft's banner.
+        const Bounds own = banner.Get<UIWidget>()->CalculateBounds(name->Parent());
+        name->SetLocalPosition({own.Center().x, own.Max.y - 20, 0});
+    };
+
+    Hub().RewardAlarm({.Main = "Crafted"}, RewardEffectType::Craft);
+    Pass(0.1);
+    ASSERT_THAT(Banners(), testing::ElementsAre("Crafted"));
+    place();
+    Pass(0.5);
+    EXPECT_GE(gap(), -0.5f) << "the banner to end above the name";
+    EXPECT_LE(gap(), 1.0f) << "the banner to rise no further than it must";
+
+    name->SetActive(false);
+    Pass(0.5);
+    EXPECT_LT(gap(), -20) << "the banner to settle back over where the name was";
+    name->SetActive(true);
+    Pass(0.5);
+    EXPECT_GE(gap(), -0.5f);
+    // Gone, the banner leaves the others where they belong.
+    Pass(3);
+    EXPECT_THAT(Banners(), testing::IsEmpty());
+    EXPECT_FLOAT_EQ(Named("Rewards").LocalPosition().y, 0);
 }
 
 TEST_F(RewardAlarms, CategoriesThatReachOneLevelWithinASecondShareABanner) {
