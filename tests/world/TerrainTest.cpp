@@ -87,19 +87,6 @@ TEST_F(Island, LoadsAroundTheFirstPositionAndIsThenReady) {
     EXPECT_TRUE(_terrain.IsReady());
 }
 
-TEST_F(Island, LoadsItsContentsInFewerFramesBehindTheCurtain) {
-    RunFrames(1);
-    ASSERT_FALSE(_terrain.IsReady());
-    // Before the land the count does not matter: the first step of a frame goes on, where it would have waited.
-    EXPECT_FALSE(TerrainChunkBase::EndsSlice(10, 10));
-    Enter();
-    ASSERT_TRUE(_terrain.IsReady());
-    // On a walk the new chunks take a few steps a frame, as before.
-    EXPECT_FALSE(TerrainChunkBase::EndsSlice(5, 10));
-    EXPECT_TRUE(TerrainChunkBase::EndsSlice(10, 10));
-    EXPECT_TRUE(TerrainChunkBase::EndsSlice(1, 1));
-}
-
 TEST_F(Island, ShowsOpenSeaBeyondItsEdge) {
     _stage.Arrive(Point2(1, 1));
     _stage.Settle();

@@ -5,19 +5,14 @@
 #include "actors/naturals/NaturalObject.h"
 #include "actors/structures/Artifact.h"
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "render/shadows/PlaneShadowManager.h"
 #include "world/roads/RoadGrid.h"
 #include "world/terrain/StaticObjectPool.h"
-#include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainMeta.h"
 #include "world/water/WaterChunk.h"
-
-#include <chrono>
-#include <utility>
 
 namespace Tarvish {
 
@@ -28,21 +23,8 @@ namespace {
 constexpr Vector3 CornerToCenter{Util::ChunkWidth / 2, 0, Util::ChunkHeight / 2};
 constexpr float GroundHeight = 0.1f;
 constexpr size_t NaturalsPerFrame = 10;
-/// Of each frame behind the loading curtain, what all chunks' contents may take together: the curtain's spinner keeps
-/// turning.
-constexpr std::chrono::milliseconds LandingSlice{8};
 
 } // namespace
-
-bool TerrainChunkBase::EndsSlice(size_t done, size_t count) {
-    if (TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady()) return done % count == 0;
-    // By the clock on the wall: the game's own stands still within a frame.
-    static int frame = -1;
-    static std::chrono::steady_clock::time_point began;
-    const auto now = std::chrono::steady_clock::now();
-    if (const int current = Time::FrameCount(); std::exchange(frame, current) != current) began = now;
-    return now - began >= LandingSlice;
-}
 
 DEFINE_COMPONENT(TerrainChunkBase, _ground, _lavaGlow);
 
@@ -181,7 +163,7 @@ Routine TerrainChunkBase::LoadContents() {
     // By index, since the garden may change between frames.
     for (size_t i = 0; i < _data->Naturals.size(); ++i) {
         if (const NaturalInfo natural = _data->Naturals[i]; natural.EntityType != 0) ApplyNatural(natural);
-        if (EndsSlice(i + 1, NaturalsPerFrame)) co_await NextFrame();
+        if ((i + 1) % NaturalsPerFrame == 0) co_await NextFrame();
     }
     co_await LoadGrass();
     _loadingStatus = TerrainChunkLoadingStatus::Loaded;

@@ -79,11 +79,6 @@ public:
     /// With `updatePartial`, shrubs take back the cells that the object had won from them.
     void RemoveFromCollisionGrid(const ImmovableBase* immovable, bool updatePartial);
 
-    /// Whether the contents' loading, `done` steps in, waits here for the next frame. After the land is there, every
-    /// `count` steps; before it, behind the loading curtain that nobody sees through, once the chunks together have
-    /// taken their share of this frame's time, so that the land does not wait tens of frames for its contents.
-    static bool EndsSlice(size_t done, size_t count);
-
 protected:
     virtual void InitTerrainMesh(Mesh& mesh) = 0;
     /// Gives the ground material the textures of a ground; slots count from 1.

@@ -118,7 +118,7 @@ void TerrainChunk_Mobile::FillShrubCollisionToGrid(Point2 tile, NaturalObject* n
 Routine TerrainChunk_Mobile::LoadGrass() {
     for (int y = 0; y < Util::NumTilesInChunkY; ++y) {
         for (int x = 0; x < Util::NumTilesInChunkX; ++x) AddGrass({x, y});
-        if (EndsSlice(y + 1, 1)) co_await NextFrame();
+        co_await NextFrame();
     }
 }
 
