@@ -376,7 +376,13 @@ constexpr const char* Mannequin = "6052";
 constexpr int StructuresPerMannequin = 100;
 constexpr int StructuresPerMannequinOnShow = 11;
 
-/// `houseAtLanding` puts a house of three tiles a side about the player's own tile.
+/// The house about the player's landing tile, three tiles a side. The player lands on its back row and a walk's leg
+/// goes up the screen (along both axes) a little under two tiles, so that each leg takes them out through the back
+/// wall and back in at the same place.
+constexpr int HouseSide = 3;
+constexpr Point2 HouseCornerFromLanding{-1, -2};
+
+/// `houseAtLanding` puts that house about the player's own tile.
 void BuildUp(int structuresPerMannequin = StructuresPerMannequin, bool houseAtLanding = false) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(Variable(FolderVariable))) {
         if (file.path().extension() != Offline::WorldContext::Extension) continue;
@@ -387,15 +393,16 @@ void BuildUp(int structuresPerMannequin = StructuresPerMannequin, bool houseAtLa
         const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(Offline::Limits::Structures))));
         for (int index = 0; world->Artifacts.size() < Offline::Limits::Structures; ++index) {
             const Point2 tile = middle + Point2(index % side - side / 2, index / side - side / 2);
-            // The player lands in the middle of a large house and walks up and down in it, as one who has built
-            // does at home: the walk then sees the same rooms every run, and never wanders in or out of one by chance.
-            const Point2 fromMiddle = tile - middle;
-            const bool underHouse = houseAtLanding && std::max(std::abs(fromMiddle.x), std::abs(fromMiddle.y)) <= 1;
-            if (underHouse && fromMiddle != Point2(-1, -1)) continue;
+            // The player lands in a house and walks out of it and back, as one who has built goes in and out of
+            // home: the walk then holds what both the open air and the indoors need, the same way every run.
+            const Point2 fromCorner = tile - middle - HouseCornerFromLanding;
+            const bool underHouse = houseAtLanding && std::min(fromCorner.x, fromCorner.y) >= 0 &&
+                                    std::max(fromCorner.x, fromCorner.y) < HouseSide;
+            if (underHouse && fromCorner != Point2(0, 0)) continue;
             const char* kind = underHouse                            ? House
                                : index % structuresPerMannequin == 0 ? Mannequin
                                                                      : BuiltKinds[index % std::size(BuiltKinds)];
-            const int size = underHouse ? 3 : 1;
+            const int size = underHouse ? HouseSide : 1;
             const std::string words =
                 Concat("prop ", kind, " position:", tile.x, ",", tile.y, " size:", size, ",", size);
             const auto split = Words(words, " ");
@@ -463,7 +470,8 @@ void HoldNoon() {
 
 /// Runs frames as fast as they come for that many seconds of the game's clock, walking up and down the screen unless
 /// told to stand; `eachFrame` is told the seconds so far. The legs are timed by the game's clock too, which a hitch
-/// does not run ahead of, so that each walk ends where it began.
+/// does not run ahead of, and the frame that reaches a leg's end stops there, so that each walk ends where it began
+/// and goes the same way however long the machine takes over its frames.
 Frames Walk(double seconds, const std::function<void(double)>& eachFrame = {}, bool moving = true) {
     Frames frames;
     const int64_t start = Nanoseconds(CLOCK_MONOTONIC), threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
@@ -486,7 +494,9 @@ Frames Walk(double seconds, const std::function<void(double)>& eachFrame = {}, b
         }
         const int64_t now = Nanoseconds(CLOCK_MONOTONIC);
         if (eachFrame) eachFrame(Time::Now() - gameStart);
-        Application::RunFrame(std::max((now - last) / 1e9, 0.001));
+        double step = (now - last) / 1e9;
+        if (moving) step = std::min(step, legEnd - Time::Now());
+        Application::RunFrame(std::max(step, 0.001));
         last = now;
     }
     Input::Inject::ReleaseAll();
@@ -1148,13 +1158,17 @@ void Play(const std::string& role) {
     OpenEachScreen(player);
     Application::SetTargetFrameRate(0);
     Graphics::SetEnabled(true);
-    // Of the frames, those with the player indoors: the built island's walk is all in a house, the forest's outdoors.
-    int indoorFrames = 0;
-    const Frames settling = Walk(SecondsOnIsland, [&indoorFrames](double) {
+    // The share of the walk's time with the player indoors: on the built island, the legs' part in the house; the
+    // forest's walk is all outdoors.
+    double indoorSeconds = 0, lastSeconds = 0;
+    bool wasIndoor = false;
+    Walk(SecondsOnIsland, [&](double seconds) {
+        if (wasIndoor) indoorSeconds += seconds - lastSeconds;
+        lastSeconds = seconds;
         const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
-        indoorFrames += local && local->IsIndoor() ? 1 : 0;
+        wasIndoor = local && local->IsIndoor();
     });
-    Report("indoor_ratio", static_cast<double>(indoorFrames) / settling.Count);
+    Report("indoor_ratio", indoorSeconds / std::max(lastSeconds, 1e-9));
     Report("peak_rss_mb", PeakResidentMegabytes());
     ReportTextures();
     const Frames drawn = Walk(MeasuredSeconds);

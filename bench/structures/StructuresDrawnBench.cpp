@@ -1,6 +1,6 @@
 // What the structures of a built-up island cost a frame at 1280 x 720 on the software rasteriser: the island's densest
 // forest covered with the built island's kinds on every tile round the player, who stands in the middle of a house of
-// three tiles a side (indoors, as on the built island's walk) or in the open beside it.
+// three tiles a side (indoors, as where the built island's walk begins) or in the open beside it.
 #include "actors/ObjectManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
