@@ -22,6 +22,8 @@ namespace {
 
 constexpr float CameraAngle = 35;
 constexpr float ModelRotation = 140;
+// Room between the buttons shown side by side, so that two borders never touch.
+constexpr float ButtonGap = 8;
 
 } // namespace
 
@@ -102,7 +104,7 @@ void DomesticCagePetInfoWidget::RefreshButtons() {
     std::vector<UIWidget*> shown;
     for (UIWidget* button : _domesticButtons)
         if (button->GetNode()->IsActiveSelf()) shown.push_back(button);
-    UIUtility::WidgetsReposition(UIUtility::WidgetList(shown), {1, 0}, {0, 0}, 0, 0.5f, true);
+    UIUtility::WidgetsReposition(UIUtility::WidgetList(shown), {1, 0}, {0, 0}, ButtonGap, 0.5f, true);
 }
 
 void DomesticCagePetInfoWidget::OnAction() {

@@ -28,6 +28,8 @@ namespace {
 
 constexpr float CameraAngle = 35;
 constexpr float ModelRotation = 140;
+// Room between the buttons shown side by side, so that two borders never touch.
+constexpr float ButtonGap = 8;
 
 } // namespace
 
@@ -95,7 +97,7 @@ void GrowCagePetInfoWidget::ShowButtons(const std::vector<UIWidget*>& shown, con
     for (UIWidget* button : shown) button->GetNode()->SetActive(true);
     _taskFinishedButton->GetNode()->SetActive(false);
     const float y = shown.front()->GetNode()->LocalPosition().y;
-    UIUtility::WidgetsReposition(UIUtility::WidgetList(shown), {1, 0}, {0, y}, 0, 0.5f, true);
+    UIUtility::WidgetsReposition(UIUtility::WidgetList(shown), {1, 0}, {0, y}, ButtonGap, 0.5f, true);
 }
 
 void GrowCagePetInfoWidget::SetNormalButtons() {

@@ -18,6 +18,7 @@
 #include "ui/screens/pets/GrowCagePetInfoWidget.h"
 #include "ui/screens/pets/GrowCagePetListWidget.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 #include <gmock/gmock.h>
 
@@ -94,6 +95,9 @@ TEST_F(CageScreens, GrowCageListsItsPetsAndFollowsTheirTasks) {
     EXPECT_THAT(screen.List().Capacity().GetText(), testing::HasSubstr("2"));
     EXPECT_EQ(screen.SelectedPet(), "mine");
     EXPECT_TRUE(screen.Panel().StopButton().GetNode()->IsActive()) << "its task runs";
+    const auto stop = screen.Panel().StopButton().GetNode()->Get<UIRect>()->WorldCorners();
+    const auto feed = screen.Panel().TaskFeedButton().GetNode()->Get<UIRect>()->WorldCorners();
+    EXPECT_LT(stop[2].x, feed[0].x) << "the buttons side by side keep room between their borders";
 
     RunFor(2);
     EXPECT_TRUE(screen.Panel().CollectButton().GetNode()->IsActive()) << "the ended task waits to be collected";
