@@ -11,6 +11,9 @@ if(TARVISH_FLAVOUR STREQUAL "release")
     # Template code that compiles to the same instructions is kept once: the program's code ends up resident whole, so
     # each megabyte less of it is one less in memory.
     add_link_options(-Wl,--icf=safe)
+    # Every source file's start-up code (its registrations and static values) is laid out together, rather than beside
+    # the rest of its file, so that starting touches a few pages of code instead of one in every few across all of it.
+    add_link_options(-Wl,-z,keep-text-section-prefix)
 else()
     if(TARVISH_FLAVOUR STREQUAL "threads")
         set(SANITIZERS -fsanitize=thread)
