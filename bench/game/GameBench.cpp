@@ -443,6 +443,29 @@ Milestones Arrive(Player& player) {
     return reached;
 }
 
+/// Lifts the landing's card with every frame drawn, as the game draws them: a second of the card, as a player reads
+/// it, then a key. The longest frame from the key to the island shown whole, which is a stall at the reveal where the
+/// card lifts onto programs still to be made.
+double StepAshoreDrawn(Player& player) {
+    player.Step("stepping ashore with every frame drawn");
+    Graphics::SetEnabled(true);
+    auto frame = [last = Nanoseconds(CLOCK_MONOTONIC)]() mutable {
+        const int64_t now = Nanoseconds(CLOCK_MONOTONIC);
+        Application::RunFrame(std::max((now - std::exchange(last, now)) / 1e9, 0.001));
+        return (Nanoseconds(CLOCK_MONOTONIC) - now) / 1e6;
+    };
+    for (const double end = Time::Real() + 1; Time::Real() < end;) frame();
+    Input::Inject::Key(KeyCode::Space, true);
+    double longest = frame();
+    Input::Inject::Key(KeyCode::Space, false);
+    const double realEnd = Time::Real() + Player::Patience;
+    while (player.Find("LoadingCurtainGroup")) {
+        player.Expect(Time::Real() < realEnd, "the landing's card to lift");
+        longest = std::max(longest, frame());
+    }
+    return longest;
+}
+
 struct Frames {
     int Count = 0;
     double Seconds = 0, MainThreadMilliseconds = 0;
@@ -1143,7 +1166,7 @@ void Play(const std::string& role) {
     }
     if (role != "stay") return;
 
-    Road::StepAshore(player);
+    Report("reveal_longest_frame_ms", StepAshoreDrawn(player));
     HoldNoon();
     OpenEachScreen(player);
     Application::SetTargetFrameRate(0);
