@@ -444,9 +444,9 @@ Milestones Arrive(Player& player) {
 }
 
 /// Lifts the landing's card with every frame drawn, as the game draws them: a second of the card, as a player reads
-/// it, then a key. The longest frame from the key to the island shown whole, which is a stall at the reveal where the
-/// card lifts onto programs still to be made.
-double StepAshoreDrawn(Player& player) {
+/// it, then a key. The frame of the key, which still shows the card whole, and the longest of the frames after it
+/// until the island shows whole: a stall where the card lifts onto programs still to be made.
+std::pair<double, double> StepAshoreDrawn(Player& player) {
     player.Step("stepping ashore with every frame drawn");
     Graphics::SetEnabled(true);
     auto frame = [last = Nanoseconds(CLOCK_MONOTONIC)]() mutable {
@@ -456,14 +456,15 @@ double StepAshoreDrawn(Player& player) {
     };
     for (const double end = Time::Real() + 1; Time::Real() < end;) frame();
     Input::Inject::Key(KeyCode::Space, true);
-    double longest = frame();
+    const double pressed = frame();
     Input::Inject::Key(KeyCode::Space, false);
+    double longest = 0;
     const double realEnd = Time::Real() + Player::Patience;
     while (player.Find("LoadingCurtainGroup")) {
         player.Expect(Time::Real() < realEnd, "the landing's card to lift");
         longest = std::max(longest, frame());
     }
-    return longest;
+    return {pressed, longest};
 }
 
 struct Frames {
@@ -1166,7 +1167,9 @@ void Play(const std::string& role) {
     }
     if (role != "stay") return;
 
-    Report("reveal_longest_frame_ms", StepAshoreDrawn(player));
+    const auto [pressFrame, revealFrame] = StepAshoreDrawn(player);
+    Report("reveal_press_frame_ms", pressFrame);
+    Report("reveal_longest_frame_ms", revealFrame);
     HoldNoon();
     OpenEachScreen(player);
     Application::SetTargetFrameRate(0);
