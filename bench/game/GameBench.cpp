@@ -450,6 +450,30 @@ Milestones Arrive(Player& player) {
     return reached;
 }
 
+/// Lifts the landing's card with every frame drawn, as the game draws them: a second of the card, as a player reads
+/// it, then a key. The frame of the key, which still shows the card whole, and the longest of the frames after it
+/// until the island shows whole: a stall where the card lifts onto programs still to be made.
+std::pair<double, double> StepAshoreDrawn(Player& player) {
+    player.Step("stepping ashore with every frame drawn");
+    Graphics::SetEnabled(true);
+    auto frame = [last = Nanoseconds(CLOCK_MONOTONIC)]() mutable {
+        const int64_t now = Nanoseconds(CLOCK_MONOTONIC);
+        Application::RunFrame(std::max((now - std::exchange(last, now)) / 1e9, 0.001));
+        return (Nanoseconds(CLOCK_MONOTONIC) - now) / 1e6;
+    };
+    for (const double end = Time::Real() + 1; Time::Real() < end;) frame();
+    Input::Inject::Key(KeyCode::Space, true);
+    const double pressed = frame();
+    Input::Inject::Key(KeyCode::Space, false);
+    double longest = 0;
+    const double realEnd = Time::Real() + Player::Patience;
+    while (player.Find("LoadingCurtainGroup")) {
+        player.Expect(Time::Real() < realEnd, "the landing's card to lift");
+        longest = std::max(longest, frame());
+    }
+    return {pressed, longest};
+}
+
 struct Frames {
     int Count = 0;
     double Seconds = 0, MainThreadMilliseconds = 0;
@@ -1153,7 +1177,9 @@ void Play(const std::string& role) {
     }
     if (role != "stay") return;
 
-    Road::StepAshore(player);
+    const auto [pressFrame, revealFrame] = StepAshoreDrawn(player);
+    Report("reveal_press_frame_ms", pressFrame);
+    Report("reveal_longest_frame_ms", revealFrame);
     HoldNoon();
     OpenEachScreen(player);
     Application::SetTargetFrameRate(0);

@@ -1,5 +1,6 @@
 #include "world/IslandWarmUp.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -16,6 +17,8 @@
 #include "world/water/River.h"
 #include "world/water/WaterChunk.h"
 
+#include <utility>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(IslandWarmUp, _ground, _lavaTileSets, _sprites);
@@ -28,11 +31,19 @@ void IslandWarmUp::OnStart() {
     AddWater(Lake::FindLake(), WaterMask::StillQuads);
     AddWater(River::FindRiver(), WaterMask::RiverQuads);
     AddSprites();
-    TerrainBase::Instance()->OnReady({this, [this] { GetNode()->Destroy(); }});
+    TerrainBase::Instance()->OnReady({this, [this] { _landed = true; }});
 }
 
 void IslandWarmUp::OnUpdate() {
-    if (MainCamera::HasInstance()) GetNode()->SetPosition(MainCamera::Instance()->LastCameraTargetPos());
+    if (_drawn) return GetNode()->Destroy();
+    if (!MainCamera::HasInstance()) return;
+    GetNode()->SetPosition(MainCamera::Instance()->LastCameraTargetPos());
+    // A card that covers the screen may keep the island from being drawn for a while after the land is in.
+    if (_landed && !std::exchange(_watching, true)) {
+        MainCamera::Instance()->GetCamera().AfterRender.Add(this, [this] {
+            if (Graphics::IsAvailable()) _drawn = true;
+        });
+    }
 }
 
 void IslandWarmUp::AddGrounds(bool withLava) {

@@ -9,7 +9,8 @@ namespace Tarvish {
 class Material;
 class WaterSurface;
 
-/// Its node is scaled to next to nothing, and its children are further samples. It destroys itself when done.
+/// Its node is scaled to next to nothing, and its children are further samples. It destroys itself once the island
+/// has been drawn with its land in.
 class IslandWarmUp : public Component {
     COMPONENT(IslandWarmUp, Component)
 
@@ -29,6 +30,10 @@ class IslandWarmUp : public Component {
     /// One sprite of each material. Collections that share a material share its shaders, and a sheet that only this
     /// sample drew would be held for the whole visit: the island's own sheets load with the chunks that show them.
     std::vector<std::string> _sprites;
+
+    bool _landed = false;
+    bool _watching = false;
+    bool _drawn = false;
 };
 
 } // namespace Tarvish

@@ -4,6 +4,7 @@
 #include "engine/render/CameraPass.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/Device.h"
 #include "engine/render/gl/PassTimer.h"
 #include "engine/scene/Frame.h"
 #include "engine/window/Screen.h"
@@ -11,6 +12,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <optional>
 
 namespace Tarvish {
 namespace {
@@ -20,17 +22,51 @@ std::vector<Camera*>& Enabled() {
     return *cameras;
 }
 
+Callback<bool()>& ScreenCovered() {
+    static auto* covered = new Callback<bool()>;
+    return *covered;
+}
+
 bool PaintsWholeScreen(const Camera* camera) {
     return !camera->Target && camera->Clear == CameraClear::Color && camera->Viewport == Rect{0, 0, 1, 1};
 }
 
+/// The order of the first layered camera while the screen is covered, which those before it are under; none is
+/// under it otherwise.
+std::optional<float> CoveredBelow(const std::vector<Camera*>& cameras) {
+    if (!Device::IsOpen() || !ScreenCovered()()) return std::nullopt;
+    const auto layered = std::ranges::find_if(cameras, &Camera::Layered);
+    if (layered == cameras.end()) return std::nullopt;
+    return (*layered)->Order;
+}
+
+/// Draws nothing while it lasts, if covered.
+class CoveredTurn {
+public:
+    explicit CoveredTurn(bool covered) : _covered(covered) {
+        if (_covered) Device::SetSuspended(true);
+    }
+    ~CoveredTurn() {
+        if (_covered) Device::SetSuspended(false);
+    }
+    CoveredTurn(const CoveredTurn&) = delete;
+    CoveredTurn& operator=(const CoveredTurn&) = delete;
+
+private:
+    bool _covered;
+};
+
 void RenderFrame() {
     const std::vector<Camera*> cameras = Camera::All();
-    if (std::ranges::none_of(cameras, PaintsWholeScreen)) Graphics::Clear(nullptr, Colors::Black);
+    const std::optional<float> coveredBelow = CoveredBelow(cameras);
+    // A camera under the cover would have cleared the screen.
+    if (coveredBelow || std::ranges::none_of(cameras, PaintsWholeScreen)) Graphics::Clear(nullptr, Colors::Black);
     CameraLayer::BeginFrame(cameras);
     for (Camera* camera : cameras) {
         // An earlier one's hooks may have ended it.
-        if (std::ranges::count(Enabled(), camera) > 0) CameraLayer::RenderInTurn(*camera);
+        if (std::ranges::count(Enabled(), camera) == 0) continue;
+        const CoveredTurn turn(coveredBelow && camera->Order < *coveredBelow);
+        CameraLayer::RenderInTurn(*camera);
     }
     CameraLayer::EndFrame();
     CameraPass::PublishVisibility();
@@ -51,6 +87,10 @@ std::vector<Camera*> Camera::All() {
     std::vector<Camera*> cameras = Enabled();
     std::ranges::stable_sort(cameras, {}, &Camera::Order);
     return cameras;
+}
+
+void Camera::SetScreenCovered(Callback<bool()> covered) {
+    ScreenCovered() = std::move(covered);
 }
 
 Camera* Camera::ForLayer(int layer) {

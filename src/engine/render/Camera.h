@@ -53,6 +53,10 @@ public:
     static std::vector<Camera*> All();
     /// The first of them that sees a layer, or null.
     static Camera* ForLayer(int layer);
+    /// Asked as each frame is drawn: while it answers true, the layered cameras cover the whole screen with something
+    /// opaque, such as a loading card, and the cameras that draw before them cull as ever but draw nothing, since none
+    /// of it could be seen. One at a time; it lapses with its owner.
+    static void SetScreenCovered(Callback<bool()> covered);
 
     Rect PixelRect() const;
     float Aspect() const;

@@ -297,8 +297,9 @@ void CameraLayer::EndFrame() {
 
 std::shared_ptr<RenderTexture> CameraLayer::Take(const Camera& camera) {
     State& state = Layer();
-    // What is drawn under the layer must be on the screen before it.
-    if (state.InUse != Use::Layer || state.Taken || state.AnyUnderLayer) return nullptr;
+    // What is drawn under the layer must be on the screen before it; and a camera that draws nothing, under a cover,
+    // would not lay it.
+    if (state.InUse != Use::Layer || state.Taken || state.AnyUnderLayer || !Device::IsOpen()) return nullptr;
     const Camera* first = state.Turns.front().Of;
     const std::vector<Camera*> cameras = Camera::All();
     const auto from = std::ranges::find(cameras, &camera);

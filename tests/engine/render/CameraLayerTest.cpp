@@ -285,5 +285,42 @@ TEST_F(CameraLayerTest, APassBeforeTheLayeredCamerasMayTakeTheLayerUnlessACamera
     EXPECT_FALSE(taken);
 }
 
+TEST_F(CameraLayerTest, UnderACoverTheCamerasBeforeTheLayeredOnesDrawNothingUntilItLapses) {
+    // The card covers only the left half, so that the right half shows whether the world was drawn.
+    Build(true, Pane("Card", R"(position="-25 0 0" scale="50 100 1")", "Tarvish/Unlit/Transparent; _Color: #ffffffff"));
+    // A pass before the interface that would lay the layer, as the world's last screen pass does.
+    Camera* pass = Node::Create("Pass", _root)->Add<Camera>();
+    pass->Order = 5;
+    pass->Clear = CameraClear::Nothing;
+    pass->Mask = {};
+    pass->BeforeRender.Add(pass, [pass] {
+        static const std::shared_ptr<Material> over = Material::Create("Hidden/LayerOver");
+        if (const std::shared_ptr<RenderTexture> layer = CameraLayer::Take(*pass))
+            Graphics::Blit(*layer, nullptr, *over);
+    });
+    const Image shown = _display.Shoot();
+    ASSERT_TRUE(IsNear(shown.Pixel(75, 50), Color(0.25f, 0.25f, 0.25f), RoundingTolerance));
+
+    auto owner = std::make_unique<Owner>();
+    bool covered = true;
+    Camera::SetScreenCovered({owner.get(), [&covered] { return covered; }});
+    for (const bool layered : {true, false}) {
+        SCOPED_TRACE(layered ? "layered" : "without a layered camera");
+        _interface->Layered = layered;
+        const Image under = _display.Shoot();
+        EXPECT_TRUE(IsNear(under.Pixel(25, 50), Colors::White, RoundingTolerance)) << "the card";
+        // Only layered cameras can cover the screen.
+        EXPECT_TRUE(
+            IsNear(under.Pixel(75, 50), layered ? Colors::Black : Color(0.25f, 0.25f, 0.25f), RoundingTolerance));
+    }
+    _interface->Layered = true;
+    covered = false;
+    ExpectAlike(_display.Shoot(), shown);
+    covered = true;
+    _display.Shoot();
+    owner.reset();
+    ExpectAlike(_display.Shoot(), shown);
+}
+
 } // namespace
 } // namespace Tarvish

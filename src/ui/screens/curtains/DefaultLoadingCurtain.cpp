@@ -27,6 +27,8 @@ constexpr float RevealSeconds = 0.5f;
 constexpr float TipDelay = 1;
 constexpr float RegionDelay = 2;
 constexpr float SubtitleGap = 18;
+/// Before the island is drawn under the card.
+constexpr int WordAloneFrames = 2;
 
 void Reveal(UIWidget& widget, float delay) {
     widget.SetAlpha(0);
@@ -50,6 +52,7 @@ std::vector<std::string> Subtitles(Shared::Region::Biome biome) {
 void DefaultLoadingCurtain::OnEnable() {
     EventCamera::Pressed.Add(this, [this] { _isTap = true; });
     EventCamera::KeyPressed.Add(this, [this] { _isTap = true; });
+    Cover();
     SetState(LoadingState::Open);
     StartRoutine(CoShowRoutine());
 }
@@ -57,6 +60,7 @@ void DefaultLoadingCurtain::OnEnable() {
 void DefaultLoadingCurtain::OnDisable() {
     EventCamera::Pressed.RemoveAll(this);
     EventCamera::KeyPressed.RemoveAll(this);
+    Uncover();
 }
 
 void DefaultLoadingCurtain::OnUpdate() {
@@ -82,7 +86,12 @@ Routine DefaultLoadingCurtain::CoShowRoutine() {
     ShowWaiting(false);
     _isTap = false;
     const double readyAt = Time::Real();
+    // The card shows its word at once, whichever part of a frame the land came in, and only then is the island drawn
+    // under it. Once more before the fade, for whatever has come into view meanwhile.
+    for (int frame = 0; frame < WordAloneFrames; ++frame) co_await NextFrame();
+    co_await DrawWorldUnder();
     while (!_isTap && Time::Real() - readyAt <= CurtainWaitingTime) co_await NextFrame();
+    co_await DrawWorldUnder();
     co_await FadeOutAndClose();
 }
 

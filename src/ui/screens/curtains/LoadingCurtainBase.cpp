@@ -4,6 +4,7 @@
 #include "app/platform/Platform.h"
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
@@ -64,6 +65,25 @@ Routine LoadingCurtainBase::FadeOutAndClose() {
     SetState(LoadingState::Closing);
     co_await Fadeout();
     SetState(LoadingState::Closed);
+}
+
+void LoadingCurtainBase::Cover() {
+    _drawsWorld = false;
+    Camera::SetScreenCovered({this, &LoadingCurtainBase::CoversScreen});
+}
+
+void LoadingCurtainBase::Uncover() {
+    Camera::SetScreenCovered({});
+}
+
+bool LoadingCurtainBase::CoversScreen() const {
+    return !_drawsWorld && IsActiveAndEnabled() && _state == LoadingState::Open && Widget()->GetAlpha() >= 1;
+}
+
+Routine LoadingCurtainBase::DrawWorldUnder() {
+    _drawsWorld = true;
+    co_await NextFrame();
+    _drawsWorld = false;
 }
 
 Routine LoadingCurtainBase::WaitForChunkLoading() {

@@ -38,11 +38,20 @@ protected:
     /// Waits for the land around the player, for at most a minute of real time, and a quarter of one without any
     /// progress.
     static Routine WaitForChunkLoading();
+    /// For a curtain that fills the screen with an opaque picture: from its OnEnable, the world under it is not drawn
+    /// while it is up and opaque, but in the frames that DrawWorldUnder asks for. Its OnDisable calls Uncover.
+    void Cover();
+    void Uncover();
+    /// The next frame draws the world under the curtain: what the driver makes for its first drawing, programs above
+    /// all, is made while the curtain still hides it.
+    Routine DrawWorldUnder();
 
 private:
     Routine Fade(float from, float to);
+    bool CoversScreen() const;
 
     LoadingState _state = LoadingState::Open;
+    bool _drawsWorld = false;
 };
 
 } // namespace Tarvish

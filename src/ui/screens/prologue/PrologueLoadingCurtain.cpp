@@ -21,12 +21,14 @@ constexpr float TapSeconds = 3;
 
 void PrologueLoadingCurtain::OnEnable() {
     EventCamera::Pressed.Add(this, [this](Node*, bool) { _isTap = true; });
+    Cover();
     StartRoutine(CoShow());
     SetState(LoadingState::Open);
 }
 
 void PrologueLoadingCurtain::OnDisable() {
     EventCamera::Pressed.RemoveAll(this);
+    Uncover();
 }
 
 Routine PrologueLoadingCurtain::CoShow() {
@@ -37,7 +39,9 @@ Routine PrologueLoadingCurtain::CoShow() {
         co_await WaitForChunkLoading();
         if (IsChunkLoadFailed) co_return;
     }
+    co_await DrawWorldUnder();
     co_await WaitForTap();
+    co_await DrawWorldUnder();
     co_await FadeOutAndClose();
 }
 

@@ -1,7 +1,11 @@
 #include "app/GameManager.h"
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/screens/UIManager.h"
@@ -47,6 +51,35 @@ TEST_F(LoadingCurtainTest, TheArrivalCurtainLiftsAtAKeyOrAfterTenSeconds) {
     RunFor(1);
     EXPECT_FALSE(IsUp());
     EXPECT_EQ(Heard, "closing closed ");
+}
+
+TEST_F(LoadingCurtainTest, TheIslandIsDrawnUnderTheArrivalCardOnlyOnceItsWordShowsAndAsItLifts) {
+    Display display(640, 360);
+    Arrive();
+    const auto* curtain = Scene::Find<DefaultLoadingCurtain>();
+    ASSERT_NE(curtain, nullptr);
+    // A camera of the island's, which draws before the interface.
+    auto* world = Node::Create("World", curtain->GetNode()->Root())->Add<Camera>();
+    world->Order = -10;
+    world->Mask = {};
+    int drawn = 0, underCard = 0;
+    world->AfterRender.Add(world, [&] {
+        if (!Graphics::IsAvailable()) return;
+        ++drawn;
+        underCard += curtain->State() == LoadingState::Open && curtain->Widget()->GetAlpha() >= 1 ? 1 : 0;
+    });
+    const auto says = [&] { return curtain->GetNode()->FindDescendant("Continue")->IsActive(); };
+    for (int frame = 0; frame < 600 && !says(); ++frame) RunFrames();
+    ASSERT_TRUE(says());
+    RunFrames(30);
+    EXPECT_EQ(underCard, 1) << "once the card has shown its word, and in no other frame while it waits";
+
+    const int pressedAt = Time::FrameCount();
+    Strike(KeyCode::A);
+    for (int frame = 0; frame < 600 && IsUp(); ++frame) RunFrames();
+    ASSERT_FALSE(IsUp());
+    EXPECT_EQ(underCard, 2) << "and in the frame of the key, still under the card";
+    EXPECT_EQ(drawn - 1, Time::FrameCount() - pressedAt) << "then in every frame of the fade";
 }
 
 // A server that has stopped sending the island is given up on long before the minute that a slow one gets.
