@@ -61,6 +61,7 @@
 #include "world/terrain/TileObject.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -173,7 +174,14 @@ void FirstSteps(Player& player) {
     player.Expect(player.Find("Talk/Box/Text") && player.Read("Talk/Box/Text").size() >= first.size(),
                   "a press while the line types to keep the line");
     player.Look("dialogue");
+    // On the phone the talk's band lies over the HUD's bottom buttons: they make way for its words and portrait.
+    const std::array<std::string_view, 2> underTheTalk = {"MenuListGroup/MenuButton", "BottomLeftMenuGroup/Chat"};
+    if (player.IsMobile())
+        for (const std::string_view control : underTheTalk)
+            player.Expect(!player.Find(control), Concat(control, " out of the talk's way"));
     HearOut(player);
+    if (player.IsMobile())
+        for (const std::string_view control : underTheTalk) player.WaitFor(control);
 
     player.Step("walking, as the first card asks");
     player.WaitFor(Player::Label("몸을 움직여 보자"));

@@ -67,14 +67,15 @@ void ExpectChangedScreen(Player& player) {
                      [&] { return player.IsMobile() ? Screen::Height() > Screen::Width() : Screen::IsFullScreen(); });
 }
 
-/// The process lives on, so what a new one would have forgotten is undone by hand.
+/// The process lives on, so what a new one would have forgotten is undone by hand. The game starts again as a player
+/// starts it, without the language that --locale gave this run, which holds only for the run it is given to.
 void RestartAfresh(Player& player) {
     player.Quit();
     Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height, false);
     SoundManager::SetBgmVolume(0);
     SoundManager::SetSfxVolume(0);
     SoundManager::SetAmbienceVolume(0);
-    player.Restart();
+    player.DropLocale();
 }
 
 void ExpectOnScreen(Player& player, std::string_view widget) {
@@ -108,7 +109,6 @@ void Resize(Player& player, Screen::Resolution size) {
 
 } // namespace
 
-/// Play it without --locale, which would overrule the stored language.
 JOURNEY(settings) {
     Debug::SetDebugBuild(false);
     Road::ReachIsland(player);

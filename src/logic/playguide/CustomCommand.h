@@ -21,6 +21,7 @@ namespace Tarvish {
 class NpcAIDog;
 class NpcAIK;
 class NpcAI_KBike;
+struct WorldPosition;
 } // namespace Tarvish
 
 namespace Tarvish::Logic::PlayGuide {
@@ -88,6 +89,8 @@ public:
     void DisappearK();
     NpcAIK* WalkingK() const { return _walkingK.Get(); }
     void LoadDogGuideProgress(const GuideStorageData& record);
+    /// The tile of a stored point that lies on the island; (0, 0), as if none was stored, for any other.
+    static Vector2 StoredDogTile(const WorldPosition& stored);
     void SaveDogGuideProgress(GuideStorageData& record) const;
     /// Brings the dog back as the player left it, when the guide begins.
     void RestoreDogState();

@@ -11,7 +11,10 @@
 #include "app/assets/AssetBundleManager.h"
 #include "audio/music/BgmManager.h"
 #include "core/maths/Maths.h"
+#include "core/maths/WorldPosition.h"
 #include "core/scene/QUtility.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "logic/input/InputSystem.h"
 #include "logic/playguide/CustomCommand.h"
 #include "logic/playguide/PlayGuideSystem.h"
@@ -20,6 +23,9 @@
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "world/terrain/TerrainMeta.h"
+
+#include <cmath>
 
 namespace Tarvish::Logic::PlayGuide {
 namespace {
@@ -295,7 +301,17 @@ void CustomCommand::StandUp() {
 
 void CustomCommand::LoadDogGuideProgress(const GuideStorageData& record) {
     _lastDogGuideState = static_cast<DogGuideState>(record.LastDogGuideState);
-    _dogPOIOnLoaded = record.LastDogPOITile.ToVector2();
+    _dogPOIOnLoaded = StoredDogTile(record.LastDogPOITile);
+}
+
+Vector2 CustomCommand::StoredDogTile(const WorldPosition& stored) {
+    // The service keeps it for us, but it arrives from outside like any other point: the dog is sent only to a tile of
+    // the island, and one that lies off it, or is no number at all, counts as none was kept.
+    const int side = TerrainMeta::TileCount > 0 ? TerrainMeta::TileCount : TerrainMeta::MaxTileCount;
+    const auto onIsland = [side](float at) { return std::isfinite(at) && at >= 0 && at < static_cast<float>(side); };
+    if (onIsland(stored.x) && onIsland(stored.y)) return stored.ToVector2();
+    Log::Warning(Concat("The guide dog's stored point ", stored.x, ", ", stored.y, " is off the island; left out"));
+    return {0, 0};
 }
 
 void CustomCommand::SaveDogGuideProgress(GuideStorageData& record) const {

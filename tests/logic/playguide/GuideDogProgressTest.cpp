@@ -8,8 +8,11 @@
 #include "net/messages/structures/Storage.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
+#include "world/terrain/TerrainMeta.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace Tarvish::Logic::PlayGuide {
 namespace {
@@ -67,6 +70,24 @@ TEST_F(GuideDogProgress, ADogThatWasOutComesBackToItsTileAndOneThatSaidGoodbyeDo
     gone.BeginGuide();
     Testing::RunFrames(30);
     EXPECT_EQ(gone.Command->Dog(), nullptr);
+}
+
+TEST_F(GuideDogProgress, AStoredPointOffTheIslandIsTakenAsNoneWasKept) {
+    const float nowhere = std::numeric_limits<float>::quiet_NaN();
+    const float endless = std::numeric_limits<float>::infinity();
+    const float beyond =
+        static_cast<float>(TerrainMeta::TileCount > 0 ? TerrainMeta::TileCount : TerrainMeta::MaxTileCount);
+    for (const WorldPosition tile : {WorldPosition{-3, 5}, WorldPosition{5, -0.5f}, WorldPosition{beyond, 7},
+                                     WorldPosition{7, 1e30f}, WorldPosition{nowhere, 4}, WorldPosition{4, endless}})
+        EXPECT_EQ(CustomCommand::StoredDogTile(tile), Vector2(0, 0)) << tile.x << ", " << tile.y;
+    EXPECT_EQ(CustomCommand::StoredDogTile({0, beyond - 1}), Vector2(0, beyond - 1)) << "the island's last row";
+
+    // One that the service gave back so far off would have sent the dog running there.
+    PlayGuideSystem& guide = LoadWith(DogGuideState::Normal, {5, 1e30f});
+    guide.BeginGuide();
+    ASSERT_TRUE(Testing::RunUntil([&] { return guide.Command->Dog() != nullptr; }));
+    Testing::RunFrames(2);
+    EXPECT_EQ(guide.Command->Dog()->GetPOIPosTile(), Vector2(0, 0));
 }
 
 TEST_F(GuideDogProgress, APointGivenToADogThatIsStillOnItsWayIsSavedAsGiven) {

@@ -139,33 +139,44 @@ const bool gathering = AddSample(
     "reserved");
 
 /// A workbench with three logs made, an axe under way and a free slot in its queue.
-const bool workbench = AddSample(
-    "ui/screens/interaction/InteractionGroup",
-    [](Node& screen) {
-        Yaml::Util::Loader::Load();
-        RecipeSystem::Instance()->BuildCatalogue();
-        InteractionSystem& system = *InteractionSystem::Instance();
-        Node* bench = Node::Create("Workbench", &screen);
-        const auto log = [](const char* id) {
-            return Messages::Item{.Id = id, .Prototype = "log", .Level = 1, .Size = 3};
-        };
-        system.MenuList().Reset();
-        system.MenuList().Add(Interaction::Craft);
-        system.MenuList().Add(Interaction::Dye);
-        system.MenuList().Add(Interaction::DestructArtifact);
-        system.MenuList().Name = L10N::T::_("작업대");
-        system.ShowClientMenuList(bench);
-        system.LastTouched = {.EntityId = system.Target()->EntityId()};
-        system.LastTouched.Workbench = Messages::Workbench{
-            .Capacity = 3,
-            .Craftings = {{.Id = "running", .RecipeId = "axe_stone", .Since = Time::Unix(), .Duration = 556}},
-            .Crafteds = {{.Id = "made", .Items = {log("a"), log("b"), log("c")}}}};
-        auto* ring = screen.Get<InteractionGroup>()->InteractionMenu();
-        ring->Show();
-        system.MenuList().Apply();
-        for (int frame = 0; frame < 30; ++frame) Frame::Step(0.05);
-    },
-    "workbench");
+void ShowWorkbench(Node& screen) {
+    Yaml::Util::Loader::Load();
+    RecipeSystem::Instance()->BuildCatalogue();
+    InteractionSystem& system = *InteractionSystem::Instance();
+    Node* bench = Node::Create("Workbench", &screen);
+    const auto log = [](const char* id) { return Messages::Item{.Id = id, .Prototype = "log", .Level = 1, .Size = 3}; };
+    system.MenuList().Reset();
+    system.MenuList().Add(Interaction::Craft);
+    system.MenuList().Add(Interaction::Dye);
+    system.MenuList().Add(Interaction::DestructArtifact);
+    system.MenuList().Name = L10N::T::_("작업대");
+    system.ShowClientMenuList(bench);
+    system.LastTouched = {.EntityId = system.Target()->EntityId()};
+    system.LastTouched.Workbench = Messages::Workbench{
+        .Capacity = 3,
+        .Craftings = {{.Id = "running", .RecipeId = "axe_stone", .Since = Time::Unix(), .Duration = 556}},
+        .Crafteds = {{.Id = "made", .Items = {log("a"), log("b"), log("c")}}}};
+    auto* ring = screen.Get<InteractionGroup>()->InteractionMenu();
+    ring->Show();
+    system.MenuList().Apply();
+    for (int frame = 0; frame < 30; ++frame) Frame::Step(0.05);
+}
+
+/// The ring follows the last thing touched, asking a world camera each frame where it stands, and so would make one
+/// on request in every later sample: the bench goes, and the ring lets go of it.
+void ForgetWorkbench(Node& screen) {
+    InteractionSystem& system = *InteractionSystem::Instance();
+    system.SetInteractionTarget(std::nullopt);
+    system.LastInteractionTarget.reset();
+    if (Node* bench = screen.Find("Workbench")) bench->DestroyNow();
+}
+
+const bool workbench = Samples()
+                           .emplace_back(Sample{.Template = "ui/screens/interaction/InteractionGroup",
+                                                .Variant = "workbench",
+                                                .Fill = ShowWorkbench,
+                                                .Tidy = ForgetWorkbench})
+                           .Fill != nullptr;
 
 const bool actions = AddSample("ui/screens/interaction/ContextActionGroup", [](Node& screen) {
     std::vector<InteractionMenuData> list{Interaction::ToUpstair, Interaction::WashBody, Interaction::DrinkWater,

@@ -22,18 +22,22 @@ void ShowRaftCard(Node& popup) {
     auto& tutorial = *TutorialIslandSystem::Instance();
     const Messages::TutorialSession session{
         .SessionId = "gallery-raft", .Players = {GameManager::PlayerId}, .Materials = {{"wood", 6}}};
-    Messages::AppearTutorialBoat raft{
-        .EntityId = "gallery-raft", .EntityType = 6064, .IsAlive = true, .Tile = {6, 6}, .Size = {2, 2}};
+    // Another castaway began it, so the raft carries no site marker of the player's own: the card is the same.
+    Messages::AppearTutorialBoat raft{.EntityId = "gallery-raft",
+                                      .EntityType = 6064,
+                                      .IsAlive = true,
+                                      .Tile = {6, 6},
+                                      .Size = {2, 2},
+                                      .FounderEntityId = "gallery-builder"};
     raft.States.EntityId = raft.EntityId;
     raft.States.BuildingState = Shared::Building::BuildingState::Occupied;
     tutorial.OnAppearTutorialBoat(raft);
     tutorial.OnTutorialBoatSessions({.Sessions = {session}});
     Artifact* boat = tutorial.Boat();
     if (!boat) return;
-    // The gallery has no world to look at. The site's marker and the card would hang where a world camera made on
-    // request sees the raft, which is nowhere in particular and mostly far off the screen, and that camera would
-    // paint the picture black; without one the card stands in the screen's middle.
-    boat->RemoveSiteDecoration();
+    // The gallery has no world to look at. The card would hang where a world camera made on request sees the raft,
+    // which is nowhere in particular and mostly far off the screen, and that camera would paint the picture black;
+    // without one the card stands in the screen's middle.
     if (MainCamera::HasInstance()) MainCamera::Instance()->GetNode()->DestroyNow();
     auto& card = *popup.Get<UI::Popup::TutorialBoatTooltip>();
     card.Set(boat, L10N::T::_("탈출용 뗏목"), TutorialIslandSystem::MakeTooltipLines(*boat, session));

@@ -3,7 +3,9 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/dialogue/ChoiceButton.h"
+#include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/masking/BlurMaskingGroup.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -14,6 +16,7 @@ DEFINE_COMPONENT(DialogueGroup, _textBackground, _nameLabel, _touchHand);
 
 namespace {
 constexpr std::string_view BlurKey = "GuideBlur";
+constexpr std::string_view TalkKey = "Talk";
 constexpr int PortraitBand = 300;
 /// The row's anchor stands it beside the portrait; the answers share the width from there to the screen's right edge,
 /// with as much room at either end as between them.
@@ -25,6 +28,24 @@ void DialogueGroup::OnStart() {
     PointerEvents::Get(_textBackground->GetNode())->Pressed.Add(this, [this](Node*, bool pressed) {
         OnPressDialogue(pressed);
     });
+}
+
+bool DialogueGroup::TryOpen() {
+    if (!DialogueGroupBase::TryOpen()) return false;
+    ClearHudControls(true);
+    return true;
+}
+
+bool DialogueGroup::TryClose() {
+    if (!DialogueGroupBase::TryClose()) return false;
+    ClearHudControls(false);
+    return true;
+}
+
+void DialogueGroup::ClearHudControls(bool clear) {
+    const std::string key(TalkKey);
+    if (auto* menu = UIManager::FindScript<MenuListGroupBase>()) menu->SetVisible(!clear, key);
+    if (auto* buttons = UIManager::FindScript<BottomLeftMenuGroupBase>()) buttons->SetVisible(!clear, key);
 }
 
 void DialogueGroup::SetDialogue(const Context& context) {

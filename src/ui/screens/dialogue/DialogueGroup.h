@@ -16,8 +16,14 @@ protected:
     void BlurOff() override;
     void TypeWriterDialouge_Finished() override;
     void TypeWriteSystem_Finished() override;
+    bool TryOpen() override;
+    bool TryClose() override;
 
 private:
+    /// The talk's band lies over the HUD's menu button and the buttons beside it, which it would leave showing through
+    /// its words and portrait: they make way while a talk is open.
+    static void ClearHudControls(bool clear);
+
     Link<UIWidget> _textBackground;
     Link<UILabel> _nameLabel;
     Link<UIWidget> _touchHand;

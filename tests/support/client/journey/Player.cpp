@@ -112,6 +112,11 @@ void Player::DropClusters() {
     Restart();
 }
 
+void Player::DropLocale() {
+    _options.Locale.clear();
+    Restart();
+}
+
 void Player::Step(std::string description) {
     _step = std::move(description);
     std::cout << "- " << _step << std::endl;

@@ -45,6 +45,8 @@ public:
     void AddCluster(std::string name, std::string gatewayUrl);
     /// Restarts with only the local servers on the title again.
     void DropClusters();
+    /// Restarts without the language that --locale chose for this run, as a player starts the game: in the stored one.
+    void DropLocale();
 
     // Time
 

@@ -186,6 +186,9 @@ StatusEffectIcon* StatusEffectsControl::TakeIcon() {
         Node* original = _statusEffectBase->GetNode();
         Node* copy = original->Clone(original->Parent());
         icon = copy->Get<StatusEffectIcon>();
+        // The row places its icons itself: an anchor kept from the template would put each one back at the first slot
+        // when it next settles, after an icon that did not fly in has been given its place.
+        icon->SetAnchor(nullptr);
         icon->FadeEffectFinished.Add(this, &StatusEffectsControl::OnFadeFinished);
         auto* events = PointerEvents::Get(copy);
         if (_tooltipTriggerType == TooltipBase::TriggerType::Hover) {
