@@ -36,8 +36,8 @@ namespace {
 namespace fs = std::filesystem;
 using L10N::T::_;
 
-/// From leaving home to being back at the title: the way there, and the twenty seconds that a stall may take.
-constexpr double MostSeconds = 45;
+/// From leaving home to being back at the title: the way there, and the half minute that a stalled chunk may take.
+constexpr double MostSeconds = 60;
 constexpr double HostPatience = 120;
 constexpr size_t MostAddedMB = 512;
 

@@ -1,8 +1,8 @@
-// The player's pet against the online world: it appears near its master, follows when the master walks off, is
-// brought back beside a master who went far away, eats beside a basket when fed, takes a new name from its menu, and
-// walks home when sent there from it. Caring for it: food from the bag chosen in the feeding popup that its menu
-// opens, and its rank reset from the pet screen that its menu opens too; a pet that died is brought back to life from
-// the one entry its menu then offers.
+// The player's pet against the online world: it appears near its master, stands still at its place from whichever
+// side it comes, follows when the master walks off, is brought back beside a master who went far away, eats beside a
+// basket when fed, takes a new name from its menu, and walks home when sent there from it. Caring for it: food from
+// the bag chosen in the feeding popup that its menu opens, and its rank reset from the pet screen that its menu opens
+// too; a pet that died is brought back to life from the one entry its menu then offers.
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/model/BoneLookAtTarget.h"
 #include "actors/pets/PetAI.h"
@@ -244,6 +244,28 @@ JOURNEY(online_pet) {
         },
         BroughtBackSeconds);
     player.Look("pet_beside_master");
+
+    player.Step("the pet coming to its place from either side");
+    // Its place lies ahead of the master at the follow distance: met from the side, along the square to the master,
+    // the pet reaches it without ever coming nearer than that distance, and must stand still there all the same.
+    for (const float side : {1.0f, -1.0f}) {
+        const Vector3 master = PlayerBehavior::LocalPlayer()->CurrentPosition();
+        const Vector3 place = Mossy()->CalcChasePosition();
+        const Vector3 out = glm::normalize(Vector3(place.x - master.x, 0, place.z - master.z));
+        Vector3 start = place + Vector3(-out.z, 0, out.x) * (side * 800);
+        start.y = Mossy()->TargetAnimal->ProcessWaterDepth(start);
+        Mossy()->TargetAnimal->SetCurrentPosition(start);
+        Mossy()->SetCurState(PetState::Normal);
+        player.WaitUntil("the pet to chase", [] { return Mossy()->CurState() == PetState::Chase; }, 5);
+        player.WaitUntil(
+            "the pet standing at its place",
+            [&] {
+                return Mossy()->CurState() == PetState::Idle &&
+                       glm::distance(Vector2(Mossy()->GetNode()->Position().x, Mossy()->GetNode()->Position().z),
+                                     Vector2(place.x, place.z)) < 150;
+            },
+            2 * PetAI::PenetrateAvoidTime);
+    }
 
     player.Step("the pet following its master");
     Road::Walk(player, 4);

@@ -62,9 +62,12 @@ void AskForWeather(Player& player, std::string_view name, std::initializer_list<
     const auto isWanted = [&] {
         return std::ranges::find(wanted, WeatherManager::Instance()->CurrentWeather()) != wanted.end();
     };
+    // One draw at a time, each seen on the island before the next is asked for: a draw still on its way would
+    // change the weather again after it was found.
     for (int tries = 0; tries < 40 && !isWanted(); ++tries) {
+        const WeatherManager::Weather before = WeatherManager::Instance()->CurrentWeather();
         Connections::Frontend().Send(Messages::Cheat{._Cheat = "weather"});
-        player.Wait(0.3);
+        player.WaitUntil("another weather", [&] { return WeatherManager::Instance()->CurrentWeather() != before; });
     }
     player.Expect(isWanted(), "the weather to have turned");
     player.Wait(3);

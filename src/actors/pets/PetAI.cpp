@@ -24,6 +24,7 @@
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace Tarvish {
@@ -48,6 +49,12 @@ Vector3 FlatDirection(Vector3 from, Vector3 to) {
     const Vector3 flat = Maths::Make2D(to - from);
     const float length = glm::length(flat);
     return length > 0 ? flat / length : Vector3(0);
+}
+
+/// How near its place a chasing pet has arrived: within the distance that starts a chase, so that it stands still
+/// there.
+float ArrivalReach(const VehiclePet& vehicle) {
+    return std::min(ArrivedDistance, vehicle.DistanceThreshould() / 2);
 }
 
 float BattleRatio() {
@@ -327,7 +334,10 @@ Routine PetAI::OnChase() {
         previous = now;
         const Vector3 position = TargetAnimal->CurrentPosition();
         const float distance = FlatDistance(position, MasterPos());
-        if (distance <= _vehicle->FollowDistance()) {
+        const Vector3 place = CalcChasePosition();
+        // Its place lies on the follow distance itself: a pet that comes to it from the side stays just outside that
+        // distance, and would run on the spot there for good.
+        if (distance <= _vehicle->FollowDistance() || FlatDistance(position, place) <= ArrivalReach(*_vehicle)) {
             TransitionTo(State::Normal);
             co_return;
         }
@@ -335,7 +345,7 @@ Routine PetAI::OnChase() {
             TransitionTo(State::SpawnNearMaster);
             co_return;
         }
-        const Vector3 direction = FlatDirection(position, CalcChasePosition());
+        const Vector3 direction = FlatDirection(position, place);
         TargetAnimal->TurnToYaw(Maths::CalcYaw(direction), false);
         const Vector3 next = GrazingPetAI::ProcessCollisionWithSliding(position, direction * speed * dt);
         const bool blocked =

@@ -11,18 +11,6 @@
 #include "world/terrain/TerrainBase.h"
 
 namespace Tarvish::Testing {
-namespace {
-
-/// An island without chunks. The game reconnects only once it has one.
-class BareTerrain final : public TerrainBase {
-    TileMoveType GetTileMoveType(Vector3) const override { return TileMoveType::None; }
-    bool IsBushWhackableSize(const ImmovableBase*) const override { return false; }
-    bool IsShakable(const ImmovableBase*) const override { return false; }
-    void ApplyTileSet() override {}
-};
-
-} // namespace
-
 void GameSession::SetUp() {
     PreferenceStore::Reload();
     PreferenceStore::SetString("option:locale", "en_US");

@@ -3,11 +3,20 @@
 
 #include "support/engine/WebServer.h"
 #include "support/net/ScriptedServer.h"
+#include "world/terrain/TerrainBase.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace Tarvish::Testing {
+
+/// An island without chunks. The game reconnects only once it has one.
+class BareTerrain final : public TerrainBase {
+    TileMoveType GetTileMoveType(Vector3) const override { return TileMoveType::None; }
+    bool IsBushWhackableSize(const ImmovableBase*) const override { return false; }
+    bool IsShakable(const ImmovableBase*) const override { return false; }
+    void ApplyTileSet() override {}
+};
 
 class GameSession : public testing::Test, public Owner {
 protected:

@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "core/text/L10N.h"
+#include "core/web/Http.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -18,21 +19,30 @@ DEFINE_COMPONENT(LoadingCurtainBase, Duration);
 namespace {
 
 constexpr double TerrainTimeOut = 60;
-/// A server that stops sending the island is given up on sooner than one that is only slow.
+/// A server that stops sending the island is given up on sooner than one that is only slow: the player's place is
+/// waited for this long.
 constexpr double TerrainStallSeconds = 15;
+/// Then each chunk is asked for, and asked again should the first request fail: both get their whole time.
+constexpr double ChunkStallSeconds = 2 * Http::Answers::TotalSeconds + 2;
 
 bool IsTerrainReady() {
     return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady();
 }
 
-/// Grows with each step towards the land: the player's arrival, then each chunk that is in.
+/// Grows with each step towards the land: the player's arrival, then each chunk as its data comes and once it is
+/// built. A slow machine builds a chunk over many frames after the server has sent it; that is no stalled server.
 int TerrainProgress() {
     if (!TerrainBase::HasInstance()) return 0;
-    const auto& chunks = TerrainBase::Instance()->Chunks();
-    const auto loaded = std::ranges::count_if(chunks, [](const Ref<TerrainChunkBase>& chunk) {
-        return chunk && chunk->LoadingStatus() == TerrainChunkLoadingStatus::Loaded;
-    });
-    return static_cast<int>(loaded) + (TerrainBase::IsPlayerInitialized() ? 1 : 0);
+    int progress = TerrainBase::IsPlayerInitialized() ? 1 : 0;
+    for (const Ref<TerrainChunkBase>& chunk : TerrainBase::Instance()->Chunks()) {
+        if (chunk && chunk->LoadingStatus() == TerrainChunkLoadingStatus::Loading) progress += 1;
+        if (chunk && chunk->LoadingStatus() == TerrainChunkLoadingStatus::Loaded) progress += 2;
+    }
+    return progress;
+}
+
+double StallSeconds() {
+    return TerrainBase::IsPlayerInitialized() ? ChunkStallSeconds : TerrainStallSeconds;
 }
 
 std::string TimeOutMessage() {
@@ -90,8 +100,7 @@ Routine LoadingCurtainBase::WaitForChunkLoading() {
     IsChunkLoadFailed = false;
     const double beginTime = Time::Real();
     double progressAt = beginTime;
-    for (int progress = 0;
-         Time::Real() - beginTime <= TerrainTimeOut && Time::Real() - progressAt <= TerrainStallSeconds;) {
+    for (int progress = 0; Time::Real() - beginTime <= TerrainTimeOut && Time::Real() - progressAt <= StallSeconds();) {
         if (IsTerrainReady()) co_return;
         if (const int now = TerrainProgress(); now != progress) {
             progress = now;

@@ -19,6 +19,7 @@
 #include "ui/toolkit/text/UILabel.h"
 
 #include <iostream>
+#include <stdexcept>
 #include <thread>
 
 namespace Tarvish::Testing {
@@ -34,6 +35,11 @@ constexpr int DragFrames = 8;
 /// machine that plays the whole suite side by side, what loads on other threads may take far longer than a wait's
 /// game time lasts at a light scene's pace.
 constexpr Duration LeastRealPatience{30};
+
+/// Reading a widget that does not show.
+struct Unseen : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 bool IsVisible(const Node& node) {
     const UIRect* rect = node.GetInParents<UIRect>();
@@ -142,7 +148,15 @@ void Player::Wait(double seconds) {
 
 void Player::WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {
     const auto realEnd = Clock::now() + LeastRealPatience;
-    for (const double end = Time::Real() + seconds; !condition(); RunFrame()) {
+    // What the condition reads may not have come up yet: a player waits for it to.
+    const auto holds = [&] {
+        try {
+            return condition();
+        } catch (const Unseen&) {
+            return false;
+        }
+    };
+    for (const double end = Time::Real() + seconds; !holds(); RunFrame()) {
         Expect(Time::Real() < end || Clock::now() < realEnd, what);
         if (Time::Real() >= end) std::this_thread::sleep_for(Duration(FrameSeconds));
     }
@@ -164,7 +178,7 @@ void Player::WaitUntilGone(std::string_view widget, double seconds) {
 
 std::string Player::Read(std::string_view widget) const {
     const Node* scope = widget.empty() ? &Scene::Top() : Find(widget);
-    Expect(scope, Concat("to see ", widget));
+    if (!scope) throw Unseen(Concat("Expected to see ", widget));
     std::string lines;
     for (const UILabel* label : scope->GetAllInChildren<UILabel>()) {
         if (IsShowing(*label) && !label->GetText().empty()) lines += Concat(lines.empty() ? "" : "\n", TextOf(*label));

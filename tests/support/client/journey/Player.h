@@ -51,6 +51,7 @@ public:
     // Time
 
     void Wait(double seconds);
+    /// Runs frames until the condition holds; a widget that it reads before it shows is waited for too.
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = Patience);
     /// Paces game time by the real clock, as playing with another process needs.
     bool KeepsRealTime = false;

@@ -31,6 +31,10 @@
 namespace Tarvish::Testing::Road {
 namespace {
 
+/// The game itself gives up on the land after a minute and says so at the title; a slower landing is waited for
+/// beyond that, so that a failure is the game's own.
+constexpr double LandPatience = 90;
+
 Vector2 OnScreen(float x, float y) {
     return {Screen::Width() * x, Screen::Height() * y};
 }
@@ -116,7 +120,8 @@ void CreateCharacter(Player& player, const Castaway& castaway) {
 
 void StepAshore(Player& player) {
     player.Step("arriving on the island");
-    player.WaitUntil("the land", [] { return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady(); });
+    player.WaitUntil(
+        "the land", [] { return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady(); }, LandPatience);
     player.Wait(3);
     player.Look("curtain");
     if (player.Find("LoadingCurtainGroup")) player.ClickAt(OnScreen(0.5f, 0.5f));

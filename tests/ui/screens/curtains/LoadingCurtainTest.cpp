@@ -93,6 +93,17 @@ TEST_F(LoadingCurtainTest, AQuarterMinuteWithoutThePlayerEndsAtTheTitle) {
     EXPECT_EQ(GameManager::LastEvictedMsg, "Your character could not be loaded.");
 }
 
+// Once the player stands on the island, each chunk's request and one more after it failed get their whole time.
+TEST_F(LoadingCurtainTest, HalfAMinuteWithoutTheLandEndsAtTheTitle) {
+    StartScreens({"curtains/"});
+    Node::Create("Terrain")->Add<BareTerrain>()->SetCorrectionPostion({1000, 1000});
+    RunFor(29);
+    EXPECT_TRUE(IsUp());
+    EXPECT_EQ(GameManager::LastEvictedMsg, "");
+    RunFor(2);
+    EXPECT_EQ(GameManager::LastEvictedMsg, "The island could not be loaded.");
+}
+
 TEST_F(LoadingCurtainTest, TheTeleportRunsOnceUnderTheCurtain) {
     Arrive();
     UIManager::ShowLoadingCurtain<TeleportLoadingCurtain>()->SetReadyToTeleport(Note("moved "));
