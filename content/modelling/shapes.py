@@ -129,6 +129,23 @@ class Face:
         return [(0, index, index + 1) for index in range(1, len(self.points) - 1)]
 
 
+#: How high above a model's foot a face may lie and still count as lying on the ground.
+GROUND_LEVEL = 0.01
+
+
+def _area(face):
+    first = face.points[0]
+    return np.linalg.norm(sum(cross(a - first, b - first) for a, b in zip(face.points[1:], face.points[2:]))) / 2
+
+
+def seen_from_above(shape):
+    """Leaves out the faces of a model standing on its foot that cover no pixel: those without area, and those that
+    lie on the ground looking down, since every camera is above them, so they are always turned away from it, and
+    from the sun, which leaves their shadow to the sides."""
+    return [face for face in shape if _area(face) > 1e-6 and (
+        face.flat_normal()[1] > -0.99 or any(point[1] > GROUND_LEVEL for point in face.points))]
+
+
 def moved(shape, offset=(0, 0, 0), rotation=np.eye(3)):
     """Turned about the origin, then shifted."""
     return [

@@ -8,7 +8,7 @@ from pathlib import Path
 import numpy as np
 
 from modelling.gltf import Document
-from modelling.shapes import blob, box, mirrored, tube
+from modelling.shapes import blob, box, mirrored, seen_from_above, tube
 from modelling.skeleton import Bone, Clip, Pose, Skeleton
 from structures import pieces as p
 
@@ -182,6 +182,8 @@ def bake(out: Path):
         f"{TOWER}_beam": beam(),
     }
     for path, shape in meshes.items():
+        # The arm tilts as it throws, which turns its foot to the camera.
+        shape = shape if path == f"{CATAPULT}_arm" else seen_from_above(shape)
         Document(Skeleton([])).add_still_mesh(Path(path).name, mirrored(shape)).save(out / f"structures/{path}.glb")
     catapult_clips().save(out / f"{CLIPS}.glb")
     for path, text in ((CATAPULT, catapult_template()), (MAGAZINE, magazine_template()), (TOWER, tower_template())):

@@ -7,7 +7,7 @@ from pathlib import Path
 import numpy as np
 
 from modelling.gltf import Document
-from modelling.shapes import mirrored
+from modelling.shapes import mirrored, seen_from_above
 from modelling.skeleton import Bone, Clip, Pose, Skeleton
 from structures import pieces as p
 
@@ -350,11 +350,16 @@ def plain_template_of(path, mesh, shape):
     return TEMPLATE.format(mesh=mesh, collider=collider, children=GATE_LEAVES.format(clips=GATE_CLIPS, look=look))
 
 
+#: The inside of a building is shaded by the inner faces of its box, so its floor is seen from above.
+DRAWN_FROM_INSIDE = ("Prop/module/roof/module_indoor_mask",)
+
+
 def bake(out: Path):
     gate_clips().save(out / f"{GATE_CLIPS}.glb")
     fixed_house_templates(out)
     basket_clips().save(out / f"{BASKET_CLIPS}.glb")
     for path, shape in models().items():
+        shape = shape if path in DRAWN_FROM_INSIDE else seen_from_above(shape)
         mesh = f"structures/{path}"
         # The pieces are drawn in the game's frame, where x runs the other way than in a glTF file, and loading
         # turns it back: a gable at -x or a door's handle on the outer face stays where the code placed it.

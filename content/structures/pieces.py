@@ -52,9 +52,9 @@ def prism(section, start, end, paint_, axis="x"):
     for index in range(len(ordered)):
         following = (index + 1) % len(ordered)
         faces.append(Face((low[index], low[following], high[following], high[index]), paint_))
-    faces = _outward(faces)
-    # Thin slabs such as roof slopes are seen from under their eaves too.
-    return faces + [Face(tuple(face.points[::-1]), face.paint) for face in faces]
+    # Closed and turned out, a slab shows its own underside from under the eaves: faces turned in would only be drawn
+    # again behind its near side, and lay its shadow on the ground twice.
+    return _outward(faces)
 
 
 def planks(count, low, high, depth, paint_, shades=(1.0, 0.88, 1.06), x=0.0, width=200.0):

@@ -1,0 +1,110 @@
+#include "engine/io/Content.h"
+#include "engine/render/Mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace Tarvish {
+namespace {
+
+/// Meshes that show their foot: a building's inside is shaded by the inner faces of its box, so its floor is seen
+/// from above, and a catapult's arm tilts as it throws.
+constexpr std::array<std::string_view, 2> ShowingTheirFoot{"structures/Prop/module/roof/module_indoor_mask",
+                                                           "structures/Prop/facility/defence/turret_catapult_01_arm"};
+/// Below this a triangle covers no pixel, and a height is on the model's foot.
+constexpr float Tiny = 1e-3f;
+
+std::vector<std::string> StructureMeshes() {
+    std::vector<std::string> names;
+    for (std::string name : Content::List("structures/Prop", ".glb")) {
+        name.resize(name.size() - std::string_view(".glb").size());
+        if (!name.ends_with("_clips")) names.push_back(name);
+    }
+    return names;
+}
+
+struct Triangle {
+    std::array<Vector3, 3> Corners;
+    Vector3 Normal;
+    Color Paint;
+
+    Vector3 Middle() const { return (Corners[0] + Corners[1] + Corners[2]) / 3.0f; }
+    /// A point in the triangle's plane lies inside it.
+    bool Holds(const Vector3& point) const {
+        for (int i = 0; i < 3; ++i) {
+            const Vector3 edge = Corners[(i + 1) % 3] - Corners[i];
+            if (glm::dot(glm::cross(edge, point - Corners[i]), Normal) < -Tiny) return false;
+        }
+        return true;
+    }
+    bool HasCorner(const Vector3& point) const {
+        return std::ranges::any_of(Corners, [&](const Vector3& corner) { return glm::distance(corner, point) < Tiny; });
+    }
+    /// Turned round in the same plane and paint.
+    bool Faces(const Triangle& other) const {
+        return glm::dot(Normal, other.Normal) < -0.99f && Paint == other.Paint &&
+               std::abs(glm::dot(Normal, other.Corners[0] - Corners[0])) < Tiny;
+    }
+};
+
+/// The same face turned round, in the same paint, however the two are cut into triangles: every corner is one of
+/// theirs, and the middle lies in one of them.
+bool Doubled(const Triangle& face, const std::vector<Triangle>& faces) {
+    std::vector<const Triangle*> facing;
+    for (const Triangle& other : faces)
+        if (other.Faces(face)) facing.push_back(&other);
+    return std::ranges::all_of(face.Corners,
+                               [&](const Vector3& corner) {
+                                   return std::ranges::any_of(
+                                       facing, [&](const Triangle* other) { return other->HasCorner(corner); });
+                               }) &&
+           std::ranges::any_of(facing, [&](const Triangle* other) { return other->Holds(face.Middle()); });
+}
+
+/// What is wrong with a mesh that every camera sees from above and that casts its shadow by its faces turned to the
+/// sun: faces that cover no pixel, faces on the ground looking down, and a roof's faces doubled the other way round
+/// in the same paint, which are only drawn again behind the near side and lay the widest shadows twice. (Where two
+/// pieces touch, such faces are hidden too, but a wall that fades to half shows them.)
+std::string UnseenFaces(std::string_view name, const Mesh& mesh) {
+    const auto& positions = mesh.Positions();
+    const auto& colors = mesh.Colors();
+    const bool isRoof = name.starts_with("structures/Prop/module/roof/roof_");
+    const bool showsItsFoot = std::ranges::find(ShowingTheirFoot, name) != ShowingTheirFoot.end();
+    std::vector<Triangle> faces;
+    int empty = 0, onGround = 0, doubled = 0;
+    for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+        const std::vector<int>& indices = mesh.Triangles(subMesh);
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const std::array corners{positions[indices[i]], positions[indices[i + 1]], positions[indices[i + 2]]};
+            const Vector3 across = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+            if (glm::length(across) < Tiny) {
+                ++empty;
+                continue;
+            }
+            const Triangle face{corners, glm::normalize(across), colors.empty() ? Color{} : colors[indices[i]]};
+            const bool onFoot = std::ranges::all_of(corners, [](const Vector3& p) { return p.y < Tiny; });
+            if (onFoot && face.Normal.y < -0.99f && !showsItsFoot) ++onGround;
+            if (isRoof && Doubled(face, faces)) ++doubled;
+            faces.push_back(face);
+        }
+    }
+    if (empty + onGround + doubled == 0) return "";
+    return std::string(name) + ": " + std::to_string(empty) + " without area, " + std::to_string(onGround) +
+           " on the ground looking down, " + std::to_string(doubled) + " doubled the other way round\n";
+}
+
+TEST(StructureMeshes, SendNoFaceThatNoCameraSees) {
+    const std::vector<std::string> names = StructureMeshes();
+    ASSERT_GT(names.size(), 100u) << "the structures' meshes are baked";
+    std::string found;
+    for (const std::string& name : names) {
+        const std::shared_ptr<Mesh> mesh = Mesh::Load(name);
+        ASSERT_TRUE(mesh) << name;
+        found += UnseenFaces(name, *mesh);
+    }
+    EXPECT_EQ(found, "");
+}
+
+} // namespace
+} // namespace Tarvish
