@@ -109,6 +109,23 @@ TEST_F(ScreenPassesTest, ThePassTimerCountsEachCameraByShaderAndEachScreenPass) 
     EXPECT_TRUE(PassTimer::Take().empty()) << "nothing is counted while the timer is off";
 }
 
+// Without holding the device up at each label, for a frame as it runs: the drawing thread's own time under each, and
+// the wait for the frame before as a label of its own.
+TEST_F(ScreenPassesTest, WithoutFinishingThePassTimerTellsTheDrawingThreadsOwnTime) {
+    Display display(Width, Height);
+    display.Skip(1);
+    PassTimer::SetEnabled(true, false);
+    RunFrames(3);
+    const std::map<std::string, PassTimer::Spent> spent = PassTimer::Take();
+    PassTimer::SetEnabled(false);
+    for (const char* label : {"camera MainCamera Tarvish/Unlit", "pass Hidden/ColorGrading", "previous frame"}) {
+        ASSERT_TRUE(spent.contains(label)) << label;
+        EXPECT_GT(spent.at(label).DrawingThread, 0) << label;
+        // With room for the clocks being read one after the other, a microsecond or so at each mark.
+        EXPECT_LE(spent.at(label).DrawingThread, spent.at(label).Wall * 1.05 + 0.05) << label;
+    }
+}
+
 TEST_F(ScreenPassesTest, TheHoursAndTheCloudsChangeTheLight) {
     const Color noon = ColorAt(12);
     const Color dusk = ColorAt(19.3f);
