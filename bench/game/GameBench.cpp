@@ -610,6 +610,28 @@ void ReportPasses(const std::string& prefix, const std::function<void()>& play) 
     PassTimer::SetEnabled(false);
 }
 
+/// Where the main thread's wall time goes while `seconds` of frames run as they would: under each camera by shader,
+/// each screen pass and the wait for the previous frame, the thread's own work and the time it waited there (for the
+/// driver's threads, or for a processor on a busy machine), a frame; and the same outside them all.
+void ReportWaits(const std::string& prefix, double seconds) {
+    PassTimer::SetEnabled(true, false);
+    const Frames walked = Walk(seconds);
+    const double frames = std::max(walked.Count, 1);
+    double labelledWall = 0, labelledThread = 0;
+    for (const auto& [label, spent] : PassTimer::Take()) {
+        const std::string name = std::regex_replace(label, std::regex("[^A-Za-z0-9]+"), "_");
+        Report(Concat(prefix, "waited_", name, "_ms"), (spent.Wall - spent.DrawingThread) / frames);
+        Report(Concat(prefix, "worked_", name, "_ms"), spent.DrawingThread / frames);
+        labelledWall += spent.Wall / frames;
+        labelledThread += spent.DrawingThread / frames;
+    }
+    PassTimer::SetEnabled(false);
+    const double wall = walked.Seconds * 1e3 / frames;
+    Report(prefix + "waited_elsewhere_ms", wall - labelledWall - (walked.MainThreadMilliseconds - labelledThread));
+    Report(prefix + "worked_elsewhere_ms", walked.MainThreadMilliseconds - labelledThread);
+    Report(prefix + "waited_frame_ms", wall - walked.MainThreadMilliseconds);
+}
+
 /// Visitors stand in rings around the player, each a copy of the player's own look.
 void Crowd(Online::OnlineWorld& world, int count) {
     constexpr float RingStep = 260;
@@ -779,6 +801,7 @@ void PlayBusy() {
     Report("busy_interface_kept_ratio", drawn.InterfaceKept);
     Report("busy_interface_direct_ratio", drawn.InterfaceDirect);
     player.Look("busy");
+    ReportWaits("busy_", MeasuredSeconds);
     ReportPasses("busy_", [] { Walk(MeasuredSeconds / 5); });
     ReportFigures("busy_");
     Graphics::SetEnabled(false);

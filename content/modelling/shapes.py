@@ -41,6 +41,13 @@ def detail(sides, bands=1.0, printing=True, fewest=None, rows=1.0, trimmings=Tru
         _sides, _bands, _printing, _fewest, _rows, _trimmings = kept
 
 
+def casting_shadow():
+    """Whether the shapes made now are for a shadow, which lies flat and shows nothing printed: an open shell made
+    for one is better closed, since the driver then sets up only the faces of a closed piece that turn to the light,
+    and those of an open one either way."""
+    return not _printing
+
+
 def trimming(shape, stand_in=()):
     """Small things that lie on a body, such as moss on a back: the small shadow makes do with a plainer shape that
     lays about the same outline on the ground, or none."""

@@ -94,12 +94,44 @@ TEST_F(CharacterLooksTest, AShadowIsBoundedWhereItFallsOnTheGround) {
 // A silhouette culls the faces of closed parts that are turned from the sun, which their other faces cover; laid on the
 // ground, the figures' shadows must darken what every face of their shadow shapes did. Those are coarser than the
 // figures, and without what is printed on them, but cover nearly what every face of the figures' own meshes would.
-TEST_F(CharacterLooksTest, AFiguresShadowCoversWhatItsShadowShapeLaidFlatDoesAndNearlyWhatItsMeshesDo) {
-    Display display;
+/// The plane shadow's shader drawing every face, whichever way it turns: a mesh laid flat with it covers all that the
+/// mesh would.
+std::shared_ptr<Material> EveryFaceShadow() {
     std::string everyFaceShadow = *Files::Read(ProjectRoot() / "content/shaders/effects/plane_shadow.shader");
     for (const auto& [from, to] : {std::pair{"/PlaneShadow", "/EveryFaceShadow"}, {"@cull back", "@cull off"}})
         everyFaceShadow.replace(everyFaceShadow.find(from), std::string_view(from).size(), to);
     WriteContent("shaders/every_face_shadow.shader", everyFaceShadow);
+    const auto everyFace = Material::Create("Tarvish/Custom/EveryFaceShadow");
+    everyFace->SetColor("_ShadowColor", PlaneShadowManager::Instance()->GetMaterial()->GetColor("_ShadowColor"));
+    return everyFace;
+}
+
+int DifferingPixels(const Image& first, const Image& second) {
+    int count = 0;
+    for (int y = 0; y < first.Height(); ++y) {
+        for (int x = 0; x < first.Width(); ++x) count += first.Pixel(x, y) != second.Pixel(x, y);
+    }
+    return count;
+}
+
+/// Each shadow's copy that draws a part, with the part it is of.
+std::vector<std::pair<SkinnedMeshRenderer*, const SkinnedMeshRenderer*>> ShadowsOfParts() {
+    std::vector<std::pair<SkinnedMeshRenderer*, const SkinnedMeshRenderer*>> shadows;
+    for (SkinnedMeshRenderer* copy : Scene::FindAll<SkinnedMeshRenderer>()) {
+        if (!copy->SharedMaterial() || copy->SharedMaterial()->Name != "Tarvish/Custom/PlaneShadow") continue;
+        if (!copy->GetMesh()) continue; // a part that is not worn
+        const auto& sources = MeshCloner::FindSources(*copy->GetNode()->Parent());
+        const auto source = std::ranges::find_if(sources, [&](const SkinnedMeshRenderer* origin) {
+            return origin->GetMesh() && origin->GetMesh()->ShadowSilhouette() == copy->GetMesh();
+        });
+        if (source != sources.end()) shadows.emplace_back(copy, *source);
+    }
+    return shadows;
+}
+
+TEST_F(CharacterLooksTest, AFiguresShadowCoversWhatItsShadowShapeLaidFlatDoesAndNearlyWhatItsMeshesDo) {
+    Display display;
+    const std::shared_ptr<Material> everyFace = EveryFaceShadow();
     Controller().Target(Vector3(0, 90, 0)).SetZoom(1.7f);
     Build(R"(<Node scale="9000"><MeshRenderer mesh="plane" material="shader: Tarvish/Unlit; queue: 1000"/></Node>)");
     for (int i = 0; i < 4; ++i) {
@@ -113,20 +145,12 @@ TEST_F(CharacterLooksTest, AFiguresShadowCoversWhatItsShadowShapeLaidFlatDoesAnd
     display.Shoot();
     const Image silhouettes = display.Shoot();
 
-    const auto everyFace = Material::Create("Tarvish/Custom/EveryFaceShadow");
-    everyFace->SetColor("_ShadowColor", PlaneShadowManager::Instance()->GetMaterial()->GetColor("_ShadowColor"));
-    std::vector<std::pair<SkinnedMeshRenderer*, const SkinnedMeshRenderer*>> shadows;
     std::vector<SkinnedMeshRenderer*> copies;
     for (SkinnedMeshRenderer* copy : Scene::FindAll<SkinnedMeshRenderer>()) {
-        if (!copy->SharedMaterial() || copy->SharedMaterial()->Name != "Tarvish/Custom/PlaneShadow") continue;
-        copies.push_back(copy);
-        if (!copy->GetMesh()) continue; // a part that is not worn
-        const auto& sources = MeshCloner::FindSources(*copy->GetNode()->Parent());
-        const auto source = std::ranges::find_if(sources, [&](const SkinnedMeshRenderer* origin) {
-            return origin->GetMesh() && origin->GetMesh()->ShadowSilhouette() == copy->GetMesh();
-        });
-        if (source != sources.end()) shadows.emplace_back(copy, *source);
+        if (copy->SharedMaterial() && copy->SharedMaterial()->Name == "Tarvish/Custom/PlaneShadow")
+            copies.push_back(copy);
     }
+    const auto shadows = ShadowsOfParts();
     const auto layFlat = [&](bool shadowShapes) {
         for (const auto& [copy, source] : shadows) {
             const std::shared_ptr<Mesh>& mesh = source->GetMesh();
@@ -146,17 +170,46 @@ TEST_F(CharacterLooksTest, AFiguresShadowCoversWhatItsShadowShapeLaidFlatDoesAnd
     for (SkinnedMeshRenderer* copy : copies) copy->GetNode()->SetActive(false);
     const Image unshaded = display.Shoot();
 
-    const auto differing = [](const Image& first, const Image& second) {
-        int count = 0;
-        for (int y = 0; y < first.Height(); ++y) {
-            for (int x = 0; x < first.Width(); ++x) count += first.Pixel(x, y) != second.Pixel(x, y);
-        }
-        return count;
-    };
-    const int shaded = differing(full, unshaded);
+    const int shaded = DifferingPixels(full, unshaded);
     EXPECT_GT(shaded, 4000) << "the shadows are in the picture";
-    EXPECT_EQ(differing(silhouettes, coarse), 0);
-    EXPECT_LT(differing(coarse, full), shaded / 16) << "of " << shaded;
+    EXPECT_EQ(DifferingPixels(silhouettes, coarse), 0);
+    EXPECT_LT(DifferingPixels(coarse, full), shaded / 16) << "of " << shaded;
+    Time::SetScale(1);
+}
+
+// As small as at the usual distance, where a figure draws its lower detail and casts its shadow from the still coarser
+// shape, with fewer sides and rows and without what stands only a unit or two off the body (ears, a nose, a buckle):
+// the shadows lie about as its lower detail's would, laid flat, their edges a pixel in or out here and there.
+TEST_F(CharacterLooksTest, ASmallFiguresShadowCoversNearlyWhatItsLowerDetailLaidFlatDoes) {
+    Display display;
+    const std::shared_ptr<Material> everyFace = EveryFaceShadow();
+    Controller().Target(Vector3(0, 90, 0));
+    Build(R"(<Node scale="9000"><MeshRenderer mesh="plane" material="shader: Tarvish/Unlit; queue: 1000"/></Node>)");
+    constexpr int Figures = 16;
+    for (int i = 0; i < Figures; ++i) {
+        PlayerBehavior& player = AddPlayer(
+            Vector3(static_cast<float>(i % 4) - 1.5f, 0, static_cast<float>(i / 4) - 1.5f) * 150.f, i % 2 == 0);
+        Dress(player, i);
+        player.PlayMotionForcely(i % 3 == 0 ? "Barehand_Run" : "Emotion_Wave", 1, true);
+    }
+    display.Skip(0.3);
+    Time::SetScale(0);
+    display.Shoot();
+    const Image small = display.Shoot("figures_small_shadows");
+
+    const auto shadows = ShadowsOfParts();
+    ASSERT_GT(shadows.size(), Figures);
+    for (const auto& [copy, source] : shadows) {
+        copy->SetMesh(source->GetMesh());
+        copy->SetMaterials(std::vector(source->Materials().size(), everyFace));
+    }
+    const Image lowerDetail = display.Shoot();
+    for (const auto& [copy, source] : shadows) copy->GetNode()->SetActive(false);
+    const Image unshaded = display.Shoot();
+
+    const int shaded = DifferingPixels(lowerDetail, unshaded);
+    EXPECT_GT(shaded, 8000) << "the shadows are in the picture";
+    EXPECT_LT(DifferingPixels(small, lowerDetail), shaded / 7) << "of " << shaded;
     Time::SetScale(1);
 }
 

@@ -96,10 +96,14 @@ TEST(ToneCurveTest, TheLookupHoldsTheContrastBeforeTheCurve) {
 TEST_F(ScreenPassesTest, ThePassTimerCountsEachCameraByShaderAndEachScreenPass) {
     Display display(Width, Height);
     display.Skip(1);
-    PassTimer::SetEnabled(true);
-    RunFrames(2);
-    const std::map<std::string, PassTimer::Spent> spent = PassTimer::Take();
-    PassTimer::SetEnabled(false);
+    const auto timed = [](bool finishing) {
+        PassTimer::SetEnabled(true, finishing);
+        RunFrames(3);
+        std::map<std::string, PassTimer::Spent> spent = PassTimer::Take();
+        PassTimer::SetEnabled(false);
+        return spent;
+    };
+    const std::map<std::string, PassTimer::Spent> spent = timed(true);
     for (const char* label : {"camera MainCamera", "camera MainCamera Tarvish/Unlit", "pass Hidden/ColorGrading"}) {
         ASSERT_TRUE(spent.contains(label)) << label;
         EXPECT_GT(spent.at(label).Wall, 0) << label;
@@ -107,6 +111,16 @@ TEST_F(ScreenPassesTest, ThePassTimerCountsEachCameraByShaderAndEachScreenPass) 
     EXPECT_TRUE(PassTimer::Take().empty()) << "taking starts afresh";
     RunFrames();
     EXPECT_TRUE(PassTimer::Take().empty()) << "nothing is counted while the timer is off";
+
+    // Without holding the device up at each label, for frames as they run: the drawing thread's own time under each,
+    // and the wait for the frame before as a label of its own.
+    const std::map<std::string, PassTimer::Spent> unheld = timed(false);
+    for (const char* label : {"camera MainCamera Tarvish/Unlit", "pass Hidden/ColorGrading", "previous frame"}) {
+        ASSERT_TRUE(unheld.contains(label)) << label;
+        EXPECT_GT(unheld.at(label).DrawingThread, 0) << label;
+        // With room for the clocks being read one after the other, a microsecond or so at each mark.
+        EXPECT_LE(unheld.at(label).DrawingThread, unheld.at(label).Wall * 1.05 + 0.05) << label;
+    }
 }
 
 TEST_F(ScreenPassesTest, TheHoursAndTheCloudsChangeTheLight) {

@@ -3,7 +3,8 @@
 from dataclasses import dataclass, replace
 
 from modelling.maths import about_y, vec
-from modelling.shapes import (Column, Dye, Paint, blob, both_sides, decal, loft, moved, oval, rgb, softened)
+from modelling.shapes import (Column, Dye, Paint, blob, both_sides, decal, loft, moved, oval, rgb, softened,
+                              trimming)
 
 from .paints import SKIN
 
@@ -53,7 +54,8 @@ def head(build, features=None):
         for x, y in ((7.4, 151.6), (9.6, 150.4), (11.2, 151.8)):
             half += decal(surface, oval(x, y, 0.5, 0.5, 4), FRECKLE, 0.3)
     ear = moved(blob((0, 0, 0), (1.9, 4.0, 3.0), SKIN.shaded(0.96)), (16.0, 154.6, -0.6), about_y(-22))
-    return softened(surface + both_sides(half), CENTRE, 0.78) + both_sides(ear) + _nose(build)
+    # The ears and the nose stand a unit or two off the head: a small shadow has them inside the head's.
+    return softened(surface + both_sides(half), CENTRE, 0.78) + trimming(both_sides(ear) + _nose(build))
 
 
 def _stroke(surface, stations, paint, lift):

@@ -7,8 +7,8 @@ from typing import Callable
 import numpy as np
 
 from modelling.maths import about_z, unit, vec
-from modelling.shapes import (Face, Mesh, Paint, blob, both_sides, coarsened, loft, mirrored, moved, rgb, softened,
-                              tube)
+from modelling.shapes import (Face, Mesh, Paint, blob, both_sides, casting_shadow, coarsened, loft, mirrored, moved, rgb,
+                              softened, tube)
 from modelling.skeleton import Bone, by_height, rigid
 
 from .build import CHEST, HEAD, MAN
@@ -61,7 +61,8 @@ def cap(edge, thickness, paint, tuck=0.0, strands=1.0, teeth=0.0):
     apex = vec(0, top + 0.3, CROWN[2])
     crown = [Face((rings[-1][column], rings[-1][(column + 1) % count], apex), tone(1, column))
              for column in range(count)]
-    return softened(loft(rings, tone) + crown, CROWN, 0.35)
+    # A shadow's cap is shut across its lining, which lies inside the head, and so inside the head's shadow.
+    return softened(loft(rings, tone, cap_start=casting_shadow()) + crown, CROWN, 0.35)
 
 
 @dataclass(frozen=True)

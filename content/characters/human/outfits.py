@@ -2,7 +2,7 @@
 
 from dataclasses import replace
 
-from modelling.shapes import Dye, Paint, blob, both_sides, box, oval, rectangle, rgb, tube
+from modelling.shapes import Dye, Paint, blob, both_sides, box, oval, rectangle, rgb, trimming, tube
 
 from .hair import cap, hair_weights
 from .paints import BRASS, DARK_LEATHER, DYE_1, DYE_2, DYE_3, LEATHER, SKIN, STEEL, WHITE, plain
@@ -11,7 +11,7 @@ from .tailor import CROPPED_LEG, ROLLED_SLEEVE, SHORT_LEG, SHORT_SLEEVE, Outfit
 
 def _belt(tailor, paint, buckle=BRASS):
     tailor.band(paint, 88.5, 93.5)
-    tailor.attach(box((0, 91, tailor.front(91) + 0.9), (5.4, 4.6, 1.6), buckle))
+    tailor.attach(trimming(box((0, 91, tailor.front(91) + 0.9), (5.4, 4.6, 1.6), buckle)))
 
 
 def _open_neck(tailor, paint, depth, width=6.5):
@@ -50,8 +50,8 @@ def _engineer(tailor):
     tailor.collar(DYE_1.shaded(0.85))
     _belt(tailor, LEATHER, STEEL)
     if not tailor.torn:
-        tailor.attach(box((14.5, 85, 9.5), (8, 10, 6), LEATHER) + box((14.5, 93, 10.5), (2, 9, 2), STEEL))
-        tailor.attach_to_legs(blob((tailor.build.hip_x, 44, 5.6), (5.2, 6.2, 3.4), DYE_2.shaded(0.7)))
+        tailor.attach(trimming(box((14.5, 85, 9.5), (8, 10, 6), LEATHER) + box((14.5, 93, 10.5), (2, 9, 2), STEEL)))
+        tailor.attach_to_legs(trimming(blob((tailor.build.hip_x, 44, 5.6), (5.2, 6.2, 3.4), DYE_2.shaded(0.7))))
 
 
 def _office(tailor):
@@ -136,7 +136,8 @@ def _hoody(tailor):
 def _castaway(tailor):
     _open_neck(tailor, SKIN, 126)
     tailor.band(plain("a8834f"), 89.5, 92.5)
-    tailor.attach(tube([(6, 91, tailor.front(91) + 1, 1.8), (8, 80, tailor.front(80) + 1.5, 1)], plain("a8834f"), 4))
+    tailor.attach(trimming(tube([(6, 91, tailor.front(91) + 1, 1.8), (8, 80, tailor.front(80) + 1.5, 1)], plain("a8834f"),
+                                4)))
 
 
 def _undyed(color, dye):

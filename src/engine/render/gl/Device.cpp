@@ -195,6 +195,7 @@ bool IsSuspended() {
 
 void WaitForPreviousFrame() {
     if (!IsOpen()) return;
+    const PassTimer::Scope timed(PassTimer::IsEnabled() ? "previous frame" : std::string());
     constexpr GLuint64 PatienceNanoseconds = 10'000'000'000;
     const GLsync finished = std::exchange(previousFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();

@@ -19,12 +19,12 @@ double Milliseconds(clockid_t clock) {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-bool enabled = false;
+bool enabled = false, finishes = true;
 std::vector<std::string> scopes;
 bool innermostByDraw = false;
 std::string current;
 Clock::time_point since;
-double processorSince = 0;
+double processorSince = 0, threadSince = 0;
 std::map<std::string, Spent> totals;
 bool timingDraws = false;
 std::map<const Mesh*, double> drawTimes;
@@ -32,23 +32,26 @@ std::map<const Mesh*, double> drawTimes;
 /// Charges the work since the last mark to the label in force, and puts another in force.
 void Mark(const std::string& next) {
     if (next == current) return;
-    if (GpuHandle::HasContext()) glFinish();
+    if (finishes && GpuHandle::HasContext()) glFinish();
     const Clock::time_point now = Clock::now();
-    const double processor = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double processor = Milliseconds(CLOCK_PROCESS_CPUTIME_ID), thread = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
     if (!current.empty()) {
         Spent& spent = totals[current];
         spent.Wall += std::chrono::duration<double, std::milli>(now - since).count();
         spent.Processor += processor - processorSince;
+        spent.DrawingThread += thread - threadSince;
     }
     current = next;
     since = now;
     processorSince = processor;
+    threadSince = thread;
 }
 
 } // namespace
 
-void SetEnabled(bool on) {
+void SetEnabled(bool on, bool finishing) {
     enabled = on;
+    finishes = finishing;
     scopes.clear();
     innermostByDraw = false;
     current.clear();

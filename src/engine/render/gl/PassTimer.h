@@ -1,6 +1,8 @@
 // For benchmarks: how long the device takes over each camera, each shader within it, and each screen pass.
 // While on, the device is made to finish its work at every change of what is drawn, so the wall time between two such
-// points belongs to what was drawn between them. That stalls the pipeline: the frame itself gets slower.
+// points belongs to what was drawn between them. That stalls the pipeline: the frame itself gets slower. Without the
+// finishing, the wall time less the drawing thread's own is what that thread waited under each label, for the driver's
+// threads or for the processor, and the frame runs as it would.
 #pragma once
 
 #include <map>
@@ -12,11 +14,12 @@ class Mesh;
 
 namespace Tarvish::PassTimer {
 
-void SetEnabled(bool enabled);
+void SetEnabled(bool enabled, bool finishing = true);
 bool IsEnabled();
-/// In milliseconds. The processor time of all threads is steadier than the clock on a busy machine.
+/// In milliseconds. The processor time of all threads is steadier than the clock on a busy machine; the drawing
+/// thread's own is what it spent working.
 struct Spent {
-    double Wall = 0, Processor = 0;
+    double Wall = 0, Processor = 0, DrawingThread = 0;
 };
 
 /// What was spent under each label since the last call, which starts afresh.
