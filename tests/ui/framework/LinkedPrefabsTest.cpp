@@ -160,6 +160,26 @@ TEST(LinkedPrefabs, ProbesStandForTheClassesOfTheExpandedRoot) {
     EXPECT_FALSE(screens.Probe("base")->Get<Flash>());
 }
 
+TEST(LinkedPrefabs, AScreenMadeOnOpenLetsGoOfTheBasesItReadOnceTheFrameEnds) {
+    WriteContent("cameras/frame.xml", "<Node build='on-open'><Node name='Body'><Lens/></Node></Node>");
+    for (const char* name : {"shutter", "flash", "finder"})
+        WriteContent(Concat("cameras/", name, ".xml"), "<Node extends='cameras/frame'/>");
+    Node* root = Node::Create("Root");
+    LinkedPrefabs screens(root, {"cameras/shutter", "cameras/flash", "cameras/finder"});
+    screens.Load();
+    const auto bodyHolds = [&screens](std::string_view name) {
+        return screens.FindScreen(name)->Find("Body")->Get<Lens>() != nullptr;
+    };
+    ASSERT_TRUE(bodyHolds("shutter"));
+    // The base's XML is read only when it is not kept, so a change to its file shows what was kept.
+    WriteContent("cameras/frame.xml", "<Node build='on-open'><Node name='Body'><Flash/></Node></Node>");
+    // Within the frame, nothing is let go of under whatever may still be building from it.
+    EXPECT_TRUE(bodyHolds("flash"));
+    RunFrames();
+    EXPECT_FALSE(bodyHolds("finder"));
+    EXPECT_TRUE(screens.FindScreen("finder")->Find("Body")->Get<Flash>());
+}
+
 } // namespace
 
 } // namespace Tarvish::Testing

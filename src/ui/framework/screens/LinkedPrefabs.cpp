@@ -5,6 +5,7 @@
 #include "core/text/Strings.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Stage.h"
 #include "engine/templates/TemplateBuilder.h"
 #include "engine/templates/TemplateOnce.h"
@@ -54,6 +55,21 @@ std::map<const LinkedPrefabs*, std::set<std::string, std::less<>>>& Waiting() {
 bool IsWaiting(const LinkedPrefabs& list, std::string_view prefab) {
     const auto found = Waiting().find(&list);
     return found != Waiting().end() && found->second.contains(prefab);
+}
+
+bool sourcesToLetGo = false;
+
+/// A screen made on first open reads anew the bases that its templates extend, and they would be kept for as long as
+/// the game runs, for a screen that may never be opened: they are let go of as the frame ends, when nothing is being
+/// built from them.
+void LetGoOfSourcesAsTheFrameEnds() {
+    static const bool subscribed = [] {
+        Frame::On(Frame::Phase::Present).Add(Forever(), [] {
+            if (std::exchange(sourcesToLetGo, false)) Templates::LetGoOfSources();
+        });
+        return true;
+    }();
+    sourcesToLetGo = subscribed;
 }
 
 } // namespace
@@ -131,6 +147,7 @@ Node* LinkedPrefabs::Make(const std::string& prefab) {
     IUIInitializable::InitAll(*screen);
     Stage::Get().RunStartsBelow(*screen);
     _late(*screen);
+    LetGoOfSourcesAsTheFrameEnds();
     return screen;
 }
 
