@@ -28,6 +28,8 @@
 #include "ui/screens/interaction/InteractionQueueIconWidget.h"
 #include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 
@@ -74,6 +76,26 @@ InteractionMenuWidgetBase* Entry(Interaction code, std::string_view id) {
             return menu.Get();
     }
     return nullptr;
+}
+
+Box2 WorldBox(const UIWidget& widget) {
+    const auto corners = widget.WorldCorners();
+    return {Vector2(corners[0]), Vector2(corners[2])};
+}
+
+/// The entry's name, as it is printed, stands in the narrow part of the hex below the icon and clear of the count.
+std::string NameOutsideItsHex(const InteractionMenuWidgetBase& entry) {
+    Node& node = *entry.GetNode();
+    const auto* label = Ref(node.Find("Texts/Label"))->Get<UILabel>();
+    const auto* count = Ref(node.Find("Count"))->Get<UIWidget>();
+    const Box2 hex = WorldBox(*node.Get<UIWidget>());
+    const Box2 box = WorldBox(*label);
+    const Vector2 scale = box.Size() / Vector2(label->Width(), label->Height());
+    const Box2 printed = Box2::Around(box.Center(), label->PrintedSize() * scale);
+    if (printed.Size().x > hex.Size().x * 0.7f)
+        return Concat("the name printed ", printed.Size().x, " wide in a hex ", hex.Size().x, " wide");
+    if (count->GetNode()->IsActive() && printed.Overlaps(WorldBox(*count))) return "the count over the name";
+    return {};
 }
 
 int Held(std::string_view prototype) {
@@ -136,6 +158,9 @@ JOURNEY(gather) {
     player.Expect(Entry(Interaction::Collect, "log")->Data.Name() == world.Say("통나무"),
                   "the logs' entry to carry its name");
     player.Wait(0.5);
+    // With its level the name is wider than the hex below the icon: the level takes a line of its own.
+    const std::string outside = NameOutsideItsHex(*Entry(Interaction::Collect, "branch"));
+    player.Expect(outside.empty(), Concat("the branches' name and level inside their hex, not ", outside));
     player.Look("tree_ring");
 
     player.Step("gathering logs with the stone axe");

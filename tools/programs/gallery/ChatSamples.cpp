@@ -182,8 +182,10 @@ void ShowRoom(Node& screen) {
     for (int frame = 0; frame < 3; ++frame) Frame::Step(0.05);
 }
 
-/// Every channel and room at once, with the choice of where a line goes beside the input.
+/// Every channel and room at once, with the choice of where a line goes beside the input, and the group's faces on
+/// its tab.
 void ShowAllChannels(Node& screen) {
+    const SamplePlayers players;
     Talk();
     Reachable();
     Rooms();
@@ -191,6 +193,7 @@ void ShowAllChannels(Node& screen) {
         window->Open(Logic::Social::ChatFilterType::All, {});
     else
         screen.Get<ChattingGroup>()->Open(Logic::Social::ChatFilterType::System, {});
+    SamplePlayers::Await();
     for (int frame = 0; frame < 3; ++frame) Frame::Step(0.05);
 }
 

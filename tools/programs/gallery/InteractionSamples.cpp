@@ -98,19 +98,21 @@ const bool storeys = AddSample(
     },
     "storeys");
 
-/// A tree's logs, three of them reserved after the one under way, and branches that want a better axe.
+/// A tree's logs, three of them reserved after the one under way, and branches of a higher level that want a better
+/// axe.
 const bool gathering = AddSample(
     "ui/screens/interaction/InteractionGroup",
     [](Node& screen) {
         const auto collect = [](const char* id, const char* name, const char* icon, int amount, int performance) {
-            auto data = std::make_shared<GatheringData>(Messages::Generator{.Id = id,
-                                                                            .Level = 2,
-                                                                            .Icon = icon,
-                                                                            .Amount = amount,
-                                                                            .Duration = 3,
-                                                                            .ToolRequirements = {{"axe", 2}},
-                                                                            .Enabled = true},
-                                                        std::string_view(id) == "log");
+            auto data =
+                std::make_shared<GatheringData>(Messages::Generator{.Id = id,
+                                                                    .Level = std::string_view(id) == "branch" ? 4 : 2,
+                                                                    .Icon = icon,
+                                                                    .Amount = amount,
+                                                                    .Duration = 3,
+                                                                    .ToolRequirements = {{"axe", 2}},
+                                                                    .Enabled = true},
+                                                std::string_view(id) == "log");
             data->Name = L10N::T::_(name);
             data->BestPerformance = performance;
             InteractionMenuData entry(Interaction::Collect);
@@ -118,7 +120,11 @@ const bool gathering = AddSample(
             entry.Count = amount;
             entry.Duration = data->Duration;
             entry.SetIcon({.Main = icon});
-            entry.SetName(data->Name);
+            // As the island names them: the branches stand two levels above the tree, and say so.
+            if (data->Level > 2)
+                entry.SetName(L10N::T::_("{0} <weak>{1:lv:}</weak>", data->Name, data->Level));
+            else
+                entry.SetName(data->Name);
             entry.GatheringData = data;
             return entry;
         };

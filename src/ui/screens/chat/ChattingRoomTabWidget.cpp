@@ -9,6 +9,7 @@
 #include "logic/social/PlayerInfoManager.h"
 #include "logic/social/SocialSystem.h"
 #include "ui/framework/controls/badges/NotificationControl.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatLineText.h"
 #include "ui/screens/chat/ChattingTabWidget.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -26,6 +27,22 @@ void ChattingRoomTabWidget::OnInit() {
     SelectableWidget::OnInit();
     TakeDefaultSound(UISound::ClickType::ButtonMedium);
     _portraitTextures.Init();
+}
+
+void ChattingRoomTabWidget::PlaceTitle(bool alone) {
+    // Beside the tab's side, a room with nobody else in it has its title where the faces would be, in the middle.
+    const bool aside = alone && !UIManager::IsPortraitWidget(*GetNode());
+    if (aside == _titleAnchors.has_value()) return;
+    if (aside) {
+        _titleAnchors = std::array{_titleLabel->LeftAnchor, _titleLabel->BottomAnchor};
+        _titleLabel->LeftAnchor.Absolute = _portraitWidget->LeftAnchor.Absolute;
+        _titleLabel->BottomAnchor.Absolute = 0;
+    } else {
+        _titleLabel->LeftAnchor = (*_titleAnchors)[0];
+        _titleLabel->BottomAnchor = (*_titleAnchors)[1];
+        _titleAnchors.reset();
+    }
+    _titleLabel->ResetAnchors();
 }
 
 void ChattingRoomTabWidget::OnDisable() {
@@ -52,6 +69,7 @@ void ChattingRoomTabWidget::Set(const Room& room) {
     if (room == _conversation) return;
     SetConversation(room);
     if (!room) return;
+    PlaceTitle(room->IsEmpty());
     if (room->IsEmpty()) {
         _portraitWidget->GetNode()->SetActive(false);
         _freqLabel->GetNode()->SetActive(false);

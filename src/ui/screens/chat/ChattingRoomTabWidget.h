@@ -6,8 +6,11 @@
 #include "engine/reflect/Fields.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/toolkit/ListObjectPool.h"
+#include "ui/toolkit/widgets/AnchorPoint.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,8 @@ private:
     bool RequestNextMember();
     void OnMemberInfo(const Room& room, const PlayerInfo& info);
     void DrawPortraits();
+    /// An empty room's title moves to where the faces go; every other room's stays where the template puts it.
+    void PlaceTitle(bool alone);
 
     Link<UIWidget> _portraitWidget;
     ListObjectPool<UITexture> _portraitTextures;
@@ -73,6 +78,8 @@ private:
     Link<NotificationControl> _notification;
     /// Entry i lays out i + 1 faces.
     std::vector<PortraitPositions> _portraitPositions;
+    /// The title's left and vertical anchors as the template gives them, while an empty room's title is moved.
+    std::optional<std::array<AnchorPoint, 2>> _titleAnchors;
 
     std::vector<std::string> _entityIds;
     int _loadPlayerIndex = 0;

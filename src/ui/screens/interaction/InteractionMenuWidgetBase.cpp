@@ -24,8 +24,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(InteractionMenuWidgetBase, IconTexture, TextWidget, _nameLabel, _background, _description, _timeLabel,
-                 _infoLabel, _alphaDisabled, _criticalImageName);
+DEFINE_COMPONENT(InteractionMenuWidgetBase, IconTexture, TextWidget, _nameLabel, _nameNarrowWidth, _background,
+                 _description, _timeLabel, _infoLabel, _alphaDisabled, _criticalImageName);
 
 namespace {
 
@@ -100,6 +100,16 @@ void InteractionMenuWidgetBase::OnInit() {
     SetClickSound(UISound::ClickType::InteractionMenuDefault);
 }
 
+void InteractionMenuWidgetBase::FitName() {
+    UILabel& label = *_nameLabel;
+    if (_nameNarrowWidth <= 0) return;
+    if (_nameWidth == 0) _nameWidth = label.Width();
+    // Below the icon the hex narrows. A name that keeps nearly its size there, on the lines it may take, stands
+    // inside it, so a level after a name goes to a line of its own; a longer one takes the whole width.
+    label.SetWidth(_nameNarrowWidth);
+    if (label.FinalFontSize() * 8 < label.GetFontSize() * 7) label.SetWidth(_nameWidth);
+}
+
 void InteractionMenuWidgetBase::Set(const InteractionMenuData& data, const InteractionObject* target) {
     SetDisabled(false);
     Data = data;
@@ -111,6 +121,7 @@ void InteractionMenuWidgetBase::Set(const InteractionMenuData& data, const Inter
     IconTexture->SetColor(data.Color());
     _nameLabel->GetNode()->SetActive(true);
     _nameLabel->SetText(data.Name());
+    FitName();
     SetDescription(data.Count >= 1 ? std::to_string(data.Count) : std::string());
     const Look look = LookOf(data, target, _criticalImageName);
     SetDurationText(look.Duration);

@@ -94,13 +94,19 @@ protected:
     Ref<UILabel> _description;
     Ref<UILabel> _timeLabel;
     Ref<UILabel> _infoLabel;
+    /// The width the name takes where it fits there nearly at its size; 0 keeps the template's.
+    int _nameNarrowWidth = 0;
     float _alphaDisabled = 0.6f;
     std::string _criticalImageName = "icon_gather_critical";
 
 private:
     void FollowDuration(const std::shared_ptr<GatheringData>& gathering);
+    /// The narrow width for the name where it fits there, else the template's.
+    void FitName();
 
     std::string _descriptionText;
+    /// The name's width in the template.
+    int _nameWidth = 0;
     Ref<AnimationWidget> _positionTweener;
     std::string _shownTime;
     bool _warning = false;

@@ -16,6 +16,7 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <cmath>
 
@@ -49,11 +50,12 @@ void SkillCategoryInfoWidget::OnDisable() {
 }
 
 void SkillCategoryInfoWidget::ApplyOrientation() {
-    UIPanel& panel = _infoScroll->Panel();
+    // The information's list, whose view fills it, starts right below the title, or at the top without it.
+    auto* info = _infoScroll->GetNode()->Get<UIWidget>();
     const bool portrait = UIManager::IsPortraitWidget(*GetNode());
     _titleWidget->GetNode()->SetActive(!portrait);
-    panel.TopAnchor.Absolute = portrait ? 0 : -_titleWidget->Height();
-    panel.ResetAnchors();
+    info->TopAnchor.Absolute = portrait ? 0 : -_titleWidget->Height();
+    info->ResetAnchors();
 }
 
 void SkillCategoryInfoWidget::Set(Shared::Skill::Category category) {
