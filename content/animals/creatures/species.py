@@ -84,10 +84,13 @@ def _legs(species, mesh, thick, hoof):
             upper, lower = thick
             mesh.add(softened(tube([(*top, upper), (*knee, upper * 0.7)], paint(colors["leg"]), sides=6), top, 0.4),
                      rigid(limb(side, parts[0])))
-            mesh.add(tube([(*knee, upper * 0.7), (*foot + vec(0, 3, 0), lower)], paint(colors["leg"]), sides=6),
+            shin = [(*knee, upper * 0.7), (*foot + vec(0, 3, 0), lower)]
+            # A small shadow makes do with the shin reaching down to where the hoof stands, as wide.
+            reaching = shin + [(*foot + vec(0, 1, hoof * 0.5), lower * 1.2)]
+            mesh.add(trimming(tube(shin, paint(colors["leg"]), sides=6), tube(reaching, paint(colors["leg"]), sides=6)),
                      rigid(limb(side, parts[1])))
-            mesh.add(blob(foot + vec(0, 2, hoof * 0.5), (lower * 1.2, 3.5, hoof), paint(colors["hoof"]), sides=6,
-                          bands=2), rigid(limb(side, parts[2])))
+            mesh.add(trimming(blob(foot + vec(0, 2, hoof * 0.5), (lower * 1.2, 3.5, hoof), paint(colors["hoof"]),
+                                   sides=6, bands=2)), rigid(limb(side, parts[2])))
 
 
 def _tail(species, mesh, stations, color):
