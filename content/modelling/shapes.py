@@ -54,6 +54,20 @@ def trimming(shape, stand_in=()):
     return shape if _trimmings else list(stand_in)
 
 
+def outside(shape, *solids, margin=0.05):
+    """The shape without its faces that lie wholly inside one of the solids: closed convex shapes on the same skin, such
+    as a blob that it sits half sunk in. Nothing can see those faces, in any pose or from any side. A shadow keeps them:
+    its pieces stay closed, so that only their faces turned to the light are set up."""
+    if not _printing:
+        return shape
+
+    def within(point, solid):
+        return all(np.dot(face.flat_normal(), point - face.points[0]) < -margin for face in solid)
+
+    return [face for face in shape
+            if not any(all(within(point, solid) for point in face.points) for solid in solids)]
+
+
 def for_shadow():
     return detail(SHADOW_DETAIL, SHADOW_DETAIL, printing=False)
 

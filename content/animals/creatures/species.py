@@ -6,7 +6,7 @@ from typing import Callable
 import numpy as np
 
 from modelling.maths import vec
-from modelling.shapes import Mesh, Paint, blob, mirrored, rgb, softened, trimming, tube
+from modelling.shapes import Mesh, Paint, blob, mirrored, outside, rgb, softened, trimming, tube
 from modelling.skeleton import rigid
 
 from .body import FRONT, HEAD, HIND, NECK, ROOT, SIDES, SPINE, TAILS, Build, along_body, limb
@@ -53,7 +53,7 @@ class Species:
     def mesh(self):
         mesh = Mesh()
         self.dress(self, mesh)
-        return self._eyes(mesh, paint(self.colors["eye"]), 1, 0)
+        return self._eyes(mesh, paint(self.colors["eye"]), 1, 0, on_body=True)
 
     def lids(self):
         """Drawn over the eyes in a blink, in sleep and in death."""
@@ -64,11 +64,13 @@ class Species:
         camera's height."""
         return self._eyes(Mesh(), paint("ffd35a", GLOW), 1.6, 0.3)
 
-    def _eyes(self, mesh, eye_paint, scale, lift):
+    def _eyes(self, mesh, eye_paint, scale, lift, on_body=False):
+        """The eyes of the body itself sit in the head, and their shadows fall inside its shadow."""
         x, y, z = self.eye
         radius = self.eye_radius * scale
         for sign in SIDES.values():
-            mesh.add(blob((sign * x, y, z + lift), (radius,) * 3, eye_paint, sides=6, bands=2), rigid(HEAD))
+            eye = blob((sign * x, y, z + lift), (radius,) * 3, eye_paint, sides=6, bands=2)
+            mesh.add(trimming(eye) if on_body else eye, rigid(HEAD))
         return mesh
 
 
@@ -82,10 +84,13 @@ def _legs(species, mesh, thick, hoof):
             upper, lower = thick
             mesh.add(softened(tube([(*top, upper), (*knee, upper * 0.7)], paint(colors["leg"]), sides=6), top, 0.4),
                      rigid(limb(side, parts[0])))
-            mesh.add(tube([(*knee, upper * 0.7), (*foot + vec(0, 3, 0), lower)], paint(colors["leg"]), sides=6),
+            shin = [(*knee, upper * 0.7), (*foot + vec(0, 3, 0), lower)]
+            # A small shadow makes do with the shin reaching down to where the hoof stands, as wide.
+            reaching = shin + [(*foot + vec(0, 1, hoof * 0.5), lower * 1.2)]
+            mesh.add(trimming(tube(shin, paint(colors["leg"]), sides=6), tube(reaching, paint(colors["leg"]), sides=6)),
                      rigid(limb(side, parts[1])))
-            mesh.add(blob(foot + vec(0, 2, hoof * 0.5), (lower * 1.2, 3.5, hoof), paint(colors["hoof"]), sides=6,
-                          bands=2), rigid(limb(side, parts[2])))
+            mesh.add(trimming(blob(foot + vec(0, 2, hoof * 0.5), (lower * 1.2, 3.5, hoof), paint(colors["hoof"]),
+                                   sides=6, bands=2)), rigid(limb(side, parts[2])))
 
 
 def _tail(species, mesh, stations, color):
@@ -98,12 +103,15 @@ def _mossback(species, mesh):
     c, b = species.colors, species.build
     body = softened(blob((0, 104, 0), (50, 44, 96), paint(c["hide"]), sides=10, bands=5), vec(0, 104, 0), 0.5)
     belly = blob((0, 84, 0), (40, 22, 80), paint(c["belly"]), sides=8, bands=3)
-    mesh.add(body + belly, along_body(b))
-    moss = []
-    for x, z, radius in ((0, 30, 34), (18, -20, 28), (-20, -10, 26), (-4, -52, 24), (14, 58, 18), (-16, 40, 20)):
-        moss += blob((x, 138, z), (radius, 12, radius * 1.2), paint(c["moss"]), sides=7, bands=2)
+    # The belly lies inside the body, and so does its shadow.
+    mesh.add(body + trimming(outside(belly, body)), along_body(b))
+    # The moss sits sunk in the back and the flowers in the moss: what lies under their surfaces is left out.
+    clumps = [blob((x, 138, z), (radius, 12, radius * 1.2), paint(c["moss"]), sides=7, bands=2)
+              for x, z, radius in ((0, 30, 34), (18, -20, 28), (-20, -10, 26), (-4, -52, 24), (14, 58, 18),
+                                   (-16, 40, 20))]
+    moss = [face for clump in clumps for face in outside(clump, body)]
     for x, z in ((8, 10), (-12, -34), (20, 34)):
-        moss += blob((x, 150, z), (7, 6, 7), paint(c["flower"]), sides=5, bands=2)
+        moss += outside(blob((x, 150, z), (7, 6, 7), paint(c["flower"]), sides=5, bands=2), *clumps)
     # One low slab over the back stands in for the moss's outline in a small shadow.
     slab = blob((0, 138, 4), (40, 12, 100), paint(c["moss"]), sides=4, bands=2)
     mesh.add(trimming(moss, slab), along_body(b))
@@ -116,7 +124,7 @@ def _mossback(species, mesh):
         horns += tube([(sign * 16, 138, 134, 5), (sign * 28, 150, 128, 3.5), (sign * 30, 160, 138, 1)],
                       paint(c["horn"]), sides=5)
         horns += blob((sign * 24, 132, 128), (8, 4, 5), paint(c["hide"]), sides=5, bands=2)
-    mesh.add(head + muzzle + horns, rigid(HEAD))
+    mesh.add(head + outside(muzzle + horns, head), rigid(HEAD))
     _legs(species, mesh, (16, 11), 9)
     _tail(species, mesh, [(0, 112, -92, 7), (0, 100, -112, 4), (0, 80, -122, 3), (0, 64, -126, 6)], c["hide"])
 
@@ -125,13 +133,13 @@ def _reedrunner(species, mesh):
     c, b = species.colors, species.build
     body = softened(blob((0, 80, 0), (25, 24, 38), paint(c["hide"]), sides=9, bands=4), vec(0, 80, 0), 0.5)
     breast = blob((0, 76, 18), (20, 18, 20), paint(c["belly"]), sides=8, bands=3)
-    mesh.add(body + breast, along_body(b))
+    mesh.add(body + outside(breast, body), along_body(b))
     mesh.add(softened(tube([(0, 94, 26, 9), (0, 112, 32, 6.5), (0, 124, 33, 6)], paint(c["neck"]), sides=7),
                       vec(0, 110, 30), 0.4), rigid(NECK))
     head = softened(blob((0, 130, 36), (10, 10, 12), paint(c["neck"]), sides=8, bands=3), vec(0, 130, 36), 0.5)
     beak = tube([(0, 128, 44, 4.5), (0, 126, 58, 1.2)], paint(c["beak"]), sides=5, flatten=1.5)
     crest = tube([(0, 138, 32, 2.5), (0, 146, 24, 0.6)], paint(c["crest"]), sides=4)
-    mesh.add(head + beak + crest, rigid(HEAD))
+    mesh.add(head + outside(beak + crest, head), rigid(HEAD))
     for side, sign in SIDES.items():
         wing = blob((sign * 24, 84, -4), (6, 15, 30), paint(c["wing"]), sides=6, bands=3)
         mesh.add(wing, rigid(limb(side, FRONT[0])))
@@ -145,7 +153,8 @@ def _tuftling(species, mesh):
     tufts = []
     for x, y, z in ((8, 36, 4), (-7, 37, -6), (0, 39, 8), (10, 30, -12), (-10, 30, 12)):
         tufts += blob((x, y, z), (6, 5, 6), paint(c["tuft"]), sides=6, bands=2)
-    mesh.add(body + tufts + blob((0, 19, 6), (11, 7, 13), paint(c["belly"]), sides=8, bands=2), along_body(b))
+    belly = blob((0, 19, 6), (11, 7, 13), paint(c["belly"]), sides=8, bands=2)
+    mesh.add(body + outside(tufts + belly, body), along_body(b))
     head = softened(blob((0, 42, 24), (14, 13, 12), paint(c["hide"]), sides=9, bands=4), vec(0, 42, 24), 0.7)
     nose = blob((0, 40, 35), (2.5, 2, 2), paint(c["nose"]), sides=5, bands=2)
     cheeks = []
@@ -155,7 +164,7 @@ def _tuftling(species, mesh):
                        paint(c["hide"]), sides=5, flatten=0.6)
         cheeks += tube([(sign * 7.2, 54, 23.5, 2.6), (sign * 11, 66, 19.4, 2)], paint(c["cheek"]), sides=5,
                        flatten=0.4)
-    mesh.add(head + nose + cheeks, rigid(HEAD))
+    mesh.add(head + outside(nose + cheeks, head), rigid(HEAD))
     _legs(species, mesh, (4.5, 3.5), 4)
     skeleton = b.skeleton()
     tip = skeleton.bones[TAILS[2]].position
@@ -167,12 +176,12 @@ def _thorntail(species, mesh):
     c, b = species.colors, species.build
     body = softened(blob((0, 72, 0), (34, 30, 82), paint(c["hide"]), sides=9, bands=5), vec(0, 72, 0), 0.4)
     belly = blob((0, 58, 6), (26, 16, 66), paint(c["belly"]), sides=8, bands=3)
-    mesh.add(body + belly, along_body(b))
+    mesh.add(body + outside(belly, body), along_body(b))
     spikes = []
     for z in range(-60, 70, 22):
         spikes += tube([(0, 96 - abs(z) * 0.08, z, 6), (0, 116 - abs(z) * 0.1, z - 8, 0.6)], paint(c["thorn"]),
                        sides=4)
-    mesh.add(spikes, along_body(b))
+    mesh.add(outside(spikes, body), along_body(b))
     mesh.add(softened(tube([(0, 80, 70, 20), (0, 88, 104, 15)], paint(c["hide"]), sides=8), vec(0, 84, 90), 0.4),
              rigid(NECK))
     skull = softened(blob((0, 94, 130), (17, 15, 28), paint(c["hide"]), sides=8, bands=4), vec(0, 94, 130), 0.4)
@@ -182,7 +191,7 @@ def _thorntail(species, mesh):
         for z in (150, 158):
             teeth += tube([(sign * 8, 86, z, 1.8), (sign * 8, 80, z + 1, 0.3)], paint(c["tooth"]), sides=4)
         teeth += tube([(sign * 10, 104, 122, 3), (sign * 14, 112, 108, 0.5)], paint(c["thorn"]), sides=4)
-    mesh.add(skull + jaw + teeth, rigid(HEAD))
+    mesh.add(skull + outside(jaw + teeth, skull), rigid(HEAD))
     _legs(species, mesh, (13, 8), 10)
     skeleton = b.skeleton()
     bones_at = [(ROOT, skeleton.bones[ROOT].position)] + [(bone, skeleton.bones[bone].position) for bone in TAILS]
