@@ -1155,6 +1155,8 @@ void Play(const std::string& role) {
 
     Road::StepAshore(player);
     HoldNoon();
+    // The same sky every run: a cloud overhead, which the grading lays over the whole screen.
+    IslandStage::HoldCloudOverhead();
     OpenEachScreen(player);
     Application::SetTargetFrameRate(0);
     Graphics::SetEnabled(true);
