@@ -79,13 +79,15 @@ BENCHMARK(Forest)->Iterations(1);
     asm volatile("");
 }
 
-/// At the stage's own hour unless one is given; with the player taken to be inside a building if `indoors`, and under
-/// a cloud's shadow if `clouded`.
+/// At the stage's own hour unless one is given; with the player taken to be inside a building if `indoors`; under a
+/// cloud's shadow if `clouded`, and else with none.
 void CountFrames(benchmark::State& state, Point2 (*place)(const IslandStage&), std::optional<float> hour = {},
                  bool indoors = false, bool clouded = false) {
     Sandbox sandbox;
     Display display;
     IslandStage stage;
+    // A cloud's shadow drifts by at random, so the count is without one unless one is asked for.
+    if (!clouded) IslandStage::ClearTheSky();
     stage.Arrive(place(stage));
     // Under callgrind the chunks take far longer to come than the stage waits for.
     while (stage.Terrain().IsChunkLoading()) RunFrames();

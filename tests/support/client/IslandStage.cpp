@@ -111,6 +111,10 @@ void IslandStage::HoldCloudOverhead() {
     clouds->HoldOver(TerrainBase::Instance()->PlayerPosition);
 }
 
+void IslandStage::ClearTheSky() {
+    if (auto* clouds = WeatherManager::Instance()->GetNode()->Get<CloudUpdater>()) clouds->SetEnabled(false);
+}
+
 void IslandStage::Plant(Point2 tile, uint16_t entityType) {
     const NaturalInfo natural{{uint16_t(tile.x), uint16_t(tile.y)}, entityType};
     Connections::Frontend().Handle(

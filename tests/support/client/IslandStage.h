@@ -39,6 +39,8 @@ public:
     /// in view, so frames measured then or not differ by chance. This keeps one cloud overhead, fully shown, for the
     /// heavier of the two every time.
     static void HoldCloudOverhead();
+    /// Lets no cloud's shadow come, for frames measured without one.
+    static void ClearTheSky();
 
     /// As the game server would.
     static void Plant(Point2 tile, uint16_t entityType);
