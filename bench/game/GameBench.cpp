@@ -1204,6 +1204,8 @@ void Play(const std::string& role) {
     Report("reveal_press_frame_ms", pressFrame);
     Report("reveal_longest_frame_ms", revealFrame);
     HoldNoon();
+    // The same sky every run: a cloud overhead, which the grading lays over the whole screen.
+    IslandStage::HoldCloudOverhead();
     OpenEachScreen(player);
     Application::SetTargetFrameRate(0);
     Graphics::SetEnabled(true);

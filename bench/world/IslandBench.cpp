@@ -79,12 +79,15 @@ BENCHMARK(Forest)->Iterations(1);
     asm volatile("");
 }
 
-/// At the stage's own hour unless one is given; with the player taken to be inside a building if `indoors`.
+/// At the stage's own hour unless one is given; with the player taken to be inside a building if `indoors`; under a
+/// cloud's shadow if `clouded`, and else with none.
 void CountFrames(benchmark::State& state, Point2 (*place)(const IslandStage&), std::optional<float> hour = {},
-                 bool indoors = false) {
+                 bool indoors = false, bool clouded = false) {
     Sandbox sandbox;
     Display display;
     IslandStage stage;
+    // A cloud's shadow drifts by at random, so the count is without one unless one is asked for.
+    if (!clouded) IslandStage::ClearTheSky();
     stage.Arrive(place(stage));
     // Under callgrind the chunks take far longer to come than the stage waits for.
     while (stage.Terrain().IsChunkLoading()) RunFrames();
@@ -97,6 +100,10 @@ void CountFrames(benchmark::State& state, Point2 (*place)(const IslandStage&), s
         PlayerBehavior::LocalPlayer()->SetIsIndoor(true);
         // The indoor look fades in over half a second.
         RunFor(1);
+    }
+    if (clouded) {
+        IslandStage::HoldCloudOverhead();
+        RunFrames(3);
     }
     for (auto _ : state) MeasuredForestFrame();
 }
@@ -113,6 +120,12 @@ void ForestFrames(benchmark::State& state) {
     CountFrames(state, InTheForest);
 }
 BENCHMARK(ForestFrames)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+/// The same with a cloud's shadow over the whole screen, as the game's walk through the forest meets it.
+void ForestUnderCloud(benchmark::State& state) {
+    CountFrames(state, InTheForest, {}, false, true);
+}
+BENCHMARK(ForestUnderCloud)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 /// The same at midnight, when the grading lifts the night around the player and darkens the edges.
 void ForestAtNight(benchmark::State& state) {
@@ -169,7 +182,8 @@ void ForestPasses(benchmark::State& state) {
 }
 BENCHMARK(ForestPasses)->Iterations(1);
 
-/// The densest forest at noon, at dusk, at night and in rain, and with the player indoors by day and at night, saved to
+/// The densest forest at noon, at dusk, at night and in rain, with the player indoors by day and at night, and under a
+/// cloud at noon, saved to
 /// `build/shots/forest_*.png`: a change that makes the frame cheaper is laid beside the pictures of the build before
 /// it.
 void ForestLooks(benchmark::State& state) {
@@ -194,6 +208,12 @@ void ForestLooks(benchmark::State& state) {
             display.Skip(3);
             display.Shoot(std::string("forest_indoors_") + mood);
         }
+        // Outdoors at noon under a cloud's shadow, as the game's walk through the forest meets it.
+        PlayerBehavior::LocalPlayer()->SetIsIndoor(false);
+        IslandStage::SetHour(12);
+        IslandStage::HoldCloudOverhead();
+        display.Skip(3);
+        display.Shoot("forest_cloud");
     }
 }
 BENCHMARK(ForestLooks)->Iterations(1);

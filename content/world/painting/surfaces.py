@@ -47,7 +47,10 @@ def cloud():
     """Its shadow's shape, black all round the edge. Alpha is the shape too: it tells where there is none at all."""
     y, x = np.mgrid[-1:1:256j, -1:1:256j]
     billows = noise.fractal(noise.seeded("cloud"), 256, 100, 4, 0.5) * 0.13
-    return _image(*[smoothstep(0, 0.16, 0.6 - np.hypot(x, y) + billows) * smoothstep(1, 0.85, np.hypot(x, y))] * 4)
+    shape = _image(*[smoothstep(0, 0.16, 0.6 - np.hypot(x, y) + billows) * smoothstep(1, 0.85, np.hypot(x, y))] * 4)
+    # Read without filtering, which costs the grading far less at every pixel: twice as fine, its steps are too small
+    # to see.
+    return shape.resize((512, 512), Image.BILINEAR)
 
 
 def _courses(name, ramp, rows, columns, joint):

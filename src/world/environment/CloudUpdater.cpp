@@ -83,6 +83,17 @@ Routine CloudUpdater::Fade(float target) {
     }
 }
 
+void CloudUpdater::HoldOver(const Vector3& place) {
+    StopAllRoutines();
+    Node& cloud = *_cloud->GetNode();
+    cloud.SetActive(true);
+    cloud.SetPosition(place);
+    cloud.SetRotation(FromEuler({90, 0, 0}));
+    cloud.SetLocalScale({_initialScale, _initialScale, 1});
+    _cloud->OwnMaterial()->SetFloat(AlphaRatio, 0);
+    Publish();
+}
+
 void CloudUpdater::Move() {
     _cloud->GetNode()->SetPosition(_cloud->GetNode()->Position() + _flowDir * _speed * Time::Delta());
 }

@@ -11,6 +11,12 @@ class MeshRenderer;
 class CloudUpdater : public Component {
     COMPONENT(CloudUpdater, Component)
 
+public:
+    /// Stops the drifting and keeps one cloud, of its usual size, fully shown and centred over `place` until the
+    /// component starts again, so that what is drawn under it does not change with where a cloud happened to come.
+    void HoldOver(const Vector3& place);
+
+private:
     void OnStart() override;
     void OnLateUpdate() override;
     void OnDisable() override;

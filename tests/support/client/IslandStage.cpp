@@ -12,7 +12,9 @@
 #include "render/camera/CameraController.h"
 #include "support/client/Players.h"
 #include "support/engine/Sandbox.h"
+#include "world/environment/CloudUpdater.h"
 #include "world/environment/TimeGauge.h"
+#include "world/environment/WeatherManager.h"
 #include "world/terrain/TerrainMeta.h"
 
 #include <unordered_set>
@@ -101,6 +103,16 @@ void IslandStage::SetZoom(float zoom) {
 
 void IslandStage::SetHour(float hour) {
     TimeGauge::SetTimeZone(hour, hour);
+}
+
+void IslandStage::HoldCloudOverhead() {
+    auto* clouds = WeatherManager::Instance()->GetNode()->Get<CloudUpdater>();
+    if (!clouds) throw std::runtime_error("the island has no clouds");
+    clouds->HoldOver(TerrainBase::Instance()->PlayerPosition);
+}
+
+void IslandStage::ClearTheSky() {
+    if (auto* clouds = WeatherManager::Instance()->GetNode()->Get<CloudUpdater>()) clouds->SetEnabled(false);
 }
 
 void IslandStage::Plant(Point2 tile, uint16_t entityType) {

@@ -35,6 +35,12 @@ public:
     void SetZoom(float zoom);
     /// Stops the clock.
     static void SetHour(float hour);
+    /// A cloud's shadow drifts by at a random place about the player, and the grading lays it only while its shape is
+    /// in view, so frames measured then or not differ by chance. This keeps one cloud overhead, fully shown, for the
+    /// heavier of the two every time.
+    static void HoldCloudOverhead();
+    /// Lets no cloud's shadow come, for frames measured without one.
+    static void ClearTheSky();
 
     /// As the game server would.
     static void Plant(Point2 tile, uint16_t entityType);
