@@ -5,6 +5,7 @@
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/render/Texture.h"
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
@@ -56,18 +57,24 @@ void WaitForHour(Player& player, float hour) {
     }
 }
 
+/// Of the real clock, how long a weather draw is given to show on the island.
+constexpr double DrawSeconds = 10;
+
 /// As a developer would: the weather command draws another weather until it is one of these.
 void AskForWeather(Player& player, std::string_view name, std::initializer_list<WeatherManager::Weather> wanted) {
     player.Step(Concat("asking for ", name));
     const auto isWanted = [&] {
         return std::ranges::find(wanted, WeatherManager::Instance()->CurrentWeather()) != wanted.end();
     };
-    // One draw at a time, each seen on the island before the next is asked for: a draw still on its way would
-    // change the weather again after it was found.
+    // One draw at a time, each given time to show on the island before the next is asked for: a draw still on its
+    // way would change the weather again after it was found. A draw may leave what the island shows as it was, so
+    // the wait for it ends without failing, and the next draw is asked for.
     for (int tries = 0; tries < 40 && !isWanted(); ++tries) {
         const WeatherManager::Weather before = WeatherManager::Instance()->CurrentWeather();
         Connections::Frontend().Send(Messages::Cheat{._Cheat = "weather"});
-        player.WaitUntil("another weather", [&] { return WeatherManager::Instance()->CurrentWeather() != before; });
+        for (const double until = Time::Real() + DrawSeconds;
+             WeatherManager::Instance()->CurrentWeather() == before && Time::Real() < until;)
+            player.Wait(0.1);
     }
     player.Expect(isWanted(), "the weather to have turned");
     player.Wait(3);
