@@ -70,12 +70,13 @@ size_t TriangleCount(const Mesh& mesh) {
     return count;
 }
 
-// Figures and animals are drawn small from a lower detail, with fewer rows along their limbs, and cast their shadows
+// Figures and animals are drawn small from a lower detail, with fewer rows along their limbs, and smaller still from
+// the lower detail's own, coarser again; they cast their shadows
 // from a still coarser shape, and small from a coarser one again, all on the same skins: the driver sets up every
 // triangle on the main thread.
 TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
     int parts = 0;
-    size_t triangles = 0, lower = 0, shadow = 0, smallShadow = 0;
+    size_t triangles = 0, lower = 0, small = 0, shadow = 0, smallShadow = 0;
     size_t animals = 0, animalsLower = 0;
     for (const std::string& folder : {"Models/PC", "Models/Animals"}) {
         for (const std::string& file : Content::List(folder, ".glb")) {
@@ -83,9 +84,11 @@ TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
             ASSERT_TRUE(model) << file;
             const std::shared_ptr<Mesh> mesh = model->FindMesh("Body");
             if (!mesh) continue; // the clips
-            ASSERT_TRUE(mesh->ShadowShape && mesh->LowerDetail && mesh->ShadowShape->LowerDetail) << file;
-            for (const Mesh* coarser :
-                 {mesh->ShadowShape.get(), mesh->LowerDetail.get(), mesh->ShadowShape->LowerDetail.get()}) {
+            ASSERT_TRUE(mesh->ShadowShape && mesh->LowerDetail && mesh->LowerDetail->LowerDetail &&
+                        mesh->ShadowShape->LowerDetail)
+                << file;
+            for (const Mesh* coarser : {mesh->ShadowShape.get(), mesh->LowerDetail.get(),
+                                        mesh->LowerDetail->LowerDetail.get(), mesh->ShadowShape->LowerDetail.get()}) {
                 ASSERT_TRUE(coarser->IsSkinned()) << file;
                 EXPECT_EQ(coarser->BindPoses(), mesh->BindPoses()) << file;
                 EXPECT_TRUE(LiesWithin(*coarser, *mesh)) << file;
@@ -94,6 +97,7 @@ TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
             ++parts;
             triangles += TriangleCount(*mesh);
             lower += TriangleCount(*mesh->LowerDetail);
+            small += TriangleCount(*mesh->LowerDetail->LowerDetail);
             shadow += TriangleCount(*mesh->ShadowShape);
             smallShadow += TriangleCount(*mesh->ShadowShape->LowerDetail);
             if (folder == "Models/Animals") {
@@ -111,6 +115,7 @@ TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
     EXPECT_LT(animalsLower, animals * 0.78) << animalsLower << " of the animals' " << animals << " triangles";
     EXPECT_GT(parts, 70);
     EXPECT_LT(lower, triangles * 0.66) << lower << " of " << triangles << " triangles";
+    EXPECT_LT(small, lower * 0.75) << small << " of the lower details' " << lower << " triangles";
     EXPECT_LT(shadow, triangles * 0.6) << shadow << " of " << triangles << " triangles";
     EXPECT_LT(smallShadow, shadow * 0.55) << smallShadow << " of the shadows' " << shadow << " triangles";
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Tarvish {
 namespace {
@@ -14,9 +15,10 @@ constexpr float ReachAllowance = 1.3f;
 constexpr float MinFlatteningScale = 1e-3f;
 /// Skinning matrices nearer than this in every entry freeze a mesh alike.
 constexpr float SamePose = 1e-4f;
-/// Where one pixel covers more of the mesh's own units than this, it draws its lower detail: a person, 180 units tall,
-/// who stands less than some 180 pixels tall on the screen.
-constexpr float LowerDetailPixelSize = 1;
+/// Where one pixel covers more of the mesh's own units than the first, it draws its lower detail: a person, 180 units
+/// tall, who stands less than some 180 pixels tall on the screen; beyond the second, the lower detail's own, where the
+/// person stands less than some 150 pixels tall, as at the usual distance in a window 720 pixels high.
+constexpr std::array LowerDetailPixelSizes{1.f, 1.2f};
 
 } // namespace
 
@@ -94,15 +96,20 @@ SkinnedMeshRenderer::PoseCache& SkinnedMeshRenderer::FrozenPoses() {
     return cache;
 }
 
-bool SkinnedMeshRenderer::IsSmallOn(const Camera& camera, const Matrix4& toWorld) {
+Mesh* SkinnedMeshRenderer::DetailOn(const Camera& camera, const Matrix4& toWorld, Mesh* shape) {
+    if (!shape || !shape->LowerDetail) return shape;
     // Measured where the node stands, which is near enough the figure and cheaper than its bounds.
-    return camera.PixelSizeAt(toWorld[3]) > LowerDetailPixelSize * glm::length(Vector3(toWorld[1]));
+    const float pixelSize = camera.PixelSizeAt(toWorld[3]) / glm::length(Vector3(toWorld[1]));
+    for (const float smallest : LowerDetailPixelSizes) {
+        if (!shape->LowerDetail || !(pixelSize > smallest)) break;
+        shape = shape->LowerDetail.get();
+    }
+    return shape;
 }
 
 Renderer::Geometry SkinnedMeshRenderer::BuildGeometry(const Camera& camera) {
     Geometry geometry = MeshRenderer::BuildGeometry(camera);
-    if (geometry.Shape && geometry.Shape->LowerDetail && IsSmallOn(camera, geometry.ToWorld))
-        geometry.Shape = geometry.Shape->LowerDetail.get();
+    geometry.Shape = DetailOn(camera, geometry.ToWorld, geometry.Shape);
     if (!geometry.Shape || !geometry.Shape->IsSkinned()) return geometry;
 
     const std::vector<Matrix4>& bindPoses = geometry.Shape->BindPoses();

@@ -53,7 +53,8 @@ private:
 
     /// Before padding and flattening.
     Bounds PosedBounds() const;
-    static bool IsSmallOn(const Camera& camera, const Matrix4& toWorld);
+    /// The shape, or the coarsest of its lower details that is fine enough for how small it stands on the screen.
+    static Mesh* DetailOn(const Camera& camera, const Matrix4& toWorld, Mesh* shape);
 
     std::vector<Vector4> _boneRows;
     mutable std::optional<StillBounds> _stillBounds;
