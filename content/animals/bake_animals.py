@@ -9,8 +9,7 @@ from PIL import Image
 
 from creatures import motions
 from creatures.body import ROOT
-from creatures.species import (ANIMAL_LOWER_DETAIL, ANIMAL_LOWER_DETAIL_BANDS, ANIMAL_SMALL_DETAIL,
-                               ANIMAL_SMALL_DETAIL_BANDS, GLOW, HIDE, LID, SPECIES)
+from creatures.species import ANIMAL_LOWER_DETAIL, ANIMAL_LOWER_DETAIL_BANDS, GLOW, HIDE, LID, SPECIES
 from modelling.gltf import Document
 from modelling.shapes import coarser
 
@@ -27,8 +26,7 @@ def bake(out: Path):
                                   species.run_swing)
         document = Document(species.build.skeleton())
         document.add_mesh("Body", species.mesh(), {HIDE: MATERIALS[HIDE]}, shared_corners=True,
-                          **coarser(species.mesh, ANIMAL_LOWER_DETAIL, ANIMAL_LOWER_DETAIL_BANDS, ANIMAL_SMALL_DETAIL,
-                                   ANIMAL_SMALL_DETAIL_BANDS))
+                          **coarser(species.mesh, ANIMAL_LOWER_DETAIL, ANIMAL_LOWER_DETAIL_BANDS, small=False))
         document.add_mesh("EyesClosed", species.lids(), {LID: MATERIALS[LID]}, shared_corners=True)
         document.add_mesh("EyesNight", species.night_eyes(), {GLOW: MATERIALS[GLOW]}, shared_corners=True)
         for clip in clips:

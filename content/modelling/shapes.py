@@ -22,7 +22,7 @@ from .maths import cross, unit, vec
 # detail, the lower detail's own, keeps still fewer sides and rows, and its heads' rows all the same.
 LOWER_DETAIL = 0.7
 LOWER_DETAIL_ROWS = 0.5
-SMALL_DETAIL = 0.5
+SMALL_DETAIL = 0.6
 SMALL_DETAIL_ROWS = 0.25
 SHADOW_DETAIL = 0.6
 SMALL_SHADOW_DETAIL = 0.4
@@ -71,22 +71,22 @@ def lower_detail(share=LOWER_DETAIL, bands=1.0):
     return detail(share, bands, rows=LOWER_DETAIL_ROWS)
 
 
-def small_detail(share=SMALL_DETAIL, bands=1.0):
-    return detail(share, bands, rows=SMALL_DETAIL_ROWS)
+def small_detail():
+    return detail(SMALL_DETAIL, rows=SMALL_DETAIL_ROWS)
 
 
-def coarser(make, share=LOWER_DETAIL, bands=1.0, small_share=SMALL_DETAIL, small_bands=1.0):
+def coarser(make, share=LOWER_DETAIL, bands=1.0, small=True):
     """The coarser meshes that a model gives beside its own, made again by `make`, as `gltf.Document.add_mesh` takes
-    them; `share` is the lower detail's share of the sides, `bands` of its blobs' bands, and `small_share` and
-    `small_bands` the small detail's."""
+    them; `share` is the lower detail's share of the sides, `bands` of its blobs' bands. Without `small`, the lower
+    detail is drawn however small the model is."""
     with lower_detail(share, bands):
         lower = make()
-    with small_detail(small_share, small_bands):
-        small = make()
+    with small_detail():
+        smaller = make() if small else None
     with for_shadow():
         shadow = make()
     with for_small_shadow():
-        return {"lower": lower, "small": small, "shadow": shadow, "small_shadow": make()}
+        return {"lower": lower, "small": smaller, "shadow": shadow, "small_shadow": make()}
 
 
 def coarsened(steps, least=4, share=None):
