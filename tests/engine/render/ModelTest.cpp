@@ -254,15 +254,28 @@ TEST(ModelTest, AMeshSmallerStillDrawsItsSmallDetail) {
     ASSERT_TRUE(posed->LowerDetail && posed->LowerDetail->LowerDetail);
     EXPECT_EQ(posed->LowerDetail->LowerDetail->Positions().front(), mesh->Positions().front() + Vector3(0, 30, 0));
 
-    // A person 180 units tall stands under some 180 pixels in the lower detail, under some 150 in the small one.
-    const std::pair<float, Mesh*> sizes[] = {{40, mesh.get()}, {52, lower}, {58, lower}, {62, small}, {400, small}};
-    for (const auto& [size, shape] : sizes) {
+    // A person 180 units tall stands under some 180 pixels in the lower detail, under some 150 in the small one. Once
+    // drawn, a detail holds until the figure is clearly past a step, either way, so one near a step does not flick.
+    const std::pair<float, Mesh*> walk[] = {{40, mesh.get()}, {52, mesh.get()}, {58, lower},     {62, lower},
+                                            {70, small},      {58, small},      {52, lower},     {48, lower},
+                                            {40, mesh.get()}, {400, small},     {40, mesh.get()}};
+    for (const auto& [size, shape] : walk) {
         camera.OrthographicSize = size;
         EXPECT_EQ(cloth.BuildGeometry(camera).Shape, shape) << size;
     }
     cloth.GetNode()->SetLocalScale(Vector3(2));
-    camera.OrthographicSize = 110;
+    camera.OrthographicSize = 120;
     EXPECT_EQ(cloth.BuildGeometry(camera).Shape, lower) << "twice as large";
+
+    // A mesh drawn for the first time takes the detail its size asks for.
+    for (const auto& [size, steps] : {std::pair(52.f, 1), {62.f, 2}}) {
+        Node& again = FlagInView(FlagWithSmallDetail());
+        auto& fresh = *again.GetInChildren<SkinnedMeshRenderer>();
+        again.GetInChildren<Camera>()->OrthographicSize = size;
+        const Mesh* expected = fresh.GetMesh().get();
+        for (int step = 0; step < steps; ++step) expected = expected->LowerDetail.get();
+        EXPECT_EQ(fresh.BuildGeometry(*again.GetInChildren<Camera>()).Shape, expected) << size << " at first";
+    }
 }
 
 TEST(ModelTest, FaultyFilesAreErrors) {

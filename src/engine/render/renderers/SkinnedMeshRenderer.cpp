@@ -19,6 +19,9 @@ constexpr float SamePose = 1e-4f;
 /// tall, who stands less than some 180 pixels tall on the screen; beyond the second, the lower detail's own, where the
 /// person stands less than some 150 pixels tall, as at the usual distance in a window 720 pixels high.
 constexpr std::array LowerDetailPixelSizes{1.f, 1.2f};
+/// A mesh keeps the detail it is drawn in until its pixel is this much past a step either way, so that one standing
+/// or walking near a step, or under a camera zooming a little, does not flick between two details.
+constexpr float DetailMargin = 1.07f;
 
 } // namespace
 
@@ -98,12 +101,23 @@ SkinnedMeshRenderer::PoseCache& SkinnedMeshRenderer::FrozenPoses() {
 
 Mesh* SkinnedMeshRenderer::DetailOn(const Camera& camera, const Matrix4& toWorld, Mesh* shape) {
     if (!shape || !shape->LowerDetail) return shape;
-    // Measured where the node stands, which is near enough the figure and cheaper than its bounds.
+    size_t levels = 0;
+    for (const Mesh* lower = shape->LowerDetail.get(); lower && levels < LowerDetailPixelSizes.size();
+         lower = lower->LowerDetail.get())
+        ++levels;
+    // Measured where the node stands, which is near enough the figure and cheaper than its bounds; every part of a
+    // figure stands on the same place, so they step together.
     const float pixelSize = camera.PixelSizeAt(toWorld[3]) / glm::length(Vector3(toWorld[1]));
-    for (const float smallest : LowerDetailPixelSizes) {
-        if (!shape->LowerDetail || !(pixelSize > smallest)) break;
-        shape = shape->LowerDetail.get();
+    size_t level = 0;
+    if (!_detail) {
+        while (level < levels && pixelSize > LowerDetailPixelSizes[level]) ++level;
+    } else {
+        level = std::min<size_t>(*_detail, levels);
+        while (level < levels && pixelSize > LowerDetailPixelSizes[level] * DetailMargin) ++level;
+        while (level > 0 && pixelSize < LowerDetailPixelSizes[level - 1] / DetailMargin) --level;
     }
+    _detail = static_cast<uint8_t>(level);
+    for (; level > 0; --level) shape = shape->LowerDetail.get();
     return shape;
 }
 
