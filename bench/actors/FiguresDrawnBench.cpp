@@ -33,13 +33,15 @@ double Milliseconds(clockid_t clock) {
 
 /// Thirty dressed players, with their shadows, standing in rows in view at 1280 x 720 on the software rasteriser, on no
 /// ground: what the figures alone cost a frame in processor time, of all threads and of the main thread, which shades
-/// their vertices and sets up their triangles for the rasteriser's threads.
-void Figures30Drawn(benchmark::State& state, ShadowOption shadows) {
+/// their vertices and sets up their triangles for the rasteriser's threads. A `zoom` farther than the usual stands them
+/// as small as the busy island's visitors, some 140 pixels tall, who draw their small detail.
+void Figures30Drawn(benchmark::State& state, ShadowOption shadows, float zoom = 0) {
     const Testing::Sandbox sandbox;
     const Testing::Display display;
     Templates::Instantiate("render/world_view");
     PlaneShadowManager::ChangeOption(shadows);
     CameraController::Instance()->Target(Vector3(0, 90, 0));
+    if (zoom > 0) CameraController::Instance()->SetZoom(zoom);
     std::vector<PlayerBehavior*> players;
     for (int index = 0; index < Rows * Columns; ++index) {
         const Vector3 place{(static_cast<float>(index % Columns) - (Columns - 1) / 2.0f) * Spacing, 0,
@@ -70,6 +72,7 @@ void Figures30Drawn(benchmark::State& state, ShadowOption shadows) {
 }
 BENCHMARK_CAPTURE(Figures30Drawn, shadowed, ShadowOption::Normal)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(Figures30Drawn, blobs, ShadowOption::Simple)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(Figures30Drawn, farther, ShadowOption::Normal, 0.85f)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 /// Twenty animals in rows in view, walking, with their shadows, as the herds of a busy island stand about at the
 /// usual distance: the animals' share of such a frame, counted as the figures' is.

@@ -26,7 +26,7 @@ def bake(out: Path):
                                   species.run_swing)
         document = Document(species.build.skeleton())
         document.add_mesh("Body", species.mesh(), {HIDE: MATERIALS[HIDE]}, shared_corners=True,
-                          **coarser(species.mesh, ANIMAL_LOWER_DETAIL, ANIMAL_LOWER_DETAIL_BANDS))
+                          **coarser(species.mesh, ANIMAL_LOWER_DETAIL, ANIMAL_LOWER_DETAIL_BANDS, small=False))
         document.add_mesh("EyesClosed", species.lids(), {LID: MATERIALS[LID]}, shared_corners=True)
         document.add_mesh("EyesNight", species.night_eyes(), {GLOW: MATERIALS[GLOW]}, shared_corners=True)
         for clip in clips:

@@ -29,7 +29,7 @@ def beacon():
 def bake(out: Path):
     document = Document(DOG.build.skeleton())
     document.add_mesh("Body", DOG.mesh(), {HIDE: MATERIALS[HIDE]}, shared_corners=True,
-                      **coarser(DOG.mesh, ANIMAL_LOWER_DETAIL))
+                      **coarser(DOG.mesh, ANIMAL_LOWER_DETAIL, small=False))
     document.add_mesh("EyesClosed", DOG.lids(), {LID: MATERIALS[LID]}, shared_corners=True)
     document.add_mesh("EyesNight", DOG.night_eyes(), {GLOW: MATERIALS[GLOW]}, shared_corners=True)
     for clip in clips(DOG.build):

@@ -33,7 +33,8 @@ class Document:
             else:
                 self._json["scenes"][0]["nodes"].append(index)
 
-    def add_mesh(self, name, mesh, materials, shared_corners=False, shadow=None, lower=None, small_shadow=None):
+    def add_mesh(self, name, mesh, materials, shared_corners=False, shadow=None, lower=None, small=None,
+                 small_shadow=None):
         """`materials` maps the paints' material names to material files, in the order of the sub-meshes.
 
         With `shared_corners`, flat faces share their corners with their neighbours and each face's colour rides on one
@@ -42,17 +43,21 @@ class Document:
 
         `shadow` is a coarser mesh on the same skeleton (made under `shapes.for_shadow`) that the mesh's shadow draws
         instead of it, and `lower` one (made under `shapes.lower_detail`) that is drawn where the mesh is small on the
-        screen, with the same materials. The mesh's extras name them, and no node shows them. `small_shadow` (made under
-        `shapes.for_small_shadow`) is the shadow's own lower detail, which its extras name."""
+        screen, with the same materials. The mesh's extras name them, and no node shows them. `small` (made under
+        `shapes.small_detail`) is the lower detail's own, for where it is smaller still, and `small_shadow` (made under
+        `shapes.for_small_shadow`) the shadow's; their extras name them."""
         indices = {material: self._append("materials", {"name": material, "extras": {"material": path}})
                    for material, path in materials.items() if any(face.paint.material == material
                                                                   for face in mesh.shape())}
         primitives, extras = self._primitives(mesh, indices, shared_corners), {}
         if lower:
-            lower_primitives = self._primitives(lower, indices, shared_corners)
-            if len(lower_primitives) != len(primitives):
-                raise ValueError(f"{name}'s lower detail wears other materials")
-            extras["lower_detail"] = self._append("meshes", {"name": f"{name} lower", "primitives": lower_primitives})
+            lower_entry = {"name": f"{name} lower", "primitives": self._coarser_primitives(name, lower, primitives,
+                                                                                       indices, shared_corners)}
+            if small:
+                small_entry = {"name": f"{name} small", "primitives": self._coarser_primitives(name, small, primitives,
+                                                                                           indices, shared_corners)}
+                lower_entry["extras"] = {"lower_detail": self._append("meshes", small_entry)}
+            extras["lower_detail"] = self._append("meshes", lower_entry)
         if shadow:
             extras["shadow"] = self._append("meshes", {"name": f"{name} shadow",
                                                        "primitives": [self._shadow_primitive(shadow, materials)],
@@ -61,6 +66,13 @@ class Document:
         node = {"name": name, "mesh": self._append("meshes", entry), "skin": self._skin()}
         self._json["scenes"][0]["nodes"].append(self._append("nodes", node))
         return self
+
+    def _coarser_primitives(self, name, mesh, primitives, material_indices, shared_corners):
+        """A coarser detail's primitives, which wear the same materials as the mesh's own."""
+        coarser = self._primitives(mesh, material_indices, shared_corners)
+        if len(coarser) != len(primitives):
+            raise ValueError(f"{name}'s lower detail wears other materials")
+        return coarser
 
     def _small_shadow(self, name, mesh, materials):
         """The extras of a shadow that names its lower detail, or none."""

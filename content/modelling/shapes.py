@@ -18,8 +18,12 @@ from .maths import cross, unit, vec
 # shadow is a few pixels wide along each limb: a still coarser one, whose rounder rings may come down to three sides
 # and whose limbs and trunk keep fewer of their rows, lays the same mean widths on the ground; it leaves out the
 # trimmings that lie on a body, such as moss on a back, whose shadows fall inside the body's.
+# Under some 150 pixels, as at the usual distance in a small window, a figure is a few pixels across each limb: a small
+# detail, the lower detail's own, keeps still fewer sides and rows, and its heads' rows all the same.
 LOWER_DETAIL = 0.7
 LOWER_DETAIL_ROWS = 0.5
+SMALL_DETAIL = 0.6
+SMALL_DETAIL_ROWS = 0.25
 SHADOW_DETAIL = 0.6
 SMALL_SHADOW_DETAIL = 0.4
 SMALL_SHADOW_FEWEST_SIDES = 3
@@ -81,15 +85,22 @@ def lower_detail(share=LOWER_DETAIL, bands=1.0):
     return detail(share, bands, rows=LOWER_DETAIL_ROWS)
 
 
-def coarser(make, share=LOWER_DETAIL, bands=1.0):
+def small_detail():
+    return detail(SMALL_DETAIL, rows=SMALL_DETAIL_ROWS)
+
+
+def coarser(make, share=LOWER_DETAIL, bands=1.0, small=True):
     """The coarser meshes that a model gives beside its own, made again by `make`, as `gltf.Document.add_mesh` takes
-    them; `share` is the lower detail's share of the sides, `bands` of its blobs' bands."""
+    them; `share` is the lower detail's share of the sides, `bands` of its blobs' bands. Without `small`, the lower
+    detail is drawn however small the model is."""
     with lower_detail(share, bands):
         lower = make()
+    with small_detail():
+        smaller = make() if small else None
     with for_shadow():
         shadow = make()
     with for_small_shadow():
-        return {"lower": lower, "shadow": shadow, "small_shadow": make()}
+        return {"lower": lower, "small": smaller, "shadow": shadow, "small_shadow": make()}
 
 
 def coarsened(steps, least=4, share=None):

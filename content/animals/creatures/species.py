@@ -14,7 +14,8 @@ from .body import FRONT, HEAD, HIND, NECK, ROOT, SIDES, SPINE, TAILS, Build, alo
 HIDE, LID, GLOW = "hide", "lid", "glow"
 # An animal stands larger on the screen than a person, and its rounded hide and moss show their facets sooner: its
 # lower detail keeps more of its sides. Its rounder blobs, its trunk and head among them, keep most of their bands
-# along the body, whose outline the eye reads from the side.
+# along the body, whose outline the eye reads from the side. Fewer sides again would make its moss and tufts boxes,
+# so it has no small detail.
 ANIMAL_LOWER_DETAIL = 0.8
 ANIMAL_LOWER_DETAIL_BANDS = 0.8
 

@@ -70,12 +70,13 @@ size_t TriangleCount(const Mesh& mesh) {
     return count;
 }
 
-// Figures and animals are drawn small from a lower detail, with fewer rows along their limbs, and cast their shadows
+// Figures and animals are drawn small from a lower detail, with fewer rows along their limbs, and figures smaller still
+// from the lower detail's own, coarser again; they cast their shadows
 // from a still coarser shape, and small from a coarser one again, all on the same skins: the driver sets up every
 // triangle on the main thread.
 TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
     int parts = 0;
-    size_t triangles = 0, lower = 0, shadow = 0, smallShadow = 0;
+    size_t triangles = 0, lower = 0, figuresLower = 0, small = 0, shadow = 0, smallShadow = 0;
     size_t animals = 0, animalsLower = 0;
     for (const std::string& folder : {"Models/PC", "Models/Animals"}) {
         for (const std::string& file : Content::List(folder, ".glb")) {
@@ -84,8 +85,13 @@ TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
             const std::shared_ptr<Mesh> mesh = model->FindMesh("Body");
             if (!mesh) continue; // the clips
             ASSERT_TRUE(mesh->ShadowShape && mesh->LowerDetail && mesh->ShadowShape->LowerDetail) << file;
+            // A figure has a small detail; an animal's would make boxes of its moss and tufts.
+            const Mesh* smallDetail = mesh->LowerDetail->LowerDetail.get();
+            ASSERT_EQ(smallDetail != nullptr, folder == "Models/PC") << file;
             for (const Mesh* coarser :
-                 {mesh->ShadowShape.get(), mesh->LowerDetail.get(), mesh->ShadowShape->LowerDetail.get()}) {
+                 std::initializer_list<const Mesh*>{mesh->ShadowShape.get(), mesh->LowerDetail.get(), smallDetail,
+                                                    mesh->ShadowShape->LowerDetail.get()}) {
+                if (!coarser) continue;
                 ASSERT_TRUE(coarser->IsSkinned()) << file;
                 EXPECT_EQ(coarser->BindPoses(), mesh->BindPoses()) << file;
                 EXPECT_TRUE(LiesWithin(*coarser, *mesh)) << file;
@@ -99,6 +105,9 @@ TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
             if (folder == "Models/Animals") {
                 animals += TriangleCount(*mesh);
                 animalsLower += TriangleCount(*mesh->LowerDetail);
+            } else {
+                figuresLower += TriangleCount(*mesh->LowerDetail);
+                small += TriangleCount(*smallDetail);
             }
             // A mossback's moss and flowers lie on its back, and their shadows inside its body's.
             if (file.ends_with("/mossback.glb")) {
@@ -111,6 +120,7 @@ TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
     EXPECT_LT(animalsLower, animals * 0.78) << animalsLower << " of the animals' " << animals << " triangles";
     EXPECT_GT(parts, 70);
     EXPECT_LT(lower, triangles * 0.66) << lower << " of " << triangles << " triangles";
+    EXPECT_LT(small, figuresLower * 0.85) << small << " of the figures' lower details' " << figuresLower;
     EXPECT_LT(shadow, triangles * 0.6) << shadow << " of " << triangles << " triangles";
     EXPECT_LT(smallShadow, shadow * 0.55) << smallShadow << " of the shadows' " << shadow << " triangles";
 }

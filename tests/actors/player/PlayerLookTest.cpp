@@ -1,7 +1,11 @@
 #include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/player/PlayerBehavior.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "support/client/Players.h"
 #include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +55,79 @@ TEST(PlayerLook, EveryClipReadsFromTheGamesCamera) {
     EXPECT_NE(Testing::AverageColor(display.Shoot("player_clips_late")), Testing::AverageColor(early));
     for (std::size_t index = 0; index < players.size(); ++index)
         EXPECT_EQ(players[index]->CurrentPlayerClipInfo()->Clip, clips[index]);
+}
+
+// How many steps coarser than its own mesh each part of a figure that has a small detail is drawn on the camera.
+std::vector<int> DetailSteps(PlayerBehavior& player, const Camera& camera) {
+    std::vector<int> steps;
+    for (SkinnedMeshRenderer* part : player.GetNode()->GetAllInChildren<SkinnedMeshRenderer>()) {
+        const Mesh* mesh = part->GetMesh().get();
+        if (!mesh || !mesh->LowerDetail || !mesh->LowerDetail->LowerDetail) continue;
+        const Mesh* drawn = part->BuildGeometry(camera).Shape;
+        int step = 0;
+        for (; mesh && mesh != drawn; mesh = mesh->LowerDetail.get()) ++step;
+        steps.push_back(mesh ? step : -1);
+    }
+    return steps;
+}
+
+// Zoomed slowly out and back in, wobbling a little as a camera easing in and out does, figures step to each coarser
+// detail once on the way out and back once on the way in, all their parts together; at the same zoom near a step the
+// two details look alike.
+TEST(PlayerLook, FiguresStepTheirDetailOnceEachWayAsTheCameraZooms) {
+    Testing::Display display;
+    Camera& camera = Testing::MakeCamera();
+    const float distance = glm::length(camera.GetNode()->Position() - Vector3(0, 90, 0));
+    std::vector<PlayerBehavior*> players;
+    for (int index = 0; index < 3; ++index) {
+        PlayerBehavior& player = *players.emplace_back(&Testing::MakePlayer(index != 1, {index * 110.f - 110, 0, 0}));
+        Testing::Dress(player, index + 3);
+        player.TurnToYaw(index * 30.f - 30, true);
+    }
+    display.Skip(0.3);
+    // The camera shows this many units from the top of the picture to its bottom, where the figures stand.
+    const auto zoom = [&](float span) {
+        camera.FieldOfView = glm::degrees(2 * std::atan(span / 2 / distance));
+        Testing::RunFrames();
+    };
+    std::vector<std::vector<int>> changes(players.size());
+    const auto watch = [&] {
+        for (size_t index = 0; index < players.size(); ++index) {
+            const std::vector<int> steps = DetailSteps(*players[index], camera);
+            ASSERT_FALSE(steps.empty());
+            EXPECT_EQ(std::ranges::count(steps, steps.front()), std::ssize(steps)) << "parts apart, figure " << index;
+            if (changes[index].empty() || changes[index].back() != steps.front())
+                changes[index].push_back(steps.front());
+        }
+    };
+    // From a close 600 units to a far 1,200 and back, by 2 % a step, every other step 3 % nearer or farther.
+    constexpr int Steps = 36;
+    const auto span = [](int step) {
+        return 600 * std::pow(1.02f, static_cast<float>(step)) * (step % 2 == 0 ? 1.03f : 0.97f);
+    };
+    for (int step = 0; step <= Steps; ++step) {
+        zoom(span(step));
+        watch();
+    }
+    for (int step = Steps; step >= 0; --step) {
+        zoom(span(step));
+        watch();
+    }
+    for (const std::vector<int>& seen : changes) EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 1, 0}));
+
+    // Some 145 pixels tall, as the busy island's visitors stand, just past the step to the small detail: a zoom from
+    // farther keeps the small detail, and one from nearer the lower; the two pictures are to be looked at side by side.
+    const Matrix4& feet = players.front()->GetNode()->GetInChildren<SkinnedMeshRenderer>()->GetNode()->LocalToWorld();
+    const float pixel = camera.PixelSizeAt(feet[3]) / glm::length(Vector3(feet[1]));
+    const float nearStep = span(0) * 1.24f / pixel;
+    zoom(1200);
+    zoom(nearStep);
+    ASSERT_EQ(DetailSteps(*players.front(), camera).front(), 2);
+    display.Shoot("player_detail_small");
+    zoom(600);
+    zoom(nearStep);
+    ASSERT_EQ(DetailSteps(*players.front(), camera).front(), 1);
+    display.Shoot("player_detail_lower");
 }
 
 } // namespace

@@ -202,24 +202,80 @@ TEST(ModelTest, AShadowMayGiveItsOwnLowerDetail) {
     EXPECT_EQ(mesh->ShadowSilhouette()->LowerDetail, mesh->ShadowShape->LowerDetail->Silhouette());
 }
 
+// A flag whose lower detail gives its own, the small detail: `primitives` are the small detail's.
+std::string FlagWithSmallDetail(std::string_view primitives = R"([{"attributes": {"POSITION": 0}}])") {
+    // The lower detail's closing brace is the one that FlagWithCoarser puts after its primitives.
+    return FlagWithCoarser(R"("lower_detail": 1)",
+                           Concat(R"([{"attributes": {"POSITION": 0}}], "extras": {"lower_detail": 2}}, )",
+                                  R"({"primitives": )", primitives));
+}
+
 // The flag's own units are the world's: seen 100 units across on 100 pixels, each pixel covers one of them.
-TEST(ModelTest, AMeshSmallOnTheScreenDrawsItsLowerDetail) {
-    Display display(100, 100);
-    WriteFlag(FlagWithCoarser(R"("lower_detail": 1)"));
+Node& FlagInView(const std::string& flag) {
+    WriteFlag(flag);
     WriteContent("scene.xml", R"(<Node>
         <Node position="0 0 100" rotation="0 180 0"><Camera orthographic="true" orthographic-size="50"/></Node>
         <Node name="Flag" model="flag.fbx"/></Node>)");
-    Node& scene = *Templates::Instantiate("scene");
+    return *Templates::Instantiate("scene");
+}
+
+TEST(ModelTest, AMeshSmallOnTheScreenDrawsItsLowerDetail) {
+    Display display(100, 100);
+    Node& scene = FlagInView(FlagWithCoarser(R"("lower_detail": 1)"));
     auto& camera = *scene.GetInChildren<Camera>();
     auto& cloth = *scene.GetInChildren<SkinnedMeshRenderer>();
     Mesh* lower = cloth.GetMesh()->LowerDetail.get();
     ASSERT_TRUE(lower);
-    for (const auto& [size, shape] : {std::pair(40.f, cloth.GetMesh().get()), {60.f, lower}}) {
+    for (const auto& [size, shape] : {std::pair(40.f, cloth.GetMesh().get()), {60.f, lower}, {150.f, lower}}) {
+        camera.OrthographicSize = size;
+        EXPECT_EQ(cloth.BuildGeometry(camera).Shape, shape) << size << ": a mesh without a small detail";
+    }
+    camera.OrthographicSize = 60;
+    cloth.GetNode()->SetLocalScale(Vector3(2));
+    EXPECT_EQ(cloth.BuildGeometry(camera).Shape, cloth.GetMesh().get()) << "twice as large";
+}
+
+// Smaller still, a figure draws its lower detail's own, which poses and casts its shadow with it.
+TEST(ModelTest, AMeshSmallerStillDrawsItsSmallDetail) {
+    Display display(100, 100);
+    Node& scene = FlagInView(FlagWithSmallDetail());
+    auto& camera = *scene.GetInChildren<Camera>();
+    auto& cloth = *scene.GetInChildren<SkinnedMeshRenderer>();
+    const std::shared_ptr<Mesh> mesh = cloth.GetMesh();
+    ASSERT_TRUE(mesh->LowerDetail && mesh->LowerDetail->LowerDetail);
+    Mesh* lower = mesh->LowerDetail.get();
+    Mesh* small = lower->LowerDetail.get();
+    EXPECT_TRUE(small->IsSkinned());
+    EXPECT_EQ(small->BindPoses(), mesh->BindPoses());
+    EXPECT_EQ(mesh->Silhouette()->LowerDetail->LowerDetail, small->Silhouette());
+    Matrix4 raised(1);
+    raised[3] = Vector4(0, 30, 0, 1);
+    const std::shared_ptr<Mesh> posed = mesh->Posed(std::vector{raised});
+    ASSERT_TRUE(posed->LowerDetail && posed->LowerDetail->LowerDetail);
+    EXPECT_EQ(posed->LowerDetail->LowerDetail->Positions().front(), mesh->Positions().front() + Vector3(0, 30, 0));
+
+    // A person 180 units tall stands under some 180 pixels in the lower detail, under some 150 in the small one. Once
+    // drawn, a detail holds until the figure is clearly past a step, either way, so one near a step does not flick.
+    const std::pair<float, Mesh*> walk[] = {{40, mesh.get()}, {52, mesh.get()}, {58, lower},     {62, lower},
+                                            {70, small},      {58, small},      {52, lower},     {48, lower},
+                                            {40, mesh.get()}, {400, small},     {40, mesh.get()}};
+    for (const auto& [size, shape] : walk) {
         camera.OrthographicSize = size;
         EXPECT_EQ(cloth.BuildGeometry(camera).Shape, shape) << size;
     }
     cloth.GetNode()->SetLocalScale(Vector3(2));
-    EXPECT_EQ(cloth.BuildGeometry(camera).Shape, cloth.GetMesh().get()) << "twice as large";
+    camera.OrthographicSize = 120;
+    EXPECT_EQ(cloth.BuildGeometry(camera).Shape, lower) << "twice as large";
+
+    // A mesh drawn for the first time takes the detail its size asks for.
+    for (const auto& [size, steps] : {std::pair(52.f, 1), {62.f, 2}}) {
+        Node& again = FlagInView(FlagWithSmallDetail());
+        auto& fresh = *again.GetInChildren<SkinnedMeshRenderer>();
+        again.GetInChildren<Camera>()->OrthographicSize = size;
+        const Mesh* expected = fresh.GetMesh().get();
+        for (int step = 0; step < steps; ++step) expected = expected->LowerDetail.get();
+        EXPECT_EQ(fresh.BuildGeometry(*again.GetInChildren<Camera>()).Shape, expected) << size << " at first";
+    }
 }
 
 TEST(ModelTest, FaultyFilesAreErrors) {
@@ -234,6 +290,9 @@ TEST(ModelTest, FaultyFilesAreErrors) {
         EXPECT_FALSE(Model::Load("flag")) << extras << primitives;
         EXPECT_THAT(TakeErrors(), testing::HasSubstr("flag.gltf"));
     }
+    WriteFlag(FlagWithSmallDetail(R"([{"attributes": {"POSITION": 0}}, {"attributes": {"POSITION": 0}}])"));
+    EXPECT_FALSE(Model::Load("flag")) << "a small detail of other sub-meshes";
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("flag.gltf"));
     const std::pair<std::string_view, std::string_view> damages[] = {
         {R"("count": 6)", R"("count": 9)"},
         {R"("joints": [0])", R"("joints": [7])"},

@@ -163,7 +163,8 @@ private:
 
     /// A mesh's `extras.shadow` names the mesh that its shadow draws instead of it, and `extras.lower_detail` one of
     /// the same sub-meshes that is drawn where it is small, both on the same skin. Of their own extras only the
-    /// shadow's `lower_detail` is followed, a still coarser shadow for where it is small.
+    /// `lower_detail` is followed: the shadow's, a still coarser shadow for where it is small, and the lower detail's,
+    /// a still coarser shape for where it is smaller still.
     std::shared_ptr<Mesh> ReadMesh(const tinygltf::Mesh& source, const tinygltf::Skin* skin,
                                    bool withCoarser = true) const {
         auto mesh = std::make_shared<Mesh>();
@@ -190,8 +191,12 @@ private:
             if (mesh->ShadowShape)
                 mesh->ShadowShape->LowerDetail = ReadCoarser(Coarser(source, "shadow"), "lower_detail", skin);
             mesh->LowerDetail = ReadCoarser(source, "lower_detail", skin);
-            if (mesh->LowerDetail && mesh->LowerDetail->SubMeshCount() != mesh->SubMeshCount())
-                throw std::runtime_error("a mesh's lower detail has other sub-meshes");
+            if (mesh->LowerDetail)
+                mesh->LowerDetail->LowerDetail = ReadCoarser(Coarser(source, "lower_detail"), "lower_detail", skin);
+            for (const Mesh* lower = mesh->LowerDetail.get(); lower; lower = lower->LowerDetail.get()) {
+                if (lower->SubMeshCount() != mesh->SubMeshCount())
+                    throw std::runtime_error("a mesh's lower detail has other sub-meshes");
+            }
         }
         return mesh;
     }

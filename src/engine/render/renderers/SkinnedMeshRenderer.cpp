@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Tarvish {
 namespace {
@@ -14,9 +15,13 @@ constexpr float ReachAllowance = 1.3f;
 constexpr float MinFlatteningScale = 1e-3f;
 /// Skinning matrices nearer than this in every entry freeze a mesh alike.
 constexpr float SamePose = 1e-4f;
-/// Where one pixel covers more of the mesh's own units than this, it draws its lower detail: a person, 180 units tall,
-/// who stands less than some 180 pixels tall on the screen.
-constexpr float LowerDetailPixelSize = 1;
+/// Where one pixel covers more of the mesh's own units than the first, it draws its lower detail: a person, 180 units
+/// tall, who stands less than some 180 pixels tall on the screen; beyond the second, the lower detail's own, where the
+/// person stands less than some 150 pixels tall, as at the usual distance in a window 720 pixels high.
+constexpr std::array LowerDetailPixelSizes{1.f, 1.2f};
+/// A mesh keeps the detail it is drawn in until its pixel is this much past a step either way, so that one standing
+/// or walking near a step, or under a camera zooming a little, does not flick between two details.
+constexpr float DetailMargin = 1.07f;
 
 } // namespace
 
@@ -94,15 +99,31 @@ SkinnedMeshRenderer::PoseCache& SkinnedMeshRenderer::FrozenPoses() {
     return cache;
 }
 
-bool SkinnedMeshRenderer::IsSmallOn(const Camera& camera, const Matrix4& toWorld) {
-    // Measured where the node stands, which is near enough the figure and cheaper than its bounds.
-    return camera.PixelSizeAt(toWorld[3]) > LowerDetailPixelSize * glm::length(Vector3(toWorld[1]));
+Mesh* SkinnedMeshRenderer::DetailOn(const Camera& camera, const Matrix4& toWorld, Mesh* shape) {
+    if (!shape || !shape->LowerDetail) return shape;
+    size_t levels = 0;
+    for (const Mesh* lower = shape->LowerDetail.get(); lower && levels < LowerDetailPixelSizes.size();
+         lower = lower->LowerDetail.get())
+        ++levels;
+    // Measured where the node stands, which is near enough the figure and cheaper than its bounds; every part of a
+    // figure stands on the same place, so they step together.
+    const float pixelSize = camera.PixelSizeAt(toWorld[3]) / glm::length(Vector3(toWorld[1]));
+    size_t level = 0;
+    if (!_detail) {
+        while (level < levels && pixelSize > LowerDetailPixelSizes[level]) ++level;
+    } else {
+        level = std::min<size_t>(*_detail, levels);
+        while (level < levels && pixelSize > LowerDetailPixelSizes[level] * DetailMargin) ++level;
+        while (level > 0 && pixelSize < LowerDetailPixelSizes[level - 1] / DetailMargin) --level;
+    }
+    _detail = static_cast<uint8_t>(level);
+    for (; level > 0; --level) shape = shape->LowerDetail.get();
+    return shape;
 }
 
 Renderer::Geometry SkinnedMeshRenderer::BuildGeometry(const Camera& camera) {
     Geometry geometry = MeshRenderer::BuildGeometry(camera);
-    if (geometry.Shape && geometry.Shape->LowerDetail && IsSmallOn(camera, geometry.ToWorld))
-        geometry.Shape = geometry.Shape->LowerDetail.get();
+    geometry.Shape = DetailOn(camera, geometry.ToWorld, geometry.Shape);
     if (!geometry.Shape || !geometry.Shape->IsSkinned()) return geometry;
 
     const std::vector<Matrix4>& bindPoses = geometry.Shape->BindPoses();

@@ -3,6 +3,7 @@
 
 #include "engine/render/renderers/MeshRenderer.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -53,9 +54,13 @@ private:
 
     /// Before padding and flattening.
     Bounds PosedBounds() const;
-    static bool IsSmallOn(const Camera& camera, const Matrix4& toWorld);
+    /// The shape, or the coarsest of its lower details that is fine enough for how small it stands on the screen. A
+    /// detail once drawn is kept until the mesh is clearly past the step to the next.
+    Mesh* DetailOn(const Camera& camera, const Matrix4& toWorld, Mesh* shape);
 
     std::vector<Vector4> _boneRows;
+    /// How many steps coarser than its mesh it was last drawn, once it has been.
+    std::optional<uint8_t> _detail;
     mutable std::optional<StillBounds> _stillBounds;
 };
 
