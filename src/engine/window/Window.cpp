@@ -8,7 +8,6 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <set>
 
@@ -35,15 +34,7 @@ bool IsDisplayless(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
-/// The software driver shades vertices and sets up triangles on the thread that calls GL, which on a busy island is
-/// most of a frame. Its own GL thread takes those calls over, so the game's frame runs beside them. A player's own
-/// setting of the variable wins.
-void DrawOnTheDriversThread() {
-    setenv("mesa_glthread", "true", 0);
-}
-
 void StartVideo(bool offscreen) {
-    DrawOnTheDriversThread();
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const char* noDisplay = "no display was found: start the game from a desktop session";
