@@ -77,7 +77,9 @@ JOURNEY(hud) {
         return player.Read("WidgetTooltipControl").find(L10N::T::GetName(now)) != std::string::npos;
     });
     player.Look("weather");
-    player.WaitUntilGone("WidgetTooltipControl");
+    // Each weather the clicks drew shows the tooltip for some seconds of the game's clock, which on a loaded machine
+    // runs far slower than the real one.
+    player.WaitUntilGone("WidgetTooltipControl", 3 * Player::Patience);
 
     player.Step("looking through the magnifier");
     player.Click("InteractionHelperGroup/Search");
