@@ -3,11 +3,14 @@
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSignature.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Device.h"
+#include "engine/window/Screen.h"
 
 #include <algorithm>
 #include <array>
@@ -98,12 +101,41 @@ bool CameraPass::Gather() {
 }
 
 void CameraPass::DrawInto(RenderTexture* target, const std::vector<bool>& chosen, bool clearColor, bool clearDepth) {
+    if (!target && !Device::ScreenHasDepth() && NeedsDepth(chosen)) return DrawThroughPicture(chosen, clearColor);
     _target = target;
     Device::SetTarget(target, _camera.PixelRect());
     const bool clearsColor = _camera.Clear == CameraClear::Color && clearColor;
     Device::Clear(clearsColor ? std::optional(_camera.Background) : std::nullopt,
                   _camera.Clear != CameraClear::Nothing && clearDepth);
     DrawAll(chosen);
+}
+
+bool CameraPass::NeedsDepth(const std::vector<bool>& chosen) const {
+    for (std::size_t index = 0; index < _sorted.size(); ++index) {
+        if (!chosen.empty() && !chosen[index]) continue;
+        const Item& item = *_sorted[index];
+        if (std::ranges::any_of(item.Code->Source().Passes, [&](const ShaderPass& pass) {
+                return Device::UsesDepthOrStencil(pass.State, *item.Values);
+            }))
+            return true;
+    }
+    return false;
+}
+
+void CameraPass::DrawThroughPicture(const std::vector<bool>& chosen, bool clearColor) {
+    const auto picture =
+        RenderTexture::Temporary(Screen::Width(), Screen::Height(), RenderTexture::Depth::DepthAndStencil);
+    const bool paintsWhole = _camera.Clear == CameraClear::Color && clearColor && _camera.Viewport == Rect{0, 0, 1, 1};
+    // What the camera leaves as it was must be there when the picture goes back.
+    if (!paintsWhole) Graphics::CopyScreen(*picture);
+    _target = picture.get();
+    Device::SetTarget(_target, _camera.PixelRect());
+    const bool clearsColor = _camera.Clear == CameraClear::Color && clearColor;
+    // Whatever the camera asks, since the pooled picture holds another's depth.
+    Device::Clear(clearsColor ? std::optional(_camera.Background) : std::nullopt, true);
+    DrawAll(chosen);
+    Graphics::Blit(*picture, nullptr);
+    _target = nullptr;
 }
 
 void CameraPass::AddViewTo(DrawSignature& signature) const {

@@ -73,6 +73,12 @@ private:
     void Draw(const Item& item, bool batched) const;
     void DrawBatch(std::span<const Item* const> items) const;
     void DrawAll(const std::vector<bool>& chosen) const;
+    /// Whether any of the chosen draws writes the depth or uses the stencil. A test of the depth alone passes
+    /// everywhere on a cleared depth that nothing writes.
+    bool NeedsDepth(const std::vector<bool>& chosen) const;
+    /// The screen has no depth or stencil: a camera that needs them draws into a picture that has them, laid onto the
+    /// screen after.
+    void DrawThroughPicture(const std::vector<bool>& chosen, bool clearColor);
 
     Camera& _camera;
     Shader* _replacement;

@@ -38,7 +38,8 @@ void Filter(RenderTexture& picture, const Material& material, int pass = AllPass
 /// Draws a material over a part of the target given in fractions of it, with uvs from 0 to 1.
 void DrawQuad(RenderTexture* target, const Material& material, int pass = AllPasses, const Rect& area = {0, 0, 1, 1});
 
-/// Copies what has been drawn this frame into a texture of the screen's size.
+/// Copies what has been drawn this frame into a texture, scaled to its size if that is not the screen's: one copy
+/// where a smaller picture of the screen is wanted, and no copy at the screen's size on the way.
 void CopyScreen(RenderTexture& target);
 Image ReadPixels(RenderTexture& source);
 /// What has been drawn this frame, opaque.

@@ -51,15 +51,15 @@ void StartVideo(bool offscreen) {
     }
 }
 
-/// Offscreen, the game draws into a texture of its own and never into the surface, which then needs no depth or
-/// stencil of its own: on a software driver each is another screenful of memory.
-void RequestContextFormat(bool offscreen) {
+/// Nothing is drawn onto the screen with a depth or a stencil (a camera that needs them draws through a picture of its
+/// own), so the surface is asked for neither: on a software driver each is another screenful of memory.
+void RequestContextFormat() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, offscreen ? 0 : 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, offscreen ? 0 : 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 /// At the first call of each GL function the dispatcher asks whether the context is GLX's, and for that looks for the
@@ -87,7 +87,7 @@ Window* Window::Current() {
 
 void Window::Create(const WindowOptions& options) {
     _offscreen = IsDisplayless(SDL_GetCurrentVideoDriver());
-    RequestContextFormat(_offscreen);
+    RequestContextFormat();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.FullScreen && !_offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Offscreen the surface is made at the window's first size and never drawn into, so it is made as small as can

@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/window/Screen.h"
 
 #include <algorithm>
 
@@ -31,8 +32,18 @@ int ShortSide(const Texture& picture) {
 DEFINE_COMPONENT(CameraBlur, _spread);
 
 std::shared_ptr<RenderTexture> CameraBlur::Blurred(Texture& picture, float spread) {
+    return BlurredFromHalf(Halved(picture), spread);
+}
+
+std::shared_ptr<RenderTexture> CameraBlur::BlurredScreen(float spread) {
+    // Copied straight at half size: a copy at the screen's own size would be another screenful held for a step.
+    auto half = RenderTexture::Temporary(std::max(1, Screen::Width() / 2), std::max(1, Screen::Height() / 2));
+    Graphics::CopyScreen(*half);
+    return BlurredFromHalf(std::move(half), spread);
+}
+
+std::shared_ptr<RenderTexture> CameraBlur::BlurredFromHalf(std::shared_ptr<RenderTexture> small, float spread) {
     static const std::shared_ptr<Material> blur = Material::Create("Hidden/FastBlur");
-    std::shared_ptr<RenderTexture> small = Halved(picture);
     while (ShortSide(*small) > LargestWorkingSize) small = Halved(*small);
     blur->SetFloat("_Parameter", spread * static_cast<float>(ShortSide(*small)) / ReferenceSize);
     BlurBothWays(*small, *blur);

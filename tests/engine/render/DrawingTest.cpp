@@ -64,6 +64,20 @@ TEST_F(DrawingTest, SpaceIsLeftHandedWithClockwiseFrontFacesAndDepth) {
     EXPECT_EQ(picture.Pixel(10, 90), Blue) << "a mirrored node keeps its front";
 }
 
+// The screen has no depth of its own: a camera that needs one draws through a picture, over what is on the screen.
+TEST_F(DrawingTest, ACameraThatNeedsTheDepthDrawsOntoTheScreenOverWhatIsThere) {
+    Build(R"(<Node name="Under" position="0 0 -100"><Camera order="-1" mask="" background="#0000ff"/></Node>)" +
+          Quad(R"(scale="20")", "Tarvish/Unlit; _Color: #ff0000") +
+          Quad(R"(position="0 0 10" scale="60")", "Tarvish/Unlit; _Color: #00ff00; queue: 2100"));
+    _camera->Clear = CameraClear::Depth;
+    for (int frame = 0; frame < 2; ++frame) {
+        const Image picture = _display.Shoot();
+        EXPECT_EQ(picture.Pixel(50, 50), Red) << "the nearer, drawn first";
+        EXPECT_EQ(picture.Pixel(70, 50), Green);
+        EXPECT_EQ(picture.Pixel(5, 5), Blue) << "the camera under it";
+    }
+}
+
 TEST_F(DrawingTest, TransparentThingsSortByOrderThenQueueThenDistance) {
     const auto pane = [](int x, int z, std::string_view rest, std::string_view more = "") {
         return Quad(Concat("position=\"", x, " 0 ", z, "\" scale=\"20\""), Concat("Tarvish/Unlit/Transparent; ", rest),

@@ -46,6 +46,7 @@ struct ResolvedState {
 };
 
 ScreenKind screenKind = ScreenKind::Window;
+bool screenHasDepth = false;
 std::unique_ptr<RenderTexture> screenTexture;
 std::optional<ResolvedState> stateInForce;
 GLsync previousFrame = nullptr;
@@ -57,8 +58,7 @@ bool drawingApart = false;
 RenderTexture* TextureOf(RenderTexture* target) {
     if (target || screenKind == ScreenKind::Window) return target;
     if (!screenTexture || screenTexture->Width() != Screen::Width() || screenTexture->Height() != Screen::Height()) {
-        screenTexture =
-            std::make_unique<RenderTexture>(Screen::Width(), Screen::Height(), RenderTexture::Depth::DepthAndStencil);
+        screenTexture = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height());
         screenTexture->Name = "Screen";
     }
     return screenTexture.get();
@@ -173,6 +173,17 @@ void Open(ScreenKind screen) {
         glVertexAttrib4f(attribute, 0, 0, 0, 0);
     glVertexAttrib4f(VertexAttribute::Normal, 0, 1, 0, 0);
     glVertexAttrib4f(VertexAttribute::Color, 1, 1, 1, 1);
+    GLint depthBits = 0, stencilBits = 0;
+    if (screen == ScreenKind::Window) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+        glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    }
+    screenHasDepth = depthBits > 0 && stencilBits > 0;
+}
+
+bool ScreenHasDepth() {
+    return screenHasDepth;
 }
 
 void Close() {
@@ -253,6 +264,11 @@ bool BlendsApart(const RenderState& state, const Material& material) {
            (colors == 0 || colors == RenderState::RgbChannels) && !resolved.DepthWrite && !stencilled;
 }
 
+bool UsesDepthOrStencil(const RenderState& state, const Material& material) {
+    const ResolvedState resolved = Resolve(state, material, false);
+    return resolved.DepthWrite || resolved.StencilTest != GL_ALWAYS || resolved.StencilPass != GL_KEEP;
+}
+
 bool LeavesUnchangedWithoutAlpha(const RenderState& state, const Material& material) {
     const ResolvedState resolved = Resolve(state, material, false);
     const auto either = [](GLenum factor, std::initializer_list<GLenum> factors) {
@@ -268,10 +284,13 @@ bool LeavesUnchangedWithoutAlpha(const RenderState& state, const Material& mater
 
 void CopyScreen(RenderTexture& destination) {
     if (!IsOpen()) return;
-    const auto [width, height] = SizeOf(&destination);
+    const auto [width, height] = SizeOf(nullptr);
+    const auto [toWidth, toHeight] = SizeOf(&destination);
     BindForReading(nullptr);
     destination.BindForDrawing();
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const bool scaled = toWidth != width || toHeight != height;
+    glBlitFramebuffer(0, 0, width, height, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT,
+                      scaled ? GL_LINEAR : GL_NEAREST);
 }
 
 Image ReadPixels(RenderTexture* source) {

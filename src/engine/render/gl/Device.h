@@ -32,6 +32,9 @@ struct DrawCall {
 
 void Open(ScreenKind screen);
 void Close();
+/// Whether the screen has a depth and a stencil buffer. The game asks for none, since it draws onto the screen with
+/// neither, but a window system may give them all the same.
+bool ScreenHasDepth();
 bool IsOpen();
 /// A suspended device acts as if it were closed, except that it can be read.
 void SetSuspended(bool suspended);
@@ -52,10 +55,12 @@ void SetDrawingApart(bool apart);
 /// Whether a pass can be drawn so: its colour is laid over what lies under it, or added to it, or replaces it, in all
 /// channels or none; and it neither writes the depth nor uses the stencil, which such a picture need not have.
 bool BlendsApart(const RenderState& state, const Material& material);
+/// Whether a pass writes the depth or uses the stencil.
+bool UsesDepthOrStencil(const RenderState& state, const Material& material);
 /// Whether a pass leaves its target as it was wherever what it draws has an alpha of 0: it lays its colour over by its
 /// alpha or adds it, adds nothing to the alpha, and writes neither the depth nor the stencil.
 bool LeavesUnchangedWithoutAlpha(const RenderState& state, const Material& material);
-/// The destination must have the screen's size and one sample.
+/// The destination must have one sample. At another size than the screen's, the screen is scaled to it, filtered.
 void CopyScreen(RenderTexture& destination);
 /// Transparent black without a context.
 Image ReadPixels(RenderTexture* source);

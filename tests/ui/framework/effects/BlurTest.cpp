@@ -1,6 +1,7 @@
 #include "ui/framework/Screens.h"
 
 #include "engine/io/Content.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Layers.h"
 #include "engine/templates/Templates.h"
 #include "render/camera/OverlayCamera.h"
@@ -78,6 +79,24 @@ TEST_F(Blur, TheInterfaceBlursButForItsOverLayer) {
     EXPECT_EQ(count({0, 1, 0}), 800);
     BlurController::BlurOff("box");
     EXPECT_EQ(count({1, 0, 0}), 800);
+}
+
+// The pane reads the screen through a copy at half size, the blur's first step: no second picture of the screen's size
+// is held while it shows. The screen has a size of its own, which no other test leaves pooled pictures of.
+TEST_F(Blur, AFrostedPaneOverTheScreenBlursWhatIsUnderItWithoutACopyOfTheScreensSize) {
+    constexpr int Width = 1000, Height = 560;
+    Testing::Display display(Width, Height);
+    Templates::Instantiate("ui/root");
+    MakeInterface(R"(<Node size="8 720"><UISprite sprite="white" color="#ff0000"/></Node>)");
+    Node* glass = MakeInterface(R"(<Node extends="ui/effects/blur"><UIPanel depth="10"/></Node>)");
+    BlurTexture& pane = *glass->Get<BlurTexture>();
+    pane.Init();
+    pane.Show(true, AnchorType::Base);
+    const Image picture = display.Shoot();
+    EXPECT_LT(picture.Pixel(Width / 2, Height / 2).r, 0.9f) << "the stripe spread out";
+    EXPECT_GT(picture.Pixel(Width / 2 + 6, Height / 2).r, 0.1f) << "the stripe spread out";
+    for (const Texture::Holding& held : Texture::Census())
+        EXPECT_FALSE(held.Width == Width && held.Height == Height && held.Name.empty()) << "a copy of the screen";
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 #include "ui/framework/effects/blur/BlurTexture.h"
 
-#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/window/Screen.h"
 #include "render/screen/CameraBlur.h"
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/screens/UIBase.h"
@@ -88,12 +86,8 @@ void BlurTexture::UpdateBlurTexture() {
 void BlurTexture::CaptureBackdrop(Material& material, RenderTexture* target) {
     // Last frame's goes back to the pool first.
     material.SetTexture("_Backdrop", nullptr);
-    std::shared_ptr<RenderTexture> screen;
-    if (!target) {
-        screen = RenderTexture::Temporary(Screen::Width(), Screen::Height());
-        Graphics::CopyScreen(*screen);
-    }
-    material.SetTexture("_Backdrop", CameraBlur::Blurred(target ? *target : *screen, material.GetFloat("_Size")));
+    const float spread = material.GetFloat("_Size");
+    material.SetTexture("_Backdrop", target ? CameraBlur::Blurred(*target, spread) : CameraBlur::BlurredScreen(spread));
 }
 
 } // namespace Tarvish
