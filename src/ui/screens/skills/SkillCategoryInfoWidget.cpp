@@ -74,13 +74,25 @@ void SkillCategoryInfoWidget::Refresh() {
         _levelLabel->SetText(LocalizeUtil::FormatLevel(state->Level));
         _skillLearningTag->Refresh(*state);
     }
+    PlaceTitle();
     _descriptionLabel->SetText(Util::CategoryLocalizeDescription(_category));
-    const float labelY = std::abs(_descriptionLabel->GetNode()->LocalPosition().y);
-    _descriptionWidget->SetHeight(static_cast<int>(_descriptionLabel->Height() + 2 * labelY));
+    // The box holds the text with the margin above it below it too. The margin is read from the text's anchor: its
+    // position from the box's middle follows the box's height, which shrank the box at every refresh.
+    const int margin = std::abs(_descriptionLabel->TopAnchor.Absolute);
+    _descriptionWidget->SetHeight(static_cast<int>(_descriptionLabel->Height()) + 2 * margin);
     _usedSpLabel->SetText(std::to_string(skills->GetCategoryUsedSp(_category)));
     _progressGauge->Set(_category);
     RefreshEventNotice();
     _infoScroll->Reposition(false, true);
+}
+
+// The name stands after the learning tag while the tag shows, and at the title's left edge without it, so no
+// empty slot is left before it.
+void SkillCategoryInfoWidget::PlaceTitle() {
+    AnchorPoint& left = _titleLabel->LeftAnchor;
+    if (!_titleBesideTag) _titleBesideTag = left.Absolute;
+    left.Absolute = _skillLearningTag->GetNode()->IsActiveSelf() ? *_titleBesideTag : 0;
+    _titleLabel->ResetAnchors();
 }
 
 void SkillCategoryInfoWidget::RefreshEventNotice() {

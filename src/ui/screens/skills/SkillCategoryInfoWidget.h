@@ -6,6 +6,8 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace Tarvish {
 
 class QWidgetScrollView;
@@ -35,6 +37,7 @@ protected:
 private:
     void RefreshEventNotice();
     void ApplyOrientation();
+    void PlaceTitle();
 
     Link<Node> _unselectWidget;
     Link<Node> _infoWidget;
@@ -53,6 +56,8 @@ private:
     Link<UIWidget> _buttonContainer;
     Link<SelectableButton> _detailButton;
     bool _showButtonContainer = true;
+    /// The name's distance from the title's left edge while the learning tag stands before it, as laid out.
+    std::optional<int> _titleBesideTag;
     Shared::Skill::Category _category = Shared::Skill::Category::Invalid;
 };
 
