@@ -100,8 +100,9 @@ void OpenSkills(Player& player) {
 }
 
 /// The category's name stands right after the learning guide's tag while it shows, and at its title's left edge
-/// without it, so no empty slot is left before it; its description stands inside its box, with room below it however
-/// often the information was refreshed.
+/// without it, so no empty slot is left before it; its experience starts right below the title however often the
+/// buttons below came and went; its description stands inside its box, with room below it however often the
+/// information was refreshed.
 void ExpectInfoLaidOut(Player& player) {
     const std::string info = P(Pages, "Categories/Info/Info/");
     const auto corner = [&](std::string_view widget, int index) {
@@ -110,6 +111,8 @@ void ExpectInfoLaidOut(Player& player) {
     const float below = corner("Body/View/Description/Text", 0).y - corner("Body/View/Description", 0).y;
     player.Expect(below > 8, Concat("the category's description ", below, " above its box's bottom"));
     if (!player.Find(P(info, "Head"))) return; // a portrait phone shows no title
+    const float drop = corner("Head", 0).y - corner("Body/View/Gauge", 1).y;
+    player.Expect(drop < 20, Concat("the category's experience ", drop, " below its title"));
     const bool tagged = player.Find(P(info, "Head/Tag")) != nullptr;
     const float gap = corner("Head/Name", 0).x - (tagged ? corner("Head/Tag", 2).x : corner("Head", 0).x);
     player.Expect(

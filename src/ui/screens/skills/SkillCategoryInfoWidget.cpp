@@ -35,6 +35,10 @@ constexpr int ButtonGap = 8;
 
 } // namespace
 
+void SkillCategoryInfoWidget::OnAwake() {
+    FitAboveButtons();
+}
+
 void SkillCategoryInfoWidget::OnStart() {
     _detailButton->Clicked.Add(this, [this] { InfoButtonClicked.Raise(); });
 }
@@ -110,9 +114,16 @@ void SkillCategoryInfoWidget::ShowButtonContainer(bool show) {
     if (show == _showButtonContainer) return;
     _showButtonContainer = show;
     TweenAlpha::Begin(_buttonContainer->GetNode(), FadeSeconds, show ? 1.f : 0.f);
+    FitAboveButtons();
+}
+
+// The information ends above the buttons while they show.
+void SkillCategoryInfoWidget::FitAboveButtons() {
     UIPanel& panel = _infoScroll->Panel();
-    // The information ends above the buttons while they show.
-    panel.BottomAnchor.Absolute = show ? _buttonContainer->Height() + ButtonGap : 0;
+    // The view's node stands where the information is scrolled to: a new size changes its clip and leaves the node,
+    // which moving would scroll the information by half the change.
+    panel.UpdateAnchorsOn = AnchorUpdate::OnEnable;
+    panel.BottomAnchor.Absolute = _showButtonContainer ? _buttonContainer->Height() + ButtonGap : 0;
     panel.ResetAnchors();
 }
 

@@ -30,6 +30,7 @@ public:
     SkillCategoryProgressGauge& ProgressGauge() const { return *_progressGauge; }
 
 protected:
+    void OnAwake() override;
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -38,6 +39,7 @@ private:
     void RefreshEventNotice();
     void ApplyOrientation();
     void PlaceTitle();
+    void FitAboveButtons();
 
     Link<Node> _unselectWidget;
     Link<Node> _infoWidget;
