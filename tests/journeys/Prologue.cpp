@@ -51,6 +51,7 @@
 #include "ui/screens/prologue/talk/PrologueNPCFloatingGroup.h"
 #include "ui/screens/prologue/todo/PrologueToDoListGroup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <ctime>
@@ -79,6 +80,14 @@ void NextPage(Player& player) {
 
 std::string SelectScreen(Player&) {
     return "PrologueCharacterSelectGroup";
+}
+
+/// Who the passenger was shows whole on the card: the last line of the words about them ends inside its view.
+void ExpectCardWhole(Player& player) {
+    const std::string about = SelectScreen(player) + "/Card/About";
+    const float cut = player.WaitFor(about).Get<UIRect>()->WorldCorners()[0].y -
+                      player.WaitFor(about + "/Comment").Get<UIRect>()->WorldCorners()[0].y;
+    player.Expect(cut < 1, Concat("the passenger's story cut ", cut, " px short at the card's bottom"));
 }
 
 std::string JobShown(Player& player) {
@@ -282,6 +291,7 @@ JOURNEY(prologue) {
     player.Wait(1);
     player.Look("prologue_passenger");
     player.Expect(JobShown(player) == L10N::T::GetName(Job::Engineer), "the engineer's job");
+    ExpectCardWhole(player);
     player.Expect(Dimmed("Passenger01") && !Dimmed("Passenger07"), "the other passengers dimmed");
 
     player.Step("another look for the same passenger");

@@ -24,6 +24,7 @@
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish::Testing {
 
@@ -98,6 +99,27 @@ void OpenSkills(Player& player) {
     player.Wait(0.6);
 }
 
+/// The category's name stands right after the learning guide's tag while it shows, and at its title's left edge
+/// without it, so no empty slot is left before it; its experience starts right below the title however often the
+/// buttons below came and went; its description stands inside its box, with room below it however often the
+/// information was refreshed.
+void ExpectInfoLaidOut(Player& player) {
+    const std::string info = P(Pages, "Categories/Info/Info/");
+    const auto corner = [&](std::string_view widget, int index) {
+        return player.WaitFor(P(info, widget)).Get<UIWidget>()->WorldCorners()[index];
+    };
+    const float below = corner("Body/View/Description/Text", 0).y - corner("Body/View/Description", 0).y;
+    player.Expect(below > 8, Concat("the category's description ", below, " above its box's bottom"));
+    if (!player.Find(P(info, "Head"))) return; // a portrait phone shows no title
+    const float drop = corner("Head", 0).y - corner("Body/View/Gauge", 1).y;
+    player.Expect(drop < 20, Concat("the category's experience ", drop, " below its title"));
+    const bool tagged = player.Find(P(info, "Head/Tag")) != nullptr;
+    const float gap = corner("Head/Name", 0).x - (tagged ? corner("Head/Tag", 2).x : corner("Head", 0).x);
+    player.Expect(
+        tagged ? gap > 0 && gap < 24 : std::abs(gap) < 1,
+        Concat("the category's name ", gap, tagged ? " after the tag" : " from its title's edge, with no tag"));
+}
+
 void Research(Player& player, Online::OnlineWorld& world, SkillRequests& requests) {
     player.Step("choosing the category whose experience is full");
     const auto* badge = &SkillSystem::Instance()->ResearchReady;
@@ -107,6 +129,7 @@ void Research(Player& player, Online::OnlineWorld& world, SkillRequests& request
     player.Expect(player.Read(P(Gauge, "Ready/Research")).find(L10N::T::_("연구 시작")) != std::string::npos,
                   "the research button with its time");
     player.Look("ready to research");
+    ExpectInfoLaidOut(player);
 
     player.Step("starting the research");
     player.Click(P(Gauge, "Ready/Research"));
@@ -137,6 +160,7 @@ void Research(Player& player, Online::OnlineWorld& world, SkillRequests& request
     player.Expect(player.Read("SkillGroup/Content/Pages/View/Categories/Info/Info/Head/Level").find("10") !=
                       std::string::npos,
                   "the information at the new level");
+    ExpectInfoLaidOut(player);
     player.Look("researched");
 }
 
@@ -255,6 +279,12 @@ void ChooseTarget(Player& player, Online::OnlineWorld& world) {
     auto* tag = UIManager::FindScript<SkillGroup>()->GetCategoryTransform(Category::Constructing)->Find("Tag");
     player.Expect(tag && tag->IsActive(), "the target's category tagged on the skill screen");
     player.Look("tagged");
+    player.Click(CategoryNode(Category::Constructing));
+    player.WaitFor(P(Pages, "Categories/Info/Info/Body"));
+    if (player.Find(P(Pages, "Categories/Info/Info/Head"))) player.WaitFor(P(Pages, "Categories/Info/Info/Head/Tag"));
+    player.Wait(0.6);
+    ExpectInfoLaidOut(player);
+    player.Look("tagged category");
 }
 
 /// The target reached: its title's button now claims the reward, which the reward popup shows with its button.

@@ -35,6 +35,10 @@ constexpr int ButtonGap = 8;
 
 } // namespace
 
+void SkillCategoryInfoWidget::OnAwake() {
+    FitAboveButtons();
+}
+
 void SkillCategoryInfoWidget::OnStart() {
     _detailButton->Clicked.Add(this, [this] { InfoButtonClicked.Raise(); });
 }
@@ -74,13 +78,25 @@ void SkillCategoryInfoWidget::Refresh() {
         _levelLabel->SetText(LocalizeUtil::FormatLevel(state->Level));
         _skillLearningTag->Refresh(*state);
     }
+    PlaceTitle();
     _descriptionLabel->SetText(Util::CategoryLocalizeDescription(_category));
-    const float labelY = std::abs(_descriptionLabel->GetNode()->LocalPosition().y);
-    _descriptionWidget->SetHeight(static_cast<int>(_descriptionLabel->Height() + 2 * labelY));
+    // The box holds the text with the margin above it below it too. The margin is read from the text's anchor: its
+    // position from the box's middle follows the box's height, which shrank the box at every refresh.
+    const int margin = std::abs(_descriptionLabel->TopAnchor.Absolute);
+    _descriptionWidget->SetHeight(static_cast<int>(_descriptionLabel->Height()) + 2 * margin);
     _usedSpLabel->SetText(std::to_string(skills->GetCategoryUsedSp(_category)));
     _progressGauge->Set(_category);
     RefreshEventNotice();
     _infoScroll->Reposition(false, true);
+}
+
+// The name stands after the learning tag while the tag shows, and at the title's left edge without it, so no
+// empty slot is left before it.
+void SkillCategoryInfoWidget::PlaceTitle() {
+    AnchorPoint& left = _titleLabel->LeftAnchor;
+    if (!_titleBesideTag) _titleBesideTag = left.Absolute;
+    left.Absolute = _skillLearningTag->GetNode()->IsActiveSelf() ? *_titleBesideTag : 0;
+    _titleLabel->ResetAnchors();
 }
 
 void SkillCategoryInfoWidget::RefreshEventNotice() {
@@ -98,9 +114,16 @@ void SkillCategoryInfoWidget::ShowButtonContainer(bool show) {
     if (show == _showButtonContainer) return;
     _showButtonContainer = show;
     TweenAlpha::Begin(_buttonContainer->GetNode(), FadeSeconds, show ? 1.f : 0.f);
+    FitAboveButtons();
+}
+
+// The information ends above the buttons while they show.
+void SkillCategoryInfoWidget::FitAboveButtons() {
     UIPanel& panel = _infoScroll->Panel();
-    // The information ends above the buttons while they show.
-    panel.BottomAnchor.Absolute = show ? _buttonContainer->Height() + ButtonGap : 0;
+    // The view's node stands where the information is scrolled to: a new size changes its clip and leaves the node,
+    // which moving would scroll the information by half the change.
+    panel.UpdateAnchorsOn = AnchorUpdate::OnEnable;
+    panel.BottomAnchor.Absolute = _showButtonContainer ? _buttonContainer->Height() + ButtonGap : 0;
     panel.ResetAnchors();
 }
 

@@ -6,6 +6,8 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace Tarvish {
 
 class QWidgetScrollView;
@@ -28,6 +30,7 @@ public:
     SkillCategoryProgressGauge& ProgressGauge() const { return *_progressGauge; }
 
 protected:
+    void OnAwake() override;
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -35,6 +38,8 @@ protected:
 private:
     void RefreshEventNotice();
     void ApplyOrientation();
+    void PlaceTitle();
+    void FitAboveButtons();
 
     Link<Node> _unselectWidget;
     Link<Node> _infoWidget;
@@ -53,6 +58,8 @@ private:
     Link<UIWidget> _buttonContainer;
     Link<SelectableButton> _detailButton;
     bool _showButtonContainer = true;
+    /// The name's distance from the title's left edge while the learning tag stands before it, as laid out.
+    std::optional<int> _titleBesideTag;
     Shared::Skill::Category _category = Shared::Skill::Category::Invalid;
 };
 
