@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/DriverCensus.h"
 #include "engine/render/gl/ShaderPrelude.h"
 #include "engine/render/shading/PropertyValues.h"
 
@@ -139,6 +140,7 @@ struct ShaderProgram::Linked : std::enable_shared_from_this<Linked> {
 };
 
 ShaderProgram::Linked::~Linked() {
+    if (Program.Name() != 0) DriverCensus::Note("unlink program " + std::to_string(Program.Name()));
     ByCode().erase(Key);
 }
 
