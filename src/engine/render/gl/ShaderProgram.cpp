@@ -1,6 +1,7 @@
 #include "engine/render/gl/ShaderProgram.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/DriverCensus.h"
 #include "engine/render/gl/ShaderPrelude.h"
@@ -174,6 +175,7 @@ bool ShaderProgram::Prepare(const ShaderSource& source, int pass, uint32_t varia
 void ShaderProgram::Linked::Link(const std::string& name, const std::string& vertex, const std::string& fragment) {
     ++Linkings;
     const GLuint program = Program.Name();
+    if (DriverCensus::IsTaken()) DriverCensus::Note(Concat("linking program ", program, " ", name));
     std::string complaint =
         AttachStage(program, GL_VERTEX_SHADER, vertex) + AttachStage(program, GL_FRAGMENT_SHADER, fragment);
     glLinkProgram(program);
@@ -183,6 +185,7 @@ void ShaderProgram::Linked::Link(const std::string& name, const std::string& ver
     GLsizei stageCount = 0;
     glGetAttachedShaders(program, 2, &stageCount, stages);
     for (GLsizei stage = 0; stage < stageCount; ++stage) glDetachShader(program, stages[stage]);
+    if (DriverCensus::IsTaken()) DriverCensus::Note(Concat("linked program ", program, " ", name));
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     Compiled = linked != 0;
