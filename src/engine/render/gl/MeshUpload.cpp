@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <vector>
 
 namespace Tarvish {
 namespace {
@@ -99,15 +98,21 @@ void Mesh::UploadVertices() {
     const size_t skinSize = IsSkinned() ? sizeof(BoneWeights) : 0;
     size_t stride = skinSize;
     for (const Stream& stream : streams) stride += stream.Data ? stream.Floats * sizeof(float) : 0;
-    std::vector<std::byte> records(count * stride);
-    const auto lay = [&](size_t offset, const void* data, size_t bytes) {
-        const auto* from = static_cast<const std::byte*>(data);
-        for (size_t vertex = 0; vertex < count; ++vertex)
-            std::memcpy(&records[vertex * stride + offset], from + vertex * bytes, bytes);
-    };
+    const size_t size = count * stride;
     _vertexBuffer.Ensure();
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
-    Reserve(GL_ARRAY_BUFFER, records.size());
+    Reserve(GL_ARRAY_BUFFER, size);
+    // Written in place: a copy on this side first would add a large mesh's size to the peak of memory.
+    auto* records = size == 0
+                        ? nullptr
+                        : static_cast<std::byte*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(size),
+                                                                   GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT));
+    const auto lay = [&](size_t offset, const void* data, size_t bytes) {
+        if (!records) return;
+        const auto* from = static_cast<const std::byte*>(data);
+        for (size_t vertex = 0; vertex < count; ++vertex)
+            std::memcpy(records + vertex * stride + offset, from + vertex * bytes, bytes);
+    };
 
     for (GLuint attribute : {VertexAttribute::Bones, VertexAttribute::Weights})
         (IsSkinned() ? glEnableVertexAttribArray : glDisableVertexAttribArray)(attribute);
@@ -128,7 +133,7 @@ void Mesh::UploadVertices() {
                               AtOffset(offset));
         offset += bytes;
     }
-    if (!records.empty()) glBufferSubData(GL_ARRAY_BUFFER, 0, records.size(), records.data());
+    if (records) glUnmapBuffer(GL_ARRAY_BUFFER);
 }
 
 int Mesh::GpuObjects(std::unordered_set<const Mesh*>& counted) const {
