@@ -25,6 +25,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/DriverCensus.h"
 #include "engine/render/gl/PassTimer.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "logic/combat/CombatSystem.h"
@@ -988,6 +989,7 @@ void PlayPrologue(bool measureTrain) {
 
 /// What the live textures hold, and the largest of them on the error stream for whoever cuts memory.
 void ReportTextures() {
+    DriverCensus::Note("report");
     constexpr double Megabyte = 1024.0 * 1024.0;
     constexpr int Largest = 30;
     const std::vector<Texture::Holding> census = Texture::Census();

@@ -7,6 +7,7 @@
 #include "engine/io/Content.h"
 #include "engine/io/Files.h"
 #include "engine/render/AssetLoading.h"
+#include "engine/render/gl/DriverCensus.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/XmlBinder.h"
 
@@ -363,7 +364,11 @@ void Texture::Bind() {
     if (samplingChanged) ApplySampling();
     const bool changed = Refresh(isNew);
     const bool hasMipLevels = std::exchange(_uploadedMipLevels, false);
-    if (Sampling.Mipmaps && (changed || samplingChanged) && !hasMipLevels) glGenerateMipmap(GL_TEXTURE_2D);
+    if (Sampling.Mipmaps && (changed || samplingChanged) && !hasMipLevels) {
+        const DriverCensus::Watch census;
+        glGenerateMipmap(GL_TEXTURE_2D);
+        census.Note([this] { return "mipmaps " + Name; });
+    }
     // The driver has its own copy now.
     if (changed) ReleasePixels();
 }

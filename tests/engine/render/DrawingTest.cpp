@@ -8,6 +8,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/DriverCensus.h"
 #include "engine/render/gl/GpuHandle.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/renderers/LineRenderer.h"
@@ -240,6 +241,40 @@ TEST_F(DrawingTest, AMeshRefilledWithFewerOrMoreQuadsShowsOnlyWhatItHoldsNow) {
     EXPECT_EQ(fill({-50, 30}), (Shown{true, false, true}));
     EXPECT_EQ(fill({}), (Shown{false, false, false}));
     EXPECT_EQ(fill({-50, -30, -10, 10, 30}), (Shown{true, true, true})) << "more than ever before";
+}
+
+// The driver compiles a vertex stage for each layout of the arrays it meets: a mesh must have the same layout as any
+// other of the same data, whatever its size, and each attribute must still read its own data.
+TEST_F(DrawingTest, MeshesOfTheSameDataHaveOneVertexLayoutWhateverTheirSize) {
+    auto* renderer = Build(Quad("", "Tarvish/Unlit"))->GetInChildren<MeshRenderer>();
+    auto mesh = std::make_shared<Mesh>();
+    renderer->SetMesh(mesh);
+    // A quad 20 wide a colour, from the left edge.
+    const auto fill = [&](const std::vector<Color>& quads) {
+        std::vector<Vector3> corners;
+        std::vector<Color> colors;
+        std::vector<Vector2> uvs;
+        for (size_t quad = 0; quad < quads.size(); ++quad) {
+            const float left = -50 + 20.f * quad;
+            corners.insert(corners.end(), {{left, -10, 0}, {left, 10, 0}, {left + 20, 10, 0}, {left + 20, -10, 0}});
+            colors.insert(colors.end(), 4, quads[quad]);
+            uvs.insert(uvs.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        }
+        mesh->Clear();
+        mesh->SetPositions(corners);
+        mesh->SetColors(colors);
+        mesh->SetUvs(0, uvs);
+        mesh->SetQuadTriangles();
+        const Image picture = _display.Shoot();
+        std::vector<Color> shown;
+        for (size_t quad = 0; quad < quads.size(); ++quad) shown.push_back(picture.Pixel(10 + 20 * quad, 50));
+        EXPECT_EQ(shown, quads);
+        return DriverCensus::DescribeVertexLayout();
+    };
+    const std::string oneQuad = fill({Red});
+    EXPECT_THAT(oneQuad, testing::HasSubstr("3=4x")) << "the colours";
+    EXPECT_EQ(fill({Green, Blue, Red, Green, Blue}), oneQuad);
+    EXPECT_EQ(fill({Blue, Red}), oneQuad);
 }
 
 TEST(TextureMemory, APictureLetsGoOfItsPixelsOnceDrawnAndDecodesItsFileAgainForANewContext) {

@@ -1,9 +1,11 @@
 #include "engine/render/gl/Device.h"
 
+#include "engine/base/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/gl/DriverCensus.h"
 #include "engine/render/gl/PassTimer.h"
 #include "engine/render/gl/VertexAttribute.h"
 #include "engine/window/Screen.h"
@@ -160,6 +162,15 @@ std::string TimingLabelOf(const DrawCall& call) {
     return label;
 }
 
+/// For the census of the driver's variants, whose key holds these.
+std::string Describe(const ResolvedState& state) {
+    return Concat("blend ", state.Source, " ", state.Destination, " ", state.SourceAlpha, " ", state.DestinationAlpha,
+                  " depth ", state.DepthTest, state.DepthWrite ? " written" : "", " cull ", state.Cull,
+                  state.Mirrored ? " mirrored" : "", " stencil ", state.StencilTest, " ", state.StencilPass, " ref ",
+                  state.StencilReference, " mask ", state.ColorMask, " offset ", state.OffsetFactor, " ",
+                  state.OffsetUnits);
+}
+
 } // namespace
 
 void Open(ScreenKind screen) {
@@ -228,6 +239,7 @@ void SetTarget(RenderTexture* target, const Rect& viewport) {
 
 void Clear(const std::optional<Color>& color, bool depthAndStencil) {
     if (!IsOpen() || (!color && !depthAndStencil)) return;
+    const DriverCensus::Watch census;
     stateInForce.reset();
     glColorMask(true, true, true, true);
     glDepthMask(true);
@@ -235,10 +247,12 @@ void Clear(const std::optional<Color>& color, bool depthAndStencil) {
     Switch(GL_SCISSOR_TEST, viewportIsPartial);
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depthAndStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
     glDisable(GL_SCISSOR_TEST);
+    census.Note([] { return "clear"; });
 }
 
 void Draw(const DrawCall& call, const ViewUniforms& view) {
     const PassTimer::DrawScope timed(call.Geometry);
+    const DriverCensus::Watch census;
     ShaderProgram* program = IsOpen() ? call.Code.Program(call.Pass, VariantOf(call)) : nullptr;
     if (!program) return;
     if (PassTimer::IsEnabled()) PassTimer::WillDraw(TimingLabelOf(call));
@@ -248,6 +262,10 @@ void Draw(const DrawCall& call, const ViewUniforms& view) {
     if (drawingApart) KeepCoverage(state);
     Apply(state);
     call.Geometry.Submit(call.SubMesh);
+    census.Note([&] {
+        return Concat("draw ", TimingLabelOf(call), " pass ", call.Pass, " variant ", VariantOf(call), " | ",
+                      Describe(state), " | ", DriverCensus::DescribeBoundDraw());
+    });
 }
 
 void SetDrawingApart(bool apart) {
@@ -289,8 +307,10 @@ void CopyScreen(RenderTexture& destination) {
     BindForReading(nullptr);
     destination.BindForDrawing();
     const bool scaled = toWidth != width || toHeight != height;
+    const DriverCensus::Watch census;
     glBlitFramebuffer(0, 0, width, height, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT,
                       scaled ? GL_LINEAR : GL_NEAREST);
+    census.Note([] { return "copy screen"; });
 }
 
 Image ReadPixels(RenderTexture* source) {

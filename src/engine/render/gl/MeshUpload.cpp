@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace Tarvish {
 namespace {
@@ -76,6 +77,9 @@ void Mesh::Upload() {
     }
 }
 
+// One record a vertex, each attribute at the same place in every record. The driver compiles its vertex stage for
+// the layout, the arrays' offsets among them: with each array laid after the last, those grew with the vertex count,
+// and every mesh of another size, as an interface's texts, cost a vertex stage of its own.
 void Mesh::UploadVertices() {
     const size_t count = _positions.size();
     std::array<Stream, VertexAttribute::Origin + 1> streams{{
@@ -91,31 +95,45 @@ void Mesh::UploadVertices() {
     }
     streams[VertexAttribute::Origin] = {VertexAttribute::Origin, 3, DataOf(_origins, count)};
 
-    const size_t skinSize = IsSkinned() ? count * sizeof(BoneWeights) : 0;
-    size_t size = skinSize;
-    for (const Stream& stream : streams) size += stream.Data ? count * stream.Floats * sizeof(float) : 0;
+    const size_t skinSize = IsSkinned() ? sizeof(BoneWeights) : 0;
+    size_t stride = skinSize;
+    for (const Stream& stream : streams) stride += stream.Data ? stream.Floats * sizeof(float) : 0;
+    const size_t size = count * stride;
     _vertexBuffer.Ensure();
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
     Reserve(GL_ARRAY_BUFFER, size);
+    // Written in place: a copy on this side first would add a large mesh's size to the peak of memory.
+    auto* records = size == 0
+                        ? nullptr
+                        : static_cast<std::byte*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(size),
+                                                                   GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT));
+    const auto lay = [&](size_t offset, const void* data, size_t bytes) {
+        if (!records) return;
+        const auto* from = static_cast<const std::byte*>(data);
+        for (size_t vertex = 0; vertex < count; ++vertex)
+            std::memcpy(records + vertex * stride + offset, from + vertex * bytes, bytes);
+    };
 
+    for (GLuint attribute : {VertexAttribute::Bones, VertexAttribute::Weights})
+        (IsSkinned() ? glEnableVertexAttribArray : glDisableVertexAttribArray)(attribute);
+    if (IsSkinned()) {
+        lay(0, _weights.data(), sizeof(BoneWeights));
+        glVertexAttribPointer(VertexAttribute::Bones, 4, GL_UNSIGNED_BYTE, false, static_cast<GLsizei>(stride),
+                              AtOffset(offsetof(BoneWeights, Bones)));
+        glVertexAttribPointer(VertexAttribute::Weights, 4, GL_FLOAT, false, static_cast<GLsizei>(stride),
+                              AtOffset(offsetof(BoneWeights, Weights)));
+    }
     size_t offset = skinSize;
     for (const Stream& stream : streams) {
         (stream.Data ? glEnableVertexAttribArray : glDisableVertexAttribArray)(stream.Attribute);
         if (!stream.Data) continue;
-        const size_t bytes = count * stream.Floats * sizeof(float);
-        glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, stream.Data);
-        glVertexAttribPointer(stream.Attribute, stream.Floats, GL_FLOAT, false, 0, AtOffset(offset));
+        const size_t bytes = stream.Floats * sizeof(float);
+        lay(offset, stream.Data, bytes);
+        glVertexAttribPointer(stream.Attribute, stream.Floats, GL_FLOAT, false, static_cast<GLsizei>(stride),
+                              AtOffset(offset));
         offset += bytes;
     }
-    for (GLuint attribute : {VertexAttribute::Bones, VertexAttribute::Weights})
-        (IsSkinned() ? glEnableVertexAttribArray : glDisableVertexAttribArray)(attribute);
-    if (IsSkinned()) {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, skinSize, _weights.data());
-        glVertexAttribPointer(VertexAttribute::Bones, 4, GL_UNSIGNED_BYTE, false, sizeof(BoneWeights),
-                              AtOffset(offsetof(BoneWeights, Bones)));
-        glVertexAttribPointer(VertexAttribute::Weights, 4, GL_FLOAT, false, sizeof(BoneWeights),
-                              AtOffset(offsetof(BoneWeights, Weights)));
-    }
+    if (records) glUnmapBuffer(GL_ARRAY_BUFFER);
 }
 
 int Mesh::GpuObjects(std::unordered_set<const Mesh*>& counted) const {

@@ -1,7 +1,9 @@
 #include "engine/render/gl/ShaderProgram.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/DriverCensus.h"
 #include "engine/render/gl/ShaderPrelude.h"
 #include "engine/render/shading/PropertyValues.h"
 
@@ -139,6 +141,7 @@ struct ShaderProgram::Linked : std::enable_shared_from_this<Linked> {
 };
 
 ShaderProgram::Linked::~Linked() {
+    if (Program.Name() != 0) DriverCensus::Note("unlink program " + std::to_string(Program.Name()));
     ByCode().erase(Key);
 }
 
@@ -172,6 +175,7 @@ bool ShaderProgram::Prepare(const ShaderSource& source, int pass, uint32_t varia
 void ShaderProgram::Linked::Link(const std::string& name, const std::string& vertex, const std::string& fragment) {
     ++Linkings;
     const GLuint program = Program.Name();
+    if (DriverCensus::IsTaken()) DriverCensus::Note(Concat("linking program ", program, " ", name));
     std::string complaint =
         AttachStage(program, GL_VERTEX_SHADER, vertex) + AttachStage(program, GL_FRAGMENT_SHADER, fragment);
     glLinkProgram(program);
@@ -181,6 +185,7 @@ void ShaderProgram::Linked::Link(const std::string& name, const std::string& ver
     GLsizei stageCount = 0;
     glGetAttachedShaders(program, 2, &stageCount, stages);
     for (GLsizei stage = 0; stage < stageCount; ++stage) glDetachShader(program, stages[stage]);
+    if (DriverCensus::IsTaken()) DriverCensus::Note(Concat("linked program ", program, " ", name));
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     Compiled = linked != 0;
