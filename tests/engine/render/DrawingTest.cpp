@@ -269,6 +269,9 @@ TEST_F(DrawingTest, MeshesOfTheSameDataHaveOneVertexLayoutWhateverTheirSize) {
         std::vector<Color> shown;
         for (size_t quad = 0; quad < quads.size(); ++quad) shown.push_back(picture.Pixel(10 + 20 * quad, 50));
         EXPECT_EQ(shown, quads);
+        // The screen has no depth, so the camera drew through a picture of its own, and the last arrays bound are
+        // those that laid it onto the screen: bind the mesh's again.
+        mesh->Submit(0);
         return DriverCensus::DescribeVertexLayout();
     };
     const std::string oneQuad = fill({Red});
