@@ -129,7 +129,6 @@ void ClanSystem::OnAwake() {
     chat.On<Messages::ClanInfoUpdated>(this, [this] { RequestPlayerClan(); });
     Frontend().On<Messages::AllySlots>(this, &ClanSystem::OnAllySlots);
     Frontend().On<Messages::ClanApplyDropped>(this, &ClanSystem::OnClanApplyDropped);
-    _emblemAtlas = std::make_unique<UI::EmblemAtlas>();
     // A screen may wake the system outside a session, which has no game to follow and must not be made one.
     if (!GameManager::HasInstance()) return;
     InteractionSystem::Instance()->AddInteractionHandler(
@@ -149,18 +148,22 @@ void ClanSystem::OnReady() {
 }
 
 UI::EmblemAtlas* ClanSystem::EmblemAtlas() {
-    return HasInstance() ? Instance()->_emblemAtlas.get() : nullptr;
+    if (!HasInstance()) return nullptr;
+    // Made when first asked for: its picture is a quarter of a megabyte, and an island without a tribe's emblem in
+    // view never needs it.
+    std::unique_ptr<UI::EmblemAtlas>& atlas = Instance()->_emblemAtlas;
+    if (!atlas) atlas = std::make_unique<UI::EmblemAtlas>();
+    return atlas.get();
 }
 
 void ClanSystem::GetEmblem(const std::string& clanId, Callback<void(Point2)> onResult, bool refresh) {
-    UI::EmblemAtlas* atlas = EmblemAtlas();
-    if (!atlas) return;
+    if (!HasInstance()) return;
     // Without a gateway nobody answers; the atlas keeps no answer of that, so the tribe is asked for again later.
     if (!HasGateway()) {
         if (onResult) onResult(UI::EmblemAtlas::NoEmblem);
         return;
     }
-    atlas->Get(clanId, std::move(onResult), refresh);
+    EmblemAtlas()->Get(clanId, std::move(onResult), refresh);
 }
 
 void ClanSystem::Fetch(const std::string& clanId, const ClanPtr& cached, Cache::Reply reply) {

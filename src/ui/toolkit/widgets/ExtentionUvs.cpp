@@ -34,17 +34,19 @@ void ClearEach(Channels& channels) {
 } // namespace
 
 void ExtentionUvs::Fill(const ExtentionUvs& widget, std::size_t firstVertex, std::size_t vertexCount) {
-    Append(std::get<0>(_kinds), std::get<0>(widget._kinds), firstVertex, vertexCount);
-    Append(std::get<1>(_kinds), std::get<1>(widget._kinds), firstVertex, vertexCount);
-    Append(std::get<2>(_kinds), std::get<2>(widget._kinds), firstVertex, vertexCount);
+    if (!widget._kinds) return;
+    Kinds& kinds = Made();
+    Append(std::get<0>(kinds), std::get<0>(*widget._kinds), firstVertex, vertexCount);
+    Append(std::get<1>(kinds), std::get<1>(*widget._kinds), firstVertex, vertexCount);
+    Append(std::get<2>(kinds), std::get<2>(*widget._kinds), firstVertex, vertexCount);
 }
 
 void ExtentionUvs::FillMesh(Mesh& mesh) {
-    std::apply([&mesh](auto&... kinds) { (SetOnMesh(kinds, mesh), ...); }, _kinds);
+    if (_kinds) std::apply([&mesh](auto&... kinds) { (SetOnMesh(kinds, mesh), ...); }, *_kinds);
 }
 
 void ExtentionUvs::Clear() {
-    std::apply([](auto&... kinds) { (ClearEach(kinds), ...); }, _kinds);
+    if (_kinds) std::apply([](auto&... kinds) { (ClearEach(kinds), ...); }, *_kinds);
 }
 
 } // namespace Tarvish
