@@ -179,7 +179,9 @@ TEST(TextureTest, APictureThatWaitsLongUndrawnIsLetGoOfAndDecodedAgainWhenDrawn)
     EXPECT_EQ(holding("large.png").PixelBytes, 1024u * 512 * 4) << "not yet waited long";
 
     // One still decoding is left until it is done.
-    ASSERT_TRUE(RunUntil([&] { return !holding("large.png").Decoding && !holding("sheet.png").Decoding; }));
+    ASSERT_TRUE(RunUntil([&] {
+        return !holding("large.png").Decoding && !holding("sheet.png").Decoding && !holding("small.png").Decoding;
+    }));
     Time::Advance(Texture::WaitingSeconds);
     Texture::LetGoOfWaitingPictures();
     EXPECT_EQ(holding("large.png").PixelBytes, 0u);
