@@ -1,12 +1,14 @@
 #include "engine/render/Image.h"
 
 #include "engine/io/Files.h"
+#include "engine/render/PngRows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -33,6 +35,41 @@ std::optional<Image> DecodePng(std::string_view bytes) {
     const int bottomUpStride = -image.Width() * image.BytesPerPixel();
     if (!png_image_finish_read(&png, nullptr, image.Row(0), bottomUpStride, nullptr)) return std::nullopt;
     return image;
+}
+
+/// The bytes that libpng has yet to read.
+struct PngSource {
+    std::string_view Bytes;
+};
+
+void ReadPngBytes(png_structp png, png_bytep into, png_size_t count) {
+    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (source.Bytes.size() < count) png_error(png, "cut short");
+    std::memcpy(into, source.Bytes.data(), count);
+    source.Bytes.remove_prefix(count);
+}
+
+bool ReadPngRowByRow(png_structp png, png_infop info, std::vector<uint8_t>& line,
+                     const std::function<void(int, const uint8_t*)>& row) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (width > Image::MaxSide || height > Image::MaxSide || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE)
+        return false;
+    // To eight bits of red, green, blue and alpha, as Decode gives them.
+    png_set_expand(png);
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t{width} * 4) return false;
+    line.resize(size_t{width} * 4);
+    for (png_uint_32 y = 0; y < height; ++y) {
+        png_read_row(png, line.data(), nullptr);
+        row(static_cast<int>(y), line.data());
+    }
+    png_read_end(png, nullptr);
+    return true;
 }
 
 /// libjpeg reports a failure by calling a function that must not return.
@@ -109,6 +146,21 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
     if (bytes.starts_with("\xff\xd8")) return DecodeJpeg(bytes);
     return std::nullopt;
+}
+
+bool ReadPngRows(std::string_view bytes, const std::function<void(int fromTop, const uint8_t* rgba)>& row) {
+    if (!bytes.starts_with("\x89PNG")) return false;
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
+        [](png_structp, png_const_charp) {});
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    PngSource source{bytes};
+    std::vector<uint8_t> line;
+    png_set_read_fn(png, &source, ReadPngBytes);
+    const bool read = info && ReadPngRowByRow(png, info, line, row);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return read;
 }
 
 std::optional<Image::Size> Image::ReadSize(std::string_view bytes) {

@@ -7,6 +7,7 @@
 #include "engine/io/Content.h"
 #include "engine/io/Files.h"
 #include "engine/render/AssetLoading.h"
+#include "engine/render/PngRows.h"
 #include "engine/render/gl/DriverCensus.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/XmlBinder.h"
@@ -20,6 +21,17 @@
 
 namespace Tarvish {
 namespace {
+
+/// Gives each row of a picture's file to `mark`, from the bottom up, as Texture's rows run, without decoding the whole
+/// picture; false when the file is not of that size or cannot be read so.
+bool ReadClearRows(const std::string& file, int width, int height,
+                   const std::function<void(int row, const uint8_t* pixels, int stride)>& mark) {
+    const std::string bytes = Content::Read(file).value_or("");
+    const std::optional<Image::Size> size = Image::ReadSize(bytes);
+    if (!size || size->Width != width || size->Height != height) return false;
+    constexpr int RgbaBytes = 4;
+    return ReadPngRows(bytes, [&](int fromTop, const uint8_t* rgba) { mark(height - 1 - fromTop, rgba, RgbaBytes); });
+}
 
 const bool registered = RegisterAssetParser<Texture>(Texture::Require);
 
@@ -295,21 +307,26 @@ void Texture::Resolve(int levels) const {
 bool Texture::IsClearAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return true;
     if (_clearTexels.empty()) {
-        const bool held = HoldsPixels();
-        Resolve(0);
         _clearTexels.assign((static_cast<size_t>(_width) * _height + 63) / 64, 0);
-        // The alpha byte is the last of each pixel, in either format.
-        const int stride = _pixels.BytesPerPixel();
-        for (int row = 0; row < _height && !_pixels.IsEmpty(); ++row) {
-            const uint8_t* alpha = _pixels.Row(row) + stride - 1;
+        const auto markRow = [&](int row, const uint8_t* pixels, int stride) {
+            // The alpha byte is the last of each pixel, in either format.
+            const uint8_t* alpha = pixels + stride - 1;
             for (int column = 0; column < _width; ++column, alpha += stride) {
                 if (*alpha != 0) continue;
                 const size_t bit = static_cast<size_t>(row) * _width + column;
                 _clearTexels[bit / 64] |= uint64_t{1} << (bit % 64);
             }
+        };
+        const bool held = HoldsPixels();
+        // A large sheet of pictures stays on the driver's side only, as before, and is read from its file a row at a
+        // time: decoded whole beside the driver's copy, a sheet of sprites held megabytes more for the moment.
+        if (held || _keepsPixels || _file.empty() || !ReadClearRows(_file, _width, _height, markRow)) {
+            std::ranges::fill(_clearTexels, 0);
+            Resolve(0);
+            for (int row = 0; row < _height && !_pixels.IsEmpty(); ++row)
+                markRow(row, _pixels.Row(row), _pixels.BytesPerPixel());
+            if (!held && !_keepsPixels && !_file.empty()) _pixels = Image();
         }
-        // A large sheet of pictures stays on the driver's side only, as before.
-        if (!held && !_keepsPixels && !_file.empty()) _pixels = Image();
     }
     const size_t bit = static_cast<size_t>(y) * _width + x;
     return (_clearTexels[bit / 64] >> (bit % 64)) & 1;

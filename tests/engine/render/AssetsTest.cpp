@@ -2,6 +2,7 @@
 #include "engine/io/Content.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
+#include "engine/render/PngRows.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "support/engine/Display.h"
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <random>
 #include <sys/mman.h>
 #include <tuple>
@@ -177,7 +179,9 @@ TEST(TextureTest, APictureThatWaitsLongUndrawnIsLetGoOfAndDecodedAgainWhenDrawn)
     EXPECT_EQ(holding("large.png").PixelBytes, 1024u * 512 * 4) << "not yet waited long";
 
     // One still decoding is left until it is done.
-    ASSERT_TRUE(RunUntil([&] { return !holding("large.png").Decoding && !holding("sheet.png").Decoding; }));
+    ASSERT_TRUE(RunUntil([&] {
+        return !holding("large.png").Decoding && !holding("sheet.png").Decoding && !holding("small.png").Decoding;
+    }));
     Time::Advance(Texture::WaitingSeconds);
     Texture::LetGoOfWaitingPictures();
     EXPECT_EQ(holding("large.png").PixelBytes, 0u);
@@ -214,6 +218,52 @@ TEST(TextureTest, ClearTexelsAreToldByTheirAlphaAndChangesAreSeen) {
     texture.SetPixels(std::move(coverage));
     EXPECT_TRUE(texture.IsClearAt(0, 0));
     EXPECT_FALSE(texture.IsClearAt(1, 0));
+}
+
+// Rows read one at a time are those that Decode gives, from the top down, for a picture with alpha and one without.
+TEST(ImageTest, APngReadARowAtATimeGivesTheRowsThatDecodeGives) {
+    std::mt19937 random(7);
+    Image noisy(37, 11);
+    for (int y = 0; y < noisy.Height(); ++y) {
+        for (int x = 0; x < noisy.Width(); ++x) {
+            const auto channel = [&] { return static_cast<float>(random() % 256) / 255; };
+            noisy.SetPixel(x, y, Color{channel(), channel(), channel(), random() % 3 == 0 ? 0 : channel()});
+        }
+    }
+    Image gray(9, 5, Image::Format::Coverage);
+    gray.SetPixel(2, 1, Colors::White);
+    for (const Image* picture : {&noisy, &gray}) {
+        const std::string png = picture->EncodePng();
+        const std::optional<Image> decoded = Image::Decode(png);
+        ASSERT_TRUE(decoded);
+        int rows = 0;
+        EXPECT_TRUE(ReadPngRows(png, [&](int fromTop, const uint8_t* rgba) {
+            EXPECT_EQ(fromTop, rows++);
+            const uint8_t* expected = decoded->Row(decoded->Height() - 1 - fromTop);
+            EXPECT_TRUE(std::equal(rgba, rgba + decoded->Width() * 4, expected)) << "row " << fromTop;
+        }));
+        EXPECT_EQ(rows, picture->Height());
+        EXPECT_FALSE(ReadPngRows(png.substr(0, png.size() / 2), [](int, const uint8_t*) {})) << "cut short";
+    }
+    EXPECT_FALSE(ReadPngRows(noisy.EncodeJpeg(), [](int, const uint8_t*) {}));
+}
+
+// A picture that is only on the driver's side tells its clear texels from its file, the right way up.
+TEST(TextureTest, ClearTexelsOfAPictureNotHeldAreReadFromItsFile) {
+    Image picture(5, 3, Colors::White);
+    picture.SetPixel(0, 0, Colors::Clear);
+    picture.SetPixel(4, 2, Color{1, 1, 1, 0});
+    picture.SetPixel(2, 1, Color{1, 1, 1, 0.01f});
+    WriteContent("marks.png", picture.EncodePng());
+    const Display display(8, 8);
+    const auto texture = Texture::Load("marks");
+    ASSERT_TRUE(texture);
+    texture->Bind();
+    ASSERT_FALSE(texture->HoldsPixels()) << "the driver has its own copy";
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(texture->IsClearAt(x, y), picture.Pixel(x, y).a == 0) << x << ", " << y;
+    }
+    EXPECT_FALSE(texture->HoldsPixels()) << "nothing decoded is kept";
 }
 
 TEST(MaterialTest, AFileSetsPropertiesOverTheShadersDefaults) {
