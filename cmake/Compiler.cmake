@@ -6,15 +6,32 @@ set(COMMON_FLAGS -std=c++20 -fPIE -pthread -Wall -Wextra -Wno-unused-parameter -
 # Code that every frame leans on is optimised even in the sanitized build; the rest compiles faster without.
 set(HOT_FLAGS "")
 
+# The list of the functions that a played game runs, in the order they first run (`tools/order-code` writes it).
+set(CODE_ORDER ${CMAKE_CURRENT_LIST_DIR}/CodeOrder.txt)
+
 if(TARVISH_FLAVOUR STREQUAL "release")
-    list(APPEND COMMON_FLAGS -O2 -DNDEBUG)
+    # Each function in a section of its own, so that the linker can place it by itself.
+    list(APPEND COMMON_FLAGS -O2 -DNDEBUG -ffunction-sections)
+    set(LINKER lld)
     # Template code that compiles to the same instructions is kept once: the program's code ends up resident whole, so
     # each megabyte less of it is one less in memory.
     add_link_options(-Wl,--icf=safe)
     # Every source file's start-up code (its registrations and static values) is laid out together, rather than beside
     # the rest of its file, so that starting touches a few pages of code instead of one in every few across all of it.
     add_link_options(-Wl,-z,keep-text-section-prefix)
+    # The addresses that loading fills in are kept as a bitmap instead of a record each: read whole at every start,
+    # the records took 2.3 MB of memory.
+    add_link_options(-Wl,-z,pack-relative-relocs)
+    # The functions that run are laid out together, in the order they first run. A page of code is read in with the
+    # blocks around it, so spread among those that never run nearly all of the program's code would stay in memory.
+    # A name the list holds that the code no longer has only loses its place.
+    if(EXISTS ${CODE_ORDER})
+        add_link_options(-Wl,--symbol-ordering-file=${CODE_ORDER} -Wl,--no-warn-symbol-ordering)
+    endif()
+    # The folder changes when the list is added or taken away, which the link's options follow.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR})
 else()
+    set(LINKER mold)
     if(TARVISH_FLAVOUR STREQUAL "threads")
         set(SANITIZERS -fsanitize=thread)
     else()
@@ -29,7 +46,7 @@ else()
     endif()
 endif()
 add_compile_options(${COMMON_FLAGS})
-add_link_options(-pthread -fuse-ld=mold)
+add_link_options(-pthread -fuse-ld=${LINKER})
 
 # Paths are hashed relative to the checkout, so that every checkout shares one cache.
 set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
