@@ -72,7 +72,8 @@ class Tail:
     bone: str
     root: tuple
     length: float
-    shape: list
+    # Makes its faces in the detail in force, so that its coarser meshes are coarser too.
+    shape: Callable
 
     def rest_bone(self):
         # A swinging bone points along its x axis.
@@ -96,7 +97,7 @@ class Style:
         shape = cap(self.edge, thickness, HAIR, self.tuck, teeth=self.teeth) + self.below()
         mesh = Mesh().add(shape if under_hat else shape + self.on_top(), hair_weights)
         for tail in self.tails:
-            mesh.add(tail.shape, rigid(tail.bone))
+            mesh.add(tail.shape(), rigid(tail.bone))
         return mesh
 
 
@@ -136,17 +137,23 @@ def _side_locks():
 
 
 def _ponytail():
-    shape = tube([(0, 165, -18, 3.2), (0, 165.5, -24, 5.4), (0, 158, -28.5, 6.8), (0, 146, -27.5, 5.6),
-                  (0, 133, -23.5, 0.8)], HAIR)
-    shape += tube([(0, 165, -18.5, 4.6), (0, 165.4, -21.6, 4.9)], RIBBON)
-    # Low enough to pass under the brim of a hat.
-    return Tail("Hair_Tail", (0, 157, -18), 34, moved(shape, (0, -8, 1)))
+    def shape():
+        faces = tube([(0, 165, -18, 3.2), (0, 165.5, -24, 5.4), (0, 158, -28.5, 6.8), (0, 146, -27.5, 5.6),
+                      (0, 133, -23.5, 0.8)], HAIR)
+        faces += tube([(0, 165, -18.5, 4.6), (0, 165.4, -21.6, 4.9)], RIBBON)
+        # Low enough to pass under the brim of a hat.
+        return moved(faces, (0, -8, 1))
+
+    return Tail("Hair_Tail", (0, 157, -18), 34, shape)
 
 
 def _pigtails():
-    shape = tube([(15, 157, -9, 2.8), (20.5, 154, -10, 4.6), (23.5, 146, -10, 5.6), (23, 138, -10, 4.0),
-                  (21, 130, -11, 0.6)], HAIR) + tube([(17, 156.4, -9.3, 4.0), (19.4, 155, -9.8, 4.6)], RIBBON)
-    return Tail("Hair_L_Tail", (17, 156, -9), 26, shape), Tail("Hair_R_Tail", (-17, 156, -9), 26, mirrored(shape))
+    def shape():
+        return tube([(15, 157, -9, 2.8), (20.5, 154, -10, 4.6), (23.5, 146, -10, 5.6), (23, 138, -10, 4.0),
+                     (21, 130, -11, 0.6)], HAIR) + tube([(17, 156.4, -9.3, 4.0), (19.4, 155, -9.8, 4.6)], RIBBON)
+
+    return (Tail("Hair_L_Tail", (17, 156, -9), 26, shape),
+            Tail("Hair_R_Tail", (-17, 156, -9), 26, lambda: mirrored(shape())))
 
 
 SHORT = ((0, 169.5), (30, 169.5), (45, 168), (60, 163), (75, 155), (90, 160), (105, 158), (135, 149), (180, 147))
