@@ -13,9 +13,17 @@ sprite drawn tiled keeps it, since it spaces the copies, and says so with `data-
 import json
 from pathlib import Path
 
+import numpy as np
 from atlas_tools import icons, packing, pictures, svgs
+from pictures import block_compression
 
-INPUTS = ["content/ui/sprites/**/*.svg", "content/ui/masks/*.svg", "content/ui/charts/*.svg", "content/ui/icons/*.txt"]
+INPUTS = [
+    "content/pictures/*.py",
+    "content/ui/sprites/**/*.svg",
+    "content/ui/masks/*.svg",
+    "content/ui/charts/*.svg",
+    "content/ui/icons/*.txt",
+]
 HERE = Path(__file__).resolve().parent
 MASK_SHADER = "Tarvish/Tessel/RGBMax"
 
@@ -40,14 +48,19 @@ def trimmed_pages(contents):
     return [page for kept in whole for page in packing.pack([pictures.trimmed(p) for p, _, _ in kept.placed])]
 
 
-def write_atlases(out, name, contents, trim=False, **settings):
-    """Returns the paths of their descriptions."""
+def write_atlases(out, name, contents, trim=False, compressed=False, **settings):
+    """Returns the paths of their descriptions. Compressed pages are written as DXT5 with their mip levels, which the
+    driver samples as they are, in a quarter of the memory."""
     (out / "ui" / "atlases").mkdir(parents=True, exist_ok=True)
     paths = []
     for number, page in enumerate(trimmed_pages(contents) if trim else packing.pack(contents)):
         stem = f"ui/atlases/{name}{number or ''}"
-        page.render().save(out / f"{stem}.png", compress_level=3)
-        (out / f"{stem}.json").write_text(json.dumps(describe(page, f"{stem}.png") | settings))
+        texture = f"{stem}.ktx" if compressed else f"{stem}.png"
+        if compressed:
+            block_compression.save(out / texture, np.asarray(page.render()), block_compression.DXT5, mip_levels=True)
+        else:
+            page.render().save(out / texture, compress_level=3)
+        (out / f"{stem}.json").write_text(json.dumps(describe(page, texture) | settings))
         paths.append(f"{stem}.json")
     return paths
 
@@ -59,8 +72,10 @@ def bake(out: Path):
     # A drawn sprite takes over from an icon of the same name, so that icons can be replaced one by one.
     glyphs = icons.load(HERE / "icons", skip={name for picture in drawn + masks + charts for name in picture.names})
 
+    # The skin's pages go to the driver block-compressed. Reading a block costs the rasteriser more than a plain texel,
+    # but the interface is drawn into a layer that is kept between its changes. The masks' three dyes stay whole.
+    atlases = write_atlases(out, "skin", drawn + glyphs, trim=True, compressed=True)
     # The charts are drawn by code that reads each piece whole.
-    atlases = write_atlases(out, "skin", drawn + glyphs, trim=True)
     atlases += write_atlases(out, "charts", charts)
     atlases += write_atlases(out, "masks", masks, trim=True, shader=MASK_SHADER)
     (out / "sprite_manager.json").write_text(json.dumps({"default_atlases": atlases, "asset_atlases": []}))

@@ -39,7 +39,11 @@ const bool registered = RegisterAssetParser<Texture>(Texture::Require);
 constexpr std::size_t HeadBytes = 64 * 1024;
 
 std::optional<std::string> FindPicture(std::string_view path) {
-    return FindAssetFile(path, {".png", ".jpg"});
+    return FindAssetFile(path, {".ktx", ".png", ".jpg"});
+}
+
+std::optional<Image::Size> ReadPictureSize(std::string_view bytes) {
+    return BlockPicture::IsKtx(bytes) ? BlockPicture::ReadSize(bytes) : Image::ReadSize(bytes);
 }
 
 /// From the .texture file beside the picture, else from its folder's.
@@ -65,6 +69,26 @@ std::optional<DecodedPicture> Prepared(std::optional<Image> image, int levels, b
          above = &decoded.Smaller.back())
         decoded.Smaller.push_back(above->Halved());
     return decoded;
+}
+
+/// As Prepared, from the bytes or else from the file; a block-compressed one keeps the blocks of its levels from the
+/// first that is uploaded, which hold the mip levels below it.
+std::optional<DecodedPicture> PreparedFile(std::string_view bytes, const std::filesystem::path& file, int levels,
+                                           bool mipLevels) {
+    const bool fromFile = !file.empty();
+    constexpr size_t KindBytes = 16;
+    if (!BlockPicture::IsKtx(fromFile ? Files::ReadStart(file, KindBytes).value_or("") : bytes))
+        return Prepared(Image::Decode(fromFile ? Files::Read(file).value_or("") : bytes), levels, mipLevels);
+    std::optional<BlockPicture> blocks =
+        fromFile ? BlockPicture::ReadFile(file, levels) : BlockPicture::Read(bytes, levels);
+    if (!blocks) return std::nullopt;
+    return DecodedPicture{.Blocks = std::move(blocks)};
+}
+
+/// Whether the driver samples the blocks as they are. Asked on the GL's thread.
+bool DriverOffersBlocks() {
+    static const bool offers = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
+    return offers && Texture::SamplesBlocks;
 }
 
 /// The size of a picture with that many halvings left out, as the driver sizes mip levels.
@@ -114,10 +138,10 @@ std::shared_ptr<Texture> Texture::Require(std::string_view path) {
     const std::filesystem::path file = Content::Locate(*name).value_or("");
     std::string bytes = Files::ReadStart(file, HeadBytes).value_or("");
     bool whole = bytes.size() < HeadBytes;
-    std::optional<Image::Size> size = Image::ReadSize(bytes);
+    std::optional<Image::Size> size = ReadPictureSize(bytes);
     if (!size && !whole) {
         bytes = Files::Read(file).value_or("");
-        size = Image::ReadSize(bytes);
+        size = ReadPictureSize(bytes);
         whole = true;
     }
     if (!size) throw std::runtime_error(Concat("the picture \"", *name, "\" is damaged"));
@@ -177,13 +201,16 @@ std::vector<Texture::Holding> Texture::Census() {
             const size_t bytesPerPixel = held.IsEmpty() ? 4 : held.BytesPerPixel();
             const auto bytes = [&](Image::Size size) { return size_t(size.Width) * size.Height * bytesPerPixel; };
             const Image::Size full{texture->_width, texture->_height};
-            const size_t pixelBytes = !held.IsEmpty() ? bytes({held.Width(), held.Height()})
+            const size_t pixelBytes = !held.IsEmpty()    ? bytes({held.Width(), held.Height()})
+                                      : texture->_blocks ? texture->_blocks->BytesFrom(0)
                                       : texture->_decoding.valid()
                                           ? bytes(ReducedSize(full.Width, full.Height, texture->_decodingLevels))
                                           : 0;
             // A full chain of mip levels adds a third.
-            const size_t uploaded = bytes(ReducedSize(full.Width, full.Height, texture->_uploadedLevels)) *
-                                    (texture->_appliedSampling.Mipmaps ? 4 : 3) / 3;
+            const size_t uploaded = texture->_uploadedBlockBytes != 0
+                                        ? texture->_uploadedBlockBytes
+                                        : bytes(ReducedSize(full.Width, full.Height, texture->_uploadedLevels)) *
+                                              (texture->_appliedSampling.Mipmaps ? 4 : 3) / 3;
             const bool decoding = texture->_decoding.valid() && !texture->_decoding.IsReady();
             holdings.push_back({.Name = texture->_file.empty() ? texture->Name : texture->_file,
                                 .Width = texture->_width,
@@ -212,6 +239,7 @@ void Texture::LetGoOfWaitingPictures() {
         if (!waits || (texture->_decoding.valid() && !texture->_decoding.IsReady())) continue;
         texture->_decoding = {};
         texture->_pixels = Image();
+        texture->_blocks.reset();
         texture->_smallerLevels.clear();
         texture->_pixelLevels = 0;
         texture->_letGo = true;
@@ -223,7 +251,7 @@ bool Texture::IsDecodedAgain() {
     // is one that must not show blank, which waits for a decoding under way.
     constexpr int64_t LargePixels = 512 * 1024;
     const bool small = int64_t{_width} * _height < LargePixels;
-    if (!_pixels.IsEmpty() || _file.empty() || DecodesAgainAtOnce || (!_decoding.valid() && small)) {
+    if (!_pixels.IsEmpty() || _blocks || _file.empty() || DecodesAgainAtOnce || (!_decoding.valid() && small)) {
         _letGo = false;
         return true;
     }
@@ -239,7 +267,7 @@ void Texture::StartDecoding(std::string bytes, std::filesystem::path file) {
     _decodingMipLevels = Sampling.Mipmaps;
     _decoding = WorkerPool::Shared().RunTakeable(
         [bytes = std::move(bytes), file = std::move(file), levels = _decodingLevels, mipLevels = _decodingMipLevels] {
-            return Prepared(Image::Decode(file.empty() ? bytes : Files::Read(file).value_or("")), levels, mipLevels);
+            return PreparedFile(bytes, file, levels, mipLevels);
         });
 }
 
@@ -261,6 +289,7 @@ void Texture::LeaveOutLevels(int levels) {
     const int more = std::max(_levelsLeftOut - _decodingLevels, 0);
     _decoding = WorkerPool::Shared().RunTakeable([decoding, more, mipLevels = Sampling.Mipmaps] {
         std::optional<DecodedPicture> decoded = decoding->get();
+        if (decoded && decoded->Blocks) return decoded;
         return Prepared(decoded ? std::optional(std::move(decoded->Picture)) : std::nullopt, more, mipLevels);
     });
     _decodingLevels = std::max(_decodingLevels, _levelsLeftOut);
@@ -273,12 +302,12 @@ std::shared_ptr<Texture> Texture::Prefetched(std::shared_ptr<Texture> texture) {
 }
 
 void Texture::Prefetch() {
-    if (_file.empty() || _decoding.valid() || !_pixels.IsEmpty() || _handle.Name() != 0) return;
+    if (_file.empty() || _decoding.valid() || HoldsPixels() || _handle.Name() != 0) return;
     StartDecodingFile();
 }
 
 const Image& Texture::Pixels() const {
-    Resolve(0);
+    ResolvePixels(0);
     _keepsPixels = true;
     return _pixels;
 }
@@ -287,10 +316,12 @@ void Texture::Resolve(int levels) const {
     int decodedLevels = _decodingLevels;
     std::optional<DecodedPicture> decoded;
     if (_decoding.valid()) decoded = _decoding.get();
-    if (_file.empty() || (!decoded && !_pixels.IsEmpty() && _pixelLevels == levels)) return;
+    const bool held = (!_pixels.IsEmpty() && _pixelLevels == levels) || HoldsBlocksFor(levels);
+    if (_file.empty() || (!decoded && held) || TakeBlocks(decoded, levels)) return;
     if (!decoded || decodedLevels != levels) {
-        decoded = Prepared(Image::Decode(Content::Read(_file).value_or("")), levels, false);
+        decoded = PreparedFile({}, Content::Locate(_file).value_or(""), levels, false);
         decodedLevels = levels;
+        if (TakeBlocks(decoded, levels)) return;
     }
     const Image::Size size = ReducedSize(_width, _height, decodedLevels);
     if (decoded && decoded->Picture.Width() == size.Width && decoded->Picture.Height() == size.Height) {
@@ -302,6 +333,61 @@ void Texture::Resolve(int levels) const {
         _pixels = Image(size.Width, size.Height, Colors::Clear);
     }
     _pixelLevels = decodedLevels;
+}
+
+bool Texture::HoldsBlocksFor(int levels) const {
+    return _blocks && _blocks->FirstLevel() <= std::min(levels, _blocks->LevelCount() - 1);
+}
+
+bool Texture::TakeBlocks(std::optional<DecodedPicture>& decoded, int levels) const {
+    if (!decoded || !decoded->Blocks) return false;
+    if (decoded->Blocks->Width() != _width || decoded->Blocks->Height() != _height) {
+        decoded.reset();
+        return false;
+    }
+    // Read for fewer levels than are wanted now, it is read again.
+    if (decoded->Blocks->FirstLevel() > std::min(levels, decoded->Blocks->LevelCount() - 1)) return false;
+    _blocks = std::move(decoded->Blocks);
+    _pixels = Image();
+    _smallerLevels.clear();
+    return true;
+}
+
+void Texture::ResolvePixels(int levels) const {
+    Resolve(levels);
+    if (!_blocks || (!_pixels.IsEmpty() && _pixelLevels == levels)) return;
+    const int kept = std::min(levels, _blocks->LevelCount() - 1);
+    _pixels = Reduced(_blocks->Decoded(kept), levels - kept).value();
+    _smallerLevels.clear();
+    for (int level = levels + 1; Sampling.Mipmaps && level < _blocks->LevelCount(); ++level)
+        _smallerLevels.push_back(_blocks->Decoded(level));
+    if (!_blocks->HasEveryMipLevel()) _smallerLevels.clear();
+    _pixelLevels = levels;
+}
+
+bool Texture::UploadsBlocks(int levels) const {
+    return HoldsBlocksFor(levels) && !_file.empty() && levels < _blocks->LevelCount() &&
+           (!Sampling.Mipmaps || _blocks->HasEveryMipLevel());
+}
+
+void Texture::UploadBlocks(int levels) {
+    const int last = Sampling.Mipmaps ? _blocks->LevelCount() - 1 : levels;
+    const bool asTheyAre = DriverOffersBlocks();
+    _uploadedBlockBytes = 0;
+    for (int level = levels; level <= last; ++level) {
+        const Image::Size size = _blocks->LevelSize(level);
+        if (asTheyAre) {
+            const std::string_view blocks = _blocks->Level(level);
+            glCompressedTexImage2D(GL_TEXTURE_2D, level - levels, _blocks->GlFormat(), size.Width, size.Height, 0,
+                                   static_cast<GLsizei>(blocks.size()), blocks.data());
+            _uploadedBlockBytes += blocks.size();
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, level - levels, GL_RGBA8, size.Width, size.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         _blocks->Decoded(level).Row(0));
+        }
+    }
+    _uploadedLevels = levels;
+    _uploadedMipLevels = Sampling.Mipmaps;
 }
 
 bool Texture::IsClearAt(int x, int y) const {
@@ -322,10 +408,13 @@ bool Texture::IsClearAt(int x, int y) const {
         // time: decoded whole beside the driver's copy, a sheet of sprites held megabytes more for the moment.
         if (held || _keepsPixels || _file.empty() || !ReadClearRows(_file, _width, _height, markRow)) {
             std::ranges::fill(_clearTexels, 0);
-            Resolve(0);
+            ResolvePixels(0);
             for (int row = 0; row < _height && !_pixels.IsEmpty(); ++row)
                 markRow(row, _pixels.Row(row), _pixels.BytesPerPixel());
-            if (!held && !_keepsPixels && !_file.empty()) _pixels = Image();
+            if (!held && !_keepsPixels && !_file.empty()) {
+                _pixels = Image();
+                _blocks.reset();
+            }
         }
     }
     const size_t bit = static_cast<size_t>(y) * _width + x;
@@ -334,6 +423,7 @@ bool Texture::IsClearAt(int x, int y) const {
 
 void Texture::ReleasePixels() {
     _smallerLevels.clear();
+    _blocks.reset();
     if (!_keepsPixels && !_file.empty()) _pixels = Image();
 }
 
@@ -341,6 +431,7 @@ void Texture::SetPixels(Image pixels) {
     const Image::Format format = _file.empty() ? _pixels.PixelFormat() : Image::Format::Rgba;
     if (pixels.Width() != _width || pixels.Height() != _height || pixels.PixelFormat() != format) _handle.Release();
     _decoding = {};
+    _blocks.reset();
     _smallerLevels.clear();
     _pixelLevels = 0;
     _file.clear();
@@ -354,8 +445,9 @@ void Texture::SetPixels(Image pixels) {
 }
 
 Image& Texture::EditRows(int firstRow, int rowCount) {
-    Resolve(0);
+    ResolvePixels(0);
     MarkChanged();
+    _blocks.reset();
     _smallerLevels.clear();
     _file.clear();
     _clearTexels.clear();
@@ -372,7 +464,9 @@ void Texture::Bind() {
         MarkChanged();
         return Plain("clear")->Bind();
     }
-    if (_handle.Name() != 0 && UploadedLevelsLeftOut() != _uploadedLevels) _handle.Release();
+    // Blocks cannot be made into mip levels by the driver: asked for later, they are uploaded again from the file.
+    const bool wantsMipLevels = _uploadedBlockBytes != 0 && Sampling.Mipmaps && !_appliedSampling.Mipmaps;
+    if (_handle.Name() != 0 && (UploadedLevelsLeftOut() != _uploadedLevels || wantsMipLevels)) _handle.Release();
     const bool isNew = _handle.Ensure();
     glBindTexture(GL_TEXTURE_2D, _handle.Name());
     // Before the first upload: the driver sizes a texture's storage by its filters then, and under the default, which
@@ -396,12 +490,18 @@ bool Texture::Refresh(bool isNew) {
     const int levels = isNew ? UploadedLevelsLeftOut() : 0;
     // Pixels that something has read stay whole, and the driver is given a smaller copy of them.
     if (isNew || count > 0) Resolve(_keepsPixels ? 0 : levels);
+    if (isNew && UploadsBlocks(levels)) {
+        UploadBlocks(levels);
+        return true;
+    }
+    if (isNew || count > 0) ResolvePixels(_keepsPixels ? 0 : levels);
     const std::optional<Image> reduced =
         isNew && _pixelLevels < levels ? Reduced(_pixels, levels - _pixelLevels) : std::nullopt;
     const Image& uploaded = reduced ? *reduced : _pixels;
     const bool coverage = _pixels.PixelFormat() == Image::Format::Coverage;
     const GLenum format = coverage ? GL_RED : GL_RGBA;
     if (isNew) {
+        _uploadedBlockBytes = 0;
         _uploadedLevels = reduced ? levels : _pixelLevels;
         const GLint inside = coverage ? GL_R8 : GL_RGBA8;
         glTexImage2D(GL_TEXTURE_2D, 0, inside, uploaded.Width(), uploaded.Height(), 0, format, GL_UNSIGNED_BYTE,

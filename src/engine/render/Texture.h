@@ -13,6 +13,7 @@
 #include "engine/base/WorkerPool.h"
 #include "engine/reflect/Enum.h"
 #include "engine/reflect/Fields.h"
+#include "engine/render/BlockPicture.h"
 #include "engine/render/Image.h"
 #include "engine/render/Revision.h"
 #include "engine/render/gl/GpuHandle.h"
@@ -41,10 +42,12 @@ struct TextureSampling {
     bool operator==(const TextureSampling&) const = default;
 };
 
-/// A picture as the worker pool decodes it, with its mip levels below it when it has them made there.
+/// A picture as the worker pool decodes it, with its mip levels below it when it has them made there; or a
+/// block-compressed one as its file holds it, every level that it has.
 struct DecodedPicture {
     Image Picture;
     std::vector<Image> Smaller;
+    std::optional<BlockPicture> Blocks;
 };
 
 class Texture {
@@ -67,7 +70,8 @@ public:
     /// Every texture alive now, the largest holder first.
     static std::vector<Holding> Census();
 
-    /// A PNG or JPEG of the content, whatever extension is written; one instance is shared by all who load it.
+    /// A block-compressed KTX, PNG or JPEG of the content, whatever extension is written (a KTX file beside a PNG of
+    /// that name is taken first); one instance is shared by all who load it.
     /// Logs an error and returns null when there is none.
     static std::shared_ptr<Texture> Load(std::string_view path);
     /// As Load, but a missing picture is no error.
@@ -92,7 +96,7 @@ public:
     /// a mask of one bit a texel, made once from the picture, which is not kept in memory for it.
     bool IsClearAt(int x, int y) const;
     /// Whether the pixels are in memory now, decoded or not.
-    bool HoldsPixels() const { return !_pixels.IsEmpty() || _decoding.valid(); }
+    bool HoldsPixels() const { return !_pixels.IsEmpty() || _blocks || _decoding.valid(); }
     void SetPixels(Image pixels);
     /// The picture, for changes that keep its size. They are uploaded before the next draw.
     Image& EditPixels() { return EditRows(0, _height); }
@@ -115,6 +119,10 @@ public:
     /// Lets go of the pixels of every picture that has waited that long undrawn and that nothing has read. The frame
     /// does this every second.
     static void LetGoOfWaitingPictures();
+
+    /// Whether a block-compressed picture goes to the driver as it is, where the driver offers its format. Off, it is
+    /// decoded to RGBA first, as it is for a driver that does not.
+    static inline bool SamplesBlocks = true;
 
     std::string Name;
     TextureSampling Sampling;
@@ -152,12 +160,25 @@ private:
     /// Brings the pixels into memory: waits for their decoding, or decodes the file again.
     /// With that many halvings left out.
     void Resolve(int levels) const;
+    /// As Resolve, and decodes a block-compressed picture's level to pixels.
+    void ResolvePixels(int levels) const;
+    /// Takes the decoding's blocks, if it gave any and they hold that level; false when it gave pixels instead.
+    bool TakeBlocks(std::optional<DecodedPicture>& decoded, int levels) const;
+    bool HoldsBlocksFor(int levels) const;
+    /// Whether it goes to the driver from its blocks, from that level down: as they are, or else decoded level by
+    /// level.
+    bool UploadsBlocks(int levels) const;
+    void UploadBlocks(int levels);
     int UploadedLevelsLeftOut() const;
     void ReleasePixels();
 
     int _width;
     int _height;
     mutable Image _pixels;
+    /// A block-compressed picture's levels as its file holds them, until uploaded.
+    mutable std::optional<BlockPicture> _blocks;
+    /// What the driver's copy takes when it was given blocks; zero when it was given pixels.
+    size_t _uploadedBlockBytes = 0;
     /// A picture that a worker has not yet begun when it is needed is decoded on the spot.
     mutable TakeableJob<std::optional<DecodedPicture>> _decoding;
     /// The mip levels below the pixels, made beside them off this thread; when there are none, the driver makes them.
