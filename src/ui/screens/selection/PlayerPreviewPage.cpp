@@ -157,11 +157,13 @@ void PlayerPreviewPage::OnButtonClicked() {
     const auto confirm = MessageBox::OnOkCancel{this, [this](bool confirmed) {
                                                     if (confirmed) OnRequestDeletePlayer();
                                                 }};
-    if (!selection->Counts().PlayerSlotExceeded) return box.Show(_("캐릭터를 삭제하시겠습니까?"), confirm);
+    // The title's own box puts the character's name before this text; here it stands alone.
+    const std::string question = L10N::T::GetParticularString("alone", "캐릭터를 삭제하시겠습니까?");
+    if (!selection->Counts().PlayerSlotExceeded) return box.Show(question, confirm);
     box.AddKeyValueInfo(_("삭제시 보유한 캐릭터 수"), UIManager::ColorBBCode(PresetColor::UIRed) +
                                                           std::to_string(selection->PlayersCount() - 1) + "[-]");
     box.AddKeyValueInfo(_("캐릭터 슬롯의 수"), std::to_string(selection->Counts().PlayerSlotCount));
-    box.Show(_("캐릭터를 삭제하시겠습니까?"),
+    box.Show(question,
              "[D4CEBE]" +
                  _("[icon=icon_make_alert] 슬롯의 수가 캐릭터 수보다 많아야만 새 캐릭터를 생성할 수 있습니다.\n"
                    "[icon=icon_make_alert] 지금 이 캐릭터를 삭제해도 슬롯의 수가 캐릭터의 수보다 많아지지 않으므로, "
