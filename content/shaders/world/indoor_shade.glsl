@@ -5,7 +5,7 @@
 // colour by that strength, for multiplying. Each shader declares both, _Color before _Shape.
 @depth LessEqual off
 @cull front
-varying float height;
+varying float depth;
 // The same over the whole room, so worked out at the corners rather than at every pixel: the pixel is base + slope *
 // strength, and the strength's weights already hold the colour's alpha.
 flat varying vec4 base;
@@ -17,12 +17,11 @@ void main() {
     base = mix(vec4(_Color.rgb, 0.0), vec4(1.0), _Shape.w);
     slope = mix(vec4(0.0, 0.0, 0.0, 1.0), vec4(_Color.rgb - 1.0, 0.0), _Shape.w);
     weights = _Shape.xyz * _Color.a;
-    height = clamp(aPosition.y + 0.5, 0.0, 1.0);
+    depth = 1.0 - clamp(aPosition.y + 0.5, 0.0, 1.0);
     gl_Position = ToClip(WorldPosition());
 }
 
 @fragment
 void main() {
-    float depth = 1.0 - height;
     fragColor = base + slope * (weights.x + depth * (weights.y + depth * weights.z));
 }
