@@ -452,6 +452,32 @@ TEST_F(DrawingTest, ShadersOfTheSameCodeShareOneProgramAndEachKeepsItsOwnDefault
     EXPECT_EQ(ShaderProgram::LinkedCount(), linked - 2);
 }
 
+// A room's shade (laid over) and its light (multiplied), each deepening from the ceiling down to the floor.
+TEST_F(DrawingTest, ARoomsShadeAndLightDrawWithOneProgramEachInItsOwnWay) {
+    // The quads are turned away, as a room's box is seen from inside; white lies under them.
+    Node* root = Build(
+        Quad(R"(position="0 0 10" scale="100")", "Tarvish/Unlit") +
+        Quad(R"(name="Shade" position="-25 0 0" scale="50 100 1" rotation="0 180 0")", "Tarvish/World/IndoorMask") +
+        Quad(R"(name="Light" position="25 0 0" scale="50 100 1" rotation="0 180 0")", "Tarvish/World/IndoorTint"));
+    Node* rooms[] = {root->FindDescendant("Shade"), root->FindDescendant("Light")};
+    for (Node* room : rooms) room->SetActive(false);
+    _display.Shoot();
+    const size_t linked = ShaderProgram::LinkedCount();
+    for (Node* room : rooms) room->SetActive(true);
+    const Image picture = _display.Shoot();
+    EXPECT_EQ(ShaderProgram::LinkedCount(), linked + 1);
+
+    const Color shade{0.16f, 0.1f, 0.06f}, light{1, 0.86f, 0.66f};
+    for (const int row : {5, 50, 95}) {
+        const float depth = 1 - (static_cast<float>(row) + 0.5f) / 100, alpha = 0.42f * depth * depth;
+        const float strength = 0.45f * (0.4f + 0.6f * depth);
+        const Color shaded = shade * alpha + Colors::White * (1 - alpha);
+        const Color lit = Colors::White + (light - Colors::White) * strength;
+        EXPECT_TRUE(IsNear(picture.Pixel(25, row), shaded, 0.01f)) << row;
+        EXPECT_TRUE(IsNear(picture.Pixel(75, row), lit, 0.01f)) << row;
+    }
+}
+
 TEST_F(DrawingTest, AFaultyShaderIsReportedOnceWithItsLine) {
     const auto shader = std::make_shared<Shader>(ShaderSource::Parse(
         "@shader Test/Faulty\n@vertex\nvoid main() { gl_Position = nonsense; }\n@fragment\nvoid main() {}", "faulty",
