@@ -228,13 +228,13 @@ std::vector<Texture::Holding> Texture::Census() {
     return holdings;
 }
 
-void Texture::LetGoOfWaitingPictures() {
+void Texture::LetGoOfWaitingPictures(double waitedSeconds) {
     Living& living = LivingTextures();
     std::lock_guard lock(living.Lock);
     for (const Texture* held : living.Textures) {
         auto* texture = const_cast<Texture*>(held);
         const bool waits = !texture->_file.empty() && !texture->_keepsPixels && texture->_handle.Name() == 0 &&
-                           texture->HoldsPixels() && Time::Real() - texture->_waitingSince >= WaitingSeconds;
+                           texture->HoldsPixels() && Time::Real() - texture->_waitingSince >= waitedSeconds;
         // One still decoding is left to finish, and let go of at a later sweep.
         if (!waits || (texture->_decoding.valid() && !texture->_decoding.IsReady())) continue;
         texture->_decoding = {};

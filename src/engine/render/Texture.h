@@ -117,8 +117,9 @@ public:
     /// How long a decoded picture of the content may wait for its first draw before its pixels are let go of.
     static constexpr double WaitingSeconds = 10;
     /// Lets go of the pixels of every picture that has waited that long undrawn and that nothing has read. The frame
-    /// does this every second.
-    static void LetGoOfWaitingPictures();
+    /// does this every second; a landing, whose first drawings of the island have shown what is in view, does it at
+    /// once for every picture that they did not draw.
+    static void LetGoOfWaitingPictures(double waitedSeconds = WaitingSeconds);
 
     /// Whether a block-compressed picture goes to the driver as it is, where the driver offers its format. Off, it is
     /// decoded to RGBA first, as it is for a driver that does not.

@@ -92,6 +92,7 @@ Routine DefaultLoadingCurtain::CoShowRoutine() {
     co_await DrawWorldUnder();
     while (!_isTap && Time::Real() - readyAt <= CurtainWaitingTime) co_await NextFrame();
     co_await DrawWorldUnder();
+    LetGoOfPicturesOutOfView();
     co_await FadeOutAndClose();
 }
 

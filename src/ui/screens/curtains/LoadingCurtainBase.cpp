@@ -6,6 +6,8 @@
 #include "core/web/Http.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
@@ -92,8 +94,13 @@ bool LoadingCurtainBase::CoversScreen() const {
 
 Routine LoadingCurtainBase::DrawWorldUnder() {
     _drawsWorld = true;
+    _drewWorld = Graphics::IsAvailable();
     co_await NextFrame();
     _drawsWorld = false;
+}
+
+void LoadingCurtainBase::LetGoOfPicturesOutOfView() const {
+    if (_drewWorld) Texture::LetGoOfWaitingPictures(0);
 }
 
 Routine LoadingCurtainBase::WaitForChunkLoading() {

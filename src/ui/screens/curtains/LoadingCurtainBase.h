@@ -45,6 +45,12 @@ protected:
     /// The next frame draws the world under the curtain: what the driver makes for its first drawing, programs above
     /// all, is made while the curtain still hides it.
     Routine DrawWorldUnder();
+    /// Once the world has been drawn under the curtain as it lifts, whatever that drawing did not use is out of view:
+    /// the sheets and grounds of the island's far parts, loaded ahead of view. Their decoded pixels are let go of then,
+    /// rather than held through the island's first seconds beside all that its first frames and screens make; each is
+    /// decoded again when first drawn, as one that waited long is. Nothing is let go of after a frame that drew
+    /// nothing.
+    void LetGoOfPicturesOutOfView() const;
 
 private:
     Routine Fade(float from, float to);
@@ -52,6 +58,8 @@ private:
 
     LoadingState _state = LoadingState::Open;
     bool _drawsWorld = false;
+    /// The last DrawWorldUnder's frame was drawn.
+    bool _drewWorld = false;
 };
 
 } // namespace Tarvish

@@ -42,6 +42,7 @@ Routine PrologueLoadingCurtain::CoShow() {
     co_await DrawWorldUnder();
     co_await WaitForTap();
     co_await DrawWorldUnder();
+    LetGoOfPicturesOutOfView();
     co_await FadeOutAndClose();
 }
 

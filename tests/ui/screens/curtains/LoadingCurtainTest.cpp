@@ -2,6 +2,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
@@ -80,6 +81,36 @@ TEST_F(LoadingCurtainTest, TheIslandIsDrawnUnderTheArrivalCardOnlyOnceItsWordSho
     ASSERT_FALSE(IsUp());
     EXPECT_EQ(underCard, 2) << "and in the frame of the key, still under the card";
     EXPECT_EQ(drawn - 1, Time::FrameCount() - pressedAt) << "then in every frame of the fade";
+}
+
+// A picture loaded ahead of view that the island's drawings under the lifting card did not use is let go of then, not
+// held through the island's first seconds; after a lift that drew nothing it waits as long as ever.
+TEST_F(LoadingCurtainTest, ThePicturesThatTheIslandUnderTheLiftingCardDidNotDrawAreLetGoOf) {
+    Display display(640, 360);
+    WriteContent("far_sheet.png", Image(64, 32, Colors::White).EncodePng());
+    const auto far = Texture::Load("far_sheet");
+    ASSERT_TRUE(far);
+    const auto heldBytes = [] {
+        const auto census = Texture::Census();
+        const auto found = std::ranges::find(census, "far_sheet.png", &Texture::Holding::Name);
+        return found == census.end() || found->Decoding ? std::optional<size_t>() : std::optional(found->PixelBytes);
+    };
+    ASSERT_TRUE(RunUntil([&] { return heldBytes().has_value(); }));
+    const auto lift = [&](bool drawn) {
+        UIManager::ShowLoadingCurtain<DefaultLoadingCurtain>();
+        RunFor(1);
+        EXPECT_EQ(heldBytes(), 64u * 32 * 4) << "kept while the card waits";
+        Graphics::SetEnabled(drawn);
+        Strike(KeyCode::A);
+        for (int frame = 0; frame < 600 && IsUp(); ++frame) RunFrames();
+        Graphics::SetEnabled(true);
+        EXPECT_FALSE(IsUp());
+    };
+    Arrive();
+    lift(false);
+    EXPECT_EQ(heldBytes(), 64u * 32 * 4) << "the island was not drawn as the card lifted";
+    lift(true);
+    EXPECT_EQ(heldBytes(), 0u);
 }
 
 // A server that has stopped sending the island is given up on long before the minute that a slow one gets.
