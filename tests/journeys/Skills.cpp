@@ -157,9 +157,10 @@ void Research(Player& player, Online::OnlineWorld& world, SkillRequests& request
     player.WaitUntil("the new level",
                      [] { return SkillSystem::Instance()->GetCategoryLevel(Category::Constructing) == 10; });
     player.Wait(0.3);
-    player.Expect(player.Read("SkillGroup/Content/Pages/View/Categories/Info/Info/Head/Level").find("10") !=
-                      std::string::npos,
-                  "the information at the new level");
+    // A portrait phone's information has no title: the level shows on the category's node alone.
+    const std::string head = P(Pages, "Categories/Info/Info/Head");
+    const std::string level = player.Find(head) ? P(head, "/Level") : CategoryNode(Category::Constructing);
+    player.Expect(player.Read(level).find("10") != std::string::npos, "the information at the new level");
     ExpectInfoLaidOut(player);
     player.Look("researched");
 }
