@@ -110,6 +110,10 @@ void ExpectInfoLaidOut(Player& player) {
     };
     const float below = corner("Body/View/Description/Text", 0).y - corner("Body/View/Description", 0).y;
     player.Expect(below > 8, Concat("the category's description ", below, " above its box's bottom"));
+    // However wide the box, as on an upright phone, the information runs its width.
+    const float gauge = corner("Body/View/Gauge", 2).x - corner("Body/View/Gauge", 0).x;
+    const float body = corner("Body", 2).x - corner("Body", 0).x;
+    player.Expect(gauge > body - 24, Concat("the category's experience ", gauge, " wide in a box ", body, " wide"));
     if (!player.Find(P(info, "Head"))) return; // a portrait phone shows no title
     const float drop = corner("Head", 0).y - corner("Body/View/Gauge", 1).y;
     player.Expect(drop < 20, Concat("the category's experience ", drop, " below its title"));
