@@ -97,6 +97,10 @@ void OpenSkills(Player& player) {
     Road::ChooseFromMenu(player, "Skill");
     player.WaitUntil("the categories", [] { return !CategoryNode(Category::Constructing).empty(); });
     player.Wait(0.6);
+    // The skill list's page waits wholly past the view's right edge.
+    const float peek = Player::PointOn(player.WaitFor("SkillGroup/Content/Pages/View"), {1, 0}).x -
+                       Player::PointOn(player.WaitFor(P(Pages, "Skills")), {0, 0}).x;
+    player.Expect(peek < 1, Concat("none of the skill list's page in sight, not ", peek, " px of it"));
 }
 
 /// The category's name stands right after the learning guide's tag while it shows, and at its title's left edge
