@@ -114,6 +114,8 @@ void InteractionHelperList::RefreshHelpers() {
             const float distance = player ? glm::distance(player->GetNode()->Position(), object->Position()) : 0;
             label->TweenAlphaDelta = distance > 0 ? FadeInDistance / distance : 0;
             label->Set(object);
+            // Placed at once, so that the nearest name is known before the labels next move.
+            label->UpdatePosition();
         }
         label->IsShow = true;
     }
