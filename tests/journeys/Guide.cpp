@@ -238,6 +238,14 @@ void AnswerTheQuiz(Player& player) {
     }
     player.WaitFor(Concat("Choices/", wrong));
     player.Look("quiz");
+    if (!player.IsMobile()) {
+        // The question stands in the talk's panel over the answers, on the panel's dark rather than on the shore.
+        const Node& question = player.WaitFor("DialogueGroup/Main/System");
+        const Node& panel = player.WaitFor("DialogueGroup/Main");
+        const float above = Player::PointOn(question, {0, 1}).y - Player::PointOn(panel, {0, 1}).y;
+        player.Expect(above <= 0 && Player::PointOn(question, {0, 0}).y >= Player::PointOn(panel, {0, 0}).y,
+                      Concat("the quiz's question inside the talk's panel, not ", above, " above it"));
+    }
     player.Click(Concat("Choices/", wrong));
     // The reply asks again, as a quiz: the box takes no press now.
     player.Wait(TypedOut);

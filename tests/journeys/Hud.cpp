@@ -2,13 +2,16 @@
 #include "app/Preferences.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/status/FatigueSystem.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
+#include "ui/screens/hud/helpers/InteractionHelperLabel.h"
 #include "ui/screens/hud/helpers/InteractionHelperList.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/environment/WeatherManager.h"
@@ -23,6 +26,29 @@ void AskAbout(Player& player, std::string_view gauge) {
     else
         player.Point(Player::CenterOf(player.WaitFor(gauge)), false);
     player.WaitFor("WidgetTooltipControl");
+}
+
+/// The first name in sight whose plate runs off the screen's edge, or nothing.
+std::string NameOffTheScreen(InteractionHelperList& list) {
+    const Vector2 screen(Screen::Width(), Screen::Height());
+    const auto onScreen = [&](Vector2 point) {
+        return point.x >= -1 && point.y >= -1 && point.x <= screen.x + 1 && point.y <= screen.y + 1;
+    };
+    for (InteractionHelperLabel* label : list.Helpers) {
+        const Node* plate = label->GetNode()->Find("Back");
+        if (!label->Target || !plate || label->GetAlpha() <= 0) continue;
+        const Vector2 low = Player::PointOn(*plate, {0, 0});
+        const Vector2 high = Player::PointOn(*plate, {1, 1});
+        if (!onScreen(low) || !onScreen(high)) return Concat(label->Target->Name, " from ", low.x, " to ", high.x);
+    }
+    return {};
+}
+
+/// A name over an object on the screen, shown whole; or none.
+InteractionHelperLabel* NameInSight(InteractionHelperList& list) {
+    for (InteractionHelperLabel* label : list.Helpers)
+        if (label->IsShow && label->InView && label->GetAlpha() >= 1) return label;
+    return nullptr;
 }
 
 } // namespace
@@ -84,14 +110,14 @@ JOURNEY(hud) {
     player.Step("looking through the magnifier");
     player.Click("InteractionHelperGroup/Search");
     auto* helpers = UIManager::FindScript<InteractionHelperGroupBase>();
-    player.WaitUntil("names over what is near", [&] {
-        return helpers->HelperList().Helpers.Count() > 0 && helpers->HelperList().Helpers[0]->GetAlpha() >= 1;
-    });
+    player.WaitUntil("names over what is near", [&] { return NameInSight(helpers->HelperList()) != nullptr; });
     player.Expect(Preferences::GetBool(InteractionHelperGroupBase::PlayerPrefKey), "the device to remember it");
     player.Look("magnifier");
+    player.Expect(NameOffTheScreen(helpers->HelperList()).empty(),
+                  Concat("every name in sight whole on the screen, not ", NameOffTheScreen(helpers->HelperList())));
     if (!player.IsMobile()) {
         player.Step("pointing at a name");
-        InteractionHelperLabel* label = helpers->HelperList().Helpers[0];
+        InteractionHelperLabel* label = NameInSight(helpers->HelperList());
         player.Point(Player::CenterOf(*label->GetNode()), false);
         player.WaitUntil("the gathering pointer", [] {
             return GameCursorUtil::Manager() && GameCursorUtil::Manager()->CurrentType() == GameCursorType::Gathering;

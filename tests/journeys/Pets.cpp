@@ -37,6 +37,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/lists/StringSelectItemWidget.h"
 #include "ui/framework/popups/lists/StringSelector.h"
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
@@ -54,6 +55,7 @@
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 #include <glm/geometric.hpp>
 
@@ -343,6 +345,14 @@ JOURNEY(online_pet_care) {
     for (const char* id : {"leaf-0", "leaf-1"}) {
         player.ClickAt(Player::CenterOf(*popup()->Grid()->FindIcon(id)->GetNode()));
         player.Wait(0.3);
+    }
+    // The card of the food last touched covers none of the food, beside the popup or, upright, above its buttons.
+    const auto* card = UIManager::Popup()->FindTooltip<ItemInfoTooltip>();
+    player.Expect(card && card->IsVisible(), "the card of the food touched");
+    const Box2 cardBox = card->GetNode()->Get<UIRect>()->BoxIn(nullptr);
+    for (const char* id : {"leaf-0", "leaf-1"}) {
+        const Box2 food = popup()->Grid()->FindIcon(id)->GetNode()->Get<UIRect>()->BoxIn(nullptr);
+        player.Expect(!cardBox.Overlaps(food), Concat("the food's card clear of ", id));
     }
     player.WaitUntil("the tag the food adds", [&] { return popup()->Prediction().Entries().size() == 1; });
     player.Expect(popup()->InfoLabel().GetText().find("<em>") != std::string::npos, "the energy it would gain");

@@ -97,6 +97,10 @@ void OpenSkills(Player& player) {
     Road::ChooseFromMenu(player, "Skill");
     player.WaitUntil("the categories", [] { return !CategoryNode(Category::Constructing).empty(); });
     player.Wait(0.6);
+    // The skill list's page waits wholly past the view's right edge.
+    const float peek = Player::PointOn(player.WaitFor("SkillGroup/Content/Pages/View"), {1, 0}).x -
+                       Player::PointOn(player.WaitFor(P(Pages, "Skills")), {0, 0}).x;
+    player.Expect(peek < 1, Concat("none of the skill list's page in sight, not ", peek, " px of it"));
 }
 
 /// The category's name stands right after the learning guide's tag while it shows, and at its title's left edge
@@ -110,6 +114,10 @@ void ExpectInfoLaidOut(Player& player) {
     };
     const float below = corner("Body/View/Description/Text", 0).y - corner("Body/View/Description", 0).y;
     player.Expect(below > 8, Concat("the category's description ", below, " above its box's bottom"));
+    // However wide the box, as on an upright phone, the information runs its width.
+    const float gauge = corner("Body/View/Gauge", 2).x - corner("Body/View/Gauge", 0).x;
+    const float body = corner("Body", 2).x - corner("Body", 0).x;
+    player.Expect(gauge > body - 24, Concat("the category's experience ", gauge, " wide in a box ", body, " wide"));
     if (!player.Find(P(info, "Head"))) return; // a portrait phone shows no title
     const float drop = corner("Head", 0).y - corner("Body/View/Gauge", 1).y;
     player.Expect(drop < 20, Concat("the category's experience ", drop, " below its title"));
@@ -157,9 +165,10 @@ void Research(Player& player, Online::OnlineWorld& world, SkillRequests& request
     player.WaitUntil("the new level",
                      [] { return SkillSystem::Instance()->GetCategoryLevel(Category::Constructing) == 10; });
     player.Wait(0.3);
-    player.Expect(player.Read("SkillGroup/Content/Pages/View/Categories/Info/Info/Head/Level").find("10") !=
-                      std::string::npos,
-                  "the information at the new level");
+    // A portrait phone's information has no title: the level shows on the category's node alone.
+    const std::string head = P(Pages, "Categories/Info/Info/Head");
+    const std::string level = player.Find(head) ? P(head, "/Level") : CategoryNode(Category::Constructing);
+    player.Expect(player.Read(level).find("10") != std::string::npos, "the information at the new level");
     ExpectInfoLaidOut(player);
     player.Look("researched");
 }

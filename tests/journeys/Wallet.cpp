@@ -1,5 +1,6 @@
-// The PC's wallet bar drops the wallet: what the player holds of every currency and voucher, here nothing yet. Online,
-// the mobile menu's balances drop it too, clear of the menu's entries.
+// The PC's wallet bar drops the wallet: what the player holds of every currency and voucher, here nothing yet; on a
+// local island the phone's menu has no wallet. Online, the mobile menu's balances drop it too, clear of the menu's
+// entries.
 #include "core/shared/Economy.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
@@ -16,6 +17,18 @@ namespace Tarvish::Testing {
 
 JOURNEY(wallet) {
     Road::ReachIsland(player);
+    if (player.IsMobile()) {
+        // The phone's wallet hangs from the menu's balances, which tell what the online service keeps: a local
+        // island has none of it, and its menu shows neither.
+        player.Step("opening the menu, which holds no wallet on a local island");
+        player.Click("MenuButton");
+        player.WaitFor("MenuListGroup/Outside");
+        player.Wait(0.4);
+        player.Look("menu");
+        player.Expect(!player.Find("MenuListGroup/Balances/Wallet"), "no wallet to drop on a local island");
+        Road::CloseMenu(player);
+        return Road::ReturnToTitle(player);
+    }
 
     player.Step("opening the bag, whose title bar carries the wallet");
     player.Press(KeyCode::I);

@@ -14,7 +14,9 @@ DEFINE_COMPONENT(DialogueGroup_PC, _backPlate, _bottomBackground, _spaceBar);
 
 namespace {
 constexpr int ChoiceGap = 14;
-constexpr float SystemLabelWithChoices = 116;
+/// A quiz's question stands in the panel above its answers, where it reads on the panel's dark rather than on the
+/// world, which at the shore is light sand.
+constexpr float SystemLabelWithChoices = 50;
 } // namespace
 
 void DialogueGroup_PC::OnAwake() {
@@ -72,11 +74,15 @@ void DialogueGroup_PC::SetDialogue(const Context& context) {
 
 void DialogueGroup_PC::SetChoiceCount(int count) {
     DialogueGroupBase::SetChoiceCount(count);
+    const auto buttons = Choices();
+    // Over the answers, which stand right of the portrait's middle.
+    const Node* answers = !buttons.empty() ? buttons.front()->GetNode()->Parent() : nullptr;
+    const float answersAt = answers ? answers->LocalPosition().x : 0;
     Vector3 labelAt = SystemLabel->GetNode()->LocalPosition();
+    labelAt.x = count > 0 ? answersAt : 0;
     labelAt.y = count > 0 ? SystemLabelWithChoices : 0;
     SystemLabel->GetNode()->SetLocalPosition(labelAt);
     if (count < 1) return;
-    const auto buttons = Choices();
     const int width = buttons.front()->GetNode()->Get<UIWidget>()->Width();
     const int first = -((count - 1) * (width + ChoiceGap) / 2);
     for (int index = 0; index < count; ++index)

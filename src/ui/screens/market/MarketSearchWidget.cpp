@@ -120,7 +120,9 @@ void MarketSearchWidget::Open(Logic::Market::SearchOption* option) {
     Init();
     _isOpen = true;
     _searchOption = option;
-    _textSearchCaption->SetText(option->MainCategory ? _("결과 내 검색") : _("속성"));
+    // The field searches the goods by their names, which the English caption says.
+    _textSearchCaption->SetText(option->MainCategory ? _("결과 내 검색")
+                                                     : L10N::T::GetParticularString("market search", "속성"));
     GetNode()->SetActive(true);
     // The buttons share the row's width, which follows the screen's orientation.
     UpdateLevelButton();

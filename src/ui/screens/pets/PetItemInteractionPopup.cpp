@@ -413,8 +413,7 @@ void PetItemInteractionPopup::ShowItemInfo() {
         card->AutoPosition = false;
         card->HideIgnoreParent = GetNode();
         card->Show();
-        card->SetPosition(Widget(), {0, 0.5f}, {1, 0.5f});
-        card->GetNode()->SetLocalPosition(card->GetNode()->LocalPosition() + Vector3(-ItemInfoGap, 0, 0));
+        PlaceCard(*card);
         card->HideArrow();
     }
     HideIgnoreParent = card->GetNode();
@@ -439,15 +438,38 @@ void PetItemInteractionPopup::OnHide() {
     ResetArguments();
 }
 
+float PetItemInteractionPopup::CardRoom() const {
+    const int cardWidth = ItemInfoTooltip::CardWidth() > 0 ? ItemInfoTooltip::Width : DefaultCardWidth;
+    return static_cast<float>(cardWidth + ItemInfoGap);
+}
+
+bool PetItemInteractionPopup::CardFitsBeside() const {
+    return CardRoom() + static_cast<float>(Widget().Width()) <= static_cast<float>(UIManager::SafeWidth());
+}
+
 void PetItemInteractionPopup::UpdateLayout() {
     _layout.UpdateLayout();
     UIUtility::UpdateAnchors(GetNode());
     // Centred on the screen together with the item's card at its left, so that the card stays on the screen.
-    const int cardWidth = ItemInfoTooltip::CardWidth() > 0 ? ItemInfoTooltip::Width : DefaultCardWidth;
-    const float cardRoom = static_cast<float>(cardWidth + ItemInfoGap);
-    const bool fits = cardRoom + static_cast<float>(Widget().Width()) <= static_cast<float>(UIManager::SafeWidth());
-    const float shift = fits ? cardRoom / 2 : 0;
+    const float shift = CardFitsBeside() ? CardRoom() / 2 : 0;
     UIUtility::SetPosition(Widget(), {shift, 0}, {0.5f, 0.5f});
+}
+
+// Beside the popup at its left; where the screen leaves no room for that, as on an upright phone, the card stands in
+// the popup above its buttons, where it covers none of the food that it tells of.
+void PetItemInteractionPopup::PlaceCard(ItemInfoTooltip& card) {
+    Node& node = *card.GetNode();
+    if (CardFitsBeside()) {
+        card.SetPosition(Widget(), {0, 0.5f}, {1, 0.5f});
+        node.SetLocalPosition(node.LocalPosition() + Vector3(-ItemInfoGap, 0, 0));
+        return;
+    }
+    card.SetPosition(Widget(), {0.5f, 0}, {0.5f, 0});
+    const Node* space = node.Parent();
+    const auto* buttons = _okBtn->GetNode()->Get<UIWidget>();
+    if (!space || !buttons) return;
+    const float lift = space->ToLocal(buttons->WorldCorners()[1]).y - space->ToLocal(Widget().WorldCorners()[0]).y;
+    node.SetLocalPosition(node.LocalPosition() + Vector3(0, lift + ItemInfoGap, 0));
 }
 
 void PetItemInteractionPopup::OnConfirm() {

@@ -32,6 +32,7 @@
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 
 #include <charconv>
 #include <cmath>
@@ -118,6 +119,12 @@ void SkillGroup::OnStart() {
     _skillInfo->Tree().SkillSelected.Add(this, &SkillGroup::OnSkillSelected);
     _guideButton->Clicked.Add(this, &SkillGroup::OnClickGuideButton);
     OnOpenSucceed.Add(this, &SkillGroup::OnOpened);
+    // The view settles on its size once the screen's anchors do, which upright is after the resize: a page sized
+    // before that left the next page's edge in sight.
+    _mainScroll->Panel().OnClipMove.Add(this, [this](UIPanel&) {
+        _mainScroll->UpdateViewSize();
+        if (_mainScroll->ViewSize() != _pagesFitTo) FitPagesToView();
+    });
     auto guide = LearningGuideSystem::Instance();
     guide->AchievedInfoUpdated.Add(this, &SkillGroup::UpdateGuideInfoLabels);
     guide->TargetAdviceUpdated.Add(this, &SkillGroup::UpdateGuideInfoLabels);
@@ -190,7 +197,12 @@ bool SkillGroup::TryClose() {
 
 void SkillGroup::OnScreenResized() {
     UIBase::OnScreenResized();
+    FitPagesToView();
+}
+
+void SkillGroup::FitPagesToView() {
     const Vector2 view = _mainScroll->ViewSize();
+    _pagesFitTo = view;
     for (auto& page : _mainScroll->Widgets) {
         page->SetDimensions(static_cast<int>(view.x) - PagePadding, static_cast<int>(view.y) - PagePadding);
         UIUtility::ResetAndUpdateAnchors(page->GetNode());

@@ -87,6 +87,7 @@ private:
     void UpdateGuideInfoLabels();
     void UpdateGuideButton();
     void MoveToPage(int page, bool instant);
+    void FitPagesToView();
 
     Link<UITitle> _titleWidget;
     Link<QWidgetScrollView> _mainScroll;
@@ -101,6 +102,8 @@ private:
 
     float _scrollOffset = -1;
     int _scrollIndex = -1;
+    /// The view's size that the pages were last fitted to.
+    Vector2 _pagesFitTo{-1};
 };
 
 } // namespace Tarvish

@@ -134,7 +134,7 @@ void InteractionHelperList_PC::SetupClosestHelper() {
     _recalculateAt = Now() + _recalcPeriod;
     if (Helpers.Count() == 0) return;
     InteractionHelperLabel* nearest =
-        Nearest(PlayerOnScreen(), [](const InteractionHelperLabel& label) { return label.IsShow; });
+        Nearest(PlayerOnScreen(), [](const InteractionHelperLabel& label) { return label.IsShow && label.InView; });
     const bool hinted = nearest && !HasTarget() && LocalPlayerAlive();
     if (hinted) EnableHotKey(nearest, true);
     for (InteractionHelperLabel* label : Helpers)

@@ -9,6 +9,7 @@
 #include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "data/structures/Blueprints.h"
+#include "engine/window/Screen.h"
 #include "logic/estates/EstateInfo.h"
 #include "logic/social/SocialSystem.h"
 #include "render/camera/MainCamera.h"
@@ -21,6 +22,8 @@
 #include "world/terrain/BiomeSpriteInfo.h"
 #include "world/terrain/DataHelper.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Tarvish {
@@ -43,6 +46,8 @@ std::optional<Color> PetColor(const CharacterBehavior& character) {
 }
 
 constexpr int Padding = 70;
+/// The least room between a name's plate and the screen's edge.
+constexpr float ScreenMargin = 8;
 constexpr Color CreatureColor{1, 0xC0 / 255.f, 0, 1};
 constexpr Color OwnEstateColor = Color::FromRgb(0x7aacff);
 
@@ -86,9 +91,23 @@ void InteractionHelperLabel::Set(Node* target) {
     UpdateContents();
 }
 
-void InteractionHelperLabel::UpdatePosition() {
-    if (Target && MainCamera::HasInstance())
-        GetNode()->SetLocalPosition(MainCamera::WorldToTesselPos(Target->Position()));
+bool InteractionHelperLabel::UpdatePosition() {
+    if (!Target || !MainCamera::HasInstance()) return false;
+    const Vector3 at = MainCamera::WorldToTesselPos(Target->Position());
+    const Vector2 screen = Vector2(Screen::Width(), Screen::Height()) * (MainCamera::TesselScale() / 2);
+    InView = std::abs(at.x) <= screen.x && std::abs(at.y) <= screen.y;
+    // Once faded past the edge it goes where its object is, off the screen, where it stands in the way of nothing.
+    GetNode()->SetLocalPosition(InView || GetAlpha() > 0 ? KeptOnScreen(at, screen) : at);
+    return InView;
+}
+
+// A name whose object stands near the screen's edge is pushed inside it, so that it reads whole.
+Vector3 InteractionHelperLabel::KeptOnScreen(Vector3 at, Vector2 halfScreen) const {
+    const UIWidget* plate = _bgSprite ? static_cast<const UIWidget*>(_bgSprite.Get()) : Widget();
+    if (!plate) return at;
+    const Vector2 room = halfScreen - Vector2(plate->Width(), plate->Height()) / 2.f - Vector2(ScreenMargin);
+    return {room.x > 0 ? std::clamp(at.x, -room.x, room.x) : 0.f, room.y > 0 ? std::clamp(at.y, -room.y, room.y) : 0.f,
+            at.z};
 }
 
 void InteractionHelperLabel::OnDrag(Vector2) {

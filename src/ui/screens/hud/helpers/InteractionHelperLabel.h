@@ -23,7 +23,8 @@ class InteractionHelperLabel : public SelectableWidget {
 public:
     void Set(Node* target);
     virtual void UpdateContents();
-    void UpdatePosition();
+    /// Over its object, and kept whole on the screen; whether the object is on the screen.
+    bool UpdatePosition();
     UIWidget* Widget() const;
     float GetAlpha() const;
     void SetAlpha(float alpha);
@@ -34,6 +35,8 @@ public:
     /// Alpha a second while it fades in.
     float TweenAlphaDelta = 0;
     bool IsShow = false;
+    /// Its object is on the screen.
+    bool InView = false;
 
 protected:
     void OnDrag(Vector2 delta) override;
@@ -45,6 +48,8 @@ protected:
     Ref<CharacterBehavior> _movable;
 
 private:
+    Vector3 KeptOnScreen(Vector3 at, Vector2 halfScreen) const;
+
     /// Its node's widget, looked up once: the list fades every label every frame.
     mutable Ref<UIWidget> _widget;
 };

@@ -114,6 +114,8 @@ void InteractionHelperList::RefreshHelpers() {
             const float distance = player ? glm::distance(player->GetNode()->Position(), object->Position()) : 0;
             label->TweenAlphaDelta = distance > 0 ? FadeInDistance / distance : 0;
             label->Set(object);
+            // Placed at once, so that the nearest name is known before the labels next move.
+            label->UpdatePosition();
         }
         label->IsShow = true;
     }
@@ -123,7 +125,8 @@ void InteractionHelperList::UpdateLabels() {
     const float delta = Time::Delta();
     for (int index = 0; index < Helpers.Count();) {
         InteractionHelperLabel* label = Helpers[index];
-        label->UpdatePosition();
+        // A name kept at the screen's edge fades while its object is past it, and comes back with it.
+        const bool inView = label->UpdatePosition();
         if (!label->IsShow) {
             if (label->GetAlpha() > 0) {
                 label->SetAlpha(std::clamp(label->GetAlpha() - delta / FadeSeconds(), 0.0f, 1.0f));
@@ -133,6 +136,8 @@ void InteractionHelperList::UpdateLabels() {
                 Helpers.Set(Helpers.Count() - 1);
                 continue;
             }
+        } else if (!inView) {
+            label->SetAlpha(std::max(label->GetAlpha() - delta / FadeSeconds(), 0.0f));
         } else if (label->GetAlpha() < 1) {
             const float step = label->TweenAlphaDelta * delta;
             label->SetAlpha(step > 0 ? std::clamp(label->GetAlpha() + step, 0.0f, 1.0f) : 1);
@@ -158,7 +163,8 @@ void InteractionHelperList::TargetObject(Node* object) const {
 }
 
 void InteractionHelperList::OnClickHelperLabel() {
-    InteractionHelperLabel* label = Nearest(PointerInLabelSpace(), [](const InteractionHelperLabel&) { return true; });
+    InteractionHelperLabel* label =
+        Nearest(PointerInLabelSpace(), [](const InteractionHelperLabel& shown) { return shown.InView; });
     if (label && label->Target) TargetObject(label->Target.Get());
 }
 
