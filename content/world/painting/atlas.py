@@ -9,6 +9,9 @@ from .canvas import TEXELS_PER_UNIT, Canvas
 MAX_SIDE = 2048
 WIDTH_STEP = 4
 GUTTER = 2
+# Enough that the game reads each coordinate as the float nearest to the texel's edge: an outline that passes a hair
+# from a texel's corner must still hold it, whatever the sheet's size.
+UV_DECIMALS = 8
 # The game shows sprites at half their defined size.
 DEFINED_UNITS_PER_TEXEL = 2 / TEXELS_PER_UNIT
 VISIBLE_ALPHA = 3
@@ -189,7 +192,8 @@ def _define(name, species, picture, origin, corner, sheet_size, is_quad):
         "Strips": [len(strip) for strip in strips],
         "Positions": [[round((x - origin[0]) * DEFINED_UNITS_PER_TEXEL, 1),
                        round((origin[1] - y) * DEFINED_UNITS_PER_TEXEL, 1)] for x, y in points],
-        "Uvs": [[round((corner[0] + x) / sheet_size[0], 6), round(1 - (corner[1] + y) / sheet_size[1], 6)]
+        "Uvs": [[round((corner[0] + x) / sheet_size[0], UV_DECIMALS),
+                 round(1 - (corner[1] + y) / sheet_size[1], UV_DECIMALS)]
                 for x, y in points],
         "Flex": species.flex,
         "SpriteColliderSize": species.collider,

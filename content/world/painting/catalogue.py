@@ -46,8 +46,8 @@ def _grass(name, paint, variants=2, flex=0.07):
 # the whole sheet in memory once it shows any sprite of it, so species are gathered by the climates they grow in: an
 # island holds the sheets of its own climates and not those of the others.
 COLLECTIONS = {
-    "Tree/Temperate": [_tree(trees.oak, 3), _tree(trees.birch, flex=0.02), _tree(trees.maple), _tree(trees.cherry),
-                       _tree(trees.willow, flex=0.022)],
+    "Tree/Temperate": [_tree(trees.oak, 3), _tree(trees.birch, flex=0.02), _tree(trees.maple), _tree(trees.cherry)],
+    "Tree/Swamp": [_tree(trees.willow, flex=0.022)],
     "Tree/Boreal": [_tree(trees.pine, 3, 0.01)],
     "Tree/Snow": [_tree(trees.snow_fir, 3, 0.006)],
     "Tree/Tropical": [_tree(trees.palm, 3, 0.026), _tree(trees.banyan)],
