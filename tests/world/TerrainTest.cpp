@@ -197,6 +197,8 @@ TEST_F(Island, SlowsThePlayerInShrubsOnlyWhileTheyStand) {
     const Point2 first(61, 70), second = first + Point2::up;
     Plant(second, Bush);
     Plant(first, Banana);
+    // Its sheet, that of warmer islands, loads first.
+    ASSERT_TRUE(RunUntil([&] { return NaturalAt(first) && NaturalAt(first)->GetNode()->IsActive(); }));
     EXPECT_EQ(MoveTypeAt(first + Point2::right), MoveType::Medium);
     EXPECT_EQ(MoveTypeAt(second), MoveType::Medium);
 

@@ -5,8 +5,13 @@ from PIL import Image
 
 from .canvas import TEXELS_PER_UNIT, Canvas
 
-WIDTH = 2048
+# The longest side of a sheet, and the steps between the widths that are tried for the smallest fit.
+MAX_SIDE = 2048
+WIDTH_STEP = 4
 GUTTER = 2
+# Enough that the game reads each coordinate as the float nearest to the texel's edge: an outline that passes a hair
+# from a texel's corner must still hold it, whatever the sheet's size.
+UV_DECIMALS = 8
 # The game shows sprites at half their defined size.
 DEFINED_UNITS_PER_TEXEL = 2 / TEXELS_PER_UNIT
 VISIBLE_ALPHA = 3
@@ -156,15 +161,27 @@ def _trimmed(picture):
     return picture.crop((left, top, right, bottom)), (left, top)
 
 
-def _pack(pictures):
-    """Shelves of pictures, tallest first; gives (the top left corner of each, the height needed)."""
+def _shelves(pictures, width):
+    """Shelves of pictures, tallest first, in a sheet so wide; gives (the top left corner of each, the height
+    needed)."""
     corners, x, y, shelf = {}, 0, 0, 0
     for name, picture in sorted(pictures.items(), key=lambda item: -item[1].height):
-        if x + picture.width > WIDTH:
+        if x + picture.width > width:
             x, y, shelf = 0, y + shelf + GUTTER, 0
         corners[name] = (x, y)
         x, shelf = x + picture.width + GUTTER, max(shelf, picture.height)
     return corners, y + shelf
+
+
+def _pack(pictures):
+    """The shelves in the sheet of the fewest texels whose sides are no longer than allowed (or else the widest);
+    gives (the top left corner of each picture, the sheet's size). The driver keeps every texel of a sheet, blank or
+    not."""
+    widest = max(picture.width for picture in pictures.values())
+    packings = [(width, *_shelves(pictures, width)) for width in range(widest, MAX_SIDE + 1, WIDTH_STEP)]
+    fitting = [packing for packing in packings if packing[2] <= MAX_SIDE] or packings[-1:]
+    width, corners, height = min(fitting, key=lambda packing: (packing[0] * packing[2], packing[0]))
+    return corners, (width, height)
 
 
 def _define(name, species, picture, origin, corner, sheet_size, is_quad):
@@ -175,7 +192,8 @@ def _define(name, species, picture, origin, corner, sheet_size, is_quad):
         "Strips": [len(strip) for strip in strips],
         "Positions": [[round((x - origin[0]) * DEFINED_UNITS_PER_TEXEL, 1),
                        round((origin[1] - y) * DEFINED_UNITS_PER_TEXEL, 1)] for x, y in points],
-        "Uvs": [[round((corner[0] + x) / sheet_size[0], 6), round(1 - (corner[1] + y) / sheet_size[1], 6)]
+        "Uvs": [[round((corner[0] + x) / sheet_size[0], UV_DECIMALS),
+                 round(1 - (corner[1] + y) / sheet_size[1], UV_DECIMALS)]
                 for x, y in points],
         "Flex": species.flex,
         "SpriteColliderSize": species.collider,
@@ -202,8 +220,8 @@ def build(all_species, is_quad=False):
                     image, corner = _trimmed(image)
                     pictures[key], sources[key] = image, (species, (origin[0] - corner[0], origin[1] - corner[1]))
 
-    corners, height = _pack(pictures)
-    sheet = Image.new("RGBA", (WIDTH, height))
+    corners, size = _pack(pictures)
+    sheet = Image.new("RGBA", size)
     definitions = []
     for name, picture in pictures.items():
         sheet.paste(picture, corners[name])
