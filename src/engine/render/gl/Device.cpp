@@ -36,6 +36,12 @@ constexpr GLenum Comparisons[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, 
 constexpr GLenum StencilOperations[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT};
 constexpr GLenum CulledFaces[] = {GL_NONE, GL_FRONT, GL_BACK};
 constexpr GLuint AllStencilBits = 0xff;
+/// A software rasteriser sets up what is drawn into a target on this thread and shades it on its own threads, but only
+/// once the drawing is sent on; the first read of the target, such as a screen pass's of the world's picture, waits
+/// for all of it. Sending a large camera's drawing on after every so many triangles lets its first part be shaded
+/// while the rest is set up, and leaves only the last part to wait for. Each part costs those threads a visit to every
+/// tile of the target, so not much finer. A GPU takes a flush this seldom in its stride.
+constexpr int TrianglesSentAtOnce = 10'000;
 
 /// A RenderState with its properties looked up.
 struct ResolvedState {
@@ -55,6 +61,8 @@ GLsync previousFrame = nullptr;
 bool viewportIsPartial = false;
 bool isSuspended = false;
 bool drawingApart = false;
+/// Into the target since its drawing was last sent on.
+int trianglesUnsent = 0;
 
 /// Null when the target is the window itself.
 RenderTexture* TextureOf(RenderTexture* target) {
@@ -221,6 +229,7 @@ void WaitForPreviousFrame() {
     constexpr GLuint64 PatienceNanoseconds = 10'000'000'000;
     const GLsync finished = std::exchange(previousFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();
+    trianglesUnsent = 0;
     if (finished) {
         glClientWaitSync(finished, 0, PatienceNanoseconds);
         glDeleteSync(finished);
@@ -230,6 +239,8 @@ void WaitForPreviousFrame() {
 void SetTarget(RenderTexture* target, const Rect& viewport) {
     if (!IsOpen()) return;
     BindForDrawing(target);
+    // The count is of the drawing into one target: binding another sends that drawing on.
+    trianglesUnsent = 0;
     const glm::ivec2 corner = glm::round(viewport.Min());
     const glm::ivec2 size = glm::round(viewport.Size());
     viewportIsPartial = SizeOf(target) != Screen::Resolution{size.x, size.y};
@@ -262,6 +273,11 @@ void Draw(const DrawCall& call, const ViewUniforms& view) {
     if (drawingApart) KeepCoverage(state);
     Apply(state);
     call.Geometry.Submit(call.SubMesh);
+    trianglesUnsent += static_cast<int>(call.Geometry.Triangles(call.SubMesh).size() / 3);
+    if (trianglesUnsent >= TrianglesSentAtOnce) {
+        glFlush();
+        trianglesUnsent = 0;
+    }
     census.Note([&] {
         return Concat("draw ", TimingLabelOf(call), " pass ", call.Pass, " variant ", VariantOf(call), " | ",
                       Describe(state), " | ", DriverCensus::DescribeBoundDraw());
