@@ -27,7 +27,9 @@ using Interaction = InteractionData::Interaction;
 
 /// The bench as the server first answers its touch: three logs made, an axe under way, one slot free.
 Messages::AnyRecord BusyBench() {
-    const auto log = [](const char* id) { return Messages::Item{.Id = id, .Prototype = "log", .Level = 1, .Size = 3}; };
+    const auto log = [](const char* id) {
+        return Messages::Item{.Id = id, .Name = "통나무", .Prototype = "log", .Level = 1, .Size = 3};
+    };
     Messages::Touched touched{
         .EntityId = "bench", .EntityName = "작업대", .PrototypeId = "workbench", .Interactions = {501}};
     touched.Workbench =

@@ -41,18 +41,17 @@ Messages::Factions Friendship(int forumPoints, std::optional<int> before) {
 }
 
 Messages::SupportRequest Offer(std::string id, std::string name, int level, int remain, int max) {
-    return {
-        .RequestId = std::move(id),
-        .Name = std::move(name),
-        .FactionType = FactionType::ChlorophylForum,
-        .Level = level,
-        .Rewards = {.Items = {{.Item = {.Id = "offer-berry", .Name = "Wild berry", .Prototype = "berry", .Level = 1},
-                               .Count = 6}},
-                    .Moneys = {{120, Currency::TStone}}},
-        .FriendshipPointReward = 15,
-        .Duration = 600,
-        .MaxCount = max,
-        .RemainCount = remain};
+    return {.RequestId = std::move(id),
+            .Name = std::move(name),
+            .FactionType = FactionType::ChlorophylForum,
+            .Level = level,
+            .Rewards = {.Items = {{.Item = {.Id = "offer-berry", .Name = "산딸기", .Prototype = "berry", .Level = 1},
+                                   .Count = 6}},
+                        .Moneys = {{120, Currency::TStone}}},
+            .FriendshipPointReward = 15,
+            .Duration = 600,
+            .MaxCount = max,
+            .RemainCount = remain};
 }
 
 /// The list the server keeps for the player's support level, good for five hours.

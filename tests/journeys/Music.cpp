@@ -195,14 +195,17 @@ JOURNEY(music_compose) {
     player.Expect(Edited(player).Notes.empty(), "a new sheet to be empty");
     // The island's music makes way while a sheet is edited.
     player.Expect(Audio::State("instruments_mode") == "on", "the instruments' state on while editing");
-    const int lowest = KeysShown(player).front();
+    // The piano opens on middle C, with keys on either side of it.
+    const std::vector<int> rest = KeysShown(player);
+    player.Expect(std::ranges::find(rest, 60) != rest.end() && rest.front() <= 53 && rest.back() >= 67,
+                  Concat("the piano open on middle C and the keys around it, not ", rest.front(), " to ", rest.back()));
     player.Click("Content/Editor/Keyboard/Right");
-    player.WaitUntil("the piano an octave up",
-                     [&] { return PianoAtRest(player) && KeysShown(player).front() == lowest + 12; });
+    player.WaitUntil("the piano higher up",
+                     [&] { return PianoAtRest(player) && KeysShown(player).front() > rest.front(); });
     player.Look("piano an octave up");
     player.Click("Content/Editor/Keyboard/Left");
-    player.WaitUntil("the piano back at its lowest keys",
-                     [&] { return PianoAtRest(player) && KeysShown(player).front() == lowest; });
+    player.WaitUntil("the piano back on middle C",
+                     [&] { return PianoAtRest(player) && KeysShown(player).front() == rest.front(); });
 
     player.Step("playing three notes on the piano");
     PlayKey(player, 60, 0.4);

@@ -420,7 +420,8 @@ JOURNEY(online_pet_care) {
     player.Wait(1);
     player.Expect(!reward() || !reward()->IsVisible(), "nothing before the reins arrive");
     Messages::Pet dash{.EntityId = "pet-dash", .EntityType = 3002, .TamerEntityId = "online-robin"};
-    Messages::Item reins{.Id = "reins-dash", .Prototype = "reins_reedrunner", .Level = 0, .Size = 2};
+    Messages::Item reins{
+        .Id = "reins-dash", .Name = "갈대달림이 고삐", .Prototype = "reins_reedrunner", .Level = 0, .Size = 2};
     reins.Ext =
         Messages::Reins{.PetEntityType = 3002, .VehicleEntityType = 2002, .Size = 2, .Pet = dash, .Domesticated = true};
     world.Push(Messages::InventoryUpdated{.EntityId = "online-robin", .Items = {reins}});

@@ -157,6 +157,7 @@ struct Contacts {
                 answers.push_back(Any(Messages::Timer{.Duration = 1}));
             if (row.Rewards) {
                 const Messages::Item rope{.Id = Concat("reward-", static_cast<int>(row.Code)),
+                                          .Name = "밧줄",
                                           .Prototype = "rope",
                                           .Level = 1,
                                           .Size = 1,

@@ -64,12 +64,14 @@ void WaitForTape(Player& player) {
     player.Wait(0.3);
 }
 
-/// Drags to the right and up, as the tape runs on screen, over that share of its length.
+/// Drags to the right and up, as the tape runs on screen, over that share of its length: at least as far as a finger
+/// must move for a drag, which on an upright phone's smaller box is more than a twentieth of the tape.
 void PullTape(Player& player, float share) {
+    constexpr float ShortestPull = 24;
     const float length = BoxScene() ? BoxScene()->TapeLength() : 0;
     player.Expect(length > 40, Concat("a tape that can be seen, not one of ", std::to_string(length), " pixels"));
     const Vector2 middle = Player::CenterOf(*player.Find("CutsceneGroup/RandomBox"));
-    const Vector2 along = glm::normalize(Vector2{1, 0.55f}) * (length * share);
+    const Vector2 along = glm::normalize(Vector2{1, 0.55f}) * std::max(length * share, ShortestPull);
     player.Drag(middle - along * 0.5f, middle + along * 0.5f, 0.05);
 }
 
@@ -198,7 +200,7 @@ JOURNEY(online_shop) {
     player.Click("ShopBoughtPopup/Footer/Confirm");
     player.WaitFor(Concat(Page, "Purchases/Rows"));
     player.WaitUntil("the axe in the storage", [&] {
-        return player.Read(Concat(Page, "Purchases/Rows")).find("Stone Axe") != std::string::npos;
+        return player.Read(Concat(Page, "Purchases/Rows")).find(L10N::T::_("돌도끼")) != std::string::npos;
     });
     player.Look("storage");
     player.Expect(!BagHolds("axe-0"), "no axe in the bag before it is taken");
@@ -225,8 +227,12 @@ JOURNEY(online_shop) {
     ChooseTab(player, 2);
     const std::string box = Concat(Page, "Commodities/random_box/");
     player.WaitFor(Concat(box, "Body/Contents/View/Item_0"));
-    // Seeds have no model to turn: the pane shows the chosen seeds' picture instead of an empty well.
-    player.WaitFor(Concat(box, "Body/Preview/Icon"));
+    // Seeds have no model to turn: the pane shows the chosen seeds' picture instead of an empty well. Upright there
+    // is no pane beside the box; its contents stand under it.
+    if (UIManager::IsPortraitScreen())
+        player.Expect(!player.Find(Concat(box, "Body/Preview")), "no preview pane upright");
+    else
+        player.WaitFor(Concat(box, "Body/Preview/Icon"));
     player.Wait(0.5);
     player.Look("seed box");
     player.Expect(
@@ -251,7 +257,7 @@ JOURNEY(online_shop) {
     player.WaitFor("ShopGroup/Results/Grid/Cards/Card");
     player.Wait(1);
     player.Look("results");
-    player.Expect(player.Read("ShopGroup/Results/Grid/Cards").find("Pumpkin Seeds") != std::string::npos,
+    player.Expect(player.Read("ShopGroup/Results/Grid/Cards").find(L10N::T::_("호박 씨앗")) != std::string::npos,
                   Concat("the pumpkin seeds among the results, not ", player.Read("ShopGroup/Results/Grid/Cards")));
 
     player.Step("buying ten seed boxes at once, whose results fill ten cards");
@@ -269,7 +275,7 @@ JOURNEY(online_shop) {
     player.Look("ten results");
     const auto cards = player.Find("ShopGroup/Results/Grid/Cards")->GetAllInChildren<PurchasedWidget>();
     player.Expect(cards.size() == 10, Concat("ten result cards, not ", std::to_string(cards.size())));
-    player.Expect(player.Read("ShopGroup/Results/Grid/Cards").find("Carrot Seeds") != std::string::npos,
+    player.Expect(player.Read("ShopGroup/Results/Grid/Cards").find(L10N::T::_("당근 씨앗")) != std::string::npos,
                   Concat("the carrot seeds among the ten, not ", player.Read("ShopGroup/Results/Grid/Cards")));
 
     player.Step("looking at the gestures that a greetings box may hold, played by the player's own figure");
@@ -279,7 +285,8 @@ JOURNEY(online_shop) {
     player.WaitFor(Concat(box, "Body/Motions/View/Motion_1"));
     player.Expect(player.Read(Concat(box, "Body/Motions")).find(L10N::T::_("인사")) != std::string::npos,
                   Concat("the bow among the gestures, not ", player.Read(Concat(box, "Body/Motions"))));
-    player.WaitFor(Concat(box, "Body/Preview/Viewer"));
+    // Upright the gestures' list has the width of the screen, and no figure beside it plays them.
+    if (!UIManager::IsPortraitScreen()) player.WaitFor(Concat(box, "Body/Preview/Viewer"));
     player.Click(Concat(box, "Body/Motions/View/Motion_1"));
     player.Wait(1);
     player.Look("gestures");

@@ -50,19 +50,8 @@ JOURNEY(online_domestic_cage) {
     const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
 
     player.Step("a taming pen with a wild animal in reins");
-    Messages::AppearArtifact record{.EntityId = "pen-1",
-                                    .EntityType = TamingPen,
-                                    .IsAlive = true,
-                                    .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(0, -3),
-                                    .Size = {3, 3}};
-    record.Display = Yaml::BlueprintDict::GetDefaultDisplay("domestic_cage");
-    record.Display.EntityId = record.EntityId;
-    record.States.EntityId = record.EntityId;
-    record.States.BuildingState = Shared::Building::BuildingState::Completed;
-    record.States.Durability = Gauge::Constant(300, 0, 280);
-    world.Push(record);
-    player.WaitUntil("the pen", [] { return ArtifactManager::Instance()->Find("pen-1") != nullptr; });
-    Artifact& pen = *ArtifactManager::Instance()->Find("pen-1");
+    // Just above the player on the screen, where an upright screen shows it whole too.
+    Artifact& pen = StructureRing::PushAt(player, world, "pen-1", TamingPen, "domestic_cage", {3, 3}, {1, 1});
     Messages::DomesticationInfo rein{.ItemId = "rein-1",
                                      .EntityType = Reedrunner,
                                      .PetEntityType = 3002,

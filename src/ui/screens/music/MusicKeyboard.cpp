@@ -7,6 +7,7 @@
 #include "ui/toolkit/tweens/PanelSpring.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarvish {
@@ -18,6 +19,8 @@ namespace {
 constexpr int OctaveWhites = 7;
 constexpr float ScrollStrength = 8;
 constexpr float EdgeSlack = 0.5f;
+/// Middle C, which the piano shows in the middle of its view whenever it opens.
+constexpr int MiddleC = 60;
 
 } // namespace
 
@@ -92,7 +95,21 @@ void MusicKeyboard::Reposition() {
 void MusicKeyboard::RememberRest() {
     _scrollView->InvalidateBounds();
     _scrollView->ResetPosition();
+    // The view rests with middle C in its middle, or as near as the piano's ends allow; the arrows step an octave
+    // from there.
+    if (const MusicKeyboardItem* middle = Key(MiddleC)) {
+        const UIPanel& panel = *_scrollView->Panel();
+        const float halfView = panel.GetBaseClipRegion().z / 2;
+        const float viewMiddle = panel.GetBaseClipRegion().x + panel.GetClipOffset().x;
+        const Bounds bounds = _scrollView->GetBounds();
+        const float lowest = bounds.Min.x + halfView;
+        const float highest = std::max(lowest, bounds.Max.x - halfView);
+        const float aim =
+            std::clamp(middle->GetNode()->LocalPosition().x + middle->LocalBox().Center().x, lowest, highest);
+        _scrollView->MoveRelative({viewMiddle - aim, 0, 0});
+    }
     _centerPosX = _scrollView->GetNode()->LocalPosition().x;
+    _restWidth = _scrollView->Panel()->GetBaseClipRegion().z;
 }
 
 void MusicKeyboard::OnEnable() {
@@ -118,6 +135,13 @@ void MusicKeyboard::ScrollKeyboard(int direction) {
 }
 
 void MusicKeyboard::OnLateUpdate() {
+    // The view may take its final width after the piano was laid out (the screen's insets settle a frame later):
+    // a piano still at rest is centred again.
+    const auto* spring = _scrollView->GetNode()->Get<PanelSpring>();
+    if (_built && _scrollView->Panel()->GetBaseClipRegion().z != _restWidth &&
+        _scrollView->GetNode()->LocalPosition().x == _centerPosX && !_scrollView->IsPressed() &&
+        (!spring || !spring->IsEnabled()))
+        RememberRest();
     // A key that the view's edge cuts is left out, and so is a black key beside a white one left out, so that the
     // piano ends on whole keys wherever it comes to rest.
     const Vector4 clip = _scrollView->Panel()->FinalClipRegion();

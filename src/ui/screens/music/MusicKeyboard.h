@@ -54,6 +54,7 @@ private:
     std::vector<MusicKeyboardItem*> _keyboards;
     std::vector<bool> _wholeKeys;
     float _centerPosX = 0;
+    float _restWidth = 0;
     bool _built = false;
 };
 

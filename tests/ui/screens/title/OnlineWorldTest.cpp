@@ -1,5 +1,6 @@
 // The online test world answers as its fixture says, and names whatever else it is asked.
 #include "support/online/OnlineWorld.h"
+#include "core/json/JsonValue.h"
 #include "engine/base/Strings.h"
 #include "net/FrameStream.h"
 #include "net/messages/clan/Clan.h"
@@ -7,7 +8,10 @@
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "support/engine/Sandbox.h"
+#include "support/online/Fixture.h"
+#include "support/online/WorldTexts.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 
@@ -103,6 +107,36 @@ TEST_F(OnlineWorldTest, AFixtureWithAnUnknownRecordOrFieldIsRefusedByName) {
                 testing::ThrowsMessage<std::invalid_argument>(HasSubstr("JoinClan has no field Clan")));
     EXPECT_THAT([] { Write(R"({"replies": [{"to": "JoinClan", "after_request": "JoinTribe"}]})"); },
                 testing::ThrowsMessage<std::invalid_argument>(HasSubstr("JoinTribe")));
+}
+
+/// The items of a fixture, at any depth: whatever holds an id and a prototype.
+void ItemsIn(const JsonValue& value, std::vector<const JsonValue*>& items) {
+    if (value.IsArray())
+        for (const JsonValue& element : value.Elements()) ItemsIn(element, items);
+    if (!value.IsObject()) return;
+    const JsonValue* prototype = value.Find("Prototype");
+    if (value.Find("Id") && prototype && prototype->IsString() && !prototype->AsString().empty())
+        items.push_back(&value);
+    for (const auto& [name, member] : value.Members()) ItemsIn(member, items);
+}
+
+TEST_F(OnlineWorldTest, EveryItemOfTheWorldHasANameInEachLanguage) {
+    std::string unnamed;
+    for (const auto& entry : std::filesystem::directory_iterator(Online::Fixture::Folder())) {
+        const std::string file = entry.path().filename().string();
+        if (entry.path().extension() != ".json" || file.starts_with("texts.")) continue;
+        std::ifstream stream(entry.path());
+        const JsonValue fixture = JsonValue::Parse(std::string(std::istreambuf_iterator(stream), {}));
+        std::vector<const JsonValue*> items;
+        ItemsIn(fixture, items);
+        for (const JsonValue* item : items) {
+            const JsonValue* name = item->Find("Name");
+            const std::string korean = name && name->IsString() ? name->AsString() : "";
+            if (korean.empty() || Online::Said(korean, "en_US") == korean)
+                unnamed += Concat(" ", file, ":", (*item)["Id"].AsString(), "'", korean, "'");
+        }
+    }
+    EXPECT_EQ(unnamed, "");
 }
 
 } // namespace

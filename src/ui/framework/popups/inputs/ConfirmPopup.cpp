@@ -92,6 +92,7 @@ void ConfirmPopup::UpdateLayout() {
     constexpr float GapUnderText = 26;
     constexpr float ButtonGap = 5;
     constexpr Vector2 LeftMiddle{0, 0.5f};
+    constexpr float UprightClearance = 110;
 
     UIUtility::SetPosition(*TextLabel, TextCorner, {0, 1});
     const float buttonsTop = TextCorner.y - TextLabel->GetHeight() - GapUnderText;
@@ -99,7 +100,12 @@ void ConfirmPopup::UpdateLayout() {
     UIUtility::WidgetsReposition(Buttons, Rightwards, Vector2(TextCorner.x, buttonsTop - buttonHeight / 2), ButtonGap);
     Widget().SetHeight(static_cast<int>(buttonHeight - buttonsTop));
     UIUtility::UpdateAnchors(GetNode());
-    UIUtility::SetPosition(Widget(), PointOfBaseArea(LeftMiddle), LeftMiddle);
+    // Upright the prompt is wider than half the screen: at the side's middle it would lie over the player's character,
+    // which the camera keeps there, and over whatever the prompt is about. It stands above the character instead.
+    if (UIManager::IsPortraitScreen())
+        UIUtility::SetPosition(Widget(), PointOfBaseArea(LeftMiddle) + Vector2(0, UprightClearance), {0, 0});
+    else
+        UIUtility::SetPosition(Widget(), PointOfBaseArea(LeftMiddle), LeftMiddle);
 }
 
 void ConfirmPopup_PC::UpdateLayout() {
