@@ -41,7 +41,7 @@ constexpr GLuint AllStencilBits = 0xff;
 /// for all of it. Sending a large camera's drawing on after every so many triangles lets its first part be shaded
 /// while the rest is set up, and leaves only the last part to wait for. Each part costs those threads a visit to every
 /// tile of the target, so not much finer. A GPU takes a flush this seldom in its stride.
-constexpr int TrianglesSentAtOnce = 10'000;
+constexpr int TrianglesSentAtOnce = 20'000;
 
 /// A RenderState with its properties looked up.
 struct ResolvedState {
