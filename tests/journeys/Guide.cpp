@@ -15,6 +15,8 @@
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -57,6 +59,7 @@
 #include "ui/screens/playguide/NavigateGroup.h"
 #include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 
@@ -229,6 +232,31 @@ void WalkToTheShore(Player& player) {
     WaitForEvent(player, "offline_night_quiz");
 }
 
+/// Most of what lies under the middle of a label of centred words is dark, so that light words read on it wherever
+/// the player stands.
+void ExpectOnDark(Player& player, const Image& shot, const Node& widget) {
+    const auto corners = widget.Get<UIWidget>()->WorldCorners();
+    const Camera& camera = *Camera::ForLayer(widget.Layer);
+    glm::ivec2 low = glm::max(glm::ivec2(camera.WorldToScreen(corners[0])), {0, 0});
+    glm::ivec2 high = glm::min(glm::ivec2(camera.WorldToScreen(corners[2])), {shot.Width(), shot.Height()});
+    const int fifth = (high.x - low.x) / 5;
+    low.x += 2 * fifth;
+    high.x -= 2 * fifth;
+    std::vector<float> lightness;
+    for (int y = low.y; y < high.y; ++y) {
+        for (int x = low.x; x < high.x; ++x) {
+            const Color pixel = shot.Pixel(x, y);
+            lightness.push_back(0.2126f * pixel.r + 0.7152f * pixel.g + 0.0722f * pixel.b);
+        }
+    }
+    player.Expect(!lightness.empty(), Concat(widget.Name, " on the screen"));
+    if (lightness.empty()) return;
+    // The median: the letters themselves are the fewer pixels.
+    std::ranges::nth_element(lightness, lightness.begin() + std::ssize(lightness) / 2);
+    const float under = lightness[lightness.size() / 2];
+    player.Expect(under < 0.35f, Concat(widget.Name, "'s words on a lightness of ", under, ", not on the dark"));
+}
+
 void AnswerTheQuiz(Player& player) {
     player.Step("answering the quiz wrongly, then rightly");
     const std::string wrong = Player::Label("바다로 헤엄쳐 나간다");
@@ -237,7 +265,8 @@ void AnswerTheQuiz(Player& player) {
         if (!player.Find(Concat("Choices/", wrong))) PressOnDialogue(player);
     }
     player.WaitFor(Concat("Choices/", wrong));
-    player.Look("quiz");
+    const Image quiz = player.Look("quiz");
+    ExpectOnDark(player, quiz, player.WaitFor("DialogueGroup/Main/System"));
     if (!player.IsMobile()) {
         // The question stands in the talk's panel over the answers, on the panel's dark rather than on the shore.
         const Node& question = player.WaitFor("DialogueGroup/Main/System");

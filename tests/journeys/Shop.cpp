@@ -17,6 +17,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/shop/PurchasedWidget.h"
 
@@ -94,6 +95,20 @@ void OpenBox(Player& player) {
 
 bool BagHolds(const std::string& itemId) {
     return InventorySystem::Instance()->FindItem(itemId) != nullptr;
+}
+
+/// Two widgets share no part of the screen.
+void ExpectApart(Player& player, std::string_view first, std::string_view second) {
+    const Node& a = player.WaitFor(first);
+    const Node& b = player.WaitFor(second);
+    const Vector2 a0 = Player::PointOn(a, {0, 0}), a1 = Player::PointOn(a, {1, 1});
+    const Vector2 b0 = Player::PointOn(b, {0, 0}), b1 = Player::PointOn(b, {1, 1});
+    // On one axis, one of them ends (within a pixel) where the other begins.
+    const auto apart = [&](int axis) {
+        return std::max(a0[axis], a1[axis]) <= std::min(b0[axis], b1[axis]) + 1 ||
+               std::max(b0[axis], b1[axis]) <= std::min(a0[axis], a1[axis]) + 1;
+    };
+    player.Expect(apart(0) || apart(1), Concat(first, " clear of ", second));
 }
 
 } // namespace
@@ -227,12 +242,8 @@ JOURNEY(online_shop) {
     ChooseTab(player, 2);
     const std::string box = Concat(Page, "Commodities/random_box/");
     player.WaitFor(Concat(box, "Body/Contents/View/Item_0"));
-    // Seeds have no model to turn: the pane shows the chosen seeds' picture instead of an empty well. Upright there
-    // is no pane beside the box; its contents stand under it.
-    if (UIManager::IsPortraitScreen())
-        player.Expect(!player.Find(Concat(box, "Body/Preview")), "no preview pane upright");
-    else
-        player.WaitFor(Concat(box, "Body/Preview/Icon"));
+    // Seeds have no model to turn: the pane shows the chosen seeds' picture instead of an empty well.
+    player.WaitFor(Concat(box, "Body/Preview/Icon"));
     player.Wait(0.5);
     player.Look("seed box");
     player.Expect(
@@ -285,8 +296,11 @@ JOURNEY(online_shop) {
     player.WaitFor(Concat(box, "Body/Motions/View/Motion_1"));
     player.Expect(player.Read(Concat(box, "Body/Motions")).find(L10N::T::_("인사")) != std::string::npos,
                   Concat("the bow among the gestures, not ", player.Read(Concat(box, "Body/Motions"))));
-    // Upright the gestures' list has the width of the screen, and no figure beside it plays them.
-    if (!UIManager::IsPortraitScreen()) player.WaitFor(Concat(box, "Body/Preview/Viewer"));
+    // The player's figure plays the chosen gesture in the pane; upright the pane stands beside the box's card, above
+    // the gestures' list and clear of it.
+    const Node& viewer = player.WaitFor(Concat(box, "Body/Preview/Viewer"));
+    player.WaitUntil("the player's figure in the pane", [&] { return viewer.Get<UIModelViewer>()->ModelObject(); });
+    ExpectApart(player, Concat(box, "Body/Preview"), Concat(box, "Body/Motions"));
     player.Click(Concat(box, "Body/Motions/View/Motion_1"));
     player.Wait(1);
     player.Look("gestures");

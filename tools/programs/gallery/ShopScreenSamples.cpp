@@ -5,18 +5,23 @@
 #include "SampleWorld.h"
 #include "Samples.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerInfo.h"
+#include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "app/platform/VexaCountry.h"
 #include "data/shop/Commodities.h"
 #include "data/shop/ShopCategories.h"
+#include "data/social/Emotions.h"
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "logic/options/OptionSystem.h"
 #include "logic/shop/Purchase.h"
 #include "logic/shop/ShopSystem.h"
+#include "logic/social/SocialSystem.h"
+#include "logic/social/emotions/Emotional.h"
 #include "net/Connections.h"
 #include "net/messages/items/Wallet.h"
 #include "net/messages/session/Options.h"
@@ -154,6 +159,24 @@ void ShowHomes(Node& screen) {
         Settle();
     }
     Settle();
+}
+
+/// A gesture box, its first gesture played by the player's own figure beside its card.
+void ShowGestures(Node& screen) {
+    Yaml::Util::Loader::Load();
+    if (const auto* table = Yaml::Emotions::Instance()) SocialSystem::Instance()->Emotional().Init(*table);
+    LoadModels();
+    if (!PlayerBehavior::LocalPlayer())
+        PlayerBehavior::SetLocalPlayer(
+            PlayerManager::MakePlayerObject(true, {}, "sample_me", PlayerBehavior::DefaultMotion, false));
+    ShowCategory(screen, "motion_boxes");
+    Node* viewer = screen.Find("Content/Main/Page/Commodities/random_box/Body/Preview/Viewer");
+    for (int tries = 0; tries < 100 && viewer && !viewer->Get<UIModelViewer>()->ModelObject(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Settle();
+    }
+    // Far enough into the gesture that the figure is seen making it.
+    for (int frame = 0; frame < 2; ++frame) Settle();
 }
 
 /// A pet on sale, with the special actions that only a pet of the shop may learn.
@@ -313,7 +336,7 @@ const bool registered = [] {
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "featured"); });
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "goods"); }, "goods");
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "package"); }, "packages");
-    AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "motion_boxes"); }, "gestures");
+    AddSample("ui/screens/shop/ShopGroup", ShowGestures, "gestures");
     AddSample("ui/screens/shop/ShopGroup", ShowHomes, "homes");
     AddSample("ui/screens/shop/ShopGroup", ShowCompanion, "companion");
     AddSample("ui/screens/shop/ShopGroup", ShowStorage, "storage");
