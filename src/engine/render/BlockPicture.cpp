@@ -179,6 +179,9 @@ std::optional<BlockPicture> BlockPicture::ReadFile(const std::filesystem::path& 
     if (!picture) return std::nullopt;
     firstLevel = std::clamp(firstLevel, 0, picture->LevelCount() - 1);
     const auto [start, end] = picture->Span(firstLevel);
+    // A damaged header may name levels far larger than the file: no room is taken for bytes that are not there.
+    std::error_code error;
+    if (const auto fileBytes = std::filesystem::file_size(file, error); error || fileBytes < end) return std::nullopt;
     std::string span(end - start, '\0');
     if (!stream.seekg(static_cast<std::streamoff>(start)) || !stream.read(span.data(), std::ssize(span)) ||
         !picture->Keep(span, firstLevel))

@@ -1,26 +1,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Collider.h"
+#include "support/engine/Allocations.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
-
-#include <atomic>
-
-// The sanitizers' allocation hooks, when the program is built with them; they count every allocation, so that a test
-// can show that a query makes none.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
-                                                         void (*)(const volatile void*)) __attribute__((weak));
-
-namespace {
-std::atomic<std::size_t> allocations;
-
-bool CountAllocations() {
-    static const bool counting = __sanitizer_install_malloc_and_free_hooks &&
-                                 __sanitizer_install_malloc_and_free_hooks(
-                                     [](const volatile void*, std::size_t) { ++allocations; }, nullptr) != 0;
-    return counting;
-}
-} // namespace
 
 namespace Tarvish {
 namespace {
@@ -75,14 +58,15 @@ TEST(Physics, TheBufferedQueriesFindEveryColliderUpToTheBufferAndAllocateNothing
     walls[2]->GetNode()->Layer = 1;
     std::array<PhysicsHit, 8> hits;
     std::array<Collider*, 8> near;
-    Physics::CastRay({Far, Axis::Forward}, 1e5f, {}, hits); // Warms the broad phase's stacks.
+    // Warms the broad phase's stacks and the list of candidates for an overlap.
+    Physics::CastRay({Far, Axis::Forward}, 1e5f, {}, hits);
+    Physics::OverlapSphere(Far + Vector3(0, 0, 450), 160, {}, near);
 
-    const bool counting = CountAllocations();
-    const auto before = allocations.load();
+    const Testing::AllocationWatch watch;
     const auto count = Physics::CastRay({Far, Axis::Forward}, Physics::Unlimited, {}, hits);
     const auto layered = Physics::CastRay({Far, Axis::Forward}, 1000, LayerMask::Of(0), std::span(hits).subspan(count));
     const auto overlapping = Physics::OverlapSphere(Far + Vector3(0, 0, 450), 160, {}, near);
-    if (counting) EXPECT_EQ(allocations.load(), before);
+    if (Testing::AllocationWatch::IsPossible()) EXPECT_EQ(watch.Count(), 0u);
 
     ASSERT_EQ(count, 5u);
     std::vector<float> distances;

@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
+#include "support/engine/Allocations.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <epoxy/gl.h>
+#include <fstream>
 #include <ranges>
 #include <stdexcept>
 #include <tuple>
@@ -127,6 +129,27 @@ TEST(BlockPictureTest, DamagedOrForeignFilesAreRefused) {
     const uint32_t side = Image::MaxSide + 1;
     std::memcpy(huge.data() + 12 + 6 * 4, &side, sizeof side);
     EXPECT_FALSE(BlockPicture::ReadSize(huge));
+}
+
+// A file is read only as far as the levels kept, and only once it is known to hold them: a damaged header that names a
+// picture of the largest size takes no room for its blocks.
+TEST(BlockPictureTest, AFileIsReadWholeOrRefusedWithoutRoomTakenForWhatItLacks) {
+    const auto write = [](const std::string& name, const std::string& bytes) {
+        const auto file = Sandbox::Current().Folder / name;
+        std::ofstream(file, std::ios::binary).write(bytes.data(), std::ssize(bytes));
+        return file;
+    };
+    const std::string sound = KtxFile(BlockPicture::Format::Dxt1, 8, 4, {FourColours + ThreeColours, FourColours});
+    const auto read = BlockPicture::ReadFile(write("sound.ktx", sound), 1);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->FirstLevel(), 1);
+    EXPECT_EQ(read->Level(1), FourColours);
+    EXPECT_FALSE(BlockPicture::ReadFile(write("short.ktx", sound.substr(0, sound.size() - 1))));
+
+    const auto claim = write("claim.ktx", KtxFile(BlockPicture::Format::Dxt5, Image::MaxSide, Image::MaxSide, {}));
+    const AllocationWatch watch;
+    EXPECT_FALSE(BlockPicture::ReadFile(claim));
+    if (AllocationWatch::IsPossible()) EXPECT_LT(watch.Largest(), std::size_t{1} << 20);
 }
 
 /// What the screen shows of a texture drawn texel for pixel.

@@ -307,6 +307,20 @@ TEST(ModelTest, FaultyFilesAreErrors) {
     }
 }
 
+// A model's parts are read only from its folder: one that names a file elsewhere, as a host's bundle might, is refused.
+TEST(ModelTest, AModelReadsNoFileOutsideItsFolder) {
+    WriteFlag();
+    for (const std::string_view outside : {"../flag.bin", "../../content/flag.bin", "/dev/zero"}) {
+        const std::string uri = Concat("\"uri\": \"", outside, "\"");
+        WriteContent("ship/flag.gltf", std::string(FlagFile).replace(FlagFile.find(R"("uri": "flag.bin")"), 17, uri));
+        EXPECT_FALSE(Model::Load("ship/flag")) << outside;
+        EXPECT_THAT(TakeErrors(), testing::HasSubstr("flag.gltf")) << outside;
+    }
+    WriteContent("ship/flag.gltf", FlagFile);
+    WriteContent("ship/flag.bin", {reinterpret_cast<const char*>(FlagData), sizeof FlagData});
+    EXPECT_TRUE(Model::Load("ship/flag"));
+}
+
 std::vector<std::string> NodeNames(const Model& model) {
     std::vector<std::string> names;
     for (const ModelNode& node : model.Nodes) names.push_back(node.Name);

@@ -320,6 +320,34 @@ private:
     std::map<int, std::shared_ptr<Texture>> _textures;
 };
 
+/// Whether a file that the model names lies in its folder, where its parts are kept: a name that leads out of it, as a
+/// host's bundle may give one, would read whatever the visitor keeps there, or wait for ever on a pipe.
+bool LiesBeside(const std::string& path, const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::canonical(folder, error);
+    if (error || folder.empty()) return false;
+    const std::filesystem::path file = std::filesystem::canonical(path, error);
+    if (error || !std::filesystem::is_regular_file(file, error)) return false;
+    const std::filesystem::path inside = file.lexically_relative(root);
+    return !inside.empty() && *inside.begin() != "..";
+}
+
+tinygltf::FsCallbacks FilesBeside(const std::filesystem::path& folder) {
+    return {
+        .FileExists = [](const std::string& path,
+                         void* folder) { return LiesBeside(path, *static_cast<const std::filesystem::path*>(folder)); },
+        .ExpandFilePath = tinygltf::ExpandFilePath,
+        .ReadWholeFile =
+            [](std::vector<unsigned char>* bytes, std::string* error, const std::string& path, void* folder) {
+                if (LiesBeside(path, *static_cast<const std::filesystem::path*>(folder)))
+                    return tinygltf::ReadWholeFile(bytes, error, path, nullptr);
+                if (error) *error += "the file '" + path + "' does not lie beside the model\n";
+                return false;
+            },
+        .WriteWholeFile = nullptr,
+        .user_data = const_cast<std::filesystem::path*>(&folder)};
+}
+
 bool KeepImageEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
                       int size, void*) {
     image->image.assign(bytes, bytes + size);
@@ -335,6 +363,7 @@ struct ParsedGltf {
 std::shared_ptr<const ParsedGltf> ParseGltf(std::string_view bytes, const std::filesystem::path& folder) {
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(KeepImageEncoded, nullptr);
+    parser.SetFsCallbacks(FilesBeside(folder));
     auto parsed = std::make_shared<ParsedGltf>();
     std::string error;
     std::string warning;
