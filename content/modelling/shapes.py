@@ -45,6 +45,17 @@ def detail(sides, bands=1.0, printing=True, fewest=None, rows=1.0, trimmings=Tru
         _sides, _bands, _printing, _fewest, _rows, _trimmings = kept
 
 
+@contextlib.contextmanager
+def keeping_sides():
+    """Shapes made inside a drawn detail keep all their sides and bands, as a part that must stay inside a coarser
+    body does; a shadow's detail is kept as it is."""
+    if not _printing:
+        yield
+        return
+    with detail(1.0, 1.0, _printing, _fewest, _rows, _trimmings):
+        yield
+
+
 def casting_shadow():
     """Whether the shapes made now are for a shadow, which lies flat and shows nothing printed: an open shell made
     for one is better closed, since the driver then sets up only the faces of a closed piece that turn to the light,
@@ -100,7 +111,16 @@ def coarser(make, share=LOWER_DETAIL, bands=1.0, small=True):
     with for_shadow():
         shadow = make()
     with for_small_shadow():
-        return {"lower": lower, "small": smaller, "shadow": shadow, "small_shadow": make()}
+        small_shadow = make()
+    # A small detail no coarser than the lower one, as a hair's that is all cap, is left out: the lower one is drawn
+    # however small the model is, and the file holds no copy of it.
+    if smaller and _triangles(smaller) >= _triangles(lower):
+        smaller = None
+    return {"lower": lower, "small": smaller, "shadow": shadow, "small_shadow": small_shadow}
+
+
+def _triangles(mesh):
+    return sum(len(face.points) - 2 for face in mesh.shape())
 
 
 def coarsened(steps, least=4, share=None):

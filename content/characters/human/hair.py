@@ -18,6 +18,7 @@ from .paints import HAIR
 CROWN = vec(0, 162, -0.6)
 SCALP_RADII = vec(16.9, 17.3, 17.0)
 COLUMNS = 24
+CAP_FEWEST_HALF_COLUMNS = 8
 THICKNESS_UNDER_HAT = 1.6
 RIBBON = Paint("hair", rgb("e2574c"))
 
@@ -41,7 +42,10 @@ def cap(edge, thickness, paint, tuck=0.0, strands=1.0, teeth=0.0):
     if edge[-1][0] == 180:
         edge = list(edge) + [(360 - azimuth, height) for azimuth, height in edge[-2::-1]]
     top = CROWN[1] + SCALP_RADII[1] + thickness
-    count = 2 * coarsened(COLUMNS // 2)
+    # The cap is the head's outline, which the eye reads at any size: every coarser detail drawn keeps the lower one's
+    # columns, so that it does not turn faceted as a figure steps from one detail to the next. A shadow shows no facets.
+    half = COLUMNS // 2
+    count = 2 * (coarsened(half) if casting_shadow() else coarsened(half, least=CAP_FEWEST_HALF_COLUMNS))
     columns = []
     for column in range(count):
         azimuth, ridge = column * 360 / count, column % 2
