@@ -63,6 +63,11 @@ def casting_shadow():
     return not _printing
 
 
+def casting_small_shadow():
+    """Whether the shapes made now are for the shadow of a figure drawn small, a few pixels across each limb."""
+    return not _printing and not _trimmings
+
+
 def trimming(shape, stand_in=()):
     """Small things that lie on a body, such as moss on a back: the small shadow makes do with a plainer shape that
     lays about the same outline on the ground, or none."""
