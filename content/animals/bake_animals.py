@@ -11,7 +11,7 @@ from creatures import motions
 from creatures.body import ROOT
 from creatures.species import ANIMAL_LOWER_DETAIL, ANIMAL_LOWER_DETAIL_BANDS, GLOW, HIDE, LID, SPECIES
 from modelling.gltf import Document
-from modelling.shapes import coarser
+from modelling.shapes import ROUND_SMALL_SHADOW_DETAIL, coarser
 
 INPUTS = ["content/modelling/*.py"]
 
@@ -26,7 +26,8 @@ def bake(out: Path):
                                   species.run_swing)
         document = Document(species.build.skeleton())
         document.add_mesh("Body", species.mesh(), {HIDE: MATERIALS[HIDE]}, shared_corners=True,
-                          **coarser(species.mesh, ANIMAL_LOWER_DETAIL, ANIMAL_LOWER_DETAIL_BANDS, small=False))
+                          **coarser(species.mesh, ANIMAL_LOWER_DETAIL, ANIMAL_LOWER_DETAIL_BANDS, small=False,
+                                    shadow_share=ROUND_SMALL_SHADOW_DETAIL))
         document.add_mesh("EyesClosed", species.lids(), {LID: MATERIALS[LID]}, shared_corners=True)
         document.add_mesh("EyesNight", species.night_eyes(), {GLOW: MATERIALS[GLOW]}, shared_corners=True)
         for clip in clips:

@@ -7,7 +7,7 @@ from creatures.dog import DOG, clips
 from creatures.species import ANIMAL_LOWER_DETAIL, GLOW, HIDE, LID
 from modelling.gltf import Document
 from modelling.maths import vec
-from modelling.shapes import Paint, blob, coarser, rgb, tube
+from modelling.shapes import ROUND_SMALL_SHADOW_DETAIL, Paint, blob, coarser, rgb, tube
 from modelling.skeleton import Skeleton
 
 INPUTS = ["content/modelling/*.py", "content/animals/creatures/*.py"]
@@ -29,7 +29,7 @@ def beacon():
 def bake(out: Path):
     document = Document(DOG.build.skeleton())
     document.add_mesh("Body", DOG.mesh(), {HIDE: MATERIALS[HIDE]}, shared_corners=True,
-                      **coarser(DOG.mesh, ANIMAL_LOWER_DETAIL, small=False))
+                      **coarser(DOG.mesh, ANIMAL_LOWER_DETAIL, small=False, shadow_share=ROUND_SMALL_SHADOW_DETAIL))
     document.add_mesh("EyesClosed", DOG.lids(), {LID: MATERIALS[LID]}, shared_corners=True)
     document.add_mesh("EyesNight", DOG.night_eyes(), {GLOW: MATERIALS[GLOW]}, shared_corners=True)
     for clip in clips(DOG.build):

@@ -8,7 +8,7 @@ from human.build import BUILDS, HEAD, MAN
 from human.face import head
 from human.tailor import Tailor
 from modelling.gltf import Document
-from modelling.shapes import Dye, coarser, rgb
+from modelling.shapes import ROUND_SMALL_SHADOW_DETAIL, SMALL_SHADOW_DETAIL, Dye, coarser, rgb
 from modelling.snapshot import Snapshot, View
 
 INPUTS = ["content/modelling/*.py"]
@@ -37,13 +37,15 @@ def bake(out: Path):
         document.save(out / "Models/Equipment/Melee" / f"{name}.glb")
 
 
-def _save_part(path, build, make, skeleton=None, materials=None):
-    """`make` makes the part's mesh; made again with less detail, its coarser meshes."""
+def _save_part(path, build, make, skeleton=None, materials=None, shadow_share=SMALL_SHADOW_DETAIL):
+    """`make` makes the part's mesh; made again with less detail, its coarser meshes, their small shadow with
+    `shadow_share` of the sides."""
     materials = materials or {name: f"characters/materials/{name}" for name in ("cloth", "hair")}
     materials.setdefault("skin", f"characters/materials/{build.letter}_skin")
     # A body doubles as the model that the other parts are put on, where its mesh must have this name.
+    coarsened = coarser(make, shadow_share=shadow_share)
     Document(skeleton or build.skeleton).add_mesh("Body", make(), materials, shared_corners=True,
-                                                  **coarser(make)).save(path.with_suffix(".glb"))
+                                                  **coarsened).save(path.with_suffix(".glb"))
 
 
 def _entry(path, preview=None):
@@ -105,7 +107,7 @@ def _swinging_hair_template(model, style, skeleton):
 def _bake_hats(out, build):
     for name in gear.HATS:
         path = f"{build.folder}/Head/{build.letter}_head_{name}_{UNDER_HAT}.prefab"
-        _save_part(out / path, build, lambda: gear.hat_mesh(name))
+        _save_part(out / path, build, lambda: gear.hat_mesh(name), shadow_share=ROUND_SMALL_SHADOW_DETAIL)
         yield _entry(path)
 
 

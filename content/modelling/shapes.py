@@ -25,7 +25,11 @@ LOWER_DETAIL_ROWS = 0.5
 SMALL_DETAIL = 0.6
 SMALL_DETAIL_ROWS = 0.25
 SHADOW_DETAIL = 0.6
-SMALL_SHADOW_DETAIL = 0.4
+SMALL_SHADOW_DETAIL = 0.3
+SMALL_SHADOW_ROWS = 0.4
+#: A small shadow's share for a model whose outline on the ground is round: a hat's brim, standing out past the head,
+#: which with fewer sides would lay a square, and an animal's rounder hide.
+ROUND_SMALL_SHADOW_DETAIL = 0.4
 SMALL_SHADOW_FEWEST_SIDES = 3
 _sides, _bands, _printing, _fewest, _rows, _trimmings = 1.0, 1.0, True, None, 1.0, True
 
@@ -45,11 +49,27 @@ def detail(sides, bands=1.0, printing=True, fewest=None, rows=1.0, trimmings=Tru
         _sides, _bands, _printing, _fewest, _rows, _trimmings = kept
 
 
+@contextlib.contextmanager
+def keeping_sides():
+    """Shapes made inside a drawn detail keep all their sides and bands, as a part that must stay inside a coarser
+    body does; a shadow's detail is kept as it is."""
+    if not _printing:
+        yield
+        return
+    with detail(1.0, 1.0, _printing, _fewest, _rows, _trimmings):
+        yield
+
+
 def casting_shadow():
     """Whether the shapes made now are for a shadow, which lies flat and shows nothing printed: an open shell made
     for one is better closed, since the driver then sets up only the faces of a closed piece that turn to the light,
     and those of an open one either way."""
     return not _printing
+
+
+def casting_small_shadow():
+    """Whether the shapes made now are for the shadow of a figure drawn small, a few pixels across each limb."""
+    return not _printing and not _trimmings
 
 
 def trimming(shape, stand_in=()):
@@ -76,9 +96,9 @@ def for_shadow():
     return detail(SHADOW_DETAIL, SHADOW_DETAIL, printing=False)
 
 
-def for_small_shadow():
-    return detail(SMALL_SHADOW_DETAIL, SMALL_SHADOW_DETAIL, printing=False, fewest=SMALL_SHADOW_FEWEST_SIDES,
-                  rows=SMALL_SHADOW_DETAIL, trimmings=False)
+def for_small_shadow(share=SMALL_SHADOW_DETAIL):
+    return detail(share, share, printing=False, fewest=SMALL_SHADOW_FEWEST_SIDES, rows=SMALL_SHADOW_ROWS,
+                  trimmings=False)
 
 
 def lower_detail(share=LOWER_DETAIL, bands=1.0):
@@ -89,18 +109,27 @@ def small_detail():
     return detail(SMALL_DETAIL, rows=SMALL_DETAIL_ROWS)
 
 
-def coarser(make, share=LOWER_DETAIL, bands=1.0, small=True):
+def coarser(make, share=LOWER_DETAIL, bands=1.0, small=True, shadow_share=SMALL_SHADOW_DETAIL):
     """The coarser meshes that a model gives beside its own, made again by `make`, as `gltf.Document.add_mesh` takes
     them; `share` is the lower detail's share of the sides, `bands` of its blobs' bands. Without `small`, the lower
-    detail is drawn however small the model is."""
+    detail is drawn however small the model is. `shadow_share` is the small shadow's share of the sides and bands."""
     with lower_detail(share, bands):
         lower = make()
     with small_detail():
         smaller = make() if small else None
     with for_shadow():
         shadow = make()
-    with for_small_shadow():
-        return {"lower": lower, "small": smaller, "shadow": shadow, "small_shadow": make()}
+    with for_small_shadow(shadow_share):
+        small_shadow = make()
+    # A small detail no coarser than the lower one, as a hair's that is all cap, is left out: the lower one is drawn
+    # however small the model is, and the file holds no copy of it.
+    if smaller and _triangles(smaller) >= _triangles(lower):
+        smaller = None
+    return {"lower": lower, "small": smaller, "shadow": shadow, "small_shadow": small_shadow}
+
+
+def _triangles(mesh):
+    return sum(len(face.points) - 2 for face in mesh.shape())
 
 
 def coarsened(steps, least=4, share=None):

@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/render/renderers/SpriteRenderer.h"
+#include "render/materials/MeshCloner.h"
 #include "render/materials/Outline.h"
 #include "render/particles/ParticleManager.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
@@ -22,6 +23,7 @@ namespace Tarvish {
 namespace {
 
 using namespace Testing;
+using testing::Each;
 
 class CharacterLooksTest : public WorldView {
 protected:
@@ -58,6 +60,43 @@ TEST_F(CharacterLooksTest, OnlyTheLocalPlayerKeepsTheFullShadowOnTheLowSetting) 
     EXPECT_TRUE(other.GetNode()->GetInChildren<SpriteRenderer>());
     other.GetNode()->Get<PlaneShadows>()->SetVisible(false, VisibleObject::Mask::Inside);
     EXPECT_FALSE(other.GetNode()->GetInChildren<SpriteRenderer>());
+}
+
+// The player looks at their own character all the time: at the usual zoom it draws one detail finer than another
+// figure of its size, and so does its outline, which must cover it; its shadow, a flat silhouette, draws as others' do.
+TEST_F(CharacterLooksTest, TheLocalPlayerAndItsOutlineDrawOneDetailFinerThanItsSizeGivesButNotItsShadow) {
+    PlayerBehavior& me = AddPlayer({-100, 0, 0});
+    PlayerBehavior& other = AddPlayer({100, 0, 0}, false);
+    PlayerBehavior::SetLocalPlayer(&me);
+    for (PlayerBehavior* player : {&me, &other}) {
+        Dress(*player, 3);
+        Outline& outline = *player->GetNode()->Get<Outline>();
+        outline.SetVisible(true, VisibleObject::Mask::Render);
+        outline.SetVisible(true);
+    }
+    RunFor(0.5);
+    // The most steps coarser than its mesh that a renderer of the player's drawn with that shader draws, or of its own
+    // parts without one.
+    const auto coarsest = [&](const PlayerBehavior& player, std::string_view shader) {
+        int most = -1;
+        const std::vector<SkinnedMeshRenderer*> parts = MeshCloner::FindSources(*player.GetNode());
+        for (SkinnedMeshRenderer* renderer : player.GetNode()->GetAllInChildren<SkinnedMeshRenderer>()) {
+            const Mesh* mesh = renderer->GetMesh().get();
+            const bool copy = std::ranges::find(parts, renderer) == parts.end();
+            if (!mesh || copy != !shader.empty() || (copy && renderer->SharedMaterial()->Name != shader)) continue;
+            const Mesh* drawn = renderer->BuildGeometry(Main().GetCamera()).Shape;
+            int step = 0;
+            for (; mesh && mesh != drawn; mesh = mesh->LowerDetail.get()) ++step;
+            most = std::max(most, step);
+        }
+        return most;
+    };
+    EXPECT_EQ(coarsest(other, ""), 2) << "another figure draws its small detail";
+    EXPECT_EQ(coarsest(me, ""), 1) << "the player's own its lower one";
+    EXPECT_EQ(coarsest(other, "Tarvish/Custom/Outline"), 2);
+    EXPECT_EQ(coarsest(me, "Tarvish/Custom/Outline"), 1);
+    EXPECT_EQ(coarsest(other, "Tarvish/Custom/PlaneShadow"), 1) << "the small shadow";
+    EXPECT_EQ(coarsest(me, "Tarvish/Custom/PlaneShadow"), 1);
 }
 
 TEST_F(CharacterLooksTest, TheProjectionFlattensAlongTheLight) {
@@ -177,22 +216,25 @@ TEST_F(CharacterLooksTest, AFiguresShadowCoversWhatItsShadowShapeLaidFlatDoesAnd
     Time::SetScale(1);
 }
 
-// As small as at the usual distance, where a figure draws its lower detail and casts its shadow from the still coarser
-// shape, with fewer sides and rows and without what stands only a unit or two off the body (ears, a nose, a buckle):
-// the shadows lie about as its lower detail's would, laid flat, their edges a pixel in or out here and there.
-TEST_F(CharacterLooksTest, ASmallFiguresShadowCoversNearlyWhatItsLowerDetailLaidFlatDoes) {
+// At the usual distance, some 135 pixels tall, a figure draws its small detail and casts its shadow from the still
+// coarser shape, with fewer sides and rows and without what stands only a unit or two off the body (ears, a nose, a
+// buckle): the shadows lie about as its small detail's would, laid flat, their edges a pixel in or out here and there.
+TEST_F(CharacterLooksTest, ASmallFiguresShadowCoversNearlyWhatItsSmallDetailLaidFlatDoes) {
     Display display;
     const std::shared_ptr<Material> everyFace = EveryFaceShadow();
     Controller().Target(Vector3(0, 90, 0));
     Build(R"(<Node scale="9000"><MeshRenderer mesh="plane" material="shader: Tarvish/Unlit; queue: 1000"/></Node>)");
     constexpr int Figures = 16;
+    std::vector<PlayerBehavior*> players;
     for (int i = 0; i < Figures; ++i) {
         PlayerBehavior& player = AddPlayer(
             Vector3(static_cast<float>(i % 4) - 1.5f, 0, static_cast<float>(i / 4) - 1.5f) * 150.f, i % 2 == 0);
         Dress(player, i);
         player.PlayMotionForcely(i % 3 == 0 ? "Barehand_Run" : "Emotion_Wave", 1, true);
+        players.push_back(&player);
     }
     display.Skip(0.3);
+    EXPECT_THAT(players, Each(ShownAt(std::pair(1.2f, 1.64f)))) << "as small as the small detail's";
     Time::SetScale(0);
     display.Shoot();
     const Image small = display.Shoot("figures_small_shadows");
@@ -203,13 +245,13 @@ TEST_F(CharacterLooksTest, ASmallFiguresShadowCoversNearlyWhatItsLowerDetailLaid
         copy->SetMesh(source->GetMesh());
         copy->SetMaterials(std::vector(source->Materials().size(), everyFace));
     }
-    const Image lowerDetail = display.Shoot();
+    const Image smallDetail = display.Shoot();
     for (const auto& [copy, source] : shadows) copy->GetNode()->SetActive(false);
     const Image unshaded = display.Shoot();
 
-    const int shaded = DifferingPixels(lowerDetail, unshaded);
+    const int shaded = DifferingPixels(smallDetail, unshaded);
     EXPECT_GT(shaded, 8000) << "the shadows are in the picture";
-    EXPECT_LT(DifferingPixels(small, lowerDetail), shaded / 7) << "of " << shaded;
+    EXPECT_LT(DifferingPixels(small, smallDetail), shaded / 7) << "of " << shaded;
     Time::SetScale(1);
 }
 

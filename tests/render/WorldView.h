@@ -2,12 +2,16 @@
 #pragma once
 
 #include "app/assets/AssetBundleManager.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/templates/Templates.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
 #include "support/engine/Sandbox.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace Tarvish::Testing {
 
@@ -31,5 +35,14 @@ protected:
         return Templates::Instantiate(name);
     }
 };
+
+/// A figure or animal (a component on its node) one of whose pixels on the main camera covers between so many of its
+/// units, along a person standing upright where it stands: which detail it draws.
+MATCHER_P(ShownAt, pixels, "shown where a pixel covers " + testing::PrintToString(pixels) + " of its units") {
+    const float pixel =
+        SkinnedMeshRenderer::UprightPixelSize(MainCamera::Instance()->GetCamera(), arg->GetNode()->LocalToWorld());
+    *result_listener << "a pixel covers " << pixel;
+    return pixel > pixels.first && pixel < pixels.second;
+}
 
 } // namespace Tarvish::Testing

@@ -6,7 +6,7 @@ from typing import Callable
 import numpy as np
 
 from modelling.maths import vec
-from modelling.shapes import Mesh, Paint, blob, mirrored, outside, rgb, softened, trimming, tube
+from modelling.shapes import Mesh, Paint, blob, keeping_sides, mirrored, outside, rgb, softened, trimming, tube
 from modelling.skeleton import rigid
 
 from .body import FRONT, HEAD, HIND, NECK, ROOT, SIDES, SPINE, TAILS, Build, along_body, limb
@@ -103,8 +103,11 @@ def _tail(species, mesh, stations, color):
 def _mossback(species, mesh):
     c, b = species.colors, species.build
     body = softened(blob((0, 104, 0), (50, 44, 96), paint(c["hide"]), sides=10, bands=5), vec(0, 104, 0), 0.5)
-    belly = blob((0, 84, 0), (40, 22, 80), paint(c["belly"]), sides=8, bands=3)
-    # The belly lies inside the body, and so does its shadow.
+    # The belly shows only under the body, and its shadow lies inside the body's. It keeps its sides in every drawn
+    # detail: the coarser body's flat flanks come in, and a coarser belly's corners would poke out through them as a
+    # light strip between the legs.
+    with keeping_sides():
+        belly = blob((0, 84, 0), (40, 22, 80), paint(c["belly"]), sides=8, bands=3)
     mesh.add(body + trimming(outside(belly, body)), along_body(b))
     # The moss sits sunk in the back and the flowers in the moss: what lies under their surfaces is left out.
     clumps = [blob((x, 138, z), (radius, 12, radius * 1.2), paint(c["moss"]), sides=7, bands=2)

@@ -78,8 +78,11 @@ PlayerBehavior* PlayerBehavior::LocalPlayer() {
 void PlayerBehavior::SetLocalPlayer(PlayerBehavior* player) {
     if (!player || player == localPlayer) return;
     if (localPlayer) player->TransferEvent(*localPlayer);
+    PlayerBehavior* const before = localPlayer.Get();
     localPlayer = player;
     if (player->_shadows) player->_shadows->RefreshOption();
+    if (before) before->RefreshModelCopies();
+    player->RefreshModelCopies();
 }
 
 void PlayerBehavior::TransferEvent(PlayerBehavior& old) {
@@ -149,6 +152,7 @@ void PlayerBehavior::SetFramework(Node& framework) {
 void PlayerBehavior::OnStart() {
     CharacterBehavior::OnStart();
     if (_outline && IsLocalPlayer()) _outline->SetRendererQueueOffset(-1);
+    RefreshDetail();
     GetRootMotionMovable().SetLocalRootMotionYawMode(true);
     if (!IsPreview) Started.Raise();
 }

@@ -5,6 +5,8 @@
 #include "core/collections/Collections.h"
 #include "core/maths/Maths.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
+#include "render/materials/MeshCloner.h"
 #include "render/materials/Outline.h"
 #include "render/particles/ParticleManager.h"
 #include "render/shadows/PlaneShadows.h"
@@ -66,8 +68,16 @@ void PlayerBehavior::OnCostumeModelChanged() {
 }
 
 void PlayerBehavior::RefreshModelCopies() {
+    RefreshDetail();
     if (_outline) _outline->RefreshModel();
     if (_shadows) _shadows->RefreshModel();
+}
+
+void PlayerBehavior::RefreshDetail() {
+    // The player looks at their own character all the time: it draws a detail finer, and its outline's copies follow
+    // it as they are refreshed. A shadow is a flat silhouette, which keeps the coarsest its size allows.
+    const bool finer = IsLocalPlayer();
+    for (SkinnedMeshRenderer* part : MeshCloner::FindSources(*GetNode())) part->FinerDetail = finer;
 }
 
 void PlayerBehavior::PutOnInnerCostume() {

@@ -40,6 +40,7 @@ SkinnedMeshRenderer* MeshCloner::MakeClone(Node& parent, const SkinnedMeshRender
     clone->CastsShadow = false;
     clone->BoundsPadding = BoundsPadding;
     clone->Flattening = Flattening;
+    clone->FinerDetail = !DrawsSilhouettes && origin.FinerDetail;
     return clone;
 }
 
@@ -70,6 +71,8 @@ void MeshCloner::RefreshModel(bool updateMaterial) {
         set.Clone->SetMesh(DrawsSilhouettes && mesh ? mesh->ShadowSilhouette(static_cast<int>(drawn)) : mesh);
         set.Clone->Bones = set.Origin->Bones;
         set.Clone->RootBone = set.Origin->RootBone;
+        // A silhouette, as a shadow, keeps the coarsest detail its size allows; any other copy draws as its origin.
+        set.Clone->FinerDetail = !DrawsSilhouettes && set.Origin->FinerDetail;
         if (updateMaterial) set.Clone->SetMaterials(std::vector(DrawsSilhouettes ? 1 : drawn, _sourceMaterial));
         set.OriginActive = set.Origin->GetNode()->IsActive();
     }

@@ -71,9 +71,9 @@ size_t TriangleCount(const Mesh& mesh) {
 }
 
 // Figures and animals are drawn small from a lower detail, with fewer rows along their limbs, and figures smaller still
-// from the lower detail's own, coarser again; they cast their shadows
-// from a still coarser shape, and small from a coarser one again, all on the same skins: the driver sets up every
-// triangle on the main thread.
+// from the lower detail's own, coarser again (a part none of whose shapes that coarsens, as a hair that is all cap,
+// keeps the lower one); they cast their shadows from a still coarser shape, and small from a coarser one again, all on
+// the same skins: the driver sets up every triangle on the main thread.
 TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
     int parts = 0;
     size_t triangles = 0, lower = 0, figuresLower = 0, small = 0, shadow = 0, smallShadow = 0;
@@ -85,9 +85,13 @@ TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
             const std::shared_ptr<Mesh> mesh = model->FindMesh("Body");
             if (!mesh) continue; // the clips
             ASSERT_TRUE(mesh->ShadowShape && mesh->LowerDetail && mesh->ShadowShape->LowerDetail) << file;
-            // A figure has a small detail; an animal's would make boxes of its moss and tufts.
+            // A figure has a small detail, coarser than its lower one, or the lower one is drawn in its place; every
+            // body has one. An animal's would make boxes of its moss and tufts.
+            const bool figure = folder == "Models/PC";
             const Mesh* smallDetail = mesh->LowerDetail->LowerDetail.get();
-            ASSERT_EQ(smallDetail != nullptr, folder == "Models/PC") << file;
+            if (!figure) EXPECT_FALSE(smallDetail) << file;
+            if (figure && file.find("/Body/") != std::string::npos) ASSERT_TRUE(smallDetail) << file;
+            if (smallDetail) EXPECT_LT(TriangleCount(*smallDetail), TriangleCount(*mesh->LowerDetail)) << file;
             for (const Mesh* coarser :
                  std::initializer_list<const Mesh*>{mesh->ShadowShape.get(), mesh->LowerDetail.get(), smallDetail,
                                                     mesh->ShadowShape->LowerDetail.get()}) {
@@ -102,12 +106,12 @@ TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
             lower += TriangleCount(*mesh->LowerDetail);
             shadow += TriangleCount(*mesh->ShadowShape);
             smallShadow += TriangleCount(*mesh->ShadowShape->LowerDetail);
-            if (folder == "Models/Animals") {
+            if (!figure) {
                 animals += TriangleCount(*mesh);
                 animalsLower += TriangleCount(*mesh->LowerDetail);
             } else {
                 figuresLower += TriangleCount(*mesh->LowerDetail);
-                small += TriangleCount(*smallDetail);
+                small += TriangleCount(smallDetail ? *smallDetail : *mesh->LowerDetail);
             }
             // A mossback's moss and flowers lie on its back, and their shadows inside its body's.
             if (file.ends_with("/mossback.glb")) {

@@ -72,18 +72,19 @@ std::vector<int> DetailSteps(PlayerBehavior& player, const Camera& camera) {
 }
 
 // Zoomed slowly out and back in, wobbling a little as a camera easing in and out does, figures step to each coarser
-// detail once on the way out and back once on the way in, all their parts together; at the same zoom near a step the
-// two details look alike.
+// detail once on the way out and back once on the way in, all their parts together; the player's own steps one detail
+// later. At the same zoom near a step the two details look alike.
 TEST(PlayerLook, FiguresStepTheirDetailOnceEachWayAsTheCameraZooms) {
     Testing::Display display;
     Camera& camera = Testing::MakeCamera();
     const float distance = glm::length(camera.GetNode()->Position() - Vector3(0, 90, 0));
     std::vector<PlayerBehavior*> players;
-    for (int index = 0; index < 3; ++index) {
-        PlayerBehavior& player = *players.emplace_back(&Testing::MakePlayer(index != 1, {index * 110.f - 110, 0, 0}));
+    for (int index = 0; index < 4; ++index) {
+        PlayerBehavior& player = *players.emplace_back(&Testing::MakePlayer(index != 1, {index * 110.f - 165, 0, 0}));
         Testing::Dress(player, index + 3);
         player.TurnToYaw(index * 30.f - 30, true);
     }
+    PlayerBehavior::SetLocalPlayer(players.back());
     display.Skip(0.3);
     // The camera shows this many units from the top of the picture to its bottom, where the figures stand.
     const auto zoom = [&](float span) {
@@ -100,10 +101,11 @@ TEST(PlayerLook, FiguresStepTheirDetailOnceEachWayAsTheCameraZooms) {
                 changes[index].push_back(steps.front());
         }
     };
-    // From a close 600 units to a far 1,200 and back, by 2 % a step, every other step 3 % nearer or farther.
-    constexpr int Steps = 36;
+    // From a close 450 units to a far 1,800 and back, by 2 % a step, every other step 3 % nearer or farther.
+    constexpr int Steps = 70;
+    constexpr float Closest = 450;
     const auto span = [](int step) {
-        return 600 * std::pow(1.02f, static_cast<float>(step)) * (step % 2 == 0 ? 1.03f : 0.97f);
+        return Closest * std::pow(1.02f, static_cast<float>(step)) * (step % 2 == 0 ? 1.03f : 0.97f);
     };
     for (int step = 0; step <= Steps; ++step) {
         zoom(span(step));
@@ -113,18 +115,21 @@ TEST(PlayerLook, FiguresStepTheirDetailOnceEachWayAsTheCameraZooms) {
         zoom(span(step));
         watch();
     }
-    for (const std::vector<int>& seen : changes) EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 1, 0}));
+    for (size_t index = 0; index + 1 < players.size(); ++index)
+        EXPECT_EQ(changes[index], (std::vector<int>{0, 1, 2, 1, 0})) << "figure " << index;
+    EXPECT_EQ(changes.back(), (std::vector<int>{0, 1, 0})) << "the player's own";
 
-    // Some 145 pixels tall, as the busy island's visitors stand, just past the step to the small detail: a zoom from
-    // farther keeps the small detail, and one from nearer the lower; the two pictures are to be looked at side by side.
+    // Some 145 pixels tall, just past the step to the small detail: a zoom from farther keeps the small detail, and one
+    // from nearer the lower; the two pictures are to be looked at side by side.
+    zoom(span(0));
     const Matrix4& feet = players.front()->GetNode()->GetInChildren<SkinnedMeshRenderer>()->GetNode()->LocalToWorld();
-    const float pixel = camera.PixelSizeAt(feet[3]) / glm::length(Vector3(feet[1]));
+    const float pixel = SkinnedMeshRenderer::UprightPixelSize(camera, feet);
     const float nearStep = span(0) * 1.24f / pixel;
-    zoom(1200);
+    zoom(span(Steps));
     zoom(nearStep);
     ASSERT_EQ(DetailSteps(*players.front(), camera).front(), 2);
     display.Shoot("player_detail_small");
-    zoom(600);
+    zoom(Closest);
     zoom(nearStep);
     ASSERT_EQ(DetailSteps(*players.front(), camera).front(), 1);
     display.Shoot("player_detail_lower");

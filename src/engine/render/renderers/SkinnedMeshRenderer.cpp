@@ -15,10 +15,12 @@ constexpr float ReachAllowance = 1.3f;
 constexpr float MinFlatteningScale = 1e-3f;
 /// Skinning matrices nearer than this in every entry freeze a mesh alike.
 constexpr float SamePose = 1e-4f;
-/// Where one pixel covers more of the mesh's own units than the first, it draws its lower detail: a person, 180 units
-/// tall, who stands less than some 180 pixels tall on the screen; beyond the second, the lower detail's own, where the
-/// person stands less than some 150 pixels tall, as at the usual distance in a window 720 pixels high.
-constexpr std::array LowerDetailPixelSizes{1.f, 1.2f};
+/// How tall a person of the figures' own units stands, upright.
+constexpr float PersonHeight = 180;
+/// Where a person standing at the mesh's place shows shorter on the screen than the first, it draws its lower detail;
+/// shorter than the second, the lower detail's own, as at the usual distance in a window 720 pixels high (some 135
+/// pixels: the camera looks down on the island, and a person upright shows shorter than seen level).
+constexpr std::array LowerDetailHeights{180.f, 150.f};
 /// A mesh keeps the detail it is drawn in until its pixel is this much past a step either way, so that one standing
 /// or walking near a step, or under a camera zooming a little, does not flick between two details.
 constexpr float DetailMargin = 1.07f;
@@ -99,26 +101,39 @@ SkinnedMeshRenderer::PoseCache& SkinnedMeshRenderer::FrozenPoses() {
     return cache;
 }
 
+float SkinnedMeshRenderer::UprightPixelSize(const Camera& camera, const Matrix4& toWorld) {
+    // Measured where the node stands, which is near enough the figure and cheaper than its bounds; every part of a
+    // figure stands on the same place, so they step together. A person's height upright there, as the camera sees it:
+    // looking down, it is foreshortened.
+    const Vector3 foot(toWorld[3]);
+    const Vector3 head = foot + Vector3(toWorld[1]) * PersonHeight;
+    const Vector3 low = camera.WorldToScreen(foot), high = camera.WorldToScreen(head);
+    const float shown = glm::length(Vector2(high) - Vector2(low));
+    // Behind the camera or seen end on, the level measure stands in.
+    if (low.z <= camera.Near || high.z <= camera.Near || shown < 1)
+        return camera.PixelSizeAt(foot) / glm::length(Vector3(toWorld[1]));
+    return PersonHeight / shown;
+}
+
 Mesh* SkinnedMeshRenderer::DetailOn(const Camera& camera, const Matrix4& toWorld, Mesh* shape) {
     if (!shape || !shape->LowerDetail) return shape;
+    std::array<Mesh*, LowerDetailHeights.size() + 1> details{shape};
     size_t levels = 0;
-    for (const Mesh* lower = shape->LowerDetail.get(); lower && levels < LowerDetailPixelSizes.size();
-         lower = lower->LowerDetail.get())
-        ++levels;
-    // Measured where the node stands, which is near enough the figure and cheaper than its bounds; every part of a
-    // figure stands on the same place, so they step together.
-    const float pixelSize = camera.PixelSizeAt(toWorld[3]) / glm::length(Vector3(toWorld[1]));
+    for (Mesh* finer = shape; finer->LowerDetail && levels < LowerDetailHeights.size();
+         finer = finer->LowerDetail.get())
+        details[++levels] = finer->LowerDetail.get();
+    const float pixelSize = UprightPixelSize(camera, toWorld);
+    const auto step = [](size_t level) { return PersonHeight / LowerDetailHeights[level]; };
     size_t level = 0;
     if (!_detail) {
-        while (level < levels && pixelSize > LowerDetailPixelSizes[level]) ++level;
+        while (level < levels && pixelSize > step(level)) ++level;
     } else {
         level = std::min<size_t>(*_detail, levels);
-        while (level < levels && pixelSize > LowerDetailPixelSizes[level] * DetailMargin) ++level;
-        while (level > 0 && pixelSize < LowerDetailPixelSizes[level - 1] / DetailMargin) --level;
+        while (level < levels && pixelSize > step(level) * DetailMargin) ++level;
+        while (level > 0 && pixelSize < step(level - 1) / DetailMargin) --level;
     }
     _detail = static_cast<uint8_t>(level);
-    for (; level > 0; --level) shape = shape->LowerDetail.get();
-    return shape;
+    return details[FinerDetail && level > 0 ? level - 1 : level];
 }
 
 Renderer::Geometry SkinnedMeshRenderer::BuildGeometry(const Camera& camera) {

@@ -20,6 +20,9 @@ public:
     /// Holds the pose that the bones give the mesh now: the mesh becomes a still copy of itself so posed, which draws
     /// as cheaply as any still mesh. For a figure that never moves again; a skinned mesh set later is drawn skinned.
     void FreezePose();
+    /// How many of a mesh's own units one pixel covers along a person standing upright at its node's place, as the
+    /// camera sees them: its detail is chosen by that.
+    static float UprightPixelSize(const Camera& camera, const Matrix4& toWorld);
 
     /// In the order of the mesh's bind poses. The vertices of a missing bone stay put on this node.
     std::vector<Ref<Node>> Bones;
@@ -29,6 +32,9 @@ public:
     /// For a copy that its shader flattens onto a plane with this projection, such as a shadow: the bounds are then
     /// those of the flattened figure. Set it, and the padding, before the renderer is drawn.
     std::optional<Matrix4> Flattening;
+    /// Draws one detail finer than its size on the screen alone would give, for a figure that the player looks at
+    /// all the time, such as their own, and copies that must cover it exactly, such as its outline's.
+    bool FinerDetail = false;
 
 private:
     /// Figures frozen alike, such as a row of mannequins in one look, share one still mesh.
