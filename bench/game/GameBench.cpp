@@ -83,6 +83,7 @@
 #include <malloc.h>
 #include <regex>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -112,6 +113,12 @@ constexpr double StalledClockAllowance = 4;
 constexpr float TileSize = 200;
 /// A new character on the saved world, whom the saved world's guide greets.
 const Road::Castaway SavedWorldCastaway{.Island = 1, .KeepGuide = true};
+
+long PageFaultsSoFar() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
 
 int64_t Nanoseconds(clockid_t clock) {
     timespec now{};
@@ -481,6 +488,8 @@ struct Frames {
     /// Of all threads together, the rasteriser's included.
     double ProcessorMilliseconds = 0;
     double Draws = 0;
+    /// Pages the process faulted in, a frame: memory taken from the system and given back again each frame shows here.
+    double PageFaults = 0;
     /// Of the frames, those whose interface was laid over from the picture of the frame before, and those that drew
     /// it straight onto the screen.
     double InterfaceKept = 0, InterfaceDirect = 0;
@@ -502,6 +511,7 @@ Frames Walk(double seconds, const std::function<void(double)>& eachFrame = {}, b
     const int64_t start = Nanoseconds(CLOCK_MONOTONIC), threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
     const int64_t processorStart = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
     const int drawsStart = CameraPass::DrawCount();
+    const long faultsStart = PageFaultsSoFar();
     const CameraLayer::Counts interfaceStart = CameraLayer::Totals();
     const double gameStart = Time::Now();
     int64_t last = start;
@@ -529,6 +539,7 @@ Frames Walk(double seconds, const std::function<void(double)>& eachFrame = {}, b
     frames.MainThreadMilliseconds = (Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / 1e6 / frames.Count;
     frames.ProcessorMilliseconds = (Nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart) / 1e6 / frames.Count;
     frames.Draws = static_cast<double>(CameraPass::DrawCount() - drawsStart) / frames.Count;
+    frames.PageFaults = static_cast<double>(PageFaultsSoFar() - faultsStart) / frames.Count;
     const CameraLayer::Counts interfaceEnd = CameraLayer::Totals();
     frames.InterfaceKept = static_cast<double>(interfaceEnd.Kept - interfaceStart.Kept) / frames.Count;
     frames.InterfaceDirect = static_cast<double>(interfaceEnd.Direct - interfaceStart.Direct) / frames.Count;
@@ -799,6 +810,7 @@ void PlayBusy() {
     Report("busy_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
     Report("busy_frame_cpu_ms", drawn.ProcessorMilliseconds);
     Report("busy_draws", drawn.Draws);
+    Report("busy_page_faults", drawn.PageFaults);
     Report("busy_interface_kept_ratio", drawn.InterfaceKept);
     Report("busy_interface_direct_ratio", drawn.InterfaceDirect);
     player.Look("busy");

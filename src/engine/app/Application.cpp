@@ -75,12 +75,21 @@ double CalendarNow() {
 /// otherwise raise its threshold to their size after the first is freed, and keep the later ones' pages resident.
 constexpr int LargeBlockBytes = 1 << 20;
 
+/// A fixed threshold for large blocks also fixes the one for giving back the free end of the heap, at 128 KB. The
+/// software driver's threads take a few megabytes of small blocks for each frame's scene and free them all when the
+/// next begins, so whenever those blocks lay at the heap's end it was given back and taken again every frame, each of
+/// its pages faulted in and cleared anew: hundreds of faults a frame on the busy island, more than a millisecond of the
+/// main thread's, in some runs and not in others. The busy island's scene fits under this; twice as much kept the built
+/// island's highest memory some megabytes higher, and half of it still let the scene go in some runs.
+constexpr int KeptFreeEndBytes = 4 * LargeBlockBytes;
+
 /// Set as the program starts, before the worker pool, the window or the saves read ahead start threads: each thread
 /// that allocates would otherwise be given a heap of its own, which keeps what that thread freed for itself alone. The
 /// decoding workers and the software driver's threads left some twenty megabytes resident that way, for the few
 /// blocks that they allocate at once.
 const bool allocatorSet = [] {
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, KeptFreeEndBytes);
     mallopt(M_ARENA_MAX, 1);
     return true;
 }();
