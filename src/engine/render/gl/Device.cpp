@@ -107,8 +107,8 @@ void BeginRun(const RenderTexture* target) {
     const auto last = lastFrameRuns.find({target, ordinal});
     if (last == lastFrameRuns.end() || last->second <= TrianglesSentAtOnce) return;
     run.LastPartBegins = last->second - TrianglesLeftForTheRead;
-    // As many parts as the fixed size would give, or fewer.
-    const int parts = std::max(1, (run.LastPartBegins + TrianglesSentAtOnce / 2) / TrianglesSentAtOnce);
+    // No more parts than the fixed size would give: each costs the main thread the start of a new one.
+    const int parts = std::max(1, run.LastPartBegins / TrianglesSentAtOnce);
     run.PartSize = (run.LastPartBegins + parts - 1) / parts;
     run.PartEnd = run.PartSize;
 }
