@@ -93,6 +93,19 @@ TEST(ToneCurveTest, TheLookupHoldsTheContrastBeforeTheCurve) {
                 1 / 255.f);
 }
 
+// The grading asks for its table every second: the same table is not uploaded again, a changed one is.
+TEST(ToneCurveTest, TheSameTableLeavesTheTextureAsItWas) {
+    std::shared_ptr<Texture> lookup;
+    WriteToneLookup({.MidTone = Vector3(0.3f)}, lookup);
+    const uint64_t written = lookup->Revision();
+    WriteToneLookup({.MidTone = Vector3(0.3f)}, lookup);
+    EXPECT_EQ(lookup->Revision(), written);
+    WriteToneLookup({.MidTone = Vector3(0.3f, 0.3f, 0.31f)}, lookup);
+    EXPECT_NE(lookup->Revision(), written);
+    EXPECT_EQ(lookup->Pixels().Row(0)[128 * 4 + 2],
+              static_cast<uint8_t>(GetColorCorretionResult(128 / 255.f, 0, 0.31f, 0) * 255));
+}
+
 TEST_F(ScreenPassesTest, ThePassTimerCountsEachCameraByShaderAndEachScreenPass) {
     Display display(Width, Height);
     display.Skip(1);

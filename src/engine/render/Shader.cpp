@@ -138,8 +138,11 @@ std::vector<std::string> Shader::LinkedPrograms() {
             if (variant & ShaderProgram::SkinnedVariant) line += " (skinned)";
             if (variant & ShaderProgram::BatchedVariant) line += " (batched)";
             if (shader->PassCount() > 1) line += Concat(" (pass ", std::to_string(key >> 32), ")");
-            line += Concat(", left for ", std::to_string(shader->_lastDrawnFrame - linked.LastUsedFrame),
-                           " of its shader's frames");
+            // A variant grows stale only in frames in which its shader draws, which one held by a closed screen no
+            // longer does: so both are told.
+            line += Concat(", its shader drew ", std::to_string(Time::FrameCount() - shader->_lastDrawnFrame),
+                           " frames ago and had drawn ", std::to_string(shader->_lastDrawnFrame - linked.LastUsedFrame),
+                           " frames without it");
             lines.push_back(std::move(line));
         }
     }

@@ -44,8 +44,8 @@ public:
     ShaderProgram* Program(int pass, uint32_t variant);
     /// The variants linked now, each of which the driver holds with its compiled forms.
     size_t ProgramCount() const { return _programs.size(); }
-    /// Every program linked now, as "Name KEYWORD ... (pass N), left for N of its shader's frames", for whoever counts
-    /// what the driver holds.
+    /// Every program linked now, as "Name KEYWORD ... (pass N), its shader drew N frames ago and had drawn M frames
+    /// without it", for whoever counts what the driver holds.
     static std::vector<std::string> LinkedPrograms();
 
     /// Frames that a shader which no material holds keeps its programs after its last draw: a material made afresh

@@ -2,6 +2,10 @@
 
 #include "engine/math/Scalar.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace Tarvish {
 namespace {
 
@@ -34,16 +38,22 @@ void WriteToneLookup(const ToneStrengths& strengths, std::shared_ptr<Texture>& t
     if (!texture)
         texture =
             std::make_shared<Texture>(Image(Levels, 1, Colors::Black), TextureSampling{.Filter = TextureFilter::Point});
-    Image& table = texture->EditPixels();
+    const Image& written = std::as_const(*texture).Pixels();
+    const int bytesPerPixel = written.BytesPerPixel();
+    std::array<uint8_t, Levels * 4> table;
+    std::copy_n(written.Row(0), Levels * bytesPerPixel, table.begin());
     for (int level = 0; level < Levels; ++level) {
         // In double, so that a contrast of 1 leaves every level as it was.
         const auto contrasted = Clamp01(static_cast<float>((level / double(Levels - 1) - 0.5) * contrast + 0.5));
         for (int channel = 0; channel < 3; ++channel) {
             const float result = GetColorCorretionResult(contrasted, strengths.Hilight[channel],
                                                          strengths.MidTone[channel], strengths.Shadow[channel]);
-            table.Row(0)[level * table.BytesPerPixel() + channel] = static_cast<uint8_t>(result * (Levels - 1));
+            table[level * bytesPerPixel + channel] = static_cast<uint8_t>(result * (Levels - 1));
         }
     }
+    // The grading asks for its table again every second, and mostly nothing has changed: an edit would upload it.
+    if (std::equal(table.begin(), table.begin() + Levels * bytesPerPixel, written.Row(0))) return;
+    std::copy_n(table.begin(), Levels * bytesPerPixel, texture->EditPixels().Row(0));
 }
 
 } // namespace Tarvish

@@ -1,4 +1,5 @@
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Graphics.h"
@@ -548,6 +549,26 @@ TEST_F(DrawingTest, AShaderThatGoesOnDrawingLetsGoOfTheVariantsThatItHasLeftAndO
     EXPECT_EQ(shader->ProgramCount(), 2u) << "back after a pause, it keeps what it drew with before";
     drawWith({First}, Shader::IdleVariantFrames);
     EXPECT_EQ(shader->ProgramCount(), 1u) << "the second left";
+}
+
+// A shader that a closed screen's material holds draws no more, and its variants go stale no further: the report
+// tells how long ago it drew as well.
+TEST_F(DrawingTest, TheReportOfProgramsTellsWhenTheirShaderLastDrew) {
+    const std::shared_ptr<Shader> shader = Shader::Require("Tarvish/Tessel/Transparent");
+    const std::string first = Concat(shader->Name(), " ", shader->Source().Keywords[0].Name());
+    const std::string second = Concat(shader->Name(), " ", shader->Source().Keywords[1].Name());
+    ASSERT_TRUE(shader->Program(0, 1u << 0) && shader->Program(0, 1u << 1));
+    RunFrames();
+    for (int frame = 0; frame < 5; ++frame) {
+        ASSERT_TRUE(shader->Program(0, 1u << 1));
+        RunFrames();
+    }
+    const int drawn = Time::FrameCount() - 1;
+    RunFrames(40);
+    const std::vector<std::string> lines = Shader::LinkedPrograms();
+    const std::string ago = Concat(", its shader drew ", std::to_string(Time::FrameCount() - drawn), " frames ago");
+    EXPECT_THAT(lines, testing::Contains(first + ago + " and had drawn 5 frames without it"));
+    EXPECT_THAT(lines, testing::Contains(second + ago + " and had drawn 0 frames without it"));
 }
 
 TEST_F(DrawingTest, EveryShaderOfTheContentCompilesWithEachOfItsKeywords) {
