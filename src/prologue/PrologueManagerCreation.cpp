@@ -7,6 +7,7 @@
 #include "core/text/L10N.h"
 #include "prologue/PrologueManager.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/SaveFailure.h"
 #include "ui/screens/creator/EditPlayerDisplayProxy.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -93,6 +94,14 @@ void PrologueManager::OnRequestSucceeded(const std::string& text) {
 
 void PrologueManager::OnRequestFailed(const std::string& text) {
     const JsonValue reply = Json::Read<JsonValue>(text).value_or(JsonValue());
+    // The local server could not write the character: where and why, in the words of the island's own saves.
+    if (const JsonValue& unsaved = reply["error"]["not_saved"]; unsaved.IsObject()) {
+        const JsonValue& code = unsaved["errno"];
+        const std::error_code error(code.IsNumber() ? static_cast<int>(code.AsInt64())
+                                                    : static_cast<int>(std::errc::io_error),
+                                    std::generic_category());
+        return GiveUpAttempt(SaveFailure::DescribeUnsavedCharacter(TextOf(unsaved["folder"]), error));
+    }
     const std::string message = TextOf(reply["error"]["message"]);
     if (!message.empty()) return GiveUpAttempt(GameManager::LimitText(message));
     const std::string details = Debug::IsDebugBuild() ? "\n" + EscapeMarkup(GameManager::LimitText(text)) : "";

@@ -1,5 +1,6 @@
-// The island's folder is taken away while the player builds: they are told at once where and why, the game keeps
-// trying, and once the folder is back what they did meanwhile is kept.
+// A new character whose folder cannot be written is not made, and the player is told where and why and can make it
+// again. Then the island's folder is taken away while the player builds: they are told at once where and why, the
+// game keeps trying, and once the folder is back what they did meanwhile is kept.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
@@ -9,6 +10,9 @@
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "offline/net/GameServer.h"
+#include "offline/saves/WorldContext.h"
+#include "offline/server/Server.h"
+#include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
 
 #include <fstream>
@@ -33,10 +37,48 @@ fs::path SlotFolder() {
     return {};
 }
 
+std::string OkButton() {
+    return Concat("MessageBox/", Player::Label("확인"));
+}
+
+/// Waits for the box that names the folder and why it cannot be written, looks at it and closes it; gives its text.
+std::string ReadWhyNotSaved(Player& player, const fs::path& folder, std::string_view look, double seconds) {
+    const std::string ok = OkButton();
+    player.WaitUntil(
+        Concat("being told of ", folder.string()),
+        [&] { return player.Find(ok) && player.Read("MessageBox").find(folder.string()) != std::string::npos; },
+        seconds);
+    const std::string told = player.Read("MessageBox");
+    player.Expect(told.find(L10N::T::_("저장하던 폴더가 없어졌습니다.")) != std::string::npos, "the reason given");
+    player.Wait(0.5); // The box fades in.
+    player.Look(look);
+    player.Click(ok);
+    player.WaitUntilGone(ok);
+    return told;
+}
+
 } // namespace
 
 JOURNEY(unsaved_island) {
-    Road::ReachIsland(player);
+    player.Step("making a character where nothing can be saved");
+    const fs::path firstFolder = Offline::WorldContext::MakePath(0, Offline::Server::CreativeKey).parent_path();
+    player.Expect(!fs::exists(firstFolder), "a first start");
+    fs::create_directories(firstFolder.parent_path());
+    std::ofstream(firstFolder).flush();
+    player.ExpectsErrors = true;
+    Road::PressStart(player);
+    Creator::MakeCharacter(player, "Robin", 0);
+    ReadWhyNotSaved(player, firstFolder, "character_not_saved", Player::Patience);
+
+    player.Step("making it again once the folder can be written");
+    fs::remove(firstFolder);
+    player.Errors.clear();
+    player.ExpectsErrors = false;
+    player.Click("NamePage/Next");
+    player.WaitFor("MessageBox/'Robin'");
+    player.Click(OkButton());
+    Road::StepAshore(player);
+    Road::PassGuide(player);
     const fs::path folder = SlotFolder(), aside = fs::path(folder).concat(".aside");
     player.Expect(!folder.empty(), "the island saved in its folder");
 
@@ -49,16 +91,8 @@ JOURNEY(unsaved_island) {
     player.WaitUntil("a straw hat in the bag", HasHat);
 
     player.Step("being told");
-    const std::string ok = Concat("MessageBox/", Player::Label("확인"));
-    player.WaitFor(ok, Offline::GameServer::SaveRetryDelay);
-    const std::string told = player.Read("MessageBox");
+    const std::string told = ReadWhyNotSaved(player, folder, "save_failed", Offline::GameServer::SaveRetryDelay);
     player.Expect(told.find(L10N::T::_("섬을 저장하지 못했습니다.")) != std::string::npos, "the save failure named");
-    player.Expect(told.find(folder.string()) != std::string::npos, "the folder named");
-    player.Expect(told.find(L10N::T::_("저장하던 폴더가 없어졌습니다.")) != std::string::npos, "the reason given");
-    player.Wait(0.5); // The box fades in.
-    player.Look("save_failed");
-    player.Click(ok);
-    player.WaitUntilGone(ok);
 
     player.Step("giving the folder back");
     fs::remove(folder);

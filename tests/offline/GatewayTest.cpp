@@ -100,8 +100,16 @@ TEST(Gateway, CreatesTheChosenCharacter) {
 TEST(Gateway, ReportsACharacterThatCouldNotBeSaved) {
     LocalIsland island;
     std::filesystem::create_directories(island.Island().Path / "in the way");
-    EXPECT_EQ(island.Post("/players", "name=Robin").StatusCode, 500);
+    const auto refused = island.Post("/players", "name=Robin");
+    EXPECT_EQ(refused.StatusCode, 500);
     EXPECT_THAT(Testing::TakeErrors(), HasSubstr("0.world"));
+    // The creator tells the player where and why, as for the island's own saves.
+    const JsonValue unsaved = JsonValue::Parse(refused.Body)["error"]["not_saved"];
+    EXPECT_EQ(unsaved["folder"].AsString(), island.Island().Path.parent_path().string());
+    const std::error_code why = island.Island().Save();
+    Testing::TakeErrors();
+    ASSERT_TRUE(why);
+    EXPECT_EQ(unsaved["errno"].AsInt64(), why.default_error_condition().value());
 
     std::filesystem::remove_all(island.Island().Path);
     EXPECT_EQ(island.Post("/players", "name=Robin").StatusCode, 200);

@@ -18,6 +18,7 @@
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/SaveFailure.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/UIInput.h"
@@ -84,6 +85,11 @@ TEST_F(PrologueTest, EveryFailureIsExplainedAndTheNextTryCanWork) {
         {session, R"({"entity_id": 7})", 200, "(Empty entity_id)"},
         {session, "<html>", 500, "(Request Failed)"},
         {session, R"({"error": {"message": "That name is taken"}})", 409, "That name is taken"},
+        // The local server could not write it: where and why, in the words of the island's save message.
+        {session,
+         R"({"error": {"not_saved": {"folder": "/saves/island 0", "errno": )" +
+             std::to_string(static_cast<int>(std::errc::no_space_on_device)) + "}}}",
+         500, "/saves/island 0"},
     };
     for (const auto& attempt : attempts) {
         Gateway.Answer("/sessions", attempt.Session);
@@ -93,6 +99,8 @@ TEST_F(PrologueTest, EveryFailureIsExplainedAndTheNextTryCanWork) {
         ASSERT_TRUE(RunUntil([] { return Box().IsShow(); })) << attempt.Says;
         RunFor(0.5);
         EXPECT_THAT(BoxText(), HasSubstr(attempt.Says));
+        if (attempt.Players.find("not_saved") != std::string::npos)
+            EXPECT_THAT(BoxText(), HasSubstr(SaveFailure::Reason(std::make_error_code(std::errc::no_space_on_device))));
         EXPECT_EQ(PrologueManager::Instance()->CurrentState(), State::CreatePlayer);
         EXPECT_FALSE(IsBusy());
         Box().ClickOkButton();

@@ -55,10 +55,10 @@ bool IsCreated(const PlayerContext& player) {
     return player.AppearPlayer.EntityType != 0 || SaveFile::Exists(player.Path);
 }
 
-Result Create(const FormFields& form, WorldContext& world, PlayerContext& player) {
+Outcome Create(const FormFields& form, WorldContext& world, PlayerContext& player) {
     PlayerContext created = player;
     UpdateAppearPlayer(form, created);
-    if (MeasureRecord(created.AppearPlayer) > Limits::Request) return Result::BadForm;
+    if (MeasureRecord(created.AppearPlayer) > Limits::Request) return {Result::BadForm};
     GiveStartingClothes(Strings::ToInt(FieldOf(form, "job")), created);
 
     // An island that outlived its character keeps its terrain, on which its structures stand.
@@ -66,15 +66,15 @@ Result Create(const FormFields& form, WorldContext& world, PlayerContext& player
     if (!island.TerrainId) island.TerrainId = ChooseIsland(FieldOf(form, "region"));
 
     const bool hadFile = SaveFile::Exists(world.Path);
-    if (island.Save()) return Result::NotSaved;
-    if (created.Save()) {
+    if (const auto error = island.Save()) return {Result::NotSaved, error, world.Path.parent_path()};
+    if (const auto error = created.Save()) {
         std::error_code ignored;
         if (!hadFile) std::filesystem::remove(world.Path, ignored);
-        return Result::NotSaved;
+        return {Result::NotSaved, error, player.Path.parent_path()};
     }
     world.TerrainId = island.TerrainId;
     player = std::move(created);
-    return Result::Created;
+    return {Result::Created};
 }
 
 } // namespace Tarvish::Offline::CharacterCreation

@@ -3,6 +3,9 @@
 
 #include "offline/server/HttpRequest.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace Tarvish::Offline {
 
 struct PlayerContext;
@@ -12,10 +15,17 @@ namespace CharacterCreation {
 
 enum class Result { Created, BadForm, NotSaved };
 
+struct Outcome {
+    Result Kind = Result::Created;
+    /// When NotSaved: why, and the folder that could not be written.
+    std::error_code Error;
+    std::filesystem::path Folder;
+};
+
 bool IsCreated(const PlayerContext& player);
 
 /// Reads "name", "region", "gender", "model_info" and "job", and saves both records. They change only if that works.
-Result Create(const FormFields& form, WorldContext& world, PlayerContext& player);
+Outcome Create(const FormFields& form, WorldContext& world, PlayerContext& player);
 
 } // namespace CharacterCreation
 } // namespace Tarvish::Offline

@@ -100,10 +100,23 @@ HttpResponse Gateway::CreatePlayer(const HttpRequest& request, const FormFields&
     if (_gameServer.HasBeenPlayed() || CharacterCreation::IsCreated(*slot.Player))
         return HttpResponse::Failure(409, "Conflict");
 
-    switch (CharacterCreation::Create(form, *slot.World, *slot.Player)) {
+    const auto outcome = CharacterCreation::Create(form, *slot.World, *slot.Player);
+    switch (outcome.Kind) {
     case CharacterCreation::Result::Created: break;
     case CharacterCreation::Result::BadForm: return HttpResponse::BadRequest();
-    case CharacterCreation::Result::NotSaved: return HttpResponse::ServerError();
+    case CharacterCreation::Result::NotSaved: {
+        // Told apart from a plain failure, so that the creator can say where and why, as for the island's saves.
+        auto failed =
+            JsonObject({{"error", JsonValue(JsonValue::Object{
+                                      {"not_saved", JsonValue(JsonValue::Object{
+                                                        {"folder", outcome.Folder.string()},
+                                                        {"errno", outcome.Error.default_error_condition().value()},
+                                                    })},
+                                  })}});
+        failed.StatusCode = 500;
+        failed.Reason = "Internal Server Error";
+        return failed;
+    }
     }
     return JsonObject({{"entity_id", slot.EntityId()}});
 }

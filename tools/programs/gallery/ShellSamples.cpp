@@ -71,6 +71,13 @@ void SaveFailed(Node& screen, std::errc cause) {
                                                                                Offline::GameServer::SaveRetryDelay));
 }
 
+/// A new character that the local server could not write, as the creator tells of it.
+void CharacterNotSaved(Node& screen) {
+    const std::string folder = Offline::WorldContext::MakePath(0, Offline::Server::CreativeKey).parent_path().string();
+    screen.Get<MessageBox>()->Show(
+        SaveFailure::DescribeUnsavedCharacter(folder, std::make_error_code(std::errc::permission_denied)));
+}
+
 void SavedAgain(Node& screen) {
     screen.Get<AlarmGroup>()->ShowNotify(SaveFailure::SavedAgain(), "icon_check", false, 10);
 }
@@ -87,6 +94,7 @@ const bool registered =
     AddSample(
         "ui/screens/messagebox/MessageBox", [](Node& screen) { SaveFailed(screen, std::errc::permission_denied); },
         "save_failed_denied") &&
+    AddSample("ui/screens/messagebox/MessageBox", CharacterNotSaved, "character_not_saved") &&
     AddSample("ui/screens/menu/MenuListGroup", OpenMenu) &&
     AddSample("ui/screens/menu/PortraitBottomMenuGroup", OpenBagUnderTheStrip) &&
     AddSample("ui/screens/menu/TitleBarMenuGroup", OpenBagUnderTheStrip) &&

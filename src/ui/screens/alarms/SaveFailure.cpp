@@ -30,4 +30,10 @@ std::string Describe(const std::string& folder, std::error_code error, double re
                       EscapeMarkup(folder), Reason(error), std::lround(retrySeconds));
 }
 
+std::string DescribeUnsavedCharacter(const std::string& folder, std::error_code error) {
+    return L10N::T::_(
+        "캐릭터를 저장하지 못해 만들 수 없었습니다.\n<em>{0}</em>\n{1}\n이 폴더에 쓸 수 있게 되면 다시 만들어 주세요.",
+        EscapeMarkup(folder), Reason(error));
+}
+
 } // namespace Tarvish::SaveFailure

@@ -15,5 +15,7 @@ std::string SavedAgain();
 std::string Reason(std::error_code error);
 /// The folder, the reason, and that it is tried again every `retrySeconds`; the folder is shown as plain text.
 std::string Describe(const std::string& folder, std::error_code error, double retrySeconds);
+/// A new character that could not be kept: the folder, the reason, and that it can be made again once that is mended.
+std::string DescribeUnsavedCharacter(const std::string& folder, std::error_code error);
 
 } // namespace Tarvish::SaveFailure
