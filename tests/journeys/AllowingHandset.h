@@ -1,4 +1,4 @@
-// A phone whose player allows the game whatever it asks, such as keeping pictures.
+// A phone whose player allows the game whatever it asks, such as keeping pictures or using the microphone.
 #pragma once
 
 #include "engine/app/Handset.h"

@@ -6,10 +6,12 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/app/Application.h"
+#include "engine/app/Handset.h"
 #include "engine/audio/SpeechRecognizer.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
+#include "journeys/AllowingHandset.h"
 #include "journeys/Bubbles.h"
 #include "journeys/Journey.h"
 #include "logic/social/ChatStruct.h"
@@ -213,6 +215,8 @@ JOURNEY(chat_host) {
 
 JOURNEY(chat_visit) {
     Speech::FeedRecording(SpokenPhrase(Spoken, Files::DataFolder()));
+    // The visitor lets the game use the phone's microphone when the speak button asks.
+    if (player.IsMobile()) Handset::Install(std::make_unique<AllowingHandset>());
     HostDevice host(player, {"chat_host", "--interface", player.IsMobile() ? "pc" : "mobile", "--locale", "ko_KR"});
     const Calls calls(player, HostDevice::Folder(), &host.Game);
     Road::ReachIsland(player, Visitor);
@@ -280,6 +284,8 @@ JOURNEY(chat_visit) {
 
     host.Game.AskToQuit();
     player.WaitUntil("the host to end", [&] { return host.Game.HasEnded(); }, LongPatience);
+    Speech::FeedRecording({});
+    if (player.IsMobile()) Handset::Install(nullptr);
 }
 
 } // namespace Tarvish::Testing

@@ -10,6 +10,7 @@
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
+#include "journeys/AllowingHandset.h"
 #include "journeys/Journey.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
@@ -29,13 +30,6 @@ namespace {
 using Logic::Social::ChatStruct;
 
 constexpr auto Phrase = "hello world";
-
-/// A phone whose player lets the game use the microphone.
-class ListeningHandset : public Handset {
-public:
-    bool HasPermission(std::string_view) const override { return true; }
-    void RequestPermission(std::string_view, Callback<void(bool)> done) override { done(true); }
-};
 
 std::string Window(const Player& player) {
     return player.IsMobile() ? "ChattingGroup/Main" : "ChattingGroup/Window";
@@ -115,7 +109,7 @@ void TapAndSpeak(Player& player) {
 
 JOURNEY(dictation) {
     Speech::FeedRecording(SpokenPhrase(Phrase, Files::DataFolder()));
-    if (player.IsMobile()) Handset::Install(std::make_unique<ListeningHandset>());
+    if (player.IsMobile()) Handset::Install(std::make_unique<AllowingHandset>());
     Road::ReachIsland(player);
     player.KeepsRealTime = true; // The recogniser hears in real time.
     Road::OpenChat(player);

@@ -13,6 +13,7 @@
 #include "journeys/StructureSteps.h"
 #include "support/client/journey/Road.h"
 #include "ui/screens/building/BuildLocator.h"
+#include "world/terrain/Util.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -21,6 +22,7 @@ using Visible = EnterableArtifact::VisibleState;
 
 /// Chooses the blueprint on the build panel, puts it on a free site near the tile, and waits until it stands.
 std::string BuildByPanel(Player& player, std::string_view name, std::string_view blueprint, Point2 near) {
+    StructureSteps::BringIntoView(player, Terrain::Util::TilePositionToClientPosition(near, true));
     StructureSteps::OpenBlueprint(player, "주거", name);
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
     player.WaitFor("BuildGridGroup/Buttons/Confirm");

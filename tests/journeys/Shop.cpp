@@ -292,6 +292,12 @@ JOURNEY(online_shop) {
     player.Step("looking at the gestures that a greetings box may hold, played by the player's own figure");
     player.Click("ShopGroup/Results/Bar/Leave");
     player.WaitFor(Concat(box, "Buttons/Buy"));
+    // The last sub-tab stands whole in its strip, upright too, where the strip is narrower than the tabs' usual width.
+    const Node& gesturesTab = *Ref(player.Find(Concat(box, "Subs/", Player::Label("몸짓 상자"))));
+    const float tabEnd = Player::PointOn(gesturesTab, Vector2(1, 0.5f)).x;
+    const float stripEnd = Player::PointOn(*Ref(player.Find(Concat(box, "Subs"))), Vector2(1, 0.5f)).x;
+    player.Expect(tabEnd <= stripEnd + 1,
+                  Concat("the gestures' tab whole, not ending at ", tabEnd, " past ", stripEnd));
     player.Click(Concat(box, "Subs/", Player::Label("몸짓 상자")));
     player.WaitFor(Concat(box, "Body/Motions/View/Motion_1"));
     player.Expect(player.Read(Concat(box, "Body/Motions")).find(L10N::T::_("인사")) != std::string::npos,

@@ -214,23 +214,45 @@ Artifact& AwaitBuilt(Player& player, std::string_view blueprint, size_t before) 
     return *Standing(blueprint).back();
 }
 
+namespace {
+
+/// One short step by the keys, or by the stick, towards where that point of the screen shows.
+void StepTowards(Player& player, Vector2 onScreen) {
+    const Vector2 from = Vector2(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
+    const Vector2 direction = glm::normalize(onScreen - from);
+    if (player.IsMobile()) {
+        const Vector2 stick{float(Screen::Width()) * 0.2f, float(Screen::Height()) * 0.25f};
+        player.Drag(stick, stick + direction * 60.0f, 0.12);
+    } else if (std::abs(direction.x) > std::abs(direction.y)) {
+        player.Hold(direction.x > 0 ? KeyCode::D : KeyCode::A, 0.12);
+    } else {
+        player.Hold(direction.y > 0 ? KeyCode::W : KeyCode::S, 0.12);
+    }
+}
+
+} // namespace
+
 void WalkTo(Player& player, Point2 tile) {
     for (int step = 0; step < 60 && PlayerBehavior::LocalPlayer()->CurrentTile() != tile; ++step) {
         const Vector2 from =
             Vector2(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
-        const Vector2 way = ScreenOf(tile) - from;
-        if (glm::length(way) < 1) break;
-        const Vector2 direction = glm::normalize(way);
-        if (player.IsMobile()) {
-            const Vector2 stick{float(Screen::Width()) * 0.2f, float(Screen::Height()) * 0.25f};
-            player.Drag(stick, stick + direction * 60.0f, 0.12);
-        } else if (std::abs(direction.x) > std::abs(direction.y)) {
-            player.Hold(direction.x > 0 ? KeyCode::D : KeyCode::A, 0.12);
-        } else {
-            player.Hold(direction.y > 0 ? KeyCode::W : KeyCode::S, 0.12);
-        }
+        if (glm::length(ScreenOf(tile) - from) < 1) break;
+        StepTowards(player, ScreenOf(tile));
     }
     player.Wait(0.5);
+}
+
+void BringIntoView(Player& player, const Vector3& world) {
+    const auto inView = [&] {
+        const Vector2 at = Vector2(MainCamera::WorldToScreenPos(world));
+        return at.x > Screen::Width() * 0.2f && at.x < Screen::Width() * 0.8f && at.y > Screen::Height() * 0.2f &&
+               at.y < Screen::Height() * 0.8f;
+    };
+    if (inView()) return;
+    for (int step = 0; step < 30 && !inView(); ++step)
+        StepTowards(player, Vector2(MainCamera::WorldToScreenPos(world)));
+    // The camera catches up with the player.
+    player.WaitUntil("to see the place on the screen", inView);
 }
 
 Point2 LayOutSite(Player& player, std::string_view category, std::string_view name) {

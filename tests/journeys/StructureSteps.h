@@ -69,5 +69,8 @@ Messages::AppearArtifact FinishedHouse(const std::string& id, Point2 tile);
 Messages::AppearArtifact OccupiedSite(const std::string& id, Point2 tile);
 /// Walks by the keys, or by the stick, until the player stands on the tile.
 void WalkTo(Player& player, Point2 tile);
+/// Walks towards that point of the world until it shows well inside the screen, as a player does who would see
+/// something that the edge of a narrow screen hides; where it shows so already, the player stays.
+void BringIntoView(Player& player, const Vector3& world);
 
 } // namespace Tarvish::Testing::StructureSteps

@@ -1,6 +1,7 @@
 #include "ui/screens/shop/ShopCommodityListBase.h"
 
 #include "data/shop/ShopCategories.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
 #include "ui/framework/utility/UIUtility.h"
@@ -37,7 +38,11 @@ void ShopCommodityListBase::FillSubTabs(HorizontalTabList& tabs, const std::vect
     if (_categories.empty()) return;
     tabs.BeginLoad();
     for (const Category* category : _categories) tabs.AddText(category->Name.ToString());
-    tabs.EndLoadByFixedSize(SubTabSize);
+    // Where the strip is too narrow for every tab at its usual width, as on an upright phone, the tabs share it so that
+    // none is cut at its edge; a name longer than its share keeps its own width, and the strip scrolls.
+    const int count = static_cast<int>(_categories.size());
+    const int share = (tabs.Width() - (count - 1) * tabs.ScrollView().Margin()) / count;
+    tabs.EndLoadByFixedSize(std::clamp(share, 1, SubTabSize));
     const auto found = std::ranges::find(_categories, selected);
     tabs.Select(found == _categories.end() ? -1 : static_cast<int>(found - _categories.begin()));
 }
