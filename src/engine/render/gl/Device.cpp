@@ -1,7 +1,6 @@
 #include "engine/render/gl/Device.h"
 
 #include "engine/base/Strings.h"
-#include "engine/base/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
@@ -16,9 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <limits>
-#include <map>
-#include <utility>
 
 namespace Tarvish::Device {
 namespace {
@@ -42,14 +38,10 @@ constexpr GLenum CulledFaces[] = {GL_NONE, GL_FRONT, GL_BACK};
 constexpr GLuint AllStencilBits = 0xff;
 /// A software rasteriser sets up what is drawn into a target on this thread and shades it on its own threads, but only
 /// once the drawing is sent on; the first read of the target, such as a screen pass's of the world's picture, waits
-/// for all of it. Sending a large camera's drawing on in parts of about so many triangles lets the first parts be
-/// shaded while the rest is set up, and leaves only the last part to wait for. Each part costs those threads a visit to
-/// every tile of the target, so not much finer. A GPU takes a flush this seldom in its stride.
+/// for all of it. Sending a large camera's drawing on after every so many triangles lets its first part be shaded
+/// while the rest is set up, and leaves only the last part to wait for. Each part costs those threads a visit to every
+/// tile of the target, so not much finer. A GPU takes a flush this seldom in its stride.
 constexpr int TrianglesSentAtOnce = 20'000;
-/// The drawing into a target is much the same from frame to frame, so its parts are laid out by the last frame's: even
-/// parts up to about this many triangles before its end, and then this short last part, which is all that the first
-/// read waits for.
-constexpr int TrianglesLeftForTheRead = 3'000;
 
 /// A RenderState with its properties looked up.
 struct ResolvedState {
@@ -69,64 +61,8 @@ GLsync previousFrame = nullptr;
 bool viewportIsPartial = false;
 bool isSuspended = false;
 bool drawingApart = false;
-/// The drawing into the target bound now, and its parts.
-struct TargetRun {
-    const RenderTexture* Target = nullptr;
-    /// Of the runs into that target in this frame, from 0.
-    int Ordinal = 0;
-    int Sent = 0;
-    /// Since the drawing was last sent on.
-    int Unsent = 0;
-    /// Sent at which the next part ends, and the part's size; none once the last part has begun.
-    int PartEnd = std::numeric_limits<int>::max();
-    int PartSize = 0;
-    int LastPartBegins = 0;
-};
-TargetRun run;
-/// The triangles of each run by its target and ordinal, of the last frame and of this one.
-std::map<std::pair<const RenderTexture*, int>, int> lastFrameRuns, thisFrameRuns;
-int runsFrame = -1;
-/// Drawing that goes on without frames, as a tool's may, lays out its parts by the fixed size past so many runs.
-constexpr size_t RunsInAFrame = 256;
-
-void EndRun() {
-    if (run.Sent > 0) thisFrameRuns[{run.Target, run.Ordinal}] = run.Sent;
-}
-
-void BeginRun(const RenderTexture* target) {
-    if (const int frame = Time::FrameCount(); frame != runsFrame) {
-        runsFrame = frame;
-        lastFrameRuns = std::exchange(thisFrameRuns, {});
-    } else if (thisFrameRuns.size() >= RunsInAFrame) {
-        lastFrameRuns.clear();
-        thisFrameRuns.clear();
-    }
-    int ordinal = 0;
-    while (thisFrameRuns.contains({target, ordinal})) ++ordinal;
-    run = {.Target = target, .Ordinal = ordinal};
-    const auto last = lastFrameRuns.find({target, ordinal});
-    if (last == lastFrameRuns.end() || last->second <= TrianglesSentAtOnce) return;
-    run.LastPartBegins = last->second - TrianglesLeftForTheRead;
-    // No more parts than the fixed size would give: each costs the main thread the start of a new one.
-    const int parts = std::max(1, run.LastPartBegins / TrianglesSentAtOnce);
-    run.PartSize = (run.LastPartBegins + parts - 1) / parts;
-    run.PartEnd = run.PartSize;
-}
-
-/// After a draw of that many triangles into the run's target.
-void Sent(int triangles) {
-    run.Sent += triangles;
-    run.Unsent += triangles;
-    // The fixed size stands in where this frame's drawing outgrows the last one's.
-    if (run.Unsent < std::max(TrianglesSentAtOnce, run.PartSize) && run.Sent < run.PartEnd) return;
-    glFlush();
-    run.Unsent = 0;
-    if (run.Sent >= run.LastPartBegins) {
-        run.PartEnd = std::numeric_limits<int>::max();
-        return;
-    }
-    run.PartEnd = std::min((run.Sent / run.PartSize + 1) * run.PartSize, run.LastPartBegins);
-}
+/// Into the target since its drawing was last sent on.
+int trianglesUnsent = 0;
 
 /// Null when the target is the window itself.
 RenderTexture* TextureOf(RenderTexture* target) {
@@ -271,9 +207,6 @@ bool ScreenHasDepth() {
 
 void Close() {
     glDeleteSync(std::exchange(previousFrame, nullptr));
-    run = {};
-    lastFrameRuns.clear();
-    thisFrameRuns.clear();
     screenTexture.reset();
     GpuHandle::ContextClosed();
 }
@@ -296,7 +229,7 @@ void WaitForPreviousFrame() {
     constexpr GLuint64 PatienceNanoseconds = 10'000'000'000;
     const GLsync finished = std::exchange(previousFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();
-    run.Unsent = 0;
+    trianglesUnsent = 0;
     if (finished) {
         glClientWaitSync(finished, 0, PatienceNanoseconds);
         glDeleteSync(finished);
@@ -306,12 +239,8 @@ void WaitForPreviousFrame() {
 void SetTarget(RenderTexture* target, const Rect& viewport) {
     if (!IsOpen()) return;
     BindForDrawing(target);
-    // Binding another target sends the drawing into the last one on; a hook that binds the same one again between
-    // draws goes on with its run.
-    if (target != run.Target || Time::FrameCount() != runsFrame) {
-        EndRun();
-        BeginRun(target);
-    }
+    // The count is of the drawing into one target: binding another sends that drawing on.
+    trianglesUnsent = 0;
     const glm::ivec2 corner = glm::round(viewport.Min());
     const glm::ivec2 size = glm::round(viewport.Size());
     viewportIsPartial = SizeOf(target) != Screen::Resolution{size.x, size.y};
@@ -344,7 +273,11 @@ void Draw(const DrawCall& call, const ViewUniforms& view) {
     if (drawingApart) KeepCoverage(state);
     Apply(state);
     call.Geometry.Submit(call.SubMesh);
-    Sent(static_cast<int>(call.Geometry.Triangles(call.SubMesh).size() / 3));
+    trianglesUnsent += static_cast<int>(call.Geometry.Triangles(call.SubMesh).size() / 3);
+    if (trianglesUnsent >= TrianglesSentAtOnce) {
+        glFlush();
+        trianglesUnsent = 0;
+    }
     census.Note([&] {
         return Concat("draw ", TimingLabelOf(call), " pass ", call.Pass, " variant ", VariantOf(call), " | ",
                       Describe(state), " | ", DriverCensus::DescribeBoundDraw());
