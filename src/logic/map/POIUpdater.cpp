@@ -9,6 +9,7 @@
 #include "data/constants/Constants.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
@@ -23,6 +24,17 @@ namespace Tarvish::Logic::Map {
 using Shared::System::PointOfInterest;
 
 void POIUpdater::Init() {
+    // A session may be readied again after a reconnect: each event keeps one subscription of ours.
+    if (WarpRushSystem::HasInstance()) {
+        auto& changed = WarpRushSystem::Instance()->SurvivorRegionChanged;
+        changed.RemoveAll(this);
+        changed.Add(this, &POIUpdater::ForgetCrackStates);
+    }
+    if (CombatSystem::HasInstance()) {
+        auto& changed = CombatSystem::Instance()->ChangedCombatMode;
+        changed.RemoveAll(this);
+        changed.Add(this, &POIUpdater::OnCombatModeChanged);
+    }
     _exploreredPOIs.clear();
     _justFoundPOIs.clear();
     _nearbyPOI.reset();

@@ -1,6 +1,7 @@
 #include "logic/map/MapSystem.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/map/WarpAcceleratorSystem.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/Connections.h"
@@ -75,6 +76,16 @@ TEST_F(Map, AnIslandThatNeverComesIsAnsweredEmptyAndAskedAgain) {
     EXPECT_EQ(answers, 1);
     System().GetRegion("r9", {});
     EXPECT_EQ(Server->Expect<Messages::GetRegion>().RegionId, "r9");
+}
+
+TEST_F(Map, EnteringABattleForgetsTheNearbyPoint) {
+    LogIn();
+    int cleared = 0;
+    System().NearbyPOIUpdated().Add(this, [&](const auto& nearby) { cleared += !nearby.has_value(); });
+    CombatSystem::Instance()->SetCombatMode(true);
+    EXPECT_EQ(cleared, 1);
+    CombatSystem::Instance()->SetCombatMode(false);
+    EXPECT_EQ(cleared, 1);
 }
 
 TEST_F(Map, TheFirstListAfterReadyIsQuietAndLaterOnesTellWhatIsNew) {
