@@ -99,7 +99,14 @@ void StatusEffectsControl::RefreshStatusEffect(bool instant) {
     case StatusType::Target:
         offerAll(system.GetStatusEffects(_target), [](const auto&) { return true; }, Colors::White);
         break;
-    default: offerAll(&system.GetStatusEffects(), ordinary, Colors::White); break;
+    default:
+        offerAll(&system.GetStatusEffects(), ordinary, Colors::White);
+        // Then all that the player's pet is under, in the pets' green.
+        if (PetManager::HasInstance() && !PetManager::Instance()->GetPlayerPetId().empty())
+            offerAll(
+                system.GetStatusEffects(PetManager::Instance()->GetPlayerPetId()), [](const auto&) { return true; },
+                PresetColor::UILightGreen);
+        break;
     }
 
     for (std::size_t i = _statusEffectIcons.size(); i-- > 0;) {
