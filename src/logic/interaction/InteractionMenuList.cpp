@@ -67,8 +67,11 @@ std::shared_ptr<Logic::Timer::Timer> InteractionMenuList::TimerOf(const Interact
 void InteractionMenuList::Apply() {
     if (!std::exchange(_sorted, true))
         std::ranges::stable_sort(_menus, [](const auto& a, const auto& b) { return a.ComesBefore(b); });
-    // By key, not by place: an entry added after its timer started still shows it.
-    for (InteractionMenuData& entry : _menus) entry.Timer = TimerOf(entry);
+    // By key, not by place: an entry added after its timer started still shows it. An entry of a code that no timer
+    // is registered for keeps the timer it was given, such as a laboratory's running research.
+    for (InteractionMenuData& entry : _menus)
+        if (std::ranges::any_of(_timers, [&](const InteractionTimerData& data) { return data.Type == entry.Action; }))
+            entry.Timer = TimerOf(entry);
     Updated.Raise();
 }
 
