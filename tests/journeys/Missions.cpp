@@ -28,6 +28,7 @@
 #include "ui/screens/map/MapIndicator.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/screens/missions/FactionsMissionWidget.h"
 #include "ui/screens/missions/MissionAlertTargetController.h"
 #include "ui/screens/missions/MissionFactionNode.h"
@@ -70,6 +71,15 @@ std::optional<Vector3> MarkerPlace() {
 bool MarksTile(Point2 tile) {
     const auto place = MarkerPlace();
     return place && glm::distance(*place, Terrain::Util::TilePositionToClientPosition(tile)) < 1;
+}
+
+/// The map's pin of a listed faction mission at its step's target tile.
+bool PinsOnTheMap(Point2 tile) {
+    if (!BalloonContainer::HasInstance()) return false;
+    return std::ranges::any_of(BalloonContainer::Instance()->Balloons(), [&](const AnnounceBalloon* balloon) {
+        return balloon->BalloonType == AnnounceType::GeneralPoint &&
+               balloon->TilePosition == Vector2(static_cast<float>(tile.x), static_cast<float>(tile.y));
+    });
 }
 
 /// When the mission was started, on the server's clock: its quarter of an hour runs from then.
@@ -182,6 +192,7 @@ void FollowMission(Player& player, Online::OnlineWorld& world) {
     // The server's record of the started mission, with its time limit.
     world.Push(Infos({Herbs(0, 0)}));
     player.WaitUntil("the marker on the herbs' tile", [] { return MarksTile({40, 40}); });
+    player.WaitUntil("the mission's pin on the map at the herbs' tile", [] { return PinsOnTheMap({40, 40}); });
     player.Expect(Card()->GetCurrentToDo() && Card()->GetCurrentToDo()->Id == "herbs", "the herbs to be the step now");
     const auto stepText = [] { return Card()->GetCurrentToDo()->LocalText; };
     const std::string left = L10N::T::_("{0}\n남은 시간 {1}", "", "").substr(1);
@@ -223,6 +234,7 @@ void FollowMission(Player& player, Online::OnlineWorld& world) {
     world.Push(Infos({}));
     player.WaitFor("ReceiveRewardsPopup/Footer/Confirm");
     player.WaitUntil("the card gone", [] { return !Card(); });
+    player.WaitUntil("its pin gone from the map", [] { return !PinsOnTheMap({40, 40}); });
     player.Look("mission_reward");
     player.Click("ReceiveRewardsPopup/Footer/Confirm");
     player.WaitUntilGone("ReceiveRewardsPopup/Footer/Confirm");

@@ -10,15 +10,20 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
+#include "core/text/IconMap.h"
+#include "data/social/Factions.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
+#include "logic/clan/ClanSystem.h"
 #include "logic/gathering/GatheringSystem.h"
 #include "logic/map/MapSystem.h"
 #include "logic/map/WarpAcceleratorSystem.h"
+#include "logic/missions/MissionToDo.h"
 #include "logic/party/Member.h"
 #include "logic/party/PartySystem.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/Conversation.h"
@@ -109,10 +114,15 @@ void MapIndicators::OnAwake() {
         });
     }
     GatheringSystem::Instance()->CollectiblePermissionChanged.Add(this, &MapIndicators::OnGatheringPermission);
-    StatisticsSystem::Instance()->LevelChanged.Add(this, [this](int, int) {
-        for (const Ref<MapIndicator>& indicator : _indicators)
-            if (indicator) indicator->OnRefresh(MapIndicator::Refresh::LevelChanged);
-    });
+    StatisticsSystem::Instance()->LevelChanged.Add(this, [this] { RefreshAll(MapIndicator::Refresh::LevelChanged); });
+    if (ClanSystem::HasInstance())
+        ClanSystem::Instance()->ClanInfoUpdated.Add(this,
+                                                    [this] { RefreshAll(MapIndicator::Refresh::ClanInfoUpdated); });
+    if (Logic::PlayGuide::ToDoListSystem::HasInstance()) {
+        auto& toDos = *Logic::PlayGuide::ToDoListSystem::Instance();
+        toDos.Added.Add(this, &MapIndicators::OnToDoAdded);
+        toDos.Removed.Add(this, &MapIndicators::OnToDoRemoved);
+    }
     WarpRushSystem::Instance()->MembersUpdated.Add(this, &MapIndicators::OnWarpRushMembersUpdated);
     PartySystem::Instance()->MembersUpdated.Add(this, &MapIndicators::OnPartyMembersUpdated);
     SocialSystem::Instance()->ChatAdded.Add(this, [this](const SocialSystem::Chat& chat) {
@@ -127,6 +137,8 @@ void MapIndicators::OnStart() {
     if (PlayerManager::HasInstance()) {
         PlayerManager::Instance()->PlayerAppeared.Add(this, &MapIndicators::OnPlayerAppeared);
         PlayerManager::Instance()->PlayerDisappeared.Add(this, &MapIndicators::OnPlayerDisappeared);
+        PlayerManager::Instance()->PlayerClanChanged.Add(
+            this, [this] { RefreshAll(MapIndicator::Refresh::PlayerClanChanged); });
         for (PlayerBehavior* player : PlayerManager::Instance()->GetPlayers()) OnPlayerAppeared(player);
     }
     if (PlayerBehavior* local = PlayerBehavior::LocalPlayer()) OnPlayerAppeared(local);
@@ -473,6 +485,43 @@ void MapIndicators::OnGatheringPermission(const std::string& animalId, bool gran
         carcass->SetTarget(animal->GetNode());
         carcass->SetIcon("icon_map_poi_animal_dead", {163 / 255.f, 163 / 255.f, 163 / 255.f, 225 / 255.f}, 30, 20);
     }
+}
+
+void MapIndicators::RefreshAll(MapIndicator::Refresh refresh) {
+    for (const Ref<MapIndicator>& indicator : _indicators)
+        if (indicator) indicator->OnRefresh(refresh);
+}
+
+namespace {
+
+/// The step of a listed faction mission whose target the map pins: the first open one with a tile, else the last.
+const Logic::Faction::MissionToDo* PinnedMissionStep(const Logic::PlayGuide::ToDoCollection& collection) {
+    if (collection.IsDisabled) return nullptr;
+    const Logic::Faction::MissionToDo* last = nullptr;
+    for (const auto& item : collection.ToDoList) {
+        const auto* step = dynamic_cast<const Logic::Faction::MissionToDo*>(item.get());
+        if (!step || !step->HasTile()) continue;
+        if (!step->IsCompleted) return step;
+        last = step;
+    }
+    return last;
+}
+
+} // namespace
+
+void MapIndicators::OnToDoAdded(const std::shared_ptr<Logic::PlayGuide::ToDoCollection>& collection, bool) {
+    const Logic::Faction::MissionToDo* step = collection ? PinnedMissionStep(*collection) : nullptr;
+    if (!step) return;
+    const Yaml::Faction* faction = Yaml::Factions::Get(step->FactionType);
+    const std::string name = faction ? faction->Name.ToString() : std::string(EnumName(step->FactionType));
+    AddAnnounceBalloon(AnnounceType::GeneralPoint, step->TargetTile, collection->Key(), IconMap::Get(step->FactionType),
+                       name);
+}
+
+void MapIndicators::OnToDoRemoved(const std::shared_ptr<Logic::PlayGuide::ToDoCollection>& collection, bool) {
+    const Logic::Faction::MissionToDo* step = collection ? PinnedMissionStep(*collection) : nullptr;
+    if (!step) return;
+    RemoveAnnounceBalloon(AnnounceType::GeneralPoint, step->Key.empty() ? collection->Key() : step->Key);
 }
 
 void MapIndicators::OnPointsUpdated() {

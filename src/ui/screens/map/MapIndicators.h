@@ -18,6 +18,9 @@
 namespace Tarvish::Logic::Social {
 class ChatStruct;
 }
+namespace Tarvish::Logic::PlayGuide {
+class ToDoCollection;
+}
 
 namespace Tarvish {
 
@@ -110,6 +113,10 @@ private:
     void AnnouncePosition(Logic::Social::ChatStruct& chat);
     void OnAnimalDisappeared(AnimalBehavior* animal);
     void OnGatheringPermission(const std::string& animalId, bool granted);
+    void RefreshAll(MapIndicator::Refresh refresh);
+    /// A faction mission's card pins its step's target on the map while it is listed.
+    void OnToDoAdded(const std::shared_ptr<Logic::PlayGuide::ToDoCollection>& collection, bool immediately);
+    void OnToDoRemoved(const std::shared_ptr<Logic::PlayGuide::ToDoCollection>& collection, bool immediately);
 
     Link<AreaEffectIndicator> _areaEffectIndicator;
     Link<IndicatorLabel> _indicatorLabel;
