@@ -44,7 +44,7 @@ Messages::AnyRecord BusyBench() {
     return {Messages::Touched::CompiledType(), std::make_shared<const Messages::Touched>(std::move(touched))};
 }
 
-const ListObjectPool<InteractionCraftSlotWidget>& Slots() {
+std::vector<InteractionCraftSlotWidget*> Slots() {
     return UIManager::FindScript<InteractionGroup>()->InteractionMenu()->CraftSlots();
 }
 
@@ -75,7 +75,7 @@ JOURNEY(online_craft_slots) {
     player.Step("a busy workbench beside the player");
     Road::TouchNewStructure(player, world, "bench", 6031, "workbench");
     player.WaitUntil("its three craft slots under the ring", [] {
-        return Slots().Count() == 3 && SlotOf("made-1") && SlotOf("running-1") && EmptySlots() == 1;
+        return Slots().size() == 3 && SlotOf("made-1") && SlotOf("running-1") && EmptySlots() == 1;
     });
     player.Wait(0.8);
     player.Expect(SlotOf("running-1")->RemainSeconds() > 500, "the axe's time still running");
@@ -103,7 +103,7 @@ JOURNEY(online_craft_slots) {
     player.WaitUntil(
         "the cancel asked, and the bench touched again",
         [&] { return heard("CancelCrafting") == 1 && heard("Touch") == 2; }, 10);
-    player.WaitUntil("three empty slots", [] { return Slots().Count() == 3 && EmptySlots() == 3; });
+    player.WaitUntil("three empty slots", [] { return Slots().size() == 3 && EmptySlots() == 3; });
     player.Wait(0.4);
     player.Look("craft_slots_after");
 }

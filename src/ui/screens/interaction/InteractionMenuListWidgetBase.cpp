@@ -4,15 +4,19 @@
 #include "engine/base/Time.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/MainCamera.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/interaction/InteractionBottomSlotWidget.h"
 #include "ui/screens/interaction/InteractionCraftSlotWidget.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -21,7 +25,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(InteractionMenuListWidgetBase, Radius, VisibleStartDegree, VisibleOrder, NextArrow, PrevArrow,
-                 _targetNameLabel, _interactionMenuWidget, _baseSubMenu, _craftSlots, _mannequinSlots,
+                 _targetNameLabel, _interactionMenuWidget, _baseSubMenu, _craftSlotScrollView, _mannequinSlots,
                  _mannequinHeadSlot, _mannequinBodySlot, _majorScale, _minorScale);
 
 namespace {
@@ -34,8 +38,10 @@ constexpr float FlyInFrom = 0.5f;
 constexpr float SubMenuReach = 110;
 constexpr float SubMenuFadeSeconds = 0.2f;
 /// Between the craft slots of a row.
-constexpr float CraftSlotGap = 8;
 constexpr float CraftRowFadeSeconds = 0.25f;
+/// The row leaves this much of the screen's width free, and is never wider than the most.
+constexpr float CraftRowScreenMargin = 120;
+constexpr float CraftRowMostWidth = 600;
 
 } // namespace
 
@@ -60,10 +66,12 @@ void InteractionMenuListWidgetBase::Init() {
     wire(_mannequinHeadSlot.Get(), Interaction::TakeOffMannequinHead, Interaction::ChangeMannequinHead);
     wire(_mannequinBodySlot.Get(), Interaction::TakeOffMannequinBody, Interaction::ChangeMannequinBody);
     if (_mannequinSlots) _mannequinSlots->SetActive(false);
-    _craftSlots.Init({this, [this](InteractionCraftSlotWidget* slot) {
-                          slot->CancelModeChanged.Add(this, &InteractionMenuListWidgetBase::SetCancelCraftingMode);
-                          slot->EmptyClicked.Add(this, &InteractionMenuListWidgetBase::OnClickEmptyCraftSlot);
-                      }});
+    _craftSlotScrollView->Nodes.Init(
+        {this, [this](Node* node) {
+             auto* slot = node->Get<InteractionCraftSlotWidget>();
+             slot->CancelModeChanged.Add(this, &InteractionMenuListWidgetBase::SetCancelCraftingMode);
+             slot->EmptyClicked.Add(this, &InteractionMenuListWidgetBase::OnClickEmptyCraftSlot);
+         }});
 }
 
 void InteractionMenuListWidgetBase::OnStart() {
@@ -171,36 +179,44 @@ void InteractionMenuListWidgetBase::LateUpdateMenuList() {
     _queueUpdateFlag = true;
 }
 
+std::vector<InteractionCraftSlotWidget*> InteractionMenuListWidgetBase::CraftSlots() const {
+    std::vector<InteractionCraftSlotWidget*> slots;
+    const auto& nodes = _craftSlotScrollView->Nodes;
+    for (int index = 0; index < nodes.Count(); ++index) slots.push_back(nodes.Get<InteractionCraftSlotWidget>(index));
+    return slots;
+}
+
 void InteractionMenuListWidgetBase::UpdateCraftSlots() {
-    if (!_craftSlots.BaseObject) return;
+    auto& nodes = _craftSlotScrollView->Nodes;
     const InteractionSystem& system = *InteractionSystem::Instance();
     const auto& workbench = system.LastTouched.Workbench;
     if (!system.Target() || system.Target()->EntityId() != system.LastTouched.EntityId || !workbench) {
         _isCancelCraftingMode = false;
-        _craftSlots.Clear();
+        nodes.Clear();
         return;
     }
-    const int before = _craftSlots.Count();
+    const int before = nodes.Count();
     const int shown = std::max(static_cast<int>(workbench->Crafteds.size() + workbench->Craftings.size()),
                                static_cast<int>(workbench->Capacity));
-    _craftSlots.Set(shown);
+    nodes.Set(shown);
+    const std::vector<InteractionCraftSlotWidget*> slots = CraftSlots();
     for (int index = 0; index < shown; ++index) {
-        _craftSlots[index]->Valid = false;
-        _craftSlots[index]->SetIndex(index);
+        slots[index]->Valid = false;
+        slots[index]->SetIndex(index);
     }
     // What was in a slot stays in it; newcomers fill the first free slots.
     const auto keep = [&](const std::string& id, auto&& set) {
         for (int index = 0; index < std::min(before, shown); ++index) {
-            InteractionCraftSlotWidget& slot = *_craftSlots[index];
+            InteractionCraftSlotWidget& slot = *slots[index];
             if (!slot.Valid && slot.Id() == id) return set(slot);
         }
     };
     const auto place = [&](const std::string& id, auto&& set) {
-        for (int index = 0; index < shown; ++index) {
-            if (_craftSlots[index]->Valid && _craftSlots[index]->Id() == id) return;
+        for (InteractionCraftSlotWidget* slot : slots) {
+            if (slot->Valid && slot->Id() == id) return;
         }
-        for (int index = 0; index < shown; ++index) {
-            if (!_craftSlots[index]->Valid) return set(*_craftSlots[index]);
+        for (InteractionCraftSlotWidget* slot : slots) {
+            if (!slot->Valid) return set(*slot);
         }
     };
     for (const auto& crafted : workbench->Crafteds)
@@ -211,26 +227,45 @@ void InteractionMenuListWidgetBase::UpdateCraftSlots() {
         place(crafted.Id, [&](InteractionCraftSlotWidget& slot) { slot.SetCrafted(crafted); });
     for (const auto& crafting : workbench->Craftings)
         place(crafting.Id, [&](InteractionCraftSlotWidget& slot) { slot.SetCrafting(crafting); });
-    for (int index = 0; index < shown; ++index) {
-        if (!_craftSlots[index]->Valid) _craftSlots[index]->SetEmpty();
+    for (InteractionCraftSlotWidget* slot : slots) {
+        if (!slot->Valid) slot->SetEmpty();
     }
-    // A row for a new target fades in, centred under the ring.
-    Node* row = _craftSlots.Parent();
-    if (_updateResetFlag && row) {
-        row->Get<UIWidget>()->SetAlpha(0);
+    // A row for a new target fades in.
+    Node* row = _craftSlotScrollView->GetNode();
+    if (_updateResetFlag) {
+        row->Get<UIRect>()->SetAlpha(0);
         TweenAlpha::Begin(row, CraftRowFadeSeconds, 1);
     }
-    const float width = static_cast<float>(_craftSlots[0]->Widget()->Width()) + CraftSlotGap;
-    for (int index = 0; index < shown; ++index) {
-        Node* node = _craftSlots[index]->GetNode();
-        node->SetLocalPosition({(static_cast<float>(index) - (shown - 1) / 2.0f) * width, 0, 0});
-    }
+    LayOutCraftRow(shown);
     SetCancelCraftingMode(_isCancelCraftingMode);
+}
+
+void InteractionMenuListWidgetBase::LayOutCraftRow(int shown) {
+    QScrollView& view = *_craftSlotScrollView;
+    UIPanel& panel = view.Panel();
+    // As many whole slots as fit the screen, at most a row of 600.
+    const float room = std::min(static_cast<float>(UIManager::ScreenWidth()) - CraftRowScreenMargin, CraftRowMostWidth);
+    const float pitch = (shown > 0 ? view.BaseNodeSize().x : 0) + static_cast<float>(view.Margin());
+    const float softness = panel.GetClipSoftness().x;
+    const float fitting = pitch > 0 ? std::floor(room / pitch) * (pitch + 0.5f) : 0;
+    Vector4 region = panel.GetBaseClipRegion();
+    region.z = std::floor(fitting + 2 * softness);
+    panel.SetBaseClipRegion(region);
+    for (UIRect* rect : view.GetNode()->GetAllInChildren<UIRect>()) rect->UpdateAnchors();
+    view.UpdateLayout(true);
+    view.ScrollView().InvalidateBounds();
+    // A short row sits centred and stays still; a long one starts at its first slot and drags.
+    const float spare = view.ViewLength() - view.ContentsLength();
+    view.ScrollView().SetEnabled(spare <= 0);
+    if (spare > 0)
+        view.MoveTo(-spare / 2, true, false);
+    else
+        view.MoveTo(0, true, true);
 }
 
 void InteractionMenuListWidgetBase::SetCancelCraftingMode(bool on) {
     _isCancelCraftingMode = on;
-    for (InteractionCraftSlotWidget* slot : _craftSlots) slot->SetCancelMode(on);
+    for (InteractionCraftSlotWidget* slot : CraftSlots()) slot->SetCancelMode(on);
 }
 
 void InteractionMenuListWidgetBase::OnClickEmptyCraftSlot() {
@@ -377,8 +412,14 @@ void InteractionMenuListWidgetBase::ShowSubmenus(InteractionData::Interaction pa
     UpdateMenuList();
 }
 
+void InteractionMenuListWidgetBase::SetPageArrowsAlpha(float alpha) {
+    for (SelectableWidget* arrow : {NextArrow.Get(), PrevArrow.Get()})
+        if (arrow) arrow->GetNode()->Get<UIWidget>()->SetAlpha(alpha);
+}
+
 void InteractionMenuListWidgetBase::ClearSubMenus() {
     if (_subMenuParent) _subMenuParent->SetSelected(false);
+    SetPageArrowsAlpha(1);
     _subMenuParent = nullptr;
     _subMenuList.clear();
     _submenusUpdateFlag = false;
@@ -390,6 +431,8 @@ void InteractionMenuListWidgetBase::ClearSubMenus() {
 void InteractionMenuListWidgetBase::RefreshSubMenus() {
     if (!_subMenuParent) return ClearSubMenus();
     _subMenuParent->SetSelected(true);
+    // The pages cannot be turned under an open fan.
+    SetPageArrowsAlpha(0);
     while (_subMenus.size() < _subMenuList.size()) {
         Node* clone = TesselTools::AddChild(_baseSubMenu->GetNode()->Parent(), _baseSubMenu->GetNode());
         auto* submenu = clone->Get<InteractionSubMenuWidget>();

@@ -15,6 +15,8 @@
 
 namespace Tarvish {
 
+class QScrollView;
+
 class InteractionBottomSlotWidget;
 class InteractionCraftSlotWidget;
 class InteractionMenuWidgetBase;
@@ -72,9 +74,13 @@ public:
 
     /// Crafts in progress take the cancel button in all slots at once.
     void SetCancelCraftingMode(bool on);
+    /// The row's width fits whole slots to the screen; a short row is centred.
+    void LayOutCraftRow(int shown);
+    void SetPageArrowsAlpha(float alpha);
     /// An empty craft slot chooses the first of its interactions that the menu offers.
     void OnClickEmptyCraftSlot();
-    const ListObjectPool<InteractionCraftSlotWidget>& CraftSlots() const { return _craftSlots; }
+    /// The slots shown, in their order along the row.
+    std::vector<InteractionCraftSlotWidget*> CraftSlots() const;
 
     /// A fan of small entries around the parent's entry; asking again for the open parent closes it.
     void ShowSubmenus(InteractionData::Interaction parent, const std::vector<InteractionData::Interaction>& codes);
@@ -110,8 +116,9 @@ protected:
     Link<UILabel> _targetNameLabel;
     Link<InteractionMenuWidgetBase> _interactionMenuWidget;
     Link<InteractionSubMenuWidget> _baseSubMenu;
-    /// A workbench's finished products and crafts in progress, as a row under the ring.
-    ListObjectPool<InteractionCraftSlotWidget> _craftSlots;
+    /// A workbench's finished products and crafts in progress, as a row under the ring that scrolls when they do not
+    /// fit the screen.
+    Link<QScrollView> _craftSlotScrollView;
     /// A mannequin's two slots under the ring.
     Ref<Node> _mannequinSlots;
     Ref<InteractionBottomSlotWidget> _mannequinHeadSlot;

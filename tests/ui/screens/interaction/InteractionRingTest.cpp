@@ -10,6 +10,7 @@
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/inputs/RingMenuSelector.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionCraftSlotWidget.h"
 #include "ui/screens/interaction/InteractionGroup.h"
@@ -17,6 +18,9 @@
 #include "ui/screens/interaction/InteractionMenuQueueList.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/InteractionQueueIconWidget.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -239,6 +243,60 @@ TEST(InteractionRing, AWorkbenchsCraftsKeepTheirSlotsAndTheRowHoldsAtLeastItsCap
     touch({{.Id = "a"}, {.Id = "b"}, {.Id = "c"}}, {"first", "d", "e"});
     EXPECT_EQ(ids().size(), 6u) << "more than the capacity, all shown";
     EXPECT_EQ(ids()[1], "first");
+    ring.Hide();
+}
+
+TEST(InteractionRing, TheCraftRowFitsWholeSlotsToTheScreenCentresAShortRowAndDragsALongOne) {
+    Display display;
+    auto& ring = StartRing(display);
+    InteractionSystem& system = *InteractionSystem::Instance();
+    system.MenuList().Reset();
+    system.MenuList().Add(Interaction::Craft);
+    system.ShowClientMenuList(Node::Create("Bench"));
+    const auto touch = [&](unsigned capacity) {
+        system.LastTouched = {.EntityId = system.Target()->EntityId(),
+                              .Workbench = Messages::Workbench{.Capacity = capacity}};
+        system.MenuList().Apply();
+        display.Skip(0.1);
+    };
+    ring.Show();
+    Node* row = ring.GetNode()->Find("Crafts");
+    auto& view = *row->Find("View")->Get<QScrollView>();
+    const float pitch = view.BaseNodeSize().x + static_cast<float>(view.Margin());
+    const float room = std::min(static_cast<float>(UIManager::ScreenWidth()) - 120, 600.0f);
+    const float width = std::floor(std::floor(room / pitch) * (pitch + 0.5f) + 2 * view.Panel().GetClipSoftness().x);
+
+    touch(3);
+    EXPECT_FLOAT_EQ(view.Panel().GetBaseClipRegion().z, width);
+    const auto slots = ring.CraftSlots();
+    ASSERT_EQ(slots.size(), 3u);
+    const float middle = ScreenCenterOf(*row).x;
+    EXPECT_NEAR(ScreenCenterOf(*slots[1]->GetNode()).x, middle, 1) << "a short row sits centred";
+    EXPECT_NEAR(middle - ScreenCenterOf(*slots[0]->GetNode()).x, ScreenCenterOf(*slots[2]->GetNode()).x - middle, 1);
+    EXPECT_FALSE(view.ScrollView().IsEnabled()) << "and does not drag";
+
+    touch(12);
+    ASSERT_EQ(ring.CraftSlots().size(), 12u);
+    EXPECT_GT(view.ContentsLength(), view.ViewLength());
+    EXPECT_TRUE(view.ScrollView().IsEnabled()) << "a long row drags";
+    EXPECT_NEAR(view.CurrentOffset(), 0, 0.5f) << "from its first slot";
+    ring.Hide();
+}
+
+TEST(InteractionRing, ThePageArrowsFadeWhileASubMenuIsOpen) {
+    Display display;
+    auto& ring = StartRing(display);
+    ring.Show();
+    Offer({Interaction::Craft, Interaction::Collect}, true);
+    display.Skip(0.3);
+    const auto alpha = [&] { return ring.NextArrow->GetNode()->Get<UIWidget>()->GetAlpha(); };
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    ring.ShowSubmenus(Interaction::Craft, {Interaction::Collect, Interaction::DestructArtifact});
+    display.Skip(0.1);
+    EXPECT_FLOAT_EQ(alpha(), 0);
+    ring.ShowSubmenus(Interaction::Craft, {});
+    display.Skip(0.1);
+    EXPECT_FLOAT_EQ(alpha(), 1);
     ring.Hide();
 }
 
