@@ -1,5 +1,5 @@
-// One section of a favourites page: a title over a grid of star cells, a line in place of the grid while it is empty,
-// and perhaps a button beside it.
+// One section of a favourites page's scrolling list: a title over a grid of star cells that fills the list's width and
+// is as tall as its rows, a line in place of the grid while it is empty, and perhaps a button beside the title.
 #pragma once
 
 #include "engine/base/Callback.h"
@@ -13,6 +13,7 @@
 
 namespace Tarvish {
 
+class QScrollViewBase;
 class SelectableButton;
 class UILabel;
 class UIWidget;
@@ -32,10 +33,11 @@ public:
         _subjectItems.EndLoad();
         HideExtras();
     }
-    /// Lays the cells out in rows that fill the section; returns one cell's size with its margins.
+    /// Lays the cells out in rows across the list's width and makes the section as tall as they are; returns one
+    /// cell's size with its margins (the template's without cells).
     Vector2 UpdateLayoutItems();
-    /// A line in place of the empty grid.
-    void SetBlank(const std::string& text);
+    /// A line in place of the empty grid, in a section as tall as its title and the content height given.
+    void SetBlank(const std::string& text, float targetContentHeight);
     void ActivateButton(const std::string& text, Callback<> clicked);
     int Count() const { return _subjectItems.Count(); }
 
@@ -43,6 +45,12 @@ private:
     void Init();
     void SetTitle(const std::string& title);
     void HideExtras();
+
+    /// Height of everything above the grid.
+    float TitleHeight() const;
+
+    /// The list the section lies in, whose width it takes.
+    QScrollViewBase& ParentScrollView() const;
 
     Ref<UILabel> _titleLabel;
     Link<UIWidget> _contentWidget;

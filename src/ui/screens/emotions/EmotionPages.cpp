@@ -6,6 +6,7 @@
 #include "logic/shop/ShopSystem.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/social/emotions/Emotional.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/screens/alarms/AlarmGroup.h"
@@ -17,8 +18,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PageEmoticons, _favorites, _others);
-DEFINE_COMPONENT(PageMotions, _favorites, _others, _playerPreview, _favoriteShortcut);
+DEFINE_COMPONENT(PageEmoticons, _scrollView);
+DEFINE_COMPONENT(PageMotions, _scrollView, _playerPreview, _favoriteShortcut);
 
 using L10N::T::_;
 using Logic::Social::Emoticon;
@@ -62,19 +63,34 @@ void Added(const std::string& text) {
 
 } // namespace
 
-void PageEmoticons::Refresh(bool) {
+std::pair<EmotionContentWidget*, EmotionContentWidget*> EmotionSections(QScrollView& list) {
+    list.Nodes.Set(2);
+    return {list.Nodes.Get<EmotionContentWidget>(0), list.Nodes.Get<EmotionContentWidget>(1)};
+}
+
+void LayOutEmotionSections(QScrollView& list, bool reset) {
+    if (reset)
+        list.ResetPosition();
+    else
+        list.Reposition(false, true);
+}
+
+void PageEmoticons::Refresh(bool reset) {
     const auto [favorites, others] = Split(Collection().Emoticons());
-    _favorites->SetGrids<FavoritesEmoticonWidget, Emoticon*>(
+    auto [favoriteSection, otherSection] = EmotionSections(*_scrollView);
+    favoriteSection->SetGrids<FavoritesEmoticonWidget, Emoticon*>(
         FavoritesTitle(favorites.size()), favorites, [this](FavoritesEmoticonWidget& cell, Emoticon* const& emoticon) {
             cell.Set(emoticon, {this, [this, emoticon] { ClickFavorite(emoticon, false); }});
         });
-    _favorites->UpdateLayoutItems();
-    _others->SetGrids<FavoritesEmoticonWidget, Emoticon*>(
+    favoriteSection->UpdateLayoutItems();
+    otherSection->SetGrids<FavoritesEmoticonWidget, Emoticon*>(
         _("이모티콘"), others, [this](FavoritesEmoticonWidget& cell, Emoticon* const& emoticon) {
             cell.Set(emoticon, {this, [this, emoticon] { ClickFavorite(emoticon, true); }});
         });
-    _others->UpdateLayoutItems();
-    if (favorites.empty()) _favorites->SetBlank(_("즐겨찾기를 등록해 보세요."));
+    const Vector2 cell = otherSection->UpdateLayoutItems();
+    // An empty favourites' section keeps the room of one row, with a word on what to do.
+    if (favorites.empty()) favoriteSection->SetBlank(_("즐겨찾기를 등록해 보세요."), cell.y);
+    LayOutEmotionSections(*_scrollView, reset);
 }
 
 void PageEmoticons::ClickFavorite(Emoticon* emoticon, bool isFavorite) {
@@ -89,12 +105,14 @@ void PageMotions::Refresh(bool reset) {
         cell.Set(motion, {this, [this, motion] { ClickFavorite(motion, !motion->Favorite()); }},
                  {this, [this, motion] { ClickMotion(motion); }});
     };
-    _favorites->SetGrids<FavoritesMotionWidget, Motion*>(FavoritesTitle(favorites.size()), favorites, bind);
-    _favorites->UpdateLayoutItems();
-    _others->SetGrids<FavoritesMotionWidget, Motion*>(_("감정표현"), others, bind);
-    _others->ActivateButton(_("상점"), {this, &PageMotions::OpenShop});
-    _others->UpdateLayoutItems();
-    if (favorites.empty()) _favorites->SetBlank(_("즐겨찾기를 등록해 보세요."));
+    auto [favoriteSection, otherSection] = EmotionSections(*_scrollView);
+    favoriteSection->SetGrids<FavoritesMotionWidget, Motion*>(FavoritesTitle(favorites.size()), favorites, bind);
+    favoriteSection->UpdateLayoutItems();
+    otherSection->SetGrids<FavoritesMotionWidget, Motion*>(_("감정표현"), others, bind);
+    otherSection->ActivateButton(_("상점"), {this, &PageMotions::OpenShop});
+    const Vector2 cell = otherSection->UpdateLayoutItems();
+    if (favorites.empty()) favoriteSection->SetBlank(_("즐겨찾기를 등록해 보세요."), cell.y);
+    LayOutEmotionSections(*_scrollView, reset);
     _playerPreview->Set(PreviewScale);
     if (reset)
         PlayMotion(nullptr);

@@ -1,14 +1,22 @@
-// The two pages of the favourites screen. Each holds the favourites, then the others owned or for sale, a star on
-// each cell; on the motions' page a motion plays on the own figure.
+// The two pages of the favourites screen. Each is a scrolling list of two sections, the favourites and then the others
+// owned or for sale, a star on each cell; on the motions' page a motion plays on the own figure.
 #pragma once
 
 #include "engine/scene/Component.h"
+
+#include <utility>
 
 namespace Tarvish {
 
 class EmotionContentWidget;
 class FavoritesMotionWidget;
 class PlayerPreviewWidget;
+class QScrollView;
+
+/// The favourites' section and the others', from the page's list.
+std::pair<EmotionContentWidget*, EmotionContentWidget*> EmotionSections(QScrollView& list);
+/// The list laid out anew: back at its top when reset, else where it was.
+void LayOutEmotionSections(QScrollView& list, bool reset);
 
 namespace Logic::Social {
 class Emoticon;
@@ -24,8 +32,8 @@ public:
 private:
     void ClickFavorite(Logic::Social::Emoticon* emoticon, bool isFavorite);
 
-    Link<EmotionContentWidget> _favorites;
-    Link<EmotionContentWidget> _others;
+    /// Its two pooled sections.
+    Link<QScrollView> _scrollView;
 };
 
 class PageMotions : public Component {
@@ -45,8 +53,7 @@ private:
     void ClickFavorite(Logic::Social::Motion* motion, bool isFavoriteNow);
     void OpenShop();
 
-    Link<EmotionContentWidget> _favorites;
-    Link<EmotionContentWidget> _others;
+    Link<QScrollView> _scrollView;
     Link<PlayerPreviewWidget> _playerPreview;
     Link<FavoritesMotionWidget> _favoriteShortcut;
     Logic::Social::Motion* _previewed = nullptr;
