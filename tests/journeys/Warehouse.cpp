@@ -70,6 +70,15 @@ JOURNEY(online_warehouse) {
     player.WaitFor("InventoryGroup/Content/Bag/Tabs/Config");
     player.Wait(0.4);
     player.Look("warehouse_bag");
+    // Each section's tab tells what it holds against the size of a section, on the PC as on the phone.
+    player.WaitUntil("the first section's size on its tab", [&] {
+        return player.Read("InventoryGroup/Content/Bag/Tabs/View/Tab_1/Pair/Value").find("3 / 100") !=
+               std::string::npos;
+    });
+    player.Expect(player.Read("InventoryGroup/Content/Bag/Tabs/View/Tab_2/Pair/Value").find("0 / 100") !=
+                      std::string::npos,
+                  Concat("the second section's size, not ",
+                         player.Read("InventoryGroup/Content/Bag/Tabs/View/Tab_2/Pair/Value")));
     player.Click("InventoryGroup/Content/Bag/Tabs/Config");
     player.WaitUntil("the section editor with both", [] { return Editor() && Editor()->RowCount() == 2; });
     player.Click("WarehouseTabConfig/Content/List/View/Row_0/Down");

@@ -313,20 +313,22 @@ void InventoryContainerBase::UpdateTabList() {
     for (int index = 0; index < static_cast<int>(_tabNames.size()); ++index) {
         auto* label = _tabList->Nodes.Get<Selectable>(index)->GetNode()->GetInChildren<KeyValueLabel>();
         if (!label) continue;
-        std::string value;
-        const Inventory* inventory = GetInventory(index);
-        if (inventory && inventory->State == Inventory::InventoryState::Loaded) {
-            if (inventory->Type == Type::Warehouse && index > 0 &&
-                index - 1 < static_cast<int>(inventory->Categories.size())) {
-                value = L10N::T::Format("{0:0} / {1:0}", inventory->Categories[index - 1].second,
-                                        Yaml::Constants::Instance()->Warehouse.SectionSize);
-            } else if (inventory->Capacity >= 1) {
-                value = L10N::T::Format("{0} / {1}", inventory->CurrentSize(), inventory->Capacity);
-            }
-        }
-        label->Set(_tabNames[index], value);
+        const auto size = TabSize(index);
+        label->Set(_tabNames[index], size ? L10N::T::Format("{0:0} / {1:0}", size->first, size->second) : "");
     }
     _tabList->ResetPosition();
+}
+
+std::optional<std::pair<int, int>> InventoryContainerBase::TabSize(int index) const {
+    const Inventory* inventory = GetInventory(index);
+    if (!inventory || inventory->State != Inventory::InventoryState::Loaded) return std::nullopt;
+    if (inventory->Type == Type::Warehouse && index > 0) {
+        if (index - 1 >= static_cast<int>(inventory->Categories.size())) return std::nullopt;
+        return std::pair{static_cast<int>(inventory->Categories[index - 1].second),
+                         static_cast<int>(Yaml::Constants::Instance()->Warehouse.SectionSize)};
+    }
+    if (inventory->Capacity < 1) return std::nullopt;
+    return std::pair{static_cast<int>(inventory->CurrentSize()), static_cast<int>(inventory->Capacity)};
 }
 
 void InventoryContainerBase::UpdateInventoryInfo() {

@@ -114,6 +114,9 @@ protected:
     void SetTitle(const std::string& title);
     /// Fills the tab row's nodes: the bag, then the other inventory's tabs. False when the row is hidden.
     bool FillTabs();
+    /// What the tab's inventory holds of what it can: a warehouse's section against the section size; none while
+    /// the inventory is not loaded or has no capacity.
+    std::optional<std::pair<int, int>> TabSize(int index) const;
     void ShowTabRow(bool shown);
     void SelectTabBy(int step);
 

@@ -45,14 +45,12 @@ void InventoryContainer_PC::UpdateTabList() {
         const bool selected = index == _selectedTab;
         const std::string key = selected ? L10N::T::Format("<em>{0}</em>", _tabNames[index])
                                          : L10N::T::Format("[{0}]{1}[-]", color, _tabNames[index]);
+        // The bag's own size is the gauge's under the grid; the other tabs, warehouse sections too, show theirs.
         std::string value;
-        const Inventory* inventory = GetInventory(index);
-        if (index > 0 && inventory && inventory->State == Inventory::InventoryState::Loaded &&
-            inventory->Type != Inventory::InventoryType::Warehouse && inventory->Capacity >= 1) {
+        if (const auto size = index > 0 ? TabSize(index) : std::nullopt) {
             value = selected
-                        ? L10N::T::Format("<em>{0}</em> [{1}]/ {2}[-]", inventory->CurrentSize(), selectedColor,
-                                          inventory->Capacity)
-                        : L10N::T::Format("[{0}]{1} / {2}[-]", color, inventory->CurrentSize(), inventory->Capacity);
+                        ? L10N::T::Format("<em>{0:0}</em> [{2}]/ {1:0}[-]", size->first, size->second, selectedColor)
+                        : L10N::T::Format("[{2}]{0:0} / {1:0}[-]", size->first, size->second, color);
         }
         label->Set(key, value);
     }
