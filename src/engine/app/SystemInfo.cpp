@@ -65,6 +65,14 @@ int MemoryMegabytes() {
     return SDL_GetSystemRAM();
 }
 
+std::optional<Battery> BatteryState() {
+    int percent = -1;
+    const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
+    if (state == SDL_POWERSTATE_UNKNOWN || state == SDL_POWERSTATE_NO_BATTERY || percent < 0) return std::nullopt;
+    return Battery{.Level = static_cast<float>(percent) / 100.0f,
+                   .Charging = state == SDL_POWERSTATE_CHARGING || state == SDL_POWERSTATE_CHARGED};
+}
+
 Graphics GraphicsDevice() {
     if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_GL_GetCurrentContext()) return {};
     GLint maxTextureSize = 0;

@@ -1,6 +1,7 @@
 // Facts about the machine, for logins and error reports.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace Tarvish::SystemInfo {
@@ -13,6 +14,14 @@ std::string DeviceUniqueIdentifier();
 std::string ProcessorType();
 int ProcessorCount();
 int MemoryMegabytes();
+
+/// The battery's charge from 0 to 1 and whether it is charging; none on a machine without a battery, or one whose
+/// charge is not known.
+struct Battery {
+    float Level = 0;
+    bool Charging = false;
+};
+std::optional<Battery> BatteryState();
 
 /// All empty while there is no GL context.
 struct Graphics {

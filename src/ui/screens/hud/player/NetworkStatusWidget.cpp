@@ -1,10 +1,12 @@
 #include "ui/screens/hud/player/NetworkStatusWidget.h"
 
+#include "engine/app/SystemInfo.h"
 #include "engine/base/Time.h"
 #include "net/Connections.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace Tarvish {
@@ -17,6 +19,9 @@ namespace {
 constexpr Color Good{0x25 / 255.f, 0x7C / 255.f, 0x25 / 255.f, 1};
 constexpr Color Fair{0x9F / 255.f, 0x67 / 255.f, 0x24 / 255.f, 1};
 constexpr Color Poor{0x9F / 255.f, 0x24 / 255.f, 0x24 / 255.f, 1};
+constexpr Color BatteryColor{0x99 / 255.f, 0x99 / 255.f, 0x99 / 255.f, 1};
+/// At or below this charge the battery is drawn in the poor colour.
+constexpr float LowBattery = 0.2f;
 
 Color ColorFor(int bars) {
     return bars >= 3 ? Good : bars == 2 ? Fair : Poor;
@@ -57,8 +62,23 @@ void NetworkStatusWidget::RefreshPing() {
 }
 
 void NetworkStatusWidget::RefreshBattery() {
-    // The device gives no battery level: the container stays hidden.
-    _batteryContainer->SetActive(false);
+    ShowBattery(SystemInfo::BatteryState());
+}
+
+void NetworkStatusWidget::ShowBattery(const std::optional<SystemInfo::Battery>& battery) {
+    // A machine without a battery, or one that does not tell its charge, shows none.
+    _batteryContainer->SetActive(battery.has_value());
+    if (!battery) return;
+    const Color color = battery->Level > LowBattery ? BatteryColor : Poor;
+    if (_batteryUpper) {
+        _batteryUpper->SetFillAmount(std::clamp(battery->Level, 0.0f, 1.0f));
+        _batteryUpper->SetColor(color);
+    }
+    if (_batteryBorder) _batteryBorder->SetColor(color);
+    if (_chargeSprite) {
+        _chargeSprite->SetColor(color);
+        _chargeSprite->SetAlpha(battery->Charging ? 1.0f : 0.0f);
+    }
 }
 
 void NetworkStatusWidget::RefreshTime() {

@@ -1,8 +1,11 @@
-// The signal, battery and clock of the HUD. This build reaches its servers over the local network while it is
-// connected, and knows no battery, which therefore stays hidden.
+// The signal, battery and clock of the phone's HUD. This build reaches its servers over the local network while it is
+// connected; the battery shows where the machine has one.
 #pragma once
 
+#include "engine/app/SystemInfo.h"
 #include "engine/scene/Component.h"
+
+#include <optional>
 
 #include <vector>
 
@@ -19,6 +22,8 @@ public:
 
     /// The number of bars and their colour for a round trip in seconds.
     static int BarsFor(float ping);
+    /// The battery as the machine reports it; none hides it.
+    void ShowBattery(const std::optional<SystemInfo::Battery>& battery);
 
 private:
     static constexpr float RefreshSeconds = 2;
