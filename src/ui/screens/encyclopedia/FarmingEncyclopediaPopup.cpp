@@ -21,6 +21,9 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <algorithm>
 
 namespace Tarvish {
 
@@ -36,6 +39,11 @@ using State = FarmingMasterySelectWidget::State;
 namespace {
 
 constexpr const char* HelpIcon = "img_loading_unknown_question1";
+/// The popup leaves this much of the screen's width free and is never wider than the most, and leaves the gap of its
+/// height.
+constexpr float ScreenMargin = 60;
+constexpr float MostWidth = 740;
+constexpr float ScreenGap = 20;
 constexpr int HelpWidth = 400;
 constexpr float HelpSeconds = 10;
 constexpr Color GrowingColor{59 / 255.f, 96 / 255.f, 123 / 255.f, 1};
@@ -246,9 +254,21 @@ std::string FarmingEncyclopediaPopup::CropInfoText() const {
 }
 
 void FarmingEncyclopediaPopup::UpdateLayout() {
-    _layout.UpdateLayout();
+    // As tall as the screen allows, then no taller than the masteries need.
+    const float width = std::min(static_cast<float>(UIManager::SafeWidth()) - ScreenMargin, MostWidth);
+    const float height = static_cast<float>(UIManager::SafeHeight()) - ScreenGap;
+    _layout.UpdateLayout(width, height);
     UIUtility::UpdateAnchors(GetNode());
-    _masteries->Reposition(std::exchange(_reset, false), false);
+    _masteries->UpdateLayout(true);
+    // What the list's view has beyond its rows (the view lies inside the masteries' frame).
+    const float spare = _masteries->ViewLength() - _masteries->ContentsLength();
+    if (spare > 0) {
+        _layout.UpdateLayout(width, height - spare);
+        UIUtility::UpdateAnchors(GetNode());
+    }
+    // A new crop starts at its first mastery; an update springs back to where the player had scrolled.
+    const bool reset = std::exchange(_reset, false);
+    _masteries->Reposition(reset, !reset);
 }
 
 void FarmingEncyclopediaPopup::OnSelectMastery(int level, int index) {
