@@ -832,6 +832,25 @@ JOURNEY(menu_creative) {
     player.Step("the creative island's menu");
     ExpectModesMenu(player, "menu_editable", {MenuType::Inventory, MenuType::Craft, MenuType::WarpShop},
                     {MenuType::Market, MenuType::Clan, MenuType::Shop});
+
+    player.Step("the warp ruins open under their own name");
+    player.Click("WarpShop");
+    player.WaitFor("MarketGroup/Title/Close");
+    player.Expect(Strings::Contains(player.Read("MarketGroup/Title"), L10N::T::_("워프 유적")),
+                  Concat("the market titled as its entry, not ", player.Read("MarketGroup/Title")));
+    player.Look("warp_ruins");
+    player.Click("MarketGroup/Title/Close");
+    player.WaitUntilGone("MarketGroup/Title/Close");
+    Road::CloseMenu(player);
+
+    player.Step("the keys of screens that only an online server opens say so");
+    for (const auto& [key, menu] : {std::pair{KeyCode::K, MenuType::Skill}, std::pair{KeyCode::J, MenuType::Quest}}) {
+        player.Press(key);
+        const std::string said = L10N::T::_("{0} 메뉴는 온라인 서버에 접속했을 때만 열 수 있습니다.", L10N::T::GetName(menu));
+        player.WaitUntil(Concat("the reason that ", EnumName(key), " opens nothing"),
+                         [&] { return Strings::Contains(player.Read(), said); });
+        player.Look(Concat("key_", EnumName(key)));
+    }
 }
 
 /// A newly opened menu carries a badge until the player has opened it once; then the cleared badge is kept on the

@@ -12,11 +12,16 @@ void MenuButtonToDo::OnAddItem() {
         return;
     }
     menu->MenuClicked.Add(this, &MenuButtonToDo::OnMenuClicked);
+    // Its key (C for crafting) opens the screen without the menu's entry; that counts as well.
+    menu->MenuOpened.Add(this, &MenuButtonToDo::OnMenuClicked);
 }
 
 void MenuButtonToDo::OnRemoveItem() {
     if (MenuListGroupBase* menu = UIManager::FindScript<MenuListGroupBase>())
+    {
         menu->MenuClicked.Remove(this, &MenuButtonToDo::OnMenuClicked);
+        menu->MenuOpened.Remove(this, &MenuButtonToDo::OnMenuClicked);
+    }
 }
 
 void MenuButtonToDo::OnMenuClicked(MenuType type) {

@@ -1,4 +1,4 @@
-// Completes when the player chooses an entry of the main menu.
+// Completes when the player chooses an entry of the main menu, or opens its screen by its key.
 #pragma once
 
 #include "logic/menu/MenuType.h"

@@ -160,9 +160,14 @@ void MarketGroup::ShowMainPage(bool reset) {
         if (_menuLinker->IsActiveSelf()) _menuList->Select(TabIndex(Menu::Buy));
         _selectedTab = Menu::Buy;
     }
+    if (auto* title = _titleWidget->Object()) title->SetTitle(Title());
+}
+
+std::string MarketGroup::Title() {
+    // A local island's market is the goods of the warp ruins, which the menu names so.
+    if (GameManager::ClusterMode != ClusterMode::Online) return _("워프 유적");
     const std::string island = GameManager::Region ? GameManager::Region->Name : "";
-    // A fresh creative island has no name yet.
-    if (auto* title = _titleWidget->Object()) title->SetTitle(island.empty() ? _("섬 장터") : _("{0} 섬", island));
+    return island.empty() ? _("섬 장터") : _("{0} 섬", island);
 }
 
 void MarketGroup::MenuSelected(int index) {

@@ -48,6 +48,8 @@ protected:
 
 private:
     static MarketGroup* OpenForSearch();
+    /// The island's name online; offline the name of the menu entry that opens it.
+    static std::string Title();
     /// A local island's market has only the goods page, and no tabs.
     void ApplyClusterMode();
     void MenuSelected(int index);

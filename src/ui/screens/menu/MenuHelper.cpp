@@ -3,6 +3,7 @@
 
 #include "app/GameManager.h"
 #include "core/text/IconMap.h"
+#include "core/text/L10N.h"
 #include "logic/menu/MenuContainer.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/notification/NotificationContainer.h"
@@ -159,7 +160,12 @@ void MenuHelper::SetLastOpendUI(MenuType type) {
 
 void MenuHelper::OnShortcut(MenuType type) {
     const UIBase* screen = GetScript(type);
-    if (!screen || !IsEnabledMenu(*screen)) return;
+    if (!screen || !IsEnabledMenu(*screen)) {
+        // A key that opens nothing here says why, rather than seeming broken.
+        if (GameManager::ClusterMode != ClusterMode::Online && MenuSystem::IsHiddenMenu(type))
+            UIManager::SystemMsg(L10N::T::_("{0} 메뉴는 온라인 서버에 접속했을 때만 열 수 있습니다.", L10N::T::GetName(type)));
+        return;
+    }
     if (UIBase::HasOpenedUI() && UIBase::CurrentUI() != screen) UIBase::CloseUI();
     Toggle(type);
     SetLastOpendUI(type);
