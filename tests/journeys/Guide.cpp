@@ -417,10 +417,15 @@ JOURNEY(guide_creative) {
     player.WaitFor(Player::Label("창작의 섬"));
     HearOut(player);
     ExpectHandOn(player, "MenuButton");
-    player.Click("MenuButton");
-    ExpectHandOn(player, "Craft");
-    player.Look("hand_on_craft");
-    player.Click("Craft");
+    if (player.IsMobile()) {
+        player.Click("MenuButton");
+        ExpectHandOn(player, "Craft");
+        player.Look("hand_on_craft");
+        player.Click("Craft");
+    } else {
+        // Its key opens crafting as well as the menu's entry does.
+        player.Press(KeyCode::C);
+    }
     WaitForEvent(player, "editable_build");
     player.Look("crafting");
     player.Click("RecipeSelectorGroup/Title/Close");
@@ -431,6 +436,15 @@ JOURNEY(guide_creative) {
     HearOut(player);
     player.WaitFor(Player::Label("첫 건축"));
     player.Look("build_card");
+
+    player.Step("the guide goes on where it was after the game starts again");
+    player.Restart();
+    Road::ReachIsland(player, {.Name = "Robin", .KeepGuide = true});
+    WaitForEvent(player, "editable_build");
+    player.WaitFor(Player::Label("첫 건축"));
+    player.Expect(!player.Find(Player::Label("창작의 섬")), "the welcome not to be said again");
+    HearOut(player);
+    player.Look("build_card_again");
 
     player.Step("building a house where the hand leads, as the card asks");
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();

@@ -3,6 +3,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/Driver.h"
 #include "app/GameManager.h"
+#include "app/platform/Platform.h"
 #include "core/text/L10N.h"
 #include "data/economy/Costs.h"
 #include "data/economy/Vouchers.h"
@@ -221,7 +222,10 @@ void WorldMapGroup::ToggleTeleportMode() {
         if (SelectableButton* button = _actionButtons[slot].Get()) button->SetSelected(_isTeleportMode);
         break;
     }
-    if (_isTeleportMode) UIManager::SystemMsg(_("<em>화면을 터치</em>하면 해당 위치로 이동합니다."), 3);
+    if (!_isTeleportMode) return;
+    UIManager::SystemMsg(Platform::Instance().UsePCUI() ? _("<em>지도를 클릭</em>하면 해당 위치로 이동합니다.")
+                                                         : _("<em>화면을 터치</em>하면 해당 위치로 이동합니다."),
+                         3);
 }
 
 void WorldMapGroup::WarpBack() {

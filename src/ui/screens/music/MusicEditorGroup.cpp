@@ -1,5 +1,6 @@
 #include "ui/screens/music/MusicEditorGroup.h"
 
+#include "app/platform/Platform.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
@@ -444,7 +445,9 @@ void MusicEditorGroup::HelpMusicTooltip() {
     if (IsEditing()) {
         popup->Set(
             L10N::T::_("작곡하기"),
-            {L10N::T::_("건반을 눌러 음계 노트를 입력합니다.입력한 노트는 터치하여 <em>편집</em>할 수 있습니다."),
+            {Platform::Instance().UsePCUI()
+                 ? L10N::T::_("건반을 눌러 음계 노트를 입력합니다. 입력한 노트는 클릭하여 <em>편집</em>할 수 있습니다.")
+                 : L10N::T::_("건반을 눌러 음계 노트를 입력합니다.입력한 노트는 터치하여 <em>편집</em>할 수 있습니다."),
              L10N::T::_("<em>BPM</em>을 입력하여 곡의 빠르기를 조절할 수 있습니다.")});
     } else {
         popup->Set(

@@ -1,5 +1,6 @@
 #include "ui/screens/prologue/guide/PrologueGuideGroupBase.h"
 
+#include "app/platform/Platform.h"
 #include "audio/SoundManager.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
@@ -57,9 +58,13 @@ std::string PrologueGuideGroupBase::PrologueGuideFile() const {
 }
 
 std::vector<std::string> PrologueGuideGroupBase::GetGuideTokens(const std::string& localKey) {
+    // A line that speaks of taps has its own words for the mouse and keys on the PC.
+    const std::string pcKey = Concat(localKey, "_pc");
+    const bool pcWords = Platform::Instance().UsePCUI() && LocalizeSystem::Has(Concat(pcKey, "_0"));
+    const std::string& base = pcWords ? pcKey : localKey;
     std::vector<std::string> tokens;
     for (int page = 0; page < MaxPages; ++page) {
-        std::string key = Concat(localKey, "_", page);
+        std::string key = Concat(base, "_", page);
         if (LocalizeSystem::Has(key)) tokens.push_back(std::move(key));
     }
     return tokens;
