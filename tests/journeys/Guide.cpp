@@ -40,6 +40,7 @@
 #include "net/Connection.h"
 #include "net/Connections.h"
 #include "net/messages/progression/Quests.h"
+#include "ui/screens/map/WorldMapGroup.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/structures/Storage.h"
 #include "offline/saves/WorldContext.h"
@@ -865,6 +866,16 @@ JOURNEY(menu_creative) {
                          [&] { return Strings::Contains(player.Read(), said); });
         player.Look(Concat("key_", EnumName(key)));
     }
+
+    player.Step("the world map names the creative island");
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return UIManager::FindScript<WorldMapGroup>()->IsOpened(); });
+    player.Wait(0.5);
+    player.Expect(Strings::Contains(player.Read("WorldMapGroup"), L10N::T::_("창작의 섬")),
+                  "the creative island's own name over its map");
+    player.Look("world_map");
+    player.Click("WorldMapGroup/Close");
+    player.WaitUntilGone("WorldMapGroup/Close");
 }
 
 /// A newly opened menu carries a badge until the player has opened it once; then the cleared badge is kept on the

@@ -1,6 +1,8 @@
 #include "logic/explore/Region.h"
 
+#include "app/GameManager.h"
 #include "core/collections/Collections.h"
+#include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "data/islands/RegionTemplates.h"
 #include "engine/base/Strings.h"
@@ -32,6 +34,13 @@ const std::shared_ptr<const Region>& Region::UnknownRegion() {
 // Looked up on every use, since a change of language replaces the tables.
 const Yaml::RegionTemplate* Region::Template() const {
     return Yaml::RegionTemplateDict::Get(TemplateId);
+}
+
+std::string Region::ShownName() const {
+    if (!Name.empty()) return Name;
+    // The creative island is built on some template's terrain, whose climate is not what the player made of it.
+    if (GameManager::ClusterMode == ClusterMode::Editable) return L10N::T::_("창작의 섬");
+    return Template() ? std::string(Template()->ApparentClimate) : std::string();
 }
 
 Shared::Region::Role Region::Role() const {

@@ -49,6 +49,9 @@ public:
 
     /// Null when the tables do not have it.
     const Yaml::RegionTemplate* Template() const;
+    /// What screens call it: the name that the server gave, else on the creative island that island's own, else the
+    /// climate of its template (a local server names no island); empty when none of these is known.
+    std::string ShownName() const;
 
     /// The role that the server gave, else the template's.
     Shared::Region::Role Role() const;

@@ -42,9 +42,9 @@ void GameSession::TearDown() {
     GameManager::LastEvictedMsg.clear();
 }
 
-void GameSession::LogIn() {
+void GameSession::LogIn(ClusterMode mode) {
     GameManager& manager = *GameManager::Instance();
-    GameManager::SetCluster("test", Gateway.Url(), ClusterMode::Offline);
+    GameManager::SetCluster("test", Gateway.Url(), mode);
     Gateway.Answer("/terrains/" + Server->Welcome.Region.TerrainId, R"({"tile_count": [64, 64]})");
     GameManager::PlayerId = "player";
     GameManager::SessionToken = "token";

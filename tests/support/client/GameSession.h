@@ -1,6 +1,7 @@
 // A fixture with a running game manager, in scenes that hold nothing else, and a scripted server to log in to.
 #pragma once
 
+#include "core/shared/ClusterMode.h"
 #include "support/engine/WebServer.h"
 #include "support/net/ScriptedServer.h"
 #include "world/terrain/TerrainBase.h"
@@ -26,7 +27,7 @@ protected:
     void TearDown() override;
 
     /// As the title screen would: connects, authenticates, loads the main scene and gets ready.
-    void LogIn();
+    void LogIn(ClusterMode mode = ClusterMode::Offline);
     /// Runs frames until the game has arrived in the scene.
     void AwaitScene(std::string_view name);
 

@@ -109,8 +109,7 @@ bool DefaultLoadingCurtain::TryUpdateRegionInfo() {
     Reveal(*_regionInfo.Parent, RegionDelay);
     Region::InstantiateIcon(_regionInfo.Icon, region.GetEmblem());
     _regionInfo.Lv->SetText(L10N::T::_("{0:lv:} {1}", region.Level(), L10N::T::GetName(region.Role())));
-    // The local server gives its island no name.
-    _regionInfo.Region->SetText(region.Name.empty() ? std::string(region.Template()->ApparentClimate) : region.Name);
+    _regionInfo.Region->SetText(region.ShownName());
 
     auto& labels = _regionInfo.Nodes;
     labels.Clear();

@@ -54,9 +54,8 @@ void WorldMapEnvWidget::OnAwake() {
 
 void WorldMapEnvWidget::UpdateRegion() {
     const Region& region = *GameManager::Region;
-    // An island of a local server has no name of its own; its climate names it.
     const Yaml::RegionTemplate* island = region.Template();
-    _nameLabel->SetText(!region.Name.empty() || !island ? region.Name : std::string(island->ApparentClimate));
+    _nameLabel->SetText(region.ShownName());
     // Of an island that the tables do not know there is nothing more to tell.
     _levelLabel->GetNode()->SetActive(island != nullptr);
     _biomeLabel->GetNode()->SetActive(island != nullptr);

@@ -1,4 +1,6 @@
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "data/util/Loader.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -15,6 +17,7 @@
 #include "ui/screens/curtains/ReconnectLoadingCurtain.h"
 #include "ui/screens/curtains/TeleportLoadingCurtain.h"
 #include "ui/screens/curtains/TransitionCurtain.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "world/terrain/TerrainBase.h"
 
 #include <gmock/gmock.h>
@@ -32,6 +35,20 @@ protected:
     static bool IsUp() { return UIManager::FindScript<LoadingCurtainGroup>()->IsVisible(); }
     Callback<> Note(const char* text) {
         return {this, [this, text] { Heard += text; }};
+    }
+
+    /// What the arrival card says of a sample island without a name, reached in that mode.
+    std::vector<std::string> ArrivalCardTexts(ClusterMode mode) {
+        Yaml::Util::Loader::Load();
+        Server->Welcome.Region.TemplateId = "pe10gr_1";
+        LogIn(mode);
+        StartScreens({"curtains/"});
+        UIManager::ShowLoadingCurtain<DefaultLoadingCurtain>();
+        RunFor(3);
+        std::vector<std::string> shown;
+        for (const UILabel* label : Scene::Find<DefaultLoadingCurtain>()->GetNode()->GetAllInChildren<UILabel>())
+            shown.push_back(label->GetText());
+        return shown;
     }
 
     std::string Heard;
@@ -52,6 +69,14 @@ TEST_F(LoadingCurtainTest, TheArrivalCurtainLiftsAtAKeyOrAfterTenSeconds) {
     RunFor(1);
     EXPECT_FALSE(IsUp());
     EXPECT_EQ(Heard, "closing closed ");
+}
+
+TEST_F(LoadingCurtainTest, TheArrivalCardNamesTheCreativeIslandAsItselfNotByItsTemplatesClimate) {
+    EXPECT_THAT(ArrivalCardTexts(ClusterMode::Editable), testing::Contains(L10N::T::_("창작의 섬")));
+}
+
+TEST_F(LoadingCurtainTest, TheArrivalCardNamesASavedWorldByItsClimate) {
+    EXPECT_THAT(ArrivalCardTexts(ClusterMode::Offline), testing::Contains(L10N::T::_("온화한 초원")));
 }
 
 TEST_F(LoadingCurtainTest, TheIslandIsDrawnUnderTheArrivalCardOnlyOnceItsWordShowsAndAsItLifts) {
