@@ -6,6 +6,8 @@
 #include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/modular/ModularArtifact.h"
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
@@ -265,8 +267,15 @@ JOURNEY(building) {
     }
     player.Wait(0.3);
     player.Expect(locator.Rotation == Shared::Etc::Rotation::Quarter, "the tent to turn a quarter");
+    // On the house the tick greys, and the grid says why.
+    StructureSteps::PlaceAt(player, house.WorldTile);
+    const std::string refusal = L10N::T::_("이미 다른 것이 자리를 차지하고 있습니다. 먼저 치워 주세요.");
+    player.WaitUntil("the reason that the tent cannot stand on the house",
+                     [&] { return Strings::Contains(player.Read("BuildGridGroup/Buttons/Refusal"), refusal); });
+    player.Look("tent_refused");
     StructureSteps::PlaceAt(
         player, StructureSteps::FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(-3, 0)));
+    player.WaitUntilGone("BuildGridGroup/Buttons/Refusal");
     player.Look("tent_turned");
     const size_t tents = Standing("tent").size();
     player.Click("BuildGridGroup/Buttons/Confirm");

@@ -35,7 +35,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(BuildGridGroupBase, _confirmGridSelectionButton, _cancelGridSelectionButton, _rotatePreviewButton,
-                 _commentTitle, _commentWidget, _commentLabel, _buttonContainer);
+                 _commentTitle, _commentWidget, _commentLabel, _buttonContainer, _refusalWidget, _refusalLabel);
 
 namespace {
 
@@ -265,6 +265,9 @@ void BuildGridGroupBase::BuildLocatorPreviewPositionUpdated() {
     const bool placeable = BuildLocator::CurrentGridMinState != State::Invalid;
     SetAlpha(*_confirmGridSelectionButton, placeable ? 1 : DisabledAlpha);
     _confirmGridSelectionButton->SetDisabled(!placeable);
+    // A greyed tick says why.
+    _refusalWidget->SetActive(!placeable && !BuildLocator::CurrentRefusal.empty());
+    if (!placeable) _refusalLabel->SetText(BuildLocator::CurrentRefusal);
     if (!MainCamera::HasInstance()) return;
 
     const Vector3 corner = Terrain::Util::TilePositionToClientPosition(BuildLocator::Instance()->WorldTilePos);

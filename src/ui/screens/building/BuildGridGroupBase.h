@@ -66,6 +66,8 @@ protected:
     Link<UIWidget> _commentWidget;
     Link<UILabel> _commentLabel;
     Link<Node> _buttonContainer;
+    Link<Node> _refusalWidget;
+    Link<UILabel> _refusalLabel;
 
 private:
     void SetZoomOutMode(bool enable);

@@ -6,6 +6,7 @@
 #include "actors/structures/modular/ModularArtifact.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
+#include "core/text/L10N.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
@@ -166,11 +167,12 @@ void BuildLocator::UpdateTransform() {
         GridAreaViewer::Instance()->FillGridTexture();
 }
 
-std::pair<State, State> BuildLocator::GetAreaState(Point2 origin, Point2 size) const {
+std::pair<State, State> BuildLocator::GetAreaState(Point2 origin, Point2 size) {
     State least = State::Effected, most = State::Invalid;
+    CurrentRefusal.clear();
     for (int i = 0; i < size.x; ++i) {
         for (int j = 0; j < size.y; ++j) {
-            const State state = GetTileBuildState(origin + Point2(i, j));
+            const State state = GetTileBuildState(origin + Point2(i, j), CurrentRefusal.empty() ? &CurrentRefusal : nullptr);
             least = std::min(least, state);
             most = std::max(most, state);
         }
@@ -191,21 +193,28 @@ bool BuildLocator::UpdateAreaInOut(Point2 origin, Point2 size) const {
     return indoor > 0 && indoor != size.x * size.y;
 }
 
-State BuildLocator::GetTileBuildState(Point2 tile) const {
-    if (!TerrainBase::HasInstance()) return State::Invalid;
+State BuildLocator::GetTileBuildState(Point2 tile, std::string* refusal) const {
+    // Each refusal names the rule that made it, in the player's words.
+    const auto refuse = [refusal](std::string_view why) {
+        if (refusal) *refusal = L10N::T::_(why);
+        return State::Invalid;
+    };
+    if (!TerrainBase::HasInstance()) return refuse("섬 밖에는 지을 수 없습니다.");
     const TerrainBase& terrain = *TerrainBase::Instance();
     const TileObject* tileObject = terrain.GetTileObject(tile);
-    if (!tileObject) return State::Invalid;
+    if (!tileObject) return refuse("섬 밖에는 지을 수 없습니다.");
 
     const auto role = GameManager::Region ? GameManager::Region->Role() : Shared::Region::Role::Invalid;
-    if (role == Shared::Region::Role::Tutorial) return State::Invalid;
+    if (role == Shared::Region::Role::Tutorial) return refuse("이 섬에서는 아무것도 지을 수 없습니다.");
     if (role == Shared::Region::Role::Personal && !_arguments.Dump) {
         const auto estate = EstateSystem::GetEstateInfo(tile);
-        if (!estate || estate->OwnerType() == Shared::Estate::OwnerType::System) return State::Invalid;
+        if (!estate || estate->OwnerType() == Shared::Estate::OwnerType::System)
+            return refuse("내 땅에만 지을 수 있습니다.");
     }
 
     const uint8_t raw = terrain.TilePositionToRawBiome(tile);
-    if (Util::IsCollidableMasked(raw) || Util::IsNotPlantableMasked(raw)) return State::Invalid;
+    if (Util::IsCollidableMasked(raw) || Util::IsNotPlantableMasked(raw))
+        return refuse("이곳의 땅에는 지을 수 없습니다.");
 
     if (_effectTiles) {
         const Point2 local = tile - WorldTilePos;
@@ -214,15 +223,15 @@ State BuildLocator::GetTileBuildState(Point2 tile) const {
 
     const auto biome = Util::GetUnmaskedBiome(raw);
     if (!_arguments.BuildableBiomes && !_arguments.MinDepth && !_arguments.MaxDepth) {
-        if (Util::IsWater(biome)) return State::Invalid;
+        if (Util::IsWater(biome)) return refuse("물 위에는 지을 수 없습니다.");
     } else {
         if (_arguments.BuildableBiomes &&
             std::ranges::find(*_arguments.BuildableBiomes, biome) == _arguments.BuildableBiomes->end())
-            return State::Invalid;
+            return refuse("이런 땅에는 지을 수 없는 것입니다.");
         if (_arguments.MinDepth || _arguments.MaxDepth) {
             const float depth = terrain.GetTileMinDepth(tile);
-            if (_arguments.MinDepth && depth < *_arguments.MinDepth) return State::Invalid;
-            if (_arguments.MaxDepth && depth > *_arguments.MaxDepth) return State::Invalid;
+            if (_arguments.MinDepth && depth < *_arguments.MinDepth) return refuse("물이 너무 얕습니다.");
+            if (_arguments.MaxDepth && depth > *_arguments.MaxDepth) return refuse("물이 너무 깊습니다.");
         }
     }
 
@@ -230,21 +239,27 @@ State BuildLocator::GetTileBuildState(Point2 tile) const {
         const auto estate = EstateSystem::GetEstateInfo(tile);
         return estate && estate->IsLocalPlayers() ? State::Estate : State::Vaild;
     }
-    return GetInteriorState(*tileObject, tile);
+    return GetInteriorState(*tileObject, tile, refusal);
 }
 
-State BuildLocator::GetInteriorState(const TileObject& tileObject, Point2 tile) const {
-    if (!_arguments.Interior) return State::Invalid;
+State BuildLocator::GetInteriorState(const TileObject& tileObject, Point2 tile, std::string* refusal) const {
+    const auto refuse = [refusal](std::string_view why) {
+        if (refusal) *refusal = L10N::T::_(why);
+        return State::Invalid;
+    };
     const Artifact* building = tileObject.GetArtifact();
-    if (!building || !building->IsAvailableInterior()) return State::Invalid;
+    if (!_arguments.Interior || !building || !building->IsAvailableInterior())
+        return refuse(_arguments.Exterior ? "이미 다른 것이 자리를 차지하고 있습니다. 먼저 치워 주세요."
+                                          : "집 안에만 놓을 수 있습니다.");
     const int floor = _arguments.Floor.value_or(0);
     const int height = _arguments.Blueprint ? _arguments.Blueprint->Height : 1;
-    if (const auto stories = building->Stories.Value(); stories && *stories - floor < height) return State::Invalid;
-    if (!building->BuildCompleted()) return State::Invalid;
+    if (const auto stories = building->Stories.Value(); stories && *stories - floor < height)
+        return refuse("이 집은 그만큼 높지 않습니다.");
+    if (!building->BuildCompleted()) return refuse("집을 다 지은 뒤에 놓을 수 있습니다.");
     const Point2 inside = tile - building->WorldTile;
-    if (!building->IsOccupiablePos(inside)) return State::Invalid;
+    if (!building->IsOccupiablePos(inside)) return refuse("그 자리에는 놓을 수 없습니다.");
     for (int storey = floor; storey < floor + height; ++storey) {
-        if (building->GetInterior(inside, storey)) return State::Invalid;
+        if (building->GetInterior(inside, storey)) return refuse("그 자리에는 이미 다른 것이 놓여 있습니다.");
     }
     return State::Vaild;
 }

@@ -81,6 +81,8 @@ public:
     static inline bool IsAreaInAndOut = false;
     static inline BuildGridState CurrentGridMinState = BuildGridState::Invalid;
     static inline BuildGridState CurrentGridMaxState = BuildGridState::Invalid;
+    /// Why the footprint cannot stand there, for its first tile that refuses it; empty when none does.
+    static inline std::string CurrentRefusal;
 
     /// After every move, turn or new evaluation of the preview.
     Event<> PreviewPositionUpdated;
@@ -112,7 +114,8 @@ public:
     /// The origin moved so that the footprint lies in the area.
     Point2 ToIntoArea(Point2 tile) const;
 
-    BuildGridState GetTileBuildState(Point2 tile) const;
+    /// With a refusal, sets it to the reason when the tile is refused.
+    BuildGridState GetTileBuildState(Point2 tile, std::string* refusal = nullptr) const;
     bool GetTileStateColor(Point2 tile, Color& color) const;
 
     /// Moves the footprint's centre to the tile under a screen point, as a touch does.
@@ -128,9 +131,10 @@ private:
     Point2 FootprintSize() const;
     void UpdateTransform();
     void RefreshEffectTiles();
-    std::pair<BuildGridState, BuildGridState> GetAreaState(Point2 origin, Point2 size) const;
+    /// Also keeps the first refusal in `CurrentRefusal`.
+    std::pair<BuildGridState, BuildGridState> GetAreaState(Point2 origin, Point2 size);
     bool UpdateAreaInOut(Point2 origin, Point2 size) const;
-    BuildGridState GetInteriorState(const TileObject& tileObject, Point2 tile) const;
+    BuildGridState GetInteriorState(const TileObject& tileObject, Point2 tile, std::string* refusal) const;
     void EnableGridView();
     void DisableGridView();
     void ShowPreview();
