@@ -40,7 +40,6 @@
 #include "net/Connection.h"
 #include "net/Connections.h"
 #include "net/messages/progression/Quests.h"
-#include "ui/screens/map/WorldMapGroup.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/structures/Storage.h"
 #include "offline/saves/WorldContext.h"
@@ -55,6 +54,7 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/playguide/NavigateGroup.h"
@@ -861,7 +861,8 @@ JOURNEY(menu_creative) {
     player.Step("the keys of screens that only an online server opens say so");
     for (const auto& [key, menu] : {std::pair{KeyCode::K, MenuType::Skill}, std::pair{KeyCode::J, MenuType::Quest}}) {
         player.Press(key);
-        const std::string said = L10N::T::_("{0} 메뉴는 온라인 서버에 접속했을 때만 열 수 있습니다.", L10N::T::GetName(menu));
+        const std::string said =
+            L10N::T::_("{0} 메뉴는 온라인 서버에 접속했을 때만 열 수 있습니다.", L10N::T::GetName(menu));
         player.WaitUntil(Concat("the reason that ", EnumName(key), " opens nothing"),
                          [&] { return Strings::Contains(player.Read(), said); });
         player.Look(Concat("key_", EnumName(key)));

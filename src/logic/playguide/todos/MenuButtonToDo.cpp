@@ -17,8 +17,7 @@ void MenuButtonToDo::OnAddItem() {
 }
 
 void MenuButtonToDo::OnRemoveItem() {
-    if (MenuListGroupBase* menu = UIManager::FindScript<MenuListGroupBase>())
-    {
+    if (MenuListGroupBase* menu = UIManager::FindScript<MenuListGroupBase>()) {
         menu->MenuClicked.Remove(this, &MenuButtonToDo::OnMenuClicked);
         menu->MenuOpened.Remove(this, &MenuButtonToDo::OnMenuClicked);
     }

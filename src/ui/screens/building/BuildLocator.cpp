@@ -172,7 +172,8 @@ std::pair<State, State> BuildLocator::GetAreaState(Point2 origin, Point2 size) {
     CurrentRefusal.clear();
     for (int i = 0; i < size.x; ++i) {
         for (int j = 0; j < size.y; ++j) {
-            const State state = GetTileBuildState(origin + Point2(i, j), CurrentRefusal.empty() ? &CurrentRefusal : nullptr);
+            const State state =
+                GetTileBuildState(origin + Point2(i, j), CurrentRefusal.empty() ? &CurrentRefusal : nullptr);
             least = std::min(least, state);
             most = std::max(most, state);
         }

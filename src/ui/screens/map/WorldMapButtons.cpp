@@ -224,7 +224,7 @@ void WorldMapGroup::ToggleTeleportMode() {
     }
     if (!_isTeleportMode) return;
     UIManager::SystemMsg(Platform::Instance().UsePCUI() ? _("<em>지도를 클릭</em>하면 해당 위치로 이동합니다.")
-                                                         : _("<em>화면을 터치</em>하면 해당 위치로 이동합니다."),
+                                                        : _("<em>화면을 터치</em>하면 해당 위치로 이동합니다."),
                          3);
 }
 

@@ -1,8 +1,8 @@
 #include "ui/screens/market/CommodityList.h"
 
-#include "app/platform/Platform.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
+#include "app/platform/Platform.h"
 #include "core/text/L10N.h"
 #include "logic/items/ItemData.h"
 #include "logic/market/MarketSystem.h"
@@ -190,7 +190,8 @@ void CommodityList::UpdateResultGuide() {
     if (!_resultGuide) return;
     const bool noMore = _commodities && _commodities->Request.NoMore;
     const bool empty = _commodityView->Count() == 0;
-    const std::string more = Platform::Instance().UsePCUI() ? _("아래로 굴려서 상품 더 찾기") : _("위로 밀어서 상품 더 찾기");
+    const std::string more =
+        Platform::Instance().UsePCUI() ? _("아래로 굴려서 상품 더 찾기") : _("위로 밀어서 상품 더 찾기");
     _resultGuide->SetText(!noMore ? more
                                   : (empty ? _("등록된 상품이 없습니다.") : _("더 이상 등록된 상품이 없습니다.")));
     // From the top of the list: in the middle of an empty one, else under the last row.

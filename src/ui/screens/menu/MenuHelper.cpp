@@ -163,7 +163,8 @@ void MenuHelper::OnShortcut(MenuType type) {
     if (!screen || !IsEnabledMenu(*screen)) {
         // A key that opens nothing here says why, rather than seeming broken.
         if (GameManager::ClusterMode != ClusterMode::Online && MenuSystem::IsHiddenMenu(type))
-            UIManager::SystemMsg(L10N::T::_("{0} 메뉴는 온라인 서버에 접속했을 때만 열 수 있습니다.", L10N::T::GetName(type)));
+            UIManager::SystemMsg(
+                L10N::T::_("{0} 메뉴는 온라인 서버에 접속했을 때만 열 수 있습니다.", L10N::T::GetName(type)));
         return;
     }
     if (UIBase::HasOpenedUI() && UIBase::CurrentUI() != screen) UIBase::CloseUI();

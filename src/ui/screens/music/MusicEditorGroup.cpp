@@ -1,10 +1,10 @@
 #include "ui/screens/music/MusicEditorGroup.h"
 
-#include "app/platform/Platform.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "app/platform/Platform.h"
 #include "audio/music/MusicManager.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
