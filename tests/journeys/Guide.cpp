@@ -344,7 +344,10 @@ void LookAround(Player& player) {
     Touch(player, things[0]);
     WaitForEventBesideTheDay(player, "offline_touch");
     HearOut(player);
-    player.WaitFor(Player::Label("서로 다른 것 두 가지를 눌러 보세요"));
+    // The PC's card asks for clicks, the phone's for taps.
+    const std::string card = Player::Label(player.IsMobile() ? "서로 다른 것 두 가지를 눌러 보세요"
+                                                             : "서로 다른 것 두 가지를 클릭해 보세요");
+    player.WaitFor(card);
     // The hand points at the nearest thing to touch, in the world.
     player.WaitFor("Pointer/Hand");
     player.Look("touch_card");
@@ -359,7 +362,7 @@ void LookAround(Player& player) {
         Touch(player, near[(touched() + attempt) % near.size()]);
     }
     player.WaitUntil("the touching card to be done", [] { return CurrentEvent() != "offline_touch"; }, 20);
-    player.WaitUntilGone(Player::Label("서로 다른 것 두 가지를 눌러 보세요"), 10);
+    player.WaitUntilGone(card, 10);
 }
 
 void ReadTheMemo(Player& player) {

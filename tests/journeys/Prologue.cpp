@@ -333,6 +333,9 @@ JOURNEY(prologue) {
     NextPage(player);
     NextPage(player);
     player.WaitFor("Main/System", 3);
+    // Among the seated passengers, a word over the chosen one's head says which is the player.
+    const std::string you = Player::Label("<em>▼ 나</em>");
+    player.WaitFor(Concat("PrologueNPCFloatingGroup/", you));
     player.Look("prologue_this_is_you");
     player.Wait(3.5);
 

@@ -79,7 +79,7 @@ struct GuideEventJson {
     std::string CardNews;
     std::string VmAds;
     std::vector<JsonValue> Quiz;
-    /// Fields that the PC interface reads in place of these ones.
+    /// An event object that the PC interface reads in place of this whole one.
     JsonValue OverridePc;
     SNAKE_FIELDS(Messages, Chapter, NpcType, Image, HidePortrait, TodoTitle, Todos, SpawnFlow, IsSystem, Duration,
                  IsBlur, Remote, Portrait, Faction, NameTag, Helper, Spotlight, SurvivalMemo, TouchTodo,

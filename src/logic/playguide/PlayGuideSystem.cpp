@@ -250,13 +250,7 @@ void PlayGuideSystem::LoadPlayGuideEventJson(const JsonValue& events, EventDicti
     for (const auto& [name, json] : events.Members()) {
         if (name.empty() || dictionary.contains(name)) continue;
         auto read = Json::Read<GuideEventJson>(json);
-        if (read && isPC && read->OverridePc.IsObject()) {
-            // The PC's words replace those fields that it gives, mostly where the phone speaks of taps.
-            JsonValue merged = json;
-            for (const auto& [field, value] : read->OverridePc.Members()) merged.Set(field, value);
-            merged.Set("override_pc", JsonValue());
-            read = Json::Read<GuideEventJson>(merged);
-        }
+        if (read && isPC && read->OverridePc.IsObject()) read = Json::Read<GuideEventJson>(read->OverridePc);
         // What does not read is logged by the reader, and the event is left out.
         if (!read) continue;
         auto event = GuideEvent::Create(name, *read, previous);

@@ -23,6 +23,7 @@
 #include "prologue/raptor/PrologueAIRaptor.h"
 #include "prologue/scenery/TrainTrexController.h"
 #include "prologue/talk/DialogsManager.h"
+#include "prologue/talk/PlayerMark.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
@@ -258,6 +259,7 @@ void PrologueGuideSystem::RegisterCommands() {
         PrologueInteractionButtonGroupBase::RefreshInteractions(true);
     });
     RegisterEventCommand("HideInteraction", [] { PrologueInteractionButtonGroupBase::HideInteractionButton(); });
+    RegisterEventCommand("MarkPlayer", [] { PlayerMark::MarkLocalPlayer(); });
     RegisterEventCommand("OnAfterFind", [] {
         if (DialogsManager::HasInstance()) DialogsManager::Instance()->OnAfterFind();
     });
