@@ -80,7 +80,7 @@ TREX_SCALE = 3.4
 
 RAPTOR = Species(
     "raptor", _build(1),
-    dict(hide="8a6a3c", belly="d9c79a", stripe="4e3a26", tooth="f2ead6", leg="6f5430", hoof="3a2c1e",
+    dict(hide="c49a5a", belly="efe0b8", stripe="5a4530", tooth="f2ead6", leg="a07c48", hoof="3a2c1e",
          eye="e0a52a", lid="6f5430"),
     _raptor, walk_speed=120, run_speed=360, walk_length=0.9, run_length=0.5, walk_swing=26, run_swing=40,
     eye=(8, 116, 80), eye_radius=2.2)
