@@ -112,6 +112,9 @@ void TouchPassenger(Player& player, std::string_view name) {
 
 /// Walks to a place on the train's floor: a right click there on the PC, the stick towards it on a phone for as long
 /// as the walk takes.
+/// Half the width of a car, to the outer face of its walls.
+constexpr float CarHalfWidth = 170;
+
 void WalkTo(Player& player, Vector3 place) {
     constexpr float WalkSpeed = 500;
     const auto left = [place] {
@@ -338,6 +341,15 @@ JOURNEY(prologue) {
     player.WaitFor(Concat("PrologueNPCFloatingGroup/", you));
     player.Look("prologue_this_is_you");
     player.Wait(3.5);
+
+    player.Step("the car's walls keep the player in, whichever way they walk");
+    for (const float side : {-1.f, 1.f}) {
+        const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+        WalkTo(player, {from.x, 0, side * 420});
+        const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+        player.Expect(std::abs(at.z) < CarHalfWidth, Concat("the player inside the car, not at ", at.z));
+    }
+    player.Look("prologue_held_in");
 
     player.Step("walking to the cafeteria makes one hungry and thirsty");
     WalkTo(player, {500, 0, 0});
