@@ -197,9 +197,16 @@ def window(look):
             shape += box((-14, 117, side * 58), (4, 70, 38), CLOTH.shaded(0.95))
             shape += box((-17, 117, side * 58), (2, 6, 34), DARK_WOOD)
         return shape
-    shape = box((0, 117, 0), (4, 66, 76), paint("a8c8d6"))
-    shape += box((-4, 117, 0), (6, 66, 6), DARK_WOOD) + box((-4, 117, 0), (6, 6, 76), DARK_WOOD)
-    return shape + box((-4, 117, -19), (6, 66, 4), DARK_WOOD) + box((-4, 117, 19), (6, 66, 4), DARK_WOOD)
+    # A lattice: glass behind a frame and a grid of three by three small panes, on both faces of the wall.
+    shape = box((0, 117, 0), (4, 66, 76), paint("8fb2c2"))
+    for face in (-5, 5):
+        shape += box((face, 148, 0), (6, 6, 78), DARK_WOOD) + box((face, 86, 0), (6, 6, 78), DARK_WOOD)
+        shape += box((face, 117, -36), (6, 66, 6), DARK_WOOD) + box((face, 117, 36), (6, 66, 6), DARK_WOOD)
+        for z in (-12, 12):
+            shape += box((face, 117, z), (4, 60, 3), WOOD)
+        for y in (107, 127):
+            shape += box((face, y, 0), (4, 3, 70), WOOD)
+    return shape
 
 
 def wall_deco(look):

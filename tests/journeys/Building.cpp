@@ -138,6 +138,7 @@ JOURNEY(building) {
     WalkTo(player, house.WorldTile + Point2(1, -2));
     const std::string door = Obtain(player, "door_02_plank");
     const std::string window = Obtain(player, "window_02_shutter");
+    const std::string lattice = Obtain(player, "window_01_lattice");
     ChooseFromRing(player, house, InteractionData::Interaction::AddOnManage);
     player.WaitFor("ArtifactGodModeGroup/Strip/Items/Entry_0");
     player.Wait(0.5);
@@ -158,6 +159,7 @@ JOURNEY(building) {
     };
     hang(door, 1);
     hang(window, 0);
+    hang(lattice, 7);
     player.Expect(editor.IsModified, "the building to be edited");
     player.Look("decorated");
     player.Click("ArtifactGodModeGroup/Close");
