@@ -4,6 +4,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/modular/EnterableArtifact.h"
 #include "actors/structures/modular/ModularArtifact.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
@@ -175,6 +176,27 @@ JOURNEY(building) {
     player.WaitUntil("the server to hang the door and the window", doorStands);
     player.Wait(0.5);
     player.Look("door");
+
+    player.Step("placing a chair inside the house");
+    StructureSteps::OpenBlueprint(player, "가구", "나무 의자");
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    StructureSteps::PlaceAt(player, house.WorldTile + Point2(1, 1));
+    player.Wait(0.5);
+    // The house opens round the chair's ghost, as it does round a player inside, so that the ghost shows.
+    const auto opened = [&] {
+        return house.GetArtifactComponent<EnterableArtifact>()->Visible ==
+               EnterableArtifact::VisibleState::PlayerInside;
+    };
+    player.Expect(opened(), "the house opened round the chair's ghost");
+    player.Look("chair_ghost");
+    player.Click("BuildGridGroup/Buttons/Cancel");
+    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    player.Expect(!opened(), "the house closed again once the ghost is gone");
+    player.Click("RecipeSelectorGroup/Title/Close");
+    player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
+    Road::CloseMenu(player);
 
     player.Step("covering the house's walls with a pattern");
     ChooseFromRing(player, house, InteractionData::Interaction::RemodelArtifact);

@@ -3,6 +3,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactUtil.h"
 #include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/modular/EnterableArtifact.h"
 #include "actors/structures/modular/ModularArtifact.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
@@ -154,6 +155,7 @@ void BuildLocator::UpdateTransform() {
 
     std::tie(CurrentGridMinState, CurrentGridMaxState) = GetAreaState(WorldTilePos, size);
     IsAreaInAndOut = UpdateAreaInOut(WorldTilePos, size);
+    OpenBuildingUnder(_arguments.Interior ? BuildingAt(WorldTilePos) : nullptr);
 
     if (_previewObject) {
         const bool turnsModel = _isPresetPreview || !_arguments.Blueprint || !_arguments.Blueprint->IsModular;
@@ -291,6 +293,26 @@ void BuildLocator::DisableGridView() {
 
 // ---- The preview ----
 
+Artifact* BuildLocator::BuildingAt(Point2 tile) {
+    const TileObject* object = TerrainBase::HasInstance() ? TerrainBase::Instance()->GetTileObject(tile) : nullptr;
+    Artifact* building = object ? object->GetArtifact() : nullptr;
+    return building && building->GetArtifactComponent<EnterableArtifact>() ? building : nullptr;
+}
+
+void BuildLocator::OpenBuildingUnder(Artifact* building) {
+    if (_openedBuilding.Get() == building) return;
+    // What goes inside a house would stand hidden under its roof and behind its walls: the house opens as it does
+    // for the player inside, until the preview leaves it.
+    if (const Artifact* before = _openedBuilding.Get()) {
+        auto* enterable = before->GetArtifactComponent<EnterableArtifact>();
+        if (enterable && !enterable->LocalPlayerIsInHere())
+            enterable->SetVisible(EnterableArtifact::VisibleState::Normal);
+    }
+    _openedBuilding = building;
+    if (building)
+        building->GetArtifactComponent<EnterableArtifact>()->SetVisible(EnterableArtifact::VisibleState::PlayerInside);
+}
+
 void BuildLocator::ShowPreview() {
     if (_buildGrid) _buildGrid->GetNode()->SetActive(true);
     _previewObject->SetActive(true);
@@ -298,6 +320,7 @@ void BuildLocator::ShowPreview() {
 }
 
 void BuildLocator::HidePreview() {
+    OpenBuildingUnder(nullptr);
     if (_buildGrid) _buildGrid->GetNode()->SetActive(false);
     if (_previewModel) _previewModel->Clear();
     if (_previewObject) _previewObject->SetActive(false);

@@ -25,6 +25,7 @@ class Material;
 class ModelComponent;
 class IModelHandle;
 class TileObject;
+class Artifact;
 struct InputCommandMessage;
 namespace Building {
 class Blueprint;
@@ -137,6 +138,9 @@ private:
     BuildGridState GetInteriorState(const TileObject& tileObject, Point2 tile, std::string* refusal) const;
     void EnableGridView();
     void DisableGridView();
+    /// A building that one can walk into, standing on that tile.
+    static Artifact* BuildingAt(Point2 tile);
+    void OpenBuildingUnder(Artifact* building);
     void ShowPreview();
     void HidePreview();
     void LoadPreviewModel();
@@ -156,6 +160,8 @@ private:
 
     Ref<BuildGrid> _buildGrid;
     Ref<Node> _previewObject;
+    /// The building that the preview stands in, opened to show it.
+    Ref<Artifact> _openedBuilding;
     std::unique_ptr<ModelComponent> _previewModel;
     std::vector<std::shared_ptr<Material>> _previewMaterials;
     bool _isPresetPreview = false;
