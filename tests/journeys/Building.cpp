@@ -13,6 +13,7 @@
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/window/Screen.h"
+#include "journeys/IslandClock.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureSteps.h"
 #include "logic/building/Blueprint.h"
@@ -338,8 +339,9 @@ JOURNEY(building) {
     player.Click("RecipeSelectorGroup/Title/Close");
     player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
 
-    player.Step("finding both again after quitting");
+    player.Step("finding both again after quitting, at night");
     const Point2 houseTile = house.WorldTile, tentTile = tent.WorldTile;
+    SetIslandHour(22);
     player.Restart();
     Road::ReachIsland(player);
     const auto standsAt = [](std::string_view blueprint, Point2 tile) {
@@ -355,6 +357,9 @@ JOURNEY(building) {
                                       }),
                   "the house to keep its second storey");
     player.Look("after_quitting");
+    WalkTo(player, houseTile + Point2(1, 1));
+    player.Wait(1);
+    player.Look("inside_at_night");
     Road::ReturnToTitle(player);
 }
 
