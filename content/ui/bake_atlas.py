@@ -1,4 +1,5 @@
-"""Bakes the interface atlas from every SVG under sprites/ and every icon listed under icons/.
+"""Bakes the interface atlas from every SVG under sprites/, every icon listed under icons/ and the pictures of the
+structures that their models give.
 
 A sprite is named after its file and sized in interface units; `data-border` on its <svg> element ("l b r t", or one
 number for all four sides) makes it sliceable. Sprites with the same `data-atlas-group` land on one page, for a widget
@@ -14,7 +15,7 @@ import json
 from pathlib import Path
 
 import numpy as np
-from atlas_tools import icons, packing, pictures, svgs
+from atlas_tools import icons, models, packing, pictures, svgs
 from pictures import block_compression
 
 INPUTS = [
@@ -23,6 +24,11 @@ INPUTS = [
     "content/ui/masks/*.svg",
     "content/ui/charts/*.svg",
     "content/ui/icons/*.txt",
+    "content/modelling/*.py",
+    "content/structures/*.py",
+    "content/tables/building/blueprints.json",
+    "content/tables/building/artifact_models.json",
+    "content/tables/item/prototype_data.json",
 ]
 HERE = Path(__file__).resolve().parent
 MASK_SHADER = "Tarvish/Tessel/RGBMax"
@@ -69,12 +75,15 @@ def bake(out: Path):
     drawn = svgs.load(HERE / "sprites")
     masks = svgs.load(HERE / "masks")
     charts = svgs.load(HERE / "charts")
-    # A drawn sprite takes over from an icon of the same name, so that icons can be replaced one by one.
-    glyphs = icons.load(HERE / "icons", skip={name for picture in drawn + masks + charts for name in picture.names})
+    # A drawn sprite takes over from an icon of the same name, so that icons can be replaced one by one; a structure's
+    # picture drawn from its model takes over from its glyph.
+    sprites = {name for picture in drawn + masks + charts for name in picture.names}
+    structures = models.load(skip=sprites)
+    glyphs = icons.load(HERE / "icons", skip=sprites | {name for picture in structures for name in picture.names})
 
     # The skin's pages go to the driver block-compressed. Reading a block costs the rasteriser more than a plain texel,
     # but the interface is drawn into a layer that is kept between its changes. The masks' three dyes stay whole.
-    atlases = write_atlases(out, "skin", drawn + glyphs, trim=True, compressed=True)
+    atlases = write_atlases(out, "skin", drawn + structures + glyphs, trim=True, compressed=True)
     # The charts are drawn by code that reads each piece whole.
     atlases += write_atlases(out, "charts", charts)
     atlases += write_atlases(out, "masks", masks, trim=True, shader=MASK_SHADER)
