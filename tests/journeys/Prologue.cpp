@@ -358,6 +358,8 @@ JOURNEY(prologue) {
     WalkTo(player, {1300, 0, 20});
     WalkTo(player, {1380, 0, 40});
     player.Expect(!StrapsSwing(), "the hand straps still once the player has left the car");
+    // Found among the others, the player needs the mark no more: it would only stand in the diners' bubbles.
+    player.WaitUntilGone(Concat("PrologueNPCFloatingGroup/", you));
     player.Look("prologue_cafeteria");
 
     player.Step("the diners chat over their meal, one answering the other");

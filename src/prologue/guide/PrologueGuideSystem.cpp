@@ -260,6 +260,7 @@ void PrologueGuideSystem::RegisterCommands() {
     });
     RegisterEventCommand("HideInteraction", [] { PrologueInteractionButtonGroupBase::HideInteractionButton(); });
     RegisterEventCommand("MarkPlayer", [] { PlayerMark::MarkLocalPlayer(); });
+    RegisterEventCommand("UnmarkPlayer", [] { PlayerMark::UnmarkLocalPlayer(); });
     RegisterEventCommand("OnAfterFind", [] {
         if (DialogsManager::HasInstance()) DialogsManager::Instance()->OnAfterFind();
     });

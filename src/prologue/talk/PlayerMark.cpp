@@ -20,6 +20,11 @@ void PlayerMark::MarkLocalPlayer() {
     labels->SetNametag(*mark, Concat("[size=*1.3]", L10N::T::_("<em>▼ 나</em>"), "[/size]"));
 }
 
+void PlayerMark::UnmarkLocalPlayer() {
+    PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (auto* mark = player ? player->GetNode()->Get<PlayerMark>() : nullptr) mark->_shown = false;
+}
+
 Node* PlayerMark::GetTalkBubbleTransform() const {
     const auto* player = GetNode()->Get<PlayerBehavior>();
     return player ? player->GetBodyPartTransform(Shared::Battle::BodyPart::Head, true) : nullptr;
