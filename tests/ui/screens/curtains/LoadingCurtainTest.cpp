@@ -75,6 +75,18 @@ TEST_F(LoadingCurtainTest, TheArrivalCardNamesTheCreativeIslandAsItselfNotByItsT
     EXPECT_THAT(ArrivalCardTexts(ClusterMode::Editable), testing::Contains(L10N::T::_("창작의 섬")));
 }
 
+TEST_F(LoadingCurtainTest, ThePCsArrivalCardAsksForAClickOrAKeyRatherThanATap) {
+    LogIn();
+    StartScreens({"curtains/"});
+    UIManager::ShowLoadingCurtain<DefaultLoadingCurtain>();
+    RunFor(3);
+    std::vector<std::string> texts;
+    const Node& curtain = *Scene::Find<DefaultLoadingCurtain>()->GetNode();
+    for (const UILabel* label : curtain.GetAllInChildren<UILabel>(Inactive::Include)) texts.push_back(label->GetText());
+    EXPECT_THAT(texts, testing::Contains(L10N::T::_("클릭하거나 아무 키나 누르면 섬으로 들어갑니다.")));
+    EXPECT_THAT(texts, testing::Not(testing::Contains(L10N::T::_("화면을 누르면 섬으로 들어갑니다."))));
+}
+
 TEST_F(LoadingCurtainTest, TheArrivalCardNamesASavedWorldByItsClimate) {
     EXPECT_THAT(ArrivalCardTexts(ClusterMode::Offline), testing::Contains(L10N::T::_("온화한 초원")));
 }
