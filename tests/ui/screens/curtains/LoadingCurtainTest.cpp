@@ -46,7 +46,9 @@ protected:
         UIManager::ShowLoadingCurtain<DefaultLoadingCurtain>();
         RunFor(3);
         std::vector<std::string> shown;
-        for (const UILabel* label : Scene::Find<DefaultLoadingCurtain>()->GetNode()->GetAllInChildren<UILabel>())
+        const auto* curtain = Scene::Find<DefaultLoadingCurtain>();
+        if (!curtain) ADD_FAILURE() << "no arrival card";
+        for (const UILabel* label : curtain ? curtain->GetNode()->GetAllInChildren<UILabel>() : std::vector<UILabel*>{})
             shown.push_back(label->GetText());
         return shown;
     }
@@ -80,9 +82,11 @@ TEST_F(LoadingCurtainTest, ThePCsArrivalCardAsksForAClickOrAKeyRatherThanATap) {
     StartScreens({"curtains/"});
     UIManager::ShowLoadingCurtain<DefaultLoadingCurtain>();
     RunFor(3);
+    const auto* curtain = Scene::Find<DefaultLoadingCurtain>();
+    ASSERT_NE(curtain, nullptr);
     std::vector<std::string> texts;
-    const Node& curtain = *Scene::Find<DefaultLoadingCurtain>()->GetNode();
-    for (const UILabel* label : curtain.GetAllInChildren<UILabel>(Inactive::Include)) texts.push_back(label->GetText());
+    for (const UILabel* label : curtain->GetNode()->GetAllInChildren<UILabel>(Inactive::Include))
+        texts.push_back(label->GetText());
     EXPECT_THAT(texts, testing::Contains(L10N::T::_("클릭하거나 아무 키나 누르면 섬으로 들어갑니다.")));
     EXPECT_THAT(texts, testing::Not(testing::Contains(L10N::T::_("화면을 누르면 섬으로 들어갑니다."))));
 }
