@@ -94,6 +94,11 @@ public:
     /// Whether the game server is another device's island, neither the online service nor this device's own: what it
     /// says is a stranger's, and shown as any player's words are.
     static bool IsVisiting();
+    /// Whether this game runs the island that it is on, as a local server of its own.
+    static bool IsHosting() { return ClusterMode != Tarvish::ClusterMode::Online && !IsVisiting(); }
+    /// Whether the player may put pets out on the island's pasture: on its own island, and on anybody's creative
+    /// island. A host refuses it to other visitors.
+    static bool MayGraze() { return IsHosting() || ClusterMode == Tarvish::ClusterMode::Editable; }
     static bool IsSceneName(std::string_view name);
     static bool IsMainScene();
     static bool IsTitleScene();

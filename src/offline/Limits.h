@@ -34,4 +34,35 @@ inline constexpr size_t StructureRecordSize = 320 * KiB;
 inline constexpr size_t AllStructuresSize = 16 * 1024 * KiB;
 inline constexpr size_t GrazedPets = 200;
 
+/// Of what the creative island shares, each visitor may take a little and all of them together half, so that the host
+/// always has room for its own structures and pets whoever has come.
+inline constexpr size_t StructuresOfAVisitor = Structures / 20;
+inline constexpr size_t StructuresOfAllVisitors = Structures / 2;
+inline constexpr size_t GrazedPetsOfAVisitor = 10;
+inline constexpr size_t GrazedPetsOfAllVisitors = GrazedPets / 2;
+
+/// What each visitor's client sends on to everybody else: walking sends a few moves a second and chat a line now and
+/// then, so this lets sixteen visitors walk and talk at once while none can flood the others.
+inline constexpr double MovesPerSecond = 20;
+inline constexpr double MovesAtOnce = 40;
+inline constexpr double ChatLinesPerSecond = 2;
+inline constexpr double ChatLinesAtOnce = 8;
+
+/// What all visitors together can make the host keep, and the one bound on it. A character that a visitor brings is
+/// kept until another device's pushes it out, every visitor's connection buffers what it receives and sends, and every
+/// request to the gateway holds its body until it is answered.
+inline constexpr size_t MiB = 1024 * KiB;
+inline constexpr size_t ConnectionBuffer = 2 * MiB;
+inline constexpr size_t VisitorConnections = Visitors;
+/// Those in use and as many idle ones, which a device's next character replaces.
+inline constexpr size_t VisitorSessions = 2 * Visitors;
+inline constexpr size_t CharacterSize = BagSize + MusicSize + StorageSize + 2 * Request;
+inline constexpr size_t WebBody = 4 * MiB;
+inline constexpr size_t WebHead = 8 * KiB;
+inline constexpr size_t VisitorWebRequests = 32;
+inline constexpr size_t AllVisitorsKeep = VisitorSessions * CharacterSize + VisitorConnections * 2 * ConnectionBuffer +
+                                          VisitorWebRequests * (WebBody + WebHead);
+inline constexpr size_t AllVisitorsBound = 512 * MiB;
+static_assert(AllVisitorsKeep <= AllVisitorsBound);
+
 } // namespace Tarvish::Offline::Limits

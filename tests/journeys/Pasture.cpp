@@ -327,6 +327,9 @@ JOURNEY(visit_pasture) {
 
     Road::ReachIsland(player, Visitor);
     player.KeepsRealTime = true;
+    // On its own island the visitor may make what it likes; it takes the reins along.
+    Connections::Frontend().Send(Messages::Cheat{"it reins_tuftling 1"});
+    player.WaitUntil("the visitor's own reins", [] { return InBag("reins_tuftling") != nullptr; });
     player.WaitUntil("the host's pasture", [&] { return host.HasSaid(GrazingStep); }, LongPatience);
     Road::SailToHost(player, LongPatience);
 
@@ -340,8 +343,50 @@ JOURNEY(visit_pasture) {
 
     player.Step("asking the host's world to take a pet off anyway");
     Connections::Frontend().Send(Messages::Cheat{Concat("remove_grazing ", ghost.Pet.EntityId)});
+    const std::string onlyTheHost = Player::Label("섬의 주인만 할 수 있는 일입니다.");
+    player.WaitFor(onlyTheHost);
     player.Wait(3);
     player.Expect(GrazedIds() == grazed, "the host's pasture unchanged");
+
+    player.Step("finding no grazing for the visitor's own reins");
+    player.WaitUntilGone(onlyTheHost, 10);
+    const ItemData* reins = InBag("reins_tuftling");
+    player.Expect(reins != nullptr, "the reins brought from home");
+    const std::string reinsId = reins->Id;
+    if (player.IsMobile())
+        Road::ChooseFromMenu(player, "Inventory");
+    else
+        player.Press(KeyCode::I);
+    player.WaitFor("InventoryGroup/Content/Bag/Grid");
+    player.WaitUntil("the reins' icon", [&] { return BagList().FindIcon(reinsId) != nullptr; });
+    player.ClickAt(Player::CenterOf(*BagList().FindIcon(reinsId)->GetNode()));
+    player.WaitFor("InventoryGroup/Content/Info");
+    player.Wait(1);
+    const std::string graze = Player::Label("방목하기");
+    player.Expect(player.Read("InventoryGroup/Content/Info").find(graze.substr(1, graze.size() - 2)) ==
+                      std::string::npos,
+                  "no grazing offered on the host's saved world");
+    player.Look("visitor_reins_no_grazing");
+    player.Click("InventoryGroup/Title/Close");
+    player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+    Road::CloseMenu(player);
+
+    player.Step("grazing them on the host's saved world anyway");
+    Connections::Frontend().Send(Messages::Cheat{Concat("pet_grazing ", reinsId)});
+    player.WaitFor(onlyTheHost);
+    player.Look("visitor_grazing_refused");
+    player.Wait(3);
+    player.Expect(GrazedIds() == grazed, "the host's pasture as it was");
+    player.Expect(InBag("reins_tuftling") != nullptr, "the reins still in the visitor's bag");
+    // The screen is the visitor's again: the bag opens as before.
+    if (player.IsMobile())
+        Road::ChooseFromMenu(player, "Inventory");
+    else
+        player.Press(KeyCode::I);
+    player.WaitFor("InventoryGroup/Content/Bag/Grid");
+    player.Click("InventoryGroup/Title/Close");
+    player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+    Road::CloseMenu(player);
 
     player.Step("going home");
     Road::ReturnToTitle(player);

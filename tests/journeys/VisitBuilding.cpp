@@ -5,14 +5,18 @@
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/modular/ModularArtifact.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
+#include "core/text/L10N.h"
 #include "devtools/console/Commands.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "journeys/Journey.h"
+#include "logic/building/BuildSystem.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
@@ -26,6 +30,7 @@
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
+#include "world/environment/WeatherManager.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 
@@ -98,8 +103,16 @@ JOURNEY(visit_building) {
 
     Road::SailToHost(player, LongPatience);
 
-    player.Step("building a house on the host's island");
+    player.Step("sending a structure order that cannot be read");
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    Connections::Frontend().Send(
+        Messages::Cheat{Concat("prop 6001 position:", here.x + 2, ",", here.y + 2, " size:-1,1")});
+    player.WaitFor(Player::Label(L10N::T::_("{0} 명령을 읽을 수 없습니다.", "prop")));
+    player.Wait(1);
+    player.Expect(Houses().empty(), "nothing built of it");
+    player.Look("malformed_order_refused");
+
+    player.Step("building a house on the host's island");
     Connections::Frontend().Send(Messages::Cheat{Concat("prop 6001 position:", here.x + 2, ",", here.y + 2,
                                                         " size:2,2 tile:plank pillar:wood wall:wood roof:leaf")});
     player.WaitUntil("the house to stand", [] { return !Houses().empty(); });
@@ -161,6 +174,8 @@ void SaveWorldWithHouse(const fs::path& data) {
 JOURNEY(saved_host) {
     Road::ReachIsland(player, Host);
     player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
+    // The host's own clock changes the weather; the visitor's below does not.
+    player.WaitFor("DayClockGroup/Clock/Change");
     player.KeepsRealTime = true;
     player.Step("waiting for a visitor");
     player.WaitUntil("the visitor to come", [] { return Others() == 1; }, LongPatience);
@@ -224,6 +239,38 @@ JOURNEY(visit_saved) {
     player.Expect(ArtifactManager::Instance()->Find(SavedHouse) != nullptr, "the host's house to stand");
     player.Expect(NaturalStandsAt(*tree), "the tree that the visitor asked to take away to stand");
     player.Look("saved_house_stands");
+
+    player.Step("arranging the doors of the host's house");
+    // What the refusals of the orders above said has gone by now.
+    player.Wait(5);
+    Artifact* saved = ArtifactManager::Instance()->Find(SavedHouse);
+    auto* building = saved ? saved->GetArtifactComponent<ModularArtifact>() : nullptr;
+    player.Expect(building && saved->Models, "the host's house to be a building");
+    // As the add-on editor leaves it while the doors are being arranged.
+    saved->Models->SetActive(false);
+    BuildSystem::PlaceAddons(*building, building->GetAddons());
+    player.WaitFor(Player::Label("이 섬에서는 할 수 없는 일입니다."));
+    player.WaitUntil("the house's walls back", [] {
+        const Artifact* house = ArtifactManager::Instance()->Find(SavedHouse);
+        return house && house->Models && house->Models->GetActive();
+    });
+    player.Look("saved_house_doors_refused");
+
+    player.Step("clicking the host's clock");
+    player.WaitFor("DayClockGroup/Clock");
+    player.Expect(!player.Find("DayClockGroup/Clock/Change"), "no mark of a weather change on a visitor's clock");
+    const WeatherManager::Weather weather = WeatherManager::Instance()->CurrentWeather();
+    player.Click("DayClockGroup/Clock");
+    player.Wait(3);
+    player.Expect(WeatherManager::Instance()->CurrentWeather() == weather, "the host's weather as it was");
+    player.Look("visitor_clock");
+    // As an older visitor's game sends it on the click.
+    Connections::Frontend().Send(Messages::Cheat{"weather"});
+    player.WaitFor(Player::Label("섬의 주인만 할 수 있는 일입니다."));
+    player.Wait(3);
+    player.Expect(WeatherManager::Instance()->CurrentWeather() == weather, "the host's weather still as it was");
+    player.Click("DayClockGroup/Clock");
+    player.Look("visitor_weather_refused");
 
     player.Step("going home");
     Road::ReturnToTitle(player);

@@ -1,8 +1,11 @@
 // The local server is open to the whole network. Whatever a peer does, the host plays on and its saves stay sound.
+#include "core/json/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
 #include "net/messages/crafting/Recipes.h"
+#include "net/messages/items/Inventory.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Building.h"
@@ -266,11 +269,21 @@ TEST_F(Abuse, CountsSizesAndPlacesAreBounded) {
     EXPECT_THAT(island.Host().InventoryItems, SizeIs(1));
 
     auto visitor = island.EnterAsVisitor();
+    // A stranger's typing is refused with a reason, and is no fault of ours to report.
     for (const auto* options : {"size:2000000000,1", "size:-1,1", "position:-1,0", "position:255,255 size:2,2",
-                                "position:2147483647,0 size:1,1", "stories:1000", "floor:-3", "wall:none_such"}) {
-        visitor.Command(Concat("prop 6001 ", options));
-        EXPECT_NE(Testing::TakeErrors(), "") << options;
+                                "position:2147483647,0 size:1,1", "stories:1000", "floor:-3", "wall:none_such",
+                                "rotation:sideways", "size:1", ""}) {
+        EXPECT_THAT(visitor.Command(Concat("prop ", *options ? "6001 " : "", options)).One<Error>().Text,
+                    Not(IsEmpty()))
+            << options;
     }
+    // What a bag can hold is refused before the bag is searched for each.
+    const auto dropped = visitor.Ask(DumpItems{.ItemIds = std::vector<std::string>(250'000)});
+    EXPECT_THAT(dropped.One<Abort>().Text, Not(IsEmpty()));
+    EXPECT_THAT(visitor.Ask(TakeOutItem{.ItemIds = std::vector<std::string>(250'000)}).One<Abort>().Text,
+                Not(IsEmpty()));
+    EXPECT_THAT(visitor.Ask(DumpItems{.ItemIds = std::vector<std::string>(250'000, "x")}).One<Abort>().Text,
+                Not(IsEmpty()));
     visitor.Command("natural 70000 5 10001");
     visitor.Command("natural 5 5 6001");
     EXPECT_THAT(island.Island().AddedNatural, IsEmpty());
@@ -290,9 +303,12 @@ TEST_F(Abuse, WhatCouldNotBeSavedIsNotKept) {
     visitor.Command("prop 6051 position:1,1");
     const auto id = island.Island().Artifacts.front().first;
 
-    EXPECT_EQ(visitor.Ask(ArtifactDisplay{.EntityId = id, .Yaw = std::nanf("")}).Names(), "");
-    EXPECT_EQ(visitor.Ask(ArtifactDisplay{.EntityId = id, .Color = std::string(100'000, 'a')}).Names(), "");
-    EXPECT_EQ(visitor.Ask(Scribble{.EntityId = id, .Data = Bytes(1'000'000)}).Names(), "");
+    const auto before = Json::Write(island.Island());
+    // Refused, and answered so that the client can put back what it showed.
+    EXPECT_EQ(visitor.Ask(ArtifactDisplay{.EntityId = id, .Yaw = std::nanf("")}).Names(), "Abort<");
+    EXPECT_EQ(visitor.Ask(ArtifactDisplay{.EntityId = id, .Color = std::string(100'000, 'a')}).Names(), "Abort<");
+    EXPECT_EQ(visitor.Ask(Scribble{.EntityId = id, .Data = Bytes(1'000'000)}).Names(), "Abort<");
+    EXPECT_EQ(Json::Write(island.Island()), before);
     visitor.Ask(ArtifactDisplay{.EntityId = id, .Color = "\xff\xfe"});
 
     auto hoarder = Testing::MakeVisitor();

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Owner.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/io/Files.h"
 #include "net/messages/crafting/Recipes.h"
 #include "net/messages/estates/Estate.h"
@@ -12,6 +13,7 @@
 #include "net/messages/items/Inventory.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/progression/Quests.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/social/Chat.h"
 #include "net/messages/social/Emotions.h"
@@ -20,6 +22,7 @@
 #include "net/messages/structures/Farming.h"
 #include "net/messages/structures/Storage.h"
 #include "net/messages/world/Terrain.h"
+#include "offline/player/Player.h"
 #include "offline/saves/PlayerContext.h"
 #include "support/engine/Sandbox.h"
 #include "support/offline/LocalIsland.h"
@@ -61,8 +64,8 @@ std::vector<Interaction> MenuOf(IslandClient& client, const AppearArtifact& arti
 }
 
 template <class Request>
-void ExpectNoAnswer(IslandClient& client, const Request& request) {
-    EXPECT_EQ(client.Ask(request).Names(), "") << Request::CompiledType().RecordName;
+void ExpectRefusal(IslandClient& client, const Request& request) {
+    EXPECT_THAT(client.Ask(request).template One<Abort>().Text, Not(IsEmpty())) << Request::CompiledType().RecordName;
 }
 
 class Requests : public Test {
@@ -157,8 +160,37 @@ TEST_F(Requests, PlayersMayOnlyTypeOrDictateOnAChannelOfPlayers) {
     EXPECT_EQ(say(host, {.Body = RadioNotice{{"no more from the host"}}}), 0u);
 
     // Once for each sender, not for every line.
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Dropped a chat line"), HasSubstr("Dropped a chat line")));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Refused a chat line"), HasSubstr("Refused a chat line")));
     Log::Received().RemoveAll(&listener);
+}
+
+// Walking and talking are passed on to everybody, so each player's client is held to a pace.
+TEST_F(Requests, ChatAndMovesAreHeldToAPace) {
+    const auto say = [&] {
+        return visitor.Ask(SayInExclusiveChannel{{.Body = RadioTalk{"hi"}}, Shared::Chat::ChannelType::Region});
+    };
+    const auto talkFreely = [&](double lines) {
+        for (int i = 0; i < lines; ++i) EXPECT_EQ(say().Names(), "SayInExclusiveChannel") << i;
+        EXPECT_THAT(say().One<Abort>().Text, Not(IsEmpty()));
+    };
+    talkFreely(Limits::ChatLinesAtOnce);
+    Time::Advance(1);
+    talkFreely(Limits::ChatLinesPerSecond);
+
+    const auto walk = [&](double moves) {
+        host.Take();
+        for (int i = 0; i < moves + 5; ++i)
+            visitor.Send(Move{.Movements = {{.Path = {{.Position = {100.f + i, 200}}}}}});
+        visitor.Take();
+        EXPECT_EQ(host.Take().All<Move>().size(), moves);
+    };
+    walk(Limits::MovesAtOnce);
+    Time::Advance(1);
+    walk(Limits::MovesPerSecond);
+    // Those that were not passed on still tell where the visitor stands.
+    const auto& players = island.Game.Island().Players();
+    const auto& stood = (*std::ranges::find(players, visitor.EntityId, &Player::EntityId))->Context();
+    EXPECT_EQ(stood.AppearPlayer.Move.Movements.at(0).Path.at(0).Position.x, 100.f + Limits::MovesPerSecond + 4);
 }
 
 TEST_F(Requests, TheMarketIsSearchedAndItsClothesWorn) {
@@ -181,11 +213,11 @@ TEST_F(Requests, TheMarketIsSearchedAndItsClothesWorn) {
     const auto berry = Obtain(host, "berry");
     EXPECT_THAT(host.Ask(DumpItems{.ItemIds = {hat.Id, berry.Id, "none such"}}).One<InventoryUpdated>().RemovedItemIds,
                 ElementsAre(berry.Id));
-    EXPECT_EQ(host.Ask(DumpItems{.ItemIds = {hat.Id}}).Names(), "");
+    EXPECT_EQ(host.Ask(DumpItems{.ItemIds = {hat.Id}}).Names(), "Abort<");
     EXPECT_FALSE(host.Ask(Equip{.SlotName = "head", .Action = "unequip"}).One<PlayerDisplay>().Head);
 
     EXPECT_THAT(host.Ask(DumpItems{.ItemIds = {hat.Id}}).One<InventoryUpdated>().RemovedItemIds, ElementsAre(hat.Id));
-    EXPECT_EQ(host.Ask(Equip{.SlotName = "head", .ItemId = hat.Id, .Action = "equip"}).Names(), "");
+    EXPECT_EQ(host.Ask(Equip{.SlotName = "head", .ItemId = hat.Id, .Action = "equip"}).Names(), "Abort<");
 }
 
 TEST_F(Requests, ScoresAreKeptAndPlayed) {
@@ -242,8 +274,8 @@ TEST_F(Requests, AStructureDoesOnlyWhatItsKindOffers) {
         ExtendFloor{gate}, TurnOnMusic{house},
         Display{gate},     PlantSeed{.EntityId = house, .SeedItemId = Obtain(visitor, "seed_corn").Id},
     };
-    std::apply([&](const auto&... ask) { (ExpectNoAnswer(visitor, ask), ...); }, asks);
-    EXPECT_EQ(visitor.Ask(ChargeEffect{gate}).Names(), "Abort<");
+    std::apply([&](const auto&... ask) { (ExpectRefusal(visitor, ask), ...); }, asks);
+    ExpectRefusal(visitor, ChargeEffect{gate});
     EXPECT_EQ(Json::Write(island.Island()), before);
 
     // What a visitor builds or removes stays on the host's island.
@@ -290,66 +322,11 @@ TEST_F(Requests, OnlyTheHostTakesPetsOffThePasture) {
     host.Command("pet_grazing " + second);
     EXPECT_THAT(visitor.Ask(GetGrazedPets{}).All<GrazedPets>().back().Data, SizeIs(2));
 
-    EXPECT_EQ(visitor.Command("remove_grazing " + first).Names(), "");
+    EXPECT_EQ(visitor.Command("remove_grazing " + first).Names(), "Error<");
     EXPECT_EQ(host.Command("remove_grazing " + first + " " + second).Names(), "");
     EXPECT_THAT(island.Island().GrazedPetList, SizeIs(2));
     EXPECT_THAT(host.Command("remove_grazing " + first).One<GrazedPets>().Data,
                 ElementsAre(Field(&Pet::EntityId, second)));
-}
-
-// Whoever sends it, a saved world takes no change that its menu does not offer; each player's first refusal is logged.
-TEST(SavedWorld, OffersAndTakesNothingThatEditsIt) {
-    std::vector<std::string> warnings;
-    Owner listener;
-    Log::Received().Add(&listener, [&](const Log::Entry& entry) {
-        if (entry.Severity == Log::Level::Warning) warnings.push_back(entry.Text);
-    });
-    Testing::LocalIsland island(ClusterMode::Offline);
-    auto host = island.EnterAsHost();
-    auto visitor = island.EnterAsVisitor();
-    const auto tree = NaturalsOf(host.Ask(AtHome)).at(0);
-    visitor.Ask(AtHome);
-    // A saved world has what was built on it before; commands build nothing here, and say so to the developer.
-    EXPECT_EQ(host.Command("prop 6001 position:60,70").Names(), "Error<");
-    EXPECT_EQ(host.Command("natural 60 71 10001").Names(), "Error<");
-    const auto place = [&](const char* id, uint16_t type, Point2 tile) {
-        island.Island().Artifacts[id] = {.EntityId = id, .EntityType = type, .Tile = tile, .Size = {1, 1}};
-    };
-    place("house", 6001, {60, 70});
-    place("gate", 6011, {64, 70});
-    place("board", 6050, {65, 70});
-    place("box", 6043, {66, 70});
-    place("mannequin", 6052, {67, 70});
-    place("hut", 6320, {68, 70});
-    EXPECT_THAT(MenuOf(host, island.Island().Artifacts["house"]), ElementsAre(Interaction::Rest));
-    EXPECT_THAT(MenuOf(host, island.Island().Artifacts["hut"]), ElementsAre(Interaction::Wash, Interaction::Rest));
-    EXPECT_THAT(MenuOf(host, {.EntityType = 10001}), IsEmpty());
-
-    const auto before = Json::Write(island.Island());
-    const auto orders = std::tuple{
-        DestructArtifact{"house"},
-        ExtendFloor{.EntityId = "house", .WithRoof = true},
-        DisappearEntityOnTile{.Tile = tree.Tile()},
-        OpenGate{"gate"},
-        Scribble{.EntityId = "board", .Data = {1, 2}},
-        TurnOnMusic{"box"},
-        Display{"house"},
-        ArtifactDisplay{.EntityId = "house", .Color = "FF0000"},
-        PlaceAddOns{.EntityId = "house", .AddOnPlacements = {{1, "door"}}},
-    };
-    for (auto* who : {&visitor, &host}) {
-        const auto hat = Obtain(*who, "hat_straw").Id;
-        std::apply([&](const auto&... order) { (ExpectNoAnswer(*who, order), ...); }, orders);
-        EXPECT_EQ(who->Ask(ChangeMannequinDisplay{"mannequin", {}, "head", hat}).Names(), "Abort<");
-        EXPECT_EQ(who->Ask(ChargeEffect{"box"}).Names(), "Abort<");
-        EXPECT_EQ(who->Command("prop 6011 position:61,70").Names(), "Error<");
-    }
-    EXPECT_EQ(Json::Write(island.Island()), before);
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Refused the command prop"), HasSubstr("Refused removing")));
-    Log::Received().RemoveAll(&listener);
-
-    // Resting and washing change nothing, so anybody may.
-    EXPECT_EQ(visitor.Ask(RestOn{"house"}).Names(), "OK<");
 }
 
 struct Homestead {

@@ -39,7 +39,7 @@ void FillTagUsable(const std::string& tagId, UseTypes& types) {
                                                                      {"gain_motions", UseType::GainRecipes},
                                                                      {"usable", UseType::Use}};
     if (tagId == "reins") {
-        if (!Online()) AddType(types, UseType::Grazing);
+        if (GameManager::MayGraze()) AddType(types, UseType::Grazing);
         return;
     }
     if (const auto found = TagUses.find(tagId); found != TagUses.end()) AddType(types, found->second);

@@ -1,8 +1,10 @@
 #include "offline/net/Connection.h"
 
+#include "core/text/L10N.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "net/messages/session/Replies.h"
 #include "net/wire/RecordSense.h"
 #include "net/wire/WireError.h"
 #include "offline/net/MeasureRecord.h"
@@ -33,17 +35,24 @@ bool Connection::Process() {
 
     // Checked ahead of decoding, since a small frame can unfold into megabytes.
     if (packet->RecordSize() > Limits::LargeRequest)
-        Log::Warning(Concat("Dropped a request from ", _peer.Address, ": it is larger than a client can send"));
+        Refuse(packet->Header.Seq, "it is larger than a client can send");
     else
         Guarded([&] {
             try {
+                _delivering = packet->Header.Seq;
                 _handlers.Deliver(*packet);
             } catch (const Network::AbsurdRecord& error) {
                 // A stranger's nonsense is refused as what is too large is, not taken for a fault of ours.
-                Log::Warning(Concat("Dropped a request from ", _peer.Address, ": ", error.what()));
+                Refuse(packet->Header.Seq, error.what());
             }
         });
     return true;
+}
+
+void Connection::Refuse(uint32_t seq, std::string_view why) {
+    Send(Messages::Abort{L10N::T::_("서버가 읽을 수 없는 요청입니다.")}, seq);
+    if (std::exchange(_refusalLogged, true)) return;
+    Log::Warning(Concat("Refused a request from ", _peer.Address, ": ", why, "; later refusals are not logged"));
 }
 
 std::optional<Packet> Connection::NextPacket() {
@@ -59,9 +68,9 @@ std::optional<Packet> Connection::NextPacket() {
     return std::nullopt;
 }
 
-bool Connection::Admits(Messages::RecordView request, size_t maxSize) const {
+bool Connection::Admits(Messages::RecordView request, size_t maxSize) {
     if (MeasureRecord(request) <= maxSize) return true;
-    Log::Warning(Concat("Dropped a ", request.Type().RecordName, " from ", _peer.Address, ": too large or unsound"));
+    Refuse(_delivering, Concat("a ", request.Type().RecordName, " too large or unsound"));
     return false;
 }
 

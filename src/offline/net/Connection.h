@@ -10,7 +10,7 @@ namespace Tarvish::Offline {
 
 class Connection {
 public:
-    static constexpr size_t BufferCapacity = 2 * 1024 * 1024;
+    static constexpr size_t BufferCapacity = Limits::ConnectionBuffer;
 
     explicit Connection(TcpSocket socket);
     Connection(const Connection&) = delete;
@@ -42,12 +42,17 @@ public:
 
 private:
     std::optional<Network::Packet> NextPacket();
-    bool Admits(Messages::RecordView request, size_t maxSize) const;
+    bool Admits(Messages::RecordView request, size_t maxSize);
+    /// Answers a request that cannot be handled, and logs the first such as a warning.
+    void Refuse(uint32_t seq, std::string_view why);
 
     Endpoint _peer;
     std::optional<Network::FrameStream> _stream;
     Network::PacketHandlers _handlers;
     uint32_t _sequenceNumber = 1;
+    /// The seq of the request being handled.
+    uint32_t _delivering = 0;
+    bool _refusalLogged = false;
 };
 
 } // namespace Tarvish::Offline

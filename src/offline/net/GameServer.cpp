@@ -15,13 +15,14 @@ namespace {
 using Network::PacketHeader;
 
 constexpr int Backlog = 10;
-constexpr PeerLimit Limit{.ForHost = 16, .ForEachVisitor = 4, .ForAllVisitors = Limits::Visitors};
+constexpr PeerLimit Limit{.ForHost = 16, .ForEachVisitor = 4, .ForAllVisitors = Limits::VisitorConnections};
 
 } // namespace
 
 GameServer::GameServer(Context slot, ClusterMode mode, const Endpoint& local)
     : _slot(std::move(slot)), _listener(local, Backlog),
-      _sessions(_slot.Player, std::bind_front(&GameServer::IsConnected, this)), _world(*_slot.World, mode) {
+      _sessions(_slot.Player, std::bind_front(&GameServer::IsConnected, this)),
+      _world(*_slot.World, mode, _slot.Player) {
     // Done now, so that a growing table costs no frame later.
     _slot.World->Artifacts.reserve(Limits::Structures);
     _slot.World->ArtifactAddOns.reserve(Limits::Structures);

@@ -9,7 +9,7 @@
 namespace Tarvish::Offline {
 namespace {
 
-constexpr size_t MaxIdleSessions = Limits::Visitors;
+constexpr size_t MaxIdleSessions = Limits::VisitorSessions - Limits::VisitorConnections;
 constexpr size_t MaxIdleSessionsOfOneDevice = 4;
 
 /// An item's colours become part of its wearer's look, which everybody is sent.

@@ -67,7 +67,11 @@ bool ChangeSlot(PlayerContext& character, const Equip& request) {
 }
 
 void HandleEquipMsg(Player& player, const Equip& request, uint32_t seq) {
-    if (!ChangeSlot(player.Context(), request)) return;
+    // Answered, so that the equipment screen does not wait for a change that did not happen.
+    if (!ChangeSlot(player.Context(), request))
+        return player.Send(Abort{request.Action == "equip" ? L10N::T::_("가방에 없는 아이템입니다.")
+                                                           : L10N::T::_("그 자리에는 아무것도 없습니다.")},
+                           seq);
     SendEquipments(player, seq);
     player.Island().BroadCast(player.Context().AppearPlayer.Display);
     player.ContextChanged.Raise();
@@ -80,13 +84,18 @@ bool MayDump(const PlayerContext& character, const Item& item) {
     return std::ranges::none_of(character.EquippedItems, [&](const auto& worn) { return worn.second == item.Id; });
 }
 
-void HandleDumpItemsMsg(Player& player, const DumpItems& request) {
+void HandleDumpItemsMsg(Player& player, const DumpItems& request, uint32_t seq) {
+    // Refused before the bag is searched for each of them.
+    if (request.ItemIds.size() > Limits::BagItems)
+        return player.Refuse(Abort{L10N::T::_("가방에 그만큼의 아이템이 없습니다.")}, seq,
+                             "dropping more items than a bag holds");
     std::vector<std::string> dumped;
     for (const auto& id : request.ItemIds) {
         const Item* item = player.Context().FindItem(id);
         if (item && MayDump(player.Context(), *item)) dumped.push_back(id);
     }
-    if (!dumped.empty()) RemoveItems(player, dumped);
+    if (dumped.empty()) return player.Send(Abort{L10N::T::_("버릴 수 없는 아이템입니다.")}, seq);
+    RemoveItems(player, dumped);
 }
 
 void HandleSearchProductsMsg(Player& player, const SearchProducts& request, uint32_t seq) {

@@ -1,5 +1,6 @@
 #include "offline/player/CatalogueRequests.h"
 
+#include "core/text/L10N.h"
 #include "data/islands/Naturals.h"
 #include "data/progress/Story.h"
 #include "data/social/Emotions.h"
@@ -10,6 +11,7 @@
 #include "net/messages/estates/Estate.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/progression/Quests.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/social/Chat.h"
 #include "net/messages/social/Emotions.h"
 #include "net/messages/structures/Storage.h"
@@ -60,10 +62,13 @@ void HandleGetAvailableEmotionsMsg(Player& player, const GetAvailableEmotions&) 
 }
 
 /// Every emoticon of the table is the player's here. The sender is the session's player, whatever the record names.
-void HandlePlayEmoticonMsg(Player& player, const PlayEmoticon& request) {
+void HandlePlayEmoticonMsg(Player& player, const PlayEmoticon& request, uint32_t seq) {
     const auto* table = Yaml::Emotions::Instance();
     if (!table || !std::ranges::any_of(table->Emoticons, [&](const auto& row) { return row.Id == request.EmoticonId; }))
         return;
+    // An emoticon is a line of chat without words.
+    if (!player.ChatLines.Take())
+        return player.Refuse(Abort{L10N::T::_("잠시 후에 다시 말해 주세요.")}, seq, "an emoticon sent too soon");
     player.Island().BroadCast(PlayEmoticon{.EntityId = player.EntityId(), .EmoticonId = request.EmoticonId});
 }
 
@@ -76,15 +81,12 @@ bool IsPlayersOwnLine(const SayInExclusiveChannel& request) {
            request.ChannelType != Shared::Chat::ChannelType::System;
 }
 
-void HandleSayMsg(Player& player, const SayInExclusiveChannel& request) {
-    if (!IsPlayersOwnLine(request)) {
-        if (!player.RefusedChatLogged) {
-            player.RefusedChatLogged = true;
-            Log::Warning(Concat("Dropped a chat line from ", player.Peer().Address,
-                                ": a player may only type or dictate on a channel of players"));
-        }
-        return;
-    }
+void HandleSayMsg(Player& player, const SayInExclusiveChannel& request, uint32_t seq) {
+    if (!IsPlayersOwnLine(request))
+        return player.Refuse(Abort{L10N::T::_("채팅으로 보낼 수 없는 내용입니다.")}, seq,
+                             "a chat line: a player may only type or dictate on a channel of players");
+    if (!player.ChatLines.Take())
+        return player.Refuse(Abort{L10N::T::_("잠시 후에 다시 말해 주세요.")}, seq, "a chat line sent too soon");
     const auto& speaker = player.Context().AppearPlayer;
     SayInExclusiveChannel line = request;
     line.Message.EntityId = player.EntityId();

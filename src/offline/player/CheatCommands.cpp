@@ -30,10 +30,48 @@ struct Command {
     std::string Word(size_t index) const { return index < Words.size() ? std::string(Words[index]) : ""; }
     std::optional<int> Number(size_t index) const { return Strings::TryInt(Word(index)); }
     Item* NamedItem() const { return Words.size() > 1 ? Caller.Context().FindItem(Word(1)) : nullptr; }
-    void Refuse(std::string reason) const { Caller.Send(Abort{std::move(reason)}, Seq); }
-    /// Tells the sender, whose console prints it, why its command changed nothing.
-    void RefuseAsError(std::string reason) const { Caller.Send(Error{"Cheat", std::move(reason)}, Seq); }
+    bool IsVisitor() const { return !Caller.IsLocalPlayer(); }
+    /// Tells the sender, whose console prints it and whose screen shows it, why its command changed nothing.
+    void Refuse(std::string reason, std::string_view why) const {
+        Caller.Refuse(Error{"Cheat", std::move(reason)}, Seq, Concat("the command ", Word(0), ": ", why));
+    }
 };
+
+/// Who may give a command. The host's developer tools work anywhere on its own island, and the creative island is
+/// everybody's to build on; what it shares out is bounded for each visitor when it is used.
+enum class Rule {
+    /// Moves or recolours only what the sender has, as the map and the bag offer on every local island: anybody.
+    Anyone,
+    /// Makes things from nothing, which only developer tools do: the host anywhere, a visitor on the creative island.
+    MakesOnTheCreativeIsland,
+    /// Changes the island: anybody on the creative island, nobody on a saved world.
+    EditsTheIsland,
+    /// The host's pasture: the host anywhere, a visitor on the creative island.
+    Pasture,
+    /// Shared by everybody on the island, or taken from the host's: the host's alone.
+    HostOnly,
+};
+
+bool Permits(const Command& command, Rule rule) {
+    const bool editable = command.Caller.Island().Mode() == ClusterMode::Editable;
+    switch (rule) {
+    case Rule::Anyone: return true;
+    case Rule::EditsTheIsland:
+        if (editable) return true;
+        command.Refuse(L10N::T::_("이 섬은 편집할 수 없어 {0} 명령을 따를 수 없습니다.", command.Word(0)),
+                       "this island is not for editing");
+        return false;
+    case Rule::MakesOnTheCreativeIsland:
+    case Rule::Pasture:
+        if (editable || !command.IsVisitor()) return true;
+        break;
+    case Rule::HostOnly:
+        if (!command.IsVisitor()) return true;
+        break;
+    }
+    command.Refuse(L10N::T::_("섬의 주인만 할 수 있는 일입니다."), "only the host may");
+    return false;
+}
 
 /// m X Y: moves only its sender, and only onto a tile of the island.
 void Teleport(const Command& command) {
@@ -51,7 +89,7 @@ void MakeItems(const Command& command) {
     const int count = asked == 0 ? 1 : asked;
     if (!level || count < 0) return;
     if (!BagRequests::HasRoomFor(command.Caller, count))
-        return command.Refuse(L10N::T::_("가방에 빈 공간이 부족합니다."));
+        return command.Caller.Send(Abort{L10N::T::_("가방에 빈 공간이 부족합니다.")}, command.Seq);
 
     std::vector<Item> items;
     for (int i = 0; i < count; ++i) {
@@ -63,27 +101,33 @@ void MakeItems(const Command& command) {
     BagRequests::AddItems(command.Caller, std::move(items));
 }
 
-/// Building and planting by command is the creative island's build panel; a saved world is changed only by playing.
-bool MayEdit(const Command& command) {
-    if (command.Caller.Island().Mode() == ClusterMode::Editable) return true;
-    command.RefuseAsError(L10N::T::_("이 섬은 편집할 수 없어 {0} 명령을 따를 수 없습니다.", command.Word(0)));
-    if (!command.Caller.RefusedChangeLogged) {
-        command.Caller.RefusedChangeLogged = true;
-        Log::Warning(Concat("Refused the command ", command.Word(0), " from ", command.Caller.Peer().Address,
-                            ": this island is not for editing; later refusals are not logged"));
-    }
+/// Whether a visitor may take one more of what the island shares: a few for each, and half for all of them together.
+bool HasVisitorsShare(const Command& command, size_t own, size_t allVisitors, size_t ofOne, size_t ofAll) {
+    if (!command.IsVisitor() || (own < ofOne && allVisitors < ofAll)) return true;
+    command.Refuse(L10N::T::_("방문객이 쓸 수 있는 자리를 모두 썼습니다."), "more than a visitor's share");
     return false;
 }
 
 /// prop TYPE OPTION:VALUE ...
 void Build(const Command& command) {
-    if (!MayEdit(command)) return;
     World& world = command.Caller.Island();
-    auto made = Cheats::MakeAppearArtifact(command.Words, {world.Terrain().Width, world.Terrain().Height});
+    const auto& founder = command.Caller.EntityId();
+    const auto [own, visitors] = world.CountFounded(founder);
+    if (!HasVisitorsShare(command, own, visitors, Limits::StructuresOfAVisitor, Limits::StructuresOfAllVisitors))
+        return;
+
+    std::optional<Cheats::MadeArtifact> made;
+    try {
+        made = Cheats::MakeAppearArtifact(command.Words, {world.Terrain().Width, world.Terrain().Height});
+    } catch (const std::invalid_argument& malformed) {
+        // A stranger's typing, not a fault of ours.
+        return command.Refuse(L10N::T::_("{0} 명령을 읽을 수 없습니다.", command.Word(0)), malformed.what());
+    }
+    if (!made) return;
     // Whoever puts it up on the creative island founded it, as the guide's building steps and the site's effects read.
-    if (made) made->Artifact.FounderEntityId = command.Caller.EntityId();
-    if (made && !world.ConstructArtifact(std::move(made->Artifact), made->AddOns))
-        command.Refuse(L10N::T::_("이 섬에는 더 이상 놓을 수 없습니다."));
+    made->Artifact.FounderEntityId = founder;
+    if (!world.ConstructArtifact(std::move(made->Artifact), made->AddOns))
+        command.Caller.Send(Abort{L10N::T::_("이 섬에는 더 이상 놓을 수 없습니다.")}, command.Seq);
 }
 
 /// it_color ITEM
@@ -102,7 +146,6 @@ void Recolor(const Command& command) {
 
 /// natural X Y TYPE
 void AddNatural(const Command& command) {
-    if (!MayEdit(command)) return;
     const auto number = [&](size_t index) { return command.Number(index).value_or(0); };
     command.Caller.Island().AddNatural({number(1), number(2)}, number(3));
 }
@@ -122,36 +165,52 @@ void Graze(const Command& command) {
     const auto* rein = item ? PerformanceYaml::GetRein(item->Prototype) : nullptr;
     if (!rein) return;
 
+    World& world = command.Caller.Island();
+    const auto& pets = world.GetGrazedPets();
+    // The pet takes the id of its reins, and two pets of one id would be one to the pasture's clients.
+    if (std::ranges::find(pets, item->Id, &Pet::EntityId) != pets.end())
+        return command.Refuse(L10N::T::_("이미 방목 중인 동물입니다."), "a pet of an id that already grazes");
+    const auto own = std::ranges::count(pets, command.Caller.EntityId(), &Pet::TamerEntityId);
+    const auto visitors =
+        std::ranges::count_if(pets, [&](const Pet& pet) { return world.IsVisitors(pet.TamerEntityId); });
+    if (!HasVisitorsShare(command, own, visitors, Limits::GrazedPetsOfAVisitor, Limits::GrazedPetsOfAllVisitors))
+        return;
+
     const Pet pet{.EntityId = item->Id,
                   .EntityType = static_cast<uint16_t>(rein->PetEntityType),
+                  .TamerEntityId = command.Caller.EntityId(),
                   .Name = rein->PetName.ToString(),
                   .Stat = {.PlaybackRate = rein->PlaybackRate, .GrazedAt = Time::Unix()}};
-    if (command.Caller.Island().AddGrazedPet(pet))
+    if (world.AddGrazedPet(pet))
         BagRequests::RemoveItems(command.Caller, {pet.EntityId});
     else
-        command.Refuse(L10N::T::_("이 섬에는 더 이상 놓을 수 없습니다."));
+        command.Caller.Send(Abort{L10N::T::_("이 섬에는 더 이상 놓을 수 없습니다.")}, command.Seq);
 }
 
 /// remove_grazing PET
-/// Only the island's own player takes pets off its pasture: a visitor is shown no removal, and may remove none. An id
-/// is one word, so a line with more words names no pet.
+/// Only the island's own player takes pets off its pasture: a visitor is shown no removal. An id is one word, so a
+/// line with more words names no pet.
 void StopGrazing(const Command& command) {
     if (command.Words.size() != 2) return;
-    if (!command.Caller.IsLocalPlayer()) {
-        if (!command.Caller.RefusedChangeLogged) {
-            command.Caller.RefusedChangeLogged = true;
-            Log::Warning(Concat("Refused removing a grazing pet for ", command.Caller.Peer().Address,
-                                ": only the host may; later refusals are not logged"));
-        }
-        return;
-    }
     command.Caller.Island().RemoveGrazedPet(command.Word(1));
 }
 
-constexpr std::pair<std::string_view, void (*)(const Command&)> Commands[] = {
-    {"m", Teleport},          {"it", MakeItems},      {"immortal", Build},
-    {"prop", Build},          {"it_color", Recolor},  {"natural", AddNatural},
-    {"weather", DrawWeather}, {"pet_grazing", Graze}, {"remove_grazing", StopGrazing},
+struct Entry {
+    std::string_view Word;
+    Rule Rule;
+    void (*Run)(const Command&);
+};
+
+constexpr Entry Commands[] = {
+    {"m", Rule::Anyone, Teleport},
+    {"it", Rule::MakesOnTheCreativeIsland, MakeItems},
+    {"immortal", Rule::EditsTheIsland, Build},
+    {"prop", Rule::EditsTheIsland, Build},
+    {"it_color", Rule::Anyone, Recolor},
+    {"natural", Rule::EditsTheIsland, AddNatural},
+    {"weather", Rule::HostOnly, DrawWeather},
+    {"pet_grazing", Rule::Pasture, Graze},
+    {"remove_grazing", Rule::HostOnly, StopGrazing},
 };
 
 void HandleCheatMsg(Player& player, const Cheat& request, uint32_t seq) {
@@ -159,9 +218,8 @@ void HandleCheatMsg(Player& player, const Cheat& request, uint32_t seq) {
     const Command command{player, Words(line, " "), seq};
     if (command.Words.empty()) return;
 
-    for (const auto& [word, run] : Commands) {
-        if (word == command.Words[0]) run(command);
-    }
+    const auto entry = std::ranges::find(Commands, command.Words[0], &Entry::Word);
+    if (entry != std::end(Commands) && Permits(command, entry->Rule)) entry->Run(command);
     player.ContextChanged.Raise();
 }
 

@@ -1,5 +1,6 @@
 #include "offline/player/MusicRequests.h"
 
+#include "core/text/L10N.h"
 #include "engine/base/Time.h"
 #include "net/messages/session/Replies.h"
 #include "offline/net/MeasureRecord.h"
@@ -25,7 +26,7 @@ void HandleSaveMusicToSlotMsg(Player& player, const SaveMusicToSlot& request, ui
     Musics scores = SavedScores(player);
     scores._Musics[request.Slot] = request.Music;
     if (scores._Musics.size() > Limits::MusicSlots || MeasureRecord(scores) > Limits::MusicSize)
-        return player.Send(Abort{}, seq);
+        return player.Send(Abort{L10N::T::_("악보를 더 저장할 수 없습니다.")}, seq);
 
     player.Context().Musics = std::move(scores._Musics);
     player.Send(OK{}, seq);
@@ -34,7 +35,8 @@ void HandleSaveMusicToSlotMsg(Player& player, const SaveMusicToSlot& request, ui
 
 void HandleRemoveMusicFromSlotMsg(Player& player, const RemoveMusicFromSlot& request, uint32_t seq) {
     auto& scores = player.Context().Musics;
-    if (!scores || scores->erase(request.Slot) == 0) return player.Send(Abort{}, seq);
+    if (!scores || scores->erase(request.Slot) == 0)
+        return player.Send(Abort{L10N::T::_("그 자리에는 악보가 없습니다.")}, seq);
     player.Send(OK{}, seq);
     player.ContextChanged.Raise();
 }

@@ -1,5 +1,7 @@
 #include "offline/player/Player.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "net/messages/map/Exploration.h"
 #include "net/messages/progression/Quests.h"
@@ -89,6 +91,13 @@ void Player::SendAppear(const Player& other) {
     if (other._entityId != _entityId) Send(other._context->AppearPlayer);
 }
 
+void Player::Refuse(Messages::RecordView answer, uint32_t seq, std::string_view why) {
+    Send(answer, seq);
+    if (std::exchange(_refusalLogged, true)) return;
+    Log::Warning(
+        Concat("Refused ", why, " from ", Peer().Address, " (", _entityId, "); later refusals are not logged"));
+}
+
 void Player::Process() {
     // A client that does not read its answers gets no more of them.
     if (_connection->IsCongested() && _connection->IsOpen()) return;
@@ -102,7 +111,8 @@ void Player::ProcessBacklog() {
 
 void Player::HandleMoveMsg(Messages::Move move) {
     move.EntityId = _entityId;
-    _world.BroadCast(move);
+    // A move that comes too soon is not passed on, but it is still where the character stands.
+    if (Moves.Take()) _world.BroadCast(move);
     if (move.Movements.empty()) return;
 
     // This is what later arrivals see, and where the character starts next time.

@@ -4,6 +4,7 @@
 
 #include "engine/base/Event.h"
 #include "offline/net/Connection.h"
+#include "offline/player/Pace.h"
 #include "offline/player/ViewWindow.h"
 #include "offline/saves/PlayerContext.h"
 
@@ -18,10 +19,9 @@ public:
 
     /// A handler has changed the character record.
     Event<> ContextChanged;
-    /// The first chat line that a player may not send has been logged; later ones are dropped quietly.
-    bool RefusedChatLogged = false;
-    /// Likewise for changes to the island that its menu does not offer.
-    bool RefusedChangeLogged = false;
+    /// What the player's client sends on to everybody.
+    Pace Moves{Limits::MovesPerSecond, Limits::MovesAtOnce};
+    Pace ChatLines{Limits::ChatLinesPerSecond, Limits::ChatLinesAtOnce};
 
     /// Sends the entering records. `isLocalPlayer` marks the host's own character.
     Player(std::unique_ptr<Connection> connection, World& world, std::shared_ptr<PlayerContext> context,
@@ -49,6 +49,9 @@ public:
     /// `replyOf` is the seq of the request that this answers; without it the record is a push.
     void Send(Messages::RecordView record, uint32_t replyOf = 0) { _connection->Send(record, replyOf); }
     void SendAppear(const Player& other);
+    /// Answers a request that was refused with `answer` (an Abort or Error with the reason that the player is shown),
+    /// and logs why as a warning, the first time only: a stranger's client may send the same all day.
+    void Refuse(Messages::RecordView answer, uint32_t seq, std::string_view why);
 
     void Process();
     /// Handles every request that has come, not just the next.
@@ -67,6 +70,7 @@ private:
     std::shared_ptr<PlayerContext> _context;
     std::string _entityId;
     bool _isLocalPlayer;
+    bool _refusalLogged = false;
     ViewWindow _view;
 };
 

@@ -1,5 +1,6 @@
 #include "offline/player/StructureRequests.h"
 
+#include "core/text/L10N.h"
 #include "data/islands/Naturals.h"
 #include "data/items/Recipes.h"
 #include "data/structures/ArtifactPrototypes.h"
@@ -41,8 +42,9 @@ constexpr std::string_view AnyKind;
 constexpr std::string_view MusicBox = "#music", Decorated = "#decoration";
 
 /// What the touch menu offers to change is all that may be changed: on an island that is not for editing, nothing,
-/// whoever asks; elsewhere only what the structure's kind has. The first refusal of each player is logged.
-bool MayChange(Player& player, std::string_view request, const std::string& entityId,
+/// whoever asks; elsewhere only what the structure's kind has. A refusal is answered, so that the client can put back
+/// what it showed ahead of the answer.
+bool MayChange(Player& player, uint32_t seq, std::string_view request, const std::string& entityId,
                std::string_view component = AnyKind) {
     bool allowed = player.Island().Mode() == ClusterMode::Editable;
     if (allowed && !component.empty()) {
@@ -53,11 +55,9 @@ bool MayChange(Player& player, std::string_view request, const std::string& enti
                                                : kind.HasComponent(component);
         }
     }
-    if (!allowed && !player.RefusedChangeLogged) {
-        player.RefusedChangeLogged = true;
-        Log::Warning(Concat("Refused ", request, " from ", player.Peer().Address,
-                            ": the island's menu does not offer it there; later refusals are not logged"));
-    }
+    if (!allowed)
+        player.Refuse(Abort{L10N::T::_("이 섬에서는 할 수 없는 일입니다.")}, seq,
+                      Concat(request, ", which the island's menu does not offer there"));
     return allowed;
 }
 
@@ -117,14 +117,14 @@ void HandleWashMsg(Player& player, const Wash&, uint32_t seq) {
     player.ContextChanged.Raise();
 }
 
-void HandlePlantSeedMsg(Player& player, const PlantSeed& request) {
-    if (!MayChange(player, "planting", request.EntityId, "Growable")) return;
+void HandlePlantSeedMsg(Player& player, const PlantSeed& request, uint32_t seq) {
+    if (!MayChange(player, seq, "planting", request.EntityId, "Growable")) return;
     if (const Item* seed = player.Context().FindItem(request.SeedItemId))
         Structures(player).SeedPlant(request.EntityId, seed->Prototype);
 }
 
 void HandleChargeEffectMsg(Player& player, const ChargeEffect& request, uint32_t seq) {
-    if (!MayChange(player, "charging an effect", request.EntityId, "Effector")) return player.Send(Abort{}, seq);
+    if (!MayChange(player, seq, "charging an effect", request.EntityId, "Effector")) return;
     Structures(player).ChargeEffect(request.EntityId);
     player.Send(OK{}, seq);
 }
@@ -143,7 +143,12 @@ const Item* FindAddOnItem(Player& player, const AddOns& current, const std::stri
 }
 
 void HandlePlaceAddOnsMsg(Player& player, const PlaceAddOns& request, uint32_t seq) {
-    if (!MayChange(player, "placing add-ons", request.EntityId, "Modular")) return;
+    if (!MayChange(player, seq, "placing add-ons", request.EntityId, "Modular")) return;
+    const auto refuse = [&](std::string_view why) {
+        player.Refuse(Abort{L10N::T::_("이 섬에서는 할 수 없는 일입니다.")}, seq, why);
+    };
+    // A building has a few dozen places; more than a bag holds names none.
+    if (request.AddOnPlacements.size() > Limits::BagItems) return refuse("add-ons for more places than a bag holds");
     const AddOns current = Structures(player).GetAddons(request.EntityId);
     AddOns placements;
     size_t size = 0;
@@ -151,67 +156,73 @@ void HandlePlaceAddOnsMsg(Player& player, const PlaceAddOns& request, uint32_t s
         const Item* item = FindAddOnItem(player, current, itemId);
         if (!item) continue;
         // One large item named for every slot must not be copied that often.
-        if ((size += MeasureRecord(*item)) > Limits::StructureRecordSize) return;
+        if ((size += MeasureRecord(*item)) > Limits::StructureRecordSize) return refuse("add-ons too large to keep");
         placements._AddOns[slot] = *item;
     }
-    if (Structures(player).PlaceAddOns(request.EntityId, placements)) player.Send(placements, seq);
+    if (!Structures(player).PlaceAddOns(request.EntityId, placements)) return refuse("add-ons that do not fit");
+    player.Send(placements, seq);
 }
 
 void ReplyOutcome(Player& player, bool succeeded, uint32_t seq) {
     if (succeeded)
         player.Send(OK{}, seq);
     else
-        player.Send(Abort{}, seq);
+        player.Send(Abort{L10N::T::_("마네킹에 입히거나 벗길 수 없습니다.")}, seq);
 }
 
 void HandleChangeMannequinMsg(Player& player, const ChangeMannequinDisplay& request, uint32_t seq) {
-    if (!MayChange(player, "dressing a mannequin", request.EntityId, "Mannequin"))
-        return ReplyOutcome(player, false, seq);
+    if (!MayChange(player, seq, "dressing a mannequin", request.EntityId, "Mannequin")) return;
     const Item* item = player.Context().FindItem(request.ItemId);
     ReplyOutcome(player, item && Structures(player).ChangeMannequin(request.EntityId, request.Slot, *item), seq);
 }
 
 void HandleTakeOutItemMsg(Player& player, const TakeOutItem& request, uint32_t seq) {
-    if (!MayChange(player, "undressing a mannequin", request.EntityId, "Mannequin"))
-        return ReplyOutcome(player, false, seq);
+    if (!MayChange(player, seq, "undressing a mannequin", request.EntityId, "Mannequin")) return;
+    // A mannequin holds two items; no more are looked for.
+    if (request.ItemIds.size() > Limits::BagItems)
+        return player.Refuse(Abort{L10N::T::_("가방에 그만큼의 아이템이 없습니다.")}, seq,
+                             "taking out more items than a bag holds");
     ReplyOutcome(player, Structures(player).TakeOutItems(request.EntityId, request.ItemIds), seq);
 }
 
-/// These have no reply: the island's events tell every client what changed.
+/// These have no reply when they are carried out: the island's events tell every client what changed.
 void RegisterOrders(Player& to) {
-    to.Serve(+[](Player& player, const DestructArtifact& it) {
-        if (MayChange(player, "removing a structure", it.EntityId)) player.Island().DestructArtifact(it.EntityId);
+    to.Serve(+[](Player& player, const DestructArtifact& it, uint32_t seq) {
+        if (MayChange(player, seq, "removing a structure", it.EntityId)) player.Island().DestructArtifact(it.EntityId);
     });
-    to.Serve(+[](Player& player, const ExtendFloor& it) {
-        if (MayChange(player, "adding a storey", it.EntityId, "Modular"))
+    to.Serve(+[](Player& player, const ExtendFloor& it, uint32_t seq) {
+        if (MayChange(player, seq, "adding a storey", it.EntityId, "Modular"))
             player.Island().ExtendFloor(it.EntityId, it.WithRoof);
     });
-    to.Serve(+[](Player& player, const DisappearEntityOnTile& it) {
-        if (MayChange(player, "removing a natural object", it.EntityId)) player.Island().DestroyNatural(it.Tile);
+    to.Serve(+[](Player& player, const DisappearEntityOnTile& it, uint32_t seq) {
+        if (MayChange(player, seq, "removing a natural object", it.EntityId)) player.Island().DestroyNatural(it.Tile);
     });
     to.Serve(
-        +[](Player& player, const Scribble& it) {
-            if (MayChange(player, "writing on a board", it.EntityId, "Scribble")) Structures(player).Scribble(it);
+        +[](Player& player, const Scribble& it, uint32_t seq) {
+            if (MayChange(player, seq, "writing on a board", it.EntityId, "Scribble")) Structures(player).Scribble(it);
         },
         Limits::LargeRequest);
-    to.Serve(+[](Player& player, const Display& it) {
-        if (MayChange(player, "changing a decoration", it.EntityId, Decorated))
+    to.Serve(+[](Player& player, const Display& it, uint32_t seq) {
+        if (MayChange(player, seq, "changing a decoration", it.EntityId, Decorated))
             Structures(player).ChangeDecoration(it.EntityId);
     });
-    to.Serve(+[](Player& player, const ArtifactDisplay& it) {
-        if (MayChange(player, "remodelling", it.EntityId)) Structures(player).UpdateArtifactDisplay(it);
+    to.Serve(+[](Player& player, const ArtifactDisplay& it, uint32_t seq) {
+        if (MayChange(player, seq, "remodelling", it.EntityId)) Structures(player).UpdateArtifactDisplay(it);
     });
-    to.Serve(+[](Player& player, const OpenGate& it) {
-        if (MayChange(player, "opening a gate", it.EntityId, "Gate")) Structures(player).OpenGate(it.EntityId, true);
+    to.Serve(+[](Player& player, const OpenGate& it, uint32_t seq) {
+        if (MayChange(player, seq, "opening a gate", it.EntityId, "Gate"))
+            Structures(player).OpenGate(it.EntityId, true);
     });
-    to.Serve(+[](Player& player, const CloseGate& it) {
-        if (MayChange(player, "closing a gate", it.EntityId, "Gate")) Structures(player).OpenGate(it.EntityId, false);
+    to.Serve(+[](Player& player, const CloseGate& it, uint32_t seq) {
+        if (MayChange(player, seq, "closing a gate", it.EntityId, "Gate"))
+            Structures(player).OpenGate(it.EntityId, false);
     });
-    to.Serve(+[](Player& player, const TurnOnMusic& it) {
-        if (MayChange(player, "playing music", it.EntityId, MusicBox)) Structures(player).TurnOnMusic(it.EntityId);
+    to.Serve(+[](Player& player, const TurnOnMusic& it, uint32_t seq) {
+        if (MayChange(player, seq, "playing music", it.EntityId, MusicBox)) Structures(player).TurnOnMusic(it.EntityId);
     });
-    to.Serve(+[](Player& player, const TurnOffMusic& it) {
-        if (MayChange(player, "stopping music", it.EntityId, MusicBox)) Structures(player).TurnOffMusic(it.EntityId);
+    to.Serve(+[](Player& player, const TurnOffMusic& it, uint32_t seq) {
+        if (MayChange(player, seq, "stopping music", it.EntityId, MusicBox))
+            Structures(player).TurnOffMusic(it.EntityId);
     });
     to.Serve(HandlePlantSeedMsg);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/io/sockets/Endpoint.h"
+#include "offline/Limits.h"
 
 #include <map>
 #include <optional>
@@ -37,9 +38,9 @@ public:
         int Status;
     };
 
-    static constexpr size_t MaxHeadSize = 8 * 1024;
+    static constexpr size_t MaxHeadSize = Limits::WebHead;
     /// A joining device posts its whole character, percent-encoded.
-    static constexpr size_t MaxBodySize = 4 * 1024 * 1024;
+    static constexpr size_t MaxBodySize = Limits::WebBody;
 
     /// Gives the request once its last byte has come. Throws Refusal.
     std::optional<HttpRequest> Append(std::string_view bytes);

@@ -14,7 +14,7 @@ namespace {
 constexpr int Backlog = 64;
 constexpr int AcceptsPerFrame = 32;
 // A client fetches nine chunks at once, and more after a teleport.
-constexpr PeerLimit Limit{.ForHost = 128, .ForEachVisitor = 32, .ForAllVisitors = 64};
+constexpr PeerLimit Limit{.ForHost = 128, .ForEachVisitor = 32, .ForAllVisitors = Limits::VisitorWebRequests};
 
 // A posted character is costly to read, so other devices share a small part of the host's time for that.
 constexpr double SecondsBetweenVisitorPosts = 0.1;

@@ -16,8 +16,8 @@ constexpr std::chrono::milliseconds VisitorsTimePerFrame{4};
 
 } // namespace
 
-World::World(WorldContext& context, ClusterMode mode)
-    : _context(context), _mode(mode),
+World::World(WorldContext& context, ClusterMode mode, std::shared_ptr<const PlayerContext> host)
+    : _context(context), _mode(mode), _host(std::move(host)),
       _terrain(TerrainLoader::Load(context.TerrainId.value_or(TerrainLoader::FallbackTerrainId))),
       _garden(_terrain, context), _artifacts(context) {
     // They belong to the story of the online game.
@@ -28,6 +28,19 @@ World::World(WorldContext& context, ClusterMode mode)
 }
 
 World::~World() = default;
+
+bool World::IsVisitors(const std::string& entityId) const {
+    return !entityId.empty() && !(_host && entityId == _host->EntityId());
+}
+
+std::pair<size_t, size_t> World::CountFounded(const std::string& founder) const {
+    size_t own = 0, visitors = 0;
+    for (const auto& [id, artifact] : _artifacts.All()) {
+        own += artifact.FounderEntityId == founder;
+        visitors += IsVisitors(artifact.FounderEntityId);
+    }
+    return {own, visitors};
+}
 
 void World::AssignLandmarks() {
     const auto landmarks = LandmarkInfo::FromBytes(_terrain.Landmarks);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/shared/ClusterMode.h"
+#include "offline/saves/PlayerContext.h"
 #include "offline/world/ArtifactManager.h"
 #include "offline/world/Garden.h"
 #include "offline/world/MarketManager.h"
@@ -27,12 +28,17 @@ public:
     /// The world record must be saved.
     Event<> Changed;
 
-    /// Changes `context` in place, which must outlive it.
-    World(WorldContext& context, ClusterMode mode);
+    /// Changes `context` in place, which must outlive it. `host` is the island's own character, whose id may be made
+    /// later; without it everybody counts as a visitor.
+    World(WorldContext& context, ClusterMode mode, std::shared_ptr<const PlayerContext> host = nullptr);
     World(const World&) = delete;
     ~World();
 
     ClusterMode Mode() const { return _mode; }
+    /// Whether the entity id is a character's other than the host's.
+    bool IsVisitors(const std::string& entityId) const;
+    /// How many structures `founder` has put up, and how many all visitors have.
+    std::pair<size_t, size_t> CountFounded(const std::string& founder) const;
     const TerrainData& Terrain() const { return _terrain; }
     ArtifactManager& Artifacts() { return _artifacts; }
     MarketManager& Market() { return _market; }
@@ -78,6 +84,7 @@ private:
 
     WorldContext& _context;
     ClusterMode _mode;
+    std::shared_ptr<const PlayerContext> _host;
     TerrainData _terrain;
     Garden _garden;
     std::unordered_map<Point2, Bytes> _landmarks;

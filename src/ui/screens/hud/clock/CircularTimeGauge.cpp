@@ -59,8 +59,9 @@ const bool weatherIcons = IconMap::Register({{Weather::Sunny, "icon_weather_sunn
                                              {Weather::ClimateSnowy, "icon_weather_snowy"},
                                              {Weather::ClimateStorm, "icon_weather_lightning"}});
 
-bool IsLocalServer() {
-    return GameManager::ClusterMode != ClusterMode::Online;
+/// The weather is the host's: a visitor's clock offers no change of it.
+bool ChangesWeather() {
+    return GameManager::IsHosting();
 }
 
 } // namespace
@@ -72,13 +73,13 @@ void CircularTimeGauge::OnAwake() {
     PvpIslandSystem::Instance()->GameStarted.Add(this, [this] { GetNode()->SetActive(false); });
     if (WeatherManager::Exist())
         WeatherManager::Instance()->WeatherChanged.Add(this, [this] {
-            if (IsLocalServer()) ShowTooltip(WeatherTooltipSeconds);
+            if (GameManager::ClusterMode != ClusterMode::Online) ShowTooltip(WeatherTooltipSeconds);
         });
     PointerEvents::Get(GetNode())->Clicked.Add(this, [this] { OnClick(); });
 }
 
 void CircularTimeGauge::OnStart() {
-    if (_weatherChangeSprite) _weatherChangeSprite->SetActive(IsLocalServer());
+    if (_weatherChangeSprite) _weatherChangeSprite->SetActive(ChangesWeather());
 }
 
 void CircularTimeGauge::OnUpdate() {
@@ -88,7 +89,7 @@ void CircularTimeGauge::OnUpdate() {
 }
 
 void CircularTimeGauge::OnClick() {
-    if (IsLocalServer())
+    if (ChangesWeather())
         Connections::Frontend().Send(Messages::Cheat{._Cheat = "weather"});
     else
         ShowTooltip(ClickTooltipSeconds);
@@ -116,7 +117,7 @@ std::string CircularTimeGauge::GetTooltipTextFormat() {
     const std::string line = day ? L10N::T::_("밤까지 {0} 남음") : L10N::T::_("낮까지 {0} 남음");
     // An argument is not formatted again, so the line's own {0} is left for the countdown.
     const std::string& countdown = line;
-    if (!IsLocalServer())
+    if (GameManager::ClusterMode == ClusterMode::Online)
         return L10N::T::Format("<em>[align=0.5][size=28][icon={0}]{1}[/size][/align]</em>\n{2}", icon, title,
                                countdown);
     const Weather weather = WeatherManager::Exist() ? WeatherManager::Instance()->CurrentWeather() : Weather::Sunny;

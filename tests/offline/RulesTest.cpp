@@ -1,0 +1,334 @@
+// Who may change what on a local island. Every request and command that changes the island, its pasture or its weather
+// is sent by the host and by a visitor, on a saved world and on the creative island, and what the island keeps, what it
+// saved and what the sender was answered are held against the rule. A refusal is always answered, with a reason.
+#include "core/json/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Owner.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+#include "net/messages/interaction/Timers.h"
+#include "net/messages/interaction/Touch.h"
+#include "net/messages/items/Equipment.h"
+#include "net/messages/items/Inventory.h"
+#include "net/messages/market/Market.h"
+#include "net/messages/music/Music.h"
+#include "net/messages/pets/PetCare.h"
+#include "net/messages/session/Developer.h"
+#include "net/messages/session/Replies.h"
+#include "net/messages/social/Chat.h"
+#include "net/messages/structures/ArtifactActions.h"
+#include "net/messages/structures/Building.h"
+#include "net/messages/structures/Farming.h"
+#include "net/messages/structures/Storage.h"
+#include "net/messages/world/Terrain.h"
+#include "offline/player/Player.h"
+#include "offline/world/Cheats.h"
+#include "support/engine/Sandbox.h"
+#include "support/offline/LocalIsland.h"
+
+namespace Tarvish::Offline {
+namespace {
+
+using namespace Messages;
+using namespace testing;
+using Shared::System::Interaction;
+using Testing::IslandClient;
+using Testing::Received;
+
+/// The chunk of the island's entry point.
+const SetChunk AtHome{{3, 4}};
+
+/// Who may do a thing.
+enum class Rule {
+    /// Changes the island: anybody on the creative island, nobody on a saved world.
+    EditsTheIsland,
+    /// Makes things for its sender from nothing: the host anywhere, a visitor on the creative island.
+    MakesOnTheCreativeIsland,
+    /// The host anywhere, a visitor on the creative island, within a visitor's share.
+    Pasture,
+    /// Changes what everybody shares or the host keeps: the host alone.
+    HostOnly,
+    /// Changes only its sender, or passes something on: anybody.
+    Anyone,
+};
+
+bool Allows(Rule rule, ClusterMode mode, bool byHost) {
+    const bool editable = mode == ClusterMode::Editable;
+    switch (rule) {
+    case Rule::EditsTheIsland: return editable;
+    case Rule::MakesOnTheCreativeIsland:
+    case Rule::Pasture: return editable || byHost;
+    case Rule::HostOnly: return byHost;
+    case Rule::Anyone: return true;
+    }
+    return false;
+}
+
+bool ChangesTheIsland(Rule rule) {
+    return rule == Rule::EditsTheIsland || rule == Rule::Pasture || rule == Rule::HostOnly;
+}
+
+/// What both players carry, by the ids that the cases name.
+std::vector<Item> Bag() {
+    std::vector<Item> bag;
+    for (const auto& [id, prototype] : {std::pair{"hat", "hat_straw"},
+                                        {"seed", "seed_corn"},
+                                        {"reins", "reins_mossback"},
+                                        {"door", "door_02_plank"},
+                                        {"berry", "berry"}}) {
+        bag.push_back(Cheats::MakeItem(prototype, 1).value());
+        bag.back().Id = id;
+    }
+    return bag;
+}
+
+std::vector<NaturalInfo> NaturalsOf(const Received& received) {
+    std::vector<NaturalInfo> all;
+    for (const auto& chunk : received.All<Chunk>())
+        std::ranges::copy(NaturalInfo::FromBytes(chunk.Garden), back_inserter(all));
+    return all;
+}
+
+/// An island with a structure of each kind, a tree, a pet on the pasture, and two players who carry the same things.
+class Stage {
+public:
+    explicit Stage(ClusterMode mode) : island(Afresh(mode)) {
+        host = std::make_unique<IslandClient>(island.EnterAsHost());
+        island.Host().InventoryItems = Bag();
+        auto friday = Testing::MakeVisitor();
+        friday.InventoryItems = Bag();
+        visitor = std::make_unique<IslandClient>(island);
+        visitor->LogIn(island.OpenSession(&friday, "192.168.0.7"));
+
+        for (const auto& [name, words] : {std::pair{"house", "prop 6001 size:3,3 tile:plank pillar:wood wall:wood"},
+                                          {"gate", "prop 6011"},
+                                          {"open gate", "prop 6011"},
+                                          {"board", "prop 6050"},
+                                          {"box", "prop 6043"},
+                                          {"playing box", "prop 6043"},
+                                          {"deco", "prop 6041"},
+                                          {"field", "prop 6020"},
+                                          {"burner", "prop 6055"},
+                                          {"mannequin", "prop 6052"},
+                                          {"hut", "prop 6320"}})
+            Place(name, words);
+        auto& structures = island.Game.Island().Artifacts();
+        structures.OpenGate(Ids.at("open gate"), true);
+        structures.TurnOnMusic(Ids.at("playing box"));
+        Item worn = Bag()[0];
+        worn.Id = "worn";
+        structures.ChangeMannequin(Ids.at("mannequin"), "head", worn);
+        island.Game.Island().AddGrazedPet({.EntityId = "grazing", .EntityType = 2001, .TamerEntityId = host->EntityId});
+        Tree = NaturalsOf(host->Ask(AtHome)).at(0).Tile();
+        visitor->Ask(AtHome);
+    }
+
+    /// What the island keeps, weather included.
+    std::string Kept() const { return Json::Write(island.Island()) + "\n" + island.Game.Island().Weather(); }
+    std::string Saved() {
+        island.AwaitSaves();
+        return Json::Write(WorldContext::Load(island.Island().Path).value());
+    }
+
+    mutable Testing::LocalIsland island;
+    std::unique_ptr<IslandClient> host, visitor;
+    std::map<std::string, std::string> Ids;
+    Point2 Tree;
+
+    PlayerContext& CharacterOf(const IslandClient& client) const {
+        for (const auto& player : island.Game.Island().Players()) {
+            if (player->EntityId() == client.EntityId) return player->Context();
+        }
+        throw std::runtime_error("No such player on the island");
+    }
+
+private:
+    /// Each stage starts from a new island, not from the one that the last left in the save.
+    static ClusterMode Afresh(ClusterMode mode) {
+        std::filesystem::remove_all(Files::DataFolder() / "offline");
+        return mode;
+    }
+
+    void Place(const std::string& name, std::string_view words) {
+        const auto tile = Concat(" position:", 60 + 4 * Ids.size(), ",70");
+        const auto line = Concat(words, tile);
+        auto made = Cheats::MakeAppearArtifact(Words(line, " "), {256, 256}).value();
+        Ids[name] = made.Artifact.EntityId;
+        ASSERT_TRUE(island.Game.Island().ConstructArtifact(std::move(made.Artifact), made.AddOns));
+    }
+};
+
+struct Case {
+    const char* Name;
+    Rule Rule;
+    std::function<Received(Stage&, IslandClient&)> Send;
+};
+
+template <class Request>
+Case Order(const char* name, std::function<Request(const Stage&)> make) {
+    return {name, Rule::EditsTheIsland, [make](Stage& stage, IslandClient& sender) { return sender.Ask(make(stage)); }};
+}
+
+Case Command(Rule rule, const char* line) {
+    return {line, rule, [line](Stage&, IslandClient& sender) { return sender.Command(line); }};
+}
+
+template <class Request>
+Case Own(const char* name, Request request) {
+    return {name, Rule::Anyone, [request](Stage&, IslandClient& sender) { return sender.Ask(request); }};
+}
+
+const Case Cases[] = {
+    Order<DestructArtifact>("removing a structure", [](auto& at) { return DestructArtifact{at.Ids.at("house")}; }),
+    Order<ExtendFloor>("adding a storey",
+                       [](auto& at) { return ExtendFloor{.EntityId = at.Ids.at("house"), .WithRoof = true}; }),
+    Order<DisappearEntityOnTile>("removing a tree", [](auto& at) { return DisappearEntityOnTile{.Tile = at.Tree}; }),
+    Order<OpenGate>("opening a gate", [](auto& at) { return OpenGate{at.Ids.at("gate")}; }),
+    Order<CloseGate>("closing a gate", [](auto& at) { return CloseGate{at.Ids.at("open gate")}; }),
+    Order<Scribble>("writing on a board",
+                    [](auto& at) { return Scribble{.EntityId = at.Ids.at("board"), .Data = {1}}; }),
+    Order<TurnOnMusic>("playing music", [](auto& at) { return TurnOnMusic{at.Ids.at("box")}; }),
+    Order<TurnOffMusic>("stopping music", [](auto& at) { return TurnOffMusic{at.Ids.at("playing box")}; }),
+    Order<Display>("changing a decoration", [](auto& at) { return Display{at.Ids.at("deco")}; }),
+    Order<ArtifactDisplay>("remodelling",
+                           [](auto& at) { return ArtifactDisplay{.EntityId = at.Ids.at("house"), .Color = "FF0000"}; }),
+    Order<PlaceAddOns>(
+        "placing a door",
+        [](auto& at) { return PlaceAddOns{.EntityId = at.Ids.at("house"), .AddOnPlacements = {{1, "door"}}}; }),
+    Order<PlantSeed>("planting",
+                     [](auto& at) { return PlantSeed{.EntityId = at.Ids.at("field"), .SeedItemId = "seed"}; }),
+    Order<ChargeEffect>("charging an effect", [](auto& at) { return ChargeEffect{at.Ids.at("burner")}; }),
+    Order<ChangeMannequinDisplay>(
+        "dressing a mannequin",
+        [](auto& at) { return ChangeMannequinDisplay{at.Ids.at("mannequin"), {}, "head", "hat"}; }),
+    Order<TakeOutItem>("undressing a mannequin",
+                       [](auto& at) { return TakeOutItem{at.Ids.at("mannequin"), {}, {"worn"}}; }),
+    Command(Rule::EditsTheIsland, "prop 6011 position:100,70"),
+    Command(Rule::EditsTheIsland, "immortal prop 6011 position:100,70"),
+    Command(Rule::EditsTheIsland, "natural 100 71 10001"),
+    Command(Rule::Anyone, "m 10 20"),
+    Command(Rule::MakesOnTheCreativeIsland, "it seed_corn 1"),
+    Command(Rule::Anyone, "it_color hat"),
+    Command(Rule::Pasture, "pet_grazing reins"),
+    Command(Rule::HostOnly, "weather"),
+    Command(Rule::HostOnly, "remove_grazing grazing"),
+    Own("wearing a hat", Equip{.SlotName = "head", .ItemId = "hat", .Action = "equip"}),
+    Own("dropping a berry", DumpItems{.ItemIds = {"berry"}}),
+    Own("keeping a score", SaveMusicToSlot{2, {"Shanty", Bytes{1, 2}}}),
+    Own("keeping a value", SetStorageItem{"guide", {4, 5}}),
+    Own("speaking", SayInExclusiveChannel{{.Body = RadioTalk{"hi"}}, Shared::Chat::ChannelType::Region}),
+    Own("walking", Move{.Movements = {{.Path = {{.Position = {100, 200}}}}}}),
+    Own("stopping a tune", StopMusic{}),
+    {"buying at the market", Rule::Anyone,
+     [](Stage&, IslandClient& sender) {
+         return sender.Ask(BuyProduct{sender.Ask(SearchProducts{}).One<Products>()._Products.at(0).Id});
+     }},
+    Own("resting", RestOn{}),
+    Own("washing", Wash{}),
+};
+
+/// The reason that a refusal gives, or none when the answer holds none.
+std::optional<std::string> RefusalIn(const Received& answer) {
+    for (const auto& abort : answer.All<Abort>()) return abort.Text;
+    for (const auto& error : answer.All<Error>()) return error.Text;
+    return std::nullopt;
+}
+
+class EveryChange : public TestWithParam<std::tuple<ClusterMode, bool>> {};
+
+TEST_P(EveryChange, FollowsItsRule) {
+    const auto [mode, byHost] = GetParam();
+    for (const Case& each : Cases) {
+        SCOPED_TRACE(each.Name);
+        Stage stage(mode);
+        const auto before = stage.Kept();
+        const auto answer = each.Send(stage, byHost ? *stage.host : *stage.visitor);
+        const bool allowed = Allows(each.Rule, mode, byHost);
+
+        const auto refusal = RefusalIn(answer);
+        EXPECT_EQ(refusal.has_value(), !allowed) << answer.Names();
+        if (refusal) EXPECT_THAT(*refusal, Not(IsEmpty()));
+        if (allowed && ChangesTheIsland(each.Rule))
+            EXPECT_NE(stage.Kept(), before);
+        else
+            EXPECT_EQ(stage.Kept(), before);
+        EXPECT_EQ(stage.Saved(), Json::Write(stage.island.Island()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, EveryChange, Combine(Values(ClusterMode::Offline, ClusterMode::Editable), Bool()),
+                         [](const auto& info) {
+                             return Concat(EnumName(std::get<0>(info.param)),
+                                           std::get<1>(info.param) ? "Host" : "Visitor");
+                         });
+
+std::vector<Interaction> MenuOf(IslandClient& client, const std::string& id, uint16_t type) {
+    std::vector<Interaction> menu;
+    for (const int code : client.Ask(Touch{.EntityId = id, .EntityType = type}).One<Touched>().Interactions)
+        menu.push_back(Interaction{code});
+    return menu;
+}
+
+// What the menu offers is what the host takes: on a saved world, resting and washing, whoever asks.
+TEST(SavedWorld, OffersNothingThatEditsIt) {
+    Stage stage(ClusterMode::Offline);
+    for (auto* who : {stage.host.get(), stage.visitor.get()}) {
+        EXPECT_THAT(MenuOf(*who, stage.Ids.at("house"), 6001), ElementsAre(Interaction::Rest));
+        EXPECT_THAT(MenuOf(*who, stage.Ids.at("hut"), 6320), ElementsAre(Interaction::Wash, Interaction::Rest));
+        EXPECT_THAT(MenuOf(*who, "", 10001), IsEmpty());
+    }
+}
+
+// One warning for each player who is refused, whatever it goes on sending; never an error of ours.
+TEST(Refusals, AreLoggedOnceForEachPlayer) {
+    std::vector<std::string> warnings;
+    Owner listener;
+    Log::Received().Add(&listener, [&](const Log::Entry& entry) {
+        if (entry.Severity == Log::Level::Warning) warnings.push_back(entry.Text);
+    });
+    Stage stage(ClusterMode::Offline);
+    for (int i = 0; i < 3; ++i) {
+        stage.visitor->Command("weather");
+        stage.visitor->Ask(DestructArtifact{stage.Ids.at("house")});
+        stage.host->Command("prop 6011 position:100,70");
+    }
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Refused the command weather"), HasSubstr("Refused the command prop")));
+    Log::Received().RemoveAll(&listener);
+}
+
+// The creative island is everybody's to build on, but whoever comes leaves the host room for its own.
+TEST(CreativeIsland, EachVisitorTakesOnlyItsShare) {
+    Stage stage(ClusterMode::Editable);
+    auto& visitor = *stage.visitor;
+    auto& bag = stage.CharacterOf(visitor).InventoryItems;
+    for (size_t i = 0; i <= Limits::GrazedPetsOfAVisitor; ++i) {
+        bag.push_back(bag[2]);
+        bag.back().Id = Concat("reins", i);
+        const auto answer = visitor.Command(Concat("pet_grazing reins", i));
+        EXPECT_EQ(RefusalIn(answer).has_value(), i == Limits::GrazedPetsOfAVisitor) << i;
+    }
+    EXPECT_THAT(stage.host->Command("pet_grazing reins").One<InventoryUpdated>().RemovedItemIds, ElementsAre("reins"));
+
+    const auto structures = stage.island.Island().Artifacts.size();
+    for (size_t i = 0; i <= Limits::StructuresOfAVisitor; ++i) {
+        const auto answer = visitor.Command("prop 6011 position:100,70");
+        ASSERT_EQ(RefusalIn(answer).has_value(), i == Limits::StructuresOfAVisitor) << i;
+    }
+    EXPECT_EQ(RefusalIn(stage.host->Command("prop 6011 position:100,70")), std::nullopt);
+    EXPECT_EQ(stage.island.Island().Artifacts.size(), structures + Limits::StructuresOfAVisitor + 1);
+}
+
+// Ids that a visitor sends name what the host keeps only once.
+TEST(CreativeIsland, APetOfAnIdThatGrazesIsRefused) {
+    Stage stage(ClusterMode::Editable);
+    auto& bag = stage.CharacterOf(*stage.visitor).InventoryItems;
+    bag.push_back(bag[2]);
+    bag.back().Id = "grazing";
+    const auto pets = stage.island.Island().GrazedPetList;
+    EXPECT_THAT(RefusalIn(stage.visitor->Command("pet_grazing grazing")), Optional(Not(IsEmpty())));
+    EXPECT_EQ(Json::Write(stage.island.Island().GrazedPetList), Json::Write(pets));
+    EXPECT_TRUE(stage.island.Game.Island().FindPlayer(stage.visitor->EntityId)->IsConnected());
+}
+
+} // namespace
+} // namespace Tarvish::Offline

@@ -1,0 +1,155 @@
+// What other players wrote shows on the island as they typed it: markup in a visitor's name, title and tribe over its
+// head, on a board, in the name of a pet on the pasture and in that of a structure is drawn as its characters, never
+// read.
+#include "actors/ai/GrazingPetManager.h"
+#include "actors/pets/PetManager.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/interactions/ArtifactInteractions.h"
+#include "actors/structures/parts/MessageBoard.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "net/Connections.h"
+#include "net/messages/session/Developer.h"
+#include "net/messages/structures/ArtifactActions.h"
+#include "offline/world/World.h"
+#include "support/client/IslandSession.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/plates/PlayerFloatingControl.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr std::string_view Typed = "[b]Hana[/b] [ff0000]<em>x</em>[-] [icon=gem] [size=90]";
+
+/// What a label draws once its markup is read.
+std::string Drawn(Node* node) {
+    auto* label = node ? node->Get<UILabel>() : nullptr;
+    return label ? label->Tokens().ToRawText() : "(no label)";
+}
+
+void Pass(double seconds) {
+    for (double passed = 0; passed < seconds; passed += 0.05) Frame::Step(0.05);
+}
+
+class OthersWords : public IslandSession {
+protected:
+    void Arrive() {
+        Land();
+        for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    }
+
+    /// A visitor whose every word is markup.
+    IslandClient Visit() {
+        auto visitor = MakeVisitor(std::string(Typed));
+        visitor.AppearPlayer.Title._Title = std::string(Typed);
+        visitor.AppearPlayer.Member = {.ClanId = "tribe", .ClanName = std::string(Typed), .RoleId = 1};
+        IslandClient client(*Island);
+        client.LogIn(Island->OpenSession(&visitor, "192.168.0.7"));
+        Pass(1);
+        return client;
+    }
+};
+
+PlayerFloatingControl* PlateOfAVisitor() {
+    for (PlayerFloatingControl* plate : Scene::FindAll<PlayerFloatingControl>()) {
+        if (plate->Target && !plate->Target->IsLocalPlayer()) return plate;
+    }
+    return nullptr;
+}
+
+TEST_F(OthersWords, OverAVisitorsHead) {
+    Arrive();
+    const auto visitor = Visit();
+    PlayerFloatingControl* plate = PlateOfAVisitor();
+    ASSERT_NE(plate, nullptr);
+    Node& node = *plate->GetNode();
+    EXPECT_EQ(Drawn(node.FindDescendant("Name")), Typed);
+    EXPECT_EQ(Drawn(node.FindDescendant("Title")), Typed);
+    EXPECT_EQ(Drawn(node.FindDescendant("Clan")), Concat("<", Typed, ">"));
+    Look("others_words_plate");
+}
+
+TEST_F(OthersWords, OnABoard) {
+    Arrive();
+    auto visitor = Visit();
+    const Point2 here = Me().CurrentTile();
+    visitor.Command(Concat("prop 6050 position:", here.x + 2, ",", here.y + 2));
+    Pass(1);
+    Artifact* board = nullptr;
+    for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
+        if (artifact->GetArtifactComponent<MessageBoard>()) board = artifact;
+    }
+    ASSERT_NE(board, nullptr);
+    visitor.Ask(Messages::Scribble{.EntityId = board->EntityId,
+                                   .Type = Shared::MessageBoard::Drawing::Text,
+                                   .Data = Bytes(Typed.begin(), Typed.end())});
+    Pass(1);
+    ASSERT_EQ(board->GetArtifactComponent<MessageBoard>()->Text(), Typed);
+
+    board->GetArtifactComponent<MessageBoard>()->MessageTooltip();
+    Pass(0.2);
+    auto* tooltip = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(Drawn(tooltip->GetNode()->FindDescendant("Text")), Typed);
+    Look("others_words_board");
+}
+
+TEST_F(OthersWords, InAPetsName) {
+    Arrive();
+    Island->Game.Island().AddGrazedPet({.EntityId = "pet", .EntityType = 2001, .Name = std::string(Typed)});
+    Pass(0.5);
+    GrazingPetManager* pasture = PetManager::Instance()->Grazing();
+    ASSERT_TRUE(pasture && pasture->Pets());
+    InteractionObject touched;
+    touched.SetEntityId("pet");
+    bool veto = false;
+    pasture->OnPreTouchTarget(touched, veto);
+    ASSERT_TRUE(veto);
+    // As the ring names what it was opened on.
+    InteractionMenuListWidgetBase& ring = *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+    ring.SetTargetName(InteractionSystem::Instance()->MenuList().Name);
+    EXPECT_EQ(Drawn(ring.GetNode()->FindDescendant("Name")), Typed);
+}
+
+TEST_F(OthersWords, InAStructuresName) {
+    Arrive();
+    const Point2 here = Me().CurrentTile();
+    auto visitor = Visit();
+    visitor.Command(
+        Concat("prop 6001 size:2,2 tile:plank pillar:wood wall:wood position:", here.x + 2, ",", here.y + 2));
+    Pass(1);
+    ASSERT_FALSE(ArtifactManager::Instance()->GetArtifacts().empty());
+    Artifact& house = *ArtifactManager::Instance()->GetArtifacts().front();
+    // Its owner named it so.
+    Messages::ArtifactState named = house.ArtifactState;
+    named.EntityId = house.EntityId;
+    named.ChangedName = std::string(Typed);
+    Island->Game.Island().BroadCast(named);
+    Pass(0.5);
+    ASSERT_EQ(house.LocalizedName(), Typed);
+
+    Logic::Interactions::ArtifactInteractions::DestructArtifact(house);
+    Pass(0.2);
+    ASSERT_TRUE(UIManager::GetMessageBox()->IsShow());
+    std::string shown;
+    for (UILabel* label : UIManager::GetMessageBox()->GetNode()->GetAllInChildren<UILabel>())
+        shown += label->Tokens().ToRawText() + "\n";
+    EXPECT_THAT(shown, testing::HasSubstr(std::string(Typed))) << shown;
+    Look("others_words_structure");
+}
+
+} // namespace
+} // namespace Tarvish::Testing
