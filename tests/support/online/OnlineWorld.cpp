@@ -125,6 +125,8 @@ void OnlineWorld::ServeDuringFrames() {
     Frame::On(Frame::Phase::Input).Add(this, [this] {
         Process();
         for (const std::string& error : TakeErrors()) Log::Error(error);
+        for (const std::string& refused : _gateway.TakeRefused())
+            Log::Warning(Concat("The gateway refused ", refused, ": no answer of its fixture matches"));
     });
 }
 

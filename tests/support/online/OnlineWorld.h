@@ -50,6 +50,8 @@ public:
     const std::vector<std::string>& FrontendHeard() const { return _frontend.Heard(); }
     /// How many records of that name the game server has handled.
     long TimesHeard(std::string_view name) const { return std::ranges::count(FrontendHeard(), name); }
+    /// The game server's requests that no reply of the fixture granted, and that it refused, in their text form.
+    const std::vector<std::string>& FrontendRefused() const { return _frontend.Refused(); }
     /// The names of the records that the chat server has handled, in order.
     const std::vector<std::string>& ChatHeard() const { return _chat.Heard(); }
     /// Closes the chat connection, as a chat server that goes away does.

@@ -1,5 +1,6 @@
 #include "support/online/RecordServer.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "net/Packet.h"
@@ -74,6 +75,7 @@ void RecordServer::Handle(const Network::Packet& packet) {
     _heard.emplace_back(type->RecordName);
 
     const auto own = std::ranges::find(_own, type->RecordName, [](const auto& entry) { return entry.first; });
+    const bool isAccepted = std::ranges::find(_script.Accepts, type->RecordName) != _script.Accepts.end();
     if (own != _own.end()) {
         const auto answers = own->second(request);
         for (size_t index = 0; index < answers.size(); ++index) {
@@ -83,7 +85,12 @@ void RecordServer::Handle(const Network::Packet& packet) {
         ++_uses[reply - _script.Replies.data()];
         if (reply->Answer) Send(reply->Answer.View(), reply->Resumes ? packet.Header.ReplyOf : packet.Header.Seq);
         for (const auto& then : reply->Then) Send(then.View(), 0);
-    } else if (std::ranges::find(_script.Accepts, type->RecordName) == _script.Accepts.end()) {
+    } else if (const Messages::AnyRecord refusal = isAccepted ? Messages::AnyRecord() : _script.Refusal(request)) {
+        // Refused as a server refuses what it was asked wrongly; the journey sees it in what the player has.
+        _refused.push_back(Messages::ToString(request));
+        Log::Warning(Concat("The ", _name, " refused ", _refused.back(), ": no reply of its fixture matches"));
+        Send(refusal.View(), packet.Header.Seq);
+    } else if (!isAccepted) {
         _errors.push_back(Concat("The ", _name, " was sent an unexpected request: ", Messages::ToString(request)));
     }
     StartPushesAfter(type->RecordName);
