@@ -318,7 +318,7 @@ JOURNEY(online_map_purchase) {
 
 /// A party member is marked on the map with its place in the party, wherever on the island it is.
 JOURNEY(online_party_map) {
-    Online::OnlineWorld world(Online::Fixture::Named("party"));
+    Online::OnlineWorld world(Online::Fixture::Named("party_map"));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 

@@ -202,12 +202,12 @@ Messages::AnyRecord ReadRecord(const JsonValue& json) {
 }
 
 const Reply* Script::Find(const Messages::RecordView& request, const std::vector<int>& uses,
-                          const std::vector<std::string>& heard) const {
+                          const std::vector<std::string>& granted) const {
     const JsonValue fields = Json::ToValue(request.Type(), request.Data());
     for (size_t index = 0; index < Replies.size(); ++index) {
         const Reply& reply = Replies[index];
         const bool isUsedUp = reply.Times > 0 && index < uses.size() && uses[index] >= reply.Times;
-        const bool isDue = reply.AfterRequest.empty() || std::ranges::find(heard, reply.AfterRequest) != heard.end();
+        const bool isDue = reply.AfterRequest.empty() || std::ranges::find(granted, reply.AfterRequest) != granted.end();
         if (reply.To == request.Type().RecordName && !isUsedUp && isDue &&
             (reply.When.IsNull() || Holds(fields, reply.When)))
             return &reply;

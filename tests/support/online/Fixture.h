@@ -43,12 +43,12 @@ struct Reply {
     /// The answer goes to the request that this one answers, as a server that asked a question carries on with the
     /// request it asked about.
     bool Resumes = false;
-    /// It answers only once that request has been heard, as a server's state changes with what it was asked.
+    /// It answers only once that request has been granted, as a server's state changes with what it was asked.
     std::string AfterRequest;
 };
 
 struct Push {
-    /// Seconds after the player is ready, or after the request `AfterRequest` was handled.
+    /// Seconds after the player is ready, or after the request `AfterRequest` was granted (not refused).
     double After = 0;
     std::string AfterRequest;
     Messages::AnyRecord Record;
@@ -64,9 +64,9 @@ struct Script {
     std::vector<std::pair<std::string, Messages::AnyRecord>> Refusals;
 
     /// The first reply for that request, in the order of the file, that has not been used up by `uses` (one count for
-    /// each reply) and whose request to wait for is among those `heard`; null for an unexpected request.
+    /// each reply) and whose request to wait for is among those `granted`; null for none.
     const Reply* Find(const Messages::RecordView& request, const std::vector<int>& uses,
-                      const std::vector<std::string>& heard) const;
+                      const std::vector<std::string>& granted) const;
     /// How the server refuses a request that no reply matches: the fixture's refusal, the usual Error when some reply
     /// names the request, and empty when none does (an unexpected request).
     Messages::AnyRecord Refusal(const Messages::RecordView& request) const;
@@ -77,7 +77,7 @@ inline constexpr const char* RefusedText = "요청을 들어줄 수 없습니다
 
 /// Where the player is after a request that moves them to another island: a later login is welcomed there.
 struct Arrival {
-    /// The request after which it applies.
+    /// The request after whose grant it applies.
     std::string AfterRequest;
     /// The fields of Welcome, over those of the fixture.
     Messages::AnyRecord Welcome;

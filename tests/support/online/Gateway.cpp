@@ -52,6 +52,8 @@ struct Gateway::State {
     std::vector<std::string> Errors;
     std::vector<std::string> Heard;
     std::vector<std::string> Refused;
+    /// The game server's requests that it granted, as the world last told.
+    std::vector<std::string> Granted;
     std::string SessionLocale = "ko_KR";
     /// Last, so that it stops answering before anything that its answers use goes.
     std::optional<Testing::LoopbackListener> Listener;
@@ -85,8 +87,8 @@ struct Gateway::State {
         return asked;
     }
 
-    /// A keyed answer, {"when": {...}, "reply": ANSWER}, answers only a request that holds those fields; a list of them
-    /// is tried in order.
+    /// A keyed answer, {"when": {...}, "reply": ANSWER}, answers only a request that holds those fields (and has that
+    /// "method", and comes once the game server has granted its "after_request"); a list of them is tried in order.
     static bool IsKeyed(const JsonValue& answer) {
         if (answer.IsArray())
             return !answer.Elements().empty() && std::ranges::all_of(answer.Elements(), IsKeyedOne);
@@ -95,7 +97,8 @@ struct Gateway::State {
     static bool IsKeyedOne(const JsonValue& answer) {
         return answer.IsObject() && answer.Find("reply") &&
                std::ranges::all_of(answer.Members(), [](const auto& member) {
-                   return member.first == "when" || member.first == "reply" || member.first == "method";
+                   return member.first == "when" || member.first == "reply" || member.first == "method" ||
+                          member.first == "after_request";
                });
     }
 
@@ -107,6 +110,8 @@ struct Gateway::State {
         for (const JsonValue& entry : entries) {
             const JsonValue* method = entry.Find("method");
             if (method && method->GetString() != request.method) continue;
+            const JsonValue* after = entry.Find("after_request");
+            if (after && !WasGranted(after->GetString())) continue;
             const JsonValue* when = entry.Find("when");
             if (!when || Holds(asked, *when)) return Answer(response, *entry.Find("reply"));
         }
@@ -139,6 +144,11 @@ struct Gateway::State {
             return;
         }
         response.set_content(*picture, "image/png");
+    }
+
+    bool WasGranted(const std::string& request) const {
+        const std::scoped_lock lock(Lock);
+        return std::ranges::find(Granted, request) != Granted.end();
     }
 
     /// The answer that a journey gave for the first of these keys, if any.
@@ -259,6 +269,11 @@ std::string Gateway::Url() const {
 std::vector<std::string> Gateway::TakeErrors() {
     const std::scoped_lock lock(_state->Lock);
     return std::exchange(_state->Errors, {});
+}
+
+void Gateway::SetGranted(const std::vector<std::string>& requests) {
+    const std::scoped_lock lock(_state->Lock);
+    if (_state->Granted.size() != requests.size()) _state->Granted = requests;
 }
 
 std::vector<std::string> Gateway::TakeRefused() {

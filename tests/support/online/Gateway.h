@@ -30,6 +30,8 @@ public:
 
     /// Any thread: the requests that went wrong since the last call, one line each.
     std::vector<std::string> TakeErrors();
+    /// Any thread: the game server's requests granted so far, for the keyed answers that come after one of them.
+    void SetGranted(const std::vector<std::string>& requests);
     /// Any thread: the requests that a keyed answer refused since the last call, as "POST /reports {...}".
     std::vector<std::string> TakeRefused();
     /// Any thread: the paths asked so far, as "GET /knock".

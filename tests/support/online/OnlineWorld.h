@@ -50,7 +50,7 @@ public:
     const std::vector<std::string>& FrontendHeard() const { return _frontend.Heard(); }
     /// How many records of that name the game server has handled.
     long TimesHeard(std::string_view name) const { return std::ranges::count(FrontendHeard(), name); }
-    /// The game server's requests that no reply of the fixture granted, and that it refused, in their text form.
+    /// The game server's requests that no reply of the fixture granted, and that it refused: the name and the fields' JSON.
     const std::vector<std::string>& FrontendRefused() const { return _frontend.Refused(); }
     /// The names of the records that the chat server has handled, in order.
     const std::vector<std::string>& ChatHeard() const { return _chat.Heard(); }

@@ -35,7 +35,9 @@ public:
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     /// The names of the requests that were handled, in order.
     const std::vector<std::string>& Heard() const { return _heard; }
-    /// The requests that were refused because no reply of the script matched them, in their text form.
+    /// The names of the requests that were answered or accepted, not refused, in order: what changed the server.
+    const std::vector<std::string>& Granted() const { return _granted; }
+    /// The requests that were refused because no reply of the script matched them: the name and the fields' JSON.
     const std::vector<std::string>& Refused() const { return _refused; }
     bool IsConnected() const { return _stream && _stream->IsOpen(); }
     /// Closes the client's connection, as a server that goes away does; the next one is accepted as usual.
@@ -58,6 +60,7 @@ private:
     std::vector<std::optional<double>> _due;
     std::vector<std::string> _errors;
     std::vector<std::string> _heard;
+    std::vector<std::string> _granted;
     std::vector<std::string> _refused;
     uint32_t _sequenceNumber = 1;
 };

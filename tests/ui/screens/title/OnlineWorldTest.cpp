@@ -101,7 +101,7 @@ TEST_F(OnlineWorldTest, RepliesByFieldsAndUsesThemUpThenNamesTheRequest) {
     EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "8"}), ElementsAre("Error<"));
     EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "7"}), ElementsAre("OK<", "Titles"));
     EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "7"}), ElementsAre("Error<"));
-    EXPECT_THAT(world.FrontendRefused(), ElementsAre("<JoinClan ClanId=8>", "<JoinClan ClanId=7>"));
+    EXPECT_THAT(world.FrontendRefused(), ElementsAre(R"(JoinClan {"ClanId":"8"})", R"(JoinClan {"ClanId":"7"})"));
     EXPECT_TRUE(world.TakeErrors().empty());
 
     EXPECT_THAT(client.Ask(Messages::GetAllySlots{}), ElementsAre("Statistics"));
