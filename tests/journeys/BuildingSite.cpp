@@ -11,6 +11,8 @@
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureSteps.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "logic/building/BuildSlotContainer.h"
 #include "logic/building/BuildSystem.h"
 #include "net/Connections.h"
@@ -66,6 +68,11 @@ JOURNEY(online_build_site) {
     const auto put = std::ranges::find(sent, "PutMaterialsIntoArtifact");
     player.Expect(std::find(put, sent.end(), "BuildArtifact") != sent.end(), "the materials to go in before the build");
     player.WaitUntil("the screen to close for the work", [&] { return !craft->IsOpened(); });
+    player.WaitUntil("the logs, leaves and ropes gone from the bag into the site", [] {
+        return std::ranges::none_of(InventorySystem::Instance()->PlayerItemList(), [](const auto& item) {
+            return item->PrototypeId == "log" || item->PrototypeId == "leaf" || item->PrototypeId == "rope";
+        });
+    });
     const auto buildGauge = [] {
         const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
         const auto* gauge = group ? group->GetNode()->GetInChildren<IconProgressGauge>() : nullptr;
