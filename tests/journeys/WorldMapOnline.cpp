@@ -273,9 +273,7 @@ JOURNEY(online_personal_island) {
     player.Look("personal_island_question");
     player.Click("MessageBox/Box/Content/Button");
     player.WaitUntil("the island asked for and the way there taken", [&] {
-        const auto& heard = world.FrontendHeard();
-        return std::ranges::find(heard, "RecommendPersonalRegion") != heard.end() &&
-               std::ranges::find(heard, "ReturnToEstate") != heard.end();
+        return world.TimesGranted("RecommendPersonalRegion") == 1 && world.TimesGranted("ReturnToEstate") == 1;
     });
     player.Expect(!UIManager::FindScript<EstateGroup>()->IsOpened(), "the estate screen closed");
 }

@@ -97,7 +97,8 @@ Script ReadScript(const JsonValue& json) {
     script.Accepts = ReadNames(Member(json, "accepts"));
     if (const JsonValue& refusals = Member(json, "refusals"); refusals.IsObject()) {
         for (const auto& [name, record] : refusals.Members()) {
-            if (!Messages::FindRecord(name)) throw std::invalid_argument(Concat("A refusal of an unknown record ", name));
+            if (!Messages::FindRecord(name))
+                throw std::invalid_argument(Concat("A refusal of an unknown record ", name));
             script.Refusals.emplace_back(name, ReadRecord(record));
         }
     }
@@ -207,7 +208,8 @@ const Reply* Script::Find(const Messages::RecordView& request, const std::vector
     for (size_t index = 0; index < Replies.size(); ++index) {
         const Reply& reply = Replies[index];
         const bool isUsedUp = reply.Times > 0 && index < uses.size() && uses[index] >= reply.Times;
-        const bool isDue = reply.AfterRequest.empty() || std::ranges::find(granted, reply.AfterRequest) != granted.end();
+        const bool isDue =
+            reply.AfterRequest.empty() || std::ranges::find(granted, reply.AfterRequest) != granted.end();
         if (reply.To == request.Type().RecordName && !isUsedUp && isDue &&
             (reply.When.IsNull() || Holds(fields, reply.When)))
             return &reply;
@@ -231,8 +233,8 @@ Messages::AnyRecord Script::Refusal(const Messages::RecordView& request) const {
     const auto named = std::ranges::find(Refusals, name, [](const auto& refusal) { return refusal.first; });
     if (named != Refusals.end()) return named->second;
     if (std::ranges::none_of(Replies, [&](const Reply& reply) { return reply.To == name; })) return {};
-    return {Messages::Error::CompiledType(),
-            std::make_shared<const Messages::Error>(Messages::Error{.TypeName = std::string(name), .Text = RefusedText})};
+    return {Messages::Error::CompiledType(), std::make_shared<const Messages::Error>(
+                                                 Messages::Error{.TypeName = std::string(name), .Text = RefusedText})};
 }
 
 Fixture Fixture::Load(const std::filesystem::path& file) {

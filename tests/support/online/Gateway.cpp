@@ -71,8 +71,8 @@ struct Gateway::State {
         }
     }
 
-    /// What a request asked, for a keyed answer's `when`: its query's and form's parameters as texts, and the members of
-    /// a JSON body.
+    /// What a request asked, for a keyed answer's `when`: its query's and form's parameters as texts, and the members
+    /// of a JSON body.
     static JsonValue Asked(const httplib::Request& request) {
         JsonValue asked(JsonValue::Object{});
         for (const auto& [name, value] : request.params) asked.Set(name, JsonValue(value));
@@ -90,8 +90,7 @@ struct Gateway::State {
     /// A keyed answer, {"when": {...}, "reply": ANSWER}, answers only a request that holds those fields (and has that
     /// "method", and comes once the game server has granted its "after_request"); a list of them is tried in order.
     static bool IsKeyed(const JsonValue& answer) {
-        if (answer.IsArray())
-            return !answer.Elements().empty() && std::ranges::all_of(answer.Elements(), IsKeyedOne);
+        if (answer.IsArray()) return !answer.Elements().empty() && std::ranges::all_of(answer.Elements(), IsKeyedOne);
         return IsKeyedOne(answer);
     }
     static bool IsKeyedOne(const JsonValue& answer) {

@@ -74,7 +74,6 @@ void RecordServer::Handle(const Network::Packet& packet) {
     Network::Packet::DeserializeMsg(packet.Payload, *type, record.get());
     const Messages::RecordView request(*type, record.get());
     _heard.emplace_back(type->RecordName);
-    if (getenv("FX46_TRACE")) fprintf(stderr, "HEARD %s %s\n", type->RecordName.data(), Json::ToValue(*type, request.Data()).ToString().c_str());
 
     const auto own = std::ranges::find(_own, type->RecordName, [](const auto& entry) { return entry.first; });
     const bool isAccepted = std::ranges::find(_script.Accepts, type->RecordName) != _script.Accepts.end();
