@@ -13,6 +13,8 @@
 #include "journeys/StructureSteps.h"
 #include "logic/building/BuildSlotContainer.h"
 #include "logic/building/BuildSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
@@ -66,6 +68,11 @@ JOURNEY(online_build_site) {
     const auto put = std::ranges::find(sent, "PutMaterialsIntoArtifact");
     player.Expect(std::find(put, sent.end(), "BuildArtifact") != sent.end(), "the materials to go in before the build");
     player.WaitUntil("the screen to close for the work", [&] { return !craft->IsOpened(); });
+    player.WaitUntil("the logs, leaves and ropes gone from the bag into the site", [] {
+        return std::ranges::none_of(InventorySystem::Instance()->PlayerItemList(), [](const auto& item) {
+            return item->PrototypeId == "log" || item->PrototypeId == "leaf" || item->PrototypeId == "rope";
+        });
+    });
     const auto buildGauge = [] {
         const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
         const auto* gauge = group ? group->GetNode()->GetInChildren<IconProgressGauge>() : nullptr;

@@ -9,6 +9,7 @@
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "support/client/journey/Road.h"
 #include "support/online/Fixture.h"
@@ -84,6 +85,11 @@ Artifact& PushAt(Player& player, Online::OnlineWorld& world, const std::string& 
     return *ArtifactManager::Instance()->Find(id);
 }
 
+bool InBag(std::string_view id) {
+    return std::ranges::any_of(InventorySystem::Instance()->PlayerItemList(),
+                               [&](const auto& item) { return item->Id == id; });
+}
+
 bool Heard(const Online::OnlineWorld& world, std::string_view request) {
     return std::ranges::find(world.FrontendHeard(), request) != world.FrontendHeard().end();
 }
@@ -112,8 +118,8 @@ JOURNEY(online_cargo) {
     player.Look("cargo price");
     player.Press(KeyCode::Space);
     player.WaitUntil("the send answered", [&] { return in.Receiver().UsingSize == 5; });
-    const auto sent = std::ranges::find(world.FrontendHeard(), "SendCargo");
-    player.Expect(sent != world.FrontendHeard().end(), "the items sent");
+    player.WaitUntil("the log and the rope gone from the bag", [] { return !InBag("log-1") && !InBag("rope-1"); });
+    player.Expect(InBag("plank-1"), "the plank left in the bag");
     player.Click("CargoWarpholeGroup/Title/Close");
     player.WaitUntil("the screen closed", [] { return Screen() == nullptr; });
 
@@ -145,9 +151,8 @@ JOURNEY(online_cargo) {
     Click(player, completed, "sent-rope");
     Click(player, completed, "sent-log");
     player.Click("CargoWarpholeGroup/Content/Out/Info/Action/Button");
-    player.WaitUntil("the take-out request", [&] {
-        return std::ranges::find(world.FrontendHeard(), "TakeOutItem") != world.FrontendHeard().end();
-    });
+    player.WaitUntil("the rope and the log that arrived in the bag",
+                     [] { return InBag("sent-rope") && InBag("sent-log"); });
     player.Look("cargo taken out");
 
     player.Step("the queue's page, and back");

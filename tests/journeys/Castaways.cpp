@@ -168,6 +168,8 @@ JOURNEY(online_castaways) {
     player.Wait(0.5);
     player.Look("castaway_cpr");
     player.WaitUntil("the compressions to end with the server's timer", [] { return !CPRGroup::IsShow; }, 10);
+    // The castaway is saved, and goes, only when the server took the compressions.
+    player.WaitUntil("the rescue granted", [&] { return world.TimesGranted("ContactReactingProp") == 2; });
     world.Push(Messages::DisappearEntityOnTile{.EntityId = "castaway-3", .Tile = third});
     player.WaitUntil("the castaway's thanks", [] { return BubbleOf("castaway-3") != nullptr; }, 8);
 

@@ -146,7 +146,7 @@ JOURNEY(catapult) {
     player.Wait(0.5);
     player.Look("catapult_pouch");
     player.Press(KeyCode::Space);
-    player.WaitUntil("the stone put in", [&] { return Heard(world, "PutInItem"); });
+    player.WaitUntil("the stone put in", [&] { return world.TimesGranted("PutInItem") == 1; });
     Messages::ArtifactState loaded = catapult.States;
     loaded.Catapult = Loaded(4);
     world.Push(loaded);

@@ -193,7 +193,7 @@ JOURNEY(online_clan) {
     player.Wait(0.4);
     player.Look("research");
     player.Click("ClanResearchPopup/Buttons/Start");
-    player.WaitUntil("the research started", [&] { return CountHeard(world, "StartClanResearch") == 1; });
+    player.WaitUntil("the research started", [&] { return world.TimesGranted("StartClanResearch") == 1; });
     player.WaitUntilGone("ClanResearchPopup/Buttons");
     if (!WillStay()) Road::QuitFromMenu(player);
 }

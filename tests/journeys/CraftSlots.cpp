@@ -6,6 +6,8 @@
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/interaction/Touch.h"
 #include "render/camera/MainCamera.h"
@@ -55,6 +57,11 @@ InteractionCraftSlotWidget* SlotOf(const std::string& id) {
     return nullptr;
 }
 
+int Held(std::string_view prototype) {
+    return static_cast<int>(std::ranges::count_if(InventorySystem::Instance()->PlayerItemList(),
+                                                  [&](const auto& item) { return item->PrototypeId == prototype; }));
+}
+
 int EmptySlots() {
     int empty = 0;
     for (const InteractionCraftSlotWidget* slot : Slots()) empty += slot->IsEmpty();
@@ -86,7 +93,7 @@ JOURNEY(online_craft_slots) {
     player.WaitUntil(
         "the take-out asked, and the slot emptied at once",
         [&] { return heard("TakeOutItem") == 1 && EmptySlots() == 2; }, 10);
-    player.Wait(0.5);
+    player.WaitUntil("the three logs in the bag", [] { return Held("log") == 3; });
     player.Expect(EmptySlots() == 2, "the slot to stay empty once the server agrees");
 
     player.Step("cancelling the axe in cancel mode");

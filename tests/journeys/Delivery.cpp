@@ -61,9 +61,8 @@ JOURNEY(online_delivery) {
     player.Wait(0.5);
     player.Look("camp_storage");
     player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
-    player.WaitUntil("the reeds sent", [&] {
-        return std::ranges::find(world.FrontendHeard(), "DeliverItems") != world.FrontendHeard().end();
-    });
+    player.WaitUntil("the two lowest reeds taken by the forum's storage",
+                     [&] { return world.TimesGranted("DeliverItems") == 1; });
     player.WaitUntil("the screen to close", [] { return Screen() == nullptr; });
 
     // Each faction's storage asks for its own faction's condition: the Lama's takes one reed of level 5 or more, and
@@ -81,7 +80,7 @@ JOURNEY(online_delivery) {
     player.WaitUntil("one reed chosen", [] { return Screen()->Widget().List().SelectedCount() == 1; });
     player.Wait(0.5);
     player.Look("camp_storage lama");
-    const auto delivered = [&] { return std::ranges::count(world.FrontendHeard(), "DeliverItems"); };
+    const auto delivered = [&] { return world.TimesGranted("DeliverItems"); };
     player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
     player.WaitUntil("the reed sent for the Lama", [&] { return delivered() == 2; });
     player.WaitUntil("the screen to close", [] { return Screen() == nullptr; });

@@ -49,8 +49,9 @@ Messages::EstateGrids Grid(const std::vector<Point2>& cells, int size) {
     return grids;
 }
 
-int Heard(const Online::OnlineWorld& world, std::string_view record) {
-    return static_cast<int>(std::ranges::count(world.FrontendHeard(), record));
+/// How often the world granted that request: the grid it then sends follows only a request asked rightly.
+int Granted(const Online::OnlineWorld& world, std::string_view record) {
+    return static_cast<int>(world.TimesGranted(record));
 }
 
 /// Of the grid's shrink buttons, the one farthest on the screen from the player, who stands in the first cell.
@@ -107,7 +108,7 @@ JOURNEY(online_estate) {
     player.Wait(0.5);
     player.Look("declare_grid");
     player.Click(Concat("GridAreaButtons/", Player::Label("선언")));
-    player.WaitUntil("the declaration", [&] { return Heard(world, "DeclareEstate") == 1; });
+    player.WaitUntil("the declaration", [&] { return Granted(world, "DeclareEstate") == 1; });
     player.WaitUntilGone("EstateGridGroup/Bar");
 
     player.Step("the owner's banner on standing in the new estate");
@@ -138,7 +139,7 @@ JOURNEY(online_estate) {
     player.WaitFor(Concat("MessageBox/", Player::Label("1일 유지비")));
     player.Look("expand_confirmation");
     player.Click(Concat("MessageBox/", Player::Label("확장")));
-    player.WaitUntil("the expansion", [&] { return Heard(world, "ExpandEstate") == 1; });
+    player.WaitUntil("the expansion", [&] { return Granted(world, "ExpandEstate") == 1; });
     world.Push(Grid({cell, cell + Point2(1, 0)}, 2));
     player.WaitUntil("two cells in the estate", [] {
         const auto estate = EstateSystem::Instance()->GetEstateInfo(std::string(EstateId));
@@ -154,7 +155,7 @@ JOURNEY(online_estate) {
     player.WaitFor(Concat("MessageBox/", Player::Label("1일 유지비")));
     player.Look("shrink_confirmation");
     player.Click(Concat("MessageBox/", Player::Label("축소")));
-    player.WaitUntil("the shrinking", [&] { return Heard(world, "ShrinkEstate") == 1; });
+    player.WaitUntil("the shrinking", [&] { return Granted(world, "ShrinkEstate") == 1; });
     Messages::EstateGrids shrunk = Grid({cell}, 1);
     // The chunks that the record covers are drawn afresh: the cell given up is no longer among them.
     for (const Point2 each : {cell, cell + Point2(1, 0)}) {
@@ -176,7 +177,7 @@ JOURNEY(online_estate) {
     player.WaitFor(Concat("MessageBox/", Player::Label("연장 시 만료일")));
     player.Look("extend_confirmation");
     player.Click(Concat("MessageBox/", Player::Label("연장")));
-    player.WaitUntil("the extension", [&] { return Heard(world, "ExtendEstateActivation") == 1; });
+    player.WaitUntil("the extension", [&] { return Granted(world, "ExtendEstateActivation") == 1; });
     player.WaitUntil("the later period on the page", [] {
         const auto* screen = UIManager::FindScript<EstateGroup>();
         return screen && screen->Licenses().UrbanEstate &&

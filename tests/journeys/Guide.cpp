@@ -956,10 +956,6 @@ void ActWithStoryK(Player& player) {
     player.ClickAt(Player::CenterOf(*RingEntry(InteractionData::Interaction::ClientSidePropAction)));
 }
 
-int HeardOf(Online::OnlineWorld& world, std::string_view record) {
-    return static_cast<int>(std::ranges::count(world.FrontendHeard(), record));
-}
-
 } // namespace
 
 /// The story's K waits on the island as the server places him: the player talks to him, and hands him what he asks for.
@@ -971,7 +967,7 @@ JOURNEY(story_character) {
     player.Step("talking to the story's K");
     world.Push(Messages::AppearEpicNPC{.Npcs = {{.Npc = Shared::Quest::EpicNPCType::K, .Interaction = true}}});
     ActWithStoryK(player);
-    player.WaitUntil("the talk told to the server", [&] { return HeardOf(world, "InteractWithEpicNPC") == 1; });
+    player.WaitUntil("the talk told to the server", [&] { return world.TimesGranted("InteractWithEpicNPC") == 1; });
 
     player.Step("handing K the reed he asks for");
     world.Push(Messages::AppearEpicNPC{.Npcs = {{.Npc = Shared::Quest::EpicNPCType::K,
@@ -985,7 +981,7 @@ JOURNEY(story_character) {
     player.WaitFor(Concat("PopupItemSelector/'", L10N::T::_("건네주기 {0}/{1}", 1, 1), "'"));
     player.Look("story_k_hand_over");
     player.Click("PopupItemSelector/Footer/Confirm");
-    player.WaitUntil("the reed handed over", [&] { return HeardOf(world, "InteractWithEpicNPC") == 2; });
+    player.WaitUntil("the reed handed over", [&] { return world.TimesGranted("InteractWithEpicNPC") == 2; });
 }
 
 /// A player who keeps moving from island to island is met by K, who tells them what a home is for.

@@ -353,8 +353,7 @@ JOURNEY(interaction_revive) {
     player.WaitFor("InventoryGroup/Content/Info/Buttons/Use");
     player.Look("revive_reward");
     player.Click("InventoryGroup/Content/Info/Buttons/Use");
-    const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
-    player.WaitUntil("the reward offered", [&] { return heard("SetResurrectionRewards") == 1; });
+    player.WaitUntil("the reward offered", [&] { return world.TimesGranted("SetResurrectionRewards") == 1; });
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
     player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(200, 120));
     player.WaitUntil("the revive ring again", [] {

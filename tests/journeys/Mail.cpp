@@ -3,11 +3,18 @@
 // that comes next is received alone from its page; the operators' letter is answered, and the answer reaches the
 // operators' sink.
 #include "logic/mail/Mail.h"
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
 #include "core/files/AppData.h"
+#include "core/json/JsonValue.h"
 #include "core/text/L10N.h"
+#include "core/text/LocalizeSystem.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/mail/MailSystem.h"
+#include "logic/reports/SendReportSystem.h"
+#include "net/messages/items/Wallet.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -29,6 +36,12 @@ void ExpectTaken(Player& player, Online::OnlineWorld& world, int requests, const
         return std::ranges::any_of(mails, [&](const auto& mail) { return mail->Id == mailId && mail->Accepted; });
     });
     player.WaitFor(Concat(where, Player::Label("버리기")));
+}
+
+std::int64_t Stones() {
+    const auto& balances = InventorySystem::Wallet().UnpaidBalances;
+    const auto found = balances.find(Shared::Economy::Currency::TStone);
+    return found == balances.end() ? 0 : found->second;
 }
 
 } // namespace
@@ -57,6 +70,7 @@ JOURNEY(online_mail) {
     player.Click("MailGroup/AcceptAll");
     player.Click(Concat("MessageBox/", Player::Label("확인")));
     ExpectTaken(player, world, 1, "mail-tide", "MailGroup/Rows/");
+    player.WaitUntil("the reward's 500 stones in the wallet", [] { return Stones() == 500; });
     player.Look("reward_taken");
 
     player.Step("discarding the taken mail");
@@ -72,6 +86,7 @@ JOURNEY(online_mail) {
     player.WaitFor("MailGroup/Letter/'Found on the beach, for you.'");
     player.Click(Concat("MailGroup/Letter/Action/", Player::Label("받기")));
     ExpectTaken(player, world, 2, "mail-shell", "MailGroup/Letter/Action/");
+    player.WaitUntil("the shell's 50 stones in the wallet", [] { return Stones() == 550; });
     player.Look("one_received");
     player.Press(KeyCode::Escape);
     player.WaitFor("MailGroup/Rows/'A shell from the reef'");
@@ -98,7 +113,15 @@ JOURNEY(online_mail) {
     player.Wait(0.5);
     player.Look("sunset_reply");
     player.Click("SunsetMailPopup/Reply/Field");
-    player.Type("Thank you, the island is kind to us.");
+    constexpr const char* Reply = "Thank you, the island is kind to us.";
+    player.Type(Reply);
+    // The sink takes the letter as the player wrote it, signed with who and where they are.
+    const std::string posted = SendReportSystem::StatusMessage(
+        Reply, L10N::T::_("선셋 편지"), GameManager::ClusterKey, LocalizeSystem::SystemLanguage(),
+        PlayerBehavior::LocalPlayer()->GetName(), GameManager::PlayerId, GameManager::Instance()->GetLastErrors());
+    world.SetWeb("/status_hook", JsonValue(JsonValue::Object{{"method", "POST"},
+                                                             {"when", JsonValue(JsonValue::Object{{"text", posted}})},
+                                                             {"reply", JsonValue(JsonValue::Object{})}}));
     player.Click("SunsetMailPopup/Reply/Send");
     player.WaitUntil("the answer posted to the operators' sink",
                      [&] { return std::ranges::count(world.GatewayHeard(), std::string("POST /status_hook")) == 1; });

@@ -350,6 +350,10 @@ JOURNEY(online_market) {
     player.WaitUntil("the listing sent", [&] {
         return std::ranges::count(world.FrontendHeard(), std::string("RegisterMultipleProducts")) == 1;
     });
+    player.WaitUntil("the door gone from the bag to the market", [] {
+        return std::ranges::none_of(InventorySystem::Instance()->PlayerItemList(),
+                                    [](const auto& item) { return item->Id == "bag-door"; });
+    });
 
     player.Step("collecting the money of the sales");
     player.Click(Concat("MarketGroup/Content/Tabs/'", L10N::T::_("내 장터"), "'"));
@@ -366,8 +370,6 @@ JOURNEY(online_market) {
     Road::CloseMenu(player);
 
     player.Step("the collected stones arriving in the wallet");
-    world.Push(Messages::WalletUpdated{.EntityId = GameManager::PlayerId,
-                                       .Wallet = {.UnpaidBalances = {{Shared::Economy::Currency::TStone, 1450}}}});
     player.WaitUntil("the stones gained, beside their icon",
                      [&] { return player.Read().find(L10N::T::Format("{0:N0}", 1350)) != std::string::npos; });
     player.Look("online_money_gained");

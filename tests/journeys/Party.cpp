@@ -93,6 +93,8 @@ JOURNEY(online_party) {
         return std::ranges::count(world.ChatHeard(), std::string("SayInExclusiveChannel")) == 1 &&
                SocialSystem::Instance()->CurrentChannel().Type == Shared::Chat::ChannelType::Party;
     });
+    player.WaitUntil("the line among the party's lines",
+                     [&] { return player.Read("ChattingGroup").find("On my way to the reef") != std::string::npos; });
     player.Look("party_channel");
     if (player.IsMobile()) {
         player.Click("ChattingGroup/Main/Header/Close");
@@ -122,17 +124,24 @@ JOURNEY(online_party) {
     player.WaitUntil("the invitation",
                      [&] { return std::ranges::count(world.FrontendHeard(), "InviteIntoParty") == 1; });
     player.WaitUntilGone("PlayerSearchGroup/Rows");
+    player.WaitUntil("Hana waiting in the party", [] { return SlotOf("online-hana") != nullptr; });
+    player.WaitFor("PartyGroup/Slots/'Hana'");
+
+    player.Step("sending Oskar away, after asking");
+    player.ClickAt(Player::CenterOf(*SlotOf("online-oskar")->GetNode()->Find("Contents/Kick")));
+    ConfirmAndHear(player, world, "KickPartyMember");
+    player.WaitUntil("Oskar out of the party", [] {
+        return !PartySystem::Instance()->IsInParty("online-oskar") && SlotOf("online-oskar") == nullptr;
+    });
 
     player.Step("handing the lead to Mira, after asking");
     player.Click("PartyGroup/Bar/Elect");
     player.Wait(0.3);
     player.ClickAt(Player::CenterOf(*SlotOf("online-mira")->GetNode()->Find("Contents/Action/Button")));
     ConfirmAndHear(player, world, "ElectPartyLeader");
-    player.Click("PartyGroup/Bar/Elect");
-
-    player.Step("sending Mira away, after asking");
-    player.ClickAt(Player::CenterOf(*SlotOf("online-mira")->GetNode()->Find("Contents/Kick")));
-    ConfirmAndHear(player, world, "KickPartyMember");
+    player.WaitUntil("Mira leading the party", [] {
+        return PartySystem::Instance()->LeaderEntityId == "online-mira" && !PartySystem::Instance()->IsLeader();
+    });
 
     player.Step("leaving the party, after asking");
     player.Click("PartyGroup/Bar/Leave");

@@ -67,8 +67,13 @@ JOURNEY(online_pinboard) {
     player.Look("pinboard");
 
     player.Step("pinning a line and reading it back");
+    // The board holds the line once the game server has taken it, as it was written.
+    const JsonValue before = BoardOf(lines);
     lines.push_back(Line(MyLine, "online-robin", "Robin", now + 5));
-    world.SetWeb(Board, BoardOf(lines));
+    world.SetWeb(
+        Board, JsonValue(JsonValue::Array{
+                   JsonValue(JsonValue::Object{{"after_request", "WriteToRegionPinboard"}, {"reply", BoardOf(lines)}}),
+                   JsonValue(JsonValue::Object{{"reply", before}})}));
     player.Click("CampPinboardGroup/Content/Input/Field");
     player.Type(MyLine);
     player.Click("CampPinboardGroup/Content/Input/Send");

@@ -100,8 +100,7 @@ JOURNEY(online_postprocess_help) {
     player.Expect(price >= 5 && price <= 7, Concat("the skip to cost about 6 gems, not ", price));
     player.Look("postprocess skip price");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the skip request",
-                     [&] { return std::ranges::count(world.FrontendHeard(), std::string("SkipPostprocess")) == 1; });
+    player.WaitUntil("the skip request", [&] { return world.TimesGranted("SkipPostprocess") == 1; });
 
     player.Step("the work is done while the help is open");
     StructureRing::Choose(player, house, Interaction::HelpPostprocess);

@@ -51,10 +51,6 @@ const InteractionMenuWidgetBase* ResurrectEntry() {
     return nullptr;
 }
 
-bool Heard(const Online::OnlineWorld& world, std::string_view record) {
-    return std::ranges::find(world.FrontendHeard(), record) != world.FrontendHeard().end();
-}
-
 } // namespace
 
 JOURNEY(rescue) {
@@ -94,7 +90,7 @@ JOURNEY(rescue) {
     }
     player.WaitUntil("the game to end", [] { return !CPRGroup::IsShow; }, 15);
     player.Expect(game.HitCount() > 0, "some presses to have hit their notes");
-    player.WaitUntil("the resuscitation to be reported", [&] { return Heard(world, "Resurrect"); });
+    player.WaitUntil("the resuscitation to be reported", [&] { return world.TimesGranted("Resurrect") == 1; });
     player.WaitUntil("the body to rest", [&] { return !body->IsReceivingCPR; });
     if (!WillStay()) Road::QuitFromMenu(player);
 }

@@ -109,9 +109,7 @@ JOURNEY(online_research) {
     player.Expect(!Screen()->Page().StartButton().IsDisabled(), "the chosen research to be startable");
     player.Click("ResearchGroup/Content/Page/Bottom/Start");
     Confirm(player);
-    player.WaitUntil("the start request", [&] {
-        return std::ranges::count(world.FrontendHeard(), std::string("StartPersonalResearch")) == 1;
-    });
+    player.WaitUntil("the start request", [&] { return world.TimesGranted("StartPersonalResearch") == 1; });
     const double now = Time::Unix();
     world.Push(Messages::StatusEffects{
         .EntityId = PlayerBehavior::LocalPlayer()->EntityId,

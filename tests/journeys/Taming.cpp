@@ -133,8 +133,7 @@ JOURNEY(taming) {
     player.Wait(0.4);
     player.Look("taming_ready");
     player.ClickAt(Player::CenterOf(*TameSlot().GetNode()));
-    player.WaitUntil(
-        "the taming sent", [&] { return std::ranges::count(world.FrontendHeard(), "UseTamingAction") > 0; }, 15);
+    player.WaitUntil("the taming sent", [&] { return world.TimesGranted("UseTamingAction") > 0; }, 15);
     Fighters::LeaveBattleView(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }

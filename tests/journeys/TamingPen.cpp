@@ -93,7 +93,7 @@ JOURNEY(online_domestic_cage) {
     player.Wait(0.3);
     player.Look("taming_pen_feeding");
     player.ClickAt(Player::CenterOf(*feeding()->ConfirmButton().GetNode()));
-    player.WaitUntil("the food put in", [&] { return heard("PutItemsForDomestication") == 1; });
+    player.WaitUntil("the food put in", [&] { return world.TimesGranted("PutItemsForDomestication") == 1; });
 
     player.Step("the taming ends by itself, and its result is seen");
     player.WaitUntil("the result offered", [] { return Screen()->Panel().ActionButton().GetNode()->IsActive(); }, 20);

@@ -86,9 +86,7 @@ JOURNEY(online_warehouse) {
     player.Wait(0.4);
     player.Look("warehouse_sections");
     player.Click("WarehouseTabConfig/Close");
-    player.WaitUntil("the new order sent", [&] {
-        return std::ranges::find(world.FrontendHeard(), "SetSectionOrder") != world.FrontendHeard().end();
-    });
+    player.WaitUntil("the new order sent", [&] { return world.TimesGranted("SetSectionOrder") == 1; });
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
     if (!WillStay()) Road::QuitFromMenu(player);

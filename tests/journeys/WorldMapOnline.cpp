@@ -273,9 +273,7 @@ JOURNEY(online_personal_island) {
     player.Look("personal_island_question");
     player.Click("MessageBox/Box/Content/Button");
     player.WaitUntil("the island asked for and the way there taken", [&] {
-        const auto& heard = world.FrontendHeard();
-        return std::ranges::find(heard, "RecommendPersonalRegion") != heard.end() &&
-               std::ranges::find(heard, "ReturnToEstate") != heard.end();
+        return world.TimesGranted("RecommendPersonalRegion") == 1 && world.TimesGranted("ReturnToEstate") == 1;
     });
     player.Expect(!UIManager::FindScript<EstateGroup>()->IsOpened(), "the estate screen closed");
 }
@@ -318,7 +316,7 @@ JOURNEY(online_map_purchase) {
 
 /// A party member is marked on the map with its place in the party, wherever on the island it is.
 JOURNEY(online_party_map) {
-    Online::OnlineWorld world(Online::Fixture::Named("party"));
+    Online::OnlineWorld world(Online::Fixture::Named("party_map"));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 

@@ -3,6 +3,7 @@
 #include "core/json/Json.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "support/engine/Sandbox.h"
 
@@ -94,6 +95,13 @@ Script ReadScript(const JsonValue& json) {
         script.Pushes.push_back(std::move(push));
     }
     script.Accepts = ReadNames(Member(json, "accepts"));
+    if (const JsonValue& refusals = Member(json, "refusals"); refusals.IsObject()) {
+        for (const auto& [name, record] : refusals.Members()) {
+            if (!Messages::FindRecord(name))
+                throw std::invalid_argument(Concat("A refusal of an unknown record ", name));
+            script.Refusals.emplace_back(name, ReadRecord(record));
+        }
+    }
     return script;
 }
 
@@ -102,18 +110,7 @@ void Join(Script& later, Script earlier) {
     later.Replies.insert(later.Replies.end(), earlier.Replies.begin(), earlier.Replies.end());
     later.Pushes.insert(later.Pushes.end(), earlier.Pushes.begin(), earlier.Pushes.end());
     later.Accepts.insert(later.Accepts.end(), earlier.Accepts.begin(), earlier.Accepts.end());
-}
-
-/// Whether every member of `wanted` has the same value in `actual`, objects compared member by member.
-bool Holds(const JsonValue& actual, const JsonValue& wanted) {
-    if (!wanted.IsObject()) return actual == wanted;
-    if (!actual.IsObject()) return false;
-    for (const auto& [name, value] : wanted.Members()) {
-        const auto found = std::ranges::find_if(
-            actual.Members(), [&](const auto& member) { return Strings::EqualsIgnoreCase(member.first, name); });
-        if (found == actual.Members().end() || !Holds(found->second, value)) return false;
-    }
-    return true;
+    later.Refusals.insert(later.Refusals.end(), earlier.Refusals.begin(), earlier.Refusals.end());
 }
 
 /// The file's own members, not yet joined with those of the one it extends.
@@ -206,17 +203,38 @@ Messages::AnyRecord ReadRecord(const JsonValue& json) {
 }
 
 const Reply* Script::Find(const Messages::RecordView& request, const std::vector<int>& uses,
-                          const std::vector<std::string>& heard) const {
+                          const std::vector<std::string>& granted) const {
     const JsonValue fields = Json::ToValue(request.Type(), request.Data());
     for (size_t index = 0; index < Replies.size(); ++index) {
         const Reply& reply = Replies[index];
         const bool isUsedUp = reply.Times > 0 && index < uses.size() && uses[index] >= reply.Times;
-        const bool isDue = reply.AfterRequest.empty() || std::ranges::find(heard, reply.AfterRequest) != heard.end();
+        const bool isDue =
+            reply.AfterRequest.empty() || std::ranges::find(granted, reply.AfterRequest) != granted.end();
         if (reply.To == request.Type().RecordName && !isUsedUp && isDue &&
             (reply.When.IsNull() || Holds(fields, reply.When)))
             return &reply;
     }
     return nullptr;
+}
+
+bool Holds(const JsonValue& actual, const JsonValue& wanted) {
+    if (!wanted.IsObject()) return actual == wanted;
+    if (!actual.IsObject()) return false;
+    for (const auto& [name, value] : wanted.Members()) {
+        const auto found = std::ranges::find_if(
+            actual.Members(), [&](const auto& member) { return Strings::EqualsIgnoreCase(member.first, name); });
+        if (found == actual.Members().end() || !Holds(found->second, value)) return false;
+    }
+    return true;
+}
+
+Messages::AnyRecord Script::Refusal(const Messages::RecordView& request) const {
+    const std::string_view name = request.Type().RecordName;
+    const auto named = std::ranges::find(Refusals, name, [](const auto& refusal) { return refusal.first; });
+    if (named != Refusals.end()) return named->second;
+    if (std::ranges::none_of(Replies, [&](const Reply& reply) { return reply.To == name; })) return {};
+    return {Messages::Error::CompiledType(), std::make_shared<const Messages::Error>(
+                                                 Messages::Error{.TypeName = std::string(name), .Text = RefusedText})};
 }
 
 Fixture Fixture::Load(const std::filesystem::path& file) {

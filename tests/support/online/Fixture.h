@@ -5,6 +5,11 @@
 //      "pushes": [{"after": 2, "record": {"Rewarded": {"Exp": 40}}}]}
 //
 // A record is an object of one member: its name, holding its fields as the records' JSON has them.
+//
+// A fixture grants only what is asked rightly: a request that some reply names but none matches (its fields differ
+// from every `when`, its replies are used up or not yet due) is refused as a game server refuses it, with the
+// fixture's own refusal of that request ("refusals": {"Craft": {"Abort": {"Text": "..."}}}) or else an Error of its
+// name with the world's text for a refused request.
 #pragma once
 
 #include "core/json/JsonValue.h"
@@ -20,6 +25,10 @@ namespace Tarvish::Testing::Online {
 /// Throws std::invalid_argument naming the record when the name or a field is unknown.
 Messages::AnyRecord ReadRecord(const JsonValue& json);
 
+/// Whether every member of `wanted` has the same value in `actual`, objects compared member by member and names
+/// whatever their case: how a `when` matches a request.
+bool Holds(const JsonValue& actual, const JsonValue& wanted);
+
 struct Reply {
     /// The request's record name.
     std::string To;
@@ -34,12 +43,12 @@ struct Reply {
     /// The answer goes to the request that this one answers, as a server that asked a question carries on with the
     /// request it asked about.
     bool Resumes = false;
-    /// It answers only once that request has been heard, as a server's state changes with what it was asked.
+    /// It answers only once that request has been granted, as a server's state changes with what it was asked.
     std::string AfterRequest;
 };
 
 struct Push {
-    /// Seconds after the player is ready, or after the request `AfterRequest` was handled.
+    /// Seconds after the player is ready, or after the request `AfterRequest` was granted (not refused).
     double After = 0;
     std::string AfterRequest;
     Messages::AnyRecord Record;
@@ -51,16 +60,24 @@ struct Script {
     std::vector<Push> Pushes;
     /// Requests taken without an answer, such as movements.
     std::vector<std::string> Accepts;
+    /// The answer to a request that some reply names and none matches, by its name, where it is not the usual Error.
+    std::vector<std::pair<std::string, Messages::AnyRecord>> Refusals;
 
     /// The first reply for that request, in the order of the file, that has not been used up by `uses` (one count for
-    /// each reply) and whose request to wait for is among those `heard`; null for an unexpected request.
+    /// each reply) and whose request to wait for is among those `granted`; null for none.
     const Reply* Find(const Messages::RecordView& request, const std::vector<int>& uses,
-                      const std::vector<std::string>& heard) const;
+                      const std::vector<std::string>& granted) const;
+    /// How the server refuses a request that no reply matches: the fixture's refusal, the usual Error when some reply
+    /// names the request, and empty when none does (an unexpected request).
+    Messages::AnyRecord Refusal(const Messages::RecordView& request) const;
 };
+
+/// The world's text for a refused request, in the fixtures' language.
+inline constexpr const char* RefusedText = "요청을 들어줄 수 없습니다.";
 
 /// Where the player is after a request that moves them to another island: a later login is welcomed there.
 struct Arrival {
-    /// The request after which it applies.
+    /// The request after whose grant it applies.
     std::string AfterRequest;
     /// The fields of Welcome, over those of the fixture.
     Messages::AnyRecord Welcome;

@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 #include "support/engine/LoopbackListener.h"
+#include "support/online/Fixture.h"
 
 #include <httplib.h>
 #include <map>
@@ -18,6 +19,8 @@ namespace {
 constexpr std::string_view TablePrefix = "/assets/";
 /// The world has one island, and its terrain's id is always this.
 constexpr std::string_view TerrainPath = "/terrains/1";
+/// How the gateway refuses a request that it was asked wrongly.
+constexpr int RefusedStatus = 400;
 
 std::string AsText(const Bytes& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -48,6 +51,9 @@ struct Gateway::State {
     mutable std::mutex Lock;
     std::vector<std::string> Errors;
     std::vector<std::string> Heard;
+    std::vector<std::string> Refused;
+    /// The game server's requests that it granted, as the world last told.
+    std::vector<std::string> Granted;
     std::string SessionLocale = "ko_KR";
     /// Last, so that it stops answering before anything that its answers use goes.
     std::optional<Testing::LoopbackListener> Listener;
@@ -63,6 +69,55 @@ struct Gateway::State {
             const std::scoped_lock lock(Lock);
             Errors.push_back(Concat("The gateway was asked for an unexpected ", line));
         }
+    }
+
+    /// What a request asked, for a keyed answer's `when`: its query's and form's parameters as texts, and the members
+    /// of a JSON body.
+    static JsonValue Asked(const httplib::Request& request) {
+        JsonValue asked(JsonValue::Object{});
+        for (const auto& [name, value] : request.params) asked.Set(name, JsonValue(value));
+        if (request.body.empty()) return asked;
+        try {
+            const JsonValue body = JsonValue::Parse(request.body);
+            if (body.IsObject())
+                for (const auto& [name, value] : body.Members()) asked.Set(name, value);
+        } catch (const JsonError&) {
+            // A body that is no JSON asks nothing that a `when` could hold.
+        }
+        return asked;
+    }
+
+    /// A keyed answer, {"when": {...}, "reply": ANSWER}, answers only a request that holds those fields (and has that
+    /// "method", and comes once the game server has granted its "after_request"); a list of them is tried in order.
+    static bool IsKeyed(const JsonValue& answer) {
+        if (answer.IsArray()) return !answer.Elements().empty() && std::ranges::all_of(answer.Elements(), IsKeyedOne);
+        return IsKeyedOne(answer);
+    }
+    static bool IsKeyedOne(const JsonValue& answer) {
+        return answer.IsObject() && answer.Find("reply") &&
+               std::ranges::all_of(answer.Members(), [](const auto& member) {
+                   return member.first == "when" || member.first == "reply" || member.first == "method" ||
+                          member.first == "after_request";
+               });
+    }
+
+    /// Answers the path's answer; a keyed one that no entry matches refuses the request as the gateway does.
+    void AnswerAsked(const httplib::Request& request, httplib::Response& response, const JsonValue& answer) {
+        if (!IsKeyed(answer)) return Answer(response, answer);
+        const JsonValue asked = Asked(request);
+        const auto entries = answer.IsArray() ? answer.Elements() : JsonValue::Array{answer};
+        for (const JsonValue& entry : entries) {
+            const JsonValue* method = entry.Find("method");
+            if (method && method->GetString() != request.method) continue;
+            const JsonValue* after = entry.Find("after_request");
+            if (after && !WasGranted(after->GetString())) continue;
+            const JsonValue* when = entry.Find("when");
+            if (!when || Holds(asked, *when)) return Answer(response, *entry.Find("reply"));
+        }
+        response.status = RefusedStatus;
+        Json(response, JsonValue(JsonValue::Object{{"error", RefusedText}}));
+        const std::scoped_lock lock(Lock);
+        Refused.push_back(Concat(request.method, " ", request.path, " ", asked.ToString()));
     }
 
     static void Json(httplib::Response& response, const JsonValue& value) {
@@ -90,6 +145,19 @@ struct Gateway::State {
         response.set_content(*picture, "image/png");
     }
 
+    bool WasGranted(const std::string& request) const {
+        const std::scoped_lock lock(Lock);
+        return std::ranges::find(Granted, request) != Granted.end();
+    }
+
+    /// The answer that a journey gave for the first of these keys, if any.
+    std::optional<JsonValue> ChangedAnswer(std::initializer_list<std::string> keys) {
+        const std::scoped_lock lock(Lock);
+        for (const std::string& key : keys)
+            if (const auto changed = Changed.find(key); changed != Changed.end()) return changed->second;
+        return std::nullopt;
+    }
+
     bool IsInSession(const httplib::Request& request) const {
         return request.get_header_value("Authorization") == SessionToken;
     }
@@ -101,15 +169,11 @@ struct Gateway::State {
         std::string withQuery = path;
         for (const auto& [name, value] : request.params)
             withQuery += Concat(withQuery.size() == path.size() ? "?" : "&", name, "=", value);
-        {
-            const std::scoped_lock lock(Lock);
-            for (const std::string& key : {withQuery, path})
-                if (const auto changed = Changed.find(key); changed != Changed.end())
-                    return Answer(response, changed->second), true;
-        }
-        if (const JsonValue* answer = Web.IsObject() ? Web.Find(withQuery) : nullptr)
-            return Answer(response, *answer), true;
-        if (const JsonValue* answer = Web.IsObject() ? Web.Find(path) : nullptr) return Answer(response, *answer), true;
+        if (const std::optional<JsonValue> changed = ChangedAnswer({withQuery, path}))
+            return AnswerAsked(request, response, *changed), true;
+        for (const std::string& key : {withQuery, path})
+            if (const JsonValue* answer = Web.IsObject() ? Web.Find(key) : nullptr)
+                return AnswerAsked(request, response, *answer), true;
         const bool isPost = request.method == "POST";
         if (isPost && path == "/accounts") return Json(response, Account), true;
         if (isPost && path == "/sessions") {
@@ -204,6 +268,16 @@ std::string Gateway::Url() const {
 std::vector<std::string> Gateway::TakeErrors() {
     const std::scoped_lock lock(_state->Lock);
     return std::exchange(_state->Errors, {});
+}
+
+void Gateway::SetGranted(const std::vector<std::string>& requests) {
+    const std::scoped_lock lock(_state->Lock);
+    if (_state->Granted.size() != requests.size()) _state->Granted = requests;
+}
+
+std::vector<std::string> Gateway::TakeRefused() {
+    const std::scoped_lock lock(_state->Lock);
+    return std::exchange(_state->Refused, {});
 }
 
 std::vector<std::string> Gateway::Heard() const {

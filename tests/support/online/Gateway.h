@@ -1,5 +1,6 @@
 // The online test world's web gateway on a loopback port: the steps of the login, the tables and the terrain, as an
-// online cluster serves them. A path that it does not serve is answered 404 and noted as an error.
+// online cluster serves them. A path that it does not serve is answered 404 and noted as an error; a keyed answer
+// whose `when` the request does not hold is refused with 400, as the gateway refuses what it was asked wrongly.
 #pragma once
 
 #include "core/json/JsonValue.h"
@@ -29,6 +30,10 @@ public:
 
     /// Any thread: the requests that went wrong since the last call, one line each.
     std::vector<std::string> TakeErrors();
+    /// Any thread: the game server's requests granted so far, for the keyed answers that come after one of them.
+    void SetGranted(const std::vector<std::string>& requests);
+    /// Any thread: the requests that a keyed answer refused since the last call, as "POST /reports {...}".
+    std::vector<std::string> TakeRefused();
     /// Any thread: the paths asked so far, as "GET /knock".
     std::vector<std::string> Heard() const;
     /// Any thread: from now on that path answers this, in place of the fixture's answer.

@@ -101,7 +101,7 @@ void OnlineWorld::OwnTheLogin() {
 Messages::AnyRecord OnlineWorld::CurrentWelcome() const {
     const Messages::AnyRecord* welcome = &_fixture.Welcome;
     for (const Arrival& arrival : _fixture.Arrivals)
-        if (std::ranges::find(_frontend.Heard(), arrival.AfterRequest) != _frontend.Heard().end())
+        if (std::ranges::find(_frontend.Granted(), arrival.AfterRequest) != _frontend.Granted().end())
             welcome = &arrival.Welcome;
     return *welcome;
 }
@@ -125,6 +125,8 @@ void OnlineWorld::ServeDuringFrames() {
     Frame::On(Frame::Phase::Input).Add(this, [this] {
         Process();
         for (const std::string& error : TakeErrors()) Log::Error(error);
+        for (const std::string& refused : _gateway.TakeRefused())
+            Log::Warning(Concat("The gateway refused ", refused, ": no answer of its fixture matches"));
     });
 }
 
@@ -132,6 +134,7 @@ void OnlineWorld::Process() {
     _frontend.Locale = _chat.Locale = _gateway.Locale();
     _frontend.Process();
     _chat.Process();
+    _gateway.SetGranted(_frontend.Granted());
 }
 
 std::string OnlineWorld::Say(std::string_view text) const {

@@ -50,6 +50,14 @@ public:
     const std::vector<std::string>& FrontendHeard() const { return _frontend.Heard(); }
     /// How many records of that name the game server has handled.
     long TimesHeard(std::string_view name) const { return std::ranges::count(FrontendHeard(), name); }
+    /// The names of the records that the game server granted (answered or accepted, not refused), in order.
+    const std::vector<std::string>& FrontendGranted() const { return _frontend.Granted(); }
+    /// How many records of that name the game server has granted: what a journey waits for before it pushes what the
+    /// server would send next.
+    long TimesGranted(std::string_view name) const { return std::ranges::count(FrontendGranted(), name); }
+    /// The game server's requests that no reply of the fixture granted, and that it refused: the name and the fields'
+    /// JSON.
+    const std::vector<std::string>& FrontendRefused() const { return _frontend.Refused(); }
     /// The names of the records that the chat server has handled, in order.
     const std::vector<std::string>& ChatHeard() const { return _chat.Heard(); }
     /// Closes the chat connection, as a chat server that goes away does.

@@ -1,5 +1,7 @@
 #include "support/online/RecordServer.h"
 
+#include "core/json/Json.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "net/Packet.h"
@@ -74,18 +76,27 @@ void RecordServer::Handle(const Network::Packet& packet) {
     _heard.emplace_back(type->RecordName);
 
     const auto own = std::ranges::find(_own, type->RecordName, [](const auto& entry) { return entry.first; });
+    const bool isAccepted = std::ranges::find(_script.Accepts, type->RecordName) != _script.Accepts.end();
     if (own != _own.end()) {
         const auto answers = own->second(request);
         for (size_t index = 0; index < answers.size(); ++index) {
             if (answers[index]) Send(answers[index].View(), index == 0 ? packet.Header.Seq : 0);
         }
-    } else if (const Reply* reply = _script.Find(request, _uses, _heard)) {
+    } else if (const Reply* reply = _script.Find(request, _uses, _granted)) {
         ++_uses[reply - _script.Replies.data()];
         if (reply->Answer) Send(reply->Answer.View(), reply->Resumes ? packet.Header.ReplyOf : packet.Header.Seq);
         for (const auto& then : reply->Then) Send(then.View(), 0);
-    } else if (std::ranges::find(_script.Accepts, type->RecordName) == _script.Accepts.end()) {
+    } else if (const Messages::AnyRecord refusal = isAccepted ? Messages::AnyRecord() : _script.Refusal(request)) {
+        // Refused as a server refuses what it was asked wrongly: nothing that waits for the request follows it, and
+        // the journey sees that in what the player has.
+        _refused.push_back(Concat(type->RecordName, " ", Json::ToValue(*type, request.Data()).ToString()));
+        Log::Warning(Concat("The ", _name, " refused ", _refused.back(), ": no reply of its fixture matches"));
+        return Send(refusal.View(), packet.Header.Seq);
+    } else if (!isAccepted) {
         _errors.push_back(Concat("The ", _name, " was sent an unexpected request: ", Messages::ToString(request)));
+        return;
     }
+    _granted.emplace_back(type->RecordName);
     StartPushesAfter(type->RecordName);
 }
 

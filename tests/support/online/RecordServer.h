@@ -1,5 +1,6 @@
 // One server of the online test world on a loopback port: it speaks frames to one client at a time and does what its
-// script says. A request that the script does not know is answered by nothing and noted as an error.
+// script says. A request that the script names but does not grant is refused; one that it does not know is answered
+// by nothing and noted as an error.
 #pragma once
 
 #include "engine/io/sockets/Tcp.h"
@@ -34,6 +35,10 @@ public:
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     /// The names of the requests that were handled, in order.
     const std::vector<std::string>& Heard() const { return _heard; }
+    /// The names of the requests that were answered or accepted, not refused, in order: what changed the server.
+    const std::vector<std::string>& Granted() const { return _granted; }
+    /// The requests that were refused because no reply of the script matched them: the name and the fields' JSON.
+    const std::vector<std::string>& Refused() const { return _refused; }
     bool IsConnected() const { return _stream && _stream->IsOpen(); }
     /// Closes the client's connection, as a server that goes away does; the next one is accepted as usual.
     void Drop() { _stream.reset(); }
@@ -55,6 +60,8 @@ private:
     std::vector<std::optional<double>> _due;
     std::vector<std::string> _errors;
     std::vector<std::string> _heard;
+    std::vector<std::string> _granted;
+    std::vector<std::string> _refused;
     uint32_t _sequenceNumber = 1;
 };
 

@@ -2,7 +2,9 @@
 #include "support/online/OnlineWorld.h"
 #include "core/json/JsonValue.h"
 #include "engine/base/Strings.h"
+#include "engine/io/HttpClient.h"
 #include "net/FrameStream.h"
+#include "net/Packet.h"
 #include "net/messages/clan/Clan.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Replies.h"
@@ -46,6 +48,24 @@ public:
         return received;
     }
 
+    /// The reply to the request, read whole.
+    Messages::AnyRecord Answer(Messages::RecordView request) {
+        _stream->Write(0, _sequence++, 0, request);
+        _stream->Flush();
+        for (int turn = 0; turn < 50; ++turn) {
+            _world.Process();
+            _stream->Receive();
+            while (auto packet = _stream->Next()) {
+                const auto* type = Messages::FindRecord(packet->Header.TypeCode);
+                if (!type || !packet->Header.ReplyOf) continue;
+                std::shared_ptr<void> record = type->Create();
+                Network::Packet::DeserializeMsg(packet->Payload, *type, record.get());
+                return {*type, std::move(record)};
+            }
+        }
+        return {};
+    }
+
 private:
     Online::OnlineWorld& _world;
     std::unique_ptr<Network::FrameStream> _stream;
@@ -76,14 +96,55 @@ TEST_F(OnlineWorldTest, RepliesByFieldsAndUsesThemUpThenNamesTheRequest) {
     EXPECT_THAT(client.Ask(Messages::Ready{}), ElementsAre("OK<", "Statistics", "Inventory", "AppearPlayer"));
     EXPECT_TRUE(world.TakeErrors().empty());
 
-    EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "8"}), ElementsAre());
-    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("unexpected request: <JoinClan ClanId=8>")));
+    // Asked wrongly, or once too often, it is refused as a server refuses it; the journey sees that in what the
+    // player has, and the world notes it.
+    EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "8"}), ElementsAre("Error<"));
     EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "7"}), ElementsAre("OK<", "Titles"));
-    EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "7"}), ElementsAre());
-    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("JoinClan")));
+    EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "7"}), ElementsAre("Error<"));
+    EXPECT_THAT(world.FrontendRefused(), ElementsAre(R"(JoinClan {"ClanId":"8"})", R"(JoinClan {"ClanId":"7"})"));
+    EXPECT_TRUE(world.TakeErrors().empty());
 
     EXPECT_THAT(client.Ask(Messages::GetAllySlots{}), ElementsAre("Statistics"));
+    // A request that nothing names is unexpected: no answer, and an error that fails the journey.
+    EXPECT_THAT(client.Ask(Messages::LeaveClan{}), ElementsAre());
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("unexpected request: <LeaveClan")));
+}
+
+TEST_F(OnlineWorldTest, ARefusalSaysWhyInThePlayersLanguageOrAsTheFixtureNamesIt) {
+    Online::OnlineWorld world(Write(R"({
+        "replies": [{"to": "JoinClan", "when": {"ClanId": "7"}, "reply": {"OK": {}}},
+                    {"to": "RenameClan", "when": {"ClanName": "Reef"}, "reply": {"OK": {}}}],
+        "refusals": {"RenameClan": {"Abort": {"Text": "이미 있는 이름입니다."}}}})"));
+    Client client(world, world.FrontendPort());
+    client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken});
+    const auto refusal = client.Answer(Messages::JoinClan{.ClanId = "8"});
+    ASSERT_TRUE(refusal.As<Messages::Error>());
+    EXPECT_EQ(refusal.As<Messages::Error>()->TypeName, "JoinClan");
+    EXPECT_EQ(refusal.As<Messages::Error>()->Text, Online::RefusedText);
+    const auto named = client.Answer(Messages::RenameClan{.ClanName = "Reed"});
+    ASSERT_TRUE(named.As<Messages::Abort>());
+    EXPECT_EQ(named.As<Messages::Abort>()->Text, "이미 있는 이름입니다.");
     EXPECT_TRUE(world.TakeErrors().empty());
+}
+
+TEST_F(OnlineWorldTest, TheGatewayAnswersByWhatARequestAskedAndRefusesTheRest) {
+    Online::OnlineWorld world(Write(R"({"web": {
+        "/reports": {"when": {"target": "online-oskar", "reason": 2}, "reply": {"id": "report-1"}},
+        "/players": [{"method": "GET", "when": {"name": "Hana"}, "reply": {"players": []}},
+                     {"method": "POST", "reply": {"made": true}}]}})"));
+    const auto ask = [&](std::string method, std::string path, std::string body) {
+        const auto transfer =
+            HttpClient::Send({.Url = world.Url() + path, .Method = std::move(method), .Body = std::move(body)});
+        EXPECT_TRUE(RunUntil([&] { return transfer->IsDone(); }));
+        return Concat(transfer->Response.Status, " ", transfer->Response.Body);
+    };
+    EXPECT_EQ(ask("POST", "/reports", R"({"target": "online-oskar", "reason": 2})"), R"(200 {"id":"report-1"})");
+    EXPECT_EQ(ask("POST", "/reports", R"({"target": "online-mira", "reason": 2})"),
+              Concat(R"(400 {"error":")", Online::RefusedText, R"("})"));
+    EXPECT_EQ(ask("GET", "/players?name=Hana", ""), R"(200 {"players":[]})");
+    EXPECT_THAT(ask("GET", "/players?name=Mira", ""), testing::StartsWith("400"));
+    EXPECT_EQ(ask("POST", "/players", ""), R"(200 {"made":true})");
+    EXPECT_THAT(world.TakeErrors(), ElementsAre());
 }
 
 TEST_F(OnlineWorldTest, AReplyAfterARequestAnswersOnlyOnceThatRequestWasHeard) {
