@@ -9,6 +9,8 @@
 #include "offline/player/Player.h"
 #include "offline/saves/SaveFile.h"
 
+#include <chrono>
+
 namespace Tarvish::Offline {
 namespace {
 
@@ -151,6 +153,7 @@ void GameServer::BeginSave() {
     const bool savesHost = std::exchange(_hostChanged, false) && !_slot.Player->Path.empty();
     if (!savesWorld && !savesHost) return;
 
+    const auto start = std::chrono::steady_clock::now();
     if (savesHost) _hostCopy = *_slot.Player;
     if (savesWorld) CatchUpWorldCopy();
     _saving = std::async(std::launch::async, [=, this] {
@@ -159,6 +162,12 @@ void GameServer::BeginSave() {
         if (savesHost) failed.Host = _hostCopy.Save();
         return failed;
     });
+    const double started = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++_savesBegun;
+    _longestSaveStartSeconds = std::max(_longestSaveStartSeconds, started);
+    if (!savesWorld) return;
+    ++_islandSavesBegun;
+    _lastIslandSaveStartSeconds = started;
 }
 
 // Nothing is written from the copy until the island first changes, so it is made whole only then: otherwise a built-up

@@ -37,6 +37,12 @@ public:
     bool HasBeenPlayed() const { return _hostEverEntered || _worldEverChanged; }
     /// Whether a save is being written. Changes made meanwhile go into the next one.
     bool IsSaving() const;
+    /// Of all saves, and of those that wrote the island; the main thread's wall time in starting the last of these,
+    /// and in the longest start of any.
+    int SavesBegun() const { return _savesBegun; }
+    int IslandSavesBegun() const { return _islandSavesBegun; }
+    double LastIslandSaveStartSeconds() const { return _lastIslandSaveStartSeconds; }
+    double LongestSaveStartSeconds() const { return _longestSaveStartSeconds; }
 
     const Session* HostSessionFor(const Endpoint& peer) const { return _sessions.HostSessionFor(peer); }
     const Session* Register(PlayerContext visitor, const Endpoint& peer);
@@ -89,6 +95,10 @@ private:
     bool _worldCopied = false;
     PlayerContext _hostCopy;
     std::future<Unsaved> _saving;
+    int _savesBegun = 0;
+    int _islandSavesBegun = 0;
+    double _lastIslandSaveStartSeconds = 0;
+    double _longestSaveStartSeconds = 0;
 };
 
 } // namespace Tarvish::Offline
