@@ -7,6 +7,8 @@
 #include "GameChild.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "core/json/Json.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
@@ -14,6 +16,7 @@
 #include "engine/io/HttpClient.h"
 #include "engine/io/sockets/Tcp.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/PassTimer.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
@@ -23,6 +26,8 @@
 #include "net/messages/session/Developer.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/social/Chat.h"
+#include "net/messages/structures/ArtifactActions.h"
+#include "net/messages/world/Terrain.h"
 #include "offline/Limits.h"
 #include "offline/net/GameServer.h"
 #include "offline/saves/PlayerContext.h"
@@ -41,6 +46,7 @@
 #include <csignal>
 #include <fstream>
 #include <numbers>
+#include <regex>
 #include <set>
 #include <sys/wait.h>
 #include <thread>
@@ -58,6 +64,7 @@ constexpr int Visitors = 16;
 constexpr double StillSeconds = 10;
 /// A frame's share of the requests that build the island, so that the host's own connection never fills.
 constexpr int RequestsPerFrame = 40;
+constexpr int GateType = 6011;
 
 /// What a run is given: how much stands on the island, how many come to visit, and whether it draws into a window.
 struct Scale {
@@ -177,7 +184,7 @@ std::vector<Placed> Plot(Point2 corner) {
             const bool border = x == 0 || y == 0 || x == PlotSide - 1 || y == PlotSide - 1;
             const bool inHouse = x >= 1 && y >= 1 && x <= HouseSide && y <= HouseSide;
             if (border)
-                plot.push_back({x == PlotSide / 2 && y == 0 ? "6011" : "6010", tile});
+                plot.push_back({x == PlotSide / 2 && y == 0 ? std::to_string(GateType) : "6010", tile});
             else if (!inHouse)
                 plot.push_back({x == PlotSide - 2 && y == PlotSide - 2 ? "6050" : "6020", tile});
         }
@@ -310,6 +317,14 @@ void StandStill(const std::string& prefix) {
     Report(prefix + "main_thread_cores",
            static_cast<double>(Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / elapsed);
     Report(prefix + "fps", (Time::FrameCount() - framesStart) / elapsed * 1e9);
+    // Where a still frame's drawing goes, for whoever has to make it cheaper.
+    constexpr int PassFrames = 30;
+    PassTimer::SetEnabled(true);
+    for (int frame = 0; frame < PassFrames; ++frame) Application::RunFrame(1.0 / 60);
+    for (const auto& [label, spent] : PassTimer::Take())
+        Report(Concat(prefix, std::regex_replace(label, std::regex("[^A-Za-z0-9]+"), "_"), "_processor_ms"),
+               spent.Processor / PassFrames);
+    PassTimer::SetEnabled(false);
 }
 
 /// A walk, with the local server's share of the main thread a frame.
@@ -326,12 +341,15 @@ int OthersInView() {
 }
 
 /// One change to the island, and frames as the game draws them until its save has been handed to the writer and
-/// written: the main thread's time in starting it, and the longest frame meanwhile.
+/// written: the main thread's time in starting it, and the longest frame meanwhile. The island holds all the
+/// structures it may, so the change is a gate opened.
 void MeasureSave(Player& player) {
     const auto before = Offline::Server::Spending();
-    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-    Connections::Frontend().Send(
-        Messages::Cheat{BuildCommand({.Kind = "6041", .Tile = here + Point2(AvenueHalfWidth, -AvenueHalfWidth)})});
+    const Artifact* gate = nullptr;
+    for (const Artifact* artifact : ArtifactManager::Instance()->GetArtifacts())
+        if (artifact->EntityType == GateType) gate = artifact;
+    player.Expect(gate != nullptr, "a gate in view");
+    Connections::Frontend().Send(Messages::OpenGate{.EntityId = gate->EntityId, .Tile = gate->WorldTile});
     double longest = 0;
     const double patience = Time::Real() + Player::Patience;
     // Saves of the host's own character alone come between; the island's is the one that counts.
@@ -342,7 +360,10 @@ void MeasureSave(Player& player) {
         return islandSave > 0 && !Offline::Server::IsSaving();
     };
     while (!saved()) {
-        player.Expect(Time::Real() < patience, "the island to be saved");
+        const auto now = Offline::Server::Spending();
+        player.Expect(Time::Real() < patience,
+                      Concat("the island to be saved, with ", now.SavesBegun - before.SavesBegun, " saves and ",
+                             now.IslandSavesBegun - before.IslandSavesBegun, " of the island begun"));
         longest = std::max(longest, Walk(1.0 / 60, {}, false).LongestMilliseconds);
     }
     Report("save_main_thread_ms", islandSave * 1e3);
@@ -457,6 +478,7 @@ struct Visitor {
     WorldPosition Position;
     double NextMove = 0, NextChat = 0;
     int Lines = 0;
+    std::optional<Point2> Chunk;
 
     void Send(Messages::RecordView record) { Stream->Write(0, Seq++, 0, record); }
 };
@@ -521,6 +543,10 @@ void Visit(int count) {
                 const Vector2 to = glm::length(step) > reach ? from + step * (reach / glm::length(step)) : goal;
                 const float yaw = glm::degrees(std::atan2(step.x, step.y));
                 visitor.Position = {to.x, to.y};
+                // As a client does, it tells the host the middle of the ground that it has loaded.
+                const Point2 chunk(glm::floor(to / (TileSize * Offline::TerrainData::ChunkSide)));
+                if (visitor.Chunk != chunk) visitor.Send(Messages::SetChunk{.Chunk = chunk});
+                visitor.Chunk = chunk;
                 visitor.Send(Messages::Move{
                     .Movements = {{.MotionName = "Barehand_Run",
                                    .PlaybackRate = 1,
