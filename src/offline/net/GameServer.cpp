@@ -37,7 +37,7 @@ GameServer::~GameServer() {
     _world.Stop();
     // The client is leaving the island and has nowhere left to show a failure.
     EndSave(false);
-    BeginSave();
+    BeginSave(true);
     EndSave(false);
 }
 
@@ -147,9 +147,12 @@ bool GameServer::IsSaving() const {
 }
 
 // The main thread pays only for bringing the copies up to date. Another turns them into JSON and waits for the disk.
-void GameServer::BeginSave() {
-    const bool savesWorld =
-        std::exchange(_worldChanged, false) && !_slot.World->Persistent && !_slot.World->Path.empty();
+void GameServer::BeginSave(bool atOnce) {
+    const bool worldDue = std::exchange(_worldChanged, false) && !_slot.World->Persistent && !_slot.World->Path.empty();
+    bool savesWorld = worldDue && MakeWorldCopyWhole();
+    while (atOnce && worldDue && !savesWorld) savesWorld = MakeWorldCopyWhole();
+    // The island's changes wait for the copy to be whole; the host's are saved meanwhile.
+    _worldChanged |= worldDue && !savesWorld;
     const bool savesHost = std::exchange(_hostChanged, false) && !_slot.Player->Path.empty();
     if (!savesWorld && !savesHost) return;
 
@@ -171,14 +174,38 @@ void GameServer::BeginSave() {
 }
 
 // Nothing is written from the copy until the island first changes, so it is made whole only then: otherwise a built-up
-// island's structures would be kept twice from the start, for a player who may change nothing.
-void GameServer::CatchUpWorldCopy() {
-    auto changed = _world.Artifacts().TakeChangedIds();
-    if (_worldCopied) return _worldCopy.CatchUpWith(*_slot.World, changed);
-    _worldCopy.Artifacts.reserve(Limits::Structures);
-    _worldCopy.ArtifactAddOns.reserve(Limits::Structures);
-    _worldCopy = *_slot.World;
+// island's structures would be kept twice from the start, for a player who may change nothing. The structures are
+// listed first and copied a part a frame; what changes meanwhile is among the changed ids that the copy catches up
+// with once it is whole.
+bool GameServer::MakeWorldCopyWhole() {
+    constexpr size_t StructuresAFrame = 500;
+    if (_worldCopied) return true;
+    const WorldContext& island = *_slot.World;
+    if (_structuresToCopy.empty()) {
+        _worldCopy.Artifacts.reserve(Limits::Structures);
+        _worldCopy.ArtifactAddOns.reserve(Limits::Structures);
+        _worldCopy.CatchUpWith(island, {});
+        for (const auto& [id, artifact] : island.Artifacts) _structuresToCopy.push_back(id);
+        // A mannequin's clothes, and add-ons, may outlive their structure.
+        const auto addOutlived = [&](const auto& table) {
+            for (const auto& [id, entry] : table)
+                if (island.Artifacts.count(id) == 0) _structuresToCopy.push_back(id);
+        };
+        addOutlived(island.ArtifactAddOns);
+        addOutlived(island.ArtifactMannequins);
+        _structuresCopied = 0;
+    }
+    const size_t part = std::min(StructuresAFrame, _structuresToCopy.size() - _structuresCopied);
+    _worldCopy.CopyStructures(island, std::span(_structuresToCopy).subspan(_structuresCopied, part));
+    _structuresCopied += part;
+    if (_structuresCopied < _structuresToCopy.size()) return false;
+    _structuresToCopy = {};
     _worldCopied = true;
+    return true;
+}
+
+void GameServer::CatchUpWorldCopy() {
+    _worldCopy.CatchUpWith(*_slot.World, _world.Artifacts().TakeChangedIds());
 }
 
 void GameServer::EndSave(bool tellsPlayer) {
