@@ -207,6 +207,7 @@ bool OnAvenue(Point2 tile, Point2 landing) {
 
 /// Whole structures that stand on land, off the avenue, nearest plots first, up to `count`.
 std::vector<Placed> Town(const Offline::TerrainData& island, Point2 landing, int count) {
+    if (count == 0) return {};
     std::vector<Point2> corners;
     constexpr int Reach = 20;
     for (int x = -Reach; x <= Reach; ++x)
@@ -306,6 +307,19 @@ void Start(const Scale& scale) {
     Report("start_s", SecondsSinceStart());
 }
 
+/// Where the frames' drawing goes while `play` runs them, each camera by shader and each screen pass, in processor
+/// time of all threads a frame, for whoever has to make it cheaper.
+void ReportPasses(const std::string& prefix, const std::function<void()>& play) {
+    PassTimer::SetEnabled(true);
+    const int first = Time::FrameCount();
+    play();
+    const double frames = std::max(Time::FrameCount() - first, 1);
+    for (const auto& [label, spent] : PassTimer::Take())
+        Report(Concat(prefix, std::regex_replace(label, std::regex("[^A-Za-z0-9]+"), "_"), "_processor_ms"),
+               spent.Processor / frames);
+    PassTimer::SetEnabled(false);
+}
+
 /// Processor time of all threads over wall time, while the game runs at its own pace with the player standing.
 void StandStill(const std::string& prefix) {
     const int64_t start = Nanoseconds(CLOCK_MONOTONIC), processorStart = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -317,14 +331,7 @@ void StandStill(const std::string& prefix) {
     Report(prefix + "main_thread_cores",
            static_cast<double>(Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / elapsed);
     Report(prefix + "fps", (Time::FrameCount() - framesStart) / elapsed * 1e9);
-    // Where a still frame's drawing goes, for whoever has to make it cheaper.
-    constexpr int PassFrames = 30;
-    PassTimer::SetEnabled(true);
-    for (int frame = 0; frame < PassFrames; ++frame) Application::RunFrame(1.0 / 60);
-    for (const auto& [label, spent] : PassTimer::Take())
-        Report(Concat(prefix, std::regex_replace(label, std::regex("[^A-Za-z0-9]+"), "_"), "_processor_ms"),
-               spent.Processor / PassFrames);
-    PassTimer::SetEnabled(false);
+    ReportPasses(prefix, [] { Application::Run(1); });
 }
 
 /// A walk, with the local server's share of the main thread a frame.
@@ -420,6 +427,7 @@ void Stay(const Scale& scale) {
     Report("host_visitors_ms", served - alone);
     Report("visitors_seen", OthersInView());
     player.Look("across");
+    ReportPasses("walk_", [] { Walk(SettleSeconds); });
     MeasureSave(player);
     Report("peak_rss_after_save_mb", PeakResidentMegabytes());
 
