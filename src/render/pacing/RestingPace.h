@@ -1,5 +1,6 @@
 // Tells the program's loop when the island rests: no input, the cameras in place, no figure moving and the interface
-// unchanged, for a moment. Only the water, the grass and the figures' breath then move, and the loop draws fewer frames.
+// unchanged, for a moment. Only the water, the grass and the figures' breath then move, and the loop draws fewer
+// frames.
 #pragma once
 
 #include "app/GameSystem.h"
