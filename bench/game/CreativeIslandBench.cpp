@@ -374,7 +374,7 @@ void MeasureSave(Player& player) {
         longest = std::max(longest, Walk(1.0 / 60, {}, false).LongestMilliseconds);
     }
     Report("save_main_thread_ms", islandSave * 1e3);
-    // The first save of the island after the start makes its copy whole, which may have come earlier.
+    // The longest that a frame spent on saves since the start, the island's first included.
     Report("save_longest_main_thread_ms", Offline::Server::Spending().LongestSaveStart * 1e3);
     Report("save_longest_frame_ms", longest);
 }

@@ -148,15 +148,22 @@ bool GameServer::IsSaving() const {
 
 // The main thread pays only for bringing the copies up to date. Another turns them into JSON and waits for the disk.
 void GameServer::BeginSave(bool atOnce) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto spent = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     const bool worldDue = std::exchange(_worldChanged, false) && !_slot.World->Persistent && !_slot.World->Path.empty();
     bool savesWorld = worldDue && MakeWorldCopyWhole();
     while (atOnce && worldDue && !savesWorld) savesWorld = MakeWorldCopyWhole();
     // The island's changes wait for the copy to be whole; the host's are saved meanwhile.
     _worldChanged |= worldDue && !savesWorld;
+    if (worldDue) _islandSaveSeconds += savesWorld ? 0 : spent();
     const bool savesHost = std::exchange(_hostChanged, false) && !_slot.Player->Path.empty();
-    if (!savesWorld && !savesHost) return;
+    if (!savesWorld && !savesHost) {
+        _longestSaveStartSeconds = std::max(_longestSaveStartSeconds, spent());
+        return;
+    }
 
-    const auto start = std::chrono::steady_clock::now();
     if (savesHost) _hostCopy = *_slot.Player;
     if (savesWorld) CatchUpWorldCopy();
     _saving = std::async(std::launch::async, [=, this] {
@@ -165,12 +172,11 @@ void GameServer::BeginSave(bool atOnce) {
         if (savesHost) failed.Host = _hostCopy.Save();
         return failed;
     });
-    const double started = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++_savesBegun;
-    _longestSaveStartSeconds = std::max(_longestSaveStartSeconds, started);
+    _longestSaveStartSeconds = std::max(_longestSaveStartSeconds, spent());
     if (!savesWorld) return;
     ++_islandSavesBegun;
-    _lastIslandSaveStartSeconds = started;
+    _lastIslandSaveStartSeconds = std::exchange(_islandSaveSeconds, 0) + spent();
 }
 
 // Nothing is written from the copy until the island first changes, so it is made whole only then: otherwise a built-up

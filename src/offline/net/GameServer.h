@@ -40,7 +40,7 @@ public:
     /// Whether changes wait for a save to begin.
     bool HasUnsavedChanges() const { return _worldChanged || _hostChanged; }
     /// Of all saves, and of those that wrote the island; the main thread's wall time in starting the last of these,
-    /// and in the longest start of any.
+    /// with the frames before in which its copy was made whole, and the longest that one frame spent on saves.
     int SavesBegun() const { return _savesBegun; }
     int IslandSavesBegun() const { return _islandSavesBegun; }
     double LastIslandSaveStartSeconds() const { return _lastIslandSaveStartSeconds; }
@@ -108,6 +108,8 @@ private:
     int _islandSavesBegun = 0;
     double _lastIslandSaveStartSeconds = 0;
     double _longestSaveStartSeconds = 0;
+    /// The island's save under way: the frames' time so far in making its copy whole.
+    double _islandSaveSeconds = 0;
 };
 
 } // namespace Tarvish::Offline

@@ -25,8 +25,8 @@ struct Context {
 struct ServerSpending {
     /// In Process, over all frames since the server began.
     double Processing = 0;
-    /// The saves begun, and those of them that wrote the island; what the start of the last of these took on this
-    /// thread, bringing the copies up to date, and the longest start of any.
+    /// The saves begun, and those of them that wrote the island; what the last of these took on this thread, bringing
+    /// the copies up to date in all the frames that it took, and the longest time that one frame spent on saves.
     int SavesBegun = 0;
     int IslandSavesBegun = 0;
     double LastIslandSaveStart = 0;
