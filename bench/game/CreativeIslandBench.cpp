@@ -348,15 +348,19 @@ int OthersInView() {
 }
 
 /// One change to the island, and frames as the game draws them until its save has been handed to the writer and
-/// written: the main thread's time in starting it, and the longest frame meanwhile. The island holds all the
-/// structures it may, so the change is a gate opened.
-void MeasureSave(Player& player) {
+/// written: the main thread's time in starting it, and the longest frame meanwhile. A built island holds all the
+/// structures it may, so the change there is a gate opened; the empty one has a gate put up.
+void MeasureSave() {
     const auto before = Offline::Server::Spending();
     const Artifact* gate = nullptr;
     for (const Artifact* artifact : ArtifactManager::Instance()->GetArtifacts())
         if (artifact->EntityType == GateType) gate = artifact;
-    player.Expect(gate != nullptr, "a gate in view");
-    Connections::Frontend().Send(Messages::OpenGate{.EntityId = gate->EntityId, .Tile = gate->WorldTile});
+    if (gate) {
+        Connections::Frontend().Send(Messages::OpenGate{.EntityId = gate->EntityId, .Tile = gate->WorldTile});
+    } else {
+        const Point2 beside = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(AvenueHalfWidth, -AvenueHalfWidth);
+        Connections::Frontend().Send(Messages::Cheat{BuildCommand({.Kind = std::to_string(GateType), .Tile = beside})});
+    }
     double longest = 0;
     const double patience = Time::Real() + Player::Patience;
     // Saves of the host's own character alone come between; the island's is the one that counts.
@@ -368,9 +372,10 @@ void MeasureSave(Player& player) {
     };
     while (!saved()) {
         const auto now = Offline::Server::Spending();
-        player.Expect(Time::Real() < patience,
-                      Concat("the island to be saved, with ", now.SavesBegun - before.SavesBegun, " saves and ",
-                             now.IslandSavesBegun - before.IslandSavesBegun, " of the island begun"));
+        if (Time::Real() > patience)
+            throw std::runtime_error(Concat("the island was not saved: ", now.SavesBegun - before.SavesBegun,
+                                            " saves and ", now.IslandSavesBegun - before.IslandSavesBegun,
+                                            " of the island begun"));
         longest = std::max(longest, Walk(1.0 / 60, {}, false).LongestMilliseconds);
     }
     Report("save_main_thread_ms", islandSave * 1e3);
@@ -428,7 +433,7 @@ void Stay(const Scale& scale) {
     Report("visitors_seen", OthersInView());
     player.Look("across");
     ReportPasses("walk_", [] { Walk(SettleSeconds); });
-    MeasureSave(player);
+    MeasureSave();
     Report("peak_rss_after_save_mb", PeakResidentMegabytes());
 
     if (visitors > 0) {
