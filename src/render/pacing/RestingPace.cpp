@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "offline/server/Server.h"
 
 namespace Tarvish {
 
@@ -35,6 +36,12 @@ std::uint64_t RestingPace::Places() {
     return places;
 }
 
+// The local server answers in the frames of its host, so a host whom others visit keeps the full rate for them.
+bool RestingPace::IsHostingVisitors() {
+    return Offline::Server::IsRunning() && PlayerManager::HasInstance() &&
+           PlayerManager::Instance()->GetPlayers().size() > 1;
+}
+
 bool RestingPace::HasInput() {
     return Input::IsAnyHeld() || Input::MouseDelta() != Vector2() || Input::Wheel() != Vector2() ||
            !Input::Touches().empty() || !Input::Keystrokes().empty() || !Input::Composition().empty();
@@ -45,7 +52,7 @@ void RestingPace::OnUpdate() {
     const CameraLayer::Counts interface = CameraLayer::Totals();
     // A kept picture of the interface is one that has not changed; one redrawn or drawn straight onto the screen has.
     const bool interfaceChanged = interface.Redrawn != _interface.Redrawn || interface.Direct != _interface.Direct;
-    const bool still = !HasInput() && places == _places && !interfaceChanged;
+    const bool still = !HasInput() && places == _places && !interfaceChanged && !IsHostingVisitors();
     _places = places;
     _interface = interface;
     if (!still) _stillSince = Time::Real();

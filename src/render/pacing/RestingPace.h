@@ -1,6 +1,6 @@
-// Tells the program's loop when the island rests: no input, the cameras in place, no figure moving and the interface
-// unchanged, for a moment. Only the water, the grass and the figures' breath then move, and the loop draws fewer
-// frames.
+// Tells the program's loop when the island rests: no input, the cameras in place, no figure moving, the interface
+// unchanged and no visitor to serve, for a moment. Only the water, the grass and the figures' breath then move, and the
+// loop draws fewer frames.
 #pragma once
 
 #include "app/GameSystem.h"
@@ -24,6 +24,7 @@ private:
     /// Of where the cameras and the figures stand: it changes when any of them moves.
     static std::uint64_t Places();
     static bool HasInput();
+    static bool IsHostingVisitors();
 
     std::uint64_t _places = 0;
     CameraLayer::Counts _interface;
