@@ -5,6 +5,7 @@
 //
 // Each measurement starts this program again, so that it begins from nothing as the game does. The new process is told
 // its part in the environment, plays it through a journey's player, and writes its figures to a file.
+#include "GameChild.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalManager.h"
 #include "actors/player/PlayerBehavior.h"
@@ -92,82 +93,10 @@ namespace Tarvish {
 namespace {
 
 using namespace Testing;
+using namespace GameChild;
 
-constexpr const char* RoleVariable = "TARVISH_GAME_BENCH_ROLE";
-constexpr const char* FolderVariable = "TARVISH_GAME_BENCH_FOLDER";
-constexpr const char* ReportVariable = "TARVISH_GAME_BENCH_REPORT";
-constexpr const char* StartVariable = "TARVISH_GAME_BENCH_STARTED_NS";
-/// A folder for the pictures of what a part sees, for whoever wants to look; none are taken without it.
-constexpr const char* ShotsVariable = "TARVISH_GAME_BENCH_SHOTS";
-
-constexpr int StartRuns = 5;
-constexpr double SecondsOnIsland = 20;
-constexpr double MeasuredSeconds = 10;
-/// Walking up and down the screen keeps the player in the forest.
-constexpr double LegSeconds = 1;
-/// A leg up and one down, to let a change settle: two walks to be compared then start from the same place and see the
-/// same things.
-constexpr double SettleSeconds = 2 * LegSeconds;
-/// How much longer than the game's clock a walk may take by the wall clock, for hitches.
-constexpr double StalledClockAllowance = 4;
-constexpr float TileSize = 200;
 /// A new character on the saved world, whom the saved world's guide greets.
 const Road::Castaway SavedWorldCastaway{.Island = 1, .KeepGuide = true};
-
-long PageFaultsSoFar() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt + usage.ru_majflt;
-}
-
-int64_t Nanoseconds(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-
-std::string Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-// The parent's side.
-
-/// Runs this program again in that role, and returns the figures that it reports.
-std::map<std::string, double> RunChild(const std::string& role, const std::filesystem::path& folder) {
-    const std::filesystem::path report = folder / "report.txt";
-    std::filesystem::remove(report);
-    std::vector<std::string> environment = {Concat(RoleVariable, "=", role),
-                                            Concat(FolderVariable, "=", folder.native()),
-                                            Concat(ReportVariable, "=", report.native())};
-    for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
-    std::vector<char*> environmentPointers;
-    for (std::string& entry : environment) environmentPointers.push_back(entry.data());
-    std::string program = std::filesystem::read_symlink("/proc/self/exe"), filter = "--benchmark_filter=^Play/";
-    std::vector<char*> arguments = {program.data(), filter.data(), nullptr};
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    // Set last, so that it is as near the start as can be.
-    std::string start = Concat(StartVariable, "=", std::to_string(Nanoseconds(CLOCK_MONOTONIC)));
-    environmentPointers.push_back(start.data());
-    environmentPointers.push_back(nullptr);
-    pid_t child = 0;
-    const int failure =
-        posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environmentPointers.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (failure != 0) throw std::runtime_error("could not start the game");
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(Concat("the ", role, " run failed with status ", std::to_string(status)));
-
-    std::map<std::string, double> figures;
-    std::ifstream lines(report);
-    for (std::string name; lines >> name;) lines >> figures[name];
-    return figures;
-}
 
 /// `prefix` names the figures of a variant of the island, such as "built_".
 void Island(benchmark::State& state, const std::string& prepare, const std::string& prefix) {
@@ -333,16 +262,6 @@ BENCHMARK(MusicPreview)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The child's side.
 
-void Report(std::string_view name, double value) {
-    std::ofstream(Variable(ReportVariable), std::ios::app) << name << ' ' << value << '\n';
-}
-
-LaunchOptions Options() {
-    const std::string folder = Variable(FolderVariable);
-    const std::vector<std::string_view> arguments = {"--offscreen", "--data-dir", folder};
-    return LaunchOptions::Parse(arguments);
-}
-
 /// A build without the developer's tools lists the online test world on the title only when asked to.
 LaunchOptions OnlineOptions() {
     const std::string folder = Variable(FolderVariable);
@@ -427,125 +346,6 @@ void BuildUp(int structuresPerMannequin = StructuresPerMannequin, bool houseAtLa
     }
 }
 
-double SecondsSinceStart() {
-    return (Nanoseconds(CLOCK_MONOTONIC) - std::stoll(Variable(StartVariable))) / 1e9;
-}
-
-/// When each step of the start was reached, in seconds from the start of the process, for whoever looks for where
-/// the start's time goes.
-struct Milestones {
-    double Title = 0;
-    double Clicked = 0;
-    double IslandScene = 0;
-    double Land = 0;
-};
-
-/// From the title, with the character that it shows, to the first frame of the island.
-Milestones Arrive(Player& player) {
-    Milestones reached;
-    player.WaitUntil("the title", [] {
-        const auto* title = Scene::Find<TitleMenuGroup>();
-        return title && title->CurState() == LoginState::SelectCluster;
-    });
-    reached.Title = SecondsSinceStart();
-    player.Click("Start");
-    reached.Clicked = SecondsSinceStart();
-    player.WaitUntil("the island's scene", [] { return GameManager::IsMainScene(); });
-    reached.IslandScene = SecondsSinceStart();
-    player.WaitUntil("the land", [] { return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady(); });
-    reached.Land = SecondsSinceStart();
-    player.Look("landing");
-    return reached;
-}
-
-/// Lifts the landing's card with every frame drawn, as the game draws them: a second of the card, as a player reads
-/// it, then a key. The frame of the key, which still shows the card whole, and the longest of the frames after it
-/// until the island shows whole: a stall where the card lifts onto programs still to be made.
-std::pair<double, double> StepAshoreDrawn(Player& player) {
-    player.Step("stepping ashore with every frame drawn");
-    Graphics::SetEnabled(true);
-    auto frame = [last = Nanoseconds(CLOCK_MONOTONIC)]() mutable {
-        const int64_t now = Nanoseconds(CLOCK_MONOTONIC);
-        Application::RunFrame(std::max((now - std::exchange(last, now)) / 1e9, 0.001));
-        return (Nanoseconds(CLOCK_MONOTONIC) - now) / 1e6;
-    };
-    for (const double end = Time::Real() + 1; Time::Real() < end;) frame();
-    Input::Inject::Key(KeyCode::Space, true);
-    const double pressed = frame();
-    Input::Inject::Key(KeyCode::Space, false);
-    double longest = 0;
-    const double realEnd = Time::Real() + Player::Patience;
-    while (player.Find("LoadingCurtainGroup")) {
-        player.Expect(Time::Real() < realEnd, "the landing's card to lift");
-        longest = std::max(longest, frame());
-    }
-    return {pressed, longest};
-}
-
-struct Frames {
-    int Count = 0;
-    double Seconds = 0, MainThreadMilliseconds = 0;
-    /// Of all threads together, the rasteriser's included.
-    double ProcessorMilliseconds = 0;
-    double Draws = 0;
-    /// Pages the process faulted in, a frame: memory taken from the system and given back again each frame shows here.
-    double PageFaults = 0;
-    /// Of the frames, those whose interface was laid over from the picture of the frame before, and those that drew
-    /// it straight onto the screen.
-    double InterfaceKept = 0, InterfaceDirect = 0;
-};
-
-/// An island's day follows the clock of its server, which is the machine's: a run would meet the night a third of the
-/// time, with the night's grading and the animals' shining eyes, and its figures would swing with the minute it began.
-/// So the frames are measured at noon.
-void HoldNoon() {
-    TimeGauge::SetTimeZone(12, 12);
-}
-
-/// Runs frames as fast as they come for that many seconds of the game's clock, walking up and down the screen unless
-/// told to stand; `eachFrame` is told the seconds so far. The legs are timed by the game's clock too, which a hitch
-/// does not run ahead of, and the frame that reaches a leg's end stops there, so that each walk ends where it began
-/// and goes the same way however long the machine takes over its frames.
-Frames Walk(double seconds, const std::function<void(double)>& eachFrame = {}, bool moving = true) {
-    Frames frames;
-    const int64_t start = Nanoseconds(CLOCK_MONOTONIC), threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
-    const int64_t processorStart = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
-    const int drawsStart = CameraPass::DrawCount();
-    const long faultsStart = PageFaultsSoFar();
-    const CameraLayer::Counts interfaceStart = CameraLayer::Totals();
-    const double gameStart = Time::Now();
-    int64_t last = start;
-    bool up = false;
-    // A game whose clock stands still is walked as long by the wall clock, at most.
-    const auto walking = [&] {
-        return Time::Now() - gameStart < seconds && last - start < StalledClockAllowance * seconds * 1e9;
-    };
-    for (double legEnd = gameStart; walking(); ++frames.Count) {
-        if (moving && Time::Now() >= legEnd) {
-            Input::Inject::Key(up ? KeyCode::W : KeyCode::S, false);
-            up = !up;
-            Input::Inject::Key(up ? KeyCode::W : KeyCode::S, true);
-            legEnd += LegSeconds;
-        }
-        const int64_t now = Nanoseconds(CLOCK_MONOTONIC);
-        if (eachFrame) eachFrame(Time::Now() - gameStart);
-        double step = (now - last) / 1e9;
-        if (moving) step = std::min(step, legEnd - Time::Now());
-        Application::RunFrame(std::max(step, 0.001));
-        last = now;
-    }
-    Input::Inject::ReleaseAll();
-    frames.Seconds = (Nanoseconds(CLOCK_MONOTONIC) - start) / 1e9;
-    frames.MainThreadMilliseconds = (Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / 1e6 / frames.Count;
-    frames.ProcessorMilliseconds = (Nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart) / 1e6 / frames.Count;
-    frames.Draws = static_cast<double>(CameraPass::DrawCount() - drawsStart) / frames.Count;
-    frames.PageFaults = static_cast<double>(PageFaultsSoFar() - faultsStart) / frames.Count;
-    const CameraLayer::Counts interfaceEnd = CameraLayer::Totals();
-    frames.InterfaceKept = static_cast<double>(interfaceEnd.Kept - interfaceStart.Kept) / frames.Count;
-    frames.InterfaceDirect = static_cast<double>(interfaceEnd.Direct - interfaceStart.Direct) / frames.Count;
-    return frames;
-}
-
 /// Walks of a leg up and down each, with `change` made and undone in turns, for that many seconds each; the walks with
 /// it, and those without.
 std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, double seconds = MeasuredSeconds) {
@@ -599,14 +399,6 @@ void OpenEachScreen(Player& player) {
     }
     player.Expect(!entries.empty(), "the menu to offer screens");
     player.WaitUntil("the island with no screen open", onIsland);
-}
-
-double PeakResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-    }
-    throw std::runtime_error("no peak memory size");
 }
 
 /// Where a frame's drawing goes, for whoever has to make it cheaper: each camera by shader and each screen pass, in
@@ -1181,6 +973,7 @@ void PlayGuided() {
 }
 
 void Play(const std::string& role) {
+    if (PlayCreative(role)) return;
     if (role == "title") return PlayTitle();
     if (role == "prologue" || role == "prologue_start") return PlayPrologue(role == "prologue");
     if (role == "prepare") return Prepare();

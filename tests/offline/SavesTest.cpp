@@ -159,6 +159,51 @@ TEST(Saves, AFullDiskLeavesTheLastSaveUntilThereIsRoomAgainAndThePlayerIsToldOnc
     EXPECT_THAT(player.Told, ElementsAre("failed in free, again in 10 s", "recovered"));
 }
 
+// A built-up island's first save copies it a part a frame; what changes meanwhile, copied or not yet, is saved as it
+// stands, and the quitting host's last change is saved even before the copy is whole.
+TEST(Saves, ABuiltUpIslandIsCopiedInPartsAndSavedWhole) {
+    constexpr int Structures = 1500;
+    {
+        WorldContext world{.PlayerSlot = 0, .Path = WorldContext::MakePath(0, Server::CreativeKey)};
+        for (int index = 0; index < Structures; ++index) {
+            const std::string id = Concat("built-", index);
+            world.Artifacts[id] = {.EntityId = id, .EntityType = 6010, .Tile = {index % 100, index / 100}};
+        }
+        ASSERT_FALSE(world.Save());
+    }
+    const auto ids = [](const auto& structures) {
+        std::vector<std::string> all;
+        for (const auto& [id, structure] : structures) all.push_back(id);
+        return all;
+    };
+    const auto saved = [&] { return ids(Creative().Contexts().at(0).World->Artifacts); };
+    {
+        Testing::LocalIsland island;
+        auto host = island.EnterAsHost();
+        island.AwaitSaves();
+        host.Send(Messages::DestructArtifact{"built-3"});
+        island.Process();
+        island.Process();
+        EXPECT_TRUE(island.Game.HasUnsavedChanges()) << "Not yet whole after a part";
+        // One already copied, one not yet.
+        host.Send(Messages::DestructArtifact{"built-1"});
+        host.Send(Messages::DestructArtifact{"built-1400"});
+        island.AwaitSaves();
+        EXPECT_EQ(saved().size(), Structures - 3);
+        EXPECT_EQ(saved(), ids(island.Island().Artifacts));
+
+        host.Command("prop 6011 position:1,1");
+        island.AwaitSaves();
+        EXPECT_EQ(saved(), ids(island.Island().Artifacts));
+    }
+    {
+        Testing::LocalIsland island;
+        island.EnterAsHost().Send(Messages::DestructArtifact{"built-5"});
+        island.Process();
+    }
+    EXPECT_EQ(saved().size(), Structures - 3) << "The host's last change, saved as the island stops";
+}
+
 // Its main use is under ThreadSanitizer: the save thread runs beside frames that change all that it writes.
 TEST(Saves, PlayGoesOnWhileTheyAreWritten) {
     constexpr int Rounds = 40;

@@ -30,6 +30,7 @@ constexpr double CalendarTolerance = 2;
 std::atomic<bool> quitRequested = false;
 bool focused = true;
 int targetFrameRate = 60;
+bool resting = false;
 
 bool HasDisplay() {
     return Window::Current() && !Window::Current()->IsOffscreen();
@@ -65,6 +66,15 @@ void PumpEvents() {
     }
     // A window manager that grants full screen late, or not at all, sends SDL nothing it would report.
     if (HasDisplay()) Window::Current()->RefreshSize();
+}
+
+/// Sleeps until then, or until the desktop has an event for the program, which it leaves queued.
+void AwaitEventUntil(Clock::time_point until) {
+    if (!HasDisplay()) return std::this_thread::sleep_until(until);
+    for (auto now = Clock::now(); now < until; now = Clock::now()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count();
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<long>(left, 1))) == 1) return;
+    }
 }
 
 double CalendarNow() {
@@ -122,9 +132,14 @@ void Run(double maxSeconds) {
         const double calendar = CalendarNow() + calendarOffset - seconds;
         if (std::abs(calendar - Time::Unix()) > CalendarTolerance) Time::SetUnix(calendar);
         RunFrame(seconds);
-        if (targetFrameRate <= 0) continue;
-        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / targetFrameRate, now);
-        std::this_thread::sleep_until(due);
+        const int rate = resting && (targetFrameRate <= 0 || targetFrameRate > RestingFrameRate) ? RestingFrameRate
+                                                                                                 : targetFrameRate;
+        if (rate <= 0) continue;
+        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / rate, now);
+        if (resting)
+            AwaitEventUntil(due);
+        else
+            std::this_thread::sleep_until(due);
     }
 }
 
@@ -161,6 +176,14 @@ Event<bool>& FocusChanged() {
 Event<bool>& Paused() {
     static Event<bool> paused;
     return paused;
+}
+
+void SetResting(bool isResting) {
+    resting = isResting;
+}
+
+bool IsResting() {
+    return resting;
 }
 
 void SetTargetFrameRate(int framesPerSecond) {

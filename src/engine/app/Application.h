@@ -32,6 +32,14 @@ Event<bool>& Paused();
 void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();
 
+/// While the program rests, Run's frames come at most this often, and an event from the desktop brings the next at
+/// once: each frame costs the software rasteriser much, and a picture in which only the water and the grass move does
+/// not need sixty of them a second.
+inline constexpr int RestingFrameRate = 20;
+/// Set by whoever knows that nothing on the screen moves but what moves by itself, and no input comes.
+void SetResting(bool resting);
+bool IsResting();
+
 /// Opens the system's browser, never through a shell. False for anything but an http or https address.
 bool OpenUrl(const std::string& url);
 

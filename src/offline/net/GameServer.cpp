@@ -9,6 +9,8 @@
 #include "offline/player/Player.h"
 #include "offline/saves/SaveFile.h"
 
+#include <chrono>
+
 namespace Tarvish::Offline {
 namespace {
 
@@ -35,7 +37,7 @@ GameServer::~GameServer() {
     _world.Stop();
     // The client is leaving the island and has nowhere left to show a failure.
     EndSave(false);
-    BeginSave();
+    BeginSave(true);
     EndSave(false);
 }
 
@@ -145,11 +147,22 @@ bool GameServer::IsSaving() const {
 }
 
 // The main thread pays only for bringing the copies up to date. Another turns them into JSON and waits for the disk.
-void GameServer::BeginSave() {
-    const bool savesWorld =
-        std::exchange(_worldChanged, false) && !_slot.World->Persistent && !_slot.World->Path.empty();
+void GameServer::BeginSave(bool atOnce) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto spent = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const bool worldDue = std::exchange(_worldChanged, false) && !_slot.World->Persistent && !_slot.World->Path.empty();
+    bool savesWorld = worldDue && MakeWorldCopyWhole();
+    while (atOnce && worldDue && !savesWorld) savesWorld = MakeWorldCopyWhole();
+    // The island's changes wait for the copy to be whole; the host's are saved meanwhile.
+    _worldChanged |= worldDue && !savesWorld;
+    if (worldDue) _islandSaveSeconds += savesWorld ? 0 : spent();
     const bool savesHost = std::exchange(_hostChanged, false) && !_slot.Player->Path.empty();
-    if (!savesWorld && !savesHost) return;
+    if (!savesWorld && !savesHost) {
+        _longestSaveStartSeconds = std::max(_longestSaveStartSeconds, spent());
+        return;
+    }
 
     if (savesHost) _hostCopy = *_slot.Player;
     if (savesWorld) CatchUpWorldCopy();
@@ -159,17 +172,46 @@ void GameServer::BeginSave() {
         if (savesHost) failed.Host = _hostCopy.Save();
         return failed;
     });
+    ++_savesBegun;
+    _longestSaveStartSeconds = std::max(_longestSaveStartSeconds, spent());
+    if (!savesWorld) return;
+    ++_islandSavesBegun;
+    _lastIslandSaveStartSeconds = std::exchange(_islandSaveSeconds, 0) + spent();
 }
 
 // Nothing is written from the copy until the island first changes, so it is made whole only then: otherwise a built-up
-// island's structures would be kept twice from the start, for a player who may change nothing.
-void GameServer::CatchUpWorldCopy() {
-    auto changed = _world.Artifacts().TakeChangedIds();
-    if (_worldCopied) return _worldCopy.CatchUpWith(*_slot.World, changed);
-    _worldCopy.Artifacts.reserve(Limits::Structures);
-    _worldCopy.ArtifactAddOns.reserve(Limits::Structures);
-    _worldCopy = *_slot.World;
+// island's structures would be kept twice from the start, for a player who may change nothing. The structures are
+// listed first and copied a part a frame; what changes meanwhile is among the changed ids that the copy catches up
+// with once it is whole.
+bool GameServer::MakeWorldCopyWhole() {
+    constexpr size_t StructuresAFrame = 500;
+    if (_worldCopied) return true;
+    const WorldContext& island = *_slot.World;
+    if (_structuresToCopy.empty()) {
+        _worldCopy.Artifacts.reserve(Limits::Structures);
+        _worldCopy.ArtifactAddOns.reserve(Limits::Structures);
+        _worldCopy.CatchUpWith(island, {});
+        for (const auto& [id, artifact] : island.Artifacts) _structuresToCopy.push_back(id);
+        // A mannequin's clothes, and add-ons, may outlive their structure.
+        const auto addOutlived = [&](const auto& table) {
+            for (const auto& [id, entry] : table)
+                if (island.Artifacts.count(id) == 0) _structuresToCopy.push_back(id);
+        };
+        addOutlived(island.ArtifactAddOns);
+        addOutlived(island.ArtifactMannequins);
+        _structuresCopied = 0;
+    }
+    const size_t part = std::min(StructuresAFrame, _structuresToCopy.size() - _structuresCopied);
+    _worldCopy.CopyStructures(island, std::span(_structuresToCopy).subspan(_structuresCopied, part));
+    _structuresCopied += part;
+    if (_structuresCopied < _structuresToCopy.size()) return false;
+    _structuresToCopy = {};
     _worldCopied = true;
+    return true;
+}
+
+void GameServer::CatchUpWorldCopy() {
+    _worldCopy.CatchUpWith(*_slot.World, _world.Artifacts().TakeChangedIds());
 }
 
 void GameServer::EndSave(bool tellsPlayer) {

@@ -37,6 +37,14 @@ public:
     bool HasBeenPlayed() const { return _hostEverEntered || _worldEverChanged; }
     /// Whether a save is being written. Changes made meanwhile go into the next one.
     bool IsSaving() const;
+    /// Whether changes wait for a save to begin.
+    bool HasUnsavedChanges() const { return _worldChanged || _hostChanged; }
+    /// Of all saves, and of those that wrote the island; the main thread's wall time in starting the last of these,
+    /// with the frames before in which its copy was made whole, and the longest that one frame spent on saves.
+    int SavesBegun() const { return _savesBegun; }
+    int IslandSavesBegun() const { return _islandSavesBegun; }
+    double LastIslandSaveStartSeconds() const { return _lastIslandSaveStartSeconds; }
+    double LongestSaveStartSeconds() const { return _longestSaveStartSeconds; }
 
     const Session* HostSessionFor(const Endpoint& peer) const { return _sessions.HostSessionFor(peer); }
     const Session* Register(PlayerContext visitor, const Endpoint& peer);
@@ -65,8 +73,12 @@ private:
     Messages::Welcome MakeWelcome(const PlayerContext& character) const;
     void Enter(Connection& connection, uint32_t seq);
     bool IsConnected(const std::string& entityId) const;
-    void BeginSave();
-    /// Brings the world's copy up to date with the island, making it whole at the first save.
+    /// `atOnce` saves the island now, even when its copy is not whole yet.
+    void BeginSave(bool atOnce = false);
+    /// Makes the world's copy whole, a part each call, and says whether it is. It is made whole at the island's first
+    /// save, in parts so that no frame pays for a whole built-up island.
+    bool MakeWorldCopyWhole();
+    /// Brings the whole copy up to date with the island.
     void CatchUpWorldCopy();
     /// Waits for the save that is being written, marks what it failed to write as changed again, and tells the player
     /// when saving starts to fail and when it works again.
@@ -87,8 +99,17 @@ private:
     // While a save is being written, these copies belong to its thread.
     WorldContext _worldCopy;
     bool _worldCopied = false;
+    /// While the copy is being made whole: the structures to copy, and how many of them are.
+    std::vector<std::string> _structuresToCopy;
+    size_t _structuresCopied = 0;
     PlayerContext _hostCopy;
     std::future<Unsaved> _saving;
+    int _savesBegun = 0;
+    int _islandSavesBegun = 0;
+    double _lastIslandSaveStartSeconds = 0;
+    double _longestSaveStartSeconds = 0;
+    /// The island's save under way: the frames' time so far in making its copy whole.
+    double _islandSaveSeconds = 0;
 };
 
 } // namespace Tarvish::Offline

@@ -21,8 +21,16 @@ void ViewWindow::SetCenterChunks(Point2 center) {
     _center = {std::clamp(center.x, 0, last.x), std::clamp(center.y, 0, last.y)};
     SendEnteredChunks();
 
-    for (const auto& [id, artifact] : _world.Artifacts().All()) {
-        if (!IsOverlapped(artifact)) Hide(artifact);
+    // Only what this player was shown can leave its view; looking each of the island's structures up among those
+    // would cost the whole island at every step across a chunk's edge.
+    std::vector<std::string> leaving;
+    for (const std::string& id : _shownStructures) {
+        const Messages::AppearArtifact* artifact = _world.Artifacts().Get(id);
+        if (!artifact || !IsOverlapped(*artifact)) leaving.push_back(id);
+    }
+    for (std::string& id : leaving) {
+        _shownStructures.erase(id);
+        _connection.Send(Messages::DisappearEntity{std::move(id)});
     }
     _structuresWait = true;
     SendWaitingStructures();

@@ -92,12 +92,16 @@ void WorldContext::DropReadAheads() {
     for (auto& [path, ahead] : dropped) ahead.Read.wait();
 }
 
-void WorldContext::CatchUpWith(const WorldContext& source, const std::vector<std::string>& changedStructures) {
-    for (const auto& id : changedStructures) {
+void WorldContext::CopyStructures(const WorldContext& source, std::span<const std::string> structures) {
+    for (const auto& id : structures) {
         CopyEntry(Artifacts, source.Artifacts, id);
         CopyEntry(ArtifactAddOns, source.ArtifactAddOns, id);
         CopyEntry(ArtifactMannequins, source.ArtifactMannequins, id);
     }
+}
+
+void WorldContext::CatchUpWith(const WorldContext& source, std::span<const std::string> changedStructures) {
+    CopyStructures(source, changedStructures);
     const auto rest = [](auto& of) {
         return std::tie(of.PlayerSlot, of.TerrainId, of.AddedNatural, of.RemovedNatural, of.GrazedPetList, of.Garden,
                         of.Persistent, of.Path);

@@ -9,6 +9,8 @@
 #include "offline/saves/SaveFile.h"
 #include "offline/server/Gateway.h"
 
+#include <chrono>
+
 namespace Tarvish::Offline {
 namespace {
 
@@ -23,6 +25,7 @@ struct RunningServer {
 
     GameServer Game;
     Gateway Web;
+    double Processing = 0;
 };
 
 std::unique_ptr<RunningServer> running;
@@ -190,8 +193,23 @@ bool Server::IsRunning() {
 
 void Server::Process() {
     if (!running) return;
+    const auto start = std::chrono::steady_clock::now();
     Guarded([] { running->Web.Process(); });
     Guarded([] { running->Game.Process(); });
+    running->Processing += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+ServerSpending Server::Spending() {
+    if (!running) return {};
+    return {.Processing = running->Processing,
+            .SavesBegun = running->Game.SavesBegun(),
+            .IslandSavesBegun = running->Game.IslandSavesBegun(),
+            .LastIslandSaveStart = running->Game.LastIslandSaveStartSeconds(),
+            .LongestSaveStart = running->Game.LongestSaveStartSeconds()};
+}
+
+bool Server::IsSaving() {
+    return running && running->Game.IsSaving();
 }
 
 void Server::ConnectTo(std::string_view address) {

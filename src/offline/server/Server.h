@@ -21,6 +21,18 @@ struct Context {
     std::string EntityId() const;
 };
 
+/// What the running server has cost the main thread, for whoever measures the host: seconds of wall time.
+struct ServerSpending {
+    /// In Process, over all frames since the server began.
+    double Processing = 0;
+    /// The saves begun, and those of them that wrote the island; what the last of these took on this thread, bringing
+    /// the copies up to date in all the frames that it took, and the longest time that one frame spent on saves.
+    int SavesBegun = 0;
+    int IslandSavesBegun = 0;
+    double LastIslandSaveStart = 0;
+    double LongestSaveStart = 0;
+};
+
 class Server : public std::enable_shared_from_this<Server> {
 public:
     static constexpr const char* CreativeKey = "free";
@@ -48,6 +60,10 @@ public:
     static bool IsRunning();
     /// Once a frame, before the client's own connections.
     static void Process();
+    /// Zero when none runs.
+    static ServerSpending Spending();
+    /// Whether the running server is writing a save.
+    static bool IsSaving();
 
     /// Leaves for the island of another device, as the character that played here last.
     static void ConnectTo(std::string_view address);

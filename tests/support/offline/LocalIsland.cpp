@@ -139,8 +139,10 @@ IslandClient LocalIsland::EnterAsVisitor(const std::string& name) {
 }
 
 void LocalIsland::AwaitSaves() {
-    // The second round writes what changed during a save that was under way.
-    for (int round = 0; round < 2; ++round) {
+    // A later round writes what changed during a save that was under way, or waited for its copy to be whole; a failed
+    // save leaves its changes waiting for the retry.
+    constexpr int MostRounds = 1000;
+    for (int round = 0; round < 2 || (Game.HasUnsavedChanges() && round < MostRounds); ++round) {
         Process();
         while (Game.IsSaving()) std::this_thread::sleep_for(1ms);
     }

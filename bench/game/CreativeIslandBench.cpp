@@ -1,0 +1,595 @@
+// The creative island at the host's own limits, as one who builds for long and has friends over plays it: 5,000
+// structures put up through the build panel's own requests (houses of three storeys with their furniture, fenced
+// fields with a gate and a board), 200 pets on the pasture, and visitors from the local network who walk about the
+// host and chat. Against the same island with nothing built and nobody visiting: the start, the frames while walking
+// across it, the host's own work for its visitors, one save, and the cores it keeps busy standing still; offscreen and
+// in a window of a virtual display. The same at fewer structures and fewer visitors tells how each figure grows.
+#include "GameChild.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "core/json/Json.h"
+#include "engine/app/Application.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/sockets/Tcp.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/PassTimer.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/Connections.h"
+#include "net/FrameStream.h"
+#include "net/messages/pets/PetCare.h"
+#include "net/messages/players/Movement.h"
+#include "net/messages/session/Developer.h"
+#include "net/messages/session/Session.h"
+#include "net/messages/social/Chat.h"
+#include "net/messages/structures/ArtifactActions.h"
+#include "net/messages/world/Terrain.h"
+#include "offline/Limits.h"
+#include "offline/net/GameServer.h"
+#include "offline/saves/PlayerContext.h"
+#include "offline/saves/WorldContext.h"
+#include "offline/server/Gateway.h"
+#include "offline/server/Server.h"
+#include "offline/world/TerrainLoader.h"
+#include "support/client/IslandStage.h"
+#include "support/client/journey/Road.h"
+#include "support/engine/VirtualDisplay.h"
+#include "support/offline/LocalIsland.h"
+#include "world/terrain/Util.h"
+
+#include <benchmark/benchmark.h>
+
+#include <csignal>
+#include <fstream>
+#include <numbers>
+#include <regex>
+#include <set>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+using namespace GameChild;
+
+constexpr int Structures = static_cast<int>(Offline::Limits::Structures);
+constexpr int Pets = static_cast<int>(Offline::Limits::GrazedPets);
+constexpr int Visitors = 16;
+constexpr double StillSeconds = 10;
+/// A frame's share of the requests that build the island, so that the host's own connection never fills.
+constexpr int RequestsPerFrame = 40;
+constexpr int GateType = 6011;
+
+/// What a run is given: how much stands on the island, how many come to visit, and whether it draws into a window.
+struct Scale {
+    int Structures = 0;
+    int Visitors = 0;
+    bool Window = false;
+};
+
+std::string RoleOf(std::string_view part, const Scale& scale) {
+    return Concat("creative_", part, ":", scale.Structures, ":", scale.Visitors, ":", scale.Window ? 1 : 0);
+}
+
+Scale ScaleOf(std::string_view role) {
+    const auto words = Words(role, ":");
+    const auto number = [&](size_t index) { return index < words.size() ? std::stoi(std::string(words[index])) : 0; };
+    return {.Structures = number(1), .Visitors = number(2), .Window = number(3) != 0};
+}
+
+// The parent's side.
+
+std::filesystem::path FreshFolder(std::string_view name) {
+    const auto folder = std::filesystem::temp_directory_path() / Concat("game_bench_", getpid(), "_", name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+/// The island made and then started five times, for the median of its start; then played once, with the figures
+/// named by `prefix`.
+std::map<std::string, double> Measure(const Scale& scale, std::string_view name) {
+    const auto folder = FreshFolder(name);
+    RunChild(RoleOf("prepare", scale), folder);
+    std::vector<double> starts;
+    for (int run = 0; run < StartRuns; ++run) starts.push_back(RunChild(RoleOf("start", scale), folder).at("start_s"));
+    std::ranges::sort(starts);
+    auto figures = RunChild(RoleOf("stay", scale), folder);
+    figures["start_to_island_s"] = starts[starts.size() / 2];
+    std::filesystem::remove_all(folder);
+    return figures;
+}
+
+void Put(benchmark::State& state, const std::string& prefix, const std::map<std::string, double>& figures) {
+    for (const auto& [name, value] : figures) state.counters[prefix + name] = value;
+}
+
+/// The built island against the empty one, both offscreen or both in a window.
+void CreativeIsland(benchmark::State& state, bool window) {
+    for (auto _ : state) {
+        try {
+            std::optional<VirtualDisplay> display;
+            if (window) display.emplace();
+            const std::string prefix = window ? "creative_window_" : "creative_";
+            const auto empty = Measure({.Window = window}, "empty");
+            const auto built = Measure({.Structures = Structures, .Visitors = Visitors, .Window = window}, "built");
+            Put(state, prefix + "empty_", empty);
+            Put(state, prefix, built);
+            state.counters[prefix + "frame_cpu_over_empty"] = built.at("frame_cpu_ms") / empty.at("frame_cpu_ms");
+            state.counters[prefix + "peak_over_empty_mb"] = built.at("peak_rss_mb") - empty.at("peak_rss_mb");
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+        }
+    }
+}
+BENCHMARK_CAPTURE(CreativeIsland, offscreen, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(CreativeIsland, window, true)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The same at fewer structures, with all the visitors, and at fewer visitors, among all the structures.
+void CreativeGrowth(benchmark::State& state) {
+    for (auto _ : state) {
+        try {
+            for (const int structures : {500, 2000})
+                Put(state, Concat("growth_structures_", structures, "_"),
+                    Measure({.Structures = structures, .Visitors = Visitors}, "growth"));
+            for (const int visitors : {1, 4})
+                Put(state, Concat("growth_visitors_", visitors, "_"),
+                    Measure({.Structures = Structures, .Visitors = visitors}, "growth"));
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+        }
+    }
+}
+BENCHMARK(CreativeGrowth)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The child's side: the host.
+
+/// A town of plots about the landing place, the nearest first. Each plot is fenced, with a gate, and holds a house of
+/// three storeys with a bed, a table, a chair and a music box on each, six small fields and a board; a lane runs
+/// between plots, and an avenue through the town up the screen from the landing, along which the walk goes.
+constexpr int PlotSide = 6;
+constexpr int PlotPitch = PlotSide + 1;
+constexpr int Storeys = 3;
+constexpr const char* House = "6001 tile:plank pillar:wood wall:wood roof:leaf";
+constexpr int HouseSide = 3;
+/// The avenue's half width in tiles, either side of the diagonal from the landing tile.
+constexpr int AvenueHalfWidth = 2;
+
+struct Placed {
+    std::string Kind;
+    Point2 Tile;
+    Point2 Size{1, 1};
+    int Floor = 0;
+};
+
+std::vector<Placed> Plot(Point2 corner) {
+    std::vector<Placed> plot;
+    const Point2 house = corner + Point2(1, 1);
+    plot.push_back({.Kind = Concat(House, " stories:", Storeys), .Tile = house, .Size = {HouseSide, HouseSide}});
+    for (int floor = 0; floor < Storeys; ++floor) {
+        plot.push_back({"6040", house, {1, 2}, floor});
+        plot.push_back({"6041", house + Point2(1, 1), {1, 1}, floor});
+        plot.push_back({"6042", house + Point2(2, 1), {1, 1}, floor});
+        plot.push_back({"6043", house + Point2(2, 2), {1, 1}, floor});
+    }
+    for (int x = 0; x < PlotSide; ++x) {
+        for (int y = 0; y < PlotSide; ++y) {
+            const Point2 tile = corner + Point2(x, y);
+            const bool border = x == 0 || y == 0 || x == PlotSide - 1 || y == PlotSide - 1;
+            const bool inHouse = x >= 1 && y >= 1 && x <= HouseSide && y <= HouseSide;
+            if (border)
+                plot.push_back({x == PlotSide / 2 && y == 0 ? std::to_string(GateType) : "6010", tile});
+            else if (!inHouse)
+                plot.push_back({x == PlotSide - 2 && y == PlotSide - 2 ? "6050" : "6020", tile});
+        }
+    }
+    return plot;
+}
+
+bool IsLand(const Offline::TerrainData& island, Point2 tile) {
+    using Shared::Region::Biome;
+    if (tile.x < 0 || tile.y < 0 || tile.x >= island.Width || tile.y >= island.Height) return false;
+    const Biome biome = Terrain::Util::GetUnmaskedBiome(island.Biomes[tile.x + island.Width * tile.y]);
+    return biome != Biome::Invalid && biome != Biome::ColdOcean && biome != Biome::WarmOcean && biome != Biome::River &&
+           biome != Biome::Lake && biome != Biome::Lava;
+}
+
+bool OnAvenue(Point2 tile, Point2 landing) {
+    const Point2 from = tile - landing;
+    return std::abs(from.x - from.y) <= AvenueHalfWidth;
+}
+
+/// Whole structures that stand on land, off the avenue, nearest plots first, up to `count`.
+std::vector<Placed> Town(const Offline::TerrainData& island, Point2 landing, int count) {
+    if (count == 0) return {};
+    std::vector<Point2> corners;
+    constexpr int Reach = 20;
+    for (int x = -Reach; x <= Reach; ++x)
+        for (int y = -Reach; y <= Reach; ++y) corners.push_back(landing + Point2(x, y) * PlotPitch);
+    std::ranges::stable_sort(corners, {}, [&](Point2 corner) {
+        const Point2 middle = corner + Point2(PlotSide / 2, PlotSide / 2) - landing;
+        return middle.x * middle.x + middle.y * middle.y;
+    });
+    std::vector<Placed> town;
+    for (const Point2 corner : corners) {
+        for (Placed& placed : Plot(corner)) {
+            bool fits = true;
+            for (int x = 0; x < placed.Size.x && fits; ++x)
+                for (int y = 0; y < placed.Size.y && fits; ++y) {
+                    const Point2 tile = placed.Tile + Point2(x, y);
+                    fits = IsLand(island, tile) && !OnAvenue(tile, landing);
+                }
+            if (!fits) continue;
+            town.push_back(std::move(placed));
+            if (static_cast<int>(town.size()) == count) return town;
+        }
+    }
+    throw std::runtime_error(Concat("the island has room for only ", town.size(), " structures"));
+}
+
+/// The build panel's command for it.
+std::string BuildCommand(const Placed& placed) {
+    return Concat("immortal prop ", placed.Kind, " rotation:0 position:", placed.Tile.x, ",", placed.Tile.y,
+                  " size:", placed.Size.x, ",", placed.Size.y, " floor:", placed.Floor, " level:1");
+}
+
+std::vector<const ItemData*> Reins() {
+    std::vector<const ItemData*> reins;
+    for (const auto& item : InventorySystem::Instance()->PlayerItemList())
+        if (item->PrototypeId.starts_with("reins_")) reins.push_back(item.get());
+    return reins;
+}
+
+template <class Record>
+Record SavedRecord(std::string_view extension) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Variable(FolderVariable))) {
+        if (file.path().extension() != extension) continue;
+        if (auto record = Record::Load(file.path())) return std::move(*record);
+    }
+    throw std::runtime_error("the island was not saved");
+}
+
+/// Makes the character on the creative island, and builds it up from the landing place by the build panel's requests;
+/// then puts pets out to graze as the bag's menu does.
+void Prepare(const Scale& scale) {
+    Player player(Options());
+    Road::ReachIsland(player);
+    const Point2 landing = PlayerBehavior::LocalPlayer()->CurrentTile();
+    // The island is saved as the host first lands on it.
+    player.WaitUntil("the island saved", [] {
+        return std::ranges::any_of(
+            std::filesystem::recursive_directory_iterator(Variable(FolderVariable)),
+            [](const auto& file) { return file.path().extension() == Offline::WorldContext::Extension; });
+    });
+    const auto terrainId = SavedRecord<Offline::WorldContext>(Offline::WorldContext::Extension).TerrainId;
+    const std::vector<Placed> town =
+        Town(Offline::TerrainLoader::Load(terrainId.value_or(Offline::TerrainLoader::FallbackTerrainId)), landing,
+             scale.Structures);
+    player.Step(Concat("building ", town.size(), " structures"));
+    for (size_t sent = 0; sent < town.size();) {
+        for (int now = 0; now < RequestsPerFrame && sent < town.size(); ++now)
+            Connections::Frontend().Send(Messages::Cheat{BuildCommand(town[sent++])});
+        Application::RunFrame(1.0 / 60);
+    }
+    if (scale.Structures > 0) {
+        player.Step("putting pets out to graze");
+        const std::vector<std::string> kinds = {"reins_mossback", "reins_reedrunner", "reins_tuftling"};
+        for (int kind = 0; kind < 3; ++kind) {
+            const int count = Pets / 3 + (kind < Pets % 3 ? 1 : 0);
+            Connections::Frontend().Send(Messages::Cheat{Concat("it ", kinds[kind], " 1 ", count)});
+        }
+        // They come once the host has put up every structure asked for before them.
+        player.WaitUntil("the reins in the bag", [] { return static_cast<int>(Reins().size()) >= Pets; }, 300);
+        for (const ItemData* rein : Reins())
+            Connections::Frontend().Send(Messages::Cheat{Concat("pet_grazing ", rein->Id)});
+        player.WaitUntil("the reins out of the bag", [] { return Reins().empty(); }, 300);
+    }
+    player.Expect(player.Errors.empty(), "no error to be logged");
+    Road::QuitFromMenu(player);
+    player.Quit();
+
+    const auto world = SavedRecord<Offline::WorldContext>(Offline::WorldContext::Extension);
+    if (static_cast<int>(world.Artifacts.size()) != scale.Structures ||
+        static_cast<int>(world.GrazedPetList.size()) != (scale.Structures > 0 ? Pets : 0))
+        throw std::runtime_error(Concat("the island holds ", world.Artifacts.size(), " structures and ",
+                                        world.GrazedPetList.size(), " pets"));
+}
+
+void Start(const Scale& scale) {
+    Player player(Options(!scale.Window));
+    Arrive(player);
+    Report("start_s", SecondsSinceStart());
+}
+
+/// Where the frames' drawing goes while `play` runs them, each camera by shader and each screen pass, in processor
+/// time of all threads a frame, for whoever has to make it cheaper.
+void ReportPasses(const std::string& prefix, const std::function<void()>& play) {
+    PassTimer::SetEnabled(true);
+    const int first = Time::FrameCount();
+    play();
+    const double frames = std::max(Time::FrameCount() - first, 1);
+    for (const auto& [label, spent] : PassTimer::Take())
+        Report(Concat(prefix, std::regex_replace(label, std::regex("[^A-Za-z0-9]+"), "_"), "_processor_ms"),
+               spent.Processor / frames);
+    PassTimer::SetEnabled(false);
+}
+
+/// Processor time of all threads over wall time, while the game runs at its own pace with the player standing.
+void StandStill(const std::string& prefix) {
+    const int64_t start = Nanoseconds(CLOCK_MONOTONIC), processorStart = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const int64_t threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
+    const int framesStart = Time::FrameCount();
+    Application::Run(StillSeconds);
+    const auto elapsed = static_cast<double>(Nanoseconds(CLOCK_MONOTONIC) - start);
+    Report(prefix + "cpu_cores", static_cast<double>(Nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart) / elapsed);
+    Report(prefix + "main_thread_cores",
+           static_cast<double>(Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / elapsed);
+    Report(prefix + "fps", (Time::FrameCount() - framesStart) / elapsed * 1e9);
+    ReportPasses(prefix, [] { Application::Run(1); });
+}
+
+/// A walk, with the local server's share of the main thread a frame.
+std::pair<Frames, double> WalkServed(double seconds, double legSeconds = LegSeconds) {
+    const double served = Offline::Server::Spending().Processing;
+    const Frames walked = Walk(seconds, {}, true, legSeconds);
+    return {walked, (Offline::Server::Spending().Processing - served) * 1e3 / walked.Count};
+}
+
+int OthersInView() {
+    int others = 0;
+    for (const PlayerBehavior* player : PlayerManager::Instance()->GetPlayers()) others += !player->IsLocalPlayer();
+    return others;
+}
+
+/// One change to the island, and frames as the game draws them until its save has been handed to the writer and
+/// written: the main thread's time in starting it, and the longest frame meanwhile. A built island holds all the
+/// structures it may, so the change there is a gate opened; the empty one has a gate put up.
+void MeasureSave() {
+    const auto before = Offline::Server::Spending();
+    const Artifact* gate = nullptr;
+    for (const Artifact* artifact : ArtifactManager::Instance()->GetArtifacts())
+        if (artifact->EntityType == GateType) gate = artifact;
+    if (gate) {
+        Connections::Frontend().Send(Messages::OpenGate{.EntityId = gate->EntityId, .Tile = gate->WorldTile});
+    } else {
+        const Point2 beside = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(AvenueHalfWidth, -AvenueHalfWidth);
+        Connections::Frontend().Send(Messages::Cheat{BuildCommand({.Kind = std::to_string(GateType), .Tile = beside})});
+    }
+    double longest = 0;
+    const double patience = Time::Real() + Player::Patience;
+    // Saves of the host's own character alone come between; the island's is the one that counts.
+    double islandSave = 0;
+    const auto saved = [&] {
+        const auto now = Offline::Server::Spending();
+        if (now.IslandSavesBegun > before.IslandSavesBegun) islandSave = now.LastIslandSaveStart;
+        return islandSave > 0 && !Offline::Server::IsSaving();
+    };
+    while (!saved()) {
+        const auto now = Offline::Server::Spending();
+        if (Time::Real() > patience)
+            throw std::runtime_error(Concat("the island was not saved: ", now.SavesBegun - before.SavesBegun,
+                                            " saves and ", now.IslandSavesBegun - before.IslandSavesBegun,
+                                            " of the island begun"));
+        longest = std::max(longest, Walk(1.0 / 60, {}, false).LongestMilliseconds);
+    }
+    Report("save_main_thread_ms", islandSave * 1e3);
+    // The longest that a frame spent on saves since the start, the island's first included.
+    Report("save_longest_main_thread_ms", Offline::Server::Spending().LongestSaveStart * 1e3);
+    Report("save_longest_frame_ms", longest);
+}
+
+/// The visitors' characters, as each device brings its own, one a line for the visitors' process.
+std::filesystem::path WriteVisitors(int count) {
+    const auto file = std::filesystem::path(Variable(FolderVariable)) / "visitors.txt";
+    std::ofstream lines(file);
+    for (int index = 0; index < count; ++index) lines << MakeVisitor(Concat("Visitor ", index + 1)).ToJson() << '\n';
+    return file;
+}
+
+void Stay(const Scale& scale) {
+    Player player(Options(!scale.Window), Variable(ShotsVariable));
+    Arrive(player);
+    const auto [pressFrame, revealFrame] = StepAshoreDrawn(player);
+    Report("reveal_longest_frame_ms", revealFrame);
+    player.Look("town");
+    HoldNoon();
+    IslandStage::HoldCloudOverhead();
+    // The journey's player draws only some frames while it waits; from here on every frame is drawn.
+    Graphics::SetEnabled(true);
+    Application::Run(2);
+    StandStill("still_");
+
+    Application::SetTargetFrameRate(0);
+    Graphics::SetEnabled(true);
+    Walk(SecondsOnIsland);
+    const double alone = WalkServed(MeasuredSeconds).second;
+    Report("host_alone_ms", alone);
+
+    pid_t visitors = 0;
+    if (scale.Visitors > 0) {
+        const auto report = std::filesystem::path(Variable(FolderVariable)) / "visitors_report.txt";
+        WriteVisitors(scale.Visitors);
+        visitors = SpawnChild(Concat("creative_visitors:0:", scale.Visitors), Variable(FolderVariable), report);
+        player.WaitUntil("the visitors", [&] { return OthersInView() >= scale.Visitors; }, 60);
+        Graphics::SetEnabled(true);
+        Walk(SecondsOnIsland / 2);
+    }
+    Report("peak_rss_mb", PeakResidentMegabytes());
+    const Vector3 setOut = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    const auto [across, served] = WalkServed(MeasuredSeconds, MeasuredSeconds);
+    Report("walked_tiles", glm::distance(setOut, PlayerBehavior::LocalPlayer()->GetNode()->Position()) / TileSize);
+    Report("island_fps", across.Count / across.Seconds);
+    Report("frame_cpu_ms", across.ProcessorMilliseconds);
+    Report("main_thread_ms", across.MainThreadMilliseconds);
+    Report("longest_frame_ms", across.LongestMilliseconds);
+    Report("host_ms", served);
+    Report("host_visitors_ms", served - alone);
+    Report("visitors_seen", OthersInView());
+    player.Look("across");
+    ReportPasses("walk_", [] { Walk(SettleSeconds); });
+    MeasureSave();
+    Report("peak_rss_after_save_mb", PeakResidentMegabytes());
+
+    if (visitors > 0) {
+        kill(visitors, SIGTERM);
+        waitpid(visitors, nullptr, 0);
+    }
+    player.Expect(player.Errors.empty(), "no error to be logged");
+    Road::QuitFromMenu(player);
+}
+
+// The child's side: the visitors, each from an address of its own on the local network, walking about the host and
+// chatting as players do.
+
+/// As often as a walking player's client sends its path, and a line in chat every eight seconds each.
+constexpr double MoveSeconds = 0.5;
+constexpr double ChatSeconds = 8;
+/// Fast enough to keep up with a host who runs.
+constexpr float WalkingSpeed = 900;
+constexpr const char* HostAddressPrefix = "10.78.0.";
+
+std::string HostAddressOf(int visitor) {
+    return Concat(HostAddressPrefix, visitor + 1);
+}
+
+double UnixNow() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+/// The gateway's answer to a form posted there, its body only; the gateway closes the connection after it.
+std::string Post(const std::string& address, const std::string& path, const std::string& form) {
+    TcpSocket socket({address, Offline::Gateway::DefaultPort});
+    while (socket.Poll() == TcpSocket::State::Connecting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::string request =
+        Concat("POST ", path, " HTTP/1.1\r\nHost: ", address,
+               "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: ", form.size(),
+               "\r\nConnection: close\r\n\r\n", form);
+    for (size_t sent = 0; sent < request.size() && socket.GetState() == TcpSocket::State::Open;)
+        sent += socket.Send(std::span(reinterpret_cast<const uint8_t*>(request.data()) + sent, request.size() - sent));
+    std::string answer;
+    uint8_t buffer[4096];
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         socket.GetState() == TcpSocket::State::Open && std::chrono::steady_clock::now() < deadline;) {
+        const size_t got = socket.Receive(buffer);
+        if (got == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        answer.append(reinterpret_cast<const char*>(buffer), got);
+    }
+    const size_t body = answer.find("\r\n\r\n");
+    return body == std::string::npos ? "" : answer.substr(body + 4);
+}
+
+struct Visitor {
+    std::string EntityId;
+    std::unique_ptr<Network::FrameStream> Stream;
+    uint32_t Seq = 1;
+    WorldPosition Position;
+    double NextMove = 0, NextChat = 0;
+    int Lines = 0;
+    std::optional<Point2> Chunk;
+
+    void Send(Messages::RecordView record) { Stream->Write(0, Seq++, 0, record); }
+};
+
+Visitor Enter(int index, const std::string& character) {
+    const std::string address = HostAddressOf(index);
+    const auto session = JsonValue::Parse(Post(address, "/sessions", "player=" + HttpClient::Escape(character)));
+    Visitor visitor{.EntityId = session["user_id"].AsString()};
+    if (visitor.EntityId.empty()) throw std::runtime_error("the host let no visitor in");
+    TcpSocket socket({address, Offline::GameServer::DefaultPort});
+    while (socket.Poll() == TcpSocket::State::Connecting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    visitor.Stream = std::make_unique<Network::FrameStream>(std::move(socket), 4 * Network::Packet::MaxRecordSize);
+    visitor.Send(Messages::Auth{.EntityId = visitor.EntityId, .SessionToken = session["session_token"].AsString()});
+    visitor.Send(Messages::Ready{});
+    visitor.Stream->Flush();
+    return visitor;
+}
+
+/// Runs until the host ends it.
+void Visit(int count) {
+    std::vector<std::string> characters;
+    std::ifstream lines(std::filesystem::path(Variable(FolderVariable)) / "visitors.txt");
+    for (std::string line; std::getline(lines, line) && static_cast<int>(characters.size()) < count;)
+        characters.push_back(line);
+    std::vector<Visitor> visitors;
+    for (int index = 0; index < static_cast<int>(characters.size()); ++index) {
+        if (!AddOwnAddress(HostAddressOf(index))) throw std::runtime_error("run this under tools/isolated");
+        visitors.push_back(Enter(index, characters[index]));
+    }
+    std::set<std::string> ours;
+    for (const Visitor& visitor : visitors) ours.insert(visitor.EntityId);
+    std::optional<WorldPosition> hostAt;
+    const double begun = UnixNow();
+    for (int index = 0; index < count; ++index) {
+        visitors[index].NextMove = begun + MoveSeconds * index / count;
+        visitors[index].NextChat = begun + ChatSeconds * index / count;
+    }
+    for (const pid_t host = getppid(); getppid() == host;) {
+        const double now = UnixNow();
+        for (int index = 0; index < count; ++index) {
+            Visitor& visitor = visitors[index];
+            while (visitor.Stream->Receive() > 0) {
+            }
+            while (auto packet = visitor.Stream->Next()) {
+                if (!packet->Is<Messages::Move>()) continue;
+                const auto move = Network::Packet::DeserializeMsg<Messages::Move>(packet->Payload);
+                if (ours.contains(move.EntityId) || move.Movements.empty() || move.Movements.back().Path.empty())
+                    continue;
+                hostAt = move.Movements.back().Path.back().Position;
+            }
+            if (!hostAt) continue;
+            if (now >= visitor.NextMove) {
+                visitor.NextMove += MoveSeconds;
+                // Each walks a ring of its own about the host, as friends keep about one who shows them round.
+                const float radius = 300.0f + 60.0f * static_cast<float>(index);
+                const float angle =
+                    static_cast<float>(now * WalkingSpeed / radius) + 2 * std::numbers::pi_v<float> * index / count;
+                const Vector2 goal = hostAt->ToVector2() + radius * Vector2(std::cos(angle), std::sin(angle));
+                if (visitor.Position.ToVector2() == Vector2()) visitor.Position = {goal.x, goal.y};
+                const Vector2 from = visitor.Position.ToVector2(), step = goal - from;
+                const float reach = WalkingSpeed * static_cast<float>(MoveSeconds);
+                const Vector2 to = glm::length(step) > reach ? from + step * (reach / glm::length(step)) : goal;
+                const float yaw = glm::degrees(std::atan2(step.x, step.y));
+                visitor.Position = {to.x, to.y};
+                // As a client does, it tells the host the middle of the ground that it has loaded.
+                const Point2 chunk(glm::floor(to / (TileSize * Offline::TerrainData::ChunkSide)));
+                if (visitor.Chunk != chunk) visitor.Send(Messages::SetChunk{.Chunk = chunk});
+                visitor.Chunk = chunk;
+                visitor.Send(Messages::Move{
+                    .Movements = {{.MotionName = "Barehand_Run",
+                                   .PlaybackRate = 1,
+                                   .Path = {{.Position = {from.x, from.y}, .Yaw = yaw, .Time = now},
+                                            {.Position = {to.x, to.y}, .Yaw = yaw, .Time = now + MoveSeconds}}}}});
+            }
+            if (now >= visitor.NextChat) {
+                visitor.NextChat += ChatSeconds;
+                visitor.Send(Messages::SayInExclusiveChannel{
+                    .Message = {.EntityId = visitor.EntityId,
+                                .Time = now,
+                                .Body = Messages::RadioTalk{Concat("Line ", ++visitor.Lines, " from a visitor")}},
+                    .ChannelType = Shared::Chat::ChannelType::Region});
+            }
+            visitor.Stream->Flush();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+} // namespace
+
+bool GameChild::PlayCreative(const std::string& role) {
+    if (!role.starts_with("creative_")) return false;
+    const Scale scale = ScaleOf(role);
+    if (role.starts_with("creative_prepare")) Prepare(scale);
+    if (role.starts_with("creative_start")) Start(scale);
+    if (role.starts_with("creative_stay")) Stay(scale);
+    if (role.starts_with("creative_visitors")) Visit(scale.Visitors);
+    return true;
+}
+
+} // namespace Tarvish
