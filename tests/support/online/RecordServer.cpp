@@ -81,6 +81,7 @@ void RecordServer::Handle(const Network::Packet& packet) {
         }
     } else if (const Reply* reply = _script.Find(request, _uses, _heard)) {
         ++_uses[reply - _script.Replies.data()];
+        if (reply->Unanswered) return;
         if (reply->Answer) Send(reply->Answer.View(), reply->Resumes ? packet.Header.ReplyOf : packet.Header.Seq);
         for (const auto& then : reply->Then) Send(then.View(), 0);
     } else if (std::ranges::find(_script.Accepts, type->RecordName) == _script.Accepts.end()) {

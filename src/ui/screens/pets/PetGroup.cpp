@@ -395,7 +395,7 @@ void PetGroup::RenamePet(const Messages::Pet& pet) {
     PopupGroup::Take<TextInputPopup>()->Show(
         {this, [this, petId](
                    const std::string& name) { PetManager::RenamePet(petId, name, {this, &PetGroup::RefreshPetList}); }},
-        _("새로운 이름을 적어주세요"), pet.Name, false, {}, TextInputPopup::DefaultLimit);
+        _("새로운 이름을 적어주세요"), pet.Name, false, {}, static_cast<int>(PetManager::MaxNameLength));
 }
 
 int PetGroup::MaxTamingPet() {

@@ -141,7 +141,9 @@ void QuestGroup::SelectTab(const std::string& key) {
 void QuestGroup::RefreshScoreBar(const Logic::Quest::Category* category) {
     if (!(category && category->HasQuestScore == false)) {
         _questBottomWidget->BeginLoading();
-        QuestSystem::Instance()->GetQuestScoreInfos(SelectedCategory);
+        // Without an answer the bar stops loading; the player has been told why.
+        QuestSystem::Instance()->GetQuestScoreInfos(SelectedCategory,
+                                                    {this, [this] { _questBottomWidget->EndLoading(); }});
     }
     RefreshScoreBarVisibility();
 }

@@ -97,6 +97,10 @@ void EmptyPersonalEstatePage::Refresh() {
              _onPersonalIsland = CurrentRole() == Role::Personal && GameManager::Region &&
                                  GameManager::Region->Id == info.PersonalRegion->Region.Id;
              _contextButton->SetText(_onPersonalIsland ? _("사유지 선언") : _("개인섬 이동"));
+         }},
+        // Refused or not answered in time: the page stops loading; the player has been told why.
+        {this, [this] {
+             if (PopupGroup* holder = UIManager::Popup()) holder->LoadingRing()->DetachFromWidget(GetNode());
          }});
 }
 
