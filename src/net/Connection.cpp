@@ -179,7 +179,8 @@ ReplyMessageHandlerRegistrar Connection::SendRecord(Messages::RecordView msg, bo
     const uint32_t seq = _sequenceNumber;
     const bool taken = OfferToHooks(msg, noReply, replyOf) || (Connected() && WriteFrame(msg, replyOf));
     if (noReply) return ReplyMessageHandlerRegistrar::Empty;
-    return taken ? ReplyMessageHandlerRegistrar(_dispatcher, seq) : ReplyMessageHandlerRegistrar(_dispatcher, _dispatcher.Unsent(), false);
+    return taken ? ReplyMessageHandlerRegistrar(_dispatcher, seq)
+                 : ReplyMessageHandlerRegistrar(_dispatcher, _dispatcher.Unsent(), false);
 }
 
 bool Connection::OfferToHooks(Messages::RecordView msg, bool noReply, uint32_t replyOf) {

@@ -86,7 +86,7 @@ void Dispatcher::DispatchRecord(const Packet& packet) {
 
 void Dispatcher::Deliver(const Packet& packet, const std::shared_ptr<ReplyMessageHandler>& reply) {
     const bool replied = reply->Typed.Deliver(packet);
-    if (!replied) Global.Deliver(packet);
+    if (!replied && !(reply->IsQuiet && packet.Is<Messages::TimedOut>())) Global.Deliver(packet);
     if (reply->AllowReplied || !replied) reply->Handler(packet);
     if (replied && packet.Is<Messages::Error>()) Global.Deliver(packet);
 }

@@ -19,6 +19,8 @@ struct ReplyMessageHandler {
     Callback<void(bool)> Sequence;
     /// On the real clock; a request that could not be sent is due at once.
     double AskedAt = 0;
+    /// Its TimedOut reaches only its own handlers: the player did not ask for it.
+    bool IsQuiet = false;
 
     bool IsWaited() const { return !Typed.IsEmpty() || Handler || Sequence; }
 };

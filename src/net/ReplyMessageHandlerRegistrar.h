@@ -8,8 +8,8 @@ namespace Tarvish::Network {
 /// A reply goes to the request's handler of its type, else to the connection's; then to All or Rest. An Error that the
 /// request took reaches the connection's handler as well. A request that is not answered in `Connection::ReplySeconds`,
 /// that could not leave, or whose connection closed first, is told TimedOut as if the server had sent it, and so the
-/// connection's handler tells the player, unless the request takes TimedOut itself. `Empty` (a request sent with
-/// `noReply`) drops whatever is hung on it.
+/// connection's handler tells the player, unless the request takes TimedOut itself or is Quiet. `Empty` (a request sent
+/// with `noReply`) drops whatever is hung on it.
 class ReplyMessageHandlerRegistrar {
 public:
     static const ReplyMessageHandlerRegistrar Empty;
@@ -47,6 +47,13 @@ public:
     template <class O, class F>
     ReplyMessageHandlerRegistrar Rest(O* owner, F handler) const {
         return SetUntyped(Bind<const Packet&>(owner, std::move(handler)), false);
+    }
+
+    /// For a request that the player did not ask for: its TimedOut reaches its own handlers, Rest and All included,
+    /// but the connection's handler does not tell the player.
+    ReplyMessageHandlerRegistrar Quiet() const {
+        if (_dispatcher) _dispatcher->ReplyTo(_seq).IsQuiet = true;
+        return *this;
     }
 
     /// For a request whose outcome comes as a notice, not as its reply: a refusal or a time-out still reaches the

@@ -21,9 +21,10 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/WorldMapGroup.h"
-#include "ui/toolkit/text/TesselText.h"
 #include "ui/screens/party/PartyPlayerInfoWidget.h"
 #include "ui/screens/pets/PetGroup.h"
+#include "ui/screens/quests/QuestBottomWidget.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -39,13 +40,14 @@ bool Says(const Player& player, std::string_view sourceText) {
     return player.Read().find(L10N::T::_(sourceText)) != std::string::npos;
 }
 
-/// Waits until the world has heard the request at least that many times, and then until the client has given it up and told
-/// the player so.
+/// Waits until the world has heard the request at least that many times, and then until the client has given it up and
+/// told the player so.
 void ExpectGivenUp(Player& player, const Online::OnlineWorld& world, std::string_view request, long times,
                    std::string_view look) {
     player.WaitUntil(Concat("the request ", request), [&] { return world.TimesHeard(request) >= times; });
-    player.WaitUntil("the notice that the server did not answer", [&] { return Says(player, NoAnswer); },
-                     Network::Connection::ReplySeconds + Player::Patience);
+    player.WaitUntil(
+        "the notice that the server did not answer", [&] { return Says(player, NoAnswer); },
+        Network::Connection::ReplySeconds + Player::Patience);
     player.Wait(0.3);
     player.Look(look);
 }
@@ -99,6 +101,7 @@ JOURNEY(online_unanswered_purchase) {
     player.Click("ShopBoughtPopup/Footer/Confirm");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ShopGroup/Content/Main");
+    Road::CloseMenu(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
@@ -117,15 +120,16 @@ JOURNEY(online_unanswered_quests) {
     constexpr std::string_view Spinner = "QuestGroup/Content/Page/Contents/Score/Loading";
     ExpectGivenUp(player, world, "GetQuestScoreInfos", 2, "weekly quests given up");
     player.WaitUntilGone(Spinner);
+    const auto* bar = Scene::Find<QuestBottomWidget>();
+    player.Expect(!bar || !bar->GetNode()->IsActive(), "no score bar that belongs to another tab");
 
     player.Step("opening them again, and seeing the score");
     AwaitNoticeGone(player);
     player.Click(daily);
     player.Wait(0.5);
     player.Click(weekly);
-    player.WaitUntil("the weekly score", [&] {
-        return player.Read("QuestGroup/Content/Page/Contents/Score").find("70") != std::string::npos;
-    });
+    // The weekly total of 70, beside its crown.
+    player.WaitUntil("the weekly score", [&] { return player.Read("QuestGroup").find("] 70") != std::string::npos; });
     player.WaitUntilGone(Spinner);
     player.Wait(0.5);
     player.Look("weekly quests");
@@ -172,7 +176,8 @@ JOURNEY(online_unanswered_warp) {
     TakeTheCampButton(player);
     player.WaitUntil("the second request", [&] { return world.TimesHeard("ReturnToCamp") == 2; });
     player.WaitUntil("the player at the camp", [] {
-        const Vector2 tile = Terrain::Util::ClientPositionToTilePosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+        const Vector2 tile =
+            Terrain::Util::ClientPositionToTilePosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
         return glm::distance(tile, Vector2(76.5f, 66.5f)) <= 1.5f;
     });
     player.Wait(1);
@@ -256,7 +261,8 @@ JOURNEY(online_unanswered_friends) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("turning down every request, which the server leaves unanswered");
-    player.WaitUntil("three requests", [] { return SocialSystem::Instance()->Social().ReceivedFriendRequests.size() == 3; });
+    player.WaitUntil("three requests",
+                     [] { return SocialSystem::Instance()->Social().ReceivedFriendRequests.size() == 3; });
     if (player.IsMobile()) {
         Road::ChooseFromMenu(player, "CategorySocial");
         player.Click("Social");
@@ -370,6 +376,7 @@ JOURNEY(online_unanswered_pets) {
     Road::ChooseFromMenu(player, "Pet");
     ExpectGivenUp(player, world, "GetPetsInfo", 1, "pets given up");
     player.Expect(screen() && screen()->IsOpened() && !screen()->Info(), "the screen open, without a list");
+    player.WaitFor(Concat("'", L10N::T::_("동물 목록을 불러오지 못했습니다."), "'"));
     player.Press(KeyCode::Escape);
     player.WaitUntil("the pets closed", [&] { return !screen()->IsOpened(); });
     if (player.IsMobile()) Road::CloseMenu(player);
@@ -420,7 +427,8 @@ JOURNEY(online_unanswered_clan) {
     player.Step("applying again with the same button, which the server answers");
     AwaitNoticeGone(player);
     ApplyToCoralReef(player);
-    player.WaitFor(Concat("'", TesselText::StripSymbols(L10N::T::_("{0} 부족에 가입 신청했습니다.", "Coral Reef")), "'"));
+    player.WaitFor(
+        Concat("'", TesselText::StripSymbols(L10N::T::_("{0} 부족에 가입 신청했습니다.", "Coral Reef")), "'"));
     player.Expect(world.TimesHeard("JoinClan") == 2, "a second application");
     player.WaitUntil("the pending application", [] { return ClanSystem::Instance()->WaitingClan() != nullptr; });
     player.Look("tribe application answered");
@@ -461,9 +469,8 @@ JOURNEY(online_unanswered_estate) {
     DeclareTheTownEstate(player);
     player.WaitUntil("the second declaration", [&] { return world.TimesHeard("DeclareEstate") == 2; });
     Road::ChooseFromMenu(player, "Estate");
-    player.WaitUntil("the town page with its estate", [&] {
-        return player.Find("EstateGroup") && !player.Find("EmptyUrban/Stack/Declare");
-    });
+    player.WaitUntil("the town page with its estate",
+                     [&] { return player.Find("EstateGroup") && !player.Find("EmptyUrban/Stack/Declare"); });
     player.Wait(0.5);
     player.Look("estate declared");
     player.Press(KeyCode::Escape);

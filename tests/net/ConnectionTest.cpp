@@ -173,6 +173,13 @@ TEST_F(ConnectionTest, TellsTimedOutToEveryRequestThatIsNotAnswered) {
     Server.SendMark(long_.Header);
     EXPECT_THAT(TakeSeen(), ElementsAre("open", "close"));
 
+    // What no screen asked for is told to its own handlers alone.
+    Client.Send(JoinClan{"background"}).Quiet().Rest(this, Note("background given up"));
+    Server.Expect<JoinClan>();
+    Time::Advance(Connection::ReplySeconds * 2);
+    Client.Process();
+    EXPECT_THAT(TakeSeen(), ElementsAre("background given up"));
+
     // What nobody waits for times out unheard.
     Client.Send(JoinClan{"unheard"});
     Server.Expect<JoinClan>();

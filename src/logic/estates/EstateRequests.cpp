@@ -33,15 +33,17 @@ auto LicenseTo(EstateSystem::OnLicense onSuccess) {
 void EstateSystem::GetEstateLicenses(Callback<void(const Messages::EstateLicenses&)> onResult, Callback<> failed) {
     Connections::Frontend()
         .Send(Messages::GetEstateLicenses{})
-        .On<Messages::EstateLicenses>(Instance().Get(), [onResult](const Messages::EstateLicenses& licenses) {
-            EstateSystem& system = *Instance();
-            system._lastLicenses = licenses;
-            for (const auto* license : {&licenses.UrbanEstate, &licenses.PersonalEstate, &licenses.ClanEstate}) {
-                if (!*license) continue;
-                if (const auto estate = system.GetEstateInfo((*license)->EstateId)) estate->Set(**license);
-            }
-            if (onResult) onResult(licenses);
-        })
+        .On<Messages::EstateLicenses>(
+            Instance().Get(),
+            [onResult](const Messages::EstateLicenses& licenses) {
+                EstateSystem& system = *Instance();
+                system._lastLicenses = licenses;
+                for (const auto* license : {&licenses.UrbanEstate, &licenses.PersonalEstate, &licenses.ClanEstate}) {
+                    if (!*license) continue;
+                    if (const auto estate = system.GetEstateInfo((*license)->EstateId)) estate->Set(**license);
+                }
+                if (onResult) onResult(licenses);
+            })
         .Rest(Instance().Get(), [failed](const Network::Packet& reply) {
             if (failed && !Network::Packet::IsSuccess(reply)) failed();
         });

@@ -128,12 +128,13 @@ void MapSystem::GetDiscoveryInfos(const std::vector<std::string>& templateIds,
 
 void MapSystem::RequestDiscoverInfo(const std::string& templateId, const Messages::DiscoveryInfo&,
                                     AsyncCachedDictionary<std::string, Messages::DiscoveryInfo>::Reply onResult) {
+    // Asked for as the island is entered, by no screen: a time-out is not the player's to hear.
     Connections::Frontend()
         .Send(Messages::GetDiscoveryInfo{.TemplateId = templateId})
-        .On<Messages::DiscoveryInfo>(Instance().Get(),
-                                     [onResult, templateId](const Messages::DiscoveryInfo& info) {
-                                         onResult(templateId, info);
-                                     })
+        .Quiet()
+        .On<Messages::DiscoveryInfo>(
+            Instance().Get(),
+            [onResult, templateId](const Messages::DiscoveryInfo& info) { onResult(templateId, info); })
         .Rest(Instance().Get(), [onResult, templateId] { onResult(templateId, Messages::DiscoveryInfo{}); });
 }
 

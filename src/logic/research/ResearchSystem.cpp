@@ -137,9 +137,11 @@ void ResearchSystem::AvailableClanResearchOf(
     if (!lab) return answer(labEntityId, nullptr);
     Connections::Frontend()
         .Send(GetAvailableClanResearch{.EntityId = labEntityId, .Tile = lab->WorldTile})
-        .On<AvailableClanResearch>(this, [this, labEntityId, answer](const AvailableClanResearch& reply) {
-            answer(labEntityId, &(_availableClanResearchs[labEntityId] = reply.AvailableResearchIds));
-        })
+        .On<AvailableClanResearch>(this,
+                                   [this, labEntityId, answer](const AvailableClanResearch& reply) {
+                                       answer(labEntityId,
+                                              &(_availableClanResearchs[labEntityId] = reply.AvailableResearchIds));
+                                   })
         .Rest(this, [labEntityId, answer] { answer(labEntityId, nullptr); });
 }
 

@@ -93,8 +93,8 @@ void QuestSystem::RequestQuestScoreReward(const std::string& category, int score
                                        [this, score](const Messages::QuestScoreInfos& infos) {
                                            OnQuestScoreInfos(infos);
                                            if (score >= ReviewScoreStep && score % ReviewScoreStep == 0)
-                                               QUtility::DelayedCall(this, [] { StoreReview::Request(); },
-                                                                     ReviewDelaySeconds);
+                                               QUtility::DelayedCall(
+                                                   this, [] { StoreReview::Request(); }, ReviewDelaySeconds);
                                        })
         .Rest(this, [failed](const Network::Packet& reply) {
             if (!Network::Packet::IsSuccess(reply) && failed) failed();

@@ -102,8 +102,8 @@ void ShopGroup::OnBuyCommodity(Commodity& commodity) {
     // The wallet is known here: a purchase that it cannot pay for is not asked for, and the player is told why.
     if (const std::int64_t lacking = Shortfall(commodity); lacking > 0) {
         SoundManager::PlayEvent("ui_menu_store_item_buy_fail");
-        UIManager::SystemMsg(
-            _("잔액이 부족합니다. 부족한 금액: {0}", CurrencyText::CurrencyFormat(lacking, commodity.Data->PriceCurrency)));
+        UIManager::SystemMsg(_("잔액이 부족합니다. 부족한 금액: {0}",
+                               CurrencyText::CurrencyFormat(lacking, commodity.Data->PriceCurrency)));
         return ShowCommdityLackCurrency(commodity);
     }
     SetIsBuying(true);

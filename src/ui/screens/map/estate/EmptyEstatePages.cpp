@@ -81,7 +81,8 @@ void EmptyPersonalEstatePage::Refresh() {
     PopupGroup* popups = UIManager::Popup();
     if (popups) popups->LoadingRing()->AttachToWidget(GetNode());
     EstateSystem::GetPersonalRegionInfo(
-        {this, [this](const Messages::PersonalRegionInfo& info) {
+        {this,
+         [this](const Messages::PersonalRegionInfo& info) {
              if (PopupGroup* holder = UIManager::Popup()) holder->LoadingRing()->DetachFromWidget(GetNode());
              if (!info.PersonalRegion) {
                  _selectPersonalRegion->SetActive(true);
