@@ -150,6 +150,8 @@ private:
     void RegisterDefaultHandlers();
 
     void OnError(const Messages::Error& error);
+    /// A request that got no answer: the player hears of it once, however many gave up together.
+    void OnTimedOut();
     void OnEvicted(const Messages::Evicted& evicted);
     void OnEmigrated(const Messages::Emigrated& emigrated);
     void OnWelcome(const Messages::Welcome& welcome, Callback<> succeed, Failure failed, bool isReconnect);
@@ -167,6 +169,7 @@ private:
     bool _forceMoveToTitle = false;
     /// Oldest first.
     std::deque<std::string> _lastErrors;
+    double _timedOutShownAt = -1e9;
 };
 
 } // namespace Tarvish

@@ -70,6 +70,7 @@ void GameManager::RegisterDefaultHandlers() {
     for (Network::Connection* connection : {&frontend, &Connections::Zevorazoro()}) {
         connection->On<Messages::Error>(this, &GameManager::OnError);
         connection->On<Messages::Abort>(this, [](const Messages::Abort& abort) { ShowServerText(abort.Text); });
+        connection->On<Messages::TimedOut>(this, &GameManager::OnTimedOut);
         connection->On<Messages::OK>(this, [] {});
         connection->On<Messages::Info>(this, [] {});
     }
@@ -100,6 +101,7 @@ void GameManager::SendAuthMessage(Callback<> succeed, Failure failed, bool isRec
         .On<Messages::Welcome>(
             this, [=, this](const Messages::Welcome& welcome) { OnWelcome(welcome, succeed, failed, isReconnect); })
         .On<Messages::Error>(this, [failed](const Messages::Error& error) { failed(error.Text); })
+        .On<Messages::TimedOut>(this, [failed] { failed(L10N::T::_("서버가 제때 응답하지 않았습니다.")); })
         .Rest(this, [failed] { failed(""); });
 }
 
@@ -126,6 +128,13 @@ void GameManager::OnError(const Messages::Error& error) {
     _lastErrors.push_back(error.Text);
     if (_lastErrors.size() > KeptErrors) _lastErrors.pop_front();
     ShowServerText(_lastErrors.back());
+}
+
+void GameManager::OnTimedOut() {
+    // The title tells why its login failed by itself.
+    if (IsTitleScene() || Time::Real() - _timedOutShownAt < MessageSeconds) return;
+    _timedOutShownAt = Time::Real();
+    ShowServerText(L10N::T::_("서버가 제때 응답하지 않았습니다."));
 }
 
 void GameManager::OnEvicted(const Messages::Evicted& evicted) {

@@ -87,6 +87,7 @@ void Connection::Process() {
     ReceiveFrames();
     ProcessPacketQueue();
     ProcessRelayedQueue();
+    _dispatcher.ExpireRequests(Time::Real() - ReplySeconds);
     Flush();
     if (_established && (_willBeClosed || !Connected())) Close();
 }
@@ -177,7 +178,9 @@ void Connection::MaybeSendKeepalive() {
 ReplyMessageHandlerRegistrar Connection::SendRecord(Messages::RecordView msg, bool noReply, uint32_t replyOf) {
     const uint32_t seq = _sequenceNumber;
     const bool taken = OfferToHooks(msg, noReply, replyOf) || (Connected() && WriteFrame(msg, replyOf));
-    return taken && !noReply ? ReplyMessageHandlerRegistrar(_dispatcher, seq) : ReplyMessageHandlerRegistrar::Empty;
+    if (noReply) return ReplyMessageHandlerRegistrar::Empty;
+    return taken ? ReplyMessageHandlerRegistrar(_dispatcher, seq)
+                 : ReplyMessageHandlerRegistrar(_dispatcher, _dispatcher.Unsent(), false);
 }
 
 bool Connection::OfferToHooks(Messages::RecordView msg, bool noReply, uint32_t replyOf) {

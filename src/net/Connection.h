@@ -38,6 +38,8 @@ public:
     static constexpr double KeepalivePeriod = 30;
     /// How long one address may take to accept, before the next is tried.
     static constexpr double ConnectSeconds = 8;
+    /// How long any request waits for the beginning of its reply before it is told TimedOut.
+    static constexpr double ReplySeconds = 15;
 
     Event<> ConnectionSucceed;
     /// Raised after everything has been reset, so a subscriber may connect again at once.
@@ -58,13 +60,15 @@ public:
     bool WasUnreadable() const { return _wasUnreadable; }
     void Close(bool callClosedHandler = true);
 
-    /// Once a frame: receives, dispatches, delivers what is due and sends.
+    /// Once a frame: receives, dispatches, delivers what is due, tells TimedOut to the requests that waited too long,
+    /// and sends.
     void Process();
     /// Sends what is waiting now, and not with the next Process.
     void Flush();
     void MaybeSendKeepalive();
 
-    /// The registrar is empty when no reply can come: `noReply`, no connection, or a record that could not be written.
+    /// The registrar is empty when no reply can come: `noReply`, no connection, or a record that could not be written;
+    /// but for `noReply`, what is hung on it is then told TimedOut with the next Process.
     template <Messages::TopLevelRecord T>
     ReplyMessageHandlerRegistrar Send(const T& msg, bool noReply = false, uint32_t replyOf = 0) {
         return SendRecord(msg, noReply, replyOf);

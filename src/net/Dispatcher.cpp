@@ -1,21 +1,65 @@
 #include "net/Dispatcher.h"
 
+#include "engine/base/Time.h"
 #include "net/messages/session/Replies.h"
 
+#include <limits>
+
 namespace Tarvish::Network {
+namespace {
+
+/// Above any number that a connection gives its requests.
+constexpr uint32_t FirstUnsentSeq = 0x80000000u;
+
+/// The reply that a request is told when none came, as the server would send it.
+Packet TimedOutReplyTo(uint32_t seq) {
+    static const Bytes payload = [] {
+        Bytes frame;
+        Packet::SerializeMsg(0, 0, 0, Messages::TimedOut{}, frame);
+        return Bytes(frame.begin() + Packet::HeaderSize, frame.end());
+    }();
+    return {PacketHeader{.Time = 0,
+                         .ReplyOf = seq,
+                         .TypeCode = Messages::TimedOut::TypeCode,
+                         .PayloadSize = static_cast<uint32_t>(payload.size())},
+            payload};
+}
+
+} // namespace
 
 ReplyMessageHandler& Dispatcher::ReplyTo(uint32_t seq) {
     auto& entry = _replies[seq];
     if (!entry) {
         entry = std::make_shared<ReplyMessageHandler>();
         entry->Typed.RefusesAbsurdRecords = true;
+        entry->AskedAt = seq >= FirstUnsentSeq ? -std::numeric_limits<double>::infinity() : Time::Real();
     }
     return *entry;
 }
 
+uint32_t Dispatcher::Unsent() {
+    return FirstUnsentSeq + (_unsentNumber++ % FirstUnsentSeq);
+}
+
 void Dispatcher::ForgetRequests() {
+    for (auto& [seq, reply] : _replies) _forgotten.push_back(std::move(reply));
     _replies.clear();
     _continuousReplies.clear();
+}
+
+void Dispatcher::ExpireRequests(double askedBefore) {
+    std::vector<std::shared_ptr<ReplyMessageHandler>> expired = std::exchange(_forgotten, {});
+    for (auto at = _replies.begin(); at != _replies.end();) {
+        if (at->second->AskedAt < askedBefore && !_continuousReplies.contains(at->first)) {
+            expired.push_back(std::move(at->second));
+            at = _replies.erase(at);
+        } else {
+            ++at;
+        }
+    }
+    for (const auto& reply : expired) {
+        if (reply->IsWaited()) Deliver(TimedOutReplyTo(0), reply);
+    }
 }
 
 std::shared_ptr<ReplyMessageHandler> Dispatcher::FindReply(uint32_t seq) const {
@@ -33,16 +77,18 @@ void Dispatcher::Dispatch(const Packet& packet) {
 void Dispatcher::DispatchRecord(const Packet& packet) {
     const uint32_t seq = packet.Header.ReplyOf;
     const auto reply = FindReply(seq);
+    if (!reply) return static_cast<void>(Global.Deliver(packet));
 
-    const bool replied = reply && reply->Typed.Deliver(packet);
-    if (!replied) Global.Deliver(packet);
-    if (!reply) return;
-
-    if (reply->AllowReplied || !replied) reply->Handler(packet);
-    if (replied && packet.Is<Messages::Error>()) Global.Deliver(packet);
-
+    Deliver(packet, reply);
     // After a close inside a handler the number may already belong to a new request.
     if (!_continuousReplies.contains(seq) && FindReply(seq) == reply) _replies.erase(seq);
+}
+
+void Dispatcher::Deliver(const Packet& packet, const std::shared_ptr<ReplyMessageHandler>& reply) {
+    const bool replied = reply->Typed.Deliver(packet);
+    if (!replied && !(reply->IsQuiet && packet.Is<Messages::TimedOut>())) Global.Deliver(packet);
+    if (reply->AllowReplied || !replied) reply->Handler(packet);
+    if (replied && packet.Is<Messages::Error>()) Global.Deliver(packet);
 }
 
 void Dispatcher::ToggleContinuousReply(uint32_t seq) {

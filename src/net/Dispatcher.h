@@ -1,5 +1,5 @@
 // Hands each received frame to the handlers of the request that it answers, or to the connection's own handler of its
-// record type.
+// record type, and answers with TimedOut a request whose reply does not come.
 #pragma once
 
 #include "net/PacketHandlers.h"
@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace Tarvish::Network {
 
@@ -16,6 +17,12 @@ struct ReplyMessageHandler {
     Callback<void(const Packet&)> Handler;
     bool AllowReplied = false; // whether Handler also sees what a typed handler took
     Callback<void(bool)> Sequence;
+    /// On the real clock; a request that could not be sent is due at once.
+    double AskedAt = 0;
+    /// Its TimedOut reaches only its own handlers: the player did not ask for it.
+    bool IsQuiet = false;
+
+    bool IsWaited() const { return !Typed.IsEmpty() || Handler || Sequence; }
 };
 
 /// A client's: it takes no record that makes no sense.
@@ -25,21 +32,30 @@ public:
 
     PacketHandlers Global;
 
-    /// Made on first use; it lasts until the request is answered or ForgetRequests.
+    /// Made on first use; it lasts until the request is answered or times out.
     ReplyMessageHandler& ReplyTo(uint32_t seq);
+    /// A number for a request that could not leave: whatever is hung on it is told TimedOut with the next expiry.
+    uint32_t Unsent();
+    /// The requests of a connection that has gone: their waiters are told TimedOut with the next expiry.
     void ForgetRequests();
+    /// Tells TimedOut to every request asked before `askedBefore` whose reply has not begun, and to the forgotten and
+    /// unsent ones, as if the server had answered so.
+    void ExpireRequests(double askedBefore);
 
     /// A payload that does not decode ends the frame's dispatch with an exception.
     void Dispatch(const Packet& packet);
 
 private:
     void DispatchRecord(const Packet& packet);
+    void Deliver(const Packet& packet, const std::shared_ptr<ReplyMessageHandler>& reply);
     void ToggleContinuousReply(uint32_t seq);
     std::shared_ptr<ReplyMessageHandler> FindReply(uint32_t seq) const;
 
     /// Shared, so that an entry outlives a handler that closes the connection.
     std::unordered_map<uint32_t, std::shared_ptr<ReplyMessageHandler>> _replies;
     std::unordered_set<uint32_t> _continuousReplies;
+    std::vector<std::shared_ptr<ReplyMessageHandler>> _forgotten;
+    uint32_t _unsentNumber = 0;
 };
 
 } // namespace Tarvish::Network

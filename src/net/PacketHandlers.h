@@ -36,6 +36,8 @@ public:
                                        }});
     }
 
+    bool IsEmpty() const { return _entries.empty(); }
+
     /// Decodes the payload for the handler of its type code; false when there is none. Throws WireError, or, when it
     /// refuses them, AbsurdRecord for a record that reads but makes no sense, which the handler is then not given.
     bool Deliver(const Packet& packet) const;

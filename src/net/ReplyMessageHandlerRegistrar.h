@@ -6,15 +6,21 @@
 namespace Tarvish::Network {
 
 /// A reply goes to the request's handler of its type, else to the connection's; then to All or Rest. An Error that the
-/// request took reaches the connection's handler as well. An empty registrar drops whatever is hung on it.
+/// request took reaches the connection's handler as well. A request that is not answered in `Connection::ReplySeconds`,
+/// that could not leave, or whose connection closed first, is told TimedOut as if the server had sent it, and so the
+/// connection's handler tells the player, unless the request takes TimedOut itself or is Quiet. `Empty` (a request sent
+/// with `noReply`) drops whatever is hung on it.
 class ReplyMessageHandlerRegistrar {
 public:
     static const ReplyMessageHandlerRegistrar Empty;
 
     constexpr ReplyMessageHandlerRegistrar() = default;
-    ReplyMessageHandlerRegistrar(Dispatcher& dispatcher, uint32_t seq) : _dispatcher(&dispatcher), _seq(seq) {}
+    ReplyMessageHandlerRegistrar(Dispatcher& dispatcher, uint32_t seq, bool isSent = true)
+        : _dispatcher(&dispatcher), _seq(seq), _isSent(isSent) {}
 
-    bool IsEmpty() const { return !_dispatcher; }
+    /// True when no reply can come: the request did not leave, or wants none. Handlers hung on a request that did not
+    /// leave are told TimedOut with the next frame.
+    bool IsEmpty() const { return !_dispatcher || !_isSent; }
     explicit operator bool() const { return !IsEmpty(); }
     uint32_t Seq() const { return _seq; }
 
@@ -43,6 +49,20 @@ public:
         return SetUntyped(Bind<const Packet&>(owner, std::move(handler)), false);
     }
 
+    /// For a request that the player did not ask for: its TimedOut reaches its own handlers, Rest and All included,
+    /// but the connection's handler does not tell the player.
+    ReplyMessageHandlerRegistrar Quiet() const {
+        if (_dispatcher) _dispatcher->ReplyTo(_seq).IsQuiet = true;
+        return *this;
+    }
+
+    /// For a request whose outcome comes as a notice, not as its reply: a refusal or a time-out still reaches the
+    /// connection's handlers, and so the player.
+    template <class O>
+    ReplyMessageHandlerRegistrar Awaited(O* owner) const {
+        return All(owner, [] {});
+    }
+
     /// Told true when a reply of several frames opens and false when it closes.
     template <class O, class F>
     ReplyMessageHandlerRegistrar OnSequence(O* owner, F handler) const {
@@ -67,6 +87,7 @@ private:
 
     Dispatcher* _dispatcher = nullptr;
     uint32_t _seq = 0;
+    bool _isSent = false;
 };
 
 inline constexpr ReplyMessageHandlerRegistrar ReplyMessageHandlerRegistrar::Empty{};

@@ -108,6 +108,25 @@ JOURNEY(craft_ropes) {
     player.Click("CraftGroup/Content/Result/Confirm");
     player.Click("CraftGroup/Content/Result/Quantity/Plus");
     player.Click("CraftGroup/Content/Result/Quantity/Plus");
+
+    player.Step("asking for more than the reeds in the bag make, and hearing why not");
+    const auto quantity = [&] { return player.Read("CraftGroup/Content/Result/Quantity/Value"); };
+    const auto refusal = [&](const std::string& most) {
+        return TesselText::StripSymbols(L10N::T::_("가방에 있는 재료로는 {0}개까지 만들 수 있습니다.", most));
+    };
+    for (int click = 0; click < 3 && player.Read().find(refusal(quantity())) == std::string::npos; ++click) {
+        player.Click("CraftGroup/Content/Result/Quantity/Plus");
+        player.Wait(0.3);
+    }
+    player.Expect(player.Read().find(refusal(quantity())) != std::string::npos,
+                  Concat("the reason that the count stops at ", quantity(), ", not ", player.Read()));
+    player.Expect(quantity() == "3" || quantity() == "4",
+                  Concat("the count within the twelve reeds, not ", quantity()));
+    player.Look("count at the bag's limit");
+    while (quantity() != "3") {
+        player.Click("CraftGroup/Content/Result/Quantity/Minus");
+        player.Wait(0.2);
+    }
     player.WaitFor(Player::Label("자동 채우기"));
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitFor(Concat("CraftGroup/Content/Result/", Player::Label("성공률")));

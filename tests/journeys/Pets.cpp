@@ -313,6 +313,16 @@ JOURNEY(online_pet) {
     player.WaitFor("TextInputPopup/Input");
     player.Click("TextInputPopup/Input");
     for (int letter = 0; letter < 5; ++letter) player.Press(KeyCode::Backspace);
+    // An empty name is refused here, with the reason, and never asked for.
+    player.Click("TextInputPopup/Confirm");
+    player.WaitFor(Concat("'", L10N::T::_("이름을 입력해 주세요."), "'"));
+    player.Expect(std::ranges::count(world.FrontendHeard(), std::string("RenamePet")) == 0, "no request for no name");
+    player.Look("pet_name_refused");
+    TouchMossy(player);
+    ChooseEntry(player, Interaction::RenamePet);
+    player.WaitFor("TextInputPopup/Input");
+    player.Click("TextInputPopup/Input");
+    for (int letter = 0; letter < 5; ++letter) player.Press(KeyCode::Backspace);
     player.Type("Clover");
     player.Click("TextInputPopup/Confirm");
     player.WaitUntil("the pet's new name", [] { return Mossy()->TargetAnimal->GetName() == "Clover"; }, 10);

@@ -523,7 +523,11 @@ JOURNEY(online_shop_shortfall) {
     player.Wait(0.4);
     player.Click(Concat(Confirm, "Footer/Buy"));
 
-    player.Step("being offered the gem pouch, and buying it");
+    player.Step("told that the wallet is short, without asking the server, and offered the gem pouch");
+    const std::string reason = L10N::T::_("잔액이 부족합니다. 부족한 금액: {0}", "");
+    player.WaitUntil("the reason",
+                     [&] { return player.Read().find(reason.substr(0, reason.find(':'))) != std::string::npos; });
+    player.Expect(world.TimesHeard("PurchaseCommodity") == 0, "no purchase asked for that the wallet cannot pay");
     player.WaitUntil("the gem pouch's confirmation", [&] {
         return player.Find(Concat(Confirm, "Footer/Buy")) &&
                player.Read("ShopBuyConfirmPopup/Heading").find(L10N::T::_("워프젬 주머니")) != std::string::npos;

@@ -39,6 +39,7 @@ protected:
         Client.On<Info>(this, [this](const Info& info) { Seen.push_back(info.Text); });
         Client.On<OK>(this, Note("global OK"));
         Client.On<Error>(this, Note("global Error"));
+        Client.On<TimedOut>(this, Note("global TimedOut"));
         Client.ConnectionClosed.Add(this, Note("closed"));
         Server.Connect(Client);
     }
@@ -136,6 +137,70 @@ TEST_F(ConnectionTest, RunsReplyHandlersInOrder) {
         Server.Reply(received, ok);
         EXPECT_THAT(TakeSeen(), ElementsAre("global OK"));
     }
+}
+
+// Whatever a request waits for, an answer comes: the server's, or TimedOut once the bound has passed, once the
+// connection has gone, or at once when the request could not leave. A late reply goes to the connection's handler.
+TEST_F(ConnectionTest, TellsTimedOutToEveryRequestThatIsNotAnswered) {
+    const auto ask = [this](std::string name) {
+        return Client.Send(JoinClan{name})
+            .On<OK>(this, Note(name + " OK"))
+            .Rest(this, [this, name](const Packet& reply) {
+                Seen.push_back(name + (reply.Is<TimedOut>() ? " timed out" : " other"));
+            });
+    };
+    ask("slow");
+    const auto slow = Server.Expect<JoinClan>();
+    Time::Advance(Connection::ReplySeconds - 1);
+    ask("quick");
+    const auto quick = Server.Expect<JoinClan>();
+    Client.Process();
+    EXPECT_THAT(TakeSeen(), IsEmpty());
+
+    Time::Advance(1.5);
+    Client.Process();
+    EXPECT_THAT(TakeSeen(), ElementsAre("global TimedOut", "slow timed out"));
+    Server.Reply(slow, OK{});
+    Server.Reply(quick, OK{});
+    EXPECT_THAT(TakeSeen(), ElementsAre("global OK", "quick OK"));
+
+    // A reply of several frames that has begun is not cut short.
+    Client.Send(JoinClan{"long"}).OnSequence(this, [this](bool opens) { Seen.push_back(opens ? "open" : "close"); });
+    const auto long_ = Server.Expect<JoinClan>();
+    Server.SendMark(long_.Header);
+    Time::Advance(Connection::ReplySeconds * 2);
+    Client.Process();
+    Server.SendMark(long_.Header);
+    EXPECT_THAT(TakeSeen(), ElementsAre("open", "close"));
+
+    // What no screen asked for is told to its own handlers alone.
+    Client.Send(JoinClan{"background"}).Quiet().Rest(this, Note("background given up"));
+    Server.Expect<JoinClan>();
+    Time::Advance(Connection::ReplySeconds * 2);
+    Client.Process();
+    EXPECT_THAT(TakeSeen(), ElementsAre("background given up"));
+
+    // What nobody waits for times out unheard.
+    Client.Send(JoinClan{"unheard"});
+    Server.Expect<JoinClan>();
+    Time::Advance(Connection::ReplySeconds * 2);
+    Client.Process();
+    EXPECT_THAT(TakeSeen(), IsEmpty());
+
+    ask("cut off");
+    Server.Expect<JoinClan>();
+    Server.Disconnect();
+    Client.Process();
+    EXPECT_THAT(TakeSeen(), ElementsAre("closed", "global TimedOut", "cut off timed out"));
+
+    const auto unsent = ask("unsent");
+    EXPECT_TRUE(unsent.IsEmpty());
+    Client.Process();
+    EXPECT_THAT(TakeSeen(), ElementsAre("global TimedOut", "unsent timed out"));
+
+    Client.Send(JoinClan{"none wanted"}, true).Rest(this, Note("never"));
+    Client.Process();
+    EXPECT_THAT(TakeSeen(), IsEmpty());
 }
 
 TEST_F(ConnectionTest, KeepsHandlersThroughAReplyOfSeveralFrames) {
@@ -247,7 +312,8 @@ TEST_F(ConnectionTest, AHandlerMayCloseItAndTheNextSessionStartsClean) {
     EXPECT_EQ(request.Header.Seq, 1u);
     Server.Reply(request, OK{});
     Server.Disconnect();
-    EXPECT_THAT(Seen, ElementsAre("closed", "global OK", "closed"));
+    // The old request is told that no answer came, and not handed the new one's.
+    EXPECT_THAT(Seen, ElementsAre("closed", "global TimedOut", "stale", "global OK", "closed"));
 }
 
 TEST_F(ConnectionTest, ReportsRecordsThatCannotLeave) {

@@ -142,7 +142,8 @@ void OfferRenamePet(InteractionObject* target) {
     if (!popup) return;
     const std::string id = animal->EntityId;
     popup->Show({Forever(), [id](const std::string& name) { PetManager::RenamePet(id, name); }},
-                L10N::T::_("새로운 이름을 적어주세요"), animal->GetName());
+                L10N::T::_("새로운 이름을 적어주세요"), animal->GetName(), false, {},
+                static_cast<int>(PetManager::MaxNameLength));
 }
 
 void OfferMountVehicle(InteractionObject* target) {

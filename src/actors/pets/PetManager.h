@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tarvish {
@@ -98,6 +99,11 @@ public:
     /// An empty item id when the player has no item to spend.
     static void ReinifyPet(const std::string& petId, const std::string& itemId, Callback<> onSuccess = {});
     static void ReleasePet(const std::string& petId, Callback<> onSuccess = {});
+    /// The longest name that a pet's plate shows, in characters.
+    static constexpr std::size_t MaxNameLength = 12;
+    /// Why a pet cannot be given that name, as the client knows without asking; empty when it can.
+    static std::string NameRefusal(std::string_view name);
+    /// A name that the client already knows to be wrong is not asked for: the player is told why.
     static void RenamePet(const std::string& petId, const std::string& name, Callback<> onSuccess = {});
     /// Feeds the pet at hand; the callback hears whether the server agreed.
     static void FeedPet(const std::string& petId, std::vector<std::string> itemIds, Callback<void(bool)> onResult = {});

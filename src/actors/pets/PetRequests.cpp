@@ -9,6 +9,8 @@
 #include "actors/vehicles/VehicleBase.h"
 #include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
+#include "core/text/Utf8.h"
 #include "logic/gathering/GatheringSystem.h"
 #include "net/Connections.h"
 #include "net/Packet.h"
@@ -19,6 +21,7 @@
 #include "net/messages/players/Mounts.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/structures/PropKey.h"
+#include "ui/framework/screens/UIManager.h"
 
 #include <algorithm>
 
@@ -85,7 +88,14 @@ void PetManager::ReleasePet(const std::string& petId, Callback<> onSuccess) {
     Connections::Frontend().Send(Messages::ReleasePet{petId}).On<Messages::OK>(Forever(), [onSuccess] { onSuccess(); });
 }
 
+std::string PetManager::NameRefusal(std::string_view name) {
+    if (Strings::Trim(name).empty()) return L10N::T::_("이름을 입력해 주세요.");
+    if (Utf8::Length(name) > MaxNameLength) return L10N::T::_("이름은 {0}자까지 쓸 수 있습니다.", MaxNameLength);
+    return {};
+}
+
 void PetManager::RenamePet(const std::string& petId, const std::string& name, Callback<> onSuccess) {
+    if (const std::string refusal = NameRefusal(name); !refusal.empty()) return UIManager::SystemMsg(refusal);
     auto sent = Connections::Frontend().Send(Messages::RenamePet{petId, name});
     if (onSuccess) sent.On<Messages::OK>(Forever(), [onSuccess] { onSuccess(); });
 }

@@ -10,6 +10,7 @@
 #include "logic/explore/Region.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "net/Connections.h"
+#include "net/Packet.h"
 #include "net/messages/map/Cargo.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/structures/ArtifactActions.h"
@@ -29,25 +30,35 @@ auto LicenseTo(EstateSystem::OnLicense onSuccess) {
 
 } // namespace
 
-void EstateSystem::GetEstateLicenses(Callback<void(const Messages::EstateLicenses&)> onResult) {
+void EstateSystem::GetEstateLicenses(Callback<void(const Messages::EstateLicenses&)> onResult, Callback<> failed) {
     Connections::Frontend()
         .Send(Messages::GetEstateLicenses{})
-        .On<Messages::EstateLicenses>(Instance().Get(), [onResult](const Messages::EstateLicenses& licenses) {
-            EstateSystem& system = *Instance();
-            system._lastLicenses = licenses;
-            for (const auto* license : {&licenses.UrbanEstate, &licenses.PersonalEstate, &licenses.ClanEstate}) {
-                if (!*license) continue;
-                if (const auto estate = system.GetEstateInfo((*license)->EstateId)) estate->Set(**license);
-            }
-            if (onResult) onResult(licenses);
+        .On<Messages::EstateLicenses>(
+            Instance().Get(),
+            [onResult](const Messages::EstateLicenses& licenses) {
+                EstateSystem& system = *Instance();
+                system._lastLicenses = licenses;
+                for (const auto* license : {&licenses.UrbanEstate, &licenses.PersonalEstate, &licenses.ClanEstate}) {
+                    if (!*license) continue;
+                    if (const auto estate = system.GetEstateInfo((*license)->EstateId)) estate->Set(**license);
+                }
+                if (onResult) onResult(licenses);
+            })
+        .Rest(Instance().Get(), [failed](const Network::Packet& reply) {
+            if (failed && !Network::Packet::IsSuccess(reply)) failed();
         });
 }
 
-void EstateSystem::GetPersonalRegionInfo(Callback<void(const Messages::PersonalRegionInfo&)> onResult) {
+void EstateSystem::GetPersonalRegionInfo(Callback<void(const Messages::PersonalRegionInfo&)> onResult,
+                                         Callback<> failed) {
     Connections::Frontend()
         .Send(Messages::GetPersonalRegionInfo{})
-        .On<Messages::PersonalRegionInfo>(Instance().Get(), [onResult](const Messages::PersonalRegionInfo& info) {
-            if (onResult) onResult(info);
+        .On<Messages::PersonalRegionInfo>(Instance().Get(),
+                                          [onResult](const Messages::PersonalRegionInfo& info) {
+                                              if (onResult) onResult(info);
+                                          })
+        .Rest(Instance().Get(), [failed](const Network::Packet& reply) {
+            if (failed && !Network::Packet::IsSuccess(reply)) failed();
         });
 }
 

@@ -83,8 +83,10 @@ public:
 
     // Requests. A refused one calls nothing back, unless said otherwise.
     /// The reply also refreshes the licences kept here.
-    static void GetEstateLicenses(Callback<void(const Messages::EstateLicenses&)> onResult);
-    static void GetPersonalRegionInfo(Callback<void(const Messages::PersonalRegionInfo&)> onResult);
+    /// `failed` hears of a refusal, or of no answer in time.
+    static void GetEstateLicenses(Callback<void(const Messages::EstateLicenses&)> onResult, Callback<> failed = {});
+    static void GetPersonalRegionInfo(Callback<void(const Messages::PersonalRegionInfo&)> onResult,
+                                      Callback<> failed = {});
     static void SetEstateLicense(const std::string& estateId, const Messages::AccessRights& rights,
                                  Callback<> onSuccess);
     using OnLicense = Callback<void(const Messages::EstateLicense&)>;

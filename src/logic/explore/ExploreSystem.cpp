@@ -170,20 +170,13 @@ void ExploreSystem::RequestArchipelagos(const std::vector<std::string>& ids,
 
 void ExploreSystem::FetchArchipelago(const std::string& id, const Messages::Archipelago&,
                                      AsyncCachedDictionary<std::string, Messages::Archipelago>::Reply result) {
-    // An archipelago that the server never describes must not keep its key waiting: its callers hear an empty record.
-    auto answered = std::make_shared<bool>(false);
-    const auto answer = [answered, result](const std::string& key, const Messages::Archipelago& archipelago) {
-        if (!std::exchange(*answered, true)) result(key, archipelago);
-    };
-    QUtility::DelayedCall(Instance().Get(), [answer, id] { answer(id, Messages::Archipelago{}); }, RequestSeconds);
+    // A refusal, or no answer in time, reaches the callers as an empty record.
     Connections::Frontend()
         .Send(Messages::GetArchipelago{.ArchipelagoId = id})
+        // Under the key it asked for, whatever the record says: its callers wait under that key.
         .On<Messages::Archipelago>(Instance().Get(),
-                                   [answer, id](const Messages::Archipelago& archipelago) {
-                                       // The cache files the answer under the key it asked for.
-                                       answer(archipelago.Id.empty() ? id : archipelago.Id, archipelago);
-                                   })
-        .Rest(Instance().Get(), [answer, id] { answer(id, Messages::Archipelago{}); });
+                                   [result, id](const Messages::Archipelago& archipelago) { result(id, archipelago); })
+        .Rest(Instance().Get(), [result, id] { result(id, Messages::Archipelago{}); });
 }
 
 void ExploreSystem::RequestRegionsForExploreSystem(const std::vector<std::string>& regionIds, Callback<> completed) {

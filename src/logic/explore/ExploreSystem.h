@@ -46,8 +46,6 @@ public:
     /// The level of the town islands; the chart's expert area starts here.
     static constexpr int UrbanRoleLevel = 40;
     static constexpr std::size_t MaxRecentlyVisits = 10;
-    /// How long an archipelago request may stay unanswered before its callers hear an empty record.
-    static constexpr float RequestSeconds = 15;
 
     /// The routes, and the islands and archipelagos on them, are in place.
     Event<> RoutesUpdated;

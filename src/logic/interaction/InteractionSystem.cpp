@@ -186,6 +186,8 @@ void InteractionSystem::SendTouchMsg() {
     Connections::Frontend()
         .Send(Messages::Touch{.EntityId = _target->EntityId(), .Tile = Point2(tile), .EntityType = type})
         .On<Messages::Touched>(this, &InteractionSystem::TouchedReceived)
+        // The local server leaves a touch of what it does not know unanswered: the ring goes quietly.
+        .Quiet()
         .All(this, [this] { HideTouchRing(); });
     if (LoadingRingWidget* ring = TouchRing()) {
         ring->AttachToInteractionTarget();

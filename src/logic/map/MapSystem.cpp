@@ -34,22 +34,6 @@ bool IsDiscoveryAnswer(const Messages::DiscoveryInfo& info) {
     return !info.TemplateId.empty();
 }
 
-/// Answers the request once: with the reply, or with `empty` after `seconds` without one.
-template <class Value>
-auto AnswerOnce(Component* owner, typename AsyncCachedDictionary<std::string, Value>::Reply reply, std::string key,
-                float seconds) {
-    auto answered = std::make_shared<bool>(false);
-    QUtility::DelayedCall(
-        owner,
-        [=] {
-            if (!std::exchange(*answered, true)) reply(key, Value{});
-        },
-        seconds);
-    return [=](const std::string& answeredKey, const Value& value) {
-        if (!std::exchange(*answered, true)) reply(answeredKey, value);
-    };
-}
-
 } // namespace
 
 MapSystem::MapSystem() = default;
@@ -130,12 +114,11 @@ void MapSystem::GetRegions(const std::vector<std::string>& ids,
 
 void MapSystem::RequestRegion(const std::string& id, const Messages::Region&,
                               AsyncCachedDictionary<std::string, Messages::Region>::Reply result) {
-    // An island that the server never describes must not keep its callers waiting: they hear an empty record.
-    const auto answer = AnswerOnce<Messages::Region>(Instance().Get(), result, id, RequestSeconds);
+    // A refusal, or no answer in time, reaches the callers as an empty record.
     Connections::Frontend()
         .Send(Messages::GetRegion{.RegionId = id})
-        .On<Messages::Region>(Instance().Get(), [answer](const Messages::Region& region) { answer(region.Id, region); })
-        .Rest(Instance().Get(), [answer, id] { answer(id, Messages::Region{}); });
+        .On<Messages::Region>(Instance().Get(), [result, id](const Messages::Region& region) { result(id, region); })
+        .Rest(Instance().Get(), [result, id] { result(id, Messages::Region{}); });
 }
 
 void MapSystem::GetDiscoveryInfos(const std::vector<std::string>& templateIds,
@@ -145,12 +128,14 @@ void MapSystem::GetDiscoveryInfos(const std::vector<std::string>& templateIds,
 
 void MapSystem::RequestDiscoverInfo(const std::string& templateId, const Messages::DiscoveryInfo&,
                                     AsyncCachedDictionary<std::string, Messages::DiscoveryInfo>::Reply onResult) {
-    const auto answer = AnswerOnce<Messages::DiscoveryInfo>(Instance().Get(), onResult, templateId, RequestSeconds);
+    // Asked for as the island is entered, by no screen: a time-out is not the player's to hear.
     Connections::Frontend()
         .Send(Messages::GetDiscoveryInfo{.TemplateId = templateId})
-        .On<Messages::DiscoveryInfo>(Instance().Get(),
-                                     [answer](const Messages::DiscoveryInfo& info) { answer(info.TemplateId, info); })
-        .Rest(Instance().Get(), [answer, templateId] { answer(templateId, Messages::DiscoveryInfo{}); });
+        .Quiet()
+        .On<Messages::DiscoveryInfo>(
+            Instance().Get(),
+            [onResult, templateId](const Messages::DiscoveryInfo& info) { onResult(templateId, info); })
+        .Rest(Instance().Get(), [onResult, templateId] { onResult(templateId, Messages::DiscoveryInfo{}); });
 }
 
 void MapSystem::DiscoverAnimalType(const std::string& entityId, Callback<void(bool)> onResult) {

@@ -52,8 +52,6 @@ public:
     static constexpr const char* CraterFoundEffect =
         "Particle/Prefabs/Tarvish_01/06_Structure/FX_Crater_Find_01.prefab";
     static constexpr const char* FoundSound = "Prop_Found_Mineral_01";
-    /// How long an island or discovery request may stay unanswered before its callers hear an empty record.
-    static constexpr float RequestSeconds = 15;
 
     MapSystem();
     ~MapSystem() override;

@@ -42,6 +42,7 @@ void POIUpdater::Init() {
     GetExploredPOIsRequested.Raise();
     Connections::Frontend()
         .Send(Messages::GetPOICount{.RegionId = GameManager::Region->Id})
+        .Quiet()
         .On<Messages::POICount>(this, [this](const Messages::POICount& count) {
             EntireWarpholeCount = count.WarpholeCount;
             EntireCraterCount = count.CraterCount;

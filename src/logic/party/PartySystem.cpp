@@ -38,15 +38,15 @@ void PartySystem::GetParty() {
 }
 
 void PartySystem::MakeParty() {
-    Connections::Frontend().Send(Messages::MakeParty{});
+    Connections::Frontend().Send(Messages::MakeParty{}).Awaited(this);
 }
 
 void PartySystem::JoinIntoParty() {
-    Connections::Frontend().Send(Messages::JoinIntoParty{});
+    Connections::Frontend().Send(Messages::JoinIntoParty{}).Awaited(this);
 }
 
 void PartySystem::LeaveParty() {
-    Connections::Frontend().Send(Messages::LeaveParty{});
+    Connections::Frontend().Send(Messages::LeaveParty{}).Awaited(this);
 }
 
 void PartySystem::InviteIntoParty(const std::string& entityId) {
@@ -55,11 +55,11 @@ void PartySystem::InviteIntoParty(const std::string& entityId) {
 }
 
 void PartySystem::RejectPartyInvitation() {
-    Connections::Frontend().Send(Messages::RejectPartyInvitation{});
+    Connections::Frontend().Send(Messages::RejectPartyInvitation{}).Awaited(this);
 }
 
 void PartySystem::CancelPartyInvitation(const std::string& entityId) {
-    Connections::Frontend().Send(Messages::RejectPartyInvitation{.InviteeEntityId = entityId});
+    Connections::Frontend().Send(Messages::RejectPartyInvitation{.InviteeEntityId = entityId}).Awaited(this);
 }
 
 void PartySystem::KickMember(const std::string& entityId) {

@@ -43,9 +43,14 @@ Shared::Laboratory::ResearchCategory GetCategory(const AvailablePersonalResearch
 void ResearchSystem::OnAwake() {
     _clanResearchList = std::make_unique<AsyncCachedData<ClanResearchList>>(
         [this](const ClanResearchList&, AsyncCachedData<ClanResearchList>::Answer answer) {
+            // A refusal, or no answer in time, is told to the callers as an empty list, and not kept.
             Connections::Frontend()
                 .Send(GetClanResearch{})
-                .On<ClanResearchList>(this, [answer](const ClanResearchList& list) { answer(list); });
+                .On<ClanResearchList>(this, [answer](const ClanResearchList& list) { answer(list); })
+                .Rest(this, [this, answer] {
+                    answer(ClanResearchList{});
+                    _clanResearchList->MarkAsDirty();
+                });
         },
         ClanResearchCacheSeconds);
 }
@@ -132,9 +137,12 @@ void ResearchSystem::AvailableClanResearchOf(
     if (!lab) return answer(labEntityId, nullptr);
     Connections::Frontend()
         .Send(GetAvailableClanResearch{.EntityId = labEntityId, .Tile = lab->WorldTile})
-        .On<AvailableClanResearch>(this, [this, labEntityId, answer](const AvailableClanResearch& reply) {
-            answer(labEntityId, &(_availableClanResearchs[labEntityId] = reply.AvailableResearchIds));
-        });
+        .On<AvailableClanResearch>(this,
+                                   [this, labEntityId, answer](const AvailableClanResearch& reply) {
+                                       answer(labEntityId,
+                                              &(_availableClanResearchs[labEntityId] = reply.AvailableResearchIds));
+                                   })
+        .Rest(this, [labEntityId, answer] { answer(labEntityId, nullptr); });
 }
 
 void ResearchSystem::OnClanResearchIds(InteractionMenuList& menu, const std::string& labEntityId, int touchFrame,

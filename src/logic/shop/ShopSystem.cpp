@@ -156,7 +156,7 @@ void ShopSystem::GetPurchasableCommodities(Callback<void(const CommodityList&)> 
 }
 
 void ShopSystem::FetchPurchasable(const CommodityList& cached, Callback<void(const CommodityList&)> onResult) {
-    const auto fill = [this, cached, onResult](const std::vector<CommodityInfo>& infos) {
+    const auto fill = [this, cached, onResult](const std::vector<CommodityInfo>& infos, bool isAnswer = true) {
         CommodityList list = cached;
         list.clear();
         for (const auto& info : infos) {
@@ -167,13 +167,14 @@ void ShopSystem::FetchPurchasable(const CommodityList& cached, Callback<void(con
         }
         _hasPurchasableList = true;
         onResult(list);
+        // A failure is told to the callers, but the next one asks again.
+        if (!isAnswer) _purchasableCommodities->MarkAsDirty();
     };
-    auto registrar = Connections::Frontend().Send(GetCommodities{});
-    // Without a connection no answer can come, and the callers must not wait for one.
-    if (registrar.IsEmpty()) return fill({});
-    registrar
+    // A refusal, no connection or no answer in time is told as an empty list.
+    Connections::Frontend()
+        .Send(GetCommodities{})
         .On<Messages::Commodities>(this, [fill](const Messages::Commodities& reply) { fill(reply.CommodityInfos); })
-        .Rest(this, [fill] { fill({}); });
+        .Rest(this, [fill] { fill({}, false); });
 }
 
 void ShopSystem::PurchaseCommodity(Commodity& commodity, Callback<void(const Purchased&, bool)> onSuccess,

@@ -122,8 +122,8 @@ void SocialSystem::AcceptFriendRequest(const std::string& entityId, Done onSucce
 void SocialSystem::RefuseFriendRequest(const std::string& entityId, Done onSuccess) {
     Connections::Frontend()
         .Send(Messages::RefuseFriendRequest{.EntityId = entityId})
-        .On<Messages::Social>(this,
-                              [this, onSuccess](const Messages::Social& record) { SetSocial(record, onSuccess); });
+        .On<Messages::Social>(this, [this, onSuccess](const Messages::Social& record) { SetSocial(record, onSuccess); })
+        .Rest(this, [this] { GetSocial(); });
 }
 
 void SocialSystem::CancelFriendRequest(const std::string& entityId, Done onSuccess, Done onFailed) {

@@ -40,9 +40,6 @@ using ListSystem = Logic::PlayGuide::ToDoListSystem;
 
 namespace {
 
-/// A claim that the server has not answered by then is given up, so that its button can be used again.
-constexpr double ClaimTimeoutSeconds = 10;
-
 struct StoneTexts {
     const char* Name;
     const char* BoxName;
@@ -179,26 +176,14 @@ void WarpRushSystem::RequestRewardedRanking() {
 
 void WarpRushSystem::RequestRankReward(Shared::Rank::Category category, const std::string& revision,
                                        Callback<void(bool)> done) {
-    // One answer, whichever comes first: the server's or the time-out.
-    const auto answer = std::make_shared<Callback<void(bool)>>(std::move(done));
-    const auto once = [answer](bool succeeded) { Answer(*answer, succeeded); };
+    // A claim that the server does not answer in time is told so, and its button can be used again.
     Connections::Frontend()
         .Send(Messages::S02GetRankReward{.Category = category, .Revision = revision})
-        .All(this, [this, once](const Network::Packet& reply) {
+        .All(this, [this, done](const Network::Packet& reply) {
             const bool succeeded = Network::Packet::IsSuccess(reply);
-            once(succeeded);
+            done(succeeded);
             if (succeeded) RequestRewardedRanking();
         });
-    StartRoutine(GiveUpClaim(answer));
-}
-
-void WarpRushSystem::Answer(Callback<void(bool)>& answer, bool succeeded) {
-    if (auto callback = std::exchange(answer, {})) callback(succeeded);
-}
-
-Routine WarpRushSystem::GiveUpClaim(std::shared_ptr<Callback<void(bool)>> answer) {
-    co_await RealSeconds(ClaimTimeoutSeconds);
-    Answer(*answer, false);
 }
 
 // ---- The menu ----

@@ -148,8 +148,6 @@ private:
     void OnMembers(const Messages::S02Members& members);
     void OnResourceSpots(const Messages::S02ResourceSpots& spots);
     void RequestRanking(const RankingKey& key, AsyncCachedDictionary<RankingKey, RankingPtr>::Reply reply);
-    static void Answer(Callback<void(bool)>& answer, bool succeeded);
-    Routine GiveUpClaim(std::shared_ptr<Callback<void(bool)>> answer);
     RewardState GetLevelRewardState(Stone stone, int level) const;
     RewardState GetCashRewardState(Stone stone, int level) const;
 

@@ -124,7 +124,7 @@ TEST_F(Explore, AnArchipelagoThatNeverComesIsAnsweredEmpty) {
     System().RequestArchipelago(
         "a7", {this, [&](const Messages::Archipelago& archipelago) { answers += archipelago.Id.empty(); }});
     Server->Expect<Messages::GetArchipelago>();
-    RunFor(ExploreSystem::RequestSeconds + 1);
+    RunFor(Network::Connection::ReplySeconds + 1);
     EXPECT_EQ(answers, 1);
     System().RequestArchipelago("a7", {});
     EXPECT_EQ(Server->Expect<Messages::GetArchipelago>().ArchipelagoId, "a7");

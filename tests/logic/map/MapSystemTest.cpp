@@ -72,7 +72,7 @@ TEST_F(Map, AnIslandThatNeverComesIsAnsweredEmptyAndAskedAgain) {
     int answers = 0;
     System().GetRegion("r9", {this, [&](const Messages::Region& region) { answers += region.Id.empty(); }});
     Server->Expect<Messages::GetRegion>();
-    RunFor(MapSystem::RequestSeconds + 1);
+    RunFor(Network::Connection::ReplySeconds + 1);
     EXPECT_EQ(answers, 1);
     System().GetRegion("r9", {});
     EXPECT_EQ(Server->Expect<Messages::GetRegion>().RegionId, "r9");

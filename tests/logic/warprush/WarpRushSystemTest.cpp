@@ -212,7 +212,7 @@ TEST_F(WarpRush, ARankClaimIsAnsweredOnceAndGivenUpWithoutAnAnswer) {
     Server->Expect<Messages::S02GetRewardedRanking>();
     claim();
     Server->Expect<Messages::S02GetRankReward>();
-    Pass(11);
+    Pass(Network::Connection::ReplySeconds + 1);
     EXPECT_THAT(answers, testing::ElementsAre(true, false));
 }
 

@@ -80,6 +80,9 @@ Script ReadScript(const JsonValue& json) {
         reply.Then = ReadRecords(Member(entry, "then"));
         if (!Member(entry, "times").IsNull()) reply.Times = static_cast<int>(Member(entry, "times").AsInt64());
         reply.Resumes = !Member(entry, "resumes").IsNull() && Member(entry, "resumes").AsBool();
+        reply.Unanswered = !Member(entry, "unanswered").IsNull() && Member(entry, "unanswered").AsBool();
+        if (reply.Unanswered && (reply.Answer || !reply.Then.empty()))
+            throw std::invalid_argument(Concat("An unanswered request has no reply ", entry.ToString()));
         reply.AfterRequest = Member(entry, "after_request").GetString();
         if (!reply.AfterRequest.empty() && !Messages::FindRecord(reply.AfterRequest))
             throw std::invalid_argument(Concat("A reply after an unknown record ", entry.ToString()));

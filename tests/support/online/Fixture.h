@@ -45,6 +45,9 @@ struct Reply {
     bool Resumes = false;
     /// It answers only once that request has been granted, as a server's state changes with what it was asked.
     std::string AfterRequest;
+    /// The server hears the request and never answers it, nor pushes anything after it: the client must give up by
+    /// itself.
+    bool Unanswered = false;
 };
 
 struct Push {

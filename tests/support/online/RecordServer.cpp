@@ -84,6 +84,7 @@ void RecordServer::Handle(const Network::Packet& packet) {
         }
     } else if (const Reply* reply = _script.Find(request, _uses, _granted)) {
         ++_uses[reply - _script.Replies.data()];
+        if (reply->Unanswered) return;
         if (reply->Answer) Send(reply->Answer.View(), reply->Resumes ? packet.Header.ReplyOf : packet.Header.Seq);
         for (const auto& then : reply->Then) Send(then.View(), 0);
     } else if (const Messages::AnyRecord refusal = isAccepted ? Messages::AnyRecord() : _script.Refusal(request)) {

@@ -10,6 +10,7 @@
 #include "logic/playguide/todos/QuestToDos.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "net/Connections.h"
+#include "net/Packet.h"
 #include "ui/screens/movie/FullScreenMovieGroupBase.h"
 
 #include <algorithm>
@@ -63,10 +64,13 @@ void QuestSystem::GetQuests(const std::string& category) {
         .Rest(this, [this, category] { OnUpdateQuests(category, nullptr); });
 }
 
-void QuestSystem::GetQuestScoreInfos(const std::string& category) {
+void QuestSystem::GetQuestScoreInfos(const std::string& category, Callback<> failed) {
     Connections::Frontend()
         .Send(Messages::GetQuestScoreInfos{.Category = category})
-        .On<Messages::QuestScoreInfos>(this, &QuestSystem::OnQuestScoreInfos);
+        .On<Messages::QuestScoreInfos>(this, &QuestSystem::OnQuestScoreInfos)
+        .Rest(this, [failed](const Network::Packet& reply) {
+            if (!Network::Packet::IsSuccess(reply) && failed) failed();
+        });
 }
 
 void QuestSystem::GetQuestState(const std::string& questId, Callback<void(Shared::Quest::QuestState)> callback) {
@@ -82,13 +86,18 @@ void QuestSystem::RequestQuestReward(const std::string& questId) {
     Connections::Frontend().Send(Messages::RequestQuestReward{.QuestId = questId});
 }
 
-void QuestSystem::RequestQuestScoreReward(const std::string& category, int score) {
+void QuestSystem::RequestQuestScoreReward(const std::string& category, int score, Callback<> failed) {
     Connections::Frontend()
         .Send(Messages::RequestQuestScoreReward{.Category = category, .Score = score})
-        .On<Messages::QuestScoreInfos>(this, [this, score](const Messages::QuestScoreInfos& infos) {
-            OnQuestScoreInfos(infos);
-            if (score >= ReviewScoreStep && score % ReviewScoreStep == 0)
-                QUtility::DelayedCall(this, [] { StoreReview::Request(); }, ReviewDelaySeconds);
+        .On<Messages::QuestScoreInfos>(this,
+                                       [this, score](const Messages::QuestScoreInfos& infos) {
+                                           OnQuestScoreInfos(infos);
+                                           if (score >= ReviewScoreStep && score % ReviewScoreStep == 0)
+                                               QUtility::DelayedCall(
+                                                   this, [] { StoreReview::Request(); }, ReviewDelaySeconds);
+                                       })
+        .Rest(this, [failed](const Network::Packet& reply) {
+            if (!Network::Packet::IsSuccess(reply) && failed) failed();
         });
 }
 

@@ -49,11 +49,12 @@ public:
     Quest::Category* GetCategory(const std::string& key) const;
 
     void GetQuests(const std::string& category);
-    void GetQuestScoreInfos(const std::string& category);
+    /// `failed` is told of a refusal, or of no answer in time.
+    void GetQuestScoreInfos(const std::string& category, Callback<> failed = {});
     void GetQuestState(const std::string& questId, Callback<void(Shared::Quest::QuestState)> callback);
     /// The outcome arrives as QuestRewardResults.
     void RequestQuestReward(const std::string& questId);
-    void RequestQuestScoreReward(const std::string& category, int score);
+    void RequestQuestScoreReward(const std::string& category, int score, Callback<> failed = {});
 
     // The story's chapters, from the chapters of the epic category.
     const Yaml::Chapter* GetChatper(const std::string& questId) const;

@@ -32,6 +32,7 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarvish {
@@ -73,12 +74,23 @@ void ExpectResultWidget::OnAwake() {
     _minusButton->Clicked.Add(this, [this] {
         if (_container) ChangeQuantity(_container->Quantity() - 1);
     });
+    // At the most that the bag allows, "+" says why it goes no further.
+    _plusButton->CanClickWhenDisabled = true;
     _plusButton->Clicked.Add(this, [this] {
-        if (_container) ChangeQuantity(_container->Quantity() + 1);
+        if (!_container) return;
+        if (_container->Quantity() < MostQuantity()) return ChangeQuantity(_container->Quantity() + 1);
+        const int bag = _container->CalcMaxQuantity();
+        UIManager::SystemMsg(bag < CraftSlotContainer::MaxQuantity
+                                 ? L10N::T::_("가방에 있는 재료로는 {0}개까지 만들 수 있습니다.", bag)
+                                 : L10N::T::_("한 번에 {0}개까지 만들 수 있습니다.", CraftSlotContainer::MaxQuantity));
     });
     _maxButton->Clicked.Add(this, [this] {
         if (_container) ChangeQuantity(std::max(1, _container->CalcMaxQuantity()));
     });
+}
+
+int ExpectResultWidget::MostQuantity() const {
+    return std::clamp(_container ? _container->CalcMaxQuantity() : 1, 1, CraftSlotContainer::MaxQuantity);
 }
 
 void ExpectResultWidget::ChangeQuantity(int quantity) {
@@ -182,7 +194,7 @@ void ExpectResultWidget::Refresh() {
     _countLabel->SetText(L10N::T::_("{0}개", count * quantity));
     _quantityLabel->SetText(L10N::T::Format("{0}", quantity));
     _minusButton->SetDisabled(quantity <= 1);
-    _plusButton->SetDisabled(quantity >= CraftSlotContainer::MaxQuantity);
+    _plusButton->SetDisabled(quantity >= MostQuantity());
     if (_container) _expectResultDetailWidget->Set(*_container);
 }
 

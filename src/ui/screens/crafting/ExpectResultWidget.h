@@ -61,6 +61,8 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The most that one craft may ask for: what the bag's materials allow, within a craft's bound.
+    int MostQuantity() const;
     void ChangeQuantity(int quantity);
     void RefreshHelpLabel();
     void SetPreviewTextureMode();

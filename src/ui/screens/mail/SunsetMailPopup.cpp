@@ -123,9 +123,10 @@ void SunsetMailPopup::SendReply() {
     _isSending = true;
     SendReportSystem::Instance()->SendServerStatus(
         text, _("선셋 편지"), {this, [this](bool succeeded) {
+                                   // A failed send leaves the letter as written, to be sent again.
+                                   _isSending = false;
                                    if (!succeeded)
                                        return UIManager::SystemMsg(_("전송에 실패했습니다."), MessageSeconds);
-                                   _isSending = false;
                                    Hide();
                                    UIManager::SystemMsg(_("편지가 안전하게 전달되었습니다."), MessageSeconds);
                                }});

@@ -196,6 +196,8 @@ void PetGroup::SetPetList(const std::optional<Messages::PetsInfo>& info) {
     _mainWidget->SetActive(held || grazing);
     _titleInfos->SetActive(held || grazing);
     _noData->SetActive(!held && !grazing);
+    // A list that did not come is not an empty one.
+    _noDataLabel->SetText(_info ? _("관리 중인 동물이 없습니다.") : _("동물 목록을 불러오지 못했습니다."));
     UIUtility::UpdateAnchors(GetNode());
     if (!held && !grazing) return;
     const PetOwnType tab = !held ? PetOwnType::Grazing : !grazing ? PetOwnType::Holding : _currentTabType;
@@ -395,7 +397,7 @@ void PetGroup::RenamePet(const Messages::Pet& pet) {
     PopupGroup::Take<TextInputPopup>()->Show(
         {this, [this, petId](
                    const std::string& name) { PetManager::RenamePet(petId, name, {this, &PetGroup::RefreshPetList}); }},
-        _("새로운 이름을 적어주세요"), pet.Name, false, {}, TextInputPopup::DefaultLimit);
+        _("새로운 이름을 적어주세요"), pet.Name, false, {}, static_cast<int>(PetManager::MaxNameLength));
 }
 
 int PetGroup::MaxTamingPet() {

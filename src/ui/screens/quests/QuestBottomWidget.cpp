@@ -360,16 +360,14 @@ void QuestBottomWidget::QuestRewardRequested(Node* clicked, const std::string& c
     LockInteraction();
     _claimed = clicked;
     if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) ring->AttachToWidget(clicked);
-    Logic::QuestSystem::Instance()->RequestQuestScoreReward(category, score);
-    // A claim that nobody answers gives the bar back, and says so.
-    QUtility::DelayedCall(
-        this,
-        [this, claim = ++_claims] {
-            if (claim != _claims || !_interactionLock) return;
-            EndClaimWait();
-            UIManager::SystemMsg(_("보상을 받지 못했습니다. 잠시 후 다시 시도해 주세요."));
-        },
-        RewardWaitSeconds);
+    // A claim that is refused or not answered in time gives the bar back, and says so.
+    Logic::QuestSystem::Instance()->RequestQuestScoreReward(
+        category, score, {this, [this, claim = ++_claims] {
+                              if (claim != _claims || !_interactionLock) return;
+                              EndClaimWait();
+                              UIManager::SystemMsg(_("보상을 받지 못했습니다. 잠시 후 다시 시도해 "
+                                                     "주세요."));
+                          }});
 }
 
 void QuestBottomWidget::EndClaimWait() {

@@ -76,8 +76,6 @@ public:
     static constexpr float TweenTime = 1.0f;
     static constexpr int MaxShowRewardCount = 5;
     static constexpr int MinShowRewardCount = 2;
-    /// A claim that the server leaves unanswered gives the bar back after this long.
-    static constexpr float RewardWaitSeconds = 10;
 
     void Init() override;
     void BeginLoading();
@@ -111,7 +109,7 @@ private:
     Messages::QuestScoreInfos _scoreInfos;
     bool _interactionLock = false;
     int _currentlyReceivedIndex = -1;
-    /// Counts the claims, so that a time-out of an earlier one changes nothing.
+    /// Counts the claims, so that the failure of an earlier one changes nothing.
     int _claims = 0;
     Ref<Node> _claimed;
     Ref<QuestGroup> _parent;

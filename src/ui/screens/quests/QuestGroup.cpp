@@ -141,14 +141,24 @@ void QuestGroup::SelectTab(const std::string& key) {
 void QuestGroup::RefreshScoreBar(const Logic::Quest::Category* category) {
     if (!(category && category->HasQuestScore == false)) {
         _questBottomWidget->BeginLoading();
-        QuestSystem::Instance()->GetQuestScoreInfos(SelectedCategory);
+        // Without an answer the bar, which holds nothing of this category, goes; the player has been told why.
+        QuestSystem::Instance()->GetQuestScoreInfos(SelectedCategory, {this, [this, key = SelectedCategory] {
+                                                                           if (key != SelectedCategory) return;
+                                                                           _questBottomWidget->EndLoading();
+                                                                           ShowScoreBar(false);
+                                                                           _questMainWidget->ResetPosition();
+                                                                       }});
     }
     RefreshScoreBarVisibility();
 }
 
 void QuestGroup::RefreshScoreBarVisibility() {
     const auto* category = QuestSystem::Instance()->GetCategory(SelectedCategory);
-    _questBottomWidget->GetNode()->SetActive(!(category && category->HasQuestScore == false));
+    ShowScoreBar(!(category && category->HasQuestScore == false));
+}
+
+void QuestGroup::ShowScoreBar(bool shown) {
+    _questBottomWidget->GetNode()->SetActive(shown);
     if (auto* parent = _contentsLayout->ParentWidget()) parent->ResetAndUpdateAnchors();
     _contentsLayout->UpdateLayout();
     if (auto* widget = GetNode()->Get<UIWidget>()) widget->ResetAndUpdateAnchors();

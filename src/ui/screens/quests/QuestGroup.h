@@ -55,6 +55,7 @@ protected:
 private:
     void RefreshScoreBar(const Logic::Quest::Category* category);
     void RefreshScoreBarVisibility();
+    void ShowScoreBar(bool shown);
     void OnQuestNotificationUpdated(bool on);
     void OnQuestScoreInfosUpdated(const Messages::QuestScoreInfos& infos);
     void OnChapterStarted(const std::string& questId);

@@ -51,6 +51,11 @@ void QuestMainWidget::Set(const std::vector<Messages::QuestToDo>* quests, bool r
     }
 }
 
+void QuestMainWidget::ResetPosition() {
+    Init();
+    _scrollView->ResetPosition();
+}
+
 std::vector<QuestNodeWidget*> QuestMainWidget::Cards() const {
     return _questView ? _questView->List() : std::vector<QuestNodeWidget*>{};
 }

@@ -25,6 +25,8 @@ public:
     /// None shows the list empty.
     void Set(const std::vector<Messages::QuestToDo>* quests, bool reset);
     void ShowLoading();
+    /// Back to the top of the list, as after a change of the space that it has.
+    void ResetPosition();
     Node* GetQuestReceiveButtonTransform(const std::string& questId) const;
     /// The cards in view.
     std::vector<QuestNodeWidget*> Cards() const;

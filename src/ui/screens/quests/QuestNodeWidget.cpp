@@ -5,6 +5,7 @@
 #include "data/progress/Quests.h"
 #include "logic/progression/quests/QuestSystem.h"
 #include "logic/progression/quests/QuestUtil.h"
+#include "net/Connection.h"
 #include "net/Connections.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
@@ -156,7 +157,8 @@ void QuestNodeWidget::OnClickReceiveButton() {
     _isWaitRewardRequest = true;
     if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) ring->AttachToWidget(_receiveButton->GetNode());
     Logic::QuestSystem::Instance()->RequestQuestReward(QuestId);
-    // The result rebinds the card; without one the button comes back, and the player is told.
+    // The result comes as a notice that rebinds the card; without one in the time that any answer is given, the button
+    // comes back, and the player is told.
     QUtility::DelayedCall(
         this,
         [this, binding = _binding] {
@@ -164,7 +166,7 @@ void QuestNodeWidget::OnClickReceiveButton() {
             EndWaiting();
             UIManager::SystemMsg(_("보상을 받지 못했습니다. 잠시 후 다시 시도해 주세요."));
         },
-        RewardWaitSeconds);
+        static_cast<float>(Network::Connection::ReplySeconds));
 }
 
 void QuestNodeWidget::EndWaiting() {

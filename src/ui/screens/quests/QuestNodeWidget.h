@@ -23,9 +23,6 @@ class QuestNodeWidget : public UIWidget {
 public:
     static constexpr Color ProgressBlue = Color{59 / 255.f, 96 / 255.f, 123 / 255.f, 1};
     static constexpr Color ProgressGray = Color{93 / 255.f, 93 / 255.f, 93 / 255.f, 1};
-    /// A claim that the server leaves unanswered gives the button back after this long.
-    static constexpr float RewardWaitSeconds = 10;
-
     std::string QuestId;
 
     void Init();

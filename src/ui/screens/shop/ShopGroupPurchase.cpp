@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
 #include "core/text/L10N.h"
+#include "data/economy/CurrencyText.h"
 #include "data/economy/WalletExtension.h"
 #include "data/shop/Commodities.h"
 #include "logic/inventory/InventorySystem.h"
@@ -19,6 +20,7 @@
 #include "ui/screens/shop/ShopBuyConfirmPopup.h"
 #include "ui/screens/shop/ShopGroup.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Tarvish {
@@ -35,6 +37,16 @@ bool IsRandomBox(Type type) {
 
 std::int64_t Balance(Currency currency) {
     return WalletExtension::GetBalance(InventorySystem::Wallet(), currency);
+}
+
+/// What the wallet lacks for the price, as the client already knows it; 0 when it is enough, or when a voucher or a
+/// store pays.
+std::int64_t Shortfall(const Logic::Shop::Commodity& commodity) {
+    if (commodity.IsProduct()) return 0;
+    if (commodity.VoucherPurchasable() &&
+        WalletExtension::PurchasableVoucherCount(InventorySystem::Wallet(), *commodity.Data) > 0)
+        return 0;
+    return std::max<std::int64_t>(0, commodity.Data->PriceAmount - Balance(commodity.Data->PriceCurrency));
 }
 
 } // namespace
@@ -87,6 +99,13 @@ void ShopGroup::BuyCommodityCalled(Commodity& commodity) {
 }
 
 void ShopGroup::OnBuyCommodity(Commodity& commodity) {
+    // The wallet is known here: a purchase that it cannot pay for is not asked for, and the player is told why.
+    if (const std::int64_t lacking = Shortfall(commodity); lacking > 0) {
+        SoundManager::PlayEvent("ui_menu_store_item_buy_fail");
+        UIManager::SystemMsg(_("잔액이 부족합니다. 부족한 금액: {0}",
+                               CurrencyText::CurrencyFormat(lacking, commodity.Data->PriceCurrency)));
+        return ShowCommdityLackCurrency(commodity);
+    }
     SetIsBuying(true);
     // Before the purchase is recorded, which may take a first-purchase bonus from the title.
     const std::string title = commodity.Title();

@@ -149,14 +149,15 @@ TEST(EstateOwnerWidget, TimesAWarpholesPeaceThenItsWar) {
 
 namespace Tarvish::Testing {
 
-TEST(EstateGroup, GivesUpOnLicencesThatNeverComeAndShowsTheTab) {
+TEST(EstateGroup, GivesUpOnLicencesThatCannotComeAndShowsTheTab) {
     Display display;
     StartScreens({"map/estate/"});
     auto& screen = *UIManager::FindScript<EstateGroup>();
     screen.Open(EstateGroup::Menu::Urban);
     ASSERT_TRUE(screen.IsOpened());
     EXPECT_TRUE(screen.IsLoading());
-    RunFor(EstateGroup::LicenceSeconds + 1);
+    // Without a connection the request is told at once that no answer will come.
+    Connections::Frontend().Process();
     EXPECT_FALSE(screen.IsLoading());
     EXPECT_EQ(screen.SelectedMenu, EstateGroup::Menu::Urban);
     EXPECT_NE(TakeErrors(), "x");

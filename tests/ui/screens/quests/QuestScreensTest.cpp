@@ -45,7 +45,7 @@ TEST_F(QuestScreens, AClaimThatGetsNoResultGivesTheButtonBack) {
     card.ReceiveButton().Clicked.Raise();
     card.ReceiveButton().Clicked.Raise();
     EXPECT_TRUE(card.IsWaitingForReward()) << "the claim holds the button";
-    Pass(QuestNodeWidget::RewardWaitSeconds + 1);
+    Pass(Network::Connection::ReplySeconds + 1);
     EXPECT_FALSE(card.IsWaitingForReward()) << "an unanswered claim must not hold it for good";
 }
 

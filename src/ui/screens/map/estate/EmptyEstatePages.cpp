@@ -81,7 +81,8 @@ void EmptyPersonalEstatePage::Refresh() {
     PopupGroup* popups = UIManager::Popup();
     if (popups) popups->LoadingRing()->AttachToWidget(GetNode());
     EstateSystem::GetPersonalRegionInfo(
-        {this, [this](const Messages::PersonalRegionInfo& info) {
+        {this,
+         [this](const Messages::PersonalRegionInfo& info) {
              if (PopupGroup* holder = UIManager::Popup()) holder->LoadingRing()->DetachFromWidget(GetNode());
              if (!info.PersonalRegion) {
                  _selectPersonalRegion->SetActive(true);
@@ -97,6 +98,10 @@ void EmptyPersonalEstatePage::Refresh() {
              _onPersonalIsland = CurrentRole() == Role::Personal && GameManager::Region &&
                                  GameManager::Region->Id == info.PersonalRegion->Region.Id;
              _contextButton->SetText(_onPersonalIsland ? _("사유지 선언") : _("개인섬 이동"));
+         }},
+        // Refused or not answered in time: the page stops loading; the player has been told why.
+        {this, [this] {
+             if (PopupGroup* holder = UIManager::Popup()) holder->LoadingRing()->DetachFromWidget(GetNode());
          }});
 }
 

@@ -176,8 +176,7 @@ bool EstateGroup::TryOpen() {
     HidePages(nullptr);
     if (LoadingRingWidget* ring = Ring()) ring->AttachToWidget(_mainContainer->GetNode());
     if (!SelectMenu(menu, true)) SelectMenu(Menu::Urban, true);
-    _loadingGivesUpAt = static_cast<float>(Time::Now()) + LicenceSeconds;
-    EstateSystem::GetEstateLicenses({this, &EstateGroup::OnEstateLicenses});
+    EstateSystem::GetEstateLicenses({this, &EstateGroup::OnEstateLicenses}, {this, &EstateGroup::OnLicencesFailed});
     return _airBalloon || UIBase::TryOpen();
 }
 
@@ -213,7 +212,6 @@ void EstateGroup::OnEstateLicenses(const Messages::EstateLicenses& licenses) {
     largest(_licenses.LargestUrbanEstateSize, _licenses.UrbanEstate);
     largest(_licenses.LargestClanEstateSize, _licenses.ClanEstate);
     bool moveToMain = false;
-    _loadingGivesUpAt = 0;
     if (_loading) {
         _loading = false;
         if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(_mainContainer->GetNode());
@@ -227,14 +225,15 @@ void EstateGroup::OnEstateLicenses(const Messages::EstateLicenses& licenses) {
     SelectMenu(SelectedMenu, moveToMain);
 }
 
+void EstateGroup::OnLicencesFailed() {
+    // Refused, or not answered in time: the pages show what the screen knew, and the player hears why.
+    if (!IsOpened() || !_loading) return;
+    UIManager::SystemMsg(_("사유지 정보를 불러오지 못했습니다."), NoticeSeconds);
+    OnEstateLicenses(Messages::EstateLicenses(_licenses));
+}
+
 void EstateGroup::OnUpdate() {
     if (!IsOpened()) return;
-    if (_loading && _loadingGivesUpAt > 0 && Time::Now() > _loadingGivesUpAt) {
-        // The server never answered: the pages show what the screen knew, and the player hears why.
-        UIManager::SystemMsg(_("사유지 정보를 불러오지 못했습니다."), NoticeSeconds);
-        OnEstateLicenses(Messages::EstateLicenses(_licenses));
-        return;
-    }
     if (_nextUpdateAt <= 0 || Time::Now() < _nextUpdateAt) return;
     _nextUpdateAt = 0;
     EstateSystem::GetEstateLicenses({this, &EstateGroup::OnEstateLicenses});

@@ -29,9 +29,6 @@ public:
     using Menu = EstateTabWidget::Menu;
     using OwnerType = Shared::Estate::OwnerType;
 
-    /// How long the screen waits for the licences before it says so and shows what it has.
-    static constexpr float LicenceSeconds = 10;
-
     std::string_view UriKey() const override { return "Estate"; }
 
     Menu SelectedMenu = Menu::Urban;
@@ -75,6 +72,8 @@ protected:
 private:
     void InitOnce();
     void OnEstateLicenses(const Messages::EstateLicenses& licenses);
+    /// Without licences the pages show what the screen knew, and the player is told.
+    void OnLicencesFailed();
     void HidePages(Node* except);
     void SelectMenuUri(const std::string& token);
     void RecommendRegion();
@@ -97,8 +96,6 @@ private:
     Messages::EstateLicenses _licenses;
     std::optional<Menu> _forceSelectMenu;
     float _nextUpdateAt = 0;
-    /// Engine time after which an unanswered licence request gives up; 0 while none is waited for.
-    float _loadingGivesUpAt = 0;
     bool _isInit = false;
 };
 

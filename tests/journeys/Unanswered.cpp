@@ -1,0 +1,510 @@
+// Requests that the online test world leaves unanswered, one kind of screen each: every one gives up in the time that
+// any request is given, tells the player that the server did not answer, and leaves its screen as it was, so that the
+// same button asks again, and this time the world answers.
+#include "actors/player/PlayerBehavior.h"
+#include "core/files/AppData.h"
+#include "core/json/JsonValue.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
+#include "journeys/Journey.h"
+#include "logic/clan/ClanSystem.h"
+#include "logic/mail/Mail.h"
+#include "logic/mail/MailSystem.h"
+#include "logic/map/MapSystem.h"
+#include "logic/party/PartySystem.h"
+#include "logic/social/SocialSystem.h"
+#include "logic/timers/PredictTimer.h"
+#include "logic/warprush/WarpRushSystem.h"
+#include "net/Connection.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/party/PartyPlayerInfoWidget.h"
+#include "ui/screens/pets/PetGroup.h"
+#include "ui/screens/quests/QuestBottomWidget.h"
+#include "ui/toolkit/text/TesselText.h"
+#include "world/terrain/Util.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr std::string_view NoAnswer = "서버가 제때 응답하지 않았습니다.";
+
+bool Says(const Player& player, std::string_view sourceText) {
+    return player.Read().find(L10N::T::_(sourceText)) != std::string::npos;
+}
+
+/// Waits until the world has heard the request at least that many times, and then until the client has given it up and
+/// told the player so.
+void ExpectGivenUp(Player& player, const Online::OnlineWorld& world, std::string_view request, long times,
+                   std::string_view look) {
+    player.WaitUntil(Concat("the request ", request), [&] { return world.TimesHeard(request) >= times; });
+    player.WaitUntil(
+        "the notice that the server did not answer", [&] { return Says(player, NoAnswer); },
+        Network::Connection::ReplySeconds + Player::Patience);
+    player.Wait(0.3);
+    player.Look(look);
+}
+
+/// The notice gone, so that it tells nothing of the next try.
+void AwaitNoticeGone(Player& player) {
+    player.WaitUntil("the notice gone", [&] { return !Says(player, NoAnswer); });
+}
+
+constexpr std::string_view ShopScreen = "ShopGroup/Content/";
+constexpr std::string_view Confirm = "ShopBuyConfirmPopup/";
+
+/// Chooses the settler's kit on the packages' page and confirms its purchase.
+void BuyTheKit(Player& player) {
+    constexpr std::string_view Model = "ShopGroup/Content/Main/Page/Commodities/model/";
+    player.Click(Concat(Model, "Pane/Buy"));
+    player.WaitFor(Concat(Confirm, "Footer/Buy"));
+    player.Wait(0.4);
+    player.Click(Concat(Confirm, "Footer/Buy"));
+    player.WaitUntilGone(Concat(Confirm, "Footer/Buy"));
+}
+
+} // namespace
+
+JOURNEY(online_unanswered_purchase) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_purchase"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("buying the settler's kit, which the server leaves unanswered");
+    Road::ChooseFromMenu(player, "Shop");
+    player.WaitFor(Concat(ShopScreen, "Main/Page/Commodities"));
+    Road::CloseMenu(player);
+    player.Click(Concat(ShopScreen, "Tabs/Categories/View/Tab_1"));
+    player.Click(Concat("ShopGroup/Content/Main/Page/Commodities/model/List/View/", Player::Label("정착 꾸러미")));
+    player.WaitFor("ShopGroup/Content/Main/Page/Commodities/model/Pane/Preview/Viewer");
+    BuyTheKit(player);
+    ExpectGivenUp(player, world, "PurchaseCommodity", 1, "purchase given up");
+    player.Expect(player.Read("ShopGroup/Content/Main/Wallet").find("500") != std::string::npos,
+                  "the wallet as it was");
+
+    player.Step("buying it again with the same button, which now goes through");
+    AwaitNoticeGone(player);
+    BuyTheKit(player);
+    player.WaitFor("ShopBoughtPopup/Content/Title");
+    player.Expect(world.TimesHeard("PurchaseCommodity") == 2, "the second purchase asked for");
+    player.WaitUntil("the coins to fall to 400",
+                     [&] { return player.Read("ShopGroup/Content/Main/Wallet").find("400") != std::string::npos; });
+    player.Wait(0.4);
+    player.Look("purchase bought");
+    player.Click("ShopBoughtPopup/Footer/Confirm");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ShopGroup/Content/Main");
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_unanswered_quests) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_quests"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the weekly quests, whose score the server leaves unanswered");
+    player.Click("MenuButton");
+    if (player.IsMobile()) player.Click("CategoryToDo");
+    player.Click("Quest");
+    const std::string weekly = Concat("QuestGroup/'", world.Say("주간"), "'");
+    const std::string daily = Concat("QuestGroup/'", world.Say("일일"), "'");
+    player.Click(weekly);
+    constexpr std::string_view Spinner = "QuestGroup/Content/Page/Contents/Score/Loading";
+    ExpectGivenUp(player, world, "GetQuestScoreInfos", 2, "weekly quests given up");
+    player.WaitUntilGone(Spinner);
+    const auto* bar = Scene::Find<QuestBottomWidget>();
+    player.Expect(!bar || !bar->GetNode()->IsActive(), "no score bar that belongs to another tab");
+
+    player.Step("opening them again, and seeing the score");
+    AwaitNoticeGone(player);
+    player.Click(daily);
+    player.Wait(0.5);
+    player.Click(weekly);
+    // The weekly total of 70, beside its crown.
+    player.WaitUntil("the weekly score", [&] { return player.Read("QuestGroup").find("] 70") != std::string::npos; });
+    player.WaitUntilGone(Spinner);
+    player.Wait(0.5);
+    player.Look("weekly quests");
+    player.Click("QuestGroup/Title/Close");
+    player.Wait(0.5);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+namespace {
+
+WorldMapGroup& WorldMap() {
+    return *UIManager::FindScript<WorldMapGroup>();
+}
+
+void TakeTheCampButton(Player& player) {
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
+    const auto button = WorldMapGroup::ButtonType::ReturnToCamp;
+    player.WaitUntil("the button back to the camp", [&] { return WorldMap().GetButtonTransform(button) != nullptr; });
+    player.Wait(0.4);
+    player.ClickAt(Player::CenterOf(*WorldMap().GetButtonTransform(button)));
+}
+
+bool IsWarping() {
+    const auto& timer = MapSystem::Instance()->WarpTimer;
+    return timer && !timer->GetTimer()->IsStop;
+}
+
+} // namespace
+
+JOURNEY(online_unanswered_warp) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_warp"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("back to the camp by the world map, which the server leaves unanswered");
+    TakeTheCampButton(player);
+    player.WaitUntil("the warp's timer", [] { return IsWarping(); });
+    ExpectGivenUp(player, world, "ReturnToCamp", 1, "warp given up");
+    player.WaitUntil("the warp's bar stopped", [] { return !IsWarping(); });
+
+    player.Step("the same button again, which the server answers");
+    AwaitNoticeGone(player);
+    TakeTheCampButton(player);
+    player.WaitUntil("the second request", [&] { return world.TimesHeard("ReturnToCamp") == 2; });
+    player.WaitUntil("the player at the camp", [] {
+        const Vector2 tile =
+            Terrain::Util::ClientPositionToTilePosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+        return glm::distance(tile, Vector2(76.5f, 66.5f)) <= 1.5f;
+    });
+    player.Wait(1);
+    player.Look("warp answered");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_unanswered_warp_rush) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_warp_rush"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("joining the warp rush, which the server leaves unanswered");
+    player.WaitFor("Minor/'A new warp rush season has begun'", 10);
+    player.Click("Minor/'A new warp rush season has begun'");
+    constexpr std::string_view Enter = "WarpRushGroup/Content/Lobby/Bar/Entry/Enter";
+    player.WaitFor(Enter);
+    player.Wait(0.5);
+    player.Click(Enter);
+    ExpectGivenUp(player, world, "S02EnqueueEntree", 1, "warp rush join given up");
+    player.Expect(!WarpRushSystem::Instance()->IsInEntreeQueue(), "not in the queue");
+
+    player.Step("joining again with the same button, which the server answers");
+    AwaitNoticeGone(player);
+    player.Click(Enter);
+    player.WaitFor("WarpRushGroup/Content/Lobby/Bar/Entry/Queue");
+    player.Expect(world.TimesHeard("S02EnqueueEntree") == 2, "a second request to join");
+    player.Expect(WarpRushSystem::Instance()->IsInEntreeQueue(), "in the queue");
+    player.Wait(0.5);
+    player.Look("warp rush joined");
+    player.Click("WarpRushGroup/Title/Close");
+    player.WaitUntilGone("WarpRushGroup/Content/Lobby");
+    if (player.IsMobile()) Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+namespace {
+
+PartyPlayerInfoWidget* SlotOf(const std::string& entityId) {
+    for (PartyPlayerInfoWidget* slot : Scene::FindAll<PartyPlayerInfoWidget>())
+        if (slot->GetNode()->IsActive() && slot->EntityId() == entityId) return slot;
+    return nullptr;
+}
+
+void WithdrawOskarsInvitation(Player& player) {
+    player.WaitUntil("Oskar's slot", [] { return SlotOf("online-oskar") != nullptr; });
+    player.Wait(0.4);
+    player.ClickAt(Player::CenterOf(*SlotOf("online-oskar")->GetNode()->Find("Contents/Action/Button")));
+}
+
+} // namespace
+
+JOURNEY(online_unanswered_party) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_party"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("withdrawing Oskar's invitation, which the server leaves unanswered");
+    player.Click("Party/'Mira'");
+    player.WaitFor("PartyGroup/Slots/'Oskar'");
+    WithdrawOskarsInvitation(player);
+    ExpectGivenUp(player, world, "RejectPartyInvitation", 1, "invitation withdrawal given up");
+    player.Expect(player.Find("PartyGroup/Slots/'Oskar'") != nullptr, "Oskar still invited");
+
+    player.Step("withdrawing it again, which the server answers");
+    AwaitNoticeGone(player);
+    WithdrawOskarsInvitation(player);
+    player.WaitUntilGone("PartyGroup/Slots/'Oskar'");
+    player.Expect(world.TimesHeard("RejectPartyInvitation") == 2, "a second withdrawal");
+    player.Expect(PartySystem::Instance()->MemberCount() == 2, "the leader and Mira left");
+    player.Wait(0.5);
+    player.Look("invitation withdrawn");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("PartyGroup/Slots");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_unanswered_friends) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_friends"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("turning down every request, which the server leaves unanswered");
+    player.WaitUntil("three requests",
+                     [] { return SocialSystem::Instance()->Social().ReceivedFriendRequests.size() == 3; });
+    if (player.IsMobile()) {
+        Road::ChooseFromMenu(player, "CategorySocial");
+        player.Click("Social");
+    } else {
+        Road::ChooseFromMenu(player, "Social");
+    }
+    player.WaitFor("SocialGroup/Tabs");
+    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
+    player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
+    player.Click("SocialGroup/Received/Buttons/RejectAll");
+    ExpectGivenUp(player, world, "RefuseFriendRequest", 3, "refusals given up");
+    player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
+
+    player.Step("turning them down again, which the server answers");
+    AwaitNoticeGone(player);
+    player.Click("SocialGroup/Received/Buttons/RejectAll");
+    player.WaitUntil("six refusals", [&] { return world.TimesHeard("RefuseFriendRequest") == 6; });
+    player.WaitUntil("no request left",
+                     [] { return SocialSystem::Instance()->Social().ReceivedFriendRequests.empty(); });
+    player.WaitFor(Concat("SocialGroup/Received/", Player::Label("새로 들어온 친구 요청이 없습니다.")));
+    player.Look("refusals answered");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("SocialGroup/Tabs");
+    if (player.Find("CategorySocial")) {
+        player.Press(KeyCode::Escape);
+        player.WaitUntilGone("CategorySocial");
+    }
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+namespace {
+
+bool IsTaken(const std::string& mailId) {
+    const auto& mails = MailSystem::Instance()->Mails();
+    return std::ranges::any_of(mails, [&](const auto& mail) { return mail->Id == mailId && mail->Accepted; });
+}
+
+void TakeEverything(Player& player) {
+    player.Click("MailGroup/AcceptAll");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+}
+
+long StatusPosts(const Online::OnlineWorld& world) {
+    return std::ranges::count(world.GatewayHeard(), std::string("POST /status_hook"));
+}
+
+} // namespace
+
+JOURNEY(online_unanswered_mail) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_mail"));
+    player.Expect(AppData::WriteAllBytes("addresses.json",
+                                         Concat(R"({"ServerStatusWebhook": ")", world.Url(), R"(/status_hook"})")),
+                  "the hook's address written");
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("taking everything at once, which the server leaves unanswered");
+    player.WaitFor("Major/'Tide festival reward'");
+    player.WaitFor("Major/'Hello from Mira'", 10);
+    Road::ChooseFromMenu(player, "Mail");
+    player.WaitFor("MailGroup/Rows/'Tide festival reward'");
+    TakeEverything(player);
+    ExpectGivenUp(player, world, "AcceptMails", 1, "mail given up");
+    player.Expect(!IsTaken("mail-tide"), "the reward not taken");
+
+    player.Step("taking everything again, which the server answers");
+    AwaitNoticeGone(player);
+    TakeEverything(player);
+    player.WaitUntil("the reward taken", [] { return IsTaken("mail-tide"); });
+    player.Expect(world.TimesHeard("AcceptMails") == 2, "a second request to take it");
+    player.Look("mail taken");
+
+    player.Step("answering the operators' letter, whose first send fails");
+    player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
+    player.WaitFor("MailGroup/Rows/'A letter at sunset'");
+    player.Click("MailGroup/Rows/'A letter at sunset'");
+    player.WaitFor("SunsetMailPopup/'We watched you land on the island.'");
+    player.Click("SunsetMailPopup/Reply");
+    player.WaitFor("SunsetMailPopup/Reply/Field");
+    player.Click("SunsetMailPopup/Reply/Field");
+    player.Type("Thank you, the island is kind to us.");
+    player.Click("SunsetMailPopup/Reply/Send");
+    player.WaitFor(Concat("'", L10N::T::_("전송에 실패했습니다."), "'"));
+    player.Expect(StatusPosts(world) == 1, "one answer sent");
+    player.Look("reply failed");
+
+    player.Step("sending it again, which now reaches the operators");
+    world.SetWeb("/status_hook", JsonValue(JsonValue::Object{}));
+    player.WaitUntilGone(Concat("'", L10N::T::_("전송에 실패했습니다."), "'"));
+    player.Click("SunsetMailPopup/Reply/Send");
+    player.WaitUntil("the second send", [&] { return StatusPosts(world) == 2; });
+    player.WaitFor(Concat("'", L10N::T::_("편지가 안전하게 전달되었습니다."), "'"));
+    player.WaitUntilGone("SunsetMailPopup/Reply");
+    player.Look("reply sent");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("MailGroup/Rows");
+    if (player.Find("CategorySocial")) {
+        player.Press(KeyCode::Escape);
+        player.WaitUntilGone("CategorySocial");
+    }
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_unanswered_pets) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_pets"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    const auto screen = [] { return UIManager::FindScript<PetGroup>(); };
+
+    player.Step("opening the pets, whose list the server leaves unanswered");
+    Road::ChooseFromMenu(player, "Pet");
+    ExpectGivenUp(player, world, "GetPetsInfo", 1, "pets given up");
+    player.Expect(screen() && screen()->IsOpened() && !screen()->Info(), "the screen open, without a list");
+    player.WaitFor(Concat("'", L10N::T::_("동물 목록을 불러오지 못했습니다."), "'"));
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the pets closed", [&] { return !screen()->IsOpened(); });
+    if (player.IsMobile()) Road::CloseMenu(player);
+
+    player.Step("opening them again, which the server answers");
+    AwaitNoticeGone(player);
+    Road::ChooseFromMenu(player, "Pet");
+    player.WaitUntil("the pet list", [&] { return screen()->IsOpened() && screen()->Info().has_value(); });
+    player.Expect(world.TimesHeard("GetPetsInfo") == 2, "the list asked for again");
+    player.Wait(1);
+    player.Look("pets answered");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the pets closed", [&] { return !screen()->IsOpened(); });
+    if (player.IsMobile()) Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+namespace {
+
+void ApplyToCoralReef(Player& player) {
+    player.Click("ClanInfoPopup/Buttons/Join");
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+}
+
+} // namespace
+
+JOURNEY(online_unanswered_clan) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_clan"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("applying to a tribe, which the server leaves unanswered");
+    Road::ChooseFromMenu(player, "Clan");
+    player.WaitFor("ClanGroup/Tabs");
+    player.Click(Concat("ClanGroup/Tabs/", Player::Label("검색")));
+    player.WaitFor("ClanGroup/List/Bar/Search");
+    player.Click("ClanGroup/List/Bar/Search");
+    player.Type("Reef");
+    player.Click("ClanGroup/List/Bar/Find");
+    player.WaitFor("ClanGroup/List/List/'Coral Reef'");
+    player.Click("ClanGroup/List/List/'Coral Reef'");
+    player.WaitFor("ClanInfoPopup/'Builders and fishers of the southern reef.'");
+    ApplyToCoralReef(player);
+    ExpectGivenUp(player, world, "JoinClan", 1, "tribe application given up");
+    player.Expect(ClanSystem::Instance()->WaitingClan() == nullptr, "no application pending");
+
+    player.Step("applying again with the same button, which the server answers");
+    AwaitNoticeGone(player);
+    ApplyToCoralReef(player);
+    player.WaitFor(
+        Concat("'", TesselText::StripSymbols(L10N::T::_("{0} 부족에 가입 신청했습니다.", "Coral Reef")), "'"));
+    player.Expect(world.TimesHeard("JoinClan") == 2, "a second application");
+    player.WaitUntil("the pending application", [] { return ClanSystem::Instance()->WaitingClan() != nullptr; });
+    player.Look("tribe application answered");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ClanInfoPopup/Buttons");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ClanGroup/Tabs");
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+namespace {
+
+void DeclareTheTownEstate(Player& player) {
+    Road::ChooseFromMenu(player, "Estate");
+    player.Click("EmptyUrban/Stack/Declare");
+    player.WaitFor("EstateGridGroup/Bar");
+    player.WaitFor(Concat("GridAreaButtons/", Player::Label("선언")));
+    player.Wait(0.5);
+    player.Click(Concat("GridAreaButtons/", Player::Label("선언")));
+    player.WaitUntilGone("EstateGridGroup/Bar");
+    Road::CloseMenu(player);
+}
+
+} // namespace
+
+JOURNEY(online_unanswered_estate) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_estate"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("declaring an estate, which the server leaves unanswered");
+    DeclareTheTownEstate(player);
+    ExpectGivenUp(player, world, "DeclareEstate", 1, "estate declaration given up");
+
+    player.Step("declaring it again from the same page, which the server answers");
+    AwaitNoticeGone(player);
+    DeclareTheTownEstate(player);
+    player.WaitUntil("the second declaration", [&] { return world.TimesHeard("DeclareEstate") == 2; });
+    Road::ChooseFromMenu(player, "Estate");
+    player.WaitUntil("the town page with its estate",
+                     [&] { return player.Find("EstateGroup") && !player.Find("EmptyUrban/Stack/Declare"); });
+    player.Wait(0.5);
+    player.Look("estate declared");
+    player.Press(KeyCode::Escape);
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_unanswered_market) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_market"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("collecting the money of the sales, which the server leaves unanswered");
+    Road::ChooseFromMenu(player, "Market");
+    player.Click(Concat("MarketGroup/Content/Tabs/'", L10N::T::_("내 장터"), "'"));
+    player.WaitUntil("the sold door", [&] {
+        return player.Read("MarketGroup/Content/History/List").find(world.Say("판자문")) != std::string::npos;
+    });
+    constexpr std::string_view ReceiveAll = "MarketGroup/Content/History/Receive/All";
+    player.Click(ReceiveAll);
+    ExpectGivenUp(player, world, "MarketCollectAllPayments", 1, "market collection given up");
+
+    player.Step("collecting it again with the same button, which the server answers");
+    AwaitNoticeGone(player);
+    player.Click(ReceiveAll);
+    player.WaitUntil("the second collection", [&] { return world.TimesHeard("MarketCollectAllPayments") == 2; });
+    player.Wait(1);
+    player.Expect(!Says(player, NoAnswer), "no notice for an answered request");
+    player.Look("market collection answered");
+    player.Press(KeyCode::Escape);
+    player.Wait(0.5);
+    if (player.Find("MarketGroup/Content")) player.Press(KeyCode::Escape);
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,59 @@
+#include "logic/research/ResearchSystem.h"
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+#include "engine/scene/Node.h"
+#include "net/Connection.h"
+#include "net/messages/progression/Research.h"
+#include "net/messages/session/Replies.h"
+#include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+class Research : public GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        LogIn();
+        auto* me = Node::Create("Me")->Add<PlayerBehavior>();
+        me->EntityId = GameManager::PlayerId;
+        me->Clan = {.EntityId = GameManager::PlayerId, .ClanId = "c1", .RoleId = 2};
+        PlayerBehavior::SetLocalPlayer(me);
+    }
+
+    void AskForTheList() {
+        ResearchSystem::Instance()->GetClanResearchList(
+            {this, [this](const Messages::ClanResearchList& list) { Heard.push_back(list.ResearchList.size()); }});
+    }
+
+    std::vector<std::size_t> Heard;
+};
+
+// A fetch that is refused, or that no answer ends, answers every caller that waited for it once, and keeps nothing:
+// the next caller asks again.
+TEST_F(Research, TheTribesListAnswersItsCallersOnceWhenItFailsAndIsAskedForAgain) {
+    AskForTheList();
+    AskForTheList();
+    Server->Reply(Server->Expect<Messages::GetClanResearch>(), Messages::Error{"GetClanResearch", "busy"});
+    EXPECT_THAT(Heard, testing::ElementsAre(0, 0));
+    TakeErrors();
+
+    AskForTheList();
+    Server->Expect<Messages::GetClanResearch>();
+    RunFor(Network::Connection::ReplySeconds + 1);
+    EXPECT_THAT(Heard, testing::ElementsAre(0, 0, 0)) << "a fetch that is never answered must not wait for good";
+
+    AskForTheList();
+    Server->Reply(Server->Expect<Messages::GetClanResearch>(),
+                  Messages::ClanResearchList{.ResearchList = {{.ResearchId = "clan_gathering"}}});
+    AskForTheList();
+    Server->Deliver();
+    EXPECT_THAT(Heard, testing::ElementsAre(0, 0, 0, 1, 1)) << "the answer is kept";
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetClanResearch")));
+}
+
+} // namespace
+} // namespace Tarvish::Testing
