@@ -1,6 +1,8 @@
 #include "support/engine/VirtualDisplay.h"
 
 #include <cerrno>
+#include <dlfcn.h>
+#include <link.h>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -87,6 +89,16 @@ VirtualDisplay::~VirtualDisplay() {
     kill(_server, SIGTERM);
     while (waitpid(_server, nullptr, 0) < 0 && errno == EINTR) {
     }
+}
+
+void VirtualDisplay::KeepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 } // namespace Tarvish::Testing
