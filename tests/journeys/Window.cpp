@@ -1,7 +1,11 @@
 // The game in a real window, as a player's machine draws it: played with --window, which starts a virtual display in
 // the journey's own network namespace. At the title, in character creation, on the island and over a screen, what the
 // window shows must agree with the offscreen picture of the same moment.
+#include "actors/player/PlayerBehavior.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
+#include "render/camera/MainCamera.h"
 #include "journeys/Journey.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
@@ -12,6 +16,24 @@ namespace {
 /// Long enough for what the game draws again only when it changes, and what keeps changing, to settle as it does
 /// at a player's frame rate.
 constexpr double SettlingSeconds = 2;
+
+/// Where a click or a tap on the ground takes the player: down and to the right of them, on the shore where they land.
+constexpr Vector2 TappedOffset{0.15f, -0.15f};
+
+void WalkByTapping(Player& player) {
+    player.Step(player.IsMobile() ? "walking by a tap on the ground" : "walking by a click on the ground");
+    const auto where = [] { return PlayerBehavior::LocalPlayer()->GetNode()->Position(); };
+    const Vector3 start = where();
+    const Vector2 spot =
+        Vector2(MainCamera::WorldToScreenPos(start)) + TappedOffset * Vector2(Screen::Width(), Screen::Height());
+    const Vector3 goal = MainCamera::ScreenPosToWorldPos(spot, start.y);
+    const float away = glm::distance(Vector2(start.x, start.z), Vector2(goal.x, goal.z));
+    player.ClickAt(spot);
+    player.WaitUntil("the player to walk to where the ground was touched", [&] {
+        const Vector3 now = where();
+        return glm::distance(Vector2(now.x, now.z), Vector2(goal.x, goal.z)) < away / 4;
+    });
+}
 
 void ExpectAgreement(Player& player, std::string_view moment) {
     player.Step(Concat("comparing the window with the offscreen picture: ", moment));
@@ -40,6 +62,7 @@ JOURNEY(window) {
     Road::StepAshore(player);
     Road::PassGuide(player);
     ExpectAgreement(player, "island");
+    WalkByTapping(player);
 
     player.Step("opening the bag");
     if (player.IsMobile())
