@@ -5,8 +5,8 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
-#include "render/camera/MainCamera.h"
 #include "journeys/Journey.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
 

@@ -63,7 +63,8 @@ Node* PickingObject(const Node* selectedObject, const Ray& ray, Vector2 currentP
     for (const PhysicsHit& hit : hits) {
         Node* candidate = candidateOf(hit);
         if (!candidate) continue;
-        if (const Sprite* sprite = hit.Collider->GetNode()->Get<Sprite>(); sprite && seeThrough(hit, *sprite, candidate))
+        if (const Sprite* sprite = hit.Collider->GetNode()->Get<Sprite>();
+            sprite && seeThrough(hit, *sprite, candidate))
             continue;
         // Touched again, the chosen thing gives way to what lies behind it.
         if (candidate == selectedObject) {

@@ -1,4 +1,5 @@
 #include "actors/ObjectManager.h"
+#include "actors/naturals/NaturalObject.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
@@ -9,17 +10,16 @@
 #include "engine/physics/Collider.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionUtil.h"
-#include "render/camera/MainCamera.h"
-#include "actors/naturals/NaturalObject.h"
-#include "world/terrain/TerrainBase.h"
-#include "world/terrain/TileObject.h"
 #include "logic/timers/Timer.h"
 #include "net/Connections.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/IslandStage.h"
 #include "support/engine/Sandbox.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
 
 #include <gmock/gmock.h>
 

@@ -10,15 +10,15 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
-#include "engine/scene/Scene.h"
 #include "engine/render/CameraLayer.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/gl/Device.h"
+#include "engine/scene/Scene.h"
 #include "engine/window/Window.h"
-#include "support/engine/PictureDifference.h"
-#include "support/engine/VirtualDisplay.h"
 #include "render/screen/ScreenCapture.h"
 #include "support/engine/Display.h"
+#include "support/engine/PictureDifference.h"
+#include "support/engine/VirtualDisplay.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -231,8 +231,8 @@ void Player::ExpectWindowAgrees(std::string_view name) {
     if (!_shots.empty()) Expect(offscreen.SavePng(_shots / Concat(name, "_offscreen.png")), "to save a screenshot");
     const PictureDifference difference = Compare(shown, offscreen);
     std::cout << "  the window and the offscreen picture of " << name << ": " << difference.Describe() << std::endl;
-    Expect(difference.Agrees(), Concat("the window to show what the offscreen picture of ", name, " does, but ",
-                                       difference.Describe()));
+    Expect(difference.Agrees(),
+           Concat("the window to show what the offscreen picture of ", name, " does, but ", difference.Describe()));
 }
 
 Vector2 Player::PointOn(const Node& widget, Vector2 fraction) {
