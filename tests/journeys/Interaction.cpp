@@ -17,6 +17,7 @@
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/interaction/InteractionUtil.h"
 #include "logic/items/ItemIcon.h"
 #include "logic/timers/Timer.h"
 #include "net/Connections.h"
@@ -105,6 +106,28 @@ Vector2 OnScreen(const Node& object) {
     return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
 }
 
+/// Where a player would click on it: as near its middle as can be with nothing else, of the world or the interface,
+/// in front of it there.
+Vector2 ClickPoint(Player& player, const Node& object) {
+    constexpr float Step = 8;
+    constexpr int Rings = 16;
+    const Vector2 middle = OnScreen(object);
+    for (int ring = 0; ring <= Rings; ++ring) {
+        for (int dy = -ring; dy <= ring; ++dy) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const Vector2 point = middle + Step * Vector2(dx, dy);
+                if (EventCamera::Raycast(point)) continue;
+                bool passed = false;
+                const Ray ray = MainCamera::Instance()->ScreenPointToRay(point);
+                if (InteractionUtil::PickingObject(nullptr, ray, point, passed) == &object) return point;
+            }
+        }
+    }
+    player.Expect(false, Concat("a place on the screen where ", object.Name, " is in front"));
+    return middle;
+}
+
 InteractionMenuWidgetBase& EntryOf(Player& player, Interaction code) {
     for (const auto& menu : Ring().Menus) {
         if (menu && menu->Valid && menu->Data.Action == code) return *menu;
@@ -118,14 +141,15 @@ InteractionMenuWidgetBase& EntryOf(Player& player, Interaction code) {
 /// it, and opens the ring.
 void Choose(Player& player, const Node& object, const std::vector<Interaction>& expected) {
     const auto* immovable = object.Get<ImmovableBase>();
+    const Vector2 point = ClickPoint(player, object);
     if (!player.IsMobile()) {
-        player.Point(OnScreen(object), false);
+        player.Point(point, false);
         player.WaitUntil("the pointer to light it up, with the gathering hand", [&] {
             return immovable->IsPulsing() && GameCursorUtil::Manager() &&
                    GameCursorUtil::Manager()->CurrentType() == GameCursorType::Gathering;
         });
     }
-    player.ClickAt(OnScreen(object));
+    player.ClickAt(point);
     player.WaitUntil(Concat("the ring to offer ", Names(expected)), [&] { return RingEntries() == expected; });
     const InteractionObject* target = InteractionSystem::Instance()->Target();
     player.Expect(target && target->Target() == &object, "the clicked object to be the target");
@@ -234,8 +258,13 @@ JOURNEY(interaction) {
     player.Expect(secondTile.has_value(), "another tree nearby");
     Choose(player, *NaturalAt(*secondTile)->GetNode(), {Interaction::RemoveNatural});
     if (player.IsMobile()) {
-        // Beside the player, away from the tree.
+        // Beside the player, away from the tree: the tap walks there too.
+        const Vector3 before = PlayerBehavior::LocalPlayer()->GetNode()->Position();
         player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(180, 40));
+        player.WaitUntil("the player to walk there and stop", [&] {
+            const PlayerBehavior& me = *PlayerBehavior::LocalPlayer();
+            return !me.IsMoving.Value() && glm::distance(me.GetNode()->Position(), before) > 50;
+        });
     } else {
         player.Press(KeyCode::Escape);
     }
