@@ -17,7 +17,6 @@
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
-#include "logic/interaction/InteractionUtil.h"
 #include "logic/items/ItemIcon.h"
 #include "logic/timers/Timer.h"
 #include "net/Connections.h"
@@ -27,6 +26,7 @@
 #include "net/messages/structures/Building.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/ContextBar.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
@@ -80,14 +80,14 @@ NaturalObject* NaturalAt(Point2 tile) {
     return object ? object->NaturalObject.Get() : nullptr;
 }
 
-InteractionMenuListWidgetBase& Ring() {
+InteractionMenuListWidgetBase& RingShown() {
     return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
 }
 
 /// The interactions that the ring shows, in its order.
 std::vector<Interaction> RingEntries() {
     std::vector<const InteractionMenuWidgetBase*> shown;
-    for (const auto& menu : Ring().Menus) {
+    for (const auto& menu : RingShown().Menus) {
         if (menu && menu->Valid && menu->GetNode()->IsActive()) shown.push_back(menu.Get());
     }
     std::ranges::sort(shown, {}, &InteractionMenuWidgetBase::Index);
@@ -106,30 +106,8 @@ Vector2 OnScreen(const Node& object) {
     return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
 }
 
-/// Where a player would click on it: as near its middle as can be with nothing else, of the world or the interface,
-/// in front of it there.
-Vector2 ClickPoint(Player& player, const Node& object) {
-    constexpr float Step = 8;
-    constexpr int Rings = 16;
-    const Vector2 middle = OnScreen(object);
-    for (int ring = 0; ring <= Rings; ++ring) {
-        for (int dy = -ring; dy <= ring; ++dy) {
-            for (int dx = -ring; dx <= ring; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
-                const Vector2 point = middle + Step * Vector2(dx, dy);
-                if (EventCamera::Raycast(point)) continue;
-                bool passed = false;
-                const Ray ray = MainCamera::Instance()->ScreenPointToRay(point);
-                if (InteractionUtil::PickingObject(nullptr, ray, point, passed) == &object) return point;
-            }
-        }
-    }
-    player.Expect(false, Concat("a place on the screen where ", object.Name, " is in front"));
-    return middle;
-}
-
 InteractionMenuWidgetBase& EntryOf(Player& player, Interaction code) {
-    for (const auto& menu : Ring().Menus) {
+    for (const auto& menu : RingShown().Menus) {
         if (menu && menu->Valid && menu->Data.Action == code) return *menu;
     }
     player.Expect(false, Concat("an entry ", EnumName(code), " in the ring"));
@@ -141,7 +119,7 @@ InteractionMenuWidgetBase& EntryOf(Player& player, Interaction code) {
 /// it, and opens the ring.
 void Choose(Player& player, const Node& object, const std::vector<Interaction>& expected) {
     const auto* immovable = object.Get<ImmovableBase>();
-    const Vector2 point = ClickPoint(player, object);
+    const Vector2 point = Ring::PointOn(player, object, OnScreen(object));
     if (!player.IsMobile()) {
         player.Point(point, false);
         player.WaitUntil("the pointer to light it up, with the gathering hand", [&] {
@@ -274,7 +252,7 @@ JOURNEY(interaction) {
     const Artifact& hut =
         BuildBathHut(player, DryGround(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, -2), {2, 2}));
     Choose(player, *hut.GetNode(), {Interaction::Rest, Interaction::Wash, Interaction::DestructArtifact});
-    for (const auto& menu : Ring().Menus) {
+    for (const auto& menu : RingShown().Menus) {
         if (!menu || !menu->Valid) continue;
         const Node* shown = menu->GetNode()->Find("Icon");
         const UISprite* sprite = shown ? shown->Get<UISprite>() : nullptr;
