@@ -1,12 +1,12 @@
 #include "support/engine/VirtualDisplay.h"
 
 #include <cerrno>
-#include <dlfcn.h>
-#include <link.h>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
