@@ -26,6 +26,7 @@
 #include "net/messages/structures/Building.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/ContextBar.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
@@ -79,14 +80,14 @@ NaturalObject* NaturalAt(Point2 tile) {
     return object ? object->NaturalObject.Get() : nullptr;
 }
 
-InteractionMenuListWidgetBase& Ring() {
+InteractionMenuListWidgetBase& RingShown() {
     return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
 }
 
 /// The interactions that the ring shows, in its order.
 std::vector<Interaction> RingEntries() {
     std::vector<const InteractionMenuWidgetBase*> shown;
-    for (const auto& menu : Ring().Menus) {
+    for (const auto& menu : RingShown().Menus) {
         if (menu && menu->Valid && menu->GetNode()->IsActive()) shown.push_back(menu.Get());
     }
     std::ranges::sort(shown, {}, &InteractionMenuWidgetBase::Index);
@@ -106,7 +107,7 @@ Vector2 OnScreen(const Node& object) {
 }
 
 InteractionMenuWidgetBase& EntryOf(Player& player, Interaction code) {
-    for (const auto& menu : Ring().Menus) {
+    for (const auto& menu : RingShown().Menus) {
         if (menu && menu->Valid && menu->Data.Action == code) return *menu;
     }
     player.Expect(false, Concat("an entry ", EnumName(code), " in the ring"));
@@ -118,14 +119,15 @@ InteractionMenuWidgetBase& EntryOf(Player& player, Interaction code) {
 /// it, and opens the ring.
 void Choose(Player& player, const Node& object, const std::vector<Interaction>& expected) {
     const auto* immovable = object.Get<ImmovableBase>();
+    const Vector2 point = Ring::PointOn(player, object, OnScreen(object));
     if (!player.IsMobile()) {
-        player.Point(OnScreen(object), false);
+        player.Point(point, false);
         player.WaitUntil("the pointer to light it up, with the gathering hand", [&] {
             return immovable->IsPulsing() && GameCursorUtil::Manager() &&
                    GameCursorUtil::Manager()->CurrentType() == GameCursorType::Gathering;
         });
     }
-    player.ClickAt(OnScreen(object));
+    player.ClickAt(point);
     player.WaitUntil(Concat("the ring to offer ", Names(expected)), [&] { return RingEntries() == expected; });
     const InteractionObject* target = InteractionSystem::Instance()->Target();
     player.Expect(target && target->Target() == &object, "the clicked object to be the target");
@@ -234,8 +236,13 @@ JOURNEY(interaction) {
     player.Expect(secondTile.has_value(), "another tree nearby");
     Choose(player, *NaturalAt(*secondTile)->GetNode(), {Interaction::RemoveNatural});
     if (player.IsMobile()) {
-        // Beside the player, away from the tree.
+        // Beside the player, away from the tree: the tap walks there too.
+        const Vector3 before = PlayerBehavior::LocalPlayer()->GetNode()->Position();
         player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(180, 40));
+        player.WaitUntil("the player to walk there and stop", [&] {
+            const PlayerBehavior& me = *PlayerBehavior::LocalPlayer();
+            return !me.IsMoving.Value() && glm::distance(me.GetNode()->Position(), before) > 50;
+        });
     } else {
         player.Press(KeyCode::Escape);
     }
@@ -245,7 +252,7 @@ JOURNEY(interaction) {
     const Artifact& hut =
         BuildBathHut(player, DryGround(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, -2), {2, 2}));
     Choose(player, *hut.GetNode(), {Interaction::Rest, Interaction::Wash, Interaction::DestructArtifact});
-    for (const auto& menu : Ring().Menus) {
+    for (const auto& menu : RingShown().Menus) {
         if (!menu || !menu->Valid) continue;
         const Node* shown = menu->GetNode()->Find("Icon");
         const UISprite* sprite = shown ? shown->Get<UISprite>() : nullptr;

@@ -6,6 +6,7 @@
 #include "journeys/Journey.h"
 #include "support/engine/Recording.h"
 #include "support/engine/Sandbox.h"
+#include "support/engine/VirtualDisplay.h"
 #include "support/hostile/HostileHost.h"
 
 #include <fstream>
@@ -28,6 +29,13 @@ std::string_view TakeOption(Arguments& arguments, std::string_view name) {
     const std::string_view value = option[1];
     arguments.erase(option, option + 2);
     return value;
+}
+
+bool TakeFlag(Arguments& arguments, std::string_view name) {
+    const auto flag = std::ranges::find(arguments, name);
+    if (flag == arguments.end()) return false;
+    arguments.erase(flag);
+    return true;
 }
 
 template <class T>
@@ -68,8 +76,10 @@ int Play(Arguments arguments) {
     rounds = TakeNumber<int>(arguments, "--rounds");
     seed = TakeNumber<unsigned>(arguments, "--seed").value_or(1);
     if (std::ranges::count(arguments, "--data-dir") == 0) throw std::invalid_argument("--data-dir is needed");
+    const bool inWindow = TakeFlag(arguments, "--window");
+    const auto display = inWindow ? std::make_unique<VirtualDisplay>() : nullptr;
 
-    Player player(LaunchOptions::Parse(arguments), shots);
+    Player player(LaunchOptions::Parse(arguments), shots, inWindow);
     std::unique_ptr<Recording> recording;
     std::ofstream cues;
     if (!recorded.empty()) {

@@ -16,14 +16,14 @@
 namespace Tarvish::Testing {
 namespace {
 
-InteractionMenuListWidget_PC& Ring() {
+InteractionMenuListWidget_PC& RingShown() {
     return *dynamic_cast<InteractionMenuListWidget_PC*>(UIManager::FindScript<InteractionGroup>()->InteractionMenu());
 }
 
 /// The entries on show: real ones and placeholders.
 std::pair<int, int> Shown() {
     int real = 0, placeholders = 0;
-    for (const auto& menu : Ring().Menus) {
+    for (const auto& menu : RingShown().Menus) {
         if (!menu->GetNode()->IsActive()) continue;
         (menu->Empty ? placeholders : real) += 1;
     }
@@ -31,14 +31,14 @@ std::pair<int, int> Shown() {
 }
 
 std::string PageText() {
-    const auto* label = Ring().GetNode()->Find("Page");
+    const auto* label = RingShown().GetNode()->Find("Page");
     return label ? TesselText::StripSymbols(label->Get<UILabel>()->GetText()) : std::string();
 }
 
 void Turn(Player& player, bool next, int page) {
-    Node* arrow = (next ? Ring().NextArrow : Ring().PrevArrow)->GetNode();
+    Node* arrow = (next ? RingShown().NextArrow : RingShown().PrevArrow)->GetNode();
     player.ClickAt(Player::CenterOf(*arrow));
-    player.WaitUntil(Concat("page ", page + 1), [page] { return Ring().VisiblePage == page; });
+    player.WaitUntil(Concat("page ", page + 1), [page] { return RingShown().VisiblePage == page; });
     player.Wait(0.4);
 }
 
@@ -65,7 +65,7 @@ JOURNEY(online_ring_pages) {
     Turn(player, true, 1);
     // The tent's eight, and the repair for gems that the client adds to a worn structure.
     const int valid =
-        static_cast<int>(std::ranges::count_if(Ring().Menus, [](const auto& menu) { return menu->Valid; }));
+        static_cast<int>(std::ranges::count_if(RingShown().Menus, [](const auto& menu) { return menu->Valid; }));
     player.Expect(valid == 9, Concat("nine entries, not ", valid));
     player.Expect(Shown() == std::pair(3, 3),
                   Concat("three entries and three placeholders, not ", Shown().first, " and ", Shown().second));

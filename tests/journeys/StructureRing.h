@@ -11,6 +11,7 @@
 #include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Player.h"
+#include "support/client/journey/Ring.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionGroup.h"
@@ -108,7 +109,8 @@ inline Vector2 LowOnScreen(const Artifact& artifact) {
 /// picked by its tiles.
 inline void Choose(Player& player, const Artifact& artifact, InteractionData::Interaction code,
                    std::string_view look = {}, bool low = false, const std::function<void()>& whileOffered = {}) {
-    const Vector2 at = low ? LowOnScreen(artifact) : OnScreen(*artifact.GetNode());
+    const Vector2 at =
+        Ring::PointOn(player, *artifact.GetNode(), low ? LowOnScreen(artifact) : OnScreen(*artifact.GetNode()));
     if (!player.IsMobile()) {
         player.Point(at, false);
         player.Wait(0.2);

@@ -1,4 +1,5 @@
 #include "journeys/StructureSteps.h"
+#include "support/client/journey/Ring.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
@@ -135,11 +136,12 @@ void Use(Player& player, const std::string& id, Interaction code, std::string_vi
 }
 
 void Use(Player& player, const Node& object, Interaction code, std::string_view look) {
+    const Vector2 point = Ring::PointOn(player, object, OnScreen(object));
     if (!player.IsMobile()) {
-        player.Point(OnScreen(object), false);
+        player.Point(point, false);
         player.Wait(0.2);
     }
-    player.ClickAt(OnScreen(object));
+    player.ClickAt(point);
     player.WaitUntil(Concat("the ring to offer ", EnumName(code)), [&] {
         const InteractionObject* target = InteractionSystem::Instance()->Target();
         return InteractionMenuListWidgetBase::IsShow && target && target->Target() == &object && RingEntry(code);

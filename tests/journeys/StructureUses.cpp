@@ -23,6 +23,7 @@
 #include "net/messages/session/Developer.h"
 #include "net/messages/world/Terrain.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
@@ -50,8 +51,10 @@ float DistanceToPlayer(const Node& node) {
 
 /// Chooses a storey from the house's ring, with a roof or without, and pays what it costs.
 void AddStorey(Player& player, const std::string& house, Interaction roof, std::string_view look = {}) {
-    if (!player.IsMobile()) player.Point(OnScreen(*Find(house)->GetNode()), false);
-    player.ClickAt(OnScreen(*Find(house)->GetNode()));
+    const Node& building = *Find(house)->GetNode();
+    const Vector2 point = Ring::PointOn(player, building, OnScreen(building));
+    if (!player.IsMobile()) player.Point(point, false);
+    player.ClickAt(point);
     player.WaitUntil("the ring to offer a storey", [] { return RingEntry(Interaction::ExtendFloor); });
     player.Wait(0.6);
     player.ClickAt(Player::CenterOf(*RingEntry(Interaction::ExtendFloor)->GetNode()));
@@ -139,8 +142,10 @@ JOURNEY(structure_uses) {
     player.Look("uses_board");
 
     player.Step("reading the board's words by selecting it");
-    if (!player.IsMobile()) player.Point(OnScreen(*Find(board)->GetNode()), false);
-    player.ClickAt(OnScreen(*Find(board)->GetNode()));
+    const Node& boardNode = *Find(board)->GetNode();
+    const Vector2 onBoard = Ring::PointOn(player, boardNode, OnScreen(boardNode));
+    if (!player.IsMobile()) player.Point(onBoard, false);
+    player.ClickAt(onBoard);
     player.WaitUntil("the words in a tooltip by the board", [] {
         const auto* tooltip = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
         return tooltip && tooltip->GetNode()->IsActive() && tooltip->HasText();

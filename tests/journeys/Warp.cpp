@@ -28,7 +28,7 @@ JOURNEY(online_warp) {
     state.Crack = Messages::Crack{.RequiredInvestment = 3, .PotentialBiocoms = {"Oak", "Birch", "Boulder"}};
     world.Push(state);
     player.WaitUntil("the crater's state", [&] { return crater.ArtifactState.Crack.has_value(); });
-    StructureRing::Choose(player, crater, Interaction::Invest, "crater_ring");
+    StructureRing::Choose(player, crater, Interaction::Invest, "crater_ring", true);
     player.WaitFor("MessageBox/Box");
     player.Wait(0.5);
     player.Look("crater_invest");

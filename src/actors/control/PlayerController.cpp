@@ -18,6 +18,7 @@
 #include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/TouchEvent.h"
+#include "logic/interaction/InteractionUtil.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/messages/players/Movement.h"
 #include "render/camera/MainCamera.h"
@@ -72,6 +73,7 @@ void PlayerController::OnAwake() {
     };
     walkOn(InputCommand::MoveToPositionByDragging, false);
     if (Platform::Instance().UsePCUI()) walkOn(InputCommand::MoveToPosition, true);
+    InputSystem::Instance()->On(InputCommand::TouchPicking, this, &PlayerController::WalkToTapped);
 
     if (const auto* listener = Scene::Find<SoundListener>()) SoundManager::SetListenerObject(listener->GetNode());
 }
@@ -190,6 +192,17 @@ void PlayerController::ProcessInputPickingMove(const InputCommandMessage& messag
         _manualMoveAllowed = true;
     }
     MoveToPosition(message.PickingRay, {}, DefaultArrivalDistance, false, showMoveCursor);
+}
+
+void PlayerController::WalkToTapped(const InputCommandMessage& message) {
+    const TouchEvent* tap = message.PickingTouchEvent;
+    if (!tap || CombatSystem::IsInCombat() || InputSystem::Instance()->DrawMode()) return;
+    // A finger that moved on was the stick's or the camera's.
+    const Vector2 moved = tap->CurrentPos - tap->BeginPos;
+    if (glm::dot(moved, moved) > DragThreshold() * DragThreshold()) return;
+    bool passedSelected = false;
+    if (InteractionUtil::PickingObject(nullptr, message.PickingRay, tap->CurrentPos, passedSelected)) return;
+    ProcessInputPickingMove(message, true);
 }
 
 // It may have arrived, been blocked or been stopped; the stick taking over is no end of walking.

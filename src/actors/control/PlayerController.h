@@ -131,6 +131,8 @@ private:
     void ProcessInputDirectionalMove();
     void EndDirectionalMove();
     void ProcessInputPickingMove(const InputCommandMessage& message, bool showMoveCursor);
+    /// A tap, or a click of the PC's first button, on the ground walks there; on a thing it opens its ring instead.
+    void WalkToTapped(const InputCommandMessage& message);
     void CheckPickingMoveEnded();
 
     void CheckOcclusion();

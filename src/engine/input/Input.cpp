@@ -7,12 +7,19 @@
 namespace Tarvish::Input {
 namespace {
 
-/// Applies itself to the state, or answers false if it has to wait for the next frame.
-using Report = std::function<bool()>;
+/// What a device reported, in two parts. What it types (a keystroke, characters, a composition) joins the frame's
+/// keystrokes as it comes, in the order of the reports: however fast the player types, each frame takes all of it.
+/// What it changes of the held state applies itself, or answers false if it has to wait for the next frame, so that
+/// a key that goes down and up at once is seen to be held for a frame; what comes after it waits too.
+struct Report {
+    std::function<void()> Typed;
+    std::function<bool()> Apply = [] { return true; };
+};
 
 struct State {
     std::deque<Report> Reports;
-    std::vector<KeyCode> Held, Down, Up;
+    /// The keys held as far as the reports have typed, which may be ahead of `Held`.
+    std::vector<KeyCode> Held, Typing, Down, Up;
     Vector2 Mouse, MouseDelta, Wheel;
     std::vector<Touch> Touches;
     std::array<float, static_cast<int>(PadAxis::Count)> Pad{};
@@ -29,8 +36,23 @@ bool HasMouseButtonChanged() {
     return std::ranges::any_of(state.Down, isMouseButton) || std::ranges::any_of(state.Up, isMouseButton);
 }
 
+bool IsTyping(KeyCode either, KeyCode other) {
+    return Lists(state.Typing, either) || Lists(state.Typing, other);
+}
+
 void Strike(KeyCode key) {
-    if (key < KeyCode::Mouse0) state.Keystrokes.push_back({{}, key, IsShiftHeld(), IsControlHeld()});
+    if (key < KeyCode::Mouse0)
+        state.Keystrokes.push_back({{},
+                                    key,
+                                    IsTyping(KeyCode::LeftShift, KeyCode::RightShift),
+                                    IsTyping(KeyCode::LeftControl, KeyCode::RightControl)});
+}
+
+void TypeKey(KeyCode key, bool held) {
+    if (Lists(state.Typing, key) == held) return;
+    if (!held) return std::erase(state.Typing, key), void();
+    state.Typing.push_back(key);
+    Strike(key);
 }
 
 bool ApplyKey(KeyCode key, bool held) {
@@ -39,7 +61,6 @@ bool ApplyKey(KeyCode key, bool held) {
     if (held) {
         state.Held.push_back(key);
         state.Down.push_back(key);
-        Strike(key);
     } else {
         std::erase(state.Held, key);
         state.Up.push_back(key);
@@ -59,12 +80,16 @@ bool ApplyFinger(int id, Vector2 position, bool touching) {
     return true;
 }
 
-/// Queues a change that never has to wait.
+/// Queues a change of the state that never has to wait.
 void Queue(auto change) {
-    state.Reports.push_back([change] {
+    state.Reports.push_back({.Apply = [change] {
         change();
         return true;
-    });
+    }});
+}
+
+void Type(auto typed) {
+    state.Reports.push_back({.Typed = typed});
 }
 
 } // namespace
@@ -130,19 +155,19 @@ const std::string& Composition() {
 }
 
 void Inject::Key(KeyCode key, bool held) {
-    state.Reports.push_back([=] { return ApplyKey(key, held); });
+    state.Reports.push_back({.Typed = [=] { TypeKey(key, held); }, .Apply = [=] { return ApplyKey(key, held); }});
 }
 
 void Inject::KeyRepeat(KeyCode key) {
-    Queue([=] { Strike(key); });
+    Type([=] { Strike(key); });
 }
 
 void Inject::Mouse(Vector2 position) {
-    state.Reports.push_back([=] {
+    state.Reports.push_back({.Apply = [=] {
         if (HasMouseButtonChanged()) return false; // A click must be seen where it happened.
         state.MouseDelta += position - std::exchange(state.Mouse, position);
         return true;
-    });
+    }});
 }
 
 void Inject::Wheel(Vector2 notches) {
@@ -150,7 +175,7 @@ void Inject::Wheel(Vector2 notches) {
 }
 
 void Inject::Finger(int id, Vector2 position, bool touching) {
-    state.Reports.push_back([=] { return ApplyFinger(id, position, touching); });
+    state.Reports.push_back({.Apply = [=] { return ApplyFinger(id, position, touching); }});
 }
 
 void Inject::Pad(PadAxis axis, float value) {
@@ -158,18 +183,19 @@ void Inject::Pad(PadAxis axis, float value) {
 }
 
 void Inject::Text(std::string text) {
-    Queue([=] {
+    Type([=] {
         state.Composition.clear();
         state.Keystrokes.push_back({text});
     });
 }
 
 void Inject::Composition(std::string text) {
-    Queue([=] { state.Composition = text; });
+    Type([=] { state.Composition = text; });
 }
 
 void Inject::ReleaseAll() {
-    state.Reports.push_back([] {
+    Type([] { state.Typing.clear(); });
+    state.Reports.push_back({.Apply = [] {
         state.Pad = {};
         for (const KeyCode key : std::vector(state.Held)) ApplyKey(key, false);
         // A finger that only began in this frame is lifted in the next one, so that both are seen.
@@ -177,7 +203,7 @@ void Inject::ReleaseAll() {
         for (const Touch& touch : std::vector(state.Touches))
             if (touch.State != Touch::Phase::Ended) lifted &= ApplyFinger(touch.FingerId, touch.Position, false);
         return state.Held.empty() && lifted;
-    });
+    }});
 }
 
 void BeginFrame() {
@@ -187,7 +213,9 @@ void BeginFrame() {
     state.MouseDelta = state.Wheel = {};
     std::erase_if(state.Touches, [](const Touch& touch) { return touch.State == Touch::Phase::Ended; });
     for (Touch& touch : state.Touches) touch = {touch.FingerId, Touch::Phase::Stationary, touch.Position};
-    while (!state.Reports.empty() && state.Reports.front()()) state.Reports.pop_front();
+    for (Report& report : state.Reports)
+        if (report.Typed) std::exchange(report.Typed, {})();
+    while (!state.Reports.empty() && state.Reports.front().Apply()) state.Reports.pop_front();
 }
 
 void Reset() {

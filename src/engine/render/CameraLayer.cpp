@@ -71,6 +71,12 @@ bool DrawsOntoWholeScreen(const Camera& camera) {
     return !camera.Target && camera.Viewport == Rect{0, 0, 1, 1};
 }
 
+/// The first layered camera's clear goes onto the screen, under what it draws there and the layer: in the picture its
+/// opaque background would hide what is drawn under the picture, wherever the picture is laid.
+bool ClearsScreenFirst(const Turn& turn) {
+    return turn.Of->Clear == CameraClear::Color;
+}
+
 Turn* TurnOf(const Camera& camera) {
     for (Turn& turn : Layer().Turns)
         if (turn.Of == &camera) return &turn;
@@ -208,7 +214,8 @@ void Redraw(State& state) {
     const PassTimer::Scope timed(PassTimer::IsEnabled() ? "interface layer" : std::string(), true);
     Graphics::Clear(state.Picture.get(), Colors::Clear, false);
     Device::SetDrawingApart(true);
-    for (Turn& turn : state.Turns) turn.Pass->DrawInto(state.Picture.get(), turn.InLayer);
+    for (Turn& turn : state.Turns)
+        turn.Pass->DrawInto(state.Picture.get(), turn.InLayer, &turn != &state.Turns.front());
     Device::SetDrawingApart(false);
     std::optional<ScreenCover> cover;
     for (Turn& turn : state.Turns) {
@@ -274,8 +281,8 @@ void CameraLayer::RenderInTurn(Camera& camera) {
         } else {
             bool cleared = false;
             if (turn == &state.Turns.front() && !std::exchange(state.Taken, true)) {
-                if (state.AnyUnderLayer) {
-                    turn->Pass->DrawInto(nullptr, turn->UnderLayer, false);
+                if (state.AnyUnderLayer || ClearsScreenFirst(*turn)) {
+                    turn->Pass->DrawInto(nullptr, turn->UnderLayer);
                     cleared = true;
                 }
                 Graphics::Blit(*state.Picture, nullptr, *OverMaterial(), state.Parts);
@@ -300,6 +307,8 @@ std::shared_ptr<RenderTexture> CameraLayer::Take(const Camera& camera) {
     // What is drawn under the layer must be on the screen before it; and a camera that draws nothing, under a cover,
     // would not lay it.
     if (state.InUse != Use::Layer || state.Taken || state.AnyUnderLayer || !Device::IsOpen()) return nullptr;
+    // Its clear would hide what the pass wrote.
+    if (ClearsScreenFirst(state.Turns.front())) return nullptr;
     const Camera* first = state.Turns.front().Of;
     const std::vector<Camera*> cameras = Camera::All();
     const auto from = std::ranges::find(cameras, &camera);
@@ -313,6 +322,11 @@ std::shared_ptr<RenderTexture> CameraLayer::Take(const Camera& camera) {
 
 CameraLayer::Counts CameraLayer::Totals() {
     return Layer().Counts;
+}
+
+void CameraLayer::Forget() {
+    State& state = Layer();
+    state = State{.Counts = state.Counts};
 }
 
 } // namespace Tarvish

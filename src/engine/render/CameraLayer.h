@@ -38,6 +38,9 @@ public:
     static std::shared_ptr<RenderTexture> Take(const Camera& camera);
 
     static Counts Totals();
+    /// Forgets the picture and what the draws did in the frames before, so that the next frame is drawn as a first
+    /// one is: for a picture of the moment that owes nothing to the frames before it.
+    static void Forget();
 };
 
 } // namespace Tarvish

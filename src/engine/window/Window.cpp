@@ -121,7 +121,7 @@ Window::~Window() {
 }
 
 void Window::Present() {
-    if (_offscreen)
+    if (_offscreen || Device::GetScreenKind() == Device::ScreenKind::Texture)
         Device::WaitForPreviousFrame();
     else if (Device::IsOpen())
         SDL_GL_SwapWindow(_window);

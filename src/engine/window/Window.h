@@ -65,6 +65,8 @@ public:
     /// Pixels for each unit of SDL's pointer coordinates.
     float PixelScale() const;
     SDL_Window* Native() const { return _window; }
+    /// What the display shows of the window, as its server has it; empty offscreen.
+    Image Shown() const { return _x11.Picture(); }
 
 private:
     Window() = default;

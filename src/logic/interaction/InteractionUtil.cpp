@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace Tarvish::InteractionUtil {
 namespace {
@@ -40,9 +41,10 @@ Node* PickingObject(const Node* selectedObject, const Ray& ray, Vector2 currentP
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     const std::optional<int> playerFloor = player ? std::optional<int>(player->Floor.Value()) : std::nullopt;
     isPrev = false;
-    float bestScreenDistance = std::numeric_limits<float>::max();
+    // What the pointer is on is what is drawn in front under it: the nearest hit along the ray. Among things hit at
+    // the same depth, the one whose middle is nearest the pointer on the screen.
+    std::pair<float, float> best{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Node* choice = nullptr;
-    float nearestOpaque = std::numeric_limits<float>::max();
     const auto hits = Collisions::RayCast(ray, Physics::Unlimited, LayerHelper::InteractionMask());
     const auto candidateOf = [&](const PhysicsHit& hit) -> Node* {
         Node* candidate = GetInteractionObject(hit.Collider->GetNode());
@@ -61,18 +63,11 @@ Node* PickingObject(const Node* selectedObject, const Ray& ray, Vector2 currentP
     for (const PhysicsHit& hit : hits) {
         Node* candidate = candidateOf(hit);
         if (!candidate) continue;
-        if (const Sprite* sprite = hit.Collider->GetNode()->Get<Sprite>()) {
-            if (seeThrough(hit, *sprite, candidate)) continue;
-            if (candidate == selectedObject) {
-                isPrev = true;
-                continue;
-            }
-            // An opaque picture hides the pictures behind it.
-            if (sprite->GetColor().a >= 1 && dynamic_cast<const BoxCollider*>(hit.Collider)) {
-                if (hit.Distance >= nearestOpaque) continue;
-                nearestOpaque = hit.Distance;
-            }
-        } else if (candidate == selectedObject) {
+        if (const Sprite* sprite = hit.Collider->GetNode()->Get<Sprite>();
+            sprite && seeThrough(hit, *sprite, candidate))
+            continue;
+        // Touched again, the chosen thing gives way to what lies behind it.
+        if (candidate == selectedObject) {
             isPrev = true;
             continue;
         }
@@ -80,9 +75,9 @@ Node* PickingObject(const Node* selectedObject, const Ray& ray, Vector2 currentP
         if (InteractionObject::GetDistance(candidate) > MaxWorldDistance) continue;
         const Vector3 onScreen = MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(candidate));
         const Vector2 offset = Vector2(onScreen) - currentPos;
-        const float screenDistance = glm::dot(offset, offset);
-        if (screenDistance > bestScreenDistance) continue;
-        bestScreenDistance = screenDistance;
+        const std::pair<float, float> rank{hit.Distance, glm::dot(offset, offset)};
+        if (rank >= best) continue;
+        best = rank;
         choice = candidate;
     }
     return choice;

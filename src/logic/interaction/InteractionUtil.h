@@ -12,9 +12,10 @@ class Node;
 
 namespace InteractionUtil {
 
-/// Of the interaction targets on the ray that stand on the local player's floor within reach, the one whose
-/// interaction point lies nearest to `currentPos` (screen pixels) on screen; a later hit wins a tie. `selectedObject`
-/// is never returned: `isPrev` tells whether the ray met it, so that a second tap passes over to what lies behind.
+/// Of the interaction targets on the ray that stand on the local player's floor within reach, the one drawn in front:
+/// hit nearest along the ray, and of those hit as near, the one whose interaction point lies nearest to `currentPos`
+/// (screen pixels) on screen. `selectedObject` is never returned: `isPrev` tells whether the ray met it, so that a
+/// second tap passes over to what lies behind.
 Node* PickingObject(const Node* selectedObject, const Ray& ray, Vector2 currentPos, bool& isPrev,
                     const std::function<bool(const Node*)>& filterFunc = {});
 

@@ -1,18 +1,29 @@
 #include "actors/ObjectManager.h"
+#include "actors/naturals/NaturalObject.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
 #include "actors/structures/joints/WallJointGridManager.h"
 #include "app/GameManager.h"
+#include "core/scene/Collisions.h"
+#include "core/scene/LayerHelper.h"
+#include "engine/physics/Collider.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionUtil.h"
 #include "logic/timers/Timer.h"
 #include "net/Connections.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/IslandStage.h"
 #include "support/engine/Sandbox.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Tarvish {
 namespace {
@@ -21,7 +32,7 @@ using namespace Testing;
 using Logic::Interactions::ArtifactInteractions;
 using Shared::System::Interaction;
 
-constexpr uint16_t House = 6001, Gate = 6011, Table = 6041;
+constexpr uint16_t House = 6001, Gate = 6011, Table = 6041, Oak = 10001;
 constexpr Point2 Ground{60, 72};
 
 Messages::AppearArtifact Appear(std::string id, uint16_t type, Point2 tile, std::optional<int> stories = {},
@@ -85,6 +96,35 @@ protected:
     ArtifactInteractions _interactions;
     std::map<Interaction, ArtifactInteractions::InteractionHandler> _handlers;
 };
+
+TEST_F(StructureInteractions, APointerOnAHouseBeforeATreePicksTheHouseNotTheTree) {
+    // The tree's middle lies nearer the pointer on the screen than the house's does, but the house is drawn in front.
+    Artifact& house = Receive(Appear("house", House, Ground, 2));
+    _stage.MoveTo(Vector2(Ground.x, Ground.y - 3));
+    RunFrames(3);
+    const Node* tree = nullptr;
+    Ray ray;
+    for (int behind = 1; behind <= 6 && !tree; ++behind) {
+        const Point2 tile = Ground + Point2(0, behind);
+        IslandStage::Remove(tile);
+        IslandStage::Plant(tile, Oak);
+        _stage.Settle();
+        const NaturalObject* natural = _stage.Terrain().GetTileObject(tile)->NaturalObject;
+        if (!natural) continue;
+        ray = MainCamera::WorldToScreenRay(InteractionObject::GetInteractionPosition(natural->GetNode()));
+        std::set<const Node*> hit;
+        for (const PhysicsHit& each : Collisions::RayCast(ray, Physics::Unlimited, LayerHelper::InteractionMask()))
+            hit.insert(InteractionUtil::GetInteractionObject(each.Collider->GetNode()));
+        if (hit.contains(house.GetNode()) && hit.contains(natural->GetNode())) tree = natural->GetNode();
+    }
+    ASSERT_TRUE(tree) << "no tile behind the house where it hides a tree's middle";
+    const Vector2 pointer(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree)));
+    bool passed = false;
+    EXPECT_EQ(InteractionUtil::PickingObject(nullptr, ray, pointer, passed), house.GetNode());
+    // Touched again while it is chosen, the house gives way to the tree behind it.
+    EXPECT_EQ(InteractionUtil::PickingObject(house.GetNode(), ray, pointer, passed), tree);
+    EXPECT_TRUE(passed);
+}
 
 TEST_F(StructureInteractions, RunOnlyOnAStructure) {
     EXPECT_TRUE(_handlers.contains(Interaction::Rest));

@@ -52,6 +52,39 @@ TEST(Input, KeystrokesKeepTheirOrderAndLosingTheFocusLetsGo) {
     EXPECT_FALSE(Input::IsAnyHeld());
 }
 
+TEST(Input, AFrameTakesAllThatWasTypedSinceTheLastWhileTheKeysAreSeenHeldAFrameEach) {
+    // As a window reports quick typing: each key goes down, types its letter and comes up before the next frame.
+    const std::string word = "Hello";
+    Input::Inject::Key(KeyCode::LeftShift, true);
+    for (const char letter : word) {
+        const auto key = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + std::tolower(letter) - 'a');
+        Input::Inject::Key(key, true);
+        Input::Inject::Text(std::string(1, letter));
+        Input::Inject::Key(key, false);
+        if (letter == 'H') Input::Inject::Key(KeyCode::LeftShift, false);
+    }
+    Input::Inject::Key(KeyCode::Backspace, true);
+    RunFrames();
+    std::string typed;
+    std::vector<bool> shifted;
+    for (const Keystroke& stroke : Input::Keystrokes()) {
+        typed += stroke.Text.empty() ? "." : stroke.Text;
+        shifted.push_back(stroke.Shift);
+    }
+    // Shift, then a key and its letter each, and the backspace that followed them.
+    EXPECT_EQ(typed, "..H.e.l.l.o.");
+    EXPECT_TRUE(shifted[1]) << "H was struck with Shift held";
+    EXPECT_FALSE(shifted[3]) << "e was struck after Shift let go";
+    EXPECT_TRUE(Input::WentDown(KeyCode::H));
+    EXPECT_FALSE(Input::WentDown(KeyCode::E));
+    RunFrames();
+    EXPECT_TRUE(Input::Keystrokes().empty());
+    EXPECT_TRUE(Input::WentUp(KeyCode::H));
+    for (int frame = 0; frame < 16; ++frame) RunFrames();
+    EXPECT_TRUE(Input::IsHeld(KeyCode::Backspace));
+    EXPECT_FALSE(Input::IsHeld(KeyCode::O));
+}
+
 TEST(Input, LosingTheFocusLiftsEveryFingerEvenOneThatHasJustBegun) {
     Input::Inject::Finger(1, {10, 10}, true);
     RunFrames();

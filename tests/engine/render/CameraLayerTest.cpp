@@ -29,15 +29,16 @@ constexpr float RoundingTolerance = 2.5f / 255;
 /// camera over it, on which a world unit is a pixel and the origin is the centre.
 class CameraLayerTest : public testing::Test {
 protected:
-    Node* Build(bool layered, std::string_view interface) {
+    Node* Build(bool layered, std::string_view interface, std::string_view interfaceClear = "Depth") {
         // Each scene under a name of its own: a template is read once.
         static int built = 0;
         const std::string name = Concat("scene", ++built);
         WriteContent(name + ".xml", Concat(R"(<Node><Node name="World" position="0 0 -100">
             <Camera orthographic="true" orthographic-size="50" mask="Default" background="#404040"/></Node>
             <Node name="Interface" position="0 0 -100">
-            <Camera orthographic="true" orthographic-size="50" order="10" mask="UI" clear="Depth" layered=")",
-                                           layered ? "true" : "false", R"("/></Node>
+            <Camera orthographic="true" orthographic-size="50" order="10" mask="UI" clear=")",
+                                           interfaceClear, R"(" layered=")", layered ? "true" : "false",
+                                           R"("/></Node>
             <Node position="-25 0 0" scale="50 100 1"><MeshRenderer mesh="quad" material="shader: Tarvish/Unlit; _Color: #ff0000"/></Node>)",
                                            interface, "</Node>"));
         _root = Templates::Instantiate(name);
@@ -151,6 +152,27 @@ TEST_F(CameraLayerTest, ADrawThatKeepsChangingAcrossTheViewIsDrawnUnderTheKeptLa
             // The world's square and the labels: the panes are in the layer laid over them.
             EXPECT_EQ(CameraPass::DrawCount() - drawsBefore, 2);
         }
+        _interface->Layered = false;
+        ExpectAlike(laid, _display.Shoot());
+        _interface->Layered = true;
+    }
+}
+
+TEST_F(CameraLayerTest, TheClearOfTheFirstLayeredCameraLiesUnderWhatChangesAcrossTheView) {
+    // As on the title: the interface clears to black, a film that changes from frame to frame fills it, and a logo
+    // and a shade lie over the film, kept in the layer. The clear must not come between the film and them.
+    Build(true,
+          Pane("Film", R"(position="0 0 5" scale="100 100 1")", "Tarvish/Unlit/Transparent; _Color: #000080") +
+              Pane("Logo", R"(position="0 25 0" scale="60 30 1")", "Tarvish/Unlit/Transparent; _Color: #ffffff40") +
+              Pane("Shade", R"(position="0 -30 0" scale="100 40 1")", "Tarvish/Unlit/Transparent; _Color: #00000060"),
+          "Color");
+    constexpr int Frames = 8;
+    for (int frame = 0; frame < Frames; ++frame) {
+        SCOPED_TRACE(frame);
+        MaterialOf("Film").SetColor("_Color", Color(0, static_cast<float>(frame) / Frames, 0.5f, 1));
+        const CameraLayer::Counts before = CameraLayer::Totals();
+        const Image laid = _display.Shoot();
+        if (frame > CameraLayer::ChangedFramesBeforeDirect) EXPECT_EQ(CameraLayer::Totals().Kept - before.Kept, 1);
         _interface->Layered = false;
         ExpectAlike(laid, _display.Shoot());
         _interface->Layered = true;

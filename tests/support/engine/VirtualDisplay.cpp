@@ -4,7 +4,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -87,6 +89,16 @@ VirtualDisplay::~VirtualDisplay() {
     kill(_server, SIGTERM);
     while (waitpid(_server, nullptr, 0) < 0 && errno == EINTR) {
     }
+}
+
+void VirtualDisplay::KeepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 } // namespace Tarvish::Testing

@@ -20,6 +20,11 @@ public:
     /// Such as ":12".
     const std::string& Name() const { return _name; }
 
+    /// Keeps every library loaded now from being unloaded. Closing a real window unloads the drivers that it loaded,
+    /// and what they kept for good would be reported at the end as leaks from nameless places; kept, they are named,
+    /// and the sandbox's suppressions know them.
+    static void KeepLibrariesLoaded();
+
 private:
     pid_t _server = 0;
     std::string _name;

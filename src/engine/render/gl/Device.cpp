@@ -55,6 +55,7 @@ struct ResolvedState {
 
 ScreenKind screenKind = ScreenKind::Window;
 bool screenHasDepth = false;
+bool windowHasDepth = false;
 std::unique_ptr<RenderTexture> screenTexture;
 std::optional<ResolvedState> stateInForce;
 GLsync previousFrame = nullptr;
@@ -199,6 +200,17 @@ void Open(ScreenKind screen) {
         glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
     }
     screenHasDepth = depthBits > 0 && stencilBits > 0;
+    windowHasDepth = screenHasDepth;
+}
+
+void SetScreenKind(ScreenKind screen) {
+    if (std::exchange(screenKind, screen) == screen) return;
+    screenHasDepth = screen == ScreenKind::Window && windowHasDepth;
+    if (screen == ScreenKind::Window) screenTexture.reset();
+}
+
+ScreenKind GetScreenKind() {
+    return screenKind;
 }
 
 bool ScreenHasDepth() {

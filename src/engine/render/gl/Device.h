@@ -32,6 +32,10 @@ struct DrawCall {
 
 void Open(ScreenKind screen);
 void Close();
+/// Where the screen is drawn from now on: a window's screen can be drawn for a while into a texture of the device's
+/// own, which is then not shown, as it is offscreen.
+void SetScreenKind(ScreenKind screen);
+ScreenKind GetScreenKind();
 /// Whether the screen has a depth and a stencil buffer. The game asks for none, since it draws onto the screen with
 /// neither, but a window system may give them all the same.
 bool ScreenHasDepth();

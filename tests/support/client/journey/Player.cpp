@@ -10,10 +10,15 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraLayer.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/Device.h"
 #include "engine/scene/Scene.h"
+#include "engine/window/Window.h"
 #include "render/screen/ScreenCapture.h"
 #include "support/engine/Display.h"
+#include "support/engine/PictureDifference.h"
+#include "support/engine/VirtualDisplay.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -86,8 +91,8 @@ bool IsReachable(const Node* widget) {
 
 } // namespace
 
-Player::Player(const LaunchOptions& options, std::filesystem::path shots)
-    : _options(options), _shots(std::move(shots)) {
+Player::Player(const LaunchOptions& options, std::filesystem::path shots, bool inWindow)
+    : _options(options), _shots(std::move(shots)), _inWindow(inWindow) {
     Log::Received().Add(this, [this](const Log::Entry& entry) {
         if (entry.Severity >= Log::Level::Error) Errors.push_back(entry.Text);
     });
@@ -97,6 +102,7 @@ Player::Player(const LaunchOptions& options, std::filesystem::path shots)
 Player::~Player() = default;
 
 void Player::Quit() {
+    if (_inWindow) VirtualDisplay::KeepLibrariesLoaded();
     _game.reset();
     MainThread::RunPosted();
 }
@@ -104,7 +110,7 @@ void Player::Quit() {
 void Player::Restart() {
     Quit();
     Input::Reset();
-    Display{}; // Leaves a window open for the game.
+    if (!_inWindow) Display{}; // Leaves a window open for the game.
     _game = std::make_unique<Game>(_options);
 }
 
@@ -144,6 +150,14 @@ void Player::RunFrame(bool draw) {
 
 void Player::Wait(double seconds) {
     for (const double end = Time::Real() + seconds; Time::Real() < end;) RunFrame();
+}
+
+void Player::PlayInRealTime(double seconds) {
+    Graphics::SetEnabled(true);
+    Application::Run(seconds); // Paced as the game paces itself, by the frame rate that it sets.
+    _lastFrame = Clock::now();
+    if (!ExpectsErrors && !Errors.empty())
+        throw std::runtime_error("An error was logged: " + std::exchange(Errors, {}).front());
 }
 
 void Player::WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {
@@ -196,10 +210,29 @@ void Player::Expect(bool holds, std::string_view what) const {
 
 Image Player::Look(std::string_view name) {
     RunFrame(true);
-    Image picture = Graphics::ReadScreen();
+    Image picture = _inWindow ? Window::Current()->Shown() : Graphics::ReadScreen();
     if (!name.empty() && !_shots.empty())
         Expect(picture.SavePng(_shots / Concat(name, ".png")), "to save a screenshot");
     return picture;
+}
+
+void Player::ExpectWindowAgrees(std::string_view name) {
+    const Image shown = Look(_inWindow ? Concat(name, "_window") : name);
+    if (!_inWindow) return;
+    // The same moment again, game time standing still, into a picture of the device's own, with nothing kept from
+    // the frames before.
+    Device::SetScreenKind(Device::ScreenKind::Texture);
+    CameraLayer::Forget();
+    Graphics::SetEnabled(true);
+    Application::RunFrame(0);
+    const Image offscreen = Graphics::ReadScreen();
+    Device::SetScreenKind(Device::ScreenKind::Window);
+    CameraLayer::Forget();
+    if (!_shots.empty()) Expect(offscreen.SavePng(_shots / Concat(name, "_offscreen.png")), "to save a screenshot");
+    const PictureDifference difference = Compare(shown, offscreen);
+    std::cout << "  the window and the offscreen picture of " << name << ": " << difference.Describe() << std::endl;
+    Expect(difference.Agrees(),
+           Concat("the window to show what the offscreen picture of ", name, " does, but ", difference.Describe()));
 }
 
 Vector2 Player::PointOn(const Node& widget, Vector2 fraction) {

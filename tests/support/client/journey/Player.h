@@ -29,14 +29,16 @@ class Player : public Owner {
 public:
     static constexpr double Patience = 30;
 
-    /// Starts the game. Screenshots go to `shots`, if that is not empty.
-    explicit Player(const LaunchOptions& options, std::filesystem::path shots = {});
+    /// Starts the game. Screenshots go to `shots`, if that is not empty. In a window the game opens its own, as it
+    /// does on a player's machine, on the display that DISPLAY names; otherwise it draws offscreen.
+    explicit Player(const LaunchOptions& options, std::filesystem::path shots = {}, bool inWindow = false);
     ~Player();
 
     /// Names what follows, for the report of a failure.
     void Step(std::string description);
     const std::string& CurrentStep() const { return _step; }
     bool IsMobile() const { return _options.UseMobileInterface; }
+    bool IsInWindow() const { return _inWindow; }
     /// Shuts the game down in good order, as closing its window does.
     void Quit();
     /// Quits, and starts again on the same data folder.
@@ -58,6 +60,8 @@ public:
     double FrameSeconds = 1.0 / 30;
     /// Draws every frame, not only now and then: for what the game reads back from its own pictures as it plays.
     bool DrawsEveryFrame = false;
+    /// Runs for that long as the game runs on a player's machine: in real time, every frame drawn.
+    void PlayInRealTime(double seconds);
 
     // Looking
 
@@ -70,8 +74,11 @@ public:
     /// The same text as the game shows it in the present language, as a name for Find: `Click(Label("확인"))`.
     static std::string Label(std::string_view sourceText);
     void Expect(bool holds, std::string_view what) const;
-    /// Draws a frame, and saves it under that name if screenshots are wanted.
+    /// Draws a frame, and saves it under that name if screenshots are wanted. In a window it is what the window shows.
     Image Look(std::string_view name = {});
+    /// In a window: draws a frame and expects what the window shows to agree with the offscreen picture of the same
+    /// moment, drawn afresh as a first frame is; saves both if screenshots are wanted. Offscreen it only looks.
+    void ExpectWindowAgrees(std::string_view name);
     const std::filesystem::path& Shots() const { return _shots; }
     /// While set, errors are collected here and do not end the journey.
     bool ExpectsErrors = false;
@@ -101,6 +108,7 @@ private:
 
     LaunchOptions _options;
     std::filesystem::path _shots;
+    bool _inWindow = false;
     std::unique_ptr<Game> _game;
     std::string _step = "starting";
     std::chrono::steady_clock::time_point _lastFrame = std::chrono::steady_clock::now();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/maths/Point2.h"
+#include "engine/math/Vector.h"
 #include "logic/interaction/InteractionData.h"
 #include "net/messages/structures/Artifacts.h"
 
@@ -10,12 +11,21 @@
 
 namespace Tarvish {
 class InteractionMenuWidgetBase;
+class Node;
+} // namespace Tarvish
+
+namespace Tarvish::Testing {
+class Player;
 }
 
 namespace Tarvish::Testing::Ring {
 
 /// The ring's entry of that code, while the ring shows it.
 const InteractionMenuWidgetBase* Entry(InteractionData::Interaction code);
+
+/// Where a player would click on the thing: as near `around` (screen pixels) as can be with nothing else, of the world
+/// or the interface, in front of it there.
+Vector2 PointOn(const Player& player, const Node& thing, Vector2 around);
 
 /// A finished structure of that blueprint, as the server makes one appear.
 Messages::AppearArtifact Structure(std::string id, uint16_t entityType, std::string blueprint, Point2 tile);

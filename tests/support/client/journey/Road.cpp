@@ -68,7 +68,8 @@ Node* TouchNewStructure(Player& player, Online::OnlineWorld& world, const std::s
     player.WaitUntil(Concat("the structure ", id), [&] { return structure() != nullptr; });
     player.Wait(1);
     Node* node = structure()->GetNode();
-    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(node)));
+    const Vector2 onScreen = Ring::PointOn(
+        player, *node, Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(node))));
     if (!player.IsMobile()) {
         player.Point(onScreen, false);
         player.Wait(0.2);

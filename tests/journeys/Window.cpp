@@ -1,0 +1,79 @@
+// The game in a real window, as a player's machine draws it: played with --window, which starts a virtual display in
+// the journey's own network namespace. At the title, in character creation, on the island and over a screen, what the
+// window shows must agree with the offscreen picture of the same moment.
+#include "actors/player/PlayerBehavior.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
+#include "journeys/Journey.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Creator.h"
+#include "support/client/journey/Road.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+/// Long enough for what the game draws again only when it changes, and what keeps changing, to settle as it does
+/// at a player's frame rate.
+constexpr double SettlingSeconds = 2;
+
+/// Where a click or a tap on the ground takes the player: down and to the right of them, on the shore where they land.
+constexpr Vector2 TappedOffset{0.15f, -0.15f};
+
+void WalkByTapping(Player& player) {
+    player.Step(player.IsMobile() ? "walking by a tap on the ground" : "walking by a click on the ground");
+    const auto where = [] { return PlayerBehavior::LocalPlayer()->GetNode()->Position(); };
+    const Vector3 start = where();
+    const Vector2 spot =
+        Vector2(MainCamera::WorldToScreenPos(start)) + TappedOffset * Vector2(Screen::Width(), Screen::Height());
+    const Vector3 goal = MainCamera::ScreenPosToWorldPos(spot, start.y);
+    const float away = glm::distance(Vector2(start.x, start.z), Vector2(goal.x, goal.z));
+    player.ClickAt(spot);
+    player.WaitUntil("the player to walk to where the ground was touched", [&] {
+        const Vector3 now = where();
+        return glm::distance(Vector2(now.x, now.z), Vector2(goal.x, goal.z)) < away / 4;
+    });
+}
+
+void ExpectAgreement(Player& player, std::string_view moment) {
+    player.Step(Concat("comparing the window with the offscreen picture: ", moment));
+    player.PlayInRealTime(SettlingSeconds);
+    player.ExpectWindowAgrees(moment);
+}
+
+} // namespace
+
+JOURNEY(window) {
+    player.Expect(player.IsInWindow(), "to be played with --window");
+    Road::AwaitTitle(player);
+    ExpectAgreement(player, "title");
+
+    Road::PressStart(player);
+    Creator::AwaitFirstPage(player);
+    ExpectAgreement(player, "creator");
+    Creator::ChooseIsland(player, 0);
+    Creator::Next(player);
+    Creator::ChooseGender(player, true);
+    Creator::ChooseJob(player, Shared::Player::Job::Farmer);
+    Creator::Next(player);
+    Creator::Next(player);
+    Creator::GiveName(player, "Robin");
+
+    Road::StepAshore(player);
+    Road::PassGuide(player);
+    ExpectAgreement(player, "island");
+    WalkByTapping(player);
+
+    player.Step("opening the bag");
+    if (player.IsMobile())
+        Road::ChooseFromMenu(player, "Inventory");
+    else
+        player.Press(KeyCode::I);
+    player.WaitFor("InventoryGroup/Content/Bag/Grid");
+    ExpectAgreement(player, "screen");
+    player.Click("InventoryGroup/Title/Close");
+    player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+    Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing
