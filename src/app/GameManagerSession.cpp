@@ -48,14 +48,14 @@ void ShowServerText(std::string_view text) {
 }
 
 std::string DisconnectedText() {
-    return GameManager::IsVisiting() ? L10N::T::_("섬 주인과의 연결이 끊어졌습니다.")
-                                     : L10N::T::_("서버와의 연결이 끊어졌습니다.");
+    return GameManager::VisitsHost ? L10N::T::_("섬 주인과의 연결이 끊어졌습니다.")
+                                   : L10N::T::_("서버와의 연결이 끊어졌습니다.");
 }
 
 std::string EvictionText(Shared::System::EvictionReason reason) {
     using enum Shared::System::EvictionReason;
     // A host that closes its island says so to its visitors first.
-    if (reason == Maintenance && GameManager::IsVisiting()) return L10N::T::_("섬 주인이 섬을 닫았습니다.");
+    if (reason == Maintenance && GameManager::VisitsHost) return L10N::T::_("섬 주인이 섬을 닫았습니다.");
     if (reason != Duplication && reason != Administrative) return DisconnectedText();
     const std::string text = reason == Duplication ? L10N::T::_("동일한 계정으로 타 기기에서 접속하였습니다.")
                                                    : L10N::T::_("운영규칙을 위반하여 제제 당하였습니다.");
@@ -187,7 +187,7 @@ Routine GameManager::Reconnect() {
 
     // A visit comes back within its patience or goes home: an attempt still under way then is given up.
     const double deadline = Time::Real() + VisitPatienceSeconds;
-    const auto isLate = [deadline] { return IsVisiting() && Time::Real() > deadline; };
+    const auto isLate = [deadline] { return VisitsHost && Time::Real() > deadline; };
     for (int attempt = 0; attempt < MaxReconnectAttempts && !isLate(); ++attempt) {
         if (Connections::Frontend().Connected()) co_return;
         TryConnect();

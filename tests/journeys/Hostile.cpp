@@ -246,7 +246,16 @@ void VisitDotted(Player& player, Stranger& stranger) {
     player.Step("visiting a host of dotted names");
     Road::StepAshore(player);
     player.Expect(GameManager::Region->Id == HostileHost::DottedName, "to stand on the island of dotted names");
+    // A weather of that name is none that the game knows.
+    player.ExpectsErrors = true;
+    stranger.Choose("dotted_weather");
+    player.WaitUntil("the weather to be refused", [&] { return !player.Errors.empty(); }, HostPatience);
     player.Wait(2);
+    player.Expect(player.Errors.size() == 1 && player.Errors.front().find("weather") != std::string::npos,
+                  "the weather to be refused once");
+    player.Errors.clear();
+    player.ExpectsErrors = false;
+    player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
     player.Look("dotted_names");
     Road::ReturnToTitle(player);
     player.Look("dotted_names_title");

@@ -325,7 +325,7 @@ private:
         }
 
         const std::string dottedTerrain = Concat("/terrains/", DottedName);
-        if (misdeed == "dotted_names" && request.Path.starts_with(dottedTerrain))
+        if (misdeed != "dotted_unserved" && request.Path.starts_with(dottedTerrain))
             request.Path = Concat("/terrains/", _terrainId, request.Path.substr(dottedTerrain.size()));
         HttpResponse response = _web.Route(request);
         if (request.Path == "/entry" && response.StatusCode == 200) response.Body = Entry(response.Body, misdeed);
@@ -552,6 +552,8 @@ private:
             frame = TribesMarker();
         } else if (misdeed == "giant_house") {
             frame = Houses();
+        } else if (misdeed == "dotted_weather") {
+            Network::Packet::SerializeMsg(0, 1, 0, Messages::Weather{._Weather = std::string(DottedName)}, frame);
         } else if (misdeed == "huge_frame") {
             std::array<uint8_t, Network::Packet::HeaderSize> head;
             Network::Packet::WritePacketHeader({.TypeCode = Messages::Weather::TypeCode, .PayloadSize = 0x7fffffff},

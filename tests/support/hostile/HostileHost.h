@@ -34,8 +34,8 @@ inline const std::vector<std::string_view> Misdeeds = {
     // names that lead out of their folders: the island is still served under them, or not
     "dotted_names", "dotted_unserved",
     // the island: these strike once the visitor has landed, or at its chunks
-    "marked_words", "absurd_record", "appear_flood", "picture_bomb", "emblem_bomb", "giant_house", "huge_frame",
-    "chunk_stall", "chunk_bomb"};
+    "marked_words", "absurd_record", "dotted_weather", "appear_flood", "picture_bomb", "emblem_bomb", "giant_house",
+    "huge_frame", "chunk_stall", "chunk_bomb"};
 
 /// What "dotted_names" and "dotted_unserved" call the island, its terrain, its weather and what it keeps for the
 /// visitor: names that, taken for files, would lead out of their folders and onto the visitor's own saves.

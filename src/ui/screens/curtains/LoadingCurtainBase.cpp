@@ -46,7 +46,7 @@ int TerrainProgress() {
 
 double StallSeconds() {
     if (!TerrainBase::IsPlayerInitialized()) return TerrainStallSeconds;
-    return GameManager::IsVisiting() ? GameManager::VisitPatienceSeconds : ChunkStallSeconds;
+    return GameManager::VisitsHost ? GameManager::VisitPatienceSeconds : ChunkStallSeconds;
 }
 
 std::string TimeOutMessage() {
@@ -54,7 +54,7 @@ std::string TimeOutMessage() {
                                    ? L10N::T::_("지형 정보를 불러오는데 실패하였습니다.")
                                    : L10N::T::_("플레이어 정보를 불러오는데 실패하였습니다.");
     // A visit that fails takes the player home, where there is nothing to try again.
-    if (Platform::Instance().UsePCUI() || GameManager::IsVisiting()) return reason;
+    if (Platform::Instance().UsePCUI() || GameManager::VisitsHost) return reason;
     return reason + "\n" + L10N::T::_("화면을 터치 후 다시 시도해 주세요.");
 }
 

@@ -11,6 +11,10 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(VisitEndedNotice);
 
+void VisitEndedNotice::Show(MessageBox& box, const std::string& reason) {
+    box.Show(L10N::T::_("방문이 끝나 내 섬으로 돌아왔습니다."), reason);
+}
+
 void VisitEndedNotice::OnUpdate() {
     if (GameManager::VisitEndedMsg.empty() || !GameManager::IsMainScene() || !GameManager::IsReady) return;
     // Behind the curtain the box would wait unseen.
@@ -18,7 +22,7 @@ void VisitEndedNotice::OnUpdate() {
     MessageBox* box = UIManager::GetMessageBox();
     if (!box || box->IsShow()) return;
     // The reason may hold a host's words, which the title has already escaped.
-    box->Show(L10N::T::_("방문이 끝나 내 섬으로 돌아왔습니다."), std::exchange(GameManager::VisitEndedMsg, {}));
+    Show(*box, std::exchange(GameManager::VisitEndedMsg, {}));
 }
 
 } // namespace Tarvish

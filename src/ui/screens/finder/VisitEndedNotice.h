@@ -3,10 +3,18 @@
 
 #include "app/GameSystem.h"
 
+#include <string>
+
 namespace Tarvish {
+
+class MessageBox;
 
 class VisitEndedNotice : public GameSystem<VisitEndedNotice> {
     COMPONENT(VisitEndedNotice, GameSystem)
+
+public:
+    /// The box that says so, with the reason under it.
+    static void Show(MessageBox& box, const std::string& reason);
 
 private:
     void OnUpdate() override;

@@ -58,9 +58,8 @@ bool IsEmigrating() {
 
 /// A failed visit takes the player home rather than asking for another try.
 std::string WithTapHint(const std::string& text) {
-    return Platform::Instance().UsePCUI() || GameManager::IsVisiting()
-               ? text
-               : text + "\n" + _("화면을 터치하여 다시 시도해 주세요.");
+    const bool isVisit = GameManager::ConnectCluster || GameManager::VisitsHost;
+    return Platform::Instance().UsePCUI() || isVisit ? text : text + "\n" + _("화면을 터치하여 다시 시도해 주세요.");
 }
 
 std::string GetLastErrorMsg(LoginState failed) {
