@@ -224,7 +224,8 @@ TEST_F(LoginTest, AFailedVisitTakesThePlayerHomeWithTheReason) {
     EXPECT_EQ(GameManager::VisitEndedMsg, "This island runs another version of the game.");
     EXPECT_EQ(GameManager::ConnectCluster, nullptr);
     EXPECT_FALSE(GameManager::VisitsHost);
-    EXPECT_NE(Title->CurState(), LoginState::Error) << "on the way home";
+    // On the way home, or there already.
+    EXPECT_TRUE(!Title || Title->CurState() != LoginState::Error);
 }
 
 } // namespace
