@@ -56,6 +56,8 @@ public:
     static inline std::string ClusterKey;
     static inline Tarvish::ClusterMode ClusterMode = Tarvish::ClusterMode::Online;
     static inline std::shared_ptr<Logic::Clusters::Cluster> ConnectCluster;
+    /// A visit gives up on any step that has brought nothing usable for this long, and takes the player home.
+    static constexpr double VisitPatienceSeconds = 18;
     /// The session was reached through another device's address, which the player chose to visit: its island is a
     /// host's. Set by each entry, so that going home clears it.
     static inline bool VisitsHost = false;
@@ -69,6 +71,9 @@ public:
     static inline EmigratedType Emigrated = EmigratedType::None;
     /// Why the session ended; the title screen shows it once and clears it.
     static inline std::string LastEvictedMsg;
+    /// Why the last visit ended without the player's asking, once the title has taken them home; the own island shows
+    /// it when the player stands there again.
+    static inline std::string VisitEndedMsg;
 
     // These last for the process.
     /// The session is over and the title is about to load: drop what was cached for it.

@@ -48,11 +48,14 @@ void ShowServerText(std::string_view text) {
 }
 
 std::string DisconnectedText() {
-    return L10N::T::_("서버와의 연결이 끊어졌습니다.");
+    return GameManager::VisitsHost ? L10N::T::_("섬 주인과의 연결이 끊어졌습니다.")
+                                   : L10N::T::_("서버와의 연결이 끊어졌습니다.");
 }
 
 std::string EvictionText(Shared::System::EvictionReason reason) {
     using enum Shared::System::EvictionReason;
+    // A host that closes its island says so to its visitors first.
+    if (reason == Maintenance && GameManager::VisitsHost) return L10N::T::_("섬 주인이 섬을 닫았습니다.");
     if (reason != Duplication && reason != Administrative) return DisconnectedText();
     const std::string text = reason == Duplication ? L10N::T::_("동일한 계정으로 타 기기에서 접속하였습니다.")
                                                    : L10N::T::_("운영규칙을 위반하여 제제 당하였습니다.");
@@ -182,10 +185,13 @@ Routine GameManager::Reconnect() {
     if (AssetBundleManager::HasInstance()) AssetBundleManager::Instance()->ClearRequests();
     PreReconnect.Raise();
 
-    for (int attempt = 0; attempt < MaxReconnectAttempts; ++attempt) {
+    // A visit comes back within its patience or goes home: an attempt still under way then is given up.
+    const double deadline = Time::Real() + VisitPatienceSeconds;
+    const auto isLate = [deadline] { return VisitsHost && Time::Real() > deadline; };
+    for (int attempt = 0; attempt < MaxReconnectAttempts && !isLate(); ++attempt) {
         if (Connections::Frontend().Connected()) co_return;
         TryConnect();
-        co_await Until([] { return !Connections::Frontend().IsAttemptingToConnect(); });
+        co_await Until([&] { return !Connections::Frontend().IsAttemptingToConnect() || isLate(); });
         if (Connections::Frontend().Connected()) {
             SendAuthMessage({this, &GameManager::OnReauthenticated}, {this, &GameManager::GiveUpReconnecting}, true);
             // A server that takes the connection but welcomes nobody is given up on as one that refuses it.
@@ -194,8 +200,10 @@ Routine GameManager::Reconnect() {
             if (_isReconnecting) GiveUpReconnecting(L10N::T::_("서버가 제때 응답하지 않았습니다."));
             co_return;
         }
+        if (isLate()) break;
         co_await Seconds(SecondsBetweenAttempts);
     }
+    Connections::Frontend().Close(false);
     LastEvictedMsg = DisconnectedText();
     MoveToTitle();
 }

@@ -105,6 +105,28 @@ TEST_F(GameSession, AReconnectThatIsDroppedAgainStillGivesAReason) {
     EXPECT_EQ(GameManager::LastEvictedMsg, "The connection to the server was lost.");
 }
 
+// A host that closes its island says so; a host that is gone is not waited for beyond a visit's patience.
+TEST_F(GameSession, AVisitEndsWithTheHostsWordOrAfterAShortTry) {
+    LogIn();
+    GameManager::VisitsHost = true;
+    TallySystem::Heard.clear();
+    Server->Push(Messages::Evicted{Shared::System::EvictionReason::Maintenance});
+    Server->Disconnect();
+    AwaitScene("Title");
+    EXPECT_EQ(GameManager::LastEvictedMsg, "The host closed the island.");
+    EXPECT_EQ(TallySystem::Heard, "") << "no try to come back";
+
+    GameManager::LastEvictedMsg.clear();
+    Server.emplace();
+    LogIn();
+    GameManager::VisitsHost = true;
+    Server.reset();
+    const double lostAt = Time::Now();
+    ASSERT_TRUE(RunUntil(GameManager::IsTitleScene, 0.05));
+    EXPECT_LT(Time::Now() - lostAt, GameManager::VisitPatienceSeconds);
+    EXPECT_EQ(GameManager::LastEvictedMsg, "The connection to the island's host was lost.");
+}
+
 TEST_F(GameSession, AReconnectToAnotherIslandIsAMove) {
     LogIn();
     Server->Welcome.Region.Id = "elsewhere";

@@ -16,19 +16,23 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "journeys/Journey.h"
 #include "logic/clan/ClanSystem.h"
+#include "logic/explore/Region.h"
 #include "offline/server/Server.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
+#include "support/client/journey/Visiting.h"
 #include "support/hostile/HostileHost.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/social/emblems/EmblemAtlas.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 
 namespace Tarvish::Testing {
 namespace {
@@ -36,8 +40,10 @@ namespace {
 namespace fs = std::filesystem;
 using L10N::T::_;
 
-/// From leaving home to being back at the title: the way there, and the half minute that a stalled chunk may take.
+/// From leaving home to being sent home again: the way there, and the time a step may wait for nothing.
 constexpr double MostSeconds = 60;
+/// From the host's misdeed to giving the visit up.
+constexpr double GiveUpSeconds = 20;
 constexpr double HostPatience = 120;
 constexpr size_t MostAddedMB = 512;
 
@@ -119,12 +125,6 @@ Part* PartOfStructure(std::string_view entityId) {
     return found ? found->GetArtifactComponent<Part>() : nullptr;
 }
 
-/// A label's name that finds it by its first line alone.
-std::string FirstLine(const std::string& label) {
-    const size_t end = label.find('\n');
-    return end == std::string::npos ? label : label.substr(0, end) + "'";
-}
-
 void SetOut(Player& player) {
     player.Step("setting out for the stranger");
     Road::ChooseFromMenu(player, "Connect");
@@ -142,7 +142,7 @@ void SetOut(Player& player) {
 
 /// What one visit to the stranger must come to.
 struct Outcome {
-    /// The reason that the title shows, as a source text.
+    /// The reason that the own island gives on the player's return, as a source text.
     std::string Reason;
     /// Pressed some seconds into the visit, if at all.
     bool PressesEscape = false;
@@ -153,12 +153,25 @@ struct Outcome {
     std::string Refusal;
 };
 
-/// Visits while the stranger does that, and comes home again.
+/// When the stranger last said that it did that, by the machine's steady clock.
+std::optional<double> StruckAt(Stranger& stranger, std::string_view misdeed, size_t after) {
+    const std::string& said = stranger.Game.Said();
+    const std::string marker = Concat(HostileHost::Striking, misdeed, " ");
+    const size_t found = said.rfind(marker);
+    if (found == std::string::npos || found < after) return std::nullopt;
+    return std::stod(said.substr(found + marker.size()));
+}
+
+double SteadyNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// Visits while the stranger does that, and is taken home again.
 void Visit(Player& player, Stranger& stranger, std::string_view misdeed, const Outcome& outcome) {
     stranger.Choose(misdeed);
+    const size_t saidBefore = stranger.Game.Said().size();
     SetOut(player);
     const auto saves = OwnSaves();
-    const double leftAt = Time::Real();
     const MemoryWatch memory;
     player.ExpectsErrors = true;
     player.Step(Concat("visiting a host that does ", misdeed));
@@ -182,33 +195,74 @@ void Visit(Player& player, Stranger& stranger, std::string_view misdeed, const O
         player.Look(Concat(misdeed, "_escape"));
         player.Click(Player::Label("취소"));
     }
-    // The host's own words come first, in a box over the title's reason.
+    // The visit is given up once the title sends the player home, or asks them to read the host's words first.
+    // The saves are read then too, before the way home opens the own island again.
+    double givenUpAt = 0;
+    std::map<fs::path, std::string> savesWhenGivenUp;
+    const auto hasGivenUp = [&] {
+        if (GameManager::VisitEndedMsg.empty() && (outcome.Refusal.empty() || !player.Find("MessageBox/Ok")))
+            return false;
+        givenUpAt = SteadyNow();
+        savesWhenGivenUp = OwnSaves();
+        return true;
+    };
+    try {
+        player.WaitUntil("the visit to be given up", hasGivenUp, MostSeconds);
+    } catch (const std::exception&) {
+        for (const std::string& error : player.Errors) std::cout << "Logged: " << error << '\n';
+        throw;
+    }
     if (!outcome.Refusal.empty()) {
-        player.WaitFor("MessageBox/Ok", MostSeconds);
+        player.Wait(0.5);
         player.Look(Concat(misdeed, "_words"));
         player.Expect(player.Read("MessageBox").find(outcome.Refusal) != std::string::npos,
                       "the host's words to carry no markup");
         player.Click("MessageBox/Ok");
     }
-    try {
-        player.WaitFor("Bottom/" + FirstLine(Player::Label(outcome.Reason)), MostSeconds);
-    } catch (const std::exception&) {
-        for (const std::string& error : player.Errors) std::cout << "Logged: " << error << '\n';
-        throw;
-    }
-    const double seconds = Time::Real() - leftAt;
-    Road::AwaitTitle(player);
-    player.Look(outcome.EscapesUnderCurtain ? Concat(misdeed, "_left") : std::string(misdeed));
-    std::cout << misdeed << ": back at the title after " << seconds << " s, having taken on at most "
+    const auto struckAt = StruckAt(stranger, misdeed, saidBefore);
+    player.Expect(struckAt.has_value(), "the stranger to have done it");
+    const double seconds = givenUpAt - struckAt.value_or(givenUpAt);
+    ExpectSentHome(player, outcome.Reason,
+                   outcome.EscapesUnderCurtain ? Concat(misdeed, "_left") : std::string(misdeed), MostSeconds);
+    std::cout << misdeed << ": given up " << seconds << " s after the misdeed, having taken on at most "
               << memory.AddedMB() << " MB" << std::endl;
-    player.Expect(seconds < MostSeconds, "to be back within the time");
+    if (!outcome.PressesEscape)
+        player.Expect(seconds < GiveUpSeconds, Concat("to give up within ", GiveUpSeconds, " s"));
     player.Expect(memory.AddedMB() < MostAddedMB, Concat("to take on less than ", MostAddedMB, " MB"));
-    player.Expect(OwnSaves() == saves, "the own saves to be as they were");
+    player.Expect(savesWhenGivenUp == saves, "the own saves to be as they were");
     player.Expect(!stranger.Game.HasEnded(), "the stranger to go on");
     player.Errors.clear();
     player.ExpectsErrors = false;
     stranger.Choose("none");
-    Road::TryAgain(player);
+}
+
+/// Visits a host that names its island, terrain, weather and what it keeps with names that lead out of their folders,
+/// and serves its land under them. The visitor lands, takes nothing of those names for its own files, and finds its
+/// way home.
+void VisitDotted(Player& player, Stranger& stranger) {
+    stranger.Choose("dotted_names");
+    SetOut(player);
+    const auto saves = OwnSaves();
+    player.Step("visiting a host of dotted names");
+    Road::StepAshore(player);
+    player.Expect(GameManager::Region->Id == HostileHost::DottedName, "to stand on the island of dotted names");
+    // A weather of that name is none that the game knows.
+    player.ExpectsErrors = true;
+    stranger.Choose("dotted_weather");
+    player.WaitUntil("the weather to be refused", [&] { return !player.Errors.empty(); }, HostPatience);
+    player.Wait(2);
+    player.Expect(player.Errors.size() == 1 && player.Errors.front().find("weather") != std::string::npos,
+                  "the weather to be refused once");
+    player.Errors.clear();
+    player.ExpectsErrors = false;
+    player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
+    player.Look("dotted_names");
+    Road::ReturnToTitle(player);
+    player.Look("dotted_names_title");
+    player.Expect(OwnSaves() == saves, "the own saves to be as they were");
+    stranger.Choose("none");
+    Road::ReachIsland(player);
+    player.Expect(GameManager::Region->Id != HostileHost::DottedName && !GameManager::IsVisiting(), "to be home");
 }
 
 } // namespace
@@ -242,6 +296,8 @@ JOURNEY(hostile_server) {
     Road::ReachIsland(player, {.Name = "Friday"});
     player.KeepsRealTime = true;
 
+    VisitDotted(player, stranger);
+    Visit(player, stranger, "dotted_unserved", {.Reason = "지형 정보를 불러오는데 실패하였습니다."});
     Visit(player, stranger, "chunk_stall", {.Reason = "지형 정보를 불러오는데 실패하였습니다."});
     Visit(player, stranger, "chunk_stall",
           {.Reason = "방문을 그만두었습니다.", .PressesEscape = true, .EscapesUnderCurtain = true});
@@ -369,21 +425,24 @@ JOURNEY(hostile_island) {
     player.Look("appear_flood");
 
     player.Step("receiving a frame too large to take");
-    const double struckAt = Time::Real();
     const MemoryWatch frameMemory;
     stranger.Choose("huge_frame");
-    const std::string reason = Player::Label("서버가 보낸 정보를 읽을 수 없습니다.");
-    player.WaitFor("Bottom/" + reason, MostSeconds);
-    Road::AwaitTitle(player);
-    player.Look("huge_frame");
-    std::cout << "huge_frame: back at the title after " << Time::Real() - struckAt << " s, having taken on at most "
-              << frameMemory.AddedMB() << " MB" << std::endl;
+    std::map<fs::path, std::string> savesWhenGivenUp;
+    player.WaitUntil(
+        "the visit to be given up",
+        [&] {
+            if (GameManager::VisitEndedMsg.empty()) return false;
+            savesWhenGivenUp = OwnSaves();
+            return true;
+        },
+        MostSeconds);
+    ExpectSentHome(player, "서버가 보낸 정보를 읽을 수 없습니다.", "huge_frame", MostSeconds);
+    std::cout << "huge_frame: home, having taken on at most " << frameMemory.AddedMB() << " MB" << std::endl;
     player.Expect(frameMemory.AddedMB() < MostAddedMB, Concat("to take on less than ", MostAddedMB, " MB"));
-    player.Expect(OwnSaves() == saves, "the own saves to be as they were");
+    player.Expect(savesWhenGivenUp == saves, "the own saves to be as they were");
     player.Errors.clear();
     player.ExpectsErrors = false;
     stranger.Choose("none");
-    Road::TryAgain(player);
 }
 
 } // namespace Tarvish::Testing

@@ -38,8 +38,11 @@ JOURNEY(taken_port) {
             const TcpListener squatter({"0.0.0.0", static_cast<uint16_t>(Offline::Gateway::DefaultPort + offset)}, 1);
             player.ExpectsErrors = true;
             Road::PressStart(player);
-            ExpectTitleToSay(
-                player, L10N::T::_("섬을 열 수 없습니다.\n게임이 이미 실행 중이라면 종료한 뒤 다시 시도해 주세요."));
+            // The player is told which port, not that the game may be running already, which it is not.
+            const std::string said = L10N::T::_("섬을 열 수 없습니다.\n섬에 필요한 {0}번 포트를 다른 프로그램이 쓰고 "
+                                                "있습니다. 그 프로그램을 닫은 뒤 다시 시도해 주세요.",
+                                                Offline::Gateway::DefaultPort + offset);
+            ExpectTitleToSay(player, said.substr(said.find('\n') + 1));
         }
         Road::TryAgain(player);
         player.Restart();

@@ -18,6 +18,7 @@
 #include "logic/social/emotions/Emotional.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
+#include "offline/server/Server.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
@@ -199,12 +200,18 @@ void SurviveCutLink(Player& player) {
     player.Expect(GameManager::IsReady && Sighting::OfSelf().Matches(before), "to stand where the link was lost");
 }
 
+/// The host says that it closes its island, and the visitor is taken home and told so.
 void ExpectHostToQuit(Player& player, OtherGame& host) {
     player.Step("losing the host");
     host.AskToQuit();
-    player.WaitFor("Bottom/" + Player::Label("서버와의 연결이 끊어졌습니다."), LongPatience);
-    Road::AwaitTitle(player);
-    player.Look("host_gone");
+    player.WaitUntil(
+        "to be sent home",
+        [&] {
+            player.Expect(!player.Find("ReconnectCurtain"), "not to try to come back to a closed island");
+            return !GameManager::VisitEndedMsg.empty();
+        },
+        LongPatience);
+    ExpectSentHome(player, "섬 주인이 섬을 닫았습니다.", "host_gone", LongPatience);
     player.WaitUntil("the host to end", [&] { return host.HasEnded(); }, LongPatience);
 }
 
@@ -364,7 +371,6 @@ JOURNEY(visit) {
     ExpectHostToQuit(player, host.Game);
     ExpectNoTraceIn(player, host.Data(), id);
     player.KeepsRealTime = false;
-    Road::TryAgain(player);
     expectToBeHome();
 }
 
@@ -374,16 +380,31 @@ JOURNEY(visit_staying) {
     Road::ReachIsland(player, Visitor);
     player.KeepsRealTime = true;
 
-    // A mistyped address costs no more than the way back from the title.
+    // A mistyped address costs no more than the way home, where the player is told why.
     const Sighting atHome = Sighting::OfSelf();
     SetOutFor(player, "10.77.0.9");
-    Road::AwaitTitle(player);
+    player.WaitUntil("to be sent home", [] { return !GameManager::VisitEndedMsg.empty(); }, LongPatience);
     player.Look("nobody_there");
-    Road::TryAgain(player);
+    const std::string reason = GameManager::VisitEndedMsg;
+    Road::StepAshore(player);
+    player.WaitFor(Concat("MessageBox/'", reason.substr(0, reason.find('\n')), "'"));
+    player.Look("nobody_there_home");
+    player.Click("MessageBox/" + Player::Label("확인"));
     player.Expect(Sighting::OfSelf().Matches(atHome), "to be home again");
 
+    // The address box offers the last address, and what the player types after clicking into it takes its place.
     player.WaitUntil("the host to stay", [&] { return host.Game.HasSaid("\nstaying\n"); }, LongPatience);
-    VisitByFinder(player, Host.Name);
+    player.Step("typing the right address");
+    AskForAnAddress(player);
+    const std::string field = "TextInputPopup/Input";
+    player.Expect(player.Read(field).find("10.77.0.9") != std::string::npos, "the last address to be offered");
+    player.Click(field);
+    player.Type(LocalNetwork::HostAddress);
+    player.Look("address_retyped");
+    player.Expect(player.Read(field) == LocalNetwork::HostAddress, "the typed address to replace the last one");
+    player.Click("TextInputPopup/Confirm");
+    ConfirmVoyage(player, LocalNetwork::HostAddress);
+    Road::StepAshore(player);
     player.WaitUntil("to see the host", [] { return Companion() && Companion()->GetName() == Host.Name; });
     player.WaitUntil("to read the host's name over the host's head",
                      [&] { return player.Read("PlayerFloatingGroup").find(Host.Name) != std::string::npos; });

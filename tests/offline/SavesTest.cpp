@@ -85,11 +85,14 @@ TEST(Saves, AFailedStartIsUndone) {
     {
         const TcpListener squatter({"0.0.0.0", Gateway::DefaultPort}, 1);
         EXPECT_FALSE(server.Confirm(""));
-        EXPECT_THAT(Testing::TakeErrors(), HasSubstr("Cannot start"));
+        // Another program's doing, which the player is told of by its port: no error of ours.
+        EXPECT_EQ(Testing::TakeErrors(), "");
+        EXPECT_EQ(Server::TakenPort(), Gateway::DefaultPort);
         EXPECT_FALSE(Server::IsRunning());
         EXPECT_THAT(server.Contexts(), IsEmpty());
     }
     EXPECT_TRUE(server.Confirm(""));
+    EXPECT_EQ(Server::TakenPort(), std::nullopt);
     Server::EndServer();
 }
 

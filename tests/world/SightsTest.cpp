@@ -71,10 +71,11 @@ TEST_F(Sights, TheWeatherFollowsTheServersTexts) {
     WeatherManager& manager = *WeatherManager::Instance();
     std::vector<std::string> announced;
     manager.WeatherChanged.Add(&_stage, [&](const std::string& text) { announced.push_back(text); });
-    for (const char* text : {"sunny", "rainy", "rainy", "pvp_rain", "RAINY"}) IslandStage::AnnounceWeather(text);
-    EXPECT_THAT(announced, testing::ElementsAre("sunny", "rainy", "pvp_rain", "RAINY"));
+    for (const char* text : {"sunny", "rainy", "rainy", "pvp_rain", "RAINY", "../../offline"})
+        IslandStage::AnnounceWeather(text);
+    EXPECT_THAT(announced, testing::ElementsAre("sunny", "rainy", "pvp_rain", "RAINY", "../../offline"));
     EXPECT_EQ(manager.CurrentWeather(), WeatherManager::Weather::Rainy);
-    EXPECT_EQ(TakeErrors(), "Unknown Weather: RAINY\nInvalid Weather string: RAINY\n");
+    EXPECT_EQ(TakeErrors(), "Refused the unknown weather RAINY\n") << "told once";
 
     for (const auto weather : EnumValues<WeatherManager::Weather>()) {
         if (weather != WeatherManager::Weather::Invalid) manager.SetWeather(weather);

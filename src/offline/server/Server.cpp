@@ -4,6 +4,7 @@
 #include "core/text/Strings.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/io/sockets/Endpoint.h"
 #include "offline/ClientHost.h"
 #include "offline/net/GameServer.h"
 #include "offline/saves/SaveFile.h"
@@ -29,6 +30,7 @@ struct RunningServer {
 };
 
 std::unique_ptr<RunningServer> running;
+std::optional<uint16_t> takenPort;
 std::shared_ptr<PlayerContext> localPlayer; // outlives the stop
 
 std::string GatewayUrl(std::string_view host) {
@@ -173,14 +175,24 @@ bool Server::Confirm(const std::string& entityId) {
 
 bool Server::BeginServer(const Context& slot, ClusterMode mode) {
     EndServer();
+    takenPort.reset();
     try {
         running = std::make_unique<RunningServer>(slot, mode);
+    } catch (const PortTaken& taken) {
+        // Another program's doing, which the player is told of; nothing of ours went wrong.
+        Log::Warning(Concat("Cannot start the local server: ", taken.what()));
+        takenPort = taken.Port;
+        return false;
     } catch (const std::exception& error) {
         Log::Error(Concat("Cannot start the local server: ", error.what()));
         return false;
     }
     localPlayer = slot.Player;
     return true;
+}
+
+std::optional<uint16_t> Server::TakenPort() {
+    return takenPort;
 }
 
 void Server::EndServer() {

@@ -4,8 +4,10 @@
 
 #include "offline/clusters/Cluster.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 namespace Tarvish::Offline {
 
@@ -55,6 +57,8 @@ public:
 
     /// Stops the running server and starts one for the slot. False, after logging, when it cannot: nothing runs then.
     static bool BeginServer(const Context& slot, ClusterMode mode);
+    /// The port that another program held when the server last failed to start, if that was why.
+    static std::optional<uint16_t> TakenPort();
     /// Returns when the last changes are on disk. Call it before the process ends.
     static void EndServer();
     static bool IsRunning();

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "net/messages/pets/PetCare.h"
+#include "net/messages/session/Session.h"
 #include "net/messages/world/Terrain.h"
 #include "offline/player/Player.h"
 #include "offline/world/TerrainLoader.h"
@@ -106,6 +107,11 @@ void World::Stop() {
     for (const auto& player : _players) {
         // What the host did just before leaving belongs in the last save.
         if (player->IsLocalPlayer()) player->ProcessBacklog();
+        // A visitor is told that the island closes, and goes home instead of trying to come back.
+        if (!player->IsLocalPlayer()) {
+            player->Send(Messages::Evicted{.Reason = Shared::System::EvictionReason::Maintenance});
+            player->Flush();
+        }
         player->Stop();
     }
     RemoveClosedPlayers();

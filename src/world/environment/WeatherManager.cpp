@@ -13,6 +13,8 @@
 #include "world/environment/CloudUpdater.h"
 #include "world/terrain/TerrainMeta.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 namespace {
 
@@ -71,14 +73,17 @@ void WeatherManager::LayWaterFog() {
 }
 
 void WeatherManager::OnWeatherAnnounced(const std::string& text) {
-    SetWeather(text);
+    // A weather that this game does not know, as a host of another version or a stranger may send, changes nothing
+    // here and is told once.
+    const bool isKnown = std::ranges::any_of(WeatherTexts, [&](const auto& known) { return known.first == text; });
+    if (isKnown) SetWeather(text);
+    if (!isKnown && !std::exchange(_unknownWeatherLogged, true)) Log::Error("Refused the unknown weather " + text);
     if (std::exchange(_curWeatherString, text) != text) WeatherChanged.Raise(text);
 }
 
 void WeatherManager::SetWeather(const std::string& text) {
     const Weather weather = GetWeatherFromString(text);
-    if (weather == Weather::Invalid) return Log::Error("Invalid Weather string: " + text);
-    if (weather != _currentWeather) SetWeather(weather);
+    if (weather != Weather::Invalid && weather != _currentWeather) SetWeather(weather);
 }
 
 void WeatherManager::SetWeather(Weather weather) {

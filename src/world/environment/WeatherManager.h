@@ -59,6 +59,7 @@ private:
 
     Weather _currentWeather = Weather::Sunny;
     std::optional<std::string> _curWeatherString;
+    bool _unknownWeatherLogged = false;
     RoutineHandle _cloudinessBlend;
     WeatherSound _currentWeatherSound;
     uint32_t _soundInstanceId = 0;

@@ -1,6 +1,7 @@
 #include "world/terrain/TerrainMeta.h"
 
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "core/web/Http.h"
 #include "world/environment/TimeGauge.h"
@@ -45,7 +46,7 @@ void TerrainMeta::Load(const std::string& terrainId, Callback<> succeeded, Callb
         if (Apply(info.value_or(TerrainInfoJson())))
             succeeded();
         else
-            failed("TerrainMeta load failed: " + terrainId);
+            failed(L10N::T::_("지형 정보를 불러오는데 실패하였습니다."));
     };
     const bool isOnline = GameManager::ClusterMode == ClusterMode::Online;
     Http::RequestYml<TerrainInfoJson>(GameManager::GatewayUrl + "/terrains/" + HttpClient::Escape(terrainId),

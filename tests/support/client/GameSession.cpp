@@ -40,6 +40,7 @@ void GameSession::TearDown() {
     GameManager::VisitsHost = false;
     GameManager::PlayerId.clear();
     GameManager::LastEvictedMsg.clear();
+    GameManager::VisitEndedMsg.clear();
 }
 
 void GameSession::LogIn(ClusterMode mode) {

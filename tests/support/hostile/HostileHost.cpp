@@ -212,6 +212,16 @@ private:
         return slot;
     }
 
+    /// The visitor sets out with a knock on the gateway; from then on the misdeed is new to it.
+    void BeginVisit() { _struck.clear(); }
+
+    /// Says when the misdeed is first done on this visit.
+    void Strike(const std::string& misdeed) {
+        if (std::exchange(_struck, misdeed) == misdeed) return;
+        const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+        std::cout << Striking << misdeed << " " << std::fixed << now << std::endl;
+    }
+
     /// What happened, for whoever wonders why a visit went as it did.
     void Note(std::string_view text) const { std::ofstream(_folder / "host.log", std::ios::app) << text << '\n'; }
 
@@ -285,26 +295,42 @@ private:
     std::string Answer(HttpRequest& request, WebVisit& visit) {
         const std::string misdeed = Misdeed();
         const bool isChunk = request.Path.starts_with("/terrains/") && request.Path.find(',') != std::string::npos;
-        if (misdeed == "silent_gateway" || (misdeed == "chunk_stall" && isChunk)) return {};
-        if ((misdeed == "gzip_bomb" && request.Path == "/knock") || (misdeed == "chunk_bomb" && isChunk))
+        if (request.Path == "/knock") BeginVisit();
+        if (misdeed == "silent_gateway" || (misdeed == "chunk_stall" && isChunk)) {
+            Strike(misdeed);
+            return {};
+        }
+        if ((misdeed == "gzip_bomb" && request.Path == "/knock") || (misdeed == "chunk_bomb" && isChunk)) {
+            Strike(misdeed);
             return Head(200, "OK", "Content-Type: application/json\r\nContent-Encoding: gzip\r\n", _bomb.size()) +
                    _bomb;
-        if (misdeed == "refusal" && request.Path == "/sessions")
+        }
+        if (misdeed == "refusal" && request.Path == "/sessions") {
+            Strike(misdeed);
             return JsonAnswer(403, "Forbidden",
                               R"({"error":{"message":"[size=300][color=ff0000]Go away[/color][/size] <ui://quit>"}})");
-        if (misdeed == "incompatible" && request.Path == "/knock")
+        }
+        if (misdeed == "incompatible" && request.Path == "/knock") {
+            Strike(misdeed);
             return JsonAnswer(200, "OK", R"({"compatible":false,"download_url":"http://10.77.0.3/update"})");
+        }
         if (misdeed == "emblem_bomb" && request.Path.starts_with("/clans/") && request.Path.ends_with("/emblem.png")) {
             std::cout << EmblemBombServed << std::endl;
             const std::string png = MakeEmblemBomb();
             return Head(200, "OK", "Content-Type: image/png\r\n", png.size()) + png;
         }
-        if (misdeed == "dispatch" && request.Path == "/entry")
+        if (misdeed == "dispatch" && request.Path == "/entry") {
+            Strike(misdeed);
             return JsonAnswer(200, "OK", R"({"dispatch_to":"http://10.77.0.3:8190/elsewhere"})");
+        }
 
+        const std::string dottedTerrain = Concat("/terrains/", DottedName);
+        if (misdeed != "dotted_unserved" && request.Path.starts_with(dottedTerrain))
+            request.Path = Concat("/terrains/", _terrainId, request.Path.substr(dottedTerrain.size()));
         HttpResponse response = _web.Route(request);
         if (request.Path == "/entry" && response.StatusCode == 200) response.Body = Entry(response.Body, misdeed);
         visit.Trickles = misdeed == "trickle" && request.Path == "/knock";
+        if (visit.Trickles) Strike(misdeed);
         return response.Serialize();
     }
 
@@ -326,6 +352,7 @@ private:
         const std::string fromVisitor = visit.Visitor.Take();
         if (!visit.Visitor.IsOpen()) return false;
         if (visit.Misdeed != "silent_server") visit.Server.Out += fromVisitor;
+        if (visit.Misdeed == "silent_server" && !fromVisitor.empty()) Strike(visit.Misdeed);
         visit.Server.Flush();
 
         const std::string fromServer = visit.Server.Take();
@@ -343,6 +370,10 @@ private:
 
     void Forward(GameVisit& visit, Network::Packet& packet) {
         if (visit.Misdeed == "silent_server") return;
+        const bool isDotted = visit.Misdeed.starts_with("dotted_");
+        const bool breaksWelcome = visit.Misdeed == "unreadable_welcome" || visit.Misdeed == "wrong_types" || isDotted;
+        if (packet.Is<Messages::Welcome>() && breaksWelcome) Strike(visit.Misdeed);
+        if (isDotted) Dot(packet);
         if (packet.Is<Messages::Welcome>() && visit.Misdeed == "unreadable_welcome")
             packet.Payload = ToBytes("this is no snappy block at all");
         if (packet.Is<Messages::Welcome>() && visit.Misdeed == "wrong_types") packet.Payload = WrongTypes();
@@ -351,6 +382,33 @@ private:
         Network::Packet::WritePacketHeader(packet.Header, head);
         visit.Visitor.Out.append(reinterpret_cast<const char*>(head.data()), head.size());
         visit.Visitor.Out.append(reinterpret_cast<const char*>(packet.Payload.data()), packet.Payload.size());
+    }
+
+    /// The island's names, its weather and what it keeps for the visitor, all named to lead out of their folders. The
+    /// island's terrain is still served under its dotted name by "dotted_names", and not by "dotted_unserved".
+    void Dot(Network::Packet& packet) {
+        const std::string dotted(DottedName);
+        if (packet.Is<Messages::Welcome>()) {
+            auto welcome = Network::Packet::DeserializeMsg<Messages::Welcome>(packet.Payload);
+            _terrainId = welcome.Region.TerrainId;
+            welcome.Region.Id = welcome.Region.TerrainId = welcome.Region.TemplateId = dotted;
+            welcome.Region.Name = Messages::LocalizedText(dotted);
+            welcome.PersonalRegionId = dotted;
+            for (const std::string& key : {dotted, dotted + "/0.world", dotted + "/0.player"})
+                welcome.Storage.Data[key] = ToBytes(R"({"../..":"../.."})");
+            Repack(packet, welcome);
+        } else if (packet.Is<Messages::Weather>()) {
+            auto weather = Network::Packet::DeserializeMsg<Messages::Weather>(packet.Payload);
+            weather._Weather = dotted;
+            Repack(packet, weather);
+        }
+    }
+
+    template <class Record>
+    static void Repack(Network::Packet& packet, const Record& record) {
+        Bytes frame;
+        Network::Packet::SerializeMsg(packet.Header.Time, packet.Header.Seq, packet.Header.ReplyOf, record, frame);
+        packet.Payload.assign(frame.begin() + Network::Packet::HeaderSize, frame.end());
     }
 
     /// Characters, creatures, pets and structures by the thousand, all in view at once; the characters have names that
@@ -494,6 +552,8 @@ private:
             frame = TribesMarker();
         } else if (misdeed == "giant_house") {
             frame = Houses();
+        } else if (misdeed == "dotted_weather") {
+            Network::Packet::SerializeMsg(0, 1, 0, Messages::Weather{._Weather = std::string(DottedName)}, frame);
         } else if (misdeed == "huge_frame") {
             std::array<uint8_t, Network::Packet::HeaderSize> head;
             Network::Packet::WritePacketHeader({.TypeCode = Messages::Weather::TypeCode, .PayloadSize = 0x7fffffff},
@@ -503,6 +563,7 @@ private:
             return;
         }
         visit.Struck = misdeed;
+        Strike(misdeed);
         visit.Visitor.Out.append(reinterpret_cast<const char*>(frame.data()), frame.size());
     }
 
@@ -511,6 +572,10 @@ private:
     GameServer _game;
     Gateway _web;
     std::string _bomb;
+    /// The misdeed last struck on this visit.
+    std::string _struck;
+    /// The real name of the island's terrain, which "dotted_names" hides.
+    std::string _terrainId;
     UdpSocket _udp{{Everywhere, GamePort}};
     TcpListener _webListener{{Everywhere, GatewayPort}, 16};
     TcpListener _gameListener{{Everywhere, GamePort}, 16};

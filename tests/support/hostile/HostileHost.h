@@ -31,9 +31,15 @@ inline const std::vector<std::string_view> Misdeeds = {
     "silent_gateway", "trickle", "gzip_bomb", "refusal", "incompatible", "dispatch", "other_addresses",
     // the game server
     "silent_server", "unreadable_welcome", "wrong_types",
+    // names that lead out of their folders: the island is still served under them, or not
+    "dotted_names", "dotted_unserved",
     // the island: these strike once the visitor has landed, or at its chunks
-    "marked_words", "absurd_record", "appear_flood", "picture_bomb", "emblem_bomb", "giant_house", "huge_frame",
-    "chunk_stall", "chunk_bomb"};
+    "marked_words", "absurd_record", "dotted_weather", "appear_flood", "picture_bomb", "emblem_bomb", "giant_house",
+    "huge_frame", "chunk_stall", "chunk_bomb"};
+
+/// What "dotted_names" and "dotted_unserved" call the island, its terrain, its weather and what it keeps for the
+/// visitor: names that, taken for files, would lead out of their folders and onto the visitor's own saves.
+inline constexpr std::string_view DottedName = "../../../offline/free_offline/../../offline";
 
 /// How many characters, and as many creatures, pets and structures, "appear_flood" makes appear at once.
 inline constexpr int FloodedAppearances = 20'000;
@@ -59,6 +65,10 @@ inline constexpr std::string_view EmblemBombServed = "serving the emblem bomb";
 /// The house of tens of thousands of tiles that "giant_house" puts up beside the visitor, and then an ordinary one.
 inline constexpr std::string_view GiantHouse = "giant_house", OrdinaryHouse = "ordinary_house";
 inline constexpr uint16_t HouseType = 6001;
+
+/// What the host prints as it first does its misdeed on a visit, followed by the misdeed and the time of the machine's
+/// steady clock in seconds, so that a visitor can tell how long it took to give up.
+inline constexpr std::string_view Striking = "striking ";
 
 /// Makes the host do that from its next request on. `folder` is the parent of the host's data folder.
 void Choose(const std::filesystem::path& folder, std::string_view misdeed);

@@ -96,6 +96,26 @@ TEST(InputField, ScrollsToItsCaretAndFollowsThePointer) {
     EXPECT_TRUE(field.Label->GetText().starts_with("0123"));
 }
 
+// A field that offers a text, such as the last address typed, has it replaced by what the player types after clicking
+// into it; a second click places the caret.
+TEST(InputField, ReplacesAnOfferedTextThroughTheFirstClick) {
+    Node* node = MakeInterface(R"(<Node size="100 80"><UIInput label="Text"/><Node name="Text" anchor="fill">)"
+                               R"(<UILabel style="input" font="mono"/></Node></Node>)");
+    UIInput& field = *node->Get<UIInput>();
+    field.SetValue("10.77.0.9");
+    // As the popup focuses it when it opens.
+    field.SetSelected(true);
+    RunFrames();
+    Click(*node);
+    Type("10.77.0.2");
+    EXPECT_EQ(field.GetValue(), "10.77.0.2");
+    RunFor(1); // not a double click
+    Click(*node);
+    Type("7");
+    EXPECT_NE(field.GetValue(), "10.77.0.2") << "the second click keeps the text";
+    EXPECT_EQ(field.GetValue().size(), 10u);
+}
+
 TEST(InputField, ReturnBreaksALineOrSubmits) {
     UIInput& field = MakeField(R"(saved-as="draft")", R"(max-lines="0")");
     int submits = 0;

@@ -11,6 +11,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmNewsWidget.h"
 #include "ui/screens/alarms/SaveFailure.h"
+#include "ui/screens/finder/VisitEndedNotice.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -64,6 +65,11 @@ void AskAmidMessages(Node& screen) {
     UIManager::SystemMsg(L10N::T::_("스태미나가 부족합니다."), 10);
 }
 
+/// Home from a visit whose host closed the island, as the own island tells of it.
+void VisitEnded(Node& screen) {
+    VisitEndedNotice::Show(*screen.Get<MessageBox>(), L10N::T::_("섬 주인이 섬을 닫았습니다."));
+}
+
 /// The island's save failing, as the player is told of it, for each cause in their words.
 void SaveFailed(Node& screen, std::errc cause) {
     const std::string folder = Offline::WorldContext::MakePath(0, Offline::Server::CreativeKey).parent_path().string();
@@ -95,6 +101,7 @@ const bool registered =
         "ui/screens/messagebox/MessageBox", [](Node& screen) { SaveFailed(screen, std::errc::permission_denied); },
         "save_failed_denied") &&
     AddSample("ui/screens/messagebox/MessageBox", CharacterNotSaved, "character_not_saved") &&
+    AddSample("ui/screens/messagebox/MessageBox", VisitEnded, "visit_ended") &&
     AddSample("ui/screens/menu/MenuListGroup", OpenMenu) &&
     AddSample("ui/screens/menu/PortraitBottomMenuGroup", OpenBagUnderTheStrip) &&
     AddSample("ui/screens/menu/TitleBarMenuGroup", OpenBagUnderTheStrip) &&

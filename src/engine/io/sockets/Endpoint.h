@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace Tarvish {
@@ -13,6 +14,14 @@ struct Endpoint {
 
     bool IsLoopback() const;
     bool operator==(const Endpoint&) const = default;
+};
+
+/// Thrown where a port cannot be bound because another socket of this or another program holds it.
+struct PortTaken : std::system_error {
+    PortTaken(std::error_code code, uint16_t port, bool isDatagram);
+
+    uint16_t Port;
+    bool IsDatagram;
 };
 
 /// The addresses of a host name or address literal; empty when it has none. Waits for the name service.

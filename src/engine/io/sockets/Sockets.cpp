@@ -33,7 +33,19 @@ Endpoint FromAsio(const AsioEndpoint& endpoint) {
     return {endpoint.address().to_string(), endpoint.port()};
 }
 
+template <class Socket, class AsioEndpoint>
+void Bind(Socket& socket, const AsioEndpoint& endpoint, bool isDatagram) {
+    std::error_code error;
+    socket.bind(endpoint, error);
+    if (error == asio::error::address_in_use) throw PortTaken(error, endpoint.port(), isDatagram);
+    if (error) throw std::system_error(error, "bind");
+}
+
 } // namespace
+
+PortTaken::PortTaken(std::error_code code, uint16_t port, bool isDatagram)
+    : std::system_error(code, (isDatagram ? "UDP port " : "TCP port ") + std::to_string(port)), Port(port),
+      IsDatagram(isDatagram) {}
 
 bool Endpoint::IsLoopback() const {
     std::error_code error;
@@ -150,7 +162,7 @@ TcpListener::TcpListener(const Endpoint& local, int backlog) : _impl(std::make_u
     auto& acceptor = _impl->Acceptor;
     acceptor.open(endpoint.protocol());
     acceptor.set_option(tcp::acceptor::reuse_address(true));
-    acceptor.bind(endpoint);
+    Bind(acceptor, endpoint, false);
     acceptor.listen(backlog);
     acceptor.non_blocking(true);
 }
@@ -184,7 +196,7 @@ struct UdpSocket::Impl {
 };
 
 UdpSocket::UdpSocket(const Endpoint& local) : _impl(std::make_unique<Impl>()) {
-    _impl->Socket.bind({asio::ip::make_address(local.Address), local.Port});
+    Bind(_impl->Socket, udp::endpoint(asio::ip::make_address(local.Address), local.Port), true);
     _impl->Socket.non_blocking(true);
 }
 

@@ -24,7 +24,8 @@ constexpr double TerrainTimeOut = 60;
 /// A server that stops sending the island is given up on sooner than one that is only slow: the player's place is
 /// waited for this long.
 constexpr double TerrainStallSeconds = 15;
-/// Then each chunk is asked for, and asked again should the first request fail: both get their whole time.
+/// Then each chunk is asked for, and asked again should the first request fail: both get their whole time. A host on
+/// the local network answers at once or not at all, and a visit gets less.
 constexpr double ChunkStallSeconds = 2 * Http::Answers::TotalSeconds + 2;
 
 bool IsTerrainReady() {
@@ -44,14 +45,17 @@ int TerrainProgress() {
 }
 
 double StallSeconds() {
-    return TerrainBase::IsPlayerInitialized() ? ChunkStallSeconds : TerrainStallSeconds;
+    if (!TerrainBase::IsPlayerInitialized()) return TerrainStallSeconds;
+    return GameManager::VisitsHost ? GameManager::VisitPatienceSeconds : ChunkStallSeconds;
 }
 
 std::string TimeOutMessage() {
     const std::string reason = TerrainBase::IsPlayerInitialized()
                                    ? L10N::T::_("지형 정보를 불러오는데 실패하였습니다.")
                                    : L10N::T::_("플레이어 정보를 불러오는데 실패하였습니다.");
-    return Platform::Instance().UsePCUI() ? reason : reason + "\n" + L10N::T::_("화면을 터치 후 다시 시도해 주세요.");
+    // A visit that fails takes the player home, where there is nothing to try again.
+    if (Platform::Instance().UsePCUI() || GameManager::VisitsHost) return reason;
+    return reason + "\n" + L10N::T::_("화면을 터치 후 다시 시도해 주세요.");
 }
 
 } // namespace

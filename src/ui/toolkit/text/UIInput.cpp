@@ -154,6 +154,7 @@ void UIInput::OnSelect(bool selected) {
     if (focused) focused->LoseFocus();
     focused = this;
     _focusFrame = Time::FrameCount();
+    _pressedSinceFocus = false;
     // An Escape that the last focus heard, and whose frame ended without it, is not this focus's.
     _cancelled = false;
     _editor.Select(SelectAllTextOnFocus ? 0 : _editor.Length(), _editor.Length());
@@ -269,8 +270,12 @@ int UIInput::IndexUnderPointer() const {
 }
 
 void UIInput::OnPress(bool pressed) {
-    const bool justSelectedAll = _focusFrame == Time::FrameCount() && SelectAllTextOnFocus;
-    if (!pressed || !IsSelected() || justSelectedAll || !_composition.empty()) return;
+    // A field that was given the focus with its text selected keeps it so through the first press into it, as an
+    // address bar does: what is typed next replaces the text that was offered instead of joining it.
+    const bool isFirstPress = pressed && !std::exchange(_pressedSinceFocus, true);
+    const bool isWholeSelected = _editor.SelectionStart() == 0 && _editor.Caret() == _editor.Length();
+    const bool keepsSelection = SelectAllTextOnFocus && isFirstPress && isWholeSelected;
+    if (!pressed || !IsSelected() || keepsSelection || !_composition.empty()) return;
     _editor.MoveTo(IndexUnderPointer(), Input::IsShiftHeld());
     UpdateLabel();
 }

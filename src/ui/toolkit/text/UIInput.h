@@ -132,6 +132,7 @@ private:
     bool _loadSavedValue = true;
     bool _cancelled = false;
     int _focusFrame = -1;
+    bool _pressedSinceFocus = false;
     /// The first character shown of a line that scrolls.
     int _drawStart = 0;
     double _lastBlink = 0;

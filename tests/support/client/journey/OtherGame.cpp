@@ -55,6 +55,11 @@ bool OtherGame::HasSaid(std::string_view text) {
     return false;
 }
 
+const std::string& OtherGame::Said() {
+    HasEnded();
+    return _output;
+}
+
 bool OtherGame::HasEnded() {
     if (int status = 0; !_status && waitpid(_id, &status, WNOHANG) == _id) _status = status;
     ReadOutput();

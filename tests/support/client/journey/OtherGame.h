@@ -19,6 +19,8 @@ public:
     pid_t Id() const { return _id; }
     /// Whether it has printed that text yet. Throws, with all that it printed, once it has ended without doing so.
     bool HasSaid(std::string_view text);
+    /// All that it has printed so far.
+    const std::string& Said();
     /// Whether it has ended. Throws if it did so with a failure.
     bool HasEnded();
     /// As closing its window does.

@@ -4,6 +4,7 @@
 #include "app/GameManager.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
+#include "offline/server/Server.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/Player.h"
 #include "support/client/journey/Road.h"
@@ -49,6 +50,25 @@ void VisitByFinder(Player& player, std::string_view hostName) {
     player.Click("GenericSelector/Confirm");
     ConfirmVoyage(player, LocalNetwork::HostAddress);
     Road::StepAshore(player);
+}
+
+std::string ExpectSentHome(Player& player, const std::string& reason, std::string_view picture, double patience) {
+    player.WaitUntil("to be sent home", [] { return !GameManager::VisitEndedMsg.empty(); }, patience);
+    const std::string given = GameManager::VisitEndedMsg;
+    player.Step("coming home");
+    Road::StepAshore(player);
+    const std::string label = Player::Label(reason);
+    const std::string box =
+        "MessageBox/" + label.substr(0, label.find('\n')) + (label.find('\n') == label.npos ? "" : "'");
+    player.WaitFor(box);
+    player.Wait(0.5);
+    player.Look(picture);
+    player.Click("MessageBox/" + Player::Label("확인"));
+    player.WaitUntilGone(box);
+    player.Expect(GameManager::IsMainScene() && GameManager::IsReady && !GameManager::IsVisiting() &&
+                      Offline::Server::IsRunning(),
+                  "to stand on the own island");
+    return given;
 }
 
 const PlayerBehavior* Companion() {

@@ -193,30 +193,39 @@ TEST_F(LoginTest, ShowsWhyTheLastSessionEndedOnce) {
     Retry();
 }
 
+void SetOutForTheHost(const WebServer& gateway) {
+    GameManager::ConnectCluster = std::make_shared<Logic::Clusters::Cluster>(
+        Logic::Clusters::Cluster{.GatewayUrlRoot = gateway.Url(), .LocalPlayer = "{}"});
+    GameManager::Emigrated = GameManager::EmigratedType::Explore;
+    GameManager::ClusterKey = "home";
+    GameManager::PlayerId = "visitor";
+}
+
 TEST_F(LoginTest, AVisitorConnectsToTheHostsAddressAndOpensOnlyWebPagesForIt) {
     Platform::Install(std::make_unique<Platform_Android>());
-    const auto visit = [&] {
-        GameManager::ConnectCluster = std::make_shared<Logic::Clusters::Cluster>(
-            Logic::Clusters::Cluster{.GatewayUrlRoot = Gateway.Url(), .LocalPlayer = "{}"});
-        GameManager::Emigrated = GameManager::EmigratedType::Explore;
-        GameManager::ClusterKey = "home";
-        GameManager::PlayerId = "visitor";
-    };
-    Gateway.Answer("/knock", R"({"download_url": "file:///bin/sh"})");
-    visit();
-    OpenTitle();
-    Await(LoginState::Error);
-    // Another device says nothing of where this game is updated.
-    EXPECT_THAT(Status(), HasSubstr("another version"));
-
     AnswerWell();
     Gateway.Answer(
         "/entry", Concat(R"({"cluster_mode": "editable", "frontend_addresses": ["192.0.2.1:)", Server->Port(), "\"]}"));
-    visit();
-    Title->SetCurState(LoginState::Initial);
+    SetOutForTheHost(Gateway);
+    OpenTitle();
     PlayOn();
     EXPECT_EQ(GameManager::ClusterMode, ClusterMode::Editable);
     EXPECT_EQ(GameManager::ConnectCluster, nullptr);
+}
+
+// The title does not keep a visitor whose visit failed: it takes them home, where they are told why.
+TEST_F(LoginTest, AFailedVisitTakesThePlayerHomeWithTheReason) {
+    Platform::Install(std::make_unique<Platform_Android>());
+    Gateway.Answer("/knock", R"({"download_url": "file:///bin/sh"})");
+    SetOutForTheHost(Gateway);
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([] { return !GameManager::VisitEndedMsg.empty(); }, FrameSeconds));
+    // Another device says nothing of where this game is updated, and the reason asks for no tap to try again.
+    EXPECT_EQ(GameManager::VisitEndedMsg, "This island runs another version of the game.");
+    EXPECT_EQ(GameManager::ConnectCluster, nullptr);
+    EXPECT_FALSE(GameManager::VisitsHost);
+    // On the way home, or there already.
+    EXPECT_TRUE(!Title || Title->CurState() != LoginState::Error);
 }
 
 } // namespace

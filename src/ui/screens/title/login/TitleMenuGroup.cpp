@@ -19,6 +19,8 @@
 #include "engine/scene/Scene.h"
 #include "logic/memos/MemoSystem.h"
 #include "net/Connections.h"
+#include "offline/clusters/Account.h"
+#include "offline/server/Server.h"
 #include "ui/framework/controls/gauges/PrerequisiteLoader.h"
 #include "ui/framework/display/OrientationController.h"
 #include "ui/screens/title/menu/TitleMenuUserControlBase.h"
@@ -30,6 +32,7 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISpriteManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Tarvish {
@@ -43,6 +46,7 @@ using Logic::Clusters::Cluster;
 using Yaml::Util::Loader;
 
 constexpr int MaxConnectAttempts = 3;
+constexpr int MaxVisitConnectAttempts = 2;
 constexpr float LocalServerStartSeconds = 1;
 constexpr float NoDelay = -1;
 /// From the request to the island's description; the description's own request ends sooner.
@@ -52,8 +56,10 @@ bool IsEmigrating() {
     return GameManager::Emigrated != GameManager::EmigratedType::None;
 }
 
+/// A failed visit takes the player home rather than asking for another try.
 std::string WithTapHint(const std::string& text) {
-    return Platform::Instance().UsePCUI() ? text : text + "\n" + _("화면을 터치하여 다시 시도해 주세요.");
+    const bool isVisit = GameManager::ConnectCluster || GameManager::VisitsHost;
+    return Platform::Instance().UsePCUI() || isVisit ? text : text + "\n" + _("화면을 터치하여 다시 시도해 주세요.");
 }
 
 std::string GetLastErrorMsg(LoginState failed) {
@@ -161,9 +167,20 @@ void TitleMenuGroup::EnterState(State previous) {
         StartRoutine(CoLoadScene("Prologue"));
         return;
     case State::Loading: StartRoutine(CoLoadScene(Platform::Instance().MainSceneName())); return;
-    case State::Error: ShowError(previous); return ShowErrorDetail();
+    case State::Error: {
+        const bool wasVisit = IsVisit() || GameManager::VisitsHost;
+        const std::string reason = ShowError(previous);
+        GameManager::VisitEndedMsg.clear();
+        if (wasVisit && !UserControl->QuitWhenErrorOccurred) {
+            _homePlayerId = GameManager::PlayerId;
+            _visitEndedMsg = reason;
+        }
+        ShowErrorDetail();
+        if (!UserControl->IsMessageBoxOpen()) GoHome();
+        return;
+    }
     case State::IdleInHardcapPosition:
-    case State::IdleInTimedTicketWaiting: return ShowError(previous);
+    case State::IdleInTimedTicketWaiting: ShowError(previous); return;
     default: return;
     }
 }
@@ -210,10 +227,11 @@ void TitleMenuGroup::BeginLogin() {
     _hardcap = {};
     _autoSelectCluster = false;
     GameManager::SessionToken.clear();
-    if (IsLoginProcess()) GameManager::PlayerId.clear();
     UserControl->Clear();
     UserControl->IsLoginProcess = IsLoginProcess();
+    // The character whose session ended is still known then, so that a visit can take it home.
     if (!GameManager::LastEvictedMsg.empty()) return Fail(std::exchange(GameManager::LastEvictedMsg, {}));
+    if (IsLoginProcess()) GameManager::PlayerId.clear();
     SetCurState(State::GetClusterList);
 }
 
@@ -226,9 +244,18 @@ void TitleMenuGroup::OfferClusters() {
     UserControl->SetExplainLabel(L10N::ManualTranslator::TouchTheScreen());
     _isServerConfirmed = false;
     if (!IsLoginProcess()) return ConfirmServer();
+    const std::string home = std::exchange(_homePlayerId, {});
     UserControl->ShowCluster({this, &TitleMenuGroup::ConfirmServer},
                              {this, [this] { SetCurState(State::SelectPlayer); }}, {this, &TitleMenuGroup::LogOut},
-                             _autoSelectCluster);
+                             _autoSelectCluster && home.empty());
+    if (home.empty()) return;
+    // The way home is the one the player came by: their own island, as the character who left it.
+    if (const auto account = UserControl->GetSelectedAccount()) {
+        const auto& players = account->Players;
+        const auto found = std::ranges::find(players, home, &Logic::Clusters::PlayerInfo::PlayerEntityId);
+        if (found != players.end()) account->ApplyRecommendedPlayer({home, static_cast<int>(found - players.begin())});
+    }
+    UserControl->OnConfirm();
 }
 
 void TitleMenuGroup::ConfirmServer() {
@@ -237,8 +264,13 @@ void TitleMenuGroup::ConfirmServer() {
     if (lacksAccount || GameManager::GatewayUrl.empty()) return SetCurState(State::Error);
 
     const Cluster& cluster = UserControl->GetSelectedCluster();
-    if (cluster.OnConfirm && !cluster.OnConfirm(GameManager::PlayerId))
+    if (cluster.OnConfirm && !cluster.OnConfirm(GameManager::PlayerId)) {
+        if (const auto port = Offline::Server::TakenPort())
+            return Fail(WithTapHint(_("섬을 열 수 없습니다.\n섬에 필요한 {0}번 포트를 다른 프로그램이 쓰고 있습니다. "
+                                      "그 프로그램을 닫은 뒤 다시 시도해 주세요.",
+                                      static_cast<int>(*port))));
         return Fail(WithTapHint(_("섬을 열 수 없습니다.\n게임이 이미 실행 중이라면 종료한 뒤 다시 시도해 주세요.")));
+    }
     QUtility::DelayedCall(
         this, [this] { LeaveServerMenu(); }, cluster.Mode == ClusterMode::Online ? NoDelay : LocalServerStartSeconds);
 }
@@ -347,7 +379,9 @@ void TitleMenuGroup::CheckPrecachedAssets() {
 
 void TitleMenuGroup::TryConnect() {
     UserControl->SetExplainLabel(_("서버에 접속 중입니다."));
-    if (_connectAttempt >= MaxConnectAttempts) return SetCurState(State::Error);
+    // A host on the local network that has not answered twice will not; the second try ends within a visit's patience.
+    if (_connectAttempt >= (GameManager::VisitsHost ? MaxVisitConnectAttempts : MaxConnectAttempts))
+        return SetCurState(State::Error);
     ++_connectAttempt;
     GameManager::Instance()->TryConnect();
     SetCurState(State::Connecting);
@@ -391,7 +425,7 @@ Routine TitleMenuGroup::CoLoadScene(std::string name) {
     Scene::Load(std::move(name));
 }
 
-void TitleMenuGroup::ShowError(State previous) {
+std::string TitleMenuGroup::ShowError(State previous) {
     const bool wasCovered = std::exchange(GameManager::IsPlayerIdSelected, false);
     const bool wasEmigrating = IsEmigrating();
     GameManager::Emigrated = GameManager::EmigratedType::None;
@@ -401,9 +435,11 @@ void TitleMenuGroup::ShowError(State previous) {
     if (wasCovered || wasEmigrating) _backdrop->ApplyEmigrationMode();
     LoadingGroup().LoadingCurtain()->SetActive(false);
 
-    const std::string text = std::exchange(_errorMsg, {});
-    UserControl->SetExplainLabel(text.empty() ? GetLastErrorMsg(previous) : text, true);
+    std::string text = std::exchange(_errorMsg, {});
+    if (text.empty()) text = GetLastErrorMsg(previous);
+    UserControl->SetExplainLabel(text, true);
     _errorFrame = Time::FrameCount();
+    return text;
 }
 
 void TitleMenuGroup::ShowErrorDetail() {
@@ -411,9 +447,16 @@ void TitleMenuGroup::ShowErrorDetail() {
     const auto onOk = [this] {
         if (UserControl->QuitWhenErrorOccurred) return Platform::Instance().Quit();
         UserControl->CloseMessageBox();
+        GoHome();
     };
     UserControl->ShowMessageBox(
         {.Title = _("접속 불가"), .Text = std::exchange(_errorMsgDetail, {}), .OnOk = {this, onOk}});
+}
+
+void TitleMenuGroup::GoHome() {
+    if (_homePlayerId.empty() || _curState != State::Error) return;
+    GameManager::VisitEndedMsg = std::exchange(_visitEndedMsg, {});
+    SetCurState(State::Initial);
 }
 
 void TitleMenuGroup::CheckRetry() {

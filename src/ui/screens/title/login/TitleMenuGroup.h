@@ -83,8 +83,12 @@ private:
 
     /// A server that welcomes nobody ends the login.
     void CheckWelcomeTime();
-    void ShowError(State previous);
+    /// Shows the reason, and returns it.
+    std::string ShowError(State previous);
     void ShowErrorDetail();
+    /// A visit that fails is no reason to keep the player at the title: the login starts again for the own island and
+    /// its character, and the island tells the player why.
+    void GoHome();
     void CheckRetry();
 
     // The gateway
@@ -125,6 +129,9 @@ private:
     int _connectAttempt = 0;
     bool _autoSelectCluster = false;
     bool _isServerConfirmed = false;
+    /// The character to take home once the error of a visit has been read, and why the visit ended.
+    std::string _homePlayerId;
+    std::string _visitEndedMsg;
     HardcapQueue _hardcap;
     TimedTicketQueue _timedTicket;
 };
