@@ -208,9 +208,9 @@ void RunTheInformation(Player& player, Online::OnlineWorld& world, Tribe& tribe)
     player.Step("renaming the tribe while it may");
     player.Click("ClanGroup/Info/Card/Rename");
     player.WaitFor("TextInputPopup/Input");
+    // The field offers the present name chosen whole, so that what is typed takes its place.
     player.Click("TextInputPopup/Input");
-    for (int letter = 0; letter < 5; ++letter) player.Press(KeyCode::Backspace);
-    player.Type("Kin");
+    player.Type("Driftwood Kin");
     player.Click("TextInputPopup/Confirm");
     player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
     tribe.Name = "Driftwood Kin";

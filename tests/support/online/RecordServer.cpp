@@ -84,7 +84,11 @@ void RecordServer::Handle(const Network::Packet& packet) {
         }
     } else if (const Reply* reply = _script.Find(request, _uses, _granted)) {
         ++_uses[reply - _script.Replies.data()];
-        if (reply->Unanswered) return;
+        // Taken but left unanswered: what waits for the request may follow it, but nothing is pushed after it.
+        if (reply->Unanswered) {
+            _granted.emplace_back(type->RecordName);
+            return;
+        }
         if (reply->Answer) Send(reply->Answer.View(), reply->Resumes ? packet.Header.ReplyOf : packet.Header.Seq);
         for (const auto& then : reply->Then) Send(then.View(), 0);
     } else if (const Messages::AnyRecord refusal = isAccepted ? Messages::AnyRecord() : _script.Refusal(request)) {
