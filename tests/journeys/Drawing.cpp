@@ -55,8 +55,19 @@ const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
 constexpr double LongPatience = 240;
 constexpr const char* WaitingStep = "waiting for a visitor to see the board";
 
-void OpenEditor(Player& player, const std::string& board) {
+/// The question that a board's words are erased by a drawing, and its first line as the message box shows it.
+std::string ErasesWords() {
+    const std::string question = L10N::T::_("그림을 완성하면 표지판에 적힌 글이 지워집니다.\n그림을 그리시겠습니까?");
+    return Concat("MessageBox/'", question.substr(0, question.find('\n')), "'");
+}
+
+/// With words on the board, the player is asked first and agrees.
+void OpenEditor(Player& player, const std::string& board, bool hasWords = false) {
     Use(player, board, Interaction::ScribbleDrawing);
+    if (hasWords) {
+        player.WaitFor(ErasesWords());
+        player.Click(Concat("MessageBox/", Player::Label("확인")));
+    }
     player.WaitUntil("the drawing screen", [] { return Editor().IsOpened(); });
     player.Wait(0.5);
 }
@@ -64,6 +75,31 @@ void OpenEditor(Player& player, const std::string& board) {
 const MessageBoard* BoardPart(const std::string& id) {
     const Artifact* board = ArtifactManager::HasInstance() ? Find(id) : nullptr;
     return board ? board->GetArtifactComponent<MessageBoard>() : nullptr;
+}
+
+/// Words on the new board, then a drawing that would erase them asked about and turned down: the words stay.
+void WriteFirst(Player& player, const std::string& board) {
+    player.Step("writing on the board");
+    Use(player, board, Interaction::ScribbleText);
+    player.WaitFor("TextInputPopup/Input");
+    player.Click("TextInputPopup/Input");
+    player.Type("Gone fishing");
+    player.Click("TextInputPopup/Confirm");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    const auto words = [&] {
+        const MessageBoard* part = BoardPart(board);
+        return part && part->Text() && *part->Text() == "Gone fishing";
+    };
+    player.WaitUntil("the words on the board", words);
+
+    player.Step("asked before a drawing erases the words");
+    Use(player, board, Interaction::ScribbleDrawing);
+    player.WaitFor(ErasesWords());
+    player.Look("drawing_asked");
+    player.Click(Concat("MessageBox/", Player::Label("취소")));
+    player.WaitUntilGone(ErasesWords());
+    player.Wait(0.5);
+    player.Expect(!Editor().IsOpened() && words(), "no drawing screen, and the words kept");
 }
 
 std::string AnyMessageBoard() {
@@ -117,7 +153,8 @@ std::pair<std::string, Color32> DrawOnABoard(Player& player) {
     ClearAround(player, tile);
     const std::string board = Build(player, MessageBoardType, {}, tile);
     player.Look("drawing_board_built");
-    OpenEditor(player, board);
+    WriteFirst(player, board);
+    OpenEditor(player, board, true);
     player.Expect(Editor().Textures().size() == 1 && Editor().Canvas()->CurrentTool()->Tool() == UI::ToolType::Pen,
                   "one empty frame and the pen");
     // The local server gives the board no level: the title names it alone.
@@ -162,7 +199,7 @@ std::pair<std::string, Color32> DrawOnABoard(Player& player) {
     player.WaitFor(Concat("MessageBox/", Player::Label("종료")));
     player.Click(Concat("MessageBox/", Player::Label("종료")));
     player.WaitUntil("the drawing screen to close", [] { return !Editor().IsOpened(); });
-    OpenEditor(player, board);
+    OpenEditor(player, board, true);
     const std::string restored = L10N::T::_("임시 저장한 그림으로 복구하였습니다.");
     player.WaitUntil("the restore message", [&] { return player.Read().find(restored) != std::string::npos; });
     player.Look("drawing_restored");

@@ -21,6 +21,7 @@
 #include "logic/timers/Timer.h"
 #include "net/Connections.h"
 #include "net/messages/combat/Combat.h"
+#include "net/messages/items/Inventory.h"
 #include "net/messages/players/Revival.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Building.h"
@@ -30,8 +31,10 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/items/PopupItemSelector.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
@@ -408,6 +411,35 @@ std::optional<Point2> NearestWadingWater(Point2 around, int reach = 14) {
 } // namespace
 
 /// Washing and searching at the river, against the online world.
+/// Asked again, the player chooses to eat: with nothing edible in the bag the popup says so and picks nothing; a
+/// berry that arrives is listed at once, and may be picked.
+void EatInstead(Player& player, Online::OnlineWorld& world) {
+    player.Step("choosing to eat instead, with nothing to eat");
+    ClickContextButton(player, Interaction::DrinkWater);
+    player.Click(Concat("ConfirmPopup/", Player::Label("음식 먹기")));
+    player.WaitUntil("the answer not to go on", [&] { return world.TimesHeard("Confirm") == 2; });
+    player.WaitFor(Concat("PopupItemSelector/'", L10N::T::_("가방에 먹거나 마실 수 있는 것이 없습니다."), "'"));
+    const auto confirm = [&] { return player.WaitFor("PopupItemSelector/Footer/Confirm").Get<SelectableButton>(); };
+    player.Expect(confirm()->IsDisabled(), "no picking from an empty list");
+    player.Look("nothing_to_eat");
+
+    player.Step("a berry in the bag");
+    world.Push(Messages::InventoryUpdated{.EntityId = "online-robin",
+                                          .Items = {Messages::Item{.Id = "berry-0",
+                                                                   .Name = L10N::T::_("산딸기"),
+                                                                   .Prototype = "berry",
+                                                                   .Level = 1,
+                                                                   .Size = 1,
+                                                                   .Durability = Gauge::Constant(100, 0, 100),
+                                                                   .Tags = {{.Id = "eatable", .Level = 1}}}}});
+    player.WaitFor("PopupItemSelector/Grid/View/Item");
+    player.WaitUntilGone(Concat("PopupItemSelector/'", L10N::T::_("가방에 먹거나 마실 수 있는 것이 없습니다."), "'"));
+    player.Expect(!confirm()->IsDisabled(), "the berry to be picked");
+    player.Look("something_to_eat");
+    player.Click("PopupItemSelector/Footer/Cancel");
+    player.WaitUntilGone("PopupItemSelector/Grid");
+}
+
 JOURNEY(interaction_wash) {
     Online::OnlineWorld world(Online::Fixture::Named("wash"));
     world.ServeDuringFrames();
@@ -444,6 +476,9 @@ JOURNEY(interaction_wash) {
     ClickContextButton(player, Interaction::DrinkWater);
     const std::string goOn = Concat("ConfirmPopup/", Player::Label("실행"));
     player.WaitFor(goOn);
+    const Gauge& stamina = PlayerBehavior::LocalPlayer()->Stamina();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    player.Expect(stamina.Get(now) <= stamina.RealMax() / 10, "the warning to come at low energy");
     player.Expect(
         player.Read("ConfirmPopup").find(L10N::T::_("에너지가 모자라는 상태로 이 행동을 하면 건강이 줄어듭니다.")) !=
             std::string::npos,
@@ -460,6 +495,7 @@ JOURNEY(interaction_wash) {
     };
     player.WaitUntil("the player to drink", drinking);
     player.WaitUntil("the drinking to end", [&] { return !drinking(); }, 10);
+    EatInstead(player, world);
 
     player.Step("drawing water with bare hands, with nothing to carry it in");
     ClickContextButton(player, Interaction::SelectDrawContainer);

@@ -18,8 +18,13 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/mail/MailContentsView.h"
 #include "ui/screens/mail/MailGroup.h"
+#include "ui/screens/mail/MailNodeWidget.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 
@@ -42,6 +47,26 @@ std::int64_t Stones() {
     const auto& balances = InventorySystem::Wallet().UnpaidBalances;
     const auto found = balances.find(Shared::Economy::Currency::TStone);
     return found == balances.end() ? 0 : found->second;
+}
+
+/// A letter longer than its page scrolls to its last line, which ends it whole.
+void ReadToTheEnd(Player& player) {
+    const auto corners = [&](std::string_view path) {
+        const UIRect* found = player.WaitFor(path).Get<UIRect>();
+        player.Expect(found, Concat(path, " to be laid out"));
+        return found->WorldCorners();
+    };
+    const auto height = [&](std::string_view path) {
+        const auto box = corners(path);
+        return box[1].y - box[0].y;
+    };
+    player.Expect(height("MailGroup/Letter/Page/Content/Body") > height("MailGroup/Letter/Page"),
+                  "a letter taller than its page");
+    const float before = corners("MailGroup/Letter/Page/Content/Body")[0].y;
+    const Vector2 middle = Player::CenterOf(player.WaitFor("MailGroup/Letter/Page"));
+    player.Drag(middle, middle + Vector2(0, 400), 0.3);
+    player.Wait(1);
+    player.Expect(corners("MailGroup/Letter/Page/Content/Body")[0].y > before, "the letter to scroll under the finger");
 }
 
 } // namespace
@@ -94,12 +119,23 @@ JOURNEY(online_mail) {
     player.Step("reading the letter");
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
     player.WaitFor("MailGroup/Rows/'Hello from Mira'");
-    player.Click("MailGroup/Rows/'Hello from Mira'");
+    // A letter with nothing attached offers its reading, not a taking that does nothing.
+    const Node& title = player.WaitFor("MailGroup/Rows/'Hello from Mira'");
+    Node* action = title.GetInParents<MailNodeWidget>()->GetNode()->Find("Action");
+    const auto* caption = action ? action->GetInChildren<UILabel>() : nullptr;
+    player.Expect(caption && caption->GetText() == L10N::T::_("읽기"), "the letter's row to offer its reading");
+    player.Click(*action);
     // Another player's letter shows as it was written, not as markup.
     player.WaitFor(Concat("MailGroup/Letter/'", EscapeMarkup("See you at the [b]reef[/b] tonight!"), "'"));
     player.WaitUntil("the letter read",
                      [&] { return std::ranges::count(world.FrontendHeard(), "MarkUserMailsAsRead") == 1; });
+    player.WaitFor("MailGroup/Letter/From/'Mira'");
+    player.WaitFor(Concat("MailGroup/Letter/From/'",
+                          MailContentsView::SentText(MailSystem::Instance()->Mails().front()->SentAt), "'"));
+    player.Expect(!player.Find("MailGroup/Letter/Action"), "nothing to take from a letter without attachments");
     player.Look("letter");
+    ReadToTheEnd(player);
+    player.Look("letter_end");
     player.Press(KeyCode::Escape);
     player.WaitFor("MailGroup/Rows/'Hello from Mira'");
 

@@ -30,6 +30,8 @@
 #include "ui/screens/market/MarketSearchWidget.h"
 #include "ui/screens/market/SearchInfoWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 #include <regex>
 #include <set>
@@ -75,6 +77,24 @@ std::vector<CommodityNode*> Rows() {
 void ClickFirstRow(Player& player) {
     player.WaitUntil("the goods", [] { return !Rows().empty(); });
     player.ClickAt(Player::CenterOf(*Rows().front()->GetNode()->Find("Item")));
+}
+
+/// The card of the lowest whole row stays clear of the button that takes the item: a click there reaches it.
+void CardOfALowRow(Player& player) {
+    player.Step("the card of a product low in the list");
+    const Node& take = player.WaitFor(P(Main, "Bar/Buy"));
+    const float barTop = take.Get<UIRect>()->WorldCorners()[1].y;
+    CommodityNode* low = nullptr;
+    for (CommodityNode* row : Rows())
+        if (row->GetNode()->Get<UIRect>()->WorldCorners()[0].y > barTop) low = row;
+    player.Expect(low != nullptr, "a row above the bar");
+    player.ClickAt(Player::CenterOf(*low->GetNode()->Find("Item")));
+    player.WaitFor("ItemInfoTooltip");
+    player.Wait(0.4);
+    player.Look("tooltip_low");
+    const Node* hit = EventCamera::Raycast(Player::CenterOf(take));
+    while (hit && hit != &take) hit = hit->Parent();
+    player.Expect(hit != nullptr, "the take button clear of the card");
 }
 
 /// Back out by key, a step at a time, until the screen has closed.
@@ -170,6 +190,7 @@ JOURNEY(market) {
     player.Look("taken");
     player.Expect(!Rows().empty() && Rows().front()->Data->GetItem()->PrototypeId == prototype,
                   "the row to stay after taking");
+    CardOfALowRow(player);
 
     player.Step("restarting");
     player.Restart();

@@ -24,6 +24,7 @@
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/map/balloons/AnnounceBalloon.h"
 #include "ui/screens/map/balloons/BalloonContainer.h"
+#include "ui/screens/search/PlayerSearchResultList.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -121,8 +122,23 @@ void KeepRoom(Player& player, const Online::OnlineWorld& world) {
     player.Look("room_left");
 }
 
-/// On the player search screen: types the name (with its frequency after a "#"), picks the one row found and confirms.
-void PickBySearch(Player& player, std::string_view typed, std::string_view name, std::string_view look) {
+/// A frequency typed alone stays in its field, and the empty list asks for the name as well.
+void SearchByFrequencyAlone(Player& player) {
+    player.Step("searching by a frequency alone");
+    player.Click("PlayerSearchGroup/Input/Freq");
+    player.Type("0310");
+    player.Press(KeyCode::Return);
+    player.WaitFor(Concat("PlayerSearchGroup/'",
+                          L10N::T::_("이름도 입력해 주세요. 주파수는 같은 이름 중에서 찾을 때 씁니다."), "'"));
+    player.Expect(player.Read("PlayerSearchGroup/Input/Freq") == "0310",
+                  Concat("the frequency kept in its field, not ", player.Read("PlayerSearchGroup/Input/Freq")));
+    player.Look("frequency_alone");
+}
+
+/// On the player search screen: types the name (with its frequency after a "#"), picks the one row found, by its
+/// check box or by the row, and confirms.
+void PickBySearch(Player& player, std::string_view typed, std::string_view name, std::string_view look,
+                  bool byCheckBox = false) {
     player.WaitFor("PlayerSearchGroup/Input/Name");
     // Each tab shows its symbol above its name, as the other screens' tabs do.
     for (const auto* tab : player.WaitFor("PlayerSearchGroup/Content/Tabs").GetAllInChildren<IconTabWidget>()) {
@@ -139,7 +155,13 @@ void PickBySearch(Player& player, std::string_view typed, std::string_view name,
         player.Expect(
             player.Read("PlayerSearchGroup/Input/Freq") == typed.substr(hash + 1),
             Concat("the frequency moved to its own field, not ", player.Read("PlayerSearchGroup/Input/Freq")));
-    player.Click(row);
+    if (byCheckBox) {
+        Node* box = player.WaitFor(row).GetInParents<PlayerSearchInfoWidget>()->GetNode()->Find("Check");
+        player.Expect(box && box->IsActive(), "a check box on the row");
+        player.Click(*box);
+    } else {
+        player.Click(row);
+    }
     player.WaitUntil("the pick in the strip",
                      [&] { return player.Read("PlayerSearchGroup/Picked").find(name) != std::string::npos; });
     player.Look(look);
@@ -177,7 +199,8 @@ void MakeRoom(Player& player, const Online::OnlineWorld& world) {
         ExpectChoicesFitted(player, "Friends");
         player.Click("ChattingGroup/Window/Tabs/Maker/Choices/Search");
     }
-    PickBySearch(player, "Hana#0310", "Hana", "room_partner_found");
+    SearchByFrequencyAlone(player);
+    PickBySearch(player, "Hana#0310", "Hana", "room_partner_found", true);
     player.WaitUntil("the new room, asked of the chat server", [&] {
         return CountHeard(world, "InviteToConversation") == 1 && SocialSystem::Instance()->GetConversation("room-hana");
     });

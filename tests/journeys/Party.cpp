@@ -3,18 +3,21 @@
 // said on the party's channel; the leader hands the lead over, sends a member away and leaves, each after a question,
 // and then makes a party of one.
 #include "net/messages/social/Party.h"
+#include "core/text/Utf8.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "logic/party/Member.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/SocialSystem.h"
+#include "net/messages/social/Chat.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/party/PartyHudPlayerWidget.h"
 #include "ui/screens/party/PartyPlayerInfoWidget.h"
+#include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -54,6 +57,43 @@ void ConfirmAndHear(Player& player, const Online::OnlineWorld& world, const std:
 }
 
 } // namespace
+
+/// A long line wraps whole in the chat window, whoever said it; one typed is cut where the chat's field stops.
+void LongLines(Player& player, Online::OnlineWorld& world, const std::string& field) {
+    player.Step("a long line on the party's channel");
+    std::string said;
+    while (Utf8::Length(said) < 320) said += "The tide is out and the reef is dry, come along. ";
+    said = Utf8::Substring(said, 0, 320);
+    world.PushChat(Messages::SayInExclusiveChannel{.Message = {.EntityId = "online-mira",
+                                                               .Body = Messages::RadioTalk{said},
+                                                               .Speaker = Messages::RadioId{.Name = "Mira", .Freq = 7}},
+                                                   .ChannelType = Shared::Chat::ChannelType::Party});
+    player.WaitUntil("Mira's whole line in the window",
+                     [&] { return Road::ChatRows().find(said) != std::string::npos; });
+    player.Look("long_line");
+
+    player.Step("typing a long line");
+    // The chat server says back to the party what a member said.
+    world.AnswerChat("SayInExclusiveChannel", [](const Messages::RecordView& request) {
+        Messages::SayInExclusiveChannel echo = *request.As<Messages::SayInExclusiveChannel>();
+        echo.Message.Speaker = Messages::RadioId{.Name = "Robin", .Freq = 12};
+        return std::vector{Messages::AnyRecord(Messages::SayInExclusiveChannel::CompiledType(),
+                                               std::make_shared<const Messages::SayInExclusiveChannel>(echo))};
+    });
+    if (player.IsMobile()) player.Click(field);
+    const UIInput* input = player.WaitFor(field).GetInChildren<UIInput>(Inactive::Include);
+    player.Expect(input && input->CharacterLimit > 0 && input->CharacterLimit < 320, "a limit to the chat's field");
+    player.Type(said);
+    const std::string typed = input->GetValue();
+    player.Expect(Utf8::Length(typed) == static_cast<size_t>(input->CharacterLimit),
+                  Concat("the field to stop at its limit, not at ", Utf8::Length(typed)));
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the typed line said back and shown", [&] {
+        return Road::ChatRows().find(Concat("Robin", typed)) != std::string::npos ||
+               Road::ChatRows().find(typed) != std::string::npos;
+    });
+    player.Look("long_line_typed");
+}
 
 JOURNEY(online_party) {
     Online::OnlineWorld world(Online::Fixture::Named("party"));
@@ -96,6 +136,7 @@ JOURNEY(online_party) {
     player.WaitUntil("the line among the party's lines",
                      [&] { return player.Read("ChattingGroup").find("On my way to the reef") != std::string::npos; });
     player.Look("party_channel");
+    LongLines(player, world, field);
     if (player.IsMobile()) {
         player.Click("ChattingGroup/Main/Header/Close");
         player.WaitUntilGone("ChattingGroup/Main");

@@ -288,12 +288,19 @@ JOURNEY(pasture) {
                      [&] { return std::ranges::count(GrazedIds(), removed) == 0 && !Pasture()->GetGhost(removed); });
     const auto kept = GrazedIds();
     player.Expect(kept.size() == 2, "the two others still grazing");
+    player.WaitUntil("its reins back in the bag", [&] {
+        return std::ranges::any_of(InventorySystem::Instance()->PlayerItemList(),
+                                   [&](const auto& item) { return item->Id == removed; });
+    });
 
     player.Step("coming back to the island");
     player.Restart();
     Road::ReachIsland(player, Host);
     player.WaitUntil("the pasture's list", [] { return !GrazedIds().empty(); });
     player.Expect(GrazedIds() == kept, "the others grazing after the restart, and the removed one gone");
+    player.Expect(std::ranges::any_of(InventorySystem::Instance()->PlayerItemList(),
+                                      [&](const auto& item) { return item->Id == removed; }),
+                  "its reins still in the bag after the restart");
     player.WaitUntil("a grazing pet", [] { return AnyGhost() != nullptr; }, GrazingPatience);
     player.Look("pasture_after_restart");
 }

@@ -311,7 +311,27 @@ TEST_F(Requests, CommandsChangeTheIsland) {
     const auto reins = Obtain(host, "reins_mossback").Id;
     EXPECT_THAT(host.Command("pet_grazing " + reins).One<InventoryUpdated>().RemovedItemIds, ElementsAre(reins));
     EXPECT_EQ(host.Ask(GetGrazedPets{}).One<GrazedPets>().Data.at(0).EntityId, reins);
-    EXPECT_THAT(host.Command("remove_grazing " + reins).One<GrazedPets>().Data, IsEmpty());
+    const auto taken = host.Command("remove_grazing " + reins);
+    EXPECT_THAT(taken.One<GrazedPets>().Data, IsEmpty());
+    // The reins come back as they went out.
+    EXPECT_THAT(taken.One<InventoryUpdated>().Items, ElementsAre(Field(&Item::Id, reins)));
+}
+
+// Taking a pet off the pasture gives its reins back, into a bag with room; a pet put out before the reins were kept
+// gives a new pair of its kind.
+TEST_F(Requests, APetTakenOffThePastureGivesItsReinsBack) {
+    const auto first = Obtain(host, "reins_mossback").Id, second = Obtain(host, "reins_tuftling").Id;
+    host.Command("pet_grazing " + first);
+    host.Command("pet_grazing " + second);
+    const size_t room = Offline::Limits::BagItems - island.Host().InventoryItems.size();
+    host.Command(Concat("it seed_corn 1 ", room));
+    EXPECT_EQ(host.Command("remove_grazing " + first).Names(), "Abort<");
+    EXPECT_THAT(island.Island().GrazedPetList, SizeIs(2));
+
+    island.Island().GrazedReins.clear();
+    island.Host().InventoryItems.clear();
+    EXPECT_THAT(host.Command("remove_grazing " + second).One<InventoryUpdated>().Items,
+                ElementsAre(Field(&Item::Prototype, "reins_tuftling")));
 }
 
 // The pasture is the host's: a visitor sees it and cannot empty it, and an id never carries more words.

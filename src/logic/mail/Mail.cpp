@@ -61,9 +61,21 @@ void Mail::GetText(std::string& title, std::optional<std::string>& main) const {
     // Another player wrote it: it carries no markup into the mailbox. The operators' letters may.
     if (IsUserMail && !IsGm()) {
         title = EscapeMarkup(title);
-        if (main) main = EscapeMarkup(*main);
+        if (main) main = EscapeLines(*main);
     }
     if (Highlighted) title = L10N::T::Format("[icon=icon_stt_alert] {0}", title);
+}
+
+/// A letter keeps the lines that its writer broke it into; only what lies on them is escaped.
+std::string Mail::EscapeLines(std::string_view text) {
+    std::string escaped;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        if (start > 0) escaped += '\n';
+        escaped += EscapeMarkup(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return escaped;
 }
 
 std::string Mail::Title() const {

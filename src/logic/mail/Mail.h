@@ -34,6 +34,8 @@ public:
     /// The title, and the rest of the text after its first line; none without one.
     void GetText(std::string& title, std::optional<std::string>& main) const;
     std::string Title() const;
+    /// Another player's text without markup, line by line.
+    static std::string EscapeLines(std::string_view text);
     /// A countdown to the expiry, or that it never expires.
     SyncString GetExpiresText() const;
     bool IsGm() const { return MailType == Shared::Mailing::MailType::Gm; }

@@ -181,18 +181,39 @@ void Graze(const Command& command) {
                   .TamerEntityId = command.Caller.EntityId(),
                   .Name = rein->PetName.ToString(),
                   .Stat = {.PlaybackRate = rein->PlaybackRate, .GrazedAt = Time::Unix()}};
-    if (world.AddGrazedPet(pet))
+    if (world.AddGrazedPet(pet, *item))
         BagRequests::RemoveItems(command.Caller, {pet.EntityId});
     else
         command.Caller.Send(Abort{L10N::T::_("이 섬에는 더 이상 놓을 수 없습니다.")}, command.Seq);
 }
 
+std::optional<Pet> FindGrazing(const World& island, const std::string& petId) {
+    const auto& pets = island.GetGrazedPets();
+    const auto found = std::ranges::find(pets, petId, &Pet::EntityId);
+    return found == pets.end() ? std::nullopt : std::optional(*found);
+}
+
 /// remove_grazing PET
 /// Only the island's own player takes pets off its pasture: a visitor is shown no removal. An id is one word, so a
-/// line with more words names no pet.
+/// line with more words names no pet. A pet that the player put out gives its reins back into the bag, which must have
+/// room; one that a visitor put out leaves as before.
 void StopGrazing(const Command& command) {
     if (command.Words.size() != 2) return;
-    command.Caller.Island().RemoveGrazedPet(command.Word(1));
+    World& island = command.Caller.Island();
+    const std::string& petId = command.Word(1);
+    const std::optional<Pet> pet = FindGrazing(island, petId);
+    if (!pet) return;
+    // Pets put out before their tamer was kept were the island's own player's.
+    const bool own = pet->TamerEntityId.empty() || pet->TamerEntityId == command.Caller.EntityId();
+    if (own && !BagRequests::HasRoomFor(command.Caller, 1))
+        return command.Caller.Send(Abort{L10N::T::_("가방에 빈 공간이 부족합니다.")}, command.Seq);
+    std::optional<Item> reins = island.RemoveGrazedPet(petId);
+    if (!own) return;
+    // A pet put out to graze before its reins were kept gets a new pair of the kind that binds it.
+    if (!reins)
+        if (const auto prototype = PerformanceYaml::FindReinsOf(pet->EntityType))
+            reins = Cheats::MakeItem(*prototype, 1);
+    if (reins) BagRequests::AddItems(command.Caller, {std::move(*reins)});
 }
 
 struct Entry {

@@ -103,8 +103,8 @@ void WorldContext::CopyStructures(const WorldContext& source, std::span<const st
 void WorldContext::CatchUpWith(const WorldContext& source, std::span<const std::string> changedStructures) {
     CopyStructures(source, changedStructures);
     const auto rest = [](auto& of) {
-        return std::tie(of.PlayerSlot, of.TerrainId, of.AddedNatural, of.RemovedNatural, of.GrazedPetList, of.Garden,
-                        of.Persistent, of.Path);
+        return std::tie(of.PlayerSlot, of.TerrainId, of.AddedNatural, of.RemovedNatural, of.GrazedPetList,
+                        of.GrazedReins, of.Garden, of.Persistent, of.Path);
     };
     rest(*this) = rest(source);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/terrain/TileRecords.h"
+#include "net/messages/items/Items.h"
 #include "net/messages/pets/Pets.h"
 #include "net/messages/structures/Artifacts.h"
 
@@ -22,12 +23,14 @@ struct WorldContext {
     std::vector<NaturalInfo> AddedNatural;
     std::vector<Point2> RemovedNatural;
     std::vector<Messages::Pet> GrazedPetList;
+    /// The reins of each grazing pet, by the pet's id (that of the reins), to give back when it is taken off.
+    std::vector<Messages::Item> GrazedReins;
     /// When present, it takes the place of the template's garden.
     std::optional<Bytes> Garden;
     /// Recorded from the online game: ordinary saves leave it as it is.
     bool Persistent = false;
     SNAKE_FIELDS(PlayerSlot, TerrainId, Artifacts, Keyed("artifact_addOns", ArtifactAddOns), ArtifactMannequins,
-                 AddedNatural, RemovedNatural, GrazedPetList, Garden, Persistent)
+                 AddedNatural, RemovedNatural, GrazedPetList, GrazedReins, Garden, Persistent)
 
     std::filesystem::path Path;
 

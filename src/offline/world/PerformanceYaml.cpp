@@ -41,4 +41,11 @@ const Rein* GetRein(const std::string& prototypeId) {
     return FirstRow(Performances().ReinsDict, prototypeId);
 }
 
+std::optional<std::string> FindReinsOf(int petEntityType) {
+    for (const auto& [prototypeId, rows] : Performances().ReinsDict)
+        for (const auto& [key, rein] : rows)
+            if (rein.PetEntityType == petEntityType) return prototypeId;
+    return std::nullopt;
+}
+
 } // namespace Tarvish::Offline::PerformanceYaml

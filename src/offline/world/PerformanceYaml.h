@@ -1,6 +1,8 @@
 // The local server's own table of what items are good for. It is read on first use.
 #pragma once
 
+#include <optional>
+
 #include "core/text/Gettext.h"
 #include "engine/reflect/Fields.h"
 
@@ -51,5 +53,7 @@ const Weapon* GetWeapon(const std::string& prototypeId);
 const Armor* GetArmor(const std::string& prototypeId);
 const Instrument* GetInstrument(const std::string& prototypeId);
 const Rein* GetRein(const std::string& prototypeId);
+/// The prototype of the reins that bind a pet of that type.
+std::optional<std::string> FindReinsOf(int petEntityType);
 
 } // namespace Tarvish::Offline::PerformanceYaml

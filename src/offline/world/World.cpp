@@ -165,19 +165,27 @@ void World::DestroyNatural(Point2 tile) {
     Changed.Raise();
 }
 
-bool World::AddGrazedPet(Messages::Pet pet) {
+bool World::AddGrazedPet(Messages::Pet pet, std::optional<Messages::Item> reins) {
     if (_context.GrazedPetList.size() >= Limits::GrazedPets || pet.EntityId.size() > Limits::IdLength) return false;
     _context.GrazedPetList.push_back(std::move(pet));
+    if (reins) _context.GrazedReins.push_back(std::move(*reins));
     AnnounceGrazedPets();
     return true;
 }
 
-void World::RemoveGrazedPet(const std::string& entityId) {
+std::optional<Messages::Item> World::RemoveGrazedPet(const std::string& entityId) {
     auto& pets = _context.GrazedPetList;
     const auto pet = std::ranges::find(pets, entityId, &Messages::Pet::EntityId);
-    if (pet == pets.end()) return;
+    if (pet == pets.end()) return std::nullopt;
     pets.erase(pet);
+    std::optional<Messages::Item> reins;
+    auto& kept = _context.GrazedReins;
+    if (const auto found = std::ranges::find(kept, entityId, &Messages::Item::Id); found != kept.end()) {
+        reins = std::move(*found);
+        kept.erase(found);
+    }
     AnnounceGrazedPets();
+    return reins;
 }
 
 void World::AnnounceGrazedPets() {

@@ -69,8 +69,10 @@ public:
 
     const std::vector<Messages::Pet>& GetGrazedPets() const { return _context.GrazedPetList; }
     /// False when the island has no room for it.
-    bool AddGrazedPet(Messages::Pet pet);
-    void RemoveGrazedPet(const std::string& entityId);
+    /// The reins are kept with the pet, to be given back when it is taken off.
+    bool AddGrazedPet(Messages::Pet pet, std::optional<Messages::Item> reins = std::nullopt);
+    /// The pet's reins, or none for a pet put out before reins were kept; the pet is gone either way.
+    std::optional<Messages::Item> RemoveGrazedPet(const std::string& entityId);
 
     /// Empty until it is first changed; it is not saved.
     const std::string& Weather() const { return _weather; }

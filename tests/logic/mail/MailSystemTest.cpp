@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -88,6 +90,10 @@ TEST(Mail, TextsAndTabs) {
     // Another player's words carry no markup; the operators' letters keep theirs.
     EXPECT_EQ(title(Record("a", 0, MailType::Normal, "[b]Hi[/b]"), true).first.find("[b]"), std::string::npos);
     EXPECT_EQ(title(Record("a", 0, MailType::Gm, "[b]Hi[/b]"), true).first, "[b]Hi[/b]");
+    // ... and keep the lines they were written in.
+    const auto body = title(Record("a", 0, MailType::Normal, "Hi\nOne [b]\n\nTwo"), true).second.value_or("");
+    EXPECT_EQ(std::ranges::count(body, '\n'), 2) << body;
+    EXPECT_EQ(body.find("[b]"), std::string::npos);
 
     struct Case {
         MailType Type;

@@ -79,6 +79,10 @@ public:
     void Answer(std::string request, RecordServer::OwnAnswer answer) {
         _frontend.Own(std::move(request), std::move(answer));
     }
+    /// The same on the chat server: for one that says back what it heard, as a chat server does.
+    void AnswerChat(std::string request, RecordServer::OwnAnswer answer) {
+        _chat.Own(std::move(request), std::move(answer));
+    }
     bool IsPlayerReady() const { return _isReady; }
     /// A text of the fixtures as the world says it to the player who logged in, such as an item's name.
     std::string Say(std::string_view text) const;

@@ -8,6 +8,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/items/PopupItemSelector.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
 
@@ -100,6 +101,23 @@ TEST_F(ItemSelector, WithoutALimitNothingChosenIsConfirmedAsIs) {
 }
 
 // Every hide reports once: the choice, or none for a cancellation, also when another caller takes the popup.
+// With nothing to choose from, the button that would pick disables and the popup says why; without a limit it
+// confirms the empty choice as before.
+TEST_F(ItemSelector, NothingToChooseFromDisablesPickingAndSaysSo) {
+    auto& popup = Take<PopupItemSelector>();
+    popup.Items({}).SelectableCount(1).EmptyText("Nothing here").Show();
+    Settle();
+    EXPECT_TRUE(PartOf(popup, "Confirm").Get<SelectableButton>()->IsDisabled());
+    EXPECT_EQ(PartOf(popup, "Helper").Find("Text")->Get<UILabel>()->GetText(), "Nothing here");
+    EXPECT_TRUE(PartOf(popup, "Helper").IsActive());
+    popup.Hide();
+    Settle();
+
+    auto& unlimited = Open(0, -1);
+    EXPECT_FALSE(PartOf(unlimited, "Confirm").Get<SelectableButton>()->IsDisabled());
+    EXPECT_FALSE(PartOf(unlimited, "Helper").IsActive());
+}
+
 TEST_F(ItemSelector, ACancellationReportsNoneOnceAndTheSetUpIsForgotten) {
     auto& popup = Open(3, 1);
     ClickItem(popup, 2);

@@ -23,6 +23,8 @@
 #include "ui/screens/pixelart/DrawPixelGroup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 
+#include <functional>
+
 namespace Tarvish::Logic::Interactions {
 namespace {
 
@@ -84,6 +86,52 @@ void AskForText(Ref<Artifact> board, const std::string& previous) {
                 _("표지판에 남길 글을 적어주세요."), previous, true);
 }
 
+/// The drawing screen for the board's canvas; the picture goes to the board once the player confirms it.
+void OpenDrawing(Artifact& artifact) {
+    const auto& canvas = artifact.Blueprint.Prototype->scribble->canvas;
+    auto* screen = UIManager::FindScript<UI::DrawPixelGroup>();
+    if (!screen) return;
+
+    const Messages::Tag* tag = artifact.GetTag(PaletteTag);
+    const std::string palette = L10N::T::Format("color_board_L{0:00}.raw", tag ? tag->Level : 1);
+    // A board that no server has given a level (the local server gives none) is named alone, not as "Lv. 0".
+    const int level = artifact.ArtifactState.Level;
+    const std::string title = level > 0 ? _("{0:lv:} {1}", level, artifact.LocalizedName()) : artifact.LocalizedName();
+    const Ref<Artifact> board = &artifact;
+    const Ref<UI::DrawPixelGroup> editor = screen;
+    screen->Set(
+        canvas.width, canvas.height, artifact.EntityId, canvas.frame, palette, title,
+        _("정말 그리기를 종료하시겠습니까?\n완성하지 않은 그림은 임시 저장됩니다."),
+        {screen, [board, editor](const UI::DrawPixelGroup::Frames& frames, UI::DrawPixelGroup::Confirm confirm) {
+             MessageBox* box = UIManager::GetMessageBox();
+             if (!box) return;
+             box->Show(_("완성하시겠습니까?"),
+                       MessageBox::OnOkCancel{Forever(), [board, editor, frames, confirm](bool confirmed) {
+                                                  if (confirm) confirm(confirmed);
+                                                  if (!confirmed) return;
+                                                  SendScribble(board, Drawing::Canvas, EncodeDrawing(frames));
+                                                  if (editor) editor->Close();
+                                              }});
+         }});
+    screen->SetWarningText(
+        L10N::T::Format("<alert>[icon=icon_make_alert]{0}</alert>", _("그림은 1회만 완성할 수 있습니다.")));
+}
+
+/// A board shows one text or one picture, so what it shows now goes when the other is put there: the player is asked
+/// before starting, and a board that shows nothing, or the same kind, starts at once.
+void AskBeforeReplacing(const Artifact& board, Drawing putting, std::function<void()> start) {
+    const auto& shown = board.ArtifactState.Scribble;
+    const bool replaces = shown && shown->Type != putting && shown->Type != Drawing::Invalid && !shown->Data.empty();
+    MessageBox* box = replaces ? UIManager::GetMessageBox() : nullptr;
+    if (!box) return start();
+    const std::string question = putting == Drawing::Canvas
+                                     ? _("그림을 완성하면 표지판에 적힌 글이 지워집니다.\n그림을 그리시겠습니까?")
+                                     : _("글을 남기면 표지판의 그림이 지워집니다.\n글을 적으시겠습니까?");
+    box->Show(question, MessageBox::OnOkCancel{Forever(), [start](bool confirmed) {
+                                                   if (confirmed) start();
+                                               }});
+}
+
 } // namespace
 
 void ArtifactInteractions::NameArtifact(Artifact& artifact) {
@@ -138,7 +186,9 @@ void ArtifactInteractions::RenameArtifact(Artifact& artifact) {
 
 void ArtifactInteractions::ScribbleText(Artifact& artifact) {
     if (!artifact.BuildCompleted()) return;
-    AskForText(&artifact, {});
+    AskBeforeReplacing(artifact, Drawing::Text, [board = Ref<Artifact>(&artifact)] {
+        if (board) AskForText(board, {});
+    });
 }
 
 void ArtifactInteractions::ScribbleDrawing(Artifact& artifact) {
@@ -147,32 +197,10 @@ void ArtifactInteractions::ScribbleDrawing(Artifact& artifact) {
     if (!prototype || !prototype->scribble) return;
     const auto& canvas = prototype->scribble->canvas;
     if (canvas.width < 1 || canvas.height <= 0) return;
-    auto* screen = UIManager::FindScript<UI::DrawPixelGroup>();
-    if (!screen) return;
-
-    const Messages::Tag* tag = artifact.GetTag(PaletteTag);
-    const std::string palette = L10N::T::Format("color_board_L{0:00}.raw", tag ? tag->Level : 1);
-    // A board that no server has given a level (the local server gives none) is named alone, not as "Lv. 0".
-    const int level = artifact.ArtifactState.Level;
-    const std::string title = level > 0 ? _("{0:lv:} {1}", level, artifact.LocalizedName()) : artifact.LocalizedName();
-    const Ref<Artifact> board = &artifact;
-    const Ref<UI::DrawPixelGroup> editor = screen;
-    screen->Set(
-        canvas.width, canvas.height, artifact.EntityId, canvas.frame, palette, title,
-        _("정말 그리기를 종료하시겠습니까?\n완성하지 않은 그림은 임시 저장됩니다."),
-        {screen, [board, editor](const UI::DrawPixelGroup::Frames& frames, UI::DrawPixelGroup::Confirm confirm) {
-             MessageBox* box = UIManager::GetMessageBox();
-             if (!box) return;
-             box->Show(_("완성하시겠습니까?"),
-                       MessageBox::OnOkCancel{Forever(), [board, editor, frames, confirm](bool confirmed) {
-                                                  if (confirm) confirm(confirmed);
-                                                  if (!confirmed) return;
-                                                  SendScribble(board, Drawing::Canvas, EncodeDrawing(frames));
-                                                  if (editor) editor->Close();
-                                              }});
-         }});
-    screen->SetWarningText(
-        L10N::T::Format("<alert>[icon=icon_make_alert]{0}</alert>", _("그림은 1회만 완성할 수 있습니다.")));
+    if (!UIManager::FindScript<UI::DrawPixelGroup>()) return;
+    AskBeforeReplacing(artifact, Drawing::Canvas, [board = Ref<Artifact>(&artifact)] {
+        if (board) OpenDrawing(*board);
+    });
 }
 
 std::optional<Messages::Item> ArtifactInteractions::GetTouchedMannequinItem(const Artifact& artifact,

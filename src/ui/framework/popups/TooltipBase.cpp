@@ -149,6 +149,7 @@ void TooltipBase::OnDisable() {
 
 void TooltipBase::ResetArgument() {
     HideIgnoreParent = nullptr;
+    Bounds = nullptr;
     Direction = _defaultDiraction;
     AutoPosition = _useAutoPosition;
     SetDragLock(false);

@@ -68,6 +68,8 @@ public:
     // These, and the drag lock, hold for one showing.
     /// Presses at or below this node do not hide the popup.
     Ref<Node> HideIgnoreParent;
+    /// The popup stays within this widget, so that it covers nothing beside it, such as a screen's buttons.
+    Ref<UIWidget> Bounds;
     /// -1 opens left of or below the target, 1 right of or above it; 0 leaves it to CalcSign.
     int Sign = 0;
     TooltipDirection Direction = TooltipDirection::Horizontal;
@@ -116,6 +118,8 @@ public:
     void IntoScreen(int padding);
     /// On an axis along which it sticks out on both sides, the popup is centred on the screen.
     void IntoRect(const Rect& rect);
+    /// Into `Bounds`, when it is set.
+    void IntoBounds();
     void UpdateArrowPosition(Vector2 targetPos);
     void HideArrow();
 

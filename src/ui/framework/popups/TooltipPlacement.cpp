@@ -63,6 +63,7 @@ void TooltipBase::UpdatePosition() {
     }
     UIUtility::SetPosition(Widget(), TargetPos + offset, pivot);
     IntoSafeArea(ScreenPadding);
+    IntoBounds();
     UpdateArrowPosition(TargetPos);
     Sign = 0;
     Direction = _defaultDiraction;
@@ -82,6 +83,15 @@ void TooltipBase::IntoSafeArea(int padding) {
 
 void TooltipBase::IntoScreen(int padding) {
     IntoRect(PaddedScreenPart({0, 0, 1, 1}, padding));
+}
+
+void TooltipBase::IntoBounds() {
+    if (!Bounds) return;
+    const Node& parent = *Bounds->GetNode()->Parent();
+    const auto corner = [&](Vector2 pivot) {
+        return Vector2(UIUtility::ToRootPosition(parent, Vector3(UIUtility::GetPosition(*Bounds, pivot), 0)));
+    };
+    IntoRect(Rect::FromCorners(corner({0, 0}), corner({1, 1})));
 }
 
 void TooltipBase::IntoRect(const Rect& rect) {

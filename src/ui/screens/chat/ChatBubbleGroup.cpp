@@ -40,7 +40,7 @@ void ChatBubbleGroup::OnChatAdded(const std::shared_ptr<Logic::Social::ChatStruc
         if (!player || !player->GetVisible()) return;
         speaker.Character = player;
     }
-    Show(std::move(speaker), ChatLineText::Outside(chat->FindText(), ChatLineText::MaxTextLength), chat->Emotion,
+    Show(std::move(speaker), ChatLineText::Outside(chat->FindText(), ChatLineText::MaxBubbleLength), chat->Emotion,
          chat->Duration, chat->Body.As<Messages::RadioDictation>() != nullptr);
 }
 

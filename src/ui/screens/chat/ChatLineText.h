@@ -12,7 +12,10 @@ namespace Tarvish::ChatLineText {
 
 /// In code points.
 inline constexpr std::size_t MaxNameLength = 24;
-inline constexpr std::size_t MaxTextLength = 200;
+/// A line in the list wraps to show all that was said, up to the bound of any text the game shows in one piece.
+inline constexpr std::size_t MaxTextLength = 2500;
+/// A bubble over a speaker is glanced at: a longer line is cut there, and read whole in the chat window.
+inline constexpr std::size_t MaxBubbleLength = 200;
 
 /// Safe markup for what another player wrote.
 std::string Outside(std::string_view text, std::size_t maxLength);

@@ -214,6 +214,7 @@ void InventoryGroup::OpenEatFoodPopup() {
     popup->MyInventory()
         .Filter([](const ItemData& item) { return item.HasTag("eatable") || item.HasTag("drinkable"); })
         .Title(L10N::T::_("음식 먹기"))
+        .EmptyText(L10N::T::_("가방에 먹거나 마실 수 있는 것이 없습니다."))
         .OnConfirmed(PopupItemSelector::OnItem{Forever(),
                                                [](const ItemData* item) {
                                                    auto* box = UIManager::GetMessageBox();

@@ -2,11 +2,13 @@
 
 #include "actors/player/PlayerInfo.h"
 #include "core/text/L10N.h"
+#include "core/time/Times.h"
 #include "logic/mail/Mail.h"
 #include "logic/mail/MailSystem.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/mail/MailAttachedItemWidget.h"
 #include "ui/screens/mail/MailGroup.h"
@@ -15,17 +17,20 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
+#include <cmath>
+
 namespace Tarvish {
 
-DEFINE_COMPONENT(MailContentsView, _titleWidget, _titleLabel, _timeLabel, _actionButton, _acceptedPlayerWidget,
-                 _acceptedPlayerLabel, _attachedListWidget, _attachedNodes, _separator, _textWidget, _textLabel,
-                 _scrollView, _layout);
+DEFINE_COMPONENT(MailContentsView, _titleWidget, _titleLabel, _timeLabel, _senderLabel, _sentLabel, _actionButton,
+                 _acceptedPlayerWidget, _acceptedPlayerLabel, _attachedListWidget, _attachedNodes, _separator,
+                 _textWidget, _textLabel, _scrollView, _layout);
 
 using L10N::T::_;
 
 namespace {
 
 constexpr int AcceptedNameSize = 20;
+constexpr int SenderNameSize = 20;
 constexpr float GridInset = 140;
 constexpr float GridMargin = 10;
 constexpr int GridPadding = 80;
@@ -34,6 +39,14 @@ constexpr int GridPadding = 80;
 
 std::string MailContentsView::AcceptedText(const PlayerInfo& player) {
     return _("{0} 받음", L10N::T::Format("[icon=icon_person] {0}", player.GetNameFreq(AcceptedNameSize)));
+}
+
+std::string MailContentsView::SenderText(const PlayerInfo& player) {
+    return _("보낸 사람: {0}", L10N::T::Format("[icon=icon_person] {0}", player.GetNameFreq(SenderNameSize)));
+}
+
+std::string MailContentsView::SentText(double sentAt) {
+    return sentAt > 0 ? L10N::T::Format("{0:g}", Times::UnixTimeToDateTimeLocal(sentAt)) : std::string();
 }
 
 void MailContentsView::Init() {
@@ -68,6 +81,7 @@ void MailContentsView::Set(MailPtr mail) {
     _textWidget->SetActive(hasBody);
     _textLabel->SetText(hasBody ? *body : std::string());
     _timeLabel->SetText(_mail->GetExpiresText());
+    ShowSender();
     _acceptedPlayerWidget->SetActive(!_mail->AcceptedEntityId.empty());
     _acceptedPlayerLabel->SetText("");
     if (!_mail->AcceptedEntityId.empty()) {
@@ -79,12 +93,38 @@ void MailContentsView::Set(MailPtr mail) {
                                                           }});
     }
     FillAttachments();
+    // A letter without attachments has nothing to take until it is taken; one taken may be thrown away.
+    _actionButton->GetNode()->SetActive(_mail->Accepted || _mail->AttachmentCount() > 0);
     _actionButton->SetStyle(_mail->Accepted ? PresetButton::Style::Border : PresetButton::Style::Solid);
     _actionButton->SetText(_mail->Accepted ? _("버리기") : _("받기"));
     _separator->SetActive(_mail->AttachmentCount() > 0 && hasBody);
     _layout->UpdateLayout();
+    FitBody();
     _scrollView->ResetPosition();
     MailSystem::Instance()->MarkMailsAsRead(*_mail);
+}
+
+/// The page scrolls over a body as tall as its text, which wraps at the width that the layout gave it.
+void MailContentsView::FitBody() {
+    auto* body = UIUtility::GetWidget(_textWidget.Get());
+    if (!body || !_textWidget->IsActive()) return;
+    UIUtility::UpdateAnchors(_textWidget.Get());
+    body->SetHeight(static_cast<int>(std::ceil(_textLabel->PrintedSize().y)));
+    _layout->UpdateLayout();
+}
+
+/// A player's letter names its writer once the gateway says who that is; the game's own mails come from the system.
+void MailContentsView::ShowSender() {
+    _sentLabel->SetText(SentText(_mail->SentAt));
+    const bool fromPlayer = _mail->IsUserMail && !_mail->SenderId.empty();
+    _senderLabel->SetText(fromPlayer ? std::string() : _("보낸 사람: {0}", _("시스템")));
+    if (!fromPlayer) return;
+    const std::string id = _mail->Id;
+    PlayerInfoManager::Instance()->RequestPlayerInfo(_mail->SenderId,
+                                                     {this, [this, id](const PlayerInfoManager::Info& info) {
+                                                          if (!_mail || _mail->Id != id || !info->Valid) return;
+                                                          _senderLabel->SetText(SenderText(*info));
+                                                      }});
 }
 
 /// The grid starts where the template cell stands, 70 units in and 40 down in the list's widget.

@@ -35,14 +35,22 @@ public:
     const MailPtr& Mail() const { return _mail; }
     /// "Taken by" the player who received the attachments.
     static std::string AcceptedText(const PlayerInfo& player);
+    /// "From" the player who wrote the letter.
+    static std::string SenderText(const PlayerInfo& player);
+    /// When the mail was sent, in the device's time; nothing for a mail that does not say.
+    static std::string SentText(double sentAt);
 
 private:
     void FillAttachments();
+    void ShowSender();
+    void FitBody();
     void OnAction();
 
     Link<Node> _titleWidget;
     Link<UILabel> _titleLabel;
     Link<UILabel> _timeLabel;
+    Link<UILabel> _senderLabel;
+    Link<UILabel> _sentLabel;
     Link<SelectableButton> _actionButton;
     Link<Node> _acceptedPlayerWidget;
     Link<UILabel> _acceptedPlayerLabel;

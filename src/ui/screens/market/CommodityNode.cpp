@@ -16,9 +16,11 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/market/CommodityList.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
 
@@ -144,6 +146,12 @@ void CommodityNode::OnClickItemArea() {
     if (auto* card = PopupGroup::Take<ItemInfoTooltip>()) {
         card->Set(std::const_pointer_cast<const ItemData>(Data->Items.front()));
         card->Show(_itemArea->GetNode(), {}, TooltipSeconds);
+        // The card stays over the list, clear of the bar below it whose button takes the item.
+        if (const auto* list = GetNode()->GetInParents<CommodityList>()) {
+            card->Bounds = list->GetNode()->Get<UIWidget>();
+            card->IntoBounds();
+            card->UpdateArrowPosition(card->TargetPos);
+        }
     }
 }
 

@@ -96,11 +96,8 @@ void PlayerSearchGroup::SelectTab(int index) {
     Search(key, freq, true);
 }
 
+/// A frequency typed without a name stays in its field: the player is asked for the name rather than losing it.
 void PlayerSearchGroup::OnSubmitted(const std::string& key, const std::string& freq) {
-    if (_current == Tab::Search && key.empty()) {
-        _searchInput->SetInput("", "");
-        return Search("", "", false);
-    }
     Search(key, freq, false);
 }
 

@@ -47,6 +47,8 @@ void PlayerSearchInfoWidget::OnStart() {
     PlayerInfoWidget::OnStart();
     _row = GetNode()->Get<Selectable>();
     PointerEvents::Get(_portraitButton.Get())->Clicked.Add(this, [this](Node*) { ShowProfileTooltip(); });
+    // The box lies on the row and takes the click that it is there for.
+    _check->Clicked.Add(this, [this] { Clicked.Raise(EntityId()); });
 }
 
 void PlayerSearchInfoWidget::EnableCheckMode(bool enabled) {
@@ -122,11 +124,14 @@ void PlayerSearchResultList::SetLoading() {
     if (LoadingRingWidget* ring = Ring()) ring->AttachToWidget(GetNode());
 }
 
-void PlayerSearchResultList::SetResult(const std::vector<std::string>& ids, const std::string& titleFormat) {
+void PlayerSearchResultList::SetResult(const std::vector<std::string>& ids, const std::string& titleFormat,
+                                       const std::string& emptyText) {
     if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(GetNode());
     _titleLabel->SetText(L10N::T::Format(titleFormat, static_cast<int>(ids.size())));
     _scrollView->GetNode()->SetActive(!ids.empty());
     _noData->SetActive(ids.empty());
+    if (auto* label = _noData->Get<UILabel>())
+        label->SetText(emptyText.empty() ? _("검색 결과가 없습니다.") : emptyText);
     if (!ids.empty()) {
         _view->SetList(ids);
         _scrollView->ResetPosition();
@@ -137,6 +142,9 @@ void PlayerSearchResultList::SetResult(const std::vector<std::string>& ids, cons
 
 void PlayerSearchResultList::SearchPlayers(const std::string& key, const std::string& freq) {
     const std::string title = _("검색 결과 {0}");
+    // The island's directory is searched by name; a frequency only tells apart those of one name.
+    if (key.empty() && !freq.empty())
+        return SetResult({}, title, _("이름도 입력해 주세요. 주파수는 같은 이름 중에서 찾을 때 씁니다."));
     if (key.empty()) return SetResult({}, title);
     SetLoading();
     const int version = ++_verision;

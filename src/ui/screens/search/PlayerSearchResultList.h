@@ -56,7 +56,9 @@ public:
     /// The other members of the player's tribe.
     void SearchClan(const std::string& key, const std::string& freq, bool reload);
     void SetLoading();
-    void SetResult(const std::vector<std::string>& ids, const std::string& titleFormat);
+    /// With no one, the empty list says `emptyText`, or that nobody was found.
+    void SetResult(const std::vector<std::string>& ids, const std::string& titleFormat,
+                   const std::string& emptyText = {});
 
 private:
     void RequestPlayerInfos(const std::vector<std::string>& ids, const std::string& titleFormat, const std::string& key,

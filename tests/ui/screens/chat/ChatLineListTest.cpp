@@ -183,8 +183,11 @@ TEST(ChatLineText, WhatOthersWroteIsEscapedAndBounded) {
     EXPECT_THAT(line, testing::HasSubstr("<\u2060alert>red"));
     EXPECT_THAT(line, testing::HasSubstr("…"));
 
-    auto longLine = Line("7", ChannelType::Region, {std::string(500, 'y')});
-    EXPECT_LT(ChatLineText::Text(*longLine).size(), 250u);
+    // A long line is shown whole, and only one beyond any the game shows is cut.
+    auto longLine = Line("7", ChannelType::Region, {std::string(320, 'y')});
+    EXPECT_THAT(ChatLineText::Text(*longLine), testing::HasSubstr(std::string(320, 'y')));
+    auto endless = Line("7", ChannelType::Region, {std::string(ChatLineText::MaxTextLength + 500, 'y')});
+    EXPECT_LT(ChatLineText::Text(*endless).size(), ChatLineText::MaxTextLength + 50);
 
     auto own = Line("1000", ChannelType::System, {"moved"});
     own->Name = "[ffbf00]System[-]";

@@ -6,6 +6,7 @@
 #include "audio/SoundManager.h"
 #include "data/util/Loader.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
@@ -29,6 +30,9 @@ class LoginTest : public GameSession {
 protected:
     void SetUp() override {
         GameSession::SetUp();
+        Log::Received().Add(this, [this](const Log::Entry& entry) {
+            if (entry.Severity == Log::Level::Warning) LastWarning = entry.Text;
+        });
         Yaml::Util::Loader::Load();
         Gateway.Answer("/accounts", R"({"players": [{"player_entity_id": "p 1", "player_name": "Robin"}],
                                         "player_slot_count": 2, "max_player_slot_count": 3})");
@@ -72,6 +76,9 @@ protected:
     void PlayOn() {
         ASSERT_TRUE(RunUntil([] { return Scene::Name() != "Title"; }, FrameSeconds));
     }
+
+    /// The player is told what failed; the log, in which state.
+    std::string LastWarning;
 
     static std::string Status() { return Named("Bottom").Find("Status")->Get<UILabel>()->GetText(); }
     std::string Detail() const {
@@ -139,16 +146,16 @@ TEST_F(LoginTest, EveryBadAnswerEndsInAnErrorFromWhichTheLoginStartsOver) {
         const char* State;
         const char* Detail;
     } cases[] = {
-        {"/knock", R"({"error": {"message": "Closed for the night"}})", 503, "(Knock)", "Closed for the night"},
-        {"/knock", "oops", 503, "(Knock)", "[503] Service Unavailable\noops"},
-        {"/knock", "[]", 200, "(Knock)", ""},
-        {"/sessions", "{}", 200, "(VexaGetUser)", ""},
-        {"/sessions", R"({"session_token": "a\r\nb"})", 200, "(GetAdmission)", ""},
-        {"/admission", R"({"position": {}})", 200, "(GetAdmission)", ""},
-        {"/entry", R"({"frontend_addresses": ["no port"]})", 200, "(GetFrontend)", ""},
-        {"/entry", R"({"dispatch_to": "file:///etc/passwd"})", 200, "(GetFrontend)", ""},
-        {"/entry", Concat(R"({"dispatch_to": ")", Gateway.Url(), "\"}"), 200, "(GetFrontend)", ""},
-        {"/entry", R"({"frontend_addresses": ["127.0.0.1:1"]})", 200, "(TryConnect)", ""},
+        {"/knock", R"({"error": {"message": "Closed for the night"}})", 503, " Knock", "Closed for the night"},
+        {"/knock", "oops", 503, " Knock", "[503] Service Unavailable\noops"},
+        {"/knock", "[]", 200, " Knock", ""},
+        {"/sessions", "{}", 200, " VexaGetUser", ""},
+        {"/sessions", R"({"session_token": "a\r\nb"})", 200, " GetAdmission", ""},
+        {"/admission", R"({"position": {}})", 200, " GetAdmission", ""},
+        {"/entry", R"({"frontend_addresses": ["no port"]})", 200, " GetFrontend", ""},
+        {"/entry", R"({"dispatch_to": "file:///etc/passwd"})", 200, " GetFrontend", ""},
+        {"/entry", Concat(R"({"dispatch_to": ")", Gateway.Url(), "\"}"), 200, " GetFrontend", ""},
+        {"/entry", R"({"frontend_addresses": ["127.0.0.1:1"]})", 200, " TryConnect", ""},
     };
     OpenTitle();
     for (const auto& bad : cases) {
@@ -157,7 +164,8 @@ TEST_F(LoginTest, EveryBadAnswerEndsInAnErrorFromWhichTheLoginStartsOver) {
         Gateway.Answer(bad.Path, bad.Body, bad.Status);
         Start();
         Await(LoginState::Error);
-        EXPECT_THAT(Status(), testing::EndsWith(bad.State));
+        EXPECT_THAT(LastWarning, testing::EndsWith(bad.State));
+        EXPECT_THAT(Status(), testing::Not(HasSubstr("(")));
         EXPECT_EQ(Detail(), bad.Detail);
         Retry();
     }
@@ -181,7 +189,7 @@ TEST_F(LoginTest, WaitsInTheQueueAndAsksAgainEveryFifteenSeconds) {
 
     Gateway.Answer("/admission", "{}");
     Await(LoginState::Error);
-    EXPECT_THAT(Status(), testing::EndsWith("(GetAdmission)"));
+    EXPECT_THAT(LastWarning, testing::EndsWith("GetAdmission"));
     EXPECT_THAT(Detail(), HasSubstr("too busy"));
     EXPECT_TRUE(Title->UserControl->QuitWhenErrorOccurred);
 }

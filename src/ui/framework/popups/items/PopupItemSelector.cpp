@@ -114,7 +114,13 @@ PopupItemSelector& PopupItemSelector::OnChanged(OnList callback) {
 
 PopupItemSelector& PopupItemSelector::HelpText(std::string text) {
     _hasHelperText = true;
-    _helperLabel->SetText(std::move(text));
+    _helpText = std::move(text);
+    _helperLabel->SetText(_helpText);
+    return *this;
+}
+
+PopupItemSelector& PopupItemSelector::EmptyText(std::string text) {
+    _emptyText = std::move(text);
     return *this;
 }
 
@@ -158,6 +164,16 @@ void PopupItemSelector::RefreshItemList() {
         items = _inventory == Inventory::My ? &system.PlayerInventory().Items : &system.TrackingInventory().Items;
     }
     _itemList->SetItemList(items, _filterFunc);
+    ShowEmptiness();
+}
+
+/// With nothing to choose from, the button that would pick something is disabled, and the popup says why.
+void PopupItemSelector::ShowEmptiness() {
+    const bool empty = _itemList->Count() == 0;
+    _okBtn->SetDisabled(empty && Limit() >= 1);
+    _showsEmptyText = empty && !_emptyText.empty();
+    _helperLabel->SetText(_showsEmptyText ? _emptyText : _helpText);
+    if (GetNode()->IsActive()) UpdateLayout();
 }
 
 int PopupItemSelector::Limit() const {
@@ -169,6 +185,7 @@ void PopupItemSelector::FillData() {
     RefreshItemList();
     _itemList->SetSelectableCount(_selectableCount);
     _itemList->SetSelectableAmount(_itemAmountGetter, _selectableCountGetter, false);
+    ShowEmptiness();
     RefreshButtonText();
     if (!_isTitleOverride) _titleLabel->Set(L10N::T::_("아이템 선택 창"), std::string());
 }
@@ -185,8 +202,9 @@ void PopupItemSelector::RefreshButtonText() {
 }
 
 void PopupItemSelector::UpdateLayout() {
-    UIExtension::Show(_helperWidget, _hasHelperText);
-    if (_hasHelperText) _helperWidget->SetHeight(static_cast<int>(_helperLabel->PrintedSize().y) + HelperPadding);
+    const bool helps = _hasHelperText || _showsEmptyText;
+    UIExtension::Show(_helperWidget, helps);
+    if (helps) _helperWidget->SetHeight(static_cast<int>(_helperLabel->PrintedSize().y) + HelperPadding);
     if (const UIWidget* root = UIRootAnchor::GetRootAnchor(AnchorType::Base)) {
         // Room is left on the right for the item's card.
         const int room = root->Width() - RootMargin - ItemInfoTooltip::CardWidth();
@@ -293,6 +311,9 @@ void PopupItemSelector::ResetArguments() {
     _selectableCount = 1;
     _isTitleOverride = false;
     _hasHelperText = false;
+    _showsEmptyText = false;
+    _helpText.clear();
+    _emptyText.clear();
 }
 
 } // namespace Tarvish

@@ -59,6 +59,8 @@ public:
     PopupItemSelector& OnChanged(OnItem callback);
     PopupItemSelector& OnChanged(OnList callback);
     PopupItemSelector& HelpText(std::string text);
+    /// Shown in place of the help while there is nothing to choose from.
+    PopupItemSelector& EmptyText(std::string text);
 
     /// The shared waiting ring after the help text, while the caller waits for the server.
     void AttachLoadingRingToHelperLabel();
@@ -80,6 +82,7 @@ private:
 
     void RefreshItemList();
     void RefreshButtonText();
+    void ShowEmptiness();
     void OnUpdateSelectItem();
     void OnConfirm();
     void PlaceBesideLeftEdge();
@@ -104,6 +107,8 @@ private:
     AmountGetter _itemAmountGetter;
     bool _isTitleOverride = false;
     bool _hasHelperText = false;
+    bool _showsEmptyText = false;
+    std::string _helpText, _emptyText;
     std::string _confirmText, _autoFillText, _cancelText;
     Ref<ItemInfoTooltip> _itemInfoTooltip;
     Predicate _filterFunc;

@@ -12,6 +12,7 @@
 #include "core/text/LocalizeSystem.h"
 #include "core/text/ManualTranslator.h"
 #include "data/util/Loader.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -62,11 +63,17 @@ std::string WithTapHint(const std::string& text) {
     return Platform::Instance().UsePCUI() || isVisit ? text : text + "\n" + _("화면을 터치하여 다시 시도해 주세요.");
 }
 
+/// What the player is told of a failure in that state. The state's name is for whoever reads the log, not the player.
 std::string GetLastErrorMsg(LoginState failed) {
-    std::string text = _("게임에 접속할 수 없습니다.\n네트워크 상태를 확인 후 다시 시도해 주세요.");
-    if (TitleMenuGroup::IsDataLoadState(failed)) text = L10N::ManualTranslator::DataLoadErrorAndRetry();
-    if (failed == LoginState::Connecting) text = WithTapHint(_("서버와의 연결 중 에러가 발생하였습니다."));
-    return Concat(text, " (", AnyEnum(failed).ToString(), ")");
+    Log::Warning(Concat("The login failed in the state ", AnyEnum(failed).ToString()));
+    if (TitleMenuGroup::IsDataLoadState(failed)) return L10N::ManualTranslator::DataLoadErrorAndRetry();
+    if (failed == LoginState::Connecting) return WithTapHint(_("서버와의 연결 중 에러가 발생하였습니다."));
+    // Without the account there are no characters to choose from.
+    if (failed == LoginState::SelectCluster || failed == LoginState::SelectPlayer)
+        return WithTapHint(
+            _("이 서버의 캐릭터 정보를 불러올 수 없습니다.\n네트워크 상태를 확인 후 다시 시도해 주세요."));
+    if (failed == LoginState::GetClusterList) return WithTapHint(_("서버 목록을 불러올 수 없습니다."));
+    return WithTapHint(_("게임에 접속할 수 없습니다.\n네트워크 상태를 확인 후 다시 시도해 주세요."));
 }
 
 std::string UnreadableText() {

@@ -61,7 +61,9 @@ void TitlePlayerSelectionNode::Set(const Character* character, Callback<> onClic
     MarkAsSoftDeleted(character->IsSoftDeleted());
     if (character->OfflineAppearance) return ShowLocalCharacter(*character);
     SetLoading(true);
-    const auto answered = [this](const PlayerInfoManager::Info& info) { ShowPublicInfo(*info); };
+    const auto answered = [this, own = *character](const PlayerInfoManager::Info& info) {
+        info->Valid ? ShowPublicInfo(*info) : ShowAccountInfo(own);
+    };
     PlayerInfoManager::Instance()->RequestPlayerInfo(character->PlayerEntityId, {&_infoRequest, answered});
 }
 
@@ -100,6 +102,18 @@ void TitlePlayerSelectionNode::ShowPublicInfo(const PlayerInfo& info) {
     _homeRegionLabel->SetText(IslandText("icon_popup_player_house", info.ReturningRegionName()));
 }
 
+/// The gateway's account lists each character's level and name: without the public record the card shows those, and
+/// leaves out what only the record tells.
+void TitlePlayerSelectionNode::ShowAccountInfo(const Character& character) {
+    ActiveWidget(_profileWidget);
+    SetTextContent(character.PlayerLevel, character.PlayerName, {}, {});
+    ShowPortrait(PlayerInfoManager::EmptyPlayer()->GetPortraitArgument());
+    _currentRegionLabel->SetText("");
+    _homeRegionLabel->SetText("");
+    // Whether the character has a tribe is not known here.
+    _clanLabelDecorationWidget->GetNode()->SetActive(false);
+}
+
 void TitlePlayerSelectionNode::ShowPortrait(PortraitArgument portrait) {
     portrait.Mask = _portraitMask;
     PortraitBuilder::Set(portrait, *_portraitTexture);
@@ -112,6 +126,7 @@ void TitlePlayerSelectionNode::SetTextContent(int level, const std::string& name
     _freqLabel->SetText(freq);
 
     const bool hasClan = !clanName.empty();
+    _clanLabelDecorationWidget->GetNode()->SetActive(true);
     _clanLabel->SetText(hasClan ? EscapeMarkup(clanName) : L10N::T::_("부족 없음"));
     _clanOutlineSprite->SetColor(hasClan ? ClanOutline : NoClanOutline);
     for (UIWidget* widget : _clanInfoWidgets) widget->SetColor(hasClan ? PresetColor::UISunglowYellow : NoClanText);

@@ -44,6 +44,7 @@ private:
     void ActiveWidget(Node* target);
     void ShowLocalCharacter(const Character& character);
     void ShowPublicInfo(const PlayerInfo& info);
+    void ShowAccountInfo(const Character& character);
     void ShowPortrait(PortraitArgument portrait);
 
     /// Owns the wait for the public record of the character that was set last.
