@@ -29,6 +29,7 @@
 #include "net/messages/players/Revival.h"
 #include "net/messages/players/Survival.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
@@ -136,7 +137,8 @@ void TouchMossy(Player& player, Interaction entry = Interaction::ReturnPet) {
         if (reachable() || attempt == 3) break;
         player.Hold(attempt % 2 ? KeyCode::A : KeyCode::D, 1.2);
     }
-    player.ClickAt(MossyOnScreen());
+    // The front-most thing under the pointer is what a click picks: the pet where no tree or rock stands before it.
+    player.ClickAt(Ring::PointOn(player, *Mossy()->GetNode(), MossyOnScreen()));
     player.WaitUntil("the pet's menu", [entry] { return InteractionMenuListWidgetBase::IsShow && EntryOf(entry); });
     player.Wait(0.6);
 }
