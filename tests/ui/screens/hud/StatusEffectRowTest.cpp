@@ -1,12 +1,20 @@
+#include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "engine/scene/Frame.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "logic/status/StatusEffects.h"
+#include "net/Connections.h"
+#include "net/messages/interaction/StatusEffects.h"
+#include "net/messages/pets/PetCare.h"
 #include "support/client/GameSession.h"
+#include "support/client/IslandSession.h"
 #include "support/client/Players.h"
+#include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/screens/hud/status/StatusEffectIcon.h"
 #include "ui/screens/hud/status/StatusEffectsControl.h"
+#include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 #include <gmock/gmock.h>
 
@@ -42,6 +50,37 @@ TEST_F(StatusEffectRow, EffectsHeldWhenTheRowStartsStandSideBySide) {
     // Measuring an icon settles its anchors, which is where a kept anchor would put it back.
     const float first = icons[0]->BoxIn(root).Min.x, second = icons[1]->BoxIn(root).Min.x;
     EXPECT_NEAR(std::abs(second - first), icons[0]->Width(), 0.5f) << first << " and " << second;
+}
+
+class PetStatusRow : public IslandSession {};
+
+TEST_F(PetStatusRow, ThePlayersRowAlsoShowsWhatTheirPetIsUnderInGreen) {
+    Land();
+    Node* root = MakeInterface(Row);
+    auto& row = *root->FindDescendant("Effects")->Get<StatusEffectsControl>();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    auto study = [&](const char* id) {
+        return Messages::StatusEffect{
+            .Id = id, .EffectId = "gathering_study", .Level = 1, .Since = now, .Until = now + 3600};
+    };
+
+    // Another player's pet is not ours to show.
+    Messages::Pet stranger{.EntityId = "pet-2", .EntityType = 3001, .TamerEntityId = "someone-else"};
+    Connections::Frontend().Handle(Messages::AppearPet{.EntityId = "pet-2", .EntityType = 2001, .PetData = stranger});
+    Connections::Frontend().Handle(Messages::StatusEffects{.EntityId = "pet-2", ._StatusEffects = {study("s2")}});
+    RunFor(0.5);
+    EXPECT_THAT(row.StatusEffectIcons(), testing::IsEmpty());
+
+    Messages::Pet mine{.EntityId = "pet-1", .EntityType = 3001, .TamerEntityId = Me().EntityId};
+    Connections::Frontend().Handle(Messages::AppearPet{.EntityId = "pet-1", .EntityType = 2001, .PetData = mine});
+    ASSERT_EQ(PetManager::Instance()->GetPlayerPetId(), "pet-1");
+    Connections::Frontend().Handle(Messages::StatusEffects{.EntityId = "pet-1", ._StatusEffects = {study("s1")}});
+    RunFor(0.5);
+    const std::vector<StatusEffectIcon*> icons = row.StatusEffectIcons();
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0]->Data()->Id, "gathering_study");
+    const Color tint = icons[0]->GetNode()->FindDescendant("Icon")->Get<UISprite>()->GetColor();
+    EXPECT_EQ(tint, PresetColor::UILightGreen);
 }
 
 } // namespace
