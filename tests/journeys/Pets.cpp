@@ -41,7 +41,10 @@
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/plates/AnimalFloatingControl.h"
+#include "ui/screens/hud/plates/AnimalFloatingGroup.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
@@ -82,6 +85,18 @@ Messages::AppearPet MossyAppears() {
 
 PetAI* Mossy() {
     return PetManager::HasInstance() ? PetManager::Instance()->GetPetObject(PetId) : nullptr;
+}
+
+/// The icon over the pet's head; empty while it shows none.
+std::string MossyMark() {
+    const auto* plates = UIManager::FindScript<AnimalFloatingGroup>();
+    if (!plates || !Mossy()) return {};
+    for (AnimalFloatingControl* plate : plates->Plates()) {
+        if (plate->Animal.Get() != Mossy()->TargetAnimal) continue;
+        const auto* icon = plate->GetNode()->Find("Status");
+        return icon && icon->IsActive() ? icon->Get<UISprite>()->GetSpriteName() : std::string();
+    }
+    return {};
 }
 
 float FlatDistanceToPlayer() {
@@ -248,6 +263,15 @@ JOURNEY(online_pet) {
         },
         BroughtBackSeconds);
     player.Look("pet_beside_master");
+
+    player.Step("the plate over a starving pet telling that it carries no rider");
+    Messages::Pet starving = *MossyAppears().PetData;
+    starving.Stat.Hungry = Gauge::Constant(100, 0, 0);
+    world.Push(starving);
+    player.WaitUntil("the hunger mark over the pet", [] { return MossyMark() == "icon_pet_hungry_no_ride"; }, 5);
+    player.Look("pet_starving");
+    world.Push(*MossyAppears().PetData);
+    player.WaitUntil("the mark gone once it has eaten", [] { return MossyMark().empty(); }, 5);
 
     player.Step("the pet coming to its place from either side");
     // Its place lies ahead of the master at the follow distance: met from the side, along the square to the master,
