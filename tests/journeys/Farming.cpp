@@ -12,6 +12,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
+#include "ui/screens/hud/gauges/ProgressGauge.h"
 #include "journeys/StructureRing.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/items/TagData.h"
@@ -215,6 +216,12 @@ JOURNEY(online_farming) {
     player.WaitUntil("the Sprinkle request", [&] { return Heard(world, "Sprinkle"); });
     const auto sprinkling = [] { return GaugeRuns("sprinkle"); };
     player.WaitUntil("the sprinkling gauge", sprinkling);
+    player.WaitUntil("the sprinkling entry's rim to fill as it goes", [] {
+        const auto* entry = RingEntry(Interaction::Sprinkle);
+        const Node* rim = entry ? const_cast<Node*>(entry->GetNode())->Find("Progress") : nullptr;
+        const auto* gauge = rim ? rim->Get<ProgressGauge>() : nullptr;
+        return gauge && gauge->IsPlaying();
+    });
     player.WaitUntil("the sprinkled tiles on the ground", [] { return GridAreaViewer::Instance()->IsShown(); });
     player.Wait(1);
     player.Look("sprinkling");
