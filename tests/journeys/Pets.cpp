@@ -28,6 +28,7 @@
 #include "net/messages/players/Movement.h"
 #include "net/messages/players/Revival.h"
 #include "net/messages/players/Survival.h"
+#include "net/messages/progression/Statistics.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
@@ -272,6 +273,14 @@ JOURNEY(online_pet) {
     player.Look("pet_starving");
     world.Push(*MossyAppears().PetData);
     player.WaitUntil("the mark gone once it has eaten", [] { return MossyMark().empty(); }, 5);
+
+    player.Step("the pet's experience among the gains, FULL when it could gain nothing");
+    world.Push(Messages::ExpGained{.EntityId = PetId});
+    player.WaitUntil("the pet's FULL", [&] { return player.Read("IndicatorGroup").find("FULL") != std::string::npos; });
+    world.Push(Messages::ExpGained{.EntityId = PetId, .Exp = 7});
+    player.WaitUntil("the pet's gain", [&] { return player.Read("IndicatorGroup").find('7') != std::string::npos; });
+    player.Wait(0.4);
+    player.Look("pet_gains");
 
     player.Step("the pet coming to its place from either side");
     // Its place lies ahead of the master at the follow distance: met from the side, along the square to the master,
