@@ -42,10 +42,10 @@
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/gauges/ActionProgressGauge.h"
 #include "ui/screens/hud/plates/AnimalFloatingControl.h"
 #include "ui/screens/hud/plates/AnimalFloatingGroup.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
-#include "ui/toolkit/widgets/UISprite.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
@@ -61,6 +61,7 @@
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRect.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 #include <glm/geometric.hpp>
 
@@ -601,6 +602,17 @@ JOURNEY(online_riding) {
             return heard("UsePetActiveSkill") == 1 && state && state->ReactivatedAt;
         },
         10);
+    player.WaitUntil("its button cooling down, and its time over the pet", [] {
+        bool cooling = false;
+        for (auto* button : Scene::FindAll<ContextActionButtonBase>())
+            cooling |= button->GetNode()->IsActive() && button->Menu.Id == "sprint" &&
+                       button->CurrentState() == ContextActionButtonBase::State::Cooltime;
+        bool timed = false;
+        for (auto* gauge : Scene::FindAll<ActionProgressGauge>()) timed |= gauge->IsPlaying();
+        return cooling && timed;
+    });
+    player.Wait(0.6);
+    player.Look("riding_special_action_cooling");
 
     player.Step("getting off");
     ContextActionButtonBase* off = nullptr;

@@ -267,10 +267,11 @@ void CombatGroup::TargetChaged(const DamageableEntity::Ptr& target) {
         const int previous = _targetParticleId;
         _targetParticleId = ParticleManager::EmitFollow(_selectEffect, target->Transform());
         // The marker is red whatever its template's tint, as the outline is.
-        ParticleManager::Instance()->RegisterAction(_targetParticleId, {this, [](Node* effect) {
-                                                        if (auto* particles = effect->Get<ParticleSystem>())
-                                                            particles->StartColor = SelectRed;
-                                                    }});
+        ParticleManager::Instance()->RegisterAction(_targetParticleId,
+                                                    {this, [](Node* effect) {
+                                                         if (auto* particles = effect->Get<ParticleSystem>())
+                                                             particles->StartColor = SelectRed;
+                                                     }});
         if (previous) ParticleManager::Stop(previous, true);
     }
     RefreshTargetWidget();

@@ -138,14 +138,14 @@ void InteractionGroup::ReviveImmediately(InteractionObject*) {
     // The player's count of the revive voucher stands at the top of the screen while the box asks.
     if (cost && !cost->GetVoucher().VoucherId.empty()) box.SetVoucherInfo(cost->GetVoucher().VoucherId);
     box.SetLowerText(effect);
-    box.Show(_("즉시 부활하시겠습니까?"),
-             MessageBox::OnSelect{Forever(),
-                                  [voucher](int button) {
-                                      if (button == 0 && PlayerController::HasInstance())
-                                          PlayerController::Instance()->RequestReviveImmediately(voucher);
-                                  }},
-             {MessageBox::Button(confirm, PresetButton::Style::Solid, {}, false, emphasis),
-              MessageBox::Button(_("취소"))});
+    box.Show(
+        _("즉시 부활하시겠습니까?"),
+        MessageBox::OnSelect{Forever(),
+                             [voucher](int button) {
+                                 if (button == 0 && PlayerController::HasInstance())
+                                     PlayerController::Instance()->RequestReviveImmediately(voucher);
+                             }},
+        {MessageBox::Button(confirm, PresetButton::Style::Solid, {}, false, emphasis), MessageBox::Button(_("취소"))});
 }
 
 } // namespace Tarvish

@@ -12,8 +12,8 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/timers/Timer.h"
-#include "ui/screens/hud/gauges/ProgressGauge.h"
 #include "ui/framework/effects/AnimationWidget.h"
+#include "ui/screens/hud/gauges/ProgressGauge.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/Tween.h"
@@ -25,8 +25,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(InteractionMenuWidgetBase, IconTexture, _progressGauge, TextWidget, _nameLabel, _nameNarrowWidth, _background,
-                 _description, _timeLabel, _infoLabel, _alphaDisabled, _criticalImageName);
+DEFINE_COMPONENT(InteractionMenuWidgetBase, IconTexture, _progressGauge, TextWidget, _nameLabel, _nameNarrowWidth,
+                 _background, _description, _timeLabel, _infoLabel, _alphaDisabled, _criticalImageName);
 
 namespace {
 

@@ -12,8 +12,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(AnimalFloatingGroup, _animalStatusIconList, _hungryStatusIconList, _plate, _iconOffsetX,
-                 _iconOffsetY);
+DEFINE_COMPONENT(AnimalFloatingGroup, _animalStatusIconList, _hungryStatusIconList, _plate, _iconOffsetX, _iconOffsetY);
 
 namespace {
 
@@ -33,8 +32,7 @@ void AnimalFloatingGroup::OnAwake() {
 
 void AnimalFloatingGroup::OnStart() {
     UIBase::OnStart();
-    if (AnimalManager::HasInstance())
-        AnimalManager::Instance()->AnimalAppeared.Add(this, &AnimalFloatingGroup::Add);
+    if (AnimalManager::HasInstance()) AnimalManager::Instance()->AnimalAppeared.Add(this, &AnimalFloatingGroup::Add);
     if (PetManager::HasInstance())
         PetManager::Instance()->PetAppeared.Add(this, [this](AnimalBehavior* body) {
             // Only the player's own pets outside their cages carry a plate.
