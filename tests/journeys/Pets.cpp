@@ -613,6 +613,16 @@ JOURNEY(online_riding) {
     });
     player.Wait(0.6);
     player.Look("riding_special_action_cooling");
+    if (!player.IsMobile()) {
+        // The PC's button shows its fill only while it cools down.
+        for (auto* button : Scene::FindAll<ContextActionButtonBase>()) {
+            if (!button->GetNode()->IsActive()) continue;
+            const Node* fill = button->GetNode()->Find("Cooling");
+            const bool cooling = button->Menu.Id == "sprint";
+            player.Expect(fill && fill->IsActiveSelf() == cooling,
+                          Concat("the fill of ", EnumName(button->Menu.Action), cooling ? " to show" : " to hide"));
+        }
+    }
 
     player.Step("getting off");
     ContextActionButtonBase* off = nullptr;
