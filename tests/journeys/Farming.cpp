@@ -24,6 +24,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/GridAreaViewer.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/screens/hud/gauges/ProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/hud/gauges/TimerProgressGauge.h"
 #include "ui/screens/interaction/InteractionGroup.h"
@@ -215,6 +216,12 @@ JOURNEY(online_farming) {
     player.WaitUntil("the Sprinkle request", [&] { return Heard(world, "Sprinkle"); });
     const auto sprinkling = [] { return GaugeRuns("sprinkle"); };
     player.WaitUntil("the sprinkling gauge", sprinkling);
+    player.WaitUntil("the sprinkling entry's rim to fill as it goes", [] {
+        const auto* entry = RingEntry(Interaction::Sprinkle);
+        const Node* rim = entry ? const_cast<Node*>(entry->GetNode())->Find("Progress") : nullptr;
+        const auto* gauge = rim ? rim->Get<ProgressGauge>() : nullptr;
+        return gauge && gauge->IsPlaying();
+    });
     player.WaitUntil("the sprinkled tiles on the ground", [] { return GridAreaViewer::Instance()->IsShown(); });
     player.Wait(1);
     player.Look("sprinkling");

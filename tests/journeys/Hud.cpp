@@ -131,6 +131,16 @@ JOURNEY(hud) {
         // A step away lets the ring go.
         player.ClickAt({900, 560});
         player.WaitUntil("the ring to go", [] { return InteractionSystem::Instance()->Target() == nullptr; });
+
+        player.Step("pointing at the chat's line to type in");
+        Road::OpenChat(player);
+        player.Point(Player::CenterOf(player.WaitFor("ChattingGroup/Window/Input/Field")), false);
+        player.WaitUntil("the typing pointer", [] {
+            return GameCursorUtil::Manager() && GameCursorUtil::Manager()->CurrentType() == GameCursorType::Chatting;
+        });
+        player.Point({640, 200}, false);
+        player.Press(KeyCode::Escape);
+        player.Wait(0.3);
     }
     player.Click("InteractionHelperGroup/Search");
     player.WaitUntil("the names to fade", [&] {

@@ -372,6 +372,22 @@ JOURNEY(interaction_revive) {
     });
     player.Wait(0.5);
 
+    player.Step("asking the price of reviving on the spot, and declining");
+    player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::ReviveImmediately).GetNode()));
+    const std::string cancel = Concat("MessageBox/", Player::Label("취소"));
+    player.WaitFor(cancel);
+    player.Look("revive_immediately");
+    player.Click(cancel);
+    player.WaitUntilGone(cancel);
+    player.Expect(std::ranges::find(world.FrontendHeard(), "ReviveImmediately") == world.FrontendHeard().end(),
+                  "no revive to be asked for");
+    player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(200, 120));
+    player.WaitUntil("the revive ring once more", [] {
+        const auto entries = RingEntries();
+        return std::ranges::find(entries, Interaction::Revive) != entries.end();
+    });
+    player.Wait(0.5);
+
     player.Step("reviving at the return point");
     player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::Revive).GetNode()));
     player.WaitFor(ok);

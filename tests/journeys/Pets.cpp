@@ -28,6 +28,7 @@
 #include "net/messages/players/Movement.h"
 #include "net/messages/players/Revival.h"
 #include "net/messages/players/Survival.h"
+#include "net/messages/progression/Statistics.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
@@ -41,6 +42,9 @@
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/gauges/ActionProgressGauge.h"
+#include "ui/screens/hud/plates/AnimalFloatingControl.h"
+#include "ui/screens/hud/plates/AnimalFloatingGroup.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -57,6 +61,7 @@
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRect.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 #include <glm/geometric.hpp>
 
@@ -82,6 +87,18 @@ Messages::AppearPet MossyAppears() {
 
 PetAI* Mossy() {
     return PetManager::HasInstance() ? PetManager::Instance()->GetPetObject(PetId) : nullptr;
+}
+
+/// The icon over the pet's head; empty while it shows none.
+std::string MossyMark() {
+    const auto* plates = UIManager::FindScript<AnimalFloatingGroup>();
+    if (!plates || !Mossy()) return {};
+    for (AnimalFloatingControl* plate : plates->Plates()) {
+        if (plate->Animal.Get() != Mossy()->TargetAnimal) continue;
+        const auto* icon = plate->GetNode()->Find("Status");
+        return icon && icon->IsActive() ? icon->Get<UISprite>()->GetSpriteName() : std::string();
+    }
+    return {};
 }
 
 float FlatDistanceToPlayer() {
@@ -248,6 +265,23 @@ JOURNEY(online_pet) {
         },
         BroughtBackSeconds);
     player.Look("pet_beside_master");
+
+    player.Step("the plate over a starving pet telling that it carries no rider");
+    Messages::Pet starving = *MossyAppears().PetData;
+    starving.Stat.Hungry = Gauge::Constant(100, 0, 0);
+    world.Push(starving);
+    player.WaitUntil("the hunger mark over the pet", [] { return MossyMark() == "icon_pet_hungry_no_ride"; }, 5);
+    player.Look("pet_starving");
+    world.Push(*MossyAppears().PetData);
+    player.WaitUntil("the mark gone once it has eaten", [] { return MossyMark().empty(); }, 5);
+
+    player.Step("the pet's experience among the gains, FULL when it could gain nothing");
+    world.Push(Messages::ExpGained{.EntityId = PetId});
+    player.WaitUntil("the pet's FULL", [&] { return player.Read("IndicatorGroup").find("FULL") != std::string::npos; });
+    world.Push(Messages::ExpGained{.EntityId = PetId, .Exp = 7});
+    player.WaitUntil("the pet's gain", [&] { return player.Read("IndicatorGroup").find('7') != std::string::npos; });
+    player.Wait(0.4);
+    player.Look("pet_gains");
 
     player.Step("the pet coming to its place from either side");
     // Its place lies ahead of the master at the follow distance: met from the side, along the square to the master,
@@ -568,6 +602,27 @@ JOURNEY(online_riding) {
             return heard("UsePetActiveSkill") == 1 && state && state->ReactivatedAt;
         },
         10);
+    player.WaitUntil("its button cooling down, and its time over the pet", [] {
+        bool cooling = false;
+        for (auto* button : Scene::FindAll<ContextActionButtonBase>())
+            cooling |= button->GetNode()->IsActive() && button->Menu.Id == "sprint" &&
+                       button->CurrentState() == ContextActionButtonBase::State::Cooltime;
+        bool timed = false;
+        for (auto* gauge : Scene::FindAll<ActionProgressGauge>()) timed |= gauge->IsPlaying();
+        return cooling && timed;
+    });
+    player.Wait(0.6);
+    player.Look("riding_special_action_cooling");
+    if (!player.IsMobile()) {
+        // The PC's button shows its fill only while it cools down.
+        for (auto* button : Scene::FindAll<ContextActionButtonBase>()) {
+            if (!button->GetNode()->IsActive()) continue;
+            const Node* fill = button->GetNode()->Find("Cooling");
+            const bool cooling = button->Menu.Id == "sprint";
+            player.Expect(fill && fill->IsActiveSelf() == cooling,
+                          Concat("the fill of ", EnumName(button->Menu.Action), cooling ? " to show" : " to hide"));
+        }
+    }
 
     player.Step("getting off");
     ContextActionButtonBase* off = nullptr;

@@ -22,6 +22,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/curtains/TeleportLoadingCurtain.h"
+#include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "world/terrain/TerrainBase.h"
 
@@ -117,8 +118,11 @@ void PlayerController::TryJump() {
     const PlayerAnimationClipInfo* clip = _localMotionUpdater->CurrentClipInfo();
     if (clip && clip->HasAnimTag(PlayerAnimationClipTag::Irrevocable)) return;
     const Gauge& stamina = Player().Stamina();
-    if (stamina.IsNone() || stamina.Get() < static_cast<float>(Yaml::Constants::Instance()->Dash.Stamina))
+    if (stamina.IsNone() || stamina.Get() < static_cast<float>(Yaml::Constants::Instance()->Dash.Stamina)) {
+        // The stamina bar shakes, to show which gauge ran short.
+        if (auto* hud = UIManager::FindScript<PlayerHudGroupBase>()) hud->VibrateStaminaGauge();
         return UIManager::SystemMsg(L10N::T::_("스태미나가 부족합니다."));
+    }
     _localMotionUpdater->Motion("Jump");
     Connections::Frontend().Send(Messages::Dashed{});
 }

@@ -9,6 +9,7 @@
 #include "logic/items/ItemData.h"
 #include "logic/timers/TimerSystem.h"
 #include "net/messages/items/Items.h"
+#include "ui/framework/skin/SpriteData.h"
 #include "ui/screens/crafting/ItemWindowProgressGauge.h"
 #include "ui/screens/hud/clock/CircularTimeGauge.h"
 #include "ui/screens/hud/effects/DeathEffectControl.h"
@@ -19,6 +20,7 @@
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/hud/gauges/TimerProgressGauge.h"
 #include "ui/screens/hud/indicators/IndicatorGroup.h"
+#include "ui/screens/hud/plates/AnimalFloatingControl.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/hud/player/TopCenterNoticeHud.h"
@@ -122,11 +124,29 @@ void ShowPlate(Node& screen) {
     Frame::Step(0.2);
 }
 
+/// Three creature plates side by side: a fighting animal, a sleeping one and a pet too hungry to carry a rider.
+void ShowCreaturePlates(Node& screen) {
+    Node& base = *Ref(screen.FindDescendant("Plate"));
+    const char* icons[] = {"icon_animal_status_battle", "icon_animal_status_sleep", "icon_pet_hungry_no_ride"};
+    for (int i = 0; i < 3; ++i) {
+        Node* plate = base.Clone(base.Parent());
+        plate->Get<AnimalFloatingControl>()->SetStatusIcon({.Sprite = icons[i]});
+        plate->SetActive(true);
+        plate->SetLocalPosition({-120.0f + 120 * static_cast<float>(i), 0, 0});
+    }
+    Frame::Step(0.2);
+}
+
 const bool registered =
     AddSmallSample("ui/screens/hud/JoystickGroup", DragStick, {}, "the stick alone, under the thumb that pushes it");
 const bool gains = AddSample("ui/screens/hud/indicators/IndicatorGroup", ShowGains);
 const bool plate = [] {
     Samples().push_back({"ui/screens/hud/plates/PlayerFloatingGroup", {}, ShowPlate, "one small plate over the head"});
+    return true;
+}();
+const bool creatures = [] {
+    Samples().push_back(
+        {"ui/screens/hud/plates/AnimalFloatingGroup", {}, ShowCreaturePlates, "three creature plates side by side"});
     return true;
 }();
 const bool helpers = AllowBlank("ui/screens/hud/helpers/InteractionHelperGroup",

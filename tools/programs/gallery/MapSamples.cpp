@@ -10,6 +10,7 @@
 #include "logic/map/MapSystem.h"
 #include "net/messages/map/Archipelago.h"
 #include "net/messages/map/Exploration.h"
+#include "ui/screens/hud/fatigue/MinimapFatigueWarningWidget.h"
 #include "ui/screens/map/ExploreReward.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
@@ -72,6 +73,14 @@ void ShowMinimap(Node&) {
     Frame::Step(0.1);
 }
 
+/// The same, with the player in danger of exhaustion: the map's frame blinks.
+void ShowMinimapExhausted(Node& screen) {
+    ShowMinimap(screen);
+    Ref(screen.GetInChildren<MinimapFatigueWarningWidget>(Inactive::Include))
+        ->OnFatigueLevelChanged(FatigueSystem::FatigueLevel::Danger);
+    Frame::Step(0.2);
+}
+
 void ShowWorldMap(Node& screen) {
     Node* dock = screen.FindDescendant("Dock");
     if (!MapContext::HasInstance()) Templates::Instantiate("ui/map/map_view", dock);
@@ -132,6 +141,7 @@ void ShowSharedMap(Node& screen) {
 
 const bool registered =
     AddSample("ui/screens/map/MinimapGroup", ShowMinimap) &&
+    AddSample("ui/screens/map/MinimapGroup", ShowMinimapExhausted, "exhausted") &&
     AddSample("ui/screens/map/SharedMapGroup", ShowSharedMap) &&
     AddSample("Popup/SharePointConfirmPopup",
               [](Node& popup) {

@@ -26,6 +26,7 @@
 #include "ui/screens/combat/BattleActionButton.h"
 #include "ui/screens/combat/BattleActionButtonContainer.h"
 #include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -309,7 +310,11 @@ void BattleActionButtons::OnPlayerActionPress(BattleActionButton& button, bool p
     }
     const auto action = Combat().GetBattleAction(button.Id);
     const Yaml::PlayerAction* row = action ? nullptr : Yaml::PlayerActions::Get(button.Id);
-    if (!DoPlayerAction(action)) Refuse(action ? GetActionFailReason(action.get()) : GetActionFailReason(row));
+    if (!DoPlayerAction(action)) {
+        Refuse(action ? GetActionFailReason(action.get()) : GetActionFailReason(row));
+        if (action && LacksStamina(*action))
+            if (auto* hud = UIManager::FindScript<PlayerHudGroupBase>()) hud->VibrateStaminaGauge();
+    }
     _lastPressedAction = {&button, Time::Now()};
     _pressedPlayerActions.emplace_back(&button);
     auto* tooltip = PopupGroup::Take<ActionTooltipBase>();
@@ -349,13 +354,18 @@ void BattleActionButtons::OnTameActionPress(BattleActionButton& button, bool pre
     }
 }
 
+bool BattleActionButtons::LacksStamina(const Logic::Combat::BattleAction& action) {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player || action.GetDeactivateUntil()) return false;
+    const Gauge& stamina = player->Stamina();
+    return action.Stamina() > 0 && !stamina.IsNone() && stamina.Get() < action.Stamina();
+}
+
 std::string BattleActionButtons::GetActionFailReason(const Logic::Combat::BattleAction* action) {
     if (!action || action->GetDeactivateUntil()) return {};
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     if (!player) return {};
-    const Gauge& stamina = player->Stamina();
-    if (action->Stamina() > 0 && !stamina.IsNone() && stamina.Get() < action->Stamina())
-        return L10N::T::_("스테미너가 부족합니다.");
+    if (LacksStamina(*action)) return L10N::T::_("스테미너가 부족합니다.");
     if (Terrain::Util::IsWater(const_cast<PlayerBehavior*>(player)->GetBiome()))
         return L10N::T::_("물속에서는 전투를 할 수 없습니다.");
     return {};

@@ -76,6 +76,7 @@ public:
     bool DoPlayerAction(const std::shared_ptr<Logic::Combat::BattleAction>& action);
     static std::string GetActionFailReason(const Logic::Combat::BattleAction* action);
     static std::string GetActionFailReason(const Yaml::PlayerAction* action);
+    static bool LacksStamina(const Logic::Combat::BattleAction& action);
     static std::string GetTamingFailReason(const DamageableEntity::Ptr& target);
     void OnChangeScreenSize() override;
 

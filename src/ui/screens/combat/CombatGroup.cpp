@@ -18,6 +18,7 @@
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "engine/base/Random.h"
+#include "engine/particles/ParticleSystem.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/TouchEvent.h"
@@ -265,6 +266,12 @@ void CombatGroup::TargetChaged(const DamageableEntity::Ptr& target) {
         EntitySelectEffect(target->SceneObject(), true, SelectRed, SelectOutlineWidth);
         const int previous = _targetParticleId;
         _targetParticleId = ParticleManager::EmitFollow(_selectEffect, target->Transform());
+        // The marker is red whatever its template's tint, as the outline is.
+        ParticleManager::Instance()->RegisterAction(_targetParticleId,
+                                                    {this, [](Node* effect) {
+                                                         if (auto* particles = effect->Get<ParticleSystem>())
+                                                             particles->StartColor = SelectRed;
+                                                     }});
         if (previous) ParticleManager::Stop(previous, true);
     }
     RefreshTargetWidget();

@@ -2,6 +2,7 @@
 
 #include "core/text/LocalizeSystem.h"
 #include "net/Connections.h"
+#include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
@@ -13,7 +14,8 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(ContextActionButtonBase, _text, _icon, _cooltime);
 DEFINE_COMPONENT(ContextActionButton);
-DEFINE_COMPONENT(ContextActionButton_PC, _shortcut);
+DEFINE_COMPONENT(ContextActionButton_PC, _shortcut, _bg, _line, _colorOverlay, _cooltimeTextColor, _cooltimeLineColor,
+                 _cooltimeIconColor, _normalBGName, _cooltimeBGName, _tweenCooltimeEffect, _cooltimeEffect);
 
 namespace {
 
@@ -110,6 +112,38 @@ void ContextActionButtonBase::OnClick() {
 void ContextActionButtonBase::OnHover(bool hovered) {
     SelectableWidget::OnHover(hovered);
     HoveredButton.Raise(*this, hovered);
+}
+
+void ContextActionButton_PC::OnAwake() {
+    if (_line) _lineColor = _line->GetColor();
+    if (_cooltimeEffect) _cooltimeEffect->SetActive(false);
+    CooltimeEnded.Add(this, &ContextActionButton_PC::PlayCooltimeEnded);
+    ContextActionButtonBase::OnAwake();
+}
+
+void ContextActionButton_PC::SetButtonState(State state) {
+    ContextActionButtonBase::SetButtonState(state);
+    const bool cooling = state == State::Cooltime;
+    if (_bg && !_normalBGName.empty())
+        _bg->SetSprite(cooling && !_cooltimeBGName.empty() ? _cooltimeBGName : _normalBGName);
+    _cooltime->GetNode()->SetActive(cooling);
+    if (!cooling) {
+        if (_line) _line->SetColor(_lineColor);
+        if (_colorOverlay) _colorOverlay->GetNode()->SetActive(true);
+        return;
+    }
+    _text->SetColor(_cooltimeTextColor);
+    _icon->SetColor(_cooltimeIconColor);
+    if (_line) _line->SetColor(_cooltimeLineColor);
+    if (_colorOverlay) _colorOverlay->GetNode()->SetActive(false);
+}
+
+void ContextActionButton_PC::PlayCooltimeEnded() {
+    if (!_cooltimeEffect) return;
+    _cooltimeEffect->SetActive(true);
+    if (!_tweenCooltimeEffect) return;
+    _tweenCooltimeEffect->ResetToBeginning();
+    _tweenCooltimeEffect->Play({this, [this] { _cooltimeEffect->SetActive(false); }});
 }
 
 void ContextActionButton_PC::SetShortcut(const std::string& caption) {

@@ -8,6 +8,7 @@ namespace Tarvish {
 
 class TweenAlpha;
 class UILabel;
+class TweenerPlayer;
 class UISprite;
 
 class ContextActionButtonBase : public SelectableWidget {
@@ -66,8 +67,26 @@ public:
     /// Empty hides the caption.
     void SetShortcut(const std::string& caption);
 
+protected:
+    void OnAwake() override;
+    /// While it cools down it is dimmed and its fill shows; once ready it flashes.
+    void SetButtonState(State state) override;
+
 private:
+    void PlayCooltimeEnded();
+
     Link<UILabel> _shortcut;
+    Ref<UISprite> _bg;
+    Ref<UISprite> _line;
+    Ref<UISprite> _colorOverlay;
+    Color _cooltimeTextColor{0.6f, 0.6f, 0.6f, 1};
+    Color _cooltimeLineColor{0.6f, 0.6f, 0.6f, 1};
+    Color _cooltimeIconColor{0.6f, 0.6f, 0.6f, 1};
+    std::string _normalBGName;
+    std::string _cooltimeBGName;
+    Ref<TweenerPlayer> _tweenCooltimeEffect;
+    Ref<Node> _cooltimeEffect;
+    Color _lineColor = Colors::White;
 };
 
 } // namespace Tarvish

@@ -1,19 +1,26 @@
 #include "ui/screens/interaction/ContextActionGroupBase.h"
 
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
 #include "actors/pets/PetSkillStates.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/vehicles/Driver.h"
 #include "app/GameManager.h"
+#include "core/time/Times.h"
+#include "data/pets/PetSkills.h"
 #include "engine/base/Time.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "logic/timers/Timer.h"
 #include "logic/timers/TimerSystem.h"
+#include "net/messages/pets/PetCare.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
+#include "ui/screens/hud/gauges/ActionProgressGauge.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
 #include "ui/screens/interaction/ContextActionButtonsBase.h"
 
@@ -22,6 +29,13 @@ namespace Tarvish {
 DEFINE_COMPONENT(ContextActionGroupBase, _actionButtons);
 DEFINE_COMPONENT(ContextActionGroup);
 DEFINE_COMPONENT(ContextActionGroup_PC);
+
+namespace {
+
+/// Above the pet's head.
+constexpr float PetGaugeLift = 150;
+
+} // namespace
 
 void ContextActionGroupBase::OnStart() {
     UIBase::OnStart();
@@ -44,6 +58,10 @@ void ContextActionGroupBase::OnStart() {
             this, [this](const EstateSystem::EstatePtr&) { RefreshActionList(); });
     InteractionSystem::Instance()->WarpholeSearchedAt.Changed.Add(
         this, [this](const double& searchedAt) { RefreshSearchWarpholeCooltime(searchedAt); });
+    if (PetManager::HasInstance()) {
+        PetManager::Instance()->PetActiveSkillUsed.Add(this, &ContextActionGroupBase::OnPetActiveSkillUsed);
+        PetManager::Instance()->PetActiveSkillCanceled.Add(this, &ContextActionGroupBase::OnPetActiveSkillCanceled);
+    }
     _actionButtons->MenuHovered.Add(this, &ContextActionGroupBase::ShowActionTooltip);
     _actionButtons->MenuPressed.Add(this, &ContextActionGroupBase::ShowActionTooltip);
     RefreshActionList();
@@ -57,6 +75,32 @@ void ContextActionGroupBase::RefreshSearchWarpholeCooltime(double searchedAt) {
             : 0;
     _actionButtons->SetActionCooltime(Shared::System::Interaction::SearchWarphole, {}, searchedAt,
                                       searchedAt + cooldown);
+}
+
+void ContextActionGroupBase::OnPetActiveSkillUsed(const Messages::PetActiveSkillUsed& used) {
+    PetManager& pets = *PetManager::Instance();
+    const std::string petId = pets.GetPlayerPetId();
+    const PetSkillStates::State* state = petId.empty() ? nullptr : pets.SkillStates().GetState(used.SkillId);
+    const auto* skill = state ? Yaml::PetActiveSkills::Get(used.SkillId, state->Rank) : nullptr;
+    if (!skill) return;
+    const double now = Times::ServerNow();
+    _actionButtons->SetActionCooltime(Shared::System::Interaction::PetActiveSkill, used.SkillId, now,
+                                      now + skill->Cooltime);
+    // A lasting skill shows its time over the pet's head.
+    const PetAI* pet = pets.GetPetObject(petId);
+    if (skill->CategoryIcon.empty() || skill->Duration <= 0 || !pet || !pet->TargetAnimal) return;
+    const auto timer = std::make_shared<Logic::Timer::Timer>(petId, std::nullopt, skill->Duration, 0.0f,
+                                                             Logic::Timer::InterruptCondition::All);
+    if (auto* gauge = Logic::Timer::Timer::Play<ActionProgressGauge>(timer)) {
+        gauge->Set(skill->CategoryIcon);
+        gauge->SetTarget(pet->TargetAnimal->GetBodyPartTransform(Shared::Battle::BodyPart::Head), {0, PetGaugeLift, 0});
+    }
+}
+
+void ContextActionGroupBase::OnPetActiveSkillCanceled(const Messages::PetActiveSkillCanceled& canceled) {
+    _actionButtons->ClearActionCooltime(Shared::System::Interaction::PetActiveSkill, canceled.SkillId);
+    const std::string petId = PetManager::Instance()->GetPlayerPetId();
+    if (!petId.empty() && TimerSystem::HasInstance()) TimerSystem::Instance()->Stop(petId, "");
 }
 
 void ContextActionGroupBase::ShowActionTooltip(ContextActionButtonBase& button, bool on) {

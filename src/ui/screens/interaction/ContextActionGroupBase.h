@@ -10,6 +10,11 @@
 
 namespace Tarvish {
 
+namespace Messages {
+struct PetActiveSkillCanceled;
+struct PetActiveSkillUsed;
+} // namespace Messages
+
 class ContextActionButtonsBase;
 class ContextActionButtonBase;
 class PlayerBehavior;
@@ -43,6 +48,8 @@ private:
     void OnClickMenuButton(const InteractionMenuData& menu);
     /// While a button is hovered, or held on the phone, its action's description shows over it.
     void RefreshSearchWarpholeCooltime(double searchedAt);
+    void OnPetActiveSkillUsed(const Messages::PetActiveSkillUsed& used);
+    void OnPetActiveSkillCanceled(const Messages::PetActiveSkillCanceled& canceled);
     void ShowActionTooltip(ContextActionButtonBase& button, bool on);
     /// Follows the local player, whom a reconnect replaces.
     void WatchPlayer(PlayerBehavior* player);

@@ -114,30 +114,38 @@ void InteractionGroup::ReviveAtWarphole(InteractionObject*) {
 
 void InteractionGroup::ReviveImmediately(InteractionObject*) {
     std::optional<std::string> voucher = HeldVoucher(true);
+    const Yaml::ReviveImmediatelyCost* cost = ReviveCost();
     std::string confirm;
     std::string effect;
+    auto emphasis = PresetButton::Effect::None;
     if (voucher) {
-        const Yaml::ReviveImmediatelyCost* cost = ReviveCost();
         const Yaml::Voucher* row = Yaml::Vouchers::Get(*voucher);
         const int held = WalletExtension::GetVoucherCount(InventorySystem::Wallet(), *voucher);
         confirm = L10N::T::Format("{0}  [preset=round_box?{1} ]", _("확인"),
                                   _("무료 ({0}/{1})", held, row ? row->CountMax : 0));
+        emphasis = PresetButton::Effect::Emphasis;
         effect = Yaml::Vouchers::GetPackageEffectText(
             *voucher, cost->GetVoucherFromCommodity().IncludingCommodityId,
             _("<em>{0}</em> 의 효과로 하루에 {1}번 무료로 부활할 수 있습니다.  <bar/>  <em>{2} 남음</em>"));
     } else if ((voucher = HeldVoucher(false))) {
         confirm = L10N::T::Format("{0}  [preset=round_box?[icon={1}]  1 ]", _("확인"), *voucher);
-    } else if (const Yaml::ReviveImmediatelyCost* cost = ReviveCost()) {
-        confirm = L10N::T::Format("{0}  {1}", _("확인"), CurrencyText::CurrencyFormat(cost->Amount, cost->Currency));
+    } else if (cost) {
+        confirm = CurrencyText::ToCurrencyButtonText(_("확인"), cost->Amount, cost->Currency);
+    } else {
+        confirm = _("확인");
     }
-    UIManager::GetMessageBox()->Show(
-        _("즉시 부활하시겠습니까?"), effect,
-        MessageBox::OnOkCancel{Forever(),
-                               [voucher](bool confirmed) {
-                                   if (confirmed && PlayerController::HasInstance())
-                                       PlayerController::Instance()->RequestReviveImmediately(voucher);
-                               }},
-        confirm);
+    MessageBox& box = *UIManager::GetMessageBox();
+    // The player's count of the revive voucher stands at the top of the screen while the box asks.
+    if (cost && !cost->GetVoucher().VoucherId.empty()) box.SetVoucherInfo(cost->GetVoucher().VoucherId);
+    box.SetLowerText(effect);
+    box.Show(
+        _("즉시 부활하시겠습니까?"),
+        MessageBox::OnSelect{Forever(),
+                             [voucher](int button) {
+                                 if (button == 0 && PlayerController::HasInstance())
+                                     PlayerController::Instance()->RequestReviveImmediately(voucher);
+                             }},
+        {MessageBox::Button(confirm, PresetButton::Style::Solid, {}, false, emphasis), MessageBox::Button(_("취소"))});
 }
 
 } // namespace Tarvish

@@ -234,7 +234,10 @@ void InteractionGroup::OnHoverPickingObject(const InputCommandMessage& message) 
 void InteractionGroup::OnTouchPickingObject(const InputCommandMessage& message) {
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     if (!IsVisible() || !player || CombatSystem::IsInCombat()) return;
-    if (_ignoreInteractionOnMove && player->IsMoving.Value()) return;
+    // A player who carries water may still pour it while walking.
+    if (_ignoreInteractionOnMove && player->IsMoving.Value() &&
+        !(PlayerController::HasInstance() && PlayerController::MotionUpdater().IsWaterCarried()))
+        return;
     InputSystem::Instance()->Touch->NotifyObjectPicked();
     std::optional<InteractionObject> target;
     if (player->IsAlive()) {
@@ -263,6 +266,8 @@ void InteractionGroup::OnSelectInteractionTarget(const InteractionObject* target
     const bool wasOutlined = _selectedPickingObject.has_value();
     MarkingTarget(target);
     if (target) {
+        // In a fight the target is outlined only: the camera stays on the player and no ring covers the battle.
+        if (CombatSystem::IsInCombat()) return;
         if (Node* node = target->Target(); node && CameraController::HasInstance())
             CameraController::Instance()->Target(node, CameraSeconds);
         _interactionMenu->Show();

@@ -13,6 +13,7 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/timers/Timer.h"
 #include "ui/framework/effects/AnimationWidget.h"
+#include "ui/screens/hud/gauges/ProgressGauge.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/Tween.h"
@@ -24,8 +25,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(InteractionMenuWidgetBase, IconTexture, TextWidget, _nameLabel, _nameNarrowWidth, _background,
-                 _description, _timeLabel, _infoLabel, _alphaDisabled, _criticalImageName);
+DEFINE_COMPONENT(InteractionMenuWidgetBase, IconTexture, _progressGauge, TextWidget, _nameLabel, _nameNarrowWidth,
+                 _background, _description, _timeLabel, _infoLabel, _alphaDisabled, _criticalImageName);
 
 namespace {
 
@@ -132,6 +133,12 @@ void InteractionMenuWidgetBase::Set(const InteractionMenuData& data, const Inter
     const bool runs = data.Timer && !data.Timer->IsStop;
     _syncedTimer = runs && NeedSyncTimeLabel(*data.Timer) ? data.Timer : nullptr;
     if (runs && !_syncedTimer && data.GatheringData) FollowDuration(data.GatheringData);
+    if (_progressGauge) {
+        if (runs)
+            _progressGauge->Play(data.Timer);
+        else
+            _progressGauge->SetTimer(nullptr);
+    }
     OnSet();
 }
 
@@ -181,6 +188,7 @@ void InteractionMenuWidgetBase::SetEmpty() {
     Empty = true;
     MenuSize = InteractionData::MenuType::Normal;
     _syncedTimer = nullptr;
+    if (_progressGauge) _progressGauge->SetTimer(nullptr);
     IconTexture->GetNode()->SetActive(false);
     _nameLabel->GetNode()->SetActive(false);
     SetDescription("");

@@ -16,6 +16,7 @@ class AnimationWidget;
 class GatheringData;
 class InteractionObject;
 class UILabel;
+class ProgressGauge;
 class UISprite;
 class UIWidget;
 namespace Logic::Timer {
@@ -86,6 +87,8 @@ protected:
     virtual void OnSet() {}
 
     Link<UISprite> IconTexture;
+    /// Fills while the entry's own timer runs, as a gathering that keeps the ring open does.
+    Ref<ProgressGauge> _progressGauge;
     /// Holds the texts.
     Ref<UIWidget> TextWidget;
     Link<UILabel> _nameLabel;

@@ -2,6 +2,7 @@
 #include "app/platform/Platform.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/input/InputCommand.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -298,6 +299,22 @@ TEST(InteractionRing, ThePageArrowsFadeWhileASubMenuIsOpen) {
     display.Skip(0.1);
     EXPECT_FLOAT_EQ(alpha(), 1);
     ring.Hide();
+}
+
+TEST(InteractionRing, InAFightATargetOpensNoRing) {
+    Display display;
+    StartRing(display);
+    Node& log = *Node::Create("Log");
+    CombatSystem::Instance()->SetCombatMode(true);
+    InteractionSystem::Instance()->SetInteractionTarget(InteractionObject(&log));
+    display.Skip(0.1);
+    EXPECT_FALSE(InteractionMenuListWidgetBase::IsShow);
+
+    CombatSystem::Instance()->SetCombatMode(false);
+    InteractionSystem::Instance()->SetInteractionTarget(InteractionObject(&log));
+    display.Skip(0.1);
+    EXPECT_TRUE(InteractionMenuListWidgetBase::IsShow);
+    InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
 }
 
 } // namespace

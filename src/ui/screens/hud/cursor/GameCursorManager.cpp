@@ -119,8 +119,7 @@ void GameCursorManager::OnHoverPicking(const InputCommandMessage& message) {
         Node* hovered = EventCamera::HoveredObject();
         const auto* changable = hovered ? hovered->GetInParents<IUICursorChangable>() : nullptr;
         if (!changable || !changable->IsCursorChangable()) return SetType(GameCursorType::Normal);
-        GameCursorType specified = GameCursorType::Normal;
-        if (changable->IsCursorSpecified(specified)) return SetType(specified);
+        if (const auto specified = changable->SpecifiedCursor()) return SetType(*specified);
     }
     bool isPrevious = false;
     Node* object =

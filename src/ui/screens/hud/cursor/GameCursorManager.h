@@ -5,6 +5,7 @@
 
 #include "core/scene/Singleton.h"
 #include "engine/reflect/Enum.h"
+#include "ui/framework/utility/UICursorChangable.h"
 
 #include <array>
 #include <optional>
@@ -15,18 +16,7 @@ class Image;
 class InteractionObject;
 struct InputCommandMessage;
 
-ENUM(GameCursorType, Normal, Battle, Gathering, Chatting, Disabled);
 ENUM(GameCursorState, Normal, Clicked, Disabled);
-
-/// A widget that decides the pointer over itself.
-class IUICursorChangable {
-public:
-    virtual ~IUICursorChangable() = default;
-    /// False gives the plain pointer over it.
-    virtual bool IsCursorChangable() const = 0;
-    /// True fixes the kind; false lets the world under it decide.
-    virtual bool IsCursorSpecified(GameCursorType& type) const = 0;
-};
 
 class GameCursorManager : public Singleton<GameCursorManager> {
     COMPONENT(GameCursorManager, Singleton)

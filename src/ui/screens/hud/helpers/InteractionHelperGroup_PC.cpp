@@ -67,10 +67,10 @@ void InteractionHelperLabel_PC::MenuKeyPressed() {
     HotKeyPressed = false;
 }
 
-bool InteractionHelperLabel_PC::IsCursorSpecified(GameCursorType& type) const {
-    if (!Target) return false;
-    type = GameCursorUtil::ConvertToCursorType(InteractionObject(Target.Get()));
-    return true;
+std::optional<GameCursorType> InteractionHelperLabel_PC::SpecifiedCursor() const {
+    // The pointer takes the kind of what the label names.
+    if (!Target) return std::nullopt;
+    return GameCursorUtil::ConvertToCursorType(InteractionObject(Target.Get()));
 }
 
 bool InteractionHelperLabel_PC::IsHotKeyShown() const {

@@ -22,7 +22,7 @@ public:
 
     bool IsCursorChangable() const override { return true; }
     /// The pointer over a name is that of the object it names.
-    bool IsCursorSpecified(GameCursorType& type) const override;
+    std::optional<GameCursorType> SpecifiedCursor() const override;
 
 protected:
     void OnInit() override;

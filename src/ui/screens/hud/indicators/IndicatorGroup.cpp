@@ -92,14 +92,13 @@ void IndicatorGroup::OnExpGained(const Messages::ExpGained& gained) {
         }
         return;
     }
-    // The player's pet's gain, or "FULL" once it can gain no more.
-    if (gained.EntityId.empty() || !PetManager::HasInstance() ||
-        gained.EntityId != PetManager::Instance()->GetPlayerPetId())
-        return;
+    // A gain of one of the player's pets, or "FULL" when it could gain nothing.
+    if (gained.EntityId.empty() || !PetManager::HasInstance() || !me) return;
     const auto pet = PetManager::Instance()->GetPet(gained.EntityId);
-    if (pet && pet->Statistics.RequiredExp < 1)
-        Show("icon_exp_pet", "FULL");
-    else if (gained.Exp >= 1)
+    if (!pet || pet->TamerEntityId != me->EntityId) return;
+    if (gained.Exp + gained.BonusExp < 1)
+        Show("icon_exp_pet_impossible", "FULL");
+    else
         Show("icon_exp_pet", ExperienceText(gained));
 }
 
