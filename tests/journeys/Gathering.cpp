@@ -4,6 +4,7 @@
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
@@ -164,6 +165,9 @@ JOURNEY(gather) {
     player.Look("tree_ring");
 
     player.Step("gathering logs with the stone axe");
+    std::vector<std::string> heard;
+    const Owner listening;
+    Audio::Posted().Add(&listening, [&](std::string_view event) { heard.emplace_back(event); });
     ChooseEntry(player, "log");
     player.WaitUntil("the Collect request", [&] { return !watch.Sent.empty(); }, 30);
     player.Expect(
@@ -187,6 +191,9 @@ JOURNEY(gather) {
     const std::string logName = ItemData(Messages::Item{.Id = "log", .Prototype = "log", .Level = 1}).PrototypeName;
     player.Expect(!logName.empty(), "the log's prototype to have a name");
     player.WaitFor(Shown("{1:lv:} <em>{0}</em> 채집", logName, 1), 10);
+    player.Expect(std::ranges::count(heard, "UI_Gathering_Success_01") == 1 &&
+                      std::ranges::count(heard, "ui_reward") == 0,
+                  "the banner of a haul to ring the gathering's own sound");
     player.WaitUntil("the logs in the bag", [] { return Held("log") == 2; });
     player.Expect(!gathering.IsGathering(), "the gathering to be over");
     player.Look("logs_gathered");

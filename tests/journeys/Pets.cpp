@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/Connections.h"
@@ -639,6 +640,23 @@ JOURNEY(online_riding) {
     player.Expect(gaze()->Target() != nullptr, "the pet looking at its master again");
     player.Wait(1);
     player.Look("riding_off");
+
+    player.Step("taking down a fence from the saddle");
+    TouchMossy(player, Interaction::Mount);
+    ChooseEntry(player, Interaction::Mount);
+    player.WaitUntil("the mount asked again", [&] { return heard("Mount") == 2; }, 10);
+    world.Push(Riding(world, true));
+    player.WaitUntil("the player on the pet again", [] { return RidesMossy(); }, 10);
+    Artifact& fence = StructureRing::PushBeside(player, world, "fence-9", 6010, "fence_wood", {1, 1});
+    // Taking a structure down is not done from the saddle: the rider gets down first, and then it is asked for.
+    StructureRing::Choose(player, fence, Interaction::DestructArtifact);
+    player.WaitUntil("the fence's removal asked, once down", [&] { return heard("DestructArtifact") == 1; }, 15);
+    const auto& asked = world.FrontendHeard();
+    const auto last = [&](const char* name) { return std::ranges::find(asked.rbegin(), asked.rend(), name); };
+    player.Expect(!RidesMossy() && heard("Unmount") == 2 && last("DestructArtifact") < last("Unmount"),
+                  "the rider down before the removal was asked");
+    player.Wait(0.5);
+    player.Look("riding_action_after_dismount");
 }
 
 } // namespace Tarvish::Testing

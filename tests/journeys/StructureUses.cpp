@@ -18,6 +18,7 @@
 #include "journeys/Journey.h"
 #include "journeys/StructureSteps.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/playguide/PlayGuideSystem.h"
 #include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
@@ -84,7 +85,12 @@ JOURNEY(structure_uses) {
 
     player.Step("sitting on a chair");
     const std::string chair = Build(player, 6042);
+    int restsHeard = 0;
+    const Owner listening;
+    Logic::PlayGuide::PlayGuideSystem::Instance()->ExternalEventOccured.Add(
+        &listening, [&](const std::string& type, const std::string&) { restsHeard += type == "rest"; });
     Use(player, chair, Interaction::Rest);
+    player.WaitUntil("the guide told of the rest", [&] { return restsHeard == 1; });
     const Node* seat = Find(chair)->GetNode()->FindDescendant("Attachment_Player_Rest");
     player.WaitUntil("the player on the chair", [&] { return seat && DistanceToPlayer(*seat) < 20; });
 

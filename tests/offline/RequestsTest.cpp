@@ -103,7 +103,11 @@ TEST_F(Requests, CataloguesAreAnswered) {
     EXPECT_THAT(host.Ask(GetAvailableEmotions{}).One<AvailableEmotions>().Motions, Not(IsEmpty()));
     EXPECT_EQ(host.Ask(GetEstateLicenses{}).Names(), "EstateLicenses<");
     EXPECT_EQ(host.Ask(GetFavoriteProducts{}).Names(), "Products<");
-    EXPECT_EQ(host.Ask(RestOn{}).Names(), "OK<");
+    // A rest is told afterwards as every server tells it, so that the guide's rest hears of it.
+    const auto rest = host.Ask(RestOn{.EntityId = "tent"});
+    EXPECT_EQ(rest.Names(), "OK< ArtifactResponse");
+    EXPECT_EQ(std::tuple(rest.One<ArtifactResponse>().ArtifactId, rest.One<ArtifactResponse>().Action),
+              std::tuple("tent", "rest"));
     EXPECT_EQ(host.Ask(Wash{}).One<Timer>().Duration, 5);
 }
 

@@ -1,6 +1,7 @@
 #include "logic/building/BuildSystem.h"
 
 #include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
 #include "actors/player/motions/MotionMap.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -20,11 +21,13 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/LowEnergyWarning.h"
 #include "logic/inventory/InventorySystem.h"
+#include "logic/playguide/PlayGuideSystem.h"
 #include "logic/timers/PredictTimer.h"
 #include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
 #include "net/messages/interaction/Timers.h"
 #include "net/messages/session/Replies.h"
+#include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
 #include "net/messages/structures/Capsules.h"
@@ -42,6 +45,10 @@ DEFINE_COMPONENT(BuildSystem);
 namespace {
 
 constexpr float OccupyArrivalDistance = 141;
+/// A packed structure is unpacked from beside its place, and only from near it.
+constexpr float CapsuleArrivalDistance = 10;
+constexpr float CapsuleReach = 400;
+constexpr const char* PlaceCapsulatedSubject = "PlaceCapsulated";
 /// How long a structure asked for may take to appear.
 constexpr double ExpectSeconds = 10;
 /// That of the finishing effect's ring of dust, at its own scale.
@@ -71,6 +78,7 @@ void BuildSystem::OnAwake() {
     frontend.On<Messages::ArtifactPlaced>(this, &BuildSystem::OnArtifactPlaced);
     frontend.On<Messages::ArtifactCapsulated>(this, &BuildSystem::OnArtifactCapsulated);
     frontend.On<Messages::ArtifactMaterials>(this, &BuildSystem::OnArtifactMaterials);
+    frontend.On<Messages::ArtifactResponse>(this, &BuildSystem::OnArtifactResponse);
     if (GameManager::HasInstance()) GameManager::Instance()->MainSceneLoaded.Add(this, &BuildSystem::OnMainSceneLoaded);
 }
 
@@ -175,19 +183,34 @@ void BuildSystem::OccupyArtifactSite(const GridResult& result, std::optional<std
         OccupyArrivalDistance);
 }
 
-void BuildSystem::PlaceCapsulatedArtifact(const GridResult& result, const std::string& itemId) {
+void BuildSystem::PlaceCapsulatedArtifact(const GridResult& result, const std::string& itemId,
+                                          const std::string& icon) {
     const Messages::PlaceCapsulatedArtifact request{
         .ItemId = itemId, .Tile = result.Tile, .Floor = result.Floor, .Rotation = result.Rotation};
-    const auto send = [this, request] {
-        if (_occupyTimer) _occupyTimer->Play(GuessSeconds());
-        // The timer that the server answers with runs the unpacking; any other answer ends the guess.
-        Connections::Frontend().Send(request).On<Messages::Timer>(this, &BuildSystem::OnOccupyTimer).Rest(this, [this] {
-            if (_occupyTimer) _occupyTimer->Stop(true);
-        });
-    };
-    if (!PlayerController::HasInstance()) return send();
-    PlayerController::Instance()->MoveToPosition(FootprintCentre(result.Tile, result.Size), Callback<>(this, send),
-                                                 OccupyArrivalDistance);
+    if (!PlayerController::HasInstance()) return DoPlaceCapsulatedArtifact(request, icon);
+    // The floor is left out: the player walks on the ground beneath the place.
+    const Vector3 target = FootprintCentre(result.Tile, result.Size);
+    PlayerController::Instance()->MoveToPosition(
+        target,
+        Callback<>(this,
+                   [this, request, icon, target] {
+                       const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+                       if (!player) return;
+                       const Vector3 offset = target - player->CurrentPosition();
+                       // A walk that was blocked far from the place unpacks nothing.
+                       if (glm::length(Vector2(offset.x, offset.z)) >= CapsuleReach) return;
+                       PlayerController::Instance()->RotateToPosition(target);
+                       VehicleBase::RequestUnmountIfRiding(
+                           true, {this, [this, request, icon] { DoPlaceCapsulatedArtifact(request, icon); }});
+                   }),
+        CapsuleArrivalDistance, true);
+}
+
+void BuildSystem::DoPlaceCapsulatedArtifact(const Messages::PlaceCapsulatedArtifact& request, const std::string& icon) {
+    Connections::Frontend().Send(request).On<Messages::Timer>(this, [icon](const Messages::Timer& timer) {
+        const auto motion = MotionInfo::MotionMap::Instance().GetBuildMotion(PlaceCapsulatedSubject, nullptr);
+        TimerSystem::SetGaugeAndPlayMotion(timer.Duration, icon, motion.Motion, PlaceCapsulatedSubject, motion.Equip);
+    });
 }
 
 void BuildSystem::OnOccupyTimer(const Messages::Timer& timer) {
@@ -411,6 +434,12 @@ void BuildSystem::OnArtifactCompleted(const Messages::ArtifactCompleted& complet
 
 void BuildSystem::OnArtifactPlaced(const Messages::ArtifactPlaced& placed) {
     PlayBuildFinished(FootprintCentre(placed.Tile, placed.Size, placed.Floor));
+}
+
+void BuildSystem::OnArtifactResponse(const Messages::ArtifactResponse& response) {
+    if (!ArtifactManager::HasInstance() || !ArtifactManager::Instance()->Find(response.ArtifactId)) return;
+    if (response.Action == "rest" && response.Success)
+        Logic::PlayGuide::PlayGuideSystem::Instance()->NotifyEventOccured("rest", "");
 }
 
 void BuildSystem::OnArtifactCapsulated(const Messages::ArtifactCapsulated& capsulated) {

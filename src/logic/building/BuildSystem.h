@@ -43,7 +43,9 @@ struct EstimateBuild;
 struct EstimateRemodeling;
 struct ArtifactCapsulated;
 struct ArtifactPlaced;
+struct ArtifactResponse;
 struct OccupyArtifactSite;
+struct PlaceCapsulatedArtifact;
 struct Timer;
 } // namespace Messages
 
@@ -87,8 +89,8 @@ public:
 
     /// Walks the player to the site and asks for it; `itemId` names a blueprint item of the bag that it is built from.
     void OccupyArtifactSite(const GridResult& result, std::optional<std::string> itemId = {});
-    /// Walks to the chosen place and unpacks the capsule item there.
-    void PlaceCapsulatedArtifact(const GridResult& result, const std::string& itemId);
+    /// Walks to the chosen place and unpacks the capsule item there, under a gauge with the item's icon.
+    void PlaceCapsulatedArtifact(const GridResult& result, const std::string& itemId, const std::string& icon);
 
     /// The menu's "build" on an unfinished site: loads what it holds and opens its slots.
     void InteractionBuildArtifact(Artifact& artifact) { RequestArtifactMaterials(artifact); }
@@ -141,6 +143,8 @@ private:
     float GuessSeconds() const;
     void OnArtifactPlaced(const Messages::ArtifactPlaced& placed);
     void OnArtifactCapsulated(const Messages::ArtifactCapsulated& capsulated);
+    void OnArtifactResponse(const Messages::ArtifactResponse& response);
+    void DoPlaceCapsulatedArtifact(const Messages::PlaceCapsulatedArtifact& request, const std::string& icon);
     void SendOccupyArtifactSite(const Messages::OccupyArtifactSite& request);
 
     void OnArtifactAdded(Artifact* artifact);

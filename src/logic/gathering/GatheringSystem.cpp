@@ -51,6 +51,8 @@ using Result = Shared::Item::Result;
 /// Seconds, beyond the server's duration and the ping, that the predicted timer waits for the outcome.
 constexpr float PredictMargin = 2.0f;
 constexpr float RequireTagPopupSeconds = 600.0f;
+/// A slipped or failed gathering sounds alike.
+constexpr const char* FailedSound = "UI_Gathering_Fail_01";
 
 Point2 TruncatedTile(InteractionObject& target) {
     const Vector2 tile = target.RequestTile();
@@ -364,14 +366,17 @@ void GatheringSystem::PlayCollectedAlarm(const Messages::Collected& collected) {
         args.Sub = _("성공 확률 {0:P0}", collected.ActionInfo.SuccessRatio);
         const std::string icon = _currentGatheringData ? _currentGatheringData->Icon : "";
         args.Icon = {.Main = icon.empty() ? "icon_question" : icon};
+        args.Sound = FailedSound;
         alarms->RewardAlarm(std::move(args), RewardEffectType::CollectFail);
         return;
     }
     const char* main = nullptr;
     switch (collected.Result) {
-    case Result::Failure: main = "{1:lv:} <em>{0}</em> 채집 실수"; break;
-    case Result::Success: main = "{1:lv:} <em>{0}</em> 채집"; break;
-    case Result::GreatSuccess: main = "{1:lv:} <em>{0}</em> 채집 <em>대성공!</em>"; break;
+    case Result::Failure: main = "{1:lv:} <em>{0}</em> 채집 실수", args.Sound = FailedSound; break;
+    case Result::Success: main = "{1:lv:} <em>{0}</em> 채집", args.Sound = "UI_Gathering_Success_01"; break;
+    case Result::GreatSuccess:
+        main = "{1:lv:} <em>{0}</em> 채집 <em>대성공!</em>", args.Sound = "UI_Gathering_Great_01";
+        break;
     default: return;
     }
     if (!first) return;

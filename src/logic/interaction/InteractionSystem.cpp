@@ -291,13 +291,15 @@ void InteractionSystem::SelectTargetInteraction(Interaction code) {
 }
 
 void InteractionSystem::SelectTargetInteractionMenu(const InteractionMenuData& entry, bool selectAll) {
-    if (InteractionMenuData::IsRidableAction(entry.Action)) {
+    const auto run = [this, entry, selectAll] {
         TryTargetInteraction(entry, selectAll);
-    } else {
-        VehicleBase::RequestUnmountIfRiding(
-            true, {this, [this, entry, selectAll] { TryTargetInteraction(entry, selectAll); }});
-    }
-    if (!InteractionMenuData::IsKeepInteractionMenuAction(entry.Action)) SetInteractionTarget(std::nullopt);
+        if (!InteractionMenuData::IsKeepInteractionMenuAction(entry.Action)) SetInteractionTarget(std::nullopt);
+    };
+    if (InteractionMenuData::IsRidableAction(entry.Action)) return run();
+    // The target stays until the rider is down, since the action is on it; a second choice meanwhile waits for none.
+    const PlayerBehavior* player = LocalPlayer();
+    if (player && player->Driver && player->Driver->IsWaitForUnmountMotionFinish) return;
+    VehicleBase::RequestUnmountIfRiding(true, {this, run});
 }
 
 void InteractionSystem::TryTargetInteraction(const InteractionMenuData& entry, bool selectAll) {

@@ -107,8 +107,10 @@ void HandleTouchMsg(Player& player, const Touch& touch, uint32_t seq) {
     player.ContextChanged.Raise();
 }
 
-void HandleRestOnMsg(Player& player, const RestOn&, uint32_t seq) {
+void HandleRestOnMsg(Player& player, const RestOn& request, uint32_t seq) {
     player.Send(OK{}, seq);
+    // The rest is told as every server tells it, so that what waits for a rest hears of it.
+    player.Send(ArtifactResponse{.ArtifactId = request.EntityId, .Action = "rest", .Success = true});
     player.ContextChanged.Raise();
 }
 

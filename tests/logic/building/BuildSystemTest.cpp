@@ -1,13 +1,22 @@
 #include "logic/building/BuildSystem.h"
 
 #include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
+#include "data/structures/Blueprints.h"
+#include "data/util/Loader.h"
 #include "engine/scene/Node.h"
 #include "logic/items/ItemData.h"
+#include "logic/playguide/PlayGuideSystem.h"
 #include "logic/timers/PredictTimer.h"
+#include "logic/timers/Timer.h"
+#include "logic/timers/TimerSystem.h"
 #include "net/messages/interaction/Timers.h"
 #include "net/messages/session/Replies.h"
+#include "net/messages/structures/ArtifactActions.h"
+#include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
+#include "net/messages/structures/Capsules.h"
 #include "support/client/GameSession.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +87,42 @@ TEST_F(Sites, MaterialsOfAnotherSiteChangeNothing) {
     EXPECT_EQ(updated, 0);
     Server->Push(Messages::ArtifactMaterials{.EntityId = "site-1"});
     EXPECT_EQ(updated, 1);
+}
+
+// The server tells of a rest on a structure the player can see; the guide hears of the rests that were granted.
+TEST_F(Sites, AGrantedRestOnAKnownStructureTellsTheGuide) {
+    Yaml::Util::Loader::Load();
+    Messages::AppearArtifact record{
+        .EntityId = "tent-7", .EntityType = 6003, .IsAlive = true, .Tile = {8, 8}, .Size = {2, 2}};
+    record.Display = Yaml::BlueprintDict::GetDefaultDisplay("tent");
+    record.Display.EntityId = record.States.EntityId = record.EntityId;
+    record.States.BuildingState = Shared::Building::BuildingState::Completed;
+    ArtifactManager::Instance()->AddArtifact(record);
+    ASSERT_NE(ArtifactManager::Instance()->Find("tent-7"), nullptr);
+    std::vector<std::string> heard;
+    Logic::PlayGuide::PlayGuideSystem::Instance()->ExternalEventOccured.Add(
+        this, [&](const std::string& type, const std::string&) { heard.push_back(type); });
+
+    Server->Push(Messages::ArtifactResponse{.ArtifactId = "tent-7", .Action = "rest", .Success = false});
+    Server->Push(Messages::ArtifactResponse{.ArtifactId = "elsewhere", .Action = "rest", .Success = true});
+    Server->Push(Messages::ArtifactResponse{.ArtifactId = "tent-7", .Action = "wash", .Success = true});
+    EXPECT_TRUE(heard.empty());
+    Server->Push(Messages::ArtifactResponse{.ArtifactId = "tent-7", .Action = "rest", .Success = true});
+    EXPECT_THAT(heard, testing::ElementsAre("rest"));
+}
+
+// A packed structure is unpacked where the grid put it, under a gauge of the capsule's own icon for as long as the
+// server says; the gauge of occupying a site has nothing to do with it.
+TEST_F(Sites, UnpackingACapsuleRunsItsOwnGauge) {
+    const BuildSystem::GridResult place{.Tile = {12, 14}, .Size = {2, 2}, .Floor = 1};
+    System().PlaceCapsulatedArtifact(place, "capsule-1", "icon_structure_tent");
+    const auto request = Server->Expect<Messages::PlaceCapsulatedArtifact>();
+    EXPECT_EQ(std::tuple(request.ItemId, request.Tile, request.Floor), std::tuple("capsule-1", Point2(12, 14), 1));
+    EXPECT_TRUE(System().OccupyTimer()->GetTimer()->IsStop);
+    Server->Reply(request, Messages::Timer{.Duration = 3});
+    const auto timer = TimerSystem::Instance()->FindTimer(GameManager::PlayerId, "PlaceCapsulated");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_NEAR(timer->Until - timer->Since, 3, 0.01);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The skill screen on a main island: the categories with one chosen that can be researched, one being researched,
-// and a category's skills with its tree; and the learning guide with a target curriculum.
+// and a category's skills with its tree; the learning guide with a target curriculum; the prompt of a needed skill.
 #include "Samples.h"
 
 #include "app/GameManager.h"
@@ -118,7 +118,17 @@ const bool registered =
         "ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, false); }, "target") &&
     AddSample(
         "ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, true); }, "hint") &&
-    AddSample("ui/screens/research/ResearchGroup", ShowResearch, "offer");
+    AddSample("ui/screens/research/ResearchGroup", ShowResearch, "offer") &&
+    // The server's word that an action needs a skill the player lacks, with the way to the skill.
+    AddSample(
+        "Popup/ConfirmPopup",
+        [](Node&) {
+            PrepareSkills(false);
+            Connections::Frontend().Handle(
+                Messages::SkillNeeded{.SkillId = "masonry", .Level = 3, .SubId = "__base__"});
+            for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
+        },
+        "skill_needed");
 
 } // namespace
 

@@ -18,6 +18,8 @@ struct AlarmRewardArgs {
     std::optional<std::vector<ItemIcon>> ExtraIcons;
     /// 0 stands for 1.
     float IconScale = 0;
+    /// In place of the banner kind's own sound; empty for that one.
+    std::string Sound;
     Callback<> Action;
 };
 

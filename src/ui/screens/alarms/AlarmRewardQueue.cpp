@@ -193,10 +193,11 @@ bool AlarmRewardQueue::IsHeldBack(int group) const {
 void AlarmRewardQueue::Show(const RewardStruct& reward) {
     const EffectOption& option = *reward.Option;
     option.Component->Set(reward.Key, reward.Args);
-    if (!std::string_view(option.Sound).empty()) {
+    const std::string_view sound = reward.Args.Sound.empty() ? std::string_view(option.Sound) : reward.Args.Sound;
+    if (!sound.empty()) {
         const SoundSwitch level =
             StatisticsSystem::HasInstance() ? StatisticsSystem::Instance()->GetPlayerLevelSoundSwitch() : SoundSwitch{};
-        SoundManager::PlayEvent(option.Sound, SoundPosition{}, level);
+        SoundManager::PlayEvent(sound, SoundPosition{}, level);
     }
     PlayMotion(option.Motion);
     if (reward.Args.Action) reward.Args.Action();

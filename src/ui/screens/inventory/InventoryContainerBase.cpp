@@ -761,10 +761,11 @@ void InventoryContainerBase::DoPlaceItem(const ItemData& item) {
     if (!blueprint) return;
     UIBase::CloseAllUI();
     // The packed structure keeps its size and its look.
-    BuildGridGroupBase::Open(*blueprint, item.Capsule->OccupySize, std::nullopt, false, item.Capsule->Display,
-                             {BuildSystem::Instance().Get(), [id = item.Id](const BuildSystem::GridResult& result) {
-                                  BuildSystem::Instance()->PlaceCapsulatedArtifact(result, id);
-                              }});
+    BuildGridGroupBase::Open(
+        *blueprint, item.Capsule->OccupySize, std::nullopt, false, item.Capsule->Display,
+        {BuildSystem::Instance().Get(), [id = item.Id, icon = item.Icon.Main](const BuildSystem::GridResult& result) {
+             BuildSystem::Instance()->PlaceCapsulatedArtifact(result, id, icon);
+         }});
 }
 
 std::optional<std::string> InventoryContainerBase::GetCurrentCategory() const {
