@@ -193,6 +193,11 @@ void MakeRoom(Player& player, const Online::OnlineWorld& world) {
     if (player.IsMobile()) {
         player.Click("ChattingGroup/Tabs/MakeRoom");
     } else {
+        // A press beside the choices puts them away.
+        player.Click("ChattingGroup/Window/Tabs/Maker");
+        player.WaitFor("ChattingGroup/Window/Tabs/Maker/Choices/Search");
+        player.ClickAt(Player::CenterOf(*player.Find("ChattingGroup/Window/Bar")));
+        player.WaitUntilGone("ChattingGroup/Window/Tabs/Maker/Choices/Search");
         player.Click("ChattingGroup/Window/Tabs/Maker");
         player.WaitFor("ChattingGroup/Window/Tabs/Maker/Choices/Search");
         player.Look("room_choices");
