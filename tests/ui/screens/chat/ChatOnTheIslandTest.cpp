@@ -161,6 +161,19 @@ TEST_F(ChatOnTheIsland, TheWindowAndTheArrivalNoticeLeaveEachOtherClear) {
     LocalizeSystem::SetLocale("en_US");
 }
 
+TEST_F(ChatOnTheIsland, TheAllChannelInputStartsAfterTheNameOfItsChannel) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    UIManager::FindScript<ChattingGroup_PC>()->Open(Logic::Social::ChatFilterType::All, {});
+    Pass(0.3);
+    Node& input = *Named("ChattingGroup").Find("Window/Input");
+    const Box2 channel = ScreenBox(*input.Find("Channel"));
+    const Box2 field = ScreenBox(*input.Find("Field"));
+    // The field's frame leaves the channel's name as much room as the name has from the edge.
+    EXPECT_GE(field.Min.x, channel.Max.x + 3);
+    Look("chat_all_input");
+}
+
 class ChatOnAPhone : public IslandSession {
     void SetUp() override {
         Platform::Install(std::make_unique<Platform_Android>());
