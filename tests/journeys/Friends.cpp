@@ -193,6 +193,8 @@ JOURNEY(online_friends) {
     player.Click("SocialGroup/List/Rows/'Oskar'");
     player.WaitFor("PlayerInfoPopup/'Oskar'");
     player.Wait(0.5);
+    // Oskar's profile names no island, so nothing stands captioned over an empty place.
+    player.Expect(!player.Find("PlayerInfoPopup/Upper/RegionCaption"), "no caption over an island not named");
     player.Look("profile");
 
     player.Step("following a friend from the profile");
