@@ -18,13 +18,16 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/CountableNotificationLabel.h"
 #include "ui/framework/controls/tabs/IconTabWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatRoomOption.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/map/balloons/AnnounceBalloon.h"
 #include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/screens/search/PlayerSearchResultList.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -99,8 +102,24 @@ void KeepRoom(Player& player, const Online::OnlineWorld& world) {
     player.WaitUntil("the pushes off, told to the chat server",
                      [&] { return !room->PushEnabled && CountHeard(world, "ToggleConversationNotification") == 1; });
 
-    player.Step("renaming the room");
+    player.Step("a member's profile from the room's options");
     player.Click("ChattingGroup/Main/Header/Options");
+    player.Click("ChatRoomOption/List/'Abc'");
+    player.WaitFor("PlayerInfoPopup/'Abc'");
+    player.Wait(0.3);
+    // The list stays open beside the profile, and drawn over it, so the profile keeps clear of it.
+    const float profileRight =
+        Player::PointOn(*UIManager::Popup()->FindTooltip<PlayerInfoPopup>()->Widget().GetNode(), {1, 0.5f}).x;
+    const float listLeft =
+        Player::PointOn(*UIManager::Popup()->FindTooltip<ChatRoomOption>()->Widget().GetNode(), {0, 0.5f}).x;
+    player.Expect(profileRight <= listLeft, Concat("the profile clear of the members, not ", profileRight - listLeft,
+                                                   " px under them"));
+    player.Look("room_member_profile");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("PlayerInfoPopup/'Abc'");
+
+    player.Step("renaming the room");
+    if (!player.Find("ChatRoomOption/Rename")) player.Click("ChattingGroup/Main/Header/Options");
     player.Click("ChatRoomOption/Rename");
     player.WaitFor("TextInputPopup/Input");
     player.Click("TextInputPopup/Input");

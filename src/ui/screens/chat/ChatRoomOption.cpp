@@ -12,6 +12,12 @@
 
 namespace Tarvish {
 
+namespace {
+
+constexpr float ProfileGap = 8;
+
+} // namespace
+
 DEFINE_COMPONENT(ChatRoomOption, _container, _textMemberCount, _scrollView, _renameButton, _exitButton);
 DEFINE_COMPONENT(ChatRoomOption_PC, _inviteButton);
 
@@ -79,13 +85,28 @@ void ChatRoomOption::OnHide() {
     TooltipBase::OnHide();
 }
 
+void ChatRoomOption::KeepClear(PlayerInfoPopup& profile) const {
+    // The list stays open beside the profile, and is drawn over it: the profile moves aside as far as it must.
+    Node* node = profile.GetNode();
+    Node* parent = node ? node->Parent() : nullptr;
+    if (!parent) return;
+    const float profileRight = parent->ToLocal(profile.Widget().WorldCorners()[2]).x;
+    const float listLeft = parent->ToLocal(Widget().WorldCorners()[0]).x;
+    const float overlap = profileRight + ProfileGap - listLeft;
+    if (overlap <= 0) return;
+    node->SetLocalPosition(node->LocalPosition() - Vector3{overlap, 0, 0});
+}
+
 void ChatRoomOption::OnClickMemberNode(const std::string& entityId) {
     if (entityId.empty()) {
         Hide();
         OnInvite.Raise();
         return;
     }
-    PlayerInfoPopup::RequestShow(entityId, {this, [](PlayerInfoPopup& popup) { popup.ShowCentred(); }});
+    PlayerInfoPopup::RequestShow(entityId, {this, [this](PlayerInfoPopup& popup) {
+                                     popup.ShowCentred();
+                                     KeepClear(popup);
+                                 }});
 }
 
 } // namespace Tarvish
