@@ -8,6 +8,7 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/Conversation.h"
@@ -90,6 +91,19 @@ void ExpectRoomTab(Player& player) {
     player.Look("room_open");
 }
 
+/// A member's profile, opened from the room's options, keeps clear of the list drawn over it, and on the screen.
+void ExpectProfileClearOfMembers(Player& player) {
+    player.Wait(0.3);
+    const Node& profile = *UIManager::Popup()->FindTooltip<PlayerInfoPopup>()->Widget().GetNode();
+    const Node& list = *UIManager::Popup()->FindTooltip<ChatRoomOption>()->Widget().GetNode();
+    const float profileLeft = Player::PointOn(profile, {0, 0.5f}).x, profileRight = Player::PointOn(profile, {1, 0.5f}).x;
+    const float listLeft = Player::PointOn(list, {0, 0.5f}).x, listRight = Player::PointOn(list, {1, 0.5f}).x;
+    player.Expect(profileRight <= listLeft || profileLeft >= listRight,
+                  Concat("the profile clear of the members, not ", profileLeft, "..", profileRight, " over ", listLeft,
+                         "..", listRight));
+    player.Expect(profileLeft >= 0 && profileRight <= Screen::Width(), "the profile on the screen");
+}
+
 /// On the phone, the room's header: its pushes switched off, its name changed, and the room left after a question.
 void KeepRoom(Player& player, const Online::OnlineWorld& world) {
     const auto room = SocialSystem::Instance()->GetConversation(RoomId);
@@ -106,14 +120,7 @@ void KeepRoom(Player& player, const Online::OnlineWorld& world) {
     player.Click("ChattingGroup/Main/Header/Options");
     player.Click("ChatRoomOption/List/'Abc'");
     player.WaitFor("PlayerInfoPopup/'Abc'");
-    player.Wait(0.3);
-    // The list stays open beside the profile, and drawn over it, so the profile keeps clear of it.
-    const float profileRight =
-        Player::PointOn(*UIManager::Popup()->FindTooltip<PlayerInfoPopup>()->Widget().GetNode(), {1, 0.5f}).x;
-    const float listLeft =
-        Player::PointOn(*UIManager::Popup()->FindTooltip<ChatRoomOption>()->Widget().GetNode(), {0, 0.5f}).x;
-    player.Expect(profileRight <= listLeft, Concat("the profile clear of the members, not ", profileRight - listLeft,
-                                                   " px under them"));
+    ExpectProfileClearOfMembers(player);
     player.Look("room_member_profile");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("PlayerInfoPopup/'Abc'");
@@ -248,6 +255,13 @@ void MakeRoom(Player& player, const Online::OnlineWorld& world) {
         player.Click("ChattingGroup/Window/Bar/Options/More");
         player.WaitFor("ChatRoomOption/Buttons/Invite");
         player.Look("room_options");
+        player.Click("ChatRoomOption/List/'Hana'");
+        player.WaitFor("PlayerInfoPopup/'Hana'");
+        ExpectProfileClearOfMembers(player);
+        player.Look("room_member_profile");
+        player.Click("PlayerInfoPopup/Close");
+        player.WaitUntilGone("PlayerInfoPopup/'Hana'");
+        if (!player.Find("ChatRoomOption/Buttons/Invite")) player.Click("ChattingGroup/Window/Bar/Options/More");
         player.Click("ChatRoomOption/Buttons/Invite");
     }
     PickBySearch(player, "Mira", "Mira", "room_invitee_found");
