@@ -96,7 +96,8 @@ void ExpectProfileClearOfMembers(Player& player) {
     player.Wait(0.3);
     const Node& profile = *UIManager::Popup()->FindTooltip<PlayerInfoPopup>()->Widget().GetNode();
     const Node& list = *UIManager::Popup()->FindTooltip<ChatRoomOption>()->Widget().GetNode();
-    const float profileLeft = Player::PointOn(profile, {0, 0.5f}).x, profileRight = Player::PointOn(profile, {1, 0.5f}).x;
+    const float profileLeft = Player::PointOn(profile, {0, 0.5f}).x,
+                profileRight = Player::PointOn(profile, {1, 0.5f}).x;
     const float listLeft = Player::PointOn(list, {0, 0.5f}).x, listRight = Player::PointOn(list, {1, 0.5f}).x;
     player.Expect(profileRight <= listLeft || profileLeft >= listRight,
                   Concat("the profile clear of the members, not ", profileLeft, "..", profileRight, " over ", listLeft,

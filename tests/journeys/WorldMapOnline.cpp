@@ -18,7 +18,6 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/lists/StringSelector.h"
-#include "ui/toolkit/widgets/UIWidget.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/screens/creator/SelectPersonalRegion.h"
@@ -36,6 +35,7 @@
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/social/SharePointConfirmPopup.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/Util.h"
 
 #include <glm/geometric.hpp>
@@ -164,9 +164,9 @@ void ExpectActionsOverTheirButton(Player& player) {
     const Vector2 listBottom = Player::PointOn(list, {0.5f, 0});
     const float up = buttonTop.y > buttonBottom.y ? 1 : -1;
     const float rise = (listBottom.y - buttonTop.y) * up;
-    player.Expect(std::abs(listBottom.x - buttonTop.x) < 4 && rise >= 0 && rise < 60,
-                  Concat("the actions just over their button, not ", listBottom.x - buttonTop.x, " across and ", rise,
-                         " up"));
+    player.Expect(
+        std::abs(listBottom.x - buttonTop.x) < 4 && rise >= 0 && rise < 60,
+        Concat("the actions just over their button, not ", listBottom.x - buttonTop.x, " across and ", rise, " up"));
 }
 
 /// From the chat, the player picks a place on the world map and shares it into the channel.

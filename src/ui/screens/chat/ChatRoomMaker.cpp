@@ -2,9 +2,9 @@
 
 #include "actors/player/PlayerBehavior.h"
 #include "logic/input/InputSystem.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/toolkit/events/EventCamera.h"
-#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {

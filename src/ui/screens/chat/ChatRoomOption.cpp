@@ -4,8 +4,8 @@
 #include "logic/social/Conversation.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/selectables/Selectable.h"
-#include "ui/framework/utility/UIUtility.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/chat/ChattingMemberNode.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -120,9 +120,9 @@ void ChatRoomOption::OnClickMemberNode(const std::string& entityId) {
         return;
     }
     PlayerInfoPopup::RequestShow(entityId, {this, [this](PlayerInfoPopup& popup) {
-                                     popup.ShowCentred();
-                                     KeepClear(popup);
-                                 }});
+                                                popup.ShowCentred();
+                                                KeepClear(popup);
+                                            }});
 }
 
 } // namespace Tarvish

@@ -110,8 +110,8 @@ void ChattingInputControl_PC::UpdateLayout() {
                            : _isEnabled ? L10N::T::_("재접속 중...")
                                         : L10N::T::_("채팅 불가"));
     UIWidget& field = InputLabelWidget();
-    field.LeftAnchor.Absolute = _isAllChatChannel && available ? 2 * LabelInset() + _channelLabel->Width()
-                                                               : _inputLabelDefaultLeftMargin;
+    field.LeftAnchor.Absolute =
+        _isAllChatChannel && available ? 2 * LabelInset() + _channelLabel->Width() : _inputLabelDefaultLeftMargin;
     field.ResetAnchors();
     if (UIWidget* widget = Widget()) widget->ResetAnchors();
 }

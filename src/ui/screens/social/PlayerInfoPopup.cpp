@@ -32,8 +32,8 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PlayerInfoPopup, _previewTexture, _upperPane, _portraitTexture, _textLevel, _textName, _textRadio,
-                 _textClanName, _textCurrentRegionName, _currentRegionCaption, _iconReturningRegionName, _textReturningRegionName, _lowerPane,
-                 _buttons, _buttonsCountPerLine);
+                 _textClanName, _textCurrentRegionName, _currentRegionCaption, _iconReturningRegionName,
+                 _textReturningRegionName, _lowerPane, _buttons, _buttonsCountPerLine);
 
 using L10N::T::_;
 
