@@ -96,6 +96,27 @@ void RejectEveryRequest(Player& player, Online::OnlineWorld& world) {
 
 } // namespace
 
+/// Every shown part of a friend's row stands clear of its level button: upright, the row leaves out the tribe and the
+/// last connection, which have no room there.
+void ExpectRowsClear(Player& player, FriendListPage& page) {
+    const auto box = [](const Node& node) {
+        const Vector2 a = Player::PointOn(node, {0, 0}), b = Player::PointOn(node, {1, 1});
+        return std::pair{std::min(a.x, b.x), std::max(a.x, b.x)};
+    };
+    for (const std::string& id : page.ShownIds()) {
+        Node* row = RowOf(page, id);
+        Node* relation = row ? row->Find("Relation") : nullptr;
+        if (!relation) continue;
+        const auto [left, right] = box(*relation);
+        for (const char* part : {"Clan", "Connect"}) {
+            const Node* label = row->Find(part);
+            if (!label || !label->IsActive()) continue;
+            const auto [from, to] = box(*label);
+            player.Expect(to <= left || from >= right, Concat(id, "'s ", part, " clear of the level button"));
+        }
+    }
+}
+
 JOURNEY(online_friends) {
     Online::OnlineWorld world(Online::Fixture::Named("friends"));
     world.ServeDuringFrames();
@@ -138,6 +159,8 @@ JOURNEY(online_friends) {
     });
     // The name came with markup; it shows as it was written, not in bold.
     player.WaitFor(Concat("SocialGroup/List/Rows/'", EscapeMarkup("[b]Hana[/b]"), "'"));
+    player.Wait(0.5);
+    ExpectRowsClear(player, *UIManager::FindScript<SocialGroup>()->GetNode()->GetInChildren<FriendListPage>());
     player.Look("friend_list");
 
     player.Step("searching the friends by name");
@@ -193,6 +216,8 @@ JOURNEY(online_friends) {
     player.Click("SocialGroup/List/Rows/'Oskar'");
     player.WaitFor("PlayerInfoPopup/'Oskar'");
     player.Wait(0.5);
+    // Oskar's profile names no island, so nothing stands captioned over an empty place.
+    player.Expect(!player.Find("PlayerInfoPopup/Upper/RegionCaption"), "no caption over an island not named");
     player.Look("profile");
 
     player.Step("following a friend from the profile");

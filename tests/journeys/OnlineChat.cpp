@@ -8,6 +8,7 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/Conversation.h"
@@ -18,13 +19,16 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/CountableNotificationLabel.h"
 #include "ui/framework/controls/tabs/IconTabWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatRoomOption.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/map/balloons/AnnounceBalloon.h"
 #include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/screens/search/PlayerSearchResultList.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -87,6 +91,20 @@ void ExpectRoomTab(Player& player) {
     player.Look("room_open");
 }
 
+/// A member's profile, opened from the room's options, keeps clear of the list drawn over it, and on the screen.
+void ExpectProfileClearOfMembers(Player& player) {
+    player.Wait(0.3);
+    const Node& profile = *UIManager::Popup()->FindTooltip<PlayerInfoPopup>()->Widget().GetNode();
+    const Node& list = *UIManager::Popup()->FindTooltip<ChatRoomOption>()->Widget().GetNode();
+    const float profileLeft = Player::PointOn(profile, {0, 0.5f}).x,
+                profileRight = Player::PointOn(profile, {1, 0.5f}).x;
+    const float listLeft = Player::PointOn(list, {0, 0.5f}).x, listRight = Player::PointOn(list, {1, 0.5f}).x;
+    player.Expect(profileRight <= listLeft || profileLeft >= listRight,
+                  Concat("the profile clear of the members, not ", profileLeft, "..", profileRight, " over ", listLeft,
+                         "..", listRight));
+    player.Expect(profileLeft >= 0 && profileRight <= Screen::Width(), "the profile on the screen");
+}
+
 /// On the phone, the room's header: its pushes switched off, its name changed, and the room left after a question.
 void KeepRoom(Player& player, const Online::OnlineWorld& world) {
     const auto room = SocialSystem::Instance()->GetConversation(RoomId);
@@ -99,8 +117,17 @@ void KeepRoom(Player& player, const Online::OnlineWorld& world) {
     player.WaitUntil("the pushes off, told to the chat server",
                      [&] { return !room->PushEnabled && CountHeard(world, "ToggleConversationNotification") == 1; });
 
-    player.Step("renaming the room");
+    player.Step("a member's profile from the room's options");
     player.Click("ChattingGroup/Main/Header/Options");
+    player.Click("ChatRoomOption/List/'Abc'");
+    player.WaitFor("PlayerInfoPopup/'Abc'");
+    ExpectProfileClearOfMembers(player);
+    player.Look("room_member_profile");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("PlayerInfoPopup/'Abc'");
+
+    player.Step("renaming the room");
+    if (!player.Find("ChatRoomOption/Rename")) player.Click("ChattingGroup/Main/Header/Options");
     player.Click("ChatRoomOption/Rename");
     player.WaitFor("TextInputPopup/Input");
     player.Click("TextInputPopup/Input");
@@ -193,6 +220,11 @@ void MakeRoom(Player& player, const Online::OnlineWorld& world) {
     if (player.IsMobile()) {
         player.Click("ChattingGroup/Tabs/MakeRoom");
     } else {
+        // A press beside the choices puts them away.
+        player.Click("ChattingGroup/Window/Tabs/Maker");
+        player.WaitFor("ChattingGroup/Window/Tabs/Maker/Choices/Search");
+        player.ClickAt(Player::CenterOf(*player.Find("ChattingGroup/Window/Bar")));
+        player.WaitUntilGone("ChattingGroup/Window/Tabs/Maker/Choices/Search");
         player.Click("ChattingGroup/Window/Tabs/Maker");
         player.WaitFor("ChattingGroup/Window/Tabs/Maker/Choices/Search");
         player.Look("room_choices");
@@ -224,6 +256,13 @@ void MakeRoom(Player& player, const Online::OnlineWorld& world) {
         player.Click("ChattingGroup/Window/Bar/Options/More");
         player.WaitFor("ChatRoomOption/Buttons/Invite");
         player.Look("room_options");
+        player.Click("ChatRoomOption/List/'Hana'");
+        player.WaitFor("PlayerInfoPopup/'Hana'");
+        ExpectProfileClearOfMembers(player);
+        player.Look("room_member_profile");
+        player.Click("PlayerInfoPopup/Close");
+        player.WaitUntilGone("PlayerInfoPopup/'Hana'");
+        if (!player.Find("ChatRoomOption/Buttons/Invite")) player.Click("ChattingGroup/Window/Bar/Options/More");
         player.Click("ChatRoomOption/Buttons/Invite");
     }
     PickBySearch(player, "Mira", "Mira", "room_invitee_found");

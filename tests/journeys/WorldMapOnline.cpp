@@ -17,6 +17,7 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/screens/creator/SelectPersonalRegion.h"
@@ -34,6 +35,7 @@
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/social/SharePointConfirmPopup.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/Util.h"
 
 #include <glm/geometric.hpp>
@@ -152,12 +154,29 @@ void LeaveByTheSelector(Player& player, const Online::OnlineWorld& world) {
                      [] { return glm::distance(PlayerTile(), Vector2(58.5f, 66.5f)) <= 1.5f; });
 }
 
+/// The phone's chat actions open over the button that lists them, pointing down at it.
+void ExpectActionsOverTheirButton(Player& player) {
+    player.WaitFor("StringSelector");
+    player.Wait(0.3);
+    const Node& button = *player.Find("ChattingGroup/Main/Input/Tag");
+    const Node& list = *UIManager::Popup()->FindTooltip<StringSelector>()->Widget().GetNode();
+    const Vector2 buttonTop = Player::PointOn(button, {0.5f, 1}), buttonBottom = Player::PointOn(button, {0.5f, 0});
+    const Vector2 listBottom = Player::PointOn(list, {0.5f, 0});
+    const float up = buttonTop.y > buttonBottom.y ? 1 : -1;
+    const float rise = (listBottom.y - buttonTop.y) * up;
+    player.Expect(
+        std::abs(listBottom.x - buttonTop.x) < 4 && rise >= 0 && rise < 60,
+        Concat("the actions just over their button, not ", listBottom.x - buttonTop.x, " across and ", rise, " up"));
+}
+
 /// From the chat, the player picks a place on the world map and shares it into the channel.
 void SharePickedPosition(Player& player, const Online::OnlineWorld& world) {
     player.Step("choosing to share a position from the chat");
     if (player.IsMobile()) {
         player.Click("BottomLeftMenuGroup/Chat");
         player.Click("ChattingGroup/Main/Input/Tag");
+        ExpectActionsOverTheirButton(player);
+        player.Look("chat_actions");
         player.Click(Concat("StringSelector/", Player::Label("공유할 위치 선택")));
     } else {
         player.Press(KeyCode::Return);

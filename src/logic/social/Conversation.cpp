@@ -8,6 +8,7 @@
 #include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/social/Chat.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <algorithm>
 
@@ -82,8 +83,9 @@ bool Conversation::GetTitle(Callback<void(const std::string&)> callback) {
     PlayerInfoManager::Instance()->RequestPlayerInfo(
         RepresentId(), {this, [callback, answered](const PlayerInfoManager::Info& info) {
                             *answered = true;
-                            callback(info->Valid ? L10N::T::Format("{0} {1:0000} kHz", info->Name, info->Freq)
-                                                 : L10N::T::_("알수없음"));
+                            callback(info->Valid
+                                         ? L10N::T::Format("{0} {1:0000} kHz", EscapeMarkup(info->Name), info->Freq)
+                                         : L10N::T::_("알수없음"));
                         }});
     return *answered;
 }

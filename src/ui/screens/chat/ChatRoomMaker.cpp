@@ -1,7 +1,10 @@
 #include "ui/screens/chat/ChatRoomMaker.h"
 
 #include "actors/player/PlayerBehavior.h"
+#include "logic/input/InputSystem.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/skin/UISound.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
@@ -15,13 +18,36 @@ constexpr int TribeChoice = 2;
 } // namespace
 
 void ChatRoomMaker::OnAwake() {
+    _button->SetClickSound(UISound::ClickType::ButtonMedium);
     _button->Clicked.Add(this, [this] { Open(!_isOpened); });
+    InputSystem::Instance()->On(InputCommand::Back, this, [this] {
+        if (_isOpened) Open(false);
+    });
     for (int index = 0; index < static_cast<int>(_buttons.size()); ++index)
         _buttons[index]->Clicked.Add(this, [this, index] {
             Open(false);
             TabClicked.Raise(index);
         });
     _buttonsTweener->SetActive(false);
+}
+
+void ChatRoomMaker::OnEnable() {
+    Component::OnEnable();
+    EventCamera::Pressed.Add(this, &ChatRoomMaker::OnAnyPress);
+}
+
+void ChatRoomMaker::OnDisable() {
+    EventCamera::Pressed.Remove(this, &ChatRoomMaker::OnAnyPress);
+    Component::OnDisable();
+}
+
+void ChatRoomMaker::OnAnyPress(Node* node, bool pressed) {
+    if (!pressed || !_isOpened) return;
+    // A press on the button or one of its choices is its own; any other closes the choices.
+    for (const Node* at = node; at; at = at->Parent()) {
+        if (at == GetNode() || at == _buttonsTweener.Get()) return;
+    }
+    Open(false);
 }
 
 void ChatRoomMaker::Open(bool open) {

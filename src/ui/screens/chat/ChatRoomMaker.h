@@ -23,8 +23,12 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void OnAnyPress(Node* node, bool pressed);
+
     Link<Selectable> _button;
     std::vector<Ref<Selectable>> _buttons;
     Link<Node> _buttonsTweener;

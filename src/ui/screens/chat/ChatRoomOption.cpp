@@ -4,6 +4,8 @@
 #include "logic/social/Conversation.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/chat/ChattingMemberNode.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -11,6 +13,12 @@
 #include <algorithm>
 
 namespace Tarvish {
+
+namespace {
+
+constexpr float ProfileGap = 8;
+
+} // namespace
 
 DEFINE_COMPONENT(ChatRoomOption, _container, _textMemberCount, _scrollView, _renameButton, _exitButton);
 DEFINE_COMPONENT(ChatRoomOption_PC, _inviteButton);
@@ -79,13 +87,42 @@ void ChatRoomOption::OnHide() {
     TooltipBase::OnHide();
 }
 
+void ChatRoomOption::KeepClear(PlayerInfoPopup& profile) const {
+    // The list stays open beside the profile, and is drawn over it: the profile moves to the side of the list that has
+    // room for it, and stays in the middle where neither side has.
+    Node* node = profile.GetNode();
+    if (!node || !node->Parent()) return;
+    const auto edges = [](const UIWidget& widget) {
+        const Box2 box = widget.LocalBox();
+        const float left = UIUtility::ToRootPosition(*widget.GetNode(), {box.Min, 0}).x;
+        const float right = UIUtility::ToRootPosition(*widget.GetNode(), {box.Max, 0}).x;
+        return std::pair{left, right};
+    };
+    const auto [profileLeft, profileRight] = edges(profile.Widget());
+    const auto [listLeft, listRight] = edges(Widget());
+    if (profileRight + ProfileGap <= listLeft || profileLeft >= listRight + ProfileGap) return;
+    const float half = static_cast<float>(UIManager::ScreenWidth()) / 2;
+    const float width = profileRight - profileLeft;
+    float shift = 0;
+    if (listLeft - ProfileGap - width >= -half)
+        shift = listLeft - ProfileGap - profileRight;
+    else if (listRight + ProfileGap + width <= half)
+        shift = listRight + ProfileGap - profileLeft;
+    else
+        return;
+    node->SetLocalPosition(node->LocalPosition() + Vector3{shift, 0, 0});
+}
+
 void ChatRoomOption::OnClickMemberNode(const std::string& entityId) {
     if (entityId.empty()) {
         Hide();
         OnInvite.Raise();
         return;
     }
-    PlayerInfoPopup::RequestShow(entityId, {this, [](PlayerInfoPopup& popup) { popup.ShowCentred(); }});
+    PlayerInfoPopup::RequestShow(entityId, {this, [this](PlayerInfoPopup& popup) {
+                                                popup.ShowCentred();
+                                                KeepClear(popup);
+                                            }});
 }
 
 } // namespace Tarvish

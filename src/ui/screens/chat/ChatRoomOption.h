@@ -14,6 +14,7 @@ namespace Logic::Social {
 class Conversation;
 }
 
+class PlayerInfoPopup;
 class QScrollView;
 class Selectable;
 class UILabel;
@@ -40,6 +41,7 @@ protected:
     void OnHide() override;
 
     void OnClickMemberNode(const std::string& entityId);
+    void KeepClear(PlayerInfoPopup& profile) const;
 
     Link<UIWidget> _container;
     Ref<UILabel> _textMemberCount;

@@ -30,6 +30,7 @@ constexpr Color DisabledColor{0.1f, 0.1f, 0.1f, 1};
 constexpr Color ReadyColor{0, 0, 0, 1};
 constexpr Color WaitingColor{0.2f, 0, 0, 1};
 constexpr int ActionListWidth = 300;
+constexpr float ActionListArrow = 20;
 
 bool HasClan() {
     return PlayerController::HasInstance() && PlayerController::Player().HasClan();
@@ -130,6 +131,9 @@ void ChattingInputControl::ToggleActions() {
     selector->HideIgnoreParent = _chatTagButton->GetNode();
     selector->AddOnFinished({this, [this] { CloseActions(); }});
     selector->Show(_chatTagButton->Widget(), {0, 20});
+    // Not placed by itself: it stands over the button, its arrow pointing down at it.
+    if (UIWidget* button = _chatTagButton->Widget())
+        selector->SetPosition(*button, {0.5f, 1}, {0.5f, 0}, Vector2(0, ActionListArrow));
     _stringSelector = selector;
     _chatTagButton->SetSelected(true);
 }

@@ -9,6 +9,9 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(ChattingInputControl_PC, _inputLabel, _channelLabel, _channelSelectable, _deleteTextOnFocus);
@@ -87,6 +90,15 @@ void ChattingInputControl_PC::OnLateUpdate() {
     if (std::exchange(_needUpdateLayout, false)) UpdateLayout();
 }
 
+int ChattingInputControl_PC::LabelInset() const {
+    // The field starts after the label as far as the label stands from the control's edge, not over its end.
+    const UIWidget* control = Widget();
+    if (!control) return _inputLabelDefaultLeftMargin;
+    const float edge = control->LocalBox().Min.x;
+    const float label = _channelLabel->GetNode()->LocalPosition().x;
+    return std::max(_inputLabelDefaultLeftMargin, static_cast<int>(std::lround(label - edge)));
+}
+
 void ChattingInputControl_PC::UpdateLayout() {
     if (_channelSelectable) _channelSelectable->SetSelected(IsFocused());
     const bool available = IsAvailable();
@@ -98,9 +110,8 @@ void ChattingInputControl_PC::UpdateLayout() {
                            : _isEnabled ? L10N::T::_("재접속 중...")
                                         : L10N::T::_("채팅 불가"));
     UIWidget& field = InputLabelWidget();
-    field.LeftAnchor.Absolute = _isAllChatChannel && available
-                                    ? 2 * _inputLabelDefaultLeftMargin + _channelLabel->Width()
-                                    : _inputLabelDefaultLeftMargin;
+    field.LeftAnchor.Absolute =
+        _isAllChatChannel && available ? 2 * LabelInset() + _channelLabel->Width() : _inputLabelDefaultLeftMargin;
     field.ResetAnchors();
     if (UIWidget* widget = Widget()) widget->ResetAnchors();
 }

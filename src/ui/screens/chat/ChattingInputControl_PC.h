@@ -43,6 +43,7 @@ private:
     void Init();
     void OnSubmit();
     void UpdateLayout();
+    int LabelInset() const;
     UIWidget& InputLabelWidget() const;
 
     Link<UIInput> _inputLabel;

@@ -147,9 +147,11 @@ void PartyGroup::InviteParty() {
     if (free <= 0) return;
     std::vector<std::string> members;
     for (const auto& member : Party().Members()) members.push_back(member->EntityId);
+    SoundManager::PlayEvent("ui_party_invite_01");
     PlayerSearchGroup::OpenForMultiple(free, _("파티 초대"), members,
                                        {Forever(),
                                         [](const std::vector<std::string>& picked) {
+                                            SoundManager::PlayEvent("ui_party_invite_02");
                                             for (const std::string& id : picked) Party().InviteIntoParty(id);
                                         }},
                                        _("초대"), PlayerInfoWidget::Visible::Clan);

@@ -32,8 +32,8 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PlayerInfoPopup, _previewTexture, _upperPane, _portraitTexture, _textLevel, _textName, _textRadio,
-                 _textClanName, _textCurrentRegionName, _iconReturningRegionName, _textReturningRegionName, _lowerPane,
-                 _buttons, _buttonsCountPerLine);
+                 _textClanName, _textCurrentRegionName, _currentRegionCaption, _iconReturningRegionName,
+                 _textReturningRegionName, _lowerPane, _buttons, _buttonsCountPerLine);
 
 using L10N::T::_;
 
@@ -135,6 +135,7 @@ void PlayerInfoPopup::FillUpperPane() {
     _textRadio->SetText(L10N::T::Format("#{0:0000} [size=16]kHz[/size]", info.Freq));
     _textClanName->SetText(info.HasClan() ? EscapeMarkup(info.ClanName) : _("부족이 없습니다"));
     _textCurrentRegionName->SetText(EscapeMarkup(info.RegionName()));
+    if (_currentRegionCaption) _currentRegionCaption->SetActive(!info.RegionName().empty());
     _iconReturningRegionName->SetActive(info.ReturningRegion.has_value());
     _textReturningRegionName->SetText(EscapeMarkup(info.ReturningRegionName()));
 }

@@ -63,6 +63,8 @@ private:
     Link<UILabel> _textRadio;
     Link<UILabel> _textClanName;
     Link<UILabel> _textCurrentRegionName;
+    /// The caption over the current island, which stands only over a name.
+    Ref<Node> _currentRegionCaption;
     Link<Node> _iconReturningRegionName;
     Link<UILabel> _textReturningRegionName;
     Link<UIWidget> _lowerPane;

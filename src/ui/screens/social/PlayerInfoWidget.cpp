@@ -11,6 +11,7 @@
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/screens/social/AccessRightsSettingPopup.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
+#include "ui/toolkit/layout/PortraitLayout.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UITexture.h"
@@ -26,7 +27,8 @@ constexpr int FreqSize = 21;
 constexpr auto FreqColor = "FFFFFF7F";
 
 void Show(Component* part, bool shown) {
-    if (part) part->GetNode()->SetActive(shown);
+    // What the row leaves out when it stands upright stays out, whatever the player's record holds.
+    if (part) part->GetNode()->SetActive(shown && !PortraitLayout::KeepsHidden(*part->GetNode()));
 }
 
 } // namespace

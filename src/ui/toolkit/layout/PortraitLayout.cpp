@@ -3,6 +3,8 @@
 #include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(PortraitLayout, Other, OnlyPortrait, OnlyLandscape, _isPortrait);
@@ -22,6 +24,15 @@ void PortraitLayout::Refresh() {
         if (child) child->SetActive(portrait);
     for (const Ref<Node>& child : OnlyLandscape)
         if (child) child->SetActive(!portrait);
+}
+
+bool PortraitLayout::KeepsHidden(const Node& node) {
+    const Node* parent = node.Parent();
+    const auto* layout = parent ? parent->Get<PortraitLayout>() : nullptr;
+    if (!layout) return false;
+    const bool portrait = IsPortrait ? IsPortrait(*parent) : UIRoot::IsPortrait();
+    const auto& hidden = portrait ? layout->OnlyLandscape : layout->OnlyPortrait;
+    return std::ranges::any_of(hidden, [&](const Ref<Node>& child) { return child.Get() == &node; });
 }
 
 void PortraitLayout::Settle(Node& root) {

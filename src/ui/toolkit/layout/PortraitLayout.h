@@ -28,6 +28,8 @@ public:
     /// Gives every node under `root`, shown or not, the placement of the current orientation now, so that what lays
     /// them out before they first show is not undone when they do.
     static void Settle(Node& root);
+    /// Whether the node's parent keeps it hidden in the orientation in use, so that code that shows it must not.
+    static bool KeepsHidden(const Node& node);
 
 private:
     void OnAwake() override;

@@ -21,6 +21,7 @@
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 #include <gmock/gmock.h>
 
@@ -45,6 +46,12 @@ std::string ShownText() {
     for (const ChattingLineBase* line : Named("Lines").Get<ChatLineList_PC>()->ChattingLines())
         text += line->GetNameLabel().GetText() + line->GetTextLabel().GetText() + "\n";
     return text;
+}
+
+Box2 ScreenBox(const Node& node) {
+    const Box2 local = node.Get<UIRect>()->LocalBox();
+    const Vector2 a = NodeSpace::ToScreen(node, local.Min), b = NodeSpace::ToScreen(node, local.Max);
+    return {glm::min(a, b), glm::max(a, b)};
 }
 
 using ChatOnTheIsland = IslandSession;
@@ -72,6 +79,15 @@ TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
     const ChatBubbleGroup& bubbles = *UIManager::FindScript<ChatBubbleGroup>();
     ASSERT_EQ(bubbles.ActiveBubbles().size(), 1u);
     EXPECT_EQ(bubbles.ActiveBubbles()[0]->Id(), GameManager::PlayerId);
+    // Above the speaker, the arrow stands on the bubble's lower edge and points down at them.
+    Node& bubble = *bubbles.ActiveBubbles()[0]->GetNode();
+    const UISprite* arrow = bubble.Find("Box/Arrow")->GetInChildren<UISprite>();
+    ASSERT_TRUE(arrow && arrow->GetNode()->IsActive());
+    const Node& tip = *arrow->GetNode();
+    const Box2 box = ScreenBox(*bubble.Find("Box"));
+    const Vector2 point = NodeSpace::ToScreen(tip, {0, 6});
+    const Vector2 base = NodeSpace::ToScreen(tip, {0, -6});
+    EXPECT_GT(std::abs(point.y - box.Center().y), std::abs(base.y - box.Center().y)) << "the point away from the box";
     Look("chat_bubble");
 
     visitor.Send(Line("[size=80]hello <alert>there"));
@@ -120,11 +136,6 @@ TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
 }
 
 /// Where a node's widget lies on the screen, in pixels.
-Box2 ScreenBox(const Node& node) {
-    const Box2 local = node.Get<UIRect>()->LocalBox();
-    const Vector2 a = NodeSpace::ToScreen(node, local.Min), b = NodeSpace::ToScreen(node, local.Max);
-    return {glm::min(a, b), glm::max(a, b)};
-}
 
 std::vector<Box2> ShownNotices() {
     std::vector<Box2> boxes;
@@ -159,6 +170,19 @@ TEST_F(ChatOnTheIsland, TheWindowAndTheArrivalNoticeLeaveEachOtherClear) {
         }
     }
     LocalizeSystem::SetLocale("en_US");
+}
+
+TEST_F(ChatOnTheIsland, TheAllChannelInputStartsAfterTheNameOfItsChannel) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    UIManager::FindScript<ChattingGroup_PC>()->Open(Logic::Social::ChatFilterType::All, {});
+    Pass(0.3);
+    Node& input = *Named("ChattingGroup").Find("Window/Input");
+    const Box2 channel = ScreenBox(*input.Find("Channel"));
+    const Box2 field = ScreenBox(*input.Find("Field"));
+    // The field's frame leaves the channel's name as much room as the name has from the edge.
+    EXPECT_GE(field.Min.x, channel.Max.x + 3);
+    Look("chat_all_input");
 }
 
 class ChatOnAPhone : public IslandSession {
