@@ -134,8 +134,12 @@ void GameManager::OnError(const Messages::Error& error) {
 }
 
 void GameManager::OnTimedOut() {
-    // The title tells why its login failed by itself.
-    if (IsTitleScene() || Time::Real() - _timedOutShownAt < MessageSeconds) return;
+    // The title tells why its login failed by itself, and a connection that closed tells so as it reconnects: only a
+    // server that stays connected and silent is this notice's to tell.
+    const Network::Connection& frontend = Connections::Frontend();
+    if (IsTitleScene() || !(frontend.Connected() || frontend.IsAttemptingToConnect()) ||
+        Time::Real() - _timedOutShownAt < MessageSeconds)
+        return;
     _timedOutShownAt = Time::Real();
     ShowServerText(L10N::T::_("서버가 제때 응답하지 않았습니다."));
 }

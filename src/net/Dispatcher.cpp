@@ -48,7 +48,12 @@ void Dispatcher::ForgetRequests() {
 }
 
 void Dispatcher::ExpireRequests(double askedBefore) {
-    std::vector<std::shared_ptr<ReplyMessageHandler>> expired = std::exchange(_forgotten, {});
+    // What a closed connection forgot is told to its own handlers alone: the closing is the news, which the
+    // connection tells by itself, and not a server that went silent.
+    for (const auto& reply : std::exchange(_forgotten, {})) {
+        if (reply->IsWaited()) Deliver(TimedOutReplyTo(0), reply, false);
+    }
+    std::vector<std::shared_ptr<ReplyMessageHandler>> expired;
     for (auto at = _replies.begin(); at != _replies.end();) {
         if (at->second->AskedAt < askedBefore && !_continuousReplies.contains(at->first)) {
             expired.push_back(std::move(at->second));
@@ -84,9 +89,9 @@ void Dispatcher::DispatchRecord(const Packet& packet) {
     if (!_continuousReplies.contains(seq) && FindReply(seq) == reply) _replies.erase(seq);
 }
 
-void Dispatcher::Deliver(const Packet& packet, const std::shared_ptr<ReplyMessageHandler>& reply) {
+void Dispatcher::Deliver(const Packet& packet, const std::shared_ptr<ReplyMessageHandler>& reply, bool toEveryone) {
     const bool replied = reply->Typed.Deliver(packet);
-    if (!replied && !(reply->IsQuiet && packet.Is<Messages::TimedOut>())) Global.Deliver(packet);
+    if (!replied && toEveryone && !(reply->IsQuiet && packet.Is<Messages::TimedOut>())) Global.Deliver(packet);
     if (reply->AllowReplied || !replied) reply->Handler(packet);
     if (replied && packet.Is<Messages::Error>()) Global.Deliver(packet);
 }

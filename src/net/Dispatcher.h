@@ -38,8 +38,8 @@ public:
     uint32_t Unsent();
     /// The requests of a connection that has gone: their waiters are told TimedOut with the next expiry.
     void ForgetRequests();
-    /// Tells TimedOut to every request asked before `askedBefore` whose reply has not begun, and to the forgotten and
-    /// unsent ones, as if the server had answered so.
+    /// Tells TimedOut to every request asked before `askedBefore` whose reply has not begun and to the unsent ones, as
+    /// if the server had answered so; to those a closed connection forgot as well, but to their own handlers alone.
     void ExpireRequests(double askedBefore);
 
     /// A payload that does not decode ends the frame's dispatch with an exception.
@@ -47,7 +47,8 @@ public:
 
 private:
     void DispatchRecord(const Packet& packet);
-    void Deliver(const Packet& packet, const std::shared_ptr<ReplyMessageHandler>& reply);
+    /// What the request's own handlers do not take goes to the connection's, unless `toEveryone` is false.
+    void Deliver(const Packet& packet, const std::shared_ptr<ReplyMessageHandler>& reply, bool toEveryone = true);
     void ToggleContinuousReply(uint32_t seq);
     std::shared_ptr<ReplyMessageHandler> FindReply(uint32_t seq) const;
 

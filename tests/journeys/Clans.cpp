@@ -195,6 +195,25 @@ JOURNEY(online_clan) {
     player.Click("ClanResearchPopup/Buttons/Start");
     player.WaitUntil("the research started", [&] { return world.TimesGranted("StartClanResearch") == 1; });
     player.WaitUntilGone("ClanResearchPopup/Buttons");
+
+    player.Step("the busy laboratory offers no second research");
+    player.Wait(1);
+    const Vector2 again(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(lab()->GetNode())));
+    if (!player.IsMobile()) {
+        player.Point(again, false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(again);
+    player.WaitUntil("its research entry", [] { return Ring::Entry(InteractionData::Interaction::ClanResearch); });
+    player.Wait(0.6);
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*Ring::Entry(InteractionData::Interaction::ClanResearch)->GetNode()));
+    else
+        player.Press(KeyCode::F1);
+    player.WaitUntil("the notice that a research runs there",
+                     [&] { return player.Read().find(L10N::T::_("이미 연구가 진행 중입니다.")) != std::string::npos; });
+    player.Expect(player.Find("ClanResearchPopup/Buttons/Start") == nullptr, "no research popup for a busy laboratory");
+    player.Look("busy laboratory");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -191,7 +191,7 @@ TEST_F(ConnectionTest, TellsTimedOutToEveryRequestThatIsNotAnswered) {
     Server.Expect<JoinClan>();
     Server.Disconnect();
     Client.Process();
-    EXPECT_THAT(TakeSeen(), ElementsAre("closed", "global TimedOut", "cut off timed out"));
+    EXPECT_THAT(TakeSeen(), ElementsAre("closed", "cut off timed out")) << "the closing is told, not a silent server";
 
     const auto unsent = ask("unsent");
     EXPECT_TRUE(unsent.IsEmpty());
@@ -313,7 +313,7 @@ TEST_F(ConnectionTest, AHandlerMayCloseItAndTheNextSessionStartsClean) {
     Server.Reply(request, OK{});
     Server.Disconnect();
     // The old request is told that no answer came, and not handed the new one's.
-    EXPECT_THAT(Seen, ElementsAre("closed", "global TimedOut", "stale", "global OK", "closed"));
+    EXPECT_THAT(Seen, ElementsAre("closed", "stale", "global OK", "closed"));
 }
 
 TEST_F(ConnectionTest, ReportsRecordsThatCannotLeave) {

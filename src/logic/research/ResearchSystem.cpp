@@ -6,6 +6,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "core/text/L10N.h"
 #include "data/progress/Research.h"
 #include "logic/interaction/InteractionMenuList.h"
 #include "logic/interaction/InteractionObject.h"
@@ -14,6 +15,8 @@
 #include "logic/timers/Timer.h"
 #include "net/Connections.h"
 #include "net/Packet.h"
+
+#include <algorithm>
 
 namespace Tarvish {
 
@@ -59,14 +62,30 @@ void ResearchSystem::OnStart() {
     InteractionSystem::Instance()->PostTouched.Add(this, &ResearchSystem::OnPostTouched);
     // A laboratory's research entry describes the research and starts it from the tribe's research popup.
     InteractionSystem::Instance()->AddInteractionHandler(
-        Interaction::ClanResearch,
-        {this, [](InteractionObject* target) {
-             const Artifact* lab = target ? ArtifactManager::Instance()->Find(target->EntityId()) : nullptr;
-             PopupGroup* popups = UIManager::Popup();
-             if (!lab || !popups) return;
-             if (auto* popup = popups->Tooltip<UI::ClanResearchPopup>())
-                 popup->Show(lab->EntityId, lab->WorldTile, InteractionSystem::CurrentMenu.Id);
-         }});
+        Interaction::ClanResearch, {this, [this](InteractionObject* target) {
+                                        const Artifact* lab =
+                                            target ? ArtifactManager::Instance()->Find(target->EntityId()) : nullptr;
+                                        if (lab) OfferClanResearch(lab->EntityId, InteractionSystem::CurrentMenu.Id);
+                                    }});
+}
+
+void ResearchSystem::OfferClanResearch(const std::string& labId, const std::string& researchId) {
+    // A laboratory does one research at a time: while one runs there, it says so instead of offering another.
+    GetClanResearchList({this,
+                         [labId, researchId](const ClanResearchList& list) {
+                             const double now = Connections::Frontend().GetPredictedServerTime();
+                             const bool busy = std::ranges::any_of(list.ResearchList, [&](const ClanResearch& running) {
+                                 return running.LabEntityId == labId && now < running.Until;
+                             });
+                             if (busy)
+                                 return UIManager::SystemMsg(L10N::T::_("이미 연구가 진행 중입니다."), BusyLabSeconds);
+                             const Artifact* lab = ArtifactManager::Instance()->Find(labId);
+                             PopupGroup* popups = UIManager::Popup();
+                             if (!lab || !popups) return;
+                             if (auto* popup = popups->Tooltip<UI::ClanResearchPopup>())
+                                 popup->Show(lab->EntityId, lab->WorldTile, researchId);
+                         }},
+                        false);
 }
 
 // ---- Requests ----

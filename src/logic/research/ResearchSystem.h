@@ -33,6 +33,8 @@ class ResearchSystem : public GameSystem<ResearchSystem> {
 
 public:
     static constexpr float ClanResearchCacheSeconds = 60;
+    /// How long a busy laboratory's notice stays.
+    static constexpr float BusyLabSeconds = 3;
 
     /// An empty list, at once, for a player without a tribe.
     void GetClanResearchList(Callback<void(const Messages::ClanResearchList&)> callback, bool ignoreCache = false);
@@ -58,6 +60,8 @@ private:
     void OnClanResearchList(InteractionMenuList& menu, const std::string& labEntityId, int idsFrame,
                             const Messages::ClanResearchList& list);
     bool IsStillTarget(const std::string& entityId) const;
+    /// The tribe's research popup for the laboratory, unless a research runs there already.
+    void OfferClanResearch(const std::string& labId, const std::string& researchId);
 
     /// Each laboratory's ids, once fetched, for the life of the system.
     std::map<std::string, std::vector<std::string>> _availableClanResearchs;

@@ -182,5 +182,26 @@ TEST_F(ItemSelector, TheGridChoosesKindsTogetherAndLetsGoOfWhatCanNoLongerBeChos
     EXPECT_EQ(grid.UsableCount(), 4);
 }
 
+TEST_F(ItemSelector, AClickPassesOverAWornItemAndAGridPutAwayForgetsItsChoiceAndWhatWasNew) {
+    auto& popup = Open(3, -1);
+    auto& grid = *popup.Grid();
+    PopupItemSelector::ItemVector items = Items(3);
+    items[0]->IsEquipments = true;
+    for (const auto& item : items) item->IsNew = true;
+    grid.SetItemList(&items);
+
+    ClickItem(popup, 0);
+    ClickItem(popup, 1);
+    EXPECT_EQ(grid.SelectedCount(), 1) << "a click takes no worn item unless the grid allows it";
+    EXPECT_TRUE(grid.IsSelected("item1"));
+    EXPECT_FALSE(items[1]->IsNew) << "choosing an item has seen it";
+    grid.SelectAllItems();
+    EXPECT_EQ(grid.SelectedCount(), 3) << "choosing all takes the worn one too";
+
+    grid.GetNode()->SetActive(false);
+    EXPECT_EQ(grid.SelectedCount(), 0);
+    EXPECT_FALSE(items[0]->IsNew || items[2]->IsNew) << "what the grid showed is no longer new";
+}
+
 } // namespace
 } // namespace Tarvish::Testing

@@ -17,8 +17,6 @@
 #include "engine/templates/TemplateSource.h"
 #include "engine/templates/Templates.h"
 #include "logic/menu/MenuSystem.h"
-#include "net/Connections.h"
-#include "net/messages/session/Replies.h"
 #include "render/cutscene/Loader.h"
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -183,10 +181,6 @@ Studio::Studio(const Display& display, const std::string& locale) {
     Platform::Install(display.IsMobile ? std::make_unique<Platform_Android>() : nullptr);
     GameManager::Create("GameManager");
     Frame::Step(0);
-    // No server answers the samples' requests, so each is answered at once as timed out, which the session would
-    // report over every picture.
-    for (Network::Connection* connection : {&Connections::Frontend(), &Connections::Zevorazoro()})
-        connection->On<Messages::TimedOut>(Forever(), [] {});
     Screen::SetResolution(display.Size.Width, display.Size.Height);
     LocalizeSystem::SetLocale(locale);
 

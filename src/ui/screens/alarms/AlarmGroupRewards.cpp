@@ -92,8 +92,8 @@ std::string EffectComment(const Messages::AnyRecord& effect) {
         auto* node = SkillSystem::Instance()->FindSkill(skill->LearnedSkill);
         if (!node) return {};
         std::string rewards;
-        for (const auto& reward : node->Rewards) reward.ToReadableText(rewards, Logic::Skill::State::Learned);
-        return Concat(_("{0} 습득", node->Name), rewards.empty() ? "" : "\n", Strings::Trim(rewards));
+        for (const auto& reward : node->Rewards) reward.ToReadableText(rewards, node->GetState());
+        return Concat(_("{0:을} 배웠습니다", node->Name), rewards.empty() ? "" : "\n", Strings::Trim(rewards));
     }
     return {};
 }

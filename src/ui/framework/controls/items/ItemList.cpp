@@ -26,6 +26,14 @@ void ItemList::OnAwake() {
     QGridScrollView::OnAwake();
 }
 
+void ItemList::OnDisable() {
+    QGridScrollView::OnDisable();
+    for (const auto& item : _shown) item->IsNew = false;
+    _selected.clear();
+    _lastClicked.clear();
+    RefreshSelectors();
+}
+
 ItemList::PositionMap ItemList::_positionMap;
 
 void ItemList::SetItemList(const Items* items, Predicate predicate, Initializer onInit, Comparer comparer) {
@@ -139,11 +147,13 @@ int ItemList::IndexOf(const ItemIconWidget* icon) const {
 }
 
 void ItemList::OnItemClick(ItemIconWidget* icon) {
-    OnIconClicked(IndexOf(icon), true);
+    UISound::PlayClick(UISound::ClickType::ButtonDefault);
+    SelectItemIcon(icon, true, true, true);
 }
 
 void ItemList::OnItemRightClick(ItemIconWidget* icon) {
-    OnIconClicked(IndexOf(icon), false);
+    UISound::PlayClick(UISound::ClickType::ButtonDefault);
+    SelectItemIcon(icon, true, true, false);
     OnItemIconRightClick.Raise();
 }
 

@@ -63,8 +63,8 @@ public:
     /// a hard cap the item that crosses the limit is let go too; without, it may be the last one chosen.
     void SetSelectableAmount(AmountGetter amount, CountGetter limit, bool hardCap);
     bool IsMultiSelectMode() const { return _selectableCount != 1; }
-    /// Whether worn items may be chosen.
-    bool EquipmentsSelectable = true;
+    /// Whether a click may choose a worn item; choosing all or by kind takes them either way.
+    bool EquipmentsSelectable = false;
     /// Every item takes one cell; otherwise each takes its footprint, packed first fit in reading order.
     bool FixedIconSize = false;
     /// The top-left cell of each shown item, in the order shown; empty with fixed icons.
@@ -121,6 +121,8 @@ public:
 
 private:
     void OnAwake() override;
+    /// A grid put away forgets its choice, and what it showed is no longer new.
+    void OnDisable() override;
     /// Lets the icons run their due durability looks.
     void OnUpdate() override;
     void OnLateUpdate() override;
