@@ -8,6 +8,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "core/shared/Player.h"
 #include "core/text/L10N.h"
+#include "core/text/LocalizeSystem.h"
 #include "core/text/Strings.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Strings.h"
@@ -340,7 +341,13 @@ JOURNEY(prologue) {
     const std::string you = Player::Label("<em>▼ 나</em>");
     player.WaitFor(Concat("PrologueNPCFloatingGroup/", you));
     player.Look("prologue_this_is_you");
-    player.Wait(3.5);
+    // Until the player first walks, the words that say how stay, and the walk to the cafeteria is still to do.
+    player.Wait(8);
+    const std::string howToWalk =
+        LocalizeSystem::Get(player.IsMobile() ? "#prologue_guide_you_0" : "#prologue_guide_you_pc_0");
+    player.Expect(ShownText(player, "Main/System") == howToWalk,
+                  "how to walk, still shown to a player who has not walked yet");
+    player.Expect(!Struck("move_character"), "the walk to the cafeteria still to do");
 
     player.Step("the car's walls keep the player in, whichever way they walk");
     for (const float side : {-1.f, 1.f}) {
@@ -355,11 +362,13 @@ JOURNEY(prologue) {
     WalkTo(player, {500, 0, 0});
     player.Expect(StrapsSwing(), "the hand straps swinging over the walking player");
     player.WaitUntil("hunger and thirst", [] { return Has("hungry") && Has("thirst"); });
+    player.Expect(!Struck("move_character"), "the walk to the cafeteria not ticked before the player is there");
     WalkTo(player, {1300, 0, 20});
     WalkTo(player, {1380, 0, 40});
     player.Expect(!StrapsSwing(), "the hand straps still once the player has left the car");
     // Found among the others, the player needs the mark no more: it would only stand in the diners' bubbles.
     player.WaitUntilGone(Concat("PrologueNPCFloatingGroup/", you));
+    player.Expect(Struck("move_character"), "the walk to the cafeteria ticked in the cafeteria");
     player.Look("prologue_cafeteria");
 
     player.Step("the diners chat over their meal, one answering the other");
