@@ -39,6 +39,7 @@
 #include "ui/framework/controls/inputs/BinaryToggleSlider.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatBubble.h"
+#include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -52,9 +53,12 @@
 #include "ui/screens/prologue/talk/PrologueNPCFloatingGroup.h"
 #include "ui/screens/prologue/todo/PrologueToDoListGroup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+#include <algorithm>
+#include <array>
 #include <ctime>
 
 namespace Tarvish::Testing {
@@ -148,6 +152,14 @@ Node* RingEntry(std::string_view id) {
     for (const auto& menu : Ring().Menus)
         if (menu && menu->Valid && menu->Data.Id == id && menu->GetNode()->IsActive()) return menu->GetNode();
     return nullptr;
+}
+
+/// Whether the ring is drawn over the bubbles and words that float over the talkers' heads.
+bool RingOverBubbles() {
+    const int ring = UIPanel::Find(UIManager::FindScript<InteractionGroup>()->GetNode())->GetDepth();
+    const std::array<Node*, 2> floating{UIManager::FindScript<ChatBubbleGroup>()->GetNode(),
+                                        UIManager::FindScript<PrologueNPCFloatingGroup>()->GetNode()};
+    return std::ranges::all_of(floating, [ring](Node* over) { return UIPanel::Find(over)->GetDepth() < ring; });
 }
 
 /// Touches the meal on the counter and takes an entry of its ring.
@@ -403,6 +415,7 @@ JOURNEY(prologue) {
     player.WaitUntil("the doll's ring", [] { return RingEntry("0") != nullptr; });
     player.Wait(0.5);
     player.Look("prologue_doll");
+    player.Expect(RingOverBubbles(), "the ring drawn over the diners' bubbles, which would hide its entries");
     player.ClickAt(Player::CenterOf(*RingEntry("0")));
     player.WaitUntil("the doll found", [] { return Struck("lost_and_found") && !Scene::FindNamed("Doll"); }, 10);
     player.WaitFor(GuideText, 5);
