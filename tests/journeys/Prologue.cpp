@@ -45,6 +45,7 @@
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup_PC.h"
 #include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
 #include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
@@ -290,6 +291,9 @@ JOURNEY(prologue) {
     player.Step("the conductor speaks, a page at a time");
     player.WaitFor(GuideText);
     player.WaitUntil("passengers talking across the aisle", [] { return !Says("Passenger03").empty(); }, 5);
+    player.Expect(UIPanel::Find(UIManager::FindScript<PrologueNPCFloatingGroup>()->GetNode())->GetDepth() >
+                      UIPanel::Find(UIManager::FindScript<PrologueInteractionButtonGroupBase>()->GetNode())->GetDepth(),
+                  "the passengers' words drawn over the buttons above their heads, which would hide them");
     player.Wait(1);
     player.Look("prologue_conductor");
     const std::string first = ShownText(player, GuideText);
