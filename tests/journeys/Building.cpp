@@ -104,7 +104,8 @@ void ExpectReasonWholeAtTheEdge(Player& player) {
     const auto refused = [&](Point2 origin) {
         for (int x = 0; x < size.x; ++x)
             for (int y = 0; y < size.y; ++y)
-                if (locator.GetTileBuildState(origin + Point2(x, y)) == BuildLocator::BuildGridState::Invalid) return true;
+                if (locator.GetTileBuildState(origin + Point2(x, y)) == BuildLocator::BuildGridState::Invalid)
+                    return true;
         return false;
     };
     std::optional<Point2> edge;
@@ -112,8 +113,8 @@ void ExpectReasonWholeAtTheEdge(Player& player) {
         for (int along = -60; along <= 60 && !edge; ++along) {
             const Point2 origin = me + Point2(-across, along);
             const Vector2 at = StructureSteps::ScreenOf(origin + locator.GetCenterTile());
-            if (at.x > 24 && at.x < 0.1f * Screen::Width() && std::abs(at.y - Screen::Height() / 2.f) < Screen::Height() / 5.f &&
-                refused(origin))
+            if (at.x > 24 && at.x < 0.1f * Screen::Width() &&
+                std::abs(at.y - Screen::Height() / 2.f) < Screen::Height() / 5.f && refused(origin))
                 edge = origin;
         }
     player.Expect(edge.has_value(), "a refused spot by the screen's left edge");

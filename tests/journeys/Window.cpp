@@ -44,8 +44,7 @@ void WaitForNight(Player& player) {
     player.Step("waiting for the night");
     constexpr double HourStep = 0.25;
     const double usual = std::exchange(player.FrameSeconds, HourStep);
-    player.WaitUntil(
-        "the night", [] { return TimeGauge::CheckTime(23, 23.5f); }, TimeGauge::TotalTimeInSec * 1.5);
+    player.WaitUntil("the night", [] { return TimeGauge::CheckTime(23, 23.5f); }, TimeGauge::TotalTimeInSec * 1.5);
     player.FrameSeconds = usual;
     // Hours without input doze the character off; a step wakes it.
     Road::Walk(player, 0.2);

@@ -173,7 +173,8 @@ TEST_F(ScreenPassesTest, WhatStandsBeforeALightMaskIsNotLitByIt) {
     const Vector3 besideAt = MainCamera::WorldToScreenPos(middle + Vector3(300, 0, 0));
     SetHour(0);
     const Image dark = _display.Shoot();
-    Build(R"(<Node layer="Light Mask" scale="1200"><MeshRenderer mesh="plane" material="shader: Tarvish/World/LightMask"/></Node>)")
+    Build(
+        R"(<Node layer="Light Mask" scale="1200"><MeshRenderer mesh="plane" material="shader: Tarvish/World/LightMask"/></Node>)")
         ->SetPosition(middle + Axis::Up * 2.0f);
     const Image lit = _display.Shoot();
     const auto red = [](const Image& picture, Vector2 at) { return picture.Pixel(int(at.x), int(at.y)).r; };

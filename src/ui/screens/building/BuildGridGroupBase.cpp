@@ -277,9 +277,12 @@ void BuildGridGroupBase::BuildLocatorPreviewPositionUpdated() {
     const float halfWidth = s * float(Screen::Width()) / 2, halfHeight = s * float(Screen::Height()) / 2;
     // The buttons and the reason under them stay whole on the screen, however near its edge the preview stands.
     const Bounds drawn = TesselTools::CalculateRelativeWidgetBounds(_buttonContainer, _buttonContainer);
-    const auto keep = [](float at, float low, float high) { return low > high ? (low + high) / 2 : std::clamp(at, low, high); };
-    _buttonContainer->SetLocalPosition({keep(q.x, -halfWidth + EdgeGap - drawn.Min.x, halfWidth - EdgeGap - drawn.Max.x),
-                                        keep(q.y, -halfHeight + EdgeGap - drawn.Min.y, halfHeight - TopMargin - drawn.Max.y), q.z});
+    const auto keep = [](float at, float low, float high) {
+        return low > high ? (low + high) / 2 : std::clamp(at, low, high);
+    };
+    _buttonContainer->SetLocalPosition(
+        {keep(q.x, -halfWidth + EdgeGap - drawn.Min.x, halfWidth - EdgeGap - drawn.Max.x),
+         keep(q.y, -halfHeight + EdgeGap - drawn.Min.y, halfHeight - TopMargin - drawn.Max.y), q.z});
 }
 
 } // namespace Tarvish

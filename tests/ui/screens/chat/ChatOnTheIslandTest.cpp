@@ -190,7 +190,11 @@ TEST_F(ChatOnTheIsland, TheAllChannelInputStartsAfterTheNameOfItsChannel) {
 }
 
 Messages::PartierStatus Member(std::string id) {
-    return {.EntityId = std::move(id), .RegionId = "1", .Health = {80, 100}, .Energy = {60, 100}, .Level = 10,
+    return {.EntityId = std::move(id),
+            .RegionId = "1",
+            .Health = {80, 100},
+            .Energy = {60, 100},
+            .Level = 10,
             .IsOnline = true};
 }
 
@@ -210,11 +214,13 @@ TEST_F(ChatOnTheIsland, ThePartysCardsLeaveTheWindowAndItsTabsClear) {
     ASSERT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
     const Box2 frame = ScreenBox(*Named("Lines").Parent());
     std::vector<Box2> cards;
-    for (const PartyHudPlayerWidget* card : UIManager::FindScript<PlayerHudGroupBase>()->GetNode()->GetAllInChildren<PartyHudPlayerWidget>())
+    for (const PartyHudPlayerWidget* card :
+         UIManager::FindScript<PlayerHudGroupBase>()->GetNode()->GetAllInChildren<PartyHudPlayerWidget>())
         if (card->GetNode()->IsActive()) cards.push_back(ScreenBox(*card->GetNode()));
     ASSERT_EQ(cards.size(), 5u);
     for (const Box2& card : cards) {
-        EXPECT_FALSE(card.Overlaps(frame)) << card.Min.x << "," << card.Min.y << " to " << card.Max.x << "," << card.Max.y;
+        EXPECT_FALSE(card.Overlaps(frame))
+            << card.Min.x << "," << card.Min.y << " to " << card.Max.x << "," << card.Max.y;
         EXPECT_GE(card.Min.y, 0);
     }
     Look("party_beside_the_chat");
