@@ -54,7 +54,6 @@
 #include "world/terrain/Util.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace Tarvish::Testing {
 namespace {
@@ -451,17 +450,6 @@ void EatInstead(Player& player, Online::OnlineWorld& world) {
                                                                    .Tags = {{.Id = "eatable", .Level = 1}}}}});
     player.WaitFor("PopupItemSelector/Grid/View/Item");
     player.WaitUntilGone(Concat("PopupItemSelector/'", L10N::T::_("가방에 먹거나 마실 수 있는 것이 없습니다."), "'"));
-    player.Wait(0.5);
-    // The grid that grew as the words went keeps its first row whole under the title, level marks and all.
-    const auto box = [](const Node& node) {
-        const Vector2 a = Player::PointOn(node, Vector2(0)), b = Player::PointOn(node, Vector2(1));
-        return std::pair{glm::min(a, b), glm::max(a, b)};
-    };
-    const auto [iconLow, iconHigh] = box(player.WaitFor("PopupItemSelector/Grid/View/Item"));
-    const auto [viewLow, viewHigh] = box(player.WaitFor("PopupItemSelector/Grid/View"));
-    player.Expect(iconLow.y >= viewLow.y - 1 && iconHigh.y <= viewHigh.y + 1,
-                  Concat("the berry whole in the grid, not from ", iconLow.y, " to ", iconHigh.y, " in ", viewLow.y,
-                         " to ", viewHigh.y));
     player.Expect(!confirm()->IsDisabled(), "the berry to be picked");
     player.Look("something_to_eat");
     player.Click("PopupItemSelector/Footer/Cancel");

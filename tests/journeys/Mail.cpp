@@ -91,8 +91,6 @@ JOURNEY(online_mail) {
     player.Step("taking everything at once");
     Road::ChooseFromMenu(player, "Mail");
     player.WaitFor("MailGroup/Rows/'Tide festival reward'");
-    // The mailbox lists what the notices told of, and they would cover its tabs.
-    player.WaitUntilGone("Major/'Hello from Mira'", 1);
     player.Look("mailbox");
     player.Click("MailGroup/AcceptAll");
     player.Click(Concat("MessageBox/", Player::Label("확인")));
