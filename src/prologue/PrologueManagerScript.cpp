@@ -7,7 +7,6 @@
 #include "logic/status/StatusEffects.h"
 #include "prologue/PrologueManager.h"
 #include "prologue/guide/PrologueGuideSystem.h"
-#include "prologue/guide/PrologueToDoListSystem.h"
 #include "prologue/scenery/PrologueTrainManager.h"
 #include "prologue/scenery/PrologueTunnelController.h"
 #include "prologue/triggers/TriggerDialog.h"
@@ -24,7 +23,6 @@ constexpr float ThirstDelay = 0.5f;
 } // namespace
 
 void PrologueManager::AddStatusEffects() {
-    PrologueToDoListSystem::Instance()->SetCompleted("move_character", true);
     _prologueEffects.clear();
     ApplyStatusEffects();
     StartRoutine(AddHungerThenThirst());

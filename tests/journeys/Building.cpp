@@ -41,6 +41,7 @@
 #include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "world/terrain/Util.h"
 
+#include <optional>
 #include <set>
 
 namespace Tarvish::Testing {
@@ -94,6 +95,40 @@ void ChooseFromRing(Player& player, const Artifact& artifact, InteractionData::I
 }
 
 } // namespace
+
+/// Where the tent cannot stand near the screen's left edge, its reason under the greyed tick still shows whole.
+void ExpectReasonWholeAtTheEdge(Player& player) {
+    const BuildLocator& locator = *BuildLocator::Instance();
+    const Point2 me = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const Point2 size = locator.IsPerpendicular() ? Point2(locator.Size.y, locator.Size.x) : locator.Size;
+    const auto refused = [&](Point2 origin) {
+        for (int x = 0; x < size.x; ++x)
+            for (int y = 0; y < size.y; ++y)
+                if (locator.GetTileBuildState(origin + Point2(x, y)) == BuildLocator::BuildGridState::Invalid)
+                    return true;
+        return false;
+    };
+    std::optional<Point2> edge;
+    for (int across = 0; across < 60 && !edge; ++across)
+        for (int along = -60; along <= 60 && !edge; ++along) {
+            const Point2 origin = me + Point2(-across, along);
+            const Vector2 at = StructureSteps::ScreenOf(origin + locator.GetCenterTile());
+            if (at.x > 24 && at.x < 0.1f * Screen::Width() &&
+                std::abs(at.y - Screen::Height() / 2.f) < Screen::Height() / 5.f && refused(origin))
+                edge = origin;
+        }
+    player.Expect(edge.has_value(), "a refused spot by the screen's left edge");
+    if (!edge) return;
+    StructureSteps::PlaceAt(player, *edge);
+    player.WaitFor("BuildGridGroup/Buttons/Refusal");
+    player.Wait(0.3);
+    const Node& reason = player.WaitFor("BuildGridGroup/Buttons/Refusal/Text/Back");
+    const Vector2 a = Player::PointOn(reason, Vector2(0)), b = Player::PointOn(reason, Vector2(1));
+    const Vector2 low = glm::min(a, b), high = glm::max(a, b);
+    player.Look("tent_refused_at_the_edge");
+    player.Expect(low.x >= 0 && high.x <= Screen::Width() && low.y >= 0 && high.y <= Screen::Height(),
+                  Concat("the reason whole on the screen, not from ", low.x, ",", low.y, " to ", high.x, ",", high.y));
+}
 
 JOURNEY(building) {
     Road::ReachIsland(player);
@@ -298,6 +333,7 @@ JOURNEY(building) {
     player.WaitUntil("the reason that the tent cannot stand on the house",
                      [&] { return Strings::Contains(player.Read("BuildGridGroup/Buttons/Refusal"), refusal); });
     player.Look("tent_refused");
+    ExpectReasonWholeAtTheEdge(player);
     StructureSteps::PlaceAt(
         player, StructureSteps::FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(-3, 0)));
     player.WaitUntilGone("BuildGridGroup/Buttons/Refusal");

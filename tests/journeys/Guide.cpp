@@ -462,6 +462,10 @@ JOURNEY(guide_creative) {
     player.Look("hand_on_category");
     player.Click(Player::Label("주거"));
     ExpectHandOnNode(player, "the modular house", [&] { return selector()->FindRecipeTransform("house_modular"); });
+    // Any structure is a first build: for another that the player picks, the hand goes to its button.
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("천막")));
+    ExpectHandOnNode(player, "the button, for the tent picked instead",
+                     [&] { return selector()->GetCraftButtonTransform(); });
     player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("조립식 집")));
     ExpectHandOnNode(player, "the selector's button", [&] { return selector()->GetCraftButtonTransform(); });
     player.Look("hand_on_build_button");

@@ -8,6 +8,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "core/shared/Player.h"
 #include "core/text/L10N.h"
+#include "core/text/LocalizeSystem.h"
 #include "core/text/Strings.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Strings.h"
@@ -38,11 +39,13 @@
 #include "ui/framework/controls/inputs/BinaryToggleSlider.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatBubble.h"
+#include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup_PC.h"
 #include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
 #include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
@@ -51,9 +54,12 @@
 #include "ui/screens/prologue/talk/PrologueNPCFloatingGroup.h"
 #include "ui/screens/prologue/todo/PrologueToDoListGroup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+#include <algorithm>
+#include <array>
 #include <ctime>
 
 namespace Tarvish::Testing {
@@ -147,6 +153,14 @@ Node* RingEntry(std::string_view id) {
     for (const auto& menu : Ring().Menus)
         if (menu && menu->Valid && menu->Data.Id == id && menu->GetNode()->IsActive()) return menu->GetNode();
     return nullptr;
+}
+
+/// Whether the ring is drawn over the bubbles and words that float over the talkers' heads.
+bool RingOverBubbles() {
+    const int ring = UIPanel::Find(UIManager::FindScript<InteractionGroup>()->GetNode())->GetDepth();
+    const std::array<Node*, 2> floating{UIManager::FindScript<ChatBubbleGroup>()->GetNode(),
+                                        UIManager::FindScript<PrologueNPCFloatingGroup>()->GetNode()};
+    return std::ranges::all_of(floating, [ring](Node* over) { return UIPanel::Find(over)->GetDepth() < ring; });
 }
 
 /// Touches the meal on the counter and takes an entry of its ring.
@@ -277,6 +291,9 @@ JOURNEY(prologue) {
     player.Step("the conductor speaks, a page at a time");
     player.WaitFor(GuideText);
     player.WaitUntil("passengers talking across the aisle", [] { return !Says("Passenger03").empty(); }, 5);
+    player.Expect(UIPanel::Find(UIManager::FindScript<PrologueNPCFloatingGroup>()->GetNode())->GetDepth() >
+                      UIPanel::Find(UIManager::FindScript<PrologueInteractionButtonGroupBase>()->GetNode())->GetDepth(),
+                  "the passengers' words drawn over the buttons above their heads, which would hide them");
     player.Wait(1);
     player.Look("prologue_conductor");
     const std::string first = ShownText(player, GuideText);
@@ -340,7 +357,13 @@ JOURNEY(prologue) {
     const std::string you = Player::Label("<em>▼ 나</em>");
     player.WaitFor(Concat("PrologueNPCFloatingGroup/", you));
     player.Look("prologue_this_is_you");
-    player.Wait(3.5);
+    // Until the player first walks, the words that say how stay, and the walk to the cafeteria is still to do.
+    player.Wait(8);
+    const std::string howToWalk =
+        LocalizeSystem::Get(player.IsMobile() ? "#prologue_guide_you_0" : "#prologue_guide_you_pc_0");
+    player.Expect(ShownText(player, "Main/System") == howToWalk,
+                  "how to walk, still shown to a player who has not walked yet");
+    player.Expect(!Struck("move_character"), "the walk to the cafeteria still to do");
 
     player.Step("the car's walls keep the player in, whichever way they walk");
     for (const float side : {-1.f, 1.f}) {
@@ -355,11 +378,13 @@ JOURNEY(prologue) {
     WalkTo(player, {500, 0, 0});
     player.Expect(StrapsSwing(), "the hand straps swinging over the walking player");
     player.WaitUntil("hunger and thirst", [] { return Has("hungry") && Has("thirst"); });
+    player.Expect(!Struck("move_character"), "the walk to the cafeteria not ticked before the player is there");
     WalkTo(player, {1300, 0, 20});
     WalkTo(player, {1380, 0, 40});
     player.Expect(!StrapsSwing(), "the hand straps still once the player has left the car");
     // Found among the others, the player needs the mark no more: it would only stand in the diners' bubbles.
     player.WaitUntilGone(Concat("PrologueNPCFloatingGroup/", you));
+    player.Expect(Struck("move_character"), "the walk to the cafeteria ticked in the cafeteria");
     player.Look("prologue_cafeteria");
 
     player.Step("the diners chat over their meal, one answering the other");
@@ -394,6 +419,7 @@ JOURNEY(prologue) {
     player.WaitUntil("the doll's ring", [] { return RingEntry("0") != nullptr; });
     player.Wait(0.5);
     player.Look("prologue_doll");
+    player.Expect(RingOverBubbles(), "the ring drawn over the diners' bubbles, which would hide its entries");
     player.ClickAt(Player::CenterOf(*RingEntry("0")));
     player.WaitUntil("the doll found", [] { return Struck("lost_and_found") && !Scene::FindNamed("Doll"); }, 10);
     player.WaitFor(GuideText, 5);

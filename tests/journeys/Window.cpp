@@ -8,7 +8,11 @@
 #include "journeys/Journey.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Creator.h"
+#include "support/client/journey/Homestead.h"
 #include "support/client/journey/Road.h"
+#include "world/environment/TimeGauge.h"
+
+#include <utility>
 
 namespace Tarvish::Testing {
 namespace {
@@ -33,6 +37,17 @@ void WalkByTapping(Player& player) {
         const Vector3 now = where();
         return glm::distance(Vector2(now.x, now.z), Vector2(goal.x, goal.z)) < away / 4;
     });
+}
+
+/// Hours of the island go by in long frames, a day being 48 minutes of game time.
+void WaitForNight(Player& player) {
+    player.Step("waiting for the night");
+    constexpr double HourStep = 0.25;
+    const double usual = std::exchange(player.FrameSeconds, HourStep);
+    player.WaitUntil("the night", [] { return TimeGauge::CheckTime(23, 23.5f); }, TimeGauge::TotalTimeInSec * 1.5);
+    player.FrameSeconds = usual;
+    // Hours without input doze the character off; a step wakes it.
+    Road::Walk(player, 0.2);
 }
 
 void ExpectAgreement(Player& player, std::string_view moment) {
@@ -73,6 +88,11 @@ JOURNEY(window) {
     ExpectAgreement(player, "screen");
     player.Click("InventoryGroup/Title/Close");
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+
+    // A house beside the player at night: lamps and the night's light, which the window draws by another way.
+    Homestead::Build(player);
+    WaitForNight(player);
+    ExpectAgreement(player, "house at night");
     Road::QuitFromMenu(player);
 }
 

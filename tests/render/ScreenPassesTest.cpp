@@ -164,6 +164,25 @@ TEST_F(ScreenPassesTest, ALightMaskLiftsTheNightAndIsUnseenByDay) {
     EXPECT_TRUE(IsNear(ColorAt(12), day, 0.001f));
 }
 
+// A pool of lamplight lights the ground round a house, not the house that stands before it on the screen.
+TEST_F(ScreenPassesTest, WhatStandsBeforeALightMaskIsNotLitByIt) {
+    _display.Shoot();
+    const Vector3 middle = MainCamera::ScreenPosToWorldPos({Width / 2.0f, Height / 2.0f});
+    Build(R"(<Node scale="160"><MeshRenderer mesh="sphere" material="shader: Tarvish/Unlit; _Color: #c08040"/></Node>)")
+        ->SetPosition(middle);
+    const Vector3 besideAt = MainCamera::WorldToScreenPos(middle + Vector3(300, 0, 0));
+    SetHour(0);
+    const Image dark = _display.Shoot();
+    Build(
+        R"(<Node layer="Light Mask" scale="1200"><MeshRenderer mesh="plane" material="shader: Tarvish/World/LightMask"/></Node>)")
+        ->SetPosition(middle + Axis::Up * 2.0f);
+    const Image lit = _display.Shoot();
+    const auto red = [](const Image& picture, Vector2 at) { return picture.Pixel(int(at.x), int(at.y)).r; };
+    const Vector2 house{Width / 2.0f, Height / 2.0f}, beside{besideAt.x, besideAt.y};
+    EXPECT_GT(red(lit, beside), red(dark, beside) * 1.5f) << "the ground beside the house";
+    EXPECT_NEAR(red(lit, house), red(dark, house), 0.02f) << "the house";
+}
+
 // Flying high lays the altitude's bluish haze over the world, thicker toward the top of the screen, and it lifts again.
 TEST_F(ScreenPassesTest, FlyingHighLaysAHazeThatThickensUpTheScreen) {
     const auto blueLift = [](const Image& picture, const Image& before, int y) {

@@ -1,9 +1,10 @@
-// A flickering pool of lamplight, for the layer from which the grading learns where to lift the night.
+// A flickering pool of lamplight, for the layer from which the grading learns where to lift the night. Drawn over the
+// world's depth, what stands before the pool hides it.
 @shader Tarvish/World/LightMask
 @queue 3000
 @property color _Color = 1 0.74 0.4 1
 @blend One One
-@depth Always off
+@depth LessEqual off
 @cull off
 varying vec2 fromCentre;
 varying vec3 light;

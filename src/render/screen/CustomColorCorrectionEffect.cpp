@@ -187,7 +187,9 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
     GenerateLookupTexture(false);
 
     const bool lens = UseOverlayAndDirtTexture && EnableOverlayAndDirtTexture;
-    const auto lightMask = night > 0 && LightMaskCamera::HasInstance() ? LightMaskCamera::Instance()->Draw() : nullptr;
+    const auto lightMask = night > 0 && LightMaskCamera::HasInstance()
+                               ? LightMaskCamera::Instance()->Draw(MainCamera::Instance()->TargetTexture())
+                               : nullptr;
     Material& material = GetMaterial();
     material.SetTexture("_RampTex", set.RampTex);
     material.SetTexture("_OverlayTex", lens ? set.OverlayTex : nullptr);

@@ -13,13 +13,16 @@ class RenderTexture;
 class LightMaskCamera : public Singleton<LightMaskCamera> {
     COMPONENT(LightMaskCamera, Singleton)
 public:
-    /// The light that falls on each part of the main camera's view now; null when there is no mask at all.
-    std::shared_ptr<RenderTexture> Draw();
+    /// The light that falls on each part of the main camera's view now, over the depth of the world's picture when it
+    /// can be shared; null when there is no mask at all.
+    std::shared_ptr<RenderTexture> Draw(const std::shared_ptr<RenderTexture>& world);
 
 private:
     /// Disabled: it renders only when asked.
     Link<Camera> _camera;
     int _downscale = 4;
+    /// Kept while the world's picture is the same, whose depth it draws over.
+    std::shared_ptr<RenderTexture> _overWorld;
 };
 
 } // namespace Tarvish

@@ -10,6 +10,13 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(NightLight, Radius, Direction, _lightScale, _renderer, _material, _axis, _skipLightMask, _onlyForDay);
 
+namespace {
+
+/// Just over the island's ground, which then lies behind the pool and takes its light.
+constexpr float MaskAboveGround = 2;
+
+} // namespace
+
 void NightLight::OnEnable() {
     if (_onlyForDay) TimeGauge::IsSunUpChanged.Add(this, &NightLight::FollowSun);
     SetLightOn(!_onlyForDay || TimeGauge::IsSunUp());
@@ -54,6 +61,10 @@ void NightLight::MakeMask() {
     if (!prefab) return;
     _lightMask = prefab.Instantiate(GetNode());
     _lightMask->SetLocalScale(Vector3(_lightScale * Terrain::Util::SingleTileSize));
+    // The pool lies on the ground under the lamp, however high the lamp hangs, so that whatever stands before it on
+    // the screen hides it: a house's wall as well as its roof.
+    const Vector3 at = GetNode()->Position();
+    _lightMask->SetPosition({at.x, MaskAboveGround, at.z});
     TurnMask();
     if (_material) _lightMask->Get<Renderer>()->SetSharedMaterial(_material);
 }

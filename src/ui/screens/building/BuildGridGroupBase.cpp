@@ -24,6 +24,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainBase.h"
@@ -45,9 +46,9 @@ using State = BuildLocator::BuildGridState;
 constexpr float MessageSeconds = 3;
 constexpr float ZoomSeconds = 0.3f;
 constexpr float DisabledAlpha = 0.5f;
-// How near the button group may come to the screen's edges, in interface units.
-constexpr float SideMargin = 160;
-constexpr float BottomMargin = 120;
+// How near the button group, with the reason under it, may come to the screen's edges, in interface units.
+constexpr float EdgeGap = 16;
+// The word at the top of the screen, which the group stays below.
 constexpr float TopMargin = 60;
 // The group stands a tenth of a tile off the preview's corner.
 const Vector3 ButtonOffset{-20, 0, -20};
@@ -274,8 +275,14 @@ void BuildGridGroupBase::BuildLocatorPreviewPositionUpdated() {
     const Vector3 q = MainCamera::WorldToTesselPos(corner + ButtonOffset);
     const float s = MainCamera::TesselScale();
     const float halfWidth = s * float(Screen::Width()) / 2, halfHeight = s * float(Screen::Height()) / 2;
-    _buttonContainer->SetLocalPosition({std::clamp(q.x, -halfWidth + SideMargin, halfWidth - SideMargin),
-                                        std::clamp(q.y, -halfHeight + BottomMargin, halfHeight - TopMargin), q.z});
+    // The buttons and the reason under them stay whole on the screen, however near its edge the preview stands.
+    const Bounds drawn = TesselTools::CalculateRelativeWidgetBounds(_buttonContainer, _buttonContainer);
+    const auto keep = [](float at, float low, float high) {
+        return low > high ? (low + high) / 2 : std::clamp(at, low, high);
+    };
+    _buttonContainer->SetLocalPosition(
+        {keep(q.x, -halfWidth + EdgeGap - drawn.Min.x, halfWidth - EdgeGap - drawn.Max.x),
+         keep(q.y, -halfHeight + EdgeGap - drawn.Min.y, halfHeight - TopMargin - drawn.Max.y), q.z});
 }
 
 } // namespace Tarvish

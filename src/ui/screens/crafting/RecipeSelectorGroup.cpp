@@ -416,6 +416,11 @@ void RecipeSelectorGroup::RecipeListWidget_RecipeSelected(const std::optional<Re
     _lastSelectedInfo.Set(_categoryListWidget->SelectedCategory(), selection);
 }
 
+bool RecipeSelectorGroup::OffersChosenBlueprint() const {
+    const auto& selection = _recipeListWidget->SelectedRecipe();
+    return _isBuildCheat && selection && selection->Type == RecipeType::Building;
+}
+
 void RecipeSelectorGroup::RefreshDetailPanel(bool reset) {
     const auto& selection = _recipeListWidget->SelectedRecipe();
     if (!selection) return HideDetailPanel();

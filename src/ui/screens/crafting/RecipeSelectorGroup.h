@@ -67,6 +67,8 @@ public:
     Node* GetCraftButtonTransform() const;
     const std::string& SelectedCategoryId() const { return _selectedCategoryId; }
     const std::string& SelectedRecipeId() const { return _selectedRecipeId; }
+    /// Whether the creative build panel offers a structure that the player has chosen, which any blueprint is.
+    bool OffersChosenBlueprint() const;
     RecipeListWidget* RecipeList() const { return _recipeListWidget.Get(); }
 
     void Refresh(bool scrollToSelected);

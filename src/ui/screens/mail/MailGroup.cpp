@@ -22,6 +22,8 @@ namespace {
 
 constexpr auto AlarmIcon = "alarm_mail";
 constexpr float AlarmSeconds = 1.8f;
+/// The notices of new mail share a key, so that the open mailbox, which lists what they tell of, can take them away.
+constexpr auto AlarmKey = "Mail";
 
 MailGroup::CategoryType TabOf(const Logic::Mail::Mail& mail) {
     return mail.IsUserMail ? MailGroup::CategoryType::User : MailGroup::CategoryType::All;
@@ -67,14 +69,16 @@ void MailGroup::ShowMailAlarms(const Owner& owner) {
     if (count == 1) return ShowMailAlarm(owner, last);
     if (AlarmGroup* alarms = UIManager::Alarm())
         alarms->ShowNotify(L10N::T::_("메일이 {0}개 왔습니다", count), AlarmIcon, true, AlarmSeconds,
-                           {&owner, [tab = TabOf(*last)] { OpenMailOn(tab); }});
+                           {&owner, [tab = TabOf(*last)] { OpenMailOn(tab); }}, AlarmKey);
 }
 
 void MailGroup::ShowMailAlarm(const Owner& owner, const MailPtr& mail) {
     mail->IsNew = false;
+    // The open mailbox shows the new mail in its list; a notice would only cover its tabs.
+    if (const auto* open = UIManager::FindMade<MailGroup>(); open && open->IsOpened()) return;
     if (AlarmGroup* alarms = UIManager::Alarm())
         alarms->ShowNotify(mail->Title(), AlarmIcon, true, AlarmSeconds,
-                           {&owner, [tab = TabOf(*mail)] { OpenMailOn(tab); }});
+                           {&owner, [tab = TabOf(*mail)] { OpenMailOn(tab); }}, AlarmKey);
 }
 
 void MailGroup::OnMailListUpdated() {
@@ -87,6 +91,7 @@ void MailGroup::OnScreenResized() {
 }
 
 void MailGroup::OnOpened() {
+    if (AlarmGroup* alarms = UIManager::Alarm()) alarms->HideNotify(AlarmKey, true);
     _mailTabs->UpdatePortraitMode(IsPortrait());
     SetState(State::ListView);
     UpdateMails(MailSystem::Instance()->Mails(), true);

@@ -4,9 +4,11 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "engine/window/Screen.h"
+#include "logic/party/PartySystem.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "net/messages/social/Chat.h"
+#include "net/messages/social/Party.h"
 #include "support/client/IslandSession.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/screens/UIManager.h"
@@ -17,7 +19,9 @@
 #include "ui/screens/chat/ChatLineList.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/menu/MenuListGroup.h"
+#include "ui/screens/party/PartyHudPlayerWidget.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -183,6 +187,44 @@ TEST_F(ChatOnTheIsland, TheAllChannelInputStartsAfterTheNameOfItsChannel) {
     // The field's frame leaves the channel's name as much room as the name has from the edge.
     EXPECT_GE(field.Min.x, channel.Max.x + 3);
     Look("chat_all_input");
+}
+
+Messages::PartierStatus Member(std::string id) {
+    return {.EntityId = std::move(id),
+            .RegionId = "1",
+            .Health = {80, 100},
+            .Energy = {60, 100},
+            .Level = 10,
+            .IsOnline = true};
+}
+
+TEST_F(ChatOnTheIsland, ThePartysCardsLeaveTheWindowAndItsTabsClear) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    // A party as full as it gets: the leader and four more, the player among them.
+    Messages::PartyInfo party{.LeaderRadioId = {"Friday", 42}, .LeaderStatus = Member("friday")};
+    for (const char* id : {"turtle", "mira", "oskar"}) party.MemberStatus.push_back({Member(id), true});
+    party.MemberStatus.push_back({Member(GameManager::PlayerId), true});
+    PartySystem::Instance()->OnParty(Messages::Party{.Info = party});
+    Pass(0.5);
+
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    Strike(KeyCode::Return);
+    Pass(0.2);
+    ASSERT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+    const Box2 frame = ScreenBox(*Named("Lines").Parent());
+    std::vector<Box2> cards;
+    for (const PartyHudPlayerWidget* card :
+         UIManager::FindScript<PlayerHudGroupBase>()->GetNode()->GetAllInChildren<PartyHudPlayerWidget>())
+        if (card->GetNode()->IsActive()) cards.push_back(ScreenBox(*card->GetNode()));
+    ASSERT_EQ(cards.size(), 5u);
+    for (const Box2& card : cards) {
+        EXPECT_FALSE(card.Overlaps(frame))
+            << card.Min.x << "," << card.Min.y << " to " << card.Max.x << "," << card.Max.y;
+        EXPECT_GE(card.Min.y, 0);
+    }
+    Look("party_beside_the_chat");
+    PartySystem::Instance()->OnParty(Messages::Party{});
 }
 
 class ChatOnAPhone : public IslandSession {

@@ -20,6 +20,8 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/text/UILabel.h"
 
+#include <utility>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(PopupItemSelector, _okBtn, _cancelBtn, _titleLabel, _titleButton, _helperLabel, _helperWidget,
@@ -171,9 +173,12 @@ void PopupItemSelector::RefreshItemList() {
 void PopupItemSelector::ShowEmptiness() {
     const bool empty = _itemList->Count() == 0;
     _okBtn->SetDisabled(empty && Limit() >= 1);
-    _showsEmptyText = empty && !_emptyText.empty();
+    const bool wasEmpty = std::exchange(_showsEmptyText, empty && !_emptyText.empty());
     _helperLabel->SetText(_showsEmptyText ? _emptyText : _helpText);
-    if (GetNode()->IsActive()) UpdateLayout();
+    if (!GetNode()->IsActive()) return;
+    UpdateLayout();
+    // The grid grew or shrank with the words under it: its first row goes back under the title, whole.
+    if (wasEmpty != _showsEmptyText) _itemList->ResetPosition();
 }
 
 int PopupItemSelector::Limit() const {

@@ -96,6 +96,9 @@ std::string LocatorCraft::SelectPhase() {
     }
     if (auto* selector = Opened<RecipeSelectorGroup>()) {
         if (!_recipe.empty() && selector->SelectedRecipeId() == _recipe) return "craft_begin";
+        // On the creative island any structure builds the first one: the hand leaves the one it named for the button
+        // of the one the player chose.
+        if (!_isCraft && !_isTutorial && selector->OffersChosenBlueprint()) return "craft_begin";
         if (!_category.empty() && selector->SelectedCategoryId() != _category) return "select_category";
         return "select_recipe";
     }
