@@ -9,6 +9,13 @@ namespace Tarvish {
 DEFINE_COMPONENT(PlayGuideHelperGroup, _clickTargetHand, _clickTargetTweenScale, _clickTargetTweenAlpha);
 DEFINE_COMPONENT(PlayGuideHelperGroup_PC);
 
+void PlayGuideHelperGroup::OnEnable() {
+    PlayGuideHelperGroupBase::OnEnable();
+    // The fade-in plays only when the hand comes into view, not whenever the layer wakes.
+    _clickTargetTweenAlpha->SetEnabled(false);
+    _clickTargetPrevScale = _clickTargetHand->GetNode()->LocalScale().x;
+}
+
 void PlayGuideHelperGroup::OnBeginVisible() {
     PlayGuideHelperGroupBase::OnBeginVisible();
     _clickTargetTweenAlpha->ResetToBeginning();

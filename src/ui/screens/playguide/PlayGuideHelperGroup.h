@@ -13,6 +13,7 @@ class PlayGuideHelperGroup : public PlayGuideHelperGroupBase {
     COMPONENT(PlayGuideHelperGroup, PlayGuideHelperGroupBase)
 
 protected:
+    void OnEnable() override;
     void OnUpdate() override;
     void OnBeginVisible() override;
 

@@ -1,7 +1,10 @@
 #include "ui/screens/quests/QuestBottomWidget.h"
 
+#include "core/logging/Debug.h"
 #include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
+#include "devtools/console/Commands.h"
+#include "engine/input/Input.h"
 #include "logic/items/ItemIcon.h"
 #include "logic/progression/quests/QuestSystem.h"
 #include "ui/framework/controls/selectables/Selectable.h"
@@ -17,6 +20,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/quests/QuestGroup.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/scrolling/ProgressBar.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/PresetColor.h"
@@ -195,6 +199,16 @@ void QuestBottomWidget::Init() {
                           }},
                          _rewardBase->GetNode()->Parent());
     _rewardItemPool.Clear();
+    if (Debug::IsDebugBuild()) PointerEvents::Get(GetNode())->Clicked.Add(this, [this](Node*) { OnClick(); });
+}
+
+void QuestBottomWidget::OnClick() {
+    if (!Debug::IsDebugBuild() || !Input::IsHeld(KeyCode::LeftControl) || !_parent) return;
+    const std::string category = _parent->SelectedCategory;
+    if (category.empty()) return;
+    Development::Commands::Instance()->Cheat(L10N::T::Format("aqs {0} 10", category));
+    // The quest screen shows the new score of its category as it comes.
+    Logic::QuestSystem::Instance()->GetQuestScoreInfos(category);
 }
 
 void QuestBottomWidget::OnStart() {

@@ -88,6 +88,8 @@ public:
     const ListObjectPool<QuestBottomRewardWidget>& Markers() const { return _rewardItemPool; }
     /// The indices of `_scoreRewards` in view, first and last.
     std::pair<int, int> Window() const;
+    /// In a debug build a click with Left Control held adds ten points to the category, and shows them.
+    void OnClick();
 
 private:
     void OnStart() override;

@@ -1,8 +1,11 @@
 #include "ui/screens/quests/QuestNodeWidget.h"
 
+#include "core/logging/Debug.h"
 #include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
 #include "data/progress/Quests.h"
+#include "devtools/console/Commands.h"
+#include "engine/input/Input.h"
 #include "logic/progression/quests/QuestSystem.h"
 #include "logic/progression/quests/QuestUtil.h"
 #include "net/Connection.h"
@@ -15,6 +18,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/quests/QuestItemWidget.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/scrolling/ProgressBar.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -47,6 +51,12 @@ void QuestNodeWidget::Init() {
     _questItemPool.Clear();
     _receiveButton->Clicked.Add(this, &QuestNodeWidget::OnClickReceiveButton);
     _receiveButton->SetEffect(PresetButton::Effect::Emphasis);
+    if (Debug::IsDebugBuild()) PointerEvents::Get(GetNode())->Clicked.Add(this, [this](Node*) { OnClick(); });
+}
+
+void QuestNodeWidget::OnClick() {
+    if (!Debug::IsDebugBuild() || !Input::IsHeld(KeyCode::LeftControl) || QuestId.empty()) return;
+    Development::Commands::Instance()->Cheat(L10N::T::Format("aqp {0} 1", QuestId));
 }
 
 void QuestNodeWidget::Set(const Messages::QuestToDo& quest) {

@@ -31,6 +31,8 @@ public:
     Node* GetRecieveButtonTransform() const;
     bool IsWaitingForReward() const { return _isWaitRewardRequest; }
     SelectableButton& ReceiveButton() const { return *_receiveButton; }
+    /// In a debug build a click with Left Control held moves the quest on by one, on the server.
+    void OnClick();
 
 private:
     void UpdateProgressAndLabel();

@@ -1,8 +1,10 @@
+#include "core/logging/Debug.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/progression/quests/QuestSystem.h"
 #include "net/Connections.h"
 #include "net/messages/progression/WarpRush.h"
+#include "net/messages/session/Developer.h"
 #include "support/client/GameScreens.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -10,6 +12,7 @@
 #include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/chapter/QuestFinishedEffect.h"
 #include "ui/screens/pvp/PvpIslandSurvivorCountWidget.h"
+#include "ui/screens/quests/QuestBottomWidget.h"
 #include "ui/screens/quests/QuestGroup.h"
 #include "ui/screens/quests/QuestMainWidget.h"
 #include "ui/screens/quests/QuestNodeWidget.h"
@@ -47,6 +50,64 @@ TEST_F(QuestScreens, AClaimThatGetsNoResultGivesTheButtonBack) {
     EXPECT_TRUE(card.IsWaitingForReward()) << "the claim holds the button";
     Pass(Network::Connection::ReplySeconds + 1);
     EXPECT_FALSE(card.IsWaitingForReward()) << "an unanswered claim must not hold it for good";
+}
+
+/// The developer's cheats and score requests that the quest screen sends; nothing reaches a server.
+class SentCheats final : public Network::IConnectionHook {
+public:
+    SentCheats() { Connections::Frontend().AddHook(this); }
+    ~SentCheats() { Connections::Frontend().RemoveHook(this); }
+
+    std::vector<std::string> Cheats;
+    int ScoreRequests = 0;
+
+private:
+    bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
+        if (const auto* cheat = msg.As<Messages::Cheat>()) Cheats.push_back(cheat->_Cheat);
+        if (msg.As<Messages::GetQuestScoreInfos>()) ++ScoreRequests;
+        return true;
+    }
+};
+
+TEST_F(QuestScreens, ADebugBuildMovesAQuestOnWhenItsCardIsClickedWithControlHeld) {
+    const bool wasDebug = Debug::IsDebugBuild();
+    Connections::Frontend().Handle(Messages::QuestCategories{.Categories = {{.Category = "daily"}}});
+    const Messages::Quests quests{.Category = "daily",
+                                  .Todos = {{.Id = "daily_gathering", .Progress = 2, .GoalCount = 10}}};
+    Logic::QuestSystem::Instance()->GetCategory("daily")->SetQuests(&quests);
+    QuestGroup::Open("daily");
+    Pass(0.5);
+    auto& screen = *UIManager::FindScript<QuestGroup>();
+    ASSERT_FALSE(screen.MainWidget().Cards().empty());
+    const Node& card = *screen.MainWidget().Cards().front()->GetNode();
+    SentCheats sent;
+    struct Case {
+        bool debug;
+        bool control;
+        std::vector<std::string> cheats;
+    };
+    for (const Case& each : {Case{true, true, {"aqp daily_gathering 1"}}, Case{true, false, {}}}) {
+        Debug::SetDebugBuild(each.debug);
+        sent.Cheats.clear();
+        SetKey(KeyCode::LeftControl, each.control);
+        Click(card);
+        SetKey(KeyCode::LeftControl, false);
+        EXPECT_EQ(sent.Cheats, each.cheats) << "debug " << each.debug << ", control " << each.control;
+    }
+    sent.Cheats.clear();
+    Debug::SetDebugBuild(true);
+    SetKey(KeyCode::LeftControl, true);
+    screen.BottomWidget().OnClick();
+    SetKey(KeyCode::LeftControl, false);
+    EXPECT_EQ(sent.Cheats, std::vector<std::string>{"aqs daily 10"}) << "the score bar adds ten points";
+    EXPECT_GE(sent.ScoreRequests, 1) << "and asks for the new score";
+    Debug::SetDebugBuild(false);
+    sent.Cheats.clear();
+    SetKey(KeyCode::LeftControl, true);
+    screen.BottomWidget().OnClick();
+    SetKey(KeyCode::LeftControl, false);
+    EXPECT_TRUE(sent.Cheats.empty()) << "a release build ignores the key";
+    Debug::SetDebugBuild(wasDebug);
 }
 
 TEST_F(QuestScreens, AStoppedQuestFinishedCardStillPlaysLater) {

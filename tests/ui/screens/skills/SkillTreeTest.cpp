@@ -9,8 +9,10 @@
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/skills/SkillCategoryWidget.h"
 #include "ui/screens/skills/SkillGroup.h"
 #include "ui/screens/skills/SkillTreeWidget.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
 
@@ -109,6 +111,30 @@ TEST_F(SkillTree, ALearnedLevelLightsItsArrowAndChoosingTheChosenLevelAgainClear
     EXPECT_EQ(selected[0], SkillSystem::Instance()->FindSkill("masonry", "__base__", 2));
     EXPECT_EQ(selected[1], nullptr) << "the same level again clears the choice";
     EXPECT_EQ(selected[2], nullptr);
+}
+
+TEST_F(SkillTree, ACategoryNotYetBegunIsDimmed) {
+    screen->Close();
+    auto region = std::make_shared<Region>();
+    region->TemplateId = "pe10gr_1";
+    GameManager::Region = region;
+    Connections::Frontend().Handle(Record(1));
+    RunFrames(1);
+    screen->Open(Category::Constructing);
+    RunFrames(2);
+    const auto name = [this](Category category) -> Color {
+        Node* node = screen->GetCategoryTransform(category);
+        Node* label = node ? node->FindDescendant("Name") : nullptr;
+        return label && label->Get<UILabel>() ? label->Get<UILabel>()->GetColor() : Color{};
+    };
+    ASSERT_FALSE(SkillCategoryWidget::ListedCategories().empty());
+    ASSERT_NE(screen->GetCategoryTransform(Category::Constructing), nullptr);
+    ASSERT_NE(screen->GetCategoryTransform(Category::Farming), nullptr);
+    const Color begun = name(Category::Constructing);
+    const Color untouched = name(Category::Farming);
+    ASSERT_GT(begun.r, 0.5f);
+    EXPECT_NEAR(untouched.r, begun.r / 2, 0.01f) << "a category at level 0 shows at half brightness";
+    EXPECT_NEAR(untouched.a, begun.a, 0.01f) << "but not fainter";
 }
 
 } // namespace

@@ -97,6 +97,21 @@ TEST_F(WarpRushScreens, TheSeasonCountdownShowsDaysThenMinutesAndEndsEmpty) {
     EXPECT_EQ(period, 0) << "an ended season asks no more";
 }
 
+TEST_F(WarpRushScreens, ThePaidPackagesTintDoesNotFadeWhatIsWrittenOverIt) {
+    auto* screen = UIManager::FindScript<WarpRushGroup>();
+    ASSERT_NE(screen, nullptr);
+    screen->Open();
+    screen->SelectTab(static_cast<int>(WarpRushGroup::Tab::Reward));
+    for (int frame = 0; frame < 3; ++frame) Frame::Step(0.1);
+    Node* paid = screen->GetNode()->FindDescendant("Paid");
+    ASSERT_NE(paid, nullptr);
+    auto* note = paid->Find("NotOnSale")->Get<UILabel>();
+    auto* title = paid->Find("Text")->Get<UILabel>();
+    ASSERT_TRUE(note->GetNode()->IsActive()) << "nothing is on sale here";
+    EXPECT_GT(note->CalculateFinalAlpha(), 0.9f) << "the note is read in full";
+    EXPECT_NEAR(title->CalculateFinalAlpha(), 0.3f, 0.01f) << "the title is greyed by its own colour only";
+}
+
 TEST_F(WarpRushScreens, ASurvivorGaugeOfNoOneIsEmptyNotBroken) {
     auto& counter = Named<WarpRushSurvivorCountWidget>("Survivors");
     Connections::Frontend().Handle(Messages::S02GameStatus{.StartedAt = 1});
