@@ -147,9 +147,9 @@ std::string ScaleReading() {
 
 /// The island's card names it with its level and kind, the scale reads a distance, and the walk so far shows as dots.
 void ExpectTheIslandScaleAndTrail(Player& player) {
-    for (const char* line : {"Name", "Level", "Biome"})
+    for (const char* line : {"Name", "Extend/Level", "Extend/Biome"})
         player.Expect(!player.Read(Concat("WorldMapGroup/Island/", line)).empty(), Concat("the island's ", line));
-    const std::string level = player.Read("WorldMapGroup/Island/Level");
+    const std::string level = player.Read("WorldMapGroup/Island/Extend/Level");
     player.Expect(level.find_first_of("0123456789") != std::string::npos, Concat("a level on the card, not ", level));
     const std::string scale = player.Read("WorldMapGroup/Scale");
     player.Expect(scale.find_first_of("0123456789") != std::string::npos,
@@ -278,10 +278,28 @@ JOURNEY(map) {
     ExpectPlayerMarkerOnItsTile(player);
     player.Look("world_map_zoomed");
 
+    player.Step("folding the island's card");
+    const auto cardHeight = [] {
+        return WorldMap().GetNode()->Find("Island")->Get<UIWidget>()->Height();
+    };
+    const int unfolded = cardHeight();
+    player.Click("WorldMapGroup/Island/Opener");
+    player.WaitUntilGone("WorldMapGroup/Island/Extend/Level");
+    player.Expect(cardHeight() < unfolded, Concat("a card folded to its name, not ", cardHeight(), " high"));
+    player.Expect(!player.Read("WorldMapGroup/Island/Name").empty(), "the island's name on the folded card");
+    player.Look("world_map_card_folded");
+
     player.Step("closing the world map");
     player.Click("WorldMapGroup/Close");
     player.WaitUntil("the world map to close", [] { return !WorldMap().IsOpened(); });
     player.Expect(!View().IsWorldMapMode(), "the map view back in the minimap");
+    OpenWorldMapByMinimap(player);
+    player.Expect(cardHeight() < unfolded, "the card still folded on opening again");
+    player.Click("WorldMapGroup/Island/Opener");
+    player.WaitFor("WorldMapGroup/Island/Extend/Level");
+    player.Expect(cardHeight() == unfolded, "the card unfolded again");
+    player.Click("WorldMapGroup/Close");
+    player.WaitUntil("the world map to close", [] { return !WorldMap().IsOpened(); });
 
     if (!player.IsMobile()) {
         // The PC's menu lists the map too; the phone's reaches it by the minimap.

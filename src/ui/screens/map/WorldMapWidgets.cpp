@@ -9,15 +9,19 @@
 #include "net/messages/map/Archipelago.h"
 #include "ui/screens/map/ExploreReward.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/framework/skin/UISound.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(WorldMapScaleInfo, _textDistance, _widgetSelf, _widgetRuler);
 DEFINE_COMPONENT(WorldMapEnvWidget, _emblemParent, _levelLabel, _nameLabel, _biomeLabel, _islandRemainedWidget,
-                 _islandLifeTimeLabel, _unstableFactor, _unstableFactorLabel);
+                 _islandLifeTimeLabel, _unstableFactor, _unstableFactorLabel, _openerWidget, _openerSprite,
+                 _extendWidget, _background, _foldedHeight);
 
 int WorldMapScaleInfo::RoundedDistance(float metres) {
     if (metres <= 0) return 0;
@@ -43,9 +47,27 @@ void WorldMapScaleInfo::Refresh(float zoom, float metresPerUnit) {
 void WorldMapEnvWidget::OnEnable() {
     Component::OnEnable();
     UpdateRegion();
+    ApplyFold();
+}
+
+void WorldMapEnvWidget::SetExtendView(bool extend) {
+    _isExtendView = extend;
+    ApplyFold();
+}
+
+void WorldMapEnvWidget::ApplyFold() {
+    _openerSprite->SetFlip(_isExtendView ? Sprites::Flip::Vertically : Sprites::Flip::Nothing);
+    _extendWidget->SetActive(_isExtendView);
+    _background->SetHeight(_isExtendView ? _unfoldedHeight : _foldedHeight);
+    UIUtility::UpdateAnchors(GetNode());
 }
 
 void WorldMapEnvWidget::OnAwake() {
+    _unfoldedHeight = _background->Height();
+    PointerEvents::Get(_openerWidget.Get())->Clicked.Add(this, [this](Node*) {
+        UISound::PlayClick(UISound::ClickType::ButtonDefault);
+        SetExtendView(!_isExtendView);
+    });
     if (_unstableFactor)
         PointerEvents::Get(_unstableFactor.Get())->Clicked.Add(this, [](Node* tapped) {
             if (tapped) ShowUnstableFactorTooltip(*tapped);
