@@ -19,6 +19,13 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(WorldMapScaleInfo, _textDistance, _widgetSelf, _widgetRuler);
+namespace {
+
+/// Of the emblem's size on the unfolded card.
+constexpr float FoldedEmblemScale = 0.65f;
+
+} // namespace
+
 DEFINE_COMPONENT(WorldMapEnvWidget, _emblemParent, _levelLabel, _nameLabel, _biomeLabel, _islandRemainedWidget,
                  _islandLifeTimeLabel, _unstableFactor, _unstableFactorLabel, _openerWidget, _openerSprite,
                  _extendWidget, _background, _foldedHeight);
@@ -59,11 +66,14 @@ void WorldMapEnvWidget::ApplyFold() {
     _openerSprite->SetFlip(_isExtendView ? Sprites::Flip::Vertically : Sprites::Flip::Nothing);
     _extendWidget->SetActive(_isExtendView);
     _background->SetHeight(_isExtendView ? _unfoldedHeight : _foldedHeight);
+    // The emblem shrinks with the card, so that it stays inside it.
+    if (_emblemParent) _emblemParent->SetLocalScale(_emblemScale * (_isExtendView ? 1.f : FoldedEmblemScale));
     UIUtility::UpdateAnchors(GetNode());
 }
 
 void WorldMapEnvWidget::OnAwake() {
     _unfoldedHeight = _background->Height();
+    if (_emblemParent) _emblemScale = _emblemParent->LocalScale();
     PointerEvents::Get(_openerWidget.Get())->Clicked.Add(this, [this](Node*) {
         UISound::PlayClick(UISound::ClickType::ButtonDefault);
         SetExtendView(!_isExtendView);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/math/Vector.h"
 
 namespace Tarvish {
 
@@ -63,6 +64,7 @@ private:
     /// The card's height when folded to its top line.
     int _foldedHeight = 48;
     int _unfoldedHeight = 0;
+    Vector3 _emblemScale{1};
     bool _isExtendView = true;
     double _timeLabelUpdateAt = 0;
 };
