@@ -279,9 +279,7 @@ JOURNEY(map) {
     player.Look("world_map_zoomed");
 
     player.Step("folding the island's card");
-    const auto cardHeight = [] {
-        return WorldMap().GetNode()->Find("Island")->Get<UIWidget>()->Height();
-    };
+    const auto cardHeight = [] { return WorldMap().GetNode()->Find("Island")->Get<UIWidget>()->Height(); };
     const int unfolded = cardHeight();
     player.Click("WorldMapGroup/Island/Opener");
     player.WaitUntilGone("WorldMapGroup/Island/Extend/Level");

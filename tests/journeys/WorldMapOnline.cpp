@@ -365,7 +365,8 @@ JOURNEY(online_party_map) {
     player.Look("party_world_map");
     player.Click("WorldMapGroup/Close");
     player.WaitUntil("the world map closed", [] { return !WorldMap().IsOpened(); });
-    player.Expect(!mira->GetNode()->Find("Portrait")->IsActiveSelf(), "back on the minimap, the face gives way to the dot");
+    player.Expect(!mira->GetNode()->Find("Portrait")->IsActiveSelf(),
+                  "back on the minimap, the face gives way to the dot");
 }
 
 } // namespace Tarvish::Testing

@@ -1,8 +1,8 @@
 // The world map's small widgets: the scale ruler and the card of the island the player is on.
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
 
 namespace Tarvish {
 
