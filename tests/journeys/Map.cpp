@@ -1,6 +1,7 @@
 // The island's map on a local server: the minimap, the world map that pans and pinches, and the teleport that its one
 // button offers, by pointer and keys on either interface.
 #include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/app/Handset.h"
 #include "engine/audio/Audio.h"
@@ -14,6 +15,7 @@
 #include "journeys/Journey.h"
 #include "journeys/MapSteps.h"
 #include "journeys/StructureRing.h"
+#include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/messages/map/Warp.h"
@@ -22,6 +24,8 @@
 #include "support/client/journey/Road.h"
 #include "support/engine/Display.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/LineTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/AreaEffectIndicator.h"
 #include "ui/screens/map/MapContext.h"
@@ -277,6 +281,17 @@ JOURNEY(map) {
     player.WaitUntil("the scale to follow the zoom", [&] { return ScaleReading() != scale; });
     ExpectPlayerMarkerOnItsTile(player);
     player.Look("world_map_zoomed");
+
+    player.Step("a developer's look at the island");
+    player.Click("WorldMapGroup/Island/Name");
+    player.WaitUntil("the island's fields", [&] {
+        const std::string fields = player.Read("LineTooltip");
+        return fields.find("TemplateId") != std::string::npos &&
+               fields.find(GameManager::Region->TerrainId) != std::string::npos;
+    });
+    player.Look("world_map_region_fields");
+    UIManager::Popup()->FindTooltip<LineTooltip>()->Hide();
+    player.WaitUntilGone("LineTooltip");
 
     player.Step("folding the island's card");
     const auto cardHeight = [] { return WorldMap().GetNode()->Find("Island")->Get<UIWidget>()->Height(); };

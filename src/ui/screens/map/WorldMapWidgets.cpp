@@ -1,12 +1,15 @@
 #include "ui/screens/map/WorldMapWidgets.h"
 
 #include "app/GameManager.h"
+#include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "data/islands/RegionTemplates.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "logic/explore/Region.h"
 #include "net/messages/map/Archipelago.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/LineTooltip.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/map/ExploreReward.h"
@@ -23,12 +26,34 @@ namespace {
 
 /// Of the emblem's size on the unfolded card.
 constexpr float FoldedEmblemScale = 0.65f;
+/// A developer's look at the island stays until it is closed.
+constexpr float RegionTooltipSeconds = 3600;
+
+/// What the client knows of the island it is on, for developers.
+void ShowRegionTooltip(Node& tapped) {
+    auto* tooltip = PopupGroup::Take<LineTooltip>();
+    if (!tooltip || !GameManager::Region) return;
+    const Region& region = *GameManager::Region;
+    const std::vector<std::string> keys{"Id",   "Name",  "TemplateId", "TerrainId", "CreatedAt",
+                                        "Role", "Level", "MajorBiome", "DestroyAt"};
+    const std::vector<std::string> values{region.Id,
+                                          region.Name,
+                                          region.TemplateId,
+                                          region.TerrainId,
+                                          std::to_string(region.CreatedAt),
+                                          std::string(EnumName(region.Role())),
+                                          std::to_string(region.Level()),
+                                          std::string(EnumName(region.MajorBiome())),
+                                          std::to_string(region.DestroyAt())};
+    tooltip->Set("Region", keys, values);
+    tooltip->Show(&tapped, {}, RegionTooltipSeconds);
+}
 
 } // namespace
 
 DEFINE_COMPONENT(WorldMapEnvWidget, _emblemParent, _levelLabel, _nameLabel, _biomeLabel, _islandRemainedWidget,
                  _islandLifeTimeLabel, _unstableFactor, _unstableFactorLabel, _openerWidget, _openerSprite,
-                 _extendWidget, _background, _foldedHeight);
+                 _extendWidget, _background, _regionWidget, _foldedHeight);
 
 int WorldMapScaleInfo::RoundedDistance(float metres) {
     if (metres <= 0) return 0;
@@ -74,6 +99,10 @@ void WorldMapEnvWidget::ApplyFold() {
 void WorldMapEnvWidget::OnAwake() {
     _unfoldedHeight = _background->Height();
     if (_emblemParent) _emblemScale = _emblemParent->LocalScale();
+    if (Debug::IsDebugBuild() && _regionWidget)
+        PointerEvents::Get(_regionWidget.Get())->Clicked.Add(this, [](Node* tapped) {
+            if (tapped) ShowRegionTooltip(*tapped);
+        });
     PointerEvents::Get(_openerWidget.Get())->Clicked.Add(this, [this](Node*) {
         UISound::PlayClick(UISound::ClickType::ButtonDefault);
         SetExtendView(!_isExtendView);

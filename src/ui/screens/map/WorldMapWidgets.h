@@ -61,6 +61,8 @@ private:
     /// What only the unfolded card shows.
     Link<Node> _extendWidget;
     Link<UIWidget> _background;
+    /// In a developer's build a tap on it lists what the client knows of the island.
+    Ref<Node> _regionWidget;
     /// The card's height when folded to its top line.
     int _foldedHeight = 48;
     int _unfoldedHeight = 0;
