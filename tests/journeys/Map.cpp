@@ -1,6 +1,7 @@
 // The island's map on a local server: the minimap, the world map that pans and pinches, and the teleport that its one
 // button offers, by pointer and keys on either interface.
 #include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/app/Handset.h"
 #include "engine/audio/Audio.h"
@@ -14,6 +15,7 @@
 #include "journeys/Journey.h"
 #include "journeys/MapSteps.h"
 #include "journeys/StructureRing.h"
+#include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/messages/map/Warp.h"
@@ -22,6 +24,8 @@
 #include "support/client/journey/Road.h"
 #include "support/engine/Display.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/LineTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/AreaEffectIndicator.h"
 #include "ui/screens/map/MapContext.h"
@@ -147,9 +151,9 @@ std::string ScaleReading() {
 
 /// The island's card names it with its level and kind, the scale reads a distance, and the walk so far shows as dots.
 void ExpectTheIslandScaleAndTrail(Player& player) {
-    for (const char* line : {"Name", "Level", "Biome"})
+    for (const char* line : {"Name", "Extend/Level", "Extend/Biome"})
         player.Expect(!player.Read(Concat("WorldMapGroup/Island/", line)).empty(), Concat("the island's ", line));
-    const std::string level = player.Read("WorldMapGroup/Island/Level");
+    const std::string level = player.Read("WorldMapGroup/Island/Extend/Level");
     player.Expect(level.find_first_of("0123456789") != std::string::npos, Concat("a level on the card, not ", level));
     const std::string scale = player.Read("WorldMapGroup/Scale");
     player.Expect(scale.find_first_of("0123456789") != std::string::npos,
@@ -278,10 +282,37 @@ JOURNEY(map) {
     ExpectPlayerMarkerOnItsTile(player);
     player.Look("world_map_zoomed");
 
+    player.Step("a developer's look at the island");
+    player.Click("WorldMapGroup/Island/Name");
+    player.WaitUntil("the island's fields", [&] {
+        const std::string fields = player.Read("LineTooltip");
+        return fields.find("TemplateId") != std::string::npos &&
+               fields.find(GameManager::Region->TerrainId) != std::string::npos;
+    });
+    player.Look("world_map_region_fields");
+    UIManager::Popup()->FindTooltip<LineTooltip>()->Hide();
+    player.WaitUntilGone("LineTooltip");
+
+    player.Step("folding the island's card");
+    const auto cardHeight = [] { return WorldMap().GetNode()->Find("Island")->Get<UIWidget>()->Height(); };
+    const int unfolded = cardHeight();
+    player.Click("WorldMapGroup/Island/Opener");
+    player.WaitUntilGone("WorldMapGroup/Island/Extend/Level");
+    player.Expect(cardHeight() < unfolded, Concat("a card folded to its name, not ", cardHeight(), " high"));
+    player.Expect(!player.Read("WorldMapGroup/Island/Name").empty(), "the island's name on the folded card");
+    player.Look("world_map_card_folded");
+
     player.Step("closing the world map");
     player.Click("WorldMapGroup/Close");
     player.WaitUntil("the world map to close", [] { return !WorldMap().IsOpened(); });
     player.Expect(!View().IsWorldMapMode(), "the map view back in the minimap");
+    OpenWorldMapByMinimap(player);
+    player.Expect(cardHeight() < unfolded, "the card still folded on opening again");
+    player.Click("WorldMapGroup/Island/Opener");
+    player.WaitFor("WorldMapGroup/Island/Extend/Level");
+    player.Expect(cardHeight() == unfolded, "the card unfolded again");
+    player.Click("WorldMapGroup/Close");
+    player.WaitUntil("the world map to close", [] { return !WorldMap().IsOpened(); });
 
     if (!player.IsMobile()) {
         // The PC's menu lists the map too; the phone's reaches it by the minimap.

@@ -112,4 +112,24 @@ JOURNEY(online_map_warps) {
     player.Look("revived_at_warphole");
 }
 
+/// In a safe house the world map leads back to the camp alone, though the player holds an estate in town.
+JOURNEY(online_safehouse_map) {
+    Online::OnlineWorld world(Online::Fixture::Named("safehouse_map"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the world map in a safe house");
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
+    player.WaitUntil("the button back to the camp",
+                     [] { return WorldMap().GetButtonTransform(Button::ReturnToCamp) != nullptr; });
+    player.WaitUntil("the estates asked for", [&] { return world.TimesHeard("GetEstateLicenses") >= 1; });
+    player.Wait(0.4);
+    for (const Button estate :
+         {Button::ReturnToUrbanEstate, Button::ReturnToPersonalEstate, Button::ReturnToClanEstate})
+        player.Expect(WorldMap().GetButtonTransform(estate) == nullptr,
+                      Concat("no way to ", WorldMapGroup::ButtonName(estate), " from a safe house"));
+    player.Look("safehouse_map");
+}
+
 } // namespace Tarvish::Testing

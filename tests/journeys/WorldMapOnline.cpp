@@ -350,11 +350,23 @@ JOURNEY(online_party_map) {
     player.Expect(mira->StickToBoundary && !mira->CheckReveal, "a member shown at any distance, at the map's edge");
     player.Expect(MapIndicators::Instance()->GetIndicator("online-oskar", Logic::Map::IndicatorType::Player) == nullptr,
                   "no marker for a member who has not accepted");
+    player.Expect(mira->GetNode()->Find("Border")->IsActiveSelf() && !mira->GetNode()->Find("Portrait")->IsActiveSelf(),
+                  "on the minimap a member's dot is ringed, without a face");
     player.Look("party_minimap");
     player.Click("MinimapGroup/Frame");
     player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
+    player.WaitUntil("Mira's face on the world map", [&] {
+        mira = dynamic_cast<const MapPlayerIndicator*>(
+            MapIndicators::Instance()->GetIndicator("online-mira", Logic::Map::IndicatorType::Player));
+        return mira && mira->GetNode()->Find("Portrait")->IsActiveSelf();
+    });
+    player.Expect(!mira->GetNode()->Find("Border")->IsActiveSelf(), "no ring round a face");
     player.Wait(0.4);
     player.Look("party_world_map");
+    player.Click("WorldMapGroup/Close");
+    player.WaitUntil("the world map closed", [] { return !WorldMap().IsOpened(); });
+    player.Expect(!mira->GetNode()->Find("Portrait")->IsActiveSelf(),
+                  "back on the minimap, the face gives way to the dot");
 }
 
 } // namespace Tarvish::Testing

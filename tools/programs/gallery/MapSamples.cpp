@@ -158,6 +158,17 @@ const bool registered =
         "estate_photograph") &&
     AddSample("ui/screens/map/WorldMapGroup", ShowUnstableWorldMap, "unstable") &&
     AddSample(
+        "ui/screens/map/WorldMapGroup",
+        [](Node& screen) {
+            ShowUnstableWorldMap(screen);
+            auto& card = Part<WorldMapEnvWidget>(screen, "Island");
+            card.SetExtendView(false);
+            Frame::Step(0.1);
+            card.SetExtendView(true);
+            card.SetExtendView(false);
+        },
+        "folded") &&
+    AddSample(
         "Popup/LineTooltip", [](Node& popup) { ShowUnstableFactorTooltip(*popup.Parent()); }, "unstable_factor") &&
     AllowBlank("ui/map/map_view", "the map view shows an island only once its biomes are in");
 

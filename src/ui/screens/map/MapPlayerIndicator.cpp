@@ -2,32 +2,38 @@
 #include "logic/clan/ClanSystem.h"
 
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerInfo.h"
+#include "actors/portraits/PortraitBuilder.h"
 #include "app/GameManager.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "logic/explore/Region.h"
 #include "logic/party/Member.h"
+#include "ui/screens/map/MapContext.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UITexture.h"
 
 #include <glm/gtc/quaternion.hpp>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MapPlayerIndicator, _sprite, _number);
+DEFINE_COMPONENT(MapPlayerIndicator, _sprite, _number, _border, _portraitTexture);
 
 namespace {
 
 constexpr Color OtherPlayerColor{188 / 255.0f, 185 / 255.0f, 183 / 255.0f, 1};
 /// A member of the player's own tribe.
 constexpr Color ClanPlayerColor{0, 230 / 255.0f, 113 / 255.0f, 1};
-/// Over the dots of other players.
-constexpr int NumberDepth = 21;
+/// Over the dots of other players, and over a member's face.
+constexpr int NumberDepth = 22;
+constexpr Vector3 NumberOverFace{12, -12, 0};
 
 } // namespace
 
 void MapPlayerIndicator::OnInitialized() {
     MapIndicator::OnInitialized();
+    _isWorldmapMode = MapContext::HasInstance() && MapContext::Instance()->IsWorldMapMode();
     SetPlayer(nullptr);
     SetPartyMember(nullptr, -1);
     _warpRushMember.reset();
@@ -56,6 +62,7 @@ void MapPlayerIndicator::SetPlayer(PlayerBehavior* player) {
 }
 
 void MapPlayerIndicator::SetPartyMember(std::shared_ptr<Logic::Party::Member> member, int place) {
+    if (_partyMember) _partyMember->PlayerInfoUpdated.RemoveAll(this);
     _partyMember = std::move(member);
     StickToBoundary = _partyMember != nullptr;
     _number->GetNode()->SetActive(_partyMember != nullptr);
@@ -65,6 +72,18 @@ void MapPlayerIndicator::SetPartyMember(std::shared_ptr<Logic::Party::Member> me
     }
     RefreshReveal();
     RefreshSprite();
+    RefreshPortrait();
+    if (_partyMember) _partyMember->PlayerInfoUpdated.Add(this, [this](const auto&) { RefreshPortrait(); });
+}
+
+void MapPlayerIndicator::RefreshPortrait() {
+    const Logic::Party::Member* member = _partyMember.get();
+    _border->SetActive(member && !_isWorldmapMode);
+    const bool shown = _isWorldmapMode && member && member->PlayerInfo && member->PlayerInfo->Valid;
+    _portraitTexture->GetNode()->SetActive(shown);
+    // Over a face the place moves to its corner, where it hides no more than a chin.
+    _number->GetNode()->SetLocalPosition(shown ? NumberOverFace : Vector3());
+    if (shown) PortraitBuilder::Set(member->PlayerInfo->GetPortraitArgument(), *_portraitTexture);
 }
 
 void MapPlayerIndicator::RefreshReveal() {
@@ -116,6 +135,9 @@ void MapPlayerIndicator::OnIndicatorUpdate() {
 
 void MapPlayerIndicator::OnRefresh(Refresh refresh) {
     if (refresh == Refresh::ClanInfoUpdated || refresh == Refresh::PlayerClanChanged) RefreshSprite();
+    if (refresh != Refresh::MapModeChanged) return;
+    _isWorldmapMode = MapContext::HasInstance() && MapContext::Instance()->IsWorldMapMode();
+    RefreshPortrait();
 }
 
 } // namespace Tarvish

@@ -1,4 +1,5 @@
-// A marker of a player: the local player's own, with its heading, or another player's dot.
+// A marker of a player: the local player's own, with its heading, or another player's dot; a party member's carries
+// its place, and on the world map its face.
 #pragma once
 
 #include "logic/warprush/Member.h"
@@ -11,6 +12,7 @@ namespace Tarvish {
 
 class PlayerBehavior;
 class UISprite;
+class UITexture;
 
 namespace Logic::Party {
 class Member;
@@ -38,11 +40,16 @@ public:
 private:
     void RefreshReveal();
     void RefreshSprite();
+    /// A member's face on the world map; a ring round the dot on the minimap.
+    void RefreshPortrait();
 
     Link<UISprite> _sprite;
     /// The party member's place, over the marker.
     Link<UISprite> _number;
+    Link<Node> _border;
+    Link<UITexture> _portraitTexture;
     bool _isDirectional = false;
+    bool _isWorldmapMode = false;
     Ref<PlayerBehavior> _player;
     std::shared_ptr<Logic::Party::Member> _partyMember;
     std::optional<Logic::WarpRush::Member> _warpRushMember;

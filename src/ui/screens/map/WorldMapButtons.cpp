@@ -106,7 +106,9 @@ void WorldMapGroup::BuildButtonTable() {
         std::vector<ButtonInfo> second;
         if (role == Role::Rural || role == Role::Urban || role == Role::Personal)
             second = {back, port, personal, urban, clan};
-        if (role == Role::Risky || role == Role::Safehouse) second = {camp, personal, urban, clan};
+        if (role == Role::Risky) second = {camp, personal, urban, clan};
+        // A safe house leads only back to its camp.
+        if (role == Role::Safehouse) second = {camp};
         if (role == Role::Outpost) second = {port, personal, urban, clan};
         _buttonInfos.push_back({home});
         _buttonInfos.push_back(second);

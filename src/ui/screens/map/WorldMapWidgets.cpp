@@ -1,23 +1,59 @@
 #include "ui/screens/map/WorldMapWidgets.h"
 
 #include "app/GameManager.h"
+#include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "data/islands/RegionTemplates.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "logic/explore/Region.h"
 #include "net/messages/map/Archipelago.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/LineTooltip.h"
+#include "ui/framework/skin/UISound.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/map/ExploreReward.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(WorldMapScaleInfo, _textDistance, _widgetSelf, _widgetRuler);
+namespace {
+
+/// Of the emblem's size on the unfolded card.
+constexpr float FoldedEmblemScale = 0.65f;
+/// A developer's look at the island stays until it is closed.
+constexpr float RegionTooltipSeconds = 3600;
+
+/// What the client knows of the island it is on, for developers.
+void ShowRegionTooltip(Node& tapped) {
+    auto* tooltip = PopupGroup::Take<LineTooltip>();
+    if (!tooltip || !GameManager::Region) return;
+    const Region& region = *GameManager::Region;
+    const std::vector<std::string> keys{"Id",   "Name",  "TemplateId", "TerrainId", "CreatedAt",
+                                        "Role", "Level", "MajorBiome", "DestroyAt"};
+    const std::vector<std::string> values{region.Id,
+                                          region.Name,
+                                          region.TemplateId,
+                                          region.TerrainId,
+                                          std::to_string(region.CreatedAt),
+                                          std::string(EnumName(region.Role())),
+                                          std::to_string(region.Level()),
+                                          std::string(EnumName(region.MajorBiome())),
+                                          std::to_string(region.DestroyAt())};
+    tooltip->Set("Region", keys, values);
+    tooltip->Show(&tapped, {}, RegionTooltipSeconds);
+}
+
+} // namespace
+
 DEFINE_COMPONENT(WorldMapEnvWidget, _emblemParent, _levelLabel, _nameLabel, _biomeLabel, _islandRemainedWidget,
-                 _islandLifeTimeLabel, _unstableFactor, _unstableFactorLabel);
+                 _islandLifeTimeLabel, _unstableFactor, _unstableFactorLabel, _openerWidget, _openerSprite,
+                 _extendWidget, _background, _regionWidget, _foldedHeight);
 
 int WorldMapScaleInfo::RoundedDistance(float metres) {
     if (metres <= 0) return 0;
@@ -43,9 +79,34 @@ void WorldMapScaleInfo::Refresh(float zoom, float metresPerUnit) {
 void WorldMapEnvWidget::OnEnable() {
     Component::OnEnable();
     UpdateRegion();
+    ApplyFold();
+}
+
+void WorldMapEnvWidget::SetExtendView(bool extend) {
+    _isExtendView = extend;
+    ApplyFold();
+}
+
+void WorldMapEnvWidget::ApplyFold() {
+    _openerSprite->SetFlip(_isExtendView ? Sprites::Flip::Vertically : Sprites::Flip::Nothing);
+    _extendWidget->SetActive(_isExtendView);
+    _background->SetHeight(_isExtendView ? _unfoldedHeight : _foldedHeight);
+    // The emblem shrinks with the card, so that it stays inside it.
+    if (_emblemParent) _emblemParent->SetLocalScale(_emblemScale * (_isExtendView ? 1.f : FoldedEmblemScale));
+    UIUtility::UpdateAnchors(GetNode());
 }
 
 void WorldMapEnvWidget::OnAwake() {
+    _unfoldedHeight = _background->Height();
+    if (_emblemParent) _emblemScale = _emblemParent->LocalScale();
+    if (Debug::IsDebugBuild() && _regionWidget)
+        PointerEvents::Get(_regionWidget.Get())->Clicked.Add(this, [](Node* tapped) {
+            if (tapped) ShowRegionTooltip(*tapped);
+        });
+    PointerEvents::Get(_openerWidget.Get())->Clicked.Add(this, [this](Node*) {
+        UISound::PlayClick(UISound::ClickType::ButtonDefault);
+        SetExtendView(!_isExtendView);
+    });
     if (_unstableFactor)
         PointerEvents::Get(_unstableFactor.Get())->Clicked.Add(this, [](Node* tapped) {
             if (tapped) ShowUnstableFactorTooltip(*tapped);
