@@ -2,10 +2,10 @@
 #include "Samples.h"
 
 #include "core/text/L10N.h"
+#include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/notices/NoticeSystem.h"
 #include "logic/playguide/QuizData.h"
-#include "data/util/Loader.h"
 #include "logic/playguide/ToDoBase.h"
 #include "logic/playguide/ToDoCollection.h"
 #include "logic/playguide/ToDoListSystem.h"

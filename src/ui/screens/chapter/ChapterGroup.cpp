@@ -2,10 +2,10 @@
 
 #include "core/scene/LayerHelper.h"
 #include "core/text/L10N.h"
+#include "data/progress/Quests.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "logic/progression/quests/QuestSystem.h"
-#include "data/progress/Quests.h"
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
