@@ -1,4 +1,5 @@
 #include "core/logging/Debug.h"
+#include "data/progress/Quests.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/progression/quests/QuestSystem.h"
@@ -134,8 +135,10 @@ TEST_F(QuestScreens, AQuestThatOpensAChapterShowsTheChapterCard) {
     ASSERT_EQ(chapter.QueuedCount(), 1) << "the quest's chapter is announced";
     chapter.Play();
     Node& card = *chapter.GetNode();
-    EXPECT_EQ(card.Find("Out/Title")->Get<UILabel>()->GetText(), "A Strange Shore");
-    EXPECT_EQ(card.Find("Out/Subtitle")->Get<UILabel>()->GetText(), "Build a campfire.");
+    const auto& quest = *Yaml::QuestsYml::Get("light_fire");
+    EXPECT_EQ(card.Find("Out/Title")->Get<UILabel>()->GetText(), quest.ChapterSubject.ToString()) << "the chapter";
+    EXPECT_EQ(card.Find("Out/Subtitle")->Get<UILabel>()->GetText(), quest.Description.ToString())
+        << "under it the quest";
 }
 
 TEST_F(QuestScreens, ASurvivorGaugeOfAGameThatBeganWithNobodyIsFull) {
