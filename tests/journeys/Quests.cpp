@@ -1,5 +1,6 @@
 // Quests of the online service: a daily quest's reward claimed by a double click that sends one request, the card
-// greyed once it is taken, the score bar, and the category's quest card on the to-do column.
+// greyed once it is taken, the score bar, the category's quest card on the to-do column, and the title card of a story
+// quest that opens a chapter.
 #include "data/progress/Quests.h"
 #include "engine/input/KeyCode.h"
 #include "journeys/Journey.h"
@@ -70,6 +71,14 @@ JOURNEY(online_quests) {
     player.WaitUntil("the quest-complete notice", [&] { return player.Read().find(fishing) != std::string::npos; }, 5);
     player.Wait(0.3);
     player.Look("quest complete notice");
+
+    player.Step("starting a story quest that opens a chapter");
+    world.Push(Messages::QuestStarted{.Category = "sunset", .Quests = {{.Id = "light_fire"}}});
+    const std::string chapter = Yaml::QuestsYml::Get("light_fire")->ChapterSubject;
+    player.WaitUntil("the chapter's title card", [&] { return player.Read().find(chapter) != std::string::npos; }, 5);
+    player.Wait(0.5);
+    player.Look("quest chapter card");
+    Road::PassGuide(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -2,6 +2,7 @@
 #include "Samples.h"
 
 #include "core/text/L10N.h"
+#include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/notices/NoticeSystem.h"
 #include "logic/playguide/QuizData.h"
@@ -53,6 +54,13 @@ void Quiz(Node& screen) {
 void ShowChapter(Node& screen) {
     auto& chapters = *Ref(screen.GetInChildren<ChapterGroup>(Inactive::Include));
     chapters.Show(L10N::T::_("1장. 파도가 남긴 것"), L10N::T::_("낯선 해변에서 눈을 뜨다"), 0);
+    Frame::Step(1.5);
+}
+
+/// A story quest that opens a chapter: the chapter's name over what the quest asks.
+void ShowQuestChapter(Node& screen) {
+    Yaml::Util::Loader::Load();
+    Ref(screen.GetInChildren<ChapterGroup>(Inactive::Include))->OnChapterStarted("build_house");
     Frame::Step(1.5);
 }
 
@@ -131,6 +139,7 @@ const bool registered = AddSample("ui/screens/dialogue/DialogueGroup", Talk) &&
                         AddSample("ui/screens/dialogue/DialogueGroup", TalkOverTheRadio, "radio") &&
                         AddSample("ui/screens/dialogue/DialogueGroup", Quiz, "quiz") &&
                         AddSample("ui/screens/chapter/ChapterGroup", ShowChapter) &&
+                        AddSample("ui/screens/chapter/ChapterGroup", ShowQuestChapter, "quest") &&
                         AddSample("ui/screens/playguide/ToDoListGroup", FillColumn) &&
                         AddSmallSample("ui/screens/playguide/ToDoListGroup", FoldColumn, "folded",
                                        "folded, the column is only the tab that unfolds it") &&

@@ -2,8 +2,10 @@
 
 #include "core/scene/LayerHelper.h"
 #include "core/text/L10N.h"
+#include "data/progress/Quests.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
+#include "logic/progression/quests/QuestSystem.h"
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr std::string_view LoadingKey = "Loading";
 
 const bool hooked = ScreenHooks::Add("ChapterGroup", [](const Owner& owner) {
+    // A quest that opens a story chapter announces the chapter with its card.
+    ScreenHooks::Forward(owner, Logic::QuestSystem::Instance()->ChapterStarted, &ChapterGroup::OnChapterStarted);
     if (!Logic::PlayGuide::PlayGuideSystem::HasInstance()) return;
     Logic::PlayGuide::PlayGuideSystem::Instance()->EventChanged.Add(
         &owner, [](const std::shared_ptr<Logic::PlayGuide::GuideEvent>& previous,
@@ -68,6 +72,12 @@ void ChapterGroup::PlayGuideSystem_EventChanged(const std::shared_ptr<Logic::Pla
     if (!current || current->Chapter.empty()) return;
     const std::string subtitle = current->Chapter.size() > 1 ? L10N::T::_(current->Chapter[1]) : std::string();
     Show(L10N::T::_(current->Chapter[0]), subtitle, 0);
+}
+
+void ChapterGroup::OnChapterStarted(const std::string& questId) {
+    const auto* quest = Yaml::QuestsYml::Get(questId);
+    if (!quest) return;
+    Show(quest->ChapterSubject.ToString(), quest->Description.ToString(), 0);
 }
 
 void ChapterGroup::OnVisibleChanged(bool) {

@@ -37,6 +37,8 @@ public:
     /// The title card of a guide's event that begins a chapter.
     void PlayGuideSystem_EventChanged(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& previous,
                                       const std::shared_ptr<Logic::PlayGuide::GuideEvent>& current);
+    /// The title card of a quest that opens a story chapter: its chapter's name over its description.
+    void OnChapterStarted(const std::string& questId);
 
 private:
     void OnStart() override;

@@ -1,4 +1,5 @@
 #include "core/logging/Debug.h"
+#include "data/progress/Quests.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/progression/quests/QuestSystem.h"
@@ -8,7 +9,9 @@
 #include "support/client/GameScreens.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chapter/ChapterEffect.h"
 #include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/chapter/QuestFinishedEffect.h"
 #include "ui/screens/pvp/PvpIslandSurvivorCountWidget.h"
@@ -16,6 +19,7 @@
 #include "ui/screens/quests/QuestGroup.h"
 #include "ui/screens/quests/QuestMainWidget.h"
 #include "ui/screens/quests/QuestNodeWidget.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <gmock/gmock.h>
@@ -119,6 +123,22 @@ TEST_F(QuestScreens, AStoppedQuestFinishedCardStillPlaysLater) {
     effect.Stop();
     EXPECT_FALSE(effect.IsPlaying()) << "a stopped card leaves room for the next";
     EXPECT_EQ(effect.QueuedCount(), 1) << "and waits to play again";
+}
+
+TEST_F(QuestScreens, AQuestThatOpensAChapterShowsTheChapterCard) {
+    // In the game the systems are made before the island's screens; here they were made again after.
+    ScreenHooks::Run(*UIManager::Instance());
+    Connections::Frontend().Handle(Messages::QuestCategories{.Categories = {{.Category = "sunset"}}});
+    ASSERT_NE(UIManager::FindScript<ChapterGroup>(), nullptr);
+    auto& chapter = Named<ChapterEffect>("Chapter");
+    Connections::Frontend().Handle(Messages::QuestStarted{.Category = "sunset", .Quests = {{.Id = "light_fire"}}});
+    ASSERT_EQ(chapter.QueuedCount(), 1) << "the quest's chapter is announced";
+    chapter.Play();
+    Node& card = *chapter.GetNode();
+    const auto& quest = *Yaml::QuestsYml::Get("light_fire");
+    EXPECT_EQ(card.Find("Out/Title")->Get<UILabel>()->GetText(), quest.ChapterSubject.ToString()) << "the chapter";
+    EXPECT_EQ(card.Find("Out/Subtitle")->Get<UILabel>()->GetText(), quest.Description.ToString())
+        << "under it the quest";
 }
 
 TEST_F(QuestScreens, ASurvivorGaugeOfAGameThatBeganWithNobodyIsFull) {
