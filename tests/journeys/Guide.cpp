@@ -647,6 +647,7 @@ JOURNEY(guide_returner) {
     player.WaitUntil("the advisor reset to be asked", [&] { return !watch.Sent.empty(); });
     player.Expect(watch.Sent.front() == Shared::Guide::ReturnerGuideAction::AdvisorReset,
                   "the second choice to ask for the advisor's reset");
+    Road::ExpectNotRefused(player, world, "RequestReturnerGuideAction");
     HearOut(player);
     player.WaitUntil("the returner guide to end", [] { return CurrentEvent() == "blank"; }, 30);
 
@@ -715,9 +716,11 @@ bool PlayerPlays(std::string_view motion) {
 }
 
 /// The staged opening of the tutorial island: the player lies by a crashed bike, K rides up and brings them round,
-/// and his dog leads them to its first place.
-void TutorialOpening(Player& player) {
+/// and his dog leads them to its first place. Its lines ask the server for the castaway's first health, to be brought
+/// round and to be fed, which the player is not told are refused.
+void TutorialOpening(Player& player, const Online::OnlineWorld& world) {
     player.Step("lying by the crashed bike as the curtain lifts");
+    Road::ExpectNotRefused(player, world, "TutorialEvent", 1);
     // The opening's line passes by itself while the island comes up.
     player.WaitUntil("the opening",
                      [] { return CurrentEvent() == "tutorial_opening" || CurrentEvent() == "tutorial_k_arrives"; });
@@ -747,6 +750,7 @@ void TutorialOpening(Player& player) {
     HearEventOut(player, "tutorial_k_arrives");
 
     player.Step("K bringing the player round, who gets up");
+    Road::ExpectNotRefused(player, world, "TutorialEvent", 2);
     WaitForEvent(player, "tutorial_cpr");
     player.WaitUntil("K to bring the player round", [] { return KMotion() == "K_Bike_CPR"; }, 10);
     player.Expect(PlayerPlays(NpcAI_KBike::PlayerCPRMotion), "the player to lie under K's hands");
@@ -756,6 +760,7 @@ void TutorialOpening(Player& player) {
     HearEventOut(player, "tutorial_cpr");
 
     player.Step("meeting K's dog");
+    Road::ExpectNotRefused(player, world, "TutorialEvent", 3);
     WaitForEvent(player, "tutorial_dog");
     player.Expect(InputSystem::Instance()->MoveLock(), "the player to stand by while K talks");
     player.WaitUntil("K to stand by his bike", [] { return KMotion() == "K_Bike_During"; }, 10);
@@ -1013,7 +1018,7 @@ JOURNEY(guide_tutorial) {
     player.Expect(PlayGuideSystem::Instance()->CurrentRole() == Logic::PlayGuide::GuideRole::Tutorial,
                   "the tutorial island's guide");
 
-    TutorialOpening(player);
+    TutorialOpening(player, world);
 
     player.Step("walking, as K asks on the tutorial island");
     WaitForEvent(player, "tutorial_welcome");
