@@ -717,10 +717,9 @@ bool PlayerPlays(std::string_view motion) {
 
 /// The staged opening of the tutorial island: the player lies by a crashed bike, K rides up and brings them round,
 /// and his dog leads them to its first place. Its lines ask the server for the castaway's first health, to be brought
-/// round and to be fed, which the player is not told are refused.
+/// round and to be fed: the last with the HUD back, so that a refusal would be told.
 void TutorialOpening(Player& player, const Online::OnlineWorld& world) {
     player.Step("lying by the crashed bike as the curtain lifts");
-    Road::ExpectNotRefused(player, world, "TutorialEvent", 1);
     // The opening's line passes by itself while the island comes up.
     player.WaitUntil("the opening",
                      [] { return CurrentEvent() == "tutorial_opening" || CurrentEvent() == "tutorial_k_arrives"; });
@@ -750,7 +749,6 @@ void TutorialOpening(Player& player, const Online::OnlineWorld& world) {
     HearEventOut(player, "tutorial_k_arrives");
 
     player.Step("K bringing the player round, who gets up");
-    Road::ExpectNotRefused(player, world, "TutorialEvent", 2);
     WaitForEvent(player, "tutorial_cpr");
     player.WaitUntil("K to bring the player round", [] { return KMotion() == "K_Bike_CPR"; }, 10);
     player.Expect(PlayerPlays(NpcAI_KBike::PlayerCPRMotion), "the player to lie under K's hands");
@@ -1019,6 +1017,10 @@ JOURNEY(guide_tutorial) {
                   "the tutorial island's guide");
 
     TutorialOpening(player, world);
+    // The opening hides the HUD and the server's messages with it, so its first two events are checked at the world.
+    player.Expect(std::ranges::none_of(world.FrontendRefused(),
+                                       [](const std::string& refused) { return refused.starts_with("TutorialEvent"); }),
+                  "none of the opening's events refused");
 
     player.Step("walking, as K asks on the tutorial island");
     WaitForEvent(player, "tutorial_welcome");
