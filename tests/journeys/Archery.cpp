@@ -100,6 +100,7 @@ JOURNEY(archery) {
     player.Expect(glm::length(PlayerBehavior::LocalPlayer()->CurrentPosition() - from) < 50,
                   "the player to shoot from where they stood");
     player.WaitUntil("an arrow in the hand", [] { return Quiver()->Charged() != nullptr; }, 5);
+    Road::ExpectNotRefused(player, world, "UseBattleAction");
     world.Push(Messages::Damaged{.VictimId = std::string(Enemy),
                                  .AttackerId = std::string(Me),
                                  .Damage = {.Result = Shared::Battle::DamageResult::Hit,

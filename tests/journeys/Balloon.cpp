@@ -89,10 +89,13 @@ JOURNEY(balloon) {
     Messages::PlayerDisplay display = me->Display;
     display.BoardingOn = Shared::Display::BoardingOn::AirBalloon;
     display.BoardingTime.Until = Time::Unix() + 15 * 60;
-    // The server puts the player in a balloon once the ride is paid for.
+    // The server puts the player in a balloon once the ride is paid for, here with the ticket held; a ride asked for
+    // in coins is refused, as the world refuses what it is not told to grant.
     auto boarding = std::make_shared<std::optional<Messages::MountAirBalloon>>();
     world.Answer("MountAirBalloon", [boarding, display](const Messages::RecordView& request) {
         if (const auto* mount = request.As<Messages::MountAirBalloon>()) *boarding = *mount;
+        if (!boarding->has_value() || boarding->value().WithVoucher != true)
+            return std::vector{Online::RefusalOf("MountAirBalloon")};
         return std::vector<Messages::AnyRecord>{
             Messages::AnyRecord(Messages::OK::CompiledType(), std::make_shared<const Messages::OK>()),
             Messages::AnyRecord(Messages::PlayerDisplay::CompiledType(),
@@ -110,9 +113,8 @@ JOURNEY(balloon) {
     player.Look("balloon_ticket");
     player.Click("MessageBox/Box/Content/Button");
     player.WaitUntil("the ride asked for", [&] { return boarding->has_value(); });
-    player.Expect(boarding->value().WithVoucher == true, "the ride paid with the ticket");
 
-    player.Step("boarding the balloon that the server gives");
+    player.Step("boarding the balloon that the server gives for the ticket");
     player.WaitUntil("the player to be in a balloon", [] { return Balloon() != nullptr; }, 10);
     player.Wait(1);
     player.Look("balloon_boarded");

@@ -3,12 +3,13 @@
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalManager.h"
 #include "actors/player/PlayerBehavior.h"
+#include "core/time/Times.h"
 #include "engine/base/Strings.h"
-#include "journeys/Fighters.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
+#include "net/messages/combat/Combat.h"
 #include "net/messages/players/Entities.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
@@ -104,9 +105,16 @@ JOURNEY(online_battle_entry) {
     player.WaitUntil(
         "the target reported and the first blow sent",
         [&] { return Heard(world, "SelectBattleTarget") && Heard(world, "UseBattleAction"); }, 20);
+    player.WaitUntil("the first blow to begin the battle, as the server grants it",
+                     [] { return CombatSystem::Instance()->CombatMode(); });
     player.WaitUntil("the ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });
     player.Look("battle_entry_fight");
-    Fighters::LeaveBattleView(player);
+
+    player.Step("the boar flees, which ends the battle");
+    world.Push(Messages::BattleEnded{.EntityId = "online-robin", .EventAt = Times::ServerNow()});
+    player.WaitUntil("the normal view", [] {
+        return UIManager::FindScript<CombatGroup>()->BattleView == CombatGroup::BattleViewMode::Normal;
+    });
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

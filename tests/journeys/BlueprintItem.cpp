@@ -1,9 +1,13 @@
 // Against the online world: a blueprint item in the bag is built from its panel. The placement grid opens on its
-// blueprint, and the player is asked before the item is spent on the site; then the site is asked for with the item.
+// blueprint, and the player is asked before the item is spent on the site; then the site is asked for with the item,
+// and the server's site opens its slots.
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
 #include "engine/base/Strings.h"
+#include "engine/input/KeyCode.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureSteps.h"
+#include "logic/building/BuildSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -47,6 +51,18 @@ JOURNEY(online_blueprint_item) {
     player.Expect(!heard(), "nothing asked before the player agrees");
     player.Click(Concat("MessageBox/", Player::Label("확인")));
     player.WaitUntil("the site asked for with the blueprint item", heard);
+
+    player.Step("the site that the server gives for the blueprint");
+    world.Push(StructureSteps::OccupiedSite("online-site-2", site));
+    player.WaitUntil("the site's slots to be opened", [] {
+        const Artifact* open = BuildSystem::Instance()->SlotContainer().Artifact.Get();
+        return open && open->EntityId == "online-site-2";
+    });
+    player.WaitFor("CraftGroup/Content/Result/Confirm");
+    player.Wait(0.5);
+    player.Look("blueprint_site");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("CraftGroup/Content/Result/Confirm");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -21,6 +21,7 @@
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/interaction/InteractionData.h"
+#include "logic/inventory/InventorySystem.h"
 #include "net/Connections.h"
 #include "net/messages/combat/Combat.h"
 #include "render/camera/CameraController.h"
@@ -146,7 +147,8 @@ JOURNEY(catapult) {
     player.Wait(0.5);
     player.Look("catapult_pouch");
     player.Press(KeyCode::Space);
-    player.WaitUntil("the stone put in", [&] { return world.TimesGranted("PutInItem") == 1; });
+    player.WaitUntil("the stone gone from the bag into the pouch",
+                     [] { return !InventorySystem::Instance()->FindItem("stone-2"); });
     Messages::ArtifactState loaded = catapult.States;
     loaded.Catapult = Loaded(4);
     world.Push(loaded);

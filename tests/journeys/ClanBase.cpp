@@ -117,7 +117,7 @@ JOURNEY(online_clan_base) {
     else
         player.Press(KeyCode::Escape);
     player.WaitUntilGone(Base("Head"));
-    player.WaitUntil("the new rate", [&] { return CountHeard(world, "SetCargoWarpholeTaxRate") == 1; });
+    Road::ExpectNotRefused(player, world, "SetCargoWarpholeTaxRate");
     if (player.IsMobile()) Road::CloseMenu(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }

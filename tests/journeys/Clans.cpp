@@ -193,7 +193,7 @@ JOURNEY(online_clan) {
     player.Wait(0.4);
     player.Look("research");
     player.Click("ClanResearchPopup/Buttons/Start");
-    player.WaitUntil("the research started", [&] { return world.TimesGranted("StartClanResearch") == 1; });
+    Road::ExpectNotRefused(player, world, "StartClanResearch");
     player.WaitUntilGone("ClanResearchPopup/Buttons");
 
     player.Step("the busy laboratory offers no second research");

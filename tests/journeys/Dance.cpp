@@ -8,6 +8,7 @@
 #include "journeys/StructureRing.h"
 #include "logic/minigames/MiniGameDanceAsset.h"
 #include "logic/minigames/MiniGameDanceHelper.h"
+#include "net/messages/progression/MiniGames.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -74,6 +75,12 @@ std::vector<std::string> ComboDigits(Player& player) {
 
 JOURNEY(dance) {
     Online::OnlineWorld world(Online::Fixture::Named("dance"));
+    // The server keeps a run's score as the client tells it, which the journey knows only once the notes are hit.
+    std::vector<float> told;
+    world.Answer("MiniGameDanceScore", [&](const Messages::RecordView& request) {
+        told.push_back(request.As<Messages::MiniGameDanceScore>()->Score);
+        return std::vector<Messages::AnyRecord>{};
+    });
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
@@ -117,6 +124,8 @@ JOURNEY(dance) {
     const std::string shown = player.Read("MiniGameDanceGroup/End/Card/Score");
     player.Expect(shown == L10N::T::Format("{0:N0}", static_cast<long long>(Dance().Status().TotalScore)),
                   Concat("the result shows the run's score, not ", shown));
+    player.Expect(told.size() == 1 && shown == L10N::T::Format("{0:N0}", static_cast<long long>(told.front())),
+                  Concat("the server told the score that the result shows, ", shown));
     player.Wait(0.6);
     player.Look("dance result");
 

@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "logic/inventory/InventorySystem.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/screens/delivery/DeliveryGroup.h"
@@ -31,6 +32,10 @@ std::string RopeName() {
     return rope ? rope->Name.ToString() : std::string("rope");
 }
 
+bool HasItem(const std::string& id) {
+    return InventorySystem::Instance()->FindItem(id) != nullptr;
+}
+
 } // namespace
 
 JOURNEY(online_delivery) {
@@ -38,55 +43,8 @@ JOURNEY(online_delivery) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("a camp storage that takes fibre");
-    const Artifact& camp = StructureRing::PushBeside(player, world, "camp-1", 6038, "camp_storage", {1, 1});
-    StructureRing::Choose(player, camp, Interaction::DeliveryChlorophylForum);
-    player.WaitUntil("the camp storage with the three reeds",
-                     [] { return Screen() && Screen()->Widget().List().Count() == 3; });
-    player.Expect(Screen()->CanDeliver(), "reeds to be deliverable");
-    // The forum's mission has had one of its three; the title counts what the choice would bring it to.
-    constexpr std::string_view title = "DeliveryGroup/Content/Delivery/Items/Title";
-    player.WaitUntil("the mission's step in the title",
-                     [&] { return player.Find(title) && Strings::Contains(player.Read(title), "1</em> / 3"); });
-    player.Expect(!player.Read("DeliveryGroup/Content/Delivery/Items/Reward").empty(), "the mission's reward");
-
-    player.Step("filling the choice by itself, then putting the reeds in");
-    player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
-    // The mission's step needs two more: the choice stops there, with the lowest reeds.
-    player.WaitUntil("two reeds chosen", [] { return Screen()->Widget().List().SelectedCount() == 2; });
-    player.Wait(0.5);
-    player.Expect(Screen()->Widget().List().SelectedCount() == 2, "no more reeds than the step still needs");
-    player.Expect(Strings::Contains(player.Read(title), "3</em> / 3"),
-                  Concat("the step filled, not ", player.Read(title)));
-    player.Wait(0.5);
-    player.Look("camp_storage");
-    player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
-    player.WaitUntil("the two lowest reeds taken by the forum's storage",
-                     [&] { return world.TimesGranted("DeliverItems") == 1; });
-    player.WaitUntil("the screen to close", [] { return Screen() == nullptr; });
-
-    // Each faction's storage asks for its own faction's condition: the Lama's takes one reed of level 5 or more, and
-    // with no Lama mission under way its title counts no step.
-    player.Step("the Lama's camp storage");
-    const Artifact& lama = StructureRing::PushAt(player, world, "camp-2", 6038, "camp_storage", {1, 1}, {-2, -1});
-    StructureRing::Choose(player, lama, Interaction::DeliveryLama, "camp storage ring");
-    player.WaitUntil("the Lama's storage with the two reeds of level 5 and up",
-                     [] { return Screen() && Screen()->Widget().List().Count() == 2; });
-    player.Expect(Screen()->Faction == Shared::Faction::FactionType::Lama, "the Lama's storage");
-    player.WaitFor("DeliveryGroup/Content/Delivery/Info/Confirm");
-    const std::string heading = player.Find(title) ? player.Read(title) : std::string();
-    player.Expect(heading.empty(), Concat("no mission's step in the title, not ", heading));
-    player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
-    player.WaitUntil("one reed chosen", [] { return Screen()->Widget().List().SelectedCount() == 1; });
-    player.Wait(0.5);
-    player.Look("camp_storage lama");
-    const auto delivered = [&] { return world.TimesGranted("DeliverItems"); };
-    player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
-    player.WaitUntil("the reed sent for the Lama", [&] { return delivered() == 2; });
-    player.WaitUntil("the screen to close", [] { return Screen() == nullptr; });
-
     // One storage that takes for the four other factions: each entry asks for its own faction's condition, which
-    // picks its own reeds, or none at all.
+    // picks its own reeds from the full bag, or none at all.
     player.Step("one storage, four factions' entries");
     const Artifact& shared = StructureRing::PushAt(player, world, "camp-3", 6038, "camp_storage", {1, 1}, {2, -2});
     struct Case {
@@ -118,6 +76,52 @@ JOURNEY(online_delivery) {
         player.Press(KeyCode::Escape);
         player.WaitUntil("the screen to close", [] { return Screen() == nullptr; });
     }
+    player.Step("a camp storage that takes fibre");
+    const Artifact& camp = StructureRing::PushBeside(player, world, "camp-1", 6038, "camp_storage", {1, 1});
+    StructureRing::Choose(player, camp, Interaction::DeliveryChlorophylForum);
+    player.WaitUntil("the camp storage with the three reeds",
+                     [] { return Screen() && Screen()->Widget().List().Count() == 3; });
+    player.Expect(Screen()->CanDeliver(), "reeds to be deliverable");
+    // The forum's mission has had one of its three; the title counts what the choice would bring it to.
+    constexpr std::string_view title = "DeliveryGroup/Content/Delivery/Items/Title";
+    player.WaitUntil("the mission's step in the title",
+                     [&] { return player.Find(title) && Strings::Contains(player.Read(title), "1</em> / 3"); });
+    player.Expect(!player.Read("DeliveryGroup/Content/Delivery/Items/Reward").empty(), "the mission's reward");
+
+    player.Step("filling the choice by itself, then putting the reeds in");
+    player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
+    // The mission's step needs two more: the choice stops there, with the lowest reeds.
+    player.WaitUntil("two reeds chosen", [] { return Screen()->Widget().List().SelectedCount() == 2; });
+    player.Wait(0.5);
+    player.Expect(Screen()->Widget().List().SelectedCount() == 2, "no more reeds than the step still needs");
+    player.Expect(Strings::Contains(player.Read(title), "3</em> / 3"),
+                  Concat("the step filled, not ", player.Read(title)));
+    player.Wait(0.5);
+    player.Look("camp_storage");
+    player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
+    player.WaitUntil("the two lowest reeds gone from the bag into the forum's storage",
+                     [] { return !HasItem("reed-1") && !HasItem("reed-2") && HasItem("reed-3"); });
+    player.WaitUntil("the screen to close", [] { return Screen() == nullptr; });
+
+    // Each faction's storage asks for its own faction's condition: the Lama's takes one reed of level 5 or more, of
+    // which the bag has one left, and with no Lama mission under way its title counts no step.
+    player.Step("the Lama's camp storage");
+    const Artifact& lama = StructureRing::PushAt(player, world, "camp-2", 6038, "camp_storage", {1, 1}, {-2, -1});
+    StructureRing::Choose(player, lama, Interaction::DeliveryLama, "camp storage ring");
+    player.WaitUntil("the Lama's storage with the one reed left of level 5 and up",
+                     [] { return Screen() && Screen()->Widget().List().Count() == 1; });
+    player.Expect(Screen()->Faction == Shared::Faction::FactionType::Lama, "the Lama's storage");
+    player.WaitFor("DeliveryGroup/Content/Delivery/Info/Confirm");
+    const std::string heading = player.Find(title) ? player.Read(title) : std::string();
+    player.Expect(heading.empty(), Concat("no mission's step in the title, not ", heading));
+    player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
+    player.WaitUntil("one reed chosen", [] { return Screen()->Widget().List().SelectedCount() == 1; });
+    player.Wait(0.5);
+    player.Look("camp_storage lama");
+    player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
+    player.WaitUntil("the last reed gone from the bag for the Lama", [] { return !HasItem("reed-3"); });
+    player.WaitUntil("the screen to close", [] { return Screen() == nullptr; });
+
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -252,8 +252,9 @@ JOURNEY(developer_online) {
     for (int press = 0; press < 2; ++press) player.ClickAt(Player::CenterOf(firstRight));
     player.Look("developer_gathering");
     player.Click("MakeCheatGroup/Pages/Gathering/Detail/Build");
-    player.WaitUntil("two grants asked for",
-                     [&] { return std::ranges::count(world.FrontendHeard(), "Tool_Collect") == 2; });
+    player.WaitUntil("two logs in the bag", [] {
+        return InventorySystem::Instance()->FindItem("log-dev-0") && InventorySystem::Instance()->FindItem("log-dev-1");
+    });
 
     player.Step("letting a market product expire");
     player.Click(Player::Label("장터"));

@@ -1,6 +1,7 @@
 // Fields against the online world: a crop grows on its plot under a timer gauge, the plot darkens once it holds the
 // water it needs, smokes while it is fertilised enough, and the gauge ends when the crop is ripe; a field is watered,
 // fertilised and cleared from its ring.
+#include "net/messages/structures/Farming.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -10,12 +11,15 @@
 #include "actors/structures/traps/TrapBase.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/items/TagData.h"
 #include "net/Connections.h"
+#include "net/messages/session/Replies.h"
+#include "net/messages/structures/ArtifactState.h"
 #include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Ring.h"
@@ -138,6 +142,17 @@ JOURNEY(online_farming) {
     player.Look("field_tended");
 
     player.Step("growing the corn at once for gems");
+    // The server ripens the field that it was asked to, at once; the ripe state's times are the journey's own.
+    world.Answer("GrowRapidly", [tended](const Messages::RecordView& request) {
+        const auto* grow = request.As<Messages::GrowRapidly>();
+        if (!grow || grow->EntityId != "field-corn") return std::vector{Online::RefusalOf("GrowRapidly")};
+        Messages::ArtifactState ripe = tended;
+        ripe.Farming->GrowsUntil = Time::Unix();
+        ripe.Farming->FertilizedRatio = 0;
+        return std::vector{Messages::AnyRecord(Messages::OK::CompiledType(), std::make_shared<const Messages::OK>()),
+                           Messages::AnyRecord(Messages::ArtifactState::CompiledType(),
+                                               std::make_shared<const Messages::ArtifactState>(std::move(ripe)))};
+    });
     if (!player.IsMobile()) {
         player.Point(OnScreen(*field()->GetNode()), false);
         player.Wait(0.2);
@@ -157,14 +172,8 @@ JOURNEY(online_farming) {
     player.Click(Concat("MessageBox/", Player::Label("확인")));
     player.WaitUntil("the GrowRapidly request", [&] { return Heard(world, "GrowRapidly"); });
 
-    player.Step("ripe");
-    player.WaitUntil(
-        "the crop to be ripe",
-        [&] { return Connections::Frontend().GetPredictedServerTime() > record.States.Farming->GrowsUntil; },
-        GrowSeconds + 5);
-    Messages::ArtifactState ripe = tended;
-    ripe.Farming->FertilizedRatio = 0;
-    world.Push(ripe);
+    // Grown by itself, the corn would keep the compost's smoke.
+    player.Step("ripe at once");
     player.WaitUntil("the gauge to end and the smoke to stop",
                      [&] { return GrowGauge() == nullptr && farm.FertilizerParticleId() == 0; });
     player.Wait(1);

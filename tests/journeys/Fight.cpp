@@ -140,9 +140,7 @@ JOURNEY(fight) {
         ObjectManager::FindObject(std::string(Enemy))->Position() - PlayerBehavior::LocalPlayer()->CurrentPosition();
     player.Expect(glm::length(Vector2(gap.x, gap.z)) < EnemyDistance - 100, "the player to have walked up first");
 
-    player.Step("the battle begins");
-    world.Push(Messages::BattleBegun{
-        .EntityId = std::string(Me), .EventAt = Times::ServerNow(), .EnemyId = std::string(Enemy)});
+    player.Step("the punch begins the battle, as the server grants it");
     player.WaitUntil("combat mode", [] { return CombatSystem::Instance()->CombatMode(); });
     player.Wait(0.7);
     const Vector2 range = CameraController::Instance()->CurrentZoomRange();

@@ -275,6 +275,9 @@ JOURNEY(gather_queue) {
     player.Look("gather_cancelled");
 
     player.Step("the next reservation following the first gathering");
+    player.WaitUntil(
+        "the first gathering's logs in the bag",
+        [] { return InventorySystem::Instance()->FindItem("log-0") != nullptr; }, 30);
     player.WaitUntil("the second Collect request, unasked", [&] { return watch.Sent.size() == 2; }, 30);
     player.Expect(watch.Sent.back().GeneratorId == "log", "a Collect of logs again");
     player.WaitUntil("one reservation left", [&] { return queue.Count() == 1; });

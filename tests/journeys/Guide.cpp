@@ -647,6 +647,7 @@ JOURNEY(guide_returner) {
     player.WaitUntil("the advisor reset to be asked", [&] { return !watch.Sent.empty(); });
     player.Expect(watch.Sent.front() == Shared::Guide::ReturnerGuideAction::AdvisorReset,
                   "the second choice to ask for the advisor's reset");
+    Road::ExpectNotRefused(player, world, "RequestReturnerGuideAction");
     HearOut(player);
     player.WaitUntil("the returner guide to end", [] { return CurrentEvent() == "blank"; }, 30);
 
@@ -715,8 +716,9 @@ bool PlayerPlays(std::string_view motion) {
 }
 
 /// The staged opening of the tutorial island: the player lies by a crashed bike, K rides up and brings them round,
-/// and his dog leads them to its first place.
-void TutorialOpening(Player& player) {
+/// and his dog leads them to its first place. Its lines ask the server for the castaway's first health, to be brought
+/// round and to be fed: the last with the HUD back, so that a refusal would be told.
+void TutorialOpening(Player& player, const Online::OnlineWorld& world) {
     player.Step("lying by the crashed bike as the curtain lifts");
     // The opening's line passes by itself while the island comes up.
     player.WaitUntil("the opening",
@@ -756,6 +758,7 @@ void TutorialOpening(Player& player) {
     HearEventOut(player, "tutorial_cpr");
 
     player.Step("meeting K's dog");
+    Road::ExpectNotRefused(player, world, "TutorialEvent", 3);
     WaitForEvent(player, "tutorial_dog");
     player.Expect(InputSystem::Instance()->MoveLock(), "the player to stand by while K talks");
     player.WaitUntil("K to stand by his bike", [] { return KMotion() == "K_Bike_During"; }, 10);
@@ -1013,7 +1016,11 @@ JOURNEY(guide_tutorial) {
     player.Expect(PlayGuideSystem::Instance()->CurrentRole() == Logic::PlayGuide::GuideRole::Tutorial,
                   "the tutorial island's guide");
 
-    TutorialOpening(player);
+    TutorialOpening(player, world);
+    // The opening hides the HUD and the server's messages with it, so its first two events are checked at the world.
+    player.Expect(std::ranges::none_of(world.FrontendRefused(),
+                                       [](const std::string& refused) { return refused.starts_with("TutorialEvent"); }),
+                  "none of the opening's events refused");
 
     player.Step("walking, as K asks on the tutorial island");
     WaitForEvent(player, "tutorial_welcome");

@@ -5,12 +5,12 @@
 #include "logic/mail/Mail.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
-#include "core/files/AppData.h"
 #include "core/json/JsonValue.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/MailSteps.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/mail/MailSystem.h"
 #include "logic/reports/SendReportSystem.h"
@@ -73,17 +73,10 @@ void ReadToTheEnd(Player& player) {
 
 JOURNEY(online_mail) {
     Online::OnlineWorld world(Online::Fixture::Named("mail"));
-    // The operators' hook is configuration; here it is the test world's own sink.
-    player.Expect(AppData::WriteAllBytes("addresses.json",
-                                         Concat(R"({"ServerStatusWebhook": ")", world.Url(), R"(/status_hook"})")),
-                  "the hook's address written");
-    world.ServeDuringFrames();
-    Road::ReachOnlineIsland(player, world);
+    MailSteps::LandWithStatusHook(player, world);
 
     player.Step("hearing of two mails");
-    player.WaitFor("Major/'Tide festival reward'");
-    player.Look("first_mail_notice");
-    player.WaitFor("Major/'Hello from Mira'", 10);
+    MailSteps::HearOfTwoMails(player, "first_mail_notice");
     // The notices and the badge come from the system; the screen waits to be made until it is opened.
     player.Expect(!UIManager::FindMade<MailGroup>(), "the mailbox not made before it is opened");
     player.Expect(MailSystem::Instance()->Unread.Count() == 3, "the mailbox's badge of three unread mails");

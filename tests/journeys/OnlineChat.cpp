@@ -116,6 +116,7 @@ void KeepRoom(Player& player, const Online::OnlineWorld& world) {
     player.Click("ChattingGroup/Main/Header/Push");
     player.WaitUntil("the pushes off, told to the chat server",
                      [&] { return !room->PushEnabled && CountHeard(world, "ToggleConversationNotification") == 1; });
+    Road::ExpectNotRefused(player, world, "ToggleConversationNotification");
 
     player.Step("a member's profile from the room's options");
     player.Click("ChattingGroup/Main/Header/Options");
@@ -146,6 +147,7 @@ void KeepRoom(Player& player, const Online::OnlineWorld& world) {
     player.WaitUntil("the room left", [&] {
         return CountHeard(world, "ExitConversation") == 1 && !SocialSystem::Instance()->GetConversation(RoomId);
     });
+    Road::ExpectNotRefused(player, world, "ExitConversation");
     player.Look("room_left");
 }
 

@@ -90,7 +90,7 @@ JOURNEY(rescue) {
     }
     player.WaitUntil("the game to end", [] { return !CPRGroup::IsShow; }, 15);
     player.Expect(game.HitCount() > 0, "some presses to have hit their notes");
-    player.WaitUntil("the resuscitation to be reported", [&] { return world.TimesGranted("Resurrect") == 1; });
+    player.WaitUntil("Wren on her feet again", [&] { return body->IsAlive(); });
     player.WaitUntil("the body to rest", [&] { return !body->IsReceivingCPR; });
     if (!WillStay()) Road::QuitFromMenu(player);
 }

@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationState.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/ShopSteps.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/shop/ShopSystem.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr std::string_view Screen = "ShopGroup/Content/";
 constexpr std::string_view Page = "ShopGroup/Content/Main/Page/";
 constexpr std::string_view Cards = "ShopGroup/Content/Main/Page/Commodities/list/List/View/";
-constexpr std::string_view Confirm = "ShopBuyConfirmPopup/";
+using ShopSteps::Confirm;
 
 std::string CardNamed(Player& player, std::string_view title, std::string_view cards = Cards) {
     for (int index = 0; index < 8; ++index) {
@@ -119,9 +120,7 @@ JOURNEY(online_shop) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("opening the shop from the menu");
-    Road::ChooseFromMenu(player, "Shop");
-    player.WaitFor(Concat(Cards, "Card_0"));
-    Road::CloseMenu(player);
+    ShopSteps::Open(player);
     player.Wait(0.5);
     player.Look("featured");
     player.Expect(player.Read("ShopGroup/Content/Main/Wallet").find("500") != std::string::npos,
@@ -208,8 +207,7 @@ JOURNEY(online_shop) {
     player.WaitFor("ShopBoughtPopup/Content/Title");
     player.Wait(0.5);
     player.Look("bought");
-    player.WaitUntil("the coins to fall to 400",
-                     [&] { return player.Read("ShopGroup/Content/Main/Wallet").find("400") != std::string::npos; });
+    ShopSteps::AwaitCoins(player, "400");
 
     player.Step("taking the axe from the storage into the bag");
     player.Click("ShopBoughtPopup/Footer/Confirm");
@@ -250,9 +248,7 @@ JOURNEY(online_shop) {
         player.Read(Concat(box, "Body/Contents")).find(L10N::T::_("호박 씨앗")) != std::string::npos,
         Concat("the pumpkin seeds among what the box may hold, not ", player.Read(Concat(box, "Body/Contents"))));
     player.ClickAt(Player::CenterOf(*BoxButton(player, box, 1)));
-    player.WaitFor(Concat(Confirm, "Footer/Buy"));
-    player.Wait(0.4);
-    player.Click(Concat(Confirm, "Footer/Buy"));
+    ShopSteps::ConfirmPurchase(player);
     WaitForTape(player);
     player.Look("box");
     // While the finger moves the tape runs on by itself, and it slows once let go.
@@ -438,9 +434,7 @@ JOURNEY(online_shop) {
     });
 
     player.Step("leaving the shop");
-    player.Press(KeyCode::Escape);
-    player.WaitUntilGone("ShopGroup/Content/Main");
-    Road::CloseMenu(player);
+    ShopSteps::Leave(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
@@ -451,9 +445,7 @@ JOURNEY(online_coin_transfer) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("opening the gems of the shop, where coins can be sent");
-    Road::ChooseFromMenu(player, "Shop");
-    player.WaitFor(Concat(Cards, "Card_0"));
-    Road::CloseMenu(player);
+    ShopSteps::Open(player);
     ChooseTab(player, 3);
     player.WaitFor(Concat(Page, "Commodities/CoinTransfer"));
     player.Click(Concat(Page, "Commodities/CoinTransfer"));
@@ -487,8 +479,7 @@ JOURNEY(online_coin_transfer) {
     player.Look("sent");
     player.Expect(player.Read("TransferCoinConfirmPopup/Content/Text").find("20") != std::string::npos,
                   "the twenty coins in the result");
-    player.WaitUntil("the coins to fall to 380",
-                     [&] { return player.Read("ShopGroup/Content/Main/Wallet").find("380") != std::string::npos; });
+    ShopSteps::AwaitCoins(player, "380");
     player.Click("TransferCoinConfirmPopup/Footer/Confirm");
     player.WaitUntilGone("TransferCoinConfirmPopup/Content/Text");
 
@@ -498,9 +489,7 @@ JOURNEY(online_coin_transfer) {
     player.Wait(1);
     player.Expect(!sent, "no success for a stranger");
     player.Expect(player.Find("TransferCoinConfirmPopup/Content/Text") == nullptr, "no result popup for a stranger");
-    player.Press(KeyCode::Escape);
-    player.WaitUntilGone("ShopGroup/Content/Main");
-    Road::CloseMenu(player);
+    ShopSteps::Leave(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
@@ -512,16 +501,12 @@ JOURNEY(online_shop_shortfall) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("asking for a seed box with five gems");
-    Road::ChooseFromMenu(player, "Shop");
-    player.WaitFor(Concat(Cards, "Card_0"));
-    Road::CloseMenu(player);
+    ShopSteps::Open(player);
     ChooseTab(player, 2);
     const std::string box = Concat(Page, "Commodities/random_box/");
     player.WaitFor(Concat(box, "Buttons/Buy"));
     player.ClickAt(Player::CenterOf(*BoxButton(player, box, 1)));
-    player.WaitFor(Concat(Confirm, "Footer/Buy"));
-    player.Wait(0.4);
-    player.Click(Concat(Confirm, "Footer/Buy"));
+    ShopSteps::ConfirmPurchase(player);
 
     player.Step("told that the wallet is short, without asking the server, and offered the gem pouch");
     const std::string reason = L10N::T::_("잔액이 부족합니다. 부족한 금액: {0}", "");
@@ -553,9 +538,7 @@ JOURNEY(online_shop_shortfall) {
     player.Wait(0.5);
     player.Look("results");
     player.Click("ShopGroup/Results/Bar/Leave");
-    player.Press(KeyCode::Escape);
-    player.WaitUntilGone("ShopGroup/Content/Main");
-    Road::CloseMenu(player);
+    ShopSteps::Leave(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
@@ -587,9 +570,7 @@ JOURNEY(online_special_deals) {
     player.Look("deal confirmation");
     player.Click(Concat(Confirm, "Footer/Cancel"));
     player.WaitUntilGone(Concat(Confirm, "Footer/Cancel"));
-    player.Press(KeyCode::Escape);
-    player.WaitUntilGone("ShopGroup/Content/Main");
-    Road::CloseMenu(player);
+    ShopSteps::Leave(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "logic/inventory/InventorySystem.h"
 #include "net/messages/pets/PetCages.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
@@ -74,7 +75,8 @@ JOURNEY(online_domestic_cage) {
 
     player.Step("starting the taming");
     player.ClickAt(Player::CenterOf(*Screen()->Panel().DomesticateButton().GetNode()));
-    player.WaitUntil("the taming started", [&] { return heard("StartDomestication") == 1; });
+    player.WaitUntil("the taming started, as the server grants it",
+                     [&] { return world.TimesGranted("StartDomestication") == 1; });
     const double since = Times::ServerNow();
     rein.DomesticationInProgress = true;
     rein.DomesticateSince = since;
@@ -93,7 +95,8 @@ JOURNEY(online_domestic_cage) {
     player.Wait(0.3);
     player.Look("taming_pen_feeding");
     player.ClickAt(Player::CenterOf(*feeding()->ConfirmButton().GetNode()));
-    player.WaitUntil("the food put in", [&] { return world.TimesGranted("PutItemsForDomestication") == 1; });
+    player.WaitUntil("the leaf gone from the bag into the pen",
+                     [] { return !InventorySystem::Instance()->FindItem("leaf-0"); });
 
     player.Step("the taming ends by itself, and its result is seen");
     player.WaitUntil("the result offered", [] { return Screen()->Panel().ActionButton().GetNode()->IsActive(); }, 20);

@@ -2,12 +2,13 @@
 // any request is given, tells the player that the server did not answer, and leaves its screen as it was, so that the
 // same button asks again, and this time the world answers.
 #include "actors/player/PlayerBehavior.h"
-#include "core/files/AppData.h"
 #include "core/json/JsonValue.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
+#include "journeys/MailSteps.h"
+#include "journeys/ShopSteps.h"
 #include "logic/clan/ClanSystem.h"
 #include "logic/mail/Mail.h"
 #include "logic/mail/MailSystem.h"
@@ -58,16 +59,13 @@ void AwaitNoticeGone(Player& player) {
 }
 
 constexpr std::string_view ShopScreen = "ShopGroup/Content/";
-constexpr std::string_view Confirm = "ShopBuyConfirmPopup/";
 
 /// Chooses the settler's kit on the packages' page and confirms its purchase.
 void BuyTheKit(Player& player) {
     constexpr std::string_view Model = "ShopGroup/Content/Main/Page/Commodities/model/";
     player.Click(Concat(Model, "Pane/Buy"));
-    player.WaitFor(Concat(Confirm, "Footer/Buy"));
-    player.Wait(0.4);
-    player.Click(Concat(Confirm, "Footer/Buy"));
-    player.WaitUntilGone(Concat(Confirm, "Footer/Buy"));
+    ShopSteps::ConfirmPurchase(player);
+    player.WaitUntilGone(Concat(ShopSteps::Confirm, "Footer/Buy"));
 }
 
 } // namespace
@@ -78,9 +76,7 @@ JOURNEY(online_unanswered_purchase) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("buying the settler's kit, which the server leaves unanswered");
-    Road::ChooseFromMenu(player, "Shop");
-    player.WaitFor(Concat(ShopScreen, "Main/Page/Commodities"));
-    Road::CloseMenu(player);
+    ShopSteps::Open(player);
     player.Click(Concat(ShopScreen, "Tabs/Categories/View/Tab_1"));
     player.Click(Concat("ShopGroup/Content/Main/Page/Commodities/model/List/View/", Player::Label("정착 꾸러미")));
     player.WaitFor("ShopGroup/Content/Main/Page/Commodities/model/Pane/Preview/Viewer");
@@ -94,14 +90,11 @@ JOURNEY(online_unanswered_purchase) {
     BuyTheKit(player);
     player.WaitFor("ShopBoughtPopup/Content/Title");
     player.Expect(world.TimesHeard("PurchaseCommodity") == 2, "the second purchase asked for");
-    player.WaitUntil("the coins to fall to 400",
-                     [&] { return player.Read("ShopGroup/Content/Main/Wallet").find("400") != std::string::npos; });
+    ShopSteps::AwaitCoins(player, "400");
     player.Wait(0.4);
     player.Look("purchase bought");
     player.Click("ShopBoughtPopup/Footer/Confirm");
-    player.Press(KeyCode::Escape);
-    player.WaitUntilGone("ShopGroup/Content/Main");
-    Road::CloseMenu(player);
+    ShopSteps::Leave(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
@@ -313,15 +306,10 @@ long StatusPosts(const Online::OnlineWorld& world) {
 
 JOURNEY(online_unanswered_mail) {
     Online::OnlineWorld world(Online::Fixture::Named("unanswered_mail"));
-    player.Expect(AppData::WriteAllBytes("addresses.json",
-                                         Concat(R"({"ServerStatusWebhook": ")", world.Url(), R"(/status_hook"})")),
-                  "the hook's address written");
-    world.ServeDuringFrames();
-    Road::ReachOnlineIsland(player, world);
+    MailSteps::LandWithStatusHook(player, world);
 
     player.Step("taking everything at once, which the server leaves unanswered");
-    player.WaitFor("Major/'Tide festival reward'");
-    player.WaitFor("Major/'Hello from Mira'", 10);
+    MailSteps::HearOfTwoMails(player);
     Road::ChooseFromMenu(player, "Mail");
     player.WaitFor("MailGroup/Rows/'Tide festival reward'");
     TakeEverything(player);

@@ -236,8 +236,12 @@ Messages::AnyRecord Script::Refusal(const Messages::RecordView& request) const {
     const auto named = std::ranges::find(Refusals, name, [](const auto& refusal) { return refusal.first; });
     if (named != Refusals.end()) return named->second;
     if (std::ranges::none_of(Replies, [&](const Reply& reply) { return reply.To == name; })) return {};
-    return {Messages::Error::CompiledType(), std::make_shared<const Messages::Error>(
-                                                 Messages::Error{.TypeName = std::string(name), .Text = RefusedText})};
+    return RefusalOf(name);
+}
+
+Messages::AnyRecord RefusalOf(std::string_view request) {
+    return {Messages::Error::CompiledType(), std::make_shared<const Messages::Error>(Messages::Error{
+                                                 .TypeName = std::string(request), .Text = RefusedText})};
 }
 
 Fixture Fixture::Load(const std::filesystem::path& file) {

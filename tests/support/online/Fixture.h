@@ -78,6 +78,10 @@ struct Script {
 /// The world's text for a refused request, in the fixtures' language.
 inline constexpr const char* RefusedText = "요청을 들어줄 수 없습니다.";
 
+/// How the world refuses that request when nothing names another refusal: an Error of its name with the world's text.
+/// For a journey that answers a request itself and grants only what is asked rightly.
+Messages::AnyRecord RefusalOf(std::string_view request);
+
 /// Where the player is after a request that moves them to another island: a later login is welcomed there.
 struct Arrival {
     /// The request after whose grant it applies.

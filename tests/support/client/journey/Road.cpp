@@ -28,6 +28,8 @@
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 
+#include <algorithm>
+
 namespace Tarvish::Testing::Road {
 namespace {
 
@@ -87,6 +89,17 @@ void ReachOnlineIsland(Player& player, Online::OnlineWorld& world) {
     StepAshore(player);
     PassGuide(player);
     player.Expect(world.IsPlayerReady(), "the online world's game server to have let the player in");
+}
+
+void ExpectNotRefused(Player& player, const Online::OnlineWorld& world, std::string_view request, long times) {
+    player.WaitUntil(Concat("the request ", request), [&] {
+        return world.TimesHeard(request) + std::ranges::count(world.ChatHeard(), request) >= times;
+    });
+    // A refusal comes back at once, and its text stays on the screen for seconds.
+    player.Wait(0.5);
+    const std::string refused = world.Say(Online::RefusedText);
+    player.Expect(player.Read().find(refused) == std::string::npos,
+                  Concat(request, " granted, not refused with \"", refused, "\""));
 }
 
 void ChooseCluster(Player& player, std::string_view name) {

@@ -28,6 +28,9 @@ void ReachIsland(Player& player, const Castaway& castaway = {});
 /// Lists the online test world on the title, picks it, and plays on to standing on its island with the fixture's
 /// character. The world must serve during frames.
 void ReachOnlineIsland(Player& player, Online::OnlineWorld& world);
+/// Waits until the online world's game or chat server has heard that request so many times, and then expects the screen
+/// not to tell the player that it cannot be granted: for a request whose grant shows nothing by itself.
+void ExpectNotRefused(Player& player, const Online::OnlineWorld& world, std::string_view request, long times = 1);
 
 // Its parts.
 /// Waits until the title offers its choices, or shows an error.

@@ -1,0 +1,25 @@
+#include "journeys/MailSteps.h"
+
+#include "core/files/AppData.h"
+#include "engine/base/Strings.h"
+#include "support/client/journey/Player.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+
+namespace Tarvish::Testing::MailSteps {
+
+void LandWithStatusHook(Player& player, Online::OnlineWorld& world) {
+    player.Expect(AppData::WriteAllBytes("addresses.json",
+                                         Concat(R"({"ServerStatusWebhook": ")", world.Url(), R"(/status_hook"})")),
+                  "the hook's address written");
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+}
+
+void HearOfTwoMails(Player& player, std::string_view look) {
+    player.WaitFor("Major/'Tide festival reward'");
+    if (!look.empty()) player.Look(look);
+    player.WaitFor("Major/'Hello from Mira'", 10);
+}
+
+} // namespace Tarvish::Testing::MailSteps

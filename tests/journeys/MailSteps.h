@@ -1,0 +1,22 @@
+// The mail journeys' landing: the operators' status hook, which is configuration, pointed at the online world's own
+// sink, and the two mails that the world sends as the player lands.
+#pragma once
+
+#include <string_view>
+
+namespace Tarvish::Testing {
+class Player;
+namespace Online {
+class OnlineWorld;
+}
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing::MailSteps {
+
+/// Writes the hook's address, serves the world during frames and lands on its island.
+void LandWithStatusHook(Player& player, Online::OnlineWorld& world);
+/// Waits for the notices of the festival's reward and of Mira's letter, looking at the first under that name if one
+/// is given.
+void HearOfTwoMails(Player& player, std::string_view look = {});
+
+} // namespace Tarvish::Testing::MailSteps
