@@ -848,6 +848,14 @@ JOURNEY(menu_saved_world) {
     player.Step("the saved world's menu");
     ExpectModesMenu(player, "menu_offline", {MenuType::Inventory, MenuType::Encyclopedia, MenuType::Config},
                     {MenuType::Craft, MenuType::Market, MenuType::Clan, MenuType::Shop});
+
+    player.Step("staying longer than a request waits, with nothing said of a silent server");
+    const std::string silent = L10N::T::_("서버가 제때 응답하지 않았습니다.");
+    for (int second = 0; second < static_cast<int>(Network::Connection::ReplySeconds) + 3; ++second) {
+        player.PlayInRealTime(1);
+        player.Expect(player.Read().find(silent) == std::string::npos,
+                      "no notice that the island's server went silent");
+    }
 }
 
 /// The creative island's menu adds building and its market to a saved world's.

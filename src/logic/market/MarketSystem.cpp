@@ -77,12 +77,13 @@ void MarketSystem::RegisterCommodity(const std::vector<const ItemData*>& items, 
 }
 
 void MarketSystem::GetExpiredProduct() {
-    GetProducts(Send(GetExpiredProducts{}), {this, [this](const Products* products, bool latest) {
-                                                 // Whatever the latest list request, this answer tells whether expired
-                                                 // products wait.
-                                                 if (products) HasExpired = !products->_Products.empty();
-                                                 (void)latest;
-                                             }});
+    // Asked on arrival and after a sale's changes, for the menu's mark only, so a silent server is not told about.
+    GetProducts(Send(GetExpiredProducts{}).Quiet(), {this, [this](const Products* products, bool latest) {
+                                                         // Whatever the latest list request, this answer tells whether
+                                                         // expired products wait.
+                                                         if (products) HasExpired = !products->_Products.empty();
+                                                         (void)latest;
+                                                     }});
 }
 
 void MarketSystem::GetFavoriteProduct(Callback<> onResult) {

@@ -240,8 +240,10 @@ Color StatisticsSystem::RelativeLevelColor(int levelDifference) {
 }
 
 void StatisticsSystem::RequestResistanceExpCaps() {
+    // Asked on arrival and when a cap runs out, for no screen: a server that does not answer is not the player's news.
     Connections::Frontend()
         .Send(Messages::GetResistanceExpCaps{})
+        .Quiet()
         .On<Messages::ResistanceExpCaps>(
             this, [this](const Messages::ResistanceExpCaps& caps) { OnResistanceExpCaps(caps, true); });
 }
