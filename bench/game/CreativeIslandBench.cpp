@@ -39,6 +39,9 @@
 #include "support/client/journey/Road.h"
 #include "support/engine/VirtualDisplay.h"
 #include "support/offline/LocalIsland.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatBubbleGroup.h"
+#include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "world/terrain/Util.h"
 
 #include <benchmark/benchmark.h>
@@ -347,6 +350,20 @@ int OthersInView() {
     return others;
 }
 
+/// What the visitors' plates and speech bubbles cost a frame, of all threads and of the main one: walks with them and
+/// without, in turns, so that both see the same crowd from the same places.
+void ReportOverlays() {
+    std::vector<Node*> overlays;
+    if (auto* plates = UIManager::FindScript<PlayerFloatingGroup>()) overlays.push_back(plates->GetNode());
+    if (auto* bubbles = UIManager::FindScript<ChatBubbleGroup>()) overlays.push_back(bubbles->GetNode());
+    const auto [shown, hidden] = InTurns([&](bool show) {
+        for (Node* overlay : overlays) overlay->SetActive(show);
+    });
+    for (Node* overlay : overlays) overlay->SetActive(true);
+    Report("overlays_frame_cpu_ms", shown.ProcessorMilliseconds - hidden.ProcessorMilliseconds);
+    Report("overlays_main_thread_ms", shown.MainThreadMilliseconds - hidden.MainThreadMilliseconds);
+}
+
 /// One change to the island, and frames as the game draws them until its save has been handed to the writer and
 /// written: the main thread's time in starting it, and the longest frame meanwhile. A built island holds all the
 /// structures it may, so the change there is a gate opened; the empty one has a gate put up.
@@ -433,6 +450,7 @@ void Stay(const Scale& scale) {
     Report("visitors_seen", OthersInView());
     player.Look("across");
     ReportPasses("walk_", [] { Walk(SettleSeconds); });
+    if (scale.Visitors > 0) ReportOverlays();
     MeasureSave();
     Report("peak_rss_after_save_mb", PeakResidentMegabytes());
 

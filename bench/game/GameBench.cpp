@@ -346,26 +346,6 @@ void BuildUp(int structuresPerMannequin = StructuresPerMannequin, bool houseAtLa
     }
 }
 
-/// Walks of a leg up and down each, with `change` made and undone in turns, for that many seconds each; the walks with
-/// it, and those without.
-std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, double seconds = MeasuredSeconds) {
-    std::pair<Frames, Frames> walks;
-    const auto add = [](Frames& sum, const Frames& more) {
-        const double count = sum.Count + more.Count;
-        for (auto field : {&Frames::MainThreadMilliseconds, &Frames::ProcessorMilliseconds, &Frames::Draws})
-            sum.*field = (sum.*field * sum.Count + more.*field * more.Count) / count;
-        sum.Count += more.Count;
-        sum.Seconds += more.Seconds;
-    };
-    for (double walked = 0; walked < seconds; walked += SettleSeconds) {
-        change(true);
-        add(walks.first, Walk(SettleSeconds));
-        change(false);
-        add(walks.second, Walk(SettleSeconds));
-    }
-    return walks;
-}
-
 /// Entries of the main menu that the screens' pass leaves: those that take the player off the island or out of the
 /// game, and the visit's prompt for an address, which is no screen.
 constexpr MenuType LeftEntries[] = {MenuType::MoveToTitle, MenuType::PlayerSelection, MenuType::OfficialCommunity,

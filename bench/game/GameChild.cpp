@@ -182,6 +182,24 @@ Frames Walk(double seconds, const std::function<void(double)>& eachFrame, bool m
     return frames;
 }
 
+std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, double seconds) {
+    std::pair<Frames, Frames> walks;
+    const auto add = [](Frames& sum, const Frames& more) {
+        const double count = sum.Count + more.Count;
+        for (auto field : {&Frames::MainThreadMilliseconds, &Frames::ProcessorMilliseconds, &Frames::Draws})
+            sum.*field = (sum.*field * sum.Count + more.*field * more.Count) / count;
+        sum.Count += more.Count;
+        sum.Seconds += more.Seconds;
+    };
+    for (double walked = 0; walked < seconds; walked += SettleSeconds) {
+        change(true);
+        add(walks.first, Walk(SettleSeconds));
+        change(false);
+        add(walks.second, Walk(SettleSeconds));
+    }
+    return walks;
+}
+
 double PeakResidentMegabytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {

@@ -92,6 +92,9 @@ void HoldNoon();
 /// straight up the screen.
 Frames Walk(double seconds, const std::function<void(double)>& eachFrame = {}, bool moving = true,
             double legSeconds = LegSeconds);
+/// Walks of a leg up and down each, with `change` made and undone in turns, for that many seconds each; the walks with
+/// it, and those without.
+std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, double seconds = MeasuredSeconds);
 double PeakResidentMegabytes();
 
 /// Plays the creative island's parts, whose roles begin "creative_"; false for any other.

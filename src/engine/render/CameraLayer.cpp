@@ -38,7 +38,9 @@ struct Turn {
 /// A renderer's draw as it was last seen.
 struct Seen {
     DrawSignature Last;
+    /// Frames in which it changed, since it last held still for long.
     int ChangedFrames = 0;
+    int StillFrames = 0;
     bool ThisFrame = false;
 };
 
@@ -99,12 +101,19 @@ bool KeepPicture(State& state) {
     return false;
 }
 
-/// Whether the draw has changed in each of the last frames, and so is better drawn onto the screen each frame.
+/// Whether the draw keeps changing, and so is better drawn onto the screen each frame. A label over a figure that
+/// walks slowly moves by a whole pixel only in some frames: in the layer it would have the picture drawn again in
+/// most of them, so only holding still for a while takes it back in.
 bool KeepsChanging(State& state, const CameraPass& pass, int index) {
     state.Scratch.Clear();
     pass.AddDrawTo(index, state.Scratch);
     Seen& seen = state.Draws[pass.DrawnBy(index)];
-    seen.ChangedFrames = seen.Last == state.Scratch ? 0 : seen.ChangedFrames + 1;
+    if (seen.Last == state.Scratch) {
+        if (++seen.StillFrames >= CameraLayer::StillFramesBeforeKept) seen.ChangedFrames = 0;
+    } else {
+        ++seen.ChangedFrames;
+        seen.StillFrames = 0;
+    }
     seen.ThisFrame = true;
     std::swap(seen.Last, state.Scratch);
     return seen.ChangedFrames >= CameraLayer::ChangedFramesBeforeDirect;
@@ -137,9 +146,10 @@ bool SpreadsWide(const Rect& area, const Rect& view) {
 }
 
 /// Splits the draws: what keeps changing goes onto the screen over the layer, and with it whatever is drawn after it
-/// where it may cover, so that the order of drawing holds on every pixel; or under the layer, when it spreads wide
-/// and nothing before it that the layered cameras draw may cover it. The rest is written out into `Now`. False when
-/// nothing can go into the layer.
+/// where it may cover, so that the order of drawing holds on every pixel; or under the layer, where nothing before it
+/// that the layered cameras draw may cover it, when it spreads wide or something else already lies under: the layer is
+/// then laid by a pass of its own anyway, and each more draw under it costs only itself. The rest is written out into
+/// `Now`. False when nothing can go into the layer.
 bool Split(State& state) {
     std::vector<Placed> over, before;
     int inLayer = 0;
@@ -155,7 +165,8 @@ bool Split(State& state) {
             Placed draw{.Pass = &pass, .Index = index, .Area = pass.DrawArea(index)};
             const bool changing = KeepsChanging(state, pass, index);
             // Drawn before the layer is laid, at the first layered camera's turn.
-            if (changing && first && SpreadsWide(draw.Area, turn.Of->PixelRect()) && !AnyMayCover(before, draw)) {
+            if (changing && first && (state.AnyUnderLayer || SpreadsWide(draw.Area, turn.Of->PixelRect())) &&
+                !AnyMayCover(before, draw)) {
                 turn.UnderLayer[index] = true;
                 state.AnyUnderLayer = true;
                 continue;
@@ -169,7 +180,9 @@ bool Split(State& state) {
             }
             turn.InLayer[index] = true;
             ++inLayer;
-            state.Now.Add(index);
+            const auto [renderer, slot] = pass.DrawnBy(index);
+            state.Now.Add(renderer);
+            state.Now.Add(slot);
             pass.AddDrawTo(index, state.Now);
             before.push_back(std::move(draw));
         }

@@ -23,6 +23,9 @@ public:
     /// After this many frames in a row that changed it, the layer is left alone until the picture holds still for a
     /// frame: drawing it and laying it over would cost more than drawing onto the screen.
     static constexpr int ChangedFramesBeforeDirect = 3;
+    /// A draw that has changed that often is drawn apart from the picture until it holds still for this many frames
+    /// in a row.
+    static constexpr int StillFramesBeforeKept = 10;
 
     /// Before the frame's cameras draw, in the order in which they will: gathers what the layered ones show, and
     /// draws their picture again if that has changed.

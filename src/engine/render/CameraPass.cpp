@@ -156,13 +156,10 @@ void CameraPass::AddDrawTo(int index, DrawSignature& signature) const {
     signature.Add(item.Geometry.MainTexture ? item.Geometry.MainTexture->Revision() : 0);
     signature.Add(item.Code);
     signature.Add(item.SubMesh);
-    const auto& [transparent, sortingOrder, queue, distance, serial, slot] = item.Order;
-    signature.Add(transparent);
-    signature.Add(sortingOrder);
-    signature.Add(queue);
-    signature.Add(distance);
-    signature.Add(serial);
-    signature.Add(slot);
+    // Of the order only the material slot, which tells the draw from its renderer's others: where it comes among the
+    // draws is where its signature stands among theirs. The interface's queues count up over the panels' draws, so
+    // one draw more in a panel would otherwise change every draw after it.
+    signature.Add(std::get<5>(item.Order));
     signature.Add(item.Values);
     item.Values->AddTo(signature);
     if (item.Code->ReadsTime()) signature.Add(_view.Time);

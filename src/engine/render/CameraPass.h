@@ -35,8 +35,8 @@ public:
     void DrawInto(RenderTexture* target, const std::vector<bool>& chosen = {}, bool clearColor = true,
                   bool clearDepth = true);
 
-    /// Write out what the drawing depends on, the view and each draw: equal signatures draw equal pictures. Meshes
-    /// and textures count by their revisions, and a shader that reads the clock by the time.
+    /// Write out what the drawing depends on, the view and each draw: equal signatures, in the same order, draw equal
+    /// pictures. Meshes and textures count by their revisions, and a shader that reads the clock by the time.
     void AddViewTo(DrawSignature& signature) const;
     void AddDrawTo(int index, DrawSignature& signature) const;
     /// The renderer and material slot of a draw, which tell it from the others from frame to frame.

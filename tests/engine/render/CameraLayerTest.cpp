@@ -107,7 +107,8 @@ TEST_F(CameraLayerTest, TheLayerIsDrawnAgainWhenAnythingThatItShowsChanges) {
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
-        _display.Shoot();
+        // Whatever changed before has held still for long enough to be back in the picture.
+        for (int frame = 0; frame <= CameraLayer::StillFramesBeforeKept; ++frame) _display.Shoot();
         const CameraLayer::Counts before = CameraLayer::Totals();
         change();
         const Image changed = _display.Shoot();
@@ -156,6 +157,83 @@ TEST_F(CameraLayerTest, ADrawThatKeepsChangingAcrossTheViewIsDrawnUnderTheKeptLa
         ExpectAlike(laid, _display.Shoot());
         _interface->Layered = true;
     }
+}
+
+TEST_F(CameraLayerTest, ADrawThatChangesInMostFramesStaysOutOfTheKeptLayerUntilItHoldsStill) {
+    // As a label over a figure that walks slowly moves a whole pixel only in some frames.
+    Build(true, Panes());
+    constexpr int Frames = 12;
+    for (int frame = 0; frame < Frames; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame % 3 != 2)
+            MaterialOf("Glass").SetColor("_Color", Color(0, static_cast<float>(frame) / Frames, 0, 0.5f));
+        const CameraLayer::Counts before = CameraLayer::Totals();
+        const Image laid = _display.Shoot();
+        if (frame >= 2 * CameraLayer::ChangedFramesBeforeDirect) EXPECT_EQ(CameraLayer::Totals().Kept - before.Kept, 1);
+        _interface->Layered = false;
+        ExpectAlike(laid, _display.Shoot());
+        _interface->Layered = true;
+    }
+    // Once it holds still for long enough, it goes back into the picture, which is drawn again once for it.
+    const CameraLayer::Counts moving = CameraLayer::Totals();
+    for (int frame = 0; frame < CameraLayer::StillFramesBeforeKept + 2; ++frame) _display.Shoot();
+    EXPECT_EQ(CameraLayer::Totals().Redrawn - moving.Redrawn, 1);
+    const int drawsBefore = CameraPass::DrawCount();
+    _display.Shoot();
+    EXPECT_EQ(CameraPass::DrawCount() - drawsBefore, 1) << "the world's square alone";
+}
+
+TEST_F(CameraLayerTest, ADrawThatKeepsChangingGoesUnderTheLayerWithTheLabelsWhereNothingBeforeItCoversIt) {
+    // The labels over figures lie under the layer; a speech bubble moves with its speaker, and a card is drawn over
+    // the bubble. Under the layer too, the bubble leaves the card in it; over the layer, the card would be drawn each
+    // frame with it. A shade drawn before the bubble, over it, keeps it over the layer.
+    const std::string labels =
+        Pane("Labels", R"(position="0 0 5" scale="96 96 1")", "Tarvish/Unlit/Transparent; _Color: #0000ff40");
+    const std::string bubbleAndCard =
+        Pane("Bubble", R"(position="10 -30 2" scale="20 10 1")", "Tarvish/Unlit/Transparent; _Color: #ff000080") +
+        Pane("Card", R"(position="15 -30 0" scale="20 20 1")", "Tarvish/Unlit/Transparent; _Color: #ffffffa0");
+    const std::string shade =
+        Pane("Shade", R"(position="10 -30 3" scale="30 30 1")", "Tarvish/Unlit/Transparent; _Color: #00000060");
+    const std::vector<std::tuple<std::string, std::string, int>> cases{
+        // The world's square, the labels and the bubble; with the shade, the card as well.
+        {"nothing before the bubble", labels + bubbleAndCard, 3},
+        {"a shade before the bubble", labels + shade + bubbleAndCard, 4},
+    };
+    for (const auto& [what, panes, draws] : cases) {
+        SCOPED_TRACE(what);
+        Build(true, panes);
+        constexpr int Frames = 8;
+        int drawn = 0;
+        for (int frame = 0; frame < Frames; ++frame) {
+            const float step = static_cast<float>(frame) / Frames;
+            MaterialOf("Labels").SetColor("_Color", Color(0, 0, step, 0.25f));
+            _root->Find("Bubble")->SetLocalPosition({10 + 4 * step, -30, 2});
+            const int drawsBefore = CameraPass::DrawCount();
+            const Image laid = _display.Shoot();
+            drawn = CameraPass::DrawCount() - drawsBefore;
+            _interface->Layered = false;
+            ExpectAlike(laid, _display.Shoot());
+            _interface->Layered = true;
+        }
+        EXPECT_EQ(drawn, draws);
+        _root->DestroyNow();
+    }
+}
+
+TEST_F(CameraLayerTest, AQueueThatChangesButKeepsTheOrderLeavesTheKeptLayerAlone) {
+    // The interface's queues count up over the panels' draws: a draw more in one panel changes the queues of all the
+    // later ones, and nothing of what they draw.
+    Build(true, Panes() + Pane("Top", R"(position="-20 -30 -5" scale="20 20 1")",
+                               "Tarvish/Unlit/Transparent; _Color: #ffff0080"));
+    _display.Shoot();
+    _display.Shoot();
+    const CameraLayer::Counts before = CameraLayer::Totals();
+    MaterialOf("Top").SetQueue(3500);
+    const Image kept = _display.Shoot();
+    EXPECT_EQ(CameraLayer::Totals().Kept - before.Kept, 1);
+    EXPECT_EQ(CameraLayer::Totals().Redrawn - before.Redrawn, 0);
+    _interface->Layered = false;
+    ExpectAlike(kept, _display.Shoot());
 }
 
 TEST_F(CameraLayerTest, TheClearOfTheFirstLayeredCameraLiesUnderWhatChangesAcrossTheView) {
