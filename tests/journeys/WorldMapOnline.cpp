@@ -89,6 +89,20 @@ void FollowTheRadar(Player& player) {
         "the player at the hole", [&] { return glm::distance(PlayerTile(), nearest + 0.5f) <= 2.5f; }, WalkPatience);
 }
 
+/// A shown chat line that holds that player's pin of that island.
+bool IsPinLine(const ChattingLineBase& line, std::string_view sender, std::string_view regionId) {
+    if (!line.GetNode()->IsActive() || line.Chats().empty() || line.First()->EntityId != sender) return false;
+    const auto* pin = line.First()->Body.As<Messages::RadioPin>();
+    return pin && pin->RegionId == regionId;
+}
+
+int PinLines(std::string_view sender, std::string_view regionId) {
+    int count = 0;
+    for (const ChattingLineBase* line : Scene::FindAll<ChattingLineBase>())
+        if (IsPinLine(*line, sender, regionId)) ++count;
+    return count;
+}
+
 WorldMapGroup& WorldMap() {
     return *UIManager::FindScript<WorldMapGroup>();
 }
@@ -224,6 +238,8 @@ void SharePickedPosition(Player& player, const Online::OnlineWorld& world) {
     }
     player.WaitUntil("the player's own position sent to the chat", [&] { return shared() > before; });
     player.Expect(!WorldMap().IsOpened(), "no map opened for it");
+    player.WaitUntil("both of the player's pins of this island among the lines",
+                     [] { return PinLines("online-robin", "1") == 2; });
     if (player.IsMobile()) player.Click("ChattingGroup/Main/Header/Close");
 }
 
@@ -235,10 +251,9 @@ void OpenAnotherIslandsPin(Player& player) {
     else if (!player.Find("ChattingGroup/Window/Input/Sharer"))
         player.Press(KeyCode::Return);
     const ChattingLineBase* pinLine = nullptr;
-    player.WaitUntil("the shared pin among the lines", [&] {
+    player.WaitUntil("Mira's pin among the lines", [&] {
         for (const ChattingLineBase* line : Scene::FindAll<ChattingLineBase>())
-            if (line->GetNode()->IsActive() && !line->Chats().empty() && line->First()->Body.As<Messages::RadioPin>())
-                pinLine = line;
+            if (IsPinLine(*line, "online-mira", "7")) pinLine = line;
         return pinLine != nullptr;
     });
     const Node* action = pinLine->GetNode()->Find("Action");
