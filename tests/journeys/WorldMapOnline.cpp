@@ -298,8 +298,10 @@ JOURNEY(online_personal_island) {
     player.Wait(0.4);
     player.Look("personal_island_picker");
     const auto& picker = *UIManager::FindScript<EstateGroup>()->GetNode()->GetInChildren<SelectPersonalRegion>();
-    const std::string chosen = picker.SelectedRegionid;
-    player.Expect(!chosen.empty(), "a terrain chosen at first");
+    player.Expect(!picker.SelectedRegionid.empty(), "a terrain chosen at first");
+    // The first is chosen by hand, as the server is asked for the island of that terrain.
+    player.Click(Concat("EmptyPersonal/Choose/Picker/Islands/", Player::Label("온화한 초원")));
+    player.WaitUntil("the green isle chosen", [&] { return picker.SelectedRegionid == "pe10gr_1"; });
     player.Click("EmptyPersonal/Choose/Picker/Next");
     player.WaitFor("MessageBox/Box");
     player.Expect(player.Read("MessageBox").find(L10N::T::_("선택한 개인섬으로 이동합니다.")) != std::string::npos,
