@@ -110,15 +110,15 @@ JOURNEY(online_music_share) {
     player.WaitFor(ok);
     player.Look("publish_asked");
     player.Click(ok);
-    player.WaitUntil("the sheet published", [&] { return world.TimesGranted("PublishMusic") == 1; });
-    player.WaitUntil("its link said in the island's chat",
-                     [&] { return Heard(world.ChatHeard(), "SayInExclusiveChannel") == 1; });
+    player.WaitUntil("the offer to go to the island's chat, once published",
+                     [&] { return Says(player, L10N::T::_("지역 채팅 이동")); });
     player.Wait(0.5);
     player.Look("published");
     CloseMusicScreen(player);
     OpenMusicScreen(player);
     player.WaitUntil("Morning Tune listed as shared, followed by nobody yet",
                      [] { return RowText("Morning Tune").find("] 0") != std::string::npos; });
+    player.Expect(Heard(world.ChatHeard(), "SayInExclusiveChannel") == 1, "its link said in the island's chat");
 
     player.Step("importing a sheet from another player's link");
     CloseMusicScreen(player);

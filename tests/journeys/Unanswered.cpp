@@ -618,4 +618,35 @@ JOURNEY(online_unanswered_rush_exit) {
     if (!WillStay()) player.Quit();
 }
 
+JOURNEY(online_unanswered_friend_search) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_friend_search"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    if (player.IsMobile()) Road::CloseMenu(player);
+
+    player.Step("listing the friends to sail to, which the server leaves unanswered");
+    const Artifact& harbour = StructureRing::PushBeside(player, world, "harbour", 6063, "harbour", {2, 2});
+    StructureRing::Choose(player, harbour, Interaction::SailingPersonalRegion);
+    const std::string friends = Concat("PlayerSearchGroup/Tabs/'", L10N::T::_("내 친구"), "'");
+    player.WaitFor(friends);
+    player.Click(friends);
+    ExpectGivenUp(player, world, "GetSocial", 1, "friend search given up");
+    player.WaitUntil("the list saying why it is empty",
+                     [&] { return Says(player, "친구 목록을 불러오지 못했습니다."); });
+    player.Expect(!Says(player, "검색 중"), "the search no longer under way");
+
+    player.Step("the friends' tab again, which the server answers");
+    AwaitNoticeGone(player);
+    player.Click(Concat("PlayerSearchGroup/Tabs/'", L10N::T::_("검색"), "'"));
+    player.Click(friends);
+    player.WaitFor("PlayerSearchGroup/Rows/'Mira'");
+    player.Wait(0.3);
+    player.Look("friend search answered");
+    player.Click("PlayerSearchGroup/Rows/'Mira'");
+    player.Click("PlayerSearchGroup/Bar/Confirm");
+    player.WaitUntilGone("PlayerSearchGroup/Rows");
+    player.Expect(world.TimesGranted("VisitEstate") == 1, "the visit to Mira's island");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
 } // namespace Tarvish::Testing

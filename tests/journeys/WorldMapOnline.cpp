@@ -11,6 +11,7 @@
 #include "logic/map/MapSystem.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/ChatStruct.h"
+#include "logic/timers/PredictTimer.h"
 #include "net/messages/social/Radio.h"
 #include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
@@ -308,10 +309,12 @@ JOURNEY(online_personal_island) {
                   "the question before the choice is made for good");
     player.Look("personal_island_question");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the island asked for and the way there taken", [&] {
-        return world.TimesGranted("RecommendPersonalRegion") == 1 && world.TimesGranted("ReturnToEstate") == 1;
+    player.WaitUntil("the estate screen closed and the warp's bar running", [&] {
+        const auto& timer = MapSystem::Instance()->WarpTimer;
+        return !UIManager::FindScript<EstateGroup>()->IsOpened() && timer && !timer->GetTimer()->IsStop;
     });
-    player.Expect(!UIManager::FindScript<EstateGroup>()->IsOpened(), "the estate screen closed");
+    player.Expect(world.TimesGranted("RecommendPersonalRegion") == 1 && world.TimesGranted("ReturnToEstate") == 1,
+                  "the island asked for and the way there taken");
 }
 
 /// On a risky island whose map is closed, the world map offers to buy it with a map voucher; the bought map reveals
