@@ -93,7 +93,8 @@ JOURNEY(online_music_share) {
     player.Step("opening the music screen, where the published sheet's count cannot be fetched");
     OpenMusicScreen(player);
     player.WaitUntil("the two sheets", [] { return Row("Morning Tune") && Row("Harbour Song"); });
-    player.WaitUntil("the server's refusal of the count", [&] { return Says(player, "악보를 불러올 수 없습니다."); });
+    player.WaitUntil("the server's refusal of the count",
+                     [&] { return Says(player, world.Say("악보를 불러올 수 없습니다.")); });
     player.Expect(RowText("Harbour Song").find("icon_share") == std::string::npos,
                   Concat("Harbour Song's row without a count, not '", RowText("Harbour Song"), "'"));
 
