@@ -111,11 +111,20 @@ JOURNEY(online_music_share) {
     player.WaitFor(ok);
     player.Look("publish_asked");
     player.Click(ok);
-    player.WaitUntil("the offer to go to the island's chat, once published",
-                     [&] { return Says(player, L10N::T::_("지역 채팅 이동")); });
+    const std::string toChat = Concat("ConfirmPopup/", Player::Label("지역 채팅 이동"));
+    player.WaitFor(toChat);
     player.Wait(0.5);
     player.Look("published");
-    CloseMusicScreen(player);
+
+    player.Step("going to the island's chat, where the link reads as written");
+    player.Click(toChat);
+    player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
+    player.WaitUntil("the player's own link in the chat", [&] {
+        const ChattingLineBase* line = ChatLine(world.Say("Morning Tune 악보를 공유합니다."));
+        return line && line->GetNode()->IsActive();
+    });
+    player.Look("published_in_chat");
+    CloseChat(player);
     OpenMusicScreen(player);
     player.WaitUntil("Morning Tune listed as shared, followed by nobody yet",
                      [] { return RowText("Morning Tune").find("] 0") != std::string::npos; });
@@ -135,7 +144,6 @@ JOURNEY(online_music_share) {
         const ChattingLineBase* line = ChatLine("Sea Shanty");
         return line && line->GetNode()->IsActive();
     });
-    player.Expect(ChatLine("Morning Tune") != nullptr, "the player's own link to Morning Tune in the chat");
     player.Wait(0.3);
     player.Look("shared_link");
     player.ClickAt(Player::CenterOf(*ChatLine("Sea Shanty")->GetNode()->Find("Action")));
