@@ -212,9 +212,11 @@ JOURNEY(online_slot_info) {
     player.Step("searching the market for fibres");
     player.Click("SlotInfoPopup/Info/Search/Button");
     player.WaitUntilGone("SlotInfoPopup/Title");
-    player.WaitUntil("the market searched",
-                     [&] { return std::ranges::count(world.FrontendHeard(), std::string("SearchProducts")) >= 1; });
     player.WaitFor("MarketGroup/Content/Goods");
+    player.WaitUntil("the reeds on sale listed", [&] {
+        return player.Read("MarketGroup/Content/Goods").find(world.Say("갈대")) != std::string::npos;
+    });
+    player.Expect(world.TimesGranted("SearchProducts") >= 1, "the market searched for fibres");
     player.Look("market searched");
     player.Click("MarketGroup/Title/Close");
     player.WaitUntilGone("MarketGroup/Content/Goods");

@@ -30,6 +30,8 @@
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/client/ClientInteractionQuest.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "logic/memos/MemoSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/notices/WebEventSystem.h"
@@ -997,6 +999,11 @@ JOURNEY(story_character) {
     player.Look("story_k_hand_over");
     player.Click("PopupItemSelector/Footer/Confirm");
     player.WaitUntil("the reed handed over", [&] { return world.TimesGranted("InteractWithEpicNPC") == 2; });
+    player.WaitUntil("the reed gone from the bag, and K asking for nothing more", [] {
+        const auto& items = InventorySystem::Instance()->PlayerItemList();
+        return std::ranges::none_of(items, [](const auto& item) { return item->Id == "reed-1"; }) && StoryK() &&
+               !StoryK()->Need;
+    });
 }
 
 /// A player who keeps moving from island to island is met by K, who tells them what a home is for.

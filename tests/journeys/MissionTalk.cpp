@@ -5,8 +5,10 @@
 #include "engine/scene/Node.h"
 #include "journeys/DialogueSteps.h"
 #include "journeys/Journey.h"
+#include "logic/map/MapSystem.h"
 #include "logic/missions/ArchipelagoMissionSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
+#include "logic/timers/PredictTimer.h"
 #include "net/messages/map/Archipelago.h"
 #include "net/messages/shop/RewardEffects.h"
 #include "support/client/journey/Road.h"
@@ -84,9 +86,7 @@ JOURNEY(mission_talk) {
     player.Wait(0.5);
     player.Look("mission_reportable");
     player.Click(report);
-    player.WaitUntil("the report sent", [&] {
-        return std::ranges::count(world.FrontendHeard(), std::string("RequestArchipelagoRegionClear")) == 1;
-    });
+    player.WaitUntil("the report taken", [&] { return world.TimesGranted("RequestArchipelagoRegionClear") == 1; });
 
     player.Step("the mission done: the messenger's thanks");
     world.Push(Mission(100, true));
@@ -109,14 +109,15 @@ JOURNEY(mission_talk) {
     player.Look("mission_next_island");
     player.Click(onwards);
     player.WaitUntil("the fare asked", [&] {
-        return std::ranges::count(world.FrontendHeard(), std::string("GetWarpCostToNextRegion")) == 1 &&
-               UIManager::GetMessageBox()->IsShow();
+        return world.TimesGranted("GetWarpCostToNextRegion") == 1 && UIManager::GetMessageBox()->IsShow();
     });
     player.Expect(player.Read("MessageBox").find("Palm Key") != std::string::npos, "the next island named");
+    player.Expect(player.Read("MessageBox").find("150") != std::string::npos, "the server's fare");
     player.Look("mission_next_island_fare");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the warp to the next island", [&] {
-        return std::ranges::count(world.FrontendHeard(), std::string("WarpToNextArchipelagoRegion")) == 1;
+    player.WaitUntil("the warp's bar to the next island", [&] {
+        const auto& timer = MapSystem::Instance()->WarpTimer;
+        return world.TimesGranted("WarpToNextArchipelagoRegion") == 1 && timer && !timer->GetTimer()->IsStop;
     });
 }
 

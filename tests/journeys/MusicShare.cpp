@@ -1,6 +1,7 @@
-// Shared music sheets against the online test world: a published sheet shows how many follow it, the player publishes
-// another, which goes to the island's chat as a link, and imports a third from a link in another player's line after
-// saying yes.
+// Shared music sheets against the online test world: a published sheet shows how many follow it, and once its count
+// could not be fetched the row shows the name alone and the next look asks again; the player publishes another, which
+// goes to the island's chat as a link and is listed as shared, and imports a third from a link in another player's line
+// after saying yes, which the list then holds.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
@@ -51,6 +52,37 @@ ChattingLineBase* ChatLine(std::string_view text) {
     return nullptr;
 }
 
+/// Opens the music screen from the menu: the PC grid's entry; on a phone the banner under the menu, both only on an
+/// online island.
+void OpenMusicScreen(Player& player) {
+    Road::ChooseFromMenu(player,
+                         player.IsMobile() ? "MenuListGroup/" + Player::Label("악기연주") : "MenuListGroup/Music");
+    player.WaitFor("MusicEditorGroup/Content/List/Head/New");
+}
+
+void CloseMusicScreen(Player& player) {
+    if (player.IsMobile())
+        player.Click("MusicEditorGroup/Title/Close");
+    else
+        player.Press(KeyCode::Escape);
+    player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
+}
+
+void CloseChat(Player& player) {
+    if (player.IsMobile()) {
+        player.Click("ChattingGroup/Main/Header/Close");
+        player.WaitUntilGone("ChattingGroup/Main");
+    } else {
+        // Enter on an empty line shrinks the window.
+        player.Press(KeyCode::Return);
+        player.Wait(0.2);
+    }
+}
+
+bool Says(const Player& player, std::string_view text) {
+    return player.Read().find(text) != std::string::npos;
+}
+
 } // namespace
 
 JOURNEY(online_music_share) {
@@ -58,14 +90,17 @@ JOURNEY(online_music_share) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("opening the music screen");
-    // The PC grid's entry; on a phone the banner under the menu, both only on an online island.
-    Road::ChooseFromMenu(player,
-                         player.IsMobile() ? "MenuListGroup/" + Player::Label("악기연주") : "MenuListGroup/Music");
-    player.WaitFor("MusicEditorGroup/Content/List/Head/New");
+    player.Step("opening the music screen, where the published sheet's count cannot be fetched");
+    OpenMusicScreen(player);
     player.WaitUntil("the two sheets", [] { return Row("Morning Tune") && Row("Harbour Song"); });
+    player.WaitUntil("the server's refusal of the count",
+                     [&] { return Says(player, world.Say("악보를 불러올 수 없습니다.")); });
+    player.Expect(RowText("Harbour Song").find("icon_share") == std::string::npos,
+                  Concat("Harbour Song's row without a count, not '", RowText("Harbour Song"), "'"));
 
-    player.Step("seeing who follows the published sheet");
+    player.Step("seeing who follows the published sheet on the next look");
+    CloseMusicScreen(player);
+    OpenMusicScreen(player);
     player.WaitUntil("Harbour Song's three followers",
                      [] { return RowText("Harbour Song").find("] 3") != std::string::npos; });
     player.Look("followers");
@@ -76,18 +111,27 @@ JOURNEY(online_music_share) {
     player.WaitFor(ok);
     player.Look("publish_asked");
     player.Click(ok);
-    player.WaitUntil("the sheet published", [&] { return Heard(world.FrontendHeard(), "PublishMusic") == 1; });
-    player.WaitUntil("its link said in the island's chat",
-                     [&] { return Heard(world.ChatHeard(), "SayInExclusiveChannel") == 1; });
+    const std::string toChat = Concat("ConfirmPopup/", Player::Label("지역 채팅 이동"));
+    player.WaitFor(toChat);
     player.Wait(0.5);
     player.Look("published");
 
-    player.Step("importing a sheet from another player's link");
-    if (player.IsMobile())
-        player.Click("MusicEditorGroup/Title/Close");
-    else
-        player.Press(KeyCode::Escape);
+    player.Step("going to the island's chat, where the link reads as written");
+    player.Click(toChat);
     player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
+    player.WaitUntil("the player's own link in the chat", [&] {
+        const ChattingLineBase* line = ChatLine(world.Say("Morning Tune 악보를 공유합니다."));
+        return line && line->GetNode()->IsActive();
+    });
+    player.Look("published_in_chat");
+    CloseChat(player);
+    OpenMusicScreen(player);
+    player.WaitUntil("Morning Tune listed as shared, followed by nobody yet",
+                     [] { return RowText("Morning Tune").find("] 0") != std::string::npos; });
+    player.Expect(Heard(world.ChatHeard(), "SayInExclusiveChannel") == 1, "its link said in the island's chat");
+
+    player.Step("importing a sheet from another player's link");
+    CloseMusicScreen(player);
     world.PushChat(Messages::SayInExclusiveChannel{
         .Message = {.EntityId = "online-wren",
                     .Body =
@@ -107,9 +151,13 @@ JOURNEY(online_music_share) {
     player.Expect(Heard(world.FrontendHeard(), "ChangeFollowMusic") == 0, "nothing followed before the player agrees");
     player.Look("import_asked");
     player.Click(ok);
-    player.WaitUntil("the sheet followed", [&] { return Heard(world.FrontendHeard(), "ChangeFollowMusic") == 1; });
+    player.WaitUntil("the import said saved",
+                     [&] { return Says(player, L10N::T::_("공유받은 악보가 저장되었습니다.")); });
     player.Wait(0.5);
     player.Look("imported");
+    CloseChat(player);
+    OpenMusicScreen(player);
+    player.WaitUntil("Sea Shanty in the list", [] { return Row("Sea Shanty") != nullptr; });
 }
 
 } // namespace Tarvish::Testing

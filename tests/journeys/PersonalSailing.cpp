@@ -61,8 +61,8 @@ JOURNEY(online_personal_sailing) {
     player.Wait(0.3);
     player.Look("sailing_pick");
     player.Click("PlayerSearchGroup/Bar/Confirm");
-    player.WaitUntil("the visit to Mira's island", [&] { return world.TimesGranted("VisitEstate") == 1; });
     player.WaitUntilGone("PlayerSearchGroup/Rows");
+    player.Expect(world.TimesGranted("VisitEstate") == 1, "the visit to Mira's island");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

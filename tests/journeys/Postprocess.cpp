@@ -7,9 +7,11 @@
 #include "actors/structures/interactions/ArtifactInteractions.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
+#include "data/economy/WalletExtension.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/timers/Timer.h"
 #include "net/Connections.h"
 #include "support/client/journey/Road.h"
@@ -100,7 +102,10 @@ JOURNEY(online_postprocess_help) {
     player.Expect(price >= 5 && price <= 7, Concat("the skip to cost about 6 gems, not ", price));
     player.Look("postprocess skip price");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the skip request", [&] { return world.TimesGranted("SkipPostprocess") == 1; });
+    player.WaitUntil("the six gems paid", [] {
+        return WalletExtension::GetBalance(InventorySystem::Wallet(), Shared::Economy::Currency::Gem) == 14;
+    });
+    player.Expect(world.TimesGranted("SkipPostprocess") == 1, "one skip");
 
     player.Step("the work is done while the help is open");
     StructureRing::Choose(player, house, Interaction::HelpPostprocess);

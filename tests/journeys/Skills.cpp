@@ -142,7 +142,7 @@ void Research(Player& player, Online::OnlineWorld& world, SkillRequests& request
     player.Step("starting the research");
     player.Click(P(Gauge, "Ready/Research"));
     Confirm(player);
-    player.WaitUntil("the research request", [&] { return !requests.Research.empty(); });
+    player.WaitUntil("the research granted", [&] { return world.TimesGranted("ResearchSkillCategory") == 1; });
     player.Expect(requests.Research.back().Category == Category::Constructing && !requests.Research.back().SkipCategory,
                   "a research of the category alone");
     world.Push(ConstructingAt(9, 900, Time::Unix() + 125));
@@ -160,7 +160,8 @@ void Research(Player& player, Online::OnlineWorld& world, SkillRequests& request
     player.Step("finishing the research at once for gems");
     player.Click(P(Gauge, "Researching/Skip"));
     Confirm(player);
-    player.WaitUntil("the request to finish", [&] { return requests.Skips == 1; });
+    player.WaitUntil("the finish granted", [&] { return world.TimesGranted("SkipSkillCategoryResearch") == 1; });
+    player.Expect(requests.Skips == 1, "one request to finish");
     world.Push(ConstructingAt(10, 0, std::nullopt));
     player.WaitUntil("the new level",
                      [] { return SkillSystem::Instance()->GetCategoryLevel(Category::Constructing) == 10; });
@@ -277,8 +278,7 @@ void ChooseTarget(Player& player, Online::OnlineWorld& world) {
     player.Wait(0.6);
     player.Look("learning guide");
     player.Click("LearningGuideGroup/Content/Detail/Body/View/Title/Guide");
-    player.WaitUntil("the choice sent",
-                     [&] { return std::ranges::count(world.FrontendHeard(), std::string("SelectTargetTitle")) == 1; });
+    player.WaitUntil("the choice granted", [&] { return world.TimesGranted("SelectTargetTitle") == 1; });
     world.Push(Messages::TargetTitle{.TitleId = "first_house"});
     player.WaitUntil("the target", [] { return LearningGuideSystem::Instance()->TargetAdvice() != nullptr; });
     player.Wait(0.6);
@@ -313,9 +313,7 @@ void ClaimTarget(Player& player, Online::OnlineWorld& world) {
     player.Click("LearningGuideGroup/Content/Detail/Body/View/Title/Guide");
     const auto popup = [] { return ReceiveRewardsPopup::Queue(); };
     player.WaitUntil("the reward popup", [&] { return popup() && popup()->IsVisible(); });
-    player.WaitUntil("the reward claimed", [&] {
-        return std::ranges::count(world.FrontendHeard(), std::string("ReceiveAdvisorReward")) == 1;
-    });
+    player.WaitUntil("the reward claimed", [&] { return world.TimesGranted("ReceiveAdvisorReward") == 1; });
     player.Wait(0.6);
     player.Look("target reward");
     player.Press(KeyCode::Space);

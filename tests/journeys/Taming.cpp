@@ -133,7 +133,9 @@ JOURNEY(taming) {
     player.Wait(0.4);
     player.Look("taming_ready");
     player.ClickAt(Player::CenterOf(*TameSlot().GetNode()));
-    player.WaitUntil("the taming sent", [&] { return world.TimesGranted("UseTamingAction") > 0; }, 15);
+    player.WaitUntil("the catch told", [] { return Says(L10N::T::_("포획 성공!")); }, 15);
+    player.Expect(world.TimesGranted("UseTamingAction") == 1, "one taming");
+    player.Look("taming_caught");
     Fighters::LeaveBattleView(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }

@@ -35,8 +35,11 @@ JOURNEY(online_tutorial_balloon) {
     player.Wait(0.4);
     player.Look("tutorial_balloon_picker");
     const auto& estate = *UIManager::FindScript<EstateGroup>();
-    player.Expect(!estate.GetNode()->GetInChildren<SelectPersonalRegion>()->SelectedRegionid.empty(),
-                  "a terrain chosen at first");
+    const auto& picker = *estate.GetNode()->GetInChildren<SelectPersonalRegion>();
+    player.Expect(!picker.SelectedRegionid.empty(), "a terrain chosen at first");
+    // The first is chosen by hand, as the server is asked for the island of that terrain.
+    player.Click(Concat("EmptyPersonal/Choose/Picker/Islands/", Player::Label("온화한 초원")));
+    player.WaitUntil("the green isle chosen", [&] { return picker.SelectedRegionid == "pe10gr_1"; });
     player.Click("EmptyPersonal/Choose/Picker/Next");
     player.WaitFor("MessageBox/Box");
     player.Expect(player.Read("MessageBox").find(L10N::T::_("선택한 개인섬으로 이동합니다.")) != std::string::npos,

@@ -9,6 +9,9 @@
 #include "journeys/Journey.h"
 #include "journeys/MailSteps.h"
 #include "journeys/ShopSteps.h"
+#include "journeys/StructureRing.h"
+#include "journeys/StructureSteps.h"
+#include "logic/building/BuildSystem.h"
 #include "logic/clan/ClanSystem.h"
 #include "logic/mail/Mail.h"
 #include "logic/mail/MailSystem.h"
@@ -18,9 +21,13 @@
 #include "logic/timers/PredictTimer.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "net/Connection.h"
+#include "net/messages/progression/WarpRushGame.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/party/PartyPlayerInfoWidget.h"
 #include "ui/screens/pets/PetGroup.h"
@@ -492,6 +499,153 @@ JOURNEY(online_unanswered_market) {
     player.Wait(0.5);
     if (player.Find("MarketGroup/Content")) player.Press(KeyCode::Escape);
     Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+namespace {
+
+bool RingWaits(LoadingRingWidget::Mode mode) {
+    const LoadingRingWidget* ring = LoadingRingWidget::Shared();
+    return ring && ring->AttachMode() == mode && ring->GetNode()->IsActive();
+}
+
+using Interaction = InteractionData::Interaction;
+
+bool IsDisabled(const Player& player, std::string_view button) {
+    const Node* node = player.Find(button);
+    const auto* selectable = node ? node->Get<SelectableButton>() : nullptr;
+    return selectable && selectable->IsDisabled();
+}
+
+/// Clicks or taps the structure, as the ring's own journeys do, and waits for its touch to be asked.
+void TouchStructure(Player& player, const Online::OnlineWorld& world, const Artifact& artifact, long times) {
+    player.ClickAt(Ring::PointOn(player, *artifact.GetNode(), StructureRing::OnScreen(*artifact.GetNode())));
+    player.WaitUntil("the touch asked", [&] { return world.TimesHeard("Touch") >= times; });
+}
+
+} // namespace
+
+JOURNEY(online_unanswered_touch) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_touch"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("touching the pin-board, which the server leaves unanswered");
+    const Artifact& board = StructureRing::PushBeside(player, world, "pinboard-1", 6036, "camp_pinboard", {2, 1});
+    TouchStructure(player, world, board, 1);
+    player.WaitUntil("the waiting ring on the board",
+                     [] { return RingWaits(LoadingRingWidget::Mode::InteractionTarget); });
+    player.Look("touch waiting");
+    // The ring waits for the answer as long as any request does, not less.
+    player.Wait(Network::Connection::ReplySeconds / 2);
+    player.Expect(RingWaits(LoadingRingWidget::Mode::InteractionTarget), "the ring still waiting halfway");
+    ExpectGivenUp(player, world, "Touch", 1, "touch given up");
+    player.Expect(!RingWaits(LoadingRingWidget::Mode::InteractionTarget), "the ring gone");
+
+    player.Step("touching it again, which the server answers with the board's menu");
+    AwaitNoticeGone(player);
+    StructureRing::Choose(player, board, Interaction::ReadPinboard);
+    player.WaitFor("CampPinboardGroup/Content/Input/Send");
+    player.Expect(world.TimesHeard("Touch") >= 2, "a second touch");
+    player.Wait(0.5);
+    player.Look("touch answered");
+    player.Click("CampPinboardGroup/Title/Close");
+    player.WaitUntilGone("CampPinboardGroup/Content/Input/Send");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_unanswered_site) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_site"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("building on a site whose materials the server leaves unanswered");
+    // On the open grass left of the player, where no tree stands in front of it.
+    world.Push(
+        StructureSteps::OccupiedSite("online-site-3", PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(0, 2)));
+    player.WaitUntil("the site", [] { return ArtifactManager::Instance()->Find("online-site-3") != nullptr; });
+    player.Wait(1);
+    const Artifact& site = *ArtifactManager::Instance()->Find("online-site-3");
+    StructureRing::Choose(player, site, Interaction::BuildArtifact, {}, true);
+    player.WaitUntil("the waiting ring over the site",
+                     [] { return RingWaits(LoadingRingWidget::Mode::ClientPosition); });
+    player.Look("site waiting");
+    player.Wait(Network::Connection::ReplySeconds / 2);
+    player.Expect(RingWaits(LoadingRingWidget::Mode::ClientPosition), "the ring still waiting halfway");
+    ExpectGivenUp(player, world, "GetArtifact", 1, "site given up");
+    player.Expect(!RingWaits(LoadingRingWidget::Mode::ClientPosition), "the ring gone");
+    auto* craft = UIManager::FindScript<CraftGroupBase>();
+    player.Expect(!craft->IsOpened(), "no crafting screen without the materials");
+
+    player.Step("building on it again, which the server answers with its places");
+    AwaitNoticeGone(player);
+    StructureRing::Choose(player, site, Interaction::BuildArtifact, {}, true);
+    player.WaitUntil("the crafting screen on the site's places",
+                     [&] { return craft->IsOpened() && craft->CurrentMode() == CraftGroupBase::Mode::Build; });
+    player.Expect(world.TimesHeard("GetArtifact") == 2, "a second ask");
+    player.Expect(BuildSystem::Instance()->SlotContainer().SlotCount() == 3,
+                  Concat("the tent's three places, not ", BuildSystem::Instance()->SlotContainer().SlotCount()));
+    player.Wait(0.5);
+    player.Look("site answered");
+    player.Press(KeyCode::Escape);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_unanswered_rush_exit) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_rush_exit"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("leaving the finished rush, which the server leaves unanswered");
+    world.Push(
+        Messages::S02GameStatus{.StartedAt = 1, .PhaseNumber = 4, .TotalPlayerCount = 14, .RetiredPlayerCount = 11});
+    world.Push(Messages::S02GameFinished{.Rank = 3, .Scores = {420, 188, 0}});
+    constexpr std::string_view Exit = "WarpRushResultGroup/Card/Exit";
+    player.WaitFor(Exit);
+    player.Wait(0.5);
+    player.Click(Exit);
+    player.WaitUntil("the exit waiting", [&] { return IsDisabled(player, Exit); });
+    ExpectGivenUp(player, world, "S02Leave", 1, "rush exit given up");
+    player.Expect(!IsDisabled(player, Exit), "the exit button live again");
+    player.Expect(!RingWaits(LoadingRingWidget::Mode::UIWidget), "the ring gone");
+
+    player.Step("leaving again with the same button, which the server answers");
+    AwaitNoticeGone(player);
+    player.Click(Exit);
+    // The world counts the unanswered leave as taken.
+    player.WaitUntil("the second leave granted", [&] { return world.TimesGranted("S02Leave") == 2; });
+    // The server moves the player off the island; this world only answers.
+    if (!WillStay()) player.Quit();
+}
+
+JOURNEY(online_unanswered_friend_search) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_friend_search"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    if (player.IsMobile()) Road::CloseMenu(player);
+
+    player.Step("listing the friends to sail to, which the server leaves unanswered");
+    const Artifact& harbour = StructureRing::PushBeside(player, world, "harbour", 6063, "harbour", {2, 2});
+    StructureRing::Choose(player, harbour, Interaction::SailingPersonalRegion);
+    const std::string friends = Concat("PlayerSearchGroup/Tabs/'", L10N::T::_("내 친구"), "'");
+    player.WaitFor(friends);
+    player.Click(friends);
+    ExpectGivenUp(player, world, "GetSocial", 1, "friend search given up");
+    player.WaitUntil("the list saying why it is empty",
+                     [&] { return Says(player, "친구 목록을 불러오지 못했습니다."); });
+    player.Expect(!Says(player, "검색 중"), "the search no longer under way");
+
+    player.Step("the friends' tab again, which the server answers");
+    AwaitNoticeGone(player);
+    player.Click(Concat("PlayerSearchGroup/Tabs/'", L10N::T::_("검색"), "'"));
+    player.Click(friends);
+    player.WaitFor("PlayerSearchGroup/Rows/'Mira'");
+    player.Wait(0.3);
+    player.Look("friend search answered");
+    player.Click("PlayerSearchGroup/Rows/'Mira'");
+    player.Click("PlayerSearchGroup/Bar/Confirm");
+    player.WaitUntilGone("PlayerSearchGroup/Rows");
+    player.Expect(world.TimesGranted("VisitEstate") == 1, "the visit to Mira's island");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

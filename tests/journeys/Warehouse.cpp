@@ -13,11 +13,14 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/inventory/InventoryContainerBase.h"
+#include "ui/screens/inventory/InventoryGroup.h"
 #include "ui/screens/structures/ArtifactInfoGroup.h"
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
 #include "ui/screens/warehouse/WarehouseTabConfig.h"
@@ -79,6 +82,11 @@ JOURNEY(online_warehouse) {
                       std::string::npos,
                   Concat("the second section's size, not ",
                          player.Read("InventoryGroup/Content/Bag/Tabs/View/Tab_2/Pair/Value")));
+    player.Click("InventoryGroup/Content/Bag/Tabs/View/Tab_1");
+    player.WaitUntil("the tools' three logs in the section's grid", [] {
+        const ItemList& grid = *UIManager::Inventory()->Container()->GetItemList();
+        return grid.FindIcon("log-w1") && grid.FindIcon("log-w2") && grid.FindIcon("log-w3");
+    });
     player.Click("InventoryGroup/Content/Bag/Tabs/Config");
     player.WaitUntil("the section editor with both", [] { return Editor() && Editor()->RowCount() == 2; });
     player.Click("WarehouseTabConfig/Content/List/View/Row_0/Down");

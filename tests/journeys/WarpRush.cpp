@@ -255,7 +255,8 @@ JOURNEY(online_punching) {
     player.Step("asking a punching machine for its boards");
     const Artifact& machine = StructureRing::PushBeside(player, world, "punch-1", 6070, "punching_machine", {1, 1});
     StructureRing::Choose(player, machine, Shared::System::Interaction::ViewPunchRanking, "punching ring");
-    player.WaitUntil("the boards asked for", [&] { return Heard(world, "GetPunchMachineLeaderboard") == 1; });
+    player.WaitUntil("the machine's boards asked for",
+                     [&] { return world.TimesGranted("GetPunchMachineLeaderboard") == 1; });
     player.WaitFor("PunchingLeaderboardGroup/Content/Board/List");
     const double now = Connections::Frontend().GetPredictedServerTime();
     const Messages::Leaderboard best{.Contents = {{.UserId = "online-wren", .At = now - 300, .Damage = 1200},
@@ -304,7 +305,14 @@ JOURNEY(online_punching) {
     StructureRing::Choose(player, machine, Shared::System::Interaction::OnePunch, "punching ring");
     player.Click("PunchingGameGroup/Card/Challenge");
     player.WaitUntilGone("PunchingGameGroup/Card");
-    player.WaitUntil("the punch landed on the machine", [&] { return Heard(world, "UseBattleAction") == 1; });
+    // The server takes the punch on this machine and sends the boards with it.
+    player.WaitUntil("the punch's score on the boards", [&] {
+        return player.Read("PunchingLeaderboardGroup/Content/Board/List").find("1500") != std::string::npos;
+    });
+    player.Wait(0.5);
+    player.Look("punching scored");
+    player.Click("PunchingLeaderboardGroup/Title/Close");
+    player.WaitUntilGone("PunchingLeaderboardGroup/Content/Board");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

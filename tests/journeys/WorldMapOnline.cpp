@@ -11,6 +11,7 @@
 #include "logic/map/MapSystem.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/ChatStruct.h"
+#include "logic/timers/PredictTimer.h"
 #include "net/messages/social/Radio.h"
 #include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
@@ -87,6 +88,20 @@ void FollowTheRadar(Player& player) {
     player.WaitUntil("the scanner to fold away as the player walks", [&] { return !scanner.IsShow(); });
     player.WaitUntil(
         "the player at the hole", [&] { return glm::distance(PlayerTile(), nearest + 0.5f) <= 2.5f; }, WalkPatience);
+}
+
+/// A shown chat line that holds that player's pin of that island.
+bool IsPinLine(const ChattingLineBase& line, std::string_view sender, std::string_view regionId) {
+    if (!line.GetNode()->IsActive() || line.Chats().empty() || line.First()->EntityId != sender) return false;
+    const auto* pin = line.First()->Body.As<Messages::RadioPin>();
+    return pin && pin->RegionId == regionId;
+}
+
+int PinLines(std::string_view sender, std::string_view regionId) {
+    int count = 0;
+    for (const ChattingLineBase* line : Scene::FindAll<ChattingLineBase>())
+        if (IsPinLine(*line, sender, regionId)) ++count;
+    return count;
 }
 
 WorldMapGroup& WorldMap() {
@@ -224,6 +239,8 @@ void SharePickedPosition(Player& player, const Online::OnlineWorld& world) {
     }
     player.WaitUntil("the player's own position sent to the chat", [&] { return shared() > before; });
     player.Expect(!WorldMap().IsOpened(), "no map opened for it");
+    player.WaitUntil("both of the player's pins of this island among the lines",
+                     [] { return PinLines("online-robin", "1") == 2; });
     if (player.IsMobile()) player.Click("ChattingGroup/Main/Header/Close");
 }
 
@@ -235,10 +252,9 @@ void OpenAnotherIslandsPin(Player& player) {
     else if (!player.Find("ChattingGroup/Window/Input/Sharer"))
         player.Press(KeyCode::Return);
     const ChattingLineBase* pinLine = nullptr;
-    player.WaitUntil("the shared pin among the lines", [&] {
+    player.WaitUntil("Mira's pin among the lines", [&] {
         for (const ChattingLineBase* line : Scene::FindAll<ChattingLineBase>())
-            if (line->GetNode()->IsActive() && !line->Chats().empty() && line->First()->Body.As<Messages::RadioPin>())
-                pinLine = line;
+            if (IsPinLine(*line, "online-mira", "7")) pinLine = line;
         return pinLine != nullptr;
     });
     const Node* action = pinLine->GetNode()->Find("Action");
@@ -283,18 +299,22 @@ JOURNEY(online_personal_island) {
     player.Wait(0.4);
     player.Look("personal_island_picker");
     const auto& picker = *UIManager::FindScript<EstateGroup>()->GetNode()->GetInChildren<SelectPersonalRegion>();
-    const std::string chosen = picker.SelectedRegionid;
-    player.Expect(!chosen.empty(), "a terrain chosen at first");
+    player.Expect(!picker.SelectedRegionid.empty(), "a terrain chosen at first");
+    // The first is chosen by hand, as the server is asked for the island of that terrain.
+    player.Click(Concat("EmptyPersonal/Choose/Picker/Islands/", Player::Label("온화한 초원")));
+    player.WaitUntil("the green isle chosen", [&] { return picker.SelectedRegionid == "pe10gr_1"; });
     player.Click("EmptyPersonal/Choose/Picker/Next");
     player.WaitFor("MessageBox/Box");
     player.Expect(player.Read("MessageBox").find(L10N::T::_("선택한 개인섬으로 이동합니다.")) != std::string::npos,
                   "the question before the choice is made for good");
     player.Look("personal_island_question");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the island asked for and the way there taken", [&] {
-        return world.TimesGranted("RecommendPersonalRegion") == 1 && world.TimesGranted("ReturnToEstate") == 1;
+    player.WaitUntil("the estate screen closed and the warp's bar running", [&] {
+        const auto& timer = MapSystem::Instance()->WarpTimer;
+        return !UIManager::FindScript<EstateGroup>()->IsOpened() && timer && !timer->GetTimer()->IsStop;
     });
-    player.Expect(!UIManager::FindScript<EstateGroup>()->IsOpened(), "the estate screen closed");
+    player.Expect(world.TimesGranted("RecommendPersonalRegion") == 1 && world.TimesGranted("ReturnToEstate") == 1,
+                  "the island asked for and the way there taken");
 }
 
 /// On a risky island whose map is closed, the world map offers to buy it with a map voucher; the bought map reveals

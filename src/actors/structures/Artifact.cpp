@@ -57,6 +57,8 @@ const std::string RepairSubject = "repairment";
 const std::string CrackSubject = "crack_activated";
 /// The site marker floats over the middle of the footprint.
 constexpr float SiteMarkerHalfTile = TileSize / 2;
+/// Low enough to lie under what stands beside the site, high enough for a pointer from above to meet.
+constexpr float SiteColliderHeight = 20;
 constexpr const char* MusicParticle = "Particle/Prefabs/Tarvish_01/02_Common/FX_Music_01.prefab";
 constexpr float MusicFade = 1;
 
@@ -371,15 +373,18 @@ void Artifact::OnUpdateBuildState() {
     switch (BuildState()) {
     case BuildingState::Occupied:
         MakeGroundSite();
+        MakeSiteCollider();
         if (FounderId == GameManager::PlayerId) MakeSiteDecoration();
         break;
     case BuildingState::Built:
     case BuildingState::Remodeling:
+        RemoveSiteCollider();
         RemoveSiteDecoration();
         if (!keepsSite) RemoveGroundSite();
         MakeScaffolding();
         break;
     case BuildingState::Completed:
+        RemoveSiteCollider();
         RemoveSiteDecoration();
         if (!keepsSite) RemoveGroundSite();
         RemoveScaffolding();
@@ -643,6 +648,21 @@ void Artifact::MakeGroundSite() {
 void Artifact::RemoveGroundSite() {
     _hasGroundSite = false;
     RemoveTiles("site");
+}
+
+void Artifact::MakeSiteCollider() {
+    if (_siteCollider) return;
+    _siteCollider = Node::Create("SiteCollider", GetNode());
+    auto* box = _siteCollider->GetOrAdd<BoxCollider>();
+    box->IsTrigger = true;
+    box->Size = Vector3(Size.x * TileSize, SiteColliderHeight, Size.y * TileSize);
+    box->Center = box->Size * 0.5f;
+    box->ShapeChanged();
+}
+
+void Artifact::RemoveSiteCollider() {
+    if (_siteCollider) _siteCollider->Destroy();
+    _siteCollider = nullptr;
 }
 
 void Artifact::MakeScaffolding() {

@@ -238,6 +238,10 @@ private:
     void UpdateCollider();
     void MakeGroundSite();
     void RemoveGroundSite();
+    /// A site's trodden tiles lie flat and meet no pointer: a low box over them lets the site be touched until
+    /// something stands on it.
+    void MakeSiteCollider();
+    void RemoveSiteCollider();
     void MakeScaffolding();
     void RemoveScaffolding();
     void MakeTiles(std::string path, std::string group, bool turn);
@@ -261,6 +265,7 @@ private:
     Ref<Node> _siteMarker;
     std::vector<Messages::Tag> _tags;
     Ref<Node> _heightCollider;
+    Ref<Node> _siteCollider;
     int _particleEffectId = 0;
     std::string _musicName;
     bool _musicOcclusion = false;

@@ -190,15 +190,17 @@ void MusicManager::OnAwake() {
     for (const Instrument& instrument : _instruments) {
         if (!std::string_view(instrument.MidiEvent).empty()) SoundManager::PrepareEvent(instrument.MidiEvent);
     }
-    _sharedMusicAsyncDict = std::make_unique<AsyncCachedDictionary<std::string, Messages::SharedMusic>>(
-        [](const std::string& key, const Messages::SharedMusic&, auto reply) {
+    using SharedSheet = std::optional<Messages::SharedMusic>;
+    _sharedMusicAsyncDict = std::make_unique<AsyncCachedDictionary<std::string, SharedSheet>>(
+        [](const std::string& key, const SharedSheet&, auto reply) {
             Server()
                 .Send(Messages::GetSharedMusic{.SheetId = key})
                 .template On<Messages::SharedMusic>(OwnerOfReplies(),
                                                     [=](const Messages::SharedMusic& sheet) { reply(key, sheet); })
-                .Rest(OwnerOfReplies(), [=] { reply(key, {}); });
+                .Rest(OwnerOfReplies(), [=] { reply(key, std::nullopt); });
         },
         SharedSheetSeconds);
+    _sharedMusicAsyncDict->IsAnswer = [](const SharedSheet& sheet) { return sheet.has_value(); };
 }
 
 void MusicManager::OnDestroy() {
@@ -369,9 +371,9 @@ void MusicManager::GetMusic(int slot, std::function<void(const std::optional<Mes
 }
 
 void MusicManager::GetSharedMusic(const std::string& sheetId,
-                                  std::function<void(const Messages::SharedMusic&)> callback) {
-    _sharedMusicAsyncDict->Request(sheetId,
-                                   {this, [callback](const Messages::SharedMusic& sheet) { callback(sheet); }});
+                                  std::function<void(const std::optional<Messages::SharedMusic>&)> callback) {
+    _sharedMusicAsyncDict->Request(
+        sheetId, {this, [callback](const std::optional<Messages::SharedMusic>& sheet) { callback(sheet); }});
 }
 
 namespace {

@@ -67,7 +67,9 @@ public:
     /// The player's scores, shared sheets first, in the order of the sheet list.
     static void GetMusics(std::function<void(const MusicList&)> callback, bool disableCached = false);
     static void GetMusic(int slot, std::function<void(const std::optional<Messages::Music>&)> callback);
-    void GetSharedMusic(const std::string& sheetId, std::function<void(const Messages::SharedMusic&)> callback);
+    /// Told nothing when the sheet could not be fetched; that is not kept, and the next ask fetches again.
+    void GetSharedMusic(const std::string& sheetId,
+                        std::function<void(const std::optional<Messages::SharedMusic>&)> callback);
     static void SaveMusic(int slot, const Messages::Music& music, std::function<void(bool)> callback = {});
     static void RemoveMusic(int slot, std::function<void(bool)> callback = {});
     static void ChangeFollowMusic(const std::string& sheetId, bool follow, std::function<void(bool)> callback = {});
@@ -115,7 +117,7 @@ private:
     bool _instrumentsModeState = false;
     std::vector<std::function<void(const MusicList&)>> _musicsCallbacks;
     std::optional<MusicList> _musics;
-    std::unique_ptr<AsyncCachedDictionary<std::string, Messages::SharedMusic>> _sharedMusicAsyncDict;
+    std::unique_ptr<AsyncCachedDictionary<std::string, std::optional<Messages::SharedMusic>>> _sharedMusicAsyncDict;
 };
 
 } // namespace Tarvish

@@ -256,14 +256,10 @@ void BuildSystem::OnArtifactOccupied(Artifact& artifact) {
 void BuildSystem::RequestArtifactMaterials(Artifact& artifact) {
     Ref<Artifact> held = &artifact;
     ShowLoadingRing(artifact.CenterTile());
-    _materialsWait.Stop();
-    _materialsWait = StartRoutine(GiveUpLoadingRing());
     auto reply =
         Connections::Frontend().Send(Messages::GetArtifact{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile});
-    reply.All(this, [this] {
-        _materialsWait.Stop();
-        HideLoadingRing();
-    });
+    // A refusal or a time-out ends the wait as the materials do; the time-out also tells the player.
+    reply.All(this, [] { HideLoadingRing(); });
     reply.On<Messages::ArtifactMaterials>(this, [this, held](const Messages::ArtifactMaterials& reply) {
         if (!held || held->BuildCompleted()) return;
         OnArtifactOccupied(*held);
@@ -271,11 +267,6 @@ void BuildSystem::RequestArtifactMaterials(Artifact& artifact) {
         _slotContainer.SelectFirstIncompletedSlot();
         ArtifactOccupied.Raise();
     });
-}
-
-Routine BuildSystem::GiveUpLoadingRing() {
-    co_await Seconds(MaterialsWaitSeconds);
-    HideLoadingRing();
 }
 
 void BuildSystem::ShowLoadingRing(Vector2 tilePosition) {

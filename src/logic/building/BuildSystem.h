@@ -137,7 +137,6 @@ private:
     void OnOccupyTimer(const Messages::Timer& timer);
     /// The site appears some frames after the server says it is ours.
     Routine WaitForSite(std::string entityId);
-    Routine GiveUpLoadingRing();
     /// Plays the build timer over the server's answers to a build or remodel request.
     void TimeBuildWork(const Network::ReplyMessageHandlerRegistrar& reply);
     float GuessSeconds() const;
@@ -150,9 +149,6 @@ private:
     void OnArtifactAdded(Artifact* artifact);
 
     std::string _occupiedBlueprintId;
-    /// A site's materials unanswered this long give the waiting ring up.
-    static constexpr float MaterialsWaitSeconds = 5;
-    RoutineHandle _materialsWait;
     BuildSlotContainer _slotContainer;
     std::shared_ptr<Logic::Timer::PredictTimer> _occupyTimer;
     std::shared_ptr<Logic::Timer::PredictTimer> _buildTimer;

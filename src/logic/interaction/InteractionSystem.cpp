@@ -183,20 +183,31 @@ void InteractionSystem::SendTouchMsg() {
     if (!_target) return;
     const Vector2 tile = _target->RequestTile();
     const auto type = static_cast<std::uint16_t>(std::max(_target->EntityType(), 0));
-    Connections::Frontend()
-        .Send(Messages::Touch{.EntityId = _target->EntityId(), .Tile = Point2(tile), .EntityType = type})
-        .On<Messages::Touched>(this, &InteractionSystem::TouchedReceived)
-        // The local server leaves a touch of what it does not know unanswered: the ring goes quietly.
-        .Quiet()
-        .All(this, [this] { HideTouchRing(); });
+    const auto sent =
+        Connections::Frontend()
+            .Send(Messages::Touch{.EntityId = _target->EntityId(), .Tile = Point2(tile), .EntityType = type})
+            .On<Messages::Touched>(this, &InteractionSystem::TouchedReceived);
+    const uint32_t touch = sent.Seq();
+    // A refusal or a time-out ends the wait as a reply does, and the time-out also tells the player; either leaves
+    // nothing chosen, so that the next click on the same thing asks again.
+    sent.All(this, [this, touch](const Network::Packet& reply) {
+        if (touch != _touchWaitingFor) return;
+        HideTouchRing();
+        if (!Network::Packet::IsSuccess(reply)) SetInteractionTarget(std::nullopt);
+    });
+    // The local server leaves a touch of a thing without a type unanswered: nothing waits for it there.
+    if (type == 0 && GameManager::ClusterMode != ClusterMode::Online) {
+        sent.Quiet();
+        return;
+    }
     if (LoadingRingWidget* ring = TouchRing()) {
         ring->AttachToInteractionTarget();
-        _touchWaitingSince = Time::Now();
+        _touchWaitingFor = touch;
     }
 }
 
 void InteractionSystem::HideTouchRing() {
-    _touchWaitingSince = 0;
+    _touchWaitingFor = 0;
     LoadingRingWidget* ring = TouchRing();
     if (ring && ring->AttachMode() == LoadingRingWidget::Mode::InteractionTarget) ring->Hide();
 }
@@ -272,7 +283,6 @@ void InteractionSystem::OnUpdate() {
         _reservedWaiting = false;
         if (_reservationQueue.Any()) TryTargetInteraction(_reservationQueue.Pop(), false);
     }
-    if (_touchWaitingSince > 0 && Time::Now() - _touchWaitingSince >= TouchTimeout) HideTouchRing();
     if (!_target) return;
     // A menu that the client made keeps for as long as its object stands: it has no kind to be valid by.
     const bool clientMenu = _target->ObjectType == InteractionObject::Type::None;

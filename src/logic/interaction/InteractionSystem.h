@@ -37,8 +37,6 @@ public:
     static constexpr float MaxTargetDistance = 2000;
     static constexpr float CheckDistanceProp = 800;
     static constexpr float CheckDistanceAnimal = 2000;
-    /// The local server leaves a touch of what it does not know unanswered; the waiting ring goes after this.
-    static constexpr float TouchTimeout = 5;
 
     /// The entry last handed to execution.
     static inline InteractionMenuData CurrentMenu;
@@ -149,8 +147,8 @@ private:
     /// A timer ended while its action was still under way: the next reservation runs once it is over.
     bool _reservedWaiting = false;
     double _touchedValidTime = 0;
-    /// The frame clock when the waiting ring went up for a touch; 0 while none waits.
-    double _touchWaitingSince = 0;
+    /// The touch whose answer the waiting ring is up for; 0 while none waits.
+    uint32_t _touchWaitingFor = 0;
     std::unordered_map<int, InteractionHandler> _interactionHandlers;
     std::vector<ContextActionFinder> _contextActionFinders;
     Logic::Interactions::ArtifactInteractions _artifactInteractions;

@@ -173,7 +173,8 @@ public:
     // Friends, follows and blocks
 
     using FriendType = Shared::Player::FriendType;
-    using SocialCallback = Callback<void(const Messages::Social&)>;
+    /// Told null when the list could not be had: refused, or not answered in time.
+    using SocialCallback = Callback<void(const Messages::Social*)>;
     using Done = Callback<void()>;
     static constexpr auto IgnoreFriendRequestedAlarmKey = "ignore_friend_reqested_alarm";
 

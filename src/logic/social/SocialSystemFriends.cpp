@@ -96,9 +96,13 @@ void SocialSystem::SetSocial(Messages::Social social, const Done& callback) {
 void SocialSystem::GetSocial(SocialCallback callback) {
     Connections::Frontend()
         .Send(Messages::GetSocial{})
-        .On<Messages::Social>(this, [this, callback](const Messages::Social& record) {
-            SetSocial(record);
-            if (callback) callback(_social);
+        .On<Messages::Social>(this,
+                              [this, callback](const Messages::Social& record) {
+                                  SetSocial(record);
+                                  if (callback) callback(&_social);
+                              })
+        .Rest(this, [callback] {
+            if (callback) callback(nullptr);
         });
 }
 

@@ -366,7 +366,8 @@ void MusicEditorGroup::GetOrMakeSharedMusicSheetId(const MusicId& id, const Mess
 }
 
 Messages::RadioLink MusicEditorGroup::MakeMusicExport(const std::string& sharedId, const std::string& name) {
-    return {.Text = L10N::T::_("<em>{0}</em> 악보를 공유합니다.", EscapeMarkup(name)),
+    // A chat line's text is shown as it was written, markup and all: the link's look comes from its link alone.
+    return {.Text = L10N::T::_("{0} 악보를 공유합니다.", name),
             .Link = "icon=icon_music_small, color=FF7E29, link=ui://Music/Import/" + sharedId};
 }
 
@@ -394,6 +395,8 @@ void MusicEditorGroup::ShareMusic(const MusicId& id) {
                                     popup->Clear();
                                     popup->AddButton(L10N::T::_("지역 채팅 이동"),
                                                      {Forever(), [] {
+                                                          // The chat lies under the music screen: it goes first.
+                                                          UIBase::CloseAllUI();
                                                           auto* chat = UIManager::FindScript<ChattingGroupBase>();
                                                           if (chat)
                                                               chat->Open(Logic::Social::ChatFilterType::Region, {});

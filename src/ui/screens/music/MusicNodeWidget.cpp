@@ -34,11 +34,12 @@ void MusicNodeWidget::Set(const MusicId& id, const Messages::Music& music) {
     if (!music.Publisher || music.Publisher->empty()) return;
     if (*music.Publisher == GameManager::PlayerId) {
         if (!MusicManager::HasInstance()) return;
-        MusicManager::Instance()->GetSharedMusic(
-            id.SharedId, [self = Ref<MusicNodeWidget>(this), serial, name](const Messages::SharedMusic& sheet) {
-                if (!self || self->_serial != serial) return;
-                self->_nameLabel->SetText(L10N::T::_("{0}  <bar/>  [icon=icon_share] {1}", name, sheet.RefCount));
-            });
+        MusicManager::Instance()->GetSharedMusic(id.SharedId, [self = Ref<MusicNodeWidget>(this), serial, name](
+                                                                  const std::optional<Messages::SharedMusic>& sheet) {
+            // Without its count the row keeps the name alone; the next look asks again.
+            if (!self || self->_serial != serial || !sheet) return;
+            self->_nameLabel->SetText(L10N::T::_("{0}  <bar/>  [icon=icon_share] {1}", name, sheet->RefCount));
+        });
         return;
     }
     if (!PlayerInfoManager::HasInstance()) return;

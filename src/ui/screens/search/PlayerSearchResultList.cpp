@@ -171,8 +171,10 @@ void PlayerSearchResultList::SearchFriends(const std::string& key, const std::st
     SocialSystem& system = *SocialSystem::Instance();
     if (system.HasSocial() && !reload) return show(system.Social());
     const int version = ++_verision;
-    system.GetSocial({this, [this, version, show](const Messages::Social& social) {
-                          if (version == _verision) show(social);
+    system.GetSocial({this, [this, version, show, title](const Messages::Social* social) {
+                          if (version != _verision) return;
+                          if (!social) return SetResult({}, title, _("친구 목록을 불러오지 못했습니다."));
+                          show(*social);
                       }});
 }
 

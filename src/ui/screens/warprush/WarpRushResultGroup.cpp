@@ -63,7 +63,9 @@ void WarpRushResultGroup::ShowResult(std::optional<Logic::WarpRush::MyRecord> re
 }
 
 void WarpRushResultGroup::ExitButtonClicked() {
-    Connections::Frontend().Send(Messages::S02Leave{}).On<Messages::Error>(this, [this] {
+    // A refusal or a time-out gives the button back; the player is told either.
+    Connections::Frontend().Send(Messages::S02Leave{}).All(this, [this](const Network::Packet& reply) {
+        if (Network::Packet::IsSuccess(reply)) return;
         if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) ring->DetachFromWidget(_exitButton->GetNode());
         _exitButton->SetDisabled(false);
     });
