@@ -12,6 +12,7 @@
 #include "support/engine/Sandbox.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/pets/PetMilestoneInfoWidget.h"
 #include "ui/screens/pets/PetPreviewWidget.h"
@@ -120,7 +121,11 @@ TEST_F(PetScreen, GrazingSendsTheWholeNewSetOfGrazingPets) {
         EXPECT_TRUE(sent.Sets.empty()) << "a full pasture and a full herd ask which pet to swap first";
         ASSERT_NE(popup, nullptr);
         popup->SelectPet(chosen);
+        const auto* card = UIManager::Popup()->FindTooltip<ItemInfoTooltip>();
+        EXPECT_TRUE(card && card->IsVisible()) << "the chosen pet's card stands beside the list";
         popup->ConfirmButton().Clicked.Raise();
+        RunFrames(1);
+        EXPECT_FALSE(card && card->IsVisible()) << "and goes with the popup";
     };
     swap(Action::PutInToStorage, "a", "g1");
     EXPECT_THAT(sent.Sets, ElementsAre(ElementsAre("g2", "a"))) << "the chosen grazing pet makes room";
