@@ -10,6 +10,7 @@
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
@@ -132,6 +133,27 @@ TEST_F(PetScreen, GrazingSendsTheWholeNewSetOfGrazingPets) {
     sent.Sets.clear();
     swap(Action::TakeOutFromStorage, "g1", "c");
     EXPECT_THAT(sent.Sets, ElementsAre(ElementsAre("g2", "c"))) << "the chosen held pet goes out in its place";
+}
+
+TEST_F(PetScreen, TheGrazingSectionsButtonOffersTheHeldPetsOutOfTheirCages) {
+    auto free = Pet("a", "Al");
+    free.CageInfo = Messages::CageInfo{};
+    auto spawned = Pet("c", "Cy");
+    spawned.CageInfo = Messages::CageInfo{};
+    spawned.IsSpawned = true;
+    Show(4, 3, {free, Pet("b", "Bo", true), Pet("d", "Di"), spawned}, {});
+    screen->SelectTab(static_cast<int>(PetOwnType::Grazing));
+    RunFrames(2);
+    const auto sections = screen->List().Sections();
+    ASSERT_EQ(sections.size(), 1u) << "the grazing section stands with nobody grazing";
+    ASSERT_NE(sections[0]->AddButton(), nullptr);
+    Click(*sections[0]->AddButton()->GetNode());
+    RunFrames(2);
+    auto* popup = UIManager::Popup()->FindTooltip<SelectPetPopup>();
+    ASSERT_TRUE(popup && popup->IsVisible()) << "the add button asks which pet to put out to graze";
+    std::vector<std::string> offered;
+    for (const SelectPetItemWidget* row : popup->Rows()) offered.push_back(row->Pet.EntityId);
+    EXPECT_THAT(offered, ElementsAre("c", "a")) << "out of any cage, the one out in the world first";
 }
 
 TEST_F(PetScreen, TheMilestoneTrackShowsTheMilestoneThePetGrowsToward) {
