@@ -104,6 +104,13 @@ JOURNEY(online_pet_screen) {
                   "a grazing pet can only be brought back");
     player.Look("pet_screen_grazing");
 
+    player.Step("asking to put a held pet out to graze, with none out of a cage");
+    // Of the landing's held pets one sits in a cage and the others have no cage to leave, so none can graze.
+    const UIWidget* add = Screen()->List().Sections().front()->AddButton();
+    player.Expect(add && add->GetNode()->IsActive(), "the grazing section's add button");
+    player.ClickAt(Player::CenterOf(*add->GetNode()));
+    player.WaitFor(Player::Label("방목 가능한 동물이 없습니다."));
+
     player.Step("bringing the grazing pet back in exchange for a held one");
     // The landing's statistics allow no pet more, so the screen asks which one goes out instead.
     player.ClickAt(Player::CenterOf(*Screen()->Information().ActionButton().GetNode()));

@@ -375,21 +375,22 @@ void PetGroup::ReinifyPet(const Messages::Pet& pet, Callback<> onSuccess) {
 
 void PetGroup::ReleasePet(const Messages::Pet& pet, Callback<> onSuccess) {
     const std::string petId = pet.EntityId;
-    UISound::Play("ui_button_release");
+    // The release sounds from its own button, so that a player who thinks better of it hears nothing of it.
     UIManager::GetMessageBox()->Show(
         _("동물을 야생에 풀어주시겠습니까?"),
         _("<alert>[icon=icon_make_alert] 한 번 풀어준 동물은 다시 소환할 수 없으며, 동물 가방에 보관중인 아이템도 "
           "사라집니다.</alert>"),
-        MessageBox::OnOkCancel{Forever(),
-                               [petId, onSuccess](bool confirmed) {
-                                   if (!confirmed) return;
-                                   PetManager::ReleasePet(petId, {Forever(), [onSuccess] {
-                                                                      UIManager::SystemMsg(_("동물을 풀어주었습니다."),
-                                                                                           NoticeSeconds);
-                                                                      onSuccess();
-                                                                  }});
-                               }},
-        _("풀어주기"), _("취소"));
+        MessageBox::OnSelect{Forever(),
+                             [petId, onSuccess](int index) {
+                                 if (index != 0) return;
+                                 PetManager::ReleasePet(petId, {Forever(), [onSuccess] {
+                                                                    UIManager::SystemMsg(_("동물을 풀어주었습니다."),
+                                                                                         NoticeSeconds);
+                                                                    onSuccess();
+                                                                }});
+                             }},
+        {MessageBox::Button(_("풀어주기"), PresetButton::Style::Solid, "ui_button_release"),
+         MessageBox::Button(_("취소"), PresetButton::Style::Border)});
 }
 
 void PetGroup::RenamePet(const Messages::Pet& pet) {

@@ -87,6 +87,10 @@ void PetListNodeWidget::Init() {
     _infoNodes.Init({this, [this](Node* row) {
                          row->Get<PetListInfoNode>()->Clicked.Add(this, &PetListNodeWidget::OnClickPetInfoNode);
                      }});
+    // The section's own button: it adds whatever the last load asked it to.
+    PointerEvents::Get(_addButton->GetNode())->Clicked.Add(this, [this](Node* clicked) {
+        if (_addButtonClicked) _addButtonClicked(clicked);
+    });
 }
 
 void PetListNodeWidget::BeginLoad(const std::string& title, Callback<void(Node*)> addButtonClicked) {

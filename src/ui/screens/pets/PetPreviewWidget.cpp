@@ -14,6 +14,8 @@
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(PetPreviewWidget, _petNameLabel, _petRaceLabel, _petInfoLabel, _petPreviewViewer, _milestoneInfo);
@@ -32,7 +34,7 @@ void PetPreviewWidget::Init() {
     PointerEvents::Get(_petInfoLabel->GetNode())->Clicked.Add(this, &PetPreviewWidget::OnClickAnimalType);
 }
 
-void PetPreviewWidget::Set(const Messages::Pet& pet, const Messages::PetsInfo&) {
+void PetPreviewWidget::Set(const Messages::Pet& pet, const Messages::PetsInfo& info) {
     Init();
     _pet = pet;
     _petNameLabel->SetText(
@@ -52,7 +54,10 @@ void PetPreviewWidget::Set(const Messages::Pet& pet, const Messages::PetsInfo&) 
 
     const bool dead = PetUtil::IsDead(pet);
     // A pet that the player may ride wears its saddle; one out grazing or in a cage does not.
-    const bool saddled = row->IsRidable && !pet.Stat.GrazedAt && !PetUtil::IsCaged(pet);
+    const bool grazing = pet.Stat.GrazedAt ||
+                         std::ranges::any_of(info.GrazedPets.Data,
+                                             [&pet](const Messages::Pet& out) { return out.EntityId == pet.EntityId; });
+    const bool saddled = row->IsRidable && !grazing && !PetUtil::IsCaged(pet);
     _petPreviewViewer->GetNode()->SetActive(true);
     _petPreviewViewer->SetPlainModel(animal->PrefabPath(),
                                      {.CameraAngle = CameraAngle,

@@ -8,9 +8,14 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/effects/items/ItemGradeViewer.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
+
+#include <algorithm>
 
 namespace Tarvish {
 
@@ -18,6 +23,17 @@ DEFINE_COMPONENT(SelectPetItemWidget, _portraitSprite, _gradeViewer, _nameLabel,
 DEFINE_COMPONENT(SelectPetPopup, _titleLabel, _infoLabel, _capacityLabel, _petList, _cancelButton, _confirmButton);
 
 using L10N::T::_;
+
+namespace {
+
+constexpr int CardGap = 10;
+constexpr int DefaultCardWidth = 400;
+constexpr int MaxWidth = 600;
+constexpr int MinHeight = 400;
+constexpr int MarginWidth = 200;
+constexpr int MarginHeight = 120;
+
+} // namespace
 
 void SelectPetItemWidget::Set(const Messages::Pet& pet) {
     Pet = pet;
@@ -46,6 +62,7 @@ void SelectPetPopup::OnAwake() {
 
 void SelectPetPopup::OnHide() {
     TooltipBase::OnHide();
+    HidePetCard();
     Reset();
 }
 
@@ -115,6 +132,7 @@ void SelectPetPopup::SelectPet(const std::string& id) {
         if (chosen) _selected = row->Pet;
     }
     _confirmButton->SetDisabled(!_selected);
+    if (IsVisible()) ShowPetCard();
     if (!_capacity || !_capacityLabel) return;
     const auto [used, capacity] = *_capacity;
     _capacityLabel->SetText(
@@ -125,8 +143,61 @@ void SelectPetPopup::SelectPet(const std::string& id) {
 void SelectPetPopup::UpdateLayout() {
     _infoLabel->GetNode()->SetActive(!_infoText.empty());
     if (_capacityLabel) _capacityLabel->GetNode()->SetActive(_capacity.has_value());
+    // As tall as the screen allows, then no taller than its pets need, but never a small box.
+    const int width = std::min(UIManager::SafeWidth() - MarginWidth, MaxWidth);
+    const int height = UIManager::SafeHeight() - MarginHeight;
+    Widget().SetDimensions(width, height);
     UIUtility::UpdateAnchors(GetNode());
+    _petList->UpdateViewSize();
+    _petList->UpdateLayout(true);
+    const float spare = _petList->ViewLength() - _petList->ContentsLength();
+    if (spare > 0) {
+        Widget().SetDimensions(width, std::max(MinHeight, height - static_cast<int>(spare)));
+        UIUtility::UpdateAnchors(GetNode());
+        _petList->UpdateViewSize();
+    }
     _petList->Reposition(std::exchange(_reset, false), false);
+    // Centred together with the chosen pet's card at its left, so that the card stays on the screen.
+    const float shift = CardFitsBeside() ? CardRoom() / 2 : 0;
+    UIUtility::SetPosition(Widget(), {shift, 0}, {0.5f, 0.5f});
+    if (_selected) ShowPetCard();
+}
+
+float SelectPetPopup::CardRoom() const {
+    const int cardWidth = ItemInfoTooltip::CardWidth() > 0 ? ItemInfoTooltip::Width : DefaultCardWidth;
+    return static_cast<float>(cardWidth + CardGap);
+}
+
+bool SelectPetPopup::CardFitsBeside() const {
+    return CardRoom() + static_cast<float>(Widget().Width()) <= static_cast<float>(UIManager::SafeWidth());
+}
+
+// The chosen pet's card beside the popup. Where the screen leaves no room beside it, as on an upright phone, there is
+// none: its rows already name each pet's level and size, and a card over them would hide the choice.
+void SelectPetPopup::ShowPetCard() {
+    if (!_selected || !CardFitsBeside()) return HidePetCard();
+    auto* card = _petCard ? _petCard.Get() : PopupGroup::Take<ItemInfoTooltip>();
+    if (!card) return;
+    card->Set(*_selected);
+    if (card->IsVisible()) {
+        card->Refresh();
+    } else {
+        card->AutoPosition = false;
+        card->HideIgnoreParent = GetNode();
+        card->Show();
+        card->HideArrow();
+    }
+    card->SetPosition(Widget(), {0, 0.5f}, {1, 0.5f});
+    Node& node = *card->GetNode();
+    node.SetLocalPosition(node.LocalPosition() + Vector3(-CardGap, 0, 0));
+    HideIgnoreParent = card->GetNode();
+    _petCard = card;
+}
+
+void SelectPetPopup::HidePetCard() {
+    if (_petCard && _petCard->IsVisible()) _petCard->Hide();
+    _petCard = nullptr;
+    HideIgnoreParent = nullptr;
 }
 
 void SelectPetPopup::OnConfirm() {

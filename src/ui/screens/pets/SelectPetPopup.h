@@ -14,6 +14,8 @@
 
 namespace Tarvish {
 
+class ItemInfoTooltip;
+
 class ItemGradeViewer;
 class QScrollView;
 class SelectableButton;
@@ -66,6 +68,10 @@ private:
 
     void Reset();
     void OnConfirm();
+    void ShowPetCard();
+    void HidePetCard();
+    float CardRoom() const;
+    bool CardFitsBeside() const;
 
     Link<UILabel> _titleLabel;
     Link<UILabel> _infoLabel;
@@ -73,6 +79,8 @@ private:
     Link<QScrollView> _petList;
     Link<SelectableButton> _cancelButton;
     Link<SelectableButton> _confirmButton;
+    /// The chosen pet's card, at the popup's left.
+    Ref<ItemInfoTooltip> _petCard;
 
     std::string _titleText;
     std::string _infoText;

@@ -10,8 +10,10 @@
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/pets/PetMilestoneInfoWidget.h"
 #include "ui/screens/pets/PetPreviewWidget.h"
@@ -120,13 +122,38 @@ TEST_F(PetScreen, GrazingSendsTheWholeNewSetOfGrazingPets) {
         EXPECT_TRUE(sent.Sets.empty()) << "a full pasture and a full herd ask which pet to swap first";
         ASSERT_NE(popup, nullptr);
         popup->SelectPet(chosen);
+        const auto* card = UIManager::Popup()->FindTooltip<ItemInfoTooltip>();
+        EXPECT_TRUE(card && card->IsVisible()) << "the chosen pet's card stands beside the list";
         popup->ConfirmButton().Clicked.Raise();
+        RunFrames(1);
+        EXPECT_FALSE(card && card->IsVisible()) << "and goes with the popup";
     };
     swap(Action::PutInToStorage, "a", "g1");
     EXPECT_THAT(sent.Sets, ElementsAre(ElementsAre("g2", "a"))) << "the chosen grazing pet makes room";
     sent.Sets.clear();
     swap(Action::TakeOutFromStorage, "g1", "c");
     EXPECT_THAT(sent.Sets, ElementsAre(ElementsAre("g2", "c"))) << "the chosen held pet goes out in its place";
+}
+
+TEST_F(PetScreen, TheGrazingSectionsButtonOffersTheHeldPetsOutOfTheirCages) {
+    auto free = Pet("a", "Al");
+    free.CageInfo = Messages::CageInfo{};
+    auto spawned = Pet("c", "Cy");
+    spawned.CageInfo = Messages::CageInfo{};
+    spawned.IsSpawned = true;
+    Show(4, 3, {free, Pet("b", "Bo", true), Pet("d", "Di"), spawned}, {});
+    screen->SelectTab(static_cast<int>(PetOwnType::Grazing));
+    RunFrames(2);
+    const auto sections = screen->List().Sections();
+    ASSERT_EQ(sections.size(), 1u) << "the grazing section stands with nobody grazing";
+    ASSERT_NE(sections[0]->AddButton(), nullptr);
+    Click(*sections[0]->AddButton()->GetNode());
+    RunFrames(2);
+    auto* popup = UIManager::Popup()->FindTooltip<SelectPetPopup>();
+    ASSERT_TRUE(popup && popup->IsVisible()) << "the add button asks which pet to put out to graze";
+    std::vector<std::string> offered;
+    for (const SelectPetItemWidget* row : popup->Rows()) offered.push_back(row->Pet.EntityId);
+    EXPECT_THAT(offered, ElementsAre("c", "a")) << "out of any cage, the one out in the world first";
 }
 
 TEST_F(PetScreen, TheMilestoneTrackShowsTheMilestoneThePetGrowsToward) {
