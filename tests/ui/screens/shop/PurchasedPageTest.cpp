@@ -1,6 +1,8 @@
 #include "ui/screens/shop/PurchasedPage.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
+#include "data/shop/Commodities.h"
+#include "data/shop/ShopCategories.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/options/OptionSystem.h"
@@ -9,9 +11,11 @@
 #include "net/messages/shop/Shop.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
+#include "ui/framework/controls/scrolling/NodesScrollView.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/shop/PurchaseTabWidget.h"
 #include "ui/screens/shop/PurchasedWidget.h"
+#include "ui/screens/shop/ShopCommodityList.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/screens/shop/ShopTabList.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -58,6 +62,35 @@ protected:
 TEST_F(ResultsPage, ElevenCardsTakeFiveColumnsAndACardWiderThanTheAreaStillOne) {
     EXPECT_EQ(Columns(11, 168).size(), 5u);
     EXPECT_EQ(Columns(3, 4000).size(), 1u) << "a card wider than the grid's area still gets a column";
+}
+
+TEST_F(ResultsPage, ACommodityAskedForAsItsListIsFilledIsScrolledTo) {
+    for (int frame = 0; frame < 10; ++frame) Frame::Step(0.05);
+    Node* plain = Shop->GetNode()->Find("Content/Main/Page/Commodities/list");
+    ShopCommodityList* list = plain ? plain->Get<ShopCommodityList>() : nullptr;
+    ASSERT_TRUE(list);
+    plain->SetActive(true);
+    ShopGroup::CommodityList commodities;
+    for (const auto& [id, record] : Yaml::Commodities::Instance()->PostedCommodities)
+        if (Logic::Shop::Commodity* commodity = ShopSystem::Instance()->GetCommodity(id);
+            commodity && commodities.size() < 12)
+            commodities.push_back(commodity);
+    ASSERT_GE(commodities.size(), 8u);
+
+    // As the screen does when a link names a commodity: the list is filled from its start, then moved to it.
+    list->SetList(commodities, true);
+    ASSERT_EQ(list->ScrollList().GetNodeCount(), static_cast<int>(commodities.size()));
+    list->SelectAndMoveTo(commodities.back()->Id);
+    Frame::Step(0.05);
+    Frame::Step(0.05);
+    NodesScrollView& scroll = list->ScrollList();
+    ASSERT_GT(scroll.MaxOffset(), 0.f) << "the list must be longer than its view: " << scroll.ContentsLength() << " in "
+                                       << scroll.ViewLength() << " nodes " << scroll.GetNodeCount();
+    EXPECT_NEAR(scroll.CurrentOffset(), scroll.MaxOffset(), 1.f) << "the last commodity is scrolled into view";
+
+    list->SetList(commodities, true);
+    Frame::Step(0.05);
+    EXPECT_NEAR(scroll.CurrentOffset(), 0.f, 1.f) << "a new list starts at the top";
 }
 
 TEST(ShopStorageTab, OnAnUprightPhoneItIsAnIconAloneAndOnALyingOneItKeepsItsCaption) {
