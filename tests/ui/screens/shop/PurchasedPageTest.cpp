@@ -18,6 +18,7 @@
 #include "ui/screens/shop/ShopCommodityList.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/screens/shop/ShopTabList.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,17 @@ protected:
 TEST_F(ResultsPage, ElevenCardsTakeFiveColumnsAndACardWiderThanTheAreaStillOne) {
     EXPECT_EQ(Columns(11, 168).size(), 5u);
     EXPECT_EQ(Columns(3, 4000).size(), 1u) << "a card wider than the grid's area still gets a column";
+}
+
+TEST_F(ResultsPage, TheMileageAmountFollowsItsWord) {
+    Columns(1, 168);
+    Node* bar = Shop->GetNode()->Find("Results/Bar");
+    ASSERT_TRUE(bar);
+    const UILabel* word = bar->Find("Mileage")->Get<UILabel>();
+    const UIWidget* amount = bar->Find("Amount")->Get<UIWidget>();
+    const float end = word->GetNode()->LocalPosition().x + word->PrintedSize().x;
+    EXPECT_NEAR(amount->GetNode()->LocalPosition().x - end, 10.f, 1.f)
+        << "the amount stands ten units after the end of the word, not of a fixed box";
 }
 
 TEST_F(ResultsPage, ACommodityAskedForAsItsListIsFilledIsScrolledTo) {
