@@ -384,6 +384,9 @@ JOURNEY(online_shop) {
     player.WaitFor(Concat(Steps, "Step_3"));
     player.Wait(0.5);
     player.Look("pioneer steps");
+    // The notice of an open step names the step and the purchase whose reward it is.
+    player.Expect(player.Read("AlarmGroup/Major").find(L10N::T::_("개척자의 길")) != std::string::npos,
+                  Concat("the path named in the step's notice, not ", player.Read("AlarmGroup/Major")));
     // The open step's button glows, so it is looked up under its step rather than as something seen alone.
     const auto receivable = [&](std::string_view step) {
         Node* row = player.Find(Concat(Steps, step));

@@ -3,11 +3,12 @@
 #include "core/text/L10N.h"
 #include "logic/notification/Notification.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PurchaseTabWidget, _textLabel, _notificationObject);
+DEFINE_COMPONENT(PurchaseTabWidget, _textLabel, _notificationObject, _iconObject);
 
 void PurchaseTabWidget::OnStart() {
     SelectableWidget::OnStart();
@@ -17,6 +18,24 @@ void PurchaseTabWidget::OnStart() {
 void PurchaseTabWidget::SetNotifiation(bool on) {
     _notificationObject->SetColor(Notification::GetTypeColor(NotificationType::Important));
     _notificationObject->GetNode()->SetActive(on);
+}
+
+void PurchaseTabWidget::SetMode(bool simple) {
+    _simple = simple;
+    _textLabel->GetNode()->SetActive(!simple);
+    UIRect* icon = _iconObject ? _iconObject->Get<UIRect>() : nullptr;
+    if (!icon) return;
+    if (!_iconPlacement) _iconPlacement = icon->GetPlacement();
+    RectPlacement placement = *_iconPlacement;
+    if (simple) {
+        // The icon sits above the caption; alone it goes to the middle of the tab.
+        auto& [left, bottom, right, top] = placement.Anchors;
+        const int lift = (bottom.Absolute + top.Absolute) / 2;
+        bottom.Absolute -= lift;
+        top.Absolute -= lift;
+        placement.Position.y = 0;
+    }
+    icon->SetPlacement(placement);
 }
 
 } // namespace Tarvish

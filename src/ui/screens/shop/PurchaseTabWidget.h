@@ -2,6 +2,9 @@
 #pragma once
 
 #include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/toolkit/widgets/RectPlacement.h"
+
+#include <optional>
 
 namespace Tarvish {
 
@@ -13,12 +16,18 @@ class PurchaseTabWidget : public SelectableWidget {
 
 public:
     void SetNotifiation(bool on);
+    /// The square tab beside an upright bar shows its icon alone, centred; the strip under a bar keeps its caption.
+    void SetMode(bool simple);
+    bool IsSimple() const { return _simple; }
 
 private:
     void OnStart() override;
 
     Link<UILabel> _textLabel;
     Link<UISprite> _notificationObject;
+    Link<Node> _iconObject;
+    bool _simple = false;
+    std::optional<RectPlacement> _iconPlacement;
 };
 
 } // namespace Tarvish

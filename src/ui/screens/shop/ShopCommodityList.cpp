@@ -31,6 +31,7 @@ void ShopCommodityList::SetList(const CommodityList& list, bool reset) {
         _scrollList->Nodes[index]->Get<ShopCommodityWidget>()->Set(*CurrentList[index]);
     _scrollList->Reposition(reset, !reset);
     _pendingReset = reset;
+    _pendingSelect.clear();
 }
 
 void ShopCommodityList::SetSubCategories(const std::vector<const Category*>* categories, const Category* selected) {
@@ -43,6 +44,7 @@ void ShopCommodityList::OnLateUpdate() {
     if (!std::exchange(_pendingReset, false)) return;
     UIUtility::UpdateAnchors(GetNode());
     _scrollList->ResetPosition();
+    if (!_pendingSelect.empty()) SelectAndMoveTo(std::exchange(_pendingSelect, {}));
 }
 
 void ShopCommodityList::RefreshCategoryNotification() {
@@ -57,7 +59,14 @@ int ShopCommodityList::IndexOf(const std::string& commodityId) const {
 }
 
 void ShopCommodityList::SelectAndMoveTo(const std::string& commodityId) {
-    if (const int index = IndexOf(commodityId); index >= 0) _scrollList->MoveToNode(index, true, true);
+    const int index = IndexOf(commodityId);
+    if (index < 0) return;
+    // A list just filled goes back to its start after this frame's layout; the move waits for that.
+    if (_pendingReset) {
+        _pendingSelect = commodityId;
+        return;
+    }
+    _scrollList->MoveToNode(index, true, true);
 }
 
 void ShopCommodityList::ItemClicked(int index) {

@@ -3,6 +3,8 @@
 
 #include "ui/screens/shop/ShopCommodityListBase.h"
 
+#include <string>
+
 namespace Tarvish {
 
 class HorizontalTabList;
@@ -30,6 +32,8 @@ private:
     Link<HorizontalTabList> _subTabList;
     Link<NodesScrollView> _scrollList;
     bool _pendingReset = false;
+    /// A commodity asked for while the list waited for its reset: moved to once the list is back at its start.
+    std::string _pendingSelect;
 };
 
 } // namespace Tarvish

@@ -409,7 +409,7 @@ void ShopGroup::OnNewAcceptableSubPurchaseItem(const std::string& purchaseId, co
     if (!commodity || !commodity->IsQuestPurchase(ConditionType::Level)) return;
     const auto sub = std::ranges::find(commodity->SubCommodities, subId, &Commodity::Id);
     if (sub == commodity->SubCommodities.end()) return;
-    UIManager::Alarm()->ShowNotify(_("<em>{0}</em>{0:-을} 달성했습니다. 상점에서 <em>{0}</em>의 보상을 수령해주세요.",
+    UIManager::Alarm()->ShowNotify(_("<em>{0}</em>{0:-을} 달성했습니다. 상점에서 <em>{1}</em>의 보상을 수령해주세요.",
                                      sub->Title(), commodity->Title()),
                                    "icon_mainhud_shop", true, QuestAlarmSeconds,
                                    {this,

@@ -1,8 +1,11 @@
 #include "ui/screens/shop/ShopTabList.h"
 
 #include "data/shop/ShopCategories.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/tabs/IconTabList.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/shop/PurchaseTabWidget.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 
 #include <algorithm>
 
@@ -16,6 +19,16 @@ void ShopTabList::OnAwake() {
     });
     _purchaseTab->SetClickSound(UISound::ClickType::ButtonMedium);
     _purchaseTab->Clicked.Add(this, [this] { PurchaseSelected.Raise(); });
+    UIRoot::OrientationChanged.Add(this, &ShopTabList::OnShapeChanged);
+}
+
+void ShopTabList::OnStart() {
+    OnShapeChanged();
+}
+
+void ShopTabList::OnShapeChanged() {
+    _purchaseTab->SetMode(UIManager::IsPortraitWidget(*GetNode()));
+    _tabs->ScrollView().ResetPosition();
 }
 
 ShopTabList& ShopTabList::SettingBegin() {

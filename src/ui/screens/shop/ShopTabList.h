@@ -38,6 +38,9 @@ public:
 
 private:
     void OnAwake() override;
+    void OnStart() override;
+    /// Suits the storage tab to the bar's shape, and starts the tabs from the first.
+    void OnShapeChanged();
 
     Link<IconTabList> _tabs;
     Link<PurchaseTabWidget> _purchaseTab;

@@ -1,5 +1,8 @@
 #include "ui/screens/shop/PurchasedPage.h"
 #include "app/GameManager.h"
+#include "app/platform/Platform.h"
+#include "data/shop/Commodities.h"
+#include "data/shop/ShopCategories.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/options/OptionSystem.h"
@@ -7,14 +10,21 @@
 #include "net/messages/session/Options.h"
 #include "net/messages/shop/Shop.h"
 #include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
+#include "ui/framework/controls/scrolling/NodesScrollView.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/shop/PurchaseTabWidget.h"
 #include "ui/screens/shop/PurchasedWidget.h"
+#include "ui/screens/shop/ShopCommodityList.h"
 #include "ui/screens/shop/ShopGroup.h"
+#include "ui/screens/shop/ShopTabList.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 namespace Tarvish::Testing {
 namespace {
@@ -53,6 +63,68 @@ protected:
 TEST_F(ResultsPage, ElevenCardsTakeFiveColumnsAndACardWiderThanTheAreaStillOne) {
     EXPECT_EQ(Columns(11, 168).size(), 5u);
     EXPECT_EQ(Columns(3, 4000).size(), 1u) << "a card wider than the grid's area still gets a column";
+}
+
+TEST_F(ResultsPage, TheMileageAmountFollowsItsWord) {
+    Columns(1, 168);
+    Node* bar = Shop->GetNode()->Find("Results/Bar");
+    ASSERT_TRUE(bar);
+    const UILabel* word = bar->Find("Mileage")->Get<UILabel>();
+    const UIWidget* amount = bar->Find("Amount")->Get<UIWidget>();
+    const float end = word->GetNode()->LocalPosition().x + word->PrintedSize().x;
+    EXPECT_NEAR(amount->GetNode()->LocalPosition().x - end, 10.f, 1.f)
+        << "the amount stands ten units after the end of the word, not of a fixed box";
+}
+
+TEST_F(ResultsPage, ACommodityAskedForAsItsListIsFilledIsScrolledTo) {
+    for (int frame = 0; frame < 10; ++frame) Frame::Step(0.05);
+    Node* plain = Shop->GetNode()->Find("Content/Main/Page/Commodities/list");
+    ShopCommodityList* list = plain ? plain->Get<ShopCommodityList>() : nullptr;
+    ASSERT_TRUE(list);
+    plain->SetActive(true);
+    ShopGroup::CommodityList commodities;
+    for (const auto& [id, record] : Yaml::Commodities::Instance()->PostedCommodities)
+        if (Logic::Shop::Commodity* commodity = ShopSystem::Instance()->GetCommodity(id);
+            commodity && commodities.size() < 12)
+            commodities.push_back(commodity);
+    ASSERT_GE(commodities.size(), 8u);
+
+    // As the screen does when a link names a commodity: the list is filled from its start, then moved to it.
+    list->SetList(commodities, true);
+    ASSERT_EQ(list->ScrollList().GetNodeCount(), static_cast<int>(commodities.size()));
+    list->SelectAndMoveTo(commodities.back()->Id);
+    Frame::Step(0.05);
+    Frame::Step(0.05);
+    NodesScrollView& scroll = list->ScrollList();
+    ASSERT_GT(scroll.MaxOffset(), 0.f) << "the list must be longer than its view: " << scroll.ContentsLength() << " in "
+                                       << scroll.ViewLength() << " nodes " << scroll.GetNodeCount();
+    EXPECT_NEAR(scroll.CurrentOffset(), scroll.MaxOffset(), 1.f) << "the last commodity is scrolled into view";
+
+    list->SetList(commodities, true);
+    Frame::Step(0.05);
+    EXPECT_NEAR(scroll.CurrentOffset(), 0.f, 1.f) << "a new list starts at the top";
+}
+
+TEST(ShopStorageTab, OnAnUprightPhoneItIsAnIconAloneAndOnALyingOneItKeepsItsCaption) {
+    for (const auto [width, height, simple] : {std::tuple{720, 1280, true}, std::tuple{1280, 720, false}}) {
+        Platform::Install(std::make_unique<Platform_Android>());
+        Display display(width, height);
+        Yaml::Util::Loader::Load();
+        StartScreens({"shop/"});
+        GameManager::ClusterMode = ClusterMode::Online;
+        OptionSystem::Instance()->SetValue(
+            Messages::BoolOption{.Key = std::string(OptionSystem::ShopEnabledKey), .Value = true});
+        ShopSystem::Instance()->CheckAvailable();
+        ShopGroup* shop = UIManager::FindScript<ShopGroup>();
+        shop->Open();
+        display.Skip(0.2);
+        Node* storage = shop->GetNode()->FindDescendant("Storage");
+        ASSERT_TRUE(storage);
+        EXPECT_EQ(storage->Get<PurchaseTabWidget>()->IsSimple(), simple) << width << "x" << height;
+        EXPECT_EQ(storage->Find("Text")->IsActiveSelf(), !simple) << width << "x" << height;
+        GameManager::ClusterMode = ClusterMode::Offline;
+        Platform::Install(nullptr);
+    }
 }
 
 } // namespace
