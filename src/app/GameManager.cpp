@@ -91,6 +91,7 @@ void GameManager::OnSceneLoaded() {
 void GameManager::OnUpdate() {
     Offline::Server::Process();
     Connections::Frontend().Process();
+    CheckHostSilence();
     Connections::Zevorazoro().Process();
     Connections::Zevorazoro().MaybeSendKeepalive();
 

@@ -58,6 +58,9 @@ public:
     static inline std::shared_ptr<Logic::Clusters::Cluster> ConnectCluster;
     /// A visit gives up on any step that has brought nothing usable for this long, and takes the player home.
     static constexpr double VisitPatienceSeconds = 18;
+    /// A host that answers none of a visitor's requests for this long, its clock's checks every few seconds among
+    /// them, has gone silent: its connection is given up as lost, though it stays open.
+    static constexpr double HostSilenceSeconds = 6;
     /// The session was reached through another device's address, which the player chose to visit: its island is a
     /// host's. Set by each entry, so that going home clears it.
     static inline bool VisitsHost = false;
@@ -162,6 +165,8 @@ private:
     void OnWelcome(const Messages::Welcome& welcome, Callback<> succeed, Failure failed, bool isReconnect);
     void OnConnectionClosed();
 
+    /// On a visit, closes the connection of a host that has gone silent, so that the visit reconnects or goes home.
+    void CheckHostSilence();
     Routine Reconnect();
     void OnReauthenticated();
     void GiveUpReconnecting(const std::string& reason);
@@ -170,6 +175,9 @@ private:
     std::vector<Endpoint> _endpoints;
     std::size_t _endpointIndex = 0;
     bool _isReconnecting = false;
+    /// When the host of a visit was last heard before its connection was lost: the reconnect's patience counts from
+    /// then. 0 for a connection that ended otherwise.
+    double _lostHostHeardAt = 0;
     /// The next closing of the connection leads to the title instead of a reconnect.
     bool _forceMoveToTitle = false;
     /// Oldest first.

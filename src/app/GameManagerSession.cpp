@@ -12,7 +12,9 @@
 #include "core/web/Http.h"
 #include "data/util/Loader.h"
 #include "engine/app/SystemInfo.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
@@ -183,14 +185,24 @@ void GameManager::OnConnectionClosed() {
     }
 }
 
+void GameManager::CheckHostSilence() {
+    Network::Connection& frontend = Connections::Frontend();
+    if (!VisitsHost || _isReconnecting || IsTitleScene() || frontend.UnansweredSeconds() <= HostSilenceSeconds) return;
+    Log::Warning(Concat("The host has answered nothing for ", HostSilenceSeconds, " s; its connection is given up"));
+    _lostHostHeardAt = frontend.LastHeardAt();
+    frontend.Close();
+}
+
 Routine GameManager::Reconnect() {
     _isReconnecting = true;
+    // A host that went silent has kept the visitor waiting since it was last heard.
+    const double waitingSince = std::exchange(_lostHostHeardAt, 0);
     co_await NextFrame();
     if (AssetBundleManager::HasInstance()) AssetBundleManager::Instance()->ClearRequests();
     PreReconnect.Raise();
 
     // A visit comes back within its patience or goes home: an attempt still under way then is given up.
-    const double deadline = Time::Real() + VisitPatienceSeconds;
+    const double deadline = (waitingSince > 0 ? waitingSince : Time::Real()) + VisitPatienceSeconds;
     const auto isLate = [deadline] { return VisitsHost && Time::Real() > deadline; };
     for (int attempt = 0; attempt < MaxReconnectAttempts && !isLate(); ++attempt) {
         if (Connections::Frontend().Connected()) co_return;
@@ -198,11 +210,16 @@ Routine GameManager::Reconnect() {
         co_await Until([&] { return !Connections::Frontend().IsAttemptingToConnect() || isLate(); });
         if (Connections::Frontend().Connected()) {
             SendAuthMessage({this, &GameManager::OnReauthenticated}, {this, &GameManager::GiveUpReconnecting}, true);
-            // A server that takes the connection but welcomes nobody is given up on as one that refuses it.
+            // A server that takes the connection but welcomes nobody is given up on as one that refuses it; a host,
+            // once its visit's patience is spent, as one that is gone.
             const double askedAt = Time::Real();
-            co_await Until([&] { return !_isReconnecting || Time::Real() - askedAt > WelcomeSeconds; });
-            if (_isReconnecting) GiveUpReconnecting(L10N::T::_("서버가 제때 응답하지 않았습니다."));
-            co_return;
+            co_await Until([&] { return !_isReconnecting || Time::Real() - askedAt > WelcomeSeconds || isLate(); });
+            if (!_isReconnecting) co_return;
+            if (!isLate()) {
+                GiveUpReconnecting(L10N::T::_("서버가 제때 응답하지 않았습니다."));
+                co_return;
+            }
+            break;
         }
         if (isLate()) break;
         co_await Seconds(SecondsBetweenAttempts);

@@ -71,6 +71,8 @@ void Connection::Close(bool callClosedHandler) {
     _willBeClosed = false;
     _sequenceNumber = 1;
     _keepaliveSentAt = 0;
+    _lastHeardAt = 0;
+    _unheardSince = 0;
     _packetQueue.clear();
     _relayedQueue.clear();
     _dispatcher.ForgetRequests();
@@ -105,6 +107,7 @@ void Connection::CheckConnectionSucceed() {
     case TcpSocket::State::Closed: TryNextAddress(); break;
     case TcpSocket::State::Open:
         _established = true;
+        _lastHeardAt = Time::Real();
         ConnectionSucceed.Raise();
         break;
     }
@@ -123,8 +126,14 @@ void Connection::ProcessClock() {
     if (_clock.BeginPingCheck()) ask(&ServerClock::AddPingCheck);
 }
 
+double Connection::UnansweredSeconds() const {
+    return Connected() && _unheardSince > 0 ? Time::Real() - _unheardSince : 0;
+}
+
 void Connection::ReceiveFrames() {
     if (!_established || _stream->Receive() == 0) return;
+    _lastHeardAt = Time::Real();
+    _unheardSince = 0;
     try {
         while (auto packet = _stream->Next()) _packetQueue.push_back(std::move(*packet));
     } catch (const WireError& error) {
@@ -177,8 +186,11 @@ void Connection::MaybeSendKeepalive() {
 
 ReplyMessageHandlerRegistrar Connection::SendRecord(Messages::RecordView msg, bool noReply, uint32_t replyOf) {
     const uint32_t seq = _sequenceNumber;
-    const bool taken = OfferToHooks(msg, noReply, replyOf) || (Connected() && WriteFrame(msg, replyOf));
+    const bool hooked = OfferToHooks(msg, noReply, replyOf);
+    const bool written = !hooked && Connected() && WriteFrame(msg, replyOf);
+    const bool taken = hooked || written;
     if (noReply) return ReplyMessageHandlerRegistrar::Empty;
+    if (written && _established && _unheardSince == 0) _unheardSince = Time::Real();
     return taken ? ReplyMessageHandlerRegistrar(_dispatcher, seq)
                  : ReplyMessageHandlerRegistrar(_dispatcher, _dispatcher.Unsent(), false);
 }

@@ -58,6 +58,11 @@ public:
     bool IsAttemptingToConnect() const { return _stream && !Connected(); }
     /// Whether the last connection ended because the server sent what could not be read. Lasts until the next connect.
     bool WasUnreadable() const { return _wasUnreadable; }
+    /// How long the server has sent nothing at all while a request of ours waited for it; 0 while it keeps answering.
+    /// Only what arrives counts, so a frame of our own that stalls does not make a server look silent.
+    double UnansweredSeconds() const;
+    /// When the server was last heard, or the connection was made; 0 without one.
+    double LastHeardAt() const { return _lastHeardAt; }
     void Close(bool callClosedHandler = true);
 
     /// Once a frame: receives, dispatches, delivers what is due, tells TimedOut to the requests that waited too long,
@@ -152,6 +157,9 @@ private:
     bool _willBeClosed = false;
     uint32_t _sequenceNumber = 1;
     double _keepaliveSentAt = 0;
+    double _lastHeardAt = 0;
+    /// When the first request was written that nothing has been heard after; 0 when none waits.
+    double _unheardSince = 0;
     std::deque<Packet> _packetQueue;
     std::deque<Relayed> _relayedQueue;
     /// The types of which a record has been refused as absurd: each is logged once.

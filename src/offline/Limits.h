@@ -47,6 +47,9 @@ inline constexpr double MovesPerSecond = 20;
 inline constexpr double MovesAtOnce = 40;
 inline constexpr double ChatLinesPerSecond = 2;
 inline constexpr double ChatLinesAtOnce = 8;
+/// Playing a piece sends its whole score to everybody: a player starts one now and then.
+inline constexpr double PiecesPerSecond = 1;
+inline constexpr double PiecesAtOnce = 3;
 
 /// What all visitors together can make the host keep, and the one bound on it. A character that a visitor brings is
 /// kept until another device's pushes it out, every visitor's connection buffers what it receives and sends, and every

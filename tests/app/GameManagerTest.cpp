@@ -127,6 +127,18 @@ TEST_F(GameSession, AVisitEndsWithTheHostsWordOrAfterAShortTry) {
     EXPECT_EQ(GameManager::LastEvictedMsg, "The connection to the island's host was lost.");
 }
 
+// A host that stops answering, though its connection stays open, is given up on within the visit's patience, counted
+// from when it was last heard: the connection and the try to come back alike.
+TEST_F(GameSession, AHostThatFallsSilentIsLeftWithinTheVisitsPatience) {
+    LogIn();
+    GameManager::VisitsHost = true;
+    Server->IsSilent = true;
+    const double silentAt = Time::Now();
+    ASSERT_TRUE(RunUntil(GameManager::IsTitleScene, 0.05));
+    EXPECT_LT(Time::Now() - silentAt, GameManager::VisitPatienceSeconds + 1);
+    EXPECT_EQ(GameManager::LastEvictedMsg, "The connection to the island's host was lost.");
+}
+
 TEST_F(GameSession, AReconnectToAnotherIslandIsAMove) {
     LogIn();
     Server->Welcome.Region.Id = "elsewhere";

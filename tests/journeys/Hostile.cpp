@@ -265,6 +265,38 @@ void VisitDotted(Player& player, Stranger& stranger) {
     player.Expect(GameManager::Region->Id != HostileHost::DottedName && !GameManager::IsVisiting(), "to be home");
 }
 
+/// Visits a host that, once the visitor stands on its island, answers nothing more and yet hangs up on nobody: not on
+/// the connection that the visitor has, nor on those it tries again.
+void VisitFallingSilent(Player& player, Stranger& stranger) {
+    stranger.Choose("none");
+    SetOut(player);
+    const auto saves = OwnSaves();
+    Road::StepAshore(player);
+    player.Step("visiting a host that falls silent");
+    const size_t saidBefore = stranger.Game.Said().size();
+    stranger.Choose("silent_island");
+    double givenUpAt = 0;
+    std::map<fs::path, std::string> savesWhenGivenUp;
+    player.WaitUntil(
+        "the visit to be given up",
+        [&] {
+            if (GameManager::VisitEndedMsg.empty()) return false;
+            givenUpAt = SteadyNow();
+            savesWhenGivenUp = OwnSaves();
+            return true;
+        },
+        MostSeconds);
+    const auto struckAt = StruckAt(stranger, "silent_island", saidBefore);
+    player.Expect(struckAt.has_value(), "the stranger to have fallen silent");
+    const double seconds = givenUpAt - struckAt.value_or(givenUpAt);
+    ExpectSentHome(player, "섬 주인과의 연결이 끊어졌습니다.", "silent_island", MostSeconds);
+    std::cout << "silent_island: given up " << seconds << " s after the host fell silent" << std::endl;
+    player.Expect(seconds < GiveUpSeconds, Concat("to give up within ", GiveUpSeconds, " s"));
+    player.Expect(savesWhenGivenUp == saves, "the own saves to be as they were");
+    player.Expect(!stranger.Game.HasEnded(), "the stranger to go on");
+    stranger.Choose("none");
+}
+
 } // namespace
 
 JOURNEY(hostile_gateway) {
@@ -305,6 +337,7 @@ JOURNEY(hostile_server) {
     Visit(player, stranger, "silent_server", {.Reason = "서버가 제때 응답하지 않았습니다."});
     Visit(player, stranger, "unreadable_welcome", {.Reason = "서버가 보낸 정보를 읽을 수 없습니다."});
     Visit(player, stranger, "wrong_types", {.Reason = "서버가 보낸 정보를 읽을 수 없습니다."});
+    VisitFallingSilent(player, stranger);
 }
 
 JOURNEY(hostile_island) {

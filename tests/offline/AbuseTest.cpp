@@ -294,7 +294,9 @@ TEST_F(Abuse, CountsSizesAndPlacesAreBounded) {
     for (int i = 0; i < 2 * Limits::Stories; ++i) visitor.Ask(ExtendFloor{house.EntityId});
     EXPECT_EQ(house.Stories, Limits::Stories);
 
-    for (size_t i = 0; i < 2 * Limits::StorageKeys; ++i) host.Ask(SetStorageItem{std::to_string(i), {1}});
+    for (size_t i = 0; i < Limits::StorageKeys; ++i) host.Ask(SetStorageItem{std::to_string(i), {1}});
+    // Every refusal is answered.
+    EXPECT_THAT(host.Ask(SetStorageItem{"one more", {1}}).One<Abort>().Text, Not(IsEmpty()));
     EXPECT_THAT(island.Host().Storage, SizeIs(Limits::StorageKeys));
 }
 

@@ -234,6 +234,12 @@ TEST_F(Requests, ScoresAreKeptAndPlayed) {
     EXPECT_EQ(visitor.Take().One<Musician>().Music.value().Name, "Shanty");
     host.Ask(StopMusic{});
     EXPECT_FALSE(visitor.Take().One<Musician>().Music);
+    // The whole score goes to everybody, so pieces are started at a pace.
+    for (int i = 1; i < Limits::PiecesAtOnce; ++i)
+        EXPECT_THAT(host.Ask(PlayMusic{2, guitar.Id}).All<Abort>(), IsEmpty());
+    EXPECT_THAT(host.Ask(PlayMusic{2, guitar.Id}).One<Abort>().Text, Not(IsEmpty()));
+    Time::Advance(1);
+    EXPECT_THAT(host.Ask(PlayMusic{2, guitar.Id}).All<Abort>(), IsEmpty());
 
     EXPECT_EQ(host.Ask(RemoveMusicFromSlot{2}).Names(), "OK<");
     EXPECT_EQ(host.Ask(RemoveMusicFromSlot{2}).Names(), "Abort<");
@@ -336,6 +342,32 @@ TEST_F(Requests, APetTakenOffThePastureGivesItsReinsBack) {
     island.Host().InventoryItems.clear();
     EXPECT_THAT(host.Command("remove_grazing " + second).One<InventoryUpdated>().Items,
                 ElementsAre(Field(&Item::Prototype, "reins_tuftling")));
+}
+
+// A visitor's pet that the host takes off gives its reins back to the visitor: into the bag while it is on the island,
+// and into the character kept for it once it has left, so that it finds them when it comes back.
+TEST_F(Requests, AVisitorsPetTakenOffByTheHostGivesItsReinsBackToTheVisitor) {
+    const auto reins = Obtain(visitor, "reins_mossback").Id;
+    visitor.Command("pet_grazing " + reins);
+    host.Take();
+    const auto taken = host.Command("remove_grazing " + reins);
+    EXPECT_THAT(taken.One<GrazedPets>().Data, IsEmpty());
+    EXPECT_THAT(taken.All<InventoryUpdated>(), IsEmpty()) << "The host's bag takes nothing";
+    EXPECT_THAT(visitor.Take().One<InventoryUpdated>().Items, ElementsAre(Field(&Item::Id, reins)));
+
+    const auto friday = Testing::MakeVisitor("Saturday");
+    const auto credentials = island.OpenSession(&friday, "192.168.0.7");
+    std::string second;
+    {
+        IslandClient away(island);
+        away.LogIn(credentials);
+        second = Obtain(away, "reins_tuftling").Id;
+        away.Command("pet_grazing " + second);
+    }
+    for (int frame = 0; frame < 20; ++frame) island.Process();
+    EXPECT_THAT(host.Command("remove_grazing " + second).All<GrazedPets>().back().Data, IsEmpty());
+    IslandClient back(island);
+    EXPECT_THAT(back.LogIn(credentials).One<Inventory>().InventoryItems.Items, Contains(Field(&Item::Id, second)));
 }
 
 // The pasture is the host's: a visitor sees it and cannot empty it, and an id never carries more words.

@@ -16,6 +16,7 @@
 #include "net/messages/session/Developer.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/social/Chat.h"
+#include "net/messages/social/Emotions.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Building.h"
 #include "net/messages/structures/Farming.h"
@@ -75,7 +76,8 @@ std::vector<Item> Bag() {
                                         {"seed", "seed_corn"},
                                         {"reins", "reins_mossback"},
                                         {"door", "door_02_plank"},
-                                        {"berry", "berry"}}) {
+                                        {"berry", "berry"},
+                                        {"guitar", "instrument_guitar"}}) {
         bag.push_back(Cheats::MakeItem(prototype, 1).value());
         bag.back().Id = id;
     }
@@ -219,6 +221,17 @@ const Case Cases[] = {
     Own("speaking", SayInExclusiveChannel{{.Body = RadioTalk{"hi"}}, Shared::Chat::ChannelType::Region}),
     Own("walking", Move{.Movements = {{.Path = {{.Position = {100, 200}}}}}}),
     Own("stopping a tune", StopMusic{}),
+    {"playing a piece", Rule::Anyone,
+     [](Stage&, IslandClient& sender) {
+         sender.Ask(SaveMusicToSlot{2, {"Shanty", Bytes{1, 2}}});
+         return sender.Ask(PlayMusic{2, "guitar"});
+     }},
+    {"forgetting a score", Rule::Anyone,
+     [](Stage&, IslandClient& sender) {
+         sender.Ask(SaveMusicToSlot{2, {"Shanty", Bytes{1, 2}}});
+         return sender.Ask(RemoveMusicFromSlot{2});
+     }},
+    Own("showing a feeling", PlayEmoticon{.EmoticonId = "smile"}),
     {"buying at the market", Rule::Anyone,
      [](Stage&, IslandClient& sender) {
          return sender.Ask(BuyProduct{sender.Ask(SearchProducts{}).One<Products>()._Products.at(0).Id});

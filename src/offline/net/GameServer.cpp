@@ -30,6 +30,7 @@ GameServer::GameServer(Context slot, ClusterMode mode, const Endpoint& local)
     _slot.World->ArtifactAddOns.reserve(Limits::Structures);
 
     _world.Changed.Add(this, [this] { _worldChanged = _worldEverChanged = true; });
+    _world.KeptVisitor = [this](const std::string& entityId) { return _sessions.KeptVisitor(entityId); };
     _world.PlayerDisappeared.Add(this, [this](const Player& player) { _hostChanged |= player.IsLocalPlayer(); });
 }
 

@@ -64,6 +64,11 @@ std::string IdOf(const Session& session) {
 Sessions::Sessions(std::shared_ptr<PlayerContext> host, std::function<bool(const std::string&)> isConnected)
     : _host{std::move(host), NewGuid()}, _isConnected(std::move(isConnected)) {}
 
+PlayerContext* Sessions::KeptVisitor(const std::string& entityId) const {
+    const auto found = std::ranges::find(_visitors, entityId, IdOf);
+    return found != _visitors.end() ? found->Character.get() : nullptr;
+}
+
 const Session* Sessions::Register(PlayerContext visitor, const Endpoint& peer) {
     const auto id = visitor.EntityId();
     if (id.empty() || id == IdOf(_host)) return nullptr;

@@ -32,6 +32,9 @@ public:
     /// Null unless the token is the one issued for that id.
     const Session* Authenticate(const std::string& entityId, const std::string& token) const;
 
+    /// The character kept for that visitor, connected or not; null for the host and for one no longer kept.
+    PlayerContext* KeptVisitor(const std::string& entityId) const;
+
 private:
     void MakeRoomFor(const std::string& address);
 

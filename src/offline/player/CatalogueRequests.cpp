@@ -98,10 +98,12 @@ void HandleGetEstateLicensesMsg(Player& player, const GetEstateLicenses&, uint32
     player.Send(EstateLicenses{}, seq);
 }
 
-void HandleSetStorageItemMsg(Player& player, const SetStorageItem& request) {
+void HandleSetStorageItemMsg(Player& player, const SetStorageItem& request, uint32_t seq) {
     Storage storage{player.Context().Storage};
     storage.Data[request.Key] = request.Value;
-    if (storage.Data.size() > Limits::StorageKeys || MeasureRecord(storage) > Limits::StorageSize) return;
+    if (storage.Data.size() > Limits::StorageKeys || MeasureRecord(storage) > Limits::StorageSize)
+        return player.Refuse(Abort{L10N::T::_("이 섬에는 더 이상 기록할 수 없습니다.")}, seq,
+                             "a stored value beyond what the island keeps for a player");
 
     player.Context().Storage = std::move(storage.Data);
     player.ContextChanged.Raise();

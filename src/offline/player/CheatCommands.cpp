@@ -193,10 +193,24 @@ std::optional<Pet> FindGrazing(const World& island, const std::string& petId) {
     return found == pets.end() ? std::nullopt : std::optional(*found);
 }
 
+/// A visitor's pet that the host takes off gives its reins back to the visitor who put it out: into its bag on the
+/// island, or into the character that the island keeps for a visitor who has left, for when it comes back. A bag
+/// without room, or a visitor no longer kept, loses only the visit's copy: a visit never changes the visitor's own
+/// save.
+void GiveBackToVisitor(World& island, const std::string& visitorId, std::optional<Item> reins) {
+    if (!reins) return;
+    if (Player* visitor = island.FindPlayer(visitorId)) {
+        if (BagRequests::HasRoomFor(*visitor, 1)) BagRequests::AddItems(*visitor, {std::move(*reins)});
+        return;
+    }
+    PlayerContext* kept = island.KeptVisitor(visitorId);
+    if (kept && kept->InventoryItems.size() < Limits::BagItems) kept->InventoryItems.push_back(std::move(*reins));
+}
+
 /// remove_grazing PET
 /// Only the island's own player takes pets off its pasture: a visitor is shown no removal. An id is one word, so a
 /// line with more words names no pet. A pet that the player put out gives its reins back into the bag, which must have
-/// room; one that a visitor put out leaves as before.
+/// room; one that a visitor put out gives them back to that visitor.
 void StopGrazing(const Command& command) {
     if (command.Words.size() != 2) return;
     World& island = command.Caller.Island();
@@ -208,7 +222,7 @@ void StopGrazing(const Command& command) {
     if (own && !BagRequests::HasRoomFor(command.Caller, 1))
         return command.Caller.Send(Abort{L10N::T::_("가방에 빈 공간이 부족합니다.")}, command.Seq);
     std::optional<Item> reins = island.RemoveGrazedPet(petId);
-    if (!own) return;
+    if (!own) return GiveBackToVisitor(island, pet->TamerEntityId, std::move(reins));
     // A pet put out to graze before its reins were kept gets a new pair of the kind that binds it.
     if (!reins)
         if (const auto prototype = PerformanceYaml::FindReinsOf(pet->EntityType))

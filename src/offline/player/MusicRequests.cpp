@@ -41,12 +41,15 @@ void HandleRemoveMusicFromSlotMsg(Player& player, const RemoveMusicFromSlot& req
     player.ContextChanged.Raise();
 }
 
-void HandlePlayMusicMsg(Player& player, const PlayMusic& request) {
+void HandlePlayMusicMsg(Player& player, const PlayMusic& request, uint32_t seq) {
     const auto& scores = player.Context().Musics;
     const Item* item = player.Context().FindItem(request.InstrumentItemId);
     const Performance* instrument = item ? FindPerformance(*item, "instrument") : nullptr;
     const auto timbre = instrument ? TextOf(*instrument, "timbre") : "";
     if (!scores || !scores->contains(request.Slot) || timbre.empty() || timbre.size() > Limits::IdLength) return;
+    // The whole score goes to everybody on the island.
+    if (!player.Pieces.Take())
+        return player.Refuse(Abort{L10N::T::_("잠시 후에 다시 연주해 주세요.")}, seq, "a piece played too soon");
 
     Musician playing{player.EntityId(), scores->at(request.Slot), Time::Unix(), timbre};
     // Whoever comes later is shown the character as it is, and hears the piece from where it has got to.

@@ -22,6 +22,7 @@ public:
     /// What the player's client sends on to everybody.
     Pace Moves{Limits::MovesPerSecond, Limits::MovesAtOnce};
     Pace ChatLines{Limits::ChatLinesPerSecond, Limits::ChatLinesAtOnce};
+    Pace Pieces{Limits::PiecesPerSecond, Limits::PiecesAtOnce};
 
     /// Sends the entering records. `isLocalPlayer` marks the host's own character.
     Player(std::unique_ptr<Connection> connection, World& world, std::shared_ptr<PlayerContext> context,

@@ -9,6 +9,7 @@
 #include "offline/world/TerrainLoader.h"
 
 #include <chrono>
+#include <utility>
 
 namespace Tarvish::Offline {
 namespace {
@@ -74,6 +75,10 @@ void World::AddPlayer(std::unique_ptr<Player> player) {
 const Player* World::FindPlayer(const std::string& entityId) const {
     const auto found = std::ranges::find(_players, entityId, &Player::EntityId);
     return found != _players.end() ? found->get() : nullptr;
+}
+
+Player* World::FindPlayer(const std::string& entityId) {
+    return const_cast<Player*>(std::as_const(*this).FindPlayer(entityId));
 }
 
 void World::BroadCast(Messages::RecordView record) {

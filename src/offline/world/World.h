@@ -7,6 +7,8 @@
 #include "offline/world/Garden.h"
 #include "offline/world/MarketManager.h"
 
+#include <functional>
+
 namespace Tarvish::Offline {
 
 class Player;
@@ -51,6 +53,12 @@ public:
     /// In the order in which they joined.
     const std::vector<std::unique_ptr<Player>>& Players() const { return _players; }
     const Player* FindPlayer(const std::string& entityId) const;
+    Player* FindPlayer(const std::string& entityId);
+    /// The character that the island keeps for a visitor who may come back, connected or not; null when none is kept.
+    /// Set by whoever keeps them.
+    std::function<PlayerContext*(const std::string& entityId)> KeptVisitor = [](const std::string&) {
+        return static_cast<PlayerContext*>(nullptr);
+    };
     /// To every player, wherever they are.
     void BroadCast(Messages::RecordView record);
 

@@ -351,11 +351,16 @@ private:
 
         const std::string fromVisitor = visit.Visitor.Take();
         if (!visit.Visitor.IsOpen()) return false;
-        if (visit.Misdeed != "silent_server") visit.Server.Out += fromVisitor;
+        // Once "silent_island" is chosen, the host says nothing more on any connection, new or old, yet keeps them
+        // open.
+        const bool fallsSilent = Misdeed() == "silent_island";
+        if (fallsSilent) Strike("silent_island");
+        if (visit.Misdeed != "silent_server" && !fallsSilent) visit.Server.Out += fromVisitor;
         if (visit.Misdeed == "silent_server" && !fromVisitor.empty()) Strike(visit.Misdeed);
         visit.Server.Flush();
 
         const std::string fromServer = visit.Server.Take();
+        if (fallsSilent) return true;
         try {
             visit.FromServer.Append(AsBytes(fromServer));
             while (auto packet = visit.FromServer.Next()) Forward(visit, *packet);

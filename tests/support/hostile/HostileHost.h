@@ -35,7 +35,9 @@ inline const std::vector<std::string_view> Misdeeds = {
     "dotted_names", "dotted_unserved",
     // the island: these strike once the visitor has landed, or at its chunks
     "marked_words", "absurd_record", "dotted_weather", "appear_flood", "picture_bomb", "emblem_bomb", "giant_house",
-    "huge_frame", "chunk_stall", "chunk_bomb"};
+    "huge_frame", "chunk_stall", "chunk_bomb",
+    // the island, once the visitor stands on it: the host answers nothing more, on any connection, yet closes none
+    "silent_island"};
 
 /// What "dotted_names" and "dotted_unserved" call the island, its terrain, its weather and what it keeps for the
 /// visitor: names that, taken for files, would lead out of their folders and onto the visitor's own saves.

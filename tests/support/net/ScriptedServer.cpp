@@ -55,9 +55,9 @@ void ScriptedServer::Serve() {
     if (_stream) {
         _stream->Receive();
         while (auto packet = _stream->Next()) {
-            if (!_standingAnswers.Deliver(*packet)) _requests.push_back(std::move(*packet));
+            if (!IsSilent && !_standingAnswers.Deliver(*packet)) _requests.push_back(std::move(*packet));
         }
-        _stream->Flush();
+        if (!IsSilent) _stream->Flush();
     }
 }
 

@@ -32,6 +32,8 @@ public:
     Messages::Welcome Welcome;
     /// The seconds by which this server's clock is ahead of the device's.
     double ClockOffset = 0;
+    /// Reads what the client sends and answers nothing, on new connections too, yet hangs up on none.
+    bool IsSilent = false;
 
     uint16_t Port() const { return _listener.Port(); }
     double Now() const;

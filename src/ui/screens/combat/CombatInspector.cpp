@@ -55,7 +55,8 @@ void CombatInspector::Set(const DamageableEntity::Ptr& entity, bool enemy) {
     Target = entity;
     if (!IsPresent(entity)) return;
     _kind = KindOf(*entity, enemy);
-    _nameLabel->SetText(entity->GetName());
+    // A player, or a pet or structure that a player named.
+    _nameLabel->SetText(EscapeMarkup(entity->GetName()));
     _clanLabel->SetText(std::string());
     if (const auto* player = entity->SceneObject()->Get<PlayerBehavior>()) {
         _levelLabel->SetText(std::string());

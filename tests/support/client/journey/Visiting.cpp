@@ -8,6 +8,7 @@
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/Player.h"
 #include "support/client/journey/Road.h"
+#include "ui/screens/title/login/LoginState.h"
 
 namespace Tarvish::Testing {
 
@@ -63,6 +64,11 @@ std::string ExpectSentHome(Player& player, const std::string& reason, std::strin
     player.WaitFor(box);
     player.Wait(0.5);
     player.Look(picture);
+    // Words only: the step at which the login failed is for the log.
+    const std::string shown = player.Read("MessageBox");
+    for (const Reflect::Enumerator& state : DescribeEnum(LoginState{}).Enumerators)
+        player.Expect(shown.find(Concat("(", state.Name, ")")) == std::string::npos,
+                      Concat("no state's name in the box: ", shown));
     player.Click("MessageBox/" + Player::Label("확인"));
     player.WaitUntilGone(box);
     player.Expect(GameManager::IsMainScene() && GameManager::IsReady && !GameManager::IsVisiting() &&

@@ -1,6 +1,6 @@
 // What other players wrote shows on the island as they typed it: markup in a visitor's name, title and tribe over its
-// head, on a board, in the name of a pet on the pasture and in that of a structure is drawn as its characters, never
-// read.
+// head, in its speech bubble, on a board, in the name of a pet on the pasture and in that of a structure is drawn as
+// its characters, never read.
 #include "actors/ai/GrazingPetManager.h"
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
@@ -11,9 +11,11 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
+#include "net/messages/social/Chat.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "offline/world/World.h"
 #include "support/client/IslandSession.h"
@@ -21,6 +23,9 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatBubble.h"
+#include "ui/screens/chat/ChatBubbleGroup.h"
+#include "ui/screens/combat/CombatInspector.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -80,6 +85,36 @@ TEST_F(OthersWords, OverAVisitorsHead) {
     EXPECT_EQ(Drawn(node.FindDescendant("Title")), Typed);
     EXPECT_EQ(Drawn(node.FindDescendant("Clan")), Concat("<", Typed, ">"));
     Look("others_words_plate");
+}
+
+TEST_F(OthersWords, InASpeechBubble) {
+    Arrive();
+    auto visitor = Visit();
+    // A bubble holds a short line, and the start of a long name.
+    const std::string words = "[b]Hi[/b] <em>[ff0000]x";
+    visitor.Send(
+        Messages::SayInExclusiveChannel{.Message = {.EntityId = visitor.EntityId, .Body = Messages::RadioTalk{words}},
+                                        .ChannelType = Shared::Chat::ChannelType::Region});
+    Pass(0.5);
+    const auto& bubbles = UIManager::FindScript<ChatBubbleGroup>()->ActiveBubbles();
+    const auto said = std::ranges::find(bubbles, visitor.EntityId, &ChatBubble::Id);
+    ASSERT_NE(said, bubbles.end());
+    Node& bubble = *(*said)->GetNode();
+    // A chat line's colour and size codes are dropped from every line, as in the chat window; its tags show.
+    EXPECT_EQ(Drawn(bubble.Find("Box/Comment")), "Hi <em>x");
+    EXPECT_THAT(Drawn(bubble.Find("Box/Name")), testing::StartsWith("[b]Hana[/b] [ff0000]<em>"));
+    Look("others_words_bubble");
+}
+
+TEST_F(OthersWords, OverAFoeInAFight) {
+    Arrive();
+    const auto visitor = Visit();
+    const auto foe = CombatSystem::Instance()->DamageableEntities().Get(visitor.EntityId);
+    ASSERT_NE(foe, nullptr);
+    auto inspectors = Scene::FindAll<CombatInspector>(Inactive::Include);
+    ASSERT_FALSE(inspectors.empty());
+    inspectors.front()->Set(foe, true);
+    EXPECT_EQ(Drawn(inspectors.front()->GetNode()->Find("Name")), Typed);
 }
 
 TEST_F(OthersWords, OnABoard) {
