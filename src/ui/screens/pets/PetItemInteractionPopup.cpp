@@ -49,9 +49,7 @@ namespace {
 
 constexpr double SecondsADay = 86400;
 constexpr float EatableTagsSeconds = 60;
-constexpr int ItemInfoGap = 10;
 /// The item's card is this wide until one has been shown.
-constexpr int DefaultCardWidth = 400;
 constexpr const char* QuestionIcon = "img_loading_unknown_question1";
 constexpr const char* EnergyIcon = "[51A3C3][icon=pet_energy][-]";
 constexpr float NoticeSeconds = 3;
@@ -438,20 +436,11 @@ void PetItemInteractionPopup::OnHide() {
     ResetArguments();
 }
 
-float PetItemInteractionPopup::CardRoom() const {
-    const int cardWidth = ItemInfoTooltip::CardWidth() > 0 ? ItemInfoTooltip::Width : DefaultCardWidth;
-    return static_cast<float>(cardWidth + ItemInfoGap);
-}
-
-bool PetItemInteractionPopup::CardFitsBeside() const {
-    return CardRoom() + static_cast<float>(Widget().Width()) <= static_cast<float>(UIManager::SafeWidth());
-}
-
 void PetItemInteractionPopup::UpdateLayout() {
     _layout.UpdateLayout();
     UIUtility::UpdateAnchors(GetNode());
     // Centred on the screen together with the item's card at its left, so that the card stays on the screen.
-    const float shift = CardFitsBeside() ? CardRoom() / 2 : 0;
+    const float shift = ItemInfoTooltip::FitsBeside(Widget()) ? ItemInfoTooltip::RoomBeside() / 2 : 0;
     UIUtility::SetPosition(Widget(), {shift, 0}, {0.5f, 0.5f});
 }
 
@@ -459,9 +448,9 @@ void PetItemInteractionPopup::UpdateLayout() {
 // the popup above its buttons, where it covers none of the food that it tells of.
 void PetItemInteractionPopup::PlaceCard(ItemInfoTooltip& card) {
     Node& node = *card.GetNode();
-    if (CardFitsBeside()) {
+    if (ItemInfoTooltip::FitsBeside(Widget())) {
         card.SetPosition(Widget(), {0, 0.5f}, {1, 0.5f});
-        node.SetLocalPosition(node.LocalPosition() + Vector3(-ItemInfoGap, 0, 0));
+        node.SetLocalPosition(node.LocalPosition() + Vector3(-ItemInfoTooltip::GapBeside, 0, 0));
         return;
     }
     card.SetPosition(Widget(), {0.5f, 0}, {0.5f, 0});
@@ -469,7 +458,7 @@ void PetItemInteractionPopup::PlaceCard(ItemInfoTooltip& card) {
     const auto* buttons = _okBtn->GetNode()->Get<UIWidget>();
     if (!space || !buttons) return;
     const float lift = space->ToLocal(buttons->WorldCorners()[1]).y - space->ToLocal(Widget().WorldCorners()[0]).y;
-    node.SetLocalPosition(node.LocalPosition() + Vector3(0, lift + ItemInfoGap, 0));
+    node.SetLocalPosition(node.LocalPosition() + Vector3(0, lift + ItemInfoTooltip::GapBeside, 0));
 }
 
 void PetItemInteractionPopup::OnConfirm() {

@@ -84,8 +84,6 @@ private:
     void ShowItemInfo();
     void PlaceCard(ItemInfoTooltip& card);
     /// The width that the item's card takes beside the popup, and whether the screen has it.
-    float CardRoom() const;
-    bool CardFitsBeside() const;
     void HideItemInfo();
     std::vector<ItemData> Selected() const;
     void OnConfirm();

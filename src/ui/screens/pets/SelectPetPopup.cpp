@@ -26,8 +26,6 @@ using L10N::T::_;
 
 namespace {
 
-constexpr int CardGap = 10;
-constexpr int DefaultCardWidth = 400;
 constexpr int MaxWidth = 600;
 constexpr int MinHeight = 400;
 constexpr int MarginWidth = 200;
@@ -158,24 +156,15 @@ void SelectPetPopup::UpdateLayout() {
     }
     _petList->Reposition(std::exchange(_reset, false), false);
     // Centred together with the chosen pet's card at its left, so that the card stays on the screen.
-    const float shift = CardFitsBeside() ? CardRoom() / 2 : 0;
+    const float shift = ItemInfoTooltip::FitsBeside(Widget()) ? ItemInfoTooltip::RoomBeside() / 2 : 0;
     UIUtility::SetPosition(Widget(), {shift, 0}, {0.5f, 0.5f});
     if (_selected) ShowPetCard();
-}
-
-float SelectPetPopup::CardRoom() const {
-    const int cardWidth = ItemInfoTooltip::CardWidth() > 0 ? ItemInfoTooltip::Width : DefaultCardWidth;
-    return static_cast<float>(cardWidth + CardGap);
-}
-
-bool SelectPetPopup::CardFitsBeside() const {
-    return CardRoom() + static_cast<float>(Widget().Width()) <= static_cast<float>(UIManager::SafeWidth());
 }
 
 // The chosen pet's card beside the popup. Where the screen leaves no room beside it, as on an upright phone, there is
 // none: its rows already name each pet's level and size, and a card over them would hide the choice.
 void SelectPetPopup::ShowPetCard() {
-    if (!_selected || !CardFitsBeside()) return HidePetCard();
+    if (!_selected || !ItemInfoTooltip::FitsBeside(Widget())) return HidePetCard();
     auto* card = _petCard ? _petCard.Get() : PopupGroup::Take<ItemInfoTooltip>();
     if (!card) return;
     card->Set(*_selected);
@@ -189,7 +178,7 @@ void SelectPetPopup::ShowPetCard() {
     }
     card->SetPosition(Widget(), {0, 0.5f}, {1, 0.5f});
     Node& node = *card->GetNode();
-    node.SetLocalPosition(node.LocalPosition() + Vector3(-CardGap, 0, 0));
+    node.SetLocalPosition(node.LocalPosition() + Vector3(-ItemInfoTooltip::GapBeside, 0, 0));
     HideIgnoreParent = card->GetNode();
     _petCard = card;
 }

@@ -70,8 +70,6 @@ private:
     void OnConfirm();
     void ShowPetCard();
     void HidePetCard();
-    float CardRoom() const;
-    bool CardFitsBeside() const;
 
     Link<UILabel> _titleLabel;
     Link<UILabel> _infoLabel;

@@ -35,6 +35,15 @@ int ItemInfoTooltip::CardWidth() {
     return Width;
 }
 
+float ItemInfoTooltip::RoomBeside() {
+    constexpr int UsualWidth = 400;
+    return static_cast<float>((CardWidth() > 0 ? Width : UsualWidth) + GapBeside);
+}
+
+bool ItemInfoTooltip::FitsBeside(const UIWidget& popup) {
+    return RoomBeside() + static_cast<float>(popup.Width()) <= static_cast<float>(UIManager::SafeWidth());
+}
+
 void ItemInfoTooltip::OnAwake() {
     TooltipBase::OnAwake();
     SoundType = UISound::GroupType::NoSound;

@@ -37,6 +37,13 @@ public:
     /// The card's width, for a popup that leaves room beside it: the card is made now if it is yet to be, so that its
     /// width is known before it first shows. 0 in a scene without popups.
     static int CardWidth();
+    /// Between a popup and the card at its side.
+    static constexpr int GapBeside = 10;
+    /// What a card takes at a popup's side, with the gap: the template's width, or the usual one in a scene without
+    /// popups.
+    static float RoomBeside();
+    /// Whether a card fits at the popup's side within the safe screen.
+    static bool FitsBeside(const UIWidget& popup);
 
 protected:
     void OnAwake() override;
