@@ -61,6 +61,23 @@ void OpenClanScreen(Player& player) {
     player.WaitFor("ClanGroup/Tabs");
 }
 
+/// Touches the laboratory where it stands now and chooses its research entry from the ring.
+void ChooseResearchOf(Player& player, const Artifact& lab) {
+    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(lab.GetNode())));
+    player.Expect(EventCamera::Raycast(onScreen) == nullptr, "nothing of the interface over the laboratory");
+    if (!player.IsMobile()) {
+        player.Point(onScreen, false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(onScreen);
+    player.WaitUntil("its research entry", [] { return Ring::Entry(InteractionData::Interaction::ClanResearch); });
+    player.Wait(0.6);
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*Ring::Entry(InteractionData::Interaction::ClanResearch)->GetNode()));
+    else
+        player.Press(KeyCode::F1);
+}
+
 } // namespace
 
 JOURNEY(online_clan) {
@@ -176,19 +193,7 @@ JOURNEY(online_clan) {
     const auto lab = [] { return ArtifactManager::Instance()->Find("lab"); };
     player.WaitUntil("the laboratory", [&] { return lab() != nullptr; });
     player.Wait(1);
-    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(lab()->GetNode())));
-    player.Expect(EventCamera::Raycast(onScreen) == nullptr, "nothing of the interface over the laboratory");
-    if (!player.IsMobile()) {
-        player.Point(onScreen, false);
-        player.Wait(0.2);
-    }
-    player.ClickAt(onScreen);
-    player.WaitUntil("its research entry", [] { return Ring::Entry(InteractionData::Interaction::ClanResearch); });
-    player.Wait(0.6);
-    if (player.IsMobile())
-        player.ClickAt(Player::CenterOf(*Ring::Entry(InteractionData::Interaction::ClanResearch)->GetNode()));
-    else
-        player.Press(KeyCode::F1);
+    ChooseResearchOf(player, *lab());
     player.WaitFor("ClanResearchPopup/Buttons/Start");
     player.Wait(0.4);
     player.Look("research");
@@ -198,18 +203,7 @@ JOURNEY(online_clan) {
 
     player.Step("the busy laboratory offers no second research");
     player.Wait(1);
-    const Vector2 again(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(lab()->GetNode())));
-    if (!player.IsMobile()) {
-        player.Point(again, false);
-        player.Wait(0.2);
-    }
-    player.ClickAt(again);
-    player.WaitUntil("its research entry", [] { return Ring::Entry(InteractionData::Interaction::ClanResearch); });
-    player.Wait(0.6);
-    if (player.IsMobile())
-        player.ClickAt(Player::CenterOf(*Ring::Entry(InteractionData::Interaction::ClanResearch)->GetNode()));
-    else
-        player.Press(KeyCode::F1);
+    ChooseResearchOf(player, *lab());
     player.WaitUntil("the notice that a research runs there",
                      [&] { return player.Read().find(L10N::T::_("이미 연구가 진행 중입니다.")) != std::string::npos; });
     player.Expect(player.Find("ClanResearchPopup/Buttons/Start") == nullptr, "no research popup for a busy laboratory");
