@@ -20,6 +20,7 @@ namespace {
 
 constexpr double PressLockSeconds = 0.5;
 constexpr float RefusalSeconds = 3;
+constexpr int ListScreenPadding = 10;
 
 const bool named = L10N::T::NameEnumerators({
     {UseType::None, "사용하기"},
@@ -128,6 +129,8 @@ void InventoryActionButtons::PopupUsableActionList(bool show, int width) {
         list->Show();
         UIUtility::SetPosition(list->Widget(), _useButton->Widget()->BoxIn(parent).At({0, 1}), {0, 0});
     }
+    // A right click near an edge would open the list partly off the screen.
+    list->IntoSafeArea(ListScreenPadding);
 }
 
 void InventoryActionButtons::OnChoose(int index) {

@@ -476,11 +476,13 @@ void InventoryContainerBase::ShowItemInfo(ItemIconWidget* icon) {
         FormatValue::List names;
         for (const std::string& id : tags.value_or(std::vector<std::string>{}))
             if (Yaml::TagYaml::Get(id)) names.emplace_back(TagData::GetTagName(id));
-        warning = _other->StorableTags
-                      ? L10N::T::_("[icon=icon_make_alert] {0:l:{}|, } 속성이 없는 아이템은 옮길 수 없습니다.",
-                                   FormatValue(std::move(names)))
-                      : L10N::T::_("[icon=icon_make_alert] {0:l:{}|, } 속성을 갖는 아이템은 옮길 수 없습니다.",
-                                   FormatValue(std::move(names)));
+        // With no tag that can be named there is nothing to tell the player.
+        if (!names.empty())
+            warning = _other->StorableTags
+                          ? L10N::T::_("[icon=icon_make_alert] {0:l:{}|, } 속성이 없는 아이템은 옮길 수 없습니다.",
+                                       FormatValue(std::move(names)))
+                          : L10N::T::_("[icon=icon_make_alert] {0:l:{}|, } 속성을 갖는 아이템은 옮길 수 없습니다.",
+                                       FormatValue(std::move(names)));
     }
     _itemInfo->Show(icon->Item(), warning);
     UIExtension::Show(_buttonContainer, true);
@@ -1044,11 +1046,12 @@ void InventoryContainerBase::Close() {
 
 std::string InventoryContainerBase::TargetInventoryName(const Inventory* inventory, const std::string& fallback) {
     if (!inventory) return fallback;
-    if (ArtifactManager::HasInstance()) {
+    // A warehouse stands on the island too, but its tabs are its sections and the bag names nothing.
+    if (inventory->Type == Type::Artifact && ArtifactManager::HasInstance()) {
         if (const Artifact* artifact = ArtifactManager::Instance()->Find(inventory->OwnerId))
             return artifact->LocalizedName();
     }
-    if (PetManager::HasInstance()) {
+    if (inventory->Type == Type::Pet && PetManager::HasInstance()) {
         if (const auto pet = PetManager::Instance()->GetPet(inventory->OwnerId)) return PetExtension::GetPetName(*pet);
     }
     return fallback;
