@@ -10,6 +10,7 @@
 #include "net/Connections.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/screens/shop/RecommendMarker.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish {
@@ -44,6 +45,8 @@ void ShopCommodityInfoView::Set(Logic::Shop::Commodity& commodity) {
     std::string text(Strings::Trim(L10N::T::Format("<li>{0}</li>{1}", description, caption)));
     if (!link.empty()) text = L10N::T::Format("<ref>{0},{1}</ref><br>6</br>{2}", link, _("자세히 보기"), text);
     _captionLabel->SetText(text);
+    // Another commodity's caption starts at its first line, wherever the last one was scrolled to.
+    if (auto* scroll = _captionScrollView->GetInChildren<UIScrollView>()) scroll->ResetPosition();
 }
 
 std::string ShopCommodityInfoView::PurchaseLimitText(const Logic::Shop::Commodity& commodity) {

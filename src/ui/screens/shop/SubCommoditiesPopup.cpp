@@ -33,6 +33,10 @@ using L10N::T::_;
 
 namespace {
 
+constexpr int MaxWidth = 650;
+/// What the popup leaves free of the safe area, across and down.
+constexpr int SideRoom = 200;
+constexpr int TopAndBottomRoom = 120;
 /// The step's name stands above its rewards.
 constexpr int NameSpace = 40;
 /// The gauge stops this far short of each step's middle.
@@ -220,8 +224,22 @@ void SubCommoditiesPopup::FillData() {
 }
 
 void SubCommoditiesPopup::UpdateLayout() {
+    // As wide as fits beside the screen's edges, and as tall as the screen allows or a short list needs.
+    auto* frame = GetNode()->Get<UIWidget>();
+    const int width = std::min(UIManager::SafeWidth() - SideRoom, MaxWidth);
+    int height = UIManager::SafeHeight() - TopAndBottomRoom;
+    if (frame) frame->SetDimensions(width, height);
     UIUtility::UpdateAnchors(GetNode());
-    _subCommodityList->Reposition(_reset, false);
+    // The steps are measured now, not in the next frame, so that a short list can take its own height.
+    _subCommodityList->UpdateViewSize();
+    _subCommodityList->UpdateLayout(true);
+    const float spare = _subCommodityList->ViewLength() - _subCommodityList->ContentsLength();
+    if (frame && spare > 0) {
+        height -= static_cast<int>(spare);
+        frame->SetDimensions(width, height);
+        UIUtility::UpdateAnchors(GetNode());
+        _subCommodityList->Reposition(_reset, false);
+    }
     _reset = false;
 }
 
