@@ -116,11 +116,13 @@ void TouchPassenger(Player& player, std::string_view name) {
     player.Wait(0.6);
 }
 
-/// Walks to a place on the train's floor: a right click there on the PC, the stick towards it on a phone for as long
-/// as the walk takes.
 /// Half the width of a car, to the outer face of its walls.
 constexpr float CarHalfWidth = 170;
+/// Where the first car's front wall stands, with its doorway that leads out onto the tracks.
+constexpr float FrontEnd = -720;
 
+/// Walks to a place on the train's floor: a right click there on the PC, the stick towards it on a phone for as long
+/// as the walk takes.
 void WalkTo(Player& player, Vector3 place) {
     constexpr float WalkSpeed = 500;
     const auto left = [place] {
@@ -373,6 +375,11 @@ JOURNEY(prologue) {
         player.Expect(std::abs(at.z) < CarHalfWidth, Concat("the player inside the car, not at ", at.z));
     }
     player.Look("prologue_held_in");
+    player.Step("the first car's front doorway is shut to the player");
+    WalkTo(player, {FrontEnd - 400, 0, 0});
+    const float reached = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;
+    player.Expect(reached > FrontEnd, Concat("the player inside the car's front wall, not at ", reached));
+    player.Look("prologue_front_door");
 
     player.Step("walking to the cafeteria makes one hungry and thirsty");
     WalkTo(player, {500, 0, 0});
