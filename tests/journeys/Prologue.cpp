@@ -380,6 +380,7 @@ JOURNEY(prologue) {
     const float reached = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;
     player.Expect(reached > FrontEnd, Concat("the player inside the car's front wall, not at ", reached));
     player.Look("prologue_front_door");
+    WalkTo(player, {FrontEnd + 300, 0, 0});
 
     player.Step("walking to the cafeteria makes one hungry and thirsty");
     WalkTo(player, {500, 0, 0});
