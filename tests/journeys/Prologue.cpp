@@ -34,6 +34,7 @@
 #include "prologue/scenery/TrainTrexController.h"
 #include "prologue/triggers/TriggerActions.h"
 #include "render/camera/MainCamera.h"
+#include "render/shadows/ContactShadowModel.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/inputs/BinaryToggleSlider.h"
@@ -359,6 +360,13 @@ JOURNEY(prologue) {
     const std::string you = Player::Label("<em>▼ 나</em>");
     player.WaitFor(Concat("PrologueNPCFloatingGroup/", you));
     player.Look("prologue_this_is_you");
+    // The chosen passenger stands on the car's floor with a soft shadow at its feet, empty-handed.
+    const Node* me = PlayerBehavior::LocalPlayer()->GetNode();
+    const auto shadows = Scene::FindAll<ContactShadowModel>();
+    player.Expect(std::ranges::any_of(shadows, [me](const ContactShadowModel* shadow) { return shadow->Target == me; }),
+                  "a contact shadow under the player");
+    player.Expect(PlayerBehavior::LocalPlayer()->CurrentWeaponFramework() == WeaponFramework::BAREHAND,
+                  "the player empty-handed");
     // Until the player first walks, the words that say how stay, and the walk to the cafeteria is still to do.
     player.Wait(8);
     const std::string howToWalk =
