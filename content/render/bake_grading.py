@@ -38,10 +38,11 @@ CLIMATES = {
 
 
 # The prologue's train grades by bands of its own in place of hours, six of them from the bottom: a lightning flash,
-# the rainy night between flashes, three of the tunnel's dark, and the day outside.
+# the rainy night between flashes, three of the tunnel's dark, and the day outside. The rainy night is where the
+# raptor is fought: dark and blue, but light enough that the player sees it among the seats.
 PROLOGUE_BANDS = (
     ((1.00, 1.00, 1.00), (0.220, 0.260, 0.360)),
-    ((0.36, 0.42, 0.62), (0.010, 0.025, 0.070)),
+    ((0.56, 0.62, 0.84), (0.030, 0.045, 0.090)),
     ((0.20, 0.20, 0.24), (0.000, 0.000, 0.010)),
     ((0.12, 0.12, 0.15), (0.000, 0.000, 0.000)),
     ((0.20, 0.20, 0.24), (0.000, 0.000, 0.010)),

@@ -32,6 +32,7 @@
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/creator/EditPlayerDisplayGroup.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/movie/FullScreenMovieGroupBase.h"
 #include "ui/screens/prologue/PrologueLoadingCurtain.h"
@@ -93,6 +94,7 @@ void PrologueManager::OnStart() {
     }
     if (auto* grading = CustomColorCorrectionEffect::Instance().Get()) grading->PauseTime = true;
     if (_triggersGroup) _triggersGroup->SetActive(true);
+    if (const auto plates = ScreenOf<PlayerFloatingGroup>()) plates->HideLocalPlayer();
     CombatSystem::Instance()->DamagedProcesser().Damaged.Add(this, &PrologueManager::OnDamaged);
 
     _prologueCharacterSelectUI = ScreenOf<PrologueCharacterSelectGroupBase>();

@@ -6,7 +6,6 @@
 #include "app/GameManager.h"
 #include "core/scene/QUtility.h"
 #include "core/text/Strings.h"
-#include "core/values/Gauge.h"
 #include "engine/scene/Node.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
@@ -14,6 +13,7 @@
 #include "net/Connections.h"
 #include "net/messages/players/Movement.h"
 #include "prologue/PrologueManager.h"
+#include "prologue/talk/PlayerBehaviorExtension.h"
 #include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "render/camera/CameraController.h"
 #include "ui/framework/screens/UIManager.h"
@@ -23,8 +23,6 @@
 
 namespace Tarvish {
 namespace {
-
-constexpr float PrologueLife = 100;
 
 /// How fast the player walks once it is the chosen passenger.
 constexpr int PlayerMoveSpeed = 500;
@@ -106,14 +104,11 @@ void PrologueManager::BeginPlayer(const CostumeActorBehavior& actor, Vector3 des
     const bool male = actor.IsMale();
     PlayerBehavior& player = *PlayerManager::MakePlayerObject(male, {}, {}, PlayerBehavior::DefaultMotion, false);
     SetPrologueModelAnimation(player, male);
-    player.PlayMotionForcely(PlayerBehavior::DefaultMotion, 1, true);
     const float yaw = YawOf(*actor.GetNode());
     player.TurnToYaw(yaw, true);
     player.GetNode()->Name = "Player";
     player.EntityId = GameManager::PlayerId;
     player.SetAlive(true, true);
-    // The prologue's player cannot die: the raptor's bites show, but the life stays full.
-    player.SetSurvivalGauge(Gauge::Constant(PrologueLife, 0, PrologueLife), std::nullopt);
 
     _selectedGender = male;
     _selectedDisplay = DisplayOf(actor);
@@ -124,6 +119,7 @@ void PrologueManager::BeginPlayer(const CostumeActorBehavior& actor, Vector3 des
     controller.Teleport(destination, PlayerController::TeleportType::Unknown, true);
     controller.RotateToPosition(destination + Vector3(glm::sin(glm::radians(yaw)), 0, glm::cos(glm::radians(yaw))),
                                 true);
+    PlayerBehaviorExtension::MakePrologueMode(player);
     ReturnCameraToDefault();
     if (CameraController::HasInstance()) CameraController::Instance()->LockZoomControl(false);
     _nextState = State::TrainPlayBegin;

@@ -34,6 +34,7 @@
 #include "prologue/scenery/TrainTrexController.h"
 #include "prologue/triggers/TriggerActions.h"
 #include "render/camera/MainCamera.h"
+#include "render/shadows/ContactShadowModel.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/inputs/BinaryToggleSlider.h"
@@ -116,11 +117,13 @@ void TouchPassenger(Player& player, std::string_view name) {
     player.Wait(0.6);
 }
 
-/// Walks to a place on the train's floor: a right click there on the PC, the stick towards it on a phone for as long
-/// as the walk takes.
 /// Half the width of a car, to the outer face of its walls.
 constexpr float CarHalfWidth = 170;
+/// Where the first car's front wall stands, with its doorway that leads out onto the tracks.
+constexpr float FrontEnd = -720;
 
+/// Walks to a place on the train's floor: a right click there on the PC, the stick towards it on a phone for as long
+/// as the walk takes.
 void WalkTo(Player& player, Vector3 place) {
     constexpr float WalkSpeed = 500;
     const auto left = [place] {
@@ -357,6 +360,13 @@ JOURNEY(prologue) {
     const std::string you = Player::Label("<em>▼ 나</em>");
     player.WaitFor(Concat("PrologueNPCFloatingGroup/", you));
     player.Look("prologue_this_is_you");
+    // The chosen passenger stands on the car's floor with a soft shadow at its feet, empty-handed.
+    const Node* me = PlayerBehavior::LocalPlayer()->GetNode();
+    const auto shadows = Scene::FindAll<ContactShadowModel>();
+    player.Expect(std::ranges::any_of(shadows, [me](const ContactShadowModel* shadow) { return shadow->Target == me; }),
+                  "a contact shadow under the player");
+    player.Expect(PlayerBehavior::LocalPlayer()->CurrentWeaponFramework() == WeaponFramework::BAREHAND,
+                  "the player empty-handed");
     // Until the player first walks, the words that say how stay, and the walk to the cafeteria is still to do.
     player.Wait(8);
     const std::string howToWalk =
@@ -373,6 +383,12 @@ JOURNEY(prologue) {
         player.Expect(std::abs(at.z) < CarHalfWidth, Concat("the player inside the car, not at ", at.z));
     }
     player.Look("prologue_held_in");
+    player.Step("the first car's front doorway is shut to the player");
+    WalkTo(player, {FrontEnd - 400, 0, 0});
+    const float reached = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;
+    player.Expect(reached > FrontEnd, Concat("the player inside the car's front wall, not at ", reached));
+    player.Look("prologue_front_door");
+    WalkTo(player, {FrontEnd + 300, 0, 0});
 
     player.Step("walking to the cafeteria makes one hungry and thirsty");
     WalkTo(player, {500, 0, 0});

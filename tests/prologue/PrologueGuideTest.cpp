@@ -1,3 +1,4 @@
+#include "logic/input/InputSystem.h"
 #include "logic/playguide/CustomCommand.h"
 #include "logic/playguide/ToDoBase.h"
 #include "prologue/guide/PrologueGuideSystem.h"
@@ -67,6 +68,23 @@ TEST(PrologueGuide, CommandsWithAndWithoutParametersAreFoundApart) {
 
     guide.DispatchCustomCmds(std::vector<std::string>{"Wait(delayedTime:x)"});
     EXPECT_EQ(delay, 0) << "a value that is not a number reads as 0";
+}
+
+TEST(PrologueGuide, TheMoveGuidesChooseWhatMayWalkThePlayer) {
+    auto& guide = *PrologueGuideSystem::Instance();
+    guide.Init();
+    TakeErrors();
+    InputSystem& input = *InputSystem::Instance();
+    const auto switches = [&input] { return std::pair(input.AllowJoystickMove, input.AllowVirtualStickMove); };
+
+    guide.DispatchCustomCmds(std::vector<std::string>{"PrepareVirtualStickMoveGuide"});
+    EXPECT_EQ(switches(), std::pair(false, true)) << "the stick's lesson is taught with the stick alone";
+    guide.DispatchCustomCmds(std::vector<std::string>{"EndMoveGuides"});
+    EXPECT_EQ(switches(), std::pair(true, true));
+    input.AllowJoystickMove = input.AllowVirtualStickMove = false;
+    guide.DispatchCustomCmds(std::vector<std::string>{"PreparePCMoveGuide"});
+    EXPECT_EQ(switches(), std::pair(true, true));
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 TEST(PrologueGuide, CommandTextsSplitIntoANameAndPairs) {

@@ -13,6 +13,7 @@
 #include "engine/base/Time.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
+#include "logic/input/InputTouch.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/playguide/CustomCommand.h"
@@ -197,7 +198,11 @@ void PrologueGuideSystem::PlayerMoveLock(bool locked) {
 }
 
 void PrologueGuideSystem::PrepareMoveGuide(bool virtualStickOnly) {
-    (void)virtualStickOnly;
+    InputSystem& input = *InputSystem::Instance();
+    // A finger still down from the passenger's choice must not count as the first walk.
+    input.Touch->ResetTouchEvents();
+    input.AllowJoystickMove = !virtualStickOnly;
+    input.AllowVirtualStickMove = true;
     if (!PlayerController::HasInstance()) return;
     _awaitsFirstMove = true;
     PlayerController::Instance()->MoveStarted.Add(this, &PrologueGuideSystem::MoveGuideStarted);
@@ -247,7 +252,10 @@ void PrologueGuideSystem::RegisterCommands() {
         if (PlayerController::HasInstance()) PlayerController::Instance()->StopMove();
         PrepareMoveGuide(false);
     });
-    RegisterEventCommand("EndMoveGuides", [] {});
+    RegisterEventCommand("EndMoveGuides", [] {
+        InputSystem::Instance()->AllowJoystickMove = true;
+        InputSystem::Instance()->AllowVirtualStickMove = true;
+    });
     RegisterEventCommand("AddStatusEffect", [] { PrologueManager::Instance()->AddStatusEffects(); });
     RegisterEventCommand("GoPhase2", [] { PrologueManager::Instance()->DoPhase2(false); });
     RegisterEventCommand("BeginIntreaction", [] {

@@ -5,6 +5,8 @@
 #include "engine/window/Screen.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "prologue/cutscene/CutsceneCameraController.h"
 #include "prologue/talk/IBubbleTalkable.h"
 #include "prologue/triggers/TriggerDialog.h"
 #include "render/camera/MainCamera.h"
@@ -104,7 +106,13 @@ Routine PrologueNPCFloatingGroup::Bubble(std::size_t index, std::string message)
     if (bubble) bubble->SetActive(false);
 }
 
+void PrologueNPCFloatingGroup::OnAwake() {
+    _cutsceneCameraController = Scene::Find<CutsceneCameraController>();
+}
+
 void PrologueNPCFloatingGroup::OnLateUpdate() {
+    if (!_cutsceneCameraController) _cutsceneCameraController = Scene::Find<CutsceneCameraController>();
+    if (_cutsceneCameraController && _cutsceneCameraController->IsEnabled()) _cutsceneCameraController->ForceUpdate();
     const float halfWidth = static_cast<float>(Screen::Width()) * 0.5f;
     const float halfHeight = static_cast<float>(Screen::Height()) * 0.5f;
     for (auto info = _targets.rbegin(); info != _targets.rend(); ++info) {

@@ -11,6 +11,7 @@
 
 namespace Tarvish {
 
+class CutsceneCameraController;
 class IBubbleTalkable;
 class TriggerDialog;
 class UILabel;
@@ -41,6 +42,7 @@ public:
     std::string ShownText(const IBubbleTalkable& talker) const;
 
 private:
+    void OnAwake() override;
     void OnLateUpdate() override;
     PosInfo* Find(const IBubbleTalkable& talker);
     const PosInfo* Find(const IBubbleTalkable& talker) const;
@@ -53,6 +55,8 @@ private:
     Vector2 bubbleSizeOffset{32, 20};
     std::vector<PosInfo> _targets;
     RoutineHandle _bubble;
+    /// Moved first in a frame of a cut-scene, so that the labels follow where the camera ends up in it.
+    Ref<CutsceneCameraController> _cutsceneCameraController;
 };
 
 } // namespace Tarvish
