@@ -63,8 +63,12 @@
 #include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/widgets/UIWidget.h"
+#include "world/environment/NightLight.h"
+#include "world/terrain/GlobalLandmarks.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
+#include "world/terrain/chunk/TerrainChunkBase.h"
 
 #include <algorithm>
 #include <array>
@@ -973,6 +977,38 @@ void ActWithStoryK(Player& player) {
     player.ClickAt(Player::CenterOf(*RingEntry(InteractionData::Interaction::ClientSidePropAction)));
 }
 
+/// Where the fixture has the island show its lighthouse from anywhere; its chunk lists it too.
+constexpr Point2 IslandLighthouseTile{60, 71};
+
+/// The lighthouses that stand on that tile.
+std::vector<NightLight*> LighthousesOnItsTile() {
+    const Vector3 spot = Terrain::Util::TilePositionToClientPosition(IslandLighthouseTile, true);
+    std::vector<NightLight*> found;
+    for (NightLight* light : Scene::FindAll<NightLight>()) {
+        const Vector3 offset = light->GetNode()->Position() - spot;
+        if (std::hypot(offset.x, offset.z) < 1) found.push_back(light);
+    }
+    return found;
+}
+
+/// The island's landmark that is seen from everywhere stands once, placed for the whole island and not by its chunk.
+void SeeTheIslandsOwnLandmark(Player& player) {
+    player.Step("seeing the lighthouse that the island shows from everywhere, once");
+    player.WaitUntil("the island's lighthouse standing", [] { return !LighthousesOnItsTile().empty(); });
+    const Point2 chunk = Terrain::Util::TilePositionToChunkCoords(IslandLighthouseTile);
+    player.WaitUntil("the lighthouse's chunk loaded", [&] {
+        const TerrainChunkBase* loaded = TerrainBase::Instance()->GetLoadedChunk(chunk);
+        return loaded && loaded->LoadingStatus() == TerrainChunkLoadingStatus::Loaded;
+    });
+    // Long enough for a copy of the chunk's own to have come from the pool or the assets.
+    player.Wait(1);
+    const std::vector<NightLight*> lighthouses = LighthousesOnItsTile();
+    const Node* island = Scene::Find<GlobalLandmarks>()->GetNode();
+    player.Expect(lighthouses.size() == 1 && lighthouses.front()->GetNode()->IsUnder(island),
+                  Concat(lighthouses.size(), " lighthouses on the tile, not the one of the whole island"));
+    player.Look("island_lighthouse");
+}
+
 } // namespace
 
 /// The story's K waits on the island as the server places him: the player talks to him, and hands him what he asks for.
@@ -980,6 +1016,7 @@ JOURNEY(story_character) {
     Online::OnlineWorld world(Online::Fixture::Named("story_character"));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
+    SeeTheIslandsOwnLandmark(player);
 
     player.Step("talking to the story's K");
     world.Push(Messages::AppearEpicNPC{.Npcs = {{.Npc = Shared::Quest::EpicNPCType::K, .Interaction = true}}});

@@ -124,6 +124,7 @@ struct Layer {
     std::vector<JsonValue> Entering;
     std::string Terrain;
     std::vector<Indicator> Indicators;
+    std::vector<LandmarkInfo> GlobalLandmarks;
     Script Frontend;
     Script Chat;
     /// The request's name, and the welcome's fields that change.
@@ -149,6 +150,10 @@ Layer LoadLayers(const std::filesystem::path& file, int depth) {
                 if (indicator.Tile.size() != 2) throw std::invalid_argument("An indicator's tile is [x, y]");
                 layer.Indicators.push_back(std::move(indicator));
             }
+        }
+        if (const JsonValue& landmarks = Member(json, "global_landmarks"); landmarks.IsArray()) {
+            for (const JsonValue& entry : landmarks.Elements())
+                layer.GlobalLandmarks.push_back(Json::Convert<LandmarkInfo>(entry));
         }
         if (const JsonValue& web = Member(json, "web"); web.IsObject()) {
             for (const auto& [path, answer] : web.Members()) {
@@ -249,6 +254,7 @@ Fixture Fixture::Load(const std::filesystem::path& file) {
     Fixture fixture{.Account = std::move(layer.Account),
                     .Terrain = std::move(layer.Terrain),
                     .Indicators = std::move(layer.Indicators),
+                    .GlobalLandmarks = std::move(layer.GlobalLandmarks),
                     .Web = std::move(layer.Web),
                     .Frontend = std::move(layer.Frontend),
                     .Chat = std::move(layer.Chat)};

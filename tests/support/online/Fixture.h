@@ -102,6 +102,9 @@ struct Fixture {
     /// Objects that the map always shows, over those of the template: "indicators": [{"tile": [x, y], "entity_type":
     /// N}].
     std::vector<Indicator> Indicators;
+    /// Landmarks that the island shows wherever the player stands, with the keys of the island's document:
+    /// "global_landmarks": [{"X": x, "Y": y, "Id": N, "Rotate": R}]. Their chunks carry them too, as an island's do.
+    std::vector<LandmarkInfo> GlobalLandmarks;
     /// More answers of the gateway, by path: their JSON, whatever the method.
     JsonValue Web;
     Script Frontend;

@@ -6,6 +6,7 @@
 #include "engine/io/Content.h"
 #include "support/engine/LoopbackListener.h"
 #include "support/online/Fixture.h"
+#include "world/terrain/Util.h"
 
 #include <httplib.h>
 #include <map>
@@ -220,6 +221,15 @@ struct Gateway::State {
                                            {"cluster_mode", std::string(EnumName(ClusterMode::Online))}});
     }
 
+    /// The island's own landmarks have none but those that it shows everywhere, which their chunks carry as well.
+    Bytes GetChunkLandmarks(Point2 chunk) const {
+        std::vector<LandmarkInfo> inChunk;
+        for (const LandmarkInfo& landmark : Terrain.Info.GlobalLandmarks.value_or(std::vector<LandmarkInfo>())) {
+            if (Terrain::Util::TilePositionToChunkCoords(landmark.Tile()) == chunk) inChunk.push_back(landmark);
+        }
+        return LandmarkInfo::ToBytes(inChunk);
+    }
+
     bool ServeTerrain(const std::string& path, httplib::Response& response) const {
         if (!path.starts_with(TerrainPath)) return false;
         const std::string_view rest = std::string_view(path).substr(TerrainPath.size());
@@ -229,9 +239,8 @@ struct Gateway::State {
         const auto chunk = rest.starts_with('/') ? ChunkOf(rest.substr(1)) : std::nullopt;
         if (!chunk || !Terrain.HasChunk(*chunk)) return false;
         std::string body;
-        // The chunk's own landmarks: this island has none.
-        for (const Bytes& part :
-             {Terrain.GetChunkBiomes(*chunk), Terrain.GetChunkOcean(*chunk), Terrain.GetChunkRiver(*chunk), Bytes()})
+        for (const Bytes& part : {Terrain.GetChunkBiomes(*chunk), Terrain.GetChunkOcean(*chunk),
+                                  Terrain.GetChunkRiver(*chunk), GetChunkLandmarks(*chunk)})
             body += AsText(part);
         response.set_content(body, "application/octet-stream");
         return true;

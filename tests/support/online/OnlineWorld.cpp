@@ -34,6 +34,7 @@ Offline::TerrainData LoadTerrain(const Fixture& fixture) {
     Offline::TerrainData terrain = Offline::TerrainLoader::Load(
         fixture.Terrain.empty() ? Offline::TerrainLoader::FallbackTerrainId : fixture.Terrain);
     std::ranges::copy(fixture.Indicators, std::back_inserter(terrain.Info.Indicators));
+    if (!fixture.GlobalLandmarks.empty()) terrain.Info.GlobalLandmarks = fixture.GlobalLandmarks;
     return terrain;
 }
 
