@@ -33,6 +33,19 @@ def splash(random, seconds, bubbles):
     return mixed(seconds, [(0, wash), *drops])
 
 
+def flock(random):
+    """A flock dashing off: light feet pattering ever faster over grass, and a few startled chirps above them."""
+    seconds = 2.2
+    patter = []
+    at = 0.0
+    while at < seconds - 0.2:
+        patter.append((at, random.uniform(0.08, 0.16) * shaped(noise(random, 0.03, 1400, 5200), 0.002, 0.007)))
+        at += random.uniform(0.025, 0.06) * (1.4 - at / seconds)
+    chirps = [(start, 0.22 * shaped(glide(0.09, pitch, pitch * 1.35), 0.004, 0.03))
+              for start, pitch in ((0.05, 2300), (0.21, 2600), (0.5, 2150), (0.93, 2450))]
+    return sequence(patter + chirps)
+
+
 def sounds():
     random = seeded("effects")
     made = {}
@@ -50,4 +63,5 @@ def sounds():
     made["found"] = sequence([(0, 0.15 * shaped(noise(random, 0.9, 2500, 7000), 0.3, 0.5)),
                               *((index * 0.11, 0.3 * struck(note(19 + tone), 0.5))
                                 for index, tone in enumerate([0, 7, 12]))])
+    made["flock_dash"] = flock(random)
     return made

@@ -9,6 +9,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/time/Times.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
@@ -94,11 +95,15 @@ JOURNEY(animals) {
     const Ref<ClientAnimalGroup> flock = NearestFlock();
     player.Expect(flock != nullptr, "a flock near the landing");
     player.Expect(!flock->IsPlayed(), "the flock to wait until someone comes near");
+    int dashesHeard = 0;
+    const Owner listening;
+    Audio::Posted().Add(&listening, [&](std::string_view event) { dashesHeard += event == "sfx_flock_dash"; });
     for (int step = 0; step < 40 && !flock->IsPlayed(); ++step)
         Road::StepToward(player, Here(), flock->GetNode()->Position(), 0.4);
 
     player.Step("watching the flock run its route");
     player.WaitUntil("the flock to set off", [&] { return flock->IsPlayed() && !flock->Animals().empty(); }, 30);
+    player.Expect(dashesHeard > 0, "the flock to be heard as it dashes off");
     player.Look("flock");
     const Ref<Node> last = flock->GetNode()->Find("W3");
     const auto reachedLast = [&] {

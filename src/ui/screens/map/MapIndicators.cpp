@@ -67,8 +67,8 @@ using Logic::Map::IndicatorType;
 constexpr float MinimapRight = 75, MinimapTop = 75, MinimapLeft = 75, MinimapBottom = 55;
 /// The world map keeps them this far inside the screen's edge.
 constexpr float WorldMapMargin = 50;
-/// The sizes and depth of pets' markers: the player's own, and others'.
-constexpr int OwnPetSize = 16, OtherPetSize = 10, PetDepth = 20;
+/// The sizes of pets' markers, the player's own and others', and their depth, that of the guide dog's.
+constexpr int OwnPetSize = 16, OtherPetSize = 10, PetDepth = 30;
 
 Vector2 StickToBoundary(Vector2 position, Vector2 centre, float right, float top, float left, float bottom) {
     const Vector2 d = position - centre;
