@@ -24,6 +24,7 @@
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
+#include "support/client/journey/Visiting.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/pixelart/ColorSelectorWidget.h"
 #include "ui/screens/pixelart/DrawPixelAutoSave.h"
@@ -252,13 +253,8 @@ JOURNEY(drawing_host) {
 }
 
 JOURNEY(visit_drawing) {
-    LocalNetwork::Isolate();
-    const fs::path folder = Files::DataFolder() / "other_device";
-    fs::remove_all(folder);
-    std::vector<std::string> hostJourney{"drawing_host"};
-    if (!player.Shots().empty()) hostJourney.insert(hostJourney.end(), {"--shots", player.Shots() / "host"});
-    OtherGame host(hostJourney, folder / "data");
-    LocalNetwork::JoinAsVisitor(host.Id());
+    HostDevice device(player, {"drawing_host"});
+    OtherGame& host = device.Game;
 
     Road::ReachIsland(player, Visitor);
     player.KeepsRealTime = true;

@@ -21,6 +21,7 @@
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
+#include "support/client/journey/Visiting.h"
 #include "support/engine/Recording.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicKeyboard.h"
@@ -341,12 +342,6 @@ size_t Others() {
     return PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayers().size() : 0;
 }
 
-const PlayerBehavior* Companion() {
-    const auto others =
-        PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayers() : std::vector<PlayerBehavior*>{};
-    return others.size() == 1 ? others.front() : nullptr;
-}
-
 /// From the guitarist to the visitor's ears.
 double Distance(const PlayerBehavior& guitarist) {
     const Node* ears = SoundManager::ListenerObject();
@@ -394,13 +389,8 @@ JOURNEY(guitar_host) {
 /// The visitor's part: it comes while the host already plays, hears the guitar at the sheet's pitches from where
 /// the host stands, and hears less of it from further off.
 JOURNEY(music_visit) {
-    LocalNetwork::Isolate();
-    const std::filesystem::path folder = Files::DataFolder() / "other_device";
-    std::filesystem::remove_all(folder);
-    std::vector<std::string> hostJourney{"guitar_host"};
-    if (!player.Shots().empty()) hostJourney.insert(hostJourney.end(), {"--shots", player.Shots() / "host"});
-    OtherGame host(hostJourney, folder / "data");
-    LocalNetwork::JoinAsVisitor(host.Id());
+    HostDevice device(player, {"guitar_host"});
+    OtherGame& host = device.Game;
     Recording recording(Files::DataFolder() / "visit.wav");
 
     Road::ReachIsland(player, Listener);

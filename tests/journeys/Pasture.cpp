@@ -26,6 +26,7 @@
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
+#include "support/client/journey/Visiting.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/screens/UIManager.h"
@@ -324,13 +325,8 @@ JOURNEY(pasture_host) {
 }
 
 JOURNEY(visit_pasture) {
-    LocalNetwork::Isolate();
-    const fs::path folder = Files::DataFolder() / "other_device";
-    fs::remove_all(folder);
-    std::vector<std::string> hostJourney{"pasture_host"};
-    if (!player.Shots().empty()) hostJourney.insert(hostJourney.end(), {"--shots", player.Shots() / "host"});
-    OtherGame host(hostJourney, folder / "data");
-    LocalNetwork::JoinAsVisitor(host.Id());
+    HostDevice device(player, {"pasture_host"});
+    OtherGame& host = device.Game;
 
     Road::ReachIsland(player, Visitor);
     player.KeepsRealTime = true;

@@ -30,6 +30,7 @@
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
+#include "support/client/journey/Visiting.h"
 #include "world/environment/WeatherManager.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -89,13 +90,8 @@ JOURNEY(builder_host) {
 }
 
 JOURNEY(visit_building) {
-    LocalNetwork::Isolate();
-    const fs::path folder = Files::DataFolder() / "other_device";
-    fs::remove_all(folder);
-    std::vector<std::string> hostJourney{"builder_host"};
-    if (!player.Shots().empty()) hostJourney.insert(hostJourney.end(), {"--shots", player.Shots() / "host"});
-    OtherGame host(hostJourney, folder / "data");
-    LocalNetwork::JoinAsVisitor(host.Id());
+    HostDevice device(player, {"builder_host"});
+    OtherGame& host = device.Game;
 
     Road::ReachIsland(player, Visitor);
     player.KeepsRealTime = true;
@@ -189,14 +185,8 @@ JOURNEY(saved_host) {
 }
 
 JOURNEY(visit_saved) {
-    LocalNetwork::Isolate();
-    const fs::path folder = Files::DataFolder() / "other_device";
-    fs::remove_all(folder);
-    SaveWorldWithHouse(folder / "data");
-    std::vector<std::string> hostJourney{"saved_host"};
-    if (!player.Shots().empty()) hostJourney.insert(hostJourney.end(), {"--shots", player.Shots() / "host"});
-    OtherGame host(hostJourney, folder / "data");
-    LocalNetwork::JoinAsVisitor(host.Id());
+    HostDevice device(player, {"saved_host"}, SaveWorldWithHouse);
+    OtherGame& host = device.Game;
 
     Road::ReachIsland(player, Visitor);
     player.KeepsRealTime = true;

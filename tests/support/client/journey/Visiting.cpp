@@ -2,6 +2,7 @@
 
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
+#include "core/text/LocalizeSystem.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "offline/server/Server.h"
@@ -10,12 +11,15 @@
 #include "support/client/journey/Road.h"
 #include "ui/screens/title/login/LoginState.h"
 
+#include <algorithm>
+
 namespace Tarvish::Testing {
 
 namespace fs = std::filesystem;
 
-HostDevice::HostDevice(const Player& visitor, std::vector<std::string> journey)
-    : Game(Prepare(visitor, std::move(journey)), Data()) {
+HostDevice::HostDevice(const Player& visitor, std::vector<std::string> journey,
+                       const std::function<void(const fs::path&)>& prepare)
+    : Game(Prepare(visitor, std::move(journey), prepare), Data()) {
     LocalNetwork::JoinAsVisitor(Game.Id());
 }
 
@@ -27,10 +31,14 @@ fs::path HostDevice::Data() {
     return Folder() / "data";
 }
 
-std::vector<std::string> HostDevice::Prepare(const Player& visitor, std::vector<std::string> journey) {
+std::vector<std::string> HostDevice::Prepare(const Player& visitor, std::vector<std::string> journey,
+                                             const std::function<void(const fs::path&)>& prepare) {
     LocalNetwork::Isolate();
     fs::remove_all(Folder());
+    if (prepare) prepare(Data());
     if (!visitor.Shots().empty()) journey.insert(journey.end(), {"--shots", visitor.Shots() / "host"});
+    if (std::ranges::find(journey, "--locale") == journey.end())
+        journey.insert(journey.end(), {"--locale", LocalizeSystem::Locale()});
     return journey;
 }
 

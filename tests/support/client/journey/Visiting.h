@@ -5,6 +5,7 @@
 #include "support/client/journey/OtherGame.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +19,12 @@ namespace Tarvish::Testing {
 class Player;
 
 /// Starts the journey on a device of its own, with an empty data folder, at the far end of a cable.
+/// The host speaks the visitor's language unless the journey names another: what the host refuses, it words itself.
 class HostDevice {
 public:
-    HostDevice(const Player& visitor, std::vector<std::string> journey);
+    /// `prepare`, when given, fills the host's empty data folder before its game starts.
+    HostDevice(const Player& visitor, std::vector<std::string> journey,
+               const std::function<void(const std::filesystem::path&)>& prepare = {});
 
     static std::filesystem::path Folder();
     static std::filesystem::path Data();
@@ -28,7 +32,8 @@ public:
     OtherGame Game;
 
 private:
-    static std::vector<std::string> Prepare(const Player& visitor, std::vector<std::string> journey);
+    static std::vector<std::string> Prepare(const Player& visitor, std::vector<std::string> journey,
+                                            const std::function<void(const std::filesystem::path&)>& prepare);
 };
 
 /// Answers the question whether to sail to that address.
