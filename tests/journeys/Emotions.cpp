@@ -12,6 +12,7 @@
 #include "support/client/journey/Road.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/emotions/EmotionFavoritesGroup.h"
@@ -135,6 +136,15 @@ JOURNEY(emotion_favourites) {
     });
     OpenSelector(player);
     player.Look("selector_after_restart");
+
+    player.Step("putting the selector away by Back, and only it");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the selector to go", [] {
+        const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();
+        return selector && !selector->IsVisible();
+    });
+    player.Wait(0.3);
+    player.Expect(!UIManager::GetMessageBox()->IsShow(), "no question to quit for a Back that put a popup away");
 }
 
 /// The pen of the selector: the button shows the pen with its comment for ten seconds, then the emoticon comes back.
