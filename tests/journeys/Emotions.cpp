@@ -12,7 +12,6 @@
 #include "support/client/journey/Road.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/emotions/EmotionFavoritesGroup.h"
@@ -23,6 +22,7 @@
 #include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/hud/BottomMenuWidget.h"
 #include "ui/screens/menu/MenuListGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 

@@ -123,8 +123,9 @@ JOURNEY(online_mail) {
     player.WaitFor(Concat("MailGroup/Letter/'", EscapeMarkup("See you at the [b]reef[/b] tonight!"), "'"));
     player.WaitUntil("the letter read",
                      [&] { return std::ranges::count(world.FrontendHeard(), "MarkUserMailsAsRead") == 1; });
-    player.Expect(MailSystem::Instance()->Unread.Count() == unread - 1,
-                  Concat("the mailbox's badge one lower for the letter read, not ", MailSystem::Instance()->Unread.Count()));
+    player.Expect(
+        MailSystem::Instance()->Unread.Count() == unread - 1,
+        Concat("the mailbox's badge one lower for the letter read, not ", MailSystem::Instance()->Unread.Count()));
     player.WaitFor("MailGroup/Letter/From/'Mira'");
     player.WaitFor(Concat("MailGroup/Letter/From/'",
                           MailContentsView::SentText(MailSystem::Instance()->Mails().front()->SentAt), "'"));

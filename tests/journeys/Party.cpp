@@ -189,10 +189,9 @@ JOURNEY(online_party) {
     player.Click("PartyGroup/Bar/Leave");
     ConfirmAndHear(player, world, "LeaveParty");
     player.WaitUntil("out of the party", [] { return PartySystem::Instance()->NotInParty(); });
-    player.Expect(std::ranges::none_of(SocialSystem::Instance()->ChattingList(),
-                                       [](const SocialSystem::Chat& line) {
-                                           return line->Type == Shared::Chat::ChannelType::Party;
-                                       }),
+    player.Expect(std::ranges::none_of(
+                      SocialSystem::Instance()->ChattingList(),
+                      [](const SocialSystem::Chat& line) { return line->Type == Shared::Chat::ChannelType::Party; }),
                   "the party's lines gone from the chat with the party");
 
     player.Step("making a party of one's own");

@@ -111,7 +111,7 @@ void SocialSystem::OnAwake() {
     });
     GameManager::Instance()->PostReconnect.Add(this, [this] { _connectionHelper.TryConnect(); });
     ClanSystem::Instance()->ClanChanged.Add(this, &SocialSystem::OnClanChanged);
-    // A party left (or never joined) takes its channel's lines with it, so the chat no longer shows a party that is gone.
+    // A party that was left takes its channel's lines with it: the chat shows no party that is gone.
     PartySystem::Instance()->MembersUpdated.Add(this, [this] {
         if (!IsAllowedChannel(ChannelType::Party)) RemoveChat(ChannelType::Party);
     });

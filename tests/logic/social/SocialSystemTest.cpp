@@ -4,10 +4,10 @@
 #include "engine/scene/Frame.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/ChatStruct.h"
-#include "net/messages/social/Party.h"
 #include "net/Connections.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/social/Chat.h"
+#include "net/messages/social/Party.h"
 #include "support/client/GameSession.h"
 
 #include <gmock/gmock.h>
@@ -115,7 +115,8 @@ TEST_F(Chat, LeavingThePartyTakesThePartysLinesOutOfTheChat) {
     Messages::PartierStatus self{.EntityId = GameManager::PlayerId, .IsOnline = true};
     Messages::PartierStatus mate{.EntityId = "mate", .IsOnline = true};
     PartySystem::Instance()->OnParty(
-        {.Info = Messages::PartyInfo{.LeaderRadioId = {"Mate", 1}, .LeaderStatus = mate, .MemberStatus = {{self, true}}}});
+        {.Info =
+             Messages::PartyInfo{.LeaderRadioId = {"Mate", 1}, .LeaderStatus = mate, .MemberStatus = {{self, true}}}});
     ASSERT_TRUE(PartySystem::Instance()->IsAcceptedInParty);
     auto partyLine = Talk("see you at the cave", 10, "mate");
     partyLine->Type = ChannelType::Party;
@@ -125,7 +126,8 @@ TEST_F(Chat, LeavingThePartyTakesThePartysLinesOutOfTheChat) {
     Social().ChatListChanged.Add(this, [&] { ++changed; });
 
     const Messages::Party stillIn{
-        .Info = Messages::PartyInfo{.LeaderRadioId = {"Mate", 1}, .LeaderStatus = mate, .MemberStatus = {{self, true}}}};
+        .Info =
+            Messages::PartyInfo{.LeaderRadioId = {"Mate", 1}, .LeaderStatus = mate, .MemberStatus = {{self, true}}}};
     PartySystem::Instance()->OnParty(stillIn);
     EXPECT_THAT(Texts(Social().ChattingList()), testing::ElementsAre("see you at the cave", "hello island"));
     EXPECT_EQ(changed, 0);
