@@ -22,6 +22,7 @@
 #include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/hud/BottomMenuWidget.h"
 #include "ui/screens/menu/MenuListGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -135,6 +136,15 @@ JOURNEY(emotion_favourites) {
     });
     OpenSelector(player);
     player.Look("selector_after_restart");
+
+    player.Step("putting the selector away by Back, and only it");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the selector to go", [] {
+        const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();
+        return selector && !selector->IsVisible();
+    });
+    player.Wait(0.3);
+    player.Expect(!UIManager::GetMessageBox()->IsShow(), "no question to quit for a Back that put a popup away");
 }
 
 /// The pen of the selector: the button shows the pen with its comment for ten seconds, then the emoticon comes back.

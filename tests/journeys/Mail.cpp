@@ -117,11 +117,15 @@ JOURNEY(online_mail) {
     Node* action = title.GetInParents<MailNodeWidget>()->GetNode()->Find("Action");
     const auto* caption = action ? action->GetInChildren<UILabel>() : nullptr;
     player.Expect(caption && caption->GetText() == L10N::T::_("읽기"), "the letter's row to offer its reading");
+    const int unread = MailSystem::Instance()->Unread.Count();
     player.Click(*action);
     // Another player's letter shows as it was written, not as markup.
     player.WaitFor(Concat("MailGroup/Letter/'", EscapeMarkup("See you at the [b]reef[/b] tonight!"), "'"));
     player.WaitUntil("the letter read",
                      [&] { return std::ranges::count(world.FrontendHeard(), "MarkUserMailsAsRead") == 1; });
+    player.Expect(
+        MailSystem::Instance()->Unread.Count() == unread - 1,
+        Concat("the mailbox's badge one lower for the letter read, not ", MailSystem::Instance()->Unread.Count()));
     player.WaitFor("MailGroup/Letter/From/'Mira'");
     player.WaitFor(Concat("MailGroup/Letter/From/'",
                           MailContentsView::SentText(MailSystem::Instance()->Mails().front()->SentAt), "'"));

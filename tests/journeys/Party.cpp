@@ -9,6 +9,7 @@
 #include "journeys/Journey.h"
 #include "logic/party/Member.h"
 #include "logic/party/PartySystem.h"
+#include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "net/messages/social/Chat.h"
 #include "support/client/journey/Road.h"
@@ -188,6 +189,10 @@ JOURNEY(online_party) {
     player.Click("PartyGroup/Bar/Leave");
     ConfirmAndHear(player, world, "LeaveParty");
     player.WaitUntil("out of the party", [] { return PartySystem::Instance()->NotInParty(); });
+    player.Expect(std::ranges::none_of(
+                      SocialSystem::Instance()->ChattingList(),
+                      [](const SocialSystem::Chat& line) { return line->Type == Shared::Chat::ChannelType::Party; }),
+                  "the party's lines gone from the chat with the party");
 
     player.Step("making a party of one's own");
     player.WaitFor("PartyGroup/None/Make");
@@ -200,6 +205,22 @@ JOURNEY(online_party) {
     player.Look("party_made");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("PartyGroup/Slots");
+
+    player.Step("the chat without the party that was left");
+    Road::OpenChat(player);
+    // The phone's chat has no tab of every channel; it opens on the channel of the new party, as empty as it is.
+    if (!player.IsMobile()) player.Click(Concat(tabs, Player::Label("전체")));
+    player.Wait(0.3);
+    player.Expect(Road::ChatRows().find("On my way to the reef") == std::string::npos,
+                  Concat("no line of the party that was left, not ", Road::ChatRows()));
+    player.Look("chat_after_party");
+    if (player.IsMobile()) {
+        player.Click("ChattingGroup/Main/Header/Close");
+        player.WaitUntilGone("ChattingGroup/Main");
+    } else {
+        player.Press(KeyCode::Return);
+        player.Wait(0.2);
+    }
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -55,8 +55,12 @@ void MailSystem::OnMails(const Messages::Mails& record) {
 }
 
 void MailSystem::ListUpdated() {
-    Unread.SetCount(static_cast<int>(std::ranges::count_if(_mails, [](const MailPtr& mail) { return !mail->IsRead; })));
+    CountUnread();
     MailListUpdated.Raise();
+}
+
+void MailSystem::CountUnread() {
+    Unread.SetCount(static_cast<int>(std::ranges::count_if(_mails, [](const MailPtr& mail) { return !mail->IsRead; })));
 }
 
 void MailSystem::OnMailPut(const Messages::Mail& record, bool isUserMail) {
@@ -94,6 +98,8 @@ void MailSystem::MarkMailsAsRead(const Logic::Mail::Mail& mail) {
     const auto found = std::ranges::find(_mails, mail.Id, [](const MailPtr& listed) { return listed->Id; });
     if (found == _mails.end() || (*found)->IsRead) return;
     (*found)->IsRead = true;
+    // The badge follows at once; the list itself waits for the server's records.
+    CountUnread();
     if (mail.IsUserMail)
         Connections::Frontend().Send(Messages::MarkUserMailsAsRead{.MailIds = {mail.Id}});
     else

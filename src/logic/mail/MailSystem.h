@@ -53,6 +53,7 @@ private:
     MailPtr Merge(const Messages::Mail& record, bool isUserMail);
     static std::vector<std::string> IdsOf(const MailList& mails);
     void ListUpdated();
+    void CountUnread();
 
     MailList _mails;
     bool _isDirtyMails = false;

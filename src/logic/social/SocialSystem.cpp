@@ -111,6 +111,10 @@ void SocialSystem::OnAwake() {
     });
     GameManager::Instance()->PostReconnect.Add(this, [this] { _connectionHelper.TryConnect(); });
     ClanSystem::Instance()->ClanChanged.Add(this, &SocialSystem::OnClanChanged);
+    // A party that was left takes its channel's lines with it: the chat shows no party that is gone.
+    PartySystem::Instance()->MembersUpdated.Add(this, [this] {
+        if (!IsAllowedChannel(ChannelType::Party)) RemoveChat(ChannelType::Party);
+    });
 
     Connections::Frontend().On<Messages::AvailableEmotions>(this, &SocialSystem::OnAvailableEmotions);
     Connections::Frontend().On<Messages::PlayEmoticon>(this, &SocialSystem::OnPlayEmoticon);

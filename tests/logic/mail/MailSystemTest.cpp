@@ -69,8 +69,10 @@ TEST_F(Mailbox, OneRequestOfTheFirstMailsKindAndReadingMarksOnce) {
     Server->Reply(Server->Expect<Messages::DeleteMails>(), Messages::Abort{});
     EXPECT_EQ(result, false);
 
+    EXPECT_EQ(Mail().Unread.Count(), 2);
     Mail().MarkMailsAsRead(*mails[1]);
     Mail().MarkMailsAsRead(*mails[1]);
+    EXPECT_EQ(Mail().Unread.Count(), 1) << "a letter read leaves the mailbox's badge at once";
     EXPECT_THAT(Server->Expect<Messages::MarkMailsAsRead>().MailIds, testing::ElementsAre("s"));
     Server->Deliver();
     EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("MarkMailsAsRead")));

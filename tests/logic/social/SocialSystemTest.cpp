@@ -2,10 +2,12 @@
 #include "app/GameManager.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Frame.h"
+#include "logic/party/PartySystem.h"
 #include "logic/social/ChatStruct.h"
 #include "net/Connections.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/social/Chat.h"
+#include "net/messages/social/Party.h"
 #include "support/client/GameSession.h"
 
 #include <gmock/gmock.h>
@@ -106,6 +108,33 @@ TEST_F(Chat, OnALocalServerLinesGoToTheGameServerWithinTheFloodLimit) {
                                                  .ChannelType = ChannelType::Region});
     Frames(1);
     EXPECT_EQ(Social().ChattingList().front()->Name, "Friday");
+}
+
+TEST_F(Chat, LeavingThePartyTakesThePartysLinesOutOfTheChat) {
+    LogIn();
+    Messages::PartierStatus self{.EntityId = GameManager::PlayerId, .IsOnline = true};
+    Messages::PartierStatus mate{.EntityId = "mate", .IsOnline = true};
+    PartySystem::Instance()->OnParty(
+        {.Info =
+             Messages::PartyInfo{.LeaderRadioId = {"Mate", 1}, .LeaderStatus = mate, .MemberStatus = {{self, true}}}});
+    ASSERT_TRUE(PartySystem::Instance()->IsAcceptedInParty);
+    auto partyLine = Talk("see you at the cave", 10, "mate");
+    partyLine->Type = ChannelType::Party;
+    Social().AddChat(partyLine);
+    Social().AddChat(Talk("hello island", 11));
+    int changed = 0;
+    Social().ChatListChanged.Add(this, [&] { ++changed; });
+
+    const Messages::Party stillIn{
+        .Info =
+            Messages::PartyInfo{.LeaderRadioId = {"Mate", 1}, .LeaderStatus = mate, .MemberStatus = {{self, true}}}};
+    PartySystem::Instance()->OnParty(stillIn);
+    EXPECT_THAT(Texts(Social().ChattingList()), testing::ElementsAre("see you at the cave", "hello island"));
+    EXPECT_EQ(changed, 0);
+
+    PartySystem::Instance()->OnParty(Messages::Party{});
+    EXPECT_THAT(Texts(Social().ChattingList()), testing::ElementsAre("hello island"));
+    EXPECT_EQ(changed, 1);
 }
 
 TEST_F(Chat, QuickChatPassesOncePerSecond) {

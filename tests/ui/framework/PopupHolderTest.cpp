@@ -265,6 +265,30 @@ TEST_F(Popups, BackClosesThePopupThenTheMainMenuThenTheScreenAndThenAsksToQuit) 
     }
 }
 
+TEST_F(Popups, OnThePCBackClosesAPopupWithTheScreenBehindItButAsksNothingForAPopupAlone) {
+    AddScreen("Bag");
+    StartScreens({"probe/", "popups/", "messagebox/", "menu/"});
+    NumberInputPopup& keypad = ShowKeypad();
+    Settle();
+    PressBack();
+    Settle();
+    EXPECT_FALSE(keypad.IsVisible());
+    EXPECT_FALSE(UIManager::GetMessageBox()->IsShow()) << "the Back was the popup's, not a wish to quit";
+
+    Probe("Bag").Open();
+    ShowKeypad();
+    Settle();
+    PressBack();
+    Settle();
+    EXPECT_FALSE(keypad.IsVisible());
+    EXPECT_FALSE(Probe("Bag").IsOpened()) << "one Back closes the popup and the screen behind it";
+    EXPECT_FALSE(UIManager::GetMessageBox()->IsShow());
+
+    PressBack();
+    Settle();
+    EXPECT_TRUE(UIManager::GetMessageBox()->IsShow()) << "with nothing open, Back asks to quit";
+}
+
 TEST_F(Popups, OpensTowardsTheMiddleAndStaysOnTheScreen) {
     struct Case {
         Vector2 Target;

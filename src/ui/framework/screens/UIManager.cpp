@@ -383,11 +383,20 @@ void UIManager::OnCurrentScreenChanged() {
     ClosableUIChanged.Raise();
 }
 
+namespace {
+/// A popup that the close request of the Back key hid and left unhandled (on the PC): the Back went to the popup.
+bool closedPopupOnBack = false;
+} // namespace
+
 void UIManager::OnBack() {
     // A question asked now would wait behind the curtain for as long as a stalling host keeps it up; a visitor who
     // presses Back while it is up wants to go home, and goes.
     if (IsLoadingCurtain() && GameManager::IsVisiting()) return LeaveVisit();
+    closedPopupOnBack = false;
     if (UIBase::CloseUI()) return InputSystem::Instance()->StopPropagation();
+    // On the PC a popup's Back also closes the screen behind it; with none behind, it was the popup's alone, and
+    // asks nothing more.
+    if (closedPopupOnBack) return InputSystem::Instance()->StopPropagation();
     AskToQuit();
 }
 
@@ -417,6 +426,7 @@ void UIManager::OnPreCloseUI(bool& handled) {
     if (TooltipBase::Close()) {
         // With a mouse, what shows is mostly a hint, which should not cost the player a press of Back.
         handled = !Platform::Instance().UsePCUI();
+        closedPopupOnBack = true;
         return;
     }
     if (auto* interaction = FindScript<InteractionGroup>();
