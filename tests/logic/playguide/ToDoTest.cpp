@@ -1,4 +1,5 @@
 #include "logic/playguide/ToDoListSystem.h"
+#include "logic/season/SeasonSystem.h"
 
 #include "support/client/GameSession.h"
 
@@ -77,6 +78,18 @@ TEST_F(GameSession, TheToDoListKeepsOneCardAKeyAndTakesOutMessagesAtOnce) {
     list.Add(waiting, false);
     list.Remove(waiting, false);
     EXPECT_EQ(list.FindCollection("later"), nullptr) << "a card that had not come yet goes without a word";
+}
+
+TEST_F(GameSession, ACardsSubIconIsItsOwnOrElseItsSeasonsSmallIcon) {
+    SeasonSystem::Instance()->OnSeasons({{.Id = "autumn", .IconSmall = "season_autumn_small"}});
+    ToDoCollection card;
+    EXPECT_EQ(card.GetSubIcon(), "");
+    card.Season = "winter";
+    EXPECT_EQ(card.GetSubIcon(), "") << "a season nobody knows gives no icon";
+    card.Season = "autumn";
+    EXPECT_EQ(card.GetSubIcon(), "season_autumn_small");
+    card.SubIcon = "emblem_story_small";
+    EXPECT_EQ(card.GetSubIcon(), "emblem_story_small");
 }
 
 } // namespace
