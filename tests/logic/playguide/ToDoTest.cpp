@@ -1,4 +1,5 @@
 #include "logic/playguide/ToDoListSystem.h"
+#include "logic/playguide/Util.h"
 #include "logic/season/SeasonSystem.h"
 
 #include "support/client/GameSession.h"
@@ -78,6 +79,15 @@ TEST_F(GameSession, TheToDoListKeepsOneCardAKeyAndTakesOutMessagesAtOnce) {
     list.Add(waiting, false);
     list.Remove(waiting, false);
     EXPECT_EQ(list.FindCollection("later"), nullptr) << "a card that had not come yet goes without a word";
+}
+
+TEST(NPCType, AFactionSpeaksThroughItsNamesakeAndAnyOtherThroughTheFirm) {
+    using Shared::Faction::FactionType;
+    EXPECT_EQ(Util::FactionTypeToNPCType(FactionType::Lama), NPCType::Lama);
+    EXPECT_EQ(Util::FactionTypeToNPCType(FactionType::SubStory), NPCType::SubStory);
+    EXPECT_EQ(Util::FactionTypeToNPCType(FactionType::Invalid), NPCType::TheFirm);
+    EXPECT_EQ(Util::FactionTypeToNPCType(FactionType::EventHalloween), NPCType::TheFirm);
+    EXPECT_EQ(NPCTypeExtensions::ToDoIcon(NPCType::Unknown), "todo_icon_npc_Unknown");
 }
 
 TEST_F(GameSession, ACardsSubIconIsItsOwnOrElseItsSeasonsSmallIcon) {
