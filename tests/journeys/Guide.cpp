@@ -509,6 +509,9 @@ JOURNEY(guide_creative) {
     WaitForEvent(player, "editable_market");
 
     player.Step("opening the market where the hand points");
+    // The card names the entry as the menu does.
+    player.WaitFor(Player::Label("워프 유적을 열어 보세요"));
+    player.Look("market_card");
     HearOut(player);
     ExpectHandOn(player, "MenuButton");
     player.Click("MenuButton");
