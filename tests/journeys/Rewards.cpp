@@ -129,8 +129,7 @@ JOURNEY(online_pvp_lobby) {
     player.WaitUntilGone("PvpIslandGroup/Content/Scores");
     Road::CloseMenu(player);
     const auto queueCard = [] {
-        return Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection(
-            WarpRushSystem::GetEntryCollectionKey());
+        return Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection(WarpRushSystem::GetEntryCollectionKey());
     };
     player.WaitUntil("the queue's card", [&] { return queueCard() != nullptr; });
     if (!player.Find("ToDoListGroup/Column/Icons/Icon")) player.Click("ToDoListGroup/Tab");
