@@ -7,6 +7,7 @@
 #include "actors/control/PlayerController.h"
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "journeys/DialogueSteps.h"
+#include "journeys/Fighters.h"
 #include "journeys/GuideDogSteps.h"
 #include "journeys/IslandClock.h"
 #include "journeys/Journey.h"
@@ -507,6 +509,9 @@ JOURNEY(guide_creative) {
     WaitForEvent(player, "editable_market");
 
     player.Step("opening the market where the hand points");
+    // The card names the entry as the menu does.
+    player.WaitFor(Player::Label("워프 유적을 열어 보세요"));
+    player.Look("market_card");
     HearOut(player);
     ExpectHandOn(player, "MenuButton");
     player.Click("MenuButton");
@@ -1068,7 +1073,17 @@ JOURNEY(guide_tutorial) {
     player.Expect(PlayGuideSystem::Instance()->CurrentRole() == Logic::PlayGuide::GuideRole::Tutorial,
                   "the tutorial island's guide");
 
+    // Another castaway on the island stays out of sight until K's dog leads the player off.
+    world.Push(Fighters::Stranger(world, "online-ula", "Ula", 3, 600));
+    const auto ulaShown = [] {
+        const PlayerBehavior* ula = PlayerManager::Instance()->GetPlayer("online-ula");
+        return ula && ula->GetVisible();
+    };
+    player.WaitUntil("the other castaway to arrive", [] { return PlayerManager::Instance()->GetPlayer("online-ula"); });
+    player.Expect(!ulaShown(), "the other castaway to be hidden while the opening plays");
+
     TutorialOpening(player, world);
+    player.Expect(ulaShown(), "the other castaway to be seen once K leaves the player with his dog");
     // The opening hides the HUD and the server's messages with it, so its first two events are checked at the world.
     player.Expect(std::ranges::none_of(world.FrontendRefused(),
                                        [](const std::string& refused) { return refused.starts_with("TutorialEvent"); }),

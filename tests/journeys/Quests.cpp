@@ -61,8 +61,9 @@ JOURNEY(online_quests) {
     player.Step("seeing the quest on the to-do column");
     player.Click("QuestGroup/Title/Close");
     player.Wait(1.5);
-    player.Expect(Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection("daily_fishing") != nullptr,
-                  "the category's unfinished quest on the to-do column");
+    const auto card = Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection("daily_fishing");
+    player.Expect(card != nullptr, "the category's unfinished quest on the to-do column");
+    player.Expect(card && card->GetSubIcon() == "icon_season_stone", "the quest's card to carry its season's icon");
     player.Look("quest on the to-do column");
 
     player.Step("hearing of a quest that reached its goal");

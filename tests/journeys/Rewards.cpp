@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/pvp/PvpIslandSystem.h"
 #include "logic/social/ChatStruct.h"
@@ -120,6 +121,34 @@ JOURNEY(online_pvp_lobby) {
     player.Look("pvp lobby waiting");
     player.Click("PvpIslandGroup/Content/Scores/Entry/Enter");
     player.WaitUntilGone("PvpIslandGroup/Content/Scores/Entry/Waiting");
+
+    player.Step("waiting in the queue with its card on the to-do column, and leaving it from there");
+    player.Click("PvpIslandGroup/Content/Scores/Entry/Enter");
+    player.WaitFor("PvpIslandGroup/Content/Scores/Entry/Waiting");
+    player.Click("PvpIslandGroup/Title/Close");
+    player.WaitUntilGone("PvpIslandGroup/Content/Scores");
+    Road::CloseMenu(player);
+    const auto queueCard = [] {
+        return Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection(WarpRushSystem::GetEntryCollectionKey());
+    };
+    player.WaitUntil("the queue's card", [&] { return queueCard() != nullptr; });
+    if (!player.Find("ToDoListGroup/Column/Icons/Icon")) player.Click("ToDoListGroup/Tab");
+    const std::string cancel = Concat("ToDoListGroup/Column/Detail/Button/", Player::Label("취소"));
+    if (!player.Find(cancel)) player.Click("ToDoListGroup/Column/Icons/Icon");
+    player.WaitFor(cancel);
+    player.WaitUntil("the queue's size and time left on its card", [&] {
+        const std::string text = player.Read();
+        return text.find("<em>6</em>") != std::string::npos && text.find(L10N::T::_("남은 시간")) != std::string::npos;
+    });
+    player.Wait(1);
+    player.Look("pvp queue card");
+    player.Click(cancel);
+    player.WaitUntil("the queue left", [] { return !WarpRushSystem::Instance()->IsInEntreeQueue(); });
+    player.WaitUntil("the queue's card gone", [&] { return queueCard() == nullptr; });
+    player.Click("MenuButton");
+    if (player.IsMobile()) player.Click("CategoryToDo");
+    player.Click("PvpIsland");
+    player.WaitFor("PvpIslandGroup/Content/Scores/Entry/Enter");
 
     player.Step("reading the guide");
     player.Click("PvpIslandGroup/Content/Scores/Entry/Guide");

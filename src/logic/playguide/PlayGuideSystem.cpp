@@ -3,6 +3,7 @@
 #include "logic/factions/FactionSystem.h"
 #include "net/messages/clan/Factions.h"
 
+#include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "app/platform/Platform.h"
@@ -33,6 +34,8 @@ GuideStorageData ReadRecord(const OrderedMap<std::string, Bytes>& stored, const 
     if (found == stored.end() || found->second.empty()) return PlayGuideSystem::DefaultStorageData();
     return Json::Read<GuideStorageData>(found->second).value_or(PlayGuideSystem::DefaultStorageData());
 }
+
+constexpr std::string_view ShowOtherPlayerCommand = "Event_ShowOtherPlayer";
 
 void Append(std::vector<std::string>& names, const std::string& name) {
     names.push_back(name);
@@ -315,6 +318,14 @@ void PlayGuideSystem::BeginGuide() {
     const bool dogWasOut = Command && Command->LastDogGuideState() == DogGuideState::Normal;
     if (Command && (_currentGuideRole == GuideRole::Tutorial || (_currentGuideRole == GuideRole::Offline && dogWasOut)))
         Command->RestoreDogState();
+    // The tutorial's castaway meets the island alone until the guide's step that shows the others has passed.
+    if (_currentGuideRole == GuideRole::Tutorial && PlayerManager::HasInstance()) {
+        const bool othersShown = std::ranges::any_of(_completedEvents, [this](const std::string& name) {
+            const EventPtr event = FindEvent(name);
+            return event && event->CustomCommand.find(ShowOtherPlayerCommand) != std::string::npos;
+        });
+        PlayerManager::Instance()->HideOtherPlayers(!othersShown);
+    }
     BeginFlow(std::string(NormalFlow), true);
     const auto waiting = _remainFlowConditions;
     for (auto condition = waiting.rbegin(); condition != waiting.rend(); ++condition)

@@ -2,6 +2,7 @@
 
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
+#include "logic/season/SeasonSystem.h"
 
 #include <algorithm>
 
@@ -33,6 +34,13 @@ void ToDoCollection::OnRemoveItem() {
 
 std::string ToDoCollection::GetMessage() const {
     return L10N::T::_("이 섬에서 진행할 수 없습니다.");
+}
+
+std::string ToDoCollection::GetSubIcon() const {
+    if (!SubIcon.empty()) return SubIcon;
+    if (Season.empty() || !SeasonSystem::HasInstance()) return {};
+    const Messages::Season* season = SeasonSystem::Instance()->GetSeason(Season);
+    return season ? season->IconSmall : std::string();
 }
 
 std::optional<ToDoCollection::Detail> ToDoCollection::GetDetail() const {

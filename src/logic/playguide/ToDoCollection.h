@@ -63,7 +63,8 @@ public:
     virtual std::optional<Detail> GetDetail() const;
     /// The world and map markers under these keys belong to the card.
     virtual std::vector<std::string> GetNavigationKey() const { return {Key()}; }
-    virtual std::string GetSubIcon() const { return SubIcon; }
+    /// `SubIcon`, or else the small icon of the season `Season` names, or else none.
+    virtual std::string GetSubIcon() const;
     virtual bool IsPlaySound() const { return true; }
     /// The list's order: 2 for warp-rush entries, 0 for faction missions, 1 for the rest.
     virtual int DisplayOrder() const { return 1; }

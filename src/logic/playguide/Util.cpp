@@ -80,12 +80,12 @@ NPCType FactionTypeToNPCType(Shared::Faction::FactionType faction) {
     switch (faction) {
     case FactionType::ChlorophylForum: return NPCType::ChlorophylForum;
     case FactionType::ChamberOfPioneer: return NPCType::ChamberOfPioneer;
-    case FactionType::TheFirm: return NPCType::TheFirm;
     case FactionType::TheCommittee: return NPCType::TheCommittee;
     case FactionType::Lama: return NPCType::Lama;
     case FactionType::RescueTf: return NPCType::RescueTf;
     case FactionType::SubStory: return NPCType::SubStory;
-    default: return NPCType::Unknown;
+    // The firm speaks for the event factions and for none.
+    default: return NPCType::TheFirm;
     }
 }
 

@@ -1,4 +1,6 @@
 #include "logic/playguide/ToDoListSystem.h"
+#include "logic/playguide/Util.h"
+#include "logic/season/SeasonSystem.h"
 
 #include "support/client/GameSession.h"
 
@@ -77,6 +79,27 @@ TEST_F(GameSession, TheToDoListKeepsOneCardAKeyAndTakesOutMessagesAtOnce) {
     list.Add(waiting, false);
     list.Remove(waiting, false);
     EXPECT_EQ(list.FindCollection("later"), nullptr) << "a card that had not come yet goes without a word";
+}
+
+TEST(NPCType, AFactionSpeaksThroughItsNamesakeAndAnyOtherThroughTheFirm) {
+    using Shared::Faction::FactionType;
+    EXPECT_EQ(Util::FactionTypeToNPCType(FactionType::Lama), NPCType::Lama);
+    EXPECT_EQ(Util::FactionTypeToNPCType(FactionType::SubStory), NPCType::SubStory);
+    EXPECT_EQ(Util::FactionTypeToNPCType(FactionType::Invalid), NPCType::TheFirm);
+    EXPECT_EQ(Util::FactionTypeToNPCType(FactionType::EventHalloween), NPCType::TheFirm);
+    EXPECT_EQ(NPCTypeExtensions::ToDoIcon(NPCType::Unknown), "todo_icon_npc_Unknown");
+}
+
+TEST_F(GameSession, ACardsSubIconIsItsOwnOrElseItsSeasonsSmallIcon) {
+    SeasonSystem::Instance()->OnSeasons({{.Id = "autumn", .IconSmall = "season_autumn_small"}});
+    ToDoCollection card;
+    EXPECT_EQ(card.GetSubIcon(), "");
+    card.Season = "winter";
+    EXPECT_EQ(card.GetSubIcon(), "") << "a season nobody knows gives no icon";
+    card.Season = "autumn";
+    EXPECT_EQ(card.GetSubIcon(), "season_autumn_small");
+    card.SubIcon = "emblem_story_small";
+    EXPECT_EQ(card.GetSubIcon(), "emblem_story_small");
 }
 
 } // namespace
