@@ -16,8 +16,12 @@
 #include "net/Connections.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/ItemWindowProgressGauge.h"
 #include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
 
@@ -75,7 +79,14 @@ void OpenRopeScreen(Player& player) {
 
     player.Step("pinning the rope to the to-do list");
     player.Click("RecipeSelectorGroup/Content/Detail/Info/Body/View/Content/Materials_0/Title/Pin");
-    player.WaitFor(Player::Label("할 일 목록에 고정되었습니다."));
+    // The answer stands as a tooltip beside the pin, not as a message across the screen.
+    player.WaitUntil("the pin's tooltip", [] {
+        const auto* tip = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+        return tip && tip->IsVisible() &&
+               std::ranges::any_of(tip->GetNode()->GetAllInChildren<UILabel>(), [](const UILabel* label) {
+                   return label->GetText() == L10N::T::_("할 일 목록에 고정되었습니다.");
+               });
+    });
     player.Expect(RecipeSystem::Instance()->TrackingTarget() == "rope", "the rope to be tracked");
     player.WaitUntil("the rope's card on the to-do list, counting the fibres held", [] {
         const auto& list = *Logic::PlayGuide::ToDoListSystem::Instance();

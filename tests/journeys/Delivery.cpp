@@ -9,6 +9,7 @@
 #include "logic/inventory/InventorySystem.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/screens/delivery/DeliveryGroup.h"
 #include "ui/screens/delivery/DeliveryWidget.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -89,6 +90,10 @@ JOURNEY(online_delivery) {
     player.Expect(!player.Read("DeliveryGroup/Content/Delivery/Items/Reward").empty(), "the mission's reward");
 
     player.Step("filling the choice by itself, then putting the reeds in");
+    const auto sound = [&] {
+        return player.Find("DeliveryGroup/Content/Delivery/Info/Confirm")->Get<Selectable>()->GetClickSound();
+    };
+    player.Expect(sound() == UISound::ClickType::AutoFill, "the filling button to sound as one");
     player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
     // The mission's step needs two more: the choice stops there, with the lowest reeds.
     player.WaitUntil("two reeds chosen", [] { return Screen()->Widget().List().SelectedCount() == 2; });
@@ -98,6 +103,7 @@ JOURNEY(online_delivery) {
                   Concat("the step filled, not ", player.Read(title)));
     player.Wait(0.5);
     player.Look("camp_storage");
+    player.Expect(sound() == UISound::ClickType::ButtonHighlight, "the putting-in button to sound as a confirmation");
     player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
     player.WaitUntil("the two lowest reeds gone from the bag into the forum's storage",
                      [] { return !HasItem("reed-1") && !HasItem("reed-2") && HasItem("reed-3"); });

@@ -23,6 +23,7 @@
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/structures/Building.h"
 #include "render/camera/MainCamera.h"
+#include "render/particles/ParticleManager.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
@@ -40,7 +41,8 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(CraftGroupBase, _titleWidget, _recipeStepSelectVerticalWidget, _materialSelectWidget,
-                 _estimateResultWidget, _confirmButton, _craftWarning, _entrustedCraftSound, _craftSucceedSound);
+                 _estimateResultWidget, _confirmButton, _craftWarning, _entrustedCraftParticle, _entrustedCraftSound,
+                 _craftSucceedSound);
 
 namespace {
 
@@ -482,18 +484,34 @@ void CraftGroupBase::OnStartCraftTimer(Logic::Timer::PredictTimer* timer) {
         if (last.Tool) gauge->AddItem(last.Tool);
         gauge->Set(last.Recipe->Name);
     }
+    // The player works facing the bench.
+    if (last.Workbench && PlayerController::HasInstance())
+        PlayerController::Instance()->RotateToPosition(last.Workbench->InteractionPosition(), true);
     const std::vector<std::string> tags = last.CreateMaterialsTagIds();
     const auto motion = MotionInfo::MotionMap::Instance().GetCraftMotion(
         last.Recipe->Id, last.Workbench ? last.Workbench->BlueprintId : std::string(), &tags);
-    timer->SetMotion(motion.Motion, motion.Equip);
-    // The materials fly out of the bag towards the player, who stands in the middle of the screen.
-    if (auto* icons = UIManager::FindScript<IconMoveEffectGroup>()) icons->RegisterSlotContainer(last.Materials, {});
+    // A motion that names no model of its own holds the tool that was used, in its colours.
+    std::string equip = motion.Equip;
+    ItemColor colors;
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (equip.empty() && last.Tool) {
+        equip = ItemUtil::GetModel(last.Tool.get(), player ? player->IsMale() : true).value_or("");
+        colors = last.Tool->Colors();
+    }
+    timer->SetMotion(motion.Motion, equip, colors);
+    // The materials fly out of the bag towards the player.
+    if (auto* icons = UIManager::FindScript<IconMoveEffectGroup>()) {
+        const Vector3 from = player ? MainCamera::WorldToTesselPos(player->GetNode()->Position()) : Vector3(0);
+        icons->RegisterSlotContainer(last.Materials, from);
+    }
 }
 
 void CraftGroupBase::OnStartEntrustedCraft() {
     UIManager::SystemMsg(L10N::T::_("제작을 시작했습니다."), MessageSeconds);
-    if (Crafts().LastCraftData().Workbench && !_entrustedCraftSound.empty())
-        SoundManager::PlayEvent(_entrustedCraftSound);
+    const Artifact* workbench = Crafts().LastCraftData().Workbench.Get();
+    if (!workbench) return;
+    if (!_entrustedCraftParticle.empty()) ParticleManager::Emit(_entrustedCraftParticle, workbench->Center());
+    if (!_entrustedCraftSound.empty()) SoundManager::PlayEvent(_entrustedCraftSound);
 }
 
 void CraftGroupBase::OnSuccessCraft(const std::string& /*recipeId*/, const Messages::Crafted& crafted) {

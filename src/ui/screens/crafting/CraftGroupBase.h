@@ -106,6 +106,7 @@ private:
     Link<ExpectResultWidget> _estimateResultWidget;
     Link<SelectableButton> _confirmButton;
     Link<UILabel> _craftWarning;
+    std::string _entrustedCraftParticle;
     std::string _entrustedCraftSound;
     std::string _craftSucceedSound;
     SlotContainer* _slotContainer = nullptr;

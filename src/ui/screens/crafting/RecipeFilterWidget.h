@@ -4,6 +4,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
+#include "ui/framework/utility/UICursorChangable.h"
 #include "ui/screens/crafting/RecipeListData.h"
 
 #include <string>
@@ -12,7 +13,7 @@ namespace Tarvish {
 
 class UIInput;
 
-class RecipeFilterWidget : public Component {
+class RecipeFilterWidget : public Component, public IUICursorChangable {
     COMPONENT(RecipeFilterWidget, Component)
 
 public:
@@ -23,6 +24,10 @@ public:
     void SetSearchText(const std::string& text);
     void SetRecipeItems(RecipeList::Pairs pairs);
     RecipeList::Pairs EnumerateFilteredLists() const;
+
+    // Over the field the mouse shows the cursor of text input.
+    bool IsCursorChangable() const override { return true; }
+    std::optional<GameCursorType> SpecifiedCursor() const override { return GameCursorType::Chatting; }
 
 protected:
     void OnAwake() override { Init(); }

@@ -16,6 +16,7 @@
 #include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/crafting/slots/SlotInfoPopup.h"
@@ -391,9 +392,15 @@ void RecipeInfoWidget::OnPinToggle() {
     const std::string target = system->TrackingTarget() == _id ? std::string() : _id;
     system->SetTrackingTarget(target);
     UpdatePin();
-    UIManager::SystemMsg(target.empty() ? L10N::T::_("할 일 목록에서 해제되었습니다.")
-                                        : L10N::T::_("할 일 목록에 고정되었습니다."),
-                         PinMessageSeconds);
+    // The answer stands beside the pin that was pressed, above or below it as there is room.
+    auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
+    if (!tooltip) return;
+    tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
+    tooltip->Set({}, target.empty() ? L10N::T::_("할 일 목록에서 해제되었습니다.")
+                                    : L10N::T::_("할 일 목록에 고정되었습니다."));
+    Node* pressed = Selectable::Current ? Selectable::Current->GetNode() : nullptr;
+    if (!pressed && _materialItemWidgets.Count() > 0) pressed = _materialItemWidgets[0]->GetNode();
+    tooltip->Show(pressed, {}, PinMessageSeconds);
 }
 
 void RecipeInfoWidget::SetNextButton(const std::string& text) {

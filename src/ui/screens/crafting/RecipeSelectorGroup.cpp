@@ -19,6 +19,7 @@
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/links/UriMethods.h"
+#include "ui/framework/links/UriParser.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
@@ -154,7 +155,8 @@ void RecipeSelectorGroup::AddUriMethods(UriMethods& methods) {
 }
 
 void RecipeSelectorGroup::RecipeBonusInfoPopup(const std::string& id) {
-    RecipeBonusInfoPopupAtLevel(id, {});
+    // The level comes as the link's argument: "Recipe/Bonus/{id}?lv=3".
+    RecipeBonusInfoPopupAtLevel(id, UriParser::GetArgument("lv").value_or(""));
 }
 
 void RecipeSelectorGroup::RecipeBonusInfoPopupAtLevel(const std::string& id, const std::string& level) {

@@ -104,9 +104,10 @@ void RecipeStepSelectWidget::RefreshProgressPercentage() {
     int required = 0;
     int filled = 0;
     for (int index = 0; index < _slotContainer->SlotCount(); ++index) {
-        const SlotInfo& info = *_slotContainer->GetSlotInfo(index);
-        required += info.TotalCount();
-        filled += std::min(info.CurrentCount(), info.TotalCount());
+        const SlotInfo* info = _slotContainer->GetSlotInfo(index);
+        if (!info) continue;
+        required += info->TotalCount();
+        filled += std::min(info->CurrentCount(), info->TotalCount());
     }
     const double ratio = required > 0 ? std::clamp(static_cast<double>(filled) / required, 0.0, 1.0) : 0.0;
     _textProgress->SetText(L10N::T::Format("{0:P0}", ratio));

@@ -150,6 +150,7 @@ void DeliveryWidget::UpdateButtonState() {
     _confirmButton->SetDisabled(_itemList->Count() == 0);
     const bool chosen = _itemList->SelectedCount() > 0;
     _confirmButton->SetText(chosen ? _("넣기") : _("자동 채우기"));
+    _confirmButton->SetClickSound(chosen ? UISound::ClickType::ButtonHighlight : UISound::ClickType::AutoFill);
 }
 
 Node* DeliveryWidget::GetSelectableItemTransform() const {

@@ -1,3 +1,4 @@
+#include "core/text/LocalizeUtil.h"
 #include "data/util/Loader.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeContainer.h"
@@ -7,7 +8,11 @@
 #include "support/client/GameScreens.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UICursorChangable.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
+#include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +40,41 @@ TEST(RecipeSelector, OpensAgainOnANewCatalogue) {
     ASSERT_TRUE(selector.Open());
     RunFrames(5);
     EXPECT_TRUE(selector.IsOpened());
+}
+
+// A recipe's bonus link names the level of the bonus items as its argument "lv"; without one, or with one that is
+// no level, the list shows the items without a level.
+TEST(RecipeSelector, TheBonusLinkShowsItsItemsAtTheLevelOfItsArgument) {
+    Yaml::Util::Loader::Load();
+    StartScreens({"crafting/", "popups/", "messagebox/"});
+    RunFrames(2);
+    const auto shows = [](const std::string& link, const std::string& text) {
+        UIUtility::OpenUri({}, link);
+        RunFrames(10);
+        auto& popup = *ReceiveRewardsPopup::Queue();
+        bool found = false;
+        for (const UILabel* label : popup.GetNode()->Find("List")->GetAllInChildren<UILabel>())
+            found |= label->GetNode()->IsActive() && label->GetText() == text;
+        popup.Hide();
+        RunFrames(10);
+        return found;
+    };
+    EXPECT_TRUE(shows("ui://Recipe/Bonus/plank?lv=3", LocalizeUtil::FormatLevel(3)));
+    EXPECT_FALSE(shows("ui://Recipe/Bonus/plank?lv=0", LocalizeUtil::FormatLevel(0)));
+    EXPECT_FALSE(shows("ui://Recipe/Bonus/plank", LocalizeUtil::FormatLevel(1)));
+}
+
+// Over the search field the mouse shows the cursor of text input.
+TEST(RecipeSelector, TheSearchFieldAsksForTheTextCursor) {
+    Yaml::Util::Loader::Load();
+    StartScreens({"crafting/", "popups/", "messagebox/"});
+    RunFrames(2);
+    const Node* field = UIManager::FindScript<RecipeSelectorGroup>()->GetNode()->Find("Content/Recipes/Search/Text");
+    ASSERT_NE(field, nullptr);
+    const auto* changable = field->GetInParents<IUICursorChangable>();
+    ASSERT_NE(changable, nullptr);
+    EXPECT_TRUE(changable->IsCursorChangable());
+    EXPECT_EQ(changable->SpecifiedCursor(), GameCursorType::Chatting);
 }
 
 } // namespace
