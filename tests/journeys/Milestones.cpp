@@ -160,9 +160,9 @@ JOURNEY(online_milestone) {
     player.Click(Concat("MessageBox/", Player::Label("확인")));
     player.WaitUntil("the screen closed", [] { return !Pick()->IsOpened(); }, 10);
     // The track moves on to the next milestone once the server has taken the attribute.
-    player.WaitUntil("the next milestone due on the pet's track", [&track] {
-        return track.FocusedMilestone() && track.FocusedMilestone()->Level == 20;
-    }, 10);
+    player.WaitUntil(
+        "the next milestone due on the pet's track",
+        [&track] { return track.FocusedMilestone() && track.FocusedMilestone()->Level == 20; }, 10);
     player.Wait(0.5);
     player.Look("milestone_accepted");
 }

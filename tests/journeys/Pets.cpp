@@ -447,8 +447,7 @@ JOURNEY(online_pet_care) {
     ChooseEntry(player, Interaction::OpenPetInven);
     player.WaitUntil("the pet's pack asked for and shown beside the bag", [&] {
         const Inventory& pack = InventorySystem::Instance()->TrackingInventory();
-        return pack.OwnerId == PetId && pack.Items.size() == 1 &&
-               UIManager::Inventory()->IsOpened();
+        return pack.OwnerId == PetId && pack.Items.size() == 1 && UIManager::Inventory()->IsOpened();
     });
     player.Wait(0.5);
     player.Look("pet_pack");

@@ -147,9 +147,10 @@ struct Contacts {
     void Answer(Online::OnlineWorld& world, const Case& row, const std::string& propId) const {
         world.Answer("ContactReactingProp", [row, propId](const Messages::RecordView& request) {
             const auto* contact = request.As<Messages::ContactReactingProp>();
-            const bool isRight =
-                contact && contact->EntityId == propId && contact->ItemIds.size() == (row.Tag ? 1u : 0u) &&
-                (contact->ItemIds.empty() || std::ranges::find(row.Offered, contact->ItemIds.front()) != row.Offered.end());
+            const bool isRight = contact && contact->EntityId == propId &&
+                                 contact->ItemIds.size() == (row.Tag ? 1u : 0u) &&
+                                 (contact->ItemIds.empty() ||
+                                  std::ranges::find(row.Offered, contact->ItemIds.front()) != row.Offered.end());
             if (!isRight) return std::vector{Online::RefusalOf("ContactReactingProp")};
             std::vector<Messages::AnyRecord> answers;
             if (row.Code == Interaction::ConfirmIdentity)

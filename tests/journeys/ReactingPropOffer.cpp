@@ -1,17 +1,17 @@
 // A reacting prop's offer against the online test world: a shrine asks for money and something to eat for its
 // blessing; its offer shows the price, what it gives and its cooldown, and using it goes on to hand over a berry.
 #include "core/text/L10N.h"
-#include "engine/base/Strings.h"
 #include "data/economy/WalletExtension.h"
+#include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
-#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/props/ReactingPropPopup.h"
 

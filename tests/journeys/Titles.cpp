@@ -17,7 +17,6 @@
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/toolkit/text/UILabel.h"
 
-
 namespace Tarvish::Testing {
 namespace {
 
