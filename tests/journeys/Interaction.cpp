@@ -363,7 +363,8 @@ JOURNEY(interaction_revive) {
     player.WaitFor("InventoryGroup/Content/Info/Buttons/Use");
     player.Look("revive_reward");
     player.Click("InventoryGroup/Content/Info/Buttons/Use");
-    player.WaitUntil("the reward offered", [&] { return world.TimesGranted("SetResurrectionRewards") == 1; });
+    // The offer shows nothing until someone comes to the rescue; the world refuses any other item, and says so.
+    Road::ExpectNotRefused(player, world, "SetResurrectionRewards");
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
     player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(200, 120));
     player.WaitUntil("the revive ring again", [] {
@@ -393,8 +394,6 @@ JOURNEY(interaction_revive) {
     player.WaitFor(ok);
     player.Look("revive_question");
     player.Click(ok);
-    player.WaitUntil("the Revive request",
-                     [&] { return std::ranges::find(world.FrontendHeard(), "Revive") != world.FrontendHeard().end(); });
     player.WaitUntil("the player to live again", [] { return PlayerBehavior::LocalPlayer()->IsAlive(); });
 }
 

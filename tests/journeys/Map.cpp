@@ -211,8 +211,6 @@ void FindACrackOnFoot(Player& player, Online::OnlineWorld& world) {
     player.Expect(!AFoundEffectShows(), "no found effect before the crack is found");
     // The search counts a point found within 500 units of its middle.
     WalkNear(player, crater.Center(), 380);
-    player.WaitUntil("the crack reported",
-                     [&] { return std::ranges::count(world.FrontendHeard(), "ExplorePOI") >= 1; });
     bool effectShown = false;
     player.WaitUntil("the crack's marker, explored", [&] {
         effectShown = effectShown || AFoundEffectShows();
@@ -226,18 +224,14 @@ void FindACrackOnFoot(Player& player, Online::OnlineWorld& world) {
     player.Look("crack_found");
 }
 
-/// The death point is marked until the player comes back near it; then the server forgets it and the mark goes.
-void ComeBackToWhereThePlayerDied(Player& player, Online::OnlineWorld& world) {
+/// The death point is marked until the player comes back near it; then the server forgets it, tells the player's
+/// points without it, and the mark goes.
+void ComeBackToWhereThePlayerDied(Player& player) {
     player.Step("coming back to where the player died");
     const auto& markers = *MapIndicators::Instance();
     player.Expect(markers.ContainsIndicator("death", IndicatorType::Death), "the death point still marked");
     // The death point is forgotten by a player who stops within 600 units of it.
     WalkNear(player, Terrain::Util::TilePositionToClientPosition(Point2(70, 78), true), 450);
-    player.WaitUntil("the death point given up",
-                     [&] { return std::ranges::count(world.FrontendHeard(), "RemoveDeathPoint") >= 1; });
-    Messages::Points points = MapSystem::Instance()->Points;
-    points.DeathPoint.reset();
-    world.Push(points);
     player.WaitUntil("the death point's mark gone",
                      [&] { return !markers.ContainsIndicator("death", IndicatorType::Death); });
     player.Look("death_point_gone");
@@ -445,7 +439,7 @@ JOURNEY(online_map) {
                markers.ContainsIndicator("death", IndicatorType::Death);
     });
     player.Look("online_minimap");
-    ComeBackToWhereThePlayerDied(player, world);
+    ComeBackToWhereThePlayerDied(player);
     FindACrackOnFoot(player, world);
 
     player.Step("reading the world map");

@@ -38,8 +38,7 @@ Vector2 PlayerTile() {
 
 /// Opens the world map from the minimap and takes the way out that the button of that kind offers, then waits out the
 /// warp's timer until the player stands on the tile.
-void TakeTheButton(Player& player, const Online::OnlineWorld& world, Button button, std::string_view request,
-                   Point2 tile, std::string_view look) {
+void TakeTheButton(Player& player, Button button, Point2 tile, std::string_view look) {
     player.Click("MinimapGroup/Frame");
     player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
     player.WaitUntil(Concat("the button ", WorldMapGroup::ButtonName(button)),
@@ -47,9 +46,8 @@ void TakeTheButton(Player& player, const Online::OnlineWorld& world, Button butt
     player.Wait(0.4);
     player.Look(Concat(look, "_button"));
     player.ClickAt(Player::CenterOf(*WorldMap().GetButtonTransform(button)));
-    player.WaitUntil(Concat("the request ", request), [&] { return world.TimesHeard(request) == 1; });
-    player.Expect(!WorldMap().IsOpened(), "the map closed for the warp");
     player.WaitUntil("the warp's timer", [] { return MapSystem::Instance()->WarpTimer->GetRatio() > 0; });
+    player.Expect(!WorldMap().IsOpened(), "the map closed for the warp");
     player.Wait(0.5);
     player.Look(Concat(look, "_timer"));
     player.WaitUntil(Concat("the player on tile ", tile.ToString()),
@@ -68,10 +66,10 @@ JOURNEY(online_map_warps) {
                      [] { return MapIndicators::HasInstance() && MapIndicators::Instance()->HasOneOrMoreWarpHoles(); });
 
     player.Step("back to the camp by the world map");
-    TakeTheButton(player, world, Button::ReturnToCamp, "ReturnToCamp", {76, 66}, "at_camp");
+    TakeTheButton(player, Button::ReturnToCamp, {76, 66}, "at_camp");
 
     player.Step("back home by the world map");
-    TakeTheButton(player, world, Button::ReturnToHome, "ReturnToHome", {63, 71}, "at_home");
+    TakeTheButton(player, Button::ReturnToHome, {63, 71}, "at_home");
 
     player.Step("dying, and choosing to live again at a warphole");
     world.Push(Messages::EntityDied{.EntityId = GameManager::PlayerId, .At = 0});
@@ -102,7 +100,6 @@ JOURNEY(online_map_warps) {
     player.WaitFor("MessageBox/Box");
     player.Look("revive_cost");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the revival asked for at that warphole", [&] { return world.TimesHeard("Revive") == 1; });
     player.WaitUntil("the player alive on the warphole", [] {
         return PlayerBehavior::LocalPlayer()->IsAlive() && glm::distance(PlayerTile(), Vector2(84.5f, 92.5f)) <= 1.5f;
     });
@@ -123,7 +120,7 @@ JOURNEY(online_safehouse_map) {
     player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
     player.WaitUntil("the button back to the camp",
                      [] { return WorldMap().GetButtonTransform(Button::ReturnToCamp) != nullptr; });
-    player.WaitUntil("the estates asked for", [&] { return world.TimesHeard("GetEstateLicenses") >= 1; });
+    player.WaitUntil("the estates asked for", [&] { return world.TimesGranted("GetEstateLicenses") >= 1; });
     player.Wait(0.4);
     for (const Button estate :
          {Button::ReturnToUrbanEstate, Button::ReturnToPersonalEstate, Button::ReturnToClanEstate})

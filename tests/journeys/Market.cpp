@@ -337,6 +337,15 @@ JOURNEY(online_market) {
     player.Wait(0.3);
     player.Look("online_favorite");
 
+    player.Step("a product beyond the wallet, refused before it is asked for");
+    player.Click(P(Main, "Bar/Buy"));
+    // The wallet holds 100 of the 800 it costs.
+    player.WaitFor(player.Label(L10N::T::_("잔액이 부족합니다. 부족한 금액: {0}",
+                                           CurrencyText::CurrencyFormat(700, Shared::Economy::Currency::TStone))));
+    player.Expect(!UIManager::GetMessageBox()->IsShow(), "no question of buying what the wallet cannot pay");
+    player.Expect(world.TimesHeard("BuyProduct") == 0, "nothing asked of the server");
+    player.Look("online_short");
+
     player.Step("listing an item of the bag for sale");
     player.Click(Concat("MarketGroup/Content/Tabs/'", L10N::T::_("판매"), "'"));
     ItemList& bag = *player.WaitFor("MarketGroup/Content/Sell/Items/Grid").Get<ItemList>();

@@ -159,7 +159,12 @@ JOURNEY(online_milestone) {
     player.Click("Buttons/Ok");
     player.Click(Concat("MessageBox/", Player::Label("확인")));
     player.WaitUntil("the screen closed", [] { return !Pick()->IsOpened(); }, 10);
-    player.WaitUntil("the pets asked for again", [&] { return heard("GetPetsInfo") >= 2; }, 10);
+    // The track moves on to the next milestone once the server has taken the attribute.
+    player.WaitUntil(
+        "the next milestone due on the pet's track",
+        [&track] { return track.FocusedMilestone() && track.FocusedMilestone()->Level == 20; }, 10);
+    player.Wait(0.5);
+    player.Look("milestone_accepted");
 }
 
 } // namespace Tarvish::Testing

@@ -7,7 +7,9 @@
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/social/ChatStruct.h"
@@ -25,10 +27,13 @@
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/chat/ChattingInputControl.h"
+#include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/screens/map/balloons/AnnounceBalloon.h"
 #include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/screens/search/PlayerSearchResultList.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -400,6 +405,40 @@ JOURNEY(online_chat) {
         player.Press(KeyCode::Return);
     }
     if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+/// A tribe member invites the island to the tribe from the phone chat's actions: the line names the tribe as it was
+/// written and carries its link. The PC's chat input shares places alone.
+JOURNEY(online_tribe_invite) {
+    Online::OnlineWorld world(Online::Fixture::Named("tribe_invite"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    player.WaitUntil("a tribe of one's own", [] { return PlayerController::Player().HasClan(); });
+    if (!player.IsMobile()) return;
+
+    player.Step("inviting the island to the tribe");
+    Road::OpenChat(player);
+    auto* chat = UIManager::FindScript<ChattingGroup>();
+    player.Expect(chat != nullptr, "the phone chat");
+    const auto offered = chat->GetNode()->GetInChildren<ChattingInputControl>()->OfferedActions();
+    player.Expect(std::ranges::find(offered, "부족 초대") != offered.end(),
+                  Concat("the tribe's invitation offered, not only ", Strings::Join(offered, ", ")));
+    player.Click("ChattingGroup/Main/Input/Tag");
+    player.Click(Concat("StringSelector/", Player::Label("부족 초대")));
+    // The chat server says the line back to the island; the tribe's name reads as its founder wrote it.
+    const std::string tribe = "[b]Reed[/b] & <em>Co</em>";
+    const ChattingLineBase* invitation = nullptr;
+    player.WaitUntil("the invitation in the island's chat", [&] {
+        for (ChattingLineBase* line : Scene::FindAll<ChattingLineBase>())
+            if (line->GetNode()->IsActive() &&
+                line->GetTextLabel().GetText().find(EscapeMarkup(tribe)) != std::string::npos)
+                invitation = line;
+        return invitation != nullptr;
+    });
+    const Node* link = invitation->GetNode()->Find("Action");
+    player.Expect(link && link->IsActive(), "the tribe's link on the line");
+    player.Wait(0.5);
+    player.Look("tribe_invitation");
 }
 
 } // namespace Tarvish::Testing

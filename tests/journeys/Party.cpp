@@ -150,6 +150,9 @@ JOURNEY(online_party) {
     player.Click("Party/'Mira'");
     player.WaitFor("PartyGroup/Slots/'Mira'");
     player.WaitFor("PartyGroup/Slots/'Oskar'");
+    // Each member's card names the island the server says it is on.
+    player.WaitUntil("the members' island named on their cards",
+                     [&] { return player.Read("PartyGroup/Slots").find("Tide Isle") != std::string::npos; });
     player.Wait(0.5);
     player.Look("party_screen");
 

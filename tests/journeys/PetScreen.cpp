@@ -126,18 +126,18 @@ JOURNEY(online_pet_screen) {
     player.ClickAt(Player::CenterOf(*(*dash)->GetNode()));
     player.Look("pet_screen_swap");
     player.ClickAt(Player::CenterOf(*swap->ConfirmButton().GetNode()));
-    // The fixture answers only the set with Dash alone; any other would fail the journey as unexpected.
-    const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
+    // The list is read again once the server has put Dash out to graze and brought Fern back.
     player.WaitUntil(
-        "the new grazing set sent, and the list asked for again",
-        [&] { return heard("GrazePets") == 1 && heard("GetPetsInfo") == 2; }, 10);
+        "Dash grazing in Fern's place", [] { return RowOf("Dash") != nullptr && RowOf("Fern") == nullptr; }, 10);
+    player.Wait(0.4);
+    player.Look("pet_screen_swapped");
 
     player.Step("calling a pet out");
     ShowTab(player, PetOwnType::Holding);
     Pick(player, "Clover");
     // The fixture answers only a call of this very pet; any other would fail the journey as unexpected.
     player.ClickAt(Player::CenterOf(*Screen()->Information().ActionButton().GetNode()));
-    player.WaitUntil("the call sent", [&] { return heard("SpawnPet") == 1; }, 10);
+    // The screen closes once the server has called the pet out.
     player.WaitUntil("the screen closed", [] { return !Screen()->IsOpened(); }, 5);
 }
 

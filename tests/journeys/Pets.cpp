@@ -406,7 +406,6 @@ JOURNEY(online_pet_care) {
     player.Look("pet_feeding");
     player.ClickAt(Player::CenterOf(*popup()->ConfirmButton().GetNode()));
     // The fixture answers only both leaves for this pet; any other feeding would fail the journey as unexpected.
-    player.WaitUntil("the feeding sent", [&] { return heard("Feeding") == 1; }, 10);
     player.WaitUntil("the pet to eat", [] { return Mossy()->CurState() == PetState::EatOut; }, 10);
     player.WaitUntil("the meal to end", [] { return Mossy()->CurState() != PetState::EatOut; }, 15);
 
@@ -432,9 +431,15 @@ JOURNEY(online_pet_care) {
     player.Look("pet_rank_drawn");
     player.ClickAt(Player::CenterOf(*reset()->ConfirmButton().GetNode()));
     ConfirmMessageBox(player, "등급 확정");
+    // The pet screen reads the pet's rank again from the server once it has adopted the new one.
     player.WaitUntil(
-        "the rank adopted and the list asked again",
-        [&] { return heard("AcceptPetRank") == 1 && heard("GetPetsInfo") == 2 && !reset()->IsVisible(); }, 10);
+        "the new rank on the pet screen",
+        [&] {
+            const auto& info = screen()->Info();
+            return !reset()->IsVisible() && info && !info->Pets.Data.empty() &&
+                   info->Pets.Data[0].Rank == Shared::Animal::PetRank::S;
+        },
+        10);
     UIBase::CloseAllUI();
 
     player.Step("the pet's pack beside the bag");
@@ -442,8 +447,7 @@ JOURNEY(online_pet_care) {
     ChooseEntry(player, Interaction::OpenPetInven);
     player.WaitUntil("the pet's pack asked for and shown beside the bag", [&] {
         const Inventory& pack = InventorySystem::Instance()->TrackingInventory();
-        return heard("GetPetInventory") == 1 && pack.OwnerId == PetId && pack.Items.size() == 1 &&
-               UIManager::Inventory()->IsOpened();
+        return pack.OwnerId == PetId && pack.Items.size() == 1 && UIManager::Inventory()->IsOpened();
     });
     player.Wait(0.5);
     player.Look("pet_pack");
@@ -492,7 +496,6 @@ JOURNEY(online_pet_care) {
     player.Look("pet_imprint");
     player.Click(Concat("MessageBox/", Player::Label("네")));
     // The fixture answers only the use of these reins; any other would fail the journey as unexpected.
-    player.WaitUntil("the reins used", [&] { return heard("UseItem") == 1; }, 10);
     player.WaitUntil(
         "the pet screen on the bound animal",
         [] {

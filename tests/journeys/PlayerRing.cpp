@@ -73,10 +73,8 @@ JOURNEY(online_player_ring) {
 
     player.Step("whispering to them");
     Choose(player, Interaction::Whisper);
-    player.WaitUntil("the room with Wren, asked of the chat server", [&] {
-        return std::ranges::count(world.ChatHeard(), std::string("InviteToConversation")) == 1 &&
-               SocialSystem::Instance()->GetConversation("room-wren");
-    });
+    player.WaitUntil("the room with Wren, opened by the chat server",
+                     [] { return SocialSystem::Instance()->GetConversation("room-wren") != nullptr; });
     player.WaitUntil("the room shown", [] { return ShownRoom() && ShownRoom()->Id() == "room-wren"; });
     player.Wait(0.4);
     player.Look("player_whisper");
@@ -90,7 +88,7 @@ JOURNEY(online_player_ring) {
 
     player.Step("inviting them to the tribe");
     Choose(player, Interaction::InviteToClan);
-    player.WaitUntil("the invitation", [&] { return std::ranges::count(world.FrontendHeard(), "InviteToClan") == 1; });
+    // Told only once the server granted the invitation.
     player.WaitFor(Concat("'", TesselText::StripSymbols(L10N::T::_("{0}님을 부족에 초대했습니다.", "Wren")), "'"));
     player.Look("player_invited");
     if (!WillStay()) Road::QuitFromMenu(player);

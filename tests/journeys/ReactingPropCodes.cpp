@@ -6,7 +6,6 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "core/text/L10N.h"
-#include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
@@ -142,14 +141,17 @@ Messages::AnyRecord Any(const T& record) {
 }
 
 /// How the world answers the contacts: a second's timer, or an OK for the identity; a prop that rewards sends a rope
-/// after it. The items of the last contact are kept for the journey to read.
+/// after it. A contact with another prop, or handing over something that was not offered, is refused, and the
+/// player sees no gauge.
 struct Contacts {
-    std::shared_ptr<std::optional<Messages::ContactReactingProp>> Last =
-        std::make_shared<std::optional<Messages::ContactReactingProp>>();
-
-    void Answer(Online::OnlineWorld& world, const Case& row) const {
-        world.Answer("ContactReactingProp", [last = Last, row](const Messages::RecordView& request) {
-            if (const auto* contact = request.As<Messages::ContactReactingProp>()) *last = *contact;
+    void Answer(Online::OnlineWorld& world, const Case& row, const std::string& propId) const {
+        world.Answer("ContactReactingProp", [row, propId](const Messages::RecordView& request) {
+            const auto* contact = request.As<Messages::ContactReactingProp>();
+            const bool isRight = contact && contact->EntityId == propId &&
+                                 contact->ItemIds.size() == (row.Tag ? 1u : 0u) &&
+                                 (contact->ItemIds.empty() ||
+                                  std::ranges::find(row.Offered, contact->ItemIds.front()) != row.Offered.end());
+            if (!isRight) return std::vector{Online::RefusalOf("ContactReactingProp")};
             std::vector<Messages::AnyRecord> answers;
             if (row.Code == Interaction::ConfirmIdentity)
                 answers.push_back(Any(Messages::OK{}));
@@ -196,7 +198,6 @@ JOURNEY(online_reacting_prop_codes) {
     Online::OnlineWorld world(Online::Fixture::Named("reacting_prop_codes"));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
-    const auto contacts = [&] { return std::ranges::count(world.FrontendHeard(), "ContactReactingProp"); };
 
     Contacts answers;
     std::optional<Prop> lastProp;
@@ -216,18 +217,11 @@ JOURNEY(online_reacting_prop_codes) {
         }
         lastProp = row.On;
         world.Answer("Touch", Touched(*prop, row));
-        answers.Answer(world, row);
-        const long before = contacts();
+        answers.Answer(world, row, prop->EntityId);
 
         StructureRing::Choose(player, *prop, row.Code,
                               row.Code == Interaction::RescueWithWater ? "reacting_prop_codes_ring" : "");
         if (row.Tag) PickFromTheBag(player, row, code);
-        player.WaitUntil(Concat("the contact of ", code), [&] { return contacts() == before + 1; });
-        const auto& sent = answers.Last->value().ItemIds;
-        player.Expect(sent.size() == (row.Tag ? 1u : 0u) &&
-                          (sent.empty() || std::ranges::find(row.Offered, sent.front()) != row.Offered.end()),
-                      Concat(code, " to hand over what was chosen, not ", Strings::Join(sent, ", ")));
-        player.Expect(answers.Last->value().EntityId == prop->EntityId, Concat(code, " to name its prop"));
 
         if (row.Code == Interaction::ConfirmIdentity) {
             player.WaitUntil("the player's words for the dead", [&] {

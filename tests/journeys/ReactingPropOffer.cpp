@@ -1,13 +1,17 @@
 // A reacting prop's offer against the online test world: a shrine asks for money and something to eat for its
 // blessing; its offer shows the price, what it gives and its cooldown, and using it goes on to hand over a berry.
 #include "core/text/L10N.h"
+#include "data/economy/WalletExtension.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "logic/inventory/InventorySystem.h"
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/props/ReactingPropPopup.h"
 
@@ -53,9 +57,18 @@ JOURNEY(online_reacting_prop_offer) {
     player.WaitFor("PopupItemSelector/Grid/View/Item");
     player.Click("PopupItemSelector/Grid/View/Item");
     player.Click("PopupItemSelector/Footer/Confirm");
+    // The shrine takes the berry and its price once the server has granted the contact.
     player.WaitUntil(
-        "the contact with the berry",
-        [&] { return std::ranges::count(world.FrontendHeard(), std::string("ContactReactingProp")) == 1; }, 10);
+        "the berry gone from the bag and the price paid",
+        [] {
+            return InventorySystem::Instance()->FindItem("berry-0") == nullptr &&
+                   WalletExtension::GetBalance(InventorySystem::Wallet(), Shared::Economy::Currency::TStone) == 380;
+        },
+        10);
+    player.WaitUntil("the blessing under its gauge", [] {
+        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+        return group && group->GetNode()->GetInChildren<IconProgressGauge>();
+    });
     player.Look("reacting_prop_offer_taken");
     if (!WillStay()) Road::QuitFromMenu(player);
 }

@@ -25,7 +25,6 @@ JOURNEY(online_reacting_prop) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
     using Interaction = InteractionData::Interaction;
-    const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
 
     player.Step("a survivor beside the player, who asks for food");
     Road::TouchNewStructure(player, world, "survivor", 6031, "workbench");
@@ -43,7 +42,6 @@ JOURNEY(online_reacting_prop) {
     player.Look("reacting_prop_items");
     player.Click("PopupItemSelector/Grid/View/Item");
     player.Click("PopupItemSelector/Footer/Confirm");
-    player.WaitUntil("the contact with the berry", [&] { return heard("ContactReactingProp") == 1; }, 10);
     player.WaitUntil("the rescue under its gauge", [] {
         const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
         return group && group->GetNode()->GetInChildren<IconProgressGauge>();

@@ -72,18 +72,7 @@ JOURNEY(online_repair) {
     player.Step("repairing with both kits");
     player.Click("RepairGroup/Content/Side/Apply");
     player.WaitUntil("the repair screen to close on the repair", [] { return RepairScreen() == nullptr; });
-    Messages::Item axe;
-    axe.Id = "axe-1";
-    axe.Name = L10N::T::_("돌도끼");
-    axe.Prototype = "axe_stone";
-    axe.Icon = "icon_item_axe_stone";
-    axe.Level = 10;
-    axe.Size = 2;
-    axe.Tags = {{"axe", 10}};
-    axe.Durability = Gauge::Constant(92, 0, 92);
-    axe.RepairRequirement = Messages::RepairRequirement{"tool_repair_kit", 55};
-    world.Push(
-        Messages::InventoryUpdated{.EntityId = "online-robin", .Items = {axe}, .RemovedItemIds = {"kit-1", "kit-2"}});
+    // The server hands back the mended axe and takes the kits once it has granted the repair.
     player.WaitUntil("the axe to come back stronger, and the kits to be spent", [] {
         const ItemData* repaired = InBag("axe-1");
         return repaired && repaired->Durability && repaired->Durability->Get() > 90 && !InBag("kit-1") &&

@@ -243,8 +243,6 @@ JOURNEY(online_sailing) {
     player.Wait(0.4);
     player.Look("sail_confirm");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the travel request",
-                     [&] { return std::ranges::count(world.FrontendHeard(), std::string("TravelByRegion")) == 1; });
 
     ArriveOn(player, "trop1", "arrived");
 
@@ -303,11 +301,9 @@ JOURNEY(online_sailing_back) {
     Online::OnlineWorld world(Online::Fixture::Named("sailing_back"));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
-    const auto heard = [&](std::string_view name) { return std::ranges::count(world.FrontendHeard(), name); };
 
     ChooseAtHarbour(player, world, Interaction::SailingBack);
     player.Step("sailing back to the island last explored, for its fare");
-    player.WaitUntil("the fare asked", [&] { return heard("GetSailingBackCost") == 1; });
     player.WaitFor("MessageBox/Box");
     const std::string question = player.Read("MessageBox");
     player.Expect(question.find("Coral Reach") != std::string::npos && question.find("120") != std::string::npos,
@@ -315,9 +311,9 @@ JOURNEY(online_sailing_back) {
     player.Wait(0.5);
     player.Look("sailing_back_question");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the sailing back asked from this harbour", [&] { return heard("SailingBack") == 1; });
+    ArriveOn(player, "trop1", "sailed_back");
 
-    TouchHarbour(player, Interaction::SailingWithdraw);
+    ChooseAtHarbour(player, world, Interaction::SailingWithdraw);
     player.Step("withdrawing to the stable island's port, warned of the unstable stone");
     player.WaitFor("MessageBox/Box");
     const std::string warning = player.Read("MessageBox");
@@ -331,7 +327,8 @@ JOURNEY(online_sailing_back) {
     player.Wait(0.5);
     player.Look("withdraw_question");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the withdrawal asked from this harbour", [&] { return heard("Withdraw") == 1; });
+    ArriveOn(player, "1", "withdrawn");
+    if (!WillStay()) Road::QuitFromMenu(player);
 }
 
 /// On an island of an archipelago, the harbour's ring sails to its neighbours: the chart of the archipelago, the route
@@ -346,7 +343,6 @@ JOURNEY(online_sailing_neighbours) {
 
     ChooseAtHarbour(player, world, Interaction::SailingArchipelagoRegion);
     player.Step("the chart of the archipelago the player is in");
-    player.WaitUntil("the neighbours asked for", [&] { return heard("GetRouteOfArchipelago") == 1; });
     const UnstableRegionNode* palm = nullptr;
     player.WaitUntil("the archipelago's islands on the chart", [&] {
         if (!Sailing().IsOpened() || !Sailing().Viewer().HasBack()) return false;
@@ -374,9 +370,8 @@ JOURNEY(online_sailing_neighbours) {
     player.Wait(0.4);
     player.Look("neighbour_confirm");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the voyage within the archipelago", [&] { return heard("TravelByRegionInArchipelago") == 1; });
-    player.Expect(heard("TravelByRegion") == 0, "no voyage out of the archipelago");
     ArriveOn(player, "trop2", "neighbour_arrived");
+    player.Expect(heard("TravelByRegion") == 0, "no voyage out of the archipelago");
 
     ChooseAtHarbour(player, world, Interaction::SailingRandomPersonalRegion);
     player.Step("sailing at random to someone's personal island");
@@ -386,7 +381,6 @@ JOURNEY(online_sailing_neighbours) {
     player.Wait(0.4);
     player.Look("random_voyage_question");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the random voyage asked for", [&] { return heard("TravelToRandomPersonalRegion") == 1; });
     ArriveOn(player, "cove-9", "random_voyage_arrived");
     if (!WillStay()) Road::QuitFromMenu(player);
 }

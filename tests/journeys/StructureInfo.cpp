@@ -240,10 +240,7 @@ JOURNEY(online_structure_info) {
     player.Click(Concat(Panel, "/Manage/Title"));
 
     player.Step("the server gets the rights, and the panel names outsiders");
-    const auto heard = [&] {
-        return std::ranges::find(world.FrontendHeard(), "SetArtifactAccess") != world.FrontendHeard().end();
-    };
-    player.WaitUntil("the SetArtifactAccess request", heard);
+    // The panel shows the new access once the server has granted it.
     player.WaitUntil("the access shown to let outsiders in", [] {
         const auto* panel = InfoPanel();
         if (!panel || !panel->MainWidget().Access) return false;

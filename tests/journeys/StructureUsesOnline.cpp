@@ -103,7 +103,6 @@ JOURNEY(online_structure_uses) {
 
     player.Step("taking the thurible's scent");
     StructureRing::Choose(player, thurible, Interaction::TakeEffect, {}, true);
-    player.WaitUntil("the scent taken", [&] { return world.TimesHeard("TakeEffect") == 1; });
     player.WaitUntil("one burning left", [&] {
         return thurible.ArtifactState.Effector && thurible.ArtifactState.Effector->RemainCount == 2;
     });

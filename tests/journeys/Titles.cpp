@@ -17,8 +17,6 @@
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/toolkit/text/UILabel.h"
 
-#include <algorithm>
-
 namespace Tarvish::Testing {
 namespace {
 
@@ -40,10 +38,6 @@ std::string OwnPlateTitle() {
     return {};
 }
 
-int CountHeard(const Online::OnlineWorld& world, std::string_view record) {
-    return static_cast<int>(std::ranges::count(world.FrontendHeard(), record));
-}
-
 } // namespace
 
 JOURNEY(titles) {
@@ -61,7 +55,6 @@ JOURNEY(titles) {
     player.Look("titles");
 
     player.Step("starring the homesteader");
-    const int stored = CountHeard(world, "SetStorageItem");
     // The last title is below the list's end: the player drags it into view.
     const Vector2 list = Player::CenterOf(*player.Find("CharacterTitleSelector/List/View"));
     player.Drag(list, list + Vector2(0, 200), 0.3);
@@ -74,9 +67,8 @@ JOURNEY(titles) {
     player.ClickAt(Player::CenterOf(*RowOf("homesteader")->GetNode()->FindDescendant("Text")));
     player.Look("chosen");
     player.Click("CharacterTitleSelector/Footer/Confirm");
-    player.WaitUntil("the choice sent", [&] { return CountHeard(world, "SelectTitle") == 1; });
-    player.WaitUntil("the favourites kept on the server", [&] { return CountHeard(world, "SetStorageItem") > stored; });
-    // The character screen names it as the title table does; the plate shows what the server said.
+    // The character screen names it as the title table does; the plate shows what the server said, only after it
+    // granted the choice.
     player.WaitFor(Concat("CharacterInfoGroup/Equip/Left/Title/'",
                           StatisticsSystem::GetTitle("homesteader")->name.ToString(), "'"));
     player.Press(KeyCode::Escape);

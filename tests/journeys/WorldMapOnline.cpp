@@ -341,9 +341,9 @@ JOURNEY(online_map_purchase) {
     player.Expect(player.Read("MessageBox").find("Ashfall") != std::string::npos, "the island's name in the question");
     player.Look("map_purchase_question");
     player.Click("MessageBox/Box/Content/Button");
+    // The map opens with the explored points that the server answers the purchase with.
     player.WaitUntil("the map opened and the offer gone", [&] {
-        const auto& heard = world.FrontendHeard();
-        return std::ranges::find(heard, "OpenMap") != heard.end() && !MapSystem::Instance()->CanPurchaseMap() &&
+        return !MapSystem::Instance()->CanPurchaseMap() &&
                WorldMap().GetButtonTransform(WorldMapGroup::ButtonType::PurchaseMap) == nullptr;
     });
     player.Wait(0.5);

@@ -3,8 +3,6 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/economy/CurrencyText.h"
-#include "data/economy/WalletExtension.h"
-#include "logic/inventory/InventorySystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/screens/market/MarketFavoritesButton.h"
@@ -35,8 +33,8 @@ void CommodityListBottomBar::Show(const Item& commodity, Callback<void(const Ite
         _buyButton->SetDisabled(false);
     } else {
         _buyButton->SetText(_("{0} 구매", CurrencyText::CurrencyFormat(commodity->Price, commodity->CurrencyType)));
-        _buyButton->SetDisabled(WalletExtension::GetBalance(InventorySystem::Wallet(), commodity->CurrencyType) <
-                                commodity->Price);
+        // A price beyond the wallet leaves the button to say why when it is pressed.
+        _buyButton->SetDisabled(false);
     }
     _isShow = true;
     GetNode()->SetActive(true);

@@ -2,6 +2,9 @@
 
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "data/economy/CurrencyText.h"
+#include "data/economy/WalletExtension.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/TagFilter.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
@@ -211,6 +214,15 @@ void CommodityListWidget::OnBuy() {
                                             UIManager::SystemMsg(_("<em>{0}</em>{0:-을} 받았습니다.", name),
                                                                  MessageSeconds);
                                     }});
+        return;
+    }
+    // The wallet is known here: a product that it cannot pay for is not asked for, and the player is told why.
+    const std::int64_t lacking =
+        selected->Price - WalletExtension::GetBalance(InventorySystem::Wallet(), selected->CurrencyType);
+    if (lacking > 0) {
+        UIManager::SystemMsg(
+            _("잔액이 부족합니다. 부족한 금액: {0}", CurrencyText::CurrencyFormat(lacking, selected->CurrencyType)),
+            MessageSeconds);
         return;
     }
     UIManager::GetMessageBox()->Show(
