@@ -149,6 +149,7 @@ void PlayerController::Player_Died() {
     SetNightEffectMin(1);
     _dieParticleId = ParticleManager::Emit(_dieParticleType, Player().CurrentPosition());
     StopMove();
+    // At once: the dead play no clip of the living, so a dismount would only hold the fall back by its length.
     if (Player().IsRiding()) return Player().Driver->Unmount({this, [] { PlayInsteadOfAll("Die"); }}, true);
     PlayInsteadOfAll("Die");
 }

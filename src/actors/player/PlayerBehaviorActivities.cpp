@@ -90,7 +90,9 @@ void PlayerBehavior::SetMusician(const std::optional<Messages::Musician>& musici
     if (!std::isfinite(remaining) || remaining <= 0) return StopMusic();
     if (_parts->CurrentPerformance && _parts->CurrentPerformance->PlayedAt == *musician->PlayedAt) return;
 
-    if (_parts->CurrentPerformance) MusicManager::StopMidi(_parts->CurrentPerformance->PlaybackId);
+    // The one before ends here, whether or not this one can start.
+    if (const auto before = std::exchange(_parts->CurrentPerformance, std::nullopt))
+        MusicManager::StopMidi(before->PlaybackId);
     const auto score = Logic::Music::Music::Create(*musician->Music);
     const auto playback = score ? MusicManager::PlayMidi(musician->Timbre.value_or(""), *score,
                                                          SoundPosition::Chase(GetNode()), static_cast<float>(elapsed))

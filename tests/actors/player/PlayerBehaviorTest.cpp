@@ -3,9 +3,15 @@
 #include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/character/ChatableBase.h"
 #include "actors/player/WorldLineRenderer.h"
+#include "audio/music/MusicManager.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
+#include "logic/music/Music.h"
+#include "net/Connections.h"
+#include "net/messages/music/Music.h"
 #include "net/messages/players/Survival.h"
 #include "net/messages/social/Emotions.h"
 #include "support/client/Players.h"
@@ -209,6 +215,26 @@ TEST_F(Player, AnotherPlayersLinesAreCheckedBoundedAndFade) {
     EXPECT_LT(pointsShown(), 3000u);
     RunFor(12.1);
     EXPECT_FALSE(_player->GetWorldLineRenderer().IsDrawing());
+}
+
+TEST_F(Player, ASecondPerformanceThatCannotStartEndsTheFirst) {
+    Testing::WriteContent("music.xml", R"(<Node><MusicManager><instruments>
+        <Item id="piano" midi-event="midi_test_piano"/></instruments></MusicManager></Node>)");
+    Audio::LoadBank(
+        R"(<Bank><events><Item key="midi_test_piano"><layers><Item program="0"/></layers></Item></events></Bank>)",
+        "instruments");
+    Templates::Instantiate("music");
+    RunFrames();
+    const double now = Connections::Frontend().GetBufferedServerTime();
+    Messages::Music song = Logic::Music::Music::CreateFromMML({"t120 l4 cdefgab>c"})->ToMessage();
+    song.Duration = 30;
+
+    _player->SetMusician(Messages::Musician{.Music = song, .PlayedAt = now, .Timbre = "piano"});
+    ASSERT_TRUE(_player->IsPlayingMusic());
+    Messages::Music unreadable = song;
+    unreadable.Data = Bytes{1, 2, 3};
+    _player->SetMusician(Messages::Musician{.Music = unreadable, .PlayedAt = now + 1, .Timbre = "piano"});
+    EXPECT_FALSE(_player->IsPlayingMusic()) << "the first was stopped for the second";
 }
 
 } // namespace

@@ -172,6 +172,15 @@ TEST(ScrollView, GridsAndHoneycombsCentreTheirNodes) {
     EXPECT_EQ(comb.GetNode(0)->WorldCenter(), Vector3(-150, 125, 0));
     EXPECT_NEAR(DepthOf(*comb.GetNode(1)), 43.3, 0.1);
     EXPECT_EQ(DepthOf(*comb.GetNode(5)), 50);
+
+    // A view a little narrower than five columns holds four, none of them cut by its edge.
+    auto& narrow = *MakeInterface(R"(<Node scroll="vertical" clip="0" size="380 300"><HexagonScrollView nodes="Row"/>
+        <Node name="Row" size="100 50" collider="true"/></Node>)")
+                        ->Get<HexagonScrollView>();
+    narrow.Nodes.Set(6);
+    narrow.ResetPosition();
+    EXPECT_EQ(narrow.GetNode(0)->WorldCenter(), Vector3(-112.5f, 125, 0));
+    EXPECT_EQ(narrow.GetNode(4)->WorldCenter().x, narrow.GetNode(0)->WorldCenter().x);
 }
 
 TEST(TabList, SharesItsWidthAndReportsClicksWithoutSelecting) {

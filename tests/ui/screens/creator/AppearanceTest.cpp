@@ -1,6 +1,8 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "app/assets/AssetBundleManager.h"
+#include "app/platform/DeviceInfo.h"
+#include "app/platform/Platform.h"
 #include "core/collections/Collections.h"
 #include "core/colors/ColorExtensions.h"
 #include "core/colors/ColorTableLoader.h"
@@ -9,6 +11,7 @@
 #include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
 #include "support/client/Players.h"
+#include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/selectables/Selectable.h"
@@ -16,7 +19,9 @@
 #include "ui/screens/creator/EditPlayerDisplayGroup.h"
 #include "ui/screens/creator/EditPlayerDisplayProxy.h"
 #include "ui/screens/creator/EditPlayerNamePage.h"
+#include "ui/screens/creator/SelectPersonalRegion.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -149,6 +154,46 @@ TEST_F(AppearanceTest, ATicketChangesTheLookOnceTheServerAgrees) {
         RunFor(0.5);
         EXPECT_EQ(screen.IsOpened(), !agrees);
     }
+}
+
+/// The phone's interface, held upright.
+class CreatorUpright : public AppearanceTest {
+protected:
+    void SetUp() override {
+        Platform::Install(std::make_unique<Platform_Android>());
+        AppearanceTest::SetUp();
+    }
+    void TearDown() override {
+        AppearanceTest::TearDown();
+        DeviceInfo::SafeRect = {0, 0, 1, 1};
+        Platform::Install(nullptr);
+    }
+};
+
+TEST_F(CreatorUpright, NoPageDrawsOneOfItsPartsOverAnother) {
+    // The room that a tall phone leaves over the menu's strip at its foot, or over a bar of its own there.
+    DeviceInfo::SafeRect = {0.043f, 0, 0.957f, 1};
+    Display display(720, 1280);
+    LogIn();
+    Templates::Instantiate("ui/model_stages");
+    StartScreens({"creator/"});
+    EditPlayerDisplayGroup& screen = *UIManager::FindScript<EditPlayerDisplayGroup>();
+    screen.OpenCreateCharacter(true, {}, Job::Farmer, {});
+    display.Skip(0.5);
+    Node& root = *screen.GetNode();
+    const auto box = [&](std::string_view path) { return root.Find(path)->Get<UIWidget>()->BoxIn(&root); };
+
+    // The islands' cards take the breadth of their view, whose two rows stand between the question and the note.
+    const Box2 islands = box("RegionPage/Islands");
+    EXPECT_LE(islands.Max.y, box("RegionPage/Prompt").Min.y);
+    EXPECT_GE(islands.Min.y, box("RegionPage/Note").Max.y);
+    EXPECT_GE(islands.Max.y - islands.Min.y, 860) << "room for both rows";
+
+    // The figure's island stands above the choice of gender.
+    root.Find("RegionPage")->Get<SelectPersonalRegion>()->SelectedRegionid = "pe10gr_1";
+    Click(*root.Find("RegionPage/Next"));
+    display.Skip(0.6);
+    EXPECT_GE(box("Preview/Turf").Min.y, box("PresetPage/Gender").Max.y);
 }
 
 TEST(CharacterNameTest, IsTidiedAsItIsTyped) {

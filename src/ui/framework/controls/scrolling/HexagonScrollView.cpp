@@ -22,7 +22,9 @@ float HexagonScrollView::OnUpdateLayout(bool) {
     const float tip = breadth * 0.25f;
     const float gap = Margin() * 2 / Root3;
     const float step = breadth - tip + gap;
-    const int columns = std::max(1, RoundToInt((ViewBreadth() - tip - gap) / step));
+    // As many as fit whole: the last column's far edge stays inside the view.
+    constexpr float Slack = 0.001f;
+    const int columns = std::max(1, FloorToInt((ViewBreadth() - tip + gap) / step + Slack));
     const Vector2 first = GetBasePosition() + along * (length / 2) - across * (step * (columns - 1) / 2);
 
     int placed = 0;
