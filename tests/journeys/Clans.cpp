@@ -22,9 +22,11 @@
 #include "ui/screens/clan/ClanGroup.h"
 #include "ui/screens/clan/ClanListPage.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
 
@@ -135,6 +137,26 @@ JOURNEY(online_clan) {
     player.WaitUntil("the fund", [&] { return CountHeard(world, "GetClanFund") >= 1; });
     player.Wait(0.5);
     player.Look("information");
+
+    player.Step("the home island opens the tribe's estate");
+    // The licences name a tribe estate, so the home island carries the arrow and leads there.
+    player.WaitUntil("the home island as a way to the estate", [&] {
+        const Node* region = player.Find("ClanGroup/Info/Card/Region");
+        const UILabel* label = region ? region->Get<UILabel>() : nullptr;
+        return label && label->GetText().find("img_market_arrowright") != std::string::npos;
+    });
+    player.Look("information_estate");
+    player.Click("ClanGroup/Info/Card/Region");
+    player.WaitFor(Concat("EstateGroup/", Player::Label("부족 영토")));
+    player.WaitUntil("the tribe's tab", [] {
+        const auto* estates = UIManager::FindScript<EstateGroup>();
+        return estates && estates->IsOpened() && estates->SelectedMenu == EstateGroup::Menu::Clan;
+    });
+    player.Wait(0.3);
+    player.Look("clan_estate");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the tribe screen again", [] { return !UIManager::FindScript<EstateGroup>()->IsOpened(); });
+    player.WaitFor("ClanGroup/Info/Card/'Coral Reef'");
 
     player.Step("reading the members and giving one another role");
     player.Click(Tab("부족관리"));
