@@ -204,6 +204,16 @@ JOURNEY(online_clan) {
     player.WaitFor("ClanGroup/Ally/List/'Tidewatchers'");
     player.Wait(0.5);
     player.Look("alliances");
+    // The alliance's age and the proposal's time left tick while the page shows.
+    const auto timerOf = [&](std::string_view name) {
+        Node* row = player.Find(Concat("ClanGroup/Ally/List/'", name, "'"))->Parent();
+        Node* timer = row ? row->Find("Timer") : nullptr;
+        const UILabel* label = timer ? timer->Get<UILabel>() : nullptr;
+        return label ? label->GetText() : std::string();
+    };
+    const std::string allyAge = timerOf("Tidewatchers");
+    player.Expect(!allyAge.empty(), "the alliance's age");
+    player.WaitUntil("the alliance's age ticking", [&] { return timerOf("Tidewatchers") != allyAge; });
 
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ClanGroup/Tabs");

@@ -12,9 +12,11 @@
 #include "ui/screens/clan/ClanEmblem.h"
 #include "ui/screens/clan/ClanGroup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/text/SyncString.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish::UI {
 
@@ -137,12 +139,40 @@ void ClanAllyWidget::Set(const ClanAllyPage::Entry& entry) {
 void ClanAllyWidget::ShowTimer() {
     const double now = Connections::Frontend().GetPredictedServerTime();
     const Messages::AllySlot& slot = _entry.Slot;
+    // A locked slot counts down to the minute; the others tick each second, down to the state's end or up from the
+    // alliance's start.
+    if (_entry.State == ClanAllyPage::AllyState::Lock) {
+        if (!slot.StateExpiresAt || *slot.StateExpiresAt <= now) return _timerLabel->SetText("");
+        return _timerLabel->SetText(
+            SyncString(SyncString::UpdateDelegate{this, [end = *slot.StateExpiresAt](std::string& text, float& period) {
+                const double left = end - Connections::Frontend().GetPredictedServerTime();
+                if (left <= 0) {
+                    text.clear();
+                    period = 0;
+                    return;
+                }
+                text = L10N::T::Format("[icon=icon_skill_time] {0}", TimedeltaFormatter::Format(left, 1, "min"));
+                period = static_cast<float>(std::fmod(left, 60.0));
+                if (period <= 0) period = 60;
+            }}));
+    }
     if (slot.StateExpiresAt && *slot.StateExpiresAt > now)
-        return _timerLabel->SetText(L10N::T::Format("[695D51][icon=icon_skill_time][-] {0}",
-                                                    TimedeltaFormatter::ColonFormat(*slot.StateExpiresAt - now)));
+        return _timerLabel->SetText(
+            SyncString(SyncString::UpdateDelegate{this, [end = *slot.StateExpiresAt](std::string& text, float& period) {
+                const double left = end - Connections::Frontend().GetPredictedServerTime();
+                text = left > 0 ? L10N::T::Format("[695D51][icon=icon_skill_time][-] {0}",
+                                                  TimedeltaFormatter::ColonFormat(left))
+                                : std::string();
+                period = left > 0 ? 1 : 0;
+            }}));
     if (slot.AllySince)
-        return _timerLabel->SetText(L10N::T::Format("[695D51][icon=icon_skill_time][-] {0}",
-                                                    TimedeltaFormatter::ColonFormat(now - *slot.AllySince)));
+        return _timerLabel->SetText(
+            SyncString(SyncString::UpdateDelegate{this, [since = *slot.AllySince](std::string& text, float& period) {
+                text = L10N::T::Format(
+                    "[695D51][icon=icon_skill_time][-] {0}",
+                    TimedeltaFormatter::ColonFormat(Connections::Frontend().GetPredictedServerTime() - since));
+                period = 1;
+            }}));
     _timerLabel->SetText("");
 }
 
