@@ -164,6 +164,13 @@ JOURNEY(online_clan) {
     player.WaitFor("ClanGroup/Members/List/'Islander'");
     player.Wait(0.5);
     player.Look("members");
+    // A member's portrait opens the member's profile.
+    player.ClickAt(Player::CenterOf(*player.Find("ClanGroup/Members/List/'Mira'")->Parent()->Find("Portrait")));
+    player.WaitFor("PlayerInfoPopup/'Mira'");
+    player.Wait(0.3);
+    player.Look("member_profile");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("PlayerInfoPopup/'Mira'");
     player.Click("ClanGroup/Members/List/'Mira'");
     player.WaitFor("ClanGroup/Members/Bar/Promote");
     player.Click("ClanGroup/Members/Bar/Promote");
