@@ -29,6 +29,7 @@
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish::Testing {
 namespace {
@@ -124,6 +125,14 @@ JOURNEY(online_clan) {
     player.WaitUntilGone("ClanInfoPopup/Buttons");
     player.WaitFor(Concat("ClanGroup/List/Waiting/Row/", Player::Label("가입 취소")));
     player.WaitFor(Concat("ClanGroup/List/List/", Player::Label("가입 대기")));
+    // The pending row pushes the header and the list down together: the first row still follows the header.
+    player.WaitUntil("the first row under the header", [&] {
+        Node* header = player.Find("ClanGroup/List/Header");
+        Node* name = player.Find("ClanGroup/List/List/'Tidewatchers'");
+        Node* row = name ? name->Parent() : nullptr;
+        return header && row &&
+               std::abs(Player::PointOn(*header, {0.5f, 0}).y - Player::PointOn(*row, {0.5f, 1}).y) < 20;
+    });
     player.Look("pending");
 
     player.Step("being accepted into the tribe");

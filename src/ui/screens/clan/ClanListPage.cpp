@@ -117,6 +117,10 @@ void ClanListPage::ShowWaitingClan(bool show) {
     _header->BottomAnchor.Absolute = _headerBottom - shift;
     _header->ResetAnchors();
     UpdateLayout();
+    // The list's panel has moved with the header: it takes its new size and lays its rows out from its top again.
+    _clanList->UpdateViewSize();
+    _clanList->UpdateLayout(true);
+    _clanList->Reposition();
 }
 
 void ClanListPage::ShowRecommended() {
