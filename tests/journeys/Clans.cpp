@@ -112,17 +112,18 @@ JOURNEY(online_clan) {
     player.Click("ClanGroup/List/List/'Coral Reef'");
     player.WaitFor("ClanInfoPopup/'Builders and fishers of the southern reef.'");
     player.Wait(0.4);
+    // The row carries its own button, so its card offers no second way to apply.
+    player.Expect(!player.Find("ClanInfoPopup/Buttons/Join"), "no join button on a card opened from the list");
     player.Look("clan_info");
-    player.Click(Concat("ClanInfoPopup/Buttons/Join"));
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ClanInfoPopup/Buttons");
+    player.ClickAt(Player::CenterOf(*player.Find("ClanGroup/List/List/'Coral Reef'")->Parent()->Find("Join")));
     player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
     player.Click(Concat("MessageBox/", Player::Label("확인")));
     player.WaitUntil("the request to join", [&] { return CountHeard(world, "JoinClan") == 1; });
     player.WaitFor(Concat("'", TesselText::StripSymbols(_("{0} 부족에 가입 신청했습니다.", "Coral Reef")), "'"));
-    // The server's answer: the player now waits on that tribe, and the popup and the list say so.
+    // The server's answer: the player now waits on that tribe, and the list says so.
     player.WaitUntil("the pending application", [] { return ClanSystem::Instance()->WaitingClan() != nullptr; });
-    player.WaitFor(Concat("ClanInfoPopup/Buttons/Join/", Player::Label("가입 대기")));
-    player.Press(KeyCode::Escape);
-    player.WaitUntilGone("ClanInfoPopup/Buttons");
     player.WaitFor(Concat("ClanGroup/List/Waiting/Row/", Player::Label("가입 취소")));
     player.WaitFor(Concat("ClanGroup/List/List/", Player::Label("가입 대기")));
     // The pending row pushes the header and the list down together: the first row still follows the header.

@@ -170,7 +170,8 @@ void ClanListPage::OnRowClicked(ClanListNode& row) {
     if (!row.Clan() || !UIManager::Popup()) return;
     auto* popup = UIManager::Popup()->Tooltip<ClanInfoPopup>();
     if (!popup) return;
-    popup->SetForClan(row.Clan(), false);
+    // The row's own button applies or proposes; the card leaves its join button out.
+    popup->SetForClan(row.Clan(), true);
     popup->Show();
 }
 
