@@ -136,43 +136,58 @@ void ClanAllyWidget::Set(const ClanAllyPage::Entry& entry) {
         false, true);
 }
 
+namespace {
+
+double ServerNow() {
+    return Connections::Frontend().GetPredictedServerTime();
+}
+
+/// A locked slot's time left, to the minute; empty once it has passed.
+void LockLeft(double end, std::string& text, float& period) {
+    const double left = end - ServerNow();
+    text = left > 0 ? L10N::T::Format("[icon=icon_skill_time] {0}", TimedeltaFormatter::Format(left, 1, "min"))
+                    : std::string();
+    period = left > 0 ? static_cast<float>(std::fmod(left, 60.0)) : 0;
+    if (left > 0 && period <= 0) period = 60;
+}
+
+/// A proposal's time left as a clock, each second; empty once it has passed.
+void StateLeft(double end, std::string& text, float& period) {
+    const double left = end - ServerNow();
+    text = left > 0 ? L10N::T::Format("[695D51][icon=icon_skill_time][-] {0}", TimedeltaFormatter::ColonFormat(left))
+                    : std::string();
+    period = left > 0 ? 1 : 0;
+}
+
+/// An alliance's age as a clock, each second.
+void AllyAge(double since, std::string& text, float& period) {
+    text =
+        L10N::T::Format("[695D51][icon=icon_skill_time][-] {0}", TimedeltaFormatter::ColonFormat(ServerNow() - since));
+    period = 1;
+}
+
+} // namespace
+
 void ClanAllyWidget::ShowTimer() {
-    const double now = Connections::Frontend().GetPredictedServerTime();
+    const double now = ServerNow();
     const Messages::AllySlot& slot = _entry.Slot;
-    // A locked slot counts down to the minute; the others tick each second, down to the state's end or up from the
-    // alliance's start.
+    using Update = SyncString::UpdateDelegate;
     if (_entry.State == ClanAllyPage::AllyState::Lock) {
         if (!slot.StateExpiresAt || *slot.StateExpiresAt <= now) return _timerLabel->SetText("");
+        const double end = *slot.StateExpiresAt;
         return _timerLabel->SetText(
-            SyncString(SyncString::UpdateDelegate{this, [end = *slot.StateExpiresAt](std::string& text, float& period) {
-                const double left = end - Connections::Frontend().GetPredictedServerTime();
-                if (left <= 0) {
-                    text.clear();
-                    period = 0;
-                    return;
-                }
-                text = L10N::T::Format("[icon=icon_skill_time] {0}", TimedeltaFormatter::Format(left, 1, "min"));
-                period = static_cast<float>(std::fmod(left, 60.0));
-                if (period <= 0) period = 60;
-            }}));
+            SyncString(Update{this, [end](std::string& text, float& period) { LockLeft(end, text, period); }}));
     }
-    if (slot.StateExpiresAt && *slot.StateExpiresAt > now)
+    if (slot.StateExpiresAt && *slot.StateExpiresAt > now) {
+        const double end = *slot.StateExpiresAt;
         return _timerLabel->SetText(
-            SyncString(SyncString::UpdateDelegate{this, [end = *slot.StateExpiresAt](std::string& text, float& period) {
-                const double left = end - Connections::Frontend().GetPredictedServerTime();
-                text = left > 0 ? L10N::T::Format("[695D51][icon=icon_skill_time][-] {0}",
-                                                  TimedeltaFormatter::ColonFormat(left))
-                                : std::string();
-                period = left > 0 ? 1 : 0;
-            }}));
-    if (slot.AllySince)
+            SyncString(Update{this, [end](std::string& text, float& period) { StateLeft(end, text, period); }}));
+    }
+    if (slot.AllySince) {
+        const double since = *slot.AllySince;
         return _timerLabel->SetText(
-            SyncString(SyncString::UpdateDelegate{this, [since = *slot.AllySince](std::string& text, float& period) {
-                text = L10N::T::Format(
-                    "[695D51][icon=icon_skill_time][-] {0}",
-                    TimedeltaFormatter::ColonFormat(Connections::Frontend().GetPredictedServerTime() - since));
-                period = 1;
-            }}));
+            SyncString(Update{this, [since](std::string& text, float& period) { AllyAge(since, text, period); }}));
+    }
     _timerLabel->SetText("");
 }
 

@@ -139,7 +139,8 @@ void ClanInfoPage::ShowInformation() {
 }
 
 void ClanInfoPage::ShowRegion() {
-    const std::string region = L10N::T::Format("[AAA297][icon=icon_social_location][-] {0}", EscapeMarkup(_clan->Mainland));
+    const std::string region =
+        L10N::T::Format("[AAA297][icon=icon_social_location][-] {0}", EscapeMarkup(_clan->Mainland));
     _regionLabel->SetText(_canClickRegionLabel ? L10N::T::Format("{0} [icon=img_market_arrowright]", region) : region);
 }
 
