@@ -22,11 +22,14 @@
 #include "ui/screens/clan/ClanGroup.h"
 #include "ui/screens/clan/ClanListPage.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish::Testing {
 namespace {
@@ -109,19 +112,28 @@ JOURNEY(online_clan) {
     player.Click("ClanGroup/List/List/'Coral Reef'");
     player.WaitFor("ClanInfoPopup/'Builders and fishers of the southern reef.'");
     player.Wait(0.4);
+    // The row carries its own button, so its card offers no second way to apply.
+    player.Expect(!player.Find("ClanInfoPopup/Buttons/Join"), "no join button on a card opened from the list");
     player.Look("clan_info");
-    player.Click(Concat("ClanInfoPopup/Buttons/Join"));
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ClanInfoPopup/Buttons");
+    player.ClickAt(Player::CenterOf(*player.Find("ClanGroup/List/List/'Coral Reef'")->Parent()->Find("Join")));
     player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
     player.Click(Concat("MessageBox/", Player::Label("확인")));
     player.WaitUntil("the request to join", [&] { return CountHeard(world, "JoinClan") == 1; });
     player.WaitFor(Concat("'", TesselText::StripSymbols(_("{0} 부족에 가입 신청했습니다.", "Coral Reef")), "'"));
-    // The server's answer: the player now waits on that tribe, and the popup and the list say so.
+    // The server's answer: the player now waits on that tribe, and the list says so.
     player.WaitUntil("the pending application", [] { return ClanSystem::Instance()->WaitingClan() != nullptr; });
-    player.WaitFor(Concat("ClanInfoPopup/Buttons/Join/", Player::Label("가입 대기")));
-    player.Press(KeyCode::Escape);
-    player.WaitUntilGone("ClanInfoPopup/Buttons");
     player.WaitFor(Concat("ClanGroup/List/Waiting/Row/", Player::Label("가입 취소")));
     player.WaitFor(Concat("ClanGroup/List/List/", Player::Label("가입 대기")));
+    // The pending row pushes the header and the list down together: the first row still follows the header.
+    player.WaitUntil("the first row under the header", [&] {
+        Node* header = player.Find("ClanGroup/List/Header");
+        Node* name = player.Find("ClanGroup/List/List/'Tidewatchers'");
+        Node* row = name ? name->Parent() : nullptr;
+        return header && row &&
+               std::abs(Player::PointOn(*header, {0.5f, 0}).y - Player::PointOn(*row, {0.5f, 1}).y) < 20;
+    });
     player.Look("pending");
 
     player.Step("being accepted into the tribe");
@@ -136,12 +148,39 @@ JOURNEY(online_clan) {
     player.Wait(0.5);
     player.Look("information");
 
+    player.Step("the home island opens the tribe's estate");
+    // The licences name a tribe estate, so the home island carries the arrow and leads there.
+    player.WaitUntil("the home island as a way to the estate", [&] {
+        const Node* region = player.Find("ClanGroup/Info/Card/Region");
+        const UILabel* label = region ? region->Get<UILabel>() : nullptr;
+        return label && label->GetText().find("img_market_arrowright") != std::string::npos;
+    });
+    player.Look("information_estate");
+    player.Click("ClanGroup/Info/Card/Region");
+    player.WaitFor(Concat("EstateGroup/", Player::Label("부족 영토")));
+    player.WaitUntil("the tribe's tab", [] {
+        const auto* estates = UIManager::FindScript<EstateGroup>();
+        return estates && estates->IsOpened() && estates->SelectedMenu == EstateGroup::Menu::Clan;
+    });
+    player.Wait(0.3);
+    player.Look("clan_estate");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the tribe screen again", [] { return !UIManager::FindScript<EstateGroup>()->IsOpened(); });
+    player.WaitFor("ClanGroup/Info/Card/'Coral Reef'");
+
     player.Step("reading the members and giving one another role");
     player.Click(Tab("부족관리"));
     player.WaitFor("ClanGroup/Members/List/'Mira'");
     player.WaitFor("ClanGroup/Members/List/'Islander'");
     player.Wait(0.5);
     player.Look("members");
+    // A member's portrait opens the member's profile.
+    player.ClickAt(Player::CenterOf(*player.Find("ClanGroup/Members/List/'Mira'")->Parent()->Find("Portrait")));
+    player.WaitFor("PlayerInfoPopup/'Mira'");
+    player.Wait(0.3);
+    player.Look("member_profile");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("PlayerInfoPopup/'Mira'");
     player.Click("ClanGroup/Members/List/'Mira'");
     player.WaitFor("ClanGroup/Members/Bar/Promote");
     player.Click("ClanGroup/Members/Bar/Promote");
@@ -182,6 +221,16 @@ JOURNEY(online_clan) {
     player.WaitFor("ClanGroup/Ally/List/'Tidewatchers'");
     player.Wait(0.5);
     player.Look("alliances");
+    // The alliance's age and the proposal's time left tick while the page shows.
+    const auto timerOf = [&](std::string_view name) {
+        Node* row = player.Find(Concat("ClanGroup/Ally/List/'", name, "'"))->Parent();
+        Node* timer = row ? row->Find("Timer") : nullptr;
+        const UILabel* label = timer ? timer->Get<UILabel>() : nullptr;
+        return label ? label->GetText() : std::string();
+    };
+    const std::string allyAge = timerOf("Tidewatchers");
+    player.Expect(!allyAge.empty(), "the alliance's age");
+    player.WaitUntil("the alliance's age ticking", [&] { return timerOf("Tidewatchers") != allyAge; });
 
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ClanGroup/Tabs");

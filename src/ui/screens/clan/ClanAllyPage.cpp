@@ -12,9 +12,11 @@
 #include "ui/screens/clan/ClanEmblem.h"
 #include "ui/screens/clan/ClanGroup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/text/SyncString.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish::UI {
 
@@ -134,15 +136,58 @@ void ClanAllyWidget::Set(const ClanAllyPage::Entry& entry) {
         false, true);
 }
 
+namespace {
+
+double ServerNow() {
+    return Connections::Frontend().GetPredictedServerTime();
+}
+
+/// A locked slot's time left, to the minute; empty once it has passed.
+void LockLeft(double end, std::string& text, float& period) {
+    const double left = end - ServerNow();
+    text = left > 0 ? L10N::T::Format("[icon=icon_skill_time] {0}", TimedeltaFormatter::Format(left, 1, "min"))
+                    : std::string();
+    period = left > 0 ? static_cast<float>(std::fmod(left, 60.0)) : 0;
+    if (left > 0 && period <= 0) period = 60;
+}
+
+/// A proposal's time left as a clock, each second; empty once it has passed.
+void StateLeft(double end, std::string& text, float& period) {
+    const double left = end - ServerNow();
+    text = left > 0 ? L10N::T::Format("[695D51][icon=icon_skill_time][-] {0}", TimedeltaFormatter::ColonFormat(left))
+                    : std::string();
+    period = left > 0 ? 1 : 0;
+}
+
+/// An alliance's age as a clock, each second.
+void AllyAge(double since, std::string& text, float& period) {
+    text =
+        L10N::T::Format("[695D51][icon=icon_skill_time][-] {0}", TimedeltaFormatter::ColonFormat(ServerNow() - since));
+    period = 1;
+}
+
+} // namespace
+
 void ClanAllyWidget::ShowTimer() {
-    const double now = Connections::Frontend().GetPredictedServerTime();
+    const double now = ServerNow();
     const Messages::AllySlot& slot = _entry.Slot;
-    if (slot.StateExpiresAt && *slot.StateExpiresAt > now)
-        return _timerLabel->SetText(L10N::T::Format("[695D51][icon=icon_skill_time][-] {0}",
-                                                    TimedeltaFormatter::ColonFormat(*slot.StateExpiresAt - now)));
-    if (slot.AllySince)
-        return _timerLabel->SetText(L10N::T::Format("[695D51][icon=icon_skill_time][-] {0}",
-                                                    TimedeltaFormatter::ColonFormat(now - *slot.AllySince)));
+    using Update = SyncString::UpdateDelegate;
+    if (_entry.State == ClanAllyPage::AllyState::Lock) {
+        if (!slot.StateExpiresAt || *slot.StateExpiresAt <= now) return _timerLabel->SetText("");
+        const double end = *slot.StateExpiresAt;
+        return _timerLabel->SetText(
+            SyncString(Update{this, [end](std::string& text, float& period) { LockLeft(end, text, period); }}));
+    }
+    if (slot.StateExpiresAt && *slot.StateExpiresAt > now) {
+        const double end = *slot.StateExpiresAt;
+        return _timerLabel->SetText(
+            SyncString(Update{this, [end](std::string& text, float& period) { StateLeft(end, text, period); }}));
+    }
+    if (slot.AllySince) {
+        const double since = *slot.AllySince;
+        return _timerLabel->SetText(
+            SyncString(Update{this, [since](std::string& text, float& period) { AllyAge(since, text, period); }}));
+    }
     _timerLabel->SetText("");
 }
 

@@ -10,8 +10,10 @@
 #include "engine/scene/Node.h"
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/Connections.h"
+#include "net/messages/estates/Estate.h"
 #include "net/messages/items/Wallet.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/selectables/Selectable.h"
@@ -21,10 +23,12 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/clan/ClanBulletinBoard.h"
 #include "ui/screens/clan/ClanEmblem.h"
+#include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/pixelart/DrawPixelGroup.h"
 #include "ui/screens/social/emblems/EmblemAtlas.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/text/SyncString.h"
 #include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish::UI {
@@ -57,6 +61,8 @@ void ClanInfoPage::OnAwake() {
         emblemButton->Clicked.Add(this, &ClanInfoPage::EditEmblem);
     _clanRenamingButton->Clicked.Add(this, &ClanInfoPage::Rename);
     _donateButton->Clicked.Add(this, &ClanInfoPage::Donate);
+    if (auto* region = _regionLabel->GetNode()->Get<Selectable>())
+        region->Clicked.Add(this, &ClanInfoPage::OpenClanEstate);
     _noticeBulletinBoard->Init(
         _("공지사항을 입력하세요."), Logic::Clan::Clan::MaxClanNoticeLength, [this] { SendNotice(); }, true);
     _introBulletinBoard->Init(
@@ -116,12 +122,31 @@ void ClanInfoPage::ShowInformation() {
     _nameLabel->SetText(renameable ? L10N::T::Format("[ffd85b]<em>{0}</em>[-] [FFFFFF96][icon=icon_chat_edit][-]", name)
                                    : L10N::T::Format("[ffd85b]<em>{0}</em>[-]", name));
     _nameWarningLabel->GetNode()->SetActive(renameable && _hasEditPermission);
+    // The windows count down while the page is shown; the page is refreshed when one closes.
     if (renameable)
-        _nameWarningLabel->SetText(_("[icon=icon_make_alert]\n{0} 동안 수정 가능",
-                                     TimedeltaFormatter::Format(_clan->RenameableUntil - Now(), 2, "sec")));
-    _regionLabel->SetText(L10N::T::Format("[AAA297][icon=icon_social_location][-] {0}", _clan->Mainland));
+        _nameWarningLabel->SetText(
+            SyncString::RemainTime(_clan->RenameableUntil, {}, "[icon=icon_make_alert]\n{0} 동안 수정 가능", 2, "sec"));
+    _canClickRegionLabel = false;
+    ShowRegion();
+    const std::string id = _clan->Id;
+    EstateSystem::GetEstateLicenses({this, [this, id](const Messages::EstateLicenses& licenses) {
+                                         if (!_clan || _clan->Id != id || !licenses.ClanEstate) return;
+                                         _canClickRegionLabel = true;
+                                         ShowRegion();
+                                     }});
     for (const Ref<Node>& mark : _editableMarks)
         if (mark) mark->SetActive(_hasEditPermission);
+}
+
+void ClanInfoPage::ShowRegion() {
+    const std::string region =
+        L10N::T::Format("[AAA297][icon=icon_social_location][-] {0}", EscapeMarkup(_clan->Mainland));
+    _regionLabel->SetText(_canClickRegionLabel ? L10N::T::Format("{0} [icon=img_market_arrowright]", region) : region);
+}
+
+void ClanInfoPage::OpenClanEstate() {
+    if (!_canClickRegionLabel) return;
+    if (auto* estates = UIManager::FindScript<EstateGroup>()) estates->Open(EstateGroup::Menu::Clan);
 }
 
 void ClanInfoPage::ShowEmblem(Point2 cell) {
@@ -135,8 +160,8 @@ void ClanInfoPage::ShowEmblem(Point2 cell) {
     _emblemEditableMark->SetActive(_isEditableEmblem);
     _emblemWarningLabel->GetNode()->SetActive(warn && _hasEditPermission);
     if (warn)
-        _emblemWarningLabel->SetText(_("[icon=icon_make_alert]\n{0} 동안 수정 가능",
-                                       TimedeltaFormatter::Format(_clan->EmblemChangeableUntil - Now(), 1, "sec")));
+        _emblemWarningLabel->SetText(SyncString::RemainTime(_clan->EmblemChangeableUntil, {},
+                                                            "[icon=icon_make_alert]\n{0} 동안 수정 가능", 1, "sec"));
 }
 
 void ClanInfoPage::ShowFund(std::int64_t amount) {

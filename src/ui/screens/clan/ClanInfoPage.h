@@ -41,6 +41,8 @@ private:
     void OnDisable() override;
     void Refresh();
     void ShowInformation();
+    void ShowRegion();
+    void OpenClanEstate();
     void ShowEmblem(Point2 cell);
     void Donate();
     void Rename();
@@ -67,6 +69,8 @@ private:
     std::shared_ptr<Logic::Clan::Clan> _clan;
     bool _hasEditPermission = false;
     bool _isEditableEmblem = false;
+    /// The tribe has an estate, so the home island opens it.
+    bool _canClickRegionLabel = false;
 };
 
 } // namespace Tarvish::UI

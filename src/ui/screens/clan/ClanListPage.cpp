@@ -117,6 +117,10 @@ void ClanListPage::ShowWaitingClan(bool show) {
     _header->BottomAnchor.Absolute = _headerBottom - shift;
     _header->ResetAnchors();
     UpdateLayout();
+    // The list's panel has moved with the header: it takes its new size and lays its rows out from its top again.
+    _clanList->UpdateViewSize();
+    _clanList->UpdateLayout(true);
+    _clanList->Reposition();
 }
 
 void ClanListPage::ShowRecommended() {
@@ -166,7 +170,8 @@ void ClanListPage::OnRowClicked(ClanListNode& row) {
     if (!row.Clan() || !UIManager::Popup()) return;
     auto* popup = UIManager::Popup()->Tooltip<ClanInfoPopup>();
     if (!popup) return;
-    popup->SetForClan(row.Clan(), false);
+    // The row's own button applies or proposes; the card leaves its join button out.
+    popup->SetForClan(row.Clan(), true);
     popup->Show();
 }
 

@@ -11,8 +11,10 @@
 #include "logic/clan/MemberRoleExtension.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UITexture.h"
@@ -40,6 +42,10 @@ void ClanMemberNode::OnAwake() {
     _rejectButton->SetText(_("거절"));
     _acceptButton->Clicked.Add(this, [this] { ClanSystem::ApproveApplier(_member.EntityId); });
     _rejectButton->Clicked.Add(this, &ClanMemberNode::Refuse);
+    if (auto* portrait = _portrait->GetNode()->Get<Selectable>())
+        portrait->Clicked.Add(this, [this] {
+            if (_playerInfo && _playerInfo->Valid) PlayerInfoPopup::RequestShow(_playerInfo->EntityId, {});
+        });
 }
 
 void ClanMemberNode::Set(const Logic::Clan::Member& member) {
