@@ -492,7 +492,9 @@ void ArtifactManager::CheckPlayerPresence() {
         if (b && b != a) b->OnPlayerEnter();
         _playerTile = tile;
         _hasPlayerTile = true;
-    } else if (floor != _playerFloor) {
+    }
+    // A step up a stair may reach a new tile and a new storey in one frame: both are told.
+    if (floor != _playerFloor) {
         if (const TileObject* object = player->GetTileObject(); object && object->GetArtifact())
             object->GetArtifact()->OnPlayerFloorChange();
     }

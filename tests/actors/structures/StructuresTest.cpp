@@ -438,6 +438,25 @@ TEST_F(Structures, APlayerWhoWalksIntoAHouseIsIndoors) {
     EXPECT_FALSE(player.IsIndoor());
 }
 
+TEST_F(Structures, AFloorChangedInTheStepOntoAnotherTileOfTheBuildingIsHeard) {
+    PlayerBehavior& player = _stage.AddFigure();
+    const Point2 standing = player.CurrentTile();
+    auto record = Appear("terrace", House, standing - Point2(1, 1), {3, 3}, 2);
+    record.HasRoof = false;
+    Artifact& house = Receive(record);
+    RunFrames(3);
+    auto* part = house.GetArtifactComponent<EnterableArtifact>();
+    ASSERT_NE(part, nullptr);
+    ASSERT_EQ(part->Visible, EnterableArtifact::VisibleState::PlayerInside);
+
+    // Up the stairs onto the open top storey: a new tile of the same building and a new floor in one frame.
+    _stage.MoveTo((standing + Point2(1, 0)).ToVector2() + 0.5f);
+    player.Floor = 1;
+    RunFrames(3);
+    EXPECT_EQ(part->Visible, EnterableArtifact::VisibleState::Normal) << "on the terrace, not inside";
+    EXPECT_FALSE(player.IsIndoor());
+}
+
 TEST_F(Structures, BuildsAModularBuildingFromItsParts) {
     auto record = Appear("house", House, Ground, {3, 2}, 2);
     record.Display.AddOns = {{1, {"door_plank", "door"}},
