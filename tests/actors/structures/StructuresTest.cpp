@@ -24,6 +24,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "logic/combat/ArtifactDamageableEntity.h"
 #include "logic/combat/DamageableEntities.h"
 #include "logic/timers/Timer.h"
@@ -127,6 +128,17 @@ TEST_F(Structures, KeepsEachStructureFromItsAppearanceToItsDisappearance) {
     GameManager::Instance()->PreReconnect.Raise();
     EXPECT_TRUE(Manager().GetArtifacts().empty());
     EXPECT_THAT(removed, testing::ElementsAre("house", "a", "b"));
+}
+
+// A structure that the server marks dead crashes down in dust where it stood.
+TEST_F(Structures, ADestroyedStructureCrashesInDust) {
+    Artifact& house = Receive(Appear("house", House, Ground, {0, 0}, 1));
+    house.SetDestroyed();
+    RunFrames(2);
+    const Node* dust = Scene::FindNamed("FX_Building_Crash_01");
+    ASSERT_NE(dust, nullptr);
+    EXPECT_TRUE(dust->IsActive());
+    EXPECT_LT(glm::distance(dust->Position(), house.Center()), 1.f);
 }
 
 TEST_F(Structures, ItsDamageTargetMeasuresItsFootprintAndDrawsItsLifeAgainstItsHealth) {
