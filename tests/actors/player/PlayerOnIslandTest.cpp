@@ -72,6 +72,7 @@ TEST_F(PlayerOnIsland, AnAnimalInTheShallowsRingsTheWater) {
                 const bool wet = TerrainWater::GetWaterDepthLevel(_stage.Terrain().GetWaterDepth(world)) != Level::Land;
                 if (wet != water || _stage.Terrain().GetTileBiome(world) == Shared::Region::Biome::River) continue;
                 animal.SetPosition(place);
+                CameraController::Instance()->Target(place);
                 return true;
             }
         }
@@ -85,6 +86,7 @@ TEST_F(PlayerOnIsland, AnAnimalInTheShallowsRingsTheWater) {
     Node& animal = *Templates::Instantiate("Models/Animals/reedrunner");
     ASSERT_TRUE(standIn(animal, true));
     _display.Skip(0.5);
+    _display.Shoot("animal_in_the_shallows");
     EXPECT_TRUE(ringing());
     ASSERT_TRUE(standIn(animal, false));
     _display.Skip(0.5);
