@@ -14,6 +14,7 @@
 #include "net/messages/players/Entities.h"
 #include "net/messages/players/Mounts.h"
 #include "net/messages/session/Replies.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
 #include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -75,6 +76,10 @@ std::optional<Vector3> Nearest(bool water) {
     return best;
 }
 
+CustomColorCorrectionEffect& Grading() {
+    return *CustomColorCorrectionEffect::Instance();
+}
+
 } // namespace
 
 JOURNEY(balloon) {
@@ -121,6 +126,7 @@ JOURNEY(balloon) {
     player.WaitUntil("the balloon at its altitude", [] { return Balloon()->Altitude() >= FlightAltitude - 1; }, 12);
     player.Expect(Balloon()->IsHovering() && Balloon()->State() == VehicleAirBalloon::AirBalloonState::TakeOff,
                   "the balloon to hover");
+    player.WaitUntil("the haze of the altitude over the world", [] { return Grading().AtmosphereRatio() == 1; });
     player.WaitUntil("the crosshair under it, and the time left", [&] {
         return CrossHair() && player.Read("PlayerHudGroup/Balloon/Timer").find("14") != std::string::npos;
     });
@@ -176,7 +182,7 @@ JOURNEY(balloon) {
         30);
     const float out = glm::length(Maths::Make2D(PlayerBehavior::LocalPlayer()->CurrentPosition()) - basket);
     player.Expect(out > BasketHalfWidth, Concat("the player stepped out beside the basket, not ", out, " from it"));
-    player.Wait(1);
+    player.WaitUntil("the haze to lift once on the ground", [] { return Grading().AtmosphereRatio() == 0; }, 5);
     player.Look("balloon_landed");
     if (!WillStay()) Road::QuitFromMenu(player);
 }

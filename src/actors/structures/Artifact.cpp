@@ -33,6 +33,7 @@
 #include "net/messages/combat/Combat.h"
 #include "render/effects/DamageEffectManager.h"
 #include "render/effects/DamagedEffect.h"
+#include "render/effects/IntegratedEffect.h"
 #include "render/particles/ParticleManager.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/gauges/TimerProgressGauge.h"
@@ -116,6 +117,7 @@ Artifact::~Artifact() = default;
 void Artifact::Init(const ArtifactBlueprint& blueprint, Point2 worldTile, Shared::Etc::Rotation rotation, Point2 size,
                     std::optional<int> floor, std::optional<int> stories, std::optional<bool> hasRoof, int height) {
     for (auto& component : _components) component->PreInit(blueprint.Id, worldTile, rotation, size);
+    IntegratedEffect::Precache(BuildingCrashEffect);
     Rotation = rotation;
     BlueprintId = blueprint.Id;
     _tags.clear();
@@ -603,7 +605,8 @@ void Artifact::RefreshMusicSwitch(bool occluded) {
 }
 
 void Artifact::SetDestroyed() {
-    ParticleManager::Emit(BuildingCrashEffect, Center());
+    // An effect that picks its particle and sound, not a particle of its own.
+    IntegratedEffect::Emit(BuildingCrashEffect, {.Position = Center()});
     for (DamagedEffect* effect : GetNode()->GetAllInChildren<DamagedEffect>()) effect->PlayDestoryed();
 }
 

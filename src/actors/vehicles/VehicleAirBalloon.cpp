@@ -21,7 +21,7 @@
 #include "logic/interaction/InteractionMenuList.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/CameraController.h"
-#include "render/particles/ParticleManager.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
@@ -35,7 +35,6 @@ namespace {
 using Interaction = InteractionData::Interaction;
 
 constexpr auto GetInSound = "sfx_air_balloon_get_in";
-constexpr auto CloudFog = "Particle/FX_CloudFog_01.prefab";
 constexpr auto HoverKey = "AirBalloon";
 constexpr float HudFadeSeconds = 0.2f;
 constexpr float NormalZoomMin = 0.7f, NormalZoomMax = 2.2f;
@@ -111,13 +110,12 @@ void VehicleAirBalloon::SetAirballoonZoomView(bool on) {
         _prevZoom = camera.CurrentZoom();
         camera.ZoomRange(_airBalloonZoom, _airBalloonZoom, _takeoffLandingDuration);
         camera.Zoom(_airBalloonZoom, _takeoffLandingDuration);
-        if (_fogParticleId == 0)
-            _fogParticleId = ParticleManager::EmitFollow(CloudFog, PlayerBehavior::LocalPlayer()->GetNode());
     } else {
         camera.ZoomRange(NormalZoomMin, NormalZoomMax, _takeoffLandingDuration);
         camera.Zoom(_prevZoom, _takeoffLandingDuration);
-        ParticleManager::Stop(std::exchange(_fogParticleId, 0));
     }
+    // The grading hazes the world for the altitude and keeps the cloud fog around the player.
+    if (CustomColorCorrectionEffect::HasInstance()) CustomColorCorrectionEffect::Instance()->SetAtmosphereEffect(on);
 }
 
 void VehicleAirBalloon::SetHoveringMode(bool on) {

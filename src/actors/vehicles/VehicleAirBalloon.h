@@ -75,7 +75,6 @@ private:
     Ref<Node> _axisObjectTransform;
     Finished _onFinishUnmount;
     bool _isHovering = false;
-    int _fogParticleId = 0;
 };
 
 } // namespace Tarvish

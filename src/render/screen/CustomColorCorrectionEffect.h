@@ -69,6 +69,8 @@ public:
     void OnCorrectionSetChanged();
     /// The look of flying high, with clouds around the player.
     void SetAtmosphereEffect(bool on);
+    /// How far the look of flying high has faded in, from 0 to 1.
+    float AtmosphereRatio() const { return _curAtmosphereRatio; }
     void RefreshIndoorEffect();
     /// Unless forced, at most once a second.
     void GenerateLookupTexture(bool force);

@@ -74,7 +74,10 @@ float ScreenEffect::VignettingAlpha(float hour) const {
 }
 
 float ScreenEffect::VignettingStrength() const {
-    if (!_vignettingEffectMaterial || !UseVignettingEffect || UIBase::HasOpenedUI()) return 0;
+    if (!_vignettingEffectMaterial || !UseVignettingEffect) return 0;
+    // On the PC a screen that fills only the phone's screen is a window over the world, and the night shows around it.
+    if (const UIBase* screen = UIBase::CurrentUI(); screen && screen->Anchor() != AnchorType::FullscreenMobileOnly)
+        return 0;
     return VignettingAlpha(TimeGauge::GetNormalizedTime() * TimeGauge::HoursPerDay);
 }
 

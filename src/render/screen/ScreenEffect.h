@@ -17,6 +17,8 @@ public:
 
     /// From 0 to 1, for an hour of the island's day.
     float VignettingAlpha(float hour) const;
+    /// How dark the edges are now: 0 by day, and under a screen that hides the world.
+    float VignettingStrength() const;
     void OnStatusEffectAdded(const std::string& entityId, const std::string& id);
     void OnStatusEffectRemoved(const std::string& entityId, const std::string& id);
 
@@ -28,8 +30,6 @@ private:
     void OnDisable() override;
     void OnPreRender() override;
     void OnPostRender() override;
-    /// 0 while it is not to be drawn.
-    float VignettingStrength() const;
     /// Of the vignetting's colour, its alpha as strong as it is now; none while it is not to be drawn.
     std::optional<Color> Vignetting() const;
     void DrawVignetting(RenderTexture& picture) const;

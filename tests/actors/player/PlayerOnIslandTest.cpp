@@ -1,5 +1,8 @@
 #include "actors/player/PlayerBehavior.h"
+#include "core/maths/WorldPosition.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
 #include "render/camera/CameraController.h"
 #include "support/client/IslandStage.h"
 #include "support/engine/Display.h"
@@ -57,6 +60,37 @@ TEST_F(PlayerOnIsland, WadesAndSwimsWithItsHeadAboveWater) {
     _player->Floor = 1;
     EXPECT_EQ(_player->ProcessWaterDepth(_player->CurrentPosition()), 0);
     EXPECT_EQ(_player->WaterDepthLevel.Value(), Level::Land);
+}
+
+// An animal that stands in the shallows rings the water around its body, and stops once back on land.
+TEST_F(PlayerOnIsland, AnAnimalInTheShallowsRingsTheWater) {
+    const auto standIn = [&](Node& animal, bool water) {
+        for (float distance = 0; distance < 3000; distance += 20) {
+            for (const Vector3& direction : {Axis::Right, -Axis::Right, Axis::Forward, -Axis::Forward}) {
+                const Vector3 place = _start + direction * distance;
+                const Vector3 world = place + FloatingOrigin::Correction;
+                const bool wet = TerrainWater::GetWaterDepthLevel(_stage.Terrain().GetWaterDepth(world)) != Level::Land;
+                if (wet != water || _stage.Terrain().GetTileBiome(world) == Shared::Region::Biome::River) continue;
+                animal.SetPosition(place);
+                CameraController::Instance()->Target(place);
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto ringing = [] {
+        const Node* ripple = Scene::FindNamed("FX_WaterRipple_standing_pellor_s");
+        const auto* rings = ripple && ripple->IsActive() ? ripple->Get<ParticleSystem>() : nullptr;
+        return rings && rings->IsEmitting();
+    };
+    Node& animal = *Templates::Instantiate("Models/Animals/reedrunner");
+    ASSERT_TRUE(standIn(animal, true));
+    _display.Skip(0.5);
+    _display.Shoot("animal_in_the_shallows");
+    EXPECT_TRUE(ringing());
+    ASSERT_TRUE(standIn(animal, false));
+    _display.Skip(0.5);
+    EXPECT_FALSE(ringing());
 }
 
 } // namespace

@@ -17,13 +17,16 @@
 #include "actors/structures/parts/Trap.h"
 #include "actors/structures/traps/TrapBase.h"
 #include "app/GameManager.h"
+#include "audio/SoundManager.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "logic/combat/ArtifactDamageableEntity.h"
 #include "logic/combat/DamageableEntities.h"
 #include "logic/timers/Timer.h"
@@ -127,6 +130,24 @@ TEST_F(Structures, KeepsEachStructureFromItsAppearanceToItsDisappearance) {
     GameManager::Instance()->PreReconnect.Raise();
     EXPECT_TRUE(Manager().GetArtifacts().empty());
     EXPECT_THAT(removed, testing::ElementsAre("house", "a", "b"));
+}
+
+// A structure that the server marks dead crashes down in dust where it stood, with a rumble.
+TEST_F(Structures, ADestroyedStructureCrashesInDust) {
+    Artifact& house = Receive(Appear("house", House, Ground, {0, 0}, 1));
+    SoundManager::Instance()->Initialize();
+    for (int frame = 0; frame < 200 && SoundManager::Instance()->BankLoadState() != SoundBanksLoader::State::Loaded;
+         ++frame)
+        RunFrames();
+    std::vector<std::string> heard;
+    Audio::Posted().Add(&_stage, [&](std::string_view event) { heard.emplace_back(event); });
+    house.SetDestroyed();
+    RunFrames(2);
+    EXPECT_THAT(heard, testing::Contains("sfx_structure_collapse"));
+    const Node* dust = Scene::FindNamed("FX_Building_Crash_01");
+    ASSERT_NE(dust, nullptr);
+    EXPECT_TRUE(dust->IsActive());
+    EXPECT_LT(glm::distance(dust->Position(), house.Center()), 1.f);
 }
 
 TEST_F(Structures, ItsDamageTargetMeasuresItsFootprintAndDrawsItsLifeAgainstItsHealth) {

@@ -1,9 +1,13 @@
 #include "Screens.h"
 
 #include "app/GameManager.h"
+#include "app/assets/AssetBundleManager.h"
 #include "core/logging/Debug.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
+#include "render/screen/ScreenEffect.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/text/LinkText.h"
@@ -14,6 +18,7 @@
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/widgets/UIRect.h"
+#include "world/environment/TimeGauge.h"
 
 #include <gmock/gmock.h>
 
@@ -32,6 +37,17 @@ protected:
         AddScreen("Bag", R"(anchor-type="FullscreenMobileOnly" close-when-player-move-start="true")");
         AddScreen("Hud", R"(ui-type="Default" anchor-type="Base")",
                   R"(<VisibleController flag="Base"/><UIPanel depth="0"/>)");
+    }
+
+    /// Starts the screens over the world at night.
+    static const ScreenEffect& StartAtNight() {
+        ScreenTest::Start();
+        AssetBundleManager::Instance()->Initialize();
+        Templates::Instantiate("render/world_view");
+        TimeGauge::SetTimeZone(23, 23);
+        TimeGauge::Advance(0);
+        RunFrames();
+        return *Scene::Find<ScreenEffect>();
     }
 };
 
@@ -54,6 +70,25 @@ TEST_F(ScreenStack, BackClosesFromTheTopAndBringsTheHudBack) {
     EXPECT_LT(Probe("Hud").GetRect()->GetVisibleRatio(), 1);
     RunFor(0.4);
     EXPECT_EQ(Probe("Hud").GetRect()->GetVisibleRatio(), 1);
+}
+
+// The night darkens the world's edges under a window that leaves the world in sight, as on the PC a screen that fills
+// only the phone's screen; any other screen hides them.
+TEST_F(ScreenStack, OnThePcASidePanelLeavesTheNightsEdgesDark) {
+    const ScreenEffect& effect = StartAtNight();
+    EXPECT_EQ(effect.VignettingStrength(), 1);
+    Probe("Bag").Open();
+    EXPECT_EQ(effect.VignettingStrength(), 1);
+    Probe("Mail").Open();
+    EXPECT_EQ(effect.VignettingStrength(), 0);
+}
+
+TEST_F(ScreenStack, OnThePhoneEveryScreenHidesTheNightsEdges) {
+    UseMobileInterface();
+    const ScreenEffect& effect = StartAtNight();
+    EXPECT_EQ(effect.VignettingStrength(), 1);
+    Probe("Bag").Open();
+    EXPECT_EQ(effect.VignettingStrength(), 0);
 }
 
 TEST_F(ScreenStack, AScreenMufflesTheWorldUntilItClosesOrTheGameResets) {
