@@ -34,6 +34,7 @@
 #include "ui/screens/devtools/cheats/CheatCommandButton.h"
 #include "ui/screens/devtools/cheats/CommandButtonGroup.h"
 #include "ui/screens/devtools/make/MakeCheatGroup.h"
+#include "ui/screens/map/WorldMapGroup.h"
 #include "world/sprites/Sprite.h"
 
 #include <algorithm>
@@ -147,6 +148,22 @@ JOURNEY(developer_tools) {
     player.Look("developer_teleport");
     player.Click(Concat("MessageBox/", Player::Label("확인")));
     player.WaitUntilGone("MessageBox/'Do you want to teleport to'");
+
+    player.Step("opening screens by their links from the console");
+    const auto links = UIManager::Instance()->CollectUri();
+    for (const char* key : {"Status", "Chat", "Config/ServerStatus", "Config/Suggestion", "Credit", "Currency",
+                            "Encyclopedia", "PioneerPoint", "Map", "Market", "Menu", "PetGrowth", "Research", "Capture",
+                            "Social", "TechSupport/{id}", "Voxel", "Shop/Commodity/{id}"})
+        player.Expect(std::ranges::find(links, key) != links.end(), Concat("a link to ", key));
+    player.Click("DevelopmentGroup/Console");
+    player.WaitFor("DevelopmentConsoleGroup/Window/Input");
+    player.Type("uri ui://map");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the map to be the current screen",
+                     [] { return dynamic_cast<WorldMapGroup*>(UIBase::CurrentUI()) != nullptr; });
+    player.Look("developer_map_link");
+    UIBase::CloseAllUI();
+    player.WaitUntil("the map to close", [] { return !UIBase::HasOpenedUI(); });
 
     player.Step("making a number of stones that the columns ask for");
     const int before = Held("stone");
