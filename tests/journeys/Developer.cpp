@@ -5,6 +5,7 @@
 
 #include "actors/model/AnimatingModel.h"
 #include "actors/player/PlayerBehavior.h"
+#include "app/platform/Platform.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "devtools/assettest/TestCamera.h"
@@ -151,10 +152,13 @@ JOURNEY(developer_tools) {
 
     player.Step("opening screens by their links from the console");
     const auto links = UIManager::Instance()->CollectUri();
-    for (const char* key : {"Status", "Chat", "Config/ServerStatus", "Config/Suggestion", "Credit", "Currency",
-                            "Encyclopedia", "PioneerPoint", "Map", "Market", "Menu", "PetGrowth", "Research", "Capture",
-                            "Social", "TechSupport/{id}", "Voxel", "Shop/Commodity/{id}"})
+    for (const char* key : {"Status", "Chat", "Config/ServerStatus", "Config/Suggestion", "Credit", "Encyclopedia",
+                            "PioneerPoint", "Map", "Market", "Menu", "PetGrowth", "Research", "Capture", "Social",
+                            "TechSupport/{id}", "Voxel", "Shop/Commodity/{id}"})
         player.Expect(std::ranges::find(links, key) != links.end(), Concat("a link to ", key));
+    // The wallet is a screen of the PC's alone.
+    player.Expect((std::ranges::find(links, "Currency") != links.end()) == Platform::Instance().UsePCUI(),
+                  "the wallet's link");
     player.Click("DevelopmentGroup/Console");
     player.WaitFor("DevelopmentConsoleGroup/Window/Input");
     player.Type("uri ui://map");
