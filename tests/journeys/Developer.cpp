@@ -29,6 +29,7 @@
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/clone/CloneGroup.h"
 #include "ui/screens/devtools/DevelopmentConsoleGroup.h"
 #include "ui/screens/devtools/DevelopmentGroup.h"
@@ -168,6 +169,16 @@ JOURNEY(developer_tools) {
     player.Look("developer_map_link");
     UIBase::CloseAllUI();
     player.WaitUntil("the map to close", [] { return !UIBase::HasOpenedUI(); });
+    // The friends screen is the online service's alone, and its link opens nothing here.
+    for (const std::string key : {"Status", "Encyclopedia", "Market", "Research", "Credit", "Config"}) {
+        auto* screen = dynamic_cast<UIBase*>(UIManager::Instance()->GetLinkedPrefabs().FindUriInvoker(key));
+        player.Expect(screen != nullptr, Concat("a screen for ui://", key));
+        if (!screen) continue;
+        UIUtility::OpenUri("", "ui://" + key);
+        player.WaitUntil(Concat("ui://", key, " to open its screen"), [screen] { return screen->IsOpened(); });
+        UIBase::CloseAllUI();
+        player.WaitUntil(Concat("the screen of ui://", key, " to close"), [] { return !UIBase::HasOpenedUI(); });
+    }
 
     player.Step("making a number of stones that the columns ask for");
     const int before = Held("stone");
