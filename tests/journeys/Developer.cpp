@@ -5,6 +5,7 @@
 
 #include "actors/model/AnimatingModel.h"
 #include "actors/player/PlayerBehavior.h"
+#include "app/platform/Platform.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "devtools/assettest/TestCamera.h"
@@ -28,12 +29,14 @@
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/clone/CloneGroup.h"
 #include "ui/screens/devtools/DevelopmentConsoleGroup.h"
 #include "ui/screens/devtools/DevelopmentGroup.h"
 #include "ui/screens/devtools/cheats/CheatCommandButton.h"
 #include "ui/screens/devtools/cheats/CommandButtonGroup.h"
 #include "ui/screens/devtools/make/MakeCheatGroup.h"
+#include "ui/screens/map/WorldMapGroup.h"
 #include "world/sprites/Sprite.h"
 
 #include <algorithm>
@@ -147,6 +150,35 @@ JOURNEY(developer_tools) {
     player.Look("developer_teleport");
     player.Click(Concat("MessageBox/", Player::Label("확인")));
     player.WaitUntilGone("MessageBox/'Do you want to teleport to'");
+
+    player.Step("opening screens by their links from the console");
+    const auto links = UIManager::Instance()->CollectUri();
+    for (const char* key : {"Status", "Chat", "Config/ServerStatus", "Config/Suggestion", "Credit", "Encyclopedia",
+                            "PioneerPoint", "Map", "Market", "Menu", "PetGrowth", "Research", "Capture", "Social",
+                            "TechSupport/{id}", "Voxel", "Shop/Commodity/{id}"})
+        player.Expect(std::ranges::find(links, key) != links.end(), Concat("a link to ", key));
+    // The wallet is a screen of the PC's alone.
+    player.Expect((std::ranges::find(links, "Currency") != links.end()) == Platform::Instance().UsePCUI(),
+                  "the wallet's link");
+    player.Click("DevelopmentGroup/Console");
+    player.WaitFor("DevelopmentConsoleGroup/Window/Input");
+    player.Type("uri ui://map");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the map to be the current screen",
+                     [] { return dynamic_cast<WorldMapGroup*>(UIBase::CurrentUI()) != nullptr; });
+    player.Look("developer_map_link");
+    UIBase::CloseAllUI();
+    player.WaitUntil("the map to close", [] { return !UIBase::HasOpenedUI(); });
+    // The friends screen is the online service's alone, and its link opens nothing here.
+    for (const std::string key : {"Status", "Encyclopedia", "Market", "Research", "Credit", "Config"}) {
+        auto* screen = dynamic_cast<UIBase*>(UIManager::Instance()->GetLinkedPrefabs().FindUriInvoker(key));
+        player.Expect(screen != nullptr, Concat("a screen for ui://", key));
+        if (!screen) continue;
+        UIUtility::OpenUri("", "ui://" + key);
+        player.WaitUntil(Concat("ui://", key, " to open its screen"), [screen] { return screen->IsOpened(); });
+        UIBase::CloseAllUI();
+        player.WaitUntil(Concat("the screen of ui://", key, " to close"), [] { return !UIBase::HasOpenedUI(); });
+    }
 
     player.Step("making a number of stones that the columns ask for");
     const int before = Held("stone");

@@ -30,7 +30,7 @@ constexpr int DescriptionPadding = 36;
 constexpr const char* DefaultLookKey = "default";
 constexpr const char* LastBuildCheatUri = "Recipe/LastBuildCheat";
 /// A statue of 8 voxels an edge, on one tile.
-constexpr const char* StatueEditorLink = "ui://VoxelStatueEditor?size=8&tile=1";
+constexpr const char* StatueEditorLink = "ui://Voxel?size=8&tile=1";
 
 std::vector<std::string> Numbers(int count) {
     std::vector<std::string> numbers;

@@ -22,6 +22,7 @@ class CharacterStatusGroup : public UIBase {
     COMPONENT(CharacterStatusGroup, UIBase)
 
 public:
+    std::string_view UriKey() const override { return "Status"; }
     struct AbilityLayout {
         std::string Title;
         std::vector<Shared::Ability::Derived> Abilities;

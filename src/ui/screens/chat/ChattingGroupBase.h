@@ -24,6 +24,7 @@ class ChattingGroupBase : public UIBase {
     COMPONENT(ChattingGroupBase, UIBase)
 
 public:
+    std::string_view UriKey() const override { return "Chat"; }
     using Chat = std::shared_ptr<Logic::Social::ChatStruct>;
     using Room = std::shared_ptr<Logic::Social::Conversation>;
     using ChatFilterType = Logic::Social::ChatFilterType;

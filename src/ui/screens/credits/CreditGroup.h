@@ -17,6 +17,7 @@ class CreditGroup : public UIBase {
     COMPONENT(CreditGroup, UIBase)
 
 public:
+    std::string_view UriKey() const override { return "Credit"; }
     struct CreditFile {
         std::string Locale;
         std::string File;

@@ -13,6 +13,7 @@ class CurrencyGroup : public UIBase, public IUIInitializable {
     COMPONENT(CurrencyGroup, UIBase)
 
 public:
+    std::string_view UriKey() const override { return "Currency"; }
     void Init() override;
     /// 0 without a bar.
     int Height() const;

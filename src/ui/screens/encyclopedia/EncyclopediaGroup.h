@@ -24,6 +24,7 @@ class EncyclopediaGroup : public UIBase {
     COMPONENT(EncyclopediaGroup, UIBase)
 
 public:
+    std::string_view UriKey() const override { return "Encyclopedia"; }
     using EncyclopediaType = Shared::Encyclopedia::EncyclopediaType;
     using MemoType = MemoSystem::MemoType;
 

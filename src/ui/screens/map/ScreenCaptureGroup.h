@@ -27,6 +27,7 @@ class ScreenCaptureGroup : public UIBase {
     COMPONENT(ScreenCaptureGroup, UIBase)
 
 public:
+    std::string_view UriKey() const override { return "Capture"; }
     using EffectEnum = ScreenCapture::EffectEnum;
 
     static constexpr const char* HideKey = "ScreenCapture";

@@ -34,6 +34,7 @@ class WorldMapGroup : public UIBase {
     COMPONENT(WorldMapGroup, UIBase)
 
 public:
+    std::string_view UriKey() const override { return "Map"; }
     NESTED_ENUM(WorldOpenMode, None, Warp, Revive, MapDownloading, SharePos, SharePosToClan);
     NESTED_ENUM(InfoType, None, PickForSharePos, ConfirmToSharePos, SelectWarpHoleForEntry, SelectWarpHoleForRevive);
     NESTED_ENUM(ButtonType, WarpBack, WarpToPort, ReturnToHome, ReturnToUrbanEstate, ReturnToPersonalEstate,

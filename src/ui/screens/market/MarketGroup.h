@@ -24,6 +24,7 @@ class MarketGroup : public UIBase {
     COMPONENT(MarketGroup, UIBase)
 
 public:
+    std::string_view UriKey() const override { return "Market"; }
     NESTED_ENUM(Menu, Buy, MyMarket, Sell);
 
     static void OpenAndSearch(const OrTagFilter* tagFilter, const OrTagFilter* materialFilter, int level);

@@ -23,6 +23,7 @@ class MenuListGroupBase : public UIBase {
     COMPONENT(MenuListGroupBase, UIBase)
 
 public:
+    std::string_view UriKey() const override { return "Menu"; }
     enum class MenuLayout { Landscape, Portrait, Locked };
 
     Event<MenuType> MenuClicked;

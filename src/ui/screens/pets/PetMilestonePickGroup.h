@@ -33,6 +33,7 @@ class PetMilestonePickGroup : public UIBase {
     COMPONENT(PetMilestonePickGroup, UIBase)
 
 public:
+    std::string_view UriKey() const override { return "PetGrowth"; }
     NESTED_ENUM(RollState, Ready, Rolling, Result);
 
     void ShowPetMilestonePick(const Messages::Pet& pet, int milestoneId, Callback<> picked);

@@ -52,6 +52,7 @@ class ResearchGroup : public UIBase {
     COMPONENT(ResearchGroup, UIBase)
 
 public:
+    std::string_view UriKey() const override { return "Research"; }
     using UIBase::Open;
     void Open(Artifact& structure);
     /// What its structure's ring does.

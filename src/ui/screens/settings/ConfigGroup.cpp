@@ -5,6 +5,7 @@
 #include "core/scene/QUtility.h"
 #include "logic/input/InputSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/links/UriMethods.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
@@ -24,6 +25,12 @@ const bool hooked = ScreenHooks::Add("ConfigGroup", [](const Owner& owner) {
 });
 
 } // namespace
+
+void ConfigGroup::AddUriMethods(UriMethods& methods) {
+    methods.Add("ServerStatus", this, &ConfigGroup::ServerStatusUri);
+    methods.Add("Suggestion", this, &ConfigGroup::SuggestionUri);
+    UIBase::AddUriMethods(methods);
+}
 
 void ConfigGroup::OnAwake() {
     _tabWidget->TabClicked.Add(this, [this](const std::string& category) { _mainWidget->SetConfigLayout(category); });

@@ -13,6 +13,7 @@ class ConfigGroup : public UIBase {
     COMPONENT(ConfigGroup, UIBase)
 
 public:
+    std::string_view UriKey() const override { return "Config"; }
     using UIBase::Open;
     /// On that page, if it has a tab.
     void Open(std::string_view category);
@@ -25,6 +26,9 @@ public:
 private:
     void OnAwake() override;
     bool TryOpen() override;
+    void AddUriMethods(UriMethods& methods) override;
+    void ServerStatusUri() { ShowServerStatus(); }
+    void SuggestionUri() { ShowSuggestion(); }
     void OnScreenResized() override;
 
     void InitConfigTabs();

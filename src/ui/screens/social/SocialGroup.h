@@ -30,6 +30,7 @@ class SocialGroup : public UIBase {
     COMPONENT(SocialGroup, UIBase)
 
 public:
+    std::string_view UriKey() const override { return "Social"; }
     NESTED_ENUM(MenuType, List, Add, Manage);
     using Refresher = std::function<void(const Messages::Social&)>;
 

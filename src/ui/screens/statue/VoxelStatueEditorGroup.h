@@ -1,5 +1,5 @@
 // The statue editor: the player paints a small block statue layer by layer, and places it on a tile. It opens by the
-// link "ui://VoxelStatueEditor?size=N&tile=T", with the statue's edge in voxels and its footprint in tiles. The statue
+// link "ui://Voxel?size=N&tile=T", with the statue's edge in voxels and its footprint in tiles. The statue
 // is kept on the device, never sent: what is placed is a scene object that lasts as long as the visit.
 #pragma once
 
@@ -19,7 +19,7 @@ class VoxelStatueEditorGroup : public UIBase {
     COMPONENT(VoxelStatueEditorGroup, UIBase)
 
 public:
-    std::string_view UriKey() const override { return "VoxelStatueEditor"; }
+    std::string_view UriKey() const override { return "Voxel"; }
 
     /// Opens the screen on that statue.
     void Open(std::shared_ptr<VoxelStatue> statue);

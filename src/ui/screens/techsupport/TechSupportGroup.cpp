@@ -10,6 +10,7 @@
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
+#include "ui/framework/links/UriMethods.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
@@ -36,6 +37,12 @@ std::shared_ptr<ItemData> BagItem(const std::string& id) {
 }
 
 } // namespace
+
+void TechSupportGroup::AddUriMethods(UriMethods& methods) {
+    // The bare link opens nothing: the screen is always about one workbench.
+    methods.Add("{id}", this, static_cast<void (TechSupportGroup::*)(const std::string&)>(&TechSupportGroup::Open));
+    UIBase::AddUriMethods(methods);
+}
 
 void TechSupportGroup::OnStart() {
     UIBase::OnStart();

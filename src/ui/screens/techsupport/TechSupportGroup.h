@@ -22,6 +22,7 @@ class TechSupportGroup : public UIBase {
     COMPONENT(TechSupportGroup, UIBase)
 
 public:
+    std::string_view UriKey() const override { return "TechSupport"; }
     /// Only for a workbench: this refuses.
     bool Open() override { return false; }
     /// Nothing for an id that names no structure.
@@ -38,6 +39,7 @@ public:
     bool ShowsItemNotFound() const;
 
 private:
+    void AddUriMethods(UriMethods& methods) override;
     void OnStart() override;
     void OnOpened();
     void OnClosed();

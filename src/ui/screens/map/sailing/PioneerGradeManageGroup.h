@@ -28,6 +28,7 @@ class PioneerGradeManageGroup : public UIBase {
     COMPONENT(PioneerGradeManageGroup, UIBase)
 
 public:
+    std::string_view UriKey() const override { return "PioneerPoint"; }
     /// Opens on the station that the player touched.
     void Open(Artifact* station);
     using UIBase::Open;
