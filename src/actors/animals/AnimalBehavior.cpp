@@ -271,6 +271,7 @@ void AnimalBehavior::OnDetached(std::span<SkinnedMeshRenderer* const> renderers)
 }
 
 void AnimalBehavior::SetOld(bool isOld) {
+    _isOld = isOld;
     _rendererProxy->SetDamaged(isOld ? 1.0f : 0.0f);
 }
 

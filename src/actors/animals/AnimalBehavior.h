@@ -119,6 +119,7 @@ public:
     /// Shown dead from the start, in the last frame of its "dead" clip.
     void SetAsDead();
     void SetOld(bool isOld);
+    bool IsOld() const { return _isOld; }
     /// Lets screens colour a body that has not started yet.
     void PrepareRendererProxy();
     RendererProxy& GetRendererProxy() { return *_rendererProxy; }
@@ -212,6 +213,7 @@ private:
     std::string _lastMotionName;
     bool _isSleepMotion = false;
     std::unique_ptr<RendererProxy> _rendererProxy;
+    bool _isOld = false;
     Color _color = Colors::White;
     Color _tensionColor = Colors::Gray;
     Color _rimLight = Colors::Black;

@@ -19,12 +19,14 @@
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/screens/pets/DomesticCageGroup.h"
 #include "ui/screens/pets/GrowCageGroup.h"
+#include "ui/screens/pets/GrowCagePetListWidget.h"
 #include "ui/screens/pets/PetItemInteractionPopup.h"
 #include "ui/screens/pets/PetMilestoneHelpPage.h"
 #include "ui/screens/pets/PetMilestoneHelpPopup.h"
 #include "ui/screens/pets/PetMilestoneHelpTabWidget.h"
 #include "ui/screens/pets/PetMilestonePickGroup.h"
 #include "ui/screens/pets/PetMilestoneRollWidget.h"
+#include "ui/screens/pets/PetUtil.h"
 #include "ui/screens/pets/SelectPetTaskPopup.h"
 
 namespace Tarvish::Gallery {
@@ -154,9 +156,16 @@ Artifact& SampleCage() {
     return *ArtifactManager::Instance()->Find(record.EntityId);
 }
 
-void ShowGrowCage(Node& screen) {
+void ShowGrowCage(Node& screen, bool aged) {
     Prepare();
-    screen.Get<GrowCageGroup>()->Open(SampleCage());
+    auto& cage = *screen.Get<GrowCageGroup>();
+    cage.Open(SampleCage());
+    Steps(3);
+    // Fern has outlived its years.
+    if (aged) {
+        const auto kept = PetUtil::GetGrowCage(ArtifactManager::Instance()->Find("gallery-grow-cage"));
+        if (kept && kept->Pets.Data.size() > 2) cage.List().Selected.Raise(kept->Pets.Data[2]);
+    }
     Steps(15);
 }
 
@@ -297,7 +306,10 @@ const bool registered =
         "Popup/PetMilestoneHelpPopup", [](Node& node) { ShowHelp(node, Help::List); }, "candidates") &&
     AddSample(
         "Popup/PetMilestoneHelpPopup", [](Node& node) { ShowHelp(node, Help::Graph); }, "graph") &&
-    AddSample("ui/screens/pets/GrowCageGroup", ShowGrowCage) && AddSample("Popup/SelectPetTaskPopup", ShowTasks) &&
+    AddSample("ui/screens/pets/GrowCageGroup", [](Node& screen) { ShowGrowCage(screen, false); }) &&
+    AddSample(
+        "ui/screens/pets/GrowCageGroup", [](Node& screen) { ShowGrowCage(screen, true); }, "aged") &&
+    AddSample("Popup/SelectPetTaskPopup", ShowTasks) &&
     AddEntrySample(
         "ui/screens/pets/DomesticCageGroup", [](Node& screen) { ShowTamingPen(screen, "rein-wild"); }, "wild") &&
     AddEntrySample(

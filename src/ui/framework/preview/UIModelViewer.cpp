@@ -113,8 +113,9 @@ void UIModelViewer::SetArtifactModel(const ArtifactArguments& artifact, Argument
     if (_modelObject) _artifactModels = std::move(models);
 }
 
-void UIModelViewer::DefaultAnimalPlay(Node* model, std::initializer_list<std::string_view> keys) {
+void UIModelViewer::DefaultAnimalPlay(Node* model, std::initializer_list<std::string_view> keys, bool old) {
     auto* animal = model ? model->Get<AnimalBehavior>() : nullptr;
+    if (animal) animal->SetOld(old);
     const AnimalFrameworkResource* motions = animal ? animal->FrameworkResource() : nullptr;
     if (!motions) return;
     for (const std::string_view key : keys) {
@@ -130,7 +131,7 @@ void UIModelViewer::SetAnimalAnimation(std::string_view enter, std::string_view 
     const AnimalFrameworkResource* motions = animal ? animal->FrameworkResource() : nullptr;
     if (!motions) return;
     const std::string first = motions->FirstClipOf(enter), then = motions->FirstClipOf(state);
-    if (first.empty()) return DefaultAnimalPlay(_modelObject, {state});
+    if (first.empty()) return DefaultAnimalPlay(_modelObject, {state}, animal->IsOld());
     const float length = animal->Play(first, false);
     if (then.empty()) return;
     const Ref<AnimalBehavior> shown = animal;
@@ -146,9 +147,11 @@ void UIModelViewer::SetupSaddle(Node* model) {
     if (auto* vehicle = model ? model->Get<VehiclePet>() : nullptr) vehicle->SetupSaddle(true, true, false);
 }
 
-void UIModelViewer::DefaultDeadAnimalPlay(Node* model) {
+void UIModelViewer::DefaultDeadAnimalPlay(Node* model, bool old) {
     auto* animal = model ? model->Get<AnimalBehavior>() : nullptr;
-    if (animal) animal->SetAsDead();
+    if (!animal) return;
+    animal->SetOld(old);
+    animal->SetAsDead();
 }
 
 void UIModelViewer::SetPlayerModel(bool isMale, const Messages::PlayerDisplay& display, const Arguments& arguments) {

@@ -60,12 +60,13 @@ public:
     void SetArtifactModel(const ArtifactArguments& artifact, Arguments arguments);
     /// The models of the structure shown; null for any other model.
     ModelComponent* ArtifactModels() const { return _artifactModels.get(); }
-    /// Loops the first of these motions of an animal's framework that it has, such as "idle", else "stand".
-    static void DefaultAnimalPlay(Node* model, std::initializer_list<std::string_view> keys);
+    /// Loops the first of these motions of an animal's framework that it has, such as "idle", else "stand"; an aged
+    /// animal shows its age.
+    static void DefaultAnimalPlay(Node* model, std::initializer_list<std::string_view> keys, bool old = false);
     /// Plays the animal shown through its first motion of `enter` once, then loops its first motion of `state`.
     void SetAnimalAnimation(std::string_view enter, std::string_view state);
-    /// Shows an animal lying dead, in the last frame of its "dead" motion.
-    static void DefaultDeadAnimalPlay(Node* model);
+    /// Shows an animal lying dead, in the last frame of its "dead" motion, aged when it was.
+    static void DefaultDeadAnimalPlay(Node* model, bool old = false);
     /// Puts a ridable pet's saddle on before it is shown.
     static void SetupSaddle(Node* model);
     void Clear();

@@ -68,11 +68,12 @@ void GrowCagePetInfoWidget::Set(const Messages::Pet& pet, const std::optional<Me
     _infoLabel->SetText(L10N::T::Format("{0}\n{1}", animal->Name.ToString(), PetUtil::GetPetInfoString(pet)));
     const bool dead = PetUtil::IsDead(pet);
     const bool working = task.has_value();
+    const bool old = pet.Stat.IsOld;
     _contentsWidget->SetActive(true);
-    const auto play = [dead, working](Node* model) {
-        if (dead) return UIModelViewer::DefaultDeadAnimalPlay(model);
-        if (working) return UIModelViewer::DefaultAnimalPlay(model, {"move_motion_sets", "stand"});
-        UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"});
+    const auto play = [dead, working, old](Node* model) {
+        if (dead) return UIModelViewer::DefaultDeadAnimalPlay(model, old);
+        if (working) return UIModelViewer::DefaultAnimalPlay(model, {"move_motion_sets", "stand"}, old);
+        UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"}, old);
     };
     // The same animal again keeps its model, which would otherwise load anew on every change of the cage.
     if (Node* shown = _viewer->ModelObject(); shown && _shownModel == animal->PrefabPath()) {

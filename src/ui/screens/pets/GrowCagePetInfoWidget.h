@@ -50,6 +50,7 @@ public:
     SelectableButton& CollectButton() const { return *_taskFinishedButton; }
     UILabel& TaskName() const { return *_taskNameLabel; }
     UILabel& EmptyLabel() const { return *_emptyLabel; }
+    UIModelViewer& Viewer() const { return *_viewer; }
     bool ShowsContents() const;
 
 private:

@@ -476,15 +476,16 @@ void PetMilestonePickGroup::SetPreviewModel() {
     const auto* animal = row ? Yaml::AnimalYaml::Get(row->VehicleEntityType) : nullptr;
     if (!animal) return _previewViewer->GetNode()->SetActive(false);
     const bool alive = !PetUtil::IsDead(_pet);
+    const bool old = _pet.Stat.IsOld;
     const bool ridable = row->IsRidable;
     _previewViewer->GetNode()->SetActive(true);
     _previewViewer->SetPlainModel(animal->PrefabPath(),
                                   {.CameraAngle = CameraAngle,
                                    .Rotation = ModelRotation,
-                                   .Loaded = {this, [alive, ridable](Node* model) {
+                                   .Loaded = {this, [alive, old, ridable](Node* model) {
                                                   if (ridable) UIModelViewer::SetupSaddle(model);
-                                                  if (!alive) return UIModelViewer::DefaultDeadAnimalPlay(model);
-                                                  UIModelViewer::DefaultAnimalPlay(model, {"stand"});
+                                                  if (!alive) return UIModelViewer::DefaultDeadAnimalPlay(model, old);
+                                                  UIModelViewer::DefaultAnimalPlay(model, {"stand"}, old);
                                               }}});
 }
 

@@ -52,6 +52,7 @@ public:
     PetMilestoneSelectedInfoWidget& Info() const { return *_infoWidget; }
     PetMilestoneResultWidget& ResultPanel() const { return *_resultWidget; }
     UILabel& Title() const { return *_titleLabel; }
+    UIModelViewer& Preview() const { return *_previewViewer; }
     UILabel& TouchLabel() const { return *_touchPlzLabel; }
     SelectableButton& ConfirmButton() const { return *_confirmButton; }
     SelectableButton& OkButton() const { return *_okButton; }

@@ -53,6 +53,7 @@ void PetPreviewWidget::Set(const Messages::Pet& pet, const Messages::PetsInfo& i
     _petInfoLabel->SetText(PetUtil::GetPetInfoString(pet));
 
     const bool dead = PetUtil::IsDead(pet);
+    const bool old = pet.Stat.IsOld;
     // A pet that the player may ride wears its saddle; one out grazing or in a cage does not.
     const bool grazing = pet.Stat.GrazedAt ||
                          std::ranges::any_of(info.GrazedPets.Data,
@@ -62,10 +63,10 @@ void PetPreviewWidget::Set(const Messages::Pet& pet, const Messages::PetsInfo& i
     _petPreviewViewer->SetPlainModel(animal->PrefabPath(),
                                      {.CameraAngle = CameraAngle,
                                       .Rotation = ModelRotation,
-                                      .Loaded = {this, [dead, saddled](Node* model) {
+                                      .Loaded = {this, [dead, old, saddled](Node* model) {
                                                      if (saddled) UIModelViewer::SetupSaddle(model);
-                                                     if (dead) return UIModelViewer::DefaultDeadAnimalPlay(model);
-                                                     UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"});
+                                                     if (dead) return UIModelViewer::DefaultDeadAnimalPlay(model, old);
+                                                     UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"}, old);
                                                  }}});
 }
 

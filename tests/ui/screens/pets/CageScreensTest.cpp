@@ -1,6 +1,8 @@
+#include "actors/animals/AnimalBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
+#include "app/assets/AssetBundleManager.h"
 #include "core/time/Times.h"
 #include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
@@ -12,6 +14,7 @@
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/pets/DomesticCageGroup.h"
 #include "ui/screens/pets/GrowCageGroup.h"
@@ -102,6 +105,30 @@ TEST_F(CageScreens, GrowCageListsItsPetsAndFollowsTheirTasks) {
     RunFor(2);
     EXPECT_TRUE(screen.Panel().CollectButton().GetNode()->IsActive()) << "the ended task waits to be collected";
     EXPECT_TRUE(rows[1]->ShowsFinished());
+    screen.Close();
+    RunFrames();
+}
+
+// The panel's model shows a pet's age, and a young one chosen after it in the same body is young again.
+TEST_F(CageScreens, GrowCageShowsAnAgedPetAged) {
+    AssetBundleManager::Instance()->Initialize();
+    GameManager::PlayerId = "me";
+    Messages::Pet aged = Kept("aged", "me"), young = Kept("young", "me");
+    aged.Stat.IsOld = true;
+    auto& cage = GrowCage({.Size = 2, .RemainSize = 0, .Pets = {.Data = {aged, young}}});
+    auto& screen = *UIManager::FindScript<GrowCageGroup>();
+    screen.Open(cage);
+    const auto body = [&screen] {
+        Node* model = screen.Panel().Viewer().ModelObject();
+        return model ? model->Get<AnimalBehavior>() : nullptr;
+    };
+    for (int frame = 0; frame < 60 && !body(); ++frame) RunFrames();
+    ASSERT_NE(body(), nullptr);
+    EXPECT_TRUE(body()->IsOld());
+    screen.List().Selected.Raise(young);
+    RunFrames(2);
+    ASSERT_NE(body(), nullptr);
+    EXPECT_FALSE(body()->IsOld());
     screen.Close();
     RunFrames();
 }

@@ -1,6 +1,8 @@
 #include "ui/screens/pets/PetMilestonePickGroup.h"
 
+#include "actors/animals/AnimalBehavior.h"
 #include "app/GameManager.h"
+#include "app/assets/AssetBundleManager.h"
 #include "data/util/Loader.h"
 #include "logic/explore/Region.h"
 #include "net/Connection.h"
@@ -10,6 +12,7 @@
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/pets/PetMilestoneResultWidget.h"
@@ -113,6 +116,26 @@ TEST_F(MilestonePick, OpensReadyAndDropsTheCandidatesOfAnEarlierOpening) {
     Process();
     EXPECT_FALSE(screen->IsOpened());
     EXPECT_EQ(picked, 0);
+}
+
+// An aged pet is drawn aged beside the wheel, alive or dead.
+TEST_F(MilestonePick, ThePreviewShowsAnAgedPetAged) {
+    AssetBundleManager::Instance()->Initialize();
+    for (const bool dead : {false, true}) {
+        Messages::Pet pet = Clover(false);
+        pet.Stat.IsOld = true;
+        if (dead) pet.Stat.Life = Gauge::Constant(100, 0, 0);
+        screen->ShowPetMilestonePick(pet, 101, {});
+        const auto body = [this] {
+            Node* model = screen->Preview().ModelObject();
+            return model ? model->Get<AnimalBehavior>() : nullptr;
+        };
+        for (int frame = 0; frame < 60 && !body(); ++frame) Process(1);
+        ASSERT_NE(body(), nullptr) << dead;
+        EXPECT_TRUE(body()->IsOld()) << dead;
+        screen->Close();
+        Process();
+    }
 }
 
 TEST_F(MilestonePick, APendingAttributeOpensOnItsResultWithThePriceOfAnotherSpin) {
