@@ -1,5 +1,5 @@
-"""Footsteps on each kind of ground, and the other sounds that a character makes."""
-from synth import glide, mixed, noise, note, seeded, sequence, shaped, struck
+"""Footsteps on each kind of ground, the other sounds that a character makes, and a fire burning beside them."""
+from synth import glide, mixed, noise, note, seeded, sequence, shaped, struck, swell
 
 VARIANTS = 3
 # The band of the scuff, how long it lasts, how many grains crunch in it, and the weight of the heel.
@@ -46,6 +46,17 @@ def flock(random):
     return sequence(patter + chirps)
 
 
+def fire(random):
+    """A loop of a burning fire: the low breath of the flames, a faint hiss, and the wood cracking now and then."""
+    seconds = 4.0
+    breath = 0.25 * noise(random, seconds, 70, 420) * (0.8 + 0.2 * swell(seconds, 3))
+    hiss = 0.04 * noise(random, seconds, 2500, 7000)
+    pops = [(random.uniform(0, seconds), random.uniform(0.2, 0.7) * shaped(noise(random, 0.05, 900, 6000), 0.0005,
+                                                                             random.uniform(0.004, 0.012)))
+            for _ in range(26)]
+    return mixed(seconds, [(0, breath), (0, hiss), *pops])
+
+
 def sounds():
     random = seeded("effects")
     made = {}
@@ -64,4 +75,5 @@ def sounds():
                               *((index * 0.11, 0.3 * struck(note(19 + tone), 0.5))
                                 for index, tone in enumerate([0, 7, 12]))])
     made["flock_dash"] = flock(random)
+    made["fire"] = fire(random)
     return made

@@ -1,7 +1,8 @@
-"""The tunes of the title and of the character creator: a thumb piano over slow chords, in bars that loop."""
+"""The tunes of the title and of the character creator: a thumb piano over slow chords, in bars that loop. And the
+loop under a resuscitation, which stands in for the island's music while it lasts."""
 import numpy as np
 
-from synth import mixed, note, struck, swell, timeline, with_echo
+from synth import mixed, noise, note, seeded, shaped, struck, swell, timeline, with_echo
 
 BEAT = 0.72
 BEATS_PER_BAR = 3
@@ -39,5 +40,22 @@ def tune(bars):
     return with_echo(mixed(len(bars) * bar_seconds, parts), BEAT * 0.5, 0.22)
 
 
+def resuscitation():
+    """Eight beats of a pulse held on: a soft heartbeat over a low minor drone, and a breath that comes and goes."""
+    random = seeded("resuscitation")
+    beat = 0.8
+    seconds = 8 * beat
+    time = timeline(seconds)
+    drone = sum(0.05 * np.sin(2 * np.pi * note(tone) * time) for tone in (-27, -20, -15))
+    drone *= 0.75 + 0.25 * swell(seconds, 2)
+    breath = 0.05 * noise(random, seconds, 300, 1600) * swell(seconds, 2, 2)
+    thump = lambda level: level * struck(note(-33), 0.09, ((1, 1), (1.5, 0.3), (2.2, 0.1)))
+    pulses = [(start + offset, thump(level)) for start in np.arange(0, seconds, beat)
+              for offset, level in ((0, 0.6), (0.24, 0.4))]
+    shine = [(start, 0.05 * shaped(np.sin(2 * np.pi * note(tone) * timeline(2.4)), 0.4, 0.9))
+             for start, tone in ((0, 3), (1.6, 2), (3.2, 0), (4.8, -2))]
+    return with_echo(mixed(seconds, [(0, drone), (0, breath), *pulses, *shine]), 0.4, 0.25, 2)
+
+
 def sounds():
-    return {"title": tune(TITLE_BARS), "creation": tune(CREATION_BARS)}
+    return {"title": tune(TITLE_BARS), "creation": tune(CREATION_BARS), "resuscitation": resuscitation()}

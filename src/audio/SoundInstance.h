@@ -14,6 +14,8 @@ public:
 
     void Play();
     void Stop();
+    /// The sound playing now; 0 when none.
+    std::uint32_t SoundId() const { return _soundInstanceId; }
 
 private:
     void OnAwake() override;

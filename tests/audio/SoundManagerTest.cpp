@@ -2,10 +2,12 @@
 #include "app/assets/AssetBundleManager.h"
 #include "audio/SoundEventInstance.h"
 #include "audio/SoundEventMaterialSwitch.h"
+#include "audio/SoundInstance.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
+#include "engine/templates/Templates.h"
 #include "engine/templates/XmlBinder.h"
 #include "support/engine/Sandbox.h"
 
@@ -51,6 +53,23 @@ TEST(SoundBanks, AnEventBelongsToItsNearestFolderThatNamesABank) {
     EXPECT_THAT(info.EventIncludedBankPaths(), testing::ElementsAre("all.bnk"));
     EXPECT_EQ(*info.GetMediaBankPathByEventName("hello"), "en/voice.bnk");
     EXPECT_ANY_THROW(SoundBanksInfo::Parse("", "en"));
+}
+
+TEST(SoundInstance, AFireCracklesForAsLongAsItsFlamesShow) {
+    ASSERT_EQ(LoadBanks(), State::Loaded);
+    Node* fire = Templates::Instantiate("Particle/FX_Prop_Fire_01");
+    ASSERT_NE(fire, nullptr);
+    RunFrames();
+    const auto* sound = fire->Get<SoundInstance>();
+    ASSERT_NE(sound, nullptr);
+    const std::uint32_t id = sound->SoundId();
+    EXPECT_TRUE(SoundManager::IsPlaying(id));
+    fire->SetActive(false);
+    EXPECT_EQ(sound->SoundId(), 0u);
+    RunFor(1);
+    EXPECT_FALSE(SoundManager::IsPlaying(id)) << "a fire put away falls silent";
+    fire->SetActive(true);
+    EXPECT_NE(sound->SoundId(), 0u) << "and crackles again when it is lit";
 }
 
 TEST(SoundManager, EveryGroundHasAFootstep) {

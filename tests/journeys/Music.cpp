@@ -27,6 +27,7 @@
 #include "ui/screens/music/MusicKeyboard.h"
 #include "ui/screens/music/MusicKeyboardItem.h"
 #include "ui/screens/music/MusicNote.h"
+#include "ui/screens/music/MusicNoteEditor.h"
 #include "ui/screens/music/MusicSheetEditor.h"
 #include "ui/toolkit/tweens/PanelSpring.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -218,6 +219,25 @@ JOURNEY(music_compose) {
     player.Expect(played[0].Tick < played[1].Tick && played[1].Tick < played[2].Tick, "the notes one after another");
     player.Look("composed");
 
+    player.Step("touching the sheet while the second note sounds");
+    {
+        const Note second = played[1];
+        Node& view = player.WaitFor("Content/Editor/Sheet/View");
+        const auto bars = view.GetAllInChildren<MusicNote>();
+        const auto bar = std::ranges::find_if(bars, [&](const MusicNote* each) {
+            return each->GetNode()->IsActive() && each->Note().Midi == second.Midi && each->Note().Tick == second.Tick;
+        });
+        player.Expect(bar != bars.end(), "the second note's bar on the sheet");
+        // Below the bar, on the empty sheet: a touch chooses a time, and the one note sounding then opens for editing.
+        player.ClickAt(Player::CenterOf(*(*bar)->GetNode()) + Vector2(0, 50));
+        const auto* notes = player.WaitFor("Content/Editor/Sheet/View/Notes/Editor").Get<MusicNoteEditor>();
+        player.WaitUntil("the touched note open for editing", [&] {
+            const auto open = notes->Current();
+            return open && open->Midi == second.Midi && open->Tick == second.Tick;
+        });
+        player.Look("touched");
+    }
+
     player.Step("choosing a tempo of 120");
     player.Click("Content/Editor/Head/Tempo");
     player.Click("StringSelector/'120'");
@@ -249,6 +269,15 @@ JOURNEY(music_compose) {
     ImportMml(player);
     player.Look("three sheets");
 
+    player.Step("finding nothing yet to play the first sheet on");
+    const std::string noInstrument = Concat("GenericSelector/'", L10N::T::_("연주할 악기가 없습니다."), "'");
+    player.ClickAt(
+        Player::CenterOf(*player.WaitFor(Concat("Content/List/Sheets/'", name, "'")).Parent()->Find("Play")));
+    player.WaitFor(noInstrument);
+    player.Look("no instrument");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone(noInstrument);
+
     player.Step("playing the first sheet on a guitar");
     Connections::Frontend().Send(Messages::Cheat{"it instrument_guitar 1"});
     player.WaitUntil("a guitar in the bag", [] {
@@ -258,6 +287,7 @@ JOURNEY(music_compose) {
     Node& first = player.WaitFor(Concat("Content/List/Sheets/'", name, "'"));
     player.ClickAt(Player::CenterOf(*first.Parent()->Find("Play")));
     player.Click(Concat("GenericSelector/'", InventorySystem::Instance()->PlayerItemList().back()->Name, "'"));
+    player.Expect(!player.Find(noInstrument), "no word of a missing instrument once a guitar is in the bag");
     player.Click("GenericSelector/Footer/Confirm");
     player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
     player.WaitUntil("the character to play", [] { return PlayerBehavior::LocalPlayer()->IsPlayingMusic(); });

@@ -1,6 +1,7 @@
 // Reviving a downed player by chest compressions, against the online world.
 #include "actors/ObjectManager.h"
 #include "actors/player/PlayerBehavior.h"
+#include "audio/SoundManager.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CPRSystem.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -83,6 +84,7 @@ JOURNEY(rescue) {
     // The first note reaches the chest 3.5 s after the start, plus its fall of 450 units at 420 a second.
     player.Wait(3.8);
     player.Look("cpr");
+    player.Expect(SoundManager::IsPlaying(game.CprSoundId()), "the resuscitation's music in place of the island's");
     player.Wait(0.77);
     for (int press = 0; press < game.NoteCount() && CPRGroup::IsShow; ++press) {
         player.ClickAt(Player::CenterOf(chest));

@@ -4,6 +4,8 @@
 // the reported player's name; a box opened beside the bag as a liquid-fertiliser tank, another as a feed trough, and a
 // broken one that only gives back what it holds.
 #include "actors/structures/Artifact.h"
+#include "audio/SoundInstance.h"
+#include "audio/SoundManager.h"
 #include "engine/base/Strings.h"
 #include "journeys/IconSteps.h"
 #include "journeys/Journey.h"
@@ -34,6 +36,16 @@ bool EffectShows(std::string_view file) {
             for (const Node* instance : pool->Children())
                 if (instance->IsActive()) return true;
     return false;
+}
+
+/// The sound of a burning effect that shows, or 0.
+std::uint32_t SoundOfEffect(std::string_view file) {
+    for (const Node* pool : ParticleManager::Instance()->GetNode()->Children())
+        if (pool->Name.find(file) != std::string::npos)
+            for (const Node* instance : pool->Children())
+                if (const auto* sound = instance->Get<SoundInstance>(); sound && instance->IsActive())
+                    return sound->SoundId();
+    return 0;
 }
 
 std::string SystemMessage(std::string_view text) {
@@ -73,6 +85,11 @@ JOURNEY(online_structure_uses) {
     StructureRing::Choose(player, campfire, Interaction::Fire, "campfire_ring", true);
     player.WaitUntil("the flames", [] { return EffectShows("FX_Prop_Fire_01"); });
     player.Expect(world.TimesHeard("FireBurnable") == 1, "the campfire lit once");
+    std::uint32_t crackle = 0;
+    player.WaitUntil("the fire crackling", [&] {
+        crackle = SoundOfEffect("FX_Prop_Fire_01");
+        return SoundManager::IsPlaying(crackle);
+    });
     player.Wait(1);
     player.Look("campfire_lit");
 
@@ -84,6 +101,7 @@ JOURNEY(online_structure_uses) {
     player.Step("putting the campfire out");
     StructureRing::Choose(player, campfire, Interaction::Extinguish, "campfire_lit_ring", true);
     player.WaitUntil("the flames out", [] { return !EffectShows("FX_Prop_Fire_01"); });
+    player.WaitUntil("the fire silent", [&] { return !SoundManager::IsPlaying(crackle); });
     player.Expect(world.TimesHeard("ExtinguishBurnable") == 1, "the campfire put out once");
     TakeAway(player, world, "campfire-1");
 

@@ -1,8 +1,10 @@
 // Shows the music screen with a few sheets and without any, and the editor on a short tune with the cursor on a chord.
 #include "Samples.h"
 
+#include "audio/music/MusicManager.h"
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
+#include "engine/templates/Templates.h"
 #include "logic/music/Music.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicSheetEditor.h"
@@ -49,6 +51,8 @@ void ShowList(Node& screen) {
 }
 
 void ShowEditor(Node& screen, bool chord) {
+    // The instruments' strip shows the game's own instruments.
+    if (!MusicManager::HasInstance()) Templates::Instantiate("scenes/main/instruments");
     auto& group = *screen.Get<MusicEditorGroup>();
     group.SetMusics(Sheets());
     group.OpenMusicSheet(Tune());

@@ -34,6 +34,8 @@ public:
     float Score() const { return _cprGauge.Get(); }
     int HitCount() const { return _hitCount; }
     int NoteCount() const { return _noteCount; }
+    /// The resuscitation's own music, which holds the island's while the game lasts; 0 when none plays.
+    unsigned CprSoundId() const { return _cprSoundInstanceId; }
     bool IsStarted() const { return _isCPRStarted; }
 
 protected:

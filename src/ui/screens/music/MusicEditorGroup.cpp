@@ -8,6 +8,7 @@
 #include "audio/music/MusicManager.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Routine.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -248,7 +249,10 @@ void MusicEditorGroup::PlayMusic(const MusicId& id) {
     const auto instruments = Instruments();
     selector->ResetArguments();
     selector->SetTitle(L10N::T::_("연주 악기 선택"));
-    selector->SetInfo(EscapeMarkup(record.Name));
+    // A player without an instrument learns why the list is empty rather than meeting a bare popup.
+    selector->SetInfo(instruments.empty()
+                          ? Concat(EscapeMarkup(record.Name), "\n", L10N::T::_("연주할 악기가 없습니다."))
+                          : EscapeMarkup(record.Name));
     selector->SetConfirmText(L10N::T::_("확인"));
     for (const auto& item : instruments) selector->AddItem(EscapeMarkup(item->Name));
     selector->SetSelected(
