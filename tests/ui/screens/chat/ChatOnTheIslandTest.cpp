@@ -1,3 +1,4 @@
+#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "core/text/LocalizeSystem.h"
@@ -27,6 +28,7 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 
 namespace Tarvish::Testing {
@@ -118,9 +120,16 @@ TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
     EXPECT_THAT(messages, Not(HasSubstr("Free gems")));
     EXPECT_EQ(SocialSystem::Instance()->ChattingList().size(), 2u);
 
-    Strike(KeyCode::Return);
-    Pass(0.2);
+    // The sent line gave the keys back: the window shrank to its last lines and a held W walks, typing nothing.
     EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Shrink);
+    const UIInput& field = *Named("ChattingGroup").Find("Window/Input")->GetInChildren<UIInput>();
+    EXPECT_FALSE(field.IsSelected());
+    const Vector3 before = PlayerBehavior::LocalPlayer()->CurrentPosition();
+    SetKey(KeyCode::W, true);
+    Pass(1);
+    SetKey(KeyCode::W, false);
+    EXPECT_EQ(field.GetValue(), "");
+    EXPECT_GT(glm::distance(PlayerBehavior::LocalPlayer()->CurrentPosition(), before), 50);
     Pass(9);
     EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Hide);
     visitor.Send(Line("again"));
