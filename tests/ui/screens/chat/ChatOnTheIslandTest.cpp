@@ -198,6 +198,27 @@ TEST_F(ChatOnTheIsland, TheAllChannelInputStartsAfterTheNameOfItsChannel) {
     Look("chat_all_input");
 }
 
+// The quick slots' toggle stood at the left edge's middle, under the full window and over the shrunk one's lines.
+TEST_F(ChatOnTheIsland, TheQuickSlotsToggleLeavesTheWindowClear) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    IslandClient visitor = Island->EnterAsVisitor("Friday");
+    Pass(0.5);
+    for (int line = 0; line < 6; ++line) visitor.Send(Line(Concat("line ", line)));
+    Pass(0.5);
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    const Node& toggle = *Named("EquipQuickSlots").Find("Quick/Toggle");
+    for (const bool full : {false, true}) {
+        if (full) Strike(KeyCode::Return);
+        Pass(0.3);
+        ASSERT_EQ(window.Visibility,
+                  full ? ChattingGroup_PC::ChatVisibility::Full : ChattingGroup_PC::ChatVisibility::Shrink);
+        ASSERT_TRUE(toggle.IsActive());
+        EXPECT_FALSE(ScreenBox(toggle).Overlaps(ScreenBox(*Named("Lines").Parent()))) << (full ? "full" : "shrunk");
+    }
+    Look("chat_beside_the_quick_slots");
+}
+
 Messages::PartierStatus Member(std::string id) {
     return {.EntityId = std::move(id),
             .RegionId = "1",
