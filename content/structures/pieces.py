@@ -495,6 +495,9 @@ def campfire(burning):
         shape += tube(((math.cos(angle) * 40, 6, math.sin(angle) * 40, 6), (0, 36, 0, 5)), DARK_WOOD)
     if burning:
         shape += blob((0, 40, 0), (20, 34, 20), EMBER, 6, 3) + blob((0, 52, 0), (11, 24, 11), FLAME, 5, 2)
+    # A log on either side, where the resting player sits at the height of a chair's seat.
+    for side in (-1, 1):
+        shape += tube(((-58, 24, side * 124, 22), (58, 24, side * 124, 21)), WOOD.shaded(0.8))
     return shape
 
 

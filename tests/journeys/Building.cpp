@@ -327,9 +327,10 @@ JOURNEY(building) {
     }
     player.Wait(0.3);
     player.Expect(locator.Rotation == Shared::Etc::Rotation::Quarter, "the tent to turn a quarter");
-    // On the house the tick greys, and the grid says why.
+    // On the house the tick greys, and the grid says why, naming what stands in the way.
     StructureSteps::PlaceAt(player, house.WorldTile);
-    const std::string refusal = L10N::T::_("이미 다른 것이 자리를 차지하고 있습니다. 먼저 치워 주세요.");
+    const std::string refusal =
+        L10N::T::_("{0:이} 자리를 차지하고 있습니다. 먼저 치워 주세요.", std::string(house.Blueprint.Name()));
     player.WaitUntil("the reason that the tent cannot stand on the house",
                      [&] { return Strings::Contains(player.Read("BuildGridGroup/Buttons/Refusal"), refusal); });
     player.Look("tent_refused");

@@ -9,6 +9,7 @@
 #include "core/text/L10N.h"
 #include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureSteps.h"
 #include "logic/building/BuildSlotContainer.h"
@@ -23,10 +24,12 @@
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
+#include "ui/screens/crafting/RecipeStepSelectWidget.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Tarvish::Testing {
 
@@ -52,6 +55,12 @@ JOURNEY(online_build_site) {
     player.Expect(slots.State == BuildSlotContainer::BuildState::CanQuickFill, "the places to be fillable");
     player.Expect(player.Read("CraftGroup/Content/Result/Confirm") == L10N::T::_("자동 채우기"),
                   "the button to offer filling");
+    // Each empty place shows the picture of what it asks for, not one tree for all three.
+    std::set<std::string> pictures;
+    for (const RecipeSlotWidget* place : Scene::FindAll<RecipeSlotWidget>())
+        if (place->HasSlot && place->GetNode()->IsActive())
+            pictures.insert(Ref(place->GetNode()->GetInChildren<ItemIconTex>())->Icon());
+    player.Expect(pictures.size() == 3, Concat("a picture of its own for each place, not ", pictures.size()));
     player.Look("online_build_site_empty");
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitUntil("every place filled",

@@ -316,6 +316,11 @@ JOURNEY(prologue) {
     player.Expect(JobShown(player) == L10N::T::GetName(Job::Engineer), "the engineer's job");
     ExpectCardWhole(player);
     player.Expect(Dimmed("Passenger01") && !Dimmed("Passenger07"), "the other passengers dimmed");
+    if (player.IsMobile()) {
+        const auto* buttons = UIManager::FindScript<PrologueInteractionButtonGroup>();
+        player.Expect(buttons && !buttons->ButtonOf(*Scene::FindNamed("Passenger01")),
+                      "no other passenger's button over the card");
+    }
 
     player.Step("another look for the same passenger");
     const auto look = [] {
@@ -375,6 +380,11 @@ JOURNEY(prologue) {
                   "how to walk, still shown to a player who has not walked yet");
     player.Expect(!Struck("move_character"), "the walk to the cafeteria still to do");
 
+    player.Step("the other passengers, once the player is one of them, open no card");
+    TouchPassenger(player, "Passenger01");
+    player.Wait(0.6);
+    player.Expect(!player.Find(SelectScreen(player) + "/Card/Job"), "no passenger's card after the choice");
+
     player.Step("the car's walls keep the player in, whichever way they walk");
     for (const float side : {-1.f, 1.f}) {
         const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
@@ -429,6 +439,10 @@ JOURNEY(prologue) {
     player.Look("prologue_request");
     NextPage(player);
     NextPage(player);
+    // The doll lies out of sight under the diners' table: a word over it says where.
+    const std::string dollMark = Concat("'▼ ", LocalizeSystem::Get("#prologue_prop_doll"), "'");
+    player.WaitFor(Concat("PrologueNPCFloatingGroup/", dollMark), 3);
+    player.Look("prologue_doll_marked");
     WalkTo(player, {1110, 0, -10});
     const Node* doll = Scene::FindNamed("Doll");
     player.ClickAt(OnScreen(doll->Position() + Vector3(0, 20, 0)));

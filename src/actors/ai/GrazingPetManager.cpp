@@ -119,7 +119,11 @@ void GrazingPetManager::Update() {
 
 bool GrazingPetManager::IsTooDeep(Vector3 position) {
     if (!TerrainBase::HasInstance()) return false;
-    const float depth = TerrainBase::Instance()->GetTileDepth(Terrain::Util::ClientPositionToTilePosition(position));
+    const Vector2 tile = Terrain::Util::ClientPositionToTilePosition(position);
+    // Where no chunk holds the ground, beyond the island's edge or what is loaded of it, the depth reads as dry land:
+    // a pet does not go where the ground is not known.
+    if (!TerrainBase::Instance()->GetTileObject(Point2(tile))) return true;
+    const float depth = TerrainBase::Instance()->GetTileDepth(tile);
     return TerrainWater::IsTooDeepToSwim(depth, 0);
 }
 

@@ -37,7 +37,9 @@ bool StandsOnContextStructure() {
 } // namespace
 
 Node* InteractionSystem::MovableInteractionObjectFilter(Node* object) {
-    if (auto* passenger = object->GetInParents<TriggerPrologueSelectCharacter>()) return passenger->GetNode();
+    // Once the player is one of the passengers, the others are only people on the train: a click walks past them.
+    if (auto* passenger = object->GetInParents<TriggerPrologueSelectCharacter>())
+        return TriggerPrologueSelectCharacter::MayBeChosen() ? passenger->GetNode() : nullptr;
     return ObjectIdentifier::IsTargetableEnemy(object, true) || ObjectIdentifier::IsTargetablePlayer(object) ? object
                                                                                                              : nullptr;
 }

@@ -38,7 +38,7 @@ std::string TagData::GetNameWithLevel(const std::string& name, float level) {
 
 std::string TagData::GetTagIcon(const std::string& id) {
     const Yaml::Tag* record = Yaml::TagYaml::Get(id);
-    return record ? record->Icon : "icon_question";
+    return record ? record->Icon : std::string(UnknownIcon);
 }
 
 std::string TagData::GetTagNameAndPurpose(const std::string& id) {

@@ -6,6 +6,7 @@
 #include "engine/reflect/Enum.h"
 
 #include <string>
+#include <string_view>
 
 namespace Tarvish {
 
@@ -35,6 +36,8 @@ public:
     static std::string GetTagNameWithLevel(const std::string& id, int level);
     /// The bare name at level 0 or below.
     static std::string GetNameWithLevel(const std::string& name, float level);
+    /// The picture of a tag that the tables do not know.
+    static constexpr std::string_view UnknownIcon = "icon_question";
     static std::string GetTagIcon(const std::string& id);
     /// "name (purpose)", or the name when the tag has no purpose.
     static std::string GetTagNameAndPurpose(const std::string& id);

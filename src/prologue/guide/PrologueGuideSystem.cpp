@@ -269,6 +269,7 @@ void PrologueGuideSystem::RegisterCommands() {
     RegisterEventCommand("HideInteraction", [] { PrologueInteractionButtonGroupBase::HideInteractionButton(); });
     RegisterEventCommand("MarkPlayer", [] { PlayerMark::MarkLocalPlayer(); });
     RegisterEventCommand("UnmarkPlayer", [] { PlayerMark::UnmarkLocalPlayer(); });
+    RegisterEventCommand("MarkLostDoll", [] { PlayerMark::MarkLostDoll(); });
     RegisterEventCommand("OnAfterFind", [] {
         if (DialogsManager::HasInstance()) DialogsManager::Instance()->OnAfterFind();
     });

@@ -56,6 +56,11 @@ PrologueCharacterSelectGroupBase* TriggerPrologueSelectCharacter::SelectScreen()
     return _prologueCharacterSelectUI.Get();
 }
 
+bool TriggerPrologueSelectCharacter::MayBeChosen() {
+    return !PrologueManager::HasInstance() ||
+           PrologueManager::Instance()->CurrentState() <= PrologueManager::State::CharacterSelect;
+}
+
 void TriggerPrologueSelectCharacter::Select() {
     MaskOthers(true);
     if (PrologueCharacterSelectGroupBase* screen = SelectScreen()) {

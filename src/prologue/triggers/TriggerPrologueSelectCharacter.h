@@ -20,6 +20,8 @@ public:
     Shared::Player::Job Job() const { return _job; }
     CostumeActorBehavior* Actor() const { return _actor.Get(); }
 
+    /// Whether a passenger may still be touched to be chosen: not once the player is one of them.
+    static bool MayBeChosen();
     /// The player has touched this passenger.
     void Select();
     void Unselect() { MaskOthers(false); }

@@ -99,6 +99,15 @@ TEST_F(Grazing, AGhostWandersOnItsOwnAndStandsOnTheGround) {
     EXPECT_GT(furthest, 100);
 }
 
+// Ground that no chunk holds, the open sea beyond the island's edge, is no pasture: it read as dry land, and a pet
+// that roamed there stood on the waves far off the shore.
+TEST_F(Grazing, NoPetStepsWhereNoChunkHoldsTheGround) {
+    EXPECT_FALSE(GrazingPetManager::IsTooDeep(Me().CurrentPosition()));
+    const Vector3 beyond =
+        Terrain::Util::WorldPositionToClientPosition(Terrain::Util::ChunkCoordsToWorldPosition(Point2(-8, -8)));
+    EXPECT_TRUE(GrazingPetManager::IsTooDeep(beyond));
+}
+
 // Two chunks from the centre chunk in x or y goes; one, diagonally too, stays.
 TEST_F(Grazing, GhostsOutOfRangeGoAtTheNextLook) {
     // From the middle of the player's chunk, so that roaming for a while crosses no border.

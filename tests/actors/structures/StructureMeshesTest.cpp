@@ -1,9 +1,11 @@
+#include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 #include "engine/render/Mesh.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <regex>
 
 namespace Tarvish {
 namespace {
@@ -104,6 +106,33 @@ TEST(StructureMeshes, SendNoFaceThatNoCameraSees) {
         found += UnseenFaces(name, *mesh);
     }
     EXPECT_EQ(found, "");
+}
+
+/// The top of what a resting player sits on: a chair's seat, a log by the fire.
+constexpr float SeatLow = 38, SeatHigh = 56;
+
+// A campfire's rests sat the player on the air beside it: each spot has a log under it now.
+TEST(StructureMeshes, AFiresRestingSpotsHaveSomethingToSitOn) {
+    for (const std::string_view name : {"Prop/facility/campfire", "Prop/facility/campfire_burning"}) {
+        const std::string model = Content::Read(Concat("Models/", name, ".xml")).value_or("");
+        const std::shared_ptr<Mesh> mesh = Mesh::Load(Concat("structures/", name));
+        ASSERT_TRUE(mesh) << name;
+        const std::regex spot(R"re(name="Attachment_Player_Rest_\d+" position="(\S+) (\S+) (\S+)")re");
+        int spots = 0;
+        for (auto found = std::sregex_iterator(model.begin(), model.end(), spot); found != std::sregex_iterator();
+             ++found, ++spots) {
+            const Vector2 at(std::stof((*found)[1]), std::stof((*found)[3]));
+            // Corners at a seat's height close behind or before the spot, on its left and on its right.
+            const auto side = [&](float sign) {
+                return std::ranges::any_of(mesh->Positions(), [&](const Vector3& corner) {
+                    return corner.y >= SeatLow && corner.y <= SeatHigh && std::abs(corner.z - at.y) < 40 &&
+                           (corner.x - at.x) * sign > 0;
+                });
+            };
+            EXPECT_TRUE(side(-1) && side(1)) << name << " at " << at.x << ", " << at.y;
+        }
+        EXPECT_EQ(spots, 2) << name;
+    }
 }
 
 } // namespace

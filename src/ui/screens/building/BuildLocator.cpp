@@ -1,5 +1,6 @@
 #include "ui/screens/building/BuildLocator.h"
 
+#include "actors/naturals/NaturalObject.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactUtil.h"
 #include "actors/structures/model/ModelComponent.h"
@@ -8,6 +9,7 @@
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
@@ -38,6 +40,17 @@ DEFINE_COMPONENT(BuildLocator, _buildGridPrefab, _previewMinAlpha, _previewMaxAl
 DEFINE_COMPONENT(BuildGrid, _height, _yOffset);
 
 namespace {
+
+/// The kind of what stands on the tile, as the player knows it: a plant's or a stone's name, or a structure's kind
+/// (never the name a player gave it); empty when it has none.
+std::string StandingName(const TileObject& tile) {
+    if (tile.NaturalObject) {
+        std::string name = tile.NaturalObject->GetName();
+        return Strings::TryInt(name) ? std::string() : name;
+    }
+    const Artifact* artifact = tile.GetArtifact();
+    return artifact && artifact->Blueprint.Recipe ? std::string(artifact->Blueprint.Name()) : std::string();
+}
 
 using RotationType = Shared::Etc::Rotation;
 using State = BuildLocator::BuildGridState;
@@ -251,9 +264,14 @@ State BuildLocator::GetInteriorState(const TileObject& tileObject, Point2 tile, 
         return State::Invalid;
     };
     const Artifact* building = tileObject.GetArtifact();
-    if (!_arguments.Interior || !building || !building->IsAvailableInterior())
-        return refuse(_arguments.Exterior ? "이미 다른 것이 자리를 차지하고 있습니다. 먼저 치워 주세요."
-                                          : "집 안에만 놓을 수 있습니다.");
+    if (!_arguments.Interior || !building || !building->IsAvailableInterior()) {
+        if (!_arguments.Exterior) return refuse("집 안에만 놓을 수 있습니다.");
+        // The refusal names what stands there, so that the player knows what to clear or where else to look.
+        const std::string standing = StandingName(tileObject);
+        if (standing.empty()) return refuse("이미 다른 것이 자리를 차지하고 있습니다. 먼저 치워 주세요.");
+        if (refusal) *refusal = L10N::T::_("{0:이} 자리를 차지하고 있습니다. 먼저 치워 주세요.", standing);
+        return State::Invalid;
+    }
     const int floor = _arguments.Floor.value_or(0);
     const int height = _arguments.Blueprint ? _arguments.Blueprint->Height : 1;
     if (const auto stories = building->Stories.Value(); stories && *stories - floor < height)

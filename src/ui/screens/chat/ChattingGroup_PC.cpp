@@ -307,8 +307,9 @@ void ChattingGroup_PC::OnSubmit(const std::string& text) {
             social.Say(text, false);
         }
     }
-    // The field keeps the focus, so that the next line can follow at once.
-    _chatInputCtrl->SetFocus(true, false);
+    // A sent line gives the keys back to the island, so that a held W walks rather than types; Enter opens the
+    // field again for the next line.
+    Shrink();
 }
 
 void ChattingGroup_PC::OnInputChannelSelect() {

@@ -2,6 +2,9 @@
 
 #include "core/text/L10N.h"
 #include "logic/items/ItemData.h"
+#include "logic/items/SlotInfo.h"
+#include "logic/items/TagData.h"
+#include "logic/items/TagFilter.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/skin/UISound.h"
@@ -22,6 +25,18 @@ namespace {
 constexpr const char* MaterialIcon = "icon_category_material";
 constexpr const char* ToolIcon = "icon_category_weapon_tool";
 
+/// An empty place shows what it asks for: its first tag's or material's picture, so that wood, leaves and cord each
+/// look their own; a tool's place or one of no known tag shows its kind.
+std::string EmptyIcon(const SlotInfo& slot) {
+    if (slot.IsTool()) return ToolIcon;
+    for (const OrTagFilter* tags : {&slot.RequiredTags(), &slot.RequiredMaterials()}) {
+        if (tags->Count() == 0) continue;
+        const std::string icon = TagData::GetTagIcon(tags->FirstElementId());
+        if (icon != TagData::UnknownIcon) return icon;
+    }
+    return MaterialIcon;
+}
+
 } // namespace
 
 void RecipeSlotWidget::Set(const SlotInfo* info, bool selected) {
@@ -36,7 +51,7 @@ void RecipeSlotWidget::Refresh(bool selected) {
         if (const auto first = Info->FirstItem())
             _icon->SetIcon(*first);
         else
-            _icon->SetIcon(std::string(Info->IsTool() ? ToolIcon : MaterialIcon));
+            _icon->SetIcon(EmptyIcon(*Info));
     }
     if (_textName) _textName->SetText(Info->Name);
     if (_textCount) _textCount->SetText(L10N::T::Format("{0} / {1}", Info->CurrentCount(), Info->TotalCount()));

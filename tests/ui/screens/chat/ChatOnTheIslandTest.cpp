@@ -1,3 +1,4 @@
+#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "core/text/LocalizeSystem.h"
@@ -27,6 +28,7 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 
 namespace Tarvish::Testing {
@@ -118,9 +120,16 @@ TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
     EXPECT_THAT(messages, Not(HasSubstr("Free gems")));
     EXPECT_EQ(SocialSystem::Instance()->ChattingList().size(), 2u);
 
-    Strike(KeyCode::Return);
-    Pass(0.2);
+    // The sent line gave the keys back: the window shrank to its last lines and a held W walks, typing nothing.
     EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Shrink);
+    const UIInput& field = *Named("ChattingGroup").Find("Window/Input")->GetInChildren<UIInput>();
+    EXPECT_FALSE(field.IsSelected());
+    const Vector3 before = PlayerBehavior::LocalPlayer()->CurrentPosition();
+    SetKey(KeyCode::W, true);
+    Pass(1);
+    SetKey(KeyCode::W, false);
+    EXPECT_EQ(field.GetValue(), "");
+    EXPECT_GT(glm::distance(PlayerBehavior::LocalPlayer()->CurrentPosition(), before), 50);
     Pass(9);
     EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Hide);
     visitor.Send(Line("again"));
@@ -187,6 +196,27 @@ TEST_F(ChatOnTheIsland, TheAllChannelInputStartsAfterTheNameOfItsChannel) {
     // The field's frame leaves the channel's name as much room as the name has from the edge.
     EXPECT_GE(field.Min.x, channel.Max.x + 3);
     Look("chat_all_input");
+}
+
+// The quick slots' toggle stood at the left edge's middle, under the full window and over the shrunk one's lines.
+TEST_F(ChatOnTheIsland, TheQuickSlotsToggleLeavesTheWindowClear) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    IslandClient visitor = Island->EnterAsVisitor("Friday");
+    Pass(0.5);
+    for (int line = 0; line < 6; ++line) visitor.Send(Line(Concat("line ", line)));
+    Pass(0.5);
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    const Node& toggle = *Named("EquipQuickSlots").Find("Quick/Toggle");
+    for (const bool full : {false, true}) {
+        if (full) Strike(KeyCode::Return);
+        Pass(0.3);
+        ASSERT_EQ(window.Visibility,
+                  full ? ChattingGroup_PC::ChatVisibility::Full : ChattingGroup_PC::ChatVisibility::Shrink);
+        ASSERT_TRUE(toggle.IsActive());
+        EXPECT_FALSE(ScreenBox(toggle).Overlaps(ScreenBox(*Named("Lines").Parent()))) << (full ? "full" : "shrunk");
+    }
+    Look("chat_beside_the_quick_slots");
 }
 
 Messages::PartierStatus Member(std::string id) {

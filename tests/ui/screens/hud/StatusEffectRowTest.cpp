@@ -1,6 +1,11 @@
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
+#include "engine/window/Screen.h"
+#include "logic/playguide/ToDoBase.h"
+#include "logic/playguide/ToDoCollection.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "logic/status/StatusEffects.h"
 #include "net/Connections.h"
@@ -11,9 +16,13 @@
 #include "support/client/Players.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/status/StatusEffectIcon.h"
 #include "ui/screens/hud/status/StatusEffectsControl.h"
+#include "ui/screens/playguide/ToDoListGroupBase.h"
+#include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +90,53 @@ TEST_F(PetStatusRow, ThePlayersRowAlsoShowsWhatTheirPetIsUnderInGreen) {
     EXPECT_EQ(icons[0]->Data()->Id, "gathering_study");
     const Color tint = icons[0]->GetNode()->FindDescendant("Icon")->Get<UISprite>()->GetColor();
     EXPECT_EQ(tint, PresetColor::UILightGreen);
+}
+
+class StatusEffectsOnTheIsland : public IslandSession {};
+
+Box2 ScreenBoxOf(const Node& node) {
+    const Box2 local = node.Get<UIRect>()->LocalBox();
+    const Vector2 a = NodeSpace::ToScreen(node, local.Min), b = NodeSpace::ToScreen(node, local.Max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+// On the PC the rows stood under the gauges, where the to-do column's card lies over them.
+TEST_F(StatusEffectsOnTheIsland, TheRowsLeaveTheToDoColumnClear) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) RunFor(0.5);
+    auto card = std::make_shared<Logic::PlayGuide::ToDoCollection>();
+    card->Title = "섬의 하루";
+    card->Icon = "todo_icon_npc_TheFirm";
+    auto todo = std::make_shared<Logic::PlayGuide::ManualToDo>();
+    todo->Key = todo->LocalText = "저녁이 될 때까지 섬을 천천히 둘러보고 쉴 곳을 찾아 쉬어 보세요";
+    card->ToDoList.push_back(std::move(todo));
+    Logic::PlayGuide::ToDoListSystem::Instance()->Add(card, true);
+    std::vector<Logic::StatusEffect> held;
+    for (int n = 0; n < 8; ++n) held.push_back({Concat("hungry", n), "배고픔", "배가 출출하다.", "icon_se_satietylow"});
+    StatusEffectSystem::Instance()->GetStatusEffects().SetStatusEffects(held);
+    auto& column = *UIManager::FindScript<ToDoListGroupBase>();
+    column.ShowVertical(true);
+    // Each new effect flies from the player to its place in the row first.
+    RunFor(4);
+
+    // The column's icon and card, and the gauges beside which the rows stand.
+    const std::vector<Box2> columnBoxes{
+        ScreenBoxOf(*column.GetNode()->Find("Column/Icons/Icon")),
+        ScreenBoxOf(*column.GetNode()->Find("Column/Detail")),
+        ScreenBoxOf(*UIManager::FindTransform("PlayerHudGroup")->FindDescendant("Gauges"))};
+    ASSERT_TRUE(column.GetNode()->Find("Column/Detail")->IsActive());
+    const auto& row =
+        *UIManager::FindTransform("PlayerHudGroup")->FindDescendant("Effects")->Get<StatusEffectsControl>();
+    ASSERT_EQ(row.StatusEffectIcons().size(), 8u);
+    for (const StatusEffectIcon* icon : row.StatusEffectIcons()) {
+        const Box2 box = ScreenBoxOf(*icon->GetNode());
+        for (const Box2& other : columnBoxes)
+            EXPECT_FALSE(box.Overlaps(other))
+                << box.Min.x << "," << box.Min.y << " to " << box.Max.x << "," << box.Max.y;
+        EXPECT_LE(box.Max.x, Screen::Width() - 360.0f) << "clear of the minimap at the top right";
+        EXPECT_GE(box.Min.y, 0) << "under the screen's top edge";
+    }
+    Look("status_effects_beside_the_gauges");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "logic/skills/SkillUtil.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/skin/UISound.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRect.h"
@@ -25,9 +26,15 @@ void PrologueCharacterSelectGroupBase::OnAwake() {
 }
 
 void PrologueCharacterSelectGroupBase::OnStart() {
-    OnOpenSucceed.Add(this, [this] { SoundManager::PlayEvent(_zoomInSound); });
+    // While a passenger's card shows, the other passengers' buttons go: they stood over and through the card, and a
+    // touch on one swapped the card under the player's finger.
+    OnOpenSucceed.Add(this, [this] {
+        SoundManager::PlayEvent(_zoomInSound);
+        PrologueInteractionButtonGroupBase::ShowInteractionButton("Card", false);
+    });
     OnCloseSucceed.Add(this, [this] {
         if (!submitted) SoundManager::PlayEvent(_zoomOutSound);
+        PrologueInteractionButtonGroupBase::ShowInteractionButton("Card", true);
     });
 }
 
