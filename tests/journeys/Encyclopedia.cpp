@@ -71,9 +71,21 @@ JOURNEY(encyclopedia) {
                   "the note's text");
     player.Look("encyclopedia_note");
 
-    player.Step("back to the list, then away");
+    player.Step("back to the list, then the notes found on the way");
     player.Press(KeyCode::Escape);
     player.WaitUntil("the list again", [&] { return !reader.IsOpen() && Encyclopedia().IsOpened(); });
+    // Away from the online service every note of the server's kinds counts as found, listed under its series.
+    player.Click(Concat("EncyclopediaGroup/Content/Memos/Tabs/", Player::Label("기타")));
+    const auto* series = MemoSystem::Instance()->GetSubMemos(MemoType::Collect);
+    player.Expect(series && series->size() == 1 && series->front().Indexes.size() == 2,
+                  "the two notes of the castaway's notebook in one series");
+    player.WaitUntil("the castaway's notebook, both of it", [&] {
+        const std::string shown = player.Read("EncyclopediaGroup/Content/Memos/Series");
+        return shown.find(Concat(series->front().Title, "    2 / 2")) != std::string::npos;
+    });
+    player.Look("encyclopedia_series");
+
+    player.Step("away");
     player.Press(KeyCode::Escape);
     player.WaitUntil("the encyclopedia closed", [] { return !Encyclopedia().IsOpened(); });
 }

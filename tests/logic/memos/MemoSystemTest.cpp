@@ -1,6 +1,8 @@
 #include "logic/memos/MemoSystem.h"
 
 #include "app/GameManager.h"
+#include "data/progress/Memos.h"
+#include "data/util/Loader.h"
 #include "net/messages/session/Session.h"
 #include "support/client/GameSession.h"
 
@@ -23,6 +25,22 @@ TEST_F(StoredMemos, AWelcomeBringsBackTheClientsOwnSetsAndNoneOfAnUnknownType) {
     // The server's own types come from the server, and a type that this client has not is kept by nobody.
     EXPECT_FALSE(memos.IsCollected(MemoType::Collect, 0));
     EXPECT_FALSE(memos.IsCollected(static_cast<MemoType>(7), 0));
+}
+
+TEST_F(StoredMemos, EveryShippedNoteOfTheServersKindsTakesItsPlaceInANumberedSeries) {
+    // The encyclopedia lists these notes by series, a title followed by a number; one whose title does not end so
+    // would stand alone under a broken name, as none of none.
+    Yaml::Util::Loader::Cached = false;
+    Yaml::Util::Loader::Load();
+    ASSERT_EQ(Yaml::Util::Loader::LoadState(), Yaml::Util::Loader::State::Succees);
+    const MemoSystem& memos = *MemoSystem::Instance();
+    for (const MemoType type : Yaml::MemosYaml::MemoTypes) {
+        const Yaml::MemoGroup* table = Yaml::MemosYaml::Instance()->GetSubMemoFromType(type);
+        ASSERT_NE(table, nullptr);
+        for (const auto& [number, memo] : *table)
+            EXPECT_GE(memos.SubMemoIndexOf(type, number - 1), 0) << std::string(memo.name);
+        for (const Submemo& series : *memos.GetSubMemos(type)) EXPECT_FALSE(series.Indexes.empty()) << series.Title;
+    }
 }
 
 } // namespace
