@@ -1,6 +1,7 @@
 // Against the online test world: a tent's site is laid out from the build panel, the crafting screen opens on its
-// places in its building mode, fills them from the bag, and puts the materials in and builds with one button; the
-// site's pads are followed by scaffolding and a gauge of its finishing, and then by the tent.
+// places in its building mode, fills them from the bag, shows the tent in a preview that a pinch or the wheel brings
+// nearer, and puts the materials in and builds with one button; the site's pads are followed by scaffolding and a gauge
+// of its finishing, and then by the tent.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -9,6 +10,8 @@
 #include "core/text/L10N.h"
 #include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
+#include "engine/input/KeyCode.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureSteps.h"
@@ -19,9 +22,12 @@
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/framework/preview/UIModelRender.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/crafting/RecipeStepSelectWidget.h"
@@ -68,6 +74,24 @@ JOURNEY(online_build_site) {
     player.WaitUntil("the estimate of the tent", [&] { return heard("EstimateBuild") >= 1; });
     player.WaitFor(Concat("CraftGroup/Content/Result/", Player::Label("내구도")));
     player.Look("online_build_site_full");
+
+    player.Step("looking closer at the tent in its preview, and not at the island");
+    player.Click("CraftGroup/Content/Result/Head/Icon");
+    Node& stage = player.WaitFor("ModelPreviewPopup/Content/Stage/Model");
+    auto& viewer = *stage.Get<UIModelViewer>();
+    player.WaitUntil("the tent on the preview's stage", [&] { return viewer.ModelRender() != nullptr; });
+    const Camera& lens = *viewer.ModelRender()->GetNode()->GetInChildren<Camera>();
+    const float islandZoom = MainCamera::Instance()->Zoom();
+    player.Wait(0.5);
+    player.ZoomIn(Player::CenterOf(stage), 3);
+    player.Wait(0.5);
+    player.Expect(lens.OrthographicSize < UIModelRender::DefaultZoom,
+                  Concat("the tent nearer, its view ", lens.OrthographicSize, " high"));
+    player.Expect(MainCamera::Instance()->Zoom() == islandZoom, "the island's camera where it was");
+    player.Look("online_build_site_preview");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ModelPreviewPopup/Content/Stage/Model");
+    player.WaitFor("CraftGroup/Content/Result/Confirm");
 
     player.Step("putting the materials in and building");
     player.Click("CraftGroup/Content/Result/Confirm");

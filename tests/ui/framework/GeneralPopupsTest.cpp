@@ -2,6 +2,9 @@
 
 #include "app/assets/AssetBundleManager.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/templates/Templates.h"
+#include "logic/input/InputSystem.h"
 #include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
 #include "ui/framework/controls/keys/HoverShortcutViewer.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
@@ -13,11 +16,14 @@
 #include "ui/framework/popups/lists/GenericSelector.h"
 #include "ui/framework/popups/lists/MenuTooltip.h"
 #include "ui/framework/popups/lists/StringSelector.h"
+#include "ui/framework/popups/preview/ModelPreviewPopup.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/popups/tooltips/InfoTooltip.h"
 #include "ui/framework/popups/tooltips/LineTooltip.h"
 #include "ui/framework/popups/tooltips/LineTooltipItem.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/preview/UIModelRender.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -337,6 +343,39 @@ TEST_F(GeneralPopups, CardNewsArrivesLateAndPagesWithinItsCards) {
     EXPECT_EQ(cards.GetGoalNodeIndex(), 0);
     Strike(KeyCode::Escape);
     EXPECT_FALSE(popup.IsVisible());
+}
+
+TEST_F(GeneralPopups, APinchOnAStructurePreviewZoomsThePreviewAndNotTheWorld) {
+    Templates::Instantiate("ui/model_stages");
+    AssetBundleManager::Instance()->Initialize();
+    int worldZooms = 0;
+    Owner world;
+    InputSystem& input = *InputSystem::Instance();
+    input.On(InputCommand::GestureZoom, &world, [&] { ++worldZooms; }, InputSystem::Priority::Lower);
+    const auto pinch = [&](float amount) {
+        input.Dispatch({.Command = InputCommand::GestureZoom, .GestureVector = {300, 300, amount}});
+    };
+
+    auto& popup = Take<ModelPreviewPopup>();
+    popup.Show({.Size = {2, 2}}, "Preview");
+    EXPECT_TRUE(popup.DragLock());
+    // Before the structure has arrived, too.
+    pinch(0.5f);
+    EXPECT_EQ(worldZooms, 0);
+
+    auto& viewer = *popup.GetNode()->GetInChildren<UIModelViewer>();
+    viewer.SetPlainModel("Models/Equipment/Melee/axe_onehand_stone.fbx", {});
+    ASSERT_TRUE(RunUntil([&] { return viewer.ModelObject() && viewer.ModelRender(); }));
+    const Camera& camera = *viewer.ModelRender()->GetNode()->GetInChildren<Camera>();
+    pinch(0.5f);
+    EXPECT_EQ(camera.OrthographicSize, UIModelRender::DefaultZoom - 5 * 0.5f * 40);
+    input.Dispatch({.Command = InputCommand::GesturePanning, .GestureVector = {100, 0, 0}});
+    EXPECT_GT(viewer.ModelRender()->ModelTransform()->LocalPosition().x, 0);
+    EXPECT_EQ(worldZooms, 0);
+
+    popup.Hide();
+    pinch(0.5f);
+    EXPECT_EQ(worldZooms, 1);
 }
 
 } // namespace

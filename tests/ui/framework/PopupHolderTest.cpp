@@ -185,6 +185,31 @@ TEST_F(Popups, ShowingAgainFromTheSameWidgetHidesWhenItAsksTo) {
     }
 }
 
+TEST_F(Popups, ClickingItsOpenerAgainClosesATooltipThatTheHolderHandsOut) {
+    TooltipBase& popup = StartWithPlain(R"(is-modal="false")");
+    Node& under = Named("Under");
+    int shows = 0;
+    PointerEvents::Get(&under)->Clicked.Add(this, [&](Node*) {
+        // As a screen does it: the holder hands it out hidden, ending a visible showing silently.
+        popup.MuteOpenCloseSound = true;
+        popup.Hide();
+        popup.MuteOpenCloseSound = false;
+        popup.Show(under.Get<UIWidget>(), {0, 140});
+        ++shows;
+    });
+    for (const bool shown : {true, false, true}) {
+        ClickAt(Outside);
+        Settle();
+        EXPECT_EQ(popup.IsVisible(), shown);
+    }
+    // A press elsewhere closes it, and the opener opens it again at once.
+    ClickAt({400, 300});
+    EXPECT_FALSE(popup.IsVisible());
+    ClickAt(Outside);
+    EXPECT_TRUE(popup.IsVisible());
+    EXPECT_EQ(shows, 4);
+}
+
 TEST_F(Popups, TheKeysGoToTheMessageBoxThenToTheLastModalPopup) {
     StartPopups();
     const InputKeyboard& keyboard = *InputSystem::Instance()->Keyboard;

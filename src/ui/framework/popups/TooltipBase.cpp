@@ -168,6 +168,11 @@ void TooltipBase::Show(UIWidget* parent, Vector2 offset, float duration) {
     if (!parent) return;
     Node* selected = EventCamera::SelectedObject();
     if (_hideWhenRetouch && _parentObject && _parentObject.Get() == selected) return Hide();
+    // The press on the opener has closed the popup already: the click that ends it must not open it again.
+    if (const Ref<Node> retouched = std::exchange(_retouchedOpener, nullptr)) {
+        EventCamera::Pressed.Remove(this, &TooltipBase::ForgetRetouch);
+        if (retouched.Get() == selected) return;
+    }
     _parentObject = selected;
     DoShow(AttachPoint(*parent, offset), duration);
 }
@@ -301,7 +306,20 @@ void TooltipBase::OnTouch(Node* touched, bool pressed) {
         if (!IsTopMostModal()) return;
     }
     const bool inside = TesselTools::IsChild(GetNode(), touched) || TesselTools::IsChild(HideIgnoreParent, touched);
-    if (HideWhenTouch && !inside) Hide();
+    if (!HideWhenTouch || inside) return;
+    const bool onOpener = _hideWhenRetouch && _parentObject && TesselTools::IsChild(_parentObject, touched);
+    const Ref<Node> opener = onOpener ? _parentObject : nullptr;
+    Hide();
+    if (!opener) return;
+    // Until the next press, a show for the same opener is that press's click.
+    _retouchedOpener = opener;
+    EventCamera::Pressed.Add(this, &TooltipBase::ForgetRetouch);
+}
+
+void TooltipBase::ForgetRetouch(Node*, bool pressed) {
+    if (!pressed) return;
+    _retouchedOpener = nullptr;
+    EventCamera::Pressed.Remove(this, &TooltipBase::ForgetRetouch);
 }
 
 void TooltipBase::OnPress(bool pressed) {

@@ -178,6 +178,7 @@ private:
     void UpdateFade();
     void RaiseFinished(const std::vector<Callback<>>& once);
     void OnTouch(Node* touched, bool pressed);
+    void ForgetRetouch(Node* touched, bool pressed);
     /// Where a popup attaches to the widget on the side that Sign and Direction name, in the root's space.
     Vector2 AttachPoint(const UIWidget& parent, Vector2 offset);
 
@@ -204,6 +205,8 @@ private:
     Ref<Node> _modalBox;
     /// The node whose press opened the popup.
     Ref<Node> _parentObject;
+    /// The opener whose press has just closed the popup, until the next press.
+    Ref<Node> _retouchedOpener;
     std::vector<Callback<>> _finishedOnce;
     VisibleState _state = VisibleState::Wait;
     ChangedType _markAsChanged = ChangedType::None;

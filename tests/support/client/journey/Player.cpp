@@ -14,6 +14,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/Device.h"
 #include "engine/scene/Scene.h"
+#include "engine/window/Screen.h"
 #include "engine/window/Window.h"
 #include "render/screen/ScreenCapture.h"
 #include "support/engine/Display.h"
@@ -281,6 +282,28 @@ void Player::Point(Vector2 position, bool down, KeyCode button) {
 void Player::ClickAt(Vector2 screenPosition, KeyCode button) {
     for (const bool down : {false, true, false}) Point(screenPosition, down, button);
     Wait(0.4); // Longer than a double click.
+}
+
+void Player::ZoomIn(Vector2 position, int notches) {
+    if (!IsMobile()) {
+        Input::Inject::Mouse(position);
+        for (int notch = 0; notch < notches; ++notch) {
+            Input::Inject::Wheel({0, 1});
+            RunFrame();
+        }
+        return;
+    }
+    // Apart by a tenth of the screen's height a notch, over a few frames.
+    const Vector2 across(static_cast<float>(Screen::Height()) / 20, 0);
+    const auto fingers = [&](float spread, bool touching) {
+        Input::Inject::Finger(0, position - across * spread, touching);
+        Input::Inject::Finger(1, position + across * spread, touching);
+        RunFrame();
+    };
+    fingers(1, true);
+    for (int frame = 0; frame <= DragFrames; ++frame)
+        fingers(1 + static_cast<float>(notches * frame) / DragFrames, true);
+    fingers(1 + static_cast<float>(notches), false);
 }
 
 void Player::Drag(Vector2 from, Vector2 to, double holdSeconds) {

@@ -1,5 +1,8 @@
 #include "ui/framework/popups/preview/ModelPreviewPopup.h"
 
+#include "logic/input/InputGesture.h"
+#include "logic/input/InputSystem.h"
+#include "ui/framework/preview/UIModelRender.h"
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -14,6 +17,9 @@ constexpr float ModelRotation = -45;
 /// The whole roof shows, with room around it, and the view rests low on the walls.
 constexpr float ModelScale = 0.65f;
 constexpr float ModelPivot = 0.3f;
+/// A pinch arrives as the change of the fingers' span in screen heights, and a notch of the wheel as a tenth: a notch
+/// is then four of the stage's zoom steps, a tenth of its default view.
+constexpr float ZoomStepsPerGesture = 40;
 
 } // namespace
 
@@ -39,8 +45,30 @@ void ModelPreviewPopup::FillData() {
     if (_preview) ShowArtifact(*_viewer, *_preview);
 }
 
+void ModelPreviewPopup::OnShow() {
+    TooltipBase::OnShow();
+    InputSystem::Instance()->On(InputCommand::GestureZoom, this, &ModelPreviewPopup::OnZoomGesture);
+    InputSystem::Instance()->On(InputCommand::GesturePanning, this, &ModelPreviewPopup::OnPanningGesture);
+}
+
+void ModelPreviewPopup::OnZoomGesture(const InputCommandMessage& message) {
+    if (UIModelRender* render = _viewer->ModelRender()) render->Zoom(message.GestureVector.z * ZoomStepsPerGesture);
+    // Also while the structure is still on its way: the world behind the popup does not zoom.
+    InputSystem::Instance()->Gesture->NotifyGestureProcessed();
+    InputSystem::Instance()->StopPropagation();
+}
+
+void ModelPreviewPopup::OnPanningGesture(const InputCommandMessage& message) {
+    if (UIModelRender* render = _viewer->ModelRender()) render->Panning(Vector2(message.GestureVector));
+    InputSystem::Instance()->Gesture->NotifyGestureProcessed();
+}
+
 void ModelPreviewPopup::OnHide() {
     TooltipBase::OnHide();
+    if (InputSystem::HasInstance()) {
+        InputSystem::Instance()->Off(InputCommand::GestureZoom, this, &ModelPreviewPopup::OnZoomGesture);
+        InputSystem::Instance()->Off(InputCommand::GesturePanning, this, &ModelPreviewPopup::OnPanningGesture);
+    }
     _viewer->Clear();
     _preview.reset();
 }

@@ -3,6 +3,7 @@
 //     if (auto* popup = PopupGroup::Take<ModelPreviewPopup>()) popup->Show(preview, L10N::T::_("미리보기"));
 #pragma once
 
+#include "logic/input/InputCommand.h"
 #include "net/messages/structures/Building.h"
 #include "ui/framework/popups/TooltipBase.h"
 
@@ -22,12 +23,20 @@ public:
     /// The arguments with which the crafting screen's preview and this popup show a structure.
     static void ShowArtifact(UIModelViewer& viewer, const Messages::ArtifactPreview& preview);
 
+    /// A pinch or the wheel brings the structure nearer; a drag moves it about the stage. Neither reaches the world.
+    bool DragLock() const override { return true; }
+    void SetDragLock(bool) override {}
+
 protected:
     void FillData() override;
+    void OnShow() override;
     void OnHide() override;
     void OnTryCancelOnModal() override { Hide(); }
 
 private:
+    void OnZoomGesture(const InputCommandMessage& message);
+    void OnPanningGesture(const InputCommandMessage& message);
+
     Link<UILabel> _title;
     Link<UIModelViewer> _viewer;
     std::optional<Messages::ArtifactPreview> _preview;
