@@ -52,6 +52,7 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/display/ScreenAreaMask.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
@@ -62,8 +63,10 @@
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/playguide/NavigateGroup.h"
+#include "ui/screens/playguide/PointTargetWidget.h"
 #include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/environment/NightLight.h"
 #include "world/terrain/GlobalLandmarks.h"
@@ -223,6 +226,26 @@ void OpenTheBag(Player& player) {
     player.Wait(1);
 }
 
+/// An off-screen marker stands on the border of what the HUD leaves free: never on the minimap, the status block or
+/// the buttons in the corners, whichever way its target lies.
+void ExpectMarkersClearOfTheHud(Player& player) {
+    const Node* root = UIManager::GetUIRoot()->GetNode();
+    std::vector<Box2> panels;
+    for (const ScreenAreaMask* mask : Scene::FindAll<ScreenAreaMask>()) {
+        if (mask->Widget() && mask->Widget()->IsVisible()) panels.push_back(mask->Widget()->BoxIn(root));
+    }
+    player.Expect(panels.size() >= 4, Concat("the minimap, the status block and the corner buttons to mark what they "
+                                             "cover, not ",
+                                             panels.size(), " panels"));
+    for (int angle = 0; angle < 360; angle += 2) {
+        const std::optional<Vector2> edge = PointTargetWidget::EdgePoint(static_cast<float>(angle));
+        const bool onAPanel =
+            !edge || std::ranges::any_of(panels, [&](const Box2& panel) { return panel.Contains(*edge); });
+        player.Expect(!onAPanel, Concat("a marker towards ", angle, " degrees to stand clear of the HUD"));
+        if (onAPanel) return;
+    }
+}
+
 void WalkToTheShore(Player& player) {
     player.Step("following the marker to the shore");
     HearOut(player);
@@ -230,6 +253,7 @@ void WalkToTheShore(Player& player) {
     player.WaitFor("Distance/Text");
     const int before = ShownMetres(player);
     player.Look("marker");
+    ExpectMarkersClearOfTheHud(player);
     WalkToMarker(player, 1);
     const int after = ShownMetres(player);
     player.Expect(before > 0 && after >= 0 && after < before,

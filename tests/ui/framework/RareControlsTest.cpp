@@ -9,8 +9,11 @@
 #include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
 #include "ui/framework/screens/PrefabLinker.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/playguide/PointTargetWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 
 namespace Tarvish::Testing {
 
@@ -77,6 +80,24 @@ TEST_F(RareControls, TheFreeAreaGoesRoundVisibleMasks) {
     EXPECT_EQ(lowest(), -160);
     Named<UIWidget>("Bar").SetAlpha(0);
     EXPECT_EQ(lowest(), -360);
+}
+
+TEST_F(RareControls, FarTargetMarkersStandClearOfTheHudWithinTheScreen) {
+    AddScreen("Hud", R"(ui-type="Default" anchor-type="Base")",
+              R"(<Node name="Map" size="240 200" anchor="top-right -16 -16"><ScreenAreaMask/></Node>)");
+    Start();
+    RunFrames(2);
+    const Box2 map = Named<UIWidget>("Map").BoxIn(UIManager::GetUIRoot()->GetNode());
+    for (int angle = 0; angle < 360; angle += 3) {
+        const std::optional<Vector2> edge = PointTargetWidget::EdgePoint(static_cast<float>(angle));
+        ASSERT_TRUE(edge) << angle;
+        EXPECT_FALSE(map.Contains(*edge)) << angle;
+        // Pulled in from the screen's edges, so that the marker shows whole.
+        EXPECT_LE(std::abs(edge->x), 640 - 40) << angle;
+        EXPECT_LE(std::abs(edge->y), 360 - 40) << angle;
+    }
+    // Away from the map the border is the screen's own.
+    EXPECT_NEAR(PointTargetWidget::EdgePoint(270)->y, -310, 1);
 }
 
 TEST_F(RareControls, WidgetsSizeThemselves) {

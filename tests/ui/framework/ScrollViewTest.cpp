@@ -1,4 +1,5 @@
 #include "engine/base/Strings.h"
+#include "engine/input/Input.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/scrolling/HexagonScrollView.h"
@@ -156,6 +157,34 @@ TEST(ScrollView, AFlickSnapsToTheNextNode) {
     Release();
     RunFor(2);
     EXPECT_NEAR(list.CurrentOffset(), 50, 0.01);
+}
+
+TEST(ScrollView, TheWheelBroughtToTheEndAsksForMoreOnceAsADragPastItDoes) {
+    auto& list = MakeList<QScrollView>(R"(<QScrollView nodes="Row"/>)");
+    int last = 0;
+    list.DragFinishedOnLast.Add(&list, [&] { ++last; });
+    list.Nodes.Set(20);
+    list.ResetPosition();
+    const auto wheel = [](float notches) {
+        MoveMouse({640, 360});
+        Input::Inject::Wheel({0, notches});
+        RunFor(2);
+    };
+    wheel(-2);
+    EXPECT_GT(list.CurrentOffset(), 0);
+    EXPECT_LT(list.CurrentOffset(), list.MaxOffset());
+    EXPECT_EQ(last, 0) << "resting in the middle";
+    wheel(-40);
+    EXPECT_NEAR(list.CurrentOffset(), list.MaxOffset(), 0.5f);
+    EXPECT_EQ(last, 1) << "the wheel stopped at the end";
+    wheel(2);
+    EXPECT_EQ(last, 1) << "turned back from the end";
+
+    list.MoveTo(list.MaxOffset());
+    Drag({640, 300}, {0, 60});
+    Release();
+    RunFor(2);
+    EXPECT_EQ(last, 2) << "a drag past the end asks once, and its spring back adds nothing";
 }
 
 TEST(ScrollView, GridsAndHoneycombsCentreTheirNodes) {

@@ -3,6 +3,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
 #include "render/camera/MainCamera.h"
+#include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/SeasonUtil.h"
@@ -35,19 +36,18 @@ constexpr float SelectedScale = 1.2f;
 constexpr Color GaugeWarning = Color::FromRgb(0xBA2E2E);
 constexpr Color GaugeNormal = Color::FromRgb(0x638E49);
 
-/// Where the ray from the centre at this angle leaves the usable screen, pulled in by the inset.
-Vector2 EdgePoint(float degrees) {
-    const Rect safe = UIManager::SafeArea();
-    const float halfWidth = UIManager::ScreenWidth() * safe.Width / 2 - EdgeInset;
-    const float halfHeight = UIManager::ScreenHeight() * safe.Height / 2 - EdgeInset;
-    const float radians = glm::radians(degrees);
-    const Vector2 direction{std::cos(radians), std::sin(radians)};
-    const float alongX = std::abs(direction.x) > 1e-6f ? halfWidth / std::abs(direction.x) : INFINITY;
-    const float alongY = std::abs(direction.y) > 1e-6f ? halfHeight / std::abs(direction.y) : INFINITY;
-    return direction * std::min(alongX, alongY);
-}
-
 } // namespace
+
+// Pulled in along the border's normal by the inset; none while there is no border, as before the screen has a size.
+std::optional<Vector2> PointTargetWidget::EdgePoint(float degrees) {
+    ScreenAreaManager& area = *ScreenAreaManager::Instance();
+    const Vector2 border = area.GetBorder(degrees);
+    const Vector2 tangent = area.GetBorder(degrees + 1) - area.GetBorder(degrees - 1);
+    if (glm::dot(border, border) <= 0 || glm::dot(tangent, tangent) <= 0) return std::nullopt;
+    Vector2 inwards = glm::normalize(Vector2(-tangent.y, tangent.x));
+    if (glm::dot(inwards, border) > 0) inwards = -inwards;
+    return border + inwards * EdgeInset;
+}
 
 void PointTargetWidget::SetTarget(std::string key, Arguments arguments) {
     const bool keyChanged = key != _key;
@@ -145,8 +145,9 @@ bool PointTargetWidget::Tick() {
     const Vector3 onScreen = MainCamera::WorldToTesselPos(projected, GetNode()->Parent());
     const Vector2 v{onScreen.x, onScreen.y};
     const float angle = glm::degrees(std::atan2(v.y, v.x));
-    const Vector2 edge = EdgePoint(angle);
-    if (std::isnan(edge.x) || std::isnan(edge.y)) return false;
+    const std::optional<Vector2> found = EdgePoint(angle);
+    if (!found || std::isnan(found->x) || std::isnan(found->y)) return false;
+    const Vector2 edge = *found;
 
     if (glm::dot(v, v) < glm::dot(edge, edge)) {
         if (_arguments->HideInScreen) {

@@ -45,6 +45,9 @@ public:
     void Clear();
     /// False when the marker should go: no place to point at, or no edge to put it on.
     bool Tick();
+    /// Where an off-screen marker stands for a target in this direction (degrees, counter-clockwise from the right),
+    /// in the space of the interface's root: inside the border of what the HUD leaves free.
+    static std::optional<Vector2> EdgePoint(float degrees);
     void Select(bool selected);
     /// A bar of what is left, red with a warning.
     void UpdateGauge(float value, bool warning);

@@ -28,7 +28,8 @@ void SpecialDealCommoditiesPopup::OnAwake() {
     InputSystem::Instance()->On(InputCommand::PrevOnModalPopup, this, &SpecialDealCommoditiesPopup::MoveLeft);
     InputSystem::Instance()->On(InputCommand::NextOnModalPopup, this, &SpecialDealCommoditiesPopup::MoveRight);
     _scroll->AttachPageIndexSprite(_pageIndex.Get());
-    _scroll->ScrollView().OnDragFinished.Add(this, &SpecialDealCommoditiesPopup::Scroll_DragFinshed);
+    // The list's own event, which comes after it has chosen the page to settle on.
+    _scroll->DragFinshed.Add(this, &SpecialDealCommoditiesPopup::Scroll_DragFinshed);
     _buttonPrevious->Clicked.Add(this, &SpecialDealCommoditiesPopup::ButtonPrevious_Clicked);
     _buttonNext->Clicked.Add(this, &SpecialDealCommoditiesPopup::ButtonNext_Clicked);
     _buttonAfterwards->Clicked.Add(this, &SpecialDealCommoditiesPopup::ButtonAfterwards_Clicked);

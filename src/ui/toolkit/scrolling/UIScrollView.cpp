@@ -181,6 +181,7 @@ void UIScrollView::Press(bool pressed) {
     if (pressed) {
         _momentum = {};
         _scroll = 0;
+        _wheeled = false;
         _dragStarted = false;
         DisableSpring();
         _lastPosition = PointerInWorld(*GetNode());
@@ -230,6 +231,7 @@ void UIScrollView::Scroll(float delta) {
     _shouldMove |= ShouldMove();
     if (_scroll * delta < 0) _scroll = 0;
     _scroll += delta * ScrollWheelFactor;
+    _wheeled = true;
 }
 
 void UIScrollView::OnUpdate() {
@@ -245,6 +247,7 @@ void UIScrollView::OnUpdate() {
         if (RunningSpring()) return;
         _shouldMove = false;
         OnStoppedMoving.Raise();
+        if (std::exchange(_wheeled, false)) OnWheelFinished.Raise();
     }
 }
 

@@ -34,6 +34,8 @@ public:
     Event<> OnDragFinished;
     Event<> OnMomentumMove;
     Event<> OnStoppedMoving;
+    /// The content has come to rest after the wheel moved it, with no drag since.
+    Event<> OnWheelFinished;
 
     Movement MovementType = Movement::Horizontal;
     /// The weights of the axes for Custom.
@@ -122,6 +124,7 @@ private:
     std::optional<Bounds> _fixedBounds;
     Vector3 _momentum{};
     float _scroll = 0;
+    bool _wheeled = false;
     /// In the world.
     Vector3 _lastPosition{};
     std::optional<int> _dragId;

@@ -2,6 +2,7 @@
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "engine/window/Screen.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/menu/MenuType.h"
 #include "logic/options/OptionSystem.h"
@@ -9,6 +10,9 @@
 #include "net/Connections.h"
 #include "net/messages/session/Options.h"
 #include "support/client/GameScreens.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
@@ -72,6 +76,29 @@ TEST_F(SpecialDealPopup, APortraitDialogueHoldsTheDealBackAndBringsItAgain) {
     Hud->PauseSpecialDealPopup(false);
     Frames();
     EXPECT_TRUE(Shown()) << "and it comes back after";
+}
+
+TEST_F(SpecialDealPopup, APageDraggedHalfWaySettlesAndIsTheOneThatBuyingBuys) {
+    auto& shop = *ShopSystem::Instance();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    // The first has a banner with a warning, the second none.
+    shop.SpecialDeals.push_back({.CommodityId = "voyager_pass", .ExpiresAt = now + 3600, .PriceAmount = 300});
+    auto* popup = UIManager::Popup()->Tooltip<SpecialDealCommoditiesPopup>();
+    Hud->ShowSpecialDealCommodities();
+    Frames();
+    ASSERT_TRUE(Shown());
+    const Node* warning = popup->GetNode()->Find("Content/Warning");
+    ASSERT_TRUE(warning && warning->IsActiveSelf()) << "the first deal's warning";
+
+    auto& pages = *popup->GetNode()->Find("Content/Pages")->Get<QScrollView>();
+    const float page = pages.ViewLength();
+    const Vector2 centre = Vector2(Screen::Width(), Screen::Height()) * 0.5f;
+    Drag(centre, {-page * 0.4f, 0}, 3);
+    Release();
+    RunFor(2);
+    EXPECT_NEAR(pages.CurrentOffset(), pages.GetNodeOffset(1), 1)
+        << "a flick that leaves two pages in view settles on one";
+    EXPECT_FALSE(warning->IsActiveSelf()) << "what the popup says and buys follows the page shown";
 }
 
 } // namespace

@@ -78,6 +78,7 @@ void KeyboardShortcutLinkText::OnHover(bool hovered) {
     for (auto* key : GetNode()->GetAllInChildren<KeyCodeLabel>()) key->OnHover(hovered);
 }
 
+// A click sends nothing more: its release has already been sent, and a command that fires on release would run twice.
 void KeyboardShortcutLinkText::OnPress(bool pressed) {
     if (_inputCommand == InputCommand::None) return;
     InputSystem::Instance()->Keyboard->DispatchCommand(_inputCommand, pressed ? InputTrigger::Down : InputTrigger::Up);

@@ -135,6 +135,7 @@ void QScrollViewBase::OnEnable() {
 
 void QScrollViewBase::OnStart() {
     ScrollView().OnDragFinished.Add(this, &QScrollViewBase::OnDragFinished);
+    ScrollView().OnWheelFinished.Add(this, &QScrollViewBase::OnWheelFinished);
     UpdateViewSize();
 }
 
@@ -244,6 +245,12 @@ void QScrollViewBase::OnDragFinished() {
         MoveToNode(ToIntOffset(CalcNodeIndex(CurrentOffset()), sign), false);
     }
     DragFinshed.Raise();
+}
+
+void QScrollViewBase::OnWheelFinished() {
+    // The wheel stops at the end rather than pulling past it as a drag does: arriving there is asking for more.
+    constexpr float AtTheEnd = 0.5f;
+    if (CurrentOffset() >= _maxOffset - AtTheEnd) DragFinishedOnLast.Raise();
 }
 
 } // namespace Tarvish

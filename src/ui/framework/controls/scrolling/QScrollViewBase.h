@@ -120,6 +120,7 @@ private:
     std::optional<float> TargetOf(const MoveToOption& move);
     void StartMove(float offset, const MoveToOption& move);
     void OnDragFinished();
+    void OnWheelFinished();
 
     Direction _direction = Direction::Auto;
     /// Snap to a node when a drag ends.
