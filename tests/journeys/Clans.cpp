@@ -99,7 +99,15 @@ JOURNEY(online_clan) {
     player.Step("finding tribes by name");
     player.Click(Tab("검색"));
     player.WaitFor("ClanGroup/List/Bar/Search");
+    // A search that the gateway refuses says so; it has not found that no such tribe exists.
+    world.SetWeb("/clans?keyword=Zed", JsonValue::Parse(R"({"when": {"keyword": "none"}, "reply": {}})"));
     player.Click("ClanGroup/List/Bar/Search");
+    player.Type("Zed");
+    player.Click("ClanGroup/List/Bar/Find");
+    player.WaitFor(Concat("ClanGroup/List/", Player::Label("검색하지 못했습니다. 잠시 후 다시 시도해 주세요.")));
+    player.Look("search_failed");
+    player.Click("ClanGroup/List/Bar/Search");
+    for (int i = 0; i < 3; ++i) player.Press(KeyCode::Backspace);
     player.Type("Reef");
     player.Click("ClanGroup/List/Bar/Find");
     player.WaitFor("ClanGroup/List/List/'Coral Reef'");

@@ -2,7 +2,7 @@
 // requests accepted at once with one notice for all of them, and the friend list that follows, with a name that
 // carries markup shown as it was written, searched by name, sorted by level and last connection, and one of them made a
 // best friend; a friend followed, reported and blocked from the profile, then taken off the favourites and unblocked on
-// the manage page; two later requests turned down at once.
+// the manage page; two later requests turned down at once; new friends looked up by name.
 #include "net/messages/social/Friends.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
@@ -92,6 +92,30 @@ void RejectEveryRequest(Player& player, Online::OnlineWorld& world) {
     player.WaitUntil("no request left", [] { return Received() == 0; });
     player.WaitFor(Concat("SocialGroup/Received/", Player::Label("새로 들어온 친구 요청이 없습니다.")));
     player.Look("requests_refused");
+}
+
+/// Players looked up by name to befriend: one found, a search that the gateway refuses said to have failed rather
+/// than to have found no one, and a search that finds no one.
+void SearchForNewFriends(Player& player) {
+    player.Step("searching for a new friend by name");
+    const auto search = [&](std::string_view name) {
+        if (Node* clear = player.Find("SocialGroup/Bar/Name/Clear"); clear && clear->IsActive())
+            player.Click("SocialGroup/Bar/Name/Clear");
+        player.Click("SocialGroup/Bar/Name");
+        player.Type(name);
+        player.Press(KeyCode::Return);
+    };
+    search("Lars");
+    player.WaitFor("SocialGroup/Found/Rows/'Lars'");
+    player.Look("found_by_name");
+    search("Zed");
+    player.WaitFor(Concat("SocialGroup/Found/", Player::Label("검색하지 못했습니다. 잠시 후 다시 시도해 주세요.")));
+    player.Look("search_failed");
+    search("Nobody");
+    player.WaitFor(Concat("SocialGroup/Found/", Player::Label("검색 결과가 없습니다.")));
+    // Clearing the name leaves the search for the requests again.
+    player.Click("SocialGroup/Bar/Name/Clear");
+    player.WaitFor(Concat("SocialGroup/Received/", Player::Label("새로 들어온 친구 요청이 없습니다.")));
 }
 
 } // namespace
@@ -254,6 +278,7 @@ JOURNEY(online_friends) {
     player.WaitUntilGone("PlayerInfoPopup/Lower");
     KeepFollowsAndBlocks(player, world);
     RejectEveryRequest(player, world);
+    SearchForNewFriends(player);
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("SocialGroup/Tabs");
     // The mobile menu that opened the screen stands behind it.

@@ -17,6 +17,7 @@
 #include "net/messages/items/Wallet.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/mail/MailContentsView.h"
 #include "ui/screens/mail/MailGroup.h"
@@ -85,6 +86,15 @@ JOURNEY(online_mail) {
     Road::ChooseFromMenu(player, "Mail");
     player.WaitFor("MailGroup/Rows/'Tide festival reward'");
     player.Look("mailbox");
+    // An empty tab has nothing to take: its button is greyed, not one that does nothing.
+    player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("상점"), "'"));
+    player.WaitFor(Concat("MailGroup/", Player::Label("우편함이 비어 있습니다.")));
+    player.Expect(player.WaitFor("MailGroup/AcceptAll").Get<SelectableButton>()->IsDisabled(),
+                  "a greyed Take All on an empty tab");
+    player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("전체"), "'"));
+    player.WaitFor("MailGroup/Rows/'Tide festival reward'");
+    player.Expect(!player.WaitFor("MailGroup/AcceptAll").Get<SelectableButton>()->IsDisabled(),
+                  "Take All offered again with mails listed");
     player.Click("MailGroup/AcceptAll");
     player.Click(Concat("MessageBox/", Player::Label("확인")));
     ExpectTaken(player, world, 1, "mail-tide", "MailGroup/Rows/");

@@ -6,6 +6,7 @@
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
+#include "core/json/JsonValue.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
@@ -169,6 +170,19 @@ void SearchByFrequencyAlone(Player& player) {
     player.Look("frequency_alone");
 }
 
+/// A search that the gateway refuses says so, rather than that no one has that name; both fields are cleared after.
+void SearchRefused(Player& player, Online::OnlineWorld& world) {
+    player.Step("a player search that the gateway refuses");
+    world.SetWeb("/players?freq=0310&name=Zed", JsonValue::Parse(R"({"when": {"name": "none"}, "reply": {}})"));
+    player.Click("PlayerSearchGroup/Input/Name");
+    player.Type("Zed");
+    player.Press(KeyCode::Return);
+    player.WaitFor(Concat("PlayerSearchGroup/'", L10N::T::_("검색하지 못했습니다. 잠시 후 다시 시도해 주세요."), "'"));
+    player.Look("search_refused");
+    player.Click("PlayerSearchGroup/Input/Name/Clear");
+    player.Click("PlayerSearchGroup/Input/Freq/Clear");
+}
+
 /// On the player search screen: types the name (with its frequency after a "#"), picks the one row found, by its
 /// check box or by the row, and confirms.
 void PickBySearch(Player& player, std::string_view typed, std::string_view name, std::string_view look,
@@ -221,7 +235,7 @@ void ExpectChoicesFitted(Player& player, std::string_view last) {
 }
 
 /// A room started with Hana, found by her name and frequency, and Mira invited into it from its options.
-void MakeRoom(Player& player, const Online::OnlineWorld& world) {
+void MakeRoom(Player& player, Online::OnlineWorld& world) {
     player.Step("starting a room with a player found by name and frequency");
     Road::OpenChat(player);
     if (player.IsMobile()) {
@@ -239,6 +253,7 @@ void MakeRoom(Player& player, const Online::OnlineWorld& world) {
         player.Click("ChattingGroup/Window/Tabs/Maker/Choices/Search");
     }
     SearchByFrequencyAlone(player);
+    SearchRefused(player, world);
     PickBySearch(player, "Hana#0310", "Hana", "room_partner_found", true);
     player.WaitUntil("the new room, asked of the chat server", [&] {
         return CountHeard(world, "InviteToConversation") == 1 && SocialSystem::Instance()->GetConversation("room-hana");

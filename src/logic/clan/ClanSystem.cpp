@@ -192,27 +192,28 @@ void ClanSystem::GetClanInfo(const std::string& clanId, ClanAnswer callback, boo
     self._cachedClanDict.Request(clanId, std::move(callback), force);
 }
 
-void ClanSystem::RequestClanInfo(const std::string& clanName, Callback<void(const std::vector<ClanPtr>&)> callback) {
+void ClanSystem::RequestClanInfo(const std::string& clanName,
+                                 Callback<void(const std::optional<std::vector<ClanPtr>>&)> callback) {
     if (!callback) return;
     const std::string url = Concat(GameManager::GatewayUrl, "/clans?keyword=", HttpClient::Escape(clanName));
     const auto answered = [this, callback](std::optional<ClanJsonContainer> found) {
+        if (!found) return callback(std::nullopt);
         std::vector<ClanPtr> results;
-        if (found)
-            for (const ClanJson& json : found->Clans) {
-                if (json.Id.empty()) continue;
-                const ClanPtr* kept = _cachedClanDict.TryGetCachedValue(json.Id);
-                if (kept && *kept && *kept != InvalidClan() && (*kept)->IsDetail) {
-                    results.push_back(*kept);
-                    continue;
-                }
-                ClanPtr clan = kept && *kept && *kept != InvalidClan() ? *kept : std::make_shared<Clan>();
-                clan->Set(json, false);
-                _cachedClanDict.SetValue(json.Id, clan);
-                results.push_back(clan);
+        for (const ClanJson& json : found->Clans) {
+            if (json.Id.empty()) continue;
+            const ClanPtr* kept = _cachedClanDict.TryGetCachedValue(json.Id);
+            if (kept && *kept && *kept != InvalidClan() && (*kept)->IsDetail) {
+                results.push_back(*kept);
+                continue;
             }
+            ClanPtr clan = kept && *kept && *kept != InvalidClan() ? *kept : std::make_shared<Clan>();
+            clan->Set(json, false);
+            _cachedClanDict.SetValue(json.Id, clan);
+            results.push_back(clan);
+        }
         callback(results);
     };
-    if (!HasGateway()) return callback({});
+    if (!HasGateway()) return callback(std::vector<ClanPtr>());
     Http::RequestYml<ClanJsonContainer>(url, {this, answered}, GatewayAnswer());
 }
 

@@ -74,8 +74,10 @@ public:
     static void GetEmblem(const std::string& clanId, Callback<void(Point2)> onResult, bool refresh = false);
     /// Null at once outside cluster mode Online; else the cached tribe, or a fetch.
     static void GetClanInfo(const std::string& clanId, ClanAnswer callback, bool refresh = false, bool detail = false);
-    /// Searches tribes by name; a failed search answers none.
-    void RequestClanInfo(const std::string& clanName, Callback<void(const std::vector<ClanPtr>&)> callback);
+    /// Searches tribes by name; a search that the gateway did not answer answers nullopt, one outside cluster mode
+    /// Online none.
+    void RequestClanInfo(const std::string& clanName,
+                         Callback<void(const std::optional<std::vector<ClanPtr>>&)> callback);
     static void RefreshPlayerClan();
     /// Asks again for the player's tribe just after that server time, when a rename or emblem window closes; none
     /// stops the pending one. One is pending at most.

@@ -114,13 +114,26 @@ TEST_F(Clans, TribesAreFetchedOnceAndKeptWhileAFailedFetchIsAskedAgain) {
 
     Gateway.Answer("/clans", R"({"clans": [{"id": "c?1", "name": "Other"}, {"id": "c2", "name": "Reefs"}]})");
     std::optional<std::vector<ClanSystem::ClanPtr>> found;
-    System().RequestClanInfo("Reef", {this, [&](const std::vector<ClanSystem::ClanPtr>& list) { found = list; }});
+    System().RequestClanInfo("Reef", {this, [&](const std::optional<std::vector<ClanSystem::ClanPtr>>& list) {
+                                          found = list.value_or(std::vector<ClanSystem::ClanPtr>{{nullptr}});
+                                      }});
     Until([&] { return found.has_value(); });
     ASSERT_EQ(found->size(), 2u);
     EXPECT_EQ((*found)[0], detailed);
     EXPECT_EQ(detailed->Name, "Reef") << "A search does not overwrite a detailed tribe";
     EXPECT_EQ((*found)[1]->Name, "Reefs");
     EXPECT_EQ(Asked("/clans/c?1"), fetches);
+
+    // A search that the gateway refuses is told apart from one that finds no tribe.
+    for (const auto& [status, body, answered] :
+         {std::tuple{500, R"({"error": "busy"})", false}, std::tuple{200, R"({"clans": []})", true}}) {
+        Gateway.Answer("/clans", body, status);
+        std::optional<std::optional<std::vector<ClanSystem::ClanPtr>>> result;
+        System().RequestClanInfo("Reef", {this, [&](const auto& list) { result = list; }});
+        Until([&] { return result.has_value(); });
+        EXPECT_EQ(result->has_value(), answered) << status;
+        if (answered) EXPECT_TRUE((*result)->empty());
+    }
 }
 
 TEST_F(Clans, OutsideOnlineNothingIsAskedAndRequestsAnswerFalseAtOnce) {

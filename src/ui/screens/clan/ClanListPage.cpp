@@ -138,15 +138,17 @@ void ClanListPage::Search(const std::string& name) {
     if (LoadingRingWidget* ring = Ring()) ring->AttachToWidget(_noData->GetNode());
     _clanList->GetNode()->Get<UIWidget>()->SetAlpha(0);
     _noData->GetNode()->SetActive(false);
-    ClanSystem::Instance()->RequestClanInfo(name, {this, [this](const std::vector<ClanPtr>& clans) {
-                                                       _isSearching = false;
-                                                       if (LoadingRingWidget* ring = Ring())
-                                                           ring->DetachFromWidget(_noData->GetNode());
-                                                       std::vector<std::string> ids;
-                                                       for (const ClanPtr& clan : clans)
-                                                           if (clan && !clan->Id.empty()) ids.push_back(clan->Id);
-                                                       Bind(std::move(ids));
-                                                   }});
+    ClanSystem::Instance()->RequestClanInfo(
+        name, {this, [this](const std::optional<std::vector<ClanPtr>>& clans) {
+                   _isSearching = false;
+                   if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(_noData->GetNode());
+                   std::vector<std::string> ids;
+                   for (const ClanPtr& clan : clans.value_or(std::vector<ClanPtr>()))
+                       if (clan && !clan->Id.empty()) ids.push_back(clan->Id);
+                   Bind(std::move(ids));
+                   // A search that the gateway did not answer found no tribe only because it was not made.
+                   if (!clans) _noData->SetText(_("검색하지 못했습니다. 잠시 후 다시 시도해 주세요."));
+               }});
 }
 
 void ClanListPage::Bind(std::vector<std::string> ids) {

@@ -19,6 +19,10 @@ void MailBottomBar::Init() {
     _acceptAllButton->Clicked.Add(this, [this] { AcceptAllClicked.Raise(); });
 }
 
+void MailBottomBar::SetAnyMail(bool any) {
+    _acceptAllButton->SetDisabled(!any);
+}
+
 void MailListView::Init() {
     if (std::exchange(_isInit, true)) return;
     _bottomBar->Init();
@@ -37,6 +41,7 @@ void MailListView::SetMails(std::vector<MailPtr> mails, bool reset) {
     _view->SetList(_mails);
     if (reset) _scrollView->ResetPosition();
     _noData->SetActive(_mails.empty());
+    _bottomBar->SetAnyMail(!_mails.empty());
 }
 
 void MailListView::Show() {

@@ -23,6 +23,8 @@ class MailBottomBar : public Component {
 public:
     Event<> AcceptAllClicked;
     void Init();
+    /// Greys the button while the list holds no mail to take.
+    void SetAnyMail(bool any);
 
 private:
     Link<SelectableButton> _acceptAllButton;

@@ -113,7 +113,11 @@ bool QuestGroup::TryOpen() {
         const auto visible = QuestSystem::Instance()->VisibleCategories();
         if (!visible.empty()) SelectedCategory = visible.front()->Key;
     }
-    if (SelectedCategory.empty()) return false;
+    if (SelectedCategory.empty()) {
+        // A server that has given no quest yet leaves the screen closed; the player is told why.
+        UIManager::SystemMsg(_("아직 받은 퀘스트가 없습니다."));
+        return false;
+    }
     const bool opened = UIBase::TryOpen();
     SelectTab(SelectedCategory);
     return opened;

@@ -71,10 +71,12 @@ void SkillCategoryNode::UpdateData() {
 
     const auto [current, needed] = skills->GetCategoryExp(type);
     const int playerLevel = StatisticsSystem::Instance()->Level();
-    const bool full = needed < 0 || (current >= needed && Category->Level >= playerLevel);
+    // A category not yet begun has its experience ahead of it: its gauge stands empty rather than marked full.
+    const bool begun = Category->Level > 0;
+    const bool full = begun && (needed < 0 || (current >= needed && Category->Level >= playerLevel));
     _maxExpObject->SetActive(full);
     _gaugeUpper->GetNode()->Parent()->SetActive(!full);
-    if (!full) _gaugeUpper->SetFillAmount(std::clamp(static_cast<float>(current) / needed, 0.f, 1.f));
+    if (!full) _gaugeUpper->SetFillAmount(begun ? std::clamp(static_cast<float>(current) / needed, 0.f, 1.f) : 0.f);
     _researchAlarm->SetActive(Category->IsReadyToResearch());
     _maxLvObject->SetActive(needed < 0 && Category->Level > 0);
     _skillLearningTag->Refresh(*Category);

@@ -1,4 +1,5 @@
 #include "core/logging/Debug.h"
+#include "core/text/L10N.h"
 #include "data/progress/Quests.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
@@ -38,6 +39,15 @@ protected:
         StartScreens({"quests/", "chapter/", "pvp/", "alarms/"});
     }
 };
+
+TEST_F(QuestScreens, WithoutAnyQuestCategoryTheScreenStaysClosedAndSaysWhy) {
+    QuestGroup::Open("");
+    Pass(0.5);
+    EXPECT_FALSE(UIManager::FindScript<QuestGroup>()->IsOpened());
+    std::vector<std::string> said;
+    for (const UILabel* label : Named("Messages").GetAllInChildren<UILabel>()) said.push_back(label->GetText());
+    EXPECT_THAT(said, testing::Contains(L10N::T::_("아직 받은 퀘스트가 없습니다.")));
+}
 
 TEST_F(QuestScreens, AClaimThatGetsNoResultGivesTheButtonBack) {
     Connections::Frontend().Handle(Messages::QuestCategories{.Categories = {{.Category = "daily"}}});

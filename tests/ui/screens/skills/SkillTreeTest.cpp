@@ -135,6 +135,11 @@ TEST_F(SkillTree, ACategoryNotYetBegunIsDimmed) {
     ASSERT_GT(begun.r, 0.5f);
     EXPECT_NEAR(untouched.r, begun.r / 2, 0.01f) << "a category at level 0 shows at half brightness";
     EXPECT_NEAR(untouched.a, begun.a, 0.01f) << "but not fainter";
+    // Its experience is all ahead of it: an empty gauge, not the full-experience mark.
+    Node* farming = screen->GetCategoryTransform(Category::Farming);
+    ASSERT_NE(farming->FindDescendant("MaxExp"), nullptr);
+    EXPECT_FALSE(farming->FindDescendant("MaxExp")->IsActive());
+    EXPECT_TRUE(farming->FindDescendant("Gauge")->IsActive());
 }
 
 } // namespace
