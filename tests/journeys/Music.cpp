@@ -219,15 +219,23 @@ JOURNEY(music_compose) {
     player.Expect(played[0].Tick < played[1].Tick && played[1].Tick < played[2].Tick, "the notes one after another");
     player.Look("composed");
 
-    player.Step("touching the sheet while the second note sounds");
+    player.Step("touching the sheet while a note sounds");
     {
-        const Note second = played[1];
+        // The second note, or another whose bar the sheet shows: an upright phone's narrower sheet shows fewer.
         Node& view = player.WaitFor("Content/Editor/Sheet/View");
         const auto bars = view.GetAllInChildren<MusicNote>();
-        const auto bar = std::ranges::find_if(bars, [&](const MusicNote* each) {
-            return each->GetNode()->IsActive() && each->Note().Midi == second.Midi && each->Note().Tick == second.Tick;
-        });
-        player.Expect(bar != bars.end(), "the second note's bar on the sheet");
+        Note second{};
+        auto bar = bars.end();
+        for (const Note& note : {played[1], played[0], played[2]}) {
+            bar = std::ranges::find_if(bars, [&](const MusicNote* each) {
+                return each->GetNode()->IsActive() && each->Note().Midi == note.Midi && each->Note().Tick == note.Tick;
+            });
+            if (bar != bars.end()) {
+                second = note;
+                break;
+            }
+        }
+        player.Expect(bar != bars.end(), "a played note's bar on the sheet");
         // Below the bar, on the empty sheet: a touch chooses a time, and the one note sounding then opens for editing.
         player.ClickAt(Player::CenterOf(*(*bar)->GetNode()) + Vector2(0, 50));
         const auto* notes = player.WaitFor("Content/Editor/Sheet/View/Notes/Editor").Get<MusicNoteEditor>();

@@ -81,7 +81,11 @@ void LongLines(Player& player, Online::OnlineWorld& world, const std::string& fi
         return std::vector{Messages::AnyRecord(Messages::SayInExclusiveChannel::CompiledType(),
                                                std::make_shared<const Messages::SayInExclusiveChannel>(echo))};
     });
-    if (player.IsMobile()) player.Click(field);
+    // On the PC a line sent before folded the window and gave the keys back; Enter opens the field again.
+    if (player.IsMobile())
+        player.Click(field);
+    else if (!player.Find(field))
+        player.Press(KeyCode::Return);
     const UIInput* input = player.WaitFor(field).GetInChildren<UIInput>(Inactive::Include);
     player.Expect(input && input->CharacterLimit > 0 && input->CharacterLimit < 320, "a limit to the chat's field");
     player.Type(said);

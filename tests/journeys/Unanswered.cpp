@@ -391,8 +391,9 @@ JOURNEY(online_unanswered_pets) {
 
 namespace {
 
+/// By the row's own button: a card opened from the list offers no second one.
 void ApplyToCoralReef(Player& player) {
-    player.Click("ClanInfoPopup/Buttons/Join");
+    player.ClickAt(Player::CenterOf(*player.Find("ClanGroup/List/List/'Coral Reef'")->Parent()->Find("Join")));
     player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
     player.Click(Concat("MessageBox/", Player::Label("확인")));
 }
@@ -413,8 +414,6 @@ JOURNEY(online_unanswered_clan) {
     player.Type("Reef");
     player.Click("ClanGroup/List/Bar/Find");
     player.WaitFor("ClanGroup/List/List/'Coral Reef'");
-    player.Click("ClanGroup/List/List/'Coral Reef'");
-    player.WaitFor("ClanInfoPopup/'Builders and fishers of the southern reef.'");
     ApplyToCoralReef(player);
     ExpectGivenUp(player, world, "JoinClan", 1, "tribe application given up");
     player.Expect(ClanSystem::Instance()->WaitingClan() == nullptr, "no application pending");
@@ -427,8 +426,6 @@ JOURNEY(online_unanswered_clan) {
     player.Expect(world.TimesHeard("JoinClan") == 2, "a second application");
     player.WaitUntil("the pending application", [] { return ClanSystem::Instance()->WaitingClan() != nullptr; });
     player.Look("tribe application answered");
-    player.Press(KeyCode::Escape);
-    player.WaitUntilGone("ClanInfoPopup/Buttons");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ClanGroup/Tabs");
     Road::CloseMenu(player);
