@@ -183,6 +183,8 @@ private:
     /// Oldest first.
     std::deque<std::string> _lastErrors;
     double _timedOutShownAt = -1e9;
+    /// Counts the Ready requests and the lost connections: only the latest request's refusal ends the session.
+    unsigned _readyRequest = 0;
 };
 
 } // namespace Tarvish

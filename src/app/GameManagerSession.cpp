@@ -123,10 +123,29 @@ void GameManager::OnWelcome(const Messages::Welcome& welcome, Callback<> succeed
 }
 
 void GameManager::SendReady() {
-    Connections::Frontend().Send(Messages::Ready{}).On<Messages::OK>(this, [this] {
-        IsReady = true;
-        Ready.Raise();
-    });
+    // The server sends the island only once it is ready: one that refuses or forgets to say so leaves the player in a
+    // world where nothing ever arrives, so the session ends with the reason instead. A request of a connection that has
+    // since been lost is answered by the closing.
+    const unsigned request = ++_readyRequest;
+    const auto refused = [this, request](const std::string& reason) {
+        if (request != _readyRequest || IsSceneClosing || IsTitleScene()) return;
+        Log::Warning("The game server did not get ready: " + reason);
+        LastEvictedMsg = reason.empty() ? DisconnectedText()
+                         : IsVisiting() ? EscapeMarkup(LimitText(reason))
+                                        : LimitText(reason);
+        MoveToTitle();
+    };
+    Connections::Frontend()
+        .Send(Messages::Ready{})
+        .On<Messages::OK>(this,
+                          [this] {
+                              IsReady = true;
+                              Ready.Raise();
+                          })
+        .On<Messages::Error>(this, [refused](const Messages::Error& error) { refused(error.Text); })
+        .Rest(this, [refused](const Network::Packet& reply) {
+            refused(reply.Is<Messages::TimedOut>() ? L10N::T::_("서버가 제때 응답하지 않았습니다.") : "");
+        });
 }
 
 void GameManager::OnError(const Messages::Error& error) {
@@ -163,6 +182,7 @@ void GameManager::OnEmigrated(const Messages::Emigrated& emigrated) {
 }
 
 void GameManager::OnConnectionClosed() {
+    ++_readyRequest;
     if (IsSceneClosing) return;
     IsReady = false;
     Connections::Zevorazoro().Close();

@@ -117,12 +117,13 @@ void Connection::ProcessClock() {
     if (!_timeSynchronize || !Connected()) return;
 
     const auto ask = [this](void (ServerClock::*take)(double, double)) {
-        Send(Messages::GetClock{.Time = Time::Unix()})
+        return Send(Messages::GetClock{.Time = Time::Unix()})
             .On<Messages::Clock>(this, [this, take](const Messages::Clock& reply) {
                 (_clock.*take)(reply.ClientTime, reply.ServerTime);
             });
     };
-    if (_clock.BeginSample()) ask(&ServerClock::AddSample);
+    // A synchronisation asks for one sample at a time, so a request that gets no Clock must not hold up the rest.
+    if (_clock.BeginSample()) ask(&ServerClock::AddSample).Rest(this, [this] { _clock.AbandonSample(); });
     if (_clock.BeginPingCheck()) ask(&ServerClock::AddPingCheck);
 }
 

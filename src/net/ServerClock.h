@@ -27,6 +27,8 @@ public:
     bool BeginPingCheck();
 
     void AddSample(double clientTime, double serverTime);
+    /// A sample's request was answered otherwise, or not at all: the next frame asks again.
+    void AbandonSample() { _synchronization.WaitsForReply = false; }
     void AddPingCheck(double clientTime, double serverTime);
 
     /// Forgets the server; the round trip and the delay derived from it stay.

@@ -15,6 +15,7 @@ namespace Tarvish {
 namespace {
 
 using Testing::GameSession;
+using Testing::RunFor;
 using Testing::RunUntil;
 
 class TallySystem : public GameSystem<TallySystem> {
@@ -154,6 +155,39 @@ TEST_F(GameSession, ARefusedReconnectShowsTheServersReason) {
     Server->Disconnect();
     AwaitScene("Title");
     EXPECT_EQ(GameManager::LastEvictedMsg, "Expired");
+}
+
+// The island comes only after the server is ready: a refused or forgotten Ready would leave an empty world for good.
+TEST_F(GameSession, AReadyThatIsRefusedOrUnansweredEndsTheSessionWithTheReason) {
+    LogIn();
+    Server->Answer<Messages::Ready>([](const auto&) { return Messages::Error{.Text = std::string("Full")}; });
+    Server->Disconnect();
+    AwaitScene("Title");
+    EXPECT_EQ(GameManager::LastEvictedMsg, "Full");
+
+    GameManager::LastEvictedMsg.clear();
+    Server.emplace();
+    LogIn();
+    Server->IsSilent = true;
+    GameManager::Instance()->SendReady();
+    const double askedAt = Time::Now();
+    ASSERT_TRUE(RunUntil(GameManager::IsTitleScene, 0.05));
+    EXPECT_NEAR(Time::Now() - askedAt, Network::Connection::ReplySeconds, 1);
+    EXPECT_EQ(GameManager::LastEvictedMsg, "The server did not answer in time.");
+}
+
+// The Ready of a connection that was lost is answered by the reconnect, not by the time-out of the old request.
+TEST_F(GameSession, AReadyLostWithItsConnectionDoesNotEndTheSession) {
+    LogIn();
+    Server->IsSilent = true;
+    GameManager::Instance()->SendReady();
+    Server->IsSilent = false;
+    Server->Disconnect();
+    ASSERT_TRUE(RunUntil([] { return GameManager::IsReady || GameManager::IsSceneClosing; }));
+    RunFor(1);
+    EXPECT_TRUE(GameManager::IsMainScene());
+    EXPECT_TRUE(GameManager::IsReady);
+    EXPECT_EQ(GameManager::LastEvictedMsg, "");
 }
 
 TEST_F(GameSession, EvictionAndEmigrationLeadToTheTitleWithoutReconnecting) {

@@ -385,6 +385,22 @@ TEST(ServerTime, ConvergesOnAServerThatIsAheadAndFollowsItsJumps) {
     EXPECT_TRUE(RunUntil([&] { return server.Process(), hasCaughtUp(); }, 0.01));
 }
 
+TEST(ServerTime, ASampleThatGetsNoClockIsAskedForAgain) {
+    Connection client(true);
+    ScriptedServer server;
+    int asked = 0;
+    const Messages::Error busy{.Text = std::string("Busy")};
+    Messages::Clock clock;
+    server.Answer<Messages::GetClock>([&](const Messages::GetClock& request) -> Messages::RecordView {
+        if (++asked == 1) return busy;
+        clock = {request.Time, server.Now()};
+        return clock;
+    });
+    server.LogIn(client);
+    ASSERT_TRUE(RunUntil([&] { return server.Process(), client.IsTimeSynchronized() || asked > 20; }));
+    EXPECT_TRUE(client.IsTimeSynchronized());
+}
+
 TEST(ServerTime, TrustsTheQuickestSampleAndBuffersByTheRoundTrip) {
     ServerClock clock;
     for (const double roundTrip : {0.4, 0.08, 0.3, 0.2, 0.5}) {
