@@ -98,10 +98,19 @@ JOURNEY(hud) {
     }
     player.WaitUntil("the host to change the weather",
                      [&] { return WeatherManager::Instance()->CurrentWeather() != before; });
-    const auto now = WeatherManager::Instance()->CurrentWeather();
-    player.WaitUntil("the clock to name the new weather", [&] {
-        return player.Read("WidgetTooltipControl").find(L10N::T::GetName(now)) != std::string::npos;
-    });
+    // A click on the clock while its tooltip shows closes the tooltip as it changes the weather: when a first draw
+    // kept the sky and a second click changed it, the new weather is named only after one more click.
+    const auto named = [&] {
+        const auto now = WeatherManager::Instance()->CurrentWeather();
+        return player.Find("WidgetTooltipControl") &&
+               player.Read("WidgetTooltipControl").find(L10N::T::GetName(now)) != std::string::npos;
+    };
+    for (int click = 0; click < 3; ++click) {
+        for (int wait = 0; wait < 25 && !named(); ++wait) player.Wait(0.2);
+        if (named()) break;
+        player.Click("DayClockGroup/Clock");
+    }
+    player.WaitUntil("the clock to name the new weather", named);
     player.Look("weather");
     // Each weather the clicks drew shows the tooltip for some seconds of the game's clock, which on a loaded machine
     // runs far slower than the real one.
