@@ -169,6 +169,7 @@ void PrologueManager::SetNextState(State next) {
 void PrologueManager::UpdateState() {
     const State previous = std::exchange(_curState, _nextState);
     if (_curState == previous) return;
+    CheckBackgroundDownloading();
     switch (_curState) {
     case State::CharacterSelect: return BeginCharacterSelect();
     case State::CreatePlayer: return OpenCreation(previous);
@@ -187,11 +188,33 @@ void PrologueManager::BeginCharacterSelect() {
     SoundManager::PlayEvent(_charSelectStartSound);
 }
 
-void PrologueManager::OpenCreation(State previous) {
-    if (Platform::Instance().UseAssetBundle()) {
+void PrologueManager::CheckBackgroundDownloading() {
+    if (!Platform::Instance().UseAssetBundle()) return;
+    if (_curState == State::CharacterSelect) {
+        StartBackgroundDownloading();
+    } else if (_curState == State::CreatePlayer) {
         _prerequsiteLoader->GetNode()->SetActive(false);
         AssetBundleManager::Instance()->StopBackgroundDownloading();
     }
+}
+
+void PrologueManager::StartBackgroundDownloading() {
+    PrerequisiteLoader* loader = _prerequsiteLoader;
+    loader->GetNode()->SetActive(true);
+    loader->TotalCount = AssetBundleManager::Instance()->TotalFileCount();
+    AssetBundleManager::Instance()->StartBackgroundDownloading(
+        {.Progress = {loader, &PrerequisiteLoader::ProgressChanged},
+         .DetailedProgress = {loader, &PrerequisiteLoader::DetailedProgressChanged},
+         .Complete = {this, &PrologueManager::OnBackgroundDownloadCompleted}});
+}
+
+void PrologueManager::OnBackgroundDownloadCompleted(bool succeeded) {
+    if (succeeded) return _prerequsiteLoader->GetNode()->SetActive(false);
+    // Until the creation screen the story gives the download time for another go.
+    if (_curState <= State::PlayMovie) StartBackgroundDownloading();
+}
+
+void PrologueManager::OpenCreation(State previous) {
     PrologueGuideSystem::Instance()->ForceClearGuideMsg();
     VisibleController::Hide(VisibleType::Base, true, "CreatePlayer");
     const auto screen = ScreenOf<EditPlayerDisplayGroup>();

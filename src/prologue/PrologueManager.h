@@ -104,6 +104,10 @@ private:
     TriggerPrologueSelectCharacter* TouchedPassenger() const;
     void ReturnCameraToDefault();
     void BeginCharacterSelect();
+    /// The whole content is fetched while the story plays, up to the creation screen.
+    void CheckBackgroundDownloading();
+    void StartBackgroundDownloading();
+    void OnBackgroundDownloadCompleted(bool succeeded);
     /// Only a first opening hides the played part's screens.
     void OpenCreation(State previous);
     void StopCreationMusic();

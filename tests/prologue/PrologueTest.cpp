@@ -16,11 +16,13 @@
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/controls/gauges/PrerequisiteLoader.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/SaveFailure.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/prologue/PrologueWaitDownloadGroup.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -42,11 +44,11 @@ protected:
         LoadingCurtainGroup::IsFirstPlayAfterCreatePlayer = false;
     }
 
-    void Enter() {
+    void Enter(bool skip = true) {
         Yaml::Util::Loader::Load();
         AssetBundleManager::Instance()->Initialize();
         GameManager::SetCluster("test", Gateway.Url(), ClusterMode::Offline);
-        PrologueManager::ToBeSkipped = true;
+        PrologueManager::ToBeSkipped = skip;
         Scene::Load("Prologue");
         AwaitScene("Prologue");
     }
@@ -194,6 +196,19 @@ TEST_F(PrologueTest, TheCurtainWarnsOfMobileDataAndYieldsToATapOnceItHasBeenRead
     ClickAt({100, 100});
     RunFor(0.7);
     EXPECT_FALSE(UIManager::IsLoadingCurtain());
+}
+
+TEST_F(PrologueTest, TheWholeContentIsFetchedInTheBackgroundFromTheCharacterChoiceOn) {
+    Enter(false);
+    AssetBundleManager& assets = *AssetBundleManager::Instance();
+    int started = 0, completed = 0;
+    assets.BackgroundDownloadStarted.Add(this, [&] { ++started; });
+    assets.BackgroundDownloadCompleted.Add(this, [&] { ++completed; });
+    ASSERT_TRUE(RunUntil([] { return PrologueManager::Instance()->CurrentState() == State::CharacterSelect; }));
+    RunFor(0.5);
+    // The client's own content is all there, so the run ends at once and takes its bar away.
+    EXPECT_EQ(std::pair(started, completed), std::pair(1, 1));
+    EXPECT_FALSE(UIManager::FindScript<PrologueWaitDownloadGroup>()->PrerequsiteLoader->GetNode()->IsActiveSelf());
 }
 
 TEST(ConditionalTextTest, FillsTheFirstPlaceholder) {

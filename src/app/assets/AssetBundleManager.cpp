@@ -7,6 +7,7 @@
 #include "core/files/AppData.h"
 #include "core/logging/Debug.h"
 #include "core/web/Http.h"
+#include "engine/app/Handset.h"
 #include "engine/base/Strings.h"
 #include "engine/render/model/Model.h"
 
@@ -241,22 +242,22 @@ void AssetBundleManager::UnloadPrecachedAssets() {
 void AssetBundleManager::StartBackgroundDownloading(DownloadCallbacks callbacks) {
     FileList files = _library->Files();
     std::ranges::stable_sort(files, std::greater(), [](const auto& file) { return file->Info.Priority; });
-    StartDownloading(std::move(files), std::move(callbacks));
+    StartDownloading(std::move(files), false, std::move(callbacks));
 }
 
 void AssetBundleManager::StartPrerequisiteLoading(DownloadCallbacks callbacks) {
     FileList files = _library->Files();
     std::erase_if(files, [](const auto& file) { return !file->IsPrerequisite(); });
-    StartDownloading(std::move(files), std::move(callbacks));
+    StartDownloading(std::move(files), true, std::move(callbacks));
 }
 
-void AssetBundleManager::StartDownloading(FileList files, DownloadCallbacks callbacks) {
+void AssetBundleManager::StartDownloading(FileList files, bool mobileDataAllowed, DownloadCallbacks callbacks) {
     if (_download) return;
     _download = std::make_shared<char>();
-    StartRoutine(CoBackgroundDownload(std::move(files), std::move(callbacks), _download));
+    StartRoutine(CoBackgroundDownload(std::move(files), mobileDataAllowed, std::move(callbacks), _download));
 }
 
-Routine AssetBundleManager::CoBackgroundDownload(FileList files, DownloadCallbacks callbacks,
+Routine AssetBundleManager::CoBackgroundDownload(FileList files, bool mobileDataAllowed, DownloadCallbacks callbacks,
                                                  std::shared_ptr<void> run) {
     // Kept alive in case a new index replaces it during a file.
     const std::shared_ptr<BundleLibrary> library = _library;
@@ -274,6 +275,12 @@ Routine AssetBundleManager::CoBackgroundDownload(FileList files, DownloadCallbac
         const auto& file = files[position];
         if (!file->IsCached()) {
             callbacks.Progress(static_cast<int>(position) + 1, retries, file->Info.Name);
+            // What can wait is not fetched over the player's carrier; the file stays for a later run.
+            if (!mobileDataAllowed && !file->IsPrerequisite() && Handset::Current().IsOnMobileData()) {
+                co_await Seconds(InternetCheckWaitTime);
+                ++position;
+                continue;
+            }
             co_await library->CoLoadFile(file, callbacks.DetailedProgress, true);
         }
         if (file->IsCached()) {

@@ -92,7 +92,7 @@ public:
     static std::string GetHqAssetPath(std::string_view assetPath);
 
     // Both fill the device's cache and are ignored while either is running.
-    /// Every file, the most urgent first.
+    /// Every file, the most urgent first; on the carrier's data only the prerequisites.
     void StartBackgroundDownloading(DownloadCallbacks callbacks);
     /// The files without which the game cannot start.
     void StartPrerequisiteLoading(DownloadCallbacks callbacks);
@@ -119,8 +119,9 @@ private:
     std::shared_ptr<void> GetPrecachedAsset(std::string_view assetPath, AssetKind kind);
     void UnloadPrecachedAssets();
 
-    void StartDownloading(FileList files, DownloadCallbacks callbacks);
-    Routine CoBackgroundDownload(FileList files, DownloadCallbacks callbacks, std::shared_ptr<void> run);
+    void StartDownloading(FileList files, bool mobileDataAllowed, DownloadCallbacks callbacks);
+    Routine CoBackgroundDownload(FileList files, bool mobileDataAllowed, DownloadCallbacks callbacks,
+                                 std::shared_ptr<void> run);
 
     Status _status = Status::None;
     std::string _prevInfoHolderPath;

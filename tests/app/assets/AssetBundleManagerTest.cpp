@@ -4,6 +4,7 @@
 #include "app/assets/BundleCache.h"
 #include "core/files/AppData.h"
 #include "core/json/Json.h"
+#include "engine/app/Handset.h"
 #include "engine/io/Content.h"
 #include "engine/io/Files.h"
 #include "engine/render/model/Model.h"
@@ -217,6 +218,27 @@ TEST_F(DownloadedBundles, DownloadsAheadByPriorityAndStopsAtAFailure) {
     Manager().StartBackgroundDownloading(callbacks);
     ASSERT_TRUE(RunUntil([&] { return heard.size() == 5; }));
     EXPECT_THAT(heard, ElementsAre("1ships.bundle", "2hulls.bundle", "done", "3broken.bundle", "failed"));
+}
+
+TEST_F(DownloadedBundles, OnTheCarriersDataTheBackgroundRunFetchesOnlyThePrerequisitesAndSucceeds) {
+    struct OnCarrier : Handset {
+        bool IsOnMobileData() const override { return true; }
+    };
+    Handset::Install(std::make_unique<OnCarrier>());
+    Start();
+    std::vector<std::string> heard;
+    Manager().StartBackgroundDownloading(
+        {.Progress = {this, [&](int position, int,
+                                const std::string& name) { heard.push_back(std::to_string(position) + name); }},
+         .Complete = {this, [&](bool success) { heard.emplace_back(success ? "done" : "failed"); }}});
+    const bool ended = RunUntil([&] { return !heard.empty() && heard.back() == "done"; });
+    Handset::Install(nullptr);
+    ASSERT_TRUE(ended);
+    // The broken file is not a prerequisite, so it is skipped rather than failing the run.
+    EXPECT_THAT(heard, ElementsAre("1hulls.bundle", "2ships.bundle", "3broken.bundle", "4wreck.txt.bundle", "done"));
+    EXPECT_EQ(Downloads("/hulls.2.bundle"), 1);
+    EXPECT_EQ(Downloads("/broken.4.bundle"), 0);
+    EXPECT_EQ(Downloads("/wreck.txt.3.bundle"), 0);
 }
 
 } // namespace
