@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace Tarvish::Collisions {
 namespace {
@@ -21,6 +22,18 @@ constexpr float SlideFriction = 0.85f;
 
 Vector3 TurnedBy(Vector3 vector, float yaw) {
     return FromEuler({0, yaw, 0}) * vector;
+}
+
+/// Runs a query into a buffer that stays for the next one. A query that fills it is run again in one twice as large,
+/// which is then kept: every collider is answered, and a crowded scene costs an allocation once, not every frame.
+template <class Entry, class Query>
+std::span<Entry> FillGrowing(std::vector<Entry>& buffer, const Query& query) {
+    std::size_t count = query(std::span(buffer));
+    while (count == buffer.size()) {
+        buffer.resize(count * 2);
+        count = query(std::span(buffer));
+    }
+    return std::span(buffer).first(count);
 }
 
 } // namespace
@@ -75,13 +88,14 @@ Vector3 ProcessSimpleSliding(CollisionParam param) {
 }
 
 std::span<const PhysicsHit> RayCast(const Ray& ray, float distance, LayerMask mask) {
-    static std::array<PhysicsHit, RayCastBufferSize> hits;
-    return std::span(hits).first(Physics::CastRay(ray, distance, mask, hits));
+    static std::vector<PhysicsHit> hits(RayCastBufferSize);
+    return FillGrowing(hits, [&](std::span<PhysicsHit> room) { return Physics::CastRay(ray, distance, mask, room); });
 }
 
 std::span<Collider* const> OverlapSphere(Vector3 center, float radius, LayerMask mask) {
-    static std::array<Collider*, OverlapBufferSize> colliders;
-    return std::span(colliders).first(Physics::OverlapSphere(center, radius, mask, colliders));
+    static std::vector<Collider*> colliders(OverlapBufferSize);
+    return FillGrowing(colliders,
+                       [&](std::span<Collider*> room) { return Physics::OverlapSphere(center, radius, mask, room); });
 }
 
 Node* RayCastContextAction(const Ray& ray, LayerMask mask, std::string_view tag) {

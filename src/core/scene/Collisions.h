@@ -43,12 +43,12 @@ bool CheckCollision(CollisionParam param, bool collideOnOverlapped, PhysicsHit& 
 /// The displacement that can be made: the move, or a shorter one along what blocks it, or zero.
 Vector3 ProcessSimpleSliding(CollisionParam param);
 
-/// Room in the shared buffers below.
+/// Room in the shared buffers below, at first: a query that fills one grows it for the next.
 inline constexpr std::size_t RayCastBufferSize = 256;
 inline constexpr std::size_t OverlapBufferSize = 1024;
 
 /// Every collider on the ray, in the buffer's order (not by distance), from a buffer shared by every caller: the view
-/// is good until the next call. Allocates nothing; the main thread only.
+/// is good until the next call. Allocates only when it outgrows the buffer; the main thread only.
 std::span<const PhysicsHit> RayCast(const Ray& ray, float distance, LayerMask mask);
 /// Every collider that overlaps the sphere, from a shared buffer like `RayCast`'s.
 std::span<Collider* const> OverlapSphere(Vector3 center, float radius, LayerMask mask);

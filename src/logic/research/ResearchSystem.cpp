@@ -44,6 +44,11 @@ Shared::Laboratory::ResearchCategory GetCategory(const AvailablePersonalResearch
 } // namespace AvailablePersonalResearchExtension
 
 void ResearchSystem::OnAwake() {
+    _availableClanResearchs = std::make_unique<AvailableIdsCache>(
+        [this](const std::string& id, const AvailableIds& kept, AvailableIdsCache::Reply reply) {
+            FetchAvailableClanResearch(id, kept, std::move(reply));
+        });
+    _availableClanResearchs->IsAnswer = [](const AvailableIds& ids) { return ids.has_value(); };
     _clanResearchList = std::make_unique<AsyncCachedData<ClanResearchList>>(
         [this](const ClanResearchList&, AsyncCachedData<ClanResearchList>::Answer answer) {
             // A refusal, or no answer in time, is told to the callers as an empty list, and not kept.
@@ -150,18 +155,23 @@ void ResearchSystem::OnPostTouched(InteractionMenuList& menu, const InteractionO
 
 void ResearchSystem::AvailableClanResearchOf(
     const std::string& labEntityId, Callback<void(const std::string&, const std::vector<std::string>*)> answer) {
-    if (const auto known = _availableClanResearchs.find(labEntityId); known != _availableClanResearchs.end())
-        return answer(labEntityId, &known->second);
+    _availableClanResearchs->Request(labEntityId, {this, [labEntityId, answer](const AvailableIds& ids) {
+                                                       answer(labEntityId, ids ? &*ids : nullptr);
+                                                   }});
+}
+
+void ResearchSystem::FetchAvailableClanResearch(const std::string& labEntityId, const AvailableIds&,
+                                                AvailableIdsCache::Reply reply) {
     const Artifact* lab = ArtifactManager::Instance()->Find(labEntityId);
-    if (!lab) return answer(labEntityId, nullptr);
+    if (!lab) return reply(labEntityId, std::nullopt);
+    // A refusal, or no answer in time, reaches the touches that wait as no list, and the next touch asks again.
     Connections::Frontend()
         .Send(GetAvailableClanResearch{.EntityId = labEntityId, .Tile = lab->WorldTile})
         .On<AvailableClanResearch>(this,
-                                   [this, labEntityId, answer](const AvailableClanResearch& reply) {
-                                       answer(labEntityId,
-                                              &(_availableClanResearchs[labEntityId] = reply.AvailableResearchIds));
+                                   [labEntityId, reply](const AvailableClanResearch& answer) {
+                                       reply(labEntityId, answer.AvailableResearchIds);
                                    })
-        .Rest(this, [labEntityId, answer] { answer(labEntityId, nullptr); });
+        .Rest(this, [labEntityId, reply] { reply(labEntityId, std::nullopt); });
 }
 
 void ResearchSystem::OnClanResearchIds(InteractionMenuList& menu, const std::string& labEntityId, int touchFrame,

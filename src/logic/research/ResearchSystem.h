@@ -5,12 +5,12 @@
 
 #include "app/GameSystem.h"
 #include "core/caching/AsyncCachedData.h"
+#include "core/caching/AsyncCachedDictionary.h"
 #include "core/shared/Laboratory.h"
 #include "engine/base/Callback.h"
 #include "net/messages/progression/Research.h"
 #include "net/messages/structures/PropKey.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,10 +51,15 @@ public:
     void OnPostTouched(InteractionMenuList& menu, const InteractionObject& target);
 
 private:
+    using AvailableIds = std::optional<std::vector<std::string>>;
+    using AvailableIdsCache = AsyncCachedDictionary<std::string, AvailableIds>;
+
     void OnAwake() override;
     void OnStart() override;
     void AvailableClanResearchOf(const std::string& labEntityId,
                                  Callback<void(const std::string&, const std::vector<std::string>*)> answer);
+    void FetchAvailableClanResearch(const std::string& labEntityId, const AvailableIds&,
+                                    AvailableIdsCache::Reply reply);
     void OnClanResearchIds(InteractionMenuList& menu, const std::string& labEntityId, int touchFrame,
                            const std::vector<std::string>& ids);
     void OnClanResearchList(InteractionMenuList& menu, const std::string& labEntityId, int idsFrame,
@@ -63,8 +68,8 @@ private:
     /// The tribe's research popup for the laboratory, unless a research runs there already.
     void OfferClanResearch(const std::string& labId, const std::string& researchId);
 
-    /// Each laboratory's ids, once fetched, for the life of the system.
-    std::map<std::string, std::vector<std::string>> _availableClanResearchs;
+    /// Each laboratory's ids, once fetched, for the life of the system; touches during a fetch share its answer.
+    std::unique_ptr<AvailableIdsCache> _availableClanResearchs;
     std::unique_ptr<AsyncCachedData<Messages::ClanResearchList>> _clanResearchList;
     int _frame = 0;
 };

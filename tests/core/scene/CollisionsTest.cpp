@@ -53,5 +53,14 @@ TEST(Collisions, PickingFindsTheNearestTaggedAncestor) {
     EXPECT_EQ(RayCastContextAction({}, LayerHelper::DefaultMask(), ""), nullptr);
 }
 
+TEST(Collisions, AQueryThatFillsItsSharedBufferIsAnsweredWholeAndTheBufferGrows) {
+    constexpr int Walls = 1100;
+    for (int index = 0; index < Walls; ++index) AddWall({0, 0, 100.0f + index * 40.0f}, 0);
+    const Ray along{{0, 100, 0}, Axis::Forward};
+    EXPECT_EQ(RayCast(along, Physics::Unlimited, LayerHelper::PropMask()).size(), std::size_t{Walls});
+    EXPECT_EQ(RayCast(along, Physics::Unlimited, LayerHelper::PropMask()).size(), std::size_t{Walls});
+    EXPECT_EQ(OverlapSphere({0, 100, 22'000}, 23'000, LayerHelper::PropMask()).size(), std::size_t{Walls});
+}
+
 } // namespace
 } // namespace Tarvish

@@ -1,10 +1,17 @@
 #include "logic/research/ResearchSystem.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
+#include "data/structures/Blueprints.h"
+#include "data/util/Loader.h"
 #include "engine/scene/Node.h"
+#include "logic/interaction/InteractionMenuList.h"
+#include "logic/interaction/InteractionObject.h"
 #include "net/Connection.h"
 #include "net/messages/progression/Research.h"
 #include "net/messages/session/Replies.h"
+#include "net/messages/structures/Artifacts.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 
@@ -53,6 +60,39 @@ TEST_F(Research, TheTribesListAnswersItsCallersOnceWhenItFailsAndIsAskedForAgain
     Server->Deliver();
     EXPECT_THAT(Heard, testing::ElementsAre(0, 0, 0, 1, 1)) << "the answer is kept";
     EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetClanResearch")));
+}
+
+// Touches of a laboratory while its researches are being fetched share the one request; a refusal is told to them as
+// no list and kept by nobody, so the next touch asks again, and an answer is kept.
+TEST_F(Research, TouchesOfALaboratoryDuringItsFetchShareOneRequest) {
+    Yaml::Util::Loader::Load();
+    Messages::AppearArtifact record{
+        .EntityId = "lab-1", .EntityType = 6003, .IsAlive = true, .Tile = {8, 8}, .Size = {2, 2}};
+    record.Display = Yaml::BlueprintDict::GetDefaultDisplay("tent");
+    record.Display.EntityId = record.States.EntityId = record.EntityId;
+    ArtifactManager::Instance()->AddArtifact(record);
+    const Artifact* lab = ArtifactManager::Instance()->Find("lab-1");
+    ASSERT_NE(lab, nullptr);
+    const InteractionObject target(lab->GetNode());
+    InteractionMenuList menu;
+    const auto touch = [&] {
+        menu.Add(InteractionMenuData(InteractionData::Interaction::ClanResearch));
+        ResearchSystem::Instance()->OnPostTouched(menu, target);
+    };
+
+    touch();
+    touch();
+    Server->Reply(Server->Expect<Messages::GetAvailableClanResearch>(),
+                  Messages::Error{"GetAvailableClanResearch", "busy"});
+    TakeErrors();
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetAvailableClanResearch")));
+
+    touch();
+    Server->Reply(Server->Expect<Messages::GetAvailableClanResearch>(),
+                  Messages::AvailableClanResearch{.AvailableResearchIds = {"clan_gathering"}});
+    touch();
+    Server->Deliver();
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetAvailableClanResearch")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/base/Strings.h"
 #include "net/messages/items/Items.h"
 #include "net/messages/players/Movement.h"
+#include "net/messages/players/Survival.h"
 #include "net/messages/progression/Encyclopedia.h"
 #include "net/messages/progression/WarpAccelerator.h"
 #include "net/messages/session/Options.h"
@@ -62,6 +63,19 @@ TEST(Packing, WritesTheProtocolsDialect) {
     EXPECT_THAT(ToHex(Packed(ArtifactState{})), testing::StartsWith("dc001d"
                                                                     "a0"
                                                                     "93000090"));
+}
+
+TEST(Packing, WritesAGaugeAsItsBoundsAndNodesWithFloatsKeptWhole) {
+    // A record of its entity's id ("") and the gauge, then no named gauges.
+    const auto withLife = [](std::string_view gauge) { return Concat("93 a0 ", gauge, " 80"); };
+    const Gauge rising(100, 0, {{1000, 50}, {1100, 100}});
+    ExpectBytes(Survival{.Life = rising},
+                withLife("93 ca42c80000 ca00000000 92 92cb408f400000000000ca42480000 92cb4091300000000000ca42c80000"));
+    const Gauge capped(Gauge(200, 0, {{1000, 150}}), 0, {});
+    ExpectBytes(Survival{.Life = capped},
+                withLife("93 93ca43480000ca00000000 91 92cb408f400000000000ca43160000 ca00000000 90"));
+    EXPECT_EQ(RoundTrip("Survival", withLife("93000090")), ToHex(FromHex(withLife("93 ca00000000 ca00000000 90"))))
+        << "an absent gauge is read back as one at 0";
 }
 
 TEST(Packing, PartsKeptOnTheHeapTravelAndCopyAsOptionalOnes) {
