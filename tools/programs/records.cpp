@@ -3,6 +3,7 @@
 #include "engine/reflect/Type.h"
 #include "net/Packet.h"
 #include "net/wire/MessagePacking.h"
+#include "net/wire/WireForm.h"
 
 #include <iostream>
 
@@ -14,6 +15,71 @@ void List() {
     for (const auto* record : Messages::AllRecords()) {
         std::cout << record->RecordName << ' ' << (record->Code != 0 ? std::to_string(record->Code) : "-");
         for (const auto& field : record->Fields()) std::cout << ' ' << field.Name;
+        std::cout << '\n';
+    }
+}
+
+std::string_view Unqualified(std::string_view name) {
+    for (const std::string_view prefix : {"Tarvish::Messages::", "Tarvish::"})
+        if (name.starts_with(prefix)) return name.substr(prefix.size());
+    return name;
+}
+
+/// A field's wire form in the notation of the protocol's own description: int32, str, [T], {K: V}, T?, ...
+std::string FormText(const Network::WireForm& form) {
+    using Shape = Network::WireForm::Shape;
+    switch (form.Kind) {
+    case Shape::Bool: return "bool";
+    case Shape::Int32: return "int32";
+    case Shape::Int64: return "int64";
+    case Shape::UInt8: return "uint8";
+    case Shape::UInt16: return "uint16";
+    case Shape::UInt32: return "uint32";
+    case Shape::UInt64: return "uint64";
+    case Shape::Float: return "float32";
+    case Shape::Double: return "float64";
+    case Shape::Enum:
+        return std::string("enum ") + std::string(Unqualified(form.Type->Name)) + "(" + std::to_string(form.Lowest) +
+               ".." + std::to_string(form.Highest) + ")";
+    case Shape::Flags:
+        return std::string("flags ") + std::string(Unqualified(form.Type->Name)) + "(" + std::to_string(form.Highest) +
+               ")";
+    case Shape::String: return "str";
+    case Shape::Text: return "text";
+    case Shape::Binary: return "bin";
+    case Shape::Bits: return "BitArray";
+    case Shape::Point: return "Point2";
+    case Shape::BytePoint: return "BytePoint2";
+    case Shape::Position: return "WorldPosition";
+    case Shape::Gauge: return "Gauge";
+    case Shape::Any: {
+        std::string text = "any(";
+        for (const auto* choice : form.AsAnyOf().Choices) {
+            if (text.back() != '(') text += ",";
+            text += std::string(choice->RecordName) + ":" + std::to_string(choice->Code);
+        }
+        return text + ")";
+    }
+    case Shape::Optional: return FormText(*form.Element) + "?";
+    case Shape::List: return "[" + FormText(*form.Element) + "]";
+    case Shape::Map: return "{" + FormText(*form.Key) + ": " + FormText(*form.Element) + "}";
+    case Shape::Fields:
+        if (form.Record) return std::string(form.Record->RecordName);
+        if (form.Type->Kind == Reflect::Kind::Tuple) {
+            std::string text = "Pair<";
+            for (const auto& member : form.Members) text += (text.back() == '<' ? "" : ",") + FormText(*member.Form);
+            return text + ">";
+        }
+        return std::string(Unqualified(form.Type->Name));
+    }
+    return "?";
+}
+
+void Forms() {
+    for (const auto* record : Messages::AllRecords()) {
+        std::cout << record->RecordName << ' ' << (record->Code != 0 ? std::to_string(record->Code) : "-");
+        for (const auto& member : Network::WireForm::Of(*record).Members)
+            std::cout << '\t' << member.Name << ' ' << FormText(*member.Form);
         std::cout << '\n';
     }
 }
@@ -55,6 +121,8 @@ int main(int argc, char** argv) {
     const std::string_view command = argc == 2 ? argv[1] : "";
     if (command == "list") {
         List();
+    } else if (command == "forms") {
+        Forms();
     } else if (command == "roundtrip") {
         for (std::string line; std::getline(std::cin, line);) {
             std::string answer = "error";
@@ -62,7 +130,7 @@ int main(int argc, char** argv) {
             std::cout << answer << std::endl;
         }
     } else {
-        std::cerr << "Usage: tools/records list | roundtrip\n";
+        std::cerr << "Usage: tools/records list | forms | roundtrip\n";
         return 2;
     }
 }

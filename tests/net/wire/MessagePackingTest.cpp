@@ -152,6 +152,26 @@ TEST(Unpacking, NormalisesWhatItAccepts) {
         {"CheatFlags", "91 82 a162c3 a161c2", "91 82 a162c3 a161c2"},
         {"Survival", "93 a0 93 93010090 00 91920102 80",
          "93 a0 93 93ca3f800000ca0000000090 ca00000000 9192cb3ff0000000000000ca40000000 80"},
+        // Each enumeration keeps the values from its lowest name to its highest, a flag set its own bits.
+        {"RecommendRegion", "94 a0 920000 0c c0", "94 a0 920000 ff c0"},
+        {"RevertPetRankCandidate", "92 09 c0", "92 ff c0"},
+        {"RevertPetRankCandidate", "92 0a c0", "92 0a c0"},
+        {"ReformSlot", "95 00 c0 90 c0 82 a16108 a16209", "95 00 c0 90 c0 82 a161ff a16209"},
+        {"S02RewardedRanking", "91 82 0a90 4e90", "91 82 0a90 4e90"},
+        {"Statistics", "98 80 81 0dca00000000 00 00 80 80 80 80", "98 80 81 0dca00000000 00 00 80 80 80 80"},
+        {"SetPersonalRegionAdmission", "91 93 00 03 04", "91 93 00 03 ff"},
+        {"SocialOptions", "91 82 00c3 07c2", "91 82 00c3 ffc2"},
+        {"MemberRole", "95 00 c0 00 23 00", "95 00 c0 00 03 00"},
+        {"ScribbleContent", "93 02 a3616263 a0", "93 ff a3616263 a0"},
+        // Optional lists and maps keep nil apart from empty; required ones and strings do not.
+        {"ReceiveAdvisorPoint", "92 c0 90", "92 c0 90"},
+        {"SkillCategoryResearchTime", "94 ca00000000 c0 ca00000000 cb0000000000000000",
+         "94 ca00000000 c0 ca00000000 cb0000000000000000"},
+        {"S02PVPDead", "96 c0 00 00 ca00000000 c0 90", "96 a0 00 00 ca00000000 c0 90"},
+        {"Season", "98 c0 c0 cb0000000000000000 cb0000000000000000 c0 c0 c0 c0",
+         "98 a0 c0 cb0000000000000000 cb0000000000000000 a0 a0 c0 c0"},
+        {"Storage", "91 81 a16b c0", "91 81 a16b a0"},
+        {"SubscriptionCount", "92 00 ceee6b2800", "92 00 ceee6b2800"},
         // Surplus items, at any level, do not shift the fields behind them.
         {"RegionTile", "93 97a0a0a000c000 9181c0d40000 930102a178 c3", "92 96a0a0a000c0cb0000000000000000 920102"},
         {"Message_", "94 a0 00 93cd0a29a168c3 92a16e07", "94 a0 cb0000000000000000 92cd0a29a168 92a16e07"},
@@ -174,6 +194,10 @@ TEST(Unpacking, RefusesWhatIsNotTheRecord) {
         {"Abort", "91 01", "Gettext type expects Map or String but got Integer"},
         {"CheatFlags", "91 81 c0c3", "nil key"},
         {"Costs", "91 82 0801 0901", "key twice"},
+        {"SocialOptions", "91 82 07c3 08c2", "key twice"}, // both keys are Invalid
+        {"Wallet", "93 82 0905 0a06 80 90", "key twice"},
+        {"TutorialSession", "93 a0 90 82 a16101 a16102", "key twice"},
+        {"ShrinkEstate", "92 a0 92 cd012c 05", "does not fit"},
     };
     for (const auto& [name, input, reason] : cases) EXPECT_THAT(RoundTrip(name, input), HasSubstr(reason)) << input;
 }
