@@ -37,18 +37,6 @@ struct Case {
     bool Hint = false;
 };
 
-/// The bytes after reading and writing them again, or the reason why they cannot be read.
-std::string RoundTrip(std::string_view name, std::string_view hex) try {
-    const RecordType& type = *FindRecord(name);
-    const auto record = type.Create();
-    const Bytes bytes = FromHex(hex);
-    Network::Unpacker unpacker(bytes);
-    Network::MessagePacking::Unpack(unpacker, type, record.get());
-    return ToHex(Packed({type, record.get()}));
-} catch (const Network::WireError& error) {
-    return error.what();
-}
-
 TEST(RecordForms, FieldsGoOutInTheFormsOfTheProtocol) {
     const ChangePlayerDisplay change{};
     const ArtifactCapsulated capsulated{{1, 2}, 3, {4, 5}};
