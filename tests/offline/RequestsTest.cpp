@@ -1,5 +1,6 @@
 // What each of a player's requests does, seen by the asker and by a second player.
 #include "core/json/Json.h"
+#include "data/items/Prototypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Owner.h"
 #include "engine/base/Strings.h"
@@ -342,6 +343,33 @@ TEST_F(Requests, APetTakenOffThePastureGivesItsReinsBack) {
     island.Host().InventoryItems.clear();
     EXPECT_THAT(host.Command("remove_grazing " + second).One<InventoryUpdated>().Items,
                 ElementsAre(Field(&Item::Prototype, "reins_tuftling")));
+}
+
+// An item keeps the texts of the language that the game had when it was made; the bag shows those of today's.
+TEST_F(Requests, TheBagNamesItsItemsInTheLanguageOfTheDay) {
+    const auto inAnotherLanguage = [](Item& item) {
+        item.Name = std::string("Reins");
+        item.Description = std::string("Made in another language.");
+    };
+    const auto namedToday = [](const std::vector<Item>& items) {
+        std::string wrong;
+        for (const Item& item : items) {
+            const auto& prototype = *Yaml::PrototypeYaml::GetItemPrototype(item.Prototype);
+            if (item.Name != prototype.Name.ToString() || item.Description != prototype.Description.ToString())
+                wrong += Concat(" ", item.Prototype, ":", item.Name);
+        }
+        return wrong;
+    };
+    const auto reins = Obtain(host, "reins_mossback").Id;
+    host.Command("pet_grazing " + reins);
+    for (Item& item : island.Island().GrazedReins) inAnotherLanguage(item);
+    EXPECT_EQ(namedToday(host.Command("remove_grazing " + reins).One<InventoryUpdated>().Items), "");
+
+    for (Item& item : island.Host().InventoryItems) inAnotherLanguage(item);
+    IslandClient again(island);
+    const auto bag = again.LogIn(island.OpenSession()).One<Inventory>().InventoryItems.Items;
+    EXPECT_THAT(bag, SizeIs(2));
+    EXPECT_EQ(namedToday(bag), "");
 }
 
 // A visitor's pet that the host takes off gives its reins back to the visitor: into the bag while it is on the island,

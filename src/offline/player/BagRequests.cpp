@@ -6,6 +6,7 @@
 #include "net/messages/items/Inventory.h"
 #include "net/messages/session/Replies.h"
 #include "offline/player/Player.h"
+#include "offline/world/Cheats.h"
 #include "offline/world/ItemFacts.h"
 #include "offline/world/PerformanceYaml.h"
 #include "offline/world/World.h"
@@ -127,6 +128,8 @@ void Register(Player& player) {
 
 void SendInventory(Player& player) {
     const auto& id = player.EntityId();
+    // The saved bag holds the names of the language that the game had when each item was made.
+    for (Item& item : player.Context().InventoryItems) Cheats::RetellTexts(item);
     player.Send(Inventory{.EntityId = id,
                           .InventoryItems = {.EntityId = id, .Items = player.Context().InventoryItems},
                           .InventoryInfos = {.EntityId = id, .MaxSize = ShownBagSize}});
@@ -146,6 +149,7 @@ bool HasRoomFor(Player& player, size_t count) {
 }
 
 void AddItems(Player& player, std::vector<Item> items) {
+    for (Item& item : items) Cheats::RetellTexts(item);
     std::ranges::copy(items, std::back_inserter(player.Context().InventoryItems));
     player.Send(InventoryUpdated{.EntityId = player.EntityId(), .Items = std::move(items)});
     player.ContextChanged.Raise();

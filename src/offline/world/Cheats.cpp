@@ -170,6 +170,13 @@ std::optional<Messages::Item> MakeItem(std::string prototypeId, int level) {
     return item;
 }
 
+void RetellTexts(Messages::Item& item) {
+    const auto* prototype = Yaml::PrototypeYaml::GetItemPrototype(item.Prototype);
+    if (!prototype) return;
+    item.Name = prototype->Name.ToString();
+    item.Description = prototype->Description.ToString();
+}
+
 std::optional<MadeArtifact> MakeAppearArtifact(std::span<const std::string_view> words, Point2 islandTiles) {
     const size_t typeIndex = words[0] == "immortal" ? 2 : 1;
     const auto entityType = Required(ParseNumber<uint16_t>(typeIndex < words.size() ? words[typeIndex] : ""), "type");

@@ -14,6 +14,10 @@ namespace Tarvish::Offline::Cheats {
 /// None for an unknown prototype.
 std::optional<Messages::Item> MakeItem(std::string prototypeId, int level);
 
+/// An item made here keeps its prototype's name and description in the language that the game had then; this gives it
+/// those of the language that it has now. An item of an unknown prototype keeps its own.
+void RetellTexts(Messages::Item& item);
+
 /// Gives each dye channel the colour that the seed picks from the prototype's palette.
 void ApplyDefaultColors(Messages::Item& item, const Yaml::Prototype& prototype, int seed);
 

@@ -20,18 +20,6 @@ namespace {
 using namespace Testing;
 using testing::HasSubstr;
 
-/// The bytes after reading and writing them again, or the reason why they cannot be read.
-std::string RoundTrip(std::string_view name, std::string_view hex) try {
-    const RecordType& type = *FindRecord(name);
-    const auto record = type.Create();
-    const Bytes bytes = FromHex(hex);
-    Network::Unpacker unpacker(bytes);
-    Network::MessagePacking::Unpack(unpacker, type, record.get());
-    return ToHex(Packed({type, record.get()}));
-} catch (const Network::WireError& error) {
-    return error.what();
-}
-
 void ExpectBytes(RecordView record, std::string_view hex, bool hint = false) {
     EXPECT_EQ(ToHex(Packed(record, hint)), ToHex(FromHex(hex))) << ToString(record);
 }

@@ -1,6 +1,7 @@
 #include "support/net/Wire.h"
 
 #include "net/Packet.h"
+#include "net/wire/WireError.h"
 
 namespace Tarvish::Testing {
 
@@ -24,6 +25,17 @@ Bytes Packed(Messages::RecordView record, bool hint) {
     Network::Packer packer(buffer);
     Network::MessagePacking::Pack(packer, record, hint);
     return {packer.Written().begin(), packer.Written().end()};
+}
+
+std::string RoundTrip(std::string_view recordName, std::string_view hex) try {
+    const Messages::RecordType& type = *Messages::FindRecord(recordName);
+    const auto record = type.Create();
+    const Bytes bytes = FromHex(hex);
+    Network::Unpacker unpacker(bytes);
+    Network::MessagePacking::Unpack(unpacker, type, record.get());
+    return ToHex(Packed({type, record.get()}));
+} catch (const Network::WireError& error) {
+    return error.what();
 }
 
 } // namespace Tarvish::Testing

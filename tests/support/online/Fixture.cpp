@@ -38,16 +38,65 @@ std::string_view NameOf(const JsonValue& json) {
     return json.Members().begin()->first;
 }
 
-void CheckFieldNames(const Messages::RecordType& type, const JsonValue& fields) {
-    if (fields.IsNull()) return;
-    if (!fields.IsObject()) throw std::invalid_argument(Concat("The fields of ", type.RecordName, " are an object"));
-    for (const auto& [name, value] : fields.Members()) {
-        const auto known = type.Fields();
-        const bool isKnown = std::ranges::any_of(known, [&](const Reflect::Field& field) {
-            return Strings::EqualsIgnoreCase(field.Key, name) || Strings::EqualsIgnoreCase(field.Name, name);
-        });
-        if (!isKnown) throw std::invalid_argument(Concat(type.RecordName, " has no field ", name));
+void CheckFieldNames(const Reflect::Type& type, std::string_view name, const JsonValue& fields);
+
+/// A value of a record's field, checked as deep as it holds records: a misspelt member of a nested record would
+/// otherwise be skipped and leave the client reading its default.
+void CheckValue(const Reflect::Type& type, std::string_view name, const JsonValue& value) {
+    if (value.IsNull()) return;
+    if (const auto* any = Messages::AnyOfType::From(type)) {
+        const JsonValue* code = value.IsObject() ? value.Find("TypeCode") : nullptr;
+        if (!code) return;
+        for (const Messages::RecordType* choice : any->Choices) {
+            if (choice->Code == code->AsInt64()) CheckFieldNames(*choice, choice->RecordName, value);
+        }
+        return;
     }
+    switch (type.Kind) {
+    case Reflect::Kind::Record: CheckFieldNames(type, name, value); return;
+    case Reflect::Kind::Optional: CheckValue(type.Element(), name, value); return;
+    case Reflect::Kind::List:
+        if (value.IsArray()) {
+            for (const JsonValue& element : value.Elements()) CheckValue(type.Element(), name, element);
+        }
+        return;
+    case Reflect::Kind::Map:
+        if (value.IsObject()) {
+            for (const auto& [key, element] : value.Members()) CheckValue(type.Element(), name, element);
+        } else if (value.IsArray()) {
+            for (const JsonValue& entry : value.Elements()) {
+                if (entry.IsArray() && entry.Elements().size() == 2)
+                    CheckValue(type.Element(), name, entry.Elements()[1]);
+            }
+        }
+        return;
+    case Reflect::Kind::Tuple:
+        if (value.IsArray()) {
+            const auto fields = type.Fields();
+            for (size_t index = 0; index < fields.size() && index < value.Elements().size(); ++index)
+                CheckValue(fields[index].GetType(), name, value.Elements()[index]);
+        }
+        return;
+    default: return;
+    }
+}
+
+void CheckFieldNames(const Reflect::Type& type, std::string_view name, const JsonValue& fields) {
+    if (fields.IsNull()) return;
+    if (!fields.IsObject()) throw std::invalid_argument(Concat("The fields of ", name, " are an object"));
+    const auto known = type.Fields();
+    for (const auto& [member, value] : fields.Members()) {
+        if (member == "TypeCode") continue; // the code of a record held by an AnyOf
+        const auto field = std::ranges::find_if(known, [&](const Reflect::Field& field) {
+            return Strings::EqualsIgnoreCase(field.Key, member) || Strings::EqualsIgnoreCase(field.Name, member);
+        });
+        if (field == known.end()) throw std::invalid_argument(Concat(name, " has no field ", member));
+        CheckValue(field->GetType(), Concat(name, ".", field->Name), value);
+    }
+}
+
+void CheckFieldNames(const Messages::RecordType& type, const JsonValue& fields) {
+    CheckFieldNames(type, type.RecordName, fields);
 }
 
 std::vector<Messages::AnyRecord> ReadRecords(const JsonValue& list) {

@@ -488,7 +488,8 @@ void InventoryContainerBase::ShowItemInfo(ItemIconWidget* icon) {
     UIExtension::Show(_buttonContainer, true);
     _actionButtons->UpdateUseButtonAction(GetUsableActions(), _itemList->SelectedList());
     const auto selected = _itemList->SelectedList();
-    _menuBar->ItemLockEnable(_selectedTab == 0);
+    // Only an online server keeps locks: a local one, ours or a host's, leaves the request unanswered.
+    _menuBar->ItemLockEnable(_selectedTab == 0 && GameManager::ClusterMode == ClusterMode::Online);
     _menuBar->SetLockButtonSelection(
         _selectedTab == 0 && !selected.empty() &&
         std::ranges::all_of(selected, [](const ItemData* item) { return item->Locked(); }));

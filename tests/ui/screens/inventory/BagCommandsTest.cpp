@@ -1,9 +1,12 @@
+#include "app/GameManager.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Node.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "support/client/BagScreen.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
@@ -83,6 +86,23 @@ TEST_F(BagCommands, ClothingListsAccessoriesAndAllListsEverything) {
     EXPECT_EQ(Grid().Count(), 0) << "the plain items have no category";
     Container().OnCategorySelect(0);
     EXPECT_EQ(Grid().Count(), 3);
+}
+
+// A local server, the player's own or a host's, keeps no locks and leaves the request unanswered.
+TEST_F(BagCommands, ItemsLockOnlyOnAnOnlineServer) {
+    const auto lockable = [] {
+        Grid().SelectItem("a", true, false);
+        Settle();
+        const bool enabled = !Container().MenuBar()->GetNode()->Find("Lock")->Get<SelectableButton>()->IsDisabled();
+        Grid().DeselectAllItems(true);
+        return enabled;
+    };
+    EXPECT_TRUE(lockable());
+    for (const ClusterMode local : {ClusterMode::Offline, ClusterMode::Editable}) {
+        GameManager::ClusterMode = local;
+        EXPECT_FALSE(lockable()) << EnumName(local);
+    }
+    GameManager::ClusterMode = ClusterMode::Online;
 }
 
 } // namespace

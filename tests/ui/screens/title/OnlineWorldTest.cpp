@@ -168,6 +168,24 @@ TEST_F(OnlineWorldTest, AFixtureWithAnUnknownRecordOrFieldIsRefusedByName) {
                 testing::ThrowsMessage<std::invalid_argument>(HasSubstr("JoinClan has no field Clan")));
     EXPECT_THAT([] { Write(R"({"replies": [{"to": "JoinClan", "after_request": "JoinTribe"}]})"); },
                 testing::ThrowsMessage<std::invalid_argument>(HasSubstr("JoinTribe")));
+    // A nested record's member is checked too, in lists, maps, pairs and the records that an AnyOf holds.
+    EXPECT_THAT(
+        [] { Write(R"({"pushes": [{"record": {"InventoryUpdated": {"Items": [{"Id": "a", "Prototyp": "b"}]}}}]})"); },
+        testing::ThrowsMessage<std::invalid_argument>(HasSubstr("InventoryUpdated.Items has no field Prototyp")));
+    EXPECT_THAT(
+        [] {
+            Write(R"({"pushes": [{"record": {"InventoryUpdated": {"Items": [{"Id": "a",
+                     "Ext": {"TypeCode": 2058, "Capacity": 5, "Itemz": []}}]}}}]})");
+        },
+        testing::ThrowsMessage<std::invalid_argument>(HasSubstr("Container has no field Itemz")));
+}
+
+TEST_F(OnlineWorldTest, EveryFixtureOfTheWorldReads) {
+    for (const auto& entry : std::filesystem::directory_iterator(Online::Fixture::Folder())) {
+        const std::string file = entry.path().filename().string();
+        if (entry.path().extension() != ".json" || file.starts_with("texts.")) continue;
+        EXPECT_NO_THROW(Online::Fixture::Named(entry.path().stem().string())) << file;
+    }
 }
 
 /// The items of a fixture, at any depth: whatever holds an id and a prototype.

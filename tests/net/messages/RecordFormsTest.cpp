@@ -1,0 +1,138 @@
+// The records whose fields travel in other forms than their C++ types suggest: a plain-looking string that goes out
+// as nil, a tile carried as two integers, coordinates cut to bytes, fields in an order that differs from a sibling
+// record's. The local server and the online test world read these records through the same descriptions as the client,
+// so a changed form would pass every journey; only the bytes show it.
+#include "net/messages/clan/Clan.h"
+#include "net/messages/clan/Factions.h"
+#include "net/messages/clan/Missions.h"
+#include "net/messages/crafting/Crafting.h"
+#include "net/messages/estates/Estate.h"
+#include "net/messages/items/Inventory.h"
+#include "net/messages/map/Exploration.h"
+#include "net/messages/music/Music.h"
+#include "net/messages/players/Appearance.h"
+#include "net/messages/progression/Guide.h"
+#include "net/messages/progression/MiniGames.h"
+#include "net/messages/session/Clock.h"
+#include "net/messages/session/Session.h"
+#include "net/messages/shop/Shop.h"
+#include "net/messages/social/Chat.h"
+#include "net/messages/social/Party.h"
+#include "net/messages/social/Timeline.h"
+#include "net/messages/structures/ArtifactDisplay.h"
+#include "net/messages/structures/Building.h"
+#include "net/messages/structures/Capsules.h"
+#include "net/messages/world/Terrain.h"
+#include "support/engine/Sandbox.h"
+#include "support/net/Wire.h"
+
+namespace Tarvish::Messages {
+namespace {
+
+using namespace Testing;
+
+struct Case {
+    RecordView Record;
+    std::string_view Hex;
+    bool Hint = false;
+};
+
+TEST(RecordForms, FieldsGoOutInTheFormsOfTheProtocol) {
+    const ChangePlayerDisplay change{};
+    const ArtifactCapsulated capsulated{{1, 2}, 3, {4, 5}};
+    const ArtifactPlaced placed{{1, 2}, {4, 5}, 3};
+    const Destructing destructing{1.5f, 255};
+    const Occupied occupied{"a", -1, 70000, std::nullopt};
+    const GetMusic ownSlot{std::nullopt, 3}, emptyId{"", 3};
+    const AllySlot slot{};
+    const AccessRights rights{.ForOthers = Shared::Estate::AccessRights::Enter};
+    const InventoryOrder ownOrder{std::nullopt, {"A", "B"}};
+    const InventoryOrder boxOrder{PropKey{"e", {1, 2}}, {"A", "B"}};
+    const InventoryUpdated updated{.EntityId = "p"};
+    const ItemTodoCondition condition{.TagId = "t", .ItemLevel = 2};
+    const MannequinDisplayInfo mannequin{};
+    const Party party{};
+    const GetLatestChatLog chatLog{Shared::Chat::ChannelType::Region, 10, std::nullopt};
+    const Chunk chunk{Point2(256, 300), {}};
+    const LeaderboardContent row{"u", 1, std::nullopt};
+    const Purchase purchase{.Id = "i", .CommodityId = "c"};
+    const Purchase emotion{.Id = "i", .CommodityId = "c", .Content = EmotionPurchaseContent{"e"}};
+    const GuideProgress progress{255};
+    const POICount count{200, 0, 0, 0};
+    const DeregisterUser deregister{};
+    const Keepalive keepalive{};
+    const ArtifactDigest digest{};
+    const CraftEstimationInfo estimation{5, std::nullopt};
+    const MissionInfos missions{};
+    const PersonalIslandInfo island{.EstateCellArea = {Point2(3, 4), Point2(300, 7)}};
+
+    const Case cases[] = {
+        // Beard alone of its strings goes out as nil, and its lists as arrays, where PlayerDisplay writes nil.
+        {change, "9f a0a0a0 90 90 a0a0a0a0 00 00 a0 c0 00 ca00000000"},
+        // The same three fields in two orders.
+        {capsulated, "93 920102 03 920405"},
+        {placed, "93 920102 920405 03"},
+        {destructing, "92 ca3fc00000 ccff"},
+        // A tile as two signed integers, which keeps what a Point2 could not carry.
+        {occupied, "94 a161 ff d200011170 c0"},
+        {ownSlot, "92 c0 03"},
+        {emptyId, "92 a0 03"},
+        {slot, "95 c0 c2 c0 00 c0"},
+        {rights, "93 01 c0 c0"},
+        {ownOrder, "92 c0 92a141a142"},
+        {boxOrder, "92 92a165920102 92a141a142"},
+        // The removed ids are a list and go out empty; the order is optional and goes out as nil.
+        {updated, "95 a170 90 90 c0 c0"},
+        {condition, "95 a174 c0 c0 c0 02"},
+        {mannequin, "94 c0 c0 c0 c0"},
+        {party, "92 c0 c0"},
+        {chatLog, "93 00 0a c0"},
+        // Chunk coordinates are the low bytes.
+        {chunk, "92 92002c a0"},
+        {row, "93 a175 cb3ff0000000000000 c0"},
+        {purchase, "97 a169 a163 cb0000000000000000 c0 cb0000000000000000 c0 c0"},
+        {emotion, "97 a169 a163 cb0000000000000000 c0 cb0000000000000000 92ce043fde6fa165 c0"},
+        {progress, "91 ccff"},
+        {count, "94 ccc8 00 00 00"},
+        {deregister, "90"},
+        {deregister, "91 cd07cf", true},
+        {keepalive, "91 ccfe", true},
+        // A record without a code ignores the hint.
+        {digest, "94 a0 a0 a0 920000", true},
+        {estimation, "92 05 c0"},
+        // Failure reasons are an optional map, the activation times a map that goes out empty.
+        {missions, "95 90 80 c0 00 c0"},
+        // The cell area is two byte points; the tile count is an ordinary tile.
+        {island, "9a a0 92a000 a0 a0 a0 a0 920000 92920304922c07 80 80"},
+    };
+    for (const auto& [record, hex, hint] : cases)
+        EXPECT_EQ(ToHex(Packed(record, hint)), ToHex(FromHex(hex)))
+            << ToString(record) << (hint ? " with its code" : "");
+
+    // Of PlayerDisplay's strings, the looks that a player may lack go out as nil, and so do its three colour lists.
+    EXPECT_THAT(ToHex(Packed(PlayerDisplay{})),
+                testing::StartsWith(ToHex(FromHex("dc001d a0a0a0a0a0a0a0 c0c0c0 c0c0c0 c0c0c0c0 00 00 c0c0"))));
+}
+
+TEST(RecordForms, ValuesAreReadAsTheProtocolTakesThem) {
+    const std::string_view cases[][3] = {
+        {"Emigrated", "91 32", "91 32"}, // a gap below Season2
+        {"Emigrated", "91 65", "91 ff"},
+        {"Evicted", "91 04", "91 ff"},
+        {"NearestPOI", "92 07 c0", "92 ff c0"},
+        {"GetLatestChatLog", "93 07 0a c0", "93 ff 0a c0"},
+        {"AccessRights", "93 41 81 01 7f c0", "93 01 81 01 3f c0"},
+        {"MemberRole", "95 01 c0 02 3f 02", "95 01 c0 02 1f ff"},
+        {"AllySlot", "95 c0 c2 c0 04 c0", "95 c0 c2 c0 ff c0"},
+        {"ClearedUnstableFactors", "91 81 920314 05", "91 81 9203ff 05"},
+        {"Purchase", "97 a0 a0 00 c0 00 9107 c0",
+         "97 a0 a0 cb0000000000000000 c0 cb0000000000000000 c0 c0"}, // an unknown content is dropped
+    };
+    for (const auto& [name, input, output] : cases) EXPECT_EQ(RoundTrip(name, input), ToHex(FromHex(output))) << name;
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("Unexpected type code: 7"));
+    EXPECT_THAT(RoundTrip("POICount", "94 cd0100 00 00 00"), testing::HasSubstr("does not fit"));
+    EXPECT_THAT(RoundTrip("Info", "91 81a178c0"), testing::HasSubstr("Expected String"));
+}
+
+} // namespace
+} // namespace Tarvish::Messages
