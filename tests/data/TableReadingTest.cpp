@@ -1,6 +1,8 @@
 // How a table's JSON becomes records: nulls, missing and repeated keys, numbers given as text, nested lists.
 #include "TableFixtures.h"
 
+#include "core/formatting/Format.h"
+
 #include "data/economy/Vouchers.h"
 #include "data/islands/Archipelagos.h"
 #include "data/items/PerformanceVisibility.h"
@@ -41,10 +43,15 @@ TEST(TableReading, ScalarsConvertByTheKindOfTheirField) {
     EXPECT_EQ(ReadRecord<PetTask>(R"({"exp": 3.5, "unlock_level": true})").Exp, 4);
     EXPECT_EQ(ReadRecord<PetTask>(R"({"unlock_level": true})").UnlockLevel, 1);
 
-    const Pet pet = ReadRecord<Pet>(R"({"type": 0.00001, "is_ridable": " TRUE ", "is_fightable": -3, "is_craft": 0.0})");
+    const Pet pet =
+        ReadRecord<Pet>(R"({"type": 0.00001, "is_ridable": " TRUE ", "is_fightable": -3, "is_craft": 0.0})");
     EXPECT_EQ(pet.Type, "1E-05");
     EXPECT_TRUE(pet.IsRidable && pet.IsFightable && !pet.IsCraft);
     EXPECT_EQ(ReadRecord<Pet>(R"({"type": true})").Type, "True");
+    for (const auto& [number, text] : {std::pair("1e15", "1E+15"), std::pair("123456789012345.6", "123456789012346"),
+                                       std::pair("0.0001", "0.0001"), std::pair("-2.50", "-2.5")}) {
+        EXPECT_EQ(ReadRecord<Pet>(Strings::Format(R"({{"type": {0}}})", number)).Type, text) << number;
+    }
     EXPECT_EQ(ReadRecord<MoneyContent>(R"({"amount": "5000000000"})").amount, 5'000'000'000);
 
     for (const char* pet : {R"({"vehicle_entity_type": "12.0"})", R"({"vehicle_entity_type": "1e3"})",

@@ -183,7 +183,8 @@ private:
         FillMap(json, type, map, false);
         // In a table a null record is no entry, as a table's own null rows are; its key still counts as a repeat.
         const auto isNull = [](const auto& member) { return member.second.IsNull(); };
-        if (_rules == Rules::Table && type.Element().Kind == Kind::Record && std::ranges::any_of(json.Members(), isNull))
+        if (_rules == Rules::Table && type.Element().Kind == Kind::Record &&
+            std::ranges::any_of(json.Members(), isNull))
             FillMap(json, type, map, true);
     }
 
