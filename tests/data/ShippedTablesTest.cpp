@@ -1,5 +1,7 @@
 // What the shipped documents say must reach the records, and what they name of the other content must exist.
 #include "core/json/Json.h"
+#include "core/text/LocalizeSystem.h"
+#include "data/islands/Naturals.h"
 #include "data/islands/RegionTemplates.h"
 #include "data/items/Prototypes.h"
 #include "data/items/Recipes.h"
@@ -115,6 +117,29 @@ TEST(ShippedTables, IslandsHaveTerrainAndCategoriesHaveNames) {
     };
     expectCraftNames(RecipeDict::All());
     expectCraftNames(BlueprintDict::All());
+}
+
+TEST(ShippedTables, EnglishNamesOfThingsAreInTitleCase) {
+    // The craft list shows them side by side: "Watch tower" beside "Simple Workbench" looks like a slip.
+    LocalizeSystem::SetLocale("en_US");
+    Util::Loader::Cached = false;
+    Util::Loader::Load();
+    LocalizeSystem::Unload();
+    const std::set<std::string_view> small{"of", "and", "the", "a", "an", "for", "with", "on", "in", "to", "at", "or"};
+    const auto expectTitle = [&](const std::string& id, const Gettext& name) {
+        std::string_view rest = name.ToString();
+        for (std::size_t space = rest.find(' '); space != std::string_view::npos; space = rest.find(' ')) {
+            rest.remove_prefix(space + 1);
+            const std::string_view word = rest.substr(0, rest.find(' '));
+            EXPECT_TRUE(word.empty() || small.contains(word) || !std::islower(static_cast<unsigned char>(word[0])))
+                << id << ": " << name.ToString();
+        }
+    };
+    for (const auto& [id, records] : PrototypeYaml::All()) expectTitle(id, records.at(0).Name);
+    for (const auto& [id, blueprint] : BlueprintDict::All()) expectTitle(id, blueprint.name);
+    for (const auto& [id, recipe] : RecipeDict::All()) expectTitle(id, recipe.name);
+    for (const auto& [type, natural] : NaturalDict::All()) expectTitle(std::to_string(type), natural.name);
+    Util::Loader::Cached = false;
 }
 
 } // namespace

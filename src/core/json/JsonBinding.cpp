@@ -2,10 +2,12 @@
 #include "core/enums/Enums.h"
 #include "core/json/Json.h"
 #include "core/text/Base64.h"
+#include "core/text/Gettext.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/FieldText.h"
 
+#include <algorithm>
 #include <mutex>
 #include <span>
 #include <unordered_map>
@@ -157,7 +159,13 @@ private:
     void ReadList(const JsonValue& json, const Type& type, void* list) {
         const JsonValue::Array& elements = json.Elements();
         Expect(json.IsArray() && Refill(type, list, elements.size()), json, type);
+        // A table's list of translated texts has no empty text to stand for a null.
+        const bool nullFails = _rules == Rules::Table && &type.Element() == &Reflect::TypeOf<Gettext>();
         for (std::size_t index = 0; index < elements.size(); ++index) {
+            if (nullFails && elements[index].IsNull()) {
+                _path.push_back({.Index = index});
+                throw JsonError("Gettext type expects Map or String but got Null");
+            }
             ReadAt({.Index = index}, elements[index], type.Element(), type.At(list, index));
         }
     }
@@ -172,9 +180,19 @@ private:
 
     void ReadMap(const JsonValue& json, const Type& type, void* map) {
         Expect(json.IsObject(), json, type);
+        FillMap(json, type, map, false);
+        // In a table a null record is no entry, as a table's own null rows are; its key still counts as a repeat.
+        const auto isNull = [](const auto& member) { return member.second.IsNull(); };
+        if (_rules == Rules::Table && type.Element().Kind == Kind::Record &&
+            std::ranges::any_of(json.Members(), isNull))
+            FillMap(json, type, map, true);
+    }
+
+    void FillMap(const JsonValue& json, const Type& type, void* map, bool leavingOutNulls) {
         type.Reset(map);
         const std::shared_ptr<void> key = type.Key().Create();
         for (const auto& [name, member] : json.Members()) {
+            if (leavingOutNulls && member.IsNull()) continue;
             ReadAt({.Name = &name}, JsonValue(name), type.Key(), key.get());
             const std::size_t countBefore = type.Count(map);
             void* value = type.Insert(map, key.get());

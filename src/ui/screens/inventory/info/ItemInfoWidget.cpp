@@ -8,6 +8,7 @@
 #include "ui/screens/inventory/info/ItemDetailView.h"
 #include "ui/screens/inventory/info/ItemInfoView.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <algorithm>
@@ -71,14 +72,26 @@ void ItemInfoWidget::SetItemData(std::shared_ptr<const ItemData> item, const std
     if (item->ContentCount() > 0 && static_cast<int>(item->GetFloatAttribute("capacity")) > 0)
         detail = std::shared_ptr<const ItemData>(item, item->GetContent(0));
     _detailView->Set(detail, _enableCraftLink);
-    SetDetailExpandRatio(0);
+    UnfoldHeader();
 }
 
 void ItemInfoWidget::SetPetData(const Messages::Pet& pet, const std::string& warning) {
     CurrentItem = nullptr;
     _infoView->Set(pet, warning);
     _detailView->Set(pet);
+    UnfoldHeader();
+}
+
+void ItemInfoWidget::UnfoldHeader() {
     SetDetailExpandRatio(0);
+    // The list's frame grew back under the header. Its clip follows now, not when next drawn, where the move of the
+    // clip's centre would read as a scroll; then the contents start at its top.
+    UIPanel& clip = _detailView->Panel();
+    clip.UpdateAnchors();
+    _detailView->UpdateViewSize();
+    _detailView->UpdateLayout(true);
+    _detailView->MoveTo(0, true, true);
+    _detailViewOffset = _detailView->CurrentOffset();
 }
 
 void ItemInfoWidget::Open() {

@@ -43,6 +43,8 @@ public:
 
 private:
     void OnLateUpdate() override;
+    /// For a new item: the header shows whole and the list starts at its top.
+    void UnfoldHeader();
 
     Link<ItemInfoView> _infoView;
     Link<ItemDetailView> _detailView;

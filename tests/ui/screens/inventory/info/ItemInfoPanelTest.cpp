@@ -156,6 +156,21 @@ TEST_F(ItemInfoPanel, ScrollingTheListUpFoldsTheHeaderFirst) {
     EXPECT_NEAR(Panel().DetailExpandRatio(), 0.75f, 0.01f);
 }
 
+TEST_F(ItemInfoPanel, TheNextItemsListStartsAtItsTopAfterTheHeaderFolded) {
+    const Messages::Item rope{.Id = "rope", .Name = "밧줄", .Prototype = "rope", .Level = 1, .Tags = {Tag("rope", 1)}};
+    Show(rope);
+    const Node& tags = *Details().Tags().GetNode();
+    const float top = ScreenCenterOf(tags).y;
+    Show(LongItem());
+    Details().MoveTo(Header().ExpandHeight(), true, false);
+    Panel().SyncDetailViewOffset();
+    ASSERT_FLOAT_EQ(Panel().DetailExpandRatio(), 1);
+    // The header unfolds for the next item, and its list begins where a list shown first would.
+    Show(rope);
+    EXPECT_FLOAT_EQ(Panel().DetailExpandRatio(), 0);
+    EXPECT_NEAR(ScreenCenterOf(tags).y, top, 1) << "scrolled by " << Details().CurrentOffset();
+}
+
 TEST_F(ItemInfoPanel, ADragUpTheListFoldsTheHeader) {
     Messages::Item knife = LongItem();
     knife.ReformSlots = std::vector<Messages::ReformSlot>{{.Index = 0, .Tags = {Tag("knife", 2)}},
