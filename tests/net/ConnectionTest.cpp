@@ -372,6 +372,31 @@ TEST_F(ConnectionTest, AHookCanStandInForTheServer) {
     EXPECT_TRUE(Client.Send(JoinClan{}).IsEmpty());
 }
 
+// A hook that sends a request of its own while it takes one must not leave the two under one number, or each would be
+// handed the other's reply.
+TEST_F(ConnectionTest, ARequestThatAHookSendsWhileTakingAnotherKeepsANumberOfItsOwn) {
+    struct Answering : IConnectionHook {
+        bool HookSendingMessage(Connection& connection, uint32_t, RecordView msg, bool, uint32_t) override {
+            if (msg.As<JoinClan>())
+                Inner = connection.Send(LeaveClan{}).On<Info>(Forever(), [this](const Info& info) {
+                    Heard.push_back("leave " + info.Text);
+                });
+            return true;
+        }
+        ReplyMessageHandlerRegistrar Inner;
+        std::vector<std::string> Heard;
+    } hook;
+    Client.AddHook(&hook);
+    const auto outer =
+        Client.Send(JoinClan{"7"}).On<Info>(this, [&](const Info& info) { hook.Heard.push_back("join " + info.Text); });
+    EXPECT_NE(outer.Seq(), hook.Inner.Seq());
+    Client.PushPacket(Info{"left"}, hook.Inner.Seq());
+    Client.PushPacket(Info{"joined"}, outer.Seq());
+    Client.Process();
+    EXPECT_THAT(hook.Heard, ElementsAre("leave left", "join joined"));
+    Client.RemoveHook(&hook);
+}
+
 TEST(ServerTime, ConvergesOnAServerThatIsAheadAndFollowsItsJumps) {
     Connection client(true);
     ScriptedServer server;
