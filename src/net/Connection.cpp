@@ -186,8 +186,8 @@ void Connection::MaybeSendKeepalive() {
 }
 
 ReplyMessageHandlerRegistrar Connection::SendRecord(Messages::RecordView msg, bool noReply, uint32_t replyOf) {
-    const uint32_t seq = _sequenceNumber;
-    const bool hooked = OfferToHooks(msg, noReply, replyOf);
+    const auto hooked = OfferToHooks(msg, noReply, replyOf);
+    const uint32_t seq = hooked.value_or(_sequenceNumber);
     const bool written = !hooked && Connected() && WriteFrame(msg, replyOf);
     const bool taken = hooked || written;
     if (noReply) return ReplyMessageHandlerRegistrar::Empty;
@@ -196,18 +196,19 @@ ReplyMessageHandlerRegistrar Connection::SendRecord(Messages::RecordView msg, bo
                  : ReplyMessageHandlerRegistrar(_dispatcher, _dispatcher.Unsent(), false);
 }
 
-bool Connection::OfferToHooks(Messages::RecordView msg, bool noReply, uint32_t replyOf) {
+std::optional<uint32_t> Connection::OfferToHooks(Messages::RecordView msg, bool noReply, uint32_t replyOf) {
     for (size_t i = _hooks.size(); i-- > 0;) {
         if (i >= _hooks.size() || !_hooks[i]->HookSendingMessage(*this, _sequenceNumber, msg, noReply, replyOf))
             continue;
+        // The number is the one after whatever the hook itself sent on this connection, which took its own.
+        const uint32_t seq = _sequenceNumber++;
         if (Debug::IsDebugBuild()) {
             Bytes frame;
-            PacketWatcher::Instance().RecordSendPacket(Packet::SerializeMsg(0, _sequenceNumber, replyOf, msg, frame));
+            PacketWatcher::Instance().RecordSendPacket(Packet::SerializeMsg(0, seq, replyOf, msg, frame));
         }
-        ++_sequenceNumber;
-        return true;
+        return seq;
     }
-    return false;
+    return std::nullopt;
 }
 
 bool Connection::WriteFrame(Messages::RecordView msg, uint32_t replyOf) {

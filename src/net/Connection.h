@@ -14,6 +14,7 @@
 #include "net/ServerClock.h"
 
 #include <deque>
+#include <optional>
 #include <set>
 
 namespace Tarvish::Network {
@@ -131,7 +132,8 @@ private:
     };
 
     ReplyMessageHandlerRegistrar SendRecord(Messages::RecordView msg, bool noReply, uint32_t replyOf);
-    bool OfferToHooks(Messages::RecordView msg, bool noReply, uint32_t replyOf);
+    /// The number that the hook's taking gave the record, or none when no hook took it.
+    std::optional<uint32_t> OfferToHooks(Messages::RecordView msg, bool noReply, uint32_t replyOf);
     bool WriteFrame(Messages::RecordView msg, uint32_t replyOf);
     void PushRecord(Messages::RecordView msg, uint32_t replyOf);
 

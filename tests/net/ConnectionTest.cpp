@@ -11,6 +11,8 @@
 #include "support/net/ScriptedServer.h"
 #include "support/net/Wire.h"
 
+#include <snappy.h>
+
 namespace Tarvish::Network {
 namespace {
 
@@ -69,6 +71,39 @@ TEST(PacketHeader, IsLittleEndianWithWholeMilliseconds) {
                             "0a000000");
     Packet::WritePacketHeader({.Time = -5}, bytes);
     EXPECT_EQ(Packet::ReadPacketHeader(bytes).Time, 0);
+}
+
+TEST(Packet, FramesARecordAsItsHeaderAndOneSnappyBlockOfItsFieldsAlone) {
+    Bytes frame;
+    EXPECT_EQ(Packet::SerializeMsg(0.002, 7, 3, Keepalive{}, frame), 27u);
+    EXPECT_EQ(ToHex(frame), "0200000000000000"
+                            "07000000"
+                            "03000000"
+                            "fe000000"
+                            "03000000"
+                            "010090");
+    frame.clear();
+    Packet::SerializeMsg(0, 1, 0, Clock{.ClientTime = 1.5, .ServerTime = 2.5}, frame);
+    const auto clock = Packet::DeserializeMsg<Clock>(std::span(frame).subspan(Packet::HeaderSize));
+    EXPECT_EQ(clock.ClientTime, 1.5);
+    EXPECT_EQ(clock.ServerTime, 2.5);
+}
+
+// The largest record that is decoded is the one that the most generous sender, the local server, can pack.
+TEST(Packet, DecodesAPayloadAsLargeAsTheLargestRecordAndRefusesOneByteMore) {
+    for (const size_t size : {Packet::MaxRecordSize, Packet::MaxRecordSize + 1}) {
+        const size_t textSize = size - 6; // the array's header, and the text's of five bytes
+        Bytes packed = FromHex("91db");
+        for (int shift = 24; shift >= 0; shift -= 8) packed.push_back(static_cast<uint8_t>(textSize >> shift));
+        packed.resize(size, 'a');
+        std::string payload;
+        snappy::Compress(reinterpret_cast<const char*>(packed.data()), packed.size(), &payload);
+        const auto decode = [&] { return Packet::DeserializeMsg<Info>(AsBytes(payload)).Text.size(); };
+        if (size == Packet::MaxRecordSize)
+            EXPECT_EQ(decode(), textSize);
+        else
+            EXPECT_THAT([&] { decode(); }, testing::ThrowsMessage<WireError>(HasSubstr("too large")));
+    }
 }
 
 TEST_F(ConnectionTest, JoinsFramesSplitAtAnyByte) {
@@ -370,6 +405,31 @@ TEST_F(ConnectionTest, AHookCanStandInForTheServer) {
 
     Client.RemoveHook(&hook);
     EXPECT_TRUE(Client.Send(JoinClan{}).IsEmpty());
+}
+
+// A hook that sends a request of its own while it takes one must not leave the two under one number, or each would be
+// handed the other's reply.
+TEST_F(ConnectionTest, ARequestThatAHookSendsWhileTakingAnotherKeepsANumberOfItsOwn) {
+    struct Answering : IConnectionHook {
+        bool HookSendingMessage(Connection& connection, uint32_t, RecordView msg, bool, uint32_t) override {
+            if (msg.As<JoinClan>())
+                Inner = connection.Send(LeaveClan{}).On<Info>(Forever(), [this](const Info& info) {
+                    Heard.push_back("leave " + info.Text);
+                });
+            return true;
+        }
+        ReplyMessageHandlerRegistrar Inner;
+        std::vector<std::string> Heard;
+    } hook;
+    Client.AddHook(&hook);
+    const auto outer =
+        Client.Send(JoinClan{"7"}).On<Info>(this, [&](const Info& info) { hook.Heard.push_back("join " + info.Text); });
+    EXPECT_NE(outer.Seq(), hook.Inner.Seq());
+    Client.PushPacket(Info{"left"}, hook.Inner.Seq());
+    Client.PushPacket(Info{"joined"}, outer.Seq());
+    Client.Process();
+    EXPECT_THAT(hook.Heard, ElementsAre("leave left", "join joined"));
+    Client.RemoveHook(&hook);
 }
 
 TEST(ServerTime, ConvergesOnAServerThatIsAheadAndFollowsItsJumps) {

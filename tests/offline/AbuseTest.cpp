@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "net/messages/crafting/Recipes.h"
 #include "net/messages/items/Inventory.h"
+#include "net/messages/session/Clock.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/structures/ArtifactActions.h"
@@ -248,6 +249,29 @@ TEST_F(Abuse, AnEndlessFrameEndsItsConnection) {
     EXPECT_FALSE(visitor.IsConnected());
     EXPECT_NE(Testing::TakeErrors(), "");
     EXPECT_EQ(host.Take().Names(), "AppearPlayer DisappearEntity");
+}
+
+// A request that does not read as its record is a stranger's nonsense as much as one that reads and makes none: it is
+// answered with a refusal, is no fault of ours to report, and the frames after it are whole.
+TEST_F(Abuse, ARequestThatCannotBeReadIsRefusedAndTheConnectionGoesOn) {
+    auto visitor = island.EnterAsVisitor();
+    Bytes notSnappy(Network::Packet::HeaderSize, 0), wrongFields;
+    notSnappy.insert(notSnappy.end(), {0xff, 0xff, 0xff, 0xff});
+    Network::Packet::SerializeMsg(0, 0, 0, Clock{.ClientTime = 1, .ServerTime = 2}, wrongFields);
+    for (Bytes& frame : {std::ref(notSnappy), std::ref(wrongFields)}) {
+        Network::Packet::WritePacketHeader({.Seq = 900,
+                                            .TypeCode = DumpItems::TypeCode,
+                                            .PayloadSize = uint32_t(frame.size() - Network::Packet::HeaderSize)},
+                                           std::span(frame).first<Network::Packet::HeaderSize>());
+        visitor.SendRaw(frame);
+        const auto answer = visitor.Take();
+        ASSERT_EQ(answer.size(), 1u) << answer.Names();
+        EXPECT_EQ(answer.front().Header.ReplyOf, 900u);
+        EXPECT_THAT(answer.One<Abort>().Text, Not(IsEmpty()));
+    }
+    EXPECT_EQ(Testing::TakeErrors(), "");
+    EXPECT_TRUE(visitor.IsConnected());
+    EXPECT_EQ(visitor.Ask(GetRecipes{}).All<Recipes>().size(), 1u);
 }
 
 TEST_F(Abuse, AVisitorWhoNeverReadsIsDropped) {

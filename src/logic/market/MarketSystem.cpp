@@ -45,6 +45,8 @@ void MarketSystem::GetProducts(Network::ReplyMessageHandlerRegistrar registrar, 
 }
 
 void MarketSystem::BuyCommodity(const std::string& productId, Callback<void(bool)> onResult) {
+    // A switched-off market sends nothing, and so nothing would ever answer the product that waits for it.
+    if (!OptionSystem::IsMarketEnabled()) return onResult(false);
     Send(BuyProduct{.ProductId = productId}).All(this, [this, onResult](const Network::Packet& reply) {
         const bool success = reply.Is<OK>();
         if (success) SuccessItemBuy.Raise();
@@ -53,12 +55,14 @@ void MarketSystem::BuyCommodity(const std::string& productId, Callback<void(bool
 }
 
 void MarketSystem::UnregisterCommodity(const std::string& productId, Callback<void(bool)> onResult) {
+    if (!OptionSystem::IsMarketEnabled()) return onResult(false);
     Send(UnregisterProduct{.ProductId = productId}).All(this, [onResult](const Network::Packet& reply) {
         onResult(Network::Packet::IsSuccess(reply));
     });
 }
 
 void MarketSystem::WithdrawCommodity(const std::string& productId, Callback<void(bool)> onResult) {
+    if (!OptionSystem::IsMarketEnabled()) return onResult(false);
     Send(WithdrawProduct{.ProductId = productId}).All(this, [onResult](const Network::Packet& reply) {
         onResult(Network::Packet::IsSuccess(reply));
     });

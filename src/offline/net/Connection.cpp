@@ -44,6 +44,9 @@ bool Connection::Process() {
             } catch (const Network::AbsurdRecord& error) {
                 // A stranger's nonsense is refused as what is too large is, not taken for a fault of ours.
                 Refuse(packet->Header.Seq, error.what());
+            } catch (const Network::WireError& error) {
+                // So is a request that does not read as its record; the frames after it are whole, and so kept.
+                Refuse(packet->Header.Seq, error.what());
             }
         });
     return true;

@@ -125,5 +125,28 @@ TEST_F(Market, ABuyIsToldOnlyTheServersAnswerAndOnlyOnce) {
     EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("BuyProduct")));
 }
 
+// The server may switch the market off while its screen is open: a product asked about then waits for no answer.
+TEST_F(Market, ASwitchedOffMarketAnswersAtOnceAndLeavesNoProductWaiting) {
+    Goods.Get(true);
+    Server->Reply(Server->Expect<Messages::SearchProducts>(), Messages::Products{{Product("a"), Product("b")}});
+    const auto bought = Goods.Goods.front(), registered = Goods.Goods.back();
+    std::vector<std::string> heard;
+    OptionSystem::Instance()->SetValue(Messages::BoolOption{.Key = "market.ui_enabled", .Value = false});
+    Goods.Buy(bought, {this, [&](bool success) { heard.push_back(success ? "bought" : "not bought"); }});
+    Goods.Unregister(registered);
+    Goods.Withdraw(bought);
+    EXPECT_THAT(heard, testing::ElementsAre("not bought"));
+    EXPECT_FALSE(bought->IsWaiting());
+    EXPECT_FALSE(registered->IsWaiting());
+    EXPECT_THAT(Server->Unexpected(),
+                testing::Not(testing::AnyOf(testing::Contains("BuyProduct"), testing::Contains("UnregisterProduct"),
+                                            testing::Contains("WithdrawProduct"))));
+
+    OptionSystem::Instance()->SetValue(Messages::BoolOption{.Key = "market.ui_enabled", .Value = true});
+    Goods.Buy(bought, {this, [&](bool success) { heard.push_back(success ? "bought" : "not bought"); }});
+    Server->Reply(Server->Expect<Messages::BuyProduct>(), Messages::OK{});
+    EXPECT_THAT(heard, testing::ElementsAre("not bought", "bought"));
+}
+
 } // namespace
 } // namespace Tarvish::Testing
