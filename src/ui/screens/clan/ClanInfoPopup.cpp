@@ -43,7 +43,7 @@ void ClanInfoPopup::FillData() {
     _emblem->Show(_clan->Id);
     _textClanName->SetText(EscapeMarkup(_clan->Name));
     _textLevel->SetText(L10N::T::Format("{0}", _clan->Level));
-    _textRegionName->SetText(_clan->Mainland);
+    _textRegionName->SetText(EscapeMarkup(_clan->Mainland));
     _textMembers->SetText(L10N::T::Format("{0} / {1}", _clan->MemberCount(), _clan->Capacity));
     _textNotice->SetText(_clan->Intro.empty() ? _("부족 소개글이 없습니다") : EscapeMarkup(_clan->Intro));
 

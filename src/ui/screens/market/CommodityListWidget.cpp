@@ -16,6 +16,7 @@
 #include "ui/screens/market/MarketSubCatecoriesWidget.h"
 #include "ui/screens/market/SearchInfoWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
 namespace Tarvish {
@@ -225,11 +226,11 @@ void CommodityListWidget::OnBuy() {
             MessageSeconds);
         return;
     }
-    UIManager::GetMessageBox()->Show(
-        _("<t_stone> {0:으로} <em>{1}</em>{1:-을} 구매합니다", L10N::T::Format("{0:N0}", selected->Price), item->Name),
-        {this, [this, selected](bool confirmed) {
-             if (confirmed) _commodities.Buy(selected);
-         }});
+    UIManager::GetMessageBox()->Show(_("<t_stone> {0:으로} <em>{1}</em>{1:-을} 구매합니다",
+                                       L10N::T::Format("{0:N0}", selected->Price), EscapeMarkup(item->Name)),
+                                     {this, [this, selected](bool confirmed) {
+                                          if (confirmed) _commodities.Buy(selected);
+                                      }});
 }
 
 void CommodityListWidget::OnPrototypeSearch() {

@@ -1,4 +1,5 @@
 #include "core/text/LocalizeSystem.h"
+#include "engine/base/Strings.h"
 #include "logic/social/ChatStruct.h"
 #include "net/messages/social/Radio.h"
 #include "support/toolkit/Interface.h"
@@ -116,6 +117,30 @@ TEST(ChattingLine, OneClickTranslatesEveryRowAndTheNextShowsThemAsSaid) {
     line.SetChat(Translated("Friday", std::nullopt), false);
     line.ToggleTranslation();
     EXPECT_EQ(language->Get<UILabel>()->GetText(), "EN") << "no source language reads as English";
+}
+
+TEST(ChattingLine, WhatAPlayerWroteShowsAsTypedOnEveryChannel) {
+    // A line's colour and size codes are dropped, as everywhere in the chat; its tags and icons show as typed.
+    const std::string typed = "[b]Hana[/b] [ff0000]<em>x</em>[-] [icon=gem]";
+    const std::string shown = "Hana <em>x</em> [icon=gem]";
+    const std::string name = "<em>Hana</em>[icon=gem]";
+    for (const ChannelType channel : {ChannelType::Region, ChannelType::Clan, ChannelType::Conversation,
+                                      ChannelType::ClanWar, ChannelType::Party, ChannelType::PersonalRegions}) {
+        for (const bool pc : {false, true}) {
+            Node& node = *MakeInterface(pc ? PcLine : PhoneLine);
+            ChattingLineBase& line =
+                pc ? static_cast<ChattingLineBase&>(*node.Get<ChattingLine_PC>()) : *node.Get<ChattingLine>();
+            auto chat = Talk("7", channel, typed);
+            chat->Name = name;
+            line.SetChat(chat, true);
+            line.AppendChat(Talk("7", channel, "and " + typed));
+            const std::string what = Concat("channel ", static_cast<int>(channel), pc ? " on the PC" : " on the phone");
+            EXPECT_THAT(line.GetNameLabel().Tokens().ToRawText(), testing::HasSubstr(name)) << what;
+            const std::string rows = line.GetTextLabel().Tokens().ToRawText();
+            EXPECT_THAT(rows, testing::HasSubstr(shown + " ")) << what;
+            EXPECT_THAT(rows, testing::HasSubstr("and " + shown)) << what;
+        }
+    }
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // What other players wrote shows on the island as they typed it: markup in a visitor's name, title and tribe over its
-// head, in its speech bubble, on a board, in the name of a pet on the pasture and in that of a structure is drawn as
-// its characters, never read.
+// head, in its speech bubble, on its profile, on a board, on a tribe's card, in the name of a pet on the pasture and
+// in that of a structure is drawn as its characters, never read.
 #include "actors/ai/GrazingPetManager.h"
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerInfo.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
@@ -11,6 +12,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "logic/clan/Clan.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
@@ -25,11 +27,13 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
+#include "ui/screens/clan/ClanInfoPopup.h"
 #include "ui/screens/combat/CombatInspector.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
@@ -184,6 +188,40 @@ TEST_F(OthersWords, InAStructuresName) {
         shown += label->Tokens().ToRawText() + "\n";
     EXPECT_THAT(shown, testing::HasSubstr(std::string(Typed))) << shown;
     Look("others_words_structure");
+}
+
+TEST_F(OthersWords, OnAProfile) {
+    Arrive();
+    auto other = std::make_shared<PlayerInfo>();
+    other->Valid = true;
+    other->EntityId = "other";
+    other->Name = other->ClanName = std::string(Typed);
+    other->ClanId = "tribe";
+    auto* profile = UIManager::Popup()->Tooltip<PlayerInfoPopup>();
+    ASSERT_NE(profile, nullptr);
+    profile->Set(other);
+    profile->ShowCentred();
+    Pass(0.2);
+    EXPECT_EQ(Drawn(profile->GetNode()->Find("Upper/Name")), Typed);
+    EXPECT_EQ(Drawn(profile->GetNode()->Find("Upper/Clan")), Typed);
+    Look("others_words_profile");
+}
+
+TEST_F(OthersWords, OnATribesCard) {
+    Arrive();
+    auto clan = std::make_shared<Logic::Clan::Clan>();
+    clan->Id = "tribe";
+    clan->Name = std::string(Typed);
+    clan->Mainland = std::string(Typed);
+    clan->Intro = std::string(Typed);
+    auto* card = UIManager::Popup()->Tooltip<UI::ClanInfoPopup>();
+    ASSERT_NE(card, nullptr);
+    card->SetForClan(clan, true);
+    card->Show();
+    Pass(0.2);
+    for (const char* label : {"Heading", "Content/Region/Value", "Content/Intro/Text"})
+        EXPECT_EQ(Drawn(card->GetNode()->Find(label)), Typed) << label;
+    Look("others_words_tribe_card");
 }
 
 } // namespace

@@ -1,20 +1,31 @@
-// What other players named themselves, their tribes and islands shows in every list as they typed it: the rows of the
-// friends' and the search's lists, a tribe's list and its members, the party's places and its cards on the HUD, and
-// the sender of a letter draw markup as its characters, never read.
+// What other players named themselves, their tribes, islands, scores and goods shows in every list as they typed it:
+// the rows of the friends' and the search's lists and the players picked there, a tribe's list, its members and its
+// notices, the party's places and its cards on the HUD, the sender of a letter, a score's row and a product of the
+// market draw markup as its characters, never read.
 #include "actors/player/PlayerInfo.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
 #include "logic/clan/Clan.h"
+#include "logic/items/ItemData.h"
+#include "logic/market/Commodity.h"
+#include "logic/music/Music.h"
 #include "logic/party/Member.h"
 #include "logic/social/PlayerInfoManager.h"
+#include "net/messages/items/Items.h"
+#include "net/messages/music/Music.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
+#include "ui/screens/clan/ClanBulletinBoard.h"
 #include "ui/screens/clan/ClanListNode.h"
 #include "ui/screens/clan/ClanMemberNode.h"
 #include "ui/screens/mail/MailContentsView.h"
+#include "ui/screens/market/CommodityNode.h"
+#include "ui/screens/music/MusicNodeWidget.h"
 #include "ui/screens/party/PartyHudPlayerWidget.h"
 #include "ui/screens/party/PartyPlayerInfoWidget.h"
+#include "ui/screens/search/PlayerSearchBottomBar.h"
 #include "ui/screens/social/PlayerInfoWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -113,6 +124,7 @@ TEST_F(OthersNamesInLists, ATribesRowAndItsMembers) {
 
 TEST_F(OthersNamesInLists, ThePartysPlacesAndCards) {
     auto member = std::make_shared<Logic::Party::Member>("other", false, true);
+    member->RegionName = std::string(Typed);
     Node& card = Row("ui/party/hud_card");
     card.Get<PartyHudPlayerWidget>()->Set(member, 1);
     EXPECT_EQ(Awaited(card, "Name"), Typed);
@@ -120,7 +132,11 @@ TEST_F(OthersNamesInLists, ThePartysPlacesAndCards) {
     Node& place = Row("ui/party/slot");
     place.Get<PartyPlayerInfoWidget>()->Set(member);
     EXPECT_EQ(Awaited(place, "Contents/Upper/Info/Name"), Typed);
-    EXPECT_THAT(Drawn(place, "Contents/Upper/Info/Place"), HasSubstr(std::string(Typed)));
+    // Its tribe and its island.
+    const std::string where = Drawn(place, "Contents/Upper/Info/Place");
+    const auto first = where.find(Typed);
+    ASSERT_NE(first, std::string::npos) << where;
+    EXPECT_NE(where.find(Typed, first + Typed.size()), std::string::npos) << where;
     // The place also shows the member's figure, whose clips a session without an island has not loaded.
     EXPECT_THAT(TakeErrors(), HasSubstr("AnimationClipResource"));
 }
@@ -130,6 +146,41 @@ TEST_F(OthersNamesInLists, TheSenderOfALetter) {
     ASSERT_TRUE(other && other->Valid);
     for (const std::string& line : {MailContentsView::SenderText(*other), MailContentsView::AcceptedText(*other)})
         EXPECT_THAT(DrawnText(line), HasSubstr(std::string(Typed))) << line;
+}
+
+TEST_F(OthersNamesInLists, APlayerPickedInASearch) {
+    ASSERT_TRUE(Other());
+    auto& picked = *MakeInterface(R"(
+<Node name="Pick" size="64 64"><PlayerSearchSelectedWidget portrait-texture="Portrait" name-label="Name"/>
+  <Node name="Portrait" size="44"><UITexture/></Node>
+  <Node name="Name" size="64 18"><UILabel style="small centered line"/></Node>
+</Node>)")
+                        ->Get<PlayerSearchSelectedWidget>();
+    picked.Set("other");
+    EXPECT_EQ(Drawn(*picked.GetNode(), "Name"), Typed);
+}
+
+TEST_F(OthersNamesInLists, ATribesNotices) {
+    // What its chiefs wrote on the tribe's page, its introduction and its notice.
+    Node& board = Row("ui/clan/bulletin_board");
+    board.Get<UI::ClanBulletinBoard>()->Init("", 200, {}, true);
+    board.Get<UI::ClanBulletinBoard>()->SetText(std::string(Typed));
+    EXPECT_EQ(Drawn(board, "Contents/Main/Text"), Typed);
+}
+
+TEST_F(OthersNamesInLists, AScoresRow) {
+    Node& row = Row("ui/screens/music/music_row");
+    row.Get<MusicNodeWidget>()->Set(MusicNodeWidget::MusicId(std::string("sheet")), {.Name = std::string(Typed)});
+    EXPECT_THAT(Drawn(row, "Text"), testing::StartsWith(std::string(Typed)));
+}
+
+TEST_F(OthersNamesInLists, AProductOfTheMarket) {
+    auto product = std::make_shared<Logic::Market::Commodity>();
+    product->Items.push_back(std::make_shared<ItemData>(
+        Messages::Item{.Id = "i1", .Name = std::string(Typed), .Prototype = "door_02_plank", .Level = 1}));
+    Node& row = Row("ui/market/commodity_row");
+    row.Get<CommodityNode>()->Set(product, Logic::Market::ProductType::Searched);
+    EXPECT_EQ(Drawn(row, "Item/Name"), Typed);
 }
 
 } // namespace
