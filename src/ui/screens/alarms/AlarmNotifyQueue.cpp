@@ -47,7 +47,8 @@ void AlarmNotifyQueue::OnUpdate() {
 Vector3 AlarmNotifyQueue::ShownAt() const {
     const auto* box = _baseAlarmWidget->GetNode()->Get<UIWidget>();
     const UIWidget* screen = UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen);
-    if (!UIBase::HasOpenedFullscreenUI() || !box || !screen) return _pos;
+    // Upright, the foot holds the screen's buttons and the menu's row instead.
+    if (!UIBase::HasOpenedFullscreenUI() || UIManager::IsPortraitScreen() || !box || !screen) return _pos;
     _baseAlarmWidget->GetNode()->SetLocalPosition(_pos);
     const Node* here = GetNode();
     const float drop = box->CalculateBounds(here).Min.y - screen->CalculateBounds(here).Min.y - FootMargin;
