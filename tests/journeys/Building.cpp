@@ -39,6 +39,7 @@
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/InteractionSubMenuWidget.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "world/terrain/Util.h"
 
 #include <optional>
@@ -148,6 +149,11 @@ JOURNEY(building) {
     player.Step("placing the house");
     player.WaitFor("BuildGridGroup/Buttons/Confirm");
     player.Wait(0.5);
+    const Node* comment = player.Find("BuildGridGroup/Comment/Text");
+    player.Expect(!comment || !comment->IsActive() ||
+                      !Strings::Contains(comment->Get<UILabel>()->GetText(),
+                                         L10N::T::_("건물이 온전히 사유지 안에 있어야 보호를 받습니다.")),
+                  "the grid to speak of no estate on an island that has none");
     player.Look("placing");
     auto& locator = *BuildLocator::Instance();
     const Point2 site = StructureSteps::FreeSite(player, here + Point2(2, 2));

@@ -15,6 +15,7 @@
 #include "ui/screens/social/PlayerInfoWidget.h"
 #include "ui/screens/social/SocialGroup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
 
@@ -110,6 +111,8 @@ void SearchForNewFriends(Player& player) {
     player.Look("found_by_name");
     search("Zed");
     player.WaitFor(Concat("SocialGroup/Found/", Player::Label("검색하지 못했습니다. 잠시 후 다시 시도해 주세요.")));
+    const std::string failedTitle = player.Find("SocialGroup/Found/Title")->Get<UILabel>()->GetText();
+    player.Expect(failedTitle.empty(), Concat("a search not made to count no results, not '", failedTitle, "'"));
     player.Look("search_failed");
     search("Nobody");
     player.WaitFor(Concat("SocialGroup/Found/", Player::Label("검색 결과가 없습니다.")));

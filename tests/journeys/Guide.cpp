@@ -463,6 +463,8 @@ JOURNEY(guide_creative) {
         player.Press(KeyCode::C);
     }
     WaitForEvent(player, "editable_build");
+    if (const Node* shade = player.Find("DialogueGroup/Main/Shade"); player.IsMobile())
+        player.Expect(shade && shade->IsActive(), "the guide's words shaded over the crafting list");
     player.Look("crafting");
     player.Click("RecipeSelectorGroup/Title/Close");
     player.WaitUntilGone("RecipeSelectorGroup/Title/Close");

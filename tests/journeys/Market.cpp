@@ -242,6 +242,11 @@ JOURNEY(market) {
     player.WaitFor(P(Main, "Criteria/Chips/View/Chip_2"));
     player.Wait(0.5);
     player.Look("searched");
+    // Found or not (the names are searched in the player's language), what came is all there is.
+    const std::string guide = player.Read(P(Main, "List/Rows/View/Guide"));
+    player.Expect(guide == L10N::T::_("더 이상 등록된 상품이 없습니다.") ||
+                      guide == L10N::T::_("등록된 상품이 없습니다."),
+                  Concat("a list shorter than a page to end there, not '", guide, "'"));
     auto& search = watch->Sent.back();
     player.Expect(search.ItemName == "door" && search.Level && search.Level->Min == 15 && search.Price &&
                       search.Price->Max == 5000 && !search.Price->Min,

@@ -178,6 +178,8 @@ void SearchRefused(Player& player, Online::OnlineWorld& world) {
     player.Type("Zed");
     player.Press(KeyCode::Return);
     player.WaitFor(Concat("PlayerSearchGroup/'", L10N::T::_("검색하지 못했습니다. 잠시 후 다시 시도해 주세요."), "'"));
+    const std::string title = player.Find("PlayerSearchGroup/Content/Results/Title")->Get<UILabel>()->GetText();
+    player.Expect(title.empty(), Concat("a search not made to count no results, not '", title, "'"));
     player.Look("search_refused");
     player.Click("PlayerSearchGroup/Input/Name/Clear");
     player.Click("PlayerSearchGroup/Input/Freq/Clear");

@@ -520,6 +520,13 @@ JOURNEY(prologue) {
 
     player.Step("a scream from the rear car, and the agent taken behind its door");
     WalkTo(player, {1900, 0, 0});
+    // A click walks there exactly; the phone's stick would overshoot into the cue that holds the player for the agent.
+    if (!player.IsMobile()) {
+        WalkTo(player, {2280, 0, 0});
+        player.Expect(!PrologueTrainManager::Instance()->IsCovered(2),
+                      Concat("the cafeteria car to stay open to the player in its gangway, whom its end would hide; x ",
+                             PlayerBehavior::LocalPlayer()->GetNode()->Position().x));
+    }
     WalkTo(player, {2480, 0, 0});
     player.WaitUntil("the agent by the rear door", [] { return Scene::FindNamed("Agent") != nullptr; }, 5);
     player.WaitUntil("the rear door to open", [] { return DoorOpen(); }, 6);

@@ -1,7 +1,11 @@
 #include "ui/screens/alarms/AlarmNotifyQueue.h"
 
+#include "engine/scene/Node.h"
+#include "ui/framework/display/UIRootAnchor.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmNotifyWidget.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 
@@ -12,6 +16,8 @@ DEFINE_COMPONENT(AlarmNotifyQueue);
 namespace {
 
 constexpr Vector3 SlideFrom{-30, 0, 0};
+/// From the screen's foot, over a full screen.
+constexpr float FootMargin = 16;
 
 } // namespace
 
@@ -35,7 +41,18 @@ void AlarmNotifyQueue::OnUpdate() {
     if (_alarmWaiting.empty()) return SetEnabled(false);
     _baseAlarmWidget->Set(_alarmWaiting.front());
     _alarmWaiting.pop_front();
-    _baseAlarmWidget->Show(_pos, SlideFrom);
+    _baseAlarmWidget->Show(ShownAt(), SlideFrom);
+}
+
+Vector3 AlarmNotifyQueue::ShownAt() const {
+    const auto* box = _baseAlarmWidget->GetNode()->Get<UIWidget>();
+    const UIWidget* screen = UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen);
+    // Upright, the foot holds the screen's buttons and the menu's row instead.
+    if (!UIBase::HasOpenedFullscreenUI() || UIManager::IsPortraitScreen() || !box || !screen) return _pos;
+    _baseAlarmWidget->GetNode()->SetLocalPosition(_pos);
+    const Node* here = GetNode();
+    const float drop = box->CalculateBounds(here).Min.y - screen->CalculateBounds(here).Min.y - FootMargin;
+    return _pos - Vector3(0, std::max(0.f, drop), 0);
 }
 
 bool AlarmNotifyQueue::HasAlarm(const std::string& key) const {

@@ -19,6 +19,9 @@ private:
     void Add(AlarmStruct alarm) override;
     void OnUpdate() override;
 
+    /// Where the next notice stands: over a full screen held sideways, whose tabs and fields hold the top-left corner,
+    /// at the screen's foot below it, where the tabs' column ends.
+    Vector3 ShownAt() const;
     bool IsCurrent(const std::string& key) const;
     void RemoveWaiting(const std::string& key);
 

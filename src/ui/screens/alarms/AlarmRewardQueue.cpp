@@ -128,22 +128,41 @@ void AlarmRewardQueue::OnUpdate() {
 
 float AlarmRewardQueue::LiftClear() const {
     if (_maxLift <= 0) return 0;
-    float lift = 0;
+    // The banners rise with this node, and what they keep clear of seems to sink as far.
+    const auto unrisen = [this](const UIWidget& widget) {
+        Bounds box = widget.CalculateBounds(GetNode());
+        box.Min.y += _lift;
+        box.Max.y += _lift;
+        return box;
+    };
+    const auto overlaps = [](const Bounds& one, const Bounds& other) {
+        return one.Max.x > other.Min.x && one.Min.x < other.Max.x && one.Max.y > other.Min.y && one.Min.y < other.Max.y;
+    };
+    float rise = 0, sink = 0;
+    std::vector<Bounds> boxes;
     for (const Ref<AlarmRewardWidget>& banner : _currentAlarms) {
         const auto* own = banner && banner->GetNode()->IsActive() ? banner->GetNode()->Get<UIWidget>() : nullptr;
         if (!own) continue;
-        // The banners rise with this node, and what they keep clear of seems to sink as far.
         const Bounds box = own->CalculateBounds(GetNode());
+        boxes.push_back(box);
         for (const UIWidget* clear : MessageClearance::Shown()) {
-            Bounds around = clear->CalculateBounds(GetNode());
-            around.Min.y += _lift;
-            around.Max.y += _lift;
-            const bool beside = around.Max.x <= box.Min.x || around.Min.x >= box.Max.x;
-            if (beside || around.Min.y >= box.Max.y || around.Max.y <= box.Min.y) continue;
-            lift = std::max(lift, around.Max.y - box.Min.y);
+            const Bounds around = unrisen(*clear);
+            if (!overlaps(around, box)) continue;
+            rise = std::max(rise, around.Max.y - box.Min.y);
+            sink = std::max(sink, box.Max.y - around.Min.y);
         }
     }
-    return std::min(lift, _maxLift);
+    rise = std::min(rise, _maxLift);
+    // Risen into a ceiling, such as a target's card, they would cover it instead: they go under what they clear.
+    for (const UIWidget* ceiling : MessageClearance::Shown(true)) {
+        const Bounds above = unrisen(*ceiling);
+        for (Bounds box : boxes) {
+            box.Min.y += rise;
+            box.Max.y += rise;
+            if (overlaps(above, box)) return -std::min(sink, _maxLift);
+        }
+    }
+    return rise;
 }
 
 void AlarmRewardQueue::Lift(float target, bool atOnce) {

@@ -150,8 +150,12 @@ void BuildGridGroupBase::Open(const Building::Blueprint& blueprint, std::optiona
     arguments.Args.Floor = floor;
     arguments.Args.Stories = stories;
     arguments.Args.HasRoof = hasRoof;
-    arguments.Comment = L10N::T::Format(_("[size=32]{0}[/size]{1}[D9D9DB]{2}[-]"), screen->_commentTitle,
-                                        std::string(screen->_commentTitle.empty() ? "" : "\n"), screen->_comment);
+    // Estates are the online world's: on an island of this machine or the local network nothing is protected by them.
+    const std::string line = GameManager::ClusterMode == ClusterMode::Online ? screen->_comment : std::string();
+    if (!screen->_commentTitle.empty() || !line.empty())
+        arguments.Comment =
+            L10N::T::Format(_("[size=32]{0}[/size]{1}[D9D9DB]{2}[-]"), screen->_commentTitle,
+                            std::string(screen->_commentTitle.empty() || line.empty() ? "" : "\n"), line);
     arguments.WarningAreaInAndOut = _("실내외 경계에는 설치할 수 없습니다.");
     arguments.WarningEstateOut =
         _("정말 건물을 사유지 밖에 건설하시겠습니까?\n[size=24]<alert><alert_icon/> 부족 영토와 사유지 바깥에 배치된 "

@@ -12,7 +12,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(DialogueGroup, _textBackground, _nameLabel, _touchHand);
+DEFINE_COMPONENT(DialogueGroup, _textBackground, _shade, _nameLabel, _touchHand);
 
 namespace {
 constexpr std::string_view BlurKey = "GuideBlur";
@@ -28,11 +28,18 @@ void DialogueGroup::OnStart() {
     PointerEvents::Get(_textBackground->GetNode())->Pressed.Add(this, [this](Node*, bool pressed) {
         OnPressDialogue(pressed);
     });
+    UIBase::UIOpened.Add(this, &DialogueGroup::RefreshShade);
+    UIBase::UIClosed.Add(this, &DialogueGroup::RefreshShade);
+}
+
+void DialogueGroup::RefreshShade() {
+    _shade->GetNode()->SetActive(UIManager::IsPortraitScreen() || UIBase::HasOpenedFullscreenUI());
 }
 
 bool DialogueGroup::TryOpen() {
     if (!DialogueGroupBase::TryOpen()) return false;
     ClearHudControls(true);
+    RefreshShade();
     return true;
 }
 

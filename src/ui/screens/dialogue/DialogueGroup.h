@@ -23,8 +23,12 @@ private:
     /// The talk's band lies over the HUD's menu button and the buttons beside it, which it would leave showing through
     /// its words and portrait: they make way while a talk is open.
     static void ClearHudControls(bool clear);
+    /// The band's fade leaves a full screen's rows showing through the words: over one it is shaded throughout, as it
+    /// always is upright.
+    void RefreshShade();
 
     Link<UIWidget> _textBackground;
+    Link<UIWidget> _shade;
     Link<UILabel> _nameLabel;
     Link<UIWidget> _touchHand;
     bool _blurOn = false;

@@ -188,7 +188,10 @@ void CommodityList::UpdateList() {
 
 void CommodityList::UpdateResultGuide() {
     if (!_resultGuide) return;
-    const bool noMore = _commodities && _commodities->Request.NoMore;
+    // A page that came back shorter than asked for was the last, though the list learns so only from an empty one.
+    const bool noMore = _commodities && (_commodities->Request.NoMore ||
+                                         (!_commodities->Request.IsLoading &&
+                                          static_cast<int>(_commodities->Goods.size()) < _commodities->Request.Index));
     const bool empty = _commodityView->Count() == 0;
     const std::string more =
         Platform::Instance().UsePCUI() ? _("아래로 굴려서 상품 더 찾기") : _("위로 밀어서 상품 더 찾기");

@@ -169,7 +169,8 @@ void MenuHelper::OnShortcut(MenuType type) {
     }
     if (UIBase::HasOpenedUI() && UIBase::CurrentUI() != screen) UIBase::CloseUI();
     Toggle(type);
-    SetLastOpendUI(type);
+    // A screen that refused to open (and said why) is not one to offer again.
+    if (screen->IsOpened()) SetLastOpendUI(type);
 }
 
 } // namespace Tarvish

@@ -192,9 +192,10 @@ void MenuListGroupBase::OnMenuClick(MenuType type) {
     case MenuType::MoveToTitle: return GameManager::Instance()->MoveToTitle();
     default: break;
     }
-    if (!MenuHelper::GetScript(type)) return;
-    MenuHelper::SetLastOpendUI(type);
+    const UIBase* screen = MenuHelper::GetScript(type);
+    if (!screen) return;
     MenuHelper::Open(type);
+    if (screen->IsOpened()) MenuHelper::SetLastOpendUI(type);
 }
 
 void MenuListGroupBase::SetLastOpenUI(std::string_view icon, UIBase* screen) {

@@ -155,8 +155,10 @@ void PlayerSearchResultList::SearchPlayers(const std::string& key, const std::st
              std::vector<std::string> ids;
              for (const FoundPlayerInfo& player : found.value_or(std::vector<FoundPlayerInfo>()))
                  if (player.EntityId != GameManager::PlayerId) ids.push_back(player.EntityId);
-             // A search that the gateway did not answer found nobody only because it was not made.
-             SetResult(ids, title, found ? std::string() : _("검색하지 못했습니다. 잠시 후 다시 시도해 주세요."));
+             // A search that the gateway did not answer found nobody only because it was not made: it counts no
+             // results.
+             if (!found) return SetResult({}, "", _("검색하지 못했습니다. 잠시 후 다시 시도해 주세요."));
+             SetResult(ids, title);
          }});
 }
 

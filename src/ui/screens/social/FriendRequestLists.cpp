@@ -107,8 +107,9 @@ void FriendSearchResultList::Search(const std::string& key, const std::string& f
                      ids.push_back(player.EntityId);
              ShowPlayerRows(*_view, *_scrollView, *_noData, ids);
              if (!ids.empty()) _scrollView->ResetPosition();
-             _titleLabel->SetText(_("검색 결과 {0}", static_cast<int>(ids.size())));
-             // A search that the gateway did not answer found nobody only because it was not made.
+             // A search that the gateway did not answer found nobody only because it was not made: it counts no
+             // results.
+             _titleLabel->SetText(found ? _("검색 결과 {0}", static_cast<int>(ids.size())) : std::string());
              if (auto* label = _noData->Get<UILabel>())
                  label->SetText(found ? _("검색 결과가 없습니다.")
                                       : _("검색하지 못했습니다. 잠시 후 다시 시도해 주세요."));

@@ -4,9 +4,11 @@
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
+#include "engine/templates/Templates.h"
 #include "support/client/GameScreens.h"
 #include "support/client/IslandSession.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmMessageWidget.h"
@@ -102,6 +104,26 @@ TEST_F(Alarms, MajorNotificationsTakeTurnsAndATapFollowsOneUp) {
     Pass(1);
     EXPECT_TRUE(followed);
     EXPECT_THAT(TextsUnder("Major"), ElementsAre("second"));
+}
+
+TEST_F(Alarms, OverAFullScreenAMajorNotificationStandsAtTheFootOfTheScreen) {
+    const UIWidget& screenArea = *UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen);
+    const auto box = [&] { return Named("Major").Find("Box")->Get<UIWidget>()->CalculateBounds(screenArea.GetNode()); };
+    const Bounds whole = screenArea.CalculateBounds(screenArea.GetNode());
+    Hub().ShowNotify("on the island", "alarm_memo", true, 1, {}, "a");
+    Pass(0.5);
+    EXPECT_GT(box().Max.y, whole.Center().y) << "on the island it stands at the top";
+    Pass(1.5);
+
+    Node* screen = Templates::Instantiate("ui/frames/fullscreen", Named("Major").Parent()->Parent());
+    screen->Name = "AFullScreen";
+    screen->Get<UIBase>()->Init(UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen));
+    ASSERT_TRUE(screen->Get<UIBase>()->Open());
+    Hub().ShowNotify("over a screen", "alarm_memo", true, 1, {}, "b");
+    Pass(0.5);
+    ASSERT_THAT(TextsUnder("Major"), ElementsAre("over a screen"));
+    EXPECT_LT(box().Max.y, whole.Center().y) << "below the screen's tabs and fields";
+    EXPECT_GE(box().Min.y, whole.Min.y) << "on the screen";
 }
 
 TEST_F(Alarms, TheMinorStackDropsItsOldestAndMergesByKey) {

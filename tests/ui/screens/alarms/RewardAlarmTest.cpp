@@ -120,6 +120,33 @@ TEST_F(RewardAlarms, ABannerRisesClearOfAMarkedNameWhileItShowsAndSettlesBackAft
     EXPECT_FLOAT_EQ(Named("Rewards").LocalPosition().y, 0);
 }
 
+TEST_F(RewardAlarms, ABannerThatWouldRiseIntoACeilingGoesUnderTheNameInstead) {
+    Node& banner = *Named("Rewards").Find("Banner");
+    Node* name = Node::Create("Name", Named("Rewards").Parent());
+    name->Add<UIWidget>()->SetDimensions(80, 24);
+    name->Add<MessageClearance>();
+    Node* card = Node::Create("Card", Named("Rewards").Parent());
+    card->Add<UIWidget>()->SetDimensions(400, 76);
+    card->Add<MessageClearance>()->Ceiling = true;
+    const auto bounds = [&](const Node& node) { return node.Get<UIWidget>()->CalculateBounds(name->Parent()); };
+
+    Hub().RewardAlarm({.Main = "Tamed"}, RewardEffectType::Taming);
+    Pass(0.1);
+    ASSERT_THAT(Banners(), testing::ElementsAre("Tamed"));
+    // The name just under the banner's top, and a card just above the banner, closer than a rise would need.
+    const Bounds own = bounds(banner);
+    name->SetLocalPosition({own.Center().x, own.Max.y - 20, 0});
+    card->SetLocalPosition({own.Center().x, own.Max.y + 50, 0});
+    Pass(0.5);
+    const Bounds after = bounds(banner), around = bounds(*name), above = bounds(*card);
+    EXPECT_LE(after.Max.y, around.Min.y + 0.5f) << "the banner to go under the name";
+    EXPECT_LE(after.Max.y, above.Min.y) << "the banner to leave the card clear";
+
+    card->SetActive(false);
+    Pass(0.5);
+    EXPECT_GE(bounds(banner).Min.y, bounds(*name).Max.y - 0.5f) << "without the card the banner rises over the name";
+}
+
 TEST_F(RewardAlarms, CategoriesThatReachOneLevelWithinASecondShareABanner) {
     for (const char* icon : {"a", "b", "c"}) Hub().GatherSkillCategoryUpArgs(5, {.Main = icon, .Icon = {.Main = icon}});
     Hub().GatherSkillCategoryUpArgs(7, {.Main = "seven"});

@@ -113,6 +113,23 @@ TEST_F(MainMenu, KeysOpenTheListAndGoFromScreenToScreen) {
     EXPECT_FALSE(MenuHelper::GetScript(MenuType::Inventory)->Open());
 }
 
+TEST_F(MainMenu, AScreenThatRefusesToOpenIsNotOfferedAgain) {
+    Start(false);
+    const Node& repeat = *Named<UIWidget>("Repeat").GetNode();
+    UIBase& quests = *MenuHelper::GetScript(MenuType::Quest);
+    quests.OnOpenSucceed.Add(&quests, [&quests] { quests.Close(); });
+    Press(KeyCode::J);
+    EXPECT_EQ(Current(), "");
+    EXPECT_FALSE(repeat.IsActive()) << "the key";
+    Press(KeyCode::Tab);
+    Choose(MenuType::Quest);
+    EXPECT_FALSE(repeat.IsActive()) << "the menu's entry";
+
+    Press(KeyCode::I);
+    Press(KeyCode::I);
+    EXPECT_TRUE(repeat.IsActive()) << "a screen that opened";
+}
+
 TEST_F(MainMenu, OnThePcTheButtonMakesWayForAFullScreenAndTheKeyStillOpensTheList) {
     Start(false);
     const Node& button = *Named<UIWidget>("MenuButton").GetNode();

@@ -4,6 +4,7 @@
 #include "app/platform/CurrentBundleVersion.h"
 #include "app/platform/Platform.h"
 #include "audio/SoundManager.h"
+#include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -126,6 +127,18 @@ TEST_F(LoginTest, AFreeSlotLeadsToThePrologue) {
     PlayOn();
     EXPECT_EQ(Scene::Name(), "Prologue");
     EXPECT_EQ(GameManager::PlayerSlotIndex, 1);
+}
+
+TEST_F(LoginTest, ALockedSlotSaysWhyItTakesNoCharacter) {
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([] { return Named("Character").IsActive(); }));
+    Click(Named("Character"));
+    RunFrames(2);
+    const Node* caption = Named("Slot_2").Find("Locked/Text");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->IsActive());
+    EXPECT_EQ(caption->Get<UILabel>()->GetText(), L10N::T::_("캐릭터 슬롯 구매 필요"));
+    EXPECT_FALSE(Named("Slot_1").Find("Locked")->IsActive()) << "a free slot is not locked";
 }
 
 TEST_F(LoginTest, AnAccountOfCountlessSlotsListsAFewPagesOfThem) {
