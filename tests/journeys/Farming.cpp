@@ -350,6 +350,21 @@ JOURNEY(online_field_care) {
     player.WaitUntil("the plot bare", [&] { return !farm.CropSprite() || !farm.CropSprite()->GetNode()->IsActive(); });
     player.Wait(0.5);
     player.Look("field_uprooted");
+
+    player.Step("sowing it again with a seed from the bag");
+    StructureRing::Choose(player, *field(), Interaction::Plant);
+    PickFirst(player, "planting_choice");
+    player.WaitUntil("the planting gauge", [] { return GaugeRuns("plant"); });
+    player.Expect(Heard(world, "PlantSeed"), "the seed sown");
+    // One gauge over the player, and it shows the seed.
+    std::vector<const IconProgressGauge*> planting;
+    for (const auto* gauge : UIManager::FindScript<ProgressGaugeGroup>()->GetNode()->GetAllInChildren<IconProgressGauge>())
+        if (gauge->IsTimerAlive() && gauge->GetTimer()->Subject == "plant") planting.push_back(gauge);
+    player.Expect(planting.size() == 1, "one planting gauge");
+    player.Expect(!planting.empty() && planting.front()->Row().size() == 1, "the planting gauge to show one icon");
+    player.Wait(0.3);
+    player.Look("field_planting");
+    player.WaitUntil("the planting done", [] { return !GaugeRuns("plant"); });
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
