@@ -358,7 +358,8 @@ JOURNEY(online_field_care) {
     player.Expect(Heard(world, "PlantSeed"), "the seed sown");
     // One gauge over the player, and it shows the seed.
     std::vector<const IconProgressGauge*> planting;
-    for (const auto* gauge : UIManager::FindScript<ProgressGaugeGroup>()->GetNode()->GetAllInChildren<IconProgressGauge>())
+    for (const auto* gauge :
+         UIManager::FindScript<ProgressGaugeGroup>()->GetNode()->GetAllInChildren<IconProgressGauge>())
         if (gauge->IsTimerAlive() && gauge->GetTimer()->Subject == "plant") planting.push_back(gauge);
     player.Expect(planting.size() == 1, "one planting gauge");
     player.Expect(!planting.empty() && planting.front()->Row().size() == 1, "the planting gauge to show one icon");

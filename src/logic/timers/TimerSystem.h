@@ -37,8 +37,8 @@ public:
     static TimerPtr SetGaugeAndPlayMotion(float duration, std::string icon, std::string motion, std::string subject,
                                           std::string equip = {});
     /// The same, showing an item's icon in its colours.
-    static TimerPtr SetGaugeAndPlayMotion(float duration, const ItemIcon& icon, std::string motion,
-                                          std::string subject, std::string equip = {});
+    static TimerPtr SetGaugeAndPlayMotion(float duration, const ItemIcon& icon, std::string motion, std::string subject,
+                                          std::string equip = {});
 
     /// A local player's timer with a subject has reached its start.
     Event<const std::string&> StartSubjectProgress;

@@ -184,8 +184,7 @@ void ArtifactInteractions::Fertilize(Artifact& artifact) {
                     .Send(Messages::GetExpectedCropBooster{field->EntityId, field->WorldTile, IdsOf(chosen)})
                     .On<Messages::ExpectedCropBooster>(
                         Forever(),
-                        [selector, name, required, effectKey, amount](
-                            const Messages::ExpectedCropBooster& reply) {
+                        [selector, name, required, effectKey, amount](const Messages::ExpectedCropBooster& reply) {
                             // The amount of the selection that this estimate answers, whichever came since.
                             selector->Title(L10N::T::_("{0}  {1}/{2}", name, amount, required));
                             selector->HelpText(L10N::T::_("{0} <em>{1}</em>", effectKey,
