@@ -2,6 +2,7 @@
 // water it needs, smokes while it is fertilised enough, and the gauge ends when the crop is ripe; a field is watered,
 // fertilised and cleared from its ring.
 #include "net/messages/structures/Farming.h"
+#include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -314,11 +315,19 @@ JOURNEY(online_field_care) {
     PickFirst(player, "watering_choice");
     player.WaitUntil("the watering gauge", [] { return GaugeRuns("water"); });
     player.Expect(Heard(world, "WaterPlant"), "the water given");
+    const auto clip = [] {
+        const auto* info = PlayerBehavior::LocalPlayer()->CurrentPlayerClipInfo();
+        return info ? info->Clip : std::string();
+    };
+    player.WaitUntil("the player to water the field", [&] { return clip() == "Farming_Water"; });
     Messages::ArtifactState watered = record.States;
     watered.Farming->Water = {3, 3};
     world.Push(watered);
     player.WaitUntil("the plot darkened", [&] { return field()->Color != Colors::White; });
     player.WaitUntil("the watering done", [] { return !GaugeRuns("water"); });
+    player.Wait(0.5);
+    // The server's time, not the guess made before it answered, ends the watering.
+    player.Expect(clip() != "Farming_Water", "the player to stop watering with the gauge");
 
     player.Step("fertilising it, told the effect first");
     StructureRing::Choose(player, *field(), Interaction::Fertilize);

@@ -91,7 +91,8 @@ void ArtifactInteractions::MakeTimers() {
         timer->Started.Add(timer.get(), [code, motion](PredictTimer* started) {
             if (auto* gauge = Timer::Timer::Play<IconProgressGauge>(started->GetTimer()))
                 gauge->AddIcon(IconMap::Get(code));
-            PlayerController::MotionUpdater().Motion(motion, {.Time = GuessedFieldSeconds});
+            // The motion follows the timer: it lasts as long as the server's time, and ends when the timer does.
+            started->SetMotion(motion);
         });
     }
     _sprinkleTimer->Started.Add(_sprinkleTimer.get(), [](PredictTimer* started) {
