@@ -40,11 +40,11 @@ AccessRights FriendRights(const Messages::AccessRights& rights, FriendType type)
 } // namespace
 
 void AccessRightsManageGroup::OnStart() {
-    _tabScrollView->Nodes.Init(
-        {this, [this](Node* node) {
-             auto* tab = node->Get<AccessRightsTab>();
-             tab->Clicked.Add(this, [this, tab] { SelectTab(_tabScrollView->Nodes.IndexOf(tab->GetNode())); });
-         }});
+    _tabScrollView->Nodes.Init({this, [this](Node* node) {
+                                    auto* tab = node->Get<AccessRightsTab>();
+                                    tab->Clicked.Add(
+                                        this, [this, tab] { ClickTab(_tabScrollView->Nodes.IndexOf(tab->GetNode())); });
+                                }});
     _rights = {.ForOthers = AccessRights::None, .ForClanMembers = OrderedMap<int, AccessRights>{}};
     if (auto* title = _titleWidget->Object()) title->SetTitle(_("권한 관리"));
     Close();
@@ -182,6 +182,16 @@ void AccessRightsManageGroup::SelectTab(int index) {
         _tabScrollView->Nodes.Get<AccessRightsTab>(tab)->SetSelected(tab == index);
     if (const auto audience = GetAccessRights(index))
         _accessRightsPage->Set(audience->Name, _license.Type, audience->Rights, audience->Editable);
+}
+
+void AccessRightsManageGroup::ClickTab(int index) {
+    // Selecting the tab in view fills the page again from what is stored: what was changed on it is stored first.
+    if (_isLoaded) StorePage();
+    SelectTab(index);
+}
+
+Node* AccessRightsManageGroup::TabNode(int index) const {
+    return index >= 0 && index < TabCount() ? _tabScrollView->Nodes.Get<AccessRightsTab>(index)->GetNode() : nullptr;
 }
 
 void AccessRightsManageGroup::StorePage() {
