@@ -158,6 +158,12 @@ void AccessRightsManageGroup::MakeTabList(int index) {
         return std::to_string(
             std::ranges::count_if(friends, [type](const auto& entry) { return entry.second == type; }));
     };
+    const auto membersOf = [this](int roleId) {
+        const auto& members = _ownerClan ? _ownerClan->Members : std::nullopt;
+        return std::to_string(
+            members ? std::ranges::count_if(*members, [roleId](const auto& member) { return member.RoleId == roleId; })
+                    : 0);
+    };
     _tabScrollView->Nodes.BeginLoad();
     for (int tab = 0;; ++tab) {
         const auto audience = GetAccessRights(tab);
@@ -167,6 +173,9 @@ void AccessRightsManageGroup::MakeTabList(int index) {
         std::string count = IsPlayerEstate(_license.Type) ? std::string("0") : std::string();
         if (IsPlayerEstate(_license.Type) && tab < 2)
             count = friendsOf(tab == 0 ? FriendType::BestFriend : FriendType::JustFriend);
+        // A role's tab counts the members who hold it; the outsiders' tab counts nobody.
+        if (const auto roles = Roles(); _license.Type == OwnerType::ClanEstate && tab < std::ssize(roles))
+            count = membersOf(roles[tab]->Id);
         node->Get<AccessRightsTab>()->Set(audience->Name, count);
     }
     _tabScrollView->Nodes.EndLoad();
