@@ -57,6 +57,24 @@ def fire(random):
     return mixed(seconds, [(0, breath), (0, hiss), *pops])
 
 
+def basket_shut(random):
+    """A wicker lid dropping over a catch: a dull knock of the rim, the weave rustling, and a rattle as it settles."""
+    knock = shaped(glide(0.12, 170, 75), 0.003, 0.04)
+    rustle = 0.2 * shaped(noise(random, 0.18, 1500, 5200), 0.004, 0.05)
+    rattle = [(0.09 + index * random.uniform(0.05, 0.08), 0.12 * shaped(noise(random, 0.03, 1800, 6000), 0.002, 0.008))
+              for index in range(3)]
+    return sequence([(0, knock), (0, rustle), *rattle])
+
+
+def basket_break(random):
+    """A wicker basket giving way: the weave cracking strand by strand, and the frame falling in with a thud."""
+    cracks = [(random.uniform(0, 0.35), random.uniform(0.15, 0.35) * shaped(noise(random, 0.04, 900, 6500), 0.001,
+                                                                             random.uniform(0.006, 0.015)))
+              for _ in range(14)]
+    thud = 0.8 * shaped(glide(0.2, 120, 50), 0.004, 0.07)
+    return sequence([*cracks, (0.3, thud)])
+
+
 def sounds():
     random = seeded("effects")
     made = {}
@@ -76,4 +94,6 @@ def sounds():
                                 for index, tone in enumerate([0, 7, 12]))])
     made["flock_dash"] = flock(random)
     made["fire"] = fire(random)
+    made["basket_shut"] = basket_shut(random)
+    made["basket_break"] = basket_break(random)
     return made

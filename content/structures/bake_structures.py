@@ -172,7 +172,8 @@ BASKET_LID = """
   <AnimationPlayer clips="{clips}" wrap="Hold"/>
   <AnimatingModel/>
   <TrapBasket particle-on-construct="Particle/FX_Dust_01.prefab" particle-on-trapped="Particle/FX_Dust_Medium_01.prefab"
-              particle-on-break="Particle/FX_Dust_Large_01.prefab"/>
+              particle-on-break="Particle/FX_Dust_Large_01.prefab" sound-on-trapped="sfx_trap_basket_shut"
+              sound-on-break="sfx_trap_basket_break"/>
   <Node name="lid" extends="world/landmarks/prop" position="{x:g} {y:g} {z:g}">
     <MeshRenderer mesh="structures/Prop/farming/trap_basket_lid"/>
   </Node>"""

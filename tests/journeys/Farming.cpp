@@ -2,6 +2,7 @@
 // water it needs, smokes while it is fertilised enough, and the gauge ends when the crop is ripe; a field is watered,
 // fertilised and cleared from its ring.
 #include "net/messages/structures/Farming.h"
+#include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -314,11 +315,19 @@ JOURNEY(online_field_care) {
     PickFirst(player, "watering_choice");
     player.WaitUntil("the watering gauge", [] { return GaugeRuns("water"); });
     player.Expect(Heard(world, "WaterPlant"), "the water given");
+    const auto clip = [] {
+        const auto* info = PlayerBehavior::LocalPlayer()->CurrentPlayerClipInfo();
+        return info ? info->Clip : std::string();
+    };
+    player.WaitUntil("the player to water the field", [&] { return clip() == "Farming_Water"; });
     Messages::ArtifactState watered = record.States;
     watered.Farming->Water = {3, 3};
     world.Push(watered);
     player.WaitUntil("the plot darkened", [&] { return field()->Color != Colors::White; });
     player.WaitUntil("the watering done", [] { return !GaugeRuns("water"); });
+    player.Wait(0.5);
+    // The server's time, not the guess made before it answered, ends the watering.
+    player.Expect(clip() != "Farming_Water", "the player to stop watering with the gauge");
 
     player.Step("fertilising it, told the effect first");
     StructureRing::Choose(player, *field(), Interaction::Fertilize);
@@ -350,6 +359,22 @@ JOURNEY(online_field_care) {
     player.WaitUntil("the plot bare", [&] { return !farm.CropSprite() || !farm.CropSprite()->GetNode()->IsActive(); });
     player.Wait(0.5);
     player.Look("field_uprooted");
+
+    player.Step("sowing it again with a seed from the bag");
+    StructureRing::Choose(player, *field(), Interaction::Plant);
+    PickFirst(player, "planting_choice");
+    player.WaitUntil("the planting gauge", [] { return GaugeRuns("plant"); });
+    player.Expect(Heard(world, "PlantSeed"), "the seed sown");
+    // One gauge over the player, and it shows the seed.
+    std::vector<const IconProgressGauge*> planting;
+    for (const auto* gauge :
+         UIManager::FindScript<ProgressGaugeGroup>()->GetNode()->GetAllInChildren<IconProgressGauge>())
+        if (gauge->IsTimerAlive() && gauge->GetTimer()->Subject == "plant") planting.push_back(gauge);
+    player.Expect(planting.size() == 1, "one planting gauge");
+    player.Expect(!planting.empty() && planting.front()->Row().size() == 1, "the planting gauge to show one icon");
+    player.Wait(0.3);
+    player.Look("field_planting");
+    player.WaitUntil("the planting done", [] { return !GaugeRuns("plant"); });
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

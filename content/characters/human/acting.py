@@ -221,14 +221,35 @@ def _work():
     def press(phase):
         return stance(KNEELING, hip=62, knee=122, lean=28, bend=26 + 7 * wave(phase, 2), arm=58, elbow=6, arm_out=-10)
 
+    def pour(phase):
+        # Bent over a field, the right hand tipping water out and back.
+        tip = wave(phase, 2)
+        return stance(STAND, bend=18, nod=20, arm_r=62 + 8 * tip, arm_out_r=12, elbow_r=26, wrist_r=-18 - 28 * tip,
+                      arm_l=24, elbow_l=44)
+
+    def pound(base):
+        # Knocking a structure apart, with bare fists or whatever is in hand.
+        def at(phase):
+            hit = wave(phase, 2)
+            return stance(base, bend=14 + 10 * hit, nod=10, arm=70 - 30 * hit, elbow=70 - 40 * hit, arm_in=20)
+
+        return at
+
     at_bench = stance(STAND, bend=14, nod=16, arm=34, elbow=62, arm_in=32)
     tasks = {"Barehand_Gather_Low": (1.6, busy_hands(SQUATTING)),
              "Barehand_Gather_High": (1.6, busy_hands(stance(STAND, nod=-14, arm=92, elbow=38))),
              "Craft_Sit": (1.6, busy_hands(KNEELING)), "Craft_Stand": (1.6, busy_hands(at_bench)),
-             "Barehand_CPR": (1.2, press)}
+             "Barehand_CPR": (1.2, press),
+             # Sowing or pulling a crop, watering a field, and winding a sprinkler.
+             "Farming_Gather": (1.6, busy_hands(SQUATTING)), "Farming_Water": (1.4, pour),
+             "Farming_sprinkler": (1.6, busy_hands(at_bench)),
+             "Barehand_Destroy": (0.9, pound(STAND))}
     working = {"loops": True, "tags": Tag.WATER_FLOW_RESIST, "fade_in": 0.25}
     chopping = Motion("Onehand_Chop", 1.0, chop, events=swing_trail(0.38, 0.58), **working)
-    return [chopping] + [Motion(name, length, at, **working) for name, (length, at) in tasks.items()]
+    # Taking a structure down with a tool swings it as at a tree.
+    breaking = [Motion(name, 1.0, chop, events=swing_trail(0.38, 0.58), **working)
+                for name in ("Onehand_Destroy", "Twohand_Destroy")]
+    return [chopping, *breaking] + [Motion(name, length, at, **working) for name, (length, at) in tasks.items()]
 
 
 def _water():

@@ -791,6 +791,8 @@ void Artifact::OnDestroy() {
 
 void Artifact::FindAnimatedModel() {
     _animationProp = GetNode()->GetInChildren<AnimatingModel>();
+    // A new model plays nothing yet, so the clips that are due start again on it.
+    _prevAnimations.clear();
     _animationSequenceDirtyAt = 0;
 }
 

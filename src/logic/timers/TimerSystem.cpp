@@ -105,6 +105,14 @@ TimerSystem::TimerPtr TimerSystem::SetGaugeAndPlayMotion(float duration, std::st
     return timer;
 }
 
+TimerSystem::TimerPtr TimerSystem::SetGaugeAndPlayMotion(float duration, const ItemIcon& icon, std::string motion,
+                                                         std::string subject, std::string equip) {
+    auto timer = std::make_shared<Timer>(std::move(subject), duration, 0.0f, InterruptCondition::All);
+    if (auto* gauge = Timer::Play<IconProgressGauge>(timer)) gauge->AddIcon(icon);
+    PlayOnLocalPlayer(std::move(motion), {.Time = duration, .ForceTransition = true, .Equip = std::move(equip)});
+    return timer;
+}
+
 void TimerSystem::OnStartTimer(const Messages::StartTimer& record) {
     Node* object = ObjectManager::FindObject(record.EntityId);
     if (!object) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/GameSystem.h"
+#include "logic/items/ItemIcon.h"
 #include "logic/timers/Timer.h"
 
 #include <vector>
@@ -34,6 +35,9 @@ public:
 
     /// A timer of the local player shown as an icon gauge while the avatar plays the motion.
     static TimerPtr SetGaugeAndPlayMotion(float duration, std::string icon, std::string motion, std::string subject,
+                                          std::string equip = {});
+    /// The same, showing an item's icon in its colours.
+    static TimerPtr SetGaugeAndPlayMotion(float duration, const ItemIcon& icon, std::string motion, std::string subject,
                                           std::string equip = {});
 
     /// A local player's timer with a subject has reached its start.

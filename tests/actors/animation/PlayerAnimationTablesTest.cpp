@@ -105,6 +105,14 @@ TEST(ShippedAnimationTables, NameOnlyClipsThatBothFiguresHaveWithEveryBoneKeyed)
     }
 }
 
+// Sowing, watering, sprinkling and taking a structure down play these while their gauge runs.
+TEST(ShippedAnimationTables, HaveTheMotionsThatFieldsAndRemovalsPlay) {
+    auto& tables = *PlayerAnimationClipManager::Instance();
+    for (const char* clip : {"Farming_Gather", "Farming_Water", "Farming_sprinkler", "Barehand_Destroy",
+                             "Onehand_Destroy", "Twohand_Destroy"})
+        EXPECT_NE(tables.GetPlayerAnimationClipInfo(clip), nullptr) << clip;
+}
+
 TEST(MotionTables, CraftAndBuildChooseByTheMaterialsTags) {
     const auto craft = Json::Parse<MotionInfo::Craft>(R"({"defaultMotion": "Sit", "motions": {"Anvil": {
         "default": [{"Tags": ["iron"], "Motion": ["Hammer", "sledge"]}, {"Motion": ["Tap"]}],

@@ -423,12 +423,20 @@ TEST_F(Structures, ATrapDropsOverACatchAndABreakOutweighsIt) {
     const Node* lid = trap.GetNode()->FindDescendant("lid");
     ASSERT_NE(lid, nullptr);
     EXPECT_GT(glm::degrees(glm::angle(lid->LocalRotation())), 45) << "armed, it stands propped open";
+    SoundManager::Instance()->Initialize();
+    for (int frame = 0; frame < 200 && SoundManager::Instance()->BankLoadState() != SoundBanksLoader::State::Loaded;
+         ++frame)
+        RunFrames();
+    std::vector<std::string> heard;
+    Audio::Posted().Add(&_stage, [&](std::string_view event) { heard.emplace_back(event); });
 
     Messages::ArtifactState caught = record.States;
     caught.Trap->Trapped = true;
     Connections::Frontend().Handle(caught);
     RunFrames(5);
     EXPECT_TRUE(anim->IsPlaying("Basket_Close_Looping"));
+    EXPECT_THAT(heard, testing::ElementsAre("sfx_trap_basket_shut")) << "the lid drops with a knock";
+    heard.clear();
 
     Messages::ArtifactState both = caught;
     both.Trap->Broken = true;
@@ -436,6 +444,7 @@ TEST_F(Structures, ATrapDropsOverACatchAndABreakOutweighsIt) {
     RunFrames(2);
     EXPECT_TRUE(anim->IsPlaying("Basket_Close")) << "a broken trap shuts, whatever it caught";
     EXPECT_FALSE(anim->IsPlaying("Basket_Close_Looping"));
+    EXPECT_THAT(heard, testing::ElementsAre("sfx_trap_basket_break")) << "and it cracks as it gives way";
     RunFrames(30);
     EXPECT_LT(glm::degrees(glm::angle(lid->LocalRotation())), 5);
 }

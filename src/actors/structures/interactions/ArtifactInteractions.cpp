@@ -1,5 +1,6 @@
 #include "actors/structures/interactions/ArtifactInteractions.h"
 
+#include "actors/ObjectIdentifier.h"
 #include "actors/character/CharacterBehavior.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
@@ -21,6 +22,7 @@
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
 #include "ui/framework/screens/UIManager.h"
+#include "world/terrain/Util.h"
 
 #include <algorithm>
 
@@ -114,9 +116,13 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     add(I::ToDownstair, [](Node*) { ChangeFloor(-1); });
     add(I::ChargeEffect, Register(&ChargeEffect));
     add(I::TakeEffect, Send<Messages::TakeEffect>());
+    // Any target may be the return point, not only a structure: its id, and the tile that it stands on.
     add(I::SetAsHome, [](Node* target) {
-        if (const auto* fixed = target ? target->Get<ImmovableBase>() : nullptr)
-            SetAsHome(fixed->EntityId, fixed->WorldTile);
+        if (!target) return;
+        const auto* fixed = target->Get<ImmovableBase>();
+        const Point2 tile =
+            fixed ? fixed->WorldTile : Point2(Terrain::Util::ClientPositionToTilePosition(target->Position()));
+        SetAsHome(ObjectIdentifier::GetEntityId(target), tile);
     });
     add(I::ActivatePersonalRegionWarphole, Send<Messages::ActivePersonalRegionWarphole>());
     add(I::WarpToPersonalRegion, WarpThrough<Messages::WarpToPersonalRegion>(MapSystem::WarpTo::PersonalEstate));

@@ -91,7 +91,8 @@ void ArtifactInteractions::MakeTimers() {
         timer->Started.Add(timer.get(), [code, motion](PredictTimer* started) {
             if (auto* gauge = Timer::Timer::Play<IconProgressGauge>(started->GetTimer()))
                 gauge->AddIcon(IconMap::Get(code));
-            PlayerController::MotionUpdater().Motion(motion, {.Time = GuessedFieldSeconds});
+            // The motion follows the timer: it lasts as long as the server's time, and ends when the timer does.
+            started->SetMotion(motion);
         });
     }
     _sprinkleTimer->Started.Add(_sprinkleTimer.get(), [](PredictTimer* started) {
@@ -145,8 +146,8 @@ void ArtifactInteractions::SendPlantSeed(Artifact& artifact, const std::string& 
     Connections::Frontend()
         .Send(Messages::PlantSeed{artifact.EntityId, artifact.WorldTile, seedId})
         .On<Messages::Timer>(Forever(), [icon](const Messages::Timer& timer) {
-            auto played = TimerSystem::SetGaugeAndPlayMotion(timer.Duration, {}, GatherMotion, "plant");
-            if (auto* gauge = played ? Timer::Timer::Play<IconProgressGauge>(played) : nullptr) gauge->AddIcon(icon);
+            // One gauge, showing the seed that goes in.
+            TimerSystem::SetGaugeAndPlayMotion(timer.Duration, icon, GatherMotion, "plant");
         });
 }
 
@@ -159,7 +160,6 @@ void ArtifactInteractions::Fertilize(Artifact& artifact) {
     const std::string effectKey = L10N::T::_("퇴비 효과");
     const std::string current = Booster(farming->AppliedCropBooster, farming->BoosterLevel);
     Ref<Artifact> field(&artifact);
-    auto amountText = std::make_shared<std::string>("0");
     selector->MyInventory()
         .Filter(Tagged("fertilizer"))
         .SelectableCount(-1)
@@ -167,7 +167,7 @@ void ArtifactInteractions::Fertilize(Artifact& artifact) {
         .HelpText(L10N::T::_("{0} <em>{1}</em>", effectKey, current))
         .OnChanged(PopupItemSelector::OnList{
             Forever(),
-            [field, selector, name, required, effectKey, amountText](const PopupItemSelector::Chosen* chosen) {
+            [field, selector, name, required, effectKey](const PopupItemSelector::Chosen* chosen) {
                 float sum = 0;
                 for (const ItemData* item : chosen ? *chosen : PopupItemSelector::Chosen{}) {
                     const auto* performance = item->GetPerformanceData("fertilizer");
@@ -175,8 +175,9 @@ void ArtifactInteractions::Fertilize(Artifact& artifact) {
                         sum += performance->Nums.at("fertilizer");
                 }
                 const int whole = static_cast<int>(sum);
-                *amountText = sum > required ? L10N::T::_("<alert>{0}</alert>", whole) : std::to_string(whole);
-                selector->Title(L10N::T::_("{0}  {1}/{2:F1}", name, *amountText, required));
+                const std::string amount =
+                    sum > required ? L10N::T::_("<alert>{0}</alert>", whole) : std::to_string(whole);
+                selector->Title(L10N::T::_("{0}  {1}/{2:F1}", name, amount, required));
                 selector->HelpText(effectKey);
                 selector->AttachLoadingRingToHelperLabel();
                 if (!field) return;
@@ -184,8 +185,9 @@ void ArtifactInteractions::Fertilize(Artifact& artifact) {
                     .Send(Messages::GetExpectedCropBooster{field->EntityId, field->WorldTile, IdsOf(chosen)})
                     .On<Messages::ExpectedCropBooster>(
                         Forever(),
-                        [selector, name, required, effectKey, amountText](const Messages::ExpectedCropBooster& reply) {
-                            selector->Title(L10N::T::_("{0}  {1}/{2}", name, *amountText, required));
+                        [selector, name, required, effectKey, amount](const Messages::ExpectedCropBooster& reply) {
+                            // The amount of the selection that this estimate answers, whichever came since.
+                            selector->Title(L10N::T::_("{0}  {1}/{2}", name, amount, required));
                             selector->HelpText(L10N::T::_("{0} <em>{1}</em>", effectKey,
                                                           Booster(reply.CropBooster, reply.BoosterLevel)));
                             selector->DetachLoadingRingFromHelperLabel();

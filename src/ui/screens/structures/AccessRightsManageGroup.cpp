@@ -40,11 +40,11 @@ AccessRights FriendRights(const Messages::AccessRights& rights, FriendType type)
 } // namespace
 
 void AccessRightsManageGroup::OnStart() {
-    _tabScrollView->Nodes.Init(
-        {this, [this](Node* node) {
-             auto* tab = node->Get<AccessRightsTab>();
-             tab->Clicked.Add(this, [this, tab] { SelectTab(_tabScrollView->Nodes.IndexOf(tab->GetNode())); });
-         }});
+    _tabScrollView->Nodes.Init({this, [this](Node* node) {
+                                    auto* tab = node->Get<AccessRightsTab>();
+                                    tab->Clicked.Add(
+                                        this, [this, tab] { ClickTab(_tabScrollView->Nodes.IndexOf(tab->GetNode())); });
+                                }});
     _rights = {.ForOthers = AccessRights::None, .ForClanMembers = OrderedMap<int, AccessRights>{}};
     if (auto* title = _titleWidget->Object()) title->SetTitle(_("권한 관리"));
     Close();
@@ -158,6 +158,12 @@ void AccessRightsManageGroup::MakeTabList(int index) {
         return std::to_string(
             std::ranges::count_if(friends, [type](const auto& entry) { return entry.second == type; }));
     };
+    const auto membersOf = [this](int roleId) {
+        const auto& members = _ownerClan ? _ownerClan->Members : std::nullopt;
+        return std::to_string(
+            members ? std::ranges::count_if(*members, [roleId](const auto& member) { return member.RoleId == roleId; })
+                    : 0);
+    };
     _tabScrollView->Nodes.BeginLoad();
     for (int tab = 0;; ++tab) {
         const auto audience = GetAccessRights(tab);
@@ -167,6 +173,9 @@ void AccessRightsManageGroup::MakeTabList(int index) {
         std::string count = IsPlayerEstate(_license.Type) ? std::string("0") : std::string();
         if (IsPlayerEstate(_license.Type) && tab < 2)
             count = friendsOf(tab == 0 ? FriendType::BestFriend : FriendType::JustFriend);
+        // A role's tab counts the members who hold it; the outsiders' tab counts nobody.
+        if (const auto roles = Roles(); _license.Type == OwnerType::ClanEstate && tab < std::ssize(roles))
+            count = membersOf(roles[tab]->Id);
         node->Get<AccessRightsTab>()->Set(audience->Name, count);
     }
     _tabScrollView->Nodes.EndLoad();
@@ -182,6 +191,16 @@ void AccessRightsManageGroup::SelectTab(int index) {
         _tabScrollView->Nodes.Get<AccessRightsTab>(tab)->SetSelected(tab == index);
     if (const auto audience = GetAccessRights(index))
         _accessRightsPage->Set(audience->Name, _license.Type, audience->Rights, audience->Editable);
+}
+
+void AccessRightsManageGroup::ClickTab(int index) {
+    // Selecting the tab in view fills the page again from what is stored: what was changed on it is stored first.
+    if (_isLoaded) StorePage();
+    SelectTab(index);
+}
+
+Node* AccessRightsManageGroup::TabNode(int index) const {
+    return index >= 0 && index < TabCount() ? _tabScrollView->Nodes.Get<AccessRightsTab>(index)->GetNode() : nullptr;
 }
 
 void AccessRightsManageGroup::StorePage() {

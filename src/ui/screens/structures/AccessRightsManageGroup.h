@@ -51,6 +51,9 @@ public:
 
     int SelectedTab() const { return _selectedTabIndex; }
     void SelectTab(int index);
+    /// A tab that the player clicks, the one in view too: the page's changes are kept first.
+    void ClickTab(int index);
+    Node* TabNode(int index) const;
     int TabCount() const;
     AccessRightsPage& Page() const { return *_accessRightsPage; }
     const Messages::AccessRights& WorkingRights() const { return _rights; }

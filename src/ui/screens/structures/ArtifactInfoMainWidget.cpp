@@ -16,6 +16,7 @@
 #include "ui/screens/structures/interior/InteriorMood.h"
 #include "ui/screens/structures/interior/InteriorSet.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -238,7 +239,9 @@ const std::string& ArtifactInfoMainWidget::TitleText() const {
 
 void ArtifactInfoMainWidget::FillTitle() {
     const Artifact& artifact = *_artifact;
-    _titleLabel->SetText(_("{0} [size=22]{1:lv:}[/size]", artifact.GetName(), int(artifact.ArtifactState.Level)));
+    // The name may be its owner's own words: they show as typed, never read as markup.
+    _titleLabel->SetText(
+        _("{0} [size=22]{1:lv:}[/size]", EscapeMarkup(artifact.GetName()), int(artifact.ArtifactState.Level)));
     _titleWidget->SetHeight(_titleLabel->Height() + TitlePadding);
     const SyncString subtitle = GetSubTitle();
     _subTitleLabel->SetText(subtitle);

@@ -22,6 +22,7 @@
 #include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
 #include "ui/screens/structures/ArtifactInfoRights.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <cmath>
@@ -84,7 +85,8 @@ void ArtifactInfoMainWidget::FillWarehouse() {
     }
     std::vector<std::string> sections;
     for (const auto& [name, count] : tracked.Categories)
-        sections.push_back(L10N::T::Format("{0} <weak>({1})</weak>", name, count));
+        // The owner names the sections: their words show as typed.
+        sections.push_back(L10N::T::Format("{0} <weak>({1})</weak>", EscapeMarkup(name), count));
     if (!sections.empty()) GetInfoLabel()->Set(_("{0:l:{}|, }", sections), {});
 }
 
@@ -344,7 +346,7 @@ void ArtifactInfoMainWidget::FillPlayerNames(KeyValueLabel& row, const std::vect
     for (std::size_t index = 0; index < ids.size(); ++index) {
         PlayerInfoManager::Instance()->RequestPlayerInfo(
             ids[index], {this, [this, names, index, target](const PlayerInfoManager::Info& info) {
-                             names->Lines[index] = info->Valid ? info->Name : _("알수없음");
+                             names->Lines[index] = info->Valid ? EscapeMarkup(info->Name) : _("알수없음");
                              if (++names->Answered < names->Lines.size() || !target) return;
                              std::string text;
                              for (const auto& line : names->Lines) text += line + "\n";

@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -49,7 +50,8 @@ std::pair<std::string, std::string> ArtifactStatsInfo::Breakdown(const Artifact&
             listed.erase(piece->EntityId);
             continue;
         }
-        names += piece->LocalizedName() + "\n";
+        // A piece may carry a name of its owner's, which shows as typed.
+        names += EscapeMarkup(piece->LocalizedName()) + "\n";
         numbers += L10N::T::Format("{0:+0;-0;0}", value) + "\n";
     }
     const int penalty = artifact.ArtifactState.Stats ? complexity(*artifact.ArtifactState.Stats) : 0;

@@ -34,6 +34,8 @@
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
+#include "ui/screens/structures/ArtifactInfoGroup.h"
+#include "ui/screens/structures/ArtifactInfoMainWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
@@ -188,6 +190,14 @@ TEST_F(OthersWords, InAStructuresName) {
         shown += label->Tokens().ToRawText() + "\n";
     EXPECT_THAT(shown, testing::HasSubstr(std::string(Typed))) << shown;
     Look("others_words_structure");
+    UIManager::GetMessageBox()->Close();
+
+    // The structure's information panel titles it with the name as typed.
+    auto* info = UIManager::FindScript<ArtifactInfoGroup>();
+    ASSERT_NE(info, nullptr);
+    info->MainWidget().SetArtifact(&house);
+    info->MainWidget().Refresh();
+    EXPECT_THAT(Drawn(info->MainWidget().GetNode()->Find("Head/Title/Text")), testing::HasSubstr(std::string(Typed)));
 }
 
 TEST_F(OthersWords, OnAProfile) {

@@ -2,6 +2,7 @@
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/structures/AccessRightsManageGroup.h"
 #include "ui/screens/structures/AccessRightsPage.h"
@@ -49,6 +50,29 @@ TEST(AccessRightsManageGroup, KeepsEachTabsChangeUntilItCloses) {
     ASSERT_TRUE(screen.WorkingRights().ForFriends);
     EXPECT_EQ(screen.WorkingRights().ForFriends->at(Shared::Player::FriendType::BestFriend), AccessRights::Enter);
     EXPECT_EQ(screen.WorkingRights().ForOthers, AccessRights::Take);
+}
+
+TEST(AccessRightsManageGroup, AClickOnTheTabInViewKeepsWhatWasChangedOnIt) {
+    Display display;
+    StartScreens({"structures/"});
+    auto& screen = *UIManager::FindScript<AccessRightsManageGroup>();
+    Messages::EstateLicenses licenses;
+    licenses.UrbanEstate = Messages::EstateLicense{.EstateId = "urban", .Type = OwnerType::Player, .OwnerId = "me"};
+    screen.OpenOn(licenses, OwnerType::Player, {}, {}, 0);
+    display.Skip(0.5);
+    ASSERT_NE(screen.TabNode(2), nullptr);
+    Click(*screen.TabNode(2));
+    display.Skip(0.2);
+    ASSERT_EQ(screen.SelectedTab(), 2) << "the click reaches the tab";
+    Click(*screen.TabNode(0));
+    display.Skip(0.2);
+    ASSERT_EQ(screen.SelectedTab(), 0);
+    screen.Page().ToggleRight(AccessRights::Enter);
+    Click(*screen.TabNode(0));
+    display.Skip(0.2);
+    EXPECT_EQ(screen.Page().Rights, AccessRights::Enter);
+    ASSERT_TRUE(screen.WorkingRights().ForFriends);
+    EXPECT_EQ(screen.WorkingRights().ForFriends->at(Shared::Player::FriendType::BestFriend), AccessRights::Enter);
 }
 
 } // namespace Tarvish::Testing
