@@ -64,7 +64,7 @@ using namespace GameChild;
 constexpr int Structures = static_cast<int>(Offline::Limits::Structures);
 constexpr int Pets = static_cast<int>(Offline::Limits::GrazedPets);
 constexpr int Visitors = 16;
-constexpr double StillSeconds = 10;
+constexpr double StillSeconds = 7.5;
 /// A frame's share of the requests that build the island, so that the host's own connection never fills.
 constexpr int RequestsPerFrame = 40;
 constexpr int GateType = 6011;
@@ -386,7 +386,7 @@ void ReportOverlays() {
             [&](bool show) {
                 for (Node* overlay : overlays) overlay->SetActive(show);
             },
-            SettleSeconds);
+            LegSeconds, LegSeconds / 2);
         processor.push_back(shown.ProcessorMilliseconds - hidden.ProcessorMilliseconds);
         mainThread.push_back(shown.MainThreadMilliseconds - hidden.MainThreadMilliseconds);
     }

@@ -207,7 +207,7 @@ Frames MedianOf(const std::function<Frames()>& walk) {
     return median;
 }
 
-std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, double seconds) {
+std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, double seconds, double legSeconds) {
     std::pair<Frames, Frames> walks;
     const auto add = [](Frames& sum, const Frames& more) {
         const double count = sum.Count + more.Count;
@@ -216,11 +216,11 @@ std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, doubl
         sum.Count += more.Count;
         sum.Seconds += more.Seconds;
     };
-    for (double walked = 0; walked < seconds; walked += SettleSeconds) {
+    for (double walked = 0; walked < seconds; walked += 2 * legSeconds) {
         change(true);
-        add(walks.first, Walk(SettleSeconds));
+        add(walks.first, Walk(2 * legSeconds, {}, true, legSeconds));
         change(false);
-        add(walks.second, Walk(SettleSeconds));
+        add(walks.second, Walk(2 * legSeconds, {}, true, legSeconds));
     }
     return walks;
 }

@@ -102,7 +102,8 @@ Frames MedianOf(const std::function<Frames()>& walk);
 double Median(std::vector<double> values);
 /// Walks of a leg up and down each, with `change` made and undone in turns, for that many seconds each; the walks with
 /// it, and those without.
-std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, double seconds = MeasuredSeconds);
+std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, double seconds = MeasuredSeconds,
+                                  double legSeconds = LegSeconds);
 double PeakResidentMegabytes();
 
 /// Plays the creative island's parts, whose roles begin "creative_"; false for any other.
