@@ -64,7 +64,7 @@ using namespace GameChild;
 constexpr int Structures = static_cast<int>(Offline::Limits::Structures);
 constexpr int Pets = static_cast<int>(Offline::Limits::GrazedPets);
 constexpr int Visitors = 16;
-constexpr double StillSeconds = 10;
+constexpr double StillSeconds = 7.5;
 /// A frame's share of the requests that build the island, so that the host's own connection never fills.
 constexpr int RequestsPerFrame = 40;
 constexpr int GateType = 6011;
@@ -74,16 +74,20 @@ struct Scale {
     int Structures = 0;
     int Visitors = 0;
     bool Window = false;
+    /// Whether the cores that standing still keeps busy are measured: they do not change with the visitors, who come
+    /// only after it.
+    bool Still = true;
 };
 
 std::string RoleOf(std::string_view part, const Scale& scale) {
-    return Concat("creative_", part, ":", scale.Structures, ":", scale.Visitors, ":", scale.Window ? 1 : 0);
+    return Concat("creative_", part, ":", scale.Structures, ":", scale.Visitors, ":", scale.Window ? 1 : 0, ":",
+                  scale.Still ? 1 : 0);
 }
 
 Scale ScaleOf(std::string_view role) {
     const auto words = Words(role, ":");
     const auto number = [&](size_t index) { return index < words.size() ? std::stoi(std::string(words[index])) : 0; };
-    return {.Structures = number(1), .Visitors = number(2), .Window = number(3) != 0};
+    return {.Structures = number(1), .Visitors = number(2), .Window = number(3) != 0, .Still = number(4) != 0};
 }
 
 // The parent's side.
@@ -134,16 +138,25 @@ void CreativeIsland(benchmark::State& state, bool window) {
 BENCHMARK_CAPTURE(CreativeIsland, offscreen, false)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(CreativeIsland, window, true)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The same at fewer structures, with all the visitors, and at fewer visitors, among all the structures.
+/// The same at fewer structures, with all the visitors, and at fewer visitors, among all the structures: one island
+/// made for those, whose start and stillness are the built island's, which the visitors have not yet reached.
 void CreativeGrowth(benchmark::State& state) {
     for (auto _ : state) {
         try {
             for (const int structures : {500, 2000})
                 Put(state, Concat("growth_structures_", structures, "_"),
                     Measure({.Structures = structures, .Visitors = Visitors}, "growth"));
-            for (const int visitors : {1, 4})
+            // Each stay begins from the island as it was made, where the last one ended its walk and saved.
+            const auto made = FreshFolder("growth_made");
+            RunChild(RoleOf("prepare", {.Structures = Structures}), made);
+            for (const int visitors : {1, 4}) {
+                const auto folder = FreshFolder("growth");
+                std::filesystem::copy(made, folder, std::filesystem::copy_options::recursive);
                 Put(state, Concat("growth_visitors_", visitors, "_"),
-                    Measure({.Structures = Structures, .Visitors = visitors}, "growth"));
+                    RunChild(RoleOf("stay", {.Structures = Structures, .Visitors = visitors, .Still = false}), folder));
+                std::filesystem::remove_all(folder);
+            }
+            std::filesystem::remove_all(made);
         } catch (const std::exception& failure) {
             state.SkipWithError(failure.what());
         }
@@ -323,25 +336,36 @@ void ReportPasses(const std::string& prefix, const std::function<void()>& play) 
     PassTimer::SetEnabled(false);
 }
 
-/// Processor time of all threads over wall time, while the game runs at its own pace with the player standing.
+/// Processor time of all threads over wall time, while the game runs at its own pace with the player standing: the
+/// medians of as many stretches.
 void StandStill(const std::string& prefix) {
-    const int64_t start = Nanoseconds(CLOCK_MONOTONIC), processorStart = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
-    const int64_t threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
-    const int framesStart = Time::FrameCount();
-    Application::Run(StillSeconds);
-    const auto elapsed = static_cast<double>(Nanoseconds(CLOCK_MONOTONIC) - start);
-    Report(prefix + "cpu_cores", static_cast<double>(Nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart) / elapsed);
-    Report(prefix + "main_thread_cores",
-           static_cast<double>(Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / elapsed);
-    Report(prefix + "fps", (Time::FrameCount() - framesStart) / elapsed * 1e9);
+    std::vector<double> cores, mainThread, rates;
+    for (int sample = 0; sample < Samples; ++sample) {
+        const int64_t start = Nanoseconds(CLOCK_MONOTONIC), processorStart = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const int64_t threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
+        const int framesStart = Time::FrameCount();
+        Application::Run(StillSeconds / Samples);
+        const auto elapsed = static_cast<double>(Nanoseconds(CLOCK_MONOTONIC) - start);
+        cores.push_back(static_cast<double>(Nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart) / elapsed);
+        mainThread.push_back(static_cast<double>(Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / elapsed);
+        rates.push_back((Time::FrameCount() - framesStart) / elapsed * 1e9);
+    }
+    Report(prefix + "cpu_cores", Median(cores));
+    Report(prefix + "main_thread_cores", Median(mainThread));
+    Report(prefix + "fps", Median(rates));
     ReportPasses(prefix, [] { Application::Run(1); });
 }
 
-/// A walk, with the local server's share of the main thread a frame.
+/// Walks of `seconds` each, and the local server's share of the main thread a frame: the medians of as many walks.
 std::pair<Frames, double> WalkServed(double seconds, double legSeconds = LegSeconds) {
-    const double served = Offline::Server::Spending().Processing;
-    const Frames walked = Walk(seconds, {}, true, legSeconds);
-    return {walked, (Offline::Server::Spending().Processing - served) * 1e3 / walked.Count};
+    std::vector<double> served;
+    const Frames walked = MedianOf([&] {
+        const double before = Offline::Server::Spending().Processing;
+        const Frames walk = Walk(seconds, {}, true, legSeconds);
+        served.push_back((Offline::Server::Spending().Processing - before) * 1e3 / walk.Count);
+        return walk;
+    });
+    return {walked, Median(served)};
 }
 
 int OthersInView() {
@@ -356,24 +380,44 @@ void ReportOverlays() {
     std::vector<Node*> overlays;
     if (auto* plates = UIManager::FindScript<PlayerFloatingGroup>()) overlays.push_back(plates->GetNode());
     if (auto* bubbles = UIManager::FindScript<ChatBubbleGroup>()) overlays.push_back(bubbles->GetNode());
-    const auto [shown, hidden] = InTurns([&](bool show) {
-        for (Node* overlay : overlays) overlay->SetActive(show);
-    });
+    std::vector<double> processor, mainThread;
+    for (int sample = 0; sample < Samples; ++sample) {
+        const auto [shown, hidden] = InTurns(
+            [&](bool show) {
+                for (Node* overlay : overlays) overlay->SetActive(show);
+            },
+            LegSeconds, LegSeconds / 2);
+        processor.push_back(shown.ProcessorMilliseconds - hidden.ProcessorMilliseconds);
+        mainThread.push_back(shown.MainThreadMilliseconds - hidden.MainThreadMilliseconds);
+    }
     for (Node* overlay : overlays) overlay->SetActive(true);
-    Report("overlays_frame_cpu_ms", shown.ProcessorMilliseconds - hidden.ProcessorMilliseconds);
-    Report("overlays_main_thread_ms", shown.MainThreadMilliseconds - hidden.MainThreadMilliseconds);
+    Report("overlays_frame_cpu_ms", Median(processor));
+    Report("overlays_main_thread_ms", Median(mainThread));
 }
 
+struct Save {
+    double MainThreadMilliseconds = 0, LongestFrameMilliseconds = 0;
+};
+
 /// One change to the island, and frames as the game draws them until its save has been handed to the writer and
-/// written: the main thread's time in starting it, and the longest frame meanwhile. A built island holds all the
-/// structures it may, so the change there is a gate opened; the empty one has a gate put up.
-void MeasureSave() {
+/// written: the main thread's time in starting it, over the frames that it took, and the longest frame meanwhile. A
+/// built island holds all the structures it may, so the change there is a gate opened or closed; the empty one has a
+/// gate put up first.
+Save MeasureSave() {
     const auto before = Offline::Server::Spending();
     const Artifact* gate = nullptr;
+    // The nearest, whose state the host's own client hears of as it changes.
+    const Point2 at = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const auto distance = [&](const Artifact* artifact) {
+        const Point2 away = artifact->WorldTile - at;
+        return away.x * away.x + away.y * away.y;
+    };
     for (const Artifact* artifact : ArtifactManager::Instance()->GetArtifacts())
-        if (artifact->EntityType == GateType) gate = artifact;
-    if (gate) {
+        if (artifact->EntityType == GateType && (!gate || distance(artifact) < distance(gate))) gate = artifact;
+    if (gate && !gate->ArtifactState.GateOpened) {
         Connections::Frontend().Send(Messages::OpenGate{.EntityId = gate->EntityId, .Tile = gate->WorldTile});
+    } else if (gate) {
+        Connections::Frontend().Send(Messages::CloseGate{.EntityId = gate->EntityId, .Tile = gate->WorldTile});
     } else {
         const Point2 beside = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(AvenueHalfWidth, -AvenueHalfWidth);
         Connections::Frontend().Send(Messages::Cheat{BuildCommand({.Kind = std::to_string(GateType), .Tile = beside})});
@@ -395,10 +439,27 @@ void MeasureSave() {
                                             " of the island begun"));
         longest = std::max(longest, Walk(1.0 / 60, {}, false).LongestMilliseconds);
     }
-    Report("save_main_thread_ms", islandSave * 1e3);
+    return {.MainThreadMilliseconds = islandSave * 1e3, .LongestFrameMilliseconds = longest};
+}
+
+/// Saves in turn, a gate opened and closed. The first change of a session pays for the whole copy of the island that
+/// the saves are written from, so it is its own figure; the later ones, and the longest frames, are medians.
+void MeasureSaves() {
+    std::vector<double> later, longest;
+    const Save first = MeasureSave();
+    longest.push_back(first.LongestFrameMilliseconds);
+    for (int sample = 0; sample < Samples; ++sample) {
+        const Save save = MeasureSave();
+        later.push_back(save.MainThreadMilliseconds);
+        longest.push_back(save.LongestFrameMilliseconds);
+    }
+    Report("save_main_thread_ms", first.MainThreadMilliseconds);
+    Report("save_first_longest_frame_ms", first.LongestFrameMilliseconds);
+    Report("save_later_main_thread_ms", Median(later));
     // The longest that a frame spent on saves since the start, the island's first included.
     Report("save_longest_main_thread_ms", Offline::Server::Spending().LongestSaveStart * 1e3);
-    Report("save_longest_frame_ms", longest);
+    Report("save_longest_frame_ms", Median(longest));
+    Report("save_longest_frame_of_all_ms", std::ranges::max(longest));
 }
 
 /// The visitors' characters, as each device brings its own, one a line for the visitors' process.
@@ -420,12 +481,12 @@ void Stay(const Scale& scale) {
     // The journey's player draws only some frames while it waits; from here on every frame is drawn.
     Graphics::SetEnabled(true);
     Application::Run(2);
-    StandStill("still_");
+    if (scale.Still) StandStill("still_");
 
     Application::SetTargetFrameRate(0);
     Graphics::SetEnabled(true);
-    Walk(SecondsOnIsland);
-    const double alone = WalkServed(MeasuredSeconds).second;
+    Walk(SecondsOnIsland / 4);
+    const double alone = WalkServed(LegSeconds, LegSeconds / 2).second;
     Report("host_alone_ms", alone);
 
     pid_t visitors = 0;
@@ -435,15 +496,18 @@ void Stay(const Scale& scale) {
         visitors = SpawnChild(Concat("creative_visitors:0:", scale.Visitors), Variable(FolderVariable), report);
         player.WaitUntil("the visitors", [&] { return OthersInView() >= scale.Visitors; }, 60);
         Graphics::SetEnabled(true);
-        Walk(SecondsOnIsland / 2);
+        Walk(SecondsOnIsland / 4);
     }
     Report("peak_rss_mb", PeakResidentMegabytes());
     const Vector3 setOut = PlayerBehavior::LocalPlayer()->GetNode()->Position();
-    const auto [across, served] = WalkServed(MeasuredSeconds, MeasuredSeconds);
+    // Straight up the screen, across the town, in as many stretches.
+    const auto [across, served] = WalkServed(MeasuredSeconds / Samples, MeasuredSeconds / Samples);
     Report("walked_tiles", glm::distance(setOut, PlayerBehavior::LocalPlayer()->GetNode()->Position()) / TileSize);
-    Report("island_fps", across.Count / across.Seconds);
+    Report("island_fps", across.Rate);
     Report("frame_cpu_ms", across.ProcessorMilliseconds);
     Report("main_thread_ms", across.MainThreadMilliseconds);
+    Report("interface_kept_ratio", across.InterfaceKept);
+    Report("interface_direct_ratio", across.InterfaceDirect);
     Report("longest_frame_ms", across.LongestMilliseconds);
     Report("host_ms", served);
     Report("host_visitors_ms", served - alone);
@@ -451,7 +515,7 @@ void Stay(const Scale& scale) {
     player.Look("across");
     ReportPasses("walk_", [] { Walk(SettleSeconds); });
     if (scale.Visitors > 0) ReportOverlays();
-    MeasureSave();
+    MeasureSaves();
     Report("peak_rss_after_save_mb", PeakResidentMegabytes());
 
     if (visitors > 0) {

@@ -1009,8 +1009,9 @@ void Play(const std::string& role) {
     Report("indoor_ratio", indoorSeconds / std::max(lastSeconds, 1e-9));
     Report("peak_rss_mb", PeakResidentMegabytes());
     ReportTextures();
-    const Frames drawn = Walk(MeasuredSeconds);
-    Report("island_fps", drawn.Count / drawn.Seconds);
+    // Each of the walks is a leg up and one down, over the same ground.
+    const Frames drawn = MedianOf([] { return Walk(MeasuredSeconds / Samples); });
+    Report("island_fps", drawn.Rate);
     Report("island_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
     Report("frame_cpu_ms", drawn.ProcessorMilliseconds);
     Report("interface_kept_ratio", drawn.InterfaceKept);

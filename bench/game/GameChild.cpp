@@ -13,6 +13,7 @@
 #include "world/environment/TimeGauge.h"
 #include "world/terrain/TerrainBase.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
@@ -172,6 +173,7 @@ Frames Walk(double seconds, const std::function<void(double)>& eachFrame, bool m
     }
     Input::Inject::ReleaseAll();
     frames.Seconds = (Nanoseconds(CLOCK_MONOTONIC) - start) / 1e9;
+    frames.Rate = frames.Count / frames.Seconds;
     frames.MainThreadMilliseconds = (Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / 1e6 / frames.Count;
     frames.ProcessorMilliseconds = (Nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart) / 1e6 / frames.Count;
     frames.Draws = static_cast<double>(CameraPass::DrawCount() - drawsStart) / frames.Count;
@@ -182,7 +184,30 @@ Frames Walk(double seconds, const std::function<void(double)>& eachFrame, bool m
     return frames;
 }
 
-std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, double seconds) {
+double Median(std::vector<double> values) {
+    if (values.empty()) throw std::runtime_error("no values for a median");
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+Frames MedianOf(const std::function<Frames()>& walk) {
+    std::vector<Frames> walks;
+    for (int sample = 0; sample < Samples; ++sample) walks.push_back(walk());
+    Frames median;
+    for (auto field : {&Frames::Seconds, &Frames::Rate, &Frames::MainThreadMilliseconds, &Frames::ProcessorMilliseconds,
+                       &Frames::Draws, &Frames::PageFaults, &Frames::InterfaceKept, &Frames::InterfaceDirect,
+                       &Frames::LongestMilliseconds}) {
+        std::vector<double> values;
+        for (const Frames& one : walks) values.push_back(one.*field);
+        median.*field = Median(values);
+    }
+    std::vector<double> counts;
+    for (const Frames& one : walks) counts.push_back(one.Count);
+    median.Count = static_cast<int>(Median(counts));
+    return median;
+}
+
+std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, double seconds, double legSeconds) {
     std::pair<Frames, Frames> walks;
     const auto add = [](Frames& sum, const Frames& more) {
         const double count = sum.Count + more.Count;
@@ -191,11 +216,11 @@ std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, doubl
         sum.Count += more.Count;
         sum.Seconds += more.Seconds;
     };
-    for (double walked = 0; walked < seconds; walked += SettleSeconds) {
+    for (double walked = 0; walked < seconds; walked += 2 * legSeconds) {
         change(true);
-        add(walks.first, Walk(SettleSeconds));
+        add(walks.first, Walk(2 * legSeconds, {}, true, legSeconds));
         change(false);
-        add(walks.second, Walk(SettleSeconds));
+        add(walks.second, Walk(2 * legSeconds, {}, true, legSeconds));
     }
     return walks;
 }

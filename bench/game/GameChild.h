@@ -22,6 +22,9 @@ inline constexpr const char* StartVariable = "TARVISH_GAME_BENCH_STARTED_NS";
 inline constexpr const char* ShotsVariable = "TARVISH_GAME_BENCH_SHOTS";
 
 inline constexpr int StartRuns = 5;
+/// A figure of the frames is the median of so many measurements, taken one after another in the same run, so that
+/// a moment in which the machine is busy with something else does not move it.
+inline constexpr int Samples = 5;
 inline constexpr double SecondsOnIsland = 20;
 inline constexpr double MeasuredSeconds = 10;
 /// Walking up and down the screen keeps the player in the forest.
@@ -69,6 +72,8 @@ std::pair<double, double> StepAshoreDrawn(Testing::Player& player);
 struct Frames {
     int Count = 0;
     double Seconds = 0, MainThreadMilliseconds = 0;
+    /// Frames a second.
+    double Rate = 0;
     /// Of all threads together, the rasteriser's included.
     double ProcessorMilliseconds = 0;
     double Draws = 0;
@@ -92,9 +97,13 @@ void HoldNoon();
 /// straight up the screen.
 Frames Walk(double seconds, const std::function<void(double)>& eachFrame = {}, bool moving = true,
             double legSeconds = LegSeconds);
+/// The median of each figure of `Samples` walks of `seconds` each, the longest frame's too, played by `walk`.
+Frames MedianOf(const std::function<Frames()>& walk);
+double Median(std::vector<double> values);
 /// Walks of a leg up and down each, with `change` made and undone in turns, for that many seconds each; the walks with
 /// it, and those without.
-std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, double seconds = MeasuredSeconds);
+std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, double seconds = MeasuredSeconds,
+                                  double legSeconds = LegSeconds);
 double PeakResidentMegabytes();
 
 /// Plays the creative island's parts, whose roles begin "creative_"; false for any other.

@@ -11,27 +11,41 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Node.h"
 #include "offline/server/Server.h"
+
+#include <algorithm>
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(RestingPace);
 
+bool RestingPace::IsSeen(const Node& figure) {
+    const auto renderers = figure.GetAllInChildren<Renderer>();
+    return std::ranges::any_of(renderers, [](const Renderer* renderer) { return renderer->IsVisible(); });
+}
+
 std::uint64_t RestingPace::Places() {
     std::uint64_t places = 0;
     const auto add = [&places](const Node* node) { places = places * 31 + node->PlaceVersion(); };
+    // A figure that no camera shows changes no pixel as it moves: grazing pets roam for as long as they are out, and
+    // a pasture beyond the view must not keep the island from resting. One that comes into view or leaves it changes
+    // what is counted, which wakes the loop as a move does.
+    const auto addSeen = [&](const Node* node) {
+        if (IsSeen(*node)) add(node);
+    };
     for (const Camera* camera : Camera::All()) add(camera->GetNode());
     if (PlayerManager::HasInstance())
-        for (const PlayerBehavior* player : PlayerManager::Instance()->GetPlayers()) add(player->GetNode());
+        for (const PlayerBehavior* player : PlayerManager::Instance()->GetPlayers()) addSeen(player->GetNode());
     if (AnimalManager::HasInstance())
         for (const auto& [id, animal] : AnimalManager::Instance()->Animals())
-            if (animal) add(animal->GetNode());
+            if (animal) addSeen(animal->GetNode());
     if (PetManager::HasInstance()) {
         const GrazingPetManager* grazing = PetManager::Instance()->Grazing();
         if (grazing && grazing->Pets())
             for (const auto& pet : *grazing->Pets())
-                if (const GrazingPetAI* ghost = grazing->GetGhost(pet.EntityId)) add(ghost->GetNode());
+                if (const GrazingPetAI* ghost = grazing->GetGhost(pet.EntityId)) addSeen(ghost->GetNode());
     }
     return places;
 }

@@ -1,6 +1,6 @@
-// Tells the program's loop when the island rests: no input, the cameras in place, no figure moving, the interface
-// unchanged and no visitor to serve, for a moment. Only the water, the grass and the figures' breath then move, and the
-// loop draws fewer frames.
+// Tells the program's loop when the island rests: no input, the cameras in place, no figure in view moving, the
+// interface unchanged and no visitor to serve, for a moment. Only the water, the grass and the figures' breath then
+// move, and the loop draws fewer frames.
 #pragma once
 
 #include "app/GameSystem.h"
@@ -9,6 +9,8 @@
 #include <cstdint>
 
 namespace Tarvish {
+
+class Node;
 
 class RestingPace : public GameSystem<RestingPace> {
     COMPONENT(RestingPace, GameSystem)
@@ -23,6 +25,8 @@ protected:
 private:
     /// Of where the cameras and the figures stand: it changes when any of them moves.
     static std::uint64_t Places();
+    /// Whether any camera showed something of the figure in the last frame.
+    static bool IsSeen(const Node& figure);
     static bool HasInput();
     static bool IsHostingVisitors();
 
