@@ -12,6 +12,8 @@
 #include "net/messages/players/Entities.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/widgets/UIRect.h"
 
@@ -94,9 +96,26 @@ bool Asked(const Online::OnlineWorld& world, std::string_view line) {
 } // namespace
 
 JOURNEY(character_selection) {
-    Online::OnlineWorld world(CharactersFixture());
+    const Online::Fixture fixture = CharactersFixture();
+    Online::OnlineWorld world(fixture);
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the character list while the gateway refuses it");
+    world.SetWeb("/accounts", JsonValue(JsonValue::Object{{"when", JsonValue(JsonValue::Object{{"refused", "yes"}})},
+                                                          {"reply", JsonValue(JsonValue::Object{})}}));
+    if (player.IsMobile()) Road::ChooseFromMenu(player, "CategoryCharacter");
+    Road::ChooseFromMenu(player, "PlayerSelection");
+    const std::string failed = L10N::T::_("캐릭터 목록을 불러오지 못했습니다.");
+    player.WaitUntil("the list given up, and told", [&] { return player.Read().find(failed) != std::string::npos; });
+    player.Wait(0.3);
+    player.Look("characters_refused");
+    player.WaitUntilGone("PlayerSelectionGroup/Action");
+    player.Expect(!UIManager::Popup()->IsLoading(), "no waiting icon left");
+    player.WaitUntil("the notice gone", [&] { return player.Read().find(failed) == std::string::npos; });
+    world.SetWeb("/accounts", fixture.Account);
+    if (player.Find("MenuListGroup/Outside")) Road::CloseMenu(player);
+
     OpenList(player);
     player.WaitFor(Concat("PlayerSelectionGroup/Action/", Player::Label("접속 중")));
     player.Expect(player.Read("PlayerSelectionGroup/Count").find("3 / 4") != std::string::npos, "3 of 4 slots used");

@@ -83,6 +83,20 @@ JOURNEY(online_pinboard) {
     });
     player.Wait(0.5);
     player.Look("pinboard_pinned");
+
+    player.Step("a line that the board refuses, back in the field to be sent again");
+    constexpr std::string_view Refused = "Nobody reads this board";
+    player.Click("CampPinboardGroup/Content/Input/Field");
+    player.Type(Refused);
+    player.Click("CampPinboardGroup/Content/Input/Send");
+    player.WaitUntil("the refusal told",
+                     [&] { return player.Read().find(world.Say(Online::RefusedText)) != std::string::npos; });
+    player.WaitUntil("the line back in the field", [&] {
+        return player.Read("CampPinboardGroup/Content/Input/Field").find(Refused) != std::string::npos;
+    });
+    player.Expect(Screen()->Lines().Count() == 3, "the board as it was");
+    player.Wait(0.3);
+    player.Look("pinboard_refused");
     player.Press(KeyCode::Escape);
     if (!WillStay()) Road::QuitFromMenu(player);
 }

@@ -1,5 +1,6 @@
 // Titles against the online test world: the character screen's title opens the list of the titles the player holds,
-// a star makes one a favourite that is kept on the server, and the chosen title shows over the character.
+// a star makes one a favourite that is kept on the server, and shown so again when the server welcomes the player
+// anew, and the chosen title shows over the character.
 #include "logic/progression/statistics/Titles.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
@@ -16,6 +17,7 @@
 #include "ui/screens/character/CharacterTitleSelector.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -26,6 +28,14 @@ CharacterTitleSelectorItem* RowOf(std::string_view titleId) {
     for (auto* row : selector->GetNode()->GetAllInChildren<CharacterTitleSelectorItem>())
         if (row->TargetTitle() && row->TargetTitle()->Id == titleId) return row;
     return nullptr;
+}
+
+/// Whether the row's star is lit, as the player sees it.
+bool Starred(std::string_view titleId) {
+    const CharacterTitleSelectorItem* row = RowOf(titleId);
+    const Node* mark = row ? row->GetNode()->FindDescendant("Mark") : nullptr;
+    const UISprite* sprite = mark ? mark->Get<UISprite>() : nullptr;
+    return sprite && sprite->GetSpriteName() == "craft_icon_star_enable_big";
 }
 
 /// What the plate over the player's own character shows as its title; empty while it shows none.
@@ -78,16 +88,21 @@ JOURNEY(titles) {
     player.Wait(0.3);
     player.Look("over_the_head");
 
-    player.Step("the favourite first when the list opens again");
+    player.Step("welcomed again after a lost connection, with the favourites that the server kept");
+    const long readies = world.TimesHeard("Ready");
+    world.DropGame();
+    player.WaitUntil("the game let in again", [&] { return world.TimesHeard("Ready") > readies; });
+    player.WaitFor("MenuButton");
+    player.Wait(1);
     if (player.IsMobile()) Road::ChooseFromMenu(player, "CategoryCharacter");
     Road::ChooseFromMenu(player, "Character");
     player.Click("CharacterInfoGroup/Equip/Left/Title");
-    player.WaitUntil("the homesteader first after no title", [] {
-        auto* selector = UIManager::Popup()->FindTooltip<CharacterTitleSelector>();
-        const auto& titles = selector->AvailableTitles();
-        return titles.size() == 3 && titles[1]->Id == "homesteader" && selector->SelectedTitleId() == "homesteader";
+    player.WaitUntil("both held titles listed", [] { return RowOf("castaway") && RowOf("homesteader"); });
+    player.WaitUntil("both titles listed as favourites after no title", [] {
+        const auto& titles = UIManager::Popup()->FindTooltip<CharacterTitleSelector>()->AvailableTitles();
+        return titles.size() == 3 && Starred(titles[1]->Id) && Starred(titles[2]->Id);
     });
-    player.Look("favourite_first");
+    player.Look("favourites_kept");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("CharacterTitleSelector/List");
     player.Press(KeyCode::Escape);

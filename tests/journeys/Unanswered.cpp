@@ -11,6 +11,7 @@
 #include "journeys/ShopSteps.h"
 #include "journeys/StructureRing.h"
 #include "journeys/StructureSteps.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/building/BuildSystem.h"
 #include "logic/clan/ClanSystem.h"
 #include "logic/mail/Mail.h"
@@ -41,29 +42,6 @@
 
 namespace Tarvish::Testing {
 namespace {
-
-constexpr std::string_view NoAnswer = "서버가 제때 응답하지 않았습니다.";
-
-bool Says(const Player& player, std::string_view sourceText) {
-    return player.Read().find(L10N::T::_(sourceText)) != std::string::npos;
-}
-
-/// Waits until the world has heard the request at least that many times, and then until the client has given it up and
-/// told the player so.
-void ExpectGivenUp(Player& player, const Online::OnlineWorld& world, std::string_view request, long times,
-                   std::string_view look) {
-    player.WaitUntil(Concat("the request ", request), [&] { return world.TimesHeard(request) >= times; });
-    player.WaitUntil(
-        "the notice that the server did not answer", [&] { return Says(player, NoAnswer); },
-        Network::Connection::ReplySeconds + Player::Patience);
-    player.Wait(0.3);
-    player.Look(look);
-}
-
-/// The notice gone, so that it tells nothing of the next try.
-void AwaitNoticeGone(Player& player) {
-    player.WaitUntil("the notice gone", [&] { return !Says(player, NoAnswer); });
-}
 
 constexpr std::string_view ShopScreen = "ShopGroup/Content/";
 
@@ -500,11 +478,6 @@ JOURNEY(online_unanswered_market) {
 }
 
 namespace {
-
-bool RingWaits(LoadingRingWidget::Mode mode) {
-    const LoadingRingWidget* ring = LoadingRingWidget::Shared();
-    return ring && ring->AttachMode() == mode && ring->GetNode()->IsActive();
-}
 
 using Interaction = InteractionData::Interaction;
 

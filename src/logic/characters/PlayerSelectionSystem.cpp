@@ -43,13 +43,16 @@ PlayerSelectionSystem::SlotCounts PlayerSelectionSystem::SlotCounts::Of(const Lo
             .PlayerSlotExceeded = characters > open};
 }
 
-void PlayerSelectionSystem::UpdateAccounts(Callback<> done) {
-    Logic::Clusters::Clusters::RequestAccounts(GameManager::GatewayUrl,
-                                               {this, [this, done](std::shared_ptr<Logic::Clusters::Account> account) {
-                                                    if (!account) return;
-                                                    SetAccount(*account);
-                                                    done();
-                                                }});
+void PlayerSelectionSystem::UpdateAccounts(Callback<> done, Callback<> failed) {
+    Logic::Clusters::Clusters::RequestAccounts(
+        GameManager::GatewayUrl, {this, [this, done, failed](std::shared_ptr<Logic::Clusters::Account> account) {
+                                      if (!account) {
+                                          if (failed) failed();
+                                          return;
+                                      }
+                                      SetAccount(*account);
+                                      if (done) done();
+                                  }});
 }
 
 void PlayerSelectionSystem::SetAccount(const Logic::Clusters::Account& account) {

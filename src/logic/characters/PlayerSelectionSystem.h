@@ -36,7 +36,8 @@ public:
     const SlotCounts& Counts() const { return _counts; }
 
     /// Fetches the account; an answer that cannot be read changes nothing and calls nothing.
-    void UpdateAccounts(Callback<> done = {});
+    /// Fetches the account's characters again; `failed` hears a gateway that refused or did not answer.
+    void UpdateAccounts(Callback<> done = {}, Callback<> failed = {});
     /// Sets the account as though the gateway had answered.
     void SetAccount(const Logic::Clusters::Account& account);
     const Character* FindPlayerInfo(const std::string& entityId) const;

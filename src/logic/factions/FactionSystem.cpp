@@ -13,6 +13,7 @@
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "net/Connections.h"
+#include "net/Packet.h"
 #include "net/messages/clan/Factions.h"
 #include "net/messages/clan/Missions.h"
 #include "net/messages/clan/SupportRequests.h"
@@ -398,13 +399,17 @@ void FactionSystem::RecommendMissionImmediately(const std::string& entityId, Poi
 }
 
 void FactionSystem::GetFactionDeliveryConditions(const std::string& entityId, Point2 tile, FactionType faction,
-                                                 Callback<void(const Messages::FactionDeliveryCondition&)> onResult) {
+                                                 Callback<void(const Messages::FactionDeliveryCondition&)> onResult,
+                                                 Callback<> failed) {
     Connections::Frontend()
         .Send(Messages::GetFactionDeliveryCondition{.Target = {entityId, tile}, .FactionType = faction})
         .On<Messages::FactionDeliveryCondition>(Instance().Get(),
                                                 [onResult](const Messages::FactionDeliveryCondition& condition) {
                                                     if (onResult) onResult(condition);
-                                                });
+                                                })
+        .Rest(Instance().Get(), [failed](const Network::Packet& reply) {
+            if (failed && !Network::Packet::IsSuccess(reply)) failed();
+        });
 }
 
 void FactionSystem::DeliveryItems(const std::string& entityId, Point2 tile, FactionType faction,

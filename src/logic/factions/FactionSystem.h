@@ -90,8 +90,10 @@ public:
     static void GetRecommendMissionImmediatelyCost(FactionType type, Callback<void(const Messages::Costs&)> onResult);
     static void RecommendMissionImmediately(const std::string& entityId, Point2 tile, FactionType type);
     static void GetRechargeShuffleCost(FactionType type, Callback<void(const Messages::Costs&)> onResult);
+    /// `failed` hears a refusal or a time-out.
     static void GetFactionDeliveryConditions(const std::string& entityId, Point2 tile, FactionType faction,
-                                             Callback<void(const Messages::FactionDeliveryCondition&)> onResult);
+                                             Callback<void(const Messages::FactionDeliveryCondition&)> onResult,
+                                             Callback<> failed = {});
     /// Nothing answers it.
     static void DeliveryItems(const std::string& entityId, Point2 tile, FactionType faction,
                               const std::vector<std::string>& itemIds);

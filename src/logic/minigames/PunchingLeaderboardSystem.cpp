@@ -5,6 +5,8 @@
 #include "core/text/L10N.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "net/Connections.h"
+#include "net/Packet.h"
+#include "net/messages/session/Replies.h"
 
 #include <memory>
 
@@ -25,8 +27,17 @@ void PunchingLeaderboardSystem::OnAwake() {
 }
 
 void PunchingLeaderboardSystem::UpdateLeaderboards(const Artifact& machine) {
-    Connections::Frontend().Send(
-        Messages::GetPunchMachineLeaderboard{.EntityId = machine.EntityId, .Tile = machine.WorldTile});
+    // The boards come to the connection's handler, as the answer or as a record of their own: the screen gives up on a
+    // refusal, which the player is told, or when none came in the time that any answer is given.
+    const int asked = ++_asked;
+    Connections::Frontend()
+        .Send(Messages::GetPunchMachineLeaderboard{.EntityId = machine.EntityId, .Tile = machine.WorldTile})
+        .Quiet()
+        .Rest(this, [this, asked](const Network::Packet& reply) {
+            if (Network::Packet::IsSuccess(reply) || asked != _asked || _answered >= asked) return;
+            if (reply.Is<Messages::TimedOut>()) Connections::Frontend().Handle(Messages::TimedOut{});
+            LeaderboardsFailed.Raise();
+        });
 }
 
 const std::vector<Messages::LeaderboardContent>& PunchingLeaderboardSystem::GetLeaderboard(Category category) const {
@@ -36,6 +47,7 @@ const std::vector<Messages::LeaderboardContent>& PunchingLeaderboardSystem::GetL
 }
 
 void PunchingLeaderboardSystem::OnLeaderboards(const Messages::PunchMachineLeaderboards& boards) {
+    _answered = _asked;
     // Each record gathers its own ids, so that one arriving during another's wait keeps apart from it.
     std::vector<std::string> ids;
     for (const auto* board :

@@ -22,9 +22,11 @@ public:
 
     /// The boards were replaced.
     Event<> LeaderboardsUpdated;
+    /// The boards asked for were refused, or not answered in time.
+    Event<> LeaderboardsFailed;
     std::optional<Messages::LeaderboardContent> MyScore;
 
-    /// Asks for the machine's boards; they arrive as PunchMachineLeaderboards.
+    /// Asks for the machine's boards; they arrive as PunchMachineLeaderboards, or LeaderboardsFailed is raised.
     void UpdateLeaderboards(const Artifact& machine);
     /// Empty until the first answer.
     const std::vector<Messages::LeaderboardContent>& GetLeaderboard(Category category) const;
@@ -34,6 +36,9 @@ private:
     void OnLeaderboards(const Messages::PunchMachineLeaderboards& boards);
 
     std::array<std::vector<Messages::LeaderboardContent>, 3> _leaderboards;
+    /// The number of the last request for boards, and of the last that boards came after.
+    int _asked = 0;
+    int _answered = 0;
 };
 
 } // namespace Tarvish

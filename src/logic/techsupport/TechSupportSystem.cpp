@@ -6,6 +6,7 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
+#include "net/Packet.h"
 #include "net/messages/session/Replies.h"
 
 #include <algorithm>
@@ -38,8 +39,17 @@ void TechSupportSystem::RequestAllEstimates(const Messages::PropKey& propKey) {
         _estimatesLoaded = true;
         return;
     }
-    Connections::Frontend().Send(
-        Messages::GetTechSupportEstimates{.EntityId = propKey.EntityId, .Tile = propKey.Tile, .ItemIds = _itemIds});
+    // The estimates come to the connection's handler: the screen gives up on a refusal, which the player is told, or
+    // when none came in the time that any answer is given.
+    Connections::Frontend()
+        .Send(
+            Messages::GetTechSupportEstimates{.EntityId = propKey.EntityId, .Tile = propKey.Tile, .ItemIds = _itemIds})
+        .Quiet()
+        .Rest(this, [this, asked = ++_asked](const Network::Packet& reply) {
+            if (Network::Packet::IsSuccess(reply) || _estimatesLoaded || asked != _asked) return;
+            if (reply.Is<Messages::TimedOut>()) Connections::Frontend().Handle(Messages::TimedOut{});
+            EstimatesLoadFailed.Raise();
+        });
 }
 
 const Messages::TechSupportEstimateInfo*

@@ -29,6 +29,8 @@ public:
 
     /// The estimates of every item asked about have come.
     Event<> EstimatesLoadCompleted;
+    /// The estimates were refused, or not answered in time: nothing will load them now.
+    Event<> EstimatesLoadFailed;
     /// A new estimate came for the item, or none when the server refused it.
     Event<const std::string&, const std::optional<Messages::TechSupportEstimateResult>&> EstimateUpdated;
     Event<> DecorationRemoved;
@@ -58,6 +60,8 @@ private:
     std::vector<std::string> _itemIds;
     std::optional<Estimates> _estimatesDict;
     bool _estimatesLoaded = false;
+    /// The number of the last request for all the estimates: only its failure is the screen's.
+    int _asked = 0;
 };
 
 } // namespace Tarvish

@@ -5,6 +5,7 @@
 #include "data/util/Loader.h"
 #include "logic/explore/Region.h"
 #include "logic/playguide/todos/FactionToDos.h"
+#include "net/Connection.h"
 #include "net/Connections.h"
 #include "net/messages/clan/Factions.h"
 #include "net/messages/clan/Missions.h"
@@ -174,6 +175,29 @@ TEST_F(Factions, ARecommendationStampsEveryFactionAndAnyOtherAnswerReportsFailur
     Server->Reply(check, Messages::SequenceMissionCleared{.MissionId = "m7", .Cleared = true});
     ASSERT_TRUE(RunUntil([&] { return cleared.has_value(); }));
     EXPECT_TRUE(*cleared);
+}
+
+// The camp storage's screen waits for what the faction takes: its conditions, or the word that they will not come.
+TEST_F(Factions, TheDeliveryConditionsAnswerWithTheConditionsOrAFailureWhenRefusedOrUnanswered) {
+    std::vector<std::string> heard;
+    const auto ask = [&] {
+        FactionSystem::GetFactionDeliveryConditions(
+            "storage", {5, 6}, FactionType::TheFirm,
+            {this, [&](const Messages::FactionDeliveryCondition&) { heard.emplace_back("conditions"); }},
+            {this, [&] { heard.emplace_back("failed"); }});
+    };
+    ask();
+    const auto asked = Server->Expect<Messages::GetFactionDeliveryCondition>();
+    EXPECT_EQ(asked.Target.EntityId, "storage");
+    Server->Reply(asked, Messages::FactionDeliveryCondition{});
+    ask();
+    Server->Reply(Server->Expect<Messages::GetFactionDeliveryCondition>(),
+                  Messages::Error{.TypeName = "GetFactionDeliveryCondition", .Text = "no"});
+    ask();
+    Server->Expect<Messages::GetFactionDeliveryCondition>();
+    RunFor(Network::Connection::ReplySeconds + 1);
+    EXPECT_THAT(heard, testing::ElementsAre("conditions", "failed", "failed"));
+    TakeErrors();
 }
 
 TEST_F(Factions, TheFactionToDosCompleteOnAStartedMissionAndOnAFulfilledRequest) {

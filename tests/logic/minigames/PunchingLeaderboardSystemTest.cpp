@@ -1,11 +1,15 @@
 #include "logic/minigames/PunchingLeaderboardSystem.h"
 
 #include "actors/player/PlayerInfo.h"
+#include "actors/structures/Artifact.h"
 
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Node.h"
 #include "logic/social/PlayerInfoManager.h"
+#include "net/Connection.h"
 #include "net/Connections.h"
+#include "net/messages/session/Replies.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 
@@ -41,6 +45,40 @@ TEST_F(PunchingBoards, BoardsAreKeptOnceEveryListedPlayerIsKnown) {
     EXPECT_TRUE(boards.GetLeaderboard(Category::Recently).empty());
     ASSERT_TRUE(boards.MyScore);
     EXPECT_EQ(boards.MyScore->Damage, 10);
+}
+
+// The screen waits for the boards, which come to the connection's handler as the answer or by themselves: a refusal, or
+// a request after which nothing came in time, tells it that they will not come.
+TEST_F(PunchingBoards, BoardsThatAreRefusedOrUnansweredAreToldAsFailed) {
+    auto& boards = *PunchingLeaderboardSystem::Instance();
+    auto* machine = Node::Create("Machine")->Add<Artifact>();
+    machine->EntityId = "machine";
+    machine->WorldTile = {7, 8};
+    int failures = 0;
+    boards.LeaderboardsFailed.Add(this, [&] { ++failures; });
+    boards.UpdateLeaderboards(*machine);
+    const auto asked = Server->Expect<Messages::GetPunchMachineLeaderboard>();
+    EXPECT_EQ(asked.EntityId, "machine");
+    EXPECT_EQ(asked.Tile, (Point2{7, 8}));
+    Server->Reply(asked, Messages::Error{.TypeName = "GetPunchMachineLeaderboard", .Text = "no"});
+    EXPECT_EQ(failures, 1);
+    TakeErrors();
+
+    boards.UpdateLeaderboards(*machine);
+    Server->Expect<Messages::GetPunchMachineLeaderboard>();
+    RunFor(Network::Connection::ReplySeconds + 1);
+    EXPECT_EQ(failures, 2) << "boards that are never answered must not leave the screen waiting";
+    TakeErrors();
+
+    // Boards that come as the answer, or as a record of their own before the time is up, end the wait.
+    boards.UpdateLeaderboards(*machine);
+    Server->Reply(Server->Expect<Messages::GetPunchMachineLeaderboard>(), Messages::PunchMachineLeaderboards{});
+    boards.UpdateLeaderboards(*machine);
+    Server->Expect<Messages::GetPunchMachineLeaderboard>();
+    Server->Push(Messages::PunchMachineLeaderboards{});
+    RunFor(Network::Connection::ReplySeconds + 1);
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/playguide/todos/QuestToDos.h"
 #include "logic/progression/quests/QuestUtil.h"
+#include "net/Connection.h"
+#include "net/messages/session/Replies.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -154,6 +157,26 @@ TEST(QuestReward, TellsSkillPointsThenMoneyTwoBlanksApart) {
     EXPECT_NE(text.find("1,200"), std::string::npos) << text;
     EXPECT_FALSE(text.ends_with(" ")) << text;
     EXPECT_EQ(Logic::Quest::Util::RewardToString({}), "");
+}
+
+// A reward's outcome comes as notices, so nothing but a refusal ends its card's wait early: the refusal is told at
+// once, and neither an answer nor the time-out is taken for one.
+TEST_F(Quests, ARefusedRewardRequestIsToldAtOnceAndNothingElseIsTakenForARefusal) {
+    int refusals = 0;
+    System().RequestQuestReward("q1", {this, [&] { ++refusals; }});
+    const auto asked = Server->Expect<Messages::RequestQuestReward>();
+    EXPECT_EQ(asked.QuestId, "q1");
+    Server->Reply(asked, Messages::Error{.TypeName = "RequestQuestReward", .Text = "no"});
+    EXPECT_EQ(refusals, 1);
+    TakeErrors();
+
+    System().RequestQuestReward("q1", {this, [&] { ++refusals; }});
+    Server->Reply(Server->Expect<Messages::RequestQuestReward>(), Messages::OK{});
+    System().RequestQuestReward("q1", {this, [&] { ++refusals; }});
+    Server->Expect<Messages::RequestQuestReward>();
+    RunFor(Network::Connection::ReplySeconds + 1);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "logic/crafting/TechSupportTarget.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "net/Connection.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/session/Replies.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +80,31 @@ TEST_F(TechSupport, AsksOnlyAboutItemsWhoseReformSlotsHaveARecipe) {
     System().ClearEstimates();
     EXPECT_FALSE(System().EstimatesLoaded());
     EXPECT_FALSE(System().GetEstimate(Target("knife", 1)));
+}
+
+// The screen waits for the estimates, which come to the connection's handler: a refusal or a fetch that nothing answers
+// tells it that they will not come, and an answer does not.
+TEST_F(TechSupport, AFetchOfTheEstimatesThatIsRefusedOrUnansweredIsToldAsFailed) {
+    GiveItems({{.Id = "knife", .ReformSlots = std::vector{Slot(0, "reform_sharpen")}}});
+    int failures = 0;
+    System().EstimatesLoadFailed.Add(this, [&] { ++failures; });
+    System().RequestAllEstimates(Bench);
+    Server->Reply(Server->Expect<GetTechSupportEstimates>(),
+                  Error{.TypeName = "GetTechSupportEstimates", .Text = "no"});
+    EXPECT_EQ(failures, 1);
+    TakeErrors();
+
+    System().RequestAllEstimates(Bench);
+    Server->Expect<GetTechSupportEstimates>();
+    RunFor(Network::Connection::ReplySeconds + 1);
+    EXPECT_EQ(failures, 2) << "a fetch that is never answered must not leave the screen waiting";
+    EXPECT_FALSE(System().EstimatesLoaded());
+    TakeErrors();
+
+    System().RequestAllEstimates(Bench);
+    Server->Reply(Server->Expect<GetTechSupportEstimates>(), TechSupportEstimates{});
+    EXPECT_TRUE(System().EstimatesLoaded());
+    EXPECT_EQ(failures, 2);
 }
 
 TEST_F(TechSupport, WithNothingToAskItIsLoadedAtOnceWithoutAnEvent) {

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <tuple>
 
 namespace Tarvish::Testing::Online {
 namespace {
@@ -176,8 +177,8 @@ struct Layer {
     std::vector<LandmarkInfo> GlobalLandmarks;
     Script Frontend;
     Script Chat;
-    /// The request's name, and the welcome's fields that change.
-    std::vector<std::pair<std::string, JsonValue>> Arrivals;
+    /// The request's name, the fields that it must hold, and the welcome's fields that change.
+    std::vector<std::tuple<std::string, JsonValue, JsonValue>> Arrivals;
 };
 
 Layer LoadLayers(const std::filesystem::path& file, int depth) {
@@ -217,7 +218,8 @@ Layer LoadLayers(const std::filesystem::path& file, int depth) {
         }
         if (const JsonValue& arrivals = Member(json, "arrivals"); arrivals.IsArray()) {
             for (const JsonValue& arrival : arrivals.Elements())
-                layer.Arrivals.emplace_back(Member(arrival, "after_request").GetString(), Member(arrival, "welcome"));
+                layer.Arrivals.emplace_back(Member(arrival, "after_request").GetString(), Member(arrival, "when"),
+                                            Member(arrival, "welcome"));
         }
         // An entering record replaces the earlier one of its name.
         if (const JsonValue& entering = Member(json, "entering"); entering.IsArray()) {
@@ -309,11 +311,14 @@ Fixture Fixture::Load(const std::filesystem::path& file) {
                     .Chat = std::move(layer.Chat)};
     fixture.Welcome = ReadRecord(JsonValue(JsonValue::Object{{"Welcome", layer.Welcome}}));
     for (const JsonValue& record : layer.Entering) fixture.Entering.push_back(ReadRecord(record));
-    for (const auto& [request, fields] : layer.Arrivals) {
+    for (const auto& [request, when, fields] : layer.Arrivals) {
+        if (const auto* type = Messages::FindRecord(request)) CheckFieldNames(*type, when);
         JsonValue welcome = layer.Welcome;
         if (fields.IsObject())
             for (const auto& [name, value] : fields.Members()) welcome.Set(name, value);
-        fixture.Arrivals.push_back({request, ReadRecord(JsonValue(JsonValue::Object{{"Welcome", welcome}}))});
+        fixture.Arrivals.push_back({.AfterRequest = request,
+                                    .When = when,
+                                    .Welcome = ReadRecord(JsonValue(JsonValue::Object{{"Welcome", welcome}}))});
     }
     return fixture;
 }

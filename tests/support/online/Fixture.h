@@ -86,6 +86,8 @@ Messages::AnyRecord RefusalOf(std::string_view request);
 struct Arrival {
     /// The request after whose grant it applies.
     std::string AfterRequest;
+    /// Fields that the granted request must hold, as a reply's `when`: the arrival follows only what was asked rightly.
+    JsonValue When;
     /// The fields of Welcome, over those of the fixture.
     Messages::AnyRecord Welcome;
 };

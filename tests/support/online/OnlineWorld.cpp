@@ -102,8 +102,7 @@ void OnlineWorld::OwnTheLogin() {
 Messages::AnyRecord OnlineWorld::CurrentWelcome() const {
     const Messages::AnyRecord* welcome = &_fixture.Welcome;
     for (const Arrival& arrival : _fixture.Arrivals)
-        if (std::ranges::find(_frontend.Granted(), arrival.AfterRequest) != _frontend.Granted().end())
-            welcome = &arrival.Welcome;
+        if (_frontend.WasGranted(arrival.AfterRequest, arrival.When)) welcome = &arrival.Welcome;
     return *welcome;
 }
 

@@ -87,6 +87,7 @@ void RecordServer::Handle(const Network::Packet& packet) {
         // Taken but left unanswered: what waits for the request may follow it, but nothing is pushed after it.
         if (reply->Unanswered) {
             _granted.emplace_back(type->RecordName);
+            _grantedFields.push_back(Json::ToValue(*type, request.Data()));
             return;
         }
         if (reply->Answer) Send(reply->Answer.View(), reply->Resumes ? packet.Header.ReplyOf : packet.Header.Seq);
@@ -102,7 +103,14 @@ void RecordServer::Handle(const Network::Packet& packet) {
         return;
     }
     _granted.emplace_back(type->RecordName);
+    _grantedFields.push_back(Json::ToValue(*type, request.Data()));
     StartPushesAfter(type->RecordName);
+}
+
+bool RecordServer::WasGranted(std::string_view request, const JsonValue& when) const {
+    for (size_t index = 0; index < _granted.size(); ++index)
+        if (_granted[index] == request && (when.IsNull() || Holds(_grantedFields[index], when))) return true;
+    return false;
 }
 
 void RecordServer::Send(const Messages::RecordView& record, uint32_t replyOf) {

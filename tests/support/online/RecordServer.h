@@ -37,6 +37,8 @@ public:
     const std::vector<std::string>& Heard() const { return _heard; }
     /// The names of the requests that were answered or accepted, not refused, in order: what changed the server.
     const std::vector<std::string>& Granted() const { return _granted; }
+    /// Whether a request of that name was granted whose fields hold those of `when` (any, when it is null).
+    bool WasGranted(std::string_view request, const JsonValue& when) const;
     /// The requests that were refused because no reply of the script matched them: the name and the fields' JSON.
     const std::vector<std::string>& Refused() const { return _refused; }
     bool IsConnected() const { return _stream && _stream->IsOpen(); }
@@ -61,6 +63,8 @@ private:
     std::vector<std::string> _errors;
     std::vector<std::string> _heard;
     std::vector<std::string> _granted;
+    /// The fields of each granted request, beside its name in `_granted`.
+    std::vector<JsonValue> _grantedFields;
     std::vector<std::string> _refused;
     uint32_t _sequenceNumber = 1;
 };

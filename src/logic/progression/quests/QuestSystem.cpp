@@ -11,6 +11,7 @@
 #include "logic/progression/StatisticsSystem.h"
 #include "net/Connections.h"
 #include "net/Packet.h"
+#include "net/messages/session/Replies.h"
 #include "ui/screens/movie/FullScreenMovieGroupBase.h"
 
 #include <algorithm>
@@ -82,8 +83,15 @@ void QuestSystem::GetQuestState(const std::string& questId, Callback<void(Shared
         });
 }
 
-void QuestSystem::RequestQuestReward(const std::string& questId) {
-    Connections::Frontend().Send(Messages::RequestQuestReward{.QuestId = questId});
+void QuestSystem::RequestQuestReward(const std::string& questId, Callback<> refused) {
+    // The reward comes as notices; a refusal ends the wait at once, and its text tells the player why. What waits for
+    // the notices gives up by itself when none comes.
+    Connections::Frontend()
+        .Send(Messages::RequestQuestReward{.QuestId = questId})
+        .Quiet()
+        .Rest(this, [refused](const Network::Packet& reply) {
+            if (refused && !Network::Packet::IsSuccess(reply) && !reply.Is<Messages::TimedOut>()) refused();
+        });
 }
 
 void QuestSystem::RequestQuestScoreReward(const std::string& category, int score, Callback<> failed) {

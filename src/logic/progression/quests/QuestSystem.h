@@ -52,8 +52,8 @@ public:
     /// `failed` is told of a refusal, or of no answer in time.
     void GetQuestScoreInfos(const std::string& category, Callback<> failed = {});
     void GetQuestState(const std::string& questId, Callback<void(Shared::Quest::QuestState)> callback);
-    /// The outcome arrives as QuestRewardResults.
-    void RequestQuestReward(const std::string& questId);
+    /// The outcome arrives as QuestRewardResults; `refused` hears a refusal.
+    void RequestQuestReward(const std::string& questId, Callback<> refused = {});
     void RequestQuestScoreReward(const std::string& category, int score, Callback<> failed = {});
 
     // The story's chapters, from the chapters of the epic category.

@@ -69,11 +69,19 @@ void DeliveryGroup::Open(const std::string& entityId, Point2 tile, Shared::Facti
     widget->SetAlpha(0);
     UIManager::Popup()->LoadingRing()->AttachToWidget(widget->GetNode());
     FactionSystem::GetFactionDeliveryConditions(
-        entityId, tile, faction, {this, [this, widget](const Messages::FactionDeliveryCondition& condition) {
-                                      TweenAlpha::Begin(widget->GetNode(), FadeSeconds, 1.0f);
-                                      UIManager::Popup()->LoadingRing()->DetachFromWidget(widget->GetNode());
-                                      _deliveryWidget->Set(condition);
-                                  }});
+        entityId, tile, faction,
+        {this,
+         [this, widget](const Messages::FactionDeliveryCondition& condition) {
+             TweenAlpha::Begin(widget->GetNode(), FadeSeconds, 1.0f);
+             UIManager::Popup()->LoadingRing()->DetachFromWidget(widget->GetNode());
+             _deliveryWidget->Set(condition);
+         }},
+        // Refused or not answered in time: the empty screen would wait for good, so it closes; the player has been
+        // told why, and touching the storage asks again.
+        {this, [this, widget] {
+             UIManager::Popup()->LoadingRing()->DetachFromWidget(widget->GetNode());
+             if (IsOpened()) ForceClose();
+         }});
 }
 
 bool DeliveryGroup::CanDeliver() const {

@@ -21,6 +21,9 @@ const bool hooked = ScreenHooks::Add("PunchingLeaderboardGroup", [](const Owner&
     PunchingLeaderboardSystem::Instance()->LeaderboardsUpdated.Add(&owner, [] {
         if (auto* screen = UIManager::FindScript<PunchingLeaderboardGroup>()) screen->OnLeaderboardsUpdated();
     });
+    PunchingLeaderboardSystem::Instance()->LeaderboardsFailed.Add(&owner, [] {
+        if (auto* screen = UIManager::FindScript<PunchingLeaderboardGroup>()) screen->OnLeaderboardsFailed();
+    });
     InteractionSystem::Instance()->AddInteractionHandler(
         Interaction::ViewPunchRanking, ScreenHooks::ToScreen(owner, &PunchingLeaderboardGroup::ViewRanking));
 });
@@ -57,6 +60,13 @@ void PunchingLeaderboardGroup::ClearLeaderboards() {
 void PunchingLeaderboardGroup::RefreshLeaderboards() {
     _punchRankingItemListWidget->ShowLoadingRing(false);
     _punchRankingItemListWidget->RefreshLeaderboards(_currentCategory);
+}
+
+void PunchingLeaderboardGroup::OnLeaderboardsFailed() {
+    // The empty boards would wait for good: the screen closes, the player has been told why, and the machine's touch
+    // asks again.
+    _punchRankingItemListWidget->ShowLoadingRing(false);
+    if (IsOpened()) ForceClose();
 }
 
 void PunchingLeaderboardGroup::OnLeaderboardsUpdated() {

@@ -21,6 +21,7 @@ public:
     void ViewRanking(InteractionObject* target);
     /// New boards: shown at once while open, otherwise they bring the screen up shortly.
     void OnLeaderboardsUpdated();
+    void OnLeaderboardsFailed();
 
     void SelectCategory(Category category);
 

@@ -9,6 +9,7 @@
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
+#include "net/Packet.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/social/Chat.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -133,7 +134,11 @@ void CampPinboardGroup::OnSubmit() {
                                               .Tile = _artifact->WorldTile,
                                               .PlayerId = GameManager::PlayerId,
                                               .Content = text})
-        .On<Messages::OK>(this, [this] { RequestPinboardContents(false); });
+        .On<Messages::OK>(this, [this] { RequestPinboardContents(false); })
+        // A line that was refused or not answered goes back into an empty field, so that it can be sent again.
+        .Rest(this, [this, text](const Network::Packet& reply) {
+            if (!Network::Packet::IsSuccess(reply) && _textInput->GetValue().empty()) _textInput->SetValue(text, false);
+        });
 }
 
 } // namespace Tarvish

@@ -166,7 +166,9 @@ void QuestNodeWidget::OnClickReceiveButton() {
     if (_isWaitRewardRequest) return;
     _isWaitRewardRequest = true;
     if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) ring->AttachToWidget(_receiveButton->GetNode());
-    Logic::QuestSystem::Instance()->RequestQuestReward(QuestId);
+    Logic::QuestSystem::Instance()->RequestQuestReward(QuestId, {this, [this, binding = _binding] {
+                                                                     if (binding == _binding) EndWaiting();
+                                                                 }});
     // The result comes as a notice that rebinds the card; without one in the time that any answer is given, the button
     // comes back, and the player is told.
     QUtility::DelayedCall(

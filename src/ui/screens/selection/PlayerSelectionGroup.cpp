@@ -30,7 +30,14 @@ void PlayerSelectionGroup::OnStart() {
 
 bool PlayerSelectionGroup::Open() {
     UIManager::ShowLoadingIcon(true);
-    PlayerSelectionSystem::Instance()->UpdateAccounts({this, [this] { _playerList->Select(GameManager::PlayerId); }});
+    PlayerSelectionSystem::Instance()->UpdateAccounts(
+        {this, [this] { _playerList->Select(GameManager::PlayerId); }},
+        // Without the characters the screen would wait for good: it closes, says why, and the menu asks again.
+        {this, [this] {
+             UIManager::ShowLoadingIcon(false);
+             UIManager::SystemMsg(_("캐릭터 목록을 불러오지 못했습니다."), FailedMessageSeconds);
+             if (IsOpened()) ForceClose();
+         }});
     return UIBase::Open();
 }
 

@@ -24,6 +24,8 @@ public:
     bool Open() override;
 
 private:
+    static constexpr float FailedMessageSeconds = 3;
+
     void OnStart() override;
     void OnAccountsUpdated(const std::vector<Character>& characters);
     void OnPlayerSlotSelected(SlotType type, const Character* character);

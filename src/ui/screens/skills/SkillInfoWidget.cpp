@@ -228,15 +228,15 @@ void SkillInfoWidget::LearnAndSelectNextSkill(Logic::Skill::Node& node) {
     _skillNodeInfo->ShowLoadingRingToLearnButton();
     const std::string bundleId = node.Id(), subId = node.Sub();
     const int level = node.Level();
-    Callback<void(bool)> onResult;
-    if (!inTarget) {
-        onResult = {this, [this, bundleId, subId, level](bool success) {
-                        if (!success) return _skillNodeInfo->HideLoadingRingToLearnButton();
-                        SoundManager::PlayEvent(_learnedSkillAudio);
-                        if (SkillSystem::Instance()->FindSkill(bundleId, subId, level + 1))
-                            _skillTree->SelectSkill(bundleId, subId, level + 1);
-                    }};
-    }
+    // A refusal or a time-out gives the button back, also for a skill that the learning guide leads to, which then
+    // moves on by itself once it is learnt.
+    const Callback<void(bool)> onResult{this, [this, inTarget, bundleId, subId, level](bool success) {
+                                            if (!success) return _skillNodeInfo->HideLoadingRingToLearnButton();
+                                            if (inTarget) return;
+                                            SoundManager::PlayEvent(_learnedSkillAudio);
+                                            if (SkillSystem::Instance()->FindSkill(bundleId, subId, level + 1))
+                                                _skillTree->SelectSkill(bundleId, subId, level + 1);
+                                        }};
     SkillSystem::Instance()->LearnSkill(node.Parent(), onResult);
 }
 

@@ -59,8 +59,9 @@ void SharePointConfirmPopup::FillData() {
     PlayerInfoManager::Instance()->RequestPlayerInfo(
         player->EntityId, {this, [this](const PlayerInfoManager::Info& info) {
                                // An answer that comes after the player has answered marks
-                               // nothing.
-                               if (!info->Valid || !_showLoadingRing || !IsVisible()) return;
+                               // nothing; without the sharer's name the point is shared unmarked.
+                               if (!_showLoadingRing || !IsVisible()) return;
+                               if (!info->Valid) return DetachRing();
                                MapIndicators::AddAnnounceBalloon(AnnounceType::SharePinPoint, _tilePos, *info);
                                _balloonEntityId = info->EntityId;
                                DetachRing();

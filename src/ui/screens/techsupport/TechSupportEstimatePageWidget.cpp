@@ -61,6 +61,10 @@ void TechSupportEstimatePageWidget::Init() {
     _issueButton->Clicked.Add(this, &TechSupportEstimatePageWidget::OnIssueButton);
     _reformButton->Clicked.Add(this, &TechSupportEstimatePageWidget::OnReformButton);
     TechSupport().EstimatesLoadCompleted.Add(this, &TechSupportEstimatePageWidget::Refresh);
+    TechSupport().EstimatesLoadFailed.Add(this, [this] {
+        if (LoadingRingWidget* ring = UIManager::Popup() ? UIManager::Popup()->LoadingRing() : nullptr)
+            ring->DetachFromWidget(GetNode());
+    });
     _techSupportHelpButton->Clicked.Add(this, [] {
         if (auto* popup = UIManager::Popup()->Tooltip<Popup::TechSupportListPopup>()) popup->Show();
     });

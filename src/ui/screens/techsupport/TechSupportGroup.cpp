@@ -70,6 +70,7 @@ void TechSupportGroup::Open(const Artifact& workbench) {
 void TechSupportGroup::OnOpened() {
     InventorySystem::Instance()->PlayerInventoryUpdated.Add(this, &TechSupportGroup::OnInventoryUpdated);
     TechSupport().DecorationRemoved.Add(this, &TechSupportGroup::OnDecorationRemoved);
+    TechSupport().EstimatesLoadFailed.Add(this, &TechSupportGroup::OnEstimatesFailed);
     TechSupport().RequestAllEstimates(_estimatePageWidget->PropKey);
     ClearItem();
     RefreshItemList();
@@ -79,6 +80,7 @@ void TechSupportGroup::OnOpened() {
 void TechSupportGroup::OnClosed() {
     InventorySystem::Instance()->PlayerInventoryUpdated.Remove(this, &TechSupportGroup::OnInventoryUpdated);
     TechSupport().DecorationRemoved.Remove(this, &TechSupportGroup::OnDecorationRemoved);
+    TechSupport().EstimatesLoadFailed.Remove(this, &TechSupportGroup::OnEstimatesFailed);
     TechSupport().ClearEstimates();
     if (auto* popup = UIManager::Popup()->FindTooltip<Popup::TechSupportEstimatePopup>()) popup->Hide();
 }
@@ -91,6 +93,11 @@ void TechSupportGroup::OnDecorationRemoved() {
     if (!IsOpened()) return;
     ClearItem();
     RefreshItemList();
+}
+
+void TechSupportGroup::OnEstimatesFailed() {
+    // Without the estimates the page would wait for good: the screen closes, and the workbench's touch asks again.
+    if (IsOpened()) ForceClose();
 }
 
 void TechSupportGroup::RefreshItemList() {

@@ -45,6 +45,7 @@ private:
     void OnClosed();
     void OnInventoryUpdated();
     void OnDecorationRemoved();
+    void OnEstimatesFailed();
     void OnSelectItem();
 
     Link<UITitle> _titleWidget;

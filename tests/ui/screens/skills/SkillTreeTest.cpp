@@ -3,11 +3,13 @@
 #include "logic/explore/Region.h"
 #include "logic/skills/SkillSystem.h"
 #include "net/Connections.h"
+#include "net/messages/progression/Guide.h"
 #include "net/messages/progression/Skills.h"
 #include "net/messages/progression/Statistics.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/skills/SkillCategoryWidget.h"
 #include "ui/screens/skills/SkillGroup.h"
@@ -111,6 +113,28 @@ TEST_F(SkillTree, ALearnedLevelLightsItsArrowAndChoosingTheChosenLevelAgainClear
     EXPECT_EQ(selected[0], SkillSystem::Instance()->FindSkill("masonry", "__base__", 2));
     EXPECT_EQ(selected[1], nullptr) << "the same level again clears the choice";
     EXPECT_EQ(selected[2], nullptr);
+}
+
+// A level that the learning guide leads to moves on by itself once learnt; refused or unanswered, its button comes
+// back as any other's does. Here nothing can answer: the request could not leave.
+TEST_F(SkillTree, LearningALevelThatTheGuideLeadsToGivesTheButtonBackWhenItFails) {
+    Messages::Skills skills = Record(1);
+    skills.SkillList[0].Levels = {{"__base__", 1}};
+    skills.Categories[Category::Constructing].Level = 30;
+    Connections::Frontend().Handle(skills);
+    Connections::Frontend().Handle(Messages::TargetTitle{.TitleId = "first_house"});
+    RunFrames(2);
+    tree->UpdateData();
+    tree->SelectSkill("carpentry", "__base__", 2);
+    RunFrames(2);
+    auto* learn = screen->GetNode()->FindDescendant("Learn")->Get<SelectableButton>();
+    ASSERT_NE(learn, nullptr);
+    ASSERT_FALSE(learn->IsDisabled());
+    learn->Clicked.Raise();
+    EXPECT_TRUE(learn->IsDisabled()) << "the button waits for the answer";
+    RunFrames(3);
+    EXPECT_FALSE(learn->IsDisabled()) << "a request that fails must not hold the button for good";
+    TakeErrors();
 }
 
 TEST_F(SkillTree, ACategoryNotYetBegunIsDimmed) {

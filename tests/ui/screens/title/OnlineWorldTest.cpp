@@ -9,6 +9,7 @@
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
+#include "net/messages/structures/Storage.h"
 #include "support/engine/Sandbox.h"
 #include "support/online/Fixture.h"
 #include "support/online/WorldTexts.h"
@@ -108,6 +109,31 @@ TEST_F(OnlineWorldTest, RepliesByFieldsAndUsesThemUpThenNamesTheRequest) {
     // A request that nothing names is unexpected: no answer, and an error that fails the journey.
     EXPECT_THAT(client.Ask(Messages::LeaveClan{}), ElementsAre());
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("unexpected request: <LeaveClan")));
+}
+
+// An arrival keyed by when follows only a granted request that holds its fields: storage written otherwise, though
+// accepted, is not what the next welcome brings.
+TEST_F(OnlineWorldTest, AnArrivalKeyedByFieldsFollowsOnlyTheRequestThatHoldsThem) {
+    Online::OnlineWorld world(Write(R"({
+        "arrivals": [{"after_request": "SetStorageItem", "when": {"Key": "CharacterTitle", "Value": "WyJhIl0="},
+                      "welcome": {"Storage": {"Data": {"CharacterTitle": "WyJhIl0="}}}}]})"));
+    const auto stored = [&] {
+        Client client(world, world.FrontendPort());
+        const Messages::AnyRecord welcome =
+            client.Answer(Messages::Auth{.SessionToken = Online::Gateway::SessionToken});
+        const auto* record = welcome.As<Messages::Welcome>();
+        if (!record) return std::string("no welcome");
+        const auto found = record->Storage.Data.find("CharacterTitle");
+        return found == record->Storage.Data.end() ? std::string()
+                                                   : std::string(found->second.begin(), found->second.end());
+    };
+    Client client(world, world.FrontendPort());
+    client.Ask(Messages::SetStorageItem{.Key = "CharacterTitle", .Value = {'[', ']'}});
+    EXPECT_EQ(stored(), "") << "storage written otherwise is not brought back";
+    Client again(world, world.FrontendPort());
+    again.Ask(Messages::SetStorageItem{.Key = "CharacterTitle", .Value = {'[', '"', 'a', '"', ']'}});
+    EXPECT_EQ(stored(), R"(["a"])");
+    EXPECT_TRUE(world.TakeErrors().empty());
 }
 
 TEST_F(OnlineWorldTest, ARefusalSaysWhyInThePlayersLanguageOrAsTheFixtureNamesIt) {
