@@ -21,12 +21,14 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/clan/ClanGroup.h"
 #include "ui/screens/clan/ClanListPage.h"
+#include "ui/screens/clan/ClanMembersPage.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -205,6 +207,16 @@ JOURNEY(online_clan) {
     });
     player.WaitFor("ClanGroup/Members/List/'Scout'");
     player.Look("role_changed");
+    // Putting the selection down fades the bar of actions out rather than dropping it.
+    player.WaitUntilGone("GenericSelector/'Scout'");
+    Node* bar = player.Find("ClanGroup/Members/Bar/Profile")->Parent();
+    player.Find("ClanGroup/Members/Tabs")->Parent()->Get<UI::ClanMembersPage>()->SelectMember("");
+    player.Expect(bar->IsActive() && bar->Get<UIWidget>()->GetAlpha() > 0.5f,
+                  "the bar still there as it begins to fade");
+    player.WaitUntil("the bar faded out", [&] { return !bar->IsActive(); });
+    player.Click("ClanGroup/Members/List/'Mira'");
+    player.WaitUntil("the bar back with a selection",
+                     [&] { return bar->IsActive() && bar->Get<UIWidget>()->GetAlpha() == 1; });
 
     player.Step("the tribe's roles in rank order");
     player.Click("ClanGroup/Members/Manage");
