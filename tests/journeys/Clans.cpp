@@ -146,6 +146,21 @@ JOURNEY(online_clan) {
     });
     player.Look("pending");
 
+    player.Step("withdrawing the application and applying again");
+    player.Click(Concat("ClanGroup/List/Waiting/Row/", Player::Label("가입 취소")));
+    player.WaitUntil("the withdrawal", [&] { return CountHeard(world, "CancelClanJoinRequest") == 1; });
+    player.WaitFor(Concat("'", TesselText::StripSymbols(_("부족 가입 요청이 취소되었습니다.")), "'"));
+    player.WaitUntil("no pending application", [] { return ClanSystem::Instance()->WaitingClan() == nullptr; });
+    player.WaitUntilGone(Concat("ClanGroup/List/Waiting/Row/", Player::Label("가입 취소")));
+    player.WaitUntilGone(Concat("ClanGroup/List/List/", Player::Label("가입 대기")));
+    player.Look("withdrawn");
+    player.ClickAt(Player::CenterOf(*player.Find("ClanGroup/List/List/'Coral Reef'")->Parent()->Find("Join")));
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the second request to join", [&] { return CountHeard(world, "JoinClan") == 2; });
+    world.Push(Messages::Member{.EntityId = "online-robin", .RoleId = -1, .ApplyingClanId = "c2"});
+    player.WaitFor(Concat("ClanGroup/List/Waiting/Row/", Player::Label("가입 취소")));
+
     player.Step("being accepted into the tribe");
     world.SetWeb("/clans/c2", Accepted(3));
     world.Push(Messages::Member{.EntityId = "online-robin", .ClanId = "c2", .ClanName = "Coral Reef", .RoleId = 1});
