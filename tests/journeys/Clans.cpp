@@ -21,12 +21,14 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/clan/ClanGroup.h"
 #include "ui/screens/clan/ClanListPage.h"
+#include "ui/screens/clan/ClanMembersPage.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +146,21 @@ JOURNEY(online_clan) {
     });
     player.Look("pending");
 
+    player.Step("withdrawing the application and applying again");
+    player.Click(Concat("ClanGroup/List/Waiting/Row/", Player::Label("가입 취소")));
+    player.WaitUntil("the withdrawal", [&] { return CountHeard(world, "CancelClanJoinRequest") == 1; });
+    player.WaitFor(Concat("'", TesselText::StripSymbols(_("부족 가입 요청이 취소되었습니다.")), "'"));
+    player.WaitUntil("no pending application", [] { return ClanSystem::Instance()->WaitingClan() == nullptr; });
+    player.WaitUntilGone(Concat("ClanGroup/List/Waiting/Row/", Player::Label("가입 취소")));
+    player.WaitUntilGone(Concat("ClanGroup/List/List/", Player::Label("가입 대기")));
+    player.Look("withdrawn");
+    player.ClickAt(Player::CenterOf(*player.Find("ClanGroup/List/List/'Coral Reef'")->Parent()->Find("Join")));
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the second request to join", [&] { return CountHeard(world, "JoinClan") == 2; });
+    world.Push(Messages::Member{.EntityId = "online-robin", .RoleId = -1, .ApplyingClanId = "c2"});
+    player.WaitFor(Concat("ClanGroup/List/Waiting/Row/", Player::Label("가입 취소")));
+
     player.Step("being accepted into the tribe");
     world.SetWeb("/clans/c2", Accepted(3));
     world.Push(Messages::Member{.EntityId = "online-robin", .ClanId = "c2", .ClanName = "Coral Reef", .RoleId = 1});
@@ -205,6 +222,16 @@ JOURNEY(online_clan) {
     });
     player.WaitFor("ClanGroup/Members/List/'Scout'");
     player.Look("role_changed");
+    // Putting the selection down fades the bar of actions out rather than dropping it.
+    player.WaitUntilGone("GenericSelector/'Scout'");
+    Node* bar = player.Find("ClanGroup/Members/Bar/Profile")->Parent();
+    player.Find("ClanGroup/Members/Tabs")->Parent()->Get<UI::ClanMembersPage>()->SelectMember("");
+    player.Expect(bar->IsActive() && bar->Get<UIWidget>()->GetAlpha() > 0.5f,
+                  "the bar still there as it begins to fade");
+    player.WaitUntil("the bar faded out", [&] { return !bar->IsActive(); });
+    player.Click("ClanGroup/Members/List/'Mira'");
+    player.WaitUntil("the bar back with a selection",
+                     [&] { return bar->IsActive() && bar->Get<UIWidget>()->GetAlpha() == 1; });
 
     player.Step("the tribe's roles in rank order");
     player.Click("ClanGroup/Members/Manage");

@@ -191,6 +191,12 @@ JOURNEY(online_factions) {
     player.WaitFor(Concat("FactionGroup/Content/Talks/List/'", TalkTitle(2), "'"));
     player.Press(KeyCode::Escape);
     player.WaitFor(Concat("FactionGroup/Content/Summary/", forum));
+    // The talk was read: the forum's card no longer marks an unread one.
+    player.WaitUntil("the card's talk mark out", [] {
+        const auto* card = CardOf(FactionType::ChlorophylForum);
+        const Node* mark = card ? card->GetNode()->Find("Main/Talk/Badge") : nullptr;
+        return mark && !mark->IsActive();
+    });
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("FactionGroup/Content/Summary");
     if (player.IsMobile()) Road::CloseMenu(player);

@@ -100,7 +100,8 @@ Permissions GetPermissions(const Messages::MemberRole& role) {
 }
 
 bool HasPermission(const Messages::MemberRole& role, Permissions permission) {
-    return HasFlag(GetPermissions(role), permission);
+    // Any right asked for will do; asking for none is answered no, even for the founder.
+    return (static_cast<int>(GetPermissions(role)) & static_cast<int>(permission)) != 0;
 }
 
 } // namespace Tarvish::Logic::Clan

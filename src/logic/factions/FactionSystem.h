@@ -104,13 +104,14 @@ public:
     void OnSupportRequests(const Messages::SupportRequests& record);
     void OnSupportRequestUpdated(const Messages::SupportRequestUpdated& record);
     void OnLevelChanged(int before, int after);
+    /// The badge counted again, as when a talk has been read.
+    void UpdateBadge();
 
 protected:
     void OnAwake() override;
     void OnUpdate() override;
 
 private:
-    void UpdateBadge();
     void OnReady();
     void OnRewarded(const Messages::Rewarded& record);
     void UpdateMissionState();

@@ -56,8 +56,12 @@ TEST(ClanModel, ASummaryCountsMembersUntilADetailedDocumentListsThemInTheSameObj
     EXPECT_FALSE(role.Name.has_value());
     ASSERT_TRUE(clan.TryGetRole(0, role));
     EXPECT_TRUE(Logic::Clan::HasPermission(role, Permissions::ApproveMember)) << "The founder's role holds every right";
+    EXPECT_FALSE(Logic::Clan::HasPermission(role, Permissions::None)) << "Asking for no right is answered no";
     ASSERT_TRUE(clan.TryGetRole(3, role));
     EXPECT_FALSE(Logic::Clan::HasPermission(role, Permissions::ApproveMember));
+    // A role that holds one of the rights asked for has them.
+    role.Permissions = Permissions::Research;
+    EXPECT_TRUE(Logic::Clan::HasPermission(role, Permissions::Research | Permissions::EditClanInfo));
 }
 
 class Clans : public GameSession {

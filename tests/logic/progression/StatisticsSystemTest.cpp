@@ -1,5 +1,6 @@
 #include "logic/progression/StatisticsSystem.h"
 
+#include "app/GameManager.h"
 #include "audio/SoundTypes.h"
 #include "core/text/L10N.h"
 #include "data/player/PlayerEntities.h"
@@ -139,6 +140,11 @@ TEST_F(Statistics, ATitleWordsItsBonusesAndFavouritesAreToggledKeptAndSaved) {
     const auto saved = Server->Expect<Messages::SetStorageItem>();
     EXPECT_EQ(saved.Key, "CharacterTitle");
     EXPECT_EQ(std::string(saved.Value.begin(), saved.Value.end()), stored);
+
+    // The next character, who has stored no favourites, has none of this one's.
+    GameManager::Reset.Raise();
+    favorites.Load(Messages::Storage{});
+    EXPECT_EQ(favorites.Count(), 0);
 }
 
 } // namespace

@@ -64,6 +64,8 @@ std::vector<std::string> Title::GetAbilityModifiersText() const {
 
 std::set<std::string>& FavoriteTitles::Shared() {
     static std::set<std::string> ids;
+    // A character that has stored none starts with none, not with the favourites of the one played before it.
+    [[maybe_unused]] static const bool forgetsOnReset = (GameManager::Reset.Add(Forever(), [] { ids.clear(); }), true);
     return ids;
 }
 

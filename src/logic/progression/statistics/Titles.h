@@ -39,7 +39,7 @@ struct Title {
     std::vector<std::string> GetAbilityModifiersText() const;
 };
 
-/// Kept in the player's storage on the server; one set for the whole run, whichever system holds it.
+/// Kept in the player's storage on the server; one set for the session, whichever system holds it.
 class FavoriteTitles : public Owner {
 public:
     static constexpr const char* StorageKey = "CharacterTitle";

@@ -154,6 +154,8 @@ void ClanListPage::Search(const std::string& name) {
 void ClanListPage::Bind(std::vector<std::string> ids) {
     _clanIdList = std::move(ids);
     if (_view) _view->SetList(_clanIdList);
+    // A new list is read from its first tribe.
+    _clanList->ResetPosition();
     const bool empty = _clanIdList.empty();
     if (empty) _noData->SetText(_("검색된 부족이 없습니다."));
     _noData->GetNode()->SetActive(empty);

@@ -9,10 +9,13 @@
 #include "logic/social/PlayerInfoManager.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
+#include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
+#include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/lists/GenericSelector.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/clan/ClanGroup.h"
 #include "ui/screens/clan/ClanMemberNode.h"
 #include "ui/screens/clan/ClanRoleManageGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -34,6 +37,7 @@ namespace {
 
 constexpr int BoxFreqSize = 24;
 constexpr int TabWidth = 260;
+constexpr float BarFadeSeconds = 0.2f;
 /// The actions that part a member from the tribe.
 constexpr Color LeaveTint{221 / 255.0f, 92 / 255.0f, 86 / 255.0f, 1};
 
@@ -56,6 +60,10 @@ const char* PermissionName(Permissions permission) {
     case Permissions::Research: return L10N::T::N_("부족 연구");
     default: return "";
     }
+}
+
+LoadingRingWidget* Ring() {
+    return UIManager::Popup() ? UIManager::Popup()->LoadingRing() : nullptr;
 }
 
 const PlayerInfo& Cached(const std::string& entityId) {
@@ -124,6 +132,12 @@ void ClanMembersPage::OnAwake() {
         if (action == ClanAction::Kick || action == ClanAction::Leave) _actionButtons[index]->SetColor(LeaveTint);
         _actionButtons[index]->Clicked.Add(this, [this, action] { RunAction(action); });
     }
+    // The list opens at its top again with the screen; until then an update keeps where the player had scrolled to.
+    if (ClanGroup* screen = Screen()) screen->OnCloseSucceed.Add(this, [this] { _resetFlag = false; });
+    if (Node* bar = _bottomBar.Get()) {
+        bar->SetActive(false);
+        AnimationWidget::Get(bar, BarFadeSeconds, 0, true)->SetAlpha(0, false);
+    }
 }
 
 void ClanMembersPage::OnEnable() {
@@ -161,8 +175,13 @@ void ClanMembersPage::Refresh() {
     for (const Member& member : _members) ids.push_back(member.EntityId);
     for (const Member& member : _appliers) ids.push_back(member.EntityId);
     RefreshTab();
+    _resetFlag = true;
     if (ids.empty()) return;
+    // The members stand in their order once their names and levels are known.
+    if (LoadingRingWidget* ring = Ring()) ring->AttachToWidget(_list->GetNode());
     PlayerInfoManager::Instance()->RequestPlayerInfos(ids, {this, [this](const std::vector<PlayerInfoManager::Info>&) {
+                                                                if (LoadingRingWidget* ring = Ring())
+                                                                    ring->DetachFromWidget(_list->GetNode());
                                                                 const auto clan = ClanSystem::Instance()->PlayerClan();
                                                                 if (!clan) return;
                                                                 Sort(*clan, _members);
@@ -186,6 +205,7 @@ void ClanMembersPage::RefreshTab() {
             if (member.EntityId == _selected->EntityId) kept = member;
     _selected.reset();
     if (_view) _view->SetList(shown);
+    if (!_resetFlag) _list->ResetPosition();
     Select(kept);
     _noApplier->SetActive(_currentTab == Tab::Applier && shown.empty());
     _manageRoleButton->GetNode()->SetActive(_role && Logic::Clan::HasPermission(*_role, Permissions::EditClanInfo));
@@ -229,8 +249,17 @@ void ClanMembersPage::ShowActions() {
     for (std::size_t index = 0; index < _actionButtons.size(); ++index)
         _actionButtons[index]->GetNode()->SetActive(std::ranges::find(_actions, static_cast<ClanAction>(index)) !=
                                                     _actions.end());
-    _bottomBar->SetActive(_selected.has_value());
+    // The bar fades in with a selection and out without one.
+    const bool selected = _selected.has_value();
+    if (selected) _bottomBar->SetActive(true);
     if (auto* layout = _bottomBar->Get<RectLayoutComponent>()) layout->UpdateLayout();
+    if (selected == _barEnabled) return;
+    _barEnabled = selected;
+    AnimationWidget* fade = AnimationWidget::Get(_bottomBar.Get(), BarFadeSeconds, 0, true);
+    if (fade)
+        fade->SetAlpha(selected ? 1 : 0);
+    else
+        _bottomBar->SetActive(selected);
 }
 
 void ClanMembersPage::RunAction(ClanAction action) {

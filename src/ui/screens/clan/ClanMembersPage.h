@@ -30,6 +30,8 @@ public:
     /// Selects the member of that id, or none.
     void SelectMember(const std::string& entityId);
     const std::vector<ClanAction>& Actions() const { return _actions; }
+    /// Whether the bar of actions is shown, or on its way in.
+    bool BarEnabled() const { return _barEnabled; }
     void RunAction(ClanAction action);
 
     /// Members in the page's order: role grade, then level and name.
@@ -68,6 +70,9 @@ private:
     std::optional<Logic::Clan::Member> _selected;
     std::optional<Messages::MemberRole> _role;
     std::vector<ClanAction> _actions;
+    bool _barEnabled = false;
+    /// Set by every refresh and cleared when the screen closes: a fill then keeps the list where it was scrolled.
+    bool _resetFlag = false;
 };
 
 } // namespace Tarvish::UI

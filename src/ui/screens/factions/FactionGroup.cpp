@@ -132,7 +132,11 @@ bool FactionGroup::TryClose() {
     switch (_currentMode) {
     case Mode::SupportRequest: ShowSummaryPage(); return false;
     case Mode::History:
-        if (_factionTalksPage->Back()) ShowSummaryPage();
+        if (_factionTalksPage->Back()) {
+            ShowSummaryPage();
+            // The cards take the talks read meanwhile: their marks go out.
+            _summaryPage->Refresh();
+        }
         return false;
     default: return UIBase::TryClose();
     }

@@ -74,6 +74,8 @@ void FactionTalksPage::Show(FactionType type, const Yaml::Talks* talks) {
     _talksList->Hide();
     _talksViewer->Show(type, *talks);
     talks->IsRead = true;
+    // The menu's badge follows the talk read at once.
+    FactionSystem::Instance()->UpdateBadge();
 }
 
 void FactionTalksPage::Hide() {
