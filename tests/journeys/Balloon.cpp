@@ -10,6 +10,8 @@
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "logic/input/InputSystem.h"
+#include "logic/input/InputTouch.h"
 #include "net/messages/players/Appearance.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/players/Mounts.h"
@@ -126,6 +128,7 @@ JOURNEY(balloon) {
     player.WaitUntil("the balloon at its altitude", [] { return Balloon()->Altitude() >= FlightAltitude - 1; }, 12);
     player.Expect(Balloon()->IsHovering() && Balloon()->State() == VehicleAirBalloon::AirBalloonState::TakeOff,
                   "the balloon to hover");
+    player.Expect(InputSystem::Instance()->Touch->IgnoreTouchPicking, "taps on the world far below picking nothing");
     player.WaitUntil("the haze of the altitude over the world", [] { return Grading().AtmosphereRatio() == 1; });
     player.WaitUntil("the crosshair under it, and the time left", [&] {
         return CrossHair() && player.Read("PlayerHudGroup/Balloon/Timer").find("14") != std::string::npos;
@@ -183,6 +186,7 @@ JOURNEY(balloon) {
     const float out = glm::length(Maths::Make2D(PlayerBehavior::LocalPlayer()->CurrentPosition()) - basket);
     player.Expect(out > BasketHalfWidth, Concat("the player stepped out beside the basket, not ", out, " from it"));
     player.WaitUntil("the haze to lift once on the ground", [] { return Grading().AtmosphereRatio() == 0; }, 5);
+    player.Expect(!InputSystem::Instance()->Touch->IgnoreTouchPicking, "taps picking again on the ground");
     player.Look("balloon_landed");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
