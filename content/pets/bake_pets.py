@@ -17,12 +17,13 @@ SADDLES = "Models/Prop/saddle"
 # Each ridden pet's saddle: how high its seat sits over the back bone, how wide and long its pad is.
 SADDLE_FITS = {"mossback": (44, 46, 58), "reedrunner": (23, 24, 30)}
 # Each ridden pet's headstall, about its head bone: the noseband and the crown band as (centre, half width, half height),
-# where its bit rings sit (the left one; the right mirrors it), and how thick its straps are.
+# where its bit rings sit (the left one; the right mirrors it) and their metal, and how thick its straps are.
 HEADSTALL_FITS = {
     "mossback": {"nose": ((0, -1.6, 28), 20, 22.5), "crown": ((0, 0, -4), 21.5, 22.5), "cheek_x": 23.5,
-                 "bit": (18.5, -14, 30), "strap": 1.6},
+                 "bit": (18.5, -14, 30), "strap": 1.6, "ring": "d9b45a"},
+    # The bird's bit rings sit at the corners of its beak, in iron: brass ones beside its eyes would read as eyes.
     "reedrunner": {"nose": ((0, 2, 6), 10, 10), "crown": ((0, 2, -3), 10.3, 10.3), "cheek_x": 10.6,
-                   "bit": (9.5, -3, 7), "strap": 0.8},
+                   "bit": (5.2, -1.5, 10.5), "strap": 0.8, "ring": "6f6a66"},
 }
 # The reins at rest: a line of bones along +z, which the rope then hangs between the bit and the horn.
 REIN_BONES, REIN_SPACING = 7, 10
@@ -80,8 +81,8 @@ def band(centre, half_width, half_height, paint, strap):
 
 
 def headstall(fit):
-    """A noseband and a crown band joined by cheek straps, with a brass ring at each end of the bit."""
-    leather, brass = Paint("prop", rgb("5c3a22")), Paint("prop", rgb("d9b45a"))
+    """A noseband and a crown band joined by cheek straps, with a ring at each end of the bit."""
+    leather, metal = Paint("prop", rgb("5c3a22")), Paint("prop", rgb(fit["ring"]))
     strap = fit["strap"]
     nose, crown = fit["nose"], fit["crown"]
     faces = band(*nose, leather, strap) + band(*crown, leather, strap)
@@ -92,7 +93,7 @@ def headstall(fit):
                     (side * nose[1], nose_y - nose[2] * 0.3, nose_z, strap)]
         faces += tube(stations, leather, sides=4, flatten=2.5)
         bit_x, bit_y, bit_z = fit["bit"]
-        faces += blob(vec(side * bit_x, bit_y, bit_z), (strap * 1.2, strap * 2.6, strap * 2.6), brass, sides=6, bands=2)
+        faces += blob(vec(side * bit_x, bit_y, bit_z), (strap * 1.2, strap * 2.6, strap * 2.6), metal, sides=6, bands=2)
     return faces
 
 
