@@ -12,6 +12,7 @@
 #include "journeys/StructureRing.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/InputTouch.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "net/messages/players/Appearance.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/players/Mounts.h"
@@ -188,6 +189,19 @@ JOURNEY(balloon) {
     player.WaitUntil("the haze to lift once on the ground", [] { return Grading().AtmosphereRatio() == 0; }, 5);
     player.Expect(!InputSystem::Instance()->Touch->IgnoreTouchPicking, "taps picking again on the ground");
     player.Look("balloon_landed");
+
+    player.Step("a ride whose time runs out in the air");
+    world.Push(display);
+    player.WaitUntil("the player in a balloon again", [] { return Balloon() && Balloon()->IsHovering(); }, 10);
+    Messages::PlayerDisplay grounded = display;
+    grounded.BoardingOn = Shared::Display::BoardingOn::None;
+    world.Push(grounded);
+    player.WaitUntil("the player out of the balloon", [] { return Balloon() == nullptr; }, 10);
+    player.WaitUntil("the haze to lift", [] { return Grading().AtmosphereRatio() == 0; }, 10);
+    player.Expect(!InputSystem::Instance()->Touch->IgnoreTouchPicking, "taps picking the world again");
+    player.Expect(!InteractionSystem::Instance()->IsIgnoreInteraction(), "the world's interactions offered again");
+    player.Wait(1);
+    player.Look("balloon_ride_ended");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

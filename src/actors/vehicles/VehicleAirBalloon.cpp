@@ -100,6 +100,12 @@ bool VehicleAirBalloon::AttachDriver(Tarvish::Driver& driver, Node* saddle) {
 }
 
 void VehicleAirBalloon::DetachDriver() {
+    // Left in the air, as when the ride's time runs out: the flight's view, music and input go with the rider.
+    if (_isHovering) {
+        SetAirballoonZoomView(false);
+        SetHoveringMode(false);
+        if (BgmManager::HasInstance()) BgmManager::Instance()->LandingAirBalloon();
+    }
     VehicleProp::DetachDriver();
     QUtility::DelayedCall(this, [this] { SetState(AirBalloonState::Farewell); }, FarewellDelay);
 }
