@@ -643,6 +643,9 @@ JOURNEY(online_riding) {
     world.Push(Riding(world, false));
     player.WaitUntil("the player off the pet", [] { return !RidesMossy(); }, 10);
     player.WaitUntil("the pet walking beside its master again", [] { return Mossy()->CurState() != PetState::Riding; });
+    const float aside = FlatDistanceToPlayer();
+    player.Expect(aside > Mossy()->TargetAnimal->XRadius(),
+                  Concat("the rider stepped down beside the pet, not ", aside, " from its middle"));
     player.Expect(gaze()->Target() != nullptr, "the pet looking at its master again");
     player.Wait(1);
     player.Look("riding_off");
