@@ -10,6 +10,9 @@
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "logic/input/InputSystem.h"
+#include "logic/input/InputTouch.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "net/messages/players/Appearance.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/players/Mounts.h"
@@ -126,6 +129,7 @@ JOURNEY(balloon) {
     player.WaitUntil("the balloon at its altitude", [] { return Balloon()->Altitude() >= FlightAltitude - 1; }, 12);
     player.Expect(Balloon()->IsHovering() && Balloon()->State() == VehicleAirBalloon::AirBalloonState::TakeOff,
                   "the balloon to hover");
+    player.Expect(InputSystem::Instance()->Touch->IgnoreTouchPicking, "taps on the world far below picking nothing");
     player.WaitUntil("the haze of the altitude over the world", [] { return Grading().AtmosphereRatio() == 1; });
     player.WaitUntil("the crosshair under it, and the time left", [&] {
         return CrossHair() && player.Read("PlayerHudGroup/Balloon/Timer").find("14") != std::string::npos;
@@ -183,7 +187,21 @@ JOURNEY(balloon) {
     const float out = glm::length(Maths::Make2D(PlayerBehavior::LocalPlayer()->CurrentPosition()) - basket);
     player.Expect(out > BasketHalfWidth, Concat("the player stepped out beside the basket, not ", out, " from it"));
     player.WaitUntil("the haze to lift once on the ground", [] { return Grading().AtmosphereRatio() == 0; }, 5);
+    player.Expect(!InputSystem::Instance()->Touch->IgnoreTouchPicking, "taps picking again on the ground");
     player.Look("balloon_landed");
+
+    player.Step("a ride whose time runs out in the air");
+    world.Push(display);
+    player.WaitUntil("the player in a balloon again", [] { return Balloon() && Balloon()->IsHovering(); }, 10);
+    Messages::PlayerDisplay grounded = display;
+    grounded.BoardingOn = Shared::Display::BoardingOn::None;
+    world.Push(grounded);
+    player.WaitUntil("the player out of the balloon", [] { return Balloon() == nullptr; }, 10);
+    player.WaitUntil("the haze to lift", [] { return Grading().AtmosphereRatio() == 0; }, 10);
+    player.Expect(!InputSystem::Instance()->Touch->IgnoreTouchPicking, "taps picking the world again");
+    player.Expect(!InteractionSystem::Instance()->IsIgnoreInteraction(), "the world's interactions offered again");
+    player.Wait(1);
+    player.Look("balloon_ride_ended");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -5,6 +5,7 @@
 // too; a pet that died is brought back to life from the one entry its menu then offers.
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/model/BoneLookAtTarget.h"
+#include "actors/model/props/Rope.h"
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
 #include "actors/pets/PetSkillStates.h"
@@ -555,6 +556,8 @@ JOURNEY(online_riding) {
     world.Push(Riding(world, true));
     player.WaitUntil("the player on the pet", [] { return RidesMossy(); }, 10);
     player.Expect(Mossy()->Vehicle()->Saddle() != nullptr, "the saddle on its back");
+    const Node* headstall = Mossy()->Vehicle()->Helmet();
+    player.Expect(headstall && headstall->GetAllInChildren<Rope>().size() == 2, "the headstall's reins to the saddle");
     player.Expect(Mossy()->CurState() == PetState::Riding, "the pet carrying its rider");
     player.Expect(!gaze()->Target() && !gaze()->AutoChangeTarget, "the ridden pet no longer looking about");
     player.Wait(1.5);
@@ -640,6 +643,9 @@ JOURNEY(online_riding) {
     world.Push(Riding(world, false));
     player.WaitUntil("the player off the pet", [] { return !RidesMossy(); }, 10);
     player.WaitUntil("the pet walking beside its master again", [] { return Mossy()->CurState() != PetState::Riding; });
+    const float aside = FlatDistanceToPlayer();
+    player.Expect(aside > Mossy()->TargetAnimal->XRadius(),
+                  Concat("the rider stepped down beside the pet, not ", aside, " from its middle"));
     player.Expect(gaze()->Target() != nullptr, "the pet looking at its master again");
     player.Wait(1);
     player.Look("riding_off");

@@ -48,7 +48,8 @@ void PlayerBehavior::SetBoardingOn(Shared::Display::BoardingOn boardingOn, const
     using enum Shared::Display::BoardingOn;
     switch (boardingOn) {
     case None:
-        if (Driver && Driver->IsRiding()) Driver->Unmount({}, true);
+        // With its motion, which ends with the rider stepping aside rather than standing inside the mount.
+        if (Driver && Driver->IsRiding()) Driver->Unmount({}, false);
         _parts->ReservedMount.Stop();
         break;
     case Pet:

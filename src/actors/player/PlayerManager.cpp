@@ -226,6 +226,7 @@ void PlayerManager::OnPlayerDrawLine(const Messages::PlayerDrawLine& record) {
 
 void PlayerManager::HideOtherPlayers(bool hide) {
     _hideOtherPlayer = hide;
+    // A player who went invisible stays so when the others come back: showing them would give away where they are.
     for (PlayerBehavior* player : GetPlayers()) player->SetVisible(!hide && !player->Display.Invisible);
 }
 

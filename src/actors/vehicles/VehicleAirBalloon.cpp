@@ -18,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/input/InputSystem.h"
+#include "logic/input/InputTouch.h"
 #include "logic/interaction/InteractionMenuList.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/CameraController.h"
@@ -99,6 +100,12 @@ bool VehicleAirBalloon::AttachDriver(Tarvish::Driver& driver, Node* saddle) {
 }
 
 void VehicleAirBalloon::DetachDriver() {
+    // Left in the air, as when the ride's time runs out: the flight's view, music and input go with the rider.
+    if (_isHovering) {
+        SetAirballoonZoomView(false);
+        SetHoveringMode(false);
+        if (BgmManager::HasInstance()) BgmManager::Instance()->LandingAirBalloon();
+    }
     VehicleProp::DetachDriver();
     QUtility::DelayedCall(this, [this] { SetState(AirBalloonState::Farewell); }, FarewellDelay);
 }
@@ -122,6 +129,8 @@ void VehicleAirBalloon::SetHoveringMode(bool on) {
     if (!IsLocalPlayers()) return;
     _isHovering = on;
     VisibleController::Hide(VisibleType::HideToHover, on, HoverKey, on ? 0 : HudFadeSeconds);
+    // A tap far below would pick what lies under it on the ground.
+    InputSystem::Instance()->Touch->IgnoreTouchPicking = on;
     if (CameraController::HasInstance()) CameraController::Instance()->LockZoomControl(on);
     if (InteractionSystem::HasInstance())
         InteractionSystem::Instance()->ToggleIgnoreInteraction(

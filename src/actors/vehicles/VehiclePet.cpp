@@ -5,6 +5,7 @@
 #include "actors/control/PlayerController.h"
 #include "actors/model/BoneLookAtTarget.h"
 #include "actors/model/BoneMergeable.h"
+#include "actors/model/props/RopeSetter.h"
 #include "actors/vehicles/Driver.h"
 #include "data/pets/Animals.h"
 #include "engine/base/Time.h"
@@ -38,8 +39,8 @@ Node* FirstChildOf(Node& bone) {
 }
 } // namespace
 
-DEFINE_COMPONENT(VehiclePet, _saddlePrefab, _stopMotion, _moveSet, _eatDistance, _walkSpeed, _followDistance,
-                 _distanceThreshould, _maxFollowDistance, _headMaxYaw, _tailMaxYaw);
+DEFINE_COMPONENT(VehiclePet, _saddlePrefab, _helmetPrefab, _stopMotion, _moveSet, _eatDistance, _walkSpeed,
+                 _followDistance, _distanceThreshould, _maxFollowDistance, _headMaxYaw, _tailMaxYaw);
 
 void VehiclePet::OnAwake() {
     _animal = GetNode()->Get<AnimalBehavior>();
@@ -109,16 +110,23 @@ void VehiclePet::ContextActionFinder(std::vector<InteractionMenuData>& result) {
 }
 
 bool VehiclePet::SetupSaddle(bool setupSaddle, bool setupHelmet, bool hasRope) {
-    if (!setupSaddle || _saddle) return false;
-    if (!_saddlePrefab) return true;
-    // The saddle rides on the back bone, so that it follows the body's stride.
-    Node* back = GetNode()->FindDescendant(BackBone);
-    _saddle = _saddlePrefab.Instantiate(back ? back : GetNode());
-    if (_saddle) {
+    if (setupSaddle && !_saddle) {
+        if (!_saddlePrefab) return true;
+        // The saddle rides on the back bone, so that it follows the body's stride.
+        Node* back = GetNode()->FindDescendant(BackBone);
+        _saddle = _saddlePrefab.Instantiate(back ? back : GetNode());
+        if (!_saddle) return true;
         _saddle->SetLocalPosition({});
         _saddle->SetLocalRotation({});
     }
-    return !_saddle;
+    if (setupHelmet && !_helmet && _helmetPrefab && _animal) {
+        // Its parts are named for the bones that they sit on, and follow them.
+        _helmet = _helmetPrefab.Instantiate(GetNode());
+        if (_helmet) _animal->GetBoneMergeable().AttachBoneMerge(*_helmet);
+        auto* reins = _helmet && hasRope ? _helmet->GetInChildren<RopeSetter>() : nullptr;
+        if (reins) reins->InitRopes();
+    }
+    return false;
 }
 
 void VehiclePet::SetDriver(Tarvish::Driver* driver) {

@@ -39,7 +39,8 @@ public:
     void ContextActionFinder(std::vector<InteractionMenuData>& result) override;
     /// Whether it can carry a rider: it must have a saddle to sit on.
     bool CanCarryRider() const { return IsRidable && static_cast<bool>(_saddlePrefab); }
-    /// Puts the saddle on its back once; true when it has none to put on, so that it cannot carry a rider.
+    /// Puts the saddle on its back and the helmet on its head, each once; with `hasRope`, the helmet's reins run back
+    /// to the saddle. True when it has no saddle to put on, so that it cannot carry a rider.
     bool SetupSaddle(bool setupSaddle, bool setupHelmet, bool hasRope) override;
     /// Its head turns to its master's.
     void SetDriver(Tarvish::Driver* driver) override;
@@ -48,6 +49,7 @@ public:
     /// Off its back, the master is looked at again.
     void DetachDriver() override;
     Node* Saddle() const { return _saddle.Get(); }
+    Node* Helmet() const { return _helmet.Get(); }
     /// The model path after its last "/": it names the rider's motions for this pet.
     std::string PrefabName() const;
     /// How far the head and the tail lean now, in degrees; the tail leans against the turn.
@@ -65,6 +67,7 @@ private:
     void LookAtDriver();
 
     TemplateRef _saddlePrefab;
+    TemplateRef _helmetPrefab;
     std::string _stopMotion;
     std::string _moveSet;
     float _eatDistance = 250;
@@ -81,6 +84,7 @@ private:
     Ref<BoneLookAtTarget> _lookAtController;
     Ref<AnimalBehavior> _animal;
     Ref<Node> _saddle;
+    Ref<Node> _helmet;
 };
 
 } // namespace Tarvish

@@ -1,3 +1,5 @@
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/model/props/Rope.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleAirBalloon.h"
@@ -121,6 +123,47 @@ TEST(PetLean, EachBoneOfAChainTurnsByFourFifthsOfTheOneBefore) {
     VehiclePet::TurnChain(head, 10, neck, [](Node& bone) { return bone.Parent(); });
     EXPECT_NEAR(TurnOf(*neck), 8, 0.01f);
     EXPECT_NEAR(TurnOf(*head), 18, 0.01f) << "the head and then the neck, and no further";
+}
+
+// A ridden pet wears a headstall whose parts follow its head and back; only its own master's pet shows the reins, which
+// hang from the bit rings to the saddle's horn. A cage's pet wears the headstall without a saddle.
+TEST(PetHelmet, AHeadstallFollowsTheHeadAndTheLocalRidersPetHasReinsToTheSaddle) {
+    for (const char* kind : {"mossback", "reedrunner"}) {
+        SCOPED_TRACE(kind);
+        auto& pet = *Templates::Instantiate<AnimalBehavior>(Concat("Models/Animals/", kind));
+        pet.GetNode()->SetPosition({200, 0, 100});
+        VehiclePet& vehicle = *pet.GetNode()->Get<VehiclePet>();
+        EXPECT_FALSE(vehicle.SetupSaddle(true, true, true));
+        EXPECT_FALSE(vehicle.SetupSaddle(true, true, true)) << "once";
+        ASSERT_NE(vehicle.Saddle(), nullptr);
+        ASSERT_NE(vehicle.Helmet(), nullptr);
+        const auto reins = vehicle.Helmet()->GetAllInChildren<Rope>();
+        ASSERT_EQ(reins.size(), 2u);
+        Testing::RunFor(1);
+
+        const Node& head = *pet.GetBodyPartTransform(Shared::Battle::BodyPart::Head);
+        EXPECT_LT(glm::distance(vehicle.Helmet()->Find("Bip001_Head")->Position(), head.Position()), 0.01f);
+        for (const char* side : {"L", "R"}) {
+            Node* rein = reins[std::string_view(side) == "L" ? 0 : 1]->GetNode();
+            const Vector3 grip = vehicle.Helmet()->Find(Concat("Bip001/Grip_", side))->Position();
+            const Vector3 bit = vehicle.Helmet()->Find(Concat("Bip001_Head/Bit_", side))->Position();
+            EXPECT_LT(glm::distance(rein->Find("Rein_0")->Position(), grip), 0.01f) << side;
+            EXPECT_LT(glm::distance(rein->Find("Rein_6")->Position(), bit), 0.01f) << side;
+            EXPECT_LT(rein->Find("Rein_3")->Position().y, (grip.y + bit.y) / 2) << "it sags";
+        }
+    }
+
+    auto& visitors = *Templates::Instantiate<AnimalBehavior>("Models/Animals/mossback");
+    VehiclePet& ridden = *visitors.GetNode()->Get<VehiclePet>();
+    ridden.SetupSaddle(true, true, false);
+    ASSERT_NE(ridden.Helmet(), nullptr);
+    EXPECT_TRUE(ridden.Helmet()->GetAllInChildren<Rope>().empty()) << "another player's pet";
+
+    auto& caged = *Templates::Instantiate<AnimalBehavior>("Models/Animals/reedrunner");
+    VehiclePet& inCage = *caged.GetNode()->Get<VehiclePet>();
+    inCage.SetupSaddle(false, true, false);
+    EXPECT_NE(inCage.Helmet(), nullptr);
+    EXPECT_EQ(inCage.Saddle(), nullptr);
 }
 
 } // namespace
