@@ -754,8 +754,9 @@ bool PlayerPlays(std::string_view motion) {
 
 /// The staged opening of the tutorial island: the player lies by a crashed bike, K rides up and brings them round,
 /// and his dog leads them to its first place. Its lines ask the server for the castaway's first health, to be brought
-/// round and to be fed: the last with the HUD back, so that a refusal would be told.
-void TutorialOpening(Player& player, const Online::OnlineWorld& world) {
+/// round and to be fed: the last with the HUD back, so that a refusal would be told. Gives back the lines read as K
+/// rides off, which the flows that began meanwhile follow.
+std::vector<std::string> TutorialOpening(Player& player, const Online::OnlineWorld& world) {
     player.Step("lying by the crashed bike as the curtain lifts");
     // The opening's line passes by itself while the island comes up.
     player.WaitUntil("the opening",
@@ -808,7 +809,7 @@ void TutorialOpening(Player& player, const Online::OnlineWorld& world) {
     player.WaitUntil("K to mount and ride off", [] { return KMotion() == "K_Bike_End"; }, 10);
     player.WaitUntil("K back in the saddle", [] { return KMotionTime() > 1.8f; }, 10);
     player.Look("k_rides_off");
-    HearOut(player);
+    const std::vector<std::string> read = HearOutReading(player, "k_leaves_line");
     // Out of sight once his clip has run, and gone 3 s later.
     player.WaitUntil("K to have ridden away", [] { return GuideCommand().K() == nullptr; }, 20);
     player.Expect(!InputSystem::Instance()->MoveLock(), "the player to walk again once the opening ends");
@@ -825,6 +826,7 @@ void TutorialOpening(Player& player, const Online::OnlineWorld& world) {
     player.Expect(CurrentEvent() != "tutorial_follow_dog",
                   Concat("to reach the dog's place ", before, " m from ", start.x, ",", start.y, ", not to stop at ",
                          tile.x, ",", tile.y));
+    return read;
 }
 
 } // namespace
@@ -1108,7 +1110,7 @@ JOURNEY(guide_tutorial) {
     player.WaitUntil("the other castaway to arrive", [] { return PlayerManager::Instance()->GetPlayer("online-ula"); });
     player.Expect(!ulaShown(), "the other castaway to be hidden while the opening plays");
 
-    TutorialOpening(player, world);
+    const std::vector<std::string> read = TutorialOpening(player, world);
     player.Expect(ulaShown(), "the other castaway to be seen once K leaves the player with his dog");
     // The opening hides the HUD and the server's messages with it, so its first two events are checked at the world.
     player.Expect(std::ranges::none_of(world.FrontendRefused(),
@@ -1128,21 +1130,19 @@ JOURNEY(guide_tutorial) {
     player.Look("nearest_warphole");
     Walk(player, KeyCode::W, 3);
 
-    player.Step("hearing the flows that the island and the quest began");
-    // Their lines follow the welcome's in the same box, as each flow's event comes in turn.
+    player.Step("having heard the flows that the island and the quest began");
+    // Their lines followed K's parting word in the same box, as each flow's event came in turn: the island's as the
+    // guide began, the quest's once the server said its reward was taken.
+    player.Expect(ReadLine(read, "나는 먼저 마을로 가 있겠네. 저 녀석을 따라가 보게."), "K's parting word read");
+    player.Expect(ReadLine(read, "이 섬에서 배운 것은 다음 섬에서도 쓸모가 있을 걸세."),
+                  "the island's flow's line read in the talk box");
+    player.Expect(ReadLine(read, "첫 임무를 마쳤군. 보상은 잘 받았겠지?"),
+                  "K's word on the first task, which the quest's flow tells, read in the talk box");
     const auto told = [](std::string_view event) {
         const auto& done = PlayGuideSystem::Instance()->CompletedEvents();
         return std::ranges::find(done, event) != done.end();
     };
-    for (int round = 0; round < 4 && !(told("tutorial_island") && told("tutorial_quest")); ++round) {
-        if (player.Find("Talk/Box/Text")) {
-            player.Look(CurrentEvent());
-            HearOut(player);
-        }
-        player.Wait(1);
-    }
-    player.Expect(told("tutorial_island"), "the island's flow to have been told as the guide began");
-    player.Expect(told("tutorial_quest"), "the quest's flow to have been told for its taken reward");
+    player.Expect(told("tutorial_island") && told("tutorial_quest"), "the island's and the quest's flows kept as told");
 
     player.Step("reaching a level, which begins its flow");
     world.Push(Messages::Statistics{.Level = 13, .Exp = 30000});

@@ -1,8 +1,10 @@
-// The tutorial island's raft against the online test world: touching it joins its session, the others' materials are
-// announced, and leaving on it plays K's parting word, after which the request takes the player off the island.
+// The tutorial island's raft against the online test world: K first says a word on the quest that the server says
+// is done, touching the raft joins its session, the others' materials are announced, and leaving on it plays K's
+// parting word, after which the request takes the player off the island.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "journeys/DialogueSteps.h"
 #include "journeys/Journey.h"
@@ -23,6 +25,8 @@
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Tarvish::Testing {
 
@@ -80,7 +84,19 @@ bool Heard(const Online::OnlineWorld& world, const std::string& name) {
 JOURNEY(online_tutorial_raft) {
     Online::OnlineWorld world(Online::Fixture::Named("tutorial_raft"));
     world.ServeDuringFrames();
-    Road::ReachOnlineIsland(player, world);
+    // Landed as Road::ReachOnlineIsland does, but with the guide kept: the castaway has followed the dog, and what
+    // K says next stands on the server's word on the first quest.
+    player.AddCluster(Online::OnlineWorld::ClusterName, world.Url());
+    Road::AwaitTitle(player);
+    Road::ChooseCluster(player, Online::OnlineWorld::ClusterName);
+    Road::PressStart(player);
+    Road::StepAshore(player);
+    player.Expect(world.IsPlayerReady(), "the online world's game server to have let the player in");
+
+    player.Step("K's word on the first task, whose reward the server says was taken");
+    const std::vector<std::string> read = HearOutReading(player, "k_on_the_shore");
+    player.Expect(ReadLine(read, "첫 임무를 마쳤군. 보상은 잘 받았겠지?"),
+                  Concat("K's word on the first task among the ", read.size(), " lines read in the talk box"));
     if (player.IsMobile()) Road::CloseMenu(player);
 
     player.Step("the raft on the shore");
@@ -137,7 +153,8 @@ JOURNEY(online_tutorial_raft) {
     player.Wait(TypedOut);
     player.Look("departure_talk");
     player.Expect(!Heard(world, "DepartTutorialFor"), "no departure while K speaks");
-    HearOut(player);
+    const std::vector<std::string> parting = HearOutReading(player);
+    player.Expect(ReadLine(parting, "저 너머 섬에서 다시 만나세!"), "K's parting word read in the talk box");
     player.WaitUntil("the departure for the next island", [&] { return Heard(world, "DepartTutorialFor"); });
     player.Look("departing");
 }
