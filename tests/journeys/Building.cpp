@@ -156,9 +156,11 @@ JOURNEY(building) {
                   "the grid to speak of no estate on an island that has none");
     player.Look("placing");
     auto& locator = *BuildLocator::Instance();
-    const Point2 site = StructureSteps::FreeSite(player, here + Point2(2, 2));
+    // A newcomer looks for the open grass beside the landing and clicks its middle, once.
+    const Point2 site = StructureSteps::FirstPlot(player, here) - locator.GetCenterTile();
     StructureSteps::PlaceAt(player, site);
-    player.Expect(BuildLocator::CurrentGridMinState != BuildLocator::BuildGridState::Invalid, "a place to build on");
+    player.Expect(BuildLocator::CurrentGridMinState != BuildLocator::BuildGridState::Invalid,
+                  Concat("the first click to find a place to build on, not \"", BuildLocator::CurrentRefusal, "\""));
     player.Look("placing_moved");
     const size_t houses = Standing("house_modular").size();
     if (player.IsMobile()) {

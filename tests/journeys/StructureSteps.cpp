@@ -29,6 +29,8 @@
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 
+#include <optional>
+
 namespace Tarvish::Testing::StructureSteps {
 namespace {
 
@@ -186,6 +188,29 @@ Point2 FreeSite(Player& player, Point2 near) {
     }
     player.Expect(false, Concat("room near ", near.ToString()));
     return near;
+}
+
+Point2 FirstPlot(Player& player, Point2 landing) {
+    // Six tiles on a side, no farther than a newcomer looks from where the raft left them.
+    constexpr int Side = 6, Reach = 10;
+    const BuildLocator& locator = *BuildLocator::Instance();
+    std::optional<Point2> best;
+    float nearest = 0;
+    for (int dx = -Reach; dx <= Reach - Side + 1; ++dx) {
+        for (int dy = -Reach; dy <= Reach - Side + 1; ++dy) {
+            const Point2 origin = landing + Point2(dx, dy);
+            bool free = true;
+            for (int x = 0; x < Side && free; ++x) {
+                for (int y = 0; y < Side && free; ++y)
+                    free = locator.GetTileBuildState(origin + Point2(x, y)) != BuildLocator::BuildGridState::Invalid;
+            }
+            const float away = glm::length(Vector2(float(dx) + Side / 2.f, float(dy) + Side / 2.f));
+            if (free && (!best || away < nearest)) best = origin, nearest = away;
+        }
+    }
+    player.Expect(best.has_value(),
+                  Concat("open ground for a first house within ", Reach, " tiles of ", landing.ToString()));
+    return best ? *best + Point2(Side / 2, Side / 2) : landing;
 }
 
 void PlaceAt(Player& player, Point2 origin) {

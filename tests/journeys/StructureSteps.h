@@ -52,6 +52,9 @@ Vector2 ScreenOf(Point2 tile);
 void OpenBlueprint(Player& player, std::string_view category, std::string_view name);
 /// The origin of a free footprint near the tile, as the locator judges it.
 Point2 FreeSite(Player& player, Point2 near);
+/// The middle tile of the open ground that a newcomer finds beside the landing: a square wide enough that a click
+/// anywhere near its middle places a first house. Expects one within a few steps.
+Point2 FirstPlot(Player& player, Point2 landing);
 /// Clicks the ground so that the footprint's origin goes there.
 void PlaceAt(Player& player, Point2 origin);
 /// Confirms the placement, by the key on the PC and by the button on a phone.

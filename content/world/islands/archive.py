@@ -25,7 +25,8 @@ LANDMARK_IDS = {name: index + 1 for index, name in enumerate(LANDMARK_PREFABS)}
 def generate(recipe):
     island = Island(recipe, noise.seeded(recipe.id))
     for step in (waters.shape_coast, waters.shape_lakes, waters.shape_rivers, biomes.assign,
-                 furnishing.place_landmarks, furnishing.plant, furnishing.release_animals):
+                 furnishing.place_landmarks, furnishing.plant, furnishing.release_animals,
+                 furnishing.clear_first_plot):
         step(island)
     return island
 

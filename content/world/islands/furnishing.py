@@ -52,6 +52,10 @@ ANIMALS = {
 # A flock runs this many tiles along its heading, which must be dry ground all the way.
 FLOCK_RUN = 13
 ENTRY_LANTERN = (2, 1)
+# A newcomer's first house goes up a few steps from the entry: the nearest square of open dry land this wide that
+# keeps the welcome plants is left bare, within this many tiles of the entry.
+FIRST_PLOT = 6
+FIRST_PLOT_REACH = 12
 
 
 def _square(x, y, half):
@@ -113,6 +117,30 @@ def plant(island):
 
     for name, dx, dy in recipe.welcome:
         island.naturals[recipe.entry[0] + dx, recipe.entry[1] + dy] = NATURALS[name]
+
+
+def clear_first_plot(island):
+    """Takes the plants off the nearest open square beside the entry. Only those go, so the rest of the island and its
+    animals stay as they were."""
+    recipe = island.recipe
+    open_dry = _dry(island) & (island.flags == 0)
+    welcome = {(recipe.entry[0] + dx, recipe.entry[1] + dy) for _, dx, dy in recipe.welcome}
+    best = None
+    for oy in range(recipe.entry[1] - FIRST_PLOT_REACH, recipe.entry[1] + FIRST_PLOT_REACH - FIRST_PLOT + 2):
+        for ox in range(recipe.entry[0] - FIRST_PLOT_REACH, recipe.entry[0] + FIRST_PLOT_REACH - FIRST_PLOT + 2):
+            if ox < 0 or oy < 0 or not open_dry[oy:oy + FIRST_PLOT, ox:ox + FIRST_PLOT].all():
+                continue
+            tiles = [(ox + i, oy + j) for i in range(FIRST_PLOT) for j in range(FIRST_PLOT)]
+            if welcome.intersection(tiles) or recipe.entry in tiles:
+                continue
+            middle = (ox + FIRST_PLOT / 2 - 0.5, oy + FIRST_PLOT / 2 - 0.5)
+            distance = np.hypot(middle[0] - recipe.entry[0], middle[1] - recipe.entry[1])
+            if best is None or distance < best[0]:
+                best = (distance, tiles)
+    if best is None:
+        raise ValueError(f"{recipe.id}: no open ground for a first house near the entry")
+    for tile in best[1]:
+        island.naturals.pop(tile, None)
 
 
 def _dry(island):
