@@ -26,6 +26,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/InfoTooltip.h"
 #include "ui/framework/popups/tooltips/RouteInfoTooltip.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/archipelago/Archipelago.h"
 #include "ui/screens/archipelago/ArchipelagoDiscoveryInfos.h"
@@ -197,6 +198,19 @@ JOURNEY(online_sailing) {
     player.Wait(0.3);
     player.Expect(animals.IsFolded(), "the animal card folded by its header");
     player.ClickAt(Player::CenterOf(animals.Header()));
+    player.Wait(0.3);
+    // An animal's name stands above or below its square, leaving the card's other animals in sight.
+    player.Expect(animals.RowCount() > 0, "the animals of the archipelago");
+    Node* animal = animals.Row(0);
+    player.ClickAt(Player::CenterOf(*animal));
+    player.Wait(0.3);
+    auto* naming = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+    player.Expect(naming->IsVisible(), "the animal named on a tap");
+    const Vector2 name = Player::CenterOf(*naming->GetNode()), square = Player::CenterOf(*animal);
+    player.Expect(std::abs(name.x - square.x) < std::abs(name.y - square.y),
+                  "the animal named above or below its square");
+    player.Look("discoveries_animal");
+    naming->Hide();
     player.Wait(0.3);
     // The islands' pioneering missions: the second open after the first is done, the third behind the second.
     auto& missions = archipelagos.Discoveries().Missions();

@@ -222,6 +222,8 @@ void AnimalInfo::OnClickAnimal(Node* row) {
     auto* tooltip = UIManager::Popup() ? UIManager::Popup()->Tooltip<WidgetTooltipControl>() : nullptr;
     if (!tooltip) return;
     tooltip->Set(title, "");
+    // Above or below the row, so that it leaves the card's other animals in sight.
+    tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
     tooltip->Show(row, {0, 0}, AnimalTooltipSeconds);
     if (!_selector) return;
     tooltip->AddOnFinished({this, [this] { _selector->GetNode()->SetActive(false); }});

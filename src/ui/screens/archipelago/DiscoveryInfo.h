@@ -35,6 +35,9 @@ public:
     bool IsFolded() const { return _isFolded; }
     /// The header, which also folds and unfolds the body.
     Node& Header() const;
+    /// The card's rows as they stand, in order.
+    int RowCount() const { return _nodes.Count(); }
+    Node* Row(int index) const { return _nodes[index]; }
 
 protected:
     void OnAwake() override;

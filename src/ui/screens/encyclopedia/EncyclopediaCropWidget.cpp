@@ -26,6 +26,21 @@ constexpr float TraitMargin = 5;
 
 } // namespace
 
+std::vector<std::string> EncyclopediaCropWidget::ChosenTraitIcons(const Yaml::EncyclopediaItem& item,
+                                                                  const Messages::FarmingEncyclopediaData& data) {
+    std::vector<std::pair<int, int>> choices(data.MasteryLevelToIndex.begin(), data.MasteryLevelToIndex.end());
+    std::ranges::sort(choices);
+    std::vector<std::string> icons;
+    for (const auto& [masteryLevel, chosen] : choices) {
+        const auto* options = item.GetMasteryModifiers(masteryLevel);
+        if (!options || chosen < 0 || chosen >= std::ssize(*options) || (*options)[chosen].empty()) continue;
+        const std::string& modifierId = (*options)[chosen].begin()->first;
+        const auto* modifier = modifierId.empty() ? nullptr : Yaml::EncyclopediaModifiersYaml::Get(modifierId);
+        if (modifier) icons.push_back(modifier->Icon);
+    }
+    return icons;
+}
+
 void EncyclopediaCropWidget::OnAwake() {
     PointerEvents::Get(GetNode())->Clicked.Add(this, [this](Node*) { Clicked.Raise(_key); });
 }
@@ -71,15 +86,10 @@ void EncyclopediaCropWidget::Set(const std::string& key, const Messages::Farming
     _masteryList.Clear();
     if (noTraits) return _masteryLabel->SetText(L10N::T::Format("<weak>{0}</weak>", _("특성 없음")));
     if (open >= 1) return _masteryLabel->SetText(L10N::T::Format("<em>{0}</em>", _("특성 선택 가능!")));
-    for (const auto& [masteryLevel, chosen] : data.MasteryLevelToIndex) {
-        const auto* options = item->GetMasteryModifiers(masteryLevel);
-        if (!options || chosen < 0 || chosen >= std::ssize(*options) || (*options)[chosen].empty()) continue;
-        const std::string& modifierId = (*options)[chosen].begin()->first;
-        const auto* modifier = modifierId.empty() ? nullptr : Yaml::EncyclopediaModifiersYaml::Get(modifierId);
-        if (!modifier) continue;
+    for (const std::string& icon : ChosenTraitIcons(*item, data)) {
         Node& trait = *_masteryList.Add();
-        if (Node* icon = trait.FindDescendant("Icon"))
-            if (auto* sprite = icon->Get<UISprite>()) sprite->SetSpriteName(modifier->Icon);
+        if (Node* node = trait.FindDescendant("Icon"))
+            if (auto* sprite = node->Get<UISprite>()) sprite->SetSpriteName(icon);
     }
     if (_masteryList.Count() == 0)
         return _masteryLabel->SetText(L10N::T::Format("<weak>[icon=icon_item_lock] {0}</weak>", _("특성 잠김")));

@@ -7,8 +7,13 @@
 #include "ui/toolkit/ListObjectPool.h"
 
 #include <string>
+#include <vector>
 
 namespace Tarvish {
+
+namespace Yaml {
+struct EncyclopediaItem;
+}
 
 class ItemIconTex;
 class UILabel;
@@ -22,6 +27,10 @@ public:
 
     void Set(const std::string& key, const Messages::FarmingEncyclopediaData& data);
     const std::string& Key() const { return _key; }
+
+    /// The icons of the traits chosen, by mastery level from the lowest, whatever order the record lists them in.
+    static std::vector<std::string> ChosenTraitIcons(const Yaml::EncyclopediaItem& item,
+                                                     const Messages::FarmingEncyclopediaData& data);
 
 private:
     void OnAwake() override;
