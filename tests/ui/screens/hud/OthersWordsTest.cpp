@@ -9,15 +9,19 @@
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
 #include "actors/structures/parts/MessageBoard.h"
+#include "app/GameManager.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "logic/clan/Clan.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/party/PartySystem.h"
+#include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/social/Chat.h"
+#include "net/messages/social/Party.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "offline/world/World.h"
 #include "support/client/IslandSession.h"
@@ -25,6 +29,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/clan/ClanInfoPopup.h"
@@ -33,6 +38,8 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/party/PartyGroup.h"
+#include "ui/screens/settings/ConfigGroup.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/screens/structures/ArtifactInfoGroup.h"
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
@@ -207,13 +214,17 @@ TEST_F(OthersWords, OnAProfile) {
     other->EntityId = "other";
     other->Name = other->ClanName = std::string(Typed);
     other->ClanId = "tribe";
+    // Where it is, and the island it goes home to.
+    other->Region.emplace().Name = std::string(Typed);
+    other->ReturningRegion.emplace().Name = std::string(Typed);
     auto* profile = UIManager::Popup()->Tooltip<PlayerInfoPopup>();
     ASSERT_NE(profile, nullptr);
     profile->Set(other);
     profile->ShowCentred();
     Pass(0.2);
     EXPECT_EQ(Drawn(profile->GetNode()->Find("Upper/Name")), Typed);
-    EXPECT_EQ(Drawn(profile->GetNode()->Find("Upper/Clan")), Typed);
+    for (const char* label : {"Upper/Clan", "Upper/Region", "Upper/Return"})
+        EXPECT_EQ(Drawn(profile->GetNode()->Find(label)), Typed) << label;
     Look("others_words_profile");
 }
 
@@ -232,6 +243,65 @@ TEST_F(OthersWords, OnATribesCard) {
     for (const char* label : {"Heading", "Content/Region/Value", "Content/Intro/Text"})
         EXPECT_EQ(Drawn(card->GetNode()->Find(label)), Typed) << label;
     Look("others_words_tribe_card");
+}
+
+TEST_F(OthersWords, APartysLeader) {
+    Arrive();
+    const auto status = [](std::string id) {
+        return Messages::PartierStatus{
+            .EntityId = std::move(id), .Health = {80, 100}, .Energy = {60, 100}, .IsOnline = true, .ExpiresAt = 1e12};
+    };
+    Messages::PartyInfo party{.LeaderRadioId = {std::string(Typed), 42}, .LeaderStatus = status("leader")};
+    party.MemberStatus.push_back({status(GameManager::PlayerId), false});
+    // Invited while another screen is up: a notice tells who invited, and so does the party's screen.
+    UIManager::Open<ConfigGroup>();
+    Pass(0.5);
+    PartySystem::Instance()->OnParty(Messages::Party{.Info = party});
+    Pass(0.5);
+    std::string told;
+    for (UILabel* label : UIManager::Alarm()->GetNode()->GetAllInChildren<UILabel>())
+        told += label->Tokens().ToRawText() + "\n";
+    EXPECT_THAT(told, testing::HasSubstr(std::string(Typed))) << told;
+    auto* screen = UIManager::Open<PartyGroup>();
+    ASSERT_NE(screen, nullptr);
+    Pass(0.5);
+    EXPECT_THAT(Drawn(screen->GetNode()->Find("Content/None/Text")), testing::HasSubstr(std::string(Typed)));
+    Look("others_words_party_invitation");
+
+    // Once in it, the party is named for its leader.
+    party.MemberStatus.front().second = true;
+    PartySystem::Instance()->OnParty(Messages::Party{.Info = party});
+    Pass(0.5);
+    EXPECT_THAT(Drawn(screen->GetNode()->Find("Content/Party/Head/Name")), testing::HasSubstr(std::string(Typed)));
+    PartySystem::Instance()->OnParty(Messages::Party{});
+}
+
+TEST_F(OthersWords, InANotice) {
+    Arrive();
+    auto visitor = Visit();
+    // A local server relays what a player sends as a notice of the island's channel.
+    visitor.Send(Messages::SayInExclusiveChannel{
+        .Message = {.EntityId = visitor.EntityId, .Body = Messages::RadioNotice{std::string(Typed)}},
+        .ChannelType = Shared::Chat::ChannelType::Region});
+    Pass(0.5);
+    std::string told;
+    for (UILabel* label : UIManager::Alarm()->GetNode()->GetAllInChildren<UILabel>())
+        told += label->Tokens().ToRawText() + "\n";
+    EXPECT_THAT(told, testing::HasSubstr(std::string(Typed))) << told;
+    Look("others_words_notice");
+}
+
+TEST_F(OthersWords, InAFriendsAnswer) {
+    Arrive();
+    const auto visitor = Visit();
+    // As the friends' service tells that the visitor took up the player's request.
+    SocialSystem::Instance()->FriendRequestAccepted.Raise(visitor.EntityId);
+    Pass(0.5);
+    std::string told;
+    for (UILabel* label : UIManager::Alarm()->GetNode()->GetAllInChildren<UILabel>())
+        told += label->Tokens().ToRawText() + "\n";
+    EXPECT_THAT(told, testing::HasSubstr(std::string(Typed))) << told;
+    Look("others_words_friend_accepted");
 }
 
 } // namespace
