@@ -1,6 +1,7 @@
 // What other players wrote shows on the island as they typed it: markup in a visitor's name, title and tribe over its
-// head, in its speech bubble, on its profile, on a board, on a tribe's card, in the name of a pet on the pasture and
-// in that of a structure is drawn as its characters, never read.
+// head, in its speech bubble, on its profile with its islands, on a board, on a tribe's card, in the name of a pet on
+// the pasture and in that of a structure, in the name of a party's leader and in a notice is drawn as its
+// characters, never read.
 #include "actors/ai/GrazingPetManager.h"
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
@@ -17,7 +18,6 @@
 #include "logic/combat/CombatSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/party/PartySystem.h"
-#include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/social/Chat.h"
@@ -56,6 +56,14 @@ constexpr std::string_view Typed = "[b]Hana[/b] [ff0000]<em>x</em>[-] [icon=gem]
 std::string Drawn(Node* node) {
     auto* label = node ? node->Get<UILabel>() : nullptr;
     return label ? label->Tokens().ToRawText() : "(no label)";
+}
+
+/// How many times the alarms show the typed text as it was typed.
+int TimesToldAsTyped() {
+    int times = 0;
+    for (UILabel* label : UIManager::Alarm()->GetNode()->GetAllInChildren<UILabel>())
+        if (label->Tokens().ToRawText().find(Typed) != std::string::npos) ++times;
+    return times;
 }
 
 void Pass(double seconds) {
@@ -278,30 +286,17 @@ TEST_F(OthersWords, APartysLeader) {
 
 TEST_F(OthersWords, InANotice) {
     Arrive();
-    auto visitor = Visit();
-    // A local server relays what a player sends as a notice of the island's channel.
-    visitor.Send(Messages::SayInExclusiveChannel{
+    const auto visitor = Visit();
+    // Once the notice of the visitor's arrival, which names it, has gone.
+    Pass(10);
+    const int before = TimesToldAsTyped();
+    // A notice of the island's channel in a player's words, as a local server would pass it on.
+    Island->Game.Island().BroadCast(Messages::SayInExclusiveChannel{
         .Message = {.EntityId = visitor.EntityId, .Body = Messages::RadioNotice{std::string(Typed)}},
         .ChannelType = Shared::Chat::ChannelType::Region});
     Pass(0.5);
-    std::string told;
-    for (UILabel* label : UIManager::Alarm()->GetNode()->GetAllInChildren<UILabel>())
-        told += label->Tokens().ToRawText() + "\n";
-    EXPECT_THAT(told, testing::HasSubstr(std::string(Typed))) << told;
+    EXPECT_EQ(TimesToldAsTyped(), before + 1);
     Look("others_words_notice");
-}
-
-TEST_F(OthersWords, InAFriendsAnswer) {
-    Arrive();
-    const auto visitor = Visit();
-    // As the friends' service tells that the visitor took up the player's request.
-    SocialSystem::Instance()->FriendRequestAccepted.Raise(visitor.EntityId);
-    Pass(0.5);
-    std::string told;
-    for (UILabel* label : UIManager::Alarm()->GetNode()->GetAllInChildren<UILabel>())
-        told += label->Tokens().ToRawText() + "\n";
-    EXPECT_THAT(told, testing::HasSubstr(std::string(Typed))) << told;
-    Look("others_words_friend_accepted");
 }
 
 } // namespace

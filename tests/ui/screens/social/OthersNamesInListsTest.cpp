@@ -1,7 +1,9 @@
 // What other players named themselves, their tribes, islands, scores and goods shows in every list as they typed it:
 // the rows of the friends' and the search's lists and the players picked there, a tribe's list, its members and its
-// notices, the party's places and its cards on the HUD, the sender of a letter, a score's row and a product of the
-// market draw markup as its characters, never read.
+// notices and its page, the party's places and its cards on the HUD, the sender of a letter and a friend's answer, a
+// score's row and its publisher, a score's name in the editor and in a concert, a product of the market and the
+// question to buy it, who entered or left a channel, and a conversation's title, tab and members draw markup as its
+// characters, never read.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
@@ -40,6 +42,7 @@
 #include "ui/screens/party/PartyPlayerInfoWidget.h"
 #include "ui/screens/search/PlayerSearchBottomBar.h"
 #include "ui/screens/social/PlayerInfoWidget.h"
+#include "ui/screens/social/SocialGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
@@ -154,10 +157,12 @@ TEST_F(OthersNamesInLists, ThePartysPlacesAndCards) {
     EXPECT_THAT(TakeErrors(), HasSubstr("AnimationClipResource"));
 }
 
-TEST_F(OthersNamesInLists, TheSenderOfALetter) {
+TEST_F(OthersNamesInLists, TheSenderOfALetterAndAFriendsAnswer) {
     const auto other = Other();
     ASSERT_TRUE(other && other->Valid);
-    for (const std::string& line : {MailContentsView::SenderText(*other), MailContentsView::AcceptedText(*other)})
+    // The friends' answer shows only while online, as a notice of the social screen.
+    for (const std::string& line : {MailContentsView::SenderText(*other), MailContentsView::AcceptedText(*other),
+                                    SocialGroup::AcceptedText(*other)})
         EXPECT_THAT(DrawnText(line), HasSubstr(std::string(Typed))) << line;
 }
 
