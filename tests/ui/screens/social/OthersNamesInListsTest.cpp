@@ -28,6 +28,7 @@
 #include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/screens/chat/ChattingMemberNode.h"
 #include "ui/screens/chat/ChattingRoomTabWidget.h"
+#include "ui/screens/chat/ChattingTabWidget_PC.h"
 #include "ui/screens/clan/ClanBulletinBoard.h"
 #include "ui/screens/clan/ClanInfoPage.h"
 #include "ui/screens/clan/ClanListNode.h"
@@ -265,6 +266,16 @@ TEST_F(OthersNamesInLists, AConversationsTitleTabAndMembers) {
     tab.Set(room);
     EXPECT_TRUE(RunUntil([&] { return Drawn(*tab.GetNode(), "Title").starts_with(start); }))
         << Drawn(*tab.GetNode(), "Title");
+
+    // The room's tab on the PC.
+    auto& pcTab = *MakeInterface(R"(
+<Node name="Tab" size="120 32" collider="true"><ChattingTabWidget_PC name-label="Text" side-padding="0"/>
+  <Node name="Text" size="auto"><UILabel style="small"/></Node>
+</Node>)")
+                       ->Get<ChattingTabWidget_PC>();
+    pcTab.Set(room);
+    EXPECT_TRUE(RunUntil([&] { return Drawn(*pcTab.GetNode(), "Text").starts_with(start); }))
+        << Drawn(*pcTab.GetNode(), "Text");
 
     auto& member = *MakeInterface(R"(
 <Node name="Member" size="600 64"><ChattingMemberNode icon-invite="Invite" label-invite="InviteText" text-name="Name"
