@@ -42,5 +42,12 @@ TEST(Selection, TheCountdownIsEmptyOnceTheDeletionIsDue) {
     EXPECT_NE(PlayerPreviewPage::DeletionCountdown(200 + 3 * 3600, 200), "");
 }
 
+TEST(Selection, IslandsAreNamedAsTheirOwnersTypedThem) {
+    const std::string text = PlayerPreviewPage::IslandsText("[b]Reef[/b]", "<em>Home[ff0000]");
+    for (const char* tag : {"[b]", "[/b]", "<em>Home", "[ff0000]"})
+        EXPECT_EQ(text.find(tag), std::string::npos) << text;
+    EXPECT_NE(text.find("Reef"), std::string::npos);
+}
+
 } // namespace
 } // namespace Tarvish::Testing

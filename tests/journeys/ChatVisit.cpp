@@ -110,6 +110,20 @@ void SayInWindow(Player& player, std::string_view text) {
     player.Wait(0.05);
 }
 
+/// Says a line as a player does in a hurry: Enter, the words, Enter, with no pause between the keys, so that a burst
+/// of lines fits in the flood limit's window however slowly the frames run.
+void SayQuickly(Player& player, std::string_view text) {
+    if (player.IsMobile()) {
+        Road::OpenChat(player);
+        if (!player.Find("ChattingGroup/Main/Input/Field")->Get<UIInput>()->IsSelected())
+            player.Click("ChattingGroup/Main/Input/Field");
+    } else if (UIManager::FindScript<ChattingGroup_PC>()->Visibility != ChattingGroup_PC::ChatVisibility::Full) {
+        player.Hold(KeyCode::Return, player.FrameSeconds / 2);
+    }
+    player.Type(text);
+    player.Hold(KeyCode::Return, player.FrameSeconds / 2);
+}
+
 using Bubbles::BubbleOf;
 
 /// The bubble shows over the speaker and goes when its five seconds are up, not much later and not before.
@@ -246,7 +260,12 @@ JOURNEY(chat_visit) {
     player.Wait(6);
 
     player.Step("flooding the island's channel");
-    for (int line = 1; line <= FloodLines; ++line) SayInWindow(player, Concat("flood ", line));
+    const double floodStarted = Time::Real();
+    for (int line = 1; line <= FloodLines; ++line) SayQuickly(player, Concat("flood ", line));
+    const double flooded = Time::Real() - floodStarted;
+    // Slower than that, the lines are not a flood, and rightly pass.
+    player.Expect(flooded < SocialSystem::CheckCurrentChatSeconds,
+                  Concat("the six lines sent within the flood limit's window, not in ", flooded, " s"));
     player.WaitUntil("the flood line", [] {
         const auto& lines = SocialSystem::Instance()->ChattingList();
         return std::ranges::any_of(lines, [](const auto& line) {

@@ -77,12 +77,19 @@ std::shared_ptr<const PlayerInfo> Friday() {
     return found;
 }
 
-void ShowProfile(Node& node) {
+void ShowProfile(Node& node, bool longName) {
     LoadModels();
     const SamplePlayers players;
     Befriend();
     auto& popup = *node.Get<PlayerInfoPopup>();
-    popup.Set(Friday());
+    auto friday = Friday();
+    if (longName) {
+        // A long name stays clear of the close button: it shrinks, then ends in an ellipsis.
+        auto named = std::make_shared<PlayerInfo>(*friday);
+        named->Name = "Bartholomew Wanderwide";
+        friday = named;
+    }
+    popup.Set(friday);
     popup.Show();
     SamplePlayers::Await();
 }
@@ -266,8 +273,10 @@ const bool registered =
         "ui/screens/social/SocialGroup", [](Node& screen) { ShowPage(screen, SocialGroup::MenuType::Manage); },
         "follows") &&
     AddSample("ui/screens/social/SocialGroup", ShowBlocks, "blocks") &&
-    AddSample("Popup/PlayerInfoPopup", ShowProfile) && AddSample("Popup/BlockPopup", ShowBlock) &&
-    AddSample("Popup/AccessRightsSettingPopup", ShowFriendLevels);
+    AddSample("Popup/PlayerInfoPopup", [](Node& node) { ShowProfile(node, false); }) &&
+    AddSample(
+        "Popup/PlayerInfoPopup", [](Node& node) { ShowProfile(node, true); }, "long_name") &&
+    AddSample("Popup/BlockPopup", ShowBlock) && AddSample("Popup/AccessRightsSettingPopup", ShowFriendLevels);
 
 } // namespace
 

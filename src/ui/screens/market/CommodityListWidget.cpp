@@ -211,9 +211,7 @@ void CommodityListWidget::OnBuy() {
     if (GameManager::ClusterMode != ClusterMode::Online) {
         // Told once the island has put it in the bag: a full bag refuses it, and says so itself.
         _commodities.Buy(selected, {this, [name = item->Name](bool success) {
-                                        if (success)
-                                            UIManager::SystemMsg(_("<em>{0}</em>{0:-을} 받았습니다.", name),
-                                                                 MessageSeconds);
+                                        if (success) UIManager::SystemMsg(BoughtText(name), MessageSeconds);
                                     }});
         return;
     }
@@ -226,11 +224,18 @@ void CommodityListWidget::OnBuy() {
             MessageSeconds);
         return;
     }
-    UIManager::GetMessageBox()->Show(_("<t_stone> {0:으로} <em>{1}</em>{1:-을} 구매합니다",
-                                       L10N::T::Format("{0:N0}", selected->Price), EscapeMarkup(item->Name)),
-                                     {this, [this, selected](bool confirmed) {
-                                          if (confirmed) _commodities.Buy(selected);
-                                      }});
+    UIManager::GetMessageBox()->Show(BuyQuestion(selected->Price, item->Name), {this, [this, selected](bool confirmed) {
+                                                                                    if (confirmed)
+                                                                                        _commodities.Buy(selected);
+                                                                                }});
+}
+
+std::string CommodityListWidget::BuyQuestion(std::int64_t price, const std::string& name) {
+    return _("<t_stone> {0:으로} <em>{1}</em>{1:-을} 구매합니다", L10N::T::Format("{0:N0}", price), EscapeMarkup(name));
+}
+
+std::string CommodityListWidget::BoughtText(const std::string& name) {
+    return _("<em>{0}</em>{0:-을} 받았습니다.", EscapeMarkup(name));
 }
 
 void CommodityListWidget::OnPrototypeSearch() {

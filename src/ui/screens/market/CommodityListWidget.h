@@ -6,7 +6,9 @@
 #include "logic/market/SearchOption.h"
 #include "ui/framework/effects/AnimationWidget.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Tarvish {
 
@@ -45,6 +47,11 @@ public:
     bool IsOpened() const { return _isOpened; }
     Logic::Market::SearchOption& Option() { return _searchOption; }
     Logic::Market::Commodities& Products() { return _commodities; }
+
+    /// What the player is asked before buying a product of that price, named by its seller.
+    static std::string BuyQuestion(std::int64_t price, const std::string& name);
+    /// What the player is told once it is in the bag.
+    static std::string BoughtText(const std::string& name);
 
 protected:
     void OnAwake() override;

@@ -17,6 +17,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UITexture.h"
@@ -58,6 +59,12 @@ SyncString Countdown(std::optional<double> deletesAt) {
 std::string PlayerPreviewPage::DeletionCountdown(std::optional<double> deletesAt, double now) {
     if (!deletesAt || *deletesAt <= now) return {};
     return _("삭제까지 {0} 남음", TimedeltaFormatter::Format(*deletesAt - now, 2, "min"));
+}
+
+std::string PlayerPreviewPage::IslandsText(const std::string& current, const std::string& home) {
+    const auto named = [](const std::string& name) { return name.empty() ? _(Unknown) : EscapeMarkup(name); };
+    return L10N::T::Format("{0} {1}\n{2} {3}", named(current), "[icon=icon_popup_player_island]", named(home),
+                           "[icon=icon_popup_player_house]");
 }
 
 void PlayerPreviewPage::OnStart() {
@@ -105,11 +112,8 @@ void PlayerPreviewPage::Set(SlotType type, const Character* character) {
 
 void PlayerPreviewPage::ShowPublicInfo(const PlayerInfo& info) {
     if (!info.Valid) return;
-    const auto named = [](const std::string& name) { return name.empty() ? _(Unknown) : name; };
     _islandLabel->GetNode()->SetActive(true);
-    _islandLabel->SetText(L10N::T::Format("{0} {1}\n{2} {3}", named(info.RegionName()),
-                                          "[icon=icon_popup_player_island]", named(info.ReturningRegionName()),
-                                          "[icon=icon_popup_player_house]"));
+    _islandLabel->SetText(IslandsText(info.RegionName(), info.ReturningRegionName()));
     if (!_uiModelRender) _uiModelRender = UIModelRenderBuilder::Make();
     if (!_uiModelRender) return;
     if (!_previewModel || _previewModel->IsMale() != info.IsMale()) {

@@ -22,6 +22,8 @@ public:
 
     /// "삭제까지 {0} 남음" while the deletion lies ahead, else empty.
     static std::string DeletionCountdown(std::optional<double> deletesAt, double now);
+    /// The island the character is on and its home, named as their owners typed them.
+    static std::string IslandsText(const std::string& current, const std::string& home);
 
     void Set(SlotType type, const Character* character);
     /// Shows nothing, before a slot is chosen.

@@ -95,17 +95,20 @@ const bool hooked = ScreenHooks::Add("SocialGroup", [](const Owner& owner) {
     });
     Social().FriendRequestAccepted.Add(&owner, [&owner](const std::string& entityId) {
         PlayerInfoManager::Instance()->RequestPlayerInfo(
-            entityId,
-            {&owner, [&owner](const PlayerInfoManager::Info& info) {
-                 if (!info->Valid || !UIManager::Alarm()) return;
-                 UIManager::Alarm()->ShowNotify(_("{0} 님이 친구요청을 수락했습니다", EscapeMarkup(info->Name)),
-                                                info->GetPortraitArgument(), true, AlarmSeconds,
-                                                {&owner, [] { OpenOnTab(SocialGroup::MenuType::List); }});
-             }});
+            entityId, {&owner, [&owner](const PlayerInfoManager::Info& info) {
+                           if (!info->Valid || !UIManager::Alarm()) return;
+                           UIManager::Alarm()->ShowNotify(SocialGroup::AcceptedText(*info), info->GetPortraitArgument(),
+                                                          true, AlarmSeconds,
+                                                          {&owner, [] { OpenOnTab(SocialGroup::MenuType::List); }});
+                       }});
     });
 });
 
 } // namespace
+
+std::string SocialGroup::AcceptedText(const PlayerInfo& info) {
+    return _("{0} 님이 친구요청을 수락했습니다", EscapeMarkup(info.Name));
+}
 
 SocialGroup::SocialGroup() = default;
 SocialGroup::~SocialGroup() = default;

@@ -37,6 +37,9 @@ public:
     SocialGroup();
     ~SocialGroup() override;
 
+    /// The notice that a player took up the local player's friend request.
+    static std::string AcceptedText(const PlayerInfo& info);
+
     /// Back runs the last action first and keeps the screen open; an entry of the same key is replaced in place.
     void AddCloseStack(const std::string& key, std::function<void()> action);
     void RemoveCloseStack(const std::string& key);

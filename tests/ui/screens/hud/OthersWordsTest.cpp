@@ -1,6 +1,7 @@
 // What other players wrote shows on the island as they typed it: markup in a visitor's name, title and tribe over its
-// head, in its speech bubble, on its profile, on a board, on a tribe's card, in the name of a pet on the pasture and
-// in that of a structure is drawn as its characters, never read.
+// head, in its speech bubble, on its profile with its islands, on a board, on a tribe's card, in the name of a pet on
+// the pasture and in that of a structure, in the name of a party's leader and in a notice is drawn as its
+// characters, never read.
 #include "actors/ai/GrazingPetManager.h"
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
@@ -9,15 +10,18 @@
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
 #include "actors/structures/parts/MessageBoard.h"
+#include "app/GameManager.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "logic/clan/Clan.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/party/PartySystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/social/Chat.h"
+#include "net/messages/social/Party.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "offline/world/World.h"
 #include "support/client/IslandSession.h"
@@ -25,6 +29,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/clan/ClanInfoPopup.h"
@@ -33,6 +38,8 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/party/PartyGroup.h"
+#include "ui/screens/settings/ConfigGroup.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/screens/structures/ArtifactInfoGroup.h"
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
@@ -49,6 +56,14 @@ constexpr std::string_view Typed = "[b]Hana[/b] [ff0000]<em>x</em>[-] [icon=gem]
 std::string Drawn(Node* node) {
     auto* label = node ? node->Get<UILabel>() : nullptr;
     return label ? label->Tokens().ToRawText() : "(no label)";
+}
+
+/// How many times the alarms show the typed text as it was typed.
+int TimesToldAsTyped() {
+    int times = 0;
+    for (UILabel* label : UIManager::Alarm()->GetNode()->GetAllInChildren<UILabel>())
+        if (label->Tokens().ToRawText().find(Typed) != std::string::npos) ++times;
+    return times;
 }
 
 void Pass(double seconds) {
@@ -207,13 +222,17 @@ TEST_F(OthersWords, OnAProfile) {
     other->EntityId = "other";
     other->Name = other->ClanName = std::string(Typed);
     other->ClanId = "tribe";
+    // Where it is, and the island it goes home to.
+    other->Region.emplace().Name = std::string(Typed);
+    other->ReturningRegion.emplace().Name = std::string(Typed);
     auto* profile = UIManager::Popup()->Tooltip<PlayerInfoPopup>();
     ASSERT_NE(profile, nullptr);
     profile->Set(other);
     profile->ShowCentred();
     Pass(0.2);
     EXPECT_EQ(Drawn(profile->GetNode()->Find("Upper/Name")), Typed);
-    EXPECT_EQ(Drawn(profile->GetNode()->Find("Upper/Clan")), Typed);
+    for (const char* label : {"Upper/Clan", "Upper/Region", "Upper/Return"})
+        EXPECT_EQ(Drawn(profile->GetNode()->Find(label)), Typed) << label;
     Look("others_words_profile");
 }
 
@@ -232,6 +251,52 @@ TEST_F(OthersWords, OnATribesCard) {
     for (const char* label : {"Heading", "Content/Region/Value", "Content/Intro/Text"})
         EXPECT_EQ(Drawn(card->GetNode()->Find(label)), Typed) << label;
     Look("others_words_tribe_card");
+}
+
+TEST_F(OthersWords, APartysLeader) {
+    Arrive();
+    const auto status = [](std::string id) {
+        return Messages::PartierStatus{
+            .EntityId = std::move(id), .Health = {80, 100}, .Energy = {60, 100}, .IsOnline = true, .ExpiresAt = 1e12};
+    };
+    Messages::PartyInfo party{.LeaderRadioId = {std::string(Typed), 42}, .LeaderStatus = status("leader")};
+    party.MemberStatus.push_back({status(GameManager::PlayerId), false});
+    // Invited while another screen is up: a notice tells who invited, and so does the party's screen.
+    UIManager::Open<ConfigGroup>();
+    Pass(0.5);
+    PartySystem::Instance()->OnParty(Messages::Party{.Info = party});
+    Pass(0.5);
+    std::string told;
+    for (UILabel* label : UIManager::Alarm()->GetNode()->GetAllInChildren<UILabel>())
+        told += label->Tokens().ToRawText() + "\n";
+    EXPECT_THAT(told, testing::HasSubstr(std::string(Typed))) << told;
+    auto* screen = UIManager::Open<PartyGroup>();
+    ASSERT_NE(screen, nullptr);
+    Pass(0.5);
+    EXPECT_THAT(Drawn(screen->GetNode()->Find("Content/None/Text")), testing::HasSubstr(std::string(Typed)));
+    Look("others_words_party_invitation");
+
+    // Once in it, the party is named for its leader.
+    party.MemberStatus.front().second = true;
+    PartySystem::Instance()->OnParty(Messages::Party{.Info = party});
+    Pass(0.5);
+    EXPECT_THAT(Drawn(screen->GetNode()->Find("Content/Party/Head/Name")), testing::HasSubstr(std::string(Typed)));
+    PartySystem::Instance()->OnParty(Messages::Party{});
+}
+
+TEST_F(OthersWords, InANotice) {
+    Arrive();
+    const auto visitor = Visit();
+    // Once the notice of the visitor's arrival, which names it, has gone.
+    Pass(10);
+    const int before = TimesToldAsTyped();
+    // A notice of the island's channel in a player's words, as a local server would pass it on.
+    Island->Game.Island().BroadCast(Messages::SayInExclusiveChannel{
+        .Message = {.EntityId = visitor.EntityId, .Body = Messages::RadioNotice{std::string(Typed)}},
+        .ChannelType = Shared::Chat::ChannelType::Region});
+    Pass(0.5);
+    EXPECT_EQ(TimesToldAsTyped(), before + 1);
+    Look("others_words_notice");
 }
 
 } // namespace

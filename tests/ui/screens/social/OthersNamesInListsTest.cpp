@@ -1,32 +1,49 @@
 // What other players named themselves, their tribes, islands, scores and goods shows in every list as they typed it:
 // the rows of the friends' and the search's lists and the players picked there, a tribe's list, its members and its
-// notices, the party's places and its cards on the HUD, the sender of a letter, a score's row and a product of the
-// market draw markup as its characters, never read.
+// notices and its page, the party's places and its cards on the HUD, the sender of a letter and a friend's answer, a
+// score's row and its publisher, a score's name in the editor and in a concert, a product of the market and the
+// question to buy it, who entered or left a channel, and a conversation's title, tab and members draw markup as its
+// characters, never read.
+#include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerInfo.h"
+#include "app/GameManager.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
 #include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/market/Commodity.h"
 #include "logic/music/Music.h"
 #include "logic/party/Member.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/Conversation.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "net/messages/items/Items.h"
 #include "net/messages/music/Music.h"
+#include "net/messages/social/Radio.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/screens/chat/ChattingMemberNode.h"
+#include "ui/screens/chat/ChattingRoomTabWidget.h"
+#include "ui/screens/chat/ChattingTabWidget_PC.h"
 #include "ui/screens/clan/ClanBulletinBoard.h"
+#include "ui/screens/clan/ClanInfoPage.h"
 #include "ui/screens/clan/ClanListNode.h"
 #include "ui/screens/clan/ClanMemberNode.h"
 #include "ui/screens/mail/MailContentsView.h"
+#include "ui/screens/market/CommodityListWidget.h"
 #include "ui/screens/market/CommodityNode.h"
 #include "ui/screens/music/MusicNodeWidget.h"
+#include "ui/screens/music/MusicSheetEditor.h"
+#include "ui/screens/music/concert/ConcertTrackWidget.h"
 #include "ui/screens/party/PartyHudPlayerWidget.h"
 #include "ui/screens/party/PartyPlayerInfoWidget.h"
 #include "ui/screens/search/PlayerSearchBottomBar.h"
 #include "ui/screens/social/PlayerInfoWidget.h"
+#include "ui/screens/social/SocialGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
@@ -141,10 +158,12 @@ TEST_F(OthersNamesInLists, ThePartysPlacesAndCards) {
     EXPECT_THAT(TakeErrors(), HasSubstr("AnimationClipResource"));
 }
 
-TEST_F(OthersNamesInLists, TheSenderOfALetter) {
+TEST_F(OthersNamesInLists, TheSenderOfALetterAndAFriendsAnswer) {
     const auto other = Other();
     ASSERT_TRUE(other && other->Valid);
-    for (const std::string& line : {MailContentsView::SenderText(*other), MailContentsView::AcceptedText(*other)})
+    // The friends' answer shows only while online, as a notice of the social screen.
+    for (const std::string& line : {MailContentsView::SenderText(*other), MailContentsView::AcceptedText(*other),
+                                    SocialGroup::AcceptedText(*other)})
         EXPECT_THAT(DrawnText(line), HasSubstr(std::string(Typed))) << line;
 }
 
@@ -169,9 +188,18 @@ TEST_F(OthersNamesInLists, ATribesNotices) {
 }
 
 TEST_F(OthersNamesInLists, AScoresRow) {
+    ASSERT_TRUE(Other());
     Node& row = Row("ui/screens/music/music_row");
-    row.Get<MusicNodeWidget>()->Set(MusicNodeWidget::MusicId(std::string("sheet")), {.Name = std::string(Typed)});
+    row.Get<MusicNodeWidget>()->Set(MusicNodeWidget::MusicId(std::string("sheet")),
+                                    {.Name = std::string(Typed), .Publisher = "other"});
     EXPECT_THAT(Drawn(row, "Text"), testing::StartsWith(std::string(Typed)));
+    // Who published it, once the gateway has told.
+    const auto twice = [&] {
+        const std::string drawn = Drawn(row, "Text");
+        const auto first = drawn.find(Typed);
+        return first != std::string::npos && drawn.find(Typed, first + Typed.size()) != std::string::npos;
+    };
+    EXPECT_TRUE(RunUntil(twice)) << Drawn(row, "Text");
 }
 
 TEST_F(OthersNamesInLists, AProductOfTheMarket) {
@@ -181,6 +209,137 @@ TEST_F(OthersNamesInLists, AProductOfTheMarket) {
     Node& row = Row("ui/market/commodity_row");
     row.Get<CommodityNode>()->Set(product, Logic::Market::ProductType::Searched);
     EXPECT_EQ(Drawn(row, "Item/Name"), Typed);
+    // The question before buying it, and what is said once it is bought.
+    const std::string name(Typed);
+    for (const std::string& line :
+         {CommodityListWidget::BuyQuestion(1200, name), CommodityListWidget::BoughtText(name)})
+        EXPECT_THAT(DrawnText(line), HasSubstr(name)) << line;
+}
+
+TEST_F(OthersNamesInLists, WhoEnteredAndLeftAChannel) {
+    auto& line = *MakeInterface(R"(
+<Node name="Line" size="400 24" pivot="bottom-left">
+  <ChattingLine text="Text" name="Name"/>
+  <Node name="Name" pivot="top-left" anchor="top-left 4 -4"><UILabel style="small left"/></Node>
+  <Node name="Text" size="390 auto" pivot="bottom-left" anchor="bottom-left 4 4"><UILabel style="small left"/></Node>
+</Node>)")
+                      ->Get<ChattingLine>();
+    for (const bool entered : {true, false}) {
+        auto chat = std::make_shared<Logic::Social::ChatStruct>();
+        chat->Type = Shared::Chat::ChannelType::Region;
+        if (entered)
+            chat->Body = Messages::RadioEntered{{"other"}};
+        else
+            chat->Body = Messages::RadioLeft{{"other"}};
+        line.SetChat(chat, false);
+        EXPECT_TRUE(RunUntil([&] { return Drawn(*line.GetNode(), "Text").find(Typed) != std::string::npos; }))
+            << entered << ": " << Drawn(*line.GetNode(), "Text");
+    }
+}
+
+TEST_F(OthersNamesInLists, AConversationsTitleTabAndMembers) {
+    auto room = std::make_shared<Logic::Social::Conversation>("room", "other");
+    std::string title;
+    room->GetTitle({this, [&](const std::string& got) { title = got; }});
+    ASSERT_TRUE(RunUntil([&] { return !title.empty(); }));
+    EXPECT_THAT(DrawnText(title), HasSubstr(std::string(Typed))) << title;
+
+    // A name is cut to its first letters in a tab and in the room's members.
+    const std::string start = "[b]Hana[/b] [ff0000]";
+    auto& tab = *MakeInterface(R"(
+<Node name="Room" size="216 72" collider="true">
+  <ChattingRoomTabWidget portrait-widget="Faces" portrait-textures="Faces/Face" portrait-bg="Faces/Ground"
+                         unknown-player-icon="Unknown" title-label="Title" freq-label="Freq"
+                         push-state-sprite="Push" hide-state-sprite="Hide" notification="Count">
+    <portrait-positions><Item><positions><Item pivot="0.5 0.5" size="0.55 1"/></positions></Item></portrait-positions>
+  </ChattingRoomTabWidget>
+  <Node name="Faces" size="80 44"><Node name="Ground" anchor="fill"><UISprite sprite="white"/></Node>
+    <Node name="Face" size="44"><UITexture/></Node></Node>
+  <Node name="Unknown" size="40"><UISprite sprite="white"/></Node>
+  <Node name="Title" size="600 auto" pivot="left"><UILabel style="body left" max-lines="1"/></Node>
+  <Node name="Freq" size="auto" pivot="left"><UILabel style="small left"/></Node>
+  <Node name="Push" size="18"><UISprite sprite="white"/></Node>
+  <Node name="Hide" size="18"><UISprite sprite="white"/></Node>
+  <Node name="Count" extends="ui/controls/count_badge"/>
+</Node>)")
+                     ->Get<ChattingRoomTabWidget>();
+    tab.Set(room);
+    EXPECT_TRUE(RunUntil([&] { return Drawn(*tab.GetNode(), "Title").starts_with(start); }))
+        << Drawn(*tab.GetNode(), "Title");
+
+    // The room's tab on the PC.
+    auto& pcTab = *MakeInterface(R"(
+<Node name="Tab" size="120 32" collider="true"><ChattingTabWidget_PC name-label="Text" side-padding="0"/>
+  <Node name="Text" size="auto"><UILabel style="small"/></Node>
+</Node>)")
+                       ->Get<ChattingTabWidget_PC>();
+    pcTab.Set(room);
+    EXPECT_TRUE(RunUntil([&] { return Drawn(*pcTab.GetNode(), "Text").starts_with(start); }))
+        << Drawn(*pcTab.GetNode(), "Text");
+
+    auto& member = *MakeInterface(R"(
+<Node name="Member" size="600 64"><ChattingMemberNode icon-invite="Invite" label-invite="InviteText" text-name="Name"
+                                                      text-level="Level" portrait="Portrait" is-name-include-freq="true"/>
+  <Node name="Portrait" size="48"><UITexture/></Node>
+  <Node name="Name" size="600 auto" pivot="left"><UILabel style="body left" max-lines="1"/></Node>
+  <Node name="Level" size="auto" pivot="left"><UILabel style="small left"/></Node>
+  <Node name="Invite" size="40"><UISprite sprite="white"/></Node>
+  <Node name="InviteText" size="auto"><UILabel style="small left"/></Node>
+</Node>)")
+                        ->Get<ChattingMemberNode>();
+    member.Set("other");
+    EXPECT_TRUE(RunUntil([&] { return Drawn(*member.GetNode(), "Name").starts_with(start); }))
+        << Drawn(*member.GetNode(), "Name");
+}
+
+TEST_F(OthersNamesInLists, TheTribesPage) {
+    // A member of the tribe, whose chief named it and its home island.
+    auto* me = Node::Create("Me")->Add<PlayerBehavior>();
+    me->EntityId = GameManager::PlayerId;
+    me->Clan = {.EntityId = GameManager::PlayerId, .ClanId = "c1", .RoleId = 2};
+    PlayerBehavior::SetLocalPlayer(me);
+    const std::string typed = Escaped();
+    Gateway.Answer("/clans/c1", Concat(R"({"id": "c1", "name": ")", typed, R"(", "mainland": ")", typed,
+                                       R"(", "members": [[")", GameManager::PlayerId, R"(", 2]]})"));
+    ClanSystem::RefreshPlayerClan();
+    ASSERT_TRUE(RunUntil([] { return ClanSystem::Instance()->PlayerClan() != nullptr; }));
+
+    Node& tribe = Row("ui/screens/clan/ClanGroup");
+    Node* info = tribe.Find("Content/Info");
+    ASSERT_NE(info, nullptr);
+    info->SetActive(true);
+    ASSERT_NE(info->Get<UI::ClanInfoPage>(), nullptr);
+    EXPECT_THAT(Drawn(*info, "Card/Name"), HasSubstr(std::string(Typed)));
+    EXPECT_THAT(Drawn(*info, "Card/Region"), HasSubstr(std::string(Typed)));
+}
+
+TEST_F(OthersNamesInLists, AScoresNameInTheEditorAndInAConcert) {
+    const auto drawnUnder = [](Node& node) {
+        std::string drawn;
+        for (UILabel* label : node.GetAllInChildren<UILabel>(Inactive::Include)) drawn += label->Tokens().ToRawText();
+        return drawn;
+    };
+    // A score that another player shared, opened in the editor.
+    Node& group = Row("ui/screens/music/MusicEditorGroup");
+    Node* editing = group.Find("Content/Editor");
+    ASSERT_NE(editing, nullptr);
+    editing->SetActive(true);
+    auto* editor = editing->Get<MusicSheetEditor>();
+    ASSERT_NE(editor, nullptr);
+    auto music = std::make_shared<Logic::Music::Music>();
+    music->Name = std::string(Typed);
+    editor->Set(music);
+    EXPECT_THAT(drawnUnder(*editing->Find("Head/Name")), HasSubstr(std::string(Typed)));
+
+    // The score that a player of a concert picked for a track.
+    Node& concert = Row("Popup/ConcertPopup");
+    auto* track = concert.GetInChildren<ConcertTrackWidget>(Inactive::Include);
+    ASSERT_NE(track, nullptr);
+    Logic::Music::Concert::Track part(0);
+    part.SetMusicName(std::string(Typed));
+    track->SetTrack(part, "host");
+    EXPECT_THAT(drawnUnder(*track->GetNode()->Find("Sheet/Name")), HasSubstr(std::string(Typed)));
+    concert.SetActive(false);
 }
 
 } // namespace
