@@ -147,8 +147,13 @@ def _gestures():
         return stance(STAND, bend=-4 * sip, nod=-6 - 16 * sip, arm_r=64 + 20 * sip, arm_in_r=58, elbow_r=124,
                       arm_l=8, elbow_l=16)
 
+    def give_up(phase):
+        # Work gone wrong: the shoulders drop, the head shakes over it and the hands fall open.
+        return stance(STAND, bend=10, nod=18, look=18 * wave(phase, 2.5), arm=12, arm_out=18, elbow=24)
+
     bare = (empty_hands(),)
     return [
+        _gesture("Craft_Fail", 1.6, give_up, bare),
         _gesture("Prologue_Eat", 2.4, eat, bare),
         _gesture("Prologue_Drink", 2.2, drink, bare),
         _gesture("Emotion_Wave", 2.0, greet, bare),
