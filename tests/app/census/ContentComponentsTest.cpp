@@ -62,8 +62,6 @@ const std::set<std::string> SearchedForAndNeverPlaced = {
     // Still to mend: no prop's template has its hit and destruction effects, so a destroyed structure shows only its
     // crash in dust.
     "DamagedEffect",
-    // Still to mend: the fatigue gauge's template lacks its danger overlay, so a dangerous fatigue does not flash.
-    "OnBlurMasking",
     // Still to mend: no pet's model has its pet behaviour, so the pet manager finds no pet object and a hungry pet can
     // be mounted.
     "PetAI",

@@ -80,6 +80,8 @@ std::vector<Written> InDataTables() {
 }
 
 bool IsMotion(const std::string& name) {
+    // A dialog's word for a talker that plays no clip.
+    if (name == "_None_") return true;
     auto& tables = *PlayerAnimationClipManager::Instance();
     return tables.GetPlayerAnimationStateInfo(name) || tables.GetPlayerAnimationClipInfo(name);
 }
@@ -87,7 +89,9 @@ bool IsMotion(const std::string& name) {
 } // namespace
 
 TEST(ContentMotions, EveryMotionThatTheCodeOrTheTablesNameIsAStateOrAClip) {
-    std::vector<Written> named = Census::InSources("Motion(\"", R"((?:\.|->|::)(?:Set)?Motion\("([^"]+)\")");
+    // At the calls, and in the constants that name a motion to be played.
+    std::vector<Written> named =
+        Census::InSources("Motion", R"re((?:(?:\.|->|::)(?:Set)?Motion\(|constexpr[^=]*\b\w*Motion = )"([^"]+)")re");
     EXPECT_GT(named.size(), 10u);
     for (std::vector<Written> more : {InMotionTables(), InDataTables()}) {
         EXPECT_FALSE(more.empty());

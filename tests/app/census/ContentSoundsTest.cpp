@@ -120,7 +120,9 @@ TEST(ContentSounds, EverySoundThatTheCodeOrTheTemplatesNameIsInABank) {
     std::vector<Named> named = NamedInTemplates<SoundEventType>(filled);
     for (const auto& [field, byDefault] : DefaultsOfFields<SoundEventType>())
         if (!byDefault.empty()) named.push_back({byDefault, field + " by default"});
-    for (auto& [name, where] : Census::InSources("Event(\"", R"((?:PlayEvent|PostEvent|PrepareEvent)\("([^"]+)\")"))
+    // At the calls, and in the constants that name a sound to be played.
+    for (auto& [name, where] :
+         Census::InSources("\"", R"re((?:(?:PlayEvent|PostEvent|PrepareEvent)\(|\w*Sound = )"([^"]+)")re"))
         named.push_back({std::move(name), std::move(where)});
     ASSERT_GT(named.size(), 50u);
 
