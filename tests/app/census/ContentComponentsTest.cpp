@@ -32,7 +32,8 @@ std::map<std::string, std::string> SearchedFor() {
 /// The classes that the code adds to nodes itself, or makes as the one instance of a manager.
 std::set<std::string> MadeByCode() {
     std::set<std::string> made;
-    for (const auto& [name, where] : Census::InSources("Add", R"((?:Add|GetOrAdd|AddComponent)<([\w:]+)>\()"))
+    for (const auto& [name, where] :
+         Census::InSources("Add", R"((?:Add|GetOrAdd|AddMissingComponent|AddChild)<([\w:]+)>\()"))
         made.insert(Unqualified(name));
     for (const auto& [name, where] : Census::InSources("::", R"(([\w]+)::(?:Instance|Exist|Create|HasInstance)\()"))
         made.insert(name);
@@ -59,13 +60,9 @@ const std::set<std::string> SearchedForAndNeverPlaced = {
     "ParticleController",
     // Names the root-motion bone of a model whose bone is not the usual "Bip001".
     "RootMotionExporter",
-    // Still to mend: no prop's template has its hit and destruction effects, so a destroyed structure shows only its
-    // crash in dust.
+    // A prop's own hit and destruction effects, on top of the demolition and crash effects that every structure shows.
     "DamagedEffect",
-    // Still to mend: no pet's model has its pet behaviour, so the pet manager finds no pet object and a hungry pet can
-    // be mounted.
-    "PetAI",
-    // Still to mend: no screen puts a node beside another's rect, so a portrait anchor has nothing to swap.
+    // Searched for only by the portrait anchor, which no template places either.
     "SideAnchor",
     // Still to mend: no widget swaps its picture or size by the text locale.
     "UILocalizeWidget",
