@@ -47,10 +47,6 @@ bool AnyDerivesFrom(const std::set<std::string>& classes, const ComponentType& b
     });
 }
 
-} // namespace
-
-namespace {
-
 // Classes that are searched for and that no template places. The first are optional by design: the code does without
 // them. The rest are faults still to mend, and the list may only shrink.
 const std::set<std::string> SearchedForAndNeverPlaced = {

@@ -93,10 +93,6 @@ void LoadBanks() {
     ASSERT_TRUE(RunUntil([] { return SoundManager::Instance()->BankLoadState() == SoundBanksLoader::State::Loaded; }));
 }
 
-} // namespace
-
-namespace {
-
 // Fields that stay empty on purpose: the component is silent where the template says nothing.
 const std::set<std::string> QuietSoundFields = {};
 const std::set<std::string> QuietEffectFields = {
