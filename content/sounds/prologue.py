@@ -1,7 +1,7 @@
 """The prologue's train: its running on the rails, the roar of the tunnel, the thunder, and the tunnel's music."""
 import numpy as np
 
-from synth import mixed, noise, note, seeded, sequence, shaped, struck, swell, timeline, with_echo
+from synth import glide, mixed, noise, note, seeded, sequence, shaped, struck, swell, timeline, with_echo
 
 # The rails' joints pass twice a bar, each a pair of knocks: a wheel, then the next bogie's.
 BAR = 1.6
@@ -42,7 +42,16 @@ def tunnel_music(random):
     return with_echo(mixed(seconds, [(0, drone), *beats, *tones]), 0.42, 0.35)
 
 
+def sliding_door(random, knock):
+    """A carriage door rolling along its rail, its glass rattling, and its frame meeting the stop."""
+    roll = 0.5 * shaped(noise(random, 0.55, 110, 900), 0.08, 0.5)
+    rattle = 0.12 * shaped(noise(random, 0.55, 2000, 5200), 0.05, 0.3)
+    stop = knock * shaped(glide(0.15, 140, 60), 0.002, 0.05)
+    return sequence([(0, roll), (0, rattle), (0.45, stop)])
+
+
 def sounds():
     random = seeded("prologue")
     return {"train": train(random), "tunnel": tunnel(random), "thunder": thunder(random),
-            "tunnel_music": tunnel_music(random)}
+            "tunnel_music": tunnel_music(random), "door_open": sliding_door(random, 0.4),
+            "door_shut": sliding_door(random, 0.9)}

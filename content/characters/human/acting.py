@@ -147,8 +147,19 @@ def _gestures():
         return stance(STAND, bend=-4 * sip, nod=-6 - 16 * sip, arm_r=64 + 20 * sip, arm_in_r=58, elbow_r=124,
                       arm_l=8, elbow_l=16)
 
+    def give_up(phase):
+        # Work gone wrong: the shoulders drop, the head shakes over it and the hands fall open.
+        return stance(STAND, bend=10, nod=18, look=18 * wave(phase, 2.5), arm=12, arm_out=18, elbow=24)
+
+    def pleased(phase):
+        # Work come out well: the made thing held up to look at, with a nod.
+        return stance(STAND, bend=-6, nod=-12 + 6 * wave(phase, 2), arm_r=104, arm_out_r=10, elbow_r=70, arm_l=30,
+                      arm_in_l=30, elbow_l=60)
+
     bare = (empty_hands(),)
     return [
+        _gesture("Craft_Fail", 1.6, give_up, bare),
+        _gesture("Craft_Success", 1.8, pleased, bare),
         _gesture("Prologue_Eat", 2.4, eat, bare),
         _gesture("Prologue_Drink", 2.2, drink, bare),
         _gesture("Emotion_Wave", 2.0, greet, bare),
@@ -243,7 +254,10 @@ def _work():
              # Sowing or pulling a crop, watering a field, and winding a sprinkler.
              "Farming_Gather": (1.6, busy_hands(SQUATTING)), "Farming_Water": (1.4, pour),
              "Farming_sprinkler": (1.6, busy_hands(at_bench)),
-             "Barehand_Destroy": (0.9, pound(STAND))}
+             "Barehand_Destroy": (0.9, pound(STAND)),
+             # Rummaging in the bag at the hip, and throwing reins over an animal being tamed.
+             "Avatar_Ransack": (1.6, busy_hands(stance(STAND, bend=20, nod=26, look=-10, arm=28, arm_in=30, elbow=74))),
+             "Ride_Saddle": (1.4, busy_hands(stance(STAND, lean=8, bend=10, nod=-4, arm=96, arm_out=14, elbow=40)))}
     working = {"loops": True, "tags": Tag.WATER_FLOW_RESIST, "fade_in": 0.25}
     chopping = Motion("Onehand_Chop", 1.0, chop, events=swing_trail(0.38, 0.58), **working)
     # Taking a structure down with a tool swings it as at a tree.

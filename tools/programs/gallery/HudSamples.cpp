@@ -7,6 +7,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/window/Screen.h"
 #include "logic/items/ItemData.h"
+#include "logic/status/FatigueSystem.h"
 #include "logic/timers/TimerSystem.h"
 #include "net/messages/items/Items.h"
 #include "ui/framework/skin/SpriteData.h"
@@ -51,6 +52,13 @@ void FillPlayerHud(Node& screen) {
     exp.Set(12, 0.41f, true);
     exp.Set(12, 0.47f, false);
     Frame::Step(0.5);
+}
+
+/// Worn out to the danger level: the fatigue bar glows red, pulsing.
+void ShowFatigueDanger(Node& screen) {
+    FillPlayerHud(screen);
+    FatigueSystem::Instance()->FatigueLevelChanged.Raise(FatigueSystem::FatigueLevel::Danger);
+    Frame::Step(0.35);
 }
 
 /// On the PvP island, five minutes and some seconds before the brawl.
@@ -154,7 +162,8 @@ const bool helpers = AllowBlank("ui/screens/hud/helpers/InteractionHelperGroup",
 const bool gauges = AddSample("ui/screens/hud/gauges/ProgressGaugeGroup", FillGauges);
 const bool clock = AddSample("ui/screens/hud/clock/DayClockGroup", ShowDayTooltip);
 const bool hud = AddSample("ui/screens/hud/player/PlayerHudGroup", FillPlayerHud) &&
-                 AddSample("ui/screens/hud/player/PlayerHudGroup", ShowPvpCountdown, "pvp countdown");
+                 AddSample("ui/screens/hud/player/PlayerHudGroup", ShowPvpCountdown, "pvp countdown") &&
+                 AddSample("ui/screens/hud/player/PlayerHudGroup", ShowFatigueDanger, "fatigue danger");
 // The announcement hides the screens beneath it until it closes, which it does only seconds after the picture.
 const bool death = AddSample("ui/screens/hud/effects/SideEffectGroup", PlayDeath, [](Node& screen) {
     Ref(screen.GetInChildren<DeathEffectControl>(Inactive::Include))->Close();
