@@ -42,9 +42,11 @@ bool HatOnTheHead() {
     return player && player->Display.Head && player->Display.Head->find("strawhat") != std::string::npos;
 }
 
-EquipWidgetBase& OpenEquipment(Player& player) {
+/// Online the menu's character entry is another one of the same caption, in a category of its own on the phone.
+EquipWidgetBase& OpenEquipment(Player& player, std::string_view entry = "CharacterOnMenu") {
     player.Step("opening the character screen");
-    Road::ChooseFromMenu(player, "CharacterOnMenu");
+    if (entry == "Character" && player.IsMobile()) Road::ChooseFromMenu(player, "CategoryCharacter");
+    Road::ChooseFromMenu(player, entry);
     player.WaitFor("CharacterInfoGroup/Content/Equip/Left/Pane/Slots/Grid/Head");
     player.Wait(0.4);
     return *Ref(UIManager::FindScript<CharacterInfoGroup>())->Equip();
@@ -118,7 +120,7 @@ JOURNEY(online_equipment) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    EquipWidgetBase& page = OpenEquipment(player);
+    EquipWidgetBase& page = OpenEquipment(player, "Character");
     player.Expect(EquipSystem::Instance()->CurrentEquipPreset == Shared::Item::EquipSlotType::Slot1,
                   "the first preset worn, as the world told");
     player.Expect(page.SelectedEquipPreset == Shared::Item::EquipSlotType::Slot1, "the page on the worn preset");

@@ -1,8 +1,9 @@
 // Friends against the online test world: a friend request that arrives with its notice and the menu's badge, three
 // requests accepted at once with one notice for all of them, and the friend list that follows, with a name that
 // carries markup shown as it was written, searched by name, sorted by level and last connection, and one of them made a
-// best friend; a friend followed, reported and blocked from the profile, then taken off the favourites and unblocked on
-// the manage page; two later requests turned down at once; new friends looked up by name.
+// best friend; a one-to-one room opened from a friend's profile; a friend followed, reported and blocked from the
+// profile, then taken off the favourites and unblocked on the manage page; two later requests turned down at once; new
+// friends looked up by name.
 #include "net/messages/social/Friends.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
@@ -11,8 +12,8 @@
 #include "logic/social/SocialSystem.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
-#include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/social/FriendListPage.h"
 #include "ui/screens/social/PlayerInfoWidget.h"
 #include "ui/screens/social/SocialGroup.h"
