@@ -1,12 +1,15 @@
-// Putting on a hat from the character screen's equipment page, seeing it worn, and finding it so after a return.
+// Putting on a hat from the character screen's equipment page, seeing it worn, and finding it so after a return; and
+// the same page against the online test world, which tells the presets as the character enters.
 #include "actors/player/PlayerBehavior.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "logic/equipment/EquipSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/screens/UIManager.h"
@@ -39,9 +42,11 @@ bool HatOnTheHead() {
     return player && player->Display.Head && player->Display.Head->find("strawhat") != std::string::npos;
 }
 
-EquipWidgetBase& OpenEquipment(Player& player) {
+/// Online the menu's character entry is another one of the same caption, in a category of its own on the phone.
+EquipWidgetBase& OpenEquipment(Player& player, std::string_view entry = "CharacterOnMenu") {
     player.Step("opening the character screen");
-    Road::ChooseFromMenu(player, "CharacterOnMenu");
+    if (entry == "Character" && player.IsMobile()) Road::ChooseFromMenu(player, "CategoryCharacter");
+    Road::ChooseFromMenu(player, entry);
     player.WaitFor("CharacterInfoGroup/Content/Equip/Left/Pane/Slots/Grid/Head");
     player.Wait(0.4);
     return *Ref(UIManager::FindScript<CharacterInfoGroup>())->Equip();
@@ -108,6 +113,25 @@ JOURNEY(equipment) {
     player.WaitUntil("the hat off the head", [] { return !HatOnTheHead() && !FindHat()->IsEquipments; });
     player.Look("hat_off");
     CloseEquipment(player);
+}
+
+JOURNEY(online_equipment) {
+    Online::OnlineWorld world(Online::Fixture::Named("gather"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    EquipWidgetBase& page = OpenEquipment(player, "Character");
+    player.Expect(EquipSystem::Instance()->CurrentEquipPreset == Shared::Item::EquipSlotType::Slot1,
+                  "the first preset worn, as the world told");
+    player.Expect(page.SelectedEquipPreset == Shared::Item::EquipSlotType::Slot1, "the page on the worn preset");
+    player.WaitFor("CharacterInfoGroup/Content/Equip/Left/PresetTabs");
+    player.Step("choosing the main hand");
+    player.Click("CharacterInfoGroup/Content/Equip/Left/Pane/Slots/Grid/Main");
+    player.WaitUntil("the main hand chosen", [&] { return page.SelectedSlot() == EquipSystem::Slot::Main; });
+    player.Wait(0.5);
+    player.Look("online_equipment");
+    CloseEquipment(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
 }
 
 } // namespace Tarvish::Testing

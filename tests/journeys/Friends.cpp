@@ -1,16 +1,19 @@
 // Friends against the online test world: a friend request that arrives with its notice and the menu's badge, three
 // requests accepted at once with one notice for all of them, and the friend list that follows, with a name that
 // carries markup shown as it was written, searched by name, sorted by level and last connection, and one of them made a
-// best friend; a friend followed, reported and blocked from the profile, then taken off the favourites and unblocked on
-// the manage page; two later requests turned down at once; new friends looked up by name.
+// best friend; a one-to-one room opened from a friend's profile; a friend followed, reported and blocked from the
+// profile, then taken off the favourites and unblocked on the manage page; two later requests turned down at once; new
+// friends looked up by name.
 #include "net/messages/social/Friends.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "logic/social/Conversation.h"
 #include "logic/social/SocialSystem.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/social/FriendListPage.h"
 #include "ui/screens/social/PlayerInfoWidget.h"
 #include "ui/screens/social/SocialGroup.h"
@@ -119,6 +122,33 @@ void SearchForNewFriends(Player& player) {
     // Clearing the name leaves the search for the requests again.
     player.Click("SocialGroup/Bar/Name/Clear");
     player.WaitFor(Concat("SocialGroup/Received/", Player::Label("새로 들어온 친구 요청이 없습니다.")));
+}
+
+/// The conversation that the chat window shows, if any.
+ChattingGroupBase::Room ShownRoom() {
+    const auto* window = UIManager::FindScript<ChattingGroupBase>();
+    return window ? window->CurrentConv() : nullptr;
+}
+
+/// "1:1" on Mira's profile asks the chat server for a room with her alone, and the chat window opens on the room that
+/// the server makes; closed, it gives the friend list back.
+void TalkToMira(Player& player, const Online::OnlineWorld& world) {
+    player.Step("talking to a friend one to one from the profile");
+    player.Click("SocialGroup/List/Rows/'Mira'");
+    player.WaitFor("PlayerInfoPopup/'Mira'");
+    player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("1:1 무전"), "'"));
+    player.WaitUntil("the room with Mira shown", [] { return ShownRoom() && ShownRoom()->Id() == "room-mira"; });
+    player.Expect(CountHeardOnChat(world, "InviteToConversation") == 1, "one invitation to a room");
+    player.Expect(ShownRoom()->RepresentId() == "online-mira", "a room with Mira alone");
+    player.Wait(0.5);
+    player.Look("private_talk");
+    if (player.IsMobile()) {
+        player.Click("ChattingGroup/Main/Header/Close");
+        player.WaitUntilGone("ChattingGroup/Main");
+    } else {
+        player.Press(KeyCode::Return);
+    }
+    player.WaitFor("SocialGroup/List/Rows/'Oskar'");
 }
 
 } // namespace
@@ -238,6 +268,8 @@ JOURNEY(online_friends) {
         });
         player.Look("sorted_by_connection");
     }
+
+    TalkToMira(player, world);
 
     player.Step("reporting a friend from the profile");
     player.Click("SocialGroup/List/Rows/'Oskar'");

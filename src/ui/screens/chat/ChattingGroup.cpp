@@ -223,7 +223,8 @@ void ChattingGroup::SocialSystem_ChatListChanged() {
 }
 
 void ChattingGroup::SocialSystem_NewConversation(const Room& room) {
-    if (IsOpened()) Open(room);
+    // Closed, the window still opens on the room that a player's profile asked for.
+    if (TakeAwaitedRoom(room) || IsOpened()) Open(room);
 }
 
 } // namespace Tarvish

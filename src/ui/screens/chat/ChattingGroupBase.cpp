@@ -88,7 +88,18 @@ bool ChattingGroupBase::Open() {
 }
 
 void ChattingGroupBase::Open(const std::string& entityId) {
-    SocialSystem::Instance()->RequestConversation({entityId}, {this, [this](const Room& room) { Open(room); }});
+    _awaitedPartner = entityId;
+    SocialSystem::Instance()->RequestConversation({entityId}, {this, [this](const Room& room) {
+                                                                   _awaitedPartner.clear();
+                                                                   Open(room);
+                                                               }});
+}
+
+bool ChattingGroupBase::TakeAwaitedRoom(const Room& room) {
+    if (_awaitedPartner.empty() || !room || !room->IsIndividual() || room->RepresentId() != _awaitedPartner)
+        return false;
+    _awaitedPartner.clear();
+    return true;
 }
 
 void ChattingGroupBase::SetFilterType(ChatFilterType filterType) {

@@ -88,6 +88,10 @@ protected:
     /// Every filter whose channel is allowed, with its listener count.
     virtual std::vector<std::pair<ChatFilterType, unsigned>> GetVisibleFilterList() const;
 
+    /// Whether the room is the one-to-one room that `Open` with an entity id asked the chat server for, which opens
+    /// the window when it comes even if the window is closed by then; it is awaited no more.
+    bool TakeAwaitedRoom(const Room& room);
+
     ChatFilterType _defaultFilterType = ChatFilterType::Region;
 
 private:
@@ -95,6 +99,8 @@ private:
     void OnPicked(const std::vector<std::string>& entityIds);
 
     Room _conversation;
+    /// The player whose one-to-one room the chat server is making, if any.
+    std::string _awaitedPartner;
     ChatFilterType _filterType = ChatFilterType::Region;
 };
 

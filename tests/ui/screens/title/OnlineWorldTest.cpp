@@ -94,7 +94,8 @@ TEST_F(OnlineWorldTest, RepliesByFieldsAndUsesThemUpThenNamesTheRequest) {
         "accepts": ["GetAllySlots"]})"));
     Client client(world, world.FrontendPort());
     EXPECT_THAT(client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken}), ElementsAre("Welcome<"));
-    EXPECT_THAT(client.Ask(Messages::Ready{}), ElementsAre("OK<", "Statistics", "Inventory", "AppearPlayer"));
+    EXPECT_THAT(client.Ask(Messages::Ready{}),
+                ElementsAre("OK<", "Statistics", "Inventory", "Equipments", "AppearPlayer"));
     EXPECT_TRUE(world.TakeErrors().empty());
 
     // Asked wrongly, or once too often, it is refused as a server refuses it; the journey sees that in what the
