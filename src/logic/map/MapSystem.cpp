@@ -41,8 +41,11 @@ MapSystem::~MapSystem() = default;
 
 void MapSystem::OnAwake() {
     _poiUpdater = std::make_unique<Logic::Map::POIUpdater>();
-    _poiUpdater->GetExploredPOIsRequested.Add(
-        this, [] { Connections::Frontend().Send(Messages::GetExploredPOIs{.RegionId = GameManager::Region->Id}); });
+    // What was explored is kept by an online server only; a local island has no places to find.
+    _poiUpdater->GetExploredPOIsRequested.Add(this, [] {
+        if (GameManager::ClusterMode == ClusterMode::Online)
+            Connections::Frontend().Send(Messages::GetExploredPOIs{.RegionId = GameManager::Region->Id});
+    });
     Discover = std::make_unique<Logic::Map::DiscoverInfo>();
     // Failures reach the callers as empty records but are not kept, so that the next caller asks again.
     _regionAsyncDict.IsAnswer = &IsRegionAnswer;
@@ -128,7 +131,9 @@ void MapSystem::GetDiscoveryInfos(const std::vector<std::string>& templateIds,
 
 void MapSystem::RequestDiscoverInfo(const std::string& templateId, const Messages::DiscoveryInfo&,
                                     AsyncCachedDictionary<std::string, Messages::DiscoveryInfo>::Reply onResult) {
-    // Asked for as the island is entered, by no screen: a time-out is not the player's to hear.
+    // Asked for as the island is entered, by no screen: a time-out is not the player's to hear. Only an online server
+    // keeps what was discovered.
+    if (GameManager::ClusterMode != ClusterMode::Online) return onResult(templateId, Messages::DiscoveryInfo{});
     Connections::Frontend()
         .Send(Messages::GetDiscoveryInfo{.TemplateId = templateId})
         .Quiet()

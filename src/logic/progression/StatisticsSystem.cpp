@@ -48,6 +48,8 @@ void StatisticsSystem::OnAwake() {
 }
 
 void StatisticsSystem::OnReady() {
+    // A local server gives the statistics with the entering records, and keeps no titles or caps.
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
     Connections::Frontend().Send(Messages::GetTitles{});
     Connections::Frontend().Send(Messages::GetStatistics{});
     RequestResistanceExpCaps();
