@@ -4,6 +4,7 @@
 #include "engine/scene/Frame.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/inventory/InventorySystem.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "net/Connection.h"
 #include "support/client/IslandSession.h"
 #include "ui/framework/screens/UIManager.h"
@@ -47,6 +48,11 @@ TEST_F(Unanswered, ControlsOfALocalIslandAskOnlyWhatItAnswers) {
              EquipSystem::Instance()->ChangePreset(Shared::Item::EquipSlotType::Slot1,
                                                    {Forever(), [done] { *done = true; }});
              return *done;
+         }},
+        {"no title chosen, the only one offline",
+         [] {
+             StatisticsSystem::Instance()->SelectTitle("");
+             return true;
          }},
         {"the bag sorted",
          [] {
