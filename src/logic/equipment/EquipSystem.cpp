@@ -187,6 +187,8 @@ void EquipSystem::ChangePreset(PresetType type, Callback<> onReplied) {
 }
 
 void EquipSystem::AttachAccessory(const std::string& accessoryId) {
+    // Offline there is only "no flag" to choose.
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
     if (accessoryId.empty())
         Connections::Frontend().Send(Messages::ResetAccessory{});
     else

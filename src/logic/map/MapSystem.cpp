@@ -117,7 +117,9 @@ void MapSystem::GetRegions(const std::vector<std::string>& ids,
 
 void MapSystem::RequestRegion(const std::string& id, const Messages::Region&,
                               AsyncCachedDictionary<std::string, Messages::Region>::Reply result) {
-    // A refusal, or no answer in time, reaches the callers as an empty record.
+    // A refusal, or no answer in time, reaches the callers as an empty record; so does every island offline, where
+    // only an online server knows others.
+    if (GameManager::ClusterMode != ClusterMode::Online) return result(id, Messages::Region{});
     Connections::Frontend()
         .Send(Messages::GetRegion{.RegionId = id})
         .On<Messages::Region>(Instance().Get(), [result, id](const Messages::Region& region) { result(id, region); })

@@ -54,6 +54,11 @@ TEST_F(Unanswered, ControlsOfALocalIslandAskOnlyWhatItAnswers) {
              StatisticsSystem::Instance()->SelectTitle("");
              return true;
          }},
+        {"no flag chosen, the only one offline",
+         [] {
+             EquipSystem::AttachAccessory("");
+             return true;
+         }},
         {"the bag sorted",
          [] {
              InventorySystem::Instance()->SendItemLocationInfo(&InventorySystem::Instance()->PlayerInventory());
