@@ -16,6 +16,7 @@
 #include "ui/screens/character/CharacterStatusGroup.h"
 #include "ui/screens/character/ResistanceInfoPopup.h"
 #include "ui/screens/character/power/RepresentTypePopup.h"
+#include "ui/screens/equipment/EquipPresetTabListWidget.h"
 
 #include <filesystem>
 #include <regex>
@@ -123,6 +124,22 @@ JOURNEY(character) {
     player.Look("character_resistances");
     UIManager::Popup()->FindTooltip<ResistanceInfoPopup>()->Hide();
     player.WaitUntil("the resistance popup gone", [&] { return !resistances()->IsVisible(); });
+
+    // Each asks nothing that the local island leaves unanswered, which would fail the journey as its server logs it.
+    player.Step("the only equipment preset, no title and no flag, chosen again");
+    const auto* preset = UIManager::FindScript<CharacterInfoGroup>()->GetNode()->GetInChildren<EquipPresetTabWidget>();
+    player.Expect(preset != nullptr, "the preset's tab");
+    player.ClickAt(Player::CenterOf(*preset->GetNode()));
+    player.Click("CharacterInfoGroup/Equip/Left/Title");
+    player.WaitFor(Concat("CharacterTitleSelector/List/'", L10N::T::_("칭호 없음"), "'"));
+    player.Click("CharacterTitleSelector/Footer/Confirm");
+    player.WaitUntilGone("CharacterTitleSelector/List");
+    player.Click("CharacterInfoGroup/Content/Info/Flag");
+    player.WaitFor("GenericSelector/Confirm");
+    player.Click("GenericSelector/Confirm");
+    player.Wait(0.5);
+    player.Expect(Shows(player, "CharacterInfoGroup", L10N::T::_("칭호 없음")), "still no title");
+    player.Expect(Shows(player, "CharacterInfoGroup", L10N::T::_("깃발 없음")), "still no flag");
 
     player.Step("the detailed abilities");
     player.Click("CharacterInfoGroup/Content/Info/More");

@@ -92,9 +92,17 @@ protected:
     IslandClient visitor = island.EnterAsVisitor();
 };
 
+// Unanswered, as the game asks a local island only what it answers: its own client asking more is a fault of ours,
+// logged once for each record, and a visitor's, which may be another version, is not.
 TEST_F(Requests, AnUnknownRequestIsDroppedAndTheNextAnswered) {
-    host.Send(GetCollectible{});
-    EXPECT_EQ(host.Ask(GetRecipes{}).Names(), "Recipes<");
+    for (IslandClient* client : {&host, &visitor}) {
+        for (int time = 0; time < 2; ++time) {
+            client->Send(GetCollectible{});
+            EXPECT_EQ(client->Ask(GetRecipes{}).Names(), "Recipes<");
+        }
+    }
+    EXPECT_EQ(Testing::TakeErrors(),
+              "The local server has no answer to GetCollectible, which the host's own client sent\n");
 }
 
 TEST_F(Requests, CataloguesAreAnswered) {

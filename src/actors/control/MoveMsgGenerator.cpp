@@ -77,7 +77,10 @@ void MoveMsgGenerator::UpdateCurrentLocation(bool addMove, Vector3 targetPositio
     path.push_back({.Yaw = targetYaw, .Time = now, .Floor = floor, .Height = height});
     path.back().Position.SetFromClientPosition(targetPosition);
 
-    if (!_preMove && movedByUserInput && !GameManager::IsPrologueMode) Connections::Frontend().Send(Messages::Depart{});
+    // An online server hears when a walk starts after standing still; the local server follows the moves alone.
+    if (!_preMove && movedByUserInput && !GameManager::IsPrologueMode &&
+        GameManager::ClusterMode == ClusterMode::Online)
+        Connections::Frontend().Send(Messages::Depart{});
     SetSendMoveRequired(true);
     WriteCurrentMovement(std::move(path));
     _preMove = addMove;

@@ -72,6 +72,8 @@ void CombatSystem::OnAwake() {
 }
 
 void CombatSystem::OnReady() {
+    // Fights are an online server's; a local island has no actions to list.
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
     Connections::Frontend().Send(Messages::GetActions{}, true);
 }
 

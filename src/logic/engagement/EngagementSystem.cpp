@@ -23,6 +23,8 @@ void EngagementSystem::SetAgreed(bool agreed) {
 }
 
 void EngagementSystem::UpdateEngagement() const {
+    // Only an online server is told of the agreement; the local server keeps it on the device alone.
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
     Connections::Frontend().Send(Messages::EngagementAgreementChanged{.Agreed = Agreed()});
 }
 

@@ -37,8 +37,11 @@ void EquipSystem::OnAwake() {
         _attachableAccessories = record.Accessories;
         AttachableAccessoriesChanged.Raise();
     });
-    GameManager::Instance()->AddOnReady(this,
-                                        [] { Connections::Frontend().Send(Messages::GetAttachableAccessories{}); });
+    // Accessories are an online server's; a local island offers none.
+    GameManager::Instance()->AddOnReady(this, [] {
+        if (GameManager::ClusterMode == ClusterMode::Online)
+            Connections::Frontend().Send(Messages::GetAttachableAccessories{});
+    });
 }
 
 std::vector<PresetType> EquipSystem::EnumerateEquipPresetTypes(bool includeAvatar) {
@@ -163,6 +166,11 @@ void EquipSystem::RequestEquipMsg(PresetType type, const std::string& slotName, 
 }
 
 void EquipSystem::ChangePreset(PresetType type, Callback<> onReplied) {
+    // A local server keeps one preset, the one worn, so there is none to change to.
+    if (GameManager::ClusterMode != ClusterMode::Online) {
+        if (onReplied) onReplied();
+        return;
+    }
     Connections::Frontend()
         .Send(Messages::ChangeEquipSlotType{.SlotType = type})
         .On<Messages::OK>(this,
@@ -179,6 +187,8 @@ void EquipSystem::ChangePreset(PresetType type, Callback<> onReplied) {
 }
 
 void EquipSystem::AttachAccessory(const std::string& accessoryId) {
+    // Offline there is only "no flag" to choose.
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
     if (accessoryId.empty())
         Connections::Frontend().Send(Messages::ResetAccessory{});
     else

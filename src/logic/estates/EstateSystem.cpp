@@ -48,7 +48,11 @@ void EstateSystem::OnAwake() {
     frontend.On<Messages::PioneerGradeInfo>(this, &EstateSystem::OnPioneerGradeInfo);
     if (!GameManager::HasInstance()) return;
     GameManager::Instance()->MainSceneLoaded.Add(this, &EstateSystem::OnMainSceneLoaded);
-    GameManager::Instance()->AddOnReady(this, [] { Connections::Frontend().Send(Messages::GetPioneerGradeInfo{}); });
+    // Estates and their grades are an online server's.
+    GameManager::Instance()->AddOnReady(this, [] {
+        if (GameManager::ClusterMode == ClusterMode::Online)
+            Connections::Frontend().Send(Messages::GetPioneerGradeInfo{});
+    });
 }
 
 void EstateSystem::OnMainSceneLoaded() {

@@ -493,7 +493,8 @@ void InventorySystem::SetResurrectionReward(const std::vector<std::string>& item
 }
 
 void InventorySystem::SendItemLocationInfo(const Inventory* inventory) {
-    if (!inventory || inventory->Items.empty()) return;
+    // Only an online server keeps an order of the player's choosing; the local one keeps items as they came.
+    if (!inventory || inventory->Items.empty() || GameManager::ClusterMode != ClusterMode::Online) return;
     std::vector<std::string> ids;
     for (const auto& item : inventory->Items) ids.push_back(item->Id);
     auto& frontend = Connections::Frontend();

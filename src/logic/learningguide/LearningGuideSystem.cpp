@@ -45,6 +45,8 @@ void LearningGuideSystem::OnAwake() {
     server.On<AdvisorTargets>(this, [this](const AdvisorTargets& record) { OnAdvisorTargets(record); });
     server.On<Messages::TargetTitle>(this, [this](const Messages::TargetTitle& record) { OnTargetTitle(record); });
     GameManager::Instance()->AddOnReady(this, [] {
+        // The advisor's targets and titles are kept by an online server only.
+        if (GameManager::ClusterMode != ClusterMode::Online) return;
         Connections::Frontend().Send(GetAdvisorTargets{});
         Connections::Frontend().Send(GetTargetTitle{});
     });
@@ -97,6 +99,7 @@ void LearningGuideSystem::RefreshSkillSets() {
 }
 
 void LearningGuideSystem::UpdateAchievementInfo() {
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
     Connections::Frontend().Send(GetAdvisorTargets{});
 }
 

@@ -41,8 +41,11 @@ MapSystem::~MapSystem() = default;
 
 void MapSystem::OnAwake() {
     _poiUpdater = std::make_unique<Logic::Map::POIUpdater>();
-    _poiUpdater->GetExploredPOIsRequested.Add(
-        this, [] { Connections::Frontend().Send(Messages::GetExploredPOIs{.RegionId = GameManager::Region->Id}); });
+    // What was explored is kept by an online server only; a local island has no places to find.
+    _poiUpdater->GetExploredPOIsRequested.Add(this, [] {
+        if (GameManager::ClusterMode == ClusterMode::Online)
+            Connections::Frontend().Send(Messages::GetExploredPOIs{.RegionId = GameManager::Region->Id});
+    });
     Discover = std::make_unique<Logic::Map::DiscoverInfo>();
     // Failures reach the callers as empty records but are not kept, so that the next caller asks again.
     _regionAsyncDict.IsAnswer = &IsRegionAnswer;
@@ -114,7 +117,9 @@ void MapSystem::GetRegions(const std::vector<std::string>& ids,
 
 void MapSystem::RequestRegion(const std::string& id, const Messages::Region&,
                               AsyncCachedDictionary<std::string, Messages::Region>::Reply result) {
-    // A refusal, or no answer in time, reaches the callers as an empty record.
+    // A refusal, or no answer in time, reaches the callers as an empty record; so does every island offline, where
+    // only an online server knows others.
+    if (GameManager::ClusterMode != ClusterMode::Online) return result(id, Messages::Region{});
     Connections::Frontend()
         .Send(Messages::GetRegion{.RegionId = id})
         .On<Messages::Region>(Instance().Get(), [result, id](const Messages::Region& region) { result(id, region); })
@@ -128,7 +133,9 @@ void MapSystem::GetDiscoveryInfos(const std::vector<std::string>& templateIds,
 
 void MapSystem::RequestDiscoverInfo(const std::string& templateId, const Messages::DiscoveryInfo&,
                                     AsyncCachedDictionary<std::string, Messages::DiscoveryInfo>::Reply onResult) {
-    // Asked for as the island is entered, by no screen: a time-out is not the player's to hear.
+    // Asked for as the island is entered, by no screen: a time-out is not the player's to hear. Only an online server
+    // keeps what was discovered.
+    if (GameManager::ClusterMode != ClusterMode::Online) return onResult(templateId, Messages::DiscoveryInfo{});
     Connections::Frontend()
         .Send(Messages::GetDiscoveryInfo{.TemplateId = templateId})
         .Quiet()

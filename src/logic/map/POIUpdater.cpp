@@ -40,6 +40,7 @@ void POIUpdater::Init() {
     _nearbyPOI.reset();
     NearbyPOIUpdated.Raise(std::nullopt);
     GetExploredPOIsRequested.Raise();
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
     Connections::Frontend()
         .Send(Messages::GetPOICount{.RegionId = GameManager::Region->Id})
         .Quiet()

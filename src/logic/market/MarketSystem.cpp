@@ -81,6 +81,8 @@ void MarketSystem::RegisterCommodity(const std::vector<const ItemData*>& items, 
 }
 
 void MarketSystem::GetExpiredProduct() {
+    // The local market sells and never lists the player's own goods, so nothing of theirs can expire there.
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
     // Asked on arrival and after a sale's changes, for the menu's mark only, so a silent server is not told about.
     GetProducts(Send(GetExpiredProducts{}).Quiet(), {this, [this](const Products* products, bool latest) {
                                                          // Whatever the latest list request, this answer tells whether

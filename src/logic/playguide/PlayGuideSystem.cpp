@@ -115,6 +115,8 @@ void PlayGuideSystem::OnAwake() {
 }
 
 void PlayGuideSystem::AskComingBack() {
+    // Only the online service knows who has been away.
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
     Connections::Frontend().Send(Messages::GetReturnerInfo{});
     Connections::Frontend().Send(Messages::GetNomadInfo{});
 }

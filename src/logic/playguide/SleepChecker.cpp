@@ -98,16 +98,22 @@ void SleepChecker::OnUpdate() {
     Sleep();
 }
 
+void SleepChecker::SendAway(bool away) {
+    // An online server shows the others that the player is away; the local server keeps no status effects.
+    if (GameManager::ClusterMode == ClusterMode::Online)
+        Connections::Frontend().Send(Messages::ToggleStatusEffect{.Id = std::string(AwayEffect), .Toggle = away});
+}
+
 void SleepChecker::Sleep() {
     _isSleep = true;
     if (PlayerController::HasInstance()) PlayerController::Instance()->Sleep(true);
-    Connections::Frontend().Send(Messages::ToggleStatusEffect{.Id = std::string(AwayEffect), .Toggle = true});
+    SendAway(true);
 }
 
 void SleepChecker::Wake() {
     _isSleep = false;
     if (PlayerController::HasInstance()) PlayerController::Instance()->Sleep(false);
-    Connections::Frontend().Send(Messages::ToggleStatusEffect{.Id = std::string(AwayEffect), .Toggle = false});
+    SendAway(false);
 }
 
 } // namespace Tarvish

@@ -25,6 +25,8 @@ private:
     void OnUIClosed();
     void Sleep();
     void Wake();
+    /// Tells the server that the player is away, or back.
+    void SendAway(bool away);
 
     float _sleepCheckTime = 60;
     float _sleepTimer = 0;

@@ -48,6 +48,8 @@ void StatisticsSystem::OnAwake() {
 }
 
 void StatisticsSystem::OnReady() {
+    // A local server gives the statistics with the entering records, and keeps no titles or caps.
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
     Connections::Frontend().Send(Messages::GetTitles{});
     Connections::Frontend().Send(Messages::GetStatistics{});
     RequestResistanceExpCaps();
@@ -284,6 +286,8 @@ const Logic::Statistics::Title* StatisticsSystem::FindTitle(const std::string& i
 }
 
 void StatisticsSystem::SelectTitle(const std::string& id) {
+    // Titles are earned and carried on an online server; offline there is only "no title" to choose.
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
     const auto* title = FindTitle(id);
     Connections::Frontend().Send(Messages::SelectTitle{.TitleId = title && title->Enabled ? id : std::string()}, true);
 }

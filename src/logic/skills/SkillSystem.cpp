@@ -63,7 +63,10 @@ void SkillSystem::OnAwake() {
     server.On<Messages::SkillCategoryExperienced>(
         this, [this](const Messages::SkillCategoryExperienced& record) { SkillCategoryExperienced.Raise(record); });
     StatisticsSystem::Instance()->LevelChanged.Add(this, &SkillSystem::OnPlayerLevelChanged);
-    GameManager::Instance()->AddOnReady(this, [] { Connections::Frontend().Send(GetSkills{}); });
+    // Skills grow on an online server only.
+    GameManager::Instance()->AddOnReady(this, [] {
+        if (GameManager::ClusterMode == ClusterMode::Online) Connections::Frontend().Send(GetSkills{});
+    });
     // The tables may have been read before this session's system was made.
     if (!Yaml::SkillYaml::All().empty()) InitSkillList();
     if (!Yaml::RewardYaml::All().empty()) InitSkillRewards();

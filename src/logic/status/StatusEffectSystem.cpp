@@ -22,7 +22,10 @@ void StatusEffectSystem::OnAwake() {
     // Screens and effects may ask for the system where no game runs; making a game manager there would start it,
     // and its start makes every system afresh under whoever subscribed to the old ones.
     if (!GameManager::HasInstance()) return;
-    GameManager::Instance()->AddOnReady(this, [] { Connections::Frontend().Send(Messages::GetStatusEffects{}); });
+    // A local island gives no status effects; an online server lists them on arrival.
+    GameManager::Instance()->AddOnReady(this, [] {
+        if (GameManager::ClusterMode == ClusterMode::Online) Connections::Frontend().Send(Messages::GetStatusEffects{});
+    });
     GameManager::Instance()->MainSceneLoaded.Add(this, &StatusEffectSystem::OnMainSceneLoaded);
 }
 

@@ -40,7 +40,7 @@ bool Connection::Process() {
         Guarded([&] {
             try {
                 _delivering = packet->Header.Seq;
-                _handlers.Deliver(*packet);
+                if (!_handlers.Deliver(*packet) && Unhandled) Unhandled(*packet);
             } catch (const Network::AbsurdRecord& error) {
                 // A stranger's nonsense is refused as what is too large is, not taken for a fault of ours.
                 Refuse(packet->Header.Seq, error.what());

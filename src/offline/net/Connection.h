@@ -2,6 +2,8 @@
 // a client that sends faster only fills its own socket.
 #pragma once
 
+#include <functional>
+
 #include "net/FrameStream.h"
 #include "net/PacketHandlers.h"
 #include "offline/Limits.h"
@@ -38,6 +40,8 @@ public:
 
     /// Handles the next request, if one has come; false if none has.
     bool Process();
+    /// Called with a request that has no handler, which is left unanswered.
+    std::function<void(const Network::Packet&)> Unhandled;
     void Flush();
 
 private:

@@ -47,6 +47,7 @@ Player::Player(std::unique_ptr<Connection> connection, World& world, std::shared
         this, [this](const Messages::GetDefoggedChunks&, const Network::PacketHeader& header) {
             Send(CreateDefoggedChunks(_world.Terrain().NumChunks()), header.Seq);
         });
+    _connection->Unhandled = [this](const Network::Packet& packet) { NoteUnhandled(packet.Header.TypeCode); };
     BagRequests::Register(*this);
     CatalogueRequests::Register(*this);
     CheatCommands::Register(*this);
@@ -55,6 +56,18 @@ Player::Player(std::unique_ptr<Connection> connection, World& world, std::shared
 
     _context->PlayerInfo->DisconnectedAt = Time::Unix();
     SendEnteringRecords();
+}
+
+void Player::NoteUnhandled(uint32_t typeCode) {
+    if (!_unhandledLogged.insert(typeCode).second) return;
+    const auto* type = Messages::FindRecord(typeCode);
+    const std::string name = type ? std::string(type->RecordName) : Concat("record ", typeCode);
+    // The game offers online only what this server does not answer, so its own client never waits here for nothing; a
+    // visitor's may be another version, and is left unanswered as a stranger's is.
+    if (_isLocalPlayer)
+        Log::Error(Concat("The local server has no answer to ", name, ", which the host's own client sent"));
+    else
+        Log::Warning(Concat("The local server has no answer to ", name, ", which a visitor sent"));
 }
 
 void Player::PlaceAtEntryIfNew() {

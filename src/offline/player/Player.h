@@ -2,6 +2,8 @@
 // each of which registers its own with `Serve`.
 #pragma once
 
+#include <set>
+
 #include "engine/base/Event.h"
 #include "offline/net/Connection.h"
 #include "offline/player/Pace.h"
@@ -65,6 +67,8 @@ private:
     void ForwardIslandEvents();
     void SendEnteringRecords();
     void HandleMoveMsg(Messages::Move move);
+    /// Logs, once for each record, a request that no handler answers.
+    void NoteUnhandled(uint32_t typeCode);
 
     std::unique_ptr<Connection> _connection;
     World& _world;
@@ -72,6 +76,7 @@ private:
     std::string _entityId;
     bool _isLocalPlayer;
     bool _refusalLogged = false;
+    std::set<uint32_t> _unhandledLogged;
     ViewWindow _view;
 };
 

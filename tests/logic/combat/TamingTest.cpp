@@ -32,7 +32,6 @@ protected:
     void SetUp() override {
         GameSession::SetUp();
         LogIn();
-        Server->Expect<Messages::GetSkills>();
         Yaml::Util::Loader::Load();
         // The levels take their rewards on the next frame.
         Testing::RunFrames(1);

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(Explore, UrbanRoutesAreKeptOnceEachAndAnUnknownTemplateStillOpensTheTowns) {
-    LogIn();
+    LogIn(ClusterMode::Online);
     Messages::Routes routes;
     routes._Routes[Role::Urban]["town"] = {To("t1", 100), To("t2")};
     routes._Routes[Role::Urban]["no-such-template"] = {To("t1", 100), To("t1", 200)};
@@ -79,7 +79,7 @@ TEST_F(Explore, RoutesOfAnArchipelagoLeaveOnlyTheArchipelagoRoutes) {
 }
 
 TEST_F(Explore, IslandsAndArchipelagosComeBeforeTheRoutesAreAnnounced) {
-    LogIn();
+    LogIn(ClusterMode::Online);
     int updates = 0;
     System().RoutesUpdated.Add(this, [&] { ++updates; });
     Messages::RoutesOfArchipelago routes;

@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         GameSession::SetUp();
         Yaml::Util::Loader::Load();
-        LogIn();
+        LogIn(ClusterMode::Online);
         bag = InventorySystem::Instance().Get();
     }
 

@@ -47,7 +47,7 @@ TEST_F(Map, EveryPointsRecordWithAHomeAssignsIt) {
 }
 
 TEST_F(Map, IslandsAreAskedForOnceAndOnlyAnswersAreKept) {
-    LogIn();
+    LogIn(ClusterMode::Online);
     std::vector<std::string> names;
     const Callback<void(const Messages::Region&)> hear{
         this, [&](const Messages::Region& region) { names.push_back(region.Id + ":" + region.Name); }};
@@ -68,7 +68,7 @@ TEST_F(Map, IslandsAreAskedForOnceAndOnlyAnswersAreKept) {
 }
 
 TEST_F(Map, AnIslandThatNeverComesIsAnsweredEmptyAndAskedAgain) {
-    LogIn();
+    LogIn(ClusterMode::Online);
     int answers = 0;
     System().GetRegion("r9", {this, [&](const Messages::Region& region) { answers += region.Id.empty(); }});
     Server->Expect<Messages::GetRegion>();

@@ -59,7 +59,7 @@ class Market : public GameSession {
 protected:
     void SetUp() override {
         GameSession::SetUp();
-        LogIn();
+        LogIn(ClusterMode::Online);
         OptionSystem::Instance()->SetValue(Messages::BoolOption{.Key = "market.ui_enabled", .Value = true});
         OptionSystem::Instance()->SetValue(Messages::IntegerOption{.Key = "market.search.limit", .Value = 20});
         Goods.SearchOption = &Option;

@@ -130,7 +130,6 @@ TEST_F(GameSession, OnlyAnEstateOfTheKindAskedForCompletesItsToDo) {
 
 TEST_F(GameSession, ASkillLearnedPastItsLevelCompletesItsToDo) {
     LogIn();
-    Server->Expect<Messages::GetSkills>();
     Yaml::Util::Loader::Load();
     auto& skills = *SkillSystem::Instance();
     const auto record = [](int level) {

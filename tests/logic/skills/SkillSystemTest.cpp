@@ -36,7 +36,6 @@ protected:
     void SetUp() override {
         GameSession::SetUp();
         LogIn();
-        Server->Expect<Messages::GetSkills>();
         Yaml::Util::Loader::Load();
         skills = SkillSystem::Instance().Get();
         skills->SkillLevelChanged.Add(

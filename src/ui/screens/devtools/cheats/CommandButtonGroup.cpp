@@ -1,5 +1,6 @@
 #include "ui/screens/devtools/cheats/CommandButtonGroup.h"
 
+#include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
@@ -160,7 +161,12 @@ void CommandButtonGroup::AddFirstOpenButtons() {
             .Send(Messages::Cheat{"sc"})
             .On<Messages::Info>(this, [this](const Messages::Info& info) { AddSkillButtons(info.Text); });
     }
-    Connections::Frontend().Send(Messages::GetCheatFlags{}, true);
+    RequestFlags();
+}
+
+void CommandButtonGroup::RequestFlags() {
+    // Only an online server tells its switches; offline a toggle shows what was clicked.
+    if (GameManager::ClusterMode == ClusterMode::Online) Connections::Frontend().Send(Messages::GetCheatFlags{}, true);
 }
 
 void CommandButtonGroup::AddIslandButtons() {
@@ -235,7 +241,7 @@ void CommandButtonGroup::panel_ButtonClicked(CheatCommandPanel& panel, CheatComm
         break;
     case ButtonType::Toggle:
         commands.Cheat(button.Command);
-        Connections::Frontend().Send(Messages::GetCheatFlags{}, true);
+        RequestFlags();
         break;
     case ButtonType::Confirm:
         _commandForAfterConfirm = button.Command;

@@ -44,6 +44,8 @@ private:
     void ReadMenu();
     void AddFirstOpenButtons();
     void AddIslandButtons();
+    /// Asks for the server's switches, which set the toggles.
+    void RequestFlags();
     void AddSkillButtons(const std::string& skills);
     void OnCheatFlags(const Messages::CheatFlags& flags);
     void RefreshPanelContainers(int column, const std::string& panelName);
