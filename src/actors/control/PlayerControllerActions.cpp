@@ -124,7 +124,8 @@ void PlayerController::TryJump() {
         return UIManager::SystemMsg(L10N::T::_("스태미나가 부족합니다."));
     }
     _localMotionUpdater->Motion("Jump");
-    Connections::Frontend().Send(Messages::Dashed{});
+    // An online server spends the dash's stamina; the local server keeps no count of it.
+    if (GameManager::ClusterMode == ClusterMode::Online) Connections::Frontend().Send(Messages::Dashed{});
 }
 
 // Life and death
