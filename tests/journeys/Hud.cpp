@@ -1,6 +1,7 @@
 // The player's own state on the HUD, and what its gauges tell.
 #include "app/Preferences.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
@@ -8,11 +9,14 @@
 #include "logic/status/FatigueSystem.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
 #include "ui/screens/hud/helpers/InteractionHelperLabel.h"
 #include "ui/screens/hud/helpers/InteractionHelperList.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/environment/WeatherManager.h"
 
@@ -125,6 +129,29 @@ JOURNEY(hud) {
     player.Expect(NameOffTheScreen(helpers->HelperList()).empty(),
                   Concat("every name in sight whole on the screen, not ", NameOffTheScreen(helpers->HelperList())));
     if (!player.IsMobile()) {
+        player.Step("resting on the chat button names its key beside it");
+        const Node& chat = player.WaitFor("BottomLeftMenuGroup/Chat");
+        player.Point(Player::CenterOf(chat), false);
+        player.WaitUntil("the chat's hint", [] {
+            const auto* hint = UIManager::Popup()->FindTooltip<ButtonInfoTooltip>();
+            return hint && hint->State() == TooltipBase::VisibleState::Show;
+        });
+        player.Wait(0.3);
+        const Node& hint = *UIManager::Popup()->FindTooltip<ButtonInfoTooltip>()->GetNode();
+        const auto keys = hint.GetAllInChildren<UILabel>();
+        // The key box shows Enter by its caption or by its icon.
+        const auto namesEnter = [](const UILabel* label) {
+            return Strings::Contains(label->GetText(), "Enter") || Strings::Contains(label->GetText(), "key_return");
+        };
+        player.Expect(std::ranges::any_of(keys, namesEnter), "the hint to name the Enter key");
+        const Vector2 low = Player::PointOn(hint, {0, 0});
+        const Vector2 high = Player::PointOn(hint, {1, 1});
+        const Vector2 button = Player::CenterOf(chat);
+        player.Expect(button.y < low.y || button.y > high.y || button.x < low.x || button.x > high.x,
+                      "the hint beside the button, not over it");
+        player.Look("chat_hint");
+        player.Point({640, 200}, false);
+
         player.Step("pointing at a name");
         InteractionHelperLabel* label = NameInSight(helpers->HelperList());
         player.Point(Player::CenterOf(*label->GetNode()), false);

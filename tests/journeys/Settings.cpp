@@ -8,6 +8,7 @@
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/controls/selectables/SelectableStateSync.h"
 
 #include <cmath>
 
@@ -45,6 +46,18 @@ void TurnVolumes(Player& player) {
     DragKnob(player, "bgm_volume", 4);
     player.Click("sfx_volume/Track");
     DragKnob(player, "ambience_volume", -2);
+}
+
+/// On the PC a row lights wherever the pointer rests on it, not only on its control.
+void ExpectRowLitByItsName(Player& player, std::string_view key) {
+    const Node& row = player.WaitFor(key);
+    const auto* light = row.GetInChildren<SelectableStateSync>();
+    player.Expect(light != nullptr, Concat("a light on the row of ", key));
+    player.Point(Player::PointOn(row, {0.1f, 0.5f}), false);
+    player.WaitUntil(Concat("the row of ", key, " to light"),
+                     [&] { return light->CurrentState() == Selectable::State::Hovered; });
+    player.Point({640, 700}, false);
+    player.WaitUntil("the row to go dark", [&] { return light->CurrentState() == Selectable::State::Normal; });
 }
 
 void ExpectTurnedVolumes(Player& player) {
@@ -115,6 +128,7 @@ JOURNEY(settings) {
 
     player.Step("turning the volumes");
     OpenSettings(player);
+    if (!player.IsMobile()) ExpectRowLitByItsName(player, "bgm_volume");
     TurnVolumes(player);
     ExpectTurnedVolumes(player);
     player.Look("settings_general");

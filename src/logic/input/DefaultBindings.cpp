@@ -42,8 +42,8 @@ std::vector<InputKeyboard::Binding> InputKeyboard::DefaultBindings() {
     bind(Layer::Default, Trigger::Down, Modifier::LeftAlt, {{Key::LeftAlt, HelperButtonAction}});
     bind(Layer::Default, Trigger::Down, Modifier::LeftShift, {{Key::R, CameraReset}});
 
-    // Chat and text
-    for (const Key enter : {BluetoothReturn, Key::KeypadEnter, Key::Return}) {
+    // Chat and text. The main Enter comes first: hints and shortcut texts show a command's first key by its name.
+    for (const Key enter : {Key::Return, Key::KeypadEnter, BluetoothReturn}) {
         bindPlain(Layer::Default, {{enter, PopChatImmediately}});
         bind(Layer::Default, Trigger::Down, Modifier::LeftShift, {{enter, PopChat}});
         bindPlain(Layer::TitleUI, {{enter, SelectCurrentCell}});

@@ -69,6 +69,15 @@ TEST_F(InputSystemTest, AKeyMeansWhatTheMostUrgentLayerAndTheExactModifiersSay) 
     EXPECT_FALSE(System().Keyboard->SafeAdd({Mount, {KeyCode::W}}));
 }
 
+// Hints and shortcut texts write the first key of a command by its name, which the key boxes turn into a caption.
+TEST_F(InputSystemTest, TheKeyThatACommandShowsFirstIsOneWithAName) {
+    for (const InputCommand command : EnumValues<InputCommand>()) {
+        for (const KeyCode key : System().Keyboard->GetFirstKeySet(command).ToKeyCodes())
+            EXPECT_FALSE(EnumName(key).empty()) << EnumName(command) << " shows key " << static_cast<int>(key);
+    }
+    EXPECT_EQ(InputSystem::GetKeyCaption(PopChatImmediately), "Enter");
+}
+
 TEST_F(InputSystemTest, AHigherPriorityCanKeepACommandToItself) {
     System().On(Back, this, [] { System().StopPropagation(); }, InputSystem::Priority::Higher);
     EXPECT_THAT(Strike({KeyCode::Escape}), IsEmpty());
