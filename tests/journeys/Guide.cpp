@@ -176,6 +176,18 @@ void Walk(Player& player, KeyCode key, double seconds) {
     }
 }
 
+/// As a player at the keyboard lands: any key lifts the curtain. On the phone a tap does, as everywhere.
+void StepAshoreByKey(Player& player) {
+    if (player.IsMobile()) return Road::StepAshore(player);
+    player.Step("arriving on the island, stepping ashore by a key");
+    player.WaitUntil("the land", [] { return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady(); }, 90);
+    player.Wait(3);
+    player.WaitFor("LoadingCurtainGroup");
+    player.Press(KeyCode::Space);
+    player.WaitUntilGone("LoadingCurtainGroup");
+    player.Wait(0.5);
+}
+
 void FirstSteps(Player& player) {
     player.Step("hearing K on the shore");
     player.WaitFor(Player::Label("1장. 파도가 남긴 것"));
@@ -184,6 +196,12 @@ void FirstSteps(Player& player) {
     // A press while the line is typing hurries it, and does not move on.
     player.Wait(0.3);
     const std::string first = player.Read("Talk/Box/Text");
+    const std::string welcome = L10N::T::_("정신이 드나? 파도에 떠밀려 이 섬에 닿은 모양이군.");
+    // The line is read with its speaker's name before it, and may still be typing.
+    const std::size_t named = first.find(": ");
+    const std::string words = named == std::string::npos ? first : first.substr(named + 2);
+    player.Expect(!words.empty() && welcome.starts_with(words),
+                  Concat("K's first line, not skipped by the key that lifted the curtain: ", first));
     PressOnDialogue(player);
     player.Wait(0.2);
     player.Expect(player.Find("Talk/Box/Text") && player.Read("Talk/Box/Text").size() >= first.size(),
@@ -416,7 +434,9 @@ JOURNEY(guide_offline) {
     // chapter's first cards are met by day whatever the hour of the machine's clock.
     SetIslandHour(MorningHour);
     MakeNewSavedWorld();
-    Road::ReachIsland(player, SavedWorld);
+    Road::PressStart(player);
+    if (GameManager::PlayerId.empty()) Road::CreateCharacter(player, SavedWorld);
+    StepAshoreByKey(player);
     player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
     FirstSteps(player);
     OpenTheBag(player);

@@ -4,6 +4,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "journeys/DialogueSteps.h"
@@ -21,6 +22,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
+#include "ui/screens/inventory/effects/IconMoveEffectWidget.h"
 #include "ui/screens/tutorial/TutorialBoatTooltip.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -134,6 +137,24 @@ JOURNEY(online_tutorial_raft) {
                   "the wood that the session has put in counted in its place");
     player.Wait(0.4);
     player.Look("raft_places");
+
+    player.Step("putting two logs into the raft");
+    // The first press fills the places from the bag, the second puts them in.
+    player.Click("CraftGroup/Content/Result/Confirm");
+    player.Wait(0.3);
+    player.Expect(wood->CurrentCount() == 6, "the two logs of the bag chosen for the wood");
+    player.Click("CraftGroup/Content/Result/Confirm");
+    player.WaitUntil("the logs flying into the raft", [] {
+        const auto* icons = UIManager::FindScript<IconMoveEffectGroup>();
+        return icons && icons->Widget()->FlyingCount() + icons->Widget()->QueuedCount() > 0;
+    });
+    player.Expect(Heard(world, "PutMaterialsIntoTutorialBoat"), "the logs sent to the raft");
+    player.WaitUntil("the session counting them",
+                     [] { return TutorialIslandSystem::Instance()->TutorialSession.Materials.at("wood") == 6; });
+    player.Expect(player.Read().find(L10N::T::_("뗏목 재료를 일부 넣었습니다.")) != std::string::npos &&
+                      player.Read().find(L10N::T::_("재료의 일부를 건설 부지에 넣었습니다.")) == std::string::npos,
+                  "the raft's own word on the put, and none on a building site");
+    player.Look("raft_put_in");
     player.Press(KeyCode::Escape);
     player.WaitUntil("the screen to close", [&] { return !craft->IsOpened(); });
     TouchRaft(player);

@@ -98,6 +98,7 @@ int MemoSystem::FindLastMemoIndex(MemoType type) const {
 std::optional<int> MemoSystem::GetRandomMemo(MemoType type, bool save) {
     const int last = Instance()->FindLastMemoIndex(type);
     for (int draw = 0; draw < MaxDraws && last > 0; ++draw) {
+        // Every note may come up, the last one of the type too.
         const int index = Random::Range(0, last + 1);
         if (GetMemoText(type, index).empty()) continue;
         if (save) SetMemoAvailable(type, index);

@@ -138,8 +138,9 @@ void MissionToDoCollection::UpdateNavigate() {
         markers->ClearTarget(Key());
         return;
     }
-    markers->SetTarget(Key(),
-                       {.Position = Terrain::Util::TilePositionToClientPosition(current->TargetTile), .Icon = Icon});
+    markers->SetTarget(
+        Key(),
+        {.Position = Terrain::Util::TilePositionToClientPosition(current->TargetTile), .Icon = Icon, .Season = Season});
 }
 
 void MissionToDoCollection::ClearNavigate() const {

@@ -142,7 +142,7 @@ void CustomCommand::RegisterEventCommands() {
     });
     RegisterEventCommand("Event_Disappear_K", [this] {
         if (CameraController::HasInstance())
-            CameraController::Instance()->ZoomRatio(1, CameraMove).Offset({}, CameraMove);
+            CameraController::Instance()->Target(nullptr, CameraMove).ZoomRatio(1, CameraMove).Offset({}, CameraMove);
         DisappearK();
         _isKOnStage = false;
         GuideOfKEnd.Raise();

@@ -1,5 +1,6 @@
 #include "logic/tutorial/TutorialIslandSystem.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
@@ -16,10 +17,12 @@
 #include "logic/playguide/PlayGuideSystem.h"
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
+#include "render/camera/MainCamera.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/curtains/BlankLoadingCurtain.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/screens/tutorial/TutorialBoatTooltip.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
@@ -183,6 +186,14 @@ void TutorialIslandSystem::PutBoatMaterials() {
     const bool any = std::ranges::any_of(materials, [](const auto& entry) { return !entry.second.empty(); });
     if (!any) return;
     SendPutTutorialBoatMaterials(materials);
+    // The chosen materials fly into the raft, as they do into any building site.
+    if (auto* icons = UIManager::FindScript<IconMoveEffectGroup>()) {
+        const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+        const Vector3 world = _boatSlots.Artifact ? _boatSlots.Artifact->InteractionPosition()
+                              : player            ? player->GetNode()->Position()
+                                                  : Vector3(0);
+        icons->RegisterSlotContainer(_boatSlots, MainCamera::WorldToTesselPos(world));
+    }
     for (int index = 0; index < _boatSlots.GetSlotCountExceptTool(); ++index)
         _boatSlots.GetSlotInfoExceptTool(index)->SetSelectedItems({});
 }

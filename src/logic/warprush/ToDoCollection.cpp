@@ -18,6 +18,8 @@ namespace Tarvish::Logic::WarpRush {
 namespace {
 
 constexpr int CardIconSize = 30;
+/// The stone on a spot's map balloon.
+constexpr int SpotBalloonSpriteSize = 28;
 
 NavigateGroup* Navigation() {
     // Looked up again whenever the screens have been made anew.
@@ -88,9 +90,10 @@ void ToDoCollection::Add(Point2 tile, float remainRatio) {
             Yaml::Constants::Instance()->Season2.CalcQuantity(remainRatio) == Yaml::Season2::Quantity::Lots;
         spot->LocalText = lots ? L10N::T::_("크레이터: 많이 남음") : L10N::T::_("크레이터: 조금 남음");
         PlaceMarker(*spot);
-        MapIndicators::AddAnnounceBalloon(
-            AnnounceType::GeneralPoint, Vector2(static_cast<float>(tile.x), static_cast<float>(tile.y)), key,
-            WarpRushSystem::GetResourceIcon(_resourceType, true), WarpRushSystem::GetResourceName(_resourceType));
+        MapIndicators::AddAnnounceBalloon(AnnounceType::GeneralPoint,
+                                          Vector2(static_cast<float>(tile.x), static_cast<float>(tile.y)), key,
+                                          WarpRushSystem::GetResourceIcon(_resourceType, true),
+                                          WarpRushSystem::GetResourceName(_resourceType), SpotBalloonSpriteSize);
     }
     MarkUpdated();
 }

@@ -385,11 +385,14 @@ void CraftGroupBase::ButtonBuild_OnClick() {
     case BuildState::ReadyToPutMaterials:
         return DoBuildSystemWork(L10N::T::_("재료를 넣으시겠습니까?"),
                                  {this, [this] {
+                                      // A put of its own (the tutorial raft's) tells the player itself.
+                                      const bool ownPut = static_cast<bool>(_onPutMaterials);
                                       UIBase::CloseAllUI();
                                       PutMaterials();
-                                      UIManager::SystemMsg(L10N::T::_("재료의 일부를 건설 부지에 "
-                                                                      "넣었습니다."),
-                                                           MessageSeconds);
+                                      if (!ownPut)
+                                          UIManager::SystemMsg(L10N::T::_("재료의 일부를 건설 부지에 "
+                                                                          "넣었습니다."),
+                                                               MessageSeconds);
                                   }});
     case BuildState::ReadyToPutMaterialsAndBuild:
         return DoBuildSystemWork(L10N::T::_("정말로 건설하시겠습니까?"), {this, [this] {

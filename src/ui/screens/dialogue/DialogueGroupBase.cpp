@@ -251,6 +251,8 @@ void DialogueGroupBase::OnUpdate() {
 }
 
 void DialogueGroupBase::OnPressDialogue(bool pressed) {
+    // Under the loading curtain the lines wait unseen: the key or tap that lifts the curtain does not move them on.
+    if (!IsVisible()) return;
     if (!_current || _current->Type == ContextType::Quiz) return;
     if (pressed) {
         _readyToNext = !_typewriterDialogue->IsEnabled();

@@ -331,9 +331,9 @@ void MapIndicators::AddAnnounceBalloon(AnnounceType kind, Vector2 tile, const Pl
 }
 
 void MapIndicators::AddAnnounceBalloon(AnnounceType kind, Vector2 tile, const std::string& id,
-                                       const std::string& sprite, const std::string& title) {
+                                       const std::string& sprite, const std::string& title, int spriteSize) {
     if (BalloonContainer::HasInstance())
-        BalloonContainer::Instance()->AddAnnounceBalloon(kind, tile.x, tile.y, id, sprite, title, 0);
+        BalloonContainer::Instance()->AddAnnounceBalloon(kind, tile.x, tile.y, id, sprite, title, spriteSize);
 }
 
 void MapIndicators::RemoveAnnounceBalloon(AnnounceType kind, const std::string& id) {

@@ -58,7 +58,7 @@ public:
     static void AddAnnounceBalloon(AnnounceType kind, Vector2 tile, const PlayerInfo& player);
     /// A balloon with a sprite and a title, keyed by the id.
     static void AddAnnounceBalloon(AnnounceType kind, Vector2 tile, const std::string& id, const std::string& sprite,
-                                   const std::string& title);
+                                   const std::string& title, int spriteSize = 0);
     static void RemoveAnnounceBalloon(AnnounceType kind, const std::string& id);
     static void Remove(IndicatorType type);
 
