@@ -8,6 +8,7 @@
 #include "data/islands/Naturals.h"
 #include "data/islands/RegionTemplates.h"
 #include "data/items/Crops.h"
+#include "data/items/PerformanceVisibility.h"
 #include "data/items/Prototypes.h"
 #include "data/items/Recipes.h"
 #include "data/items/Tags.h"
@@ -171,6 +172,9 @@ TEST_F(CrossReferences, ItemsAndRecipes) {
         EXPECT_EQ(id.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_"), id.npos);
         for (const Prototype& record : records) ExpectRows<TagYaml>(record.Tags | keys);
     });
+    // A pet food's item screen tells how much vigour it gives.
+    const auto* petFood = PerformanceVisibleInfoDict::Get("pet_food");
+    EXPECT_TRUE(petFood && petFood->contains("vigor"));
     // The foods that favour an attribute are item prototypes, which the pet growth help shows.
     ForRows<TagYaml>([](const auto&, const Tag& tag) { ExpectRows<PrototypeYaml>(tag.PetFoodReference); });
     ForRows<RecipeDict>([](const auto&, const Recipe& recipe) {

@@ -27,6 +27,10 @@ class PlayerBehavior;
 class UIPanel;
 struct PortraitArgument;
 
+namespace Yaml {
+struct WarpRushReward;
+}
+
 namespace Messages {
 struct AlarmNotify;
 struct RewardInfo;
@@ -70,6 +74,9 @@ public:
     static bool IsEmptyReward(const Messages::RewardInfo& reward);
     /// With a bonus, the popup with it takes the place of the one without.
     static void ShowMissionRewardPopup(const Messages::Rewarded& rewarded, const Messages::Rewarded* bonus);
+    /// The reward that a supply delivery's notice names: a level's first reward, or the supply reward at the
+    /// notice's index; none when the tables hold no such reward.
+    static const Yaml::WarpRushReward* SupplyRewardOf(const Messages::S02SupplyRewardsEffect& effect);
 
     /// The stronghold's owner logic shows its banners through it.
     AlarmWar& War() const { return *_war; }

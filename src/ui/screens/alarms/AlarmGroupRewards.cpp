@@ -232,18 +232,21 @@ void AlarmGroup::ShowRewardPopup(const Messages::AnyRecord& effect) {
         return popup->ShowRewardInfo(_("워프 가속 보상"), _("확인"), "ui_warpaccelerator_reward", true, reward);
     }
     if (const auto* supply = effect.As<Messages::S02SupplyRewardsEffect>()) {
-        const auto* table = Yaml::WarpRushRewards::Instance();
-        const auto* rewards = !table ? nullptr
-                              : supply->IsLevelUpReward
-                                  ? Collections::TryGet(table->LevelRewards, supply->ResourceType)
-                                  : Collections::TryGet(table->SupplyRewards, supply->ResourceType);
-        const auto* atLevel = rewards ? Collections::TryGet(*rewards, supply->Level) : nullptr;
-        const auto index = static_cast<std::size_t>(supply->RewardIndex.value_or(0));
-        const Yaml::WarpRushReward* given = atLevel && index < atLevel->size() ? &(*atLevel)[index] : nullptr;
         return popup->ShowWarpRushRewardItemReceived(
-            WarpRushSystem::GetDeliveryMessage(supply->IsLevelUpReward, supply->ResourceType), given);
+            WarpRushSystem::GetDeliveryMessage(supply->IsLevelUpReward, supply->ResourceType), SupplyRewardOf(*supply));
     }
     if (const auto* box = effect.As<Messages::OpenRewardBoxEffect>()) return popup->ShowOpenRewardBox(*box, reward);
+}
+
+const Yaml::WarpRushReward* AlarmGroup::SupplyRewardOf(const Messages::S02SupplyRewardsEffect& effect) {
+    const auto* table = Yaml::WarpRushRewards::Instance();
+    if (!table) return nullptr;
+    // A level's reward is the first of its list, which is the one the reward screens show.
+    if (effect.IsLevelUpReward) return table->GetLevelReward(effect.ResourceType, effect.Level);
+    const auto* rewards = table->GetSupplyReward(effect.ResourceType, effect.Level);
+    if (!rewards || !effect.RewardIndex || *effect.RewardIndex < 0) return nullptr;
+    const auto index = static_cast<std::size_t>(*effect.RewardIndex);
+    return index < rewards->size() ? &(*rewards)[index] : nullptr;
 }
 
 void AlarmGroup::ShowMissionRewardPopup(const Messages::Rewarded& rewarded, const Messages::Rewarded* bonus) {

@@ -1,4 +1,5 @@
 // The reward banners' queue, the hub's merging and chat texts, and the stacking alarms.
+#include "data/season/WarpRushRewards.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
@@ -222,6 +223,32 @@ TEST_F(StackingAlarms, AFailedRequestTriesAnotherKeyAndAStackEndsWithItsNotice) 
     Answer(true);
     Pass(0.3);
     EXPECT_EQ(Shown(), "z's name 1");
+}
+
+TEST(SupplyRewardNotices, NameALevelsFirstRewardOrTheSupplyRewardAtTheirIndex) {
+    using Stone = Shared::Season2::ResourceType;
+    const auto reward = [](std::string recipe) {
+        Yaml::WarpRushReward given;
+        given.Recipe = std::move(recipe);
+        return given;
+    };
+    Yaml::WarpRushRewards table;
+    table.LevelRewards[Stone::BravoStone][2] = {reward("shown"), reward("second")};
+    table.SupplyRewards[Stone::BravoStone][2] = {reward("crate"), reward("barrel")};
+    Yaml::WarpRushRewards::Initialize(std::move(table));
+
+    const auto named = [](bool levelUp, std::optional<int> index, int level = 2) {
+        const Yaml::WarpRushReward* found = AlarmGroup::SupplyRewardOf(
+            {.ResourceType = Stone::BravoStone, .Level = level, .IsLevelUpReward = levelUp, .RewardIndex = index});
+        return found ? found->Recipe : std::string("none");
+    };
+    EXPECT_EQ(named(true, std::nullopt), "shown");
+    EXPECT_EQ(named(true, 1), "shown") << "a level names the reward its screen shows, whatever the index";
+    EXPECT_EQ(named(false, 1), "barrel");
+    EXPECT_EQ(named(false, 0), "crate");
+    EXPECT_EQ(named(false, std::nullopt), "none") << "a supply notice without an index names nothing";
+    EXPECT_EQ(named(false, 2), "none");
+    EXPECT_EQ(named(true, std::nullopt, 3), "none");
 }
 
 } // namespace
