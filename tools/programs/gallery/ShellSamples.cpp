@@ -3,10 +3,13 @@
 #include "actors/portraits/PortraitBuilder.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "engine/templates/Templates.h"
 #include "logic/menu/MenuSystem.h"
 #include "offline/net/GameServer.h"
 #include "offline/saves/WorldContext.h"
 #include "offline/server/Server.h"
+#include "ui/framework/display/UIRootAnchor.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmNewsWidget.h"
@@ -48,6 +51,16 @@ void OpenBagUnderTheStrip(Node&) {
 void OpenMenu(Node& screen) {
     EnableAllMenus();
     screen.Get<MenuListGroupBase>()->Open();
+}
+
+/// The banners of the screens that the game offers, beside the shop's promotion.
+void OpenMenuWithBanners(Node& screen) {
+    for (const char* name : {"PvpIslandGroup", "MusicEditorGroup", "StoryGroup", "ShopGroup"}) {
+        Node* stand = Templates::Instantiate("ui/frames/fullscreen", screen.Parent());
+        stand->Name = name;
+        stand->Get<UIBase>()->Init(UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen));
+    }
+    OpenMenu(screen);
 }
 
 void AskToLogOut(Node& screen) {
@@ -103,6 +116,7 @@ const bool registered =
     AddSample("ui/screens/messagebox/MessageBox", CharacterNotSaved, "character_not_saved") &&
     AddSample("ui/screens/messagebox/MessageBox", VisitEnded, "visit_ended") &&
     AddSample("ui/screens/menu/MenuListGroup", OpenMenu) &&
+    AddSample("ui/screens/menu/MenuListGroup", OpenMenuWithBanners, "banners") &&
     AddSample("ui/screens/menu/PortraitBottomMenuGroup", OpenBagUnderTheStrip) &&
     AddSample("ui/screens/menu/TitleBarMenuGroup", OpenBagUnderTheStrip) &&
     AddSample("ui/screens/messagebox/MessageBox", AskToLogOut) &&
