@@ -3,13 +3,10 @@
 #include "actors/portraits/PortraitBuilder.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
-#include "engine/templates/Templates.h"
 #include "logic/menu/MenuSystem.h"
 #include "offline/net/GameServer.h"
 #include "offline/saves/WorldContext.h"
 #include "offline/server/Server.h"
-#include "ui/framework/display/UIRootAnchor.h"
-#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmNewsWidget.h"
@@ -53,14 +50,12 @@ void OpenMenu(Node& screen) {
     screen.Get<MenuListGroupBase>()->Open();
 }
 
-/// The banners of the screens that the game offers, beside the shop's promotion.
+/// Online, the menu's banners of the brawl island, the instruments and the journal, beside the shop's promotion.
 void OpenMenuWithBanners(Node& screen) {
-    for (const char* name : {"PvpIslandGroup", "MusicEditorGroup", "StoryGroup", "ShopGroup"}) {
-        Node* stand = Templates::Instantiate("ui/frames/fullscreen", screen.Parent());
-        stand->Name = name;
-        stand->Get<UIBase>()->Init(UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen));
-    }
-    OpenMenu(screen);
+    EnableAllMenus();
+    for (const MenuType type : {MenuType::PvpIsland, MenuType::Music, MenuType::Story, MenuType::Shop})
+        MenuSystem::Instance()->EnableMenu(type, true, false);
+    screen.Get<MenuListGroupBase>()->Open();
 }
 
 void AskToLogOut(Node& screen) {
