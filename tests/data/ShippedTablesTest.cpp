@@ -74,7 +74,7 @@ TEST(ShippedTables, IconsAreSprites) {
         const JsonValue page = ReadJson(atlas);
         for (const JsonValue& sprite : page["sprites"].Elements()) sprites.insert(sprite["name"].AsString());
     }
-    ForTextsUnder({"icon", "category_icon", "notice_icon", "portrait", "emblem"},
+    ForTextsUnder({"icon", "category_icon", "notice_icon", "portrait", "emblem", "image"},
                   [&](const std::string& icon) { EXPECT_TRUE(sprites.contains(icon)) << icon; });
 }
 

@@ -277,6 +277,9 @@ void ChooseTarget(Player& player, Online::OnlineWorld& world) {
     player.WaitUntil("the learning guide", [guide] { return guide->IsOpened(); });
     player.Wait(0.6);
     player.Look("learning guide");
+    const std::string guideButton = player.Read("LearningGuideGroup/Content/Detail/Body/View/Title/Guide");
+    player.Expect(guideButton.find(L10N::T::_("가이드 시작")) != std::string::npos,
+                  Concat("the guide button to offer to start the guide, not '", guideButton, "'"));
     player.Click("LearningGuideGroup/Content/Detail/Body/View/Title/Guide");
     player.WaitUntil("the choice granted", [&] { return world.TimesGranted("SelectTargetTitle") == 1; });
     world.Push(Messages::TargetTitle{.TitleId = "first_house"});

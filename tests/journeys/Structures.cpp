@@ -6,6 +6,7 @@
 #include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/parts/Farm.h"
 #include "actors/structures/parts/MessageBoard.h"
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Node.h"
@@ -127,6 +128,14 @@ JOURNEY(structures) {
     Artifact& cornField = Build(player, 6020, "field_small", here + Point2(-1, 1));
     const std::string cornFieldId = cornField.EntityId;
     Build(player, 6020, "field_small", here + Point2(-1, 2));
+    player.Step("looking for a seed in a bag that holds none");
+    player.Wait(0.5);
+    StructureRing::Choose(player, cornField, InteractionData::Interaction::Plant);
+    player.WaitFor(Concat("PopupItemSelector/Helper/'", L10N::T::_("가방에 심을 수 있는 씨앗이 없습니다."), "'"));
+    player.Wait(0.4);
+    player.Look("plant_selector_empty");
+    player.Click("PopupItemSelector/Footer/Cancel");
+    player.WaitUntilGone("PopupItemSelector/Footer/Cancel");
     PlantFromTheRing(player, cornField, Obtain(player, "seed_corn"));
     player.WaitUntil("corn on the field", [&] {
         const Artifact* field = ArtifactManager::Instance()->Find(cornFieldId);

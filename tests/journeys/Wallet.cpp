@@ -12,6 +12,7 @@
 #include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/shop/PromotionBannerWidget.h"
 #include "ui/toolkit/widgets/UIRect.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish::Testing {
 
@@ -75,6 +76,20 @@ std::string EntryOver(const Box2& box) {
     return {};
 }
 
+/// Which banner of the open menu shows no picture, counted from 1; "no banner" when there is none; else nothing.
+std::string BannerWithoutPicture() {
+    const auto* menu = UIManager::FindScript<MenuListGroupBase>();
+    if (!menu) return "no menu";
+    const auto banners = menu->GetNode()->GetAllInChildren<PromotionBannerWidget>();
+    if (banners.empty()) return "no banner";
+    for (std::size_t index = 0; index < banners.size(); ++index) {
+        const Node* picture = banners[index]->GetNode()->Find("Picture");
+        const auto* sprite = picture ? picture->Get<UISprite>() : nullptr;
+        if (!sprite || !picture->IsActive() || !sprite->IsValid()) return Concat("banner ", index + 1);
+    }
+    return {};
+}
+
 /// The name of the first entry or banner of the open menu that lies over the balances, or nothing.
 std::string EntryOverBalances(const Player& player) {
     const Node* balances = player.Find("MenuListGroup/Balances");
@@ -97,6 +112,9 @@ JOURNEY(online_wallet) {
         player.WaitUntil("no entry or banner of the menu over the balances",
                          [&] { return EntryOverBalances(player).empty(); });
         player.Look("menu_balances");
+        player.Step("reading the menu's banners, each with its picture");
+        const std::string bare = BannerWithoutPicture();
+        player.Expect(bare.empty(), Concat("every banner of the menu to show its picture, not ", bare));
         player.Step("dropping the wallet from the menu");
         player.Click("MenuListGroup/Balances/Wallet");
     } else {

@@ -72,6 +72,15 @@ TEST_F(Clock, KeepsToItsTimeZone) {
     EXPECT_EQ(HourAt(13), 9);
 }
 
+TEST_F(Clock, AnIslandWhoseCycleLeavesOutItsHoursHasTheUsualOnesNotThoseOfTheIslandBefore) {
+    static const Yaml::DateTimeYaml longNight{1200, {7, 9}, {17, 19}};
+    static const Yaml::DateTimeYaml withoutHours{1200, {}, {}};
+    TimeGauge::SetDateTime(longNight);
+    EXPECT_EQ(std::pair(TimeGauge::SunriseBegin, TimeGauge::SunsetEnd), std::pair(7, 19));
+    TimeGauge::SetDateTime(withoutHours);
+    EXPECT_EQ(std::pair(TimeGauge::SunriseBegin, TimeGauge::SunsetEnd), std::pair(6, 21));
+}
+
 TEST(NightLights, TheNearestThatReachesTurnsTheShading) {
     const auto& grid = *Templates::Instantiate<NightLightGrid>("world/environment/lighting");
     const auto light = [](Vector3 position, float radius) {

@@ -95,8 +95,9 @@ void TimeGauge::SetDateTimeBy(const std::string& regionTemplateId) {
 void TimeGauge::SetDateTime(const Yaml::DateTimeYaml& cycle) {
     DateTimeYaml = &cycle;
     if (cycle.Daytime > 0) TotalTimeInSec = cycle.Daytime;
-    if (cycle.Sunrise.size() >= 2) SunriseBegin = cycle.Sunrise[0];
-    if (cycle.Sunset.size() >= 2) SunsetEnd = cycle.Sunset[1];
+    // A cycle that leaves its hours out has the usual ones, not those of the island before.
+    SunriseBegin = cycle.Sunrise.size() >= 2 ? cycle.Sunrise[0] : DefaultSunriseBegin;
+    SunsetEnd = cycle.Sunset.size() >= 2 ? cycle.Sunset[1] : DefaultSunsetEnd;
 }
 
 void TimeGauge::ClearSubscribers() {

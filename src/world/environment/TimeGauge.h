@@ -20,7 +20,8 @@ public:
     /// Loses its subscribers when the game is reset, as do the hourly callbacks.
     static inline Event<> IsSunUpChanged;
     static inline int TotalTimeInSec = 1200;
-    static inline int SunriseBegin = 6, SunsetEnd = 21;
+    static constexpr int DefaultSunriseBegin = 6, DefaultSunsetEnd = 21;
+    static inline int SunriseBegin = DefaultSunriseBegin, SunsetEnd = DefaultSunsetEnd;
     /// The day cycle applied last, or null.
     static inline const Yaml::DateTimeYaml* DateTimeYaml = nullptr;
 

@@ -50,6 +50,14 @@ void OpenMenu(Node& screen) {
     screen.Get<MenuListGroupBase>()->Open();
 }
 
+/// Online, the menu's banners of the brawl island, the instruments and the journal, beside the shop's promotion.
+void OpenMenuWithBanners(Node& screen) {
+    EnableAllMenus();
+    for (const MenuType type : {MenuType::PvpIsland, MenuType::Music, MenuType::Story, MenuType::Shop})
+        MenuSystem::Instance()->EnableMenu(type, true, false);
+    screen.Get<MenuListGroupBase>()->Open();
+}
+
 void AskToLogOut(Node& screen) {
     screen.Get<MessageBox>()->Show(
         L10N::T::_(
@@ -103,6 +111,7 @@ const bool registered =
     AddSample("ui/screens/messagebox/MessageBox", CharacterNotSaved, "character_not_saved") &&
     AddSample("ui/screens/messagebox/MessageBox", VisitEnded, "visit_ended") &&
     AddSample("ui/screens/menu/MenuListGroup", OpenMenu) &&
+    AddSample("ui/screens/menu/MenuListGroup", OpenMenuWithBanners, "banners") &&
     AddSample("ui/screens/menu/PortraitBottomMenuGroup", OpenBagUnderTheStrip) &&
     AddSample("ui/screens/menu/TitleBarMenuGroup", OpenBagUnderTheStrip) &&
     AddSample("ui/screens/messagebox/MessageBox", AskToLogOut) &&

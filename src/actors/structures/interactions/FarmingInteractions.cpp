@@ -128,6 +128,7 @@ void ArtifactInteractions::Plant(Artifact& artifact) {
     selector->MyInventory()
         .Filter(Tagged("plantable"))
         .Title(L10N::T::GetName(Interaction::Plant))
+        .EmptyText(L10N::T::_("가방에 심을 수 있는 씨앗이 없습니다."))
         .OnConfirmed(PopupItemSelector::OnItem{Forever(),
                                                [field](const ItemData* seed) {
                                                    MessageBox* box = UIManager::GetMessageBox();

@@ -62,11 +62,12 @@ void SubjectTitleWidget::RefreshAchievedInfo() {
 }
 
 void SubjectTitleWidget::RefreshMode() {
+    if (!_subject) return;
     auto guide = LearningGuideSystem::Instance();
-    const auto* achievement = _subject ? guide->GetAchievementState(_subject->RewardTitleId()) : nullptr;
-    if (!achievement) return;
-    SetMode(achievement->Complete()                           ? Mode::ReceivedReward
-            : achievement->Achieved()                         ? Mode::CanReceiveReward
+    // A title the server has said nothing of yet is neither reached nor rewarded: the button still says what it does.
+    const auto* achievement = guide->GetAchievementState(_subject->RewardTitleId());
+    SetMode(achievement && achievement->Complete()            ? Mode::ReceivedReward
+            : achievement && achievement->Achieved()          ? Mode::CanReceiveReward
             : guide->TargetAdvice() == _subject               ? Mode::Learning
             : LearningGuideSystem::IsSubjectLocked(*_subject) ? Mode::Locked
                                                               : Mode::None);

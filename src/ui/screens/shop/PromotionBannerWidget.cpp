@@ -10,7 +10,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PromotionBannerWidget, _background, _title, _desc, _hudText);
+DEFINE_COMPONENT(PromotionBannerWidget, _background, _title, _desc, _hudText, _picture);
 
 bool PromotionBannerWidget::IsShowPeriod(const Yaml::PromotionLink& link) {
     const double now = Times::ServerNow();
@@ -25,6 +25,10 @@ void PromotionBannerWidget::Set(const Yaml::PromotionLink& link) {
     if (_desc) _desc->SetText(link.SubText.ToString());
     if (_hudText) _hudText->SetText(link.HudText.ToString());
     _background->SetColor(Strings::ToColor(link.BackgroundColor));
+    if (_picture) {
+        _picture->SetSprite(link.Image);
+        _picture->GetNode()->SetActive(!link.Image.empty() && _picture->IsValid());
+    }
 }
 
 void PromotionBannerWidget::OnClick() {

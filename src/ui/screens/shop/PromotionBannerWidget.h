@@ -30,6 +30,8 @@ private:
     Ref<UILabel> _title;
     Ref<UILabel> _desc;
     Ref<UILabel> _hudText;
+    /// The banner's picture; hidden when the link names none that the atlases hold.
+    Ref<UISprite> _picture;
 
     Yaml::PromotionLink _data;
 };

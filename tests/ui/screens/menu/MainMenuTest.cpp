@@ -17,6 +17,7 @@
 #include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/shop/PromotionBannerWidget.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,13 @@ TEST_F(MainMenu, OffersWhatExistsAndComesBackWhenItsScreenCloses) {
     Tap(Named("MenuButton"));
     EXPECT_FALSE(Menu().IsMenuVisible(MenuType::Pet));
     EXPECT_FALSE(Menu().IsMenuVisible(MenuType::CategorySocial));
-    EXPECT_EQ(Named("Banners").GetAllInChildren<PromotionBannerWidget>().size(), 1u);
+    const auto banners = Named("Banners").GetAllInChildren<PromotionBannerWidget>();
+    ASSERT_EQ(banners.size(), 1u);
+    // The music editor's banner, with its picture.
+    const Node* picture = banners[0]->GetNode()->Find("Picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->IsActive());
+    EXPECT_EQ(picture->Get<UISprite>()->GetSpriteName(), "instrument_banner");
     Choose(MenuType::CategoryToDo);
     Choose(MenuType::Quest);
     EXPECT_EQ(Current(), "QuestGroup");

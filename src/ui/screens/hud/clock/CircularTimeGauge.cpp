@@ -147,8 +147,9 @@ void TimeGaugeWidget::OnEnable() {
         GetNode()->SetActive(false);
         return;
     }
-    const float sunrise = TimeGauge::DateTimeYaml->Sunrise.at(0) / 24.0f;
-    const float sunset = TimeGauge::DateTimeYaml->Sunset.at(1) / 24.0f;
+    // The clock's own hours: they are the record's, or the defaults where its lists are short.
+    const float sunrise = static_cast<float>(TimeGauge::SunriseBegin) / TimeGauge::HoursPerDay;
+    const float sunset = static_cast<float>(TimeGauge::SunsetEnd) / TimeGauge::HoursPerDay;
     _left = (sunrise + sunset) / 2;
     _right = (sunset + sunrise + 1) / 2;
     if (_right > 1) _right -= 1;
