@@ -1,6 +1,10 @@
 #include "core/text/L10N.h"
 #include "data/player/Jobs.h"
+#include "engine/render/Material.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
 #include "logic/playguide/ToDoBase.h"
 #include "prologue/guide/PrologueGuideSystem.h"
 #include "prologue/guide/PrologueToDoListSystem.h"
@@ -9,6 +13,7 @@
 #include "prologue/scenery/ScrollBackgroundController.h"
 #include "prologue/selectables/PrologueSelectableEatAndDrink.h"
 #include "prologue/triggers/TriggerPrologueSelectCharacter.h"
+#include "render/materials/BlendUtil.h"
 #include "support/engine/Sandbox.h"
 #include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
 
@@ -31,6 +36,53 @@ TEST(PrologueTrain, CoversLieACarApartInPairs) {
     for (int index = 0; index < PrologueTrainManager::CoverCount; ++index)
         places.push_back(PrologueTrainManager::CoverPlace(index, 3700));
     EXPECT_THAT(places, testing::ElementsAre(0, 0, 3700, 3700, 7400, 7400, 11100));
+}
+
+TEST(PrologueTrain, ACoverFadesAwayAsThePlayerEntersItsSectionAndBackAsTheyLeave) {
+    WriteContent("covered_train.xml",
+                 R"(<Node name="Train"><PrologueTrainManager bokeh-effect="Bokeh"/><Node name="Bokeh"/>
+  <Node name="train_cover_long"><Node name="Shell" extends="prologue/scene/prop"><MeshRenderer mesh="Models/Prologue/roof"/></Node></Node>
+  <Node name="train_cover_short"><Node name="Shell" extends="prologue/scene/prop"><MeshRenderer mesh="Models/Prologue/roof_short"/></Node></Node>
+</Node>)");
+    ASSERT_TRUE(Templates::Instantiate("covered_train", nullptr));
+    RunFrames();
+    PrologueTrainManager& train = *PrologueTrainManager::Instance();
+    const auto shell = [](int section) -> Material& {
+        Node& cover = *Scene::Top().FindDescendant(section == 0 ? "train_cover_long" : "train_cover_short");
+        return *cover.Find("Shell")->Get<Renderer>()->OwnMaterials().front();
+    };
+    const auto shown = [](int section) {
+        return Scene::Top().FindDescendant(section == 0 ? "train_cover_long" : "train_cover_short")->IsActiveSelf();
+    };
+
+    // The section the player starts in lifts its cover at once, fading it for a fifth of a second.
+    EXPECT_FALSE(train.IsCovered(0));
+    RunFor(0.1);
+    EXPECT_TRUE(shown(0));
+    EXPECT_GT(shell(0).MainColor().a, 0.05f);
+    EXPECT_LT(shell(0).MainColor().a, 0.95f);
+    RunFor(0.15);
+    EXPECT_FALSE(shown(0));
+    EXPECT_TRUE(train.IsCovered(1));
+    EXPECT_EQ(shell(1).MainColor().a, 1);
+    EXPECT_EQ(BlendUtil::GetBlendMode(shell(1)), BlendMode::Opaque);
+
+    train.SetTrainCover(0);
+    EXPECT_TRUE(shown(0));
+    EXPECT_TRUE(train.IsCovered(0));
+    EXPECT_LT(shell(0).MainColor().a, 0.05f);
+    RunFor(0.25);
+    EXPECT_EQ(shell(0).MainColor().a, 1);
+    EXPECT_EQ(BlendUtil::GetBlendMode(shell(0)), BlendMode::Opaque) << "solid again once it has come back";
+
+    // Walking back out before a lift has ended keeps the cover.
+    train.SetTrainShow(1);
+    RunFor(0.1);
+    EXPECT_EQ(BlendUtil::GetBlendMode(shell(1)), BlendMode::Transparent);
+    train.SetTrainCover(1);
+    RunFor(0.3);
+    EXPECT_TRUE(shown(1));
+    EXPECT_EQ(shell(1).MainColor().a, 1);
 }
 
 TEST(PrologueTunnel, BandsGradeAtTheirMiddlesAndAStrikeFlashesOnceOrTwice) {

@@ -6,6 +6,8 @@
 #include "engine/render/renderers/Renderer.h"
 #include "engine/render/shading/PropertyValues.h"
 #include "engine/scene/Node.h"
+#include "render/materials/BlendUtil.h"
+#include "ui/toolkit/tweens/TweenMultipleAlpha.h"
 
 #include <cmath>
 
@@ -18,11 +20,39 @@ namespace {
 constexpr auto CabinCoverName = "train_cover_long";
 constexpr auto AisleCoverName = "train_cover_short";
 constexpr auto RainName = "Rain";
+constexpr auto ShellName = "Shell";
+constexpr float CoverFadeSeconds = 0.2f;
 
 /// The covers of the rain, that is every node below a cover but the covers.
 void SetRain(Node& cover, bool on) {
     for (Node* child : cover.Children())
         if (child->Name == RainName) child->SetActive(on);
+}
+
+/// The materials of the cover's shell, which are its own, and none when the cover has no shell.
+const std::vector<std::shared_ptr<Material>>* ShellMaterials(Node& cover) {
+    Node* shell = cover.Find(ShellName);
+    Renderer* renderer = shell ? shell->Get<Renderer>() : nullptr;
+    return renderer ? &renderer->OwnMaterials() : nullptr;
+}
+
+/// A shell is drawn see-through only while it fades, so that at rest it hides what is behind it as any wall does.
+void SetSeeThrough(Node& cover, bool seeThrough) {
+    if (const auto* materials = ShellMaterials(cover))
+        for (const auto& material : *materials)
+            if (material && BlendUtil::GetBlendMode(*material) != BlendMode::Invalid)
+                BlendUtil::SetBlendMode(*material, seeThrough ? BlendMode::Transparent : BlendMode::Opaque);
+}
+
+/// Fades the cover's shell from one alpha to another; none when it has no shell.
+TweenMultipleAlpha* FadeShell(Node& cover, float from, float to) {
+    if (!ShellMaterials(cover)) return nullptr;
+    SetSeeThrough(cover, true);
+    TweenMultipleAlpha* fade = TweenMultipleAlpha::Begin(cover.Find(ShellName), CoverFadeSeconds, to);
+    fade->Method = TweenMethod::EaseOut;
+    fade->From = from;
+    fade->SetCurrentValueToStart();
+    return fade;
 }
 
 } // namespace
@@ -53,18 +83,32 @@ void PrologueTrainManager::PlaceCovers() {
 }
 
 bool PrologueTrainManager::IsCovered(int section) const {
-    return section >= 0 && section < CoverCount && _covers[section] && _covers[section]->IsActiveSelf();
+    return section >= 0 && section < CoverCount && _covers[section] && _covers[section]->IsActiveSelf() &&
+           !_lifted[section];
 }
 
 void PrologueTrainManager::SetTrainShow(int section) {
     if (section < 0 || section >= CoverCount || !_covers[section]) return;
-    _covers[section]->SetActive(false);
+    Ref<Node> cover = _covers[section];
+    _lifted[section] = true;
+    TweenMultipleAlpha* fade = cover->IsActive() ? FadeShell(*cover, 1, 0) : nullptr;
+    if (!fade) return cover->SetActive(false);
+    fade->SetOnFinished({this, [cover] {
+                             if (cover) cover->SetActive(false);
+                         }});
 }
 
 void PrologueTrainManager::SetTrainCover(int section) {
     if (section < 0 || section >= CoverCount || !_covers[section]) return;
-    _covers[section]->SetActive(true);
-    SetRain(*_covers[section], _raining);
+    Ref<Node> cover = _covers[section];
+    _lifted[section] = false;
+    cover->SetActive(true);
+    SetRain(*cover, _raining);
+    // Replaces a lift that is still fading, and the hiding that would end it.
+    if (TweenMultipleAlpha* fade = cover->IsActive() ? FadeShell(*cover, 0, 1) : nullptr)
+        fade->SetOnFinished({this, [cover] {
+                                 if (cover) SetSeeThrough(*cover, false);
+                             }});
 }
 
 void PrologueTrainManager::BeginRaining() {

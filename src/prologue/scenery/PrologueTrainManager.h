@@ -43,6 +43,8 @@ private:
     std::string _rainDropsMaterial;
 
     std::array<Ref<Node>, CoverCount> _covers;
+    /// Lifted from the player's section, though it may still be fading.
+    std::array<bool, CoverCount> _lifted{};
     std::vector<std::shared_ptr<Material>> _thunderMaterials;
     std::shared_ptr<Material> _rainDrops;
     bool _rainDropsInitialized = false;

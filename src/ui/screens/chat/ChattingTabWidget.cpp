@@ -3,6 +3,8 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+#include <utility>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(ChattingTabWidget, _nameLabel, _subLabel, _pushStateSprite, _hideStateSprite);
@@ -28,6 +30,15 @@ void ChattingTabWidget::Set(const std::string& tabName, const std::string& subTe
     Init();
     _nameLabel->SetText(tabName);
     _subLabel->SetText(subText);
+    // Without a count below it, the name stands in the middle of the tab.
+    AnchorPoint& height = _nameLabel->BottomAnchor;
+    if (subText.empty() && height.Absolute != 0) {
+        _nameRaise = std::exchange(height.Absolute, 0);
+        _nameLabel->ResetAndUpdateAnchors();
+    } else if (!subText.empty() && height.Absolute == 0 && _nameRaise != 0) {
+        height.Absolute = _nameRaise;
+        _nameLabel->ResetAndUpdateAnchors();
+    }
     PlaceStateMarks(*_pushStateSprite, *_hideStateSprite, pushOff, hidden);
 }
 

@@ -25,6 +25,8 @@ private:
     Link<UILabel> _subLabel;
     Link<UISprite> _pushStateSprite;
     Link<UISprite> _hideStateSprite;
+    /// How far the template lifts the name above the middle, to make room for the count.
+    int _nameRaise = 0;
 };
 
 /// Places the hidden mark beside the push mark, or in its place when that is not shown.

@@ -24,6 +24,7 @@
 #include "ui/screens/menu/MenuListGroup.h"
 #include "ui/screens/party/PartyHudPlayerWidget.h"
 #include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/text/TextBuilder.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -183,6 +184,40 @@ TEST_F(ChatOnTheIsland, TheWindowAndTheArrivalNoticeLeaveEachOtherClear) {
         }
     }
     LocalizeSystem::SetLocale("en_US");
+}
+
+TEST_F(ChatOnTheIsland, AWordLongerThanALineBreaksAndLeavesTheRestOfTheTextItsSize) {
+    const bool spaced = std::exchange(TextBuilder::WrapBySeperatorOnly, true);
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    IslandClient visitor = Island->EnterAsVisitor("프라이데이");
+    Pass(0.5);
+    std::string laugh;
+    for (int count = 0; count < 60; ++count) laugh += "ㅋ";
+    visitor.Send(Line("오늘 날씨 좋다 " + laugh));
+    Strike(KeyCode::Return);
+    Pass(0.2);
+    Type(laugh);
+    Strike(KeyCode::Return);
+    Pass(0.5);
+
+    const auto lines = Named("Lines").Get<ChatLineList_PC>()->ChattingLines();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const ChattingLineBase* line : lines) {
+        const UILabel& text = line->GetTextLabel();
+        EXPECT_EQ(text.FinalFontSize(), text.GetFontSize()) << text.GetText();
+        EXPECT_GE(std::ranges::count(text.ProcessedTokens().ToRawText(), '\n'), 2) << "broken into lines";
+    }
+    const ChatBubbleGroup& bubbles = *UIManager::FindScript<ChatBubbleGroup>();
+    const auto own = std::ranges::find(bubbles.ActiveBubbles(), GameManager::PlayerId, &ChatBubble::Id);
+    ASSERT_NE(own, bubbles.ActiveBubbles().end());
+    const UILabel& comment = *(*own)->GetNode()->Find("Box/Comment")->Get<UILabel>();
+    EXPECT_EQ(comment.FinalFontSize(), comment.GetFontSize());
+    std::string shown = comment.ProcessedTokens().ToRawText();
+    std::erase(shown, '\n');
+    EXPECT_EQ(shown, laugh) << "the whole of it, with no dots";
+    Look("chat_long_word");
+    TextBuilder::WrapBySeperatorOnly = spaced;
 }
 
 TEST_F(ChatOnTheIsland, TheAllChannelInputStartsAfterTheNameOfItsChannel) {

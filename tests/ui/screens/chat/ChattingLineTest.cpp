@@ -2,9 +2,11 @@
 #include "engine/base/Strings.h"
 #include "logic/social/ChatStruct.h"
 #include "net/messages/social/Radio.h"
+#include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/screens/chat/ChattingTabWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
@@ -140,6 +142,26 @@ TEST(ChattingLine, WhatAPlayerWroteShowsAsTypedOnEveryChannel) {
             EXPECT_THAT(rows, testing::HasSubstr(shown + " ")) << what;
             EXPECT_THAT(rows, testing::HasSubstr("and " + shown)) << what;
         }
+    }
+}
+
+TEST(ChattingTab, TheNameStandsInTheMiddleUnlessACountIsShownBelowIt) {
+    Node& tab = *MakeInterface(R"(
+<Node name="Tab" size="216 56">
+  <ChattingTabWidget name-label="Name" sub-label="Sub" push-state-sprite="Push" hide-state-sprite="Hide"/>
+  <Node name="Name" size="auto" pivot="left" anchor="left 16 8"><UILabel style="body bold left" max-lines="1"/></Node>
+  <Node name="Sub" size="auto" pivot="left" anchor="left 16 -14"><UILabel style="small left"/></Node>
+  <Node name="Push" size="20" anchor="right -10 0"><UISprite sprite="white"/></Node>
+  <Node name="Hide" size="20" anchor="right -10 0"><UISprite sprite="white"/></Node>
+</Node>)");
+    ChattingTabWidget& widget = *tab.Get<ChattingTabWidget>();
+    const auto middle = [&] {
+        RunFrames();
+        return tab.Find("Name")->LocalPosition().y;
+    };
+    for (const auto& [sub, height] : {std::pair{"3", 8.f}, {"", 0.f}, {"", 0.f}, {"12", 8.f}}) {
+        widget.Set("지역", sub, false, false);
+        EXPECT_EQ(middle(), height) << sub;
     }
 }
 
