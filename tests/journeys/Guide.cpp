@@ -65,6 +65,7 @@
 #include "ui/screens/playguide/NavigateGroup.h"
 #include "ui/screens/playguide/PointTargetWidget.h"
 #include "ui/screens/playguide/ToDoListGroupBase.h"
+#include "ui/screens/timeline/TimelineLogGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -944,6 +945,19 @@ JOURNEY(menu_creative) {
                          [&] { return Strings::Contains(player.Read(), said); });
         player.Look(Concat("key_", EnumName(key)));
     }
+
+    player.Step("the character's greyed history says why it opens nothing");
+    Road::ChooseFromMenu(player, "CharacterOnMenu");
+    player.WaitFor("CharacterInfoGroup/History");
+    player.Click("CharacterInfoGroup/History");
+    const std::string why =
+        L10N::T::_("{0} 메뉴는 온라인 서버에 접속했을 때만 열 수 있습니다.", L10N::T::GetName(MenuType::Timeline));
+    player.WaitUntil("the reason that the history opens nothing",
+                     [&] { return Strings::Contains(player.Read(), why); });
+    player.Expect(!UIManager::FindScript<TimelineLogGroup>()->IsOpened(), "no empty history screen");
+    player.Look("history_offline");
+    player.Click("CharacterInfoGroup/Title/Close");
+    player.WaitUntilGone("CharacterInfoGroup/History");
 
     player.Step("the world map names the creative island");
     player.Click("MinimapGroup/Frame");
