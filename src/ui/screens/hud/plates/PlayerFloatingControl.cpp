@@ -32,6 +32,23 @@ void PlayerFloatingControl::Process(bool hideLocalPlayer) {
     if (iconShown) _top->SetLocalPosition(MainCamera::WorldToTesselPos(point + Vector3(0, _topOffset, 0)) - bottom);
 }
 
+Rect PlayerFloatingControl::Words() const {
+    const Vector2 at(GetNode()->LocalPosition());
+    Vector2 low = at, high = at;
+    for (const UILabel* label : {_nametagLabel.Get(), _titletagLabel.Get(), _clantagLabel.Get()}) {
+        if (!label || !label->GetNode()->IsActiveSelf() || label->GetText().empty()) continue;
+        const Vector2 centre = at + Vector2(label->GetNode()->LocalPosition());
+        const Vector2 half = label->PrintedSize() / 2.0f;
+        low = glm::min(low, centre - half);
+        high = glm::max(high, centre + half);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+void PlayerFloatingControl::Raise(float by) {
+    GetNode()->SetLocalPosition(GetNode()->LocalPosition() + Vector3(0, by, 0));
+}
+
 void PlayerFloatingControl::SetName(const std::string& name) {
     // Names, titles and tribes are other players' words: they carry no markup.
     _nametagLabel->SetText(EscapeMarkup(name));

@@ -8,6 +8,7 @@
 #include "app/GameManager.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/status/StatusEffectSystem.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/toolkit/text/PresetColor.h"
 
@@ -16,6 +17,14 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PlayerFloatingGroup, _floatingUIBase, _clanTextColor);
+
+namespace {
+
+/// Between the plates that stand one above the other, and between a plate and the screen's top.
+constexpr float PlateGap = 2;
+constexpr float ScreenMargin = 4;
+
+} // namespace
 
 Color PlayerFloatingGroup::GetPlayerColor(const PlayerBehavior& player, Color defaultColor) {
     if (!player.IsLocalPlayer() && PartySystem::Instance()->IsInParty(player.EntityId)) return PresetColor::PlayerParty;
@@ -114,6 +123,33 @@ void PlayerFloatingGroup::OnLateUpdate() {
             continue;
         }
         control->Process(_hideLocalPlayer);
+    }
+    KeepPlatesApart();
+}
+
+void PlayerFloatingGroup::KeepPlatesApart() {
+    // Players who stand together would have their names drawn over each other: each plate that would cover one placed
+    // before it rises above that one. A plate over the screen's top comes down inside it first.
+    const float top = static_cast<float>(UIManager::SafeHeight()) / 2 - ScreenMargin;
+    std::vector<std::pair<PlayerFloatingControl*, Rect>> placed;
+    for (const Ref<PlayerFloatingControl>& each : _controls) {
+        PlayerFloatingControl* control = each.Get();
+        if (!control || !control->GetNode()->IsActiveSelf()) continue;
+        Rect words = control->Words();
+        float raised = std::min(0.0f, top - words.YMax());
+        words.Y += raised;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto& [other, taken] : placed) {
+                if (!words.Overlaps(taken)) continue;
+                const float by = taken.YMax() - words.Y + PlateGap;
+                words.Y += by;
+                raised += by;
+                moved = true;
+            }
+        }
+        if (raised != 0) control->Raise(raised);
+        placed.emplace_back(control, words);
     }
 }
 

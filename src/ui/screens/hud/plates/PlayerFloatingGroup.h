@@ -29,6 +29,7 @@ protected:
 
 private:
     void OnLateUpdate() override;
+    void KeepPlatesApart();
     PlayerFloatingControl* GetControl(PlayerBehavior* player, bool make);
     void MakeControl(PlayerBehavior* player);
     void RemoveControl(PlayerBehavior* player);
