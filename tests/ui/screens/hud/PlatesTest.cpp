@@ -1,18 +1,23 @@
-// The plates over players' heads stay readable: two players on one spot have their names one above the other, and a
-// player at the top of the screen has the whole name inside it.
+// The plates over players' heads stay readable and out of the way: two players on one spot have their names one above
+// the other, a player at the top of the screen has the whole name inside it, and a name under an open ring fades.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/IslandSession.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gtest/gtest.h>
 
 namespace Tarvish::Testing {
 namespace {
+
+using Interaction = InteractionData::Interaction;
 
 void Pass(double seconds) {
     for (double passed = 0; passed < seconds; passed += 0.05) Frame::Step(0.05);
@@ -87,6 +92,33 @@ TEST_F(Plates, APlayerAtTheTopOfTheScreenHasTheWholeNameInside) {
     ASSERT_TRUE(theirs && theirs->GetNode()->IsActiveSelf());
     EXPECT_LE(theirs->Words().YMax(), top) << "the name reaches " << theirs->Words().YMax() << " of " << top;
     Look("plates_top_edge");
+}
+
+TEST_F(Plates, ANameUnderAnOpenRingFadesAndComesBackWhenItCloses) {
+    StandVisitorAt(Me().GetNode()->Position() + Vector3(900, 0, 0));
+    PlayerFloatingControl* mine = PlateOf(Me());
+    PlayerFloatingControl* theirs = PlateOf(Visitor());
+    ASSERT_TRUE(mine && theirs);
+    const auto alpha = [](const PlayerFloatingControl& plate) { return plate.GetNode()->Get<UIWidget>()->GetAlpha(); };
+    EXPECT_EQ(alpha(*mine), 1);
+
+    // A ring on something just beside the player, whose entries stand over the player's name.
+    Node* beside = Node::Create("Beside");
+    beside->SetPosition(Me().GetNode()->Position() + Vector3(60, 0, 0));
+    InteractionSystem& system = *InteractionSystem::Instance();
+    system.MenuList().Reset();
+    for (const auto code : {Interaction::Rest, Interaction::Wash, Interaction::DestructArtifact})
+        system.MenuList().Add(code);
+    system.ShowClientMenuList(beside);
+    Pass(0.5);
+    Look("plates_under_ring");
+    ASSERT_TRUE(InteractionMenuListWidgetBase::IsShow);
+    EXPECT_LT(alpha(*mine), 0.5f);
+    EXPECT_EQ(alpha(*theirs), 1) << "a name away from the ring stays as it was";
+
+    system.SetInteractionTarget(std::nullopt);
+    Pass(0.5);
+    EXPECT_EQ(alpha(*mine), 1);
 }
 
 } // namespace

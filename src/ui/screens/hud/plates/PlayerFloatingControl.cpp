@@ -8,6 +8,7 @@
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
 
@@ -47,6 +48,10 @@ Rect PlayerFloatingControl::Words() const {
 
 void PlayerFloatingControl::Raise(float by) {
     GetNode()->SetLocalPosition(GetNode()->LocalPosition() + Vector3(0, by, 0));
+}
+
+void PlayerFloatingControl::Fade(float alpha) {
+    if (auto* plate = GetNode()->Get<UIWidget>(); plate && plate->GetAlpha() != alpha) plate->SetAlpha(alpha);
 }
 
 void PlayerFloatingControl::SetName(const std::string& name) {

@@ -24,6 +24,8 @@ public:
     Rect Words() const;
     /// Moves the placed plate up by so much, as a plate does that would cover another or stand over the screen's top.
     void Raise(float by);
+    /// Fades the whole plate, as one does under an open ring.
+    void Fade(float alpha);
     void SetName(const std::string& name);
     void SetTitle(const std::string& title);
     void SetClan(const PlayerBehavior& player);

@@ -10,6 +10,9 @@
 #include "logic/status/StatusEffectSystem.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/text/PresetColor.h"
 
 #include <algorithm>
@@ -23,6 +26,7 @@ namespace {
 /// Between the plates that stand one above the other, and between a plate and the screen's top.
 constexpr float PlateGap = 2;
 constexpr float ScreenMargin = 4;
+constexpr float UnderRingAlpha = 0.15f;
 
 } // namespace
 
@@ -131,6 +135,7 @@ void PlayerFloatingGroup::KeepPlatesApart() {
     // Players who stand together would have their names drawn over each other: each plate that would cover one placed
     // before it rises above that one. A plate over the screen's top comes down inside it first.
     const float top = static_cast<float>(UIManager::SafeHeight()) / 2 - ScreenMargin;
+    const std::optional<Rect> ring = RingOnScreen();
     std::vector<std::pair<PlayerFloatingControl*, Rect>> placed;
     for (const Ref<PlayerFloatingControl>& each : _controls) {
         PlayerFloatingControl* control = each.Get();
@@ -149,8 +154,19 @@ void PlayerFloatingGroup::KeepPlatesApart() {
             }
         }
         if (raised != 0) control->Raise(raised);
+        // An open ring is what the player looks at: a name under its entries all but fades.
+        control->Fade(ring && words.Overlaps(*ring) ? UnderRingAlpha : 1);
         placed.emplace_back(control, words);
     }
+}
+
+std::optional<Rect> PlayerFloatingGroup::RingOnScreen() const {
+    if (!InteractionMenuListWidgetBase::IsShow) return std::nullopt;
+    const auto* screen = UIManager::FindMade<InteractionGroup>();
+    const InteractionMenuListWidgetBase* ring = screen ? screen->InteractionMenu() : nullptr;
+    if (!ring || !ring->GetNode()->IsActive()) return std::nullopt;
+    const Bounds drawn = TesselTools::CalculateRelativeWidgetBounds(GetNode(), ring->GetNode());
+    return Rect::FromCorners(Vector2(drawn.Min), Vector2(drawn.Max));
 }
 
 } // namespace Tarvish
