@@ -40,6 +40,7 @@
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/Util.h"
 
 #include <optional>
@@ -156,6 +157,18 @@ JOURNEY(building) {
                   "the grid to speak of no estate on an island that has none");
     player.Look("placing");
     auto& locator = *BuildLocator::Instance();
+
+    player.Step("moving the preview up under the word at the top");
+    const Node& word = player.WaitFor("BuildGridGroup/Comment");
+    player.ClickAt(Player::PointOn(word, Vector2(0.5f, 0)) - Vector2(0, 24));
+    player.Wait(0.3);
+    const auto* card = word.Get<UIWidget>();
+    player.Expect(card && card->GetAlpha() < 0.5f, "the word at the top to fade over the preview under it");
+    player.Look("placing_under_the_word");
+    player.ClickAt(Player::PointOn(word, Vector2(0.5f, 0)) - Vector2(0, 320));
+    player.Wait(0.3);
+    player.Expect(card->GetAlpha() == 1, "the word at the top again once the preview has left it");
+
     // A newcomer looks for the open grass beside the landing and clicks its middle, once.
     const Point2 site = StructureSteps::FirstPlot(player, here) - locator.GetCenterTile();
     StructureSteps::PlaceAt(player, site);

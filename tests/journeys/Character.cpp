@@ -132,10 +132,19 @@ JOURNEY(character) {
     player.ClickAt(Player::CenterOf(*preset->GetNode()));
     player.Click("CharacterInfoGroup/Equip/Left/Title");
     player.WaitFor(Concat("CharacterTitleSelector/List/'", L10N::T::_("칭호 없음"), "'"));
+    // Titles and flags are the online world's: here the hints say where they are won.
+    player.Expect(Shows(player, "CharacterTitleSelector",
+                        L10N::T::_("칭호는 온라인 서버에서 진로 가이드를 완료해 얻을 수 있습니다.")),
+                  "where titles are earned");
+    player.Look("no_title_offline");
     player.Click("CharacterTitleSelector/Footer/Confirm");
     player.WaitUntilGone("CharacterTitleSelector/List");
     player.Click("CharacterInfoGroup/Content/Info/Flag");
     player.WaitFor("GenericSelector/Confirm");
+    player.Expect(
+        Shows(player, "GenericSelector", L10N::T::_("깃발은 온라인 서버에서 거점을 점령해 얻을 수 있습니다.")),
+        "where flags are won");
+    player.Look("no_flag_offline");
     player.Click("GenericSelector/Confirm");
     player.Wait(0.5);
     player.Expect(Shows(player, "CharacterInfoGroup", L10N::T::_("칭호 없음")), "still no title");

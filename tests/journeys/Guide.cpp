@@ -16,6 +16,7 @@
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
@@ -65,7 +66,9 @@
 #include "ui/screens/playguide/NavigateGroup.h"
 #include "ui/screens/playguide/PointTargetWidget.h"
 #include "ui/screens/playguide/ToDoListGroupBase.h"
+#include "ui/screens/timeline/TimelineLogGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/environment/NightLight.h"
@@ -141,6 +144,24 @@ void ExpectHandOnNode(Player& player, std::string_view what, const std::function
         return hand && hand->IsActive() && aim &&
                glm::distance(Player::CenterOf(*hand), Player::CenterOf(*aim)) <= HandReach;
     });
+}
+
+/// The hand points down at the top of a button and leaves its word uncovered.
+void ExpectHandOverButton(Player& player, std::string_view what, const std::function<Node*()>& find) {
+    player.WaitUntil(Concat("the hand to point down at ", what), [&] {
+        const Node* hand = player.Find("Pointer/Hand");
+        const Node* aim = find();
+        return hand && hand->IsActive() && aim &&
+               glm::distance(Player::CenterOf(*hand), Player::PointOn(*aim, Vector2(0.5f, 1))) <= HandReach;
+    });
+    const Node* finger = player.Find("Pointer/Hand/Finger");
+    const auto* word = find()->GetInChildren<UILabel>();
+    player.Expect(finger && word, "the hand and the button's word");
+    const Vector2 one = Player::PointOn(*finger, Vector2(0.2f)), other = Player::PointOn(*finger, Vector2(0.8f));
+    const Rect hand = Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+    const Vector2 middle = Player::CenterOf(*word->GetNode()), half = word->PrintedSize() / 2.0f;
+    player.Expect(!hand.Overlaps(Rect::FromCorners(middle - half, middle + half)),
+                  Concat("the word of ", what, " to be left uncovered by the hand"));
 }
 
 int ShownMetres(Player& player) {
@@ -518,10 +539,10 @@ JOURNEY(guide_creative) {
     ExpectHandOnNode(player, "the modular house", [&] { return selector()->FindRecipeTransform("house_modular"); });
     // Any structure is a first build: for another that the player picks, the hand goes to its button.
     player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("천막")));
-    ExpectHandOnNode(player, "the button, for the tent picked instead",
-                     [&] { return selector()->GetCraftButtonTransform(); });
+    ExpectHandOverButton(player, "the button, for the tent picked instead",
+                         [&] { return selector()->GetCraftButtonTransform(); });
     player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("조립식 집")));
-    ExpectHandOnNode(player, "the selector's button", [&] { return selector()->GetCraftButtonTransform(); });
+    ExpectHandOverButton(player, "the selector's button", [&] { return selector()->GetCraftButtonTransform(); });
     player.Look("hand_on_build_button");
     player.WaitFor("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
@@ -944,6 +965,19 @@ JOURNEY(menu_creative) {
                          [&] { return Strings::Contains(player.Read(), said); });
         player.Look(Concat("key_", EnumName(key)));
     }
+
+    player.Step("the character's greyed history says why it opens nothing");
+    Road::ChooseFromMenu(player, "CharacterOnMenu");
+    player.WaitFor("CharacterInfoGroup/History");
+    player.Click("CharacterInfoGroup/History");
+    const std::string why =
+        L10N::T::_("{0} 메뉴는 온라인 서버에 접속했을 때만 열 수 있습니다.", L10N::T::GetName(MenuType::Timeline));
+    player.WaitUntil("the reason that the history opens nothing",
+                     [&] { return Strings::Contains(player.Read(), why); });
+    player.Expect(!UIManager::FindScript<TimelineLogGroup>()->IsOpened(), "no empty history screen");
+    player.Look("history_offline");
+    player.Click("CharacterInfoGroup/Title/Close");
+    player.WaitUntilGone("CharacterInfoGroup/History");
 
     player.Step("the world map names the creative island");
     player.Click("MinimapGroup/Frame");

@@ -3,6 +3,7 @@
 #include "core/text/L10N.h"
 #include "data/pets/Pets.h"
 #include "engine/reflect/Enum.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 namespace Tarvish::PetExtension {
 
@@ -24,7 +25,7 @@ std::string GetRankedName(const std::string& name, Shared::Animal::PetRank rank)
 }
 
 std::string GetPetName(const Messages::Pet& pet, bool ranked) {
-    std::string name = pet.Name;
+    std::string name = EscapeMarkup(pet.Name);
     if (name.empty()) {
         const auto* row = Yaml::Pets::Get(pet.EntityType);
         if (row) name = row->Name.ToString();

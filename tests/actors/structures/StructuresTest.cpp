@@ -21,6 +21,7 @@
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -33,6 +34,7 @@
 #include "net/Connections.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/structures/Artifacts.h"
+#include "render/camera/MainCamera.h"
 #include "render/materials/MeshCloner.h"
 #include "support/client/IslandStage.h"
 #include "support/engine/Sandbox.h"
@@ -232,6 +234,27 @@ TEST_F(Structures, AGateSwingsAsItsStateSays) {
     RunFrames(60);
     EXPECT_LT(glm::degrees(glm::angle(leaf->LocalRotation())), 5);
     EXPECT_FALSE(anim->IsPlaying("open_gate"));
+}
+
+TEST_F(Structures, ABoardTurnedEitherWayShowsItsWordsAndDrawingTowardsTheCamera) {
+    // A board turns two ways: at the second its front looks away from the camera.
+    for (const auto turn : {Shared::Etc::Rotation::None, static_cast<Shared::Etc::Rotation>(1)}) {
+        auto record = Appear(Concat("board-", static_cast<int>(turn)), 6051, Ground);
+        record.Display.Parts = {{"common", "message_board"}};
+        record.Rotation = turn;
+        Artifact& board = Receive(record);
+        RunFrames(30);
+        auto* part = board.GetArtifactComponent<MessageBoard>();
+        ASSERT_TRUE(part && part->TextBoard() && part->PixelBoard());
+        for (const MeshRenderer* surface : {part->TextBoard(), part->PixelBoard()}) {
+            const Node& node = *surface->GetNode();
+            const Vector3 shown = node.Rotation() * -Axis::Forward;
+            const Vector3 seen = MainCamera::WorldToScreenRay(node.Position()).Direction;
+            EXPECT_LT(glm::dot(shown, seen), 0) << node.Name << " at turn " << static_cast<int>(turn);
+        }
+        Manager().Remove(&board);
+        RunFrames(3);
+    }
 }
 
 TEST_F(Structures, ABoardShowsWhatWasWrittenOrDrawnOnIt) {

@@ -96,7 +96,8 @@ void OpenDrawing(Artifact& artifact) {
     const std::string palette = L10N::T::Format("color_board_L{0:00}.raw", tag ? tag->Level : 1);
     // A board that no server has given a level (the local server gives none) is named alone, not as "Lv. 0".
     const int level = artifact.ArtifactState.Level;
-    const std::string title = level > 0 ? _("{0:lv:} {1}", level, artifact.LocalizedName()) : artifact.LocalizedName();
+    const std::string name = EscapeMarkup(artifact.LocalizedName());
+    const std::string title = level > 0 ? _("{0:lv:} {1}", level, name) : name;
     const Ref<Artifact> board = &artifact;
     const Ref<UI::DrawPixelGroup> editor = screen;
     screen->Set(

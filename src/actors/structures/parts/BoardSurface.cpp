@@ -5,6 +5,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "render/camera/MainCamera.h"
+
+#include <cmath>
 
 #include <memory>
 
@@ -35,6 +38,20 @@ MeshRenderer* Make(Node& root, const char* name) {
     renderer->SetMaterials({Material::Create(SurfaceShader)});
     renderer->SetEnabled(false);
     return renderer;
+}
+
+void FaceTheCamera(MeshRenderer& surface) {
+    Node& node = *surface.GetNode();
+    const Node* board = node.Parent();
+    if (!board || !MainCamera::HasInstance()) return;
+    // The template puts the surface just before the face that looks towards the board's -z.
+    const Vector3 front = board->Rotation() * -Axis::Forward;
+    const Vector3 seen = MainCamera::WorldToScreenRay(board->Position()).Direction;
+    const bool turned = glm::dot(front, seen) > 0;
+    Vector3 at = node.LocalPosition();
+    at.z = turned ? std::abs(at.z) : -std::abs(at.z);
+    node.SetLocalPosition(at);
+    node.SetLocalRotation(turned ? glm::angleAxis(glm::pi<float>(), Axis::Up) : Quaternion(1, 0, 0, 0));
 }
 
 } // namespace Tarvish::BoardSurface

@@ -12,5 +12,9 @@ namespace BoardSurface {
 /// a transparent material of its own; null when the model has no such child.
 MeshRenderer* Make(Node& root, const char* name);
 
+/// Puts the surface on whichever of its board's two faces the camera sees: a board that its owner turned away shows its
+/// words and drawing on the face towards the player, not on the far one.
+void FaceTheCamera(MeshRenderer& surface);
+
 } // namespace BoardSurface
 } // namespace Tarvish

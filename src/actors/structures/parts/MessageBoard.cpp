@@ -247,6 +247,8 @@ void MessageBoard::MakeComponent() {
     // A new model brings new children.
     _textBoard = BoardSurface::Make(root, TextContainerName);
     _pixelBoard = BoardSurface::Make(root, CanvasContainerName);
+    for (MeshRenderer* surface : {_textBoard.Get(), _pixelBoard.Get()})
+        if (surface) BoardSurface::FaceTheCamera(*surface);
     _madeComponent = true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "engine/input/Input.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "logic/building/Blueprint.h"
@@ -46,6 +47,8 @@ using State = BuildLocator::BuildGridState;
 constexpr float MessageSeconds = 3;
 constexpr float ZoomSeconds = 0.3f;
 constexpr float DisabledAlpha = 0.5f;
+// The word at the top over the preview.
+constexpr float UnderPreviewAlpha = 0.2f;
 // How near the button group, with the reason under it, may come to the screen's edges, in interface units.
 constexpr float EdgeGap = 16;
 // The word at the top of the screen, which the group stays below.
@@ -287,6 +290,36 @@ void BuildGridGroupBase::BuildLocatorPreviewPositionUpdated() {
     _buttonContainer->SetLocalPosition(
         {keep(q.x, -halfWidth + EdgeGap - drawn.Min.x, halfWidth - EdgeGap - drawn.Max.x),
          keep(q.y, -halfHeight + EdgeGap - drawn.Min.y, halfHeight - TopMargin - drawn.Max.y), q.z});
+    ClearTheWayForThePreview();
+}
+
+std::optional<Rect> BuildGridGroupBase::PreviewOnScreen() {
+    const Node* preview = BuildLocator::HasInstance() ? BuildLocator::Instance()->Preview() : nullptr;
+    if (!preview || !MainCamera::HasInstance()) return std::nullopt;
+    std::optional<Rect> drawn;
+    for (const Renderer* renderer : preview->GetAllInChildren<Renderer>()) {
+        if (!renderer->IsEnabled()) continue;
+        const Bounds box = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 at((corner & 1) ? box.Max.x : box.Min.x, (corner & 2) ? box.Max.y : box.Min.y,
+                             (corner & 4) ? box.Max.z : box.Min.z);
+            const Vector2 on(MainCamera::WorldToTesselPos(at));
+            drawn = drawn ? Rect::FromCorners(glm::min(drawn->Min(), on), glm::max(drawn->Max(), on))
+                          : Rect::FromCorners(on, on);
+        }
+    }
+    return drawn;
+}
+
+void BuildGridGroupBase::ClearTheWayForThePreview() {
+    // The player may move the preview up under the word at the top of the screen: the word then all but fades, so
+    // that what is placed can be seen.
+    Node* comment = _commentWidget->GetNode();
+    if (!comment->IsActiveSelf()) return;
+    const Bounds box = TesselTools::CalculateRelativeWidgetBounds(GetNode(), comment);
+    const Rect word = Rect::FromCorners(Vector2(box.Min), Vector2(box.Max));
+    const std::optional<Rect> preview = PreviewOnScreen();
+    _commentWidget->SetAlpha(preview && preview->Overlaps(word) ? UnderPreviewAlpha : 1);
 }
 
 } // namespace Tarvish

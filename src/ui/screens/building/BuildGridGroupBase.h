@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "engine/math/Rect.h"
 #include "logic/building/BuildSystem.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/screens/building/BuildLocator.h"
@@ -73,6 +74,9 @@ private:
     void SetZoomOutMode(bool enable);
     void OnConfirm();
     void BuildLocatorPreviewPositionUpdated();
+    void ClearTheWayForThePreview();
+    /// Where the preview is drawn, in the screen's units about its centre; none before it shows.
+    static std::optional<Rect> PreviewOnScreen();
 
     Arguments _arguments;
     bool _isZoomOut = false;

@@ -105,6 +105,8 @@ public:
     void RotatePreview();
     BuildSystem::GridResult GetResult() const;
     bool IsPlacing() const { return _isPreviewVisible; }
+    /// The structure's preview on the world while placing; null before.
+    const Node* Preview() const { return _previewObject.Get(); }
     const Arguments& CurrentArguments() const { return _arguments; }
 
     bool IsPerpendicular() const;

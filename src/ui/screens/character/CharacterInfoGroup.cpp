@@ -1,6 +1,7 @@
 #include "ui/screens/character/CharacterInfoGroup.h"
 
 #include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
 #include "core/enums/Enums.h"
 #include "core/text/L10N.h"
 #include "data/player/Accessories.h"
@@ -75,8 +76,11 @@ void CharacterInfoGroup::SetHonorFlagSelector(OnFlagSelected onSelected) {
     auto* selector = PopupGroup::Take<GenericSelector>();
     if (!selector) return;
     selector->ResetArguments();
-    selector->AddItem(L10N::T::Format("{0}\n[size=4] [/size]\n[size=20][777163]{1}", _("깃발 없음"),
-                                      _("거점을 점령해 깃발을 쟁취해 보세요!")));
+    // Strongholds are the online world's; a local island has none to take.
+    const std::string hint = GameManager::ClusterMode == ClusterMode::Online
+                                 ? _("거점을 점령해 깃발을 쟁취해 보세요!")
+                                 : _("깃발은 온라인 서버에서 거점을 점령해 얻을 수 있습니다.");
+    selector->AddItem(L10N::T::Format("{0}\n[size=4] [/size]\n[size=20][777163]{1}", _("깃발 없음"), hint));
     std::vector<std::optional<std::string>> ids{std::nullopt};
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     const std::optional<std::string> carried = player ? player->Display.Accessory : std::nullopt;

@@ -1,5 +1,6 @@
 #include "ui/screens/character/CharacterTitleSelector.h"
 
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/progression/statistics/Titles.h"
@@ -33,6 +34,13 @@ constexpr int TextPadding = 40;
 constexpr float HeightShare = 0.8f;
 constexpr int HeightLeft = 160;
 
+/// Titles come with the career guide, which only the online world gives.
+std::string NoTitleHint() {
+    return GameManager::ClusterMode == ClusterMode::Online
+               ? _("진로 가이드를 완료해 칭호를 획득해 보세요!")
+               : _("칭호는 온라인 서버에서 진로 가이드를 완료해 얻을 수 있습니다.");
+}
+
 FavoriteTitles* Favorites() {
     return StatisticsSystem::HasInstance() ? &StatisticsSystem::Instance()->FavoriteTitles() : nullptr;
 }
@@ -61,8 +69,8 @@ void CharacterTitleSelectorItem::Set(TitlePtr title, bool isSelected, bool isFav
             "{0}\n[size=4] [/size]\n[size=20][777163]{1}[-][/size]\n[size=9] [/size]\n[size=22][FFFFFF7F]{2}",
             title->Name(), title->Description(), L10N::T::_("{0:l:{}|, }", title->GetAbilityModifiersText())));
     } else {
-        _textLabel->SetText(L10N::T::Format("{0}\n[size=4] [/size]\n[size=20][777163]{1}", _("칭호 없음"),
-                                            _("진로 가이드를 완료해 칭호를 획득해 보세요!")));
+        _textLabel->SetText(
+            L10N::T::Format("{0}\n[size=4] [/size]\n[size=20][777163]{1}", _("칭호 없음"), NoTitleHint()));
     }
     // The first pass gives the text its width, and so its height.
     _layout.UpdateLayout(GetWidth(), GetHeight());

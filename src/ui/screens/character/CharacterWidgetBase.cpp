@@ -9,6 +9,7 @@
 #include "core/text/L10N.h"
 #include "engine/scene/Node.h"
 #include "logic/menu/MenuSystem.h"
+#include "logic/menu/MenuType.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
@@ -41,9 +42,14 @@ void CharacterWidgetBase::Init() {
                                       }});
     });
     _timelineLogBtn->SetText(_("이력"));
-    // Histories are kept by the online service alone.
-    _timelineLogBtn->SetDisabled(GameManager::ClusterMode != ClusterMode::Online);
-    _timelineLogBtn->Clicked.Add(this, [] {
+    // Histories are kept by the online service alone: elsewhere the button is greyed, and says so when it is pressed.
+    const bool kept = GameManager::ClusterMode == ClusterMode::Online;
+    _timelineLogBtn->SetDisabled(!kept);
+    _timelineLogBtn->CanClickWhenDisabled = true;
+    _timelineLogBtn->Clicked.Add(this, [kept] {
+        if (!kept)
+            return UIManager::SystemMsg(L10N::T::_("{0} 메뉴는 온라인 서버에 접속했을 때만 열 수 있습니다.",
+                                                   L10N::T::GetName(MenuType::Timeline)));
         if (auto* timeline = UIManager::FindScript<TimelineLogGroup>()) timeline->Open();
     });
 }

@@ -35,6 +35,8 @@ public:
     UIInput& Input() const { return *_inputLabel; }
     /// The actions offered now, in order.
     std::vector<std::string> OfferedActions() const;
+    /// Offers the player's scores, and says the one chosen in chat as a link to its shared sheet.
+    static void ShareMusicSheet();
 
 protected:
     void OnAwake() override;
@@ -47,7 +49,6 @@ private:
     void CloseActions();
     void Redraw();
     static void InviteToClan();
-    static void ShareMusicSheet();
 
     Link<SelectableButton> _sendButton;
     Link<SelectableButton> _chatTagButton;

@@ -1050,7 +1050,7 @@ std::string InventoryContainerBase::TargetInventoryName(const Inventory* invento
     // A warehouse stands on the island too, but its tabs are its sections and the bag names nothing.
     if (inventory->Type == Type::Artifact && ArtifactManager::HasInstance()) {
         if (const Artifact* artifact = ArtifactManager::Instance()->Find(inventory->OwnerId))
-            return artifact->LocalizedName();
+            return EscapeMarkup(artifact->LocalizedName());
     }
     if (inventory->Type == Type::Pet && PetManager::HasInstance()) {
         if (const auto pet = PetManager::Instance()->GetPet(inventory->OwnerId)) return PetExtension::GetPetName(*pet);

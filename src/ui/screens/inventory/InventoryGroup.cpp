@@ -35,6 +35,7 @@
 #include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/pets/PetItemInteractionPopup.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 namespace Tarvish {
 
@@ -168,7 +169,7 @@ void InventoryGroup::OpenPickUpPopup(const Artifact& artifact) {
     if (!popup) return;
     const std::string ownerId = artifact.EntityId;
     const Point2 tile = artifact.WorldTile;
-    const std::string name = artifact.LocalizedName();
+    const std::string name = EscapeMarkup(artifact.LocalizedName());
     const auto title = [name, popup](const PopupItemSelector::Chosen* chosen) {
         const auto system = InventorySystem::Instance();
         if (!system) return;

@@ -39,6 +39,8 @@ public:
     /// Beside a structure's storage; `onlyTakeOut` for one that takes nothing in, such as a broken bag.
     void OpenArtifactInventory(const Artifact& artifact, bool onlyTakeOut);
     void OpenWarehouseInventory(const Artifact& artifact);
+    /// The choice of what to take out of a structure, as far as the bag has room.
+    void OpenPickUpPopup(const Artifact& artifact);
     void OpenDeadMode();
     /// The choice of something to eat or drink, which is then used.
     static void OpenEatFoodPopup();
@@ -77,8 +79,6 @@ private:
     void OnUpdateBalance(Shared::Economy::Currency currency, std::int64_t balance, std::int64_t change);
     void AnnounceExpired(const std::vector<std::string>& names);
     void AddInteractionHandlers();
-    /// The choice of what to take out of a structure, as far as the bag has room.
-    void OpenPickUpPopup(const Artifact& artifact);
 
     Link<UITitle> _titleWidget;
     Link<InventoryContainerBase> _inventory;

@@ -71,8 +71,8 @@ void CommodityNode::Set(const std::shared_ptr<Logic::Market::Commodity>& commodi
     if (_itemIconTex) _itemIconTex->SetIcon(*item);
     if (_itemGradeViewer) _itemGradeViewer->Set(item, 0.5f, true, 5);
     const auto* pet = item->Pet();
-    const std::string name = pet && *pet ? PetExtension::GetPetName(**pet) : item->Name;
-    if (_nameLabel) _nameLabel->SetText(EscapeMarkup(name));
+    const std::string name = pet && *pet ? PetExtension::GetPetName(**pet) : EscapeMarkup(item->Name);
+    if (_nameLabel) _nameLabel->SetText(name);
     if (_prototypeLabel) {
         // An item that was never renamed would show its name twice; the row then shows it once, in the middle.
         const bool same = _levelLabel && name == item->PrototypeName;

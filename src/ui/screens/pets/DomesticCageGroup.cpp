@@ -24,6 +24,7 @@
 #include "ui/screens/pets/DomesticationRewardPopup.h"
 #include "ui/screens/pets/PetItemInteractionPopup.h"
 #include "ui/screens/pets/PetUtil.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <algorithm>
 
@@ -115,7 +116,7 @@ void DomesticCageGroup::Refresh() {
     _dirtyAt.reset();
     if (!_cage || !_cage->ArtifactState.DomesticCage) return;
     const Messages::DomesticCage cage = *_cage->ArtifactState.DomesticCage;
-    if (UITitleWidget* title = _titleWidget->Object()) title->SetTitle(_cage->LocalizedName());
+    if (UITitleWidget* title = _titleWidget->Object()) title->SetTitle(EscapeMarkup(_cage->LocalizedName()));
     _petList->Set(*_cage);
     std::optional<Messages::DomesticationInfo> chosen;
     if (_selectedRein) {

@@ -116,7 +116,7 @@ void GrowCageGroup::SetArtifact(Artifact& structure) {
     for (const auto& pet : current->Pets.Data) {
         const auto before = std::ranges::find(previous->Pets.Data, pet.EntityId, &Messages::Pet::EntityId);
         if (before == previous->Pets.Data.end() || before->Statistics.Level >= pet.Statistics.Level) continue;
-        UIManager::SystemMsg(_("{0:이} {1:이} 되었습니다.", EscapeMarkup(PetExtension::GetPetName(pet)),
+        UIManager::SystemMsg(_("{0:이} {1:이} 되었습니다.", PetExtension::GetPetName(pet),
                                LocalizeUtil::FormatLevel(pet.Statistics.Level)),
                              NoticeSeconds);
         SoundManager::PlayEvent("ui_animal_levelup");
@@ -131,7 +131,7 @@ void GrowCageGroup::Refresh() {
     _dirtyAt.reset();
     const auto cage = PetUtil::GetGrowCage(_cage.Get());
     if (!cage) return;
-    if (UITitleWidget* title = _titleWidget->Object()) title->SetTitle(_cage->LocalizedName());
+    if (UITitleWidget* title = _titleWidget->Object()) title->SetTitle(EscapeMarkup(_cage->LocalizedName()));
     _petList->Set(*_cage);
     std::optional<Messages::Pet> chosen;
     if (_selectedPet) {

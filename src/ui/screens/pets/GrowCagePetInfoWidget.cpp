@@ -12,7 +12,6 @@
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/pets/PetTaskProgressWidget.h"
 #include "ui/screens/pets/PetUtil.h"
-#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish {
@@ -64,7 +63,7 @@ void GrowCagePetInfoWidget::Set(const Messages::Pet& pet, const std::optional<Me
     const auto* animal = row ? Yaml::AnimalYaml::Get(row->VehicleEntityType) : nullptr;
     if (!animal) return _contentsWidget->SetActive(false);
     // A pet of the cage may be another tamer's, whose name is that player's own text.
-    _nameLabel->SetText(PetExtension::GetRankedName(EscapeMarkup(PetExtension::GetPetName(pet)), pet.Rank));
+    _nameLabel->SetText(PetExtension::GetRankedName(PetExtension::GetPetName(pet), pet.Rank));
     _infoLabel->SetText(L10N::T::Format("{0}\n{1}", animal->Name.ToString(), PetUtil::GetPetInfoString(pet)));
     const bool dead = PetUtil::IsDead(pet);
     const bool working = task.has_value();

@@ -23,7 +23,6 @@
 #include "ui/screens/pets/CageListHeader.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/toolkit/events/PointerEvents.h"
-#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -62,7 +61,7 @@ void GrowCagePetListItemWidget::Set(const Messages::Pet& pet, const std::optiona
     _contentsWidget->SetActive(true);
     SetTaskProgress(task);
     // A pet of the cage may be another tamer's, whose name is that player's own text.
-    _nameLabel->SetText(PetExtension::GetRankedName(EscapeMarkup(PetExtension::GetPetName(pet)), pet.Rank));
+    _nameLabel->SetText(PetExtension::GetRankedName(PetExtension::GetPetName(pet), pet.Rank));
     _portrait->SetSprite(Yaml::AnimalYaml::GetPortrait(PetExtension::GetAnimalType(pet)));
     const std::string level = LocalizeUtil::FormatLevel(pet.Statistics.Level);
     const std::optional<double> until = task ? std::optional(task->Until) : std::nullopt;

@@ -9,6 +9,7 @@
 #include "logic/items/ItemData.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/effects/TweenerPlayer.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -39,7 +40,7 @@ void RepairResultWidget::Refresh(const Artifact& artifact) {
     Init();
     if (const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(artifact.BlueprintId))
         _iconArtifact->SetSpriteName(blueprint->ArtifactIcon.empty() ? blueprint->Icon : blueprint->ArtifactIcon);
-    _textName->SetText(artifact.LocalizedName());
+    _textName->SetText(EscapeMarkup(artifact.LocalizedName()));
     _itemIconTexture->GetNode()->SetActive(false);
     _iconArtifact->GetNode()->SetActive(true);
 }

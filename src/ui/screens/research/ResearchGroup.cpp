@@ -19,6 +19,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/research/ResearchTiersWidget.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 
@@ -110,7 +111,7 @@ void ResearchGroup::OnInteraction(InteractionObject* target) {
 }
 
 void ResearchGroup::Open(Artifact& structure) {
-    if (auto* bar = _title->Object()) bar->SetTitle(structure.LocalizedName());
+    if (auto* bar = _title->Object()) bar->SetTitle(EscapeMarkup(structure.LocalizedName()));
     UIBase::Open();
     _target = &structure;
     UpdateResearchList();

@@ -101,7 +101,7 @@ bool TimelineLogGroup::SetPlayer(const std::string& entityId) {
 bool TimelineLogGroup::SetArtifact(const Artifact* artifact) {
     if (!artifact) return false;
     ShowPushButton(false);
-    SetTitle(_("{0}의 이력", artifact->LocalizedName()));
+    SetTitle(_("{0}의 이력", EscapeMarkup(artifact->LocalizedName())));
     ShowTabs(false);
     ShowTimeline(artifact->EntityId, TimelineType::Entity);
     return true;

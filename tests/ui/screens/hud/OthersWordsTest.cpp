@@ -1,7 +1,7 @@
 // What other players wrote shows on the island as they typed it: markup in a visitor's name, title and tribe over its
-// head, in its speech bubble, on its profile with its islands, on a board, on a tribe's card, in the name of a pet on
-// the pasture and in that of a structure, in the name of a party's leader and in a notice is drawn as its
-// characters, never read.
+// head, in its speech bubble, on its profile with its islands, on a board and over the drawing of it, on a tribe's
+// card, in the name of a pet on the pasture and in that of a structure on each of its screens, in the name of a party's
+// leader, in a notice and in the name of a score in every list that offers it is drawn as its characters, never read.
 #include "actors/ai/GrazingPetManager.h"
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
@@ -11,38 +11,63 @@
 #include "actors/structures/interactions/ArtifactInteractions.h"
 #include "actors/structures/parts/MessageBoard.h"
 #include "app/GameManager.h"
+#include "audio/music/MusicManager.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "logic/clan/Clan.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/Inventory.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "logic/music/Music.h"
 #include "logic/party/PartySystem.h"
 #include "net/Connections.h"
+#include "net/messages/music/Concerts.h"
+#include "net/messages/music/Music.h"
+#include "net/messages/pets/PetCages.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/social/Chat.h"
 #include "net/messages/social/Party.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "offline/world/World.h"
 #include "support/client/IslandSession.h"
+#include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/items/PopupItemSelector.h"
+#include "ui/framework/popups/lists/GenericSelector.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
+#include "ui/screens/chat/ChattingInputControl.h"
 #include "ui/screens/clan/ClanInfoPopup.h"
 #include "ui/screens/combat/CombatInspector.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/inventory/InventoryContainerBase.h"
+#include "ui/screens/inventory/InventoryGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/music/MusicEditorGroup.h"
+#include "ui/screens/music/MusicNodeWidget.h"
+#include "ui/screens/music/concert/ConcertPopup.h"
 #include "ui/screens/party/PartyGroup.h"
+#include "ui/screens/pets/DomesticCageGroup.h"
+#include "ui/screens/pets/GrowCageGroup.h"
+#include "ui/screens/pixelart/DrawPixelGroup.h"
+#include "ui/screens/repair/RepairGroup.h"
+#include "ui/screens/repair/RepairResultWidget.h"
+#include "ui/screens/research/ResearchGroup.h"
 #include "ui/screens/settings/ConfigGroup.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/screens/structures/ArtifactInfoGroup.h"
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
+#include "ui/screens/timeline/TimelineLogGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +81,21 @@ constexpr std::string_view Typed = "[b]Hana[/b] [ff0000]<em>x</em>[-] [icon=gem]
 std::string Drawn(Node* node) {
     auto* label = node ? node->Get<UILabel>() : nullptr;
     return label ? label->Tokens().ToRawText() : "(no label)";
+}
+
+/// What a label draws of that markup.
+std::string DrawnText(const std::string& markup) {
+    auto* label = Node::Create("Label")->Add<UILabel>();
+    label->SetText(markup);
+    return label->Tokens().ToRawText();
+}
+
+/// Every line that the labels under a node draw, the hidden ones too.
+std::string ShownUnder(Node& node) {
+    std::string shown;
+    for (UILabel* label : node.GetAllInChildren<UILabel>(Inactive::Include))
+        shown += label->Tokens().ToRawText() + "\n";
+    return shown;
 }
 
 /// How many times the alarms show the typed text as it was typed.
@@ -161,6 +201,24 @@ TEST_F(OthersWords, OnABoard) {
     ASSERT_NE(tooltip, nullptr);
     EXPECT_EQ(Drawn(tooltip->GetNode()->FindDescendant("Text")), Typed);
     Look("others_words_board");
+
+    // Drawn on, under the name that its owner gave it.
+    Messages::ArtifactState named = board->ArtifactState;
+    named.EntityId = board->EntityId;
+    named.ChangedName = std::string(Typed);
+    Island->Game.Island().BroadCast(named);
+    Pass(0.5);
+    Logic::Interactions::ArtifactInteractions::ScribbleDrawing(*board);
+    Pass(0.2);
+    // The words on it would go.
+    ASSERT_TRUE(UIManager::GetMessageBox()->IsShow());
+    UIManager::GetMessageBox()->ClickOkButton();
+    Pass(0.5);
+    auto* drawing = UIManager::FindScript<UI::DrawPixelGroup>();
+    ASSERT_TRUE(drawing && drawing->IsOpened());
+    EXPECT_THAT(ShownUnder(*drawing->GetNode()), testing::HasSubstr(std::string(Typed)));
+    UIBase::CloseAllUI();
+    Pass(0.5);
 }
 
 TEST_F(OthersWords, InAPetsName) {
@@ -213,6 +271,61 @@ TEST_F(OthersWords, InAStructuresName) {
     info->MainWidget().SetArtifact(&house);
     info->MainWidget().Refresh();
     EXPECT_THAT(Drawn(info->MainWidget().GetNode()->Find("Head/Title/Text")), testing::HasSubstr(std::string(Typed)));
+
+    // The bag's tab for what it holds, and the button that puts things in it.
+    Inventory held;
+    held.Type = Inventory::InventoryType::Artifact;
+    held.OwnerId = house.EntityId;
+    EXPECT_EQ(DrawnText(InventoryContainerBase::TargetInventoryName(&held, "")), Typed);
+    // Taking things out of it.
+    UIManager::FindScript<InventoryGroup>()->OpenPickUpPopup(house);
+    Pass(0.5);
+    auto* taking = UIManager::Popup()->FindMadeTooltip<PopupItemSelector>();
+    ASSERT_NE(taking, nullptr);
+    EXPECT_THAT(ShownUnder(*taking->GetNode()), testing::HasSubstr(std::string(Typed)));
+    taking->Hide();
+    Pass(0.5);
+    // Its history, its research and its repair.
+    auto* history = UIManager::FindScript<TimelineLogGroup>();
+    ASSERT_NE(history, nullptr);
+    history->OpenForArtifact(&house);
+    Pass(0.5);
+    EXPECT_THAT(ShownUnder(*history->GetNode()), testing::HasSubstr(std::string(Typed)));
+    auto* research = UIManager::FindScript<ResearchGroup>();
+    ASSERT_NE(research, nullptr);
+    research->Open(house);
+    Pass(0.5);
+    EXPECT_THAT(ShownUnder(*research->GetNode()), testing::HasSubstr(std::string(Typed)));
+    UIBase::CloseAllUI();
+    Pass(0.5);
+    // What a structure holds and what it researches only an online server tells.
+    const std::string unanswered = TakeErrors();
+    EXPECT_THAT(unanswered, testing::HasSubstr("GetInventory"));
+    EXPECT_THAT(unanswered, testing::HasSubstr("GetAvailablePersonalResearch"));
+    auto* repair = UIManager::FindScript<RepairGroup>();
+    ASSERT_NE(repair, nullptr);
+    auto* repaired = repair->GetNode()->GetInChildren<RepairResultWidget>(Inactive::Include);
+    ASSERT_NE(repaired, nullptr);
+    repaired->Refresh(house);
+    EXPECT_THAT(ShownUnder(*repaired->GetNode()), testing::HasSubstr(std::string(Typed)));
+    // A pen or a cage that its owner named.
+    house.ArtifactState.DomesticCage.emplace();
+    auto* pen = UIManager::FindScript<DomesticCageGroup>();
+    ASSERT_NE(pen, nullptr);
+    pen->Open(house);
+    Pass(0.5);
+    EXPECT_THAT(ShownUnder(*pen->GetNode()), testing::HasSubstr(std::string(Typed)));
+    UIBase::CloseAllUI();
+    Pass(0.5);
+    house.ArtifactState.DomesticCage.reset();
+    house.ArtifactState.Cage = Messages::GrowCage{};
+    auto* cage = UIManager::FindScript<GrowCageGroup>();
+    ASSERT_NE(cage, nullptr);
+    cage->Open(house);
+    Pass(0.5);
+    EXPECT_THAT(ShownUnder(*cage->GetNode()), testing::HasSubstr(std::string(Typed)));
+    UIBase::CloseAllUI();
+    Pass(0.5);
 }
 
 TEST_F(OthersWords, OnAProfile) {
@@ -297,6 +410,91 @@ TEST_F(OthersWords, InANotice) {
     Pass(0.5);
     EXPECT_EQ(TimesToldAsTyped(), before + 1);
     Look("others_words_notice");
+}
+
+/// The popup of a list to choose from that is shown.
+GenericSelector* ShownSelector() {
+    for (GenericSelector* selector : Scene::FindAll<GenericSelector>(Inactive::Include))
+        if (selector->IsVisible()) return selector;
+    return nullptr;
+}
+
+/// Every line that the list to choose from shows.
+std::string Offered() {
+    GenericSelector* selector = ShownSelector();
+    if (!selector) return "(no list)";
+    std::string shown;
+    for (UILabel* label : selector->GetNode()->GetAllInChildren<UILabel>()) shown += label->Tokens().ToRawText() + "\n";
+    return shown;
+}
+
+void CloseSelector() {
+    if (GenericSelector* selector = ShownSelector()) selector->Hide();
+    Pass(0.5);
+}
+
+TEST_F(OthersWords, InTheListsOfScores) {
+    Arrive();
+    // A score kept under the name that another player gave it.
+    Logic::Music::Music score;
+    score.Name = std::string(Typed);
+    score.Notes = {{60, 0, 1, 0, true}, {60, 192, 0, 0, false}};
+    bool saved = false;
+    MusicManager::SaveMusic(0, score.ToMessage(), [&](bool done) { saved = done; });
+    Pass(0.5);
+    ASSERT_TRUE(saved);
+
+    // The chat's list of scores to share.
+    ChattingInputControl::ShareMusicSheet();
+    Pass(0.5);
+    EXPECT_THAT(Offered(), testing::HasSubstr(std::string(Typed)));
+    CloseSelector();
+
+    // The sheets that the leader of a concert chooses from.
+    auto* concert = PopupGroup::Take<ConcertPopup>();
+    ASSERT_NE(concert, nullptr);
+    concert->Set(Messages::PropKey{.EntityId = "stage"}, Messages::Bandstand{.Host = GameManager::PlayerId});
+    concert->Show();
+    Pass(0.5);
+    Node* sheet = concert->GetNode()->FindDescendant("Row_0");
+    ASSERT_NE(sheet, nullptr);
+    Click(*sheet->Find("Sheet"));
+    Pass(0.5);
+    EXPECT_THAT(Offered(), testing::HasSubstr(std::string(Typed)));
+    CloseSelector();
+    concert->Hide();
+
+    // The developer's preview of an ensemble asks for an instrument for each score, under its name.
+    UIUtility::OpenUri({}, "ui://Music/ConcertTest");
+    Pass(0.5);
+    EXPECT_THAT(Offered(), testing::HasSubstr(std::string(Typed)));
+    CloseSelector();
+
+    // Playing it: the list of instruments is headed by its name, and says that there is none to play it on.
+    auto* music = UIManager::Open<MusicEditorGroup>();
+    ASSERT_NE(music, nullptr);
+    Pass(1);
+    const auto rows = music->GetNode()->GetAllInChildren<MusicNodeWidget>();
+    ASSERT_FALSE(rows.empty());
+    Click(*rows.front()->GetNode()->Find("Play"));
+    Pass(0.5);
+    EXPECT_THAT(Offered(), testing::HasSubstr(std::string(Typed)));
+    CloseSelector();
+
+    // With an instrument that came under the name its seller gave it.
+    Connections::Frontend().Send(Messages::Cheat{"it instrument_guitar 1"});
+    Pass(0.5);
+    const auto& bag = InventorySystem::Instance()->PlayerItemList();
+    const auto guitar = std::ranges::find(bag, std::string("instrument_guitar"), &ItemData::PrototypeId);
+    ASSERT_NE(guitar, bag.end());
+    (*guitar)->Name = "[i]Guitar[/i] [icon=gem]";
+    Click(*rows.front()->GetNode()->Find("Play"));
+    Pass(0.5);
+    const std::string offered = Offered();
+    EXPECT_THAT(offered, testing::HasSubstr(std::string(Typed)));
+    EXPECT_THAT(offered, testing::HasSubstr("[i]Guitar[/i] [icon=gem]"));
+    Look("others_words_scores");
+    CloseSelector();
 }
 
 } // namespace

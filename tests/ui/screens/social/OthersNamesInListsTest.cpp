@@ -1,9 +1,9 @@
 // What other players named themselves, their tribes, islands, scores and goods shows in every list as they typed it:
 // the rows of the friends' and the search's lists and the players picked there, a tribe's list, its members and its
 // notices and its page, the party's places and its cards on the HUD, the sender of a letter and a friend's answer, a
-// score's row and its publisher, a score's name in the editor and in a concert, a product of the market and the
-// question to buy it, who entered or left a channel, and a conversation's title, tab and members draw markup as its
-// characters, never read.
+// score's row and its publisher, a score's name in the editor and in a concert, a concert's leader, a product of the
+// market and the question to buy it, who entered or left a channel, and a conversation's title, tab, members and
+// partner draw markup as its characters, never read.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
@@ -20,11 +20,14 @@
 #include "logic/social/Conversation.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "net/messages/items/Items.h"
+#include "net/messages/music/Concerts.h"
 #include "net/messages/music/Music.h"
+#include "net/messages/pets/Pets.h"
 #include "net/messages/social/Radio.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "ui/screens/chat/ChattingChannelOption.h"
 #include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/screens/chat/ChattingMemberNode.h"
 #include "ui/screens/chat/ChattingRoomTabWidget.h"
@@ -38,6 +41,7 @@
 #include "ui/screens/market/CommodityNode.h"
 #include "ui/screens/music/MusicNodeWidget.h"
 #include "ui/screens/music/MusicSheetEditor.h"
+#include "ui/screens/music/concert/ConcertPopup.h"
 #include "ui/screens/music/concert/ConcertTrackWidget.h"
 #include "ui/screens/party/PartyHudPlayerWidget.h"
 #include "ui/screens/party/PartyPlayerInfoWidget.h"
@@ -214,6 +218,16 @@ TEST_F(OthersNamesInLists, AProductOfTheMarket) {
     for (const std::string& line :
          {CommodityListWidget::BuyQuestion(1200, name), CommodityListWidget::BoughtText(name)})
         EXPECT_THAT(DrawnText(line), HasSubstr(name)) << line;
+
+    // A pet that its seller named goes under that name.
+    Messages::Item reins{.Id = "i2", .Name = "Reins", .Prototype = "reins_reedrunner", .Level = 1, .Size = 2};
+    reins.Ext = Messages::Reins{
+        .PetEntityType = 3002, .VehicleEntityType = 2002, .Size = 2, .Pet = Messages::Pet{.Name = std::string(Typed)}};
+    auto pet = std::make_shared<Logic::Market::Commodity>();
+    pet->Items.push_back(std::make_shared<ItemData>(reins));
+    Node& petRow = Row("ui/market/commodity_row");
+    petRow.Get<CommodityNode>()->Set(pet, Logic::Market::ProductType::Searched);
+    EXPECT_EQ(Drawn(petRow, "Item/Name"), Typed);
 }
 
 TEST_F(OthersNamesInLists, WhoEnteredAndLeftAChannel) {
@@ -290,6 +304,38 @@ TEST_F(OthersNamesInLists, AConversationsTitleTabAndMembers) {
     member.Set("other");
     EXPECT_TRUE(RunUntil([&] { return Drawn(*member.GetNode(), "Name").starts_with(start); }))
         << Drawn(*member.GetNode(), "Name");
+
+    // The PC chat window's bar over a one-to-one room names the partner.
+    auto& bar = *MakeInterface(R"(
+<Node name="Bar" size="600 28">
+  <ChattingChannelOption empty-bar="Empty" option-bar="Options" subscription-count="Options/Count"
+                         name-label="Options/Name" freq-label="Options/Freq" hide-button="Options/Hide"
+                         hide-icon="Options/Hide/Icon" option-button="Options/More"
+                         button-order-from-right="Options/More; Options/Hide" button-spacing="4"/>
+  <Node name="Empty" anchor="fill"/>
+  <Node name="Options" anchor="fill">
+    <Node name="Count" size="auto" pivot="left"><UISpriteLabel style="small left"/></Node>
+    <Node name="Name" size="auto" pivot="left"><UILabel style="small left" max-lines="1"/></Node>
+    <Node name="Freq" size="auto" pivot="left"><UILabel style="small left"/></Node>
+    <Node name="Hide" extends="ui/buttons/icon" size="28"/>
+    <Node name="More" extends="ui/buttons/icon" size="28"/>
+  </Node>
+</Node>)")
+                     ->Get<ChattingChannelOption>();
+    bar.Select(room);
+    EXPECT_TRUE(RunUntil([&] { return Drawn(*bar.GetNode(), "Options/Name").starts_with(start); }))
+        << Drawn(*bar.GetNode(), "Options/Name");
+}
+
+TEST_F(OthersNamesInLists, AConcertsLeader) {
+    Node& concert = Row("Popup/ConcertPopup");
+    auto* sheet = concert.Get<ConcertPopup>();
+    ASSERT_NE(sheet, nullptr);
+    sheet->Set(Messages::PropKey{.EntityId = "stage"}, Messages::Bandstand{.Host = "other"});
+    // The sheet's title names who leads it, once the gateway has told.
+    EXPECT_TRUE(RunUntil([&] { return Drawn(concert, "Heading").find(Typed) != std::string::npos; }))
+        << Drawn(concert, "Heading");
+    concert.SetActive(false);
 }
 
 TEST_F(OthersNamesInLists, TheTribesPage) {

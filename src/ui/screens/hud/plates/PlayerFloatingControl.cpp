@@ -8,6 +8,7 @@
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
 
@@ -30,6 +31,27 @@ void PlayerFloatingControl::Process(bool hideLocalPlayer) {
     GetNode()->SetLocalPosition(bottom);
     const bool iconShown = (_iconBg && _iconBg->IsActiveSelf()) || _floatingIcon->GetNode()->IsActiveSelf();
     if (iconShown) _top->SetLocalPosition(MainCamera::WorldToTesselPos(point + Vector3(0, _topOffset, 0)) - bottom);
+}
+
+Rect PlayerFloatingControl::Words() const {
+    const Vector2 at(GetNode()->LocalPosition());
+    Vector2 low = at, high = at;
+    for (const UILabel* label : {_nametagLabel.Get(), _titletagLabel.Get(), _clantagLabel.Get()}) {
+        if (!label || !label->GetNode()->IsActiveSelf() || label->GetText().empty()) continue;
+        const Vector2 centre = at + Vector2(label->GetNode()->LocalPosition());
+        const Vector2 half = label->PrintedSize() / 2.0f;
+        low = glm::min(low, centre - half);
+        high = glm::max(high, centre + half);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+void PlayerFloatingControl::Raise(float by) {
+    GetNode()->SetLocalPosition(GetNode()->LocalPosition() + Vector3(0, by, 0));
+}
+
+void PlayerFloatingControl::Fade(float alpha) {
+    if (auto* plate = GetNode()->Get<UIWidget>(); plate && plate->GetAlpha() != alpha) plate->SetAlpha(alpha);
 }
 
 void PlayerFloatingControl::SetName(const std::string& name) {

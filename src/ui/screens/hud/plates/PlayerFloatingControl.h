@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -19,6 +20,12 @@ class PlayerFloatingControl : public Component {
 
 public:
     void Process(bool hideLocalPlayer);
+    /// Where the placed plate's words lie (its name, title and tribe), in the screen's units about its centre.
+    Rect Words() const;
+    /// Moves the placed plate up by so much, as a plate does that would cover another or stand over the screen's top.
+    void Raise(float by);
+    /// Fades the whole plate, as one does under an open ring.
+    void Fade(float alpha);
     void SetName(const std::string& name);
     void SetTitle(const std::string& title);
     void SetClan(const PlayerBehavior& player);

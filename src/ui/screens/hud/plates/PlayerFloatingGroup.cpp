@@ -8,7 +8,11 @@
 #include "app/GameManager.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/status/StatusEffectSystem.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/text/PresetColor.h"
 
 #include <algorithm>
@@ -16,6 +20,15 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PlayerFloatingGroup, _floatingUIBase, _clanTextColor);
+
+namespace {
+
+/// Between the plates that stand one above the other, and between a plate and the screen's top.
+constexpr float PlateGap = 2;
+constexpr float ScreenMargin = 4;
+constexpr float UnderRingAlpha = 0.15f;
+
+} // namespace
 
 Color PlayerFloatingGroup::GetPlayerColor(const PlayerBehavior& player, Color defaultColor) {
     if (!player.IsLocalPlayer() && PartySystem::Instance()->IsInParty(player.EntityId)) return PresetColor::PlayerParty;
@@ -115,6 +128,45 @@ void PlayerFloatingGroup::OnLateUpdate() {
         }
         control->Process(_hideLocalPlayer);
     }
+    KeepPlatesApart();
+}
+
+void PlayerFloatingGroup::KeepPlatesApart() {
+    // Players who stand together would have their names drawn over each other: each plate that would cover one placed
+    // before it rises above that one. A plate over the screen's top comes down inside it first.
+    const float top = static_cast<float>(UIManager::SafeHeight()) / 2 - ScreenMargin;
+    const std::optional<Rect> ring = RingOnScreen();
+    std::vector<std::pair<PlayerFloatingControl*, Rect>> placed;
+    for (const Ref<PlayerFloatingControl>& each : _controls) {
+        PlayerFloatingControl* control = each.Get();
+        if (!control || !control->GetNode()->IsActiveSelf()) continue;
+        Rect words = control->Words();
+        float raised = std::min(0.0f, top - words.YMax());
+        words.Y += raised;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto& [other, taken] : placed) {
+                if (!words.Overlaps(taken)) continue;
+                const float by = taken.YMax() - words.Y + PlateGap;
+                words.Y += by;
+                raised += by;
+                moved = true;
+            }
+        }
+        if (raised != 0) control->Raise(raised);
+        // An open ring is what the player looks at: a name under its entries all but fades.
+        control->Fade(ring && words.Overlaps(*ring) ? UnderRingAlpha : 1);
+        placed.emplace_back(control, words);
+    }
+}
+
+std::optional<Rect> PlayerFloatingGroup::RingOnScreen() const {
+    if (!InteractionMenuListWidgetBase::IsShow) return std::nullopt;
+    const auto* screen = UIManager::FindMade<InteractionGroup>();
+    const InteractionMenuListWidgetBase* ring = screen ? screen->InteractionMenu() : nullptr;
+    if (!ring || !ring->GetNode()->IsActive()) return std::nullopt;
+    const Bounds drawn = TesselTools::CalculateRelativeWidgetBounds(GetNode(), ring->GetNode());
+    return Rect::FromCorners(Vector2(drawn.Min), Vector2(drawn.Max));
 }
 
 } // namespace Tarvish

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "ui/framework/screens/UIBase.h"
 
+#include <optional>
 #include <vector>
 
 namespace Tarvish {
@@ -29,6 +31,9 @@ protected:
 
 private:
     void OnLateUpdate() override;
+    void KeepPlatesApart();
+    /// Where the interaction ring is drawn while it is open, in this screen's units.
+    std::optional<Rect> RingOnScreen() const;
     PlayerFloatingControl* GetControl(PlayerBehavior* player, bool make);
     void MakeControl(PlayerBehavior* player);
     void RemoveControl(PlayerBehavior* player);

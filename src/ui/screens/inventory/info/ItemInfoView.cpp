@@ -176,7 +176,7 @@ void ItemInfoView::FillPetData(const Messages::Pet& pet) {
     _expWidget->Set(required > 0 ? static_cast<float>(pet.Statistics.Exp) / required : 0.0f);
     SetAge(&pet);
     // The rank's mark is markup of our own; the name was given by a player.
-    _itemName->SetText(PetExtension::GetRankedName(EscapeMarkup(PetExtension::GetPetName(pet, false)), pet.Rank));
+    _itemName->SetText(PetExtension::GetRankedName(PetExtension::GetPetName(pet, false), pet.Rank));
 }
 
 void ItemInfoView::SetPrototypeInfo(const std::string& prototype, const std::string& level, const std::string& badge) {

@@ -29,6 +29,7 @@
 #include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/quests/QuestGroup.h"
 #include "ui/screens/skills/SkillGroup.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish::UI::PlayGuide::ClickTarget {
 
@@ -37,6 +38,7 @@ namespace {
 using Logic::PlayGuide::ParseIgnoreCase;
 
 constexpr float PointingUp = 90;
+constexpr float PointingDown = 180;
 
 const Logic::PlayGuide::Parameter* Find(const Parameters& parameters, std::string_view phase) {
     const auto found = parameters.find(std::string(phase));
@@ -116,8 +118,13 @@ void LocatorCraft::UpdateTargetTransform() {
             selector->ScrollToRecipe(RecipeSelectorGroup::RecipeType::Crafting, _recipe, true);
         SetTargetTransform(selector ? selector->FindRecipeTransform(_recipe) : nullptr);
     } else if (CurrentPhase == "craft_begin") {
-        SetTargetTransform(selector ? selector->GetCraftButtonTransform() : nullptr);
-        CurrentParameter.Rotate = PointingUp;
+        Node* button = selector ? selector->GetCraftButtonTransform() : nullptr;
+        SetTargetTransform(button);
+        // The button stands at the foot of the screen, by its edge: the hand points down at its top, from over the
+        // blueprint's options, and leaves its word to be read.
+        CurrentParameter.Rotate = PointingDown;
+        const auto* widget = button ? button->Get<UIWidget>() : nullptr;
+        CurrentParameter.Y = widget ? static_cast<float>(widget->Height()) / 2 : 0;
     } else if (CurrentPhase == "select_item") {
         SetTargetTransform(craft ? craft->GetSelectableItemTranform() : nullptr);
     } else if (CurrentPhase == "select_slot") {

@@ -1,0 +1,125 @@
+// The plates over players' heads stay readable and out of the way: two players on one spot have their names one above
+// the other, a player at the top of the screen has the whole name inside it, and a name under an open ring fades.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/IslandSession.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/plates/PlayerFloatingControl.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+void Pass(double seconds) {
+    for (double passed = 0; passed < seconds; passed += 0.05) Frame::Step(0.05);
+}
+
+class Plates : public IslandSession {
+protected:
+    void SetUp() override {
+        IslandSession::SetUp();
+        Land();
+        for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+        _visitor.emplace(*Island);
+        _visitor->LogIn(Island->OpenSession(&_context, "192.168.0.7"));
+        Pass(1);
+    }
+
+    PlayerBehavior& Visitor() {
+        PlayerBehavior* visitor = PlayerManager::Instance()->GetPlayer(_visitor->EntityId);
+        if (!visitor) throw std::runtime_error("no visitor");
+        return *visitor;
+    }
+
+    /// Stands the visitor there, draws a frame so that both are seen, and lets the plates be placed.
+    void StandVisitorAt(Vector3 position) {
+        Visitor().GetNode()->SetPosition(position);
+        Pass(0.1);
+        Look();
+        Pass(0.1);
+    }
+
+    static PlayerFloatingControl* PlateOf(const PlayerBehavior& player) {
+        for (PlayerFloatingControl* plate : Scene::FindAll<PlayerFloatingControl>())
+            if (plate->Target.Get() == &player) return plate;
+        return nullptr;
+    }
+
+    Offline::PlayerContext _context = MakeVisitor("Bartholomew the Second");
+    std::optional<IslandClient> _visitor;
+};
+
+TEST_F(Plates, TwoPlayersOnOneSpotHaveTheirNamesOneAboveTheOther) {
+    StandVisitorAt(Me().GetNode()->Position());
+    PlayerFloatingControl* mine = PlateOf(Me());
+    PlayerFloatingControl* theirs = PlateOf(Visitor());
+    ASSERT_TRUE(mine && theirs);
+    ASSERT_TRUE(mine->GetNode()->IsActiveSelf() && theirs->GetNode()->IsActiveSelf());
+    const Rect own = mine->Words(), other = theirs->Words();
+    EXPECT_FALSE(own.Overlaps(other)) << own.Y << ".." << own.YMax() << " and " << other.Y << ".." << other.YMax();
+    // The one placed first keeps its place over the head.
+    EXPECT_GT(other.Y, own.Y);
+    Look("plates_one_spot");
+}
+
+TEST_F(Plates, APlayerAtTheTopOfTheScreenHasTheWholeNameInside) {
+    // Step the visitor away up the screen until its name would stand across the top edge.
+    const float top = static_cast<float>(UIManager::SafeHeight()) / 2;
+    const Vector3 start = Me().GetNode()->Position();
+    std::optional<Vector3> edge;
+    for (float away = 0; away < 4000 && !edge; away += 25) {
+        for (const Vector3& way : {Vector3(0, 0, 1), Vector3(1, 0, 1), Vector3(-1, 0, 1)}) {
+            const Vector3 there = start + way * away;
+            Visitor().GetNode()->SetPosition(there);
+            const float name = MainCamera::WorldToTesselPos(Visitor().FloatingUIPosition() + Vector3(0, 190, 0)).y;
+            const float feet = MainCamera::WorldToTesselPos(there).y;
+            if (name > top - 6 && name < top + 6 && feet < top - 60) edge = there;
+            if (edge) break;
+        }
+    }
+    ASSERT_TRUE(edge) << "no place where the name meets the top edge";
+    StandVisitorAt(*edge);
+    PlayerFloatingControl* theirs = PlateOf(Visitor());
+    ASSERT_TRUE(theirs && theirs->GetNode()->IsActiveSelf());
+    EXPECT_LE(theirs->Words().YMax(), top) << "the name reaches " << theirs->Words().YMax() << " of " << top;
+    Look("plates_top_edge");
+}
+
+TEST_F(Plates, ANameUnderAnOpenRingFadesAndComesBackWhenItCloses) {
+    StandVisitorAt(Me().GetNode()->Position() + Vector3(900, 0, 0));
+    PlayerFloatingControl* mine = PlateOf(Me());
+    PlayerFloatingControl* theirs = PlateOf(Visitor());
+    ASSERT_TRUE(mine && theirs);
+    const auto alpha = [](const PlayerFloatingControl& plate) { return plate.GetNode()->Get<UIWidget>()->GetAlpha(); };
+    EXPECT_EQ(alpha(*mine), 1);
+
+    // A ring on something just beside the player, whose entries stand over the player's name.
+    Node* beside = Node::Create("Beside");
+    beside->SetPosition(Me().GetNode()->Position() + Vector3(60, 0, 0));
+    InteractionSystem& system = *InteractionSystem::Instance();
+    system.MenuList().Reset();
+    for (const auto code : {Interaction::Rest, Interaction::Wash, Interaction::DestructArtifact})
+        system.MenuList().Add(code);
+    system.ShowClientMenuList(beside);
+    Pass(0.5);
+    Look("plates_under_ring");
+    ASSERT_TRUE(InteractionMenuListWidgetBase::IsShow);
+    EXPECT_LT(alpha(*mine), 0.5f);
+    EXPECT_EQ(alpha(*theirs), 1) << "a name away from the ring stays as it was";
+
+    system.SetInteractionTarget(std::nullopt);
+    Pass(0.5);
+    EXPECT_EQ(alpha(*mine), 1);
+}
+
+} // namespace
+} // namespace Tarvish::Testing
