@@ -10,6 +10,7 @@
 #include "offline/saves/PlayerContext.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/character/CharacterAbilityWidget.h"
 #include "ui/screens/character/CharacterInfoGroup.h"
@@ -156,6 +157,20 @@ JOURNEY(character) {
     player.Wait(0.5);
     player.Expect(Shows(player, "CharacterStatusGroup", L10N::T::_("힘")), "the basic abilities");
     player.Look("character_abilities");
+
+    player.Step("what an ability means");
+    auto* group = UIManager::FindScript<CharacterStatusGroup>();
+    Node* question = group ? group->GetNode()->FindDescendant("Question") : nullptr;
+    player.Expect(question != nullptr, "a question mark by the first ability");
+    player.ClickAt(Player::CenterOf(*question));
+    const auto help = [] { return UIManager::Popup()->FindTooltip<WidgetTooltipControl>(); };
+    player.WaitUntil("the ability's explanation", [&] { return help() && help()->IsVisible(); });
+    player.Wait(0.3);
+    player.Look("character_ability_help");
+    // Below its mark, covering the rows under it rather than the values beside it.
+    player.Expect(Player::PointOn(*help()->Widget().GetNode(), Vector2(0.5f, 1)).y <= Player::CenterOf(*question).y,
+                  "the explanation below its question mark");
+    help()->Hide();
 }
 
 } // namespace Tarvish::Testing

@@ -17,7 +17,10 @@ VoxelStatue Load(int edge) {
     VoxelStatue statue{.Bytes = std::vector<std::uint8_t>(cells),
                        .Size = {edge, edge, edge},
                        .Colors = ColorTableLoader::GetAll(PaletteName)};
-    if (const auto saved = AppData::ReadAllBytes(FileName); saved && saved->size() == cells)
+    // A file that names a colour the board lacks was not written by this editor: it would be painted in nothing.
+    const auto painted = [&](unsigned char cell) { return cell <= statue.Colors.size(); };
+    if (const auto saved = AppData::ReadAllBytes(FileName);
+        saved && saved->size() == cells && std::ranges::all_of(*saved, painted))
         std::ranges::copy(*saved, statue.Bytes.begin());
     return statue;
 }

@@ -18,7 +18,8 @@ inline constexpr int MostEdge = 32;
 /// The edge asked for, kept within 1 and MostEdge; the default for none below 1.
 int EdgeOf(int requested);
 
-/// A cube of that edge, with the board palette: the saved voxels when the file holds exactly that many, else empty.
+/// A cube of that edge, with the board palette: the saved voxels when the file holds exactly that many, each empty or
+/// one of the palette's colours, else empty.
 VoxelStatue Load(int edge);
 
 /// Replaces the file in one step; false when it could not be written, and then the earlier file is intact.

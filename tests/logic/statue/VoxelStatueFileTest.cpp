@@ -29,5 +29,21 @@ TEST(VoxelStatueFile, ReadsBackOnlyAStatueOfTheSameEdge) {
     EXPECT_EQ(VoxelStatueFile::Load(8).GetVoxel(1, 2, 3), 7);
 }
 
+TEST(VoxelStatueFile, AFileNamingAColourTheBoardLacksStartsEmpty) {
+    VoxelStatue statue = VoxelStatueFile::Load(4);
+    const auto colours = statue.Colors.size();
+    ASSERT_LT(colours, 255u);
+    statue.SetVoxel(0, 0, 0, static_cast<std::uint8_t>(colours));
+    ASSERT_TRUE(VoxelStatueFile::Save(statue));
+    EXPECT_EQ(VoxelStatueFile::Load(4).GetVoxel(0, 0, 0), colours) << "the last colour of the board";
+
+    statue.SetVoxel(0, 0, 0, static_cast<std::uint8_t>(colours + 1));
+    ASSERT_TRUE(VoxelStatueFile::Save(statue));
+    const VoxelStatue loaded = VoxelStatueFile::Load(4);
+    EXPECT_EQ(std::ranges::count(loaded.Bytes, 0), 64);
+    // The mesh of what was read can be built: no cell asks for a colour beyond the board.
+    for (const std::uint8_t cell : loaded.Bytes) EXPECT_LE(cell, loaded.Colors.size());
+}
+
 } // namespace
 } // namespace Tarvish::Testing

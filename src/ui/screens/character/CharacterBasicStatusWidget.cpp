@@ -74,6 +74,9 @@ void CharacterBasicStatusWidget::ShowTooltip(Node* target, const std::string& te
     auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
     if (!tooltip) return;
     tooltip->Set(std::string(), text);
+    // Below the question mark, so that it covers the row under it rather than the values beside it.
+    tooltip->Sign = -1;
+    tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
     tooltip->Show(target, {0, 0});
 }
 
