@@ -59,8 +59,12 @@ void PrologueManager::RequestUrl(State state, const std::string& suffix, HttpCli
     SetNextState(state);
     const std::string url = GameManager::GatewayUrl + suffix;
     if (!HttpClient::IsWebAddress(url)) return OnRequestFailed({});
+    // A gateway that does not answer is given up in the time of any of its small answers, and the player is told.
     _request = Http::Request(
-        url, {}, {.DisableCache = true, .AddSession = withSession, .Fields = std::move(fields), .Method = "POST"});
+        url, {},
+        Http::SmallAnswer(
+            {.DisableCache = true, .AddSession = withSession, .Fields = std::move(fields), .Method = "POST"},
+            GameManager::ClusterMode == ClusterMode::Online));
 }
 
 void PrologueManager::PollRequest() {

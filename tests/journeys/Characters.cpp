@@ -1,5 +1,6 @@
 // The in-game character list against the online test world: a character awaiting deletion with its countdown, a
-// deletion asked for, a switch to another character, and a new one started without the prologue.
+// cancelled deletion that the gateway leaves unanswered, a deletion asked for, a switch to another character, and a new
+// one started without the prologue, whose making the gateway leaves unanswered.
 #include "Journey.h"
 
 #include "app/GameManager.h"
@@ -10,8 +11,11 @@
 #include "engine/render/Camera.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/players/Entities.h"
+#include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -88,9 +92,26 @@ void EnterAsKim(Online::OnlineWorld& world) {
     }
 }
 
+long TimesAsked(const Online::OnlineWorld& world, std::string_view line) {
+    return std::ranges::count(world.GatewayHeard(), line);
+}
+
 bool Asked(const Online::OnlineWorld& world, std::string_view line) {
-    const auto heard = world.GatewayHeard();
-    return std::ranges::find(heard, line) != heard.end();
+    return TimesAsked(world, line) > 0;
+}
+
+/// Longer than the client gives a gateway's answer, in real time, with room to tell the player.
+constexpr double GivingUpSeconds = 2 * Player::Patience;
+
+/// The button takes the press again: nothing waits on it, and it is not disabled.
+void ExpectLive(Player& player, std::string_view button) {
+    const Node& node = player.WaitFor(button);
+    const LoadingRingWidget* ring = LoadingRingWidget::Shared();
+    player.Expect(!ring || !ring->GetNode()->IsActive() || !ring->GetNode()->IsUnder(&node),
+                  Concat("no waiting ring on ", button));
+    player.Expect(!UIManager::Popup()->IsLoading(), "no waiting icon left");
+    const auto* selectable = node.Get<SelectableButton>();
+    player.Expect(selectable && !selectable->IsDisabled(), Concat(button, " to be enabled"));
 }
 
 } // namespace
@@ -131,6 +152,27 @@ JOURNEY(character_selection) {
     ExpectPlayReachable(player);
     player.Look("characters_deleting");
 
+    player.Step("cancelling the deletion while the gateway leaves it unanswered");
+    const std::string cancelling = "POST /players/online-lee/cancel_player_deletion";
+    world.SetWeb("/players/online-lee/cancel_player_deletion",
+                 JsonValue(JsonValue::Object{{"method", "POST"},
+                                             {"reply", JsonValue(JsonValue::Object{{"unanswered", true}})}}));
+    player.Click("PlayerSelectionGroup/Delete");
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the gateway to be asked", [&] { return Asked(world, cancelling); });
+    const std::string notCancelled = L10N::T::_("캐릭터 삭제 취소 요청이 실패했습니다. 잠시 후 다시 시도해주세요.");
+    player.WaitUntil(
+        "the cancellation given up, and told", [&] { return player.Read().find(notCancelled) != std::string::npos; },
+        GivingUpSeconds);
+    player.Look("characters_cancel_unanswered");
+    ExpectLive(player, "PlayerSelectionGroup/Delete");
+    player.Click("PlayerSelectionGroup/Delete");
+    player.WaitFor(Concat("MessageBox/", Player::Label("취소")));
+    player.Click(Concat("MessageBox/", Player::Label("취소")));
+    player.WaitUntilGone("MessageBox/Box");
+    player.Expect(TimesAsked(world, cancelling) == 1, "asked once");
+
     player.Step("deleting a character");
     player.Click("PlayerSelectionGroup/'Kim'");
     player.Click("PlayerSelectionGroup/Delete");
@@ -163,6 +205,31 @@ JOURNEY(character_selection) {
     player.WaitUntilGone("PrologueCurtain");
     player.Expect(GameManager::PlayerId.empty() && GameManager::PlayerSlotIndex == 3, "a new character in slot 3");
     player.Look("characters_creation");
+
+    player.Step("making the new character while the gateway leaves it unanswered");
+    Creator::ChooseIsland(player, 0);
+    Creator::Next(player);
+    Creator::ChooseGender(player, false);
+    Creator::ChooseJob(player, Shared::Player::Job::Farmer);
+    Creator::Next(player);
+    Creator::Next(player);
+    Creator::GiveName(player, "Ash");
+    player.WaitUntil("the gateway asked to make it", [&] { return Asked(world, "POST /players"); });
+    const std::string notMade = L10N::T::_("캐릭터를 생성하지 못 했습니다. 잠시 후 다시 시도해주세요.");
+    player.WaitUntil(
+        "the making given up, and told", [&] { return player.Read("MessageBox").find(notMade) != std::string::npos; },
+        GivingUpSeconds);
+    player.Wait(0.5);
+    player.Look("characters_create_unanswered");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntilGone("MessageBox/Box");
+    ExpectLive(player, "NamePage/Next");
+    player.Expect(player.Find("NameField") != nullptr, "still on the name page");
+    player.Click("NamePage/Next");
+    player.WaitFor("MessageBox/'Ash'");
+    player.Click(Concat("MessageBox/", Player::Label("취소")));
+    player.WaitUntilGone("MessageBox/Box");
+    player.Expect(TimesAsked(world, "POST /players") == 1, "asked once");
 }
 
 } // namespace Tarvish::Testing

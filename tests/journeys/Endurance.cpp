@@ -535,6 +535,9 @@ JOURNEY(online_menu_modes) {
         world.ServeDuringFrames();
         Road::ReachOnlineIsland(player, world);
         player.Step(Concat("the menu of ", mode.Fixture));
+        // The tutorial's guide asks for the state of its first task as it lands, and is answered only when it names it.
+        if (mode.Fixture == std::string_view("soak_tutorial"))
+            player.WaitUntil("the first task's state given", [&] { return world.TimesGranted("GetQuestState") > 0; });
         const std::vector<MenuType> entries = MenuEntries(player);
         for (const MenuType menu : mode.Offered)
             player.Expect(std::ranges::count(entries, menu) == 1,

@@ -1,12 +1,14 @@
-// The personal estate against the online test world: its history with the switch for the estate's notices, who may
-// visit the island, and the bookmarked islands, one of which is dropped after the question.
+// The personal estate against the online test world: its history with the switch for the estate's notices (once left
+// unanswered), who may visit the island, and the bookmarked islands, one of which is dropped after the question.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/timeline/TimelineLogList.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/timeline/TimelineLogContainer.h"
 #include "ui/screens/timeline/TimelineLogGroup.h"
@@ -46,11 +48,24 @@ JOURNEY(online_favourite_islands) {
     });
     player.Wait(0.3);
     player.Look("estate_history");
+
+    player.Step("switching the notices off while the server leaves it unanswered");
+    player.Click("TimelineLogGroup/Push");
+    ExpectGivenUp(player, world, "SetTimelineOption", 1, "estate_history_unanswered");
+    const auto* history = UIManager::FindScript<TimelineLogGroup>();
+    const auto* push = player.Find("TimelineLogGroup/Push")->Get<SelectableWidget>();
+    player.Expect(history->Option() && history->Option()->EstateNotification && push->IsSelected(),
+                  "the notices still on, as the server keeps them");
+    player.Expect(!push->IsDisabled(), "the switch to take a press again");
+    AwaitNoticeGone(player);
+
+    player.Step("switching the notices off");
     player.Click("TimelineLogGroup/Push");
     player.WaitUntil("the notices switched off", [&] {
         const auto* screen = UIManager::FindScript<TimelineLogGroup>();
-        return CountHeard(world, "SetTimelineOption") == 1 && screen->Option() && !screen->Option()->EstateNotification;
+        return CountHeard(world, "SetTimelineOption") == 2 && screen->Option() && !screen->Option()->EstateNotification;
     });
+    player.Expect(!push->IsSelected() && !push->IsDisabled(), "the switch off, and live");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("TimelineLogGroup/Rows");
 

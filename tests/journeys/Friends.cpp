@@ -8,12 +8,15 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/social/Conversation.h"
 #include "logic/social/SocialSystem.h"
+#include "net/Connection.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingGroupBase.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/social/FriendListPage.h"
 #include "ui/screens/social/PlayerInfoWidget.h"
 #include "ui/screens/social/SocialGroup.h"
@@ -130,16 +133,43 @@ ChattingGroupBase::Room ShownRoom() {
     return window ? window->CurrentConv() : nullptr;
 }
 
-/// "1:1" on Mira's profile asks the chat server for a room with her alone, and the chat window opens on the room that
-/// the server makes; closed, it gives the friend list back.
-void TalkToMira(Player& player, const Online::OnlineWorld& world) {
-    player.Step("talking to a friend one to one from the profile");
+void AskForMira(Player& player) {
     player.Click("SocialGroup/List/Rows/'Mira'");
     player.WaitFor("PlayerInfoPopup/'Mira'");
     player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("1:1 무전"), "'"));
+}
+
+/// "1:1" on Mira's profile asks the chat server for a room with her alone, and the chat window opens on the room that
+/// the server makes, over the friends screen on the PC; closed, it gives the friend list back. An invitation that the
+/// server leaves unanswered is given up and told, and awaits the room no more.
+void TalkToMira(Player& player, const Online::OnlineWorld& world) {
+    player.Step("asking for a room with a friend while the chat server leaves it unanswered");
+    AskForMira(player);
+    player.WaitUntil("the invitation", [&] { return CountHeardOnChat(world, "InviteToConversation") == 1; });
+    player.WaitUntil(
+        "the notice that the server did not answer", [&] { return Says(player, NoAnswer); },
+        Network::Connection::ReplySeconds + Player::Patience);
+    player.Wait(0.3);
+    player.Look("private_talk_unanswered");
+    const auto* window = UIManager::FindScript<ChattingGroupBase>();
+    player.Expect(!window->AwaitsRoom(), "no room awaited any more");
+    player.Expect(!ShownRoom() || ShownRoom()->RepresentId() != "online-mira", "no room with Mira shown");
+    player.Expect(UIManager::FindScript<SocialGroup>()->IsOpened(), "the friends screen as it was");
+    AwaitNoticeGone(player);
+
+    player.Step("talking to a friend one to one from the profile");
+    AskForMira(player);
     player.WaitUntil("the room with Mira shown", [] { return ShownRoom() && ShownRoom()->Id() == "room-mira"; });
-    player.Expect(CountHeardOnChat(world, "InviteToConversation") == 1, "one invitation to a room");
+    player.Expect(CountHeardOnChat(world, "InviteToConversation") == 2, "one more invitation to a room");
     player.Expect(ShownRoom()->RepresentId() == "online-mira", "a room with Mira alone");
+    if (!player.IsMobile()) {
+        // The friends screen would hide the window; it closes, and the window stands open over the world.
+        const auto* pc = UIManager::FindScript<ChattingGroup_PC>();
+        player.WaitUntil("the friends screen closed", [] { return !UIManager::FindScript<SocialGroup>()->IsOpened(); });
+        player.WaitUntil("the chat window full, and seen", [&] {
+            return pc->Visibility == ChattingGroup_PC::ChatVisibility::Full && pc->IsVisible() && !UIBase::CurrentUI();
+        });
+    }
     player.Wait(0.5);
     player.Look("private_talk");
     if (player.IsMobile()) {
@@ -147,6 +177,7 @@ void TalkToMira(Player& player, const Online::OnlineWorld& world) {
         player.WaitUntilGone("ChattingGroup/Main");
     } else {
         player.Press(KeyCode::Return);
+        Road::ChooseFromMenu(player, "Social");
     }
     player.WaitFor("SocialGroup/List/Rows/'Oskar'");
 }

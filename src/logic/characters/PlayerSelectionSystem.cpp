@@ -26,8 +26,9 @@ std::string PlayerUrl(const std::string& entityId) {
     return Concat(GameManager::GatewayUrl, "/players/", HttpClient::Escape(entityId));
 }
 
+/// A gateway that does not answer is given up in the time of any of its small answers, and the player is told.
 Http::Options WithSession(std::string method) {
-    return {.DisableCache = true, .AddSession = true, .Method = std::move(method)};
+    return Http::SmallAnswer({.DisableCache = true, .AddSession = true, .Method = std::move(method)}, false);
 }
 
 } // namespace

@@ -17,6 +17,12 @@ bool Online() {
     return GameManager::ClusterMode == ClusterMode::Online;
 }
 
+/// Uses whose requests only an online server answers: using, eating, learning from or opening an item, binding a pet
+/// to its reins, a ticket's change of looks and a repair. A local island offers none of them.
+constexpr UseType OnlineUses[] = {UseType::Eat,           UseType::Drink,   UseType::Ticket,
+                                  UseType::GainRecipes,   UseType::Use,     UseType::OpenBox,
+                                  UseType::ChangeDisplay, UseType::Imprint, UseType::Repair};
+
 float DurabilityRatio(const ItemData& item) {
     return item.Durability ? item.Durability->Ratio() : -1;
 }
@@ -75,6 +81,8 @@ void GetUsable(const ItemData* item, const Inventory& current, const Inventory* 
     if (item->IsRepairable() && item->Durability && DurabilityRatio(*item) < 0.2f) AddType(types, UseType::Repair);
     if (item->Blueprint) AddType(types, UseType::Build);
     if (item->LootBox) AddType(types, UseType::OpenBox);
+    if (!Online())
+        for (const UseType type : OnlineUses) types[static_cast<std::size_t>(type)].reset();
 }
 
 void FillUsable(std::vector<UseType>& result, const std::vector<const ItemData*>& items, const Inventory& current,

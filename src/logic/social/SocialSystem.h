@@ -154,7 +154,9 @@ public:
     const Rooms& Conversations() const { return _conversations; }
     Room GetConversation(const std::string& id) const;
     /// With one player who has a room already, that room is answered at once; the invitation goes in any case.
-    void RequestConversation(const std::vector<std::string>& entityIds, Callback<void(const Room&)> callback);
+    /// `failed` hears of an invitation that the chat server refused or did not answer, which the connection tells.
+    void RequestConversation(const std::vector<std::string>& entityIds, Callback<void(const Room&)> callback,
+                             Callback<> failed = {});
     void InviteToConversation(const std::string& conversationId, const std::vector<std::string>& players);
     /// The room goes at once, before the chat server answers.
     void ExitConversation(const std::string& conversationId);

@@ -157,8 +157,8 @@ void SocialSystem::OnConversationUpdate() {
     ConversationsUpdated.Raise();
 }
 
-void SocialSystem::RequestConversation(const std::vector<std::string>& entityIds,
-                                       Callback<void(const Room&)> callback) {
+void SocialSystem::RequestConversation(const std::vector<std::string>& entityIds, Callback<void(const Room&)> callback,
+                                       Callback<> failed) {
     if (entityIds.empty() || !HasChatServer()) return;
     Room existing;
     if (entityIds.size() == 1) {
@@ -173,7 +173,10 @@ void SocialSystem::RequestConversation(const std::vector<std::string>& entityIds
     Connections::Zevorazoro()
         .Send(Messages::InviteToConversation{.ConversationId = existing ? std::optional(existing->Id()) : std::nullopt,
                                              .RecipientEntityIds = entityIds})
-        .On<Messages::OK>(this, [this] { OnConversationUpdate(); });
+        .On<Messages::OK>(this, [this] { OnConversationUpdate(); })
+        .Rest(this, [failed] {
+            if (failed) failed();
+        });
 }
 
 void SocialSystem::InviteToConversation(const std::string& conversationId, const std::vector<std::string>& players) {

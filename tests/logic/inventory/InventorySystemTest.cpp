@@ -1,5 +1,6 @@
 #include "logic/inventory/InventorySystem.h"
 #include "actors/structures/Artifact.h"
+#include "app/GameManager.h"
 #include "data/economy/WalletExtension.h"
 #include "data/util/Loader.h"
 #include "logic/equipment/EquipSystem.h"
@@ -335,6 +336,40 @@ TEST_F(Bag, OffersTheActionsThatASelectionAllows) {
     EXPECT_FALSE(Useable::CheckEnableUseType({meal, meal}, UseType::Place));
     // Nothing is followed yet: the server decides.
     EXPECT_TRUE(Useable::CheckEnableUseType({meal, meal}, UseType::PutIn));
+}
+
+// A local island answers none of the requests of using, eating, opening, learning from or repairing an item, nor a
+// ticket's change of looks: the bag offers those only online, and what a local island answers, such as wearing, still.
+TEST_F(Bag, ALocalIslandOffersNoUseThatOnlyAnOnlineServerAnswers) {
+    Item food = Piece("food");
+    food.Tags = {{"eatable", 1}};
+    Item drink = Piece("drink");
+    drink.Tags = {{"drinkable", 1}};
+    Item ticket = Piece("ticket");
+    ticket.Tags = {{"display_changes", 1}};
+    Item worn = Piece("worn", "", "head");
+    worn.Durability = Gauge::Constant(100, 0, 10);
+    Server->Push(Full({food, drink, ticket, worn}));
+    const Tarvish::Inventory& mine = bag->PlayerInventory();
+    std::vector<UseType> offered;
+    const auto offer = [&](const char* id) {
+        Useable::FillUsable(offered, {bag->FindItem(id)}, mine, nullptr, Tarvish::Inventory::InventoryMode::Normal);
+        return offered;
+    };
+    EXPECT_THAT(offer("food"), ElementsAre(UseType::Eat));
+    EXPECT_THAT(offer("drink"), ElementsAre(UseType::Drink));
+    EXPECT_THAT(offer("ticket"), ElementsAre(UseType::ChangeDisplay));
+    EXPECT_THAT(offer("worn"), ElementsAre(UseType::Equip));
+
+    for (const ClusterMode local : {ClusterMode::Offline, ClusterMode::Editable}) {
+        SCOPED_TRACE(EnumName(local));
+        GameManager::ClusterMode = local;
+        EXPECT_TRUE(offer("food").empty());
+        EXPECT_TRUE(offer("drink").empty());
+        EXPECT_TRUE(offer("ticket").empty());
+        EXPECT_THAT(offer("worn"), ElementsAre(UseType::Equip));
+    }
+    GameManager::ClusterMode = ClusterMode::Online;
 }
 
 class Warehouse : public Bag {

@@ -8,6 +8,8 @@
 #include "support/online/Fixture.h"
 #include "world/terrain/Util.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <httplib.h>
 #include <map>
 #include <mutex>
@@ -22,6 +24,8 @@ constexpr std::string_view TablePrefix = "/assets/";
 constexpr std::string_view TerrainPath = "/terrains/1";
 /// How the gateway refuses a request that it was asked wrongly.
 constexpr int RefusedStatus = 400;
+/// An answer held back is given up by the client long before this; it keeps one of the server's threads no longer.
+constexpr std::chrono::seconds HeldSeconds{60};
 
 std::string AsText(const Bytes& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -56,6 +60,9 @@ struct Gateway::State {
     /// The game server's requests that it granted, as the world last told.
     std::vector<std::string> Granted;
     std::string SessionLocale = "ko_KR";
+    /// Wakes the answers held back, as the world stops; guarded by Lock.
+    std::condition_variable Stopped;
+    bool IsStopping = false;
     /// Last, so that it stops answering before anything that its answers use goes.
     std::optional<Testing::LoopbackListener> Listener;
 
@@ -104,7 +111,7 @@ struct Gateway::State {
 
     /// Answers the path's answer; a keyed one that no entry matches refuses the request as the gateway does.
     void AnswerAsked(const httplib::Request& request, httplib::Response& response, const JsonValue& answer) {
-        if (!IsKeyed(answer)) return Answer(response, answer);
+        if (!IsKeyed(answer)) return Reply(response, answer);
         const JsonValue asked = Asked(request);
         const auto entries = answer.IsArray() ? answer.Elements() : JsonValue::Array{answer};
         for (const JsonValue& entry : entries) {
@@ -113,7 +120,7 @@ struct Gateway::State {
             const JsonValue* after = entry.Find("after_request");
             if (after && !WasGranted(after->GetString())) continue;
             const JsonValue* when = entry.Find("when");
-            if (!when || Holds(asked, *when)) return Answer(response, *entry.Find("reply"));
+            if (!when || Holds(asked, *when)) return Reply(response, *entry.Find("reply"));
         }
         response.status = RefusedStatus;
         Json(response, JsonValue(JsonValue::Object{{"error", RefusedText}}));
@@ -123,6 +130,16 @@ struct Gateway::State {
 
     static void Json(httplib::Response& response, const JsonValue& value) {
         response.set_content(value.ToString(), "application/json");
+    }
+
+    /// An answer {"unanswered": true} is never given: the request waits until the client gives it up, as on a gateway
+    /// that stalls.
+    void Reply(httplib::Response& response, const JsonValue& value) {
+        const JsonValue* unanswered = value.IsObject() ? value.Find("unanswered") : nullptr;
+        if (!unanswered || !unanswered->AsBool()) return Answer(response, value);
+        std::unique_lock lock(Lock);
+        Stopped.wait_for(lock, HeldSeconds, [this] { return IsStopping; });
+        response.status = 504;
     }
 
     /// An answer {"png": "ui/emblems/NAME.png"} is that baked picture, as a gateway serves the pictures players drew;
@@ -258,7 +275,13 @@ Gateway::Gateway(JsonValue account, JsonValue web, Offline::TerrainData terrain,
     _state->Listener.emplace(_state->Server, port);
 }
 
-Gateway::~Gateway() = default;
+Gateway::~Gateway() {
+    {
+        const std::scoped_lock lock(_state->Lock);
+        _state->IsStopping = true;
+    }
+    _state->Stopped.notify_all();
+}
 
 std::string Gateway::Locale() const {
     const std::scoped_lock lock(_state->Lock);

@@ -89,10 +89,17 @@ bool ChattingGroupBase::Open() {
 
 void ChattingGroupBase::Open(const std::string& entityId) {
     _awaitedPartner = entityId;
-    SocialSystem::Instance()->RequestConversation({entityId}, {this, [this](const Room& room) {
-                                                                   _awaitedPartner.clear();
-                                                                   Open(room);
-                                                               }});
+    // A refused or unanswered invitation awaits no room: one that the partner makes later opens nothing by itself.
+    const auto failed = [this, entityId] {
+        if (_awaitedPartner == entityId) _awaitedPartner.clear();
+    };
+    SocialSystem::Instance()->RequestConversation({entityId},
+                                                  {this,
+                                                   [this](const Room& room) {
+                                                       _awaitedPartner.clear();
+                                                       OpenAsked(room);
+                                                   }},
+                                                  {this, failed});
 }
 
 bool ChattingGroupBase::TakeAwaitedRoom(const Room& room) {

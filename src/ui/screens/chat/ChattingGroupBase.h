@@ -44,6 +44,8 @@ public:
     virtual bool Open(const Room& room) = 0;
     /// Chats with one player: their room at once when there is one, else when the chat server has made it.
     void Open(const std::string& entityId);
+    /// Whether a one-to-one room that `Open` with an entity id asked for is still awaited from the chat server.
+    bool AwaitsRoom() const { return !_awaitedPartner.empty(); }
 
     ChatFilterType FilterType() const { return _filterType; }
     const Room& CurrentConv() const { return _conversation; }
@@ -91,6 +93,8 @@ protected:
     /// Whether the room is the one-to-one room that `Open` with an entity id asked the chat server for, which opens
     /// the window when it comes even if the window is closed by then; it is awaited no more.
     bool TakeAwaitedRoom(const Room& room);
+    /// The room with one player that the player asked for, from a profile or a menu: shown as `Open` shows it.
+    virtual void OpenAsked(const Room& room) { Open(room); }
 
     ChatFilterType _defaultFilterType = ChatFilterType::Region;
 

@@ -382,6 +382,14 @@ void ChattingGroup_PC::SocialSystem_ChatListChanged() {
 
 void ChattingGroup_PC::SocialSystem_NewConversation(const Room& room) {
     RefreshChattingTab();
+    if (TakeAwaitedRoom(room)) return OpenAsked(room);
+    Open(room);
+}
+
+void ChattingGroup_PC::OpenAsked(const Room& room) {
+    // A full screen, such as the friends screen whose profile asked for the room, hides the window: the screens close,
+    // as they do when Enter starts a line from the menu.
+    UIBase::CloseAllUI();
     Open(room);
 }
 

@@ -64,6 +64,7 @@ protected:
     void SocialSystem_ChatAdded(const Chat& chat) override;
     void SocialSystem_ChatListChanged() override;
     void SocialSystem_NewConversation(const Room& room) override;
+    void OpenAsked(const Room& room) override;
     void Conversation_MessageUpdated(Logic::Social::Conversation& room) override;
     std::vector<std::pair<ChatFilterType, unsigned>> GetVisibleFilterList() const override;
 

@@ -174,9 +174,10 @@ void TimelineLogGroup::TogglePush() {
     const Messages::TimelineOption wanted{.EstateNotification = !_option->EstateNotification};
     _timelinePushButton->SetDisabled(true);
     TimelineLogList::SetOption(wanted, {this, [this, wanted](bool succeeded) {
-                                            // A refused change leaves the switch off until the screen is made again.
-                                            if (!succeeded) return;
+                                            // A refused or unanswered change, which the connection tells, leaves the
+                                            // switch as it was, to be tried again.
                                             _timelinePushButton->SetDisabled(false);
+                                            if (!succeeded) return;
                                             _timelinePushButton->SetSelected(wanted.EstateNotification);
                                             _option = wanted;
                                         }});
