@@ -81,7 +81,31 @@ TEST(ToneCurveTest, NoStrengthIsTheIdentityAndEachBandHasTwoShapes) {
     EXPECT_NEAR(GetColorCorretionResult(0.8f, 0, 0, -1), 0.6091, 1e-4);
 }
 
-// The grading reads the contrast out of the table with the curve: about the middle, held to black and white.
+// The grading works the curves out at each pixel from their straight pieces: the same levels as the curves give, for
+// lifting and lowering strengths of every band, alone and together, in each channel.
+TEST(ToneCurveTest, TheShapeGivesTheCurvesLevels) {
+    const ToneStrengths cases[] = {
+        {},
+        {.Hilight = Vector3(1, -1, 0.3f)},
+        {.MidTone = Vector3(-0.6f, 0.8f, 0)},
+        {.Shadow = Vector3(0.4f, -0.5f, 1)},
+        {Vector3(0.2f, -0.1f, 0.5f), Vector3(0.3f, 0.1f, -0.4f), Vector3(-0.2f, 0.6f, 0.1f)}};
+    for (const ToneStrengths& strengths : cases) {
+        const ToneShape shape = ShapeOf(strengths);
+        for (int level = 0; level <= 255; ++level) {
+            const float x = level / 255.f;
+            for (int channel = 0; channel < 3; ++channel) {
+                ASSERT_NEAR(shape.At(x, channel),
+                            GetColorCorretionResult(x, strengths.Hilight[channel], strengths.MidTone[channel],
+                                                    strengths.Shadow[channel]),
+                            1e-5)
+                    << level << " in channel " << channel;
+            }
+        }
+    }
+}
+
+// A table holds the contrast before the curve, as the cut scenes read it: about the middle, held to black and white.
 TEST(ToneCurveTest, TheLookupHoldsTheContrastBeforeTheCurve) {
     std::shared_ptr<Texture> lookup;
     WriteToneLookup({}, lookup, 1.2f);

@@ -73,29 +73,43 @@ TEST(GroundBlend, DrawsSurplusAndUnknownGroundsAsTheFirst) {
     EXPECT_NEAR(glm::distance(Vector2(mesh.Uv(0, 4 * 17 + 3)), Vector2(0.499f, 0.999f)), 0, 1e-5);
 }
 
-TEST(GroundBlend, PartsTheTilesThatShowOneGroundAlone) {
+TEST(GroundBlend, PartsTheTilesByTheGroundsTheyShow) {
     ChunkData data = DryChunk(Biome::Desert);
     data.Biomes[5 + 5 * 18] = uint8_t(Biome::SandBeach);
     for (int cell = 0; cell < 9; ++cell) data.Biomes[10 + cell % 3 + (10 + cell / 3) * 18] = uint8_t(Biome::SandBeach);
+    data.Biomes[6 + 5 * 18] = uint8_t(Biome::Tundra);
     const GroundBlend blend(data);
-    ASSERT_THAT(blend.Types(), ElementsAre(Biome::Desert, Biome::SandBeach));
+    ASSERT_THAT(blend.Types(), ElementsAre(Biome::Desert, Biome::SandBeach, Biome::Tundra));
 
     Mesh mesh;
     GroundBlend::BuildMesh(mesh, 1, false);
-    blend.ApplyApartTo(mesh);
-    // A tile reaches the cells of the grid from its own to two beyond: the lone cell touches nine, the block 25.
-    constexpr size_t Mixed = 9 + 24, SandAlone = 1;
-    ASSERT_EQ(mesh.SubMeshCount(), GroundBlend::MaxTileTypes + 1);
-    EXPECT_EQ(mesh.Triangles(0).size(), 6 * Mixed);
-    EXPECT_EQ(mesh.Triangles(1).size(), 6 * (Terrain::Util::TilesInChunk - Mixed - SandAlone));
-    EXPECT_EQ(mesh.Triangles(2).size(), 6 * SandAlone);
-    for (int part = 3; part <= GroundBlend::MaxTileTypes; ++part) EXPECT_TRUE(mesh.Triangles(part).empty());
+    // A chunk here before had more parts: they are left empty.
+    mesh.SetTriangles({0, 1, 2}, 6);
+    // The tiles that show several grounds first, then each ground alone, by slot.
+    EXPECT_THAT(blend.ApplyApartTo(mesh), ElementsAre(0b011, 0b101, 0b111, 0b001, 0b010));
+    // A tile reaches the cells of the grid from its own to two beyond: the lone cell of sand touches nine tiles, the
+    // tundra beside it nine, six of them the same; the block of sand touches 25, and only its middle tile sees no
+    // desert.
+    constexpr size_t DesertAndSand = 3 + 24, DesertAndTundra = 3, AllThree = 6, SandAlone = 1;
+    ASSERT_EQ(mesh.SubMeshCount(), 7);
+    EXPECT_EQ(mesh.Triangles(0).size(), 6 * DesertAndSand);
+    EXPECT_EQ(mesh.Triangles(1).size(), 6 * DesertAndTundra);
+    EXPECT_EQ(mesh.Triangles(2).size(), 6 * AllThree);
+    EXPECT_EQ(mesh.Triangles(3).size(),
+              6 * (Terrain::Util::TilesInChunk - DesertAndSand - DesertAndTundra - AllThree - SandAlone));
+    EXPECT_EQ(mesh.Triangles(4).size(), 6 * SandAlone);
+    for (int part = 5; part < mesh.SubMeshCount(); ++part) EXPECT_TRUE(mesh.Triangles(part).empty());
 
-    // The tile of sand alone is drawn as the first ground of its material; a mixed one keeps its shares, here those of
-    // a corner inside the block.
-    for (const int vertex : mesh.Triangles(2)) {
+    // Each part's weights are those of its own grounds, in the order of their slots: a tile of desert alone has all of
+    // it on its first, and a corner of desert and tundra shares them on its first two.
+    for (const int vertex : mesh.Triangles(3)) {
         EXPECT_EQ(mesh.Colors()[vertex], Color(1, 0, 0, 0));
         EXPECT_EQ(mesh.Uv(1, vertex), Vector4(0));
+    }
+    for (const int vertex : mesh.Triangles(1)) {
+        const Color shares = mesh.Colors()[vertex];
+        EXPECT_FLOAT_EQ(shares.r + shares.g, 1);
+        EXPECT_EQ(shares.b + shares.a, 0);
     }
     const auto mixed = std::ranges::max(mesh.Triangles(0), {}, [&](int vertex) { return mesh.Colors()[vertex].g; });
     EXPECT_EQ(mesh.Colors()[mixed], Color(0, 1, 0, 0));

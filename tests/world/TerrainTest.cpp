@@ -4,7 +4,9 @@
 #include "actors/naturals/TreeComponent.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "net/Connections.h"
 #include "support/client/IslandStage.h"
 #include "support/engine/Display.h"
@@ -17,6 +19,8 @@
 #include "world/terrain/chunk/TerrainChunkBase.h"
 
 #include <gmock/gmock.h>
+
+#include <numeric>
 
 namespace Tarvish {
 namespace {
@@ -291,6 +295,49 @@ TEST_F(Island, JoinsRoadsAcrossChunks) {
     RunFrames();
     constexpr Color Paving = Color::FromRgb(0xb8b4a4);
     EXPECT_GT(CountPixels(display.Shoot("roads"), Paving, 0.1f), CountPixels(bare, Paving, 0.1f) + 10000);
+}
+
+// Each part of a chunk's ground has a material of the grounds that its tiles show and no other, their weights in its
+// first slots; a chunk loaded where another stood leaves the parts that it does not need without a material.
+TEST_F(Island, EachPartOfTheGroundReadsOnlyTheGroundsItShows) {
+    Enter();
+    _stage.MoveTo({90, 71});
+    _stage.Settle();
+    int mixed = 0;
+    for (const TerrainChunkBase* chunk : _terrain.Chunks()) {
+        const auto* ground = chunk->GetNode()->Get<MeshRenderer>();
+        const Mesh& mesh = *ground->GetMesh();
+        ASSERT_EQ(ground->Materials().size(), size_t(mesh.SubMeshCount()));
+        for (int part = 0; part < mesh.SubMeshCount(); ++part) {
+            const Material* material = ground->Materials()[part].get();
+            if (mesh.Triangles(part).empty()) {
+                EXPECT_FALSE(material);
+                continue;
+            }
+            ASSERT_TRUE(material);
+            int grounds = 1;
+            for (int tiles = 2; tiles <= GroundBlend::MaxTileTypes; ++tiles)
+                grounds = material->HasKeyword("TILE" + std::to_string(tiles)) ? tiles : grounds;
+            mixed += grounds > 1;
+            for (int slot = 1; slot <= grounds; ++slot)
+                EXPECT_TRUE(material->GetTexture("_TileTex" + std::to_string(slot))) << slot << " of " << grounds;
+            // A tile is a quad of its own four corners, and shows each of its part's grounds at one of them at least.
+            const std::vector<int>& indices = mesh.Triangles(part);
+            for (size_t quad = 0; quad < indices.size(); quad += 6) {
+                std::array<float, GroundBlend::MaxTileTypes> shown{};
+                for (int corner = 0; corner < 4; ++corner) {
+                    const int vertex = indices[quad] / 4 * 4 + corner;
+                    const Color shares = mesh.Colors()[vertex];
+                    const Vector4 more = mesh.Uv(1, vertex);
+                    const float weights[] = {shares.r, shares.g, shares.b, shares.a, more.x, more.y};
+                    EXPECT_FLOAT_EQ(std::accumulate(weights, weights + grounds, 0.f), 1);
+                    for (int slot = 0; slot < grounds; ++slot) shown[slot] = std::max(shown[slot], weights[slot]);
+                }
+                EXPECT_EQ(std::ranges::count(shown, 0.f) - (GroundBlend::MaxTileTypes - grounds), 0);
+            }
+        }
+    }
+    EXPECT_GT(mixed, 0) << "the island's grounds meet somewhere in sight";
 }
 
 TEST(IslandOnThePCRenderer, ShowsModelsAndNoGrass) {

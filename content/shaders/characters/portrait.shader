@@ -1,22 +1,12 @@
-// A portrait on a widget. The mask's red is skin and its blue hair; its green is the eyes below _GMaskRatio and the
-// lips above it.
+// A portrait on a widget.
 @shader Tarvish/Portrait
 @queue 3000
-@property texture _MainTex = clear
-@property texture _MaskTex = black
-@property texture _BgTex = white
-@property texture _FilterTex = white
-@property color _SkinColor = 1 1 1 1
-@property color _HairColor = 1 1 1 1
-@property color _EyeColor = 1 1 1 1
-@property color _LipColor = 1 1 1 1
-@property color _BgColor = 1 1 1 1
-@property float _GMaskRatio = 0.5
 @keywords CLIP1 CLIP2 CLIP3 CLIP4 CLIP_TEX
 @blend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha
 @depth Always off
 @cull off
 @include ui/clip.glsl
+@include characters/portrait.glsl
 varying vec2 uv;
 varying vec4 tint;
 
@@ -30,16 +20,6 @@ void main() {
 
 @fragment
 void main() {
-    vec4 face = texture(_MainTex, uv);
-    vec3 mask = texture(_MaskTex, uv).rgb;
-    float eye = max(_GMaskRatio - mask.g, 0.0) / _GMaskRatio;
-    float lip = max(mask.g - _GMaskRatio, 0.0) / (1.0 - _GMaskRatio);
-    vec3 dye = mask.r * _SkinColor.rgb + mask.b * _HairColor.rgb + eye * _EyeColor.rgb + lip * _LipColor.rgb;
-    dye += max(1.0 - mask.r - mask.b - eye - lip, 0.0);
-
-    vec4 background = texture(_BgTex, uv) * _BgColor;
-    float alpha = mix(background.a, 1.0, face.a);
-    vec3 color = mix(background.rgb * background.a, face.rgb * dye, face.a) / max(alpha, 0.001);
-    alpha *= texture(_FilterTex, TransformUv(uv, _FilterTexTransform)).a * ClipAlpha();
-    fragColor = vec4(color, alpha) * tint;
+    vec4 portrait = Portrait(uv);
+    fragColor = vec4(portrait.rgb, portrait.a * ClipAlpha()) * tint;
 }

@@ -3,7 +3,16 @@
 @shader Hidden/ColorGrading
 @property texture _MainTex = white
 @property texture _RampTex = white
-@property texture _LookupTex = gray
+// The tone curves, one a channel: a line and three bends, of the level after the contrast about the middle.
+@property vector _ToneSlope = 1 1 1 0
+@property vector _ToneBase = 0 0 0 0
+@property vector _ToneKnee1 = 0 0 0 0
+@property vector _ToneKnee2 = 0 0 0 0
+@property vector _ToneKnee3 = 0 0 0 0
+@property vector _ToneBend1 = 0 0 0 0
+@property vector _ToneBend2 = 0 0 0 0
+@property vector _ToneBend3 = 0 0 0 0
+@property float _Contrast = 1
 @property texture _OverlayTex = black
 @property texture _LightMaskTex = black
 @property float _NightEffect = 0
@@ -38,6 +47,10 @@ flat varying float saturation;
 // Values of the material that the fragment stage needs are handed on from the corners: on this rasteriser a uniform read
 // at every pixel costs several times what a flat value does.
 flat varying float darkening;
+// The tone curves, worked out at each pixel: three reads of a table cost more here than their sums.
+flat varying vec3 toneSlope, toneBase, toneKnee1, toneKnee2, toneKnee3, toneBend1, toneBend2, toneBend3;
+// The level's share of the contrast, and what it adds.
+flat varying vec2 contrast;
 #ifndef NIGHT_ON
 // By day the light, the saturation and the haze are the same at every pixel, so what they make of a colour is folded
 // here: its share of itself and of its grey.
@@ -97,6 +110,15 @@ void main() {
     lensLight = light * (1.0 - max(_NightEffect, _Cloudiness)) * LensGlow;
 #endif
     darkening = LensDarkening * _DirtFactor;
+    toneSlope = _ToneSlope.rgb;
+    toneBase = _ToneBase.rgb;
+    toneKnee1 = _ToneKnee1.rgb;
+    toneKnee2 = _ToneKnee2.rgb;
+    toneKnee3 = _ToneKnee3.rgb;
+    toneBend1 = _ToneBend1.rgb;
+    toneBend2 = _ToneBend2.rgb;
+    toneBend3 = _ToneBend3.rgb;
+    contrast = vec2(_Contrast / 255.0, 0.5 - 0.5 * _Contrast);
 #if defined(NIGHT_ON) || defined(INDOOR_ON)
     fromPlayer = (uv - _CameraTarget.xy) * uScreenSize / min(uScreenSize.x, uScreenSize.y);
 #endif
@@ -124,8 +146,13 @@ const vec3 NearPlayerLight = vec3(0.62, 0.60, 0.58);
 // What is left of the world's light far from the player indoors.
 const vec3 IndoorDimmed = vec3(0.45, 0.42, 0.42);
 
-float Tone(vec3 color, int channel) {
-    return texture(_LookupTex, vec2(color[channel], 0.5))[channel];
+// As a table of 256 levels would hold the curves, the contrast before them: each level is read at its step and the
+// result kept to the level below.
+vec3 Tone(vec3 color) {
+    vec3 x = clamp(clamp(floor(color * 256.0), 0.0, 255.0) * contrast.x + contrast.y, 0.0, 1.0);
+    vec3 toned = toneSlope * x + toneBase + toneBend1 * max(x - toneKnee1, 0.0) + toneBend2 * max(x - toneKnee2, 0.0) +
+                 toneBend3 * max(x - toneKnee3, 0.0);
+    return floor(clamp(toned, 0.0, 1.0) * 255.0) / 255.0;
 }
 
 #ifdef CLOUD_ON
@@ -176,8 +203,7 @@ void main() {
 #ifdef ATMOSPHERIC_ON
     color = mix(color, atmosphereColor, atmosphere);
 #endif
-    // The lookup holds the contrast too.
-    vec3 graded = vec3(Tone(color, 0), Tone(color, 1), Tone(color, 2));
+    vec3 graded = Tone(color);
 #ifdef INDOOR_ON
     // Inside a building the room around the player keeps its light and the world beyond it dims.
     graded *= mix(vec3(1.0), IndoorDimmed, smoothstep(0.35, 0.9, length(fromPlayer)) * indoor);

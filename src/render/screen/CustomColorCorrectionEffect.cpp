@@ -110,19 +110,28 @@ void CustomColorCorrectionEffect::ChangeCurrentSet(int index) {
 }
 
 void CustomColorCorrectionEffect::OnCorrectionSetChanged() {
-    GenerateLookupTexture(true);
+    ShapeTones(true);
 }
 
-void CustomColorCorrectionEffect::GenerateLookupTexture(bool force) {
-    if (!force && !_textureGenerationTimer.CheckTime()) return;
+void CustomColorCorrectionEffect::ShapeTones(bool force) {
+    if (!force && !_toneTimer.CheckTime()) return;
     const auto strength = [&](Vector3 day, Vector3 night, Vector3 atAltitude) {
         return Lerp(day, night, _nightFactorNormalized) + atAltitude * _curAtmosphereRatio;
     };
     const CorrectionSet& set = _currentSet;
-    WriteToneLookup({strength(set.Hilight, set.HilightAtNight, _atmosphereFilter.HilightAdd),
-                     strength(set.MidTone, set.MidToneAtNight, _atmosphereFilter.MidToneAdd),
-                     strength(set.Shadow, set.ShadowAtNight, _atmosphereFilter.ShadowAdd)},
-                    _lookupTex, Lerp(set.Contrast, set.ContrastAtNight, _nightFactorNormalized));
+    const ToneShape shape = ShapeOf({strength(set.Hilight, set.HilightAtNight, _atmosphereFilter.HilightAdd),
+                                     strength(set.MidTone, set.MidToneAtNight, _atmosphereFilter.MidToneAdd),
+                                     strength(set.Shadow, set.ShadowAtNight, _atmosphereFilter.ShadowAdd)});
+    static const PropertyId knees[] = {"_ToneKnee1", "_ToneKnee2", "_ToneKnee3"};
+    static const PropertyId bends[] = {"_ToneBend1", "_ToneBend2", "_ToneBend3"};
+    Material& material = GetMaterial();
+    material.SetVector("_ToneSlope", shape.Slope);
+    material.SetVector("_ToneBase", shape.Base);
+    for (int band = 0; band < 3; ++band) {
+        material.SetVector(knees[band], shape.Knees[band]);
+        material.SetVector(bends[band], shape.Bends[band]);
+    }
+    material.SetFloat("_Contrast", Lerp(set.Contrast, set.ContrastAtNight, _nightFactorNormalized));
 }
 
 void CustomColorCorrectionEffect::SetAtmosphereEffect(bool on) {
@@ -184,7 +193,7 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
     const float nightMin = set.NightEffectCurve.Evaluate(Noon);
     const float nightScale = set.NightEffectCurve.Evaluate(Midnight) - nightMin;
     _nightFactorNormalized = nightScale > 0 ? Clamp01((night - nightMin) / nightScale) : 0;
-    GenerateLookupTexture(false);
+    ShapeTones(false);
 
     const bool lens = UseOverlayAndDirtTexture && EnableOverlayAndDirtTexture;
     const auto lightMask = night > 0 && LightMaskCamera::HasInstance()
@@ -193,7 +202,6 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
     Material& material = GetMaterial();
     material.SetTexture("_RampTex", set.RampTex);
     material.SetTexture("_OverlayTex", lens ? set.OverlayTex : nullptr);
-    material.SetTexture("_LookupTex", _lookupTex);
     material.SetTexture("_LightMaskTex", lightMask);
     material.SetFloat("_NightEffect", night);
     material.SetFloat("_DirtFactor", lens ? night * 0.5f + 0.5f : 0);

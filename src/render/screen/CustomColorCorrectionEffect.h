@@ -72,8 +72,8 @@ public:
     /// How far the look of flying high has faded in, from 0 to 1.
     float AtmosphereRatio() const { return _curAtmosphereRatio; }
     void RefreshIndoorEffect();
-    /// Unless forced, at most once a second.
-    void GenerateLookupTexture(bool force);
+    /// Hands the tone curves of the hour and the altitude to the pass; unless forced, at most once a second.
+    void ShapeTones(bool force);
 
 private:
     void OnStart() override;
@@ -112,8 +112,7 @@ private:
 
     CorrectionSet _currentSet;
     std::shared_ptr<Material> _material;
-    std::shared_ptr<Texture> _lookupTex;
-    SimpleTimer _textureGenerationTimer{1};
+    SimpleTimer _toneTimer{1};
     Color _lightColor = Colors::White;
     float _nightFactorNormalized = 0;
     bool _atmosphericEffectOn = false;

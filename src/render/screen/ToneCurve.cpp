@@ -34,6 +34,32 @@ float GetColorCorretionResult(float x, float hilight, float midTone, float shado
     return Clamp01(x + Highlights.Shift(x, hilight) + MidTones.Shift(x, midTone) + Shadows.Shift(x, shadow));
 }
 
+// A shape is Slope |x - Knee| + Height + SlopeAddedAbove max(0, x - Knee), and |x - Knee| is 2 max(0, x - Knee) less
+// (x - Knee): so a line, and a bend at the knee.
+ToneShape ShapeOf(const ToneStrengths& strengths) {
+    ToneShape shape;
+    const std::array<std::pair<const Band*, Vector3>, 3> bands = {
+        {{&Highlights, strengths.Hilight}, {&MidTones, strengths.MidTone}, {&Shadows, strengths.Shadow}}};
+    for (int band = 0; band < 3; ++band) {
+        const auto [curves, strength] = bands[band];
+        for (int channel = 0; channel < 3; ++channel) {
+            const float s = strength[channel];
+            const Shape& chosen = s > 0 ? curves->Lifting : curves->Lowering;
+            shape.Slope[channel] -= s * chosen.Slope;
+            shape.Base[channel] += s * (chosen.Slope * chosen.Knee + chosen.Height);
+            shape.Knees[band][channel] = chosen.Knee;
+            shape.Bends[band][channel] = s * (2 * chosen.Slope + chosen.SlopeAddedAbove);
+        }
+    }
+    return shape;
+}
+
+float ToneShape::At(float x, int channel) const {
+    float level = Slope[channel] * x + Base[channel];
+    for (int band = 0; band < 3; ++band) level += Bends[band][channel] * std::max(0.f, x - Knees[band][channel]);
+    return Clamp01(level);
+}
+
 void WriteToneLookup(const ToneStrengths& strengths, std::shared_ptr<Texture>& texture, float contrast) {
     if (!texture)
         texture =

@@ -4,10 +4,12 @@
 #include "actors/character/ChatableBase.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "engine/base/Time.h"
+#include "engine/math/Scalar.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/Tween.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UITexture.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -57,6 +59,7 @@ void ChatBubble::Set(Speaker speaker, const std::string& name, const std::string
     _mainPivot = look.Side;
 
     _hasPortrait = false;
+    _portraitCell = nullptr;
     if (_portraitWidget) {
         const bool portrait = look.Portrait.has_value() && _portraitTexture;
         const bool icon = !portrait && !look.Icon.empty() && _portaitIcon;
@@ -65,7 +68,7 @@ void ChatBubble::Set(Speaker speaker, const std::string& name, const std::string
         if (_portraitTexture) _portraitTexture->GetNode()->SetActive(portrait);
         if (_portaitIcon) _portaitIcon->GetNode()->SetActive(icon);
         if (portrait) {
-            PortraitBuilder::Set(*look.Portrait, *_portraitTexture);
+            ShowPortrait(*look.Portrait);
             _portraitTexture->SetColor(look.PortraitColor);
         } else if (icon) {
             _portaitIcon->SetSpriteName(look.Icon);
@@ -73,6 +76,12 @@ void ChatBubble::Set(Speaker speaker, const std::string& name, const std::string
         }
     }
     Resize(_hasPortrait);
+}
+
+void ChatBubble::ShowPortrait(const PortraitArgument& argument) {
+    const int pixels = RoundToInt(static_cast<float>(_portraitTexture->Width()) * UIRoot::PixelDensity());
+    if (Portraits) _portraitCell = Portraits->Show(argument, pixels, *_portraitTexture);
+    if (!_portraitCell) PortraitBuilder::Set(argument, *_portraitTexture);
 }
 
 void ChatBubble::Resize(bool hasPortrait) {
@@ -114,6 +123,7 @@ ChatableBase* ChatBubble::Chatter() const {
 
 void ChatBubble::OnLateUpdate() {
     if (_hideAt > 0 && Time::Now() >= _hideAt) return Hide();
+    if (_portraitCell && !_portraitCell->Composed) Portraits->ComposeWaiting();
     if (_id.empty()) return;
     if (!_chatter && !_speaker) return Hide();
     CalcPosition();
@@ -238,6 +248,7 @@ void ChatBubble::UpdateLayout() {
 
 void ChatBubble::OnDisable() {
     _hideAt = 0;
+    _portraitCell = nullptr;
     Disabled.Raise(this);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "actors/portraits/PortraitArgument.h"
+#include "actors/portraits/PortraitAtlas.h"
 #include "engine/base/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -66,12 +67,16 @@ public:
     std::optional<TargetPivot> MainPivot() const { return _mainPivot; }
     bool AlwaysInScreen = true;
     ChatBubbleAlign Align = ChatBubbleAlign::Auto;
+    /// Where its group composes the speakers' faces, so that a crowd's bubbles draw them in their batch; without it
+    /// each face draws with a material of its own.
+    std::shared_ptr<PortraitAtlas> Portraits;
 
 protected:
     void OnLateUpdate() override;
     void OnDisable() override;
 
 private:
+    void ShowPortrait(const PortraitArgument& argument);
     void Resize(bool hasPortrait);
     void CalcPosition();
     /// The side that fits first, in the order that the speaker's place on the screen suggests.
@@ -113,6 +118,8 @@ private:
     std::optional<TargetPivot> _mainPivot;
     std::optional<Vector3> _posOffset;
     bool _hasPortrait = false;
+    /// The face's cell in the group's portraits, while it shows one.
+    std::shared_ptr<const PortraitAtlas::Cell> _portraitCell;
 };
 
 } // namespace Tarvish

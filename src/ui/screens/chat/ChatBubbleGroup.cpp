@@ -101,6 +101,7 @@ ChatBubble* ChatBubbleGroup::Get(const std::string& entityId, bool make) {
         Node* template_ = _chatBubble->GetNode();
         bubble = template_->Clone(template_->Parent())->Get<ChatBubble>();
         bubble->Disabled.Add(this, &ChatBubbleGroup::OnBubbleDisabled);
+        bubble->Portraits = _portraits;
     }
     _chatBubbles.push_back(bubble);
     return bubble;

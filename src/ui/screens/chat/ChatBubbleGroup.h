@@ -47,6 +47,8 @@ private:
     Link<ChatBubble> _chatBubble;
     /// Cuts the speakers' portraits out.
     std::shared_ptr<Texture> _portraitMask;
+    /// The bubbles' faces, composed once for all of them.
+    std::shared_ptr<PortraitAtlas> _portraits = std::make_shared<PortraitAtlas>();
     std::string _bubbleSound = "ui_chat_bubble";
     float _bubbleDuration = 5;
 

@@ -2,6 +2,10 @@
 
 #include "engine/render/Mesh.h"
 
+#include <bit>
+#include <map>
+#include <ranges>
+
 namespace Tarvish {
 
 using namespace Terrain;
@@ -58,37 +62,45 @@ GroundBlend::Weights GroundBlend::WeightsAt(Point2 corner) const {
     return weights;
 }
 
-int GroundBlend::SoleGroundOf(Point2 tile) const {
-    int sole = -1;
+GroundBlend::GroundSet GroundBlend::GroundsOf(Point2 tile) const {
+    GroundSet grounds = 0;
     for (const Point2 dir : Dirs) {
         const Weights weights = WeightsAt(tile + dir);
-        const auto whole = std::ranges::find(weights, 1.0f);
-        if (whole == weights.end()) return -1;
-        const int slot = int(whole - weights.begin());
-        if (sole >= 0 && slot != sole) return -1;
-        sole = slot;
+        for (int slot = 0; slot < MaxTileTypes; ++slot) grounds |= weights[slot] > 0 ? 1u << slot : 0;
     }
-    return sole;
+    return grounds;
 }
 
-void GroundBlend::ApplyApartTo(Mesh& mesh) const {
+std::vector<GroundBlend::GroundSet> GroundBlend::ApplyApartTo(Mesh& mesh) const {
     std::vector<Color> colors;
     std::vector<Vector2> uvs;
-    std::array<std::vector<int>, MaxTileTypes + 1> parts;
+    std::map<GroundSet, std::vector<int>> parts;
     for (int i = 0; i < Util::TilesInChunk; ++i) {
         const Point2 tile = Util::LocalTileAt(i);
-        const int sole = SoleGroundOf(tile);
-        for (const int index : QuadIndices) parts[sole + 1].push_back(int(colors.size()) + index);
+        const GroundSet grounds = GroundsOf(tile);
+        for (const int index : QuadIndices) parts[grounds].push_back(int(colors.size()) + index);
         for (const Point2 dir : Dirs) {
-            Weights weights = WeightsAt(tile + dir);
-            if (sole >= 0) weights = {1};
-            colors.push_back({weights[0], weights[1], weights[2], weights[3]});
-            uvs.emplace_back(weights[4], weights[5]);
+            const Weights weights = WeightsAt(tile + dir);
+            Weights own{};
+            int next = 0;
+            for (int slot = 0; slot < MaxTileTypes; ++slot) {
+                if (grounds & (1u << slot)) own[next++] = weights[slot];
+            }
+            colors.push_back({own[0], own[1], own[2], own[3]});
+            uvs.emplace_back(own[4], own[5]);
         }
     }
     mesh.SetColors(colors);
     mesh.SetUvs(1, uvs);
-    for (int part = 0; part < std::ssize(parts); ++part) mesh.SetTriangles(parts[part], part);
+    std::vector<GroundSet> order;
+    for (const bool sole : {false, true}) {
+        for (const GroundSet grounds : parts | std::views::keys) {
+            if ((std::popcount(grounds) == 1) == sole) order.push_back(grounds);
+        }
+    }
+    for (int part = 0; part < std::max(int(order.size()), mesh.SubMeshCount()); ++part)
+        mesh.SetTriangles(part < std::ssize(order) ? parts[order[part]] : std::vector<int>(), part);
+    return order;
 }
 
 void GroundBlend::ApplyTo(Mesh& mesh) const {

@@ -24,14 +24,16 @@ public:
     Weights WeightsAt(Point2 corner) const;
     /// Writes four weights into the vertex colours and two into the second UVs.
     void ApplyTo(Mesh& mesh) const;
-    /// As ApplyTo, but a tile that shows one ground alone, with all its neighbours, goes to sub-mesh 1 + that ground's
-    /// slot with its whole weight on the first ground, for a material that has that ground first and no other. The rest
-    /// are sub-mesh 0. Such a tile looks the same, and reads one ground texture a pixel instead of every ground's.
-    void ApplyApartTo(Mesh& mesh) const;
+    /// The grounds that a tile shows, a bit for each slot from the first.
+    using GroundSet = unsigned;
+    /// As ApplyTo, but the tiles are parted by the grounds that each shows, in the order of the sets returned: a part's
+    /// weights are those of its grounds alone, in the order of their slots, for a material that has those grounds and
+    /// no other. A tile looks the same so, and reads one ground texture a pixel for each ground it shows instead of for
+    /// every ground of the chunk. The tiles that show several grounds come first, as one shared part did before.
+    std::vector<GroundSet> ApplyApartTo(Mesh& mesh) const;
 
 private:
-    /// The slot of the one ground that a tile shows, or -1 where it shows more.
-    int SoleGroundOf(Point2 tile) const;
+    GroundSet GroundsOf(Point2 tile) const;
 
     std::vector<Shared::Region::Biome> _types;
     ChunkData::BiomeGrid _typeOfTile{};

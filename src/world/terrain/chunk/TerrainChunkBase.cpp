@@ -44,8 +44,7 @@ void TerrainChunkBase::Init(WaterChunk* ocean, WaterChunk* lake, WaterChunk* riv
         renderer->SetMesh(mesh);
         renderer->SetEnabled(false);
     }
-    _mixedGround = _ground->OwnMaterial();
-    for (std::shared_ptr<Material>& sole : _soleGrounds) sole = _mixedGround->Clone();
+    _groundMaterial = _ground->OwnMaterial();
 
     _oceanChunk = ocean;
     _lakeChunk = lake;
@@ -89,43 +88,36 @@ void TerrainChunkBase::Reset() {
 
 void TerrainChunkBase::GenerateTileMesh() {
     const GroundBlend blend(*_data);
-    const int count = int(blend.Types().size());
-    const auto isLava = [&](int slot) {
-        return slot <= count && blend.Types()[slot - 1] == Shared::Region::Biome::Lava;
-    };
-    const auto setTiles = [](Material& material, int tiles) {
-        for (int slot = 1; slot <= GroundBlend::MaxTileTypes; ++slot)
-            material.SetKeyword("TILE" + std::to_string(slot), slot == tiles);
-    };
-
-    int lavaSlot = 0;
-    AssignMask(*_mixedGround);
-    setTiles(*_mixedGround, std::max(count, 1));
-    for (int slot = 1; slot <= count; ++slot) {
-        AssignGround(*_mixedGround, slot, blend.Types()[slot - 1]);
-        if (isLava(slot)) lavaSlot = slot;
-    }
-    _mixedGround->SetKeyword("LAVA_ON", lavaSlot != 0);
-    _mixedGround->SetFloat("_LavaSlot", lavaSlot);
+    const auto isLava = [&](int slot) { return blend.Types()[slot] == Shared::Region::Biome::Lava; };
 
     Mesh& mesh = *_ground->GetMesh();
-    blend.ApplyApartTo(mesh);
-    // A material for each part that has tiles, so that no empty part costs a draw.
-    std::vector<std::shared_ptr<Material>> materials{mesh.Triangles(0).empty() ? nullptr : _mixedGround};
-    for (int slot = 1; slot <= GroundBlend::MaxTileTypes; ++slot) {
-        const bool used = slot <= count && !mesh.Triangles(slot).empty();
-        materials.push_back(used ? _soleGrounds[slot - 1] : nullptr);
-        if (!used) continue;
-        Material& sole = *_soleGrounds[slot - 1];
-        AssignMask(sole);
-        setTiles(sole, 1);
-        AssignGround(sole, 1, blend.Types()[slot - 1]);
-        sole.SetKeyword("LAVA_ON", isLava(slot));
-        sole.SetFloat("_LavaSlot", isLava(slot) ? 1 : 0);
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const GroundBlend::GroundSet grounds : blend.ApplyApartTo(mesh)) {
+        std::shared_ptr<Material>& kept = _groundMaterials[grounds];
+        if (!kept) kept = _groundMaterial->Clone();
+        Material& material = *kept;
+        AssignMask(material);
+        int count = 0, lavaSlot = 0;
+        for (int slot = 0; slot < std::ssize(blend.Types()); ++slot) {
+            if (!(grounds & (1u << slot))) continue;
+            AssignGround(material, ++count, blend.Types()[slot]);
+            if (isLava(slot)) lavaSlot = count;
+        }
+        for (int tiles = 1; tiles <= GroundBlend::MaxTileTypes; ++tiles)
+            material.SetKeyword("TILE" + std::to_string(tiles), tiles == count);
+        material.SetKeyword("LAVA_ON", lavaSlot != 0);
+        material.SetFloat("_LavaSlot", lavaSlot);
+        materials.push_back(kept);
     }
+    // A part that an earlier chunk here had is empty now, and costs no draw.
+    materials.resize(mesh.SubMeshCount());
     _ground->SetMaterials(std::move(materials));
     _ground->SetEnabled(true);
 
+    int lavaSlot = 0;
+    for (int slot = 0; slot < std::ssize(blend.Types()); ++slot) {
+        if (isLava(slot)) lavaSlot = slot + 1;
+    }
     blend.ApplyTo(*_lavaGlow->GetMesh());
     _lavaGlow->OwnMaterial()->SetFloat("_LavaSlot", lavaSlot);
     _lavaGlow->SetEnabled(lavaSlot != 0);

@@ -3,6 +3,7 @@
 // Tiles are local, from 0 to 15, unless a name says otherwise.
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "world/terrain/ChunkHash.h"
@@ -109,9 +110,10 @@ private:
     void SetNaturalPrefab(Node* model, int entityType, Point2 tile, const std::string& poolName);
 
     Link<MeshRenderer> _ground;
-    /// The ground's material with every ground, and one with each ground alone: see GroundBlend::ApplyApartTo.
-    std::shared_ptr<Material> _mixedGround;
-    std::array<std::shared_ptr<Material>, GroundBlend::MaxTileTypes> _soleGrounds;
+    /// The template's ground material, and a copy of it for each set of grounds that a part of the chunk has shown,
+    /// with those grounds alone: see GroundBlend::ApplyApartTo.
+    std::shared_ptr<Material> _groundMaterial;
+    std::map<GroundBlend::GroundSet, std::shared_ptr<Material>> _groundMaterials;
     /// Draws the light of molten ground into the night's light mask.
     Link<MeshRenderer> _lavaGlow;
     Ref<StaticObjectChunk> _staticObjectChunk;
