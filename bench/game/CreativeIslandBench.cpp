@@ -15,6 +15,7 @@
 #include "engine/base/Time.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/sockets/Tcp.h"
+#include "engine/render/CameraPass.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/PassTimer.h"
 #include "logic/inventory/InventorySystem.h"
@@ -340,6 +341,8 @@ void ReportPasses(const std::string& prefix, const std::function<void()>& play) 
 /// medians of as many stretches.
 void StandStill(const std::string& prefix) {
     std::vector<double> cores, mainThread, rates;
+    const CameraPass::StillCounts stillStart = CameraPass::StillTotals();
+    const int framesBefore = Time::FrameCount();
     for (int sample = 0; sample < Samples; ++sample) {
         const int64_t start = Nanoseconds(CLOCK_MONOTONIC), processorStart = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
         const int64_t threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
@@ -353,6 +356,12 @@ void StandStill(const std::string& prefix) {
     Report(prefix + "cpu_cores", Median(cores));
     Report(prefix + "main_thread_cores", Median(mainThread));
     Report(prefix + "fps", Median(rates));
+    // Of the frames, those whose world was copied from its kept picture, mended where it changed, and those that drew
+    // it whole or kept it anew.
+    const CameraPass::StillCounts still = CameraPass::StillTotals();
+    const double frames = std::max(Time::FrameCount() - framesBefore, 1);
+    Report(prefix + "mended_ratio", (still.Mended - stillStart.Mended) / frames);
+    Report(prefix + "kept_anew_ratio", (still.Kept - stillStart.Kept) / frames);
     ReportPasses(prefix, [] { Application::Run(1); });
 }
 

@@ -205,6 +205,14 @@ TEST_F(ScreenPassesTest, WhatStandsBeforeALightMaskIsNotLitByIt) {
     const Vector2 house{Width / 2.0f, Height / 2.0f}, beside{besideAt.x, besideAt.y};
     EXPECT_GT(red(lit, beside), red(dark, beside) * 1.5f) << "the ground beside the house";
     EXPECT_NEAR(red(lit, house), red(dark, house), 0.02f) << "the house";
+    // By day the masks' picture goes, and at night it is made again.
+    const auto masks = [] { return std::ranges::count(Texture::Census(), "Light masks", &Texture::Holding::Name); };
+    EXPECT_EQ(masks(), 1);
+    SetHour(12);
+    _display.Shoot();
+    EXPECT_EQ(masks(), 0);
+    SetHour(0);
+    EXPECT_NEAR(red(_display.Shoot(), beside), red(lit, beside), 0.01f) << "lit again";
 }
 
 // Flying high lays the altitude's bluish haze over the world, thicker toward the top of the screen, and it lifts again.

@@ -22,6 +22,8 @@ std::vector<Camera*>& Enabled() {
     return *cameras;
 }
 
+bool keepingStill = false;
+
 Callback<bool()>& ScreenCovered() {
     static auto* covered = new Callback<bool()>;
     return *covered;
@@ -106,6 +108,16 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     std::erase(Enabled(), this);
+    _still.reset();
+}
+
+void Camera::SetKeepingStill(bool keeping) {
+    if (std::exchange(keepingStill, keeping) == keeping || keeping) return;
+    for (Camera* camera : Enabled()) camera->_still.reset();
+}
+
+bool Camera::IsKeepingStill() {
+    return keepingStill;
 }
 
 Vector2 Camera::TargetSize() const {

@@ -16,6 +16,7 @@ namespace Tarvish {
 
 class RenderTexture;
 class Shader;
+struct StillDraws;
 
 /// What a camera clears before it draws; `Color` clears the depth too.
 ENUM(CameraClear, Color, Depth, Nothing);
@@ -75,6 +76,13 @@ public:
 
     /// Takes over all settings of another camera, and its position and rotation.
     void CopyFrom(const Camera& other);
+    /// While on, a camera that draws into a picture with a depth of its own keeps the picture of its opaque draws, and
+    /// draws again only where the draws that changed since lie: for a world at rest, where the figures' breath is all
+    /// that moves among them. Building the kept picture costs a frame a copy more, so it is on only then. Off, the kept
+    /// pictures go.
+    static void SetKeepingStill(bool keeping);
+    static bool IsKeepingStill();
+
     /// Draws now, whether enabled or not.
     void Render();
     /// Draws now with one shader in place of every material's, and without the events and the filter below.
@@ -91,11 +99,14 @@ protected:
 
 private:
     friend class CameraLayer;
+    friend class CameraPass;
 
     Vector2 TargetSize() const;
     Vector2 HalfViewAt(float depth) const;
     Vector3 ScreenToViewport(Vector3 screen) const;
     void ApplyImageFilter();
+
+    std::shared_ptr<StillDraws> _still;
 };
 
 } // namespace Tarvish

@@ -10,13 +10,17 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/shading/PropertyValues.h"
 #include "engine/window/Screen.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
+#include <unordered_map>
 
 namespace Tarvish {
+
 namespace {
 
 /// Beyond this, moving the vertices costs more than the draw that it saves.
@@ -25,6 +29,92 @@ constexpr int MaxBatchableVertices = 128;
 constexpr int MaxCoveredTriangles = 4096;
 
 int drawCount = 0;
+CameraPass::StillCounts stillCounts;
+
+Rect Grown(const Rect& area, float margin, const Rect& within) {
+    const Vector2 low = glm::max(area.Min() - margin, within.Min()), high = glm::min(area.Max() + margin, within.Max());
+    return Rect::FromCorners(low, glm::max(low, high));
+}
+
+/// Of each bone of a skinned mesh, the box of the vertices that follow it, in the mesh's space: each vertex is a blend
+/// of where its bones take it, so the boxes that the bones take these to hold the posed mesh.
+const std::vector<Bounds>& BoxesByBone(const Mesh& mesh) {
+    constexpr size_t MostMeshes = 256;
+    static std::unordered_map<uint64_t, std::vector<Bounds>> byRevision;
+    if (const auto found = byRevision.find(mesh.Revision()); found != byRevision.end()) return found->second;
+    if (byRevision.size() >= MostMeshes) byRevision.clear();
+    std::vector<std::optional<Bounds>> boxes(Mesh::MaxBones);
+    const std::vector<Vector3>& positions = mesh.Positions();
+    const std::vector<BoneWeights>& weights = mesh.Weights();
+    for (size_t vertex = 0; vertex < positions.size() && vertex < weights.size(); ++vertex) {
+        for (int influence = 0; influence < Mesh::MaxInfluences; ++influence) {
+            if (weights[vertex].Weights[influence] <= 0) continue;
+            std::optional<Bounds>& box = boxes[weights[vertex].Bones[influence]];
+            if (box)
+                box->Include(positions[vertex]);
+            else
+                box = Bounds::Around(positions[vertex]);
+        }
+    }
+    std::vector<Bounds>& found = byRevision[mesh.Revision()];
+    found.resize(Mesh::MaxBones,
+                 Bounds{Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())});
+    for (size_t bone = 0; bone < boxes.size(); ++bone)
+        if (boxes[bone]) found[bone] = *boxes[bone];
+    return found;
+}
+
+/// Where a skinned mesh's vertices lie in the world in the pose that its bones' rows give.
+std::optional<Bounds> PosedBox(const Mesh& mesh, std::span<const Vector4> boneRows) {
+    const std::vector<Bounds>& boxes = BoxesByBone(mesh);
+    std::optional<Bounds> posed;
+    for (size_t bone = 0; bone < boxes.size() && 3 * bone + 2 < boneRows.size(); ++bone) {
+        const Bounds& box = boxes[bone];
+        if (box.Min.x > box.Max.x) continue;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector4 point(corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
+                                corner & 4 ? box.Max.z : box.Min.z, 1);
+            const Vector3 world(glm::dot(boneRows[3 * bone], point), glm::dot(boneRows[3 * bone + 1], point),
+                                glm::dot(boneRows[3 * bone + 2], point));
+            if (posed)
+                posed->Include(world);
+            else
+                posed = Bounds::Around(world);
+        }
+    }
+    return posed;
+}
+
+Rect Joined(const Rect& first, const Rect& second) {
+    return Rect::FromCorners(glm::min(first.Min(), second.Min()), glm::max(first.Max(), second.Max()));
+}
+
+float SizeOf(const Rect& rect) {
+    return rect.Width * rect.Height;
+}
+
+/// Rectangles that overlap become one, and the two whose joining adds least, until there are few enough: each is
+/// drawn again on its own.
+std::vector<Rect> Merged(std::vector<Rect> rects) {
+    for (bool merging = true; merging;) {
+        merging = false;
+        size_t first = 0, second = 0;
+        float least = std::numeric_limits<float>::max();
+        for (size_t one = 0; one < rects.size(); ++one) {
+            for (size_t other = one + 1; other < rects.size(); ++other) {
+                const float added =
+                    SizeOf(Joined(rects[one], rects[other])) - SizeOf(rects[one]) - SizeOf(rects[other]);
+                if (added < least) std::tie(least, first, second) = std::tuple(added, one, other);
+            }
+        }
+        if (least <= 0 || (rects.size() > CameraPass::MostMendedParts && least < std::numeric_limits<float>::max())) {
+            rects[first] = Joined(rects[first], rects[second]);
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(second));
+            merging = true;
+        }
+    }
+    return rects;
+}
 
 class Frustum {
 public:
@@ -67,6 +157,10 @@ int CameraPass::DrawCount() {
     return drawCount;
 }
 
+CameraPass::StillCounts CameraPass::StillTotals() {
+    return stillCounts;
+}
+
 CameraPass::CameraPass(Camera& camera, Shader* replacement)
     : _camera(camera), _replacement(replacement), _view{.View = camera.View(),
                                                         .Projection = camera.Projection(),
@@ -107,7 +201,116 @@ void CameraPass::DrawInto(RenderTexture* target, const std::vector<bool>& chosen
     const bool clearsColor = _camera.Clear == CameraClear::Color && clearColor;
     Device::Clear(clearsColor ? std::optional(_camera.Background) : std::nullopt,
                   _camera.Clear != CameraClear::Nothing && clearDepth);
+    if (KeepsStill(chosen, clearColor, clearDepth)) return DrawKeepingStill();
+    _camera._still.reset();
     DrawAll(chosen);
+}
+
+bool CameraPass::KeepsStill(const std::vector<bool>& chosen, bool clearColor, bool clearDepth) const {
+    return Camera::IsKeepingStill() && Device::IsOpen() && !_replacement && chosen.empty() && clearColor &&
+           clearDepth && _camera.Clear == CameraClear::Color && _target && _target->HasDepth() &&
+           _target->Samples() == 1;
+}
+
+std::vector<Rect> CameraPass::ChangedSince(const StillDraws::Frame& then, const StillDraws::Frame& now) const {
+    if (then.View != now.View) return {_camera.PixelRect()};
+    std::map<std::pair<const Renderer*, int>, const StillDraws::Entry*> before;
+    for (const StillDraws::Entry& draw : then.Draws) before.emplace(draw.Key, &draw);
+    std::vector<Rect> changed;
+    for (const StillDraws::Entry& draw : now.Draws) {
+        const auto found = before.find(draw.Key);
+        if (found != before.end() && found->second->Signature == draw.Signature) {
+            before.erase(found);
+            continue;
+        }
+        changed.push_back(draw.Area);
+        if (found != before.end()) {
+            changed.push_back(found->second->Area);
+            before.erase(found);
+        }
+    }
+    // Those gone since.
+    for (const auto& [key, draw] : before) changed.push_back(draw->Area);
+    return Merged(std::move(changed));
+}
+
+void CameraPass::DrawKeepingStill() {
+    const auto opaque = static_cast<size_t>(
+        std::ranges::find_if(_sorted,
+                             [](const Item* item) { return std::get<0>(item->Order) || item->Values->BeforeDraw; }) -
+        _sorted.begin());
+    std::vector<bool> kept(_sorted.size()), over(_sorted.size());
+    for (size_t index = 0; index < _sorted.size(); ++index) (index < opaque ? kept : over)[index] = true;
+
+    StillDraws::Frame now;
+    AddViewTo(now.View);
+    now.Draws.resize(opaque);
+    for (size_t index = 0; index < opaque; ++index) {
+        const int draw = static_cast<int>(index);
+        now.Draws[index].Key = DrawnBy(draw);
+        AddDrawTo(draw, now.Draws[index].Signature);
+        AddGlobalsTo(draw, now.Draws[index].Signature);
+        now.Draws[index].Area = MovingArea(draw);
+    }
+
+    const Rect whole = _camera.PixelRect();
+    const auto small = [&](const std::vector<Rect>& changed) {
+        float area = 0;
+        for (const Rect& rect : changed) area += SizeOf(rect);
+        return area <= MostMended * SizeOf(whole);
+    };
+    std::shared_ptr<StillDraws>& still = _camera._still;
+    if (!still) still = std::make_shared<StillDraws>();
+    const bool fits =
+        still->Picture && still->Picture->Width() == _target->Width() && still->Picture->Height() == _target->Height();
+    const std::vector<Rect> changed = fits ? ChangedSince(still->Kept, now) : std::vector{whole};
+    if (fits && small(changed)) {
+        ++stillCounts.Mended;
+        Device::CopyWhole(*still->Picture, *_target);
+        Device::SetTarget(_target, whole);
+        for (const Rect& part : changed) {
+            // What lies beside the part changes none of its pixels.
+            std::vector<bool> within(_sorted.size());
+            for (size_t index = 0; index < opaque; ++index) within[index] = now.Draws[index].Area.Overlaps(part);
+            Device::SetScissor(part);
+            Device::Clear(_camera.Background, true);
+            DrawAll(within);
+        }
+        Device::SetScissor(std::nullopt);
+    } else if (opaque > 0 && small(ChangedSince(still->Last, now))) {
+        // Held still since the frame before, but for what is small enough to be drawn again each frame.
+        ++stillCounts.Kept;
+        if (!fits) {
+            still->Picture = std::make_shared<RenderTexture>(_target->Width(), _target->Height(),
+                                                             RenderTexture::Depth::DepthAndStencil);
+            still->Picture->Name = "Still picture";
+        }
+        Device::SetTarget(still->Picture.get(), whole);
+        Device::Clear(_camera.Background, true);
+        DrawAll(kept);
+        Device::CopyWhole(*still->Picture, *_target);
+        Device::SetTarget(_target, whole);
+        still->Kept = now;
+    } else {
+        ++stillCounts.Whole;
+        still->Picture.reset();
+        DrawAll(kept);
+    }
+    still->Last = std::move(now);
+    DrawAll(over);
+}
+
+void CameraPass::AddGlobalsTo(int index, DrawSignature& signature) const {
+    const Item& item = *_sorted[index];
+    for (int pass = 0; pass < item.Code->PassCount(); ++pass)
+        Device::AddGlobalsTo({*item.Geometry.Shape,
+                              0,
+                              *item.Values,
+                              *item.Code,
+                              pass,
+                              {.BoneRows = item.Geometry.BoneRows},
+                              IsBatchable(item)},
+                             signature);
 }
 
 bool CameraPass::NeedsDepth(const std::vector<bool>& chosen) const {
@@ -162,7 +365,14 @@ void CameraPass::AddDrawTo(int index, DrawSignature& signature) const {
     signature.Add(std::get<5>(item.Order));
     signature.Add(item.Values);
     item.Values->AddTo(signature);
-    if (item.Code->ReadsTime()) signature.Add(_view.Time);
+    if (Device::ReadsTime({*item.Geometry.Shape,
+                           item.SubMesh == AllSubMeshes ? 0 : item.SubMesh,
+                           *item.Values,
+                           *item.Code,
+                           0,
+                           {.BoneRows = item.Geometry.BoneRows},
+                           IsBatchable(item)}))
+        signature.Add(_view.Time);
 }
 
 std::pair<const Renderer*, int> CameraPass::DrawnBy(int index) const {
@@ -171,10 +381,20 @@ std::pair<const Renderer*, int> CameraPass::DrawnBy(int index) const {
 
 Rect CameraPass::DrawArea(int index) const {
     const Item& item = *_sorted[index];
+    if (!item.Geometry.BoneRows.empty()) return _camera.PixelRect();
+    return AreaOf(item.Geometry.Shape->LocalBounds(), item.Geometry.ToWorld);
+}
+
+Rect CameraPass::MovingArea(int index) const {
+    const Item& item = *_sorted[index];
+    if (item.Geometry.BoneRows.empty()) return Grown(DrawArea(index), MendingMargin, _camera.PixelRect());
+    const std::optional<Bounds> posed = PosedBox(*item.Geometry.Shape, item.Geometry.BoneRows);
+    return Grown(posed ? AreaOf(*posed, Matrix4(1)) : _camera.PixelRect(), MendingMargin, _camera.PixelRect());
+}
+
+Rect CameraPass::AreaOf(const Bounds& bounds, const Matrix4& toWorld) const {
     const Rect whole = _camera.PixelRect();
-    if (!item.Geometry.BoneRows.empty()) return whole;
-    const Bounds& bounds = item.Geometry.Shape->LocalBounds();
-    const Matrix4 toClip = _view.ViewProjection * item.Geometry.ToWorld;
+    const Matrix4 toClip = _view.ViewProjection * toWorld;
     Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 point(corner & 1 ? bounds.Max.x : bounds.Min.x, corner & 2 ? bounds.Max.y : bounds.Min.y,

@@ -2,23 +2,59 @@
 #pragma once
 
 #include "engine/math/Rect.h"
+#include "engine/render/DrawSignature.h"
 #include "engine/render/ScreenCover.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/renderers/Renderer.h"
 
+#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace Tarvish {
 
-class DrawSignature;
 class RenderTexture;
 class Shader;
 
+/// A camera's picture of its opaque draws, kept while the world rests, with what each draw was then.
+struct StillDraws {
+    struct Entry {
+        std::pair<const Renderer*, int> Key;
+        DrawSignature Signature;
+        Rect Area;
+    };
+    struct Frame {
+        DrawSignature View;
+        std::vector<Entry> Draws;
+    };
+    /// What the picture holds, once the draws have held still from one frame to the next.
+    std::shared_ptr<RenderTexture> Picture;
+    Frame Kept;
+    Frame Last;
+};
+
 class CameraPass {
 public:
+    /// How the opaque draws of cameras that keep them still reached their pictures in the frames so far.
+    struct StillCounts {
+        /// Drawn into a new kept picture.
+        int Kept = 0;
+        /// Copied from it, with the part where draws changed drawn again.
+        int Mended = 0;
+        /// Drawn whole, while keeping: what changed covered too much of the picture, or the view itself changed.
+        int Whole = 0;
+    };
+    /// Where the draws that changed cover more than this share of the picture, it is drawn whole and kept anew.
+    static constexpr float MostMended = 0.25f;
+    /// The parts drawn again are joined until there are no more than these, since each draws all that is kept again.
+    static constexpr size_t MostMendedParts = 4;
+    /// Around the box of a draw that changed, for the rounding of its edges' pixels.
+    static constexpr float MendingMargin = 2;
+
     /// Updates IsVisible of all renderers from the passes run since the last call.
     static void PublishVisibility();
+    static StillCounts StillTotals();
     /// How many draws all passes have made so far, for tests and benchmarks.
     static int DrawCount();
 
@@ -79,6 +115,17 @@ private:
     /// The screen has no depth or stencil: a camera that needs them draws into a picture that has them, laid onto the
     /// screen after.
     void DrawThroughPicture(const std::vector<bool>& chosen, bool clearColor);
+    bool KeepsStill(const std::vector<bool>& chosen, bool clearColor, bool clearDepth) const;
+    /// The opaque draws come first: the kept picture holds them, mended where they changed, and the rest are drawn
+    /// over it as ever.
+    void DrawKeepingStill();
+    /// The parts of the picture where the draws differ from those of another frame; none when all are alike.
+    std::vector<Rect> ChangedSince(const StillDraws::Frame& then, const StillDraws::Frame& now) const;
+    /// The values from the globals that a draw's programs read, which its material lacks, and their variants.
+    void AddGlobalsTo(int index, DrawSignature& signature) const;
+    /// Where a draw that moves lies in this view and the kept one: a skinned one anywhere in the box of its poses.
+    Rect MovingArea(int index) const;
+    Rect AreaOf(const Bounds& bounds, const Matrix4& toWorld) const;
 
     Camera& _camera;
     Shader* _replacement;

@@ -70,11 +70,14 @@ void RestingPace::OnUpdate() {
     _places = places;
     _interface = interface;
     if (!still) _stillSince = Time::Real();
-    Application::SetResting(Time::Real() - _stillSince >= SettleSeconds);
+    const bool resting = Time::Real() - _stillSince >= SettleSeconds;
+    Application::SetResting(resting);
+    Camera::SetKeepingStill(resting);
 }
 
 void RestingPace::OnDisable() {
     Application::SetResting(false);
+    Camera::SetKeepingStill(false);
 }
 
 } // namespace Tarvish

@@ -199,6 +199,7 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
     const auto lightMask = night > 0 && LightMaskCamera::HasInstance()
                                ? LightMaskCamera::Instance()->Draw(MainCamera::Instance()->TargetTexture())
                                : nullptr;
+    if (night <= 0 && LightMaskCamera::HasInstance()) LightMaskCamera::Instance()->LetGo();
     Material& material = GetMaterial();
     material.SetTexture("_RampTex", set.RampTex);
     material.SetTexture("_OverlayTex", lens ? set.OverlayTex : nullptr);

@@ -44,4 +44,8 @@ std::shared_ptr<RenderTexture> LightMaskCamera::Draw(const std::shared_ptr<Rende
     return std::exchange(camera.Target, nullptr);
 }
 
+void LightMaskCamera::LetGo() {
+    _overWorld = nullptr;
+}
+
 } // namespace Tarvish

@@ -16,6 +16,8 @@ public:
     /// The light that falls on each part of the main camera's view now, over the depth of the world's picture when it
     /// can be shared; null when there is no mask at all.
     std::shared_ptr<RenderTexture> Draw(const std::shared_ptr<RenderTexture>& world);
+    /// By day no light is drawn: the picture kept for the night goes, a screenful of memory, until dusk.
+    void LetGo();
 
 private:
     /// Disabled: it renders only when asked.

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Device.h"
 
 #include "engine/base/Strings.h"
+#include "engine/render/DrawSignature.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
@@ -60,6 +61,7 @@ std::unique_ptr<RenderTexture> screenTexture;
 std::optional<ResolvedState> stateInForce;
 GLsync previousFrame = nullptr;
 bool viewportIsPartial = false;
+bool scissored = false;
 bool isSuspended = false;
 bool drawingApart = false;
 /// Into the target since its drawing was last sent on.
@@ -258,6 +260,17 @@ void SetTarget(RenderTexture* target, const Rect& viewport) {
     viewportIsPartial = SizeOf(target) != Screen::Resolution{size.x, size.y};
     glViewport(corner.x, corner.y, size.x, size.y);
     glScissor(corner.x, corner.y, size.x, size.y);
+    if (std::exchange(scissored, false)) glDisable(GL_SCISSOR_TEST);
+}
+
+void SetScissor(const std::optional<Rect>& pixels) {
+    if (!IsOpen()) return;
+    scissored = pixels.has_value();
+    if (pixels) {
+        const glm::ivec2 low = glm::floor(pixels->Min()), high = glm::ceil(pixels->Max());
+        glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+    }
+    Switch(GL_SCISSOR_TEST, scissored);
 }
 
 void Clear(const std::optional<Color>& color, bool depthAndStencil) {
@@ -267,9 +280,9 @@ void Clear(const std::optional<Color>& color, bool depthAndStencil) {
     glColorMask(true, true, true, true);
     glDepthMask(true);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
-    Switch(GL_SCISSOR_TEST, viewportIsPartial);
+    Switch(GL_SCISSOR_TEST, viewportIsPartial || scissored);
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depthAndStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
-    glDisable(GL_SCISSOR_TEST);
+    Switch(GL_SCISSOR_TEST, scissored);
     census.Note([] { return "clear"; });
 }
 
@@ -339,6 +352,31 @@ void CopyScreen(RenderTexture& destination) {
     glBlitFramebuffer(0, 0, width, height, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT,
                       scaled ? GL_LINEAR : GL_NEAREST);
     census.Note([] { return "copy screen"; });
+}
+
+void CopyWhole(RenderTexture& source, RenderTexture& destination) {
+    if (!IsOpen()) return;
+    source.BindForReading();
+    destination.BindForDrawing();
+    const DriverCensus::Watch census;
+    if (scissored) glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, 0, destination.Width(), destination.Height(),
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+    census.Note([] { return "copy whole"; });
+}
+
+bool ReadsTime(const DrawCall& call) {
+    if (!call.Code.ReadsTime()) return false;
+    const ShaderProgram* program = IsOpen() ? call.Code.Program(call.Pass, VariantOf(call)) : nullptr;
+    return !program || program->ReadsTime();
+}
+
+void AddGlobalsTo(const DrawCall& call, DrawSignature& signature) {
+    const uint32_t variant = VariantOf(call);
+    signature.Add(variant);
+    if (const ShaderProgram* program = IsOpen() ? call.Code.Program(call.Pass, variant) : nullptr)
+        program->AddGlobalsTo(call.Values, signature);
 }
 
 Image ReadPixels(RenderTexture* source) {

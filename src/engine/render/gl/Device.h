@@ -10,6 +10,8 @@
 
 namespace Tarvish {
 
+class DrawSignature;
+
 class Material;
 class Mesh;
 struct RenderState;
@@ -49,8 +51,11 @@ void WaitForPreviousFrame();
 
 /// Null is the screen. The viewport is in pixels.
 void SetTarget(RenderTexture* target, const Rect& viewport);
-/// Clears the viewport.
+/// Clears the viewport, or the part of it that a scissor leaves.
 void Clear(const std::optional<Color>& color, bool depthAndStencil);
+/// Confines the clearing and the drawing into the target to a rectangle of its pixels, rounded out to whole ones,
+/// until it is lifted or another target is set.
+void SetScissor(const std::optional<Rect>& pixels);
 void Draw(const DrawCall& call, const ViewUniforms& view);
 /// While on, draws keep in the target's alpha how much of whatever will lie under it they hide, their colour weighted
 /// by that (premultiplied): so the picture can be laid over another later, as the draws would have blended over it.
@@ -66,6 +71,14 @@ bool UsesDepthOrStencil(const RenderState& state, const Material& material);
 bool LeavesUnchangedWithoutAlpha(const RenderState& state, const Material& material);
 /// The destination must have one sample. At another size than the screen's, the screen is scaled to it, filtered.
 void CopyScreen(RenderTexture& destination);
+/// Copies the colour, depth and stencil of one picture into another of the same size, both with a depth of their own
+/// and one sample.
+void CopyWhole(RenderTexture& source, RenderTexture& destination);
+/// Whether the program of a draw reads the clock: a variant whose keywords leave out the code that does, does not.
+/// Taken to read it while the program is not made yet.
+bool ReadsTime(const DrawCall& call);
+/// Writes out the variant of a draw's program and the values of the globals that it reads where the material has none.
+void AddGlobalsTo(const DrawCall& call, DrawSignature& signature);
 /// Transparent black without a context.
 Image ReadPixels(RenderTexture* source);
 

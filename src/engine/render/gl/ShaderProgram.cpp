@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/render/DrawSignature.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/DriverCensus.h"
 #include "engine/render/gl/ShaderPrelude.h"
@@ -10,6 +11,7 @@
 #include <epoxy/gl.h>
 #include <xxhash.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <unordered_map>
@@ -245,6 +247,27 @@ void ShaderProgram::FindDefaultTextures(const ShaderSource& source) {
         const auto declared = std::ranges::find(source.Properties, uniform.Id, &ShaderProperty::Id);
         _defaultTextures.push_back(
             Texture::Plain(declared == source.Properties.end() ? "white" : declared->DefaultTexture));
+    }
+}
+
+bool ShaderProgram::ReadsTime() const {
+    return !_linked ||
+           std::ranges::any_of(_linked->Uniforms, [](const Uniform& uniform) { return uniform.From == Feed::Time; });
+}
+
+void ShaderProgram::AddGlobalsTo(const PropertyValues& material, DrawSignature& signature) const {
+    if (!_linked) return;
+    for (const Uniform& uniform : _linked->Uniforms) {
+        if (uniform.From != Feed::Property || material.Find(uniform.Id)) continue;
+        const PropertyValues::Value* value = ShaderGlobals().Find(uniform.Id);
+        if (!value) continue;
+        signature.Add(uniform.Id);
+        if (const auto* vector = std::get_if<Vector4>(value)) signature.Add(*vector);
+        if (const auto* matrix = std::get_if<Matrix4>(value)) signature.Add(*matrix);
+        if (const auto* texture = std::get_if<std::shared_ptr<Texture>>(value)) {
+            signature.Add(texture->get());
+            signature.Add(*texture ? (*texture)->Revision() : 0);
+        }
     }
 }
 

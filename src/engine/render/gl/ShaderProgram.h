@@ -15,6 +15,7 @@
 
 namespace Tarvish {
 
+class DrawSignature;
 class PropertyValues;
 class Texture;
 
@@ -46,6 +47,10 @@ public:
     /// False when the variant does not compile.
     bool Prepare(const ShaderSource& source, int pass, uint32_t variant);
     void Use(const PropertyValues& material, const ViewUniforms& view, const ObjectUniforms& object);
+    /// Whether the linked program uses the clock: code under a keyword that is off is left out of it.
+    bool ReadsTime() const;
+    /// Writes out the values that the globals give the uniforms it reads, where the material gives none.
+    void AddGlobalsTo(const PropertyValues& material, DrawSignature& signature) const;
 
     /// How many programs are linked for all the variants in use, each of which the driver holds with its compiled
     /// forms.
