@@ -16,6 +16,9 @@
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
 #include "ui/screens/hud/helpers/InteractionHelperLabel.h"
 #include "ui/screens/hud/helpers/InteractionHelperList.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/environment/WeatherManager.h"
@@ -53,6 +56,31 @@ InteractionHelperLabel* NameInSight(InteractionHelperList& list) {
     for (InteractionHelperLabel* label : list.Helpers)
         if (label->IsShow && label->InView && label->GetAlpha() >= 1) return label;
     return nullptr;
+}
+
+/// The first name still drawn over one of the open ring's entries or over the ring's own name, or nothing.
+std::string NameOverTheRing(InteractionHelperList& list) {
+    const auto* group = UIManager::FindScript<InteractionGroup>();
+    if (!group || !InteractionMenuListWidgetBase::IsShow) return {};
+    std::vector<const Node*> ring;
+    for (const auto& menu : group->InteractionMenu()->Menus)
+        if (menu && menu->Valid && menu->GetNode()->IsActive()) ring.push_back(menu->GetNode());
+    if (const Node* name = group->GetNode()->Find("Ring/Name"); name && name->IsActive()) ring.push_back(name);
+    const auto overlap = [](const Node& a, const Node& b) {
+        const Vector2 aLow = Player::PointOn(a, {0, 0}), aHigh = Player::PointOn(a, {1, 1});
+        const Vector2 bLow = Player::PointOn(b, {0, 0}), bHigh = Player::PointOn(b, {1, 1});
+        const auto apart = [](float lowA, float highA, float lowB, float highB) {
+            return std::max(lowA, highA) < std::min(lowB, highB) || std::max(lowB, highB) < std::min(lowA, highA);
+        };
+        return !apart(aLow.x, aHigh.x, bLow.x, bHigh.x) && !apart(aLow.y, aHigh.y, bLow.y, bHigh.y);
+    };
+    for (InteractionHelperLabel* label : list.Helpers) {
+        const Node* plate = label->GetNode()->Find("Back");
+        if (!label->Target || !plate || label->GetAlpha() <= 0) continue;
+        for (const Node* part : ring)
+            if (overlap(*plate, *part)) return Concat(label->Target->Name, " over ", part->Name);
+    }
+    return {};
 }
 
 } // namespace
@@ -163,6 +191,8 @@ JOURNEY(hud) {
         player.Step("calling the ring of the nearest by its key");
         player.Press(KeyCode::E);
         player.WaitUntil("a target", [] { return InteractionSystem::Instance()->Target() != nullptr; });
+        // The names of what stands round it give way to the ring, so that none reads as one of its entries.
+        player.WaitUntil("no name over the ring", [&] { return NameOverTheRing(helpers->HelperList()).empty(); });
         player.Look("collect_key");
         // A step away lets the ring go.
         player.ClickAt({900, 560});

@@ -210,6 +210,18 @@ TEST_F(Requests, TheMarketIsSearchedAndItsClothesWorn) {
     const auto all = host.Ask(SearchProducts{}).One<Products>()._Products;
     EXPECT_EQ(host.Ask(SearchProducts{.Skip = 2}).One<Products>()._Products.at(0).Id, all.at(2).Id);
     EXPECT_THAT(host.Ask(SearchProducts{.Category = "none such"}).One<Products>()._Products, IsEmpty());
+    // A search for one prototype, or a level, finds that alone.
+    const Item& wanted = all.at(1).Items.at(0);
+    const auto same = host.Ask(SearchProducts{.PrototypeId = wanted.Prototype}).One<Products>()._Products;
+    ASSERT_THAT(same, Not(IsEmpty()));
+    for (const auto& product : same) EXPECT_EQ(product.Items.at(0).Prototype, wanted.Prototype);
+    EXPECT_EQ(
+        host.Ask(SearchProducts{.PrototypeId = wanted.Prototype, .Level = RangePredicate{.Min = wanted.Level + 1}})
+            .One<Products>()
+            ._Products.size(),
+        0u);
+    EXPECT_THAT(host.Ask(SearchProducts{.Level = RangePredicate{.Max = wanted.Level}}).One<Products>()._Products,
+                Not(IsEmpty()));
     EXPECT_EQ(host.Ask(BuyProduct{"none such"}).Names(), "Error<");
 
     const auto bought = host.Ask(BuyProduct{all[0].Id});

@@ -51,6 +51,12 @@ bool Matches(const Messages::Item& item, const Messages::SearchProducts& option)
     const auto* prototype = Yaml::PrototypeYaml::GetItemPrototype(item.Prototype);
     if (!prototype) return false;
     if (option.ItemName && !option.ItemName->empty() && !NameContains(item, *prototype, *option.ItemName)) return false;
+    // "Find the same" and the links from crafting ask for one prototype, at least of a level.
+    if (option.PrototypeId && !option.PrototypeId->empty() && item.Prototype != *option.PrototypeId) return false;
+    if (option.Level) {
+        if (option.Level->Min && item.Level < *option.Level->Min) return false;
+        if (option.Level->Max && item.Level > *option.Level->Max) return false;
+    }
 
     const auto& wanted = option.SubCategories;
     if (!wanted.empty() && std::ranges::find_first_of(wanted, prototype->SubCategories) == wanted.end()) return false;

@@ -121,6 +121,21 @@ const Node* InteractionMenuListWidgetBase::ShownTarget() {
     return IsShow && shownRing && shownRing->MenuTarget ? shownRing->MenuTarget->Target() : nullptr;
 }
 
+std::vector<Box2> InteractionMenuListWidgetBase::ShownBoxes() {
+    std::vector<Box2> boxes;
+    if (!IsShow || !shownRing || !shownRing->GetNode()->IsActive()) return boxes;
+    const auto boxOf = [&](const UIRect& rect) {
+        const auto corners = rect.WorldCorners();
+        boxes.push_back(Box2{glm::min(Vector2(corners[0]), Vector2(corners[2])),
+                             glm::max(Vector2(corners[0]), Vector2(corners[2]))});
+    };
+    for (const auto& menu : shownRing->Menus)
+        if (menu && menu->GetNode()->IsActive())
+            if (const auto* rect = menu->GetNode()->Get<UIRect>()) boxOf(*rect);
+    if (const UILabel* name = shownRing->_targetNameLabel.Get(); name && name->GetNode()->IsActive()) boxOf(*name);
+    return boxes;
+}
+
 void InteractionMenuListWidgetBase::Show() {
     Init();
     IsShow = true;

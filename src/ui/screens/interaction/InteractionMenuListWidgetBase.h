@@ -8,6 +8,7 @@
 #include "logic/interaction/InteractionObject.h"
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/toolkit/ListObjectPool.h"
+#include "ui/toolkit/widgets/Box2.h"
 
 #include <deque>
 #include <optional>
@@ -32,6 +33,9 @@ public:
     static inline bool IsShow = false;
     /// What the shown ring stands around, whose own marks give way to it; null without a ring.
     static const Node* ShownTarget();
+    /// Where the shown ring's entries and its name lie, in the world of the interface, for what must keep clear of
+    /// them; empty without a ring.
+    static std::vector<Box2> ShownBoxes();
 
     Event<const InteractionMenuData&> OnClickInteractionMenu;
     Event<const InteractionMenuData&> OnLongPressInteractionMenu;

@@ -101,9 +101,13 @@ bool InteractionHelperLabel::UpdatePosition() {
     return InView;
 }
 
+const UIWidget* InteractionHelperLabel::Plate() const {
+    return _bgSprite ? static_cast<const UIWidget*>(_bgSprite.Get()) : Widget();
+}
+
 // A name whose object stands near the screen's edge is pushed inside it, so that it reads whole.
 Vector3 InteractionHelperLabel::KeptOnScreen(Vector3 at, Vector2 halfScreen) const {
-    const UIWidget* plate = _bgSprite ? static_cast<const UIWidget*>(_bgSprite.Get()) : Widget();
+    const UIWidget* plate = Plate();
     if (!plate) return at;
     const Vector2 room = halfScreen - Vector2(plate->Width(), plate->Height()) / 2.f - Vector2(ScreenMargin);
     return {room.x > 0 ? std::clamp(at.x, -room.x, room.x) : 0.f, room.y > 0 ? std::clamp(at.y, -room.y, room.y) : 0.f,

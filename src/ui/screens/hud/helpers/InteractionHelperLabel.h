@@ -26,6 +26,8 @@ public:
     /// Over its object, and kept whole on the screen; whether the object is on the screen.
     bool UpdatePosition();
     UIWidget* Widget() const;
+    /// The backdrop that the name is drawn on, or the whole label without one.
+    const UIWidget* Plate() const;
     float GetAlpha() const;
     void SetAlpha(float alpha);
     /// The colour of a structure's icon by the estate it stands on: the player's own, the tribe's, a friend's.

@@ -12,7 +12,9 @@
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/helpers/InteractionHelperLabel.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 
@@ -121,12 +123,23 @@ void InteractionHelperList::RefreshHelpers() {
     }
 }
 
+// A name over the open ring reads as one of its entries and hides part of them: it fades while the ring is there.
+bool InteractionHelperList::Covers(const InteractionHelperLabel& label, const std::vector<Box2>& ring) {
+    const UIWidget* plate = label.Plate();
+    if (ring.empty() || !plate) return false;
+    const auto corners = plate->WorldCorners();
+    const Box2 box{glm::min(Vector2(corners[0]), Vector2(corners[2])),
+                   glm::max(Vector2(corners[0]), Vector2(corners[2]))};
+    return std::ranges::any_of(ring, [&](const Box2& part) { return part.Overlaps(box); });
+}
+
 void InteractionHelperList::UpdateLabels() {
     const float delta = Time::Delta();
+    const std::vector<Box2> ring = InteractionMenuListWidgetBase::ShownBoxes();
     for (int index = 0; index < Helpers.Count();) {
         InteractionHelperLabel* label = Helpers[index];
         // A name kept at the screen's edge fades while its object is past it, and comes back with it.
-        const bool inView = label->UpdatePosition();
+        const bool inView = label->UpdatePosition() && !Covers(*label, ring);
         if (!label->IsShow) {
             if (label->GetAlpha() > 0) {
                 label->SetAlpha(std::clamp(label->GetAlpha() - delta / FadeSeconds(), 0.0f, 1.0f));

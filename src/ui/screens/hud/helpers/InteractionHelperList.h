@@ -7,6 +7,7 @@
 #include "ui/framework/screens/IUIInitializable.h"
 #include "ui/screens/hud/helpers/InteractionHelperLabel.h"
 #include "ui/toolkit/ListObjectPool.h"
+#include "ui/toolkit/widgets/Box2.h"
 
 #include <vector>
 
@@ -50,6 +51,7 @@ protected:
 
 private:
     float FadeSeconds() const;
+    static bool Covers(const InteractionHelperLabel& label, const std::vector<Box2>& ring);
 };
 
 template <class Filter>
