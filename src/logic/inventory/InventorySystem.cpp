@@ -27,6 +27,7 @@
 #include "net/messages/structures/Warehouse.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -550,8 +551,9 @@ void InventorySystem::RemoveWarehouseCategory(const std::string& name) {
     const auto& categories = _trackingInventory.Categories;
     const auto found = std::ranges::find(categories, name, &std::pair<std::string, int>::first);
     if (found == categories.end())
-        return UIManager::SystemMsg(_("{0:을} 찾을 수 없습니다.", name), SystemMessageSeconds);
-    if (found->second >= 1) return UIManager::SystemMsg(_("{0:이} 비어있지 않습니다.", name), SystemMessageSeconds);
+        return UIManager::SystemMsg(_("{0:을} 찾을 수 없습니다.", EscapeMarkup(name)), SystemMessageSeconds);
+    if (found->second >= 1)
+        return UIManager::SystemMsg(_("{0:이} 비어있지 않습니다.", EscapeMarkup(name)), SystemMessageSeconds);
     Connections::Frontend().Send(Messages::RemoveSection{
         .EntityId = _trackingInventory.OwnerId, .Tile = _trackingInventory.OwnerPosition, .SectionName = name});
 }

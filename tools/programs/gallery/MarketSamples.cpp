@@ -34,6 +34,8 @@ std::vector<Messages::Product> MakeProducts(std::string_view category) {
         auto item = Offline::Cheats::MakeItem(id, levels.front().MinLevel + static_cast<int>(products.size()));
         if (!item) continue;
         const int number = static_cast<int>(products.size());
+        // Some have been modified, as goods others put up often are.
+        item->ModifiedCount = number % 4;
         products.push_back({.Id = "product_" + std::to_string(number),
                             .Price = 100 * number,
                             .Currency = Shared::Economy::Currency::TStone,

@@ -293,7 +293,7 @@ bool InventoryContainerBase::FillTabs() {
                                                                    _other->CategoryCapacity);
     _tabNames.push_back(L10N::T::_("가방"));
     if (_other && _other->Type == Type::Warehouse) {
-        for (const auto& [name, used] : _other->Categories) _tabNames.push_back(name);
+        for (const auto& [name, used] : _other->Categories) _tabNames.push_back(EscapeMarkup(name));
     } else if (_other) {
         _tabNames.push_back(TargetInventoryName(_other, L10N::T::_("알수없음")));
     }

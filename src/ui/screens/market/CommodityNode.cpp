@@ -13,6 +13,7 @@
 #include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/framework/effects/items/ItemModifiedCountViewer.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
@@ -24,9 +25,9 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(CommodityNode, _itemIconTex, _itemGradeViewer, _nameLabel, _prototypeLabel, _levelLabel,
-                 _durabilityLabel, _priceLabel, _receiveButton, _durationLabel, _stateSprite, _receiveColumn, _itemArea,
-                 _onlyLandscape, _onlyOnline);
+DEFINE_COMPONENT(CommodityNode, _itemIconTex, _itemGradeViewer, _itemModifiedCountViewer, _nameLabel, _prototypeLabel,
+                 _levelLabel, _durabilityLabel, _priceLabel, _receiveButton, _durationLabel, _stateSprite,
+                 _receiveColumn, _itemArea, _onlyLandscape, _onlyOnline);
 
 using L10N::T::_;
 using Logic::Market::ProductType;
@@ -70,6 +71,7 @@ void CommodityNode::Set(const std::shared_ptr<Logic::Market::Commodity>& commodi
 
     if (_itemIconTex) _itemIconTex->SetIcon(*item);
     if (_itemGradeViewer) _itemGradeViewer->Set(item, 0.5f, true, 5);
+    if (_itemModifiedCountViewer) _itemModifiedCountViewer->Set(item->ModifiedCount);
     const auto* pet = item->Pet();
     const std::string name = pet && *pet ? PetExtension::GetPetName(**pet) : EscapeMarkup(item->Name);
     if (_nameLabel) _nameLabel->SetText(name);

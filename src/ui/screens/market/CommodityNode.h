@@ -11,6 +11,7 @@ namespace Tarvish {
 
 class ItemGradeViewer;
 class ItemIconTex;
+class ItemModifiedCountViewer;
 class SelectableButton;
 class UILabel;
 class UISpriteLabel;
@@ -39,6 +40,7 @@ private:
 
     Ref<ItemIconTex> _itemIconTex;
     Ref<ItemGradeViewer> _itemGradeViewer;
+    Ref<ItemModifiedCountViewer> _itemModifiedCountViewer;
     Ref<UILabel> _nameLabel;
     Ref<UILabel> _prototypeLabel;
     Ref<UILabel> _levelLabel;

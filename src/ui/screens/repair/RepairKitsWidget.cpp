@@ -73,16 +73,29 @@ void RepairKitsWidget::RefreshRepairKitItemList() {
     _recipeId.reset();
     if (hasKits) return;
     _labelKitsNotFoundInfo->SetText(_("소지한 수리키트가 없습니다.\n제작하거나 장터에서 구입할 수 있습니다."));
+    const auto recipe = FindKitRecipe(
+        tag, [](const std::string& id) { return RecipeSystem::GetRecipe(id) != nullptr; },
+        [](const std::string& id) {
+            const auto* item = RecipeSystem::GetCategoryItem(RecipeSystem::RecipeType::Crafting, id);
+            return item && item->Available;
+        });
+    // A button that led nowhere would only puzzle: without a kit recipe the market is the way.
+    _buttonJumpToRecipeUI->GetNode()->SetActive(recipe.has_value());
+    if (!recipe) return;
+    _recipeId = recipe->Id;
+    _buttonJumpToRecipeUI->SetText(recipe->Craftable ? _("수리키트 제작") : _("스킬로 이동"));
+}
+
+std::optional<RepairKitsWidget::KitRecipe>
+RepairKitsWidget::FindKitRecipe(const std::string& tag, const std::function<bool(const std::string&)>& exists,
+                                const std::function<bool(const std::string&)>& available) {
     for (const int grade : {3, 2, 1}) {
         const std::string id = L10N::T::Format("{0}_{1:00}", tag, grade);
-        if (RecipeSystem::GetRecipe(id)) {
-            _recipeId = id;
-            _buttonJumpToRecipeUI->SetText(_("수리키트 제작"));
-            return;
-        }
+        if (exists(id) && available(id)) return KitRecipe{id, true};
     }
-    _recipeId = L10N::T::Format("{0}_01", tag);
-    _buttonJumpToRecipeUI->SetText(_("스킬로 이동"));
+    const std::string basic = L10N::T::Format("{0}_01", tag);
+    if (!exists(basic)) return std::nullopt;
+    return KitRecipe{basic, false};
 }
 
 std::vector<int> RepairKitsWidget::SurplusKits(const std::vector<int>& strengths, int required) {

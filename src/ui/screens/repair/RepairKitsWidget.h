@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,15 @@ public:
     /// Of kits of these strengths, the places of those to let go because the others still cover the need: the
     /// weakest first, while what stays covers it.
     static std::vector<int> SurplusKits(const std::vector<int>& strengths, int required);
+    /// Where the picker without kits sends the player: the best kit recipe of the tag that the player can make (true),
+    /// else its basic recipe, whose skill teaches it (false); none when the recipe table has no kit recipe of the tag.
+    struct KitRecipe {
+        std::string Id;
+        bool Craftable = false;
+    };
+    static std::optional<KitRecipe> FindKitRecipe(const std::string& tag,
+                                                  const std::function<bool(const std::string&)>& exists,
+                                                  const std::function<bool(const std::string&)>& available);
     /// A structure's repair value, from its blueprint and level.
     static int GetRepairValue(const Artifact& artifact);
 

@@ -10,6 +10,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/warehouse/WarehouseTabConfigItem.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 namespace Tarvish {
 
@@ -139,7 +140,7 @@ void WarehouseTabConfig::Add() {
 
 void WarehouseTabConfig::Remove(WarehouseTabConfigItem* row) {
     const std::string name = row->Text;
-    UIManager::GetMessageBox()->Show(_("{0:을} 삭제하시겠습니까?", name),
+    UIManager::GetMessageBox()->Show(_("{0:을} 삭제하시겠습니까?", EscapeMarkup(name)),
                                      MessageBox::OnOkCancel{this, [this, name](bool ok) {
                                                                 if (!ok) return;
                                                                 Submit();

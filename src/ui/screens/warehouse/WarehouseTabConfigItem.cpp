@@ -1,6 +1,7 @@
 #include "ui/screens/warehouse/WarehouseTabConfigItem.h"
 
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish {
@@ -19,7 +20,7 @@ void WarehouseTabConfigItem::OnInit() {
 
 void WarehouseTabConfigItem::Set(const std::pair<std::string, int>& section) {
     Text = section.first;
-    _textLabel->SetText(Text);
+    _textLabel->SetText(EscapeMarkup(Text));
 }
 
 } // namespace Tarvish

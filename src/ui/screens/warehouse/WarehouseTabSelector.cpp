@@ -8,6 +8,7 @@
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <algorithm>
 
@@ -64,7 +65,7 @@ void WarehouseTabSelector::OnShow() {
         Node* node = _tabList->Nodes.GetNext();
         node->SetActive(true);
         const bool enabled = sectionSize - used >= _requireSize;
-        node->Get<KeyValueLabel>()->Set(name, SizeText(used, sectionSize, enabled));
+        node->Get<KeyValueLabel>()->Set(EscapeMarkup(name), SizeText(used, sectionSize, enabled));
         node->Get<Selectable>()->SetDisabled(!enabled);
         _tabs.push_back(name);
     }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Tarvish::Testing {
 
 using testing::ElementsAre;
@@ -16,6 +18,25 @@ TEST(RepairKitsWidget, LetsGoOfTheWeakestKitsThatTheOthersCanSpare) {
     EXPECT_THAT(RepairKitsWidget::SurplusKits({30, 25}, 55), IsEmpty());
     // Equal kits go in the order they were chosen.
     EXPECT_THAT(RepairKitsWidget::SurplusKits({30, 30, 30}, 30), ElementsAre(0, 1));
+}
+
+TEST(RepairKitsWidget, WithoutKitsLeadsToTheBestKitRecipeThatCanBeMadeOrToTheBasicOnesSkill) {
+    const std::set<std::string> table{"tool_repair_kit_01", "tool_repair_kit_02", "tool_repair_kit_03"};
+    const auto exists = [&](const std::string& id) { return table.contains(id); };
+    const auto found = [&](std::set<std::string> learned) {
+        return RepairKitsWidget::FindKitRecipe("tool_repair_kit", exists,
+                                               [learned](const std::string& id) { return learned.contains(id); });
+    };
+    const auto best = found({"tool_repair_kit_01", "tool_repair_kit_02"});
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->Id, "tool_repair_kit_02");
+    EXPECT_TRUE(best->Craftable);
+    const auto skill = found({});
+    ASSERT_TRUE(skill);
+    EXPECT_EQ(skill->Id, "tool_repair_kit_01") << "none learned: the basic recipe, by its skill";
+    EXPECT_FALSE(skill->Craftable);
+    // A kit that no recipe makes offers no way to a recipe at all.
+    EXPECT_FALSE(RepairKitsWidget::FindKitRecipe("artifact_repair_kit", exists, exists));
 }
 
 } // namespace Tarvish::Testing

@@ -12,6 +12,7 @@ public:
     NESTED_ENUM(Direction, Left, Right, Down, Up);
 
     void Set(int count) { Assign(_count, count); }
+    int Count() const { return _count; }
     static Vector2 GetDirection(Direction direction);
 
 private:
