@@ -51,9 +51,14 @@ AnimalBehavior* AnimalManager::GetAnimal(const std::string& id) const {
 
 void AnimalManager::OnAppearAnimal(const Messages::AppearAnimal& record) {
     if (const auto known = _animals.find(record.EntityId); known != _animals.end()) {
-        // Back within its fade: the same body, opaque again, and alive and hurt as the server now says.
+        // Back within its fade: the same body, opaque again, and where, how strong and how hurt the server now
+        // says; it may have walked on out of sight, where no moves of it come.
         if (AnimalBehavior* animal = known->second.Get()) {
             animal->Appear();
+            animal->Level = record.Level;
+            animal->Role = record.Role.value_or("");
+            animal->GetNode()->SetLocalScale(Vector3(record.Display.BaseScale));
+            animal->HandleMoveMsg(record.Move);
             animal->SetAlive(record.IsAlive);
             animal->SetSurvivalGauge(record.Survival.Life.value_or(Gauge()), record.Survival.Gauges);
         }

@@ -135,12 +135,17 @@ void EquipSystem::EquipItem(PresetType type, std::string slotName, const ItemDat
         if ((slotName == "head" && SlotIs(GetBody(type), "hoody")) ||
             (slotName == "sub" && SlotIs(GetWeapon(type), "both"))) {
             UIManager::SystemMsg(L10N::T::_("장비를 착용할 수 없습니다"), RefusalSeconds);
+            // Nothing goes out, so the caller's wait ends here.
+            if (onReplied) onReplied();
             return;
         }
         itemId = item->Id;
     } else {
         const EquipPreset* preset = GetEquipPreset(type);
-        if (!preset) return;
+        if (!preset) {
+            if (onReplied) onReplied();
+            return;
+        }
         if (!preset->SlotItems.contains(slotName)) {
             if (slotName == "main")
                 slotName = "both";
@@ -154,7 +159,10 @@ void EquipSystem::EquipItem(PresetType type, std::string slotName, const ItemDat
 
 void EquipSystem::RequestEquipMsg(PresetType type, const std::string& slotName, const std::string& itemId,
                                   Callback<> onReplied) {
-    if (type == PresetType::Invalid) return;
+    if (type == PresetType::Invalid) {
+        if (onReplied) onReplied();
+        return;
+    }
     const bool equip = !itemId.empty();
     Connections::Frontend()
         .Send(Messages::Equip{

@@ -3,6 +3,7 @@
 #include "actors/ObjectManager.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/movement/MotionOption.h"
+#include "actors/movement/PathMovable.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "net/Connections.h"
@@ -94,6 +95,27 @@ TEST_F(AnimalRegistry, AnAnimalBackWithinItsFadeIsTheSameBodyAsTheServerNowTells
     EXPECT_FALSE(body->IsAlive());
     EXPECT_EQ(body->Life.Get(), 0);
     EXPECT_EQ(Heard, "+a3 ");
+}
+
+TEST_F(AnimalRegistry, AnAnimalBackWithinItsFadeStandsWhereItHasWalkedToOutOfSight) {
+    Receive(Appearance("a7"));
+    ASSERT_TRUE(RunUntil([] { return Animals().GetAnimal("a7") != nullptr; }));
+    const Ref<AnimalBehavior> body = Animals().GetAnimal("a7");
+    Receive(Messages::DisappearEntity{.EntityId = "a7"});
+    RunFor(1);
+    Messages::AppearAnimal back = Appearance("a7");
+    for (Messages::Movement& movement : back.Move.Movements)
+        for (Messages::Location& location : movement.Path) location.Position.y += 1500;
+    back.Level = 5;
+    back.Display.BaseScale = 1.5f;
+    Receive(back);
+    RunFor(0.5);
+    ASSERT_EQ(Animals().GetAnimal("a7"), body.Get());
+    const Vector3 there = PathMovable::GetLocation(back.Move, Connections::Frontend().GetBufferedServerTime())
+                              .Position.ToClientPosition();
+    EXPECT_LT(glm::length(Vector2(body->CurrentPosition().x - there.x, body->CurrentPosition().z - there.z)), 100);
+    EXPECT_EQ(body->Level, 5);
+    EXPECT_EQ(body->GetNode()->LocalScale(), Vector3(1.5f));
 }
 
 TEST_F(AnimalRegistry, ABodyThatHasFadedIsForgottenOnce) {

@@ -277,10 +277,13 @@ TEST_F(Equipment, TwoHandedWeaponsAndHoodsTakeBothSlots) {
     std::vector<std::string> requested;
     equipment.EquipRequested.Add(
         this, [&](const std::string& slot, bool equip) { requested.push_back(slot + (equip ? " on" : " off")); });
-    equipment.EquipItem(EquipSlotType::Slot1, "sub", bag->FindItem("shield"));
-    equipment.EquipItem(EquipSlotType::Slot1, "head", bag->FindItem("hat"));
+    // A refused piece sends nothing, and the equipment screen that waits for an answer hears at once.
+    int answered = 0;
+    equipment.EquipItem(EquipSlotType::Slot1, "sub", bag->FindItem("shield"), {this, [&] { ++answered; }});
+    equipment.EquipItem(EquipSlotType::Slot1, "head", bag->FindItem("hat"), {this, [&] { ++answered; }});
     EXPECT_THAT(Server->Unexpected(), Not(Contains("Equip")));
     EXPECT_TRUE(requested.empty());
+    EXPECT_EQ(answered, 2);
 
     equipment.EquipItem(EquipSlotType::Slot1, "main", nullptr);
     const auto off = Server->Expect<Equip>();
@@ -288,9 +291,10 @@ TEST_F(Equipment, TwoHandedWeaponsAndHoodsTakeBothSlots) {
     EXPECT_THAT(requested, ElementsAre("both off"));
 
     // Before the server has said which preset is worn, nothing goes out, though the request is still announced.
-    equipment.EquipItem(EquipSlotType::Invalid, "head", bag->FindItem("hat"));
+    equipment.EquipItem(EquipSlotType::Invalid, "head", bag->FindItem("hat"), {this, [&] { ++answered; }});
     EXPECT_THAT(Server->Unexpected(), Not(Contains("Equip")));
     EXPECT_THAT(requested, ElementsAre("both off", "head on"));
+    EXPECT_EQ(answered, 3);
 }
 
 TEST_F(Equipment, PresetsTellHowLongTheyStayUnlocked) {

@@ -147,8 +147,11 @@ void AlarmGroup::OnKill(const Messages::S02PVPKill& kill) {
 }
 
 void AlarmGroup::OnAlarmNotify(const Messages::AlarmNotify& alarm) {
-    const auto openLink = [link = alarm.Uri.value_or("")] { UIUtility::OpenUri({}, link); };
-    ShowNotify(alarm.Text, alarm.Icon, false, alarm.Duration.value_or(NotifyDuration), {this, openLink},
+    // A notice with no link has nothing more to show, so it offers no arrow to follow.
+    const std::string link = alarm.Uri.value_or("");
+    Callback<> viewMore;
+    if (!link.empty()) viewMore = {this, [link] { UIUtility::OpenUri({}, link); }};
+    ShowNotify(alarm.Text, alarm.Icon, false, alarm.Duration.value_or(NotifyDuration), std::move(viewMore),
                std::string(EnumName(alarm.Key)));
 }
 

@@ -5,6 +5,8 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
+#include "net/Connections.h"
+#include "net/messages/social/Notifications.h"
 #include "support/client/GameScreens.h"
 #include "support/client/IslandSession.h"
 #include "support/toolkit/Interface.h"
@@ -190,6 +192,25 @@ TEST_F(AlarmsOnTheIsland, AFailedSaveInterruptsAtOnceAndASaveAfterItIsNoticed) {
     GameManager::Instance()->IslandSavedAgain.Raise();
     Pass(0.5);
     EXPECT_TRUE(UIManager::Alarm()->HasNotify("IslandSavedAgain", false));
+}
+
+TEST_F(AlarmsOnTheIsland, AServerNoticeOffersItsArrowOnlyWhenItHasALinkToFollow) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    // Notices of one kind stand in one box, each in turn.
+    std::map<std::string, bool> arrows;
+    for (const Messages::AlarmNotify& notice :
+         {Messages::AlarmNotify{.Text = "with a link", .Icon = "alarm_memo", .Uri = "https://example.com/news"},
+          Messages::AlarmNotify{.Text = "plain", .Icon = "alarm_memo", .Duration = 5},
+          Messages::AlarmNotify{.Text = "empty link", .Icon = "alarm_memo", .Uri = ""}}) {
+        Connections::Frontend().PushPacket(notice);
+        Pass(0.5);
+        for (AlarmNotifyWidget* box : Named("Minor").GetAllInChildren<AlarmNotifyWidget>()) {
+            const std::string text = box->GetNode()->Find("Text")->Get<UILabel>()->GetText();
+            if (text == notice.Text) arrows[text] = box->GetNode()->Find("Arrow")->IsActiveSelf();
+        }
+    }
+    EXPECT_EQ(arrows, (std::map<std::string, bool>{{"with a link", true}, {"plain", false}, {"empty link", false}}));
 }
 
 TEST_F(AlarmsOnTheIsland, AVisitorsNameIsNotReadAsMarkup) {
