@@ -192,7 +192,8 @@ bool RecipeSystem::CanCraftNow(const Crafting::CategoryItem& item) {
     std::vector<int> counts;
     if (!recipe) {
         const auto* blueprint = dynamic_cast<const Building::Blueprint*>(&item);
-        return blueprint && HasMaterials(BlueprintSlots(blueprint->Id).Pointers(), 1, counts, &blueprint->AllowedToolTag);
+        return blueprint &&
+               HasMaterials(BlueprintSlots(blueprint->Id).Pointers(), 1, counts, &blueprint->AllowedToolTag);
     }
     if (recipe->HasRequiredWorkbench() && HasInstance() &&
         std::ranges::none_of(Instance()->_nearWorkbenches,

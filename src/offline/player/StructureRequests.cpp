@@ -135,7 +135,8 @@ void HandleChargeEffectMsg(Player& player, const ChargeEffect& request, uint32_t
 void HandleGetAddOnsMsg(Player& player, const GetAddOns& request, uint32_t seq) {
     AddOns addOns = Structures(player).GetAddons(request.EntityId);
     // A saved building holds its add-ons' names in the language that the game had when each was made.
-    for (auto entry = addOns._AddOns.begin(); entry != addOns._AddOns.end(); ++entry) Cheats::RetellTexts(entry.value());
+    for (auto entry = addOns._AddOns.begin(); entry != addOns._AddOns.end(); ++entry)
+        Cheats::RetellTexts(entry.value());
     player.Send(addOns, seq);
 }
 

@@ -6,8 +6,8 @@
 #include "actors/animation/events/IAnimationCommandReceiver.h"
 #include "actors/model/AnimatingModel.h"
 #include "app/GameManager.h"
-#include "engine/base/Strings.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/base/Strings.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -112,7 +112,8 @@ TEST_F(AnimatedProp, EventsOfAClipLineUpByFrameKindAndTextOnlyWithASharedResourc
         {"Name": "z", "Infos": [{"frame": 1}]}]})");
     const auto order = [](const std::vector<AnimationEventInfo>& events) {
         std::string kinds;
-        for (const auto& event : events) kinds += Concat(event.frame, EnumName(event.animEventCmd), event.paramStr, " ");
+        for (const auto& event : events)
+            kinds += Concat(event.frame, EnumName(event.animEventCmd), event.paramStr, " ");
         return kinds;
     };
     const auto alone = AnimationEventContainer::LoadAnimationEvent("mine");

@@ -132,8 +132,8 @@ void ArtifactInfoRights::Set(const Messages::ArtifactAccess& access, std::shared
     }
     // A friend of the owner may take as many as the owner grants that kind of friend: the limit is shown once the
     // kind is known (the answer may come at once, and then the list is refreshed twice).
-    const bool playersEstate = _estate && (_estate->OwnerType() == OwnerType::Player ||
-                                           _estate->OwnerType() == OwnerType::PersonalPlayer);
+    const bool playersEstate =
+        _estate && (_estate->OwnerType() == OwnerType::Player || _estate->OwnerType() == OwnerType::PersonalPlayer);
     const std::string owner = _estate ? _estate->License.OwnerId : std::string();
     if (playersEstate && !EstateSystem::IsAdmin(_estate.get()) && SocialSystem::HasInstance() && !owner.empty() &&
         SocialSystem::Instance()->IsFriend(owner)) {
