@@ -392,6 +392,19 @@ TEST_F(Requests, TheBagNamesItsItemsInTheLanguageOfTheDay) {
     EXPECT_EQ(namedToday(bag), "");
 }
 
+// The same for what hangs on a building's walls: the editor names the add-on in hand by its item.
+TEST_F(Requests, ABuildingNamesItsAddOnsInTheLanguageOfTheDay) {
+    const std::string house = Build(host, House).EntityId;
+    const std::string door = Obtain(host, "door_02_plank").Id;
+    for (Item& item : island.Host().InventoryItems) {
+        if (item.Id == door) item.Name = std::string("Plain Door in another language");
+    }
+    host.Ask(PlaceAddOns{.EntityId = house, .AddOnPlacements = {{1, door}}});
+    const Item hung = host.Ask(GetAddOns{house}).One<AddOns>()._AddOns.at(1);
+    EXPECT_EQ(hung.Id, door);
+    EXPECT_EQ(hung.Name, Yaml::PrototypeYaml::GetItemPrototype("door_02_plank")->Name.ToString());
+}
+
 // A visitor's pet that the host takes off gives its reins back to the visitor: into the bag while it is on the island,
 // and into the character kept for it once it has left, so that it finds them when it comes back.
 TEST_F(Requests, AVisitorsPetTakenOffByTheHostGivesItsReinsBackToTheVisitor) {

@@ -84,9 +84,9 @@ int CraftSlotContainer::CalcMaxQuantity() const {
     if (!Recipe) return 0;
     std::vector<const ItemSlot*> slots;
     for (const auto& slot : Recipe->Slots) slots.push_back(&slot);
-    if (!RecipeSystem::HasTool(Recipe->AllowedTool)) return 0;
+    const OrTagFilter* tool = Recipe->HasRequiredTool() ? &Recipe->AllowedTool : nullptr;
     std::vector<int> counts;
-    const auto holds = [&](int n) { return RecipeSystem::HasMaterials(slots, n, counts); };
+    const auto holds = [&](int n) { return RecipeSystem::HasMaterials(slots, n, counts, tool); };
     int good = 0;
     int bad = 0;
     for (int n = 1; n <= MaxQuantity + 1; n *= 2) {

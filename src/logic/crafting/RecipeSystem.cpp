@@ -9,6 +9,7 @@
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
+#include "core/maths/BipartiteMatching.h"
 #include "core/text/L10N.h"
 #include "data/items/Recipes.h"
 #include "data/structures/ArtifactPrototypes.h"
@@ -23,7 +24,6 @@
 #include "ui/screens/crafting/ItemSlotsTodoCollection.h"
 
 #include <algorithm>
-#include <set>
 
 namespace Tarvish {
 
@@ -82,13 +82,15 @@ void RecipeSystem::SetTrackingToDo() {
     using Logic::PlayGuide::ToDoListSystem;
     if (!ToDoListSystem::HasInstance()) return;
     ToDoListSystem& list = *ToDoListSystem::Instance();
-    if (_trackingToDo) list.Remove(std::exchange(_trackingToDo, nullptr), false);
+    // At once both ways: a card queued to leave would still hold its key, and tracking the same recipe again
+    // meanwhile would bring no card back.
+    if (_trackingToDo) list.Remove(std::exchange(_trackingToDo, nullptr), true);
     if (_trackingTarget.empty() || !GameManager::IsReady) return;
     if (const Crafting::Recipe* recipe = GetRecipe(_trackingTarget))
         _trackingToDo = std::make_shared<RecipeTodoCollection>(*recipe);
     else if (const Building::Blueprint* blueprint = GetBlueprint(_trackingTarget))
         _trackingToDo = std::make_shared<BlueprintTodoCollection>(*blueprint);
-    if (_trackingToDo) list.Add(_trackingToDo, false);
+    if (_trackingToDo) list.Add(_trackingToDo, true);
 }
 
 void RecipeSystem::RefreshTrackingToDo() {
@@ -190,8 +192,8 @@ bool RecipeSystem::CanCraftNow(const Crafting::CategoryItem& item) {
     std::vector<int> counts;
     if (!recipe) {
         const auto* blueprint = dynamic_cast<const Building::Blueprint*>(&item);
-        return blueprint && HasTool(blueprint->AllowedToolTag) &&
-               HasMaterials(BlueprintSlots(blueprint->Id).Pointers(), 1, counts);
+        return blueprint &&
+               HasMaterials(BlueprintSlots(blueprint->Id).Pointers(), 1, counts, &blueprint->AllowedToolTag);
     }
     if (recipe->HasRequiredWorkbench() && HasInstance() &&
         std::ranges::none_of(Instance()->_nearWorkbenches,
@@ -199,7 +201,7 @@ bool RecipeSystem::CanCraftNow(const Crafting::CategoryItem& item) {
         return false;
     std::vector<const ItemSlot*> slots;
     for (const auto& slot : recipe->Slots) slots.push_back(&slot);
-    return HasTool(recipe->AllowedTool) && HasMaterials(slots, 1, counts);
+    return HasMaterials(slots, 1, counts, recipe->HasRequiredTool() ? &recipe->AllowedTool : nullptr);
 }
 
 RecipeSystem::SlotList RecipeSystem::BlueprintSlots(const std::string& blueprintId) {
@@ -219,22 +221,49 @@ RecipeSystem::SlotList RecipeSystem::BlueprintSlots(const std::string& blueprint
     return list;
 }
 
-bool RecipeSystem::HasMaterials(const std::vector<const ItemSlot*>& slots, int quantity, std::vector<int>& counts) {
-    counts.assign(slots.size(), 0);
-    if (!InventorySystem::HasInstance()) return slots.empty();
-    std::set<const ItemData*> used;
-    bool complete = true;
-    for (std::size_t index = 0; index < slots.size(); ++index) {
-        const int wanted = slots[index]->Count * quantity;
-        for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
-            if (counts[index] >= wanted) break;
-            if (!item || used.contains(item.get()) || !slots[index]->IsSuitableItem(*item, false)) continue;
-            used.insert(item.get());
-            ++counts[index];
+bool RecipeSystem::HasMaterials(const std::vector<const ItemSlot*>& slots, int quantity, std::vector<int>& counts,
+                                const OrTagFilter* tools, bool* hasTool) {
+    // One matcher for every check: they run one at a time and never nest.
+    static BipartiteMatching matching;
+    static const std::vector<std::shared_ptr<ItemData>> none;
+    const auto& items = InventorySystem::HasInstance() ? InventorySystem::Instance()->PlayerItemList() : none;
+    matching.Reset();
+
+    // Each unit of a slot is a key linked to every item the slot takes; slots without units get no keys.
+    std::vector<std::pair<int, int>> keysOf; // the first key and the number of units, by slot
+    int next = 0;
+    for (const ItemSlot* slot : slots) {
+        const int units = slot->Count * quantity;
+        if (units < 1) {
+            keysOf.emplace_back(-1, 0);
+            continue;
         }
-        complete &= counts[index] >= wanted;
+        keysOf.emplace_back(next, units);
+        for (int item = 0; item < std::ssize(items); ++item) {
+            if (!items[item] || !slot->IsSuitableItem(*items[item], false)) continue;
+            for (int key = next; key < next + units; ++key) matching.SetLink(key, item);
+        }
+        next += units;
     }
-    return complete;
+    const bool wantsTool = tools && tools->Count() > 0;
+    const int toolKey = next;
+    if (wantsTool) {
+        ++next;
+        for (int item = 0; item < std::ssize(items); ++item) {
+            if (items[item] && !items[item]->IsDestroyed() && items[item]->HasTag(tools, false))
+                matching.SetLink(toolKey, item);
+        }
+    }
+    const int matched = matching.Match();
+
+    counts.clear();
+    for (const auto& [first, units] : keysOf) {
+        int count = 0;
+        for (int key = first; key < first + units; ++key) count += matching.GetLink(key) >= 0 ? 1 : 0;
+        counts.push_back(first < 0 ? 0 : count + matching.GetRemainCount(first));
+    }
+    if (hasTool) *hasTool = !wantsTool || matching.GetLink(toolKey) >= 0;
+    return matched >= next;
 }
 
 bool RecipeSystem::HasTool(const OrTagFilter& tools) {

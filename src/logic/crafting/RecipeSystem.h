@@ -71,9 +71,12 @@ public:
     };
     static SlotList BlueprintSlots(const std::string& blueprintId);
 
-    /// How many of the player's items each slot takes for `quantity` units, each item counted once, slots in order;
-    /// true when every slot is full.
-    static bool HasMaterials(const std::vector<const ItemSlot*>& slots, int quantity, std::vector<int>& counts);
+    /// Whether the player's items fill every unit of every slot for `quantity` units, and the tool when `tools` names
+    /// one, no item twice: the units and the items are matched, so an item that two slots (or a slot and the tool)
+    /// could take goes where it is needed. `counts` gets, slot by slot, how many items the player could put into it:
+    /// the units it was given and the items it takes that nothing else was given.
+    static bool HasMaterials(const std::vector<const ItemSlot*>& slots, int quantity, std::vector<int>& counts,
+                             const OrTagFilter* tools = nullptr, bool* hasTool = nullptr);
     static bool HasTool(const OrTagFilter& tools);
     /// The unlocked recipes, or blueprints, that have a slot which takes the item; the set is the caller's own.
     void FillAvailableRecipesByItemData(std::vector<const Crafting::Recipe*>& set, const ItemData& item) const;

@@ -17,6 +17,7 @@
 #include "net/messages/world/Terrain.h"
 #include "offline/net/MeasureRecord.h"
 #include "offline/player/Player.h"
+#include "offline/world/Cheats.h"
 #include "offline/world/World.h"
 
 namespace Tarvish::Offline::StructureRequests {
@@ -132,7 +133,11 @@ void HandleChargeEffectMsg(Player& player, const ChargeEffect& request, uint32_t
 }
 
 void HandleGetAddOnsMsg(Player& player, const GetAddOns& request, uint32_t seq) {
-    player.Send(Structures(player).GetAddons(request.EntityId), seq);
+    AddOns addOns = Structures(player).GetAddons(request.EntityId);
+    // A saved building holds its add-ons' names in the language that the game had when each was made.
+    for (auto entry = addOns._AddOns.begin(); entry != addOns._AddOns.end(); ++entry)
+        Cheats::RetellTexts(entry.value());
+    player.Send(addOns, seq);
 }
 
 /// An add-on comes from the bag, where it stays, or from another place on the same structure.

@@ -1,10 +1,13 @@
 #include "actors/animation/AnimationBlendingController.h"
 #include "actors/animation/AnimationSequence.h"
 #include "actors/animation/elements/AnimationElem.h"
+#include "actors/animation/events/AnimationEventContainer.h"
 #include "actors/animation/events/AnimationEventController.h"
 #include "actors/animation/events/IAnimationCommandReceiver.h"
 #include "actors/model/AnimatingModel.h"
+#include "app/GameManager.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/base/Strings.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -99,6 +102,30 @@ TEST_F(AnimatedProp, MergesSharedEventsInOrderAndRefusesADoubledClip) {
     GiveEvents(R"({"Name": "open"}, {"Name": "open"})");
     RunFor(0.2);
     EXPECT_EQ(std::ranges::count(Testing::TakeErrors(), '\n'), 1) << "reported once";
+}
+
+TEST_F(AnimatedProp, EventsOfAClipLineUpByFrameKindAndTextOnlyWithASharedResourceAndAResetReadsThemAgain) {
+    Testing::WriteContent("mine.json", R"({"AnimationEventPairs": [{"Name": "a", "Infos": [
+        {"frame": 45, "animEventCmd": "Sound", "paramStr": "b"}, {"frame": 45, "animEventCmd": "Sound", "paramStr": "B"},
+        {"frame": 45, "animEventCmd": "LegacyParticle"}, {"frame": 6}]}]})");
+    Testing::WriteContent("common.json", R"({"AnimationEventPairs": [{"Name": "a", "Infos": [{"frame": 45}]},
+        {"Name": "z", "Infos": [{"frame": 1}]}]})");
+    const auto order = [](const std::vector<AnimationEventInfo>& events) {
+        std::string kinds;
+        for (const auto& event : events)
+            kinds += Concat(event.frame, EnumName(event.animEventCmd), event.paramStr, " ");
+        return kinds;
+    };
+    const auto alone = AnimationEventContainer::LoadAnimationEvent("mine");
+    EXPECT_EQ(order(alone->at("a")), "45Soundb 45SoundB 45LegacyParticle 6SoundEvent ") << "as written";
+    EXPECT_FLOAT_EQ(alone->at("a").front().GetEventTime(), 1.5f);
+
+    const auto merged = AnimationEventContainer::LoadAnimationEvent("mine", "common");
+    EXPECT_EQ(order(merged->at("a")), "6SoundEvent 45LegacyParticle 45SoundB 45Soundb 45SoundEvent ");
+    EXPECT_EQ(merged->at("z").size(), 1u) << "a clip only the shared resource has";
+
+    GameManager::Reset.Raise();
+    EXPECT_NE(AnimationEventContainer::LoadAnimationEvent("mine", "common"), merged);
 }
 
 TEST_F(AnimatedProp, PlaysASeriesInTurnAndCallsBackOnce) {

@@ -4,6 +4,7 @@
 #include "data/util/Loader.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeContainer.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "support/client/GameSession.h"
@@ -120,6 +121,43 @@ TEST_F(CraftSlots, FindsTheLargestQuantityTheBagHolds) {
     rope.SetQuantity(1);
     EXPECT_EQ(rope.GetSlotInfo(0)->SelectedItems().size(), 3u) << "selections beyond the new total are dropped";
     EXPECT_EQ(raised, 2);
+}
+
+TEST_F(CraftSlots, TheBagHoldsTheMaterialsWhenItsItemsCanBeMatchedToEveryUnitAndTheTool) {
+    const auto slot = [](std::string tag, int count) {
+        ItemSlot wanted;
+        wanted.Id = tag;
+        wanted.Count = count;
+        wanted.AllowedTags = OrTagFilter({{std::move(tag), 1}});
+        return wanted;
+    };
+    const ItemSlot fibre = slot("fiber", 1), wood = slot("wood", 1), threeFibres = slot("fiber", 3);
+    const OrTagFilter axe({{"axe", 1}});
+    std::vector<int> counts;
+    bool hasTool = false;
+
+    // A reed that is also wood comes first in the bag: handed to the first slot that takes it, it would leave the
+    // wood slot empty.
+    Give("both", "fiber")->SetTags({{"fiber", 1}, {"wood", 1}});
+    Give("reed", "fiber");
+    EXPECT_TRUE(RecipeSystem::HasMaterials({&fibre, &wood}, 1, counts));
+    EXPECT_THAT(counts, testing::ElementsAre(1, 1));
+    EXPECT_FALSE(RecipeSystem::HasMaterials({&fibre, &wood}, 2, counts));
+
+    Bag().clear();
+    Give("axe", "axe", "axe_stone")->SetTags({{"axe", 1}, {"wood", 1}});
+    EXPECT_FALSE(RecipeSystem::HasMaterials({&wood}, 1, counts, &axe, &hasTool))
+        << "the one axe cannot be the wood as well";
+    EXPECT_TRUE(RecipeSystem::HasMaterials({&wood}, 1, counts, nullptr, &hasTool));
+    EXPECT_TRUE(hasTool) << "no tool asked for";
+
+    Bag().clear();
+    for (int index = 0; index < 5; ++index) Give("r" + std::to_string(index), "fiber");
+    EXPECT_TRUE(RecipeSystem::HasMaterials({&threeFibres}, 1, counts));
+    EXPECT_THAT(counts, testing::ElementsAre(5)) << "three units given and two reeds to spare";
+    Bag().resize(1);
+    EXPECT_FALSE(RecipeSystem::HasMaterials({&threeFibres}, 1, counts));
+    EXPECT_THAT(counts, testing::ElementsAre(1));
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "logic/input/InputSystem.h"
+#include "engine/app/Handset.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "logic/input/InputDraw.h"
 #include "logic/input/InputGesture.h"
 #include "logic/input/InputKeyboard.h"
+#include "logic/input/KeyboardHeightChecker.h"
 #include "net/messages/social/Emotions.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/screens/UIManager.h"
 
 #include <gmock/gmock.h>
 
@@ -156,6 +159,27 @@ TEST_F(InputSystemTest, AMoveLockRunsOutOrWaitsToBeLifted) {
     System().SetMoveLock(true);
     RunFor(2);
     EXPECT_TRUE(System().MoveLock());
+}
+
+struct KeyboardOfAShare : Handset {
+    float KeyboardShare() const override { return Share; }
+    static inline float Share = 0;
+};
+
+TEST_F(InputSystemTest, TheRoomLeftForAnOnScreenKeyboardIsToldOnlyWhenItChanges) {
+    Handset::Install(std::make_unique<KeyboardOfAShare>());
+    Node::Create("checker")->Add<KeyboardHeightChecker>();
+    RunFrames(2);
+    EXPECT_EQ(KeyboardHeightChecker::Height, 100) << "a margin without a keyboard";
+    std::vector<int> told;
+    KeyboardHeightChecker::KeyboardHeightUpdated.Add(this, [&](int height) { told.push_back(height); });
+    KeyboardOfAShare::Share = 0.4f;
+    RunFrames(3);
+    const int shown = static_cast<int>(UIManager::ScreenHeight() * 0.4f) + 100;
+    KeyboardOfAShare::Share = 0;
+    RunFrames(2);
+    Handset::Install(nullptr);
+    EXPECT_THAT(told, ElementsAre(shown, 100)) << "once for each change";
 }
 
 } // namespace

@@ -84,8 +84,8 @@ void RecipeTodoCollection::FillSlotCount() {
     std::vector<const ItemSlot*> slots;
     for (const auto& slot : _target.Slots) slots.push_back(&slot);
     SlotCounts.clear();
-    RecipeSystem::HasMaterials(slots, 1, SlotCounts);
-    HasTool = !_target.HasRequiredTool() || RecipeSystem::HasTool(_target.AllowedTool);
+    RecipeSystem::HasMaterials(slots, 1, SlotCounts, _target.HasRequiredTool() ? &_target.AllowedTool : nullptr,
+                               &HasTool);
 }
 
 void RecipeTodoCollection::OpenUI() {
@@ -104,8 +104,7 @@ BlueprintTodoCollection::BlueprintTodoCollection(const Building::Blueprint& blue
 void BlueprintTodoCollection::FillSlotCount() {
     const auto slots = RecipeSystem::BlueprintSlots(_target.Id);
     SlotCounts.clear();
-    RecipeSystem::HasMaterials(slots.Pointers(), 1, SlotCounts);
-    HasTool = _target.AllowedToolTag.Count() == 0 || RecipeSystem::HasTool(_target.AllowedToolTag);
+    RecipeSystem::HasMaterials(slots.Pointers(), 1, SlotCounts, &_target.AllowedToolTag, &HasTool);
 }
 
 void BlueprintTodoCollection::OpenUI() {

@@ -91,13 +91,14 @@ std::string ArtifactInfoRights::PermissionSentence(const Messages::ArtifactAcces
 }
 
 std::optional<int> ArtifactInfoRights::ViewerLimit(const Messages::ArtifactAccess& access, const EstateInfo& estate,
-                                                   FriendType friendType) {
+                                                   std::optional<FriendType> friendType) {
     if (!access.InventoryAccess || EstateSystem::IsAdmin(&estate)) return std::nullopt;
     const Messages::InventoryAccess& limits = *access.InventoryAccess;
     switch (estate.OwnerType()) {
     case OwnerType::Player:
     case OwnerType::PersonalPlayer:
-        return friendType == FriendType::Invalid ? limits.Others : LimitOf(limits.Friends, friendType);
+        if (!friendType) return std::nullopt;
+        return *friendType == FriendType::Invalid ? limits.Others : LimitOf(limits.Friends, *friendType);
     case OwnerType::ClanEstate:
     case OwnerType::ClanWarphole: {
         const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
@@ -129,16 +130,21 @@ void ArtifactInfoRights::Set(const Messages::ArtifactAccess& access, std::shared
                                  }},
                                 false, true);
     }
+    // A friend of the owner may take as many as the owner grants that kind of friend: the limit is shown once the
+    // kind is known (the answer may come at once, and then the list is refreshed twice).
+    const bool playersEstate =
+        _estate && (_estate->OwnerType() == OwnerType::Player || _estate->OwnerType() == OwnerType::PersonalPlayer);
+    const std::string owner = _estate ? _estate->License.OwnerId : std::string();
+    if (playersEstate && !EstateSystem::IsAdmin(_estate.get()) && SocialSystem::HasInstance() && !owner.empty() &&
+        SocialSystem::Instance()->IsFriend(owner)) {
+        _friendType.reset();
+        SocialSystem::GetMyFriendType(owner, {this, [this, sequence = _sequence](const Messages::FriendType& record) {
+                                                  if (sequence != _sequence) return;
+                                                  _friendType = record._FriendType;
+                                                  RefreshHasPermissionList();
+                                              }});
+    }
     RefreshHasPermissionList();
-    // A friend of the owner may take as many as the owner grants that kind of friend.
-    if (!_estate || EstateSystem::IsAdmin(_estate.get()) || !SocialSystem::HasInstance()) return;
-    const std::string owner = _estate->License.OwnerId;
-    if (owner.empty() || !SocialSystem::Instance()->IsFriend(owner)) return;
-    SocialSystem::GetMyFriendType(owner, {this, [this, sequence = _sequence](const Messages::FriendType& record) {
-                                              if (sequence != _sequence) return;
-                                              _friendType = record._FriendType;
-                                              RefreshHasPermissionList();
-                                          }});
 }
 
 void ArtifactInfoRights::RefreshHasPermissionList() {

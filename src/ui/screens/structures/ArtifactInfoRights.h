@@ -41,9 +41,11 @@ public:
     /// The owner tribe, once known, names its roles that the settings let in.
     static std::string PermissionSentence(const Messages::ArtifactAccess& access, bool secured,
                                           const Logic::Clan::Clan* ownerClan = nullptr);
-    /// How many items the viewer may take per period, or none when no limit concerns the viewer.
+    /// How many items the viewer may take per period, or none when no limit concerns the viewer. On a player's estate
+    /// the limit waits for the viewer's friend type (none while it is being asked; Invalid for no friend), so that a
+    /// friend never sees the outsiders' limit first.
     static std::optional<int> ViewerLimit(const Messages::ArtifactAccess& access, const EstateInfo& estate,
-                                          Shared::Player::FriendType friendType);
+                                          std::optional<Shared::Player::FriendType> friendType);
 
 private:
     void Init();
@@ -65,7 +67,8 @@ private:
     bool _secured = false;
     std::string _sentence;
     int _settingFrame = 0;
-    Shared::Player::FriendType _friendType = Shared::Player::FriendType::Invalid;
+    /// None while it is being asked.
+    std::optional<Shared::Player::FriendType> _friendType = Shared::Player::FriendType::Invalid;
     std::shared_ptr<Logic::Clan::Clan> _ownerClan;
     bool _isClickableInventoryAccessTooltip = false;
     uint32_t _sequence = 0;

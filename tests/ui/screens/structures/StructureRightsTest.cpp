@@ -42,6 +42,19 @@ Logic::Clan::Clan Tribe() {
 
 } // namespace
 
+TEST(ArtifactInfoRights, AVisitorsTakeLimitWaitsForTheirKindOfFriendship) {
+    auto estate = PlayerEstate();
+    estate.License.OwnerId = "owner-1";
+    const Messages::ArtifactAccess access{
+        .InventoryAccess = Messages::InventoryAccess{
+            .Others = 1, .Friends = OrderedMap<FriendType, int>{{FriendType::BestFriend, 5}}}};
+    EXPECT_EQ(ArtifactInfoRights::ViewerLimit(access, estate, std::nullopt), std::nullopt)
+        << "a friend is not shown the outsiders' limit while the kind is asked";
+    EXPECT_EQ(ArtifactInfoRights::ViewerLimit(access, estate, FriendType::Invalid), 1) << "no friend";
+    EXPECT_EQ(ArtifactInfoRights::ViewerLimit(access, estate, FriendType::BestFriend), 5);
+    EXPECT_EQ(ArtifactInfoRights::ViewerLimit(access, estate, FriendType::JustFriend), 0) << "no entry lets none out";
+}
+
 TEST(ArtifactInfoManageRights, ATribesRowsSkipItsFounderBeforeTheOthersRow) {
     const auto estate = TribeEstate();
     const auto clan = Tribe();
