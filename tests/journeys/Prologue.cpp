@@ -48,6 +48,7 @@
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup_PC.h"
+#include "ui/screens/prologue/guide/PrologueGuideGroupBase.h"
 #include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
 #include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
 #include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
@@ -301,6 +302,25 @@ JOURNEY(prologue) {
     player.Look("prologue_conductor");
     const std::string first = ShownText(player, GuideText);
     player.Expect(first.find(year) != std::string::npos, "the year in the first page");
+    player.Step("the settings, opened as the conductor speaks, lie over the talk, which waits for them");
+    const auto talkShown = [] { return UIManager::FindScript<PrologueGuideGroupBase>()->IsVisible(); };
+    player.Click("MenuButton");
+    player.Wait(0.4);
+    player.Click("MenuPanel/Config");
+    player.WaitFor("ConfigGroup/Tabs/default");
+    player.WaitUntil("the talk out of the settings' way", [&] { return !talkShown(); }, 2);
+    player.Wait(2.5);
+    player.Expect(!player.Find("Main/Touch") && !player.Find(GuideText),
+                  "the talk's box, drawn over every screen, out of sight and of the pointer's way");
+    // The space key is the open screen's.
+    if (!player.IsMobile()) player.Press(KeyCode::Space);
+    player.Wait(0.3);
+    player.Look("prologue_settings_over_talk");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ConfigGroup/Tabs/default");
+    player.WaitUntil("the talk back once the settings close", talkShown, 2);
+    player.Expect(ShownText(player, GuideText) == first, "the conductor's page kept while the settings were open");
+
     NextPage(player);
     player.Expect(ShownText(player, GuideText) != first, "the next page after a tap");
     NextPage(player);

@@ -31,10 +31,16 @@ constexpr int MaxPages = 10;
 const std::regex NameTagToken(".+?:(.+)");
 /// A portrait named inside a page: "[#portrait_kid]".
 const std::regex PortraitToken("\\[#(.+?)\\]");
+/// Why the talk is out of sight while a screen such as the settings is open: it is drawn over every screen.
+constexpr const char* BehindScreenKey = "PrologueBehindScreen";
 
 } // namespace
 
 void PrologueGuideGroupBase::OnAwake() {
+    // Its page waits under the screen, out of the pointer's way, and comes back as the screen closes.
+    const auto followScreens = [this] { SetVisible(!HasOpenedUI(), BehindScreenKey); };
+    UIOpened.Add(this, followScreens);
+    UIClosed.Add(this, followScreens);
     if (_clickObject)
         PointerEvents::Get(_clickObject)->Pressed.Add(this, &PrologueGuideGroupBase::OnClickObjectPressed);
     GetNode()->SetActive(false);
@@ -253,7 +259,8 @@ void PrologueGuideGroup_PC::OnAwake() {
 
 void PrologueGuideGroup_PC::OnUpdate() {
     PrologueGuideGroupBase::OnUpdate();
-    if (!_confirmShortcut->IsActive()) return;
+    // The space key belongs to an open screen.
+    if (!_confirmShortcut->IsActive() || HasOpenedUI()) return;
     if (Input::WentDown(KeyCode::Space)) OnClickObjectPressed(_confirmShortcut, true);
     if (Input::WentUp(KeyCode::Space)) OnClickObjectPressed(_confirmShortcut, false);
 }
