@@ -580,6 +580,14 @@ JOURNEY(prologue) {
     player.Wait(0.5);
     player.Look("prologue_select_raptor");
     if (player.IsMobile()) {
+        // One hand, the guide's pressing one, stands at the mask's hole.
+        const auto* helper = UIManager::FindScript<ProloguePlayGuideHelperGroup>();
+        const Node* maskHand = player.Find("PrologueGuideMaskGroup/Hand");
+        const Node* guideHand = player.Find("ProloguePlayGuideHelperGroup/Hand");
+        player.Expect(helper && helper->IsHandShown() && maskHand && guideHand &&
+                          glm::distance(Vector2(maskHand->Position()), Vector2(guideHand->Position())) < 1,
+                      "the guide's hand pressing at the mask's hole");
+        player.Expect(!player.Find("PrologueGuideMaskGroup/Hand/Picture"), "no second hand drawn by the mask");
         player.ClickAt(
             OnScreen(ObjectManager::FindObject(PrologueAIRaptor::FakeEntityId)->Position() + Vector3(0, 60, 0)));
     } else {

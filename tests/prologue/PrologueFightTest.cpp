@@ -6,11 +6,14 @@
 #include "prologue/script/ScriptMessage.h"
 #include "prologue/triggers/TriggerActions.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/effects/sprites/UISliceSprite.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup.h"
 #include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
 #include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
 
 #include <gmock/gmock.h>
+#include <numbers>
 
 namespace Tarvish::Testing {
 namespace {
@@ -163,6 +166,41 @@ TEST(PrologueButtons, TouchesOnOverlappingButtonsPickThemInTurn) {
     }
     EXPECT_EQ(std::string(picks.begin(), picks.end()), "ABAABA");
     EXPECT_FALSE(Buttons::PickAmongOverlapping(buttons, {500, 0}, 88)) << "a touch away from every button";
+}
+
+TEST(PrologueButtons, OverlappingIconsOfAKindEachGiveUpTheHalfNearerTheOther) {
+    using Buttons = PrologueInteractionButtonGroup;
+    // Two icons 40 wide whose centres are 30 apart: each is cut 15 from its centre, towards the other.
+    Node& left = *MakeInterface(R"(<Node size="40"><UISprite sprite="circle"/><UISliceSprite target="."/></Node>)");
+    Node& right = *MakeInterface(R"(<Node size="40"><UISprite sprite="circle"/><UISliceSprite target="."/></Node>)");
+    UISliceSprite& leftCuts = *left.Get<UISliceSprite>();
+    Buttons::Conflicts leftBook;
+    Buttons::AddConflict(leftCuts, leftBook, &right, {15, 0});
+    EXPECT_EQ(leftCuts.Slices(), std::vector<Vector2>{Vector2(15, 0)});
+
+    // They move: the cut moves with them, and one of each pair only.
+    Buttons::AddConflict(leftCuts, leftBook, &right, {18, 0});
+    EXPECT_EQ(leftCuts.Slices(), std::vector<Vector2>{Vector2(18, 0)});
+    Buttons::AddConflict(leftCuts, leftBook, &right, {18, 0});
+    EXPECT_EQ(leftCuts.Slices().size(), 1u);
+
+    // Far enough apart that the middle lies outside the icon: the cut goes and the neighbour owes nothing.
+    Buttons::AddConflict(leftCuts, leftBook, &right, {35, 0});
+    EXPECT_TRUE(leftCuts.Slices().empty());
+    EXPECT_FALSE(leftBook.contains(&right));
+}
+
+TEST(PrologueButtons, TheSelectionLightBrightensTheSideItFaces) {
+    using Buttons = PrologueInteractionButtonGroup;
+    const float quarter = std::numbers::pi_v<float> / 2;
+    struct Case {
+        Vector2 point;
+        float light, shade;
+    };
+    for (const Case& c : {Case{{1, 0}, 0, 0}, Case{{-1, 0}, 0, 1}, Case{{0, 1}, 0, 0.25f}, Case{{0, -1}, quarter, 1},
+                          Case{{1, -0.0001f}, 0.1f, 0}}) {
+        EXPECT_NEAR(Buttons::LightShade(c.point, c.light), c.shade, 0.01f) << c.point.x << "," << c.point.y;
+    }
 }
 
 struct Listener : Component, IScriptMessageReceiver {

@@ -123,7 +123,8 @@ void AppendU16(std::string& out, uint16_t value) {
     out.push_back(static_cast<char>(value & 0xff));
 }
 
-/// What a frame control says: the whole picture, at the corner, shown so long, replacing what was there.
+/// What a frame control says: the whole picture, at the corner, shown so long (in hundredths, a half to the even
+/// neighbour), replacing what was there and cleared away before the next frame, so that no frame builds on another.
 std::string FrameControlData(uint32_t sequence, const Image& picture, float seconds) {
     std::string data;
     AppendU32(data, sequence);
@@ -132,9 +133,9 @@ std::string FrameControlData(uint32_t sequence, const Image& picture, float seco
     AppendU32(data, 0);
     AppendU32(data, 0);
     constexpr uint16_t Hundredths = 100;
-    AppendU16(data, static_cast<uint16_t>(std::clamp(std::lround(seconds * Hundredths), 0L, 65535L)));
+    AppendU16(data, static_cast<uint16_t>(std::clamp(std::lrint(seconds * Hundredths), 0L, 65535L)));
     AppendU16(data, Hundredths);
-    data.push_back(static_cast<char>(DisposeNone));
+    data.push_back(static_cast<char>(DisposeBackground));
     data.push_back(static_cast<char>(BlendSource));
     return data;
 }

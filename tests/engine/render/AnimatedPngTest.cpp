@@ -97,6 +97,32 @@ TEST(AnimatedPng, WritesFramesThatReadBackPixelForPixel) {
                 << "frame " << index << " pixel " << x;
     }
 
+    // Each frame control: its number, then each later frame's data under the next numbers; the delay in hundredths
+    // with a half to the even neighbour; every frame cleared before the next and none blended over another.
+    std::vector<std::pair<uint32_t, std::string>> controls;
+    std::vector<uint32_t> dataNumbers;
+    const std::string quick = AnimatedPng::Encode(frames, 0.125f);
+    for (size_t at = 8; at + 12 <= quick.size();) {
+        const std::string length = quick.substr(at, 4), type = quick.substr(at + 4, 4);
+        const uint32_t size = static_cast<uint8_t>(length[0]) << 24 | static_cast<uint8_t>(length[1]) << 16 |
+                              static_cast<uint8_t>(length[2]) << 8 | static_cast<uint8_t>(length[3]);
+        const std::string data = quick.substr(at + 8, size);
+        const auto number = [&] {
+            return static_cast<uint32_t>(static_cast<uint8_t>(data[0]) << 24 | static_cast<uint8_t>(data[1]) << 16 |
+                                         static_cast<uint8_t>(data[2]) << 8 | static_cast<uint8_t>(data[3]));
+        };
+        if (type == "fcTL") controls.emplace_back(number(), data.substr(20));
+        if (type == "fdAT") dataNumbers.push_back(number());
+        at += 12 + size;
+    }
+    ASSERT_EQ(controls.size(), 3u);
+    EXPECT_EQ(controls[0].first, 0u);
+    EXPECT_EQ(controls[1].first, 1u);
+    EXPECT_EQ(controls[2].first, 3u);
+    EXPECT_EQ(dataNumbers, (std::vector<uint32_t>{2, 4}));
+    for (const auto& [number, timing] : controls) EXPECT_EQ(timing, (std::string{0, 12, 0, 100, 1, 0})) << number;
+    EXPECT_EQ(ChunkOf(quick, "acTL"), U32(3) + U32(0));
+
     // One frame is a plain picture; frames of two sizes are refused.
     const std::string still = AnimatedPng::Encode(std::span(frames).first(1), 1);
     EXPECT_TRUE(ChunkOf(still, "acTL").empty());

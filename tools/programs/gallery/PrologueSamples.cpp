@@ -67,7 +67,8 @@ void WhiteOut(Node& screen) {
     for (int frame = 0; frame < 24; ++frame) Frame::Step(0.05);
 }
 
-/// The guide asks for a touch on something left of the middle: the screen is dimmed around it, with a hand.
+/// The guide asks for a touch on something left of the middle: the screen is dimmed around it, with a hand on the PC;
+/// on a phone the play guide's pressing hand stands there (its own sample).
 void MaskOverTarget(Node& screen) {
     auto& mask = *screen.GetInChildren<PrologueGuideMaskGroup>(Inactive::Include);
     mask.PlaceOnScreen({Screen::Width() * 0.4f, Screen::Height() * 0.45f, 0}, {}, "Select");

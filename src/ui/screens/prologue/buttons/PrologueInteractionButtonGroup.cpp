@@ -2,8 +2,10 @@
 
 #include "actors/control/PlayerController.h"
 #include "engine/base/Time.h"
+#include "engine/math/Scalar.h"
 #include "engine/scene/Node.h"
 #include "render/camera/MainCamera.h"
+#include "ui/framework/effects/sprites/UISliceSprite.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -11,10 +13,12 @@
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PrologueInteractionButtonGroup, _interactionButton, _interactionIconMetaList);
+DEFINE_COMPONENT(PrologueInteractionButtonGroup, _interactionButton, _interactionIconMetaList, _speed, _hideRatio);
 
 namespace {
 
@@ -25,6 +29,13 @@ constexpr float SelectedScale = 1.25f;
 UISprite& IconOf(Node& button) {
     return *button.Find("Icon")->Get<UISprite>();
 }
+
+/// The round plate under the icon is what overlaps a neighbour's, so it is the part that gives way.
+UISliceSprite& CutsOf(Node& button) {
+    return *button.Find("Ring")->Get<UISliceSprite>();
+}
+
+constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 
 } // namespace
 
@@ -68,6 +79,14 @@ PrologueInteractionButtonGroup::TakeButton(const std::shared_ptr<InteractionObje
         PointerEvents::Get(node.Get())->Clicked.Add(this, [this](Node* clicked) {
             if (clicked) ClickInteractionButton(*clicked);
         });
+        Node& ring = *node->Find("Ring");
+        ring.GetOrAdd<UISliceSprite>()->SetTarget(ring.Get<UISprite>());
+        CutsOf(*node).Refresh(true);
+        // The icon is drawn as a fan round its centre, so that the light has points to shade.
+        UISliceSprite& fan = *node->Find("Icon")->GetOrAdd<UISliceSprite>();
+        fan.SetTarget(&IconOf(*node));
+        fan.OnPostFill = {
+            this, [this](UIWidget& widget, int, UIGeometry::Arguments& arguments) { Light(widget, arguments); }};
     }
     node->SetActive(true);
     _shown.push_back({node, object});
@@ -120,6 +139,58 @@ void PrologueInteractionButtonGroup::ClickInteractionButton(Node& touched) {
     OnTouchInteractionObject(chosen.Object);
 }
 
+void PrologueInteractionButtonGroup::AddConflict(UISliceSprite& icon, Conflicts& conflicts, const Node* neighbour,
+                                                 Vector2 point) {
+    const auto known = conflicts.find(neighbour);
+    if (known == conflicts.end()) {
+        if (icon.AddSlice(point)) conflicts.emplace(neighbour, point);
+        return;
+    }
+    if (known->second == point) return;
+    icon.RemoveSlice(known->second);
+    if (icon.AddSlice(point))
+        known->second = point;
+    else
+        conflicts.erase(known);
+}
+
+float PrologueInteractionButtonGroup::LightShade(Vector2 point, float lightAngle) {
+    float angle = std::atan2(point.y, point.x);
+    if (angle < 0) angle += TwoPi;
+    float away = std::abs(angle - lightAngle);
+    if (away > std::numbers::pi_v<float>) away = TwoPi - away;
+    const float ratio = away / std::numbers::pi_v<float>;
+    return ratio * ratio;
+}
+
+bool PrologueInteractionButtonGroup::IsSelected(const Button& button) const {
+    return _selectedTarget && _selectedTarget.Get() == button.Object->Target();
+}
+
+void PrologueInteractionButtonGroup::HideConflictArea(Button& first, Button& second) {
+    const Vector3 p = first.View->LocalPosition(), q = second.View->LocalPosition();
+    const Vector2 middle = Vector2(p + (q - p) * 0.5f);
+    if (!IsSelected(first)) AddConflict(CutsOf(*first.View), first.Cuts, second.View.Get(), middle - Vector2(p));
+    if (!IsSelected(second)) AddConflict(CutsOf(*second.View), second.Cuts, first.View.Get(), middle - Vector2(q));
+}
+
+void PrologueInteractionButtonGroup::ClearConflicts(Button& button) {
+    button.Cuts.clear();
+    if (button.View) CutsOf(*button.View).ClearSlices();
+}
+
+void PrologueInteractionButtonGroup::Light(UIWidget& widget, UIGeometry::Arguments& arguments) const {
+    const Node* view = widget.GetNode()->Parent();
+    const bool lit =
+        std::ranges::any_of(_shown, [&](const Button& b) { return b.View.Get() == view && IsSelected(b); });
+    if (!lit || _speed <= 0) return;
+    const float angle = std::fmod(static_cast<float>(Time::Now()) * TwoPi / _speed, TwoPi);
+    for (std::size_t index = 0; index < arguments.Verts.size() && index < arguments.Cols.size(); ++index) {
+        const Color bright = arguments.Cols[index];
+        arguments.Cols[index] = Lerp(bright, bright * _hideRatio, LightShade(Vector2(arguments.Verts[index]), angle));
+    }
+}
+
 void PrologueInteractionButtonGroup::Style(Button& button) {
     const auto type = static_cast<std::size_t>(IconTypeOf(button.Object->ObjectType));
     const InteractionIconMeta meta = type < _interactionIconMetaList.size()
@@ -132,6 +203,8 @@ void PrologueInteractionButtonGroup::Style(Button& button) {
     icon.SetDepth(meta.Depth);
     icon.SetDimensions(static_cast<int>(model.Width() * meta.Scale), static_cast<int>(model.Height() * meta.Scale));
     icon.SetAlpha(0);
+    // The fan follows the icon's new size.
+    if (auto* fan = button.View->Find("Icon")->Get<UISliceSprite>()) fan->Refresh(true);
 }
 
 void PrologueInteractionButtonGroup::SetInteractionButtons(const Objects& objects) {
@@ -151,6 +224,15 @@ void PrologueInteractionButtonGroup::SetInteractionButtons(const Objects& object
 
 void PrologueInteractionButtonGroup::OnTargetSelected(const InteractionObject* object) {
     PrologueInteractionButtonGroupBase::OnTargetSelected(object);
+    for (Button& button : _shown) {
+        if (!button.View) continue;
+        // The chosen icon is shown whole and at once; the others give its light back.
+        if (IsSelected(button)) {
+            ClearConflicts(button);
+            IconOf(*button.View).SetAlpha(1);
+        }
+        IconOf(*button.View).MarkAsChanged();
+    }
 }
 
 void PrologueInteractionButtonGroup::OnLateUpdate() {
@@ -161,8 +243,11 @@ void PrologueInteractionButtonGroup::OnLateUpdate() {
         Vector3 at =
             MainCamera::WorldToTesselPos(button.Object->Position() + Vector3(0, 110, 0), _interactionButton->Parent());
         at.z = 0;
+        button.PosDiff = Vector2(button.View->LocalPosition() - at);
         button.View->SetLocalPosition(at);
-        const bool selected = _selectedTarget && _selectedTarget.Get() == button.Object->Target();
+        const bool selected = IsSelected(button);
+        // The light turns: the chosen icon is drawn anew each frame.
+        if (selected) icon.MarkAsChanged();
         button.View->SetLocalScale(Vector3(selected ? SelectedScale : 1));
         // The nearer the object, the sooner its icon shows.
         const float fadeIn = button.Object->DistanceRatio() * 3 + 0.2f;
@@ -170,6 +255,21 @@ void PrologueInteractionButtonGroup::OnLateUpdate() {
                                                  : std::max(0.f, icon.GetAlpha() - delta / FadeOutSeconds);
         icon.SetAlpha(alpha);
     }
+    // Only pairs that moved apart or together are cut afresh; the rest keep their cuts.
+    const InteractionIconType none = InteractionIconType::Special;
+    for (std::size_t i = 0; i < _shown.size(); ++i) {
+        Button& first = _shown[i];
+        if (!first.View) continue;
+        const InteractionIconType kind = first.Object ? IconTypeOf(first.Object->ObjectType) : none;
+        for (std::size_t j = i + 1; j < _shown.size(); ++j) {
+            Button& second = _shown[j];
+            if (!second.View || first.PosDiff == second.PosDiff || IconTypeOf(second.Object->ObjectType) != kind)
+                continue;
+            HideConflictArea(first, second);
+        }
+    }
+    for (Button& button : _shown)
+        if (button.View) CutsOf(*button.View).Refresh(false);
     for (auto it = _shown.begin(); it != _shown.end();) {
         const bool gone = !it->View || (it->FadeOutAt >= 0 && Time::Now() - it->FadeOutAt > FadeOutSeconds + 0.1);
         if (!gone) {
@@ -177,8 +277,16 @@ void PrologueInteractionButtonGroup::OnLateUpdate() {
             continue;
         }
         if (it->View) {
+            ClearConflicts(*it);
             it->View->SetActive(false);
             _pool.push_back(it->View);
+        }
+        // An icon that leaves takes back the room its neighbours gave it.
+        for (Button& other : _shown) {
+            const auto cut = other.Cuts.find(it->View.Get());
+            if (cut == other.Cuts.end() || !other.View) continue;
+            CutsOf(*other.View).RemoveSlice(cut->second);
+            other.Cuts.erase(cut);
         }
         it = _shown.erase(it);
     }

@@ -1,9 +1,11 @@
 #include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
 
+#include "app/platform/Platform.h"
 #include "prologue/guide/PrologueGuideSystem.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/prologue/guide/PrologueGuideGroupBase.h"
+#include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -35,8 +37,18 @@ void PrologueGuideMaskGroup::Hide() {
     if (auto* mask = UIManager::FindScript<PrologueGuideMaskGroup>()) mask->GetNode()->SetActive(false);
 }
 
+static ProloguePlayGuideHelperGroup* Helper() {
+    return UIManager::FindScript<ProloguePlayGuideHelperGroup>();
+}
+
 void PrologueGuideMaskGroup::OnAwake() {
     GetNode()->SetActive(false);
+    // On a phone the guide's own hand presses at the hole, so the mask's picture would be a second hand.
+    if (Node* picture = _touchHand->Find("Picture")) picture->SetActive(Platform::Instance().UsePCUI());
+}
+
+void PrologueGuideMaskGroup::OnDisable() {
+    if (auto* helper = Helper()) helper->DisableClickTarget();
 }
 
 void PrologueGuideMaskGroup::OnStart() {
@@ -74,9 +86,23 @@ void PrologueGuideMaskGroup::AwaitClick(Node& element) {
 }
 
 void PrologueGuideMaskGroup::SetType(const std::string& type) {
-    _touchHand->SetActive(type == "Click" || type == "Select");
-    if (_touchHand->IsActiveSelf()) _touchHand->SetLocalPosition(TargetPos());
-    _virtualStickDemo->SetActive(type == "VirtualStick");
+    EnableTouchHand(type == "Click" || type == "Select");
+    EnableVirtualStick(type == "VirtualStick");
+}
+
+void PrologueGuideMaskGroup::EnableTouchHand(bool show) {
+    _touchHand->SetActive(show);
+    auto* helper = Helper();
+    if (!show) {
+        if (helper) helper->DisableClickTarget();
+        return;
+    }
+    _touchHand->SetLocalPosition(TargetPos());
+    if (helper) helper->EnableClickTarget(PrologueClickTargetLocator(_touchHand.Get(), Vector3(0.0f)));
+}
+
+void PrologueGuideMaskGroup::EnableVirtualStick(bool show) {
+    _virtualStickDemo->SetActive(show);
 }
 
 void PrologueGuideMaskGroup::HelperOnly(bool on) {

@@ -29,6 +29,10 @@ public:
     virtual void SetType(const std::string& type);
     /// Keeps the hand and the demonstrations, without the dimming.
     void HelperOnly(bool on);
+    /// The hand over the hole. On a phone the play guide's pressing hand is drawn there; the PC, whose pointer the
+    /// guide's hand never stands in for, shows the mask's own.
+    void EnableTouchHand(bool show);
+    void EnableVirtualStick(bool show);
     Vector3 TargetPos() const;
 
     struct Band {
@@ -42,6 +46,7 @@ protected:
     void OnAwake() override;
     void OnStart() override;
     void OnLateUpdate() override;
+    void OnDisable() override;
 
 private:
     void SetTouchPos(Vector3 position);
