@@ -297,6 +297,26 @@ JOURNEY(developer_online) {
     const auto asked = cheats();
     player.Click("MakeCheatGroup/Pages/Market/Detail/Apply");
     player.WaitUntil("the expiry asked for", [&] { return cheats() == asked + 1; });
+
+    player.Step("spawning an animal, alone and as a herd");
+    player.Click(Player::Label("동물"));
+    const std::string animal = Concat("MakeCheatGroup/Pages/Animal/Grid/", Player::Label("솜털이"));
+    player.WaitFor(animal);
+    player.Click(animal);
+    player.Expect(player.Read("MakeCheatGroup/Pages/Animal/Detail/Title") == L10N::T::_("솜털이"),
+                  "the chosen animal's name over its options");
+    // The fixture grants only the commands that the panel is meant to send.
+    const auto spawned = [&] { return world.TimesGranted("Cheat"); };
+    const auto before = spawned();
+    player.Click("MakeCheatGroup/Pages/Animal/Detail/Build");
+    player.WaitUntil("one animal at the stepper's level", [&] { return spawned() == before + 1; });
+    const std::string herd = "MakeCheatGroup/Pages/Animal/Detail/Options/View/Option_0/Choice/";
+    for (int press = 0; press < 3; ++press) player.Click(herd + "Right");
+    player.Expect(player.Read(herd.substr(0, herd.size() - 1)) == "05", "the herd of five chosen");
+    player.Look("developer_animal");
+    player.Click("MakeCheatGroup/Pages/Animal/Detail/Build");
+    player.WaitUntil("a herd of the animal", [&] { return spawned() == before + 2; });
+    player.Expect(world.FrontendRefused().empty(), "no command that the server was not meant to hear");
     player.Press(KeyCode::Escape);
 
     player.Step("playing the large random box's cut-scene from the console, and skipping it");
