@@ -11,6 +11,7 @@
 #include "devtools/assettest/TestCamera.h"
 #include "devtools/assettest/TestLightHandler.h"
 #include "devtools/camera/ShootingCamController.h"
+#include "devtools/console/Commands.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/base/Strings.h"
@@ -18,6 +19,7 @@
 #include "engine/render/shading/PropertyValues.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "render/cutscene/Loader.h"
@@ -127,6 +129,26 @@ JOURNEY(developer_tools) {
     player.Click(Player::Label("통나무 10개"));
     player.WaitUntil("ten more logs in the bag", [&] { return Held("log") == logs + 10; });
     player.Look("developer_columns");
+
+    player.Step("switching the attack alerts from their toggle");
+    player.Click(Player::Label("스위치"));
+    const auto alerts = [] {
+        for (auto* button : Scene::FindAll<CheatCommandButton>()) {
+            if (button->Command == Development::Commands::CheatClientAttackRange) return button;
+        }
+        return static_cast<CheatCommandButton*>(nullptr);
+    };
+    player.WaitUntil("the attack alerts' toggle", [&] { return alerts() != nullptr; });
+    const bool alerting = CombatSystem::AttackAlertEnabled;
+    player.Expect(alerts()->isChecked == alerting, "the toggle to show the alerts as they are");
+    player.Click(Player::Label("공격 범위 알림"));
+    player.WaitUntil("the alerts switched and the toggle with them",
+                     [&] { return CombatSystem::AttackAlertEnabled != alerting && alerts()->isChecked != alerting; });
+    player.Click(Player::Label("공격 범위 알림"));
+    player.WaitUntil("the alerts back as they were",
+                     [&] { return CombatSystem::AttackAlertEnabled == alerting && alerts()->isChecked == alerting; });
+    // The columns open again as they are left: on the items.
+    player.Click(Player::Label("아이템"));
     player.ClickAt({Screen::Width() * 0.9f, Screen::Height() * 0.5f});
     player.WaitUntilGone("CommandButtonGroup/Columns");
 
@@ -297,6 +319,26 @@ JOURNEY(developer_online) {
     const auto asked = cheats();
     player.Click("MakeCheatGroup/Pages/Market/Detail/Apply");
     player.WaitUntil("the expiry asked for", [&] { return cheats() == asked + 1; });
+
+    player.Step("spawning an animal, alone and as a herd");
+    player.Click(Player::Label("동물"));
+    const std::string animal = Concat("MakeCheatGroup/Pages/Animal/Grid/", Player::Label("솜털이"));
+    player.WaitFor(animal);
+    player.Click(animal);
+    player.Expect(player.Read("MakeCheatGroup/Pages/Animal/Detail/Title") == L10N::T::_("솜털이"),
+                  "the chosen animal's name over its options");
+    // The fixture grants only the commands that the panel is meant to send.
+    const auto spawned = [&] { return world.TimesGranted("Cheat"); };
+    const auto before = spawned();
+    player.Click("MakeCheatGroup/Pages/Animal/Detail/Build");
+    player.WaitUntil("one animal at the stepper's level", [&] { return spawned() == before + 1; });
+    const std::string herd = "MakeCheatGroup/Pages/Animal/Detail/Options/View/Option_0/Choice/";
+    for (int press = 0; press < 3; ++press) player.Click(herd + "Right");
+    player.Expect(player.Read(herd.substr(0, herd.size() - 1)) == "05", "the herd of five chosen");
+    player.Look("developer_animal");
+    player.Click("MakeCheatGroup/Pages/Animal/Detail/Build");
+    player.WaitUntil("a herd of the animal", [&] { return spawned() == before + 2; });
+    player.Expect(world.FrontendRefused().empty(), "no command that the server was not meant to hear");
     player.Press(KeyCode::Escape);
 
     player.Step("playing the large random box's cut-scene from the console, and skipping it");

@@ -165,8 +165,12 @@ void CommandButtonGroup::AddFirstOpenButtons() {
 }
 
 void CommandButtonGroup::RequestFlags() {
-    // Only an online server tells its switches; offline a toggle shows what was clicked.
-    if (GameManager::ClusterMode == ClusterMode::Online) Connections::Frontend().Send(Messages::GetCheatFlags{}, true);
+    // Only an online server tells its switches. The local server keeps none, so offline the toggles show the client's
+    // own switches and nothing else.
+    if (GameManager::ClusterMode == ClusterMode::Online)
+        Connections::Frontend().Send(Messages::GetCheatFlags{}, true);
+    else
+        OnCheatFlags({});
 }
 
 void CommandButtonGroup::AddIslandButtons() {
