@@ -148,6 +148,17 @@ void WalkTo(Player& player, Vector3 place) {
     player.Wait(0.5);
 }
 
+// Nothing of the menu's folded panel is left at the screen's left edge.
+void ExpectMenuPanelPutAway(Player& player) {
+    player.WaitUntil(
+        "the menu's panel wholly off the screen",
+        [&player] {
+            const Node* ground = player.Find("MenuPanel/Ground");
+            return !ground || Player::PointOn(*ground, {1, 0.5f}).x <= 0;
+        },
+        2);
+}
+
 InteractionMenuListWidgetBase& Ring() {
     return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
 }
@@ -516,6 +527,7 @@ JOURNEY(prologue) {
     player.Press(KeyCode::Escape);
     player.WaitUntil("Back to close the menu's panel",
                      [] { return !UIManager::FindScript<PrologueLeftMenuListGroupBase>()->Show(); });
+    ExpectMenuPanelPutAway(player);
     player.Wait(0.5);
     player.Click("MenuButton");
     player.Wait(0.4);
@@ -524,6 +536,7 @@ JOURNEY(prologue) {
     player.WaitFor("ConfigGroup/Tabs/default");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ConfigGroup/Tabs/default");
+    ExpectMenuPanelPutAway(player);
 
     player.Step("the skip asks first, and a cancel keeps the train going");
     player.Click("MenuButton");

@@ -113,9 +113,12 @@ void PrologueLeftMenuListGroup::Show(bool show) {
     IsShow = show;
     if (show) {
         _tweener->GetNode()->SetActive(true);
+        _tweener->SetFactor(0);
         _tweener->PlayForward();
     } else {
-        _tweener->PlayReverse();
+        // Put away at once: the panel grows with its widest entry, so that sliding back by the template's width would
+        // leave its edge on the screen.
+        _tweener->GetNode()->SetActive(false);
     }
     HideOthers(show);
 }
