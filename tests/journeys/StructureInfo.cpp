@@ -148,6 +148,8 @@ JOURNEY(online_interior) {
                           L10N::T::Format("{0} {1}", std::string(table.InteriorMood.at("cozy").Name),
                                           std::string(table.InteriorSet.at("bedroom").Name)),
                           "'"));
+    // The record carries the building's new state: the mood it names is the one in force.
+    player.WaitUntil("the cosy mood in force again", [&] { return mood.CurrentText() == cosy; });
     player.Look("interior notice");
 
     player.Step("the furniture sets");

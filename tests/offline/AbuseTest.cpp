@@ -328,14 +328,17 @@ TEST_F(Abuse, WhatCouldNotBeSavedIsNotKept) {
     auto visitor = island.EnterAsVisitor();
     visitor.Command("prop 6051 position:1,1");
     const auto id = island.Island().Artifacts.front().first;
+    visitor.Command("prop 6001 size:3,3 tile:plank pillar:wood wall:wood position:8,8");
+    const auto house = island.Island().Artifacts.back().first;
 
     const auto before = Json::Write(island.Island());
     // Refused, and answered so that the client can put back what it showed.
-    EXPECT_EQ(visitor.Ask(ArtifactDisplay{.EntityId = id, .Yaw = std::nanf("")}).Names(), "Abort<");
-    EXPECT_EQ(visitor.Ask(ArtifactDisplay{.EntityId = id, .Color = std::string(100'000, 'a')}).Names(), "Abort<");
+    EXPECT_EQ(
+        visitor.Ask(ArtifactDisplay{.EntityId = house, .Textures = {{"wall", std::string(100'000, 'a')}}}).Names(),
+        "Abort<");
     EXPECT_EQ(visitor.Ask(Scribble{.EntityId = id, .Data = Bytes(1'000'000)}).Names(), "Abort<");
     EXPECT_EQ(Json::Write(island.Island()), before);
-    visitor.Ask(ArtifactDisplay{.EntityId = id, .Color = "\xff\xfe"});
+    visitor.Ask(ArtifactDisplay{.EntityId = house, .Textures = {{"wall", "\xff\xfe"}}});
 
     auto hoarder = Testing::MakeVisitor();
     hoarder.Storage["hoard"] = Bytes(2 * Limits::StorageSize);

@@ -289,10 +289,25 @@ TEST_F(Requests, StructuresAreDecorated) {
     EXPECT_TRUE(host.Ask(ChargeEffect{burner}).One<ArtifactDisplay>().Decorations.contains("incense"));
     const auto board = Build(host, "6050").EntityId;
     EXPECT_EQ(host.Ask(Scribble{.EntityId = board, .Data = {7, 8}}).One<ArtifactState>().Scribble->Data, (Bytes{7, 8}));
+}
 
+// Remodelling changes a structure's part textures and nothing else of its look, whatever the request carries.
+TEST_F(Requests, RemodellingChangesOnlyAStructuresTextures) {
+    const auto house = Build(host, House);
     visitor.Take();
-    host.Ask(ArtifactDisplay{.EntityId = id, .Color = "FF0000"});
-    EXPECT_EQ(visitor.Take().One<ArtifactDisplay>().Color, "FF0000");
+    ArtifactDisplay asked = house.Display;
+    asked.Textures["wall"] = "brick";
+    asked.Color = "FF0000";
+    asked.Music = {{"song", 0}};
+    asked.Parts["roof"] = "anything";
+    host.Ask(asked);
+    const auto seen = visitor.Take().One<ArtifactDisplay>();
+    EXPECT_EQ(seen.Textures.at("wall"), "brick");
+    EXPECT_EQ(seen.Color, house.Display.Color);
+    EXPECT_FALSE(seen.Music);
+    EXPECT_EQ(seen.Parts, house.Display.Parts);
+    // The same textures again change nothing, and telling nobody.
+    EXPECT_EQ(host.Ask(asked).Names(), "");
     EXPECT_EQ(host.Ask(ArtifactDisplay{.EntityId = "none such"}).Names(), "");
 }
 

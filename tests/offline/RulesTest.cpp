@@ -192,8 +192,9 @@ const Case Cases[] = {
     Order<TurnOnMusic>("playing music", [](auto& at) { return TurnOnMusic{at.Ids.at("box")}; }),
     Order<TurnOffMusic>("stopping music", [](auto& at) { return TurnOffMusic{at.Ids.at("playing box")}; }),
     Order<Display>("changing a decoration", [](auto& at) { return Display{at.Ids.at("deco")}; }),
-    Order<ArtifactDisplay>("remodelling",
-                           [](auto& at) { return ArtifactDisplay{.EntityId = at.Ids.at("house"), .Color = "FF0000"}; }),
+    Order<ArtifactDisplay>(
+        "remodelling",
+        [](auto& at) { return ArtifactDisplay{.EntityId = at.Ids.at("house"), .Textures = {{"wall", "brick"}}}; }),
     Order<PlaceAddOns>(
         "placing a door",
         [](auto& at) { return PlaceAddOns{.EntityId = at.Ids.at("house"), .AddOnPlacements = {{1, "door"}}}; }),

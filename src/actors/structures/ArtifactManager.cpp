@@ -342,9 +342,13 @@ void ArtifactManager::OnDisplay(const Messages::ArtifactDisplay& record) {
     if (Artifact* artifact = Find(record.EntityId)) artifact->UpdateDisplay(record);
 }
 
-void ArtifactManager::OnInteriorSetEffect(const Messages::InteriorSetEffectChanged& record) {
-    const Artifact* artifact = Find(record.ModularEntityId);
-    if (!artifact || !ShowArtifactInteriorMsg(*artifact, record.ModularArtifactState, true)) return;
+void ArtifactManager::OnInteriorSetEffect(const Messages::InteriorSetEffectChanged& record,
+                                          const PacketHeader& header) {
+    Artifact* artifact = Find(record.ModularEntityId);
+    if (!artifact) return;
+    // The notice names the set and mood that the building now has, so its info shows them as well.
+    UpdateArtifactState(artifact, record.ModularArtifactState, header.Time);
+    if (!ShowArtifactInteriorMsg(*artifact, record.ModularArtifactState, true)) return;
     SoundManager::PlayEvent(InteriorSound);
     if (!_modularArtifactMoodEffect.Path.empty())
         ParticleManager::Emit(_modularArtifactMoodEffect, artifact->Center(), Quaternion(1, 0, 0, 0));

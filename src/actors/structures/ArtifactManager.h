@@ -99,7 +99,7 @@ private:
     void OnBandstand(const Messages::Bandstand& record, const Network::PacketHeader& header);
     void OnTags(const Messages::Tags& record);
     void OnDisplay(const Messages::ArtifactDisplay& record);
-    void OnInteriorSetEffect(const Messages::InteriorSetEffectChanged& record);
+    void OnInteriorSetEffect(const Messages::InteriorSetEffectChanged& record, const Network::PacketHeader& header);
     void OnChunkLoaded(TerrainChunkBase* chunk);
     void RemoveFarArtifacts();
     void CheckPlayerPresence();

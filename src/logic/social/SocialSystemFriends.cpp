@@ -148,8 +148,14 @@ void SocialSystem::ChangeFriendType(const std::string& entityId, FriendType type
 void SocialSystem::GetMyFriendType(const std::string& entityId, Callback<void(const Messages::FriendType&)> callback) {
     Connections::Frontend()
         .Send(Messages::GetMyFriendType{.EntityId = entityId})
-        .On<Messages::FriendType>(Instance().Get(), [callback](const Messages::FriendType& record) {
-            if (callback) callback(record);
+        .On<Messages::FriendType>(Instance().Get(),
+                                  [callback](const Messages::FriendType& record) {
+                                      if (callback) callback(record);
+                                  })
+        // A refusal or a time-out leaves the kind unknown, which grants what it grants a player who is no friend;
+        // the caller is answered either way, so that what waits on the kind does not wait for good.
+        .Rest(Instance().Get(), [callback] {
+            if (callback) callback(Messages::FriendType{._FriendType = Shared::Player::FriendType::Invalid});
         });
 }
 

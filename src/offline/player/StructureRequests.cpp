@@ -213,8 +213,12 @@ void RegisterOrders(Player& to) {
         if (MayChange(player, seq, "changing a decoration", it.EntityId, Decorated))
             Structures(player).ChangeDecoration(it.EntityId);
     });
+    // The remodelling popup sends a structure's whole look with its part textures changed (on the creative island
+    // anything whose model takes a pattern may wear one); the textures are all that remodelling changes, so the rest
+    // of the look stays as the island has it, whatever a client sends.
     to.Serve(+[](Player& player, const ArtifactDisplay& it, uint32_t seq) {
-        if (MayChange(player, seq, "remodelling", it.EntityId)) Structures(player).UpdateArtifactDisplay(it);
+        if (MayChange(player, seq, "remodelling", it.EntityId))
+            Structures(player).ChangeTextures(it.EntityId, it.Textures);
     });
     to.Serve(+[](Player& player, const OpenGate& it, uint32_t seq) {
         if (MayChange(player, seq, "opening a gate", it.EntityId, "Gate"))

@@ -192,8 +192,11 @@ bool ArtifactManager::PlaceAddOns(const std::string& entityId, const Messages::A
     });
 }
 
-void ArtifactManager::UpdateArtifactDisplay(const Messages::ArtifactDisplay& display) {
-    ModifyDisplay(display.EntityId, [&](AppearArtifact& artifact) { artifact.Display = display; });
+void ArtifactManager::ChangeTextures(const std::string& entityId,
+                                     const OrderedMap<std::string, std::string>& textures) {
+    const auto* stored = Get(entityId);
+    if (!stored || stored->Display.Textures == textures) return;
+    ModifyDisplay(entityId, [&](AppearArtifact& artifact) { artifact.Display.Textures = textures; });
 }
 
 void ArtifactManager::SeedPlant(const std::string& entityId, const std::string& prototypeId) {

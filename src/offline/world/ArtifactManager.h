@@ -34,7 +34,7 @@ public:
     bool ExtendFloor(const std::string& entityId, bool withRoof);
 
     bool PlaceAddOns(const std::string& entityId, const Messages::AddOns& placements);
-    void UpdateArtifactDisplay(const Messages::ArtifactDisplay& display);
+    void ChangeTextures(const std::string& entityId, const OrderedMap<std::string, std::string>& textures);
     /// The crop stands grown at once.
     void SeedPlant(const std::string& entityId, const std::string& prototypeId);
     void ChargeEffect(const std::string& entityId);

@@ -62,6 +62,23 @@ TEST_F(Friends, QueriesReadTheLastRecordWhole) {
     EXPECT_TRUE(Social().IsFriend("c"));
 }
 
+// What waits on the kind of a friendship (a structure's rights, a visitor's take limit) is answered even when the
+// server refuses to tell it, as no friendship.
+TEST_F(Friends, TheKindOfAFriendshipIsAnsweredAndARefusalAnswersNoFriend) {
+    LogIn();
+    std::vector<FriendType> answers;
+    const auto ask = [&] {
+        Social().GetMyFriendType(
+            "a", {this, [&](const Messages::FriendType& reply) { answers.push_back(reply._FriendType); }});
+    };
+    ask();
+    Server->Reply(Server->Expect<Messages::GetMyFriendType>(), Messages::FriendType{FriendType::BestFriend});
+    ask();
+    Server->Reply(Server->Expect<Messages::GetMyFriendType>(), Messages::Abort{});
+    Frames(2);
+    EXPECT_THAT(answers, testing::ElementsAre(FriendType::BestFriend, FriendType::Invalid));
+}
+
 TEST_F(Friends, ACancelledRequestThatWasAcceptedMeanwhileEndsInTheFailure) {
     LogIn();
     std::vector<std::string> outcome;
