@@ -136,15 +136,18 @@ TEST_F(Requests, TheViewFollowsTheChunk) {
     EXPECT_EQ(visitor.Take().One<DisappearEntity>().EntityId, house.EntityId);
 }
 
-TEST_F(Requests, MovesAndChatAreRelayedUnderTheSendersOwnId) {
+TEST_F(Requests, MovesChatAndEmoticonsAreRelayedUnderTheSendersOwnId) {
     visitor.Ask(Move{host.EntityId, {{.Path = {{.Position = {100, 200}}, {.Position = {300, 400}}}}}});
     visitor.Ask(
         SayInExclusiveChannel{{.EntityId = host.EntityId, .Body = RadioTalk{"hi"}, .Speaker = RadioId{"Robin"}}});
+    visitor.Ask(PlayEmoticon{.EntityId = host.EntityId, .EmoticonId = "smile"});
 
     const auto seen = host.Take();
     EXPECT_EQ(seen.One<Move>().EntityId, visitor.EntityId);
     EXPECT_EQ(seen.One<SayInExclusiveChannel>().Message.EntityId, visitor.EntityId);
     EXPECT_EQ(seen.One<SayInExclusiveChannel>().Message.Speaker->Name, "Friday");
+    EXPECT_EQ(seen.One<PlayEmoticon>().EntityId, visitor.EntityId);
+    EXPECT_EQ(seen.One<PlayEmoticon>().EmoticonId, "smile");
 }
 
 TEST_F(Requests, PlayersMayOnlyTypeOrDictateOnAChannelOfPlayers) {
