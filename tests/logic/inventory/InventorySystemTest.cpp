@@ -85,7 +85,12 @@ TEST_F(Bag, TheFirstFullInventoryFillsItQuietly) {
 
     // Another player's bag and records for nobody are none of its business.
     Server->Push(InventoryUpdated{.EntityId = "someone", .Items = {Piece("x")}});
+    Server->Push(InventoryItems{.EntityId = "someone", .Items = {Piece("y")}});
+    Server->Push(InventoryInfos{.EntityId = "someone", .MaxSize = 5, .LockedItemIds = {"a"}});
     EXPECT_THAT(Ids(), ElementsAre("a", "b"));
+    EXPECT_EQ(bag->PlayerInventory().Capacity, 20);
+    EXPECT_NE(bag->FindItem("a")->SafeLevel, SafeLevel::Locked);
+    EXPECT_EQ(bag->FindItem("b")->SafeLevel, SafeLevel::Locked);
 }
 
 TEST_F(Bag, KeepsItsItemsAcrossUpdatesAndAnnouncesNewOnes) {
