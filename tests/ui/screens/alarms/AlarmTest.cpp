@@ -6,6 +6,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
 #include "net/Connections.h"
+#include "net/messages/items/Inventory.h"
 #include "net/messages/social/Notifications.h"
 #include "support/client/GameScreens.h"
 #include "support/client/IslandSession.h"
@@ -211,6 +212,19 @@ TEST_F(AlarmsOnTheIsland, AServerNoticeOffersItsArrowOnlyWhenItHasALinkToFollow)
         }
     }
     EXPECT_EQ(arrows, (std::map<std::string, bool>{{"with a link", true}, {"plain", false}, {"empty link", false}}));
+}
+
+TEST_F(AlarmsOnTheIsland, AnItemUsedSaysWhatTheServerSaysAndNothingWhenItSaysNothing) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    Pass(4);
+    Connections::Frontend().PushPacket(Messages::ItemUsed{.Msg = Messages::LocalizedText("The tea warms you.")});
+    Pass(0.2);
+    EXPECT_THAT(TextsUnder("Messages"), ElementsAre("The tea warms you."));
+    Pass(4);
+    Connections::Frontend().PushPacket(Messages::ItemUsed{.Motion = "Drink"});
+    Pass(0.2);
+    EXPECT_THAT(TextsUnder("Messages"), IsEmpty());
 }
 
 TEST_F(AlarmsOnTheIsland, ServerNewsStartsAtOnceComesBackByItsPeriodAndEndsWhenCancelled) {
