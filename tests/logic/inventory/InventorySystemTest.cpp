@@ -138,6 +138,12 @@ TEST_F(Bag, WritesTheItemsThatWearOutIntoTheSystemChat) {
 
     Server->Push(ItemExpired{});
     EXPECT_EQ(SocialSystem::Instance()->ChattingList().size(), before + 1);
+
+    // Several at once are one text, a line for each.
+    Server->Push(ItemExpired{.ItemNames = {{"b", LocalizedText("Net")}, {"c", LocalizedText("Rope")}}});
+    ASSERT_EQ(SocialSystem::Instance()->ChattingList().size(), before + 2);
+    const std::string both = SocialSystem::Instance()->ChattingList().back()->Body.As<RadioTalk>()->Text;
+    EXPECT_THAT(both, testing::AllOf(testing::HasSubstr("Net"), testing::HasSubstr("Rope"), testing::HasSubstr("\n")));
 }
 
 TEST_F(Bag, AnnouncesEachChangedBalance) {
