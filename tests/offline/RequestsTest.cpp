@@ -136,15 +136,18 @@ TEST_F(Requests, TheViewFollowsTheChunk) {
     EXPECT_EQ(visitor.Take().One<DisappearEntity>().EntityId, house.EntityId);
 }
 
-TEST_F(Requests, MovesAndChatAreRelayedUnderTheSendersOwnId) {
+TEST_F(Requests, MovesChatAndEmoticonsAreRelayedUnderTheSendersOwnId) {
     visitor.Ask(Move{host.EntityId, {{.Path = {{.Position = {100, 200}}, {.Position = {300, 400}}}}}});
     visitor.Ask(
         SayInExclusiveChannel{{.EntityId = host.EntityId, .Body = RadioTalk{"hi"}, .Speaker = RadioId{"Robin"}}});
+    visitor.Ask(PlayEmoticon{.EntityId = host.EntityId, .EmoticonId = "smile"});
 
     const auto seen = host.Take();
     EXPECT_EQ(seen.One<Move>().EntityId, visitor.EntityId);
     EXPECT_EQ(seen.One<SayInExclusiveChannel>().Message.EntityId, visitor.EntityId);
     EXPECT_EQ(seen.One<SayInExclusiveChannel>().Message.Speaker->Name, "Friday");
+    EXPECT_EQ(seen.One<PlayEmoticon>().EntityId, visitor.EntityId);
+    EXPECT_EQ(seen.One<PlayEmoticon>().EmoticonId, "smile");
 }
 
 TEST_F(Requests, PlayersMayOnlyTypeOrDictateOnAChannelOfPlayers) {
@@ -249,10 +252,18 @@ TEST_F(Requests, ScoresAreKeptAndPlayed) {
     const auto guitar = Obtain(host, "instrument_guitar");
     EXPECT_EQ(host.Ask(SaveMusicToSlot{2, {"Shanty", Bytes{1, 2}}}).Names(), "OK<");
     EXPECT_EQ(host.Ask(GetMusics{}).One<Musics>()._Musics.at(2).Name, "Shanty");
+    EXPECT_THAT(host.Ask(GetMusics{}).One<Musics>().SharedMusics, IsEmpty());
     EXPECT_EQ(host.Ask(PlayMusic{1, guitar.Id}).Names(), "");
+    // Only an instrument plays, and it plays with its own sound.
+    const auto berry = Obtain(host, "berry");
+    EXPECT_EQ(host.Ask(PlayMusic{2, berry.Id}).Names(), "");
+    EXPECT_THAT(visitor.Take().All<Musician>(), IsEmpty());
 
     host.Ask(PlayMusic{2, guitar.Id});
-    EXPECT_EQ(visitor.Take().One<Musician>().Music.value().Name, "Shanty");
+    const auto playing = visitor.Take().One<Musician>();
+    EXPECT_EQ(playing.Music.value().Name, "Shanty");
+    EXPECT_EQ(playing.EntityId, host.EntityId);
+    EXPECT_EQ(playing.Timbre, "guitar");
     host.Ask(StopMusic{});
     EXPECT_FALSE(visitor.Take().One<Musician>().Music);
     // The whole score goes to everybody, so pieces are started at a pace.

@@ -7,6 +7,7 @@
 #include "engine/scene/Frame.h"
 #include "logic/gathering/GatheringData.h"
 #include "logic/timers/PredictTimer.h"
+#include "net/messages/map/Exploration.h"
 #include "net/messages/players/Survival.h"
 #include "net/messages/session/Replies.h"
 #include "support/client/GameSession.h"
@@ -49,6 +50,14 @@ TEST(InteractionMenuList, KeepsOneEntryAKeyAndSortsByPriorityThenCode) {
     EXPECT_EQ(removal.Color(), (Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_FALSE(list.Remove(Interaction::Collect, "rock"));
     EXPECT_TRUE(list.Remove(Interaction::Collect, "tree"));
+}
+
+class LastSearch : public GameSession {};
+
+TEST_F(LastSearch, AnOnlineServerIsAskedWhenThePlayerLastSearchedAndTheAnswerIsKept) {
+    LogIn(ClusterMode::Online);
+    Server->Reply(Server->Expect<Messages::GetLastSearchedTime>(), Messages::LastSearchedTime{.SearchedAt = 1234.5});
+    EXPECT_EQ(InteractionSystem::Instance()->WarpholeSearchedAt.Value(), 1234.5);
 }
 
 class Interactions : public GameSession {

@@ -85,7 +85,12 @@ TEST_F(Bag, TheFirstFullInventoryFillsItQuietly) {
 
     // Another player's bag and records for nobody are none of its business.
     Server->Push(InventoryUpdated{.EntityId = "someone", .Items = {Piece("x")}});
+    Server->Push(InventoryItems{.EntityId = "someone", .Items = {Piece("y")}});
+    Server->Push(InventoryInfos{.EntityId = "someone", .MaxSize = 5, .LockedItemIds = {"a"}});
     EXPECT_THAT(Ids(), ElementsAre("a", "b"));
+    EXPECT_EQ(bag->PlayerInventory().Capacity, 20);
+    EXPECT_NE(bag->FindItem("a")->SafeLevel, SafeLevel::Locked);
+    EXPECT_EQ(bag->FindItem("b")->SafeLevel, SafeLevel::Locked);
 }
 
 TEST_F(Bag, KeepsItsItemsAcrossUpdatesAndAnnouncesNewOnes) {
@@ -133,6 +138,12 @@ TEST_F(Bag, WritesTheItemsThatWearOutIntoTheSystemChat) {
 
     Server->Push(ItemExpired{});
     EXPECT_EQ(SocialSystem::Instance()->ChattingList().size(), before + 1);
+
+    // Several at once are one text, a line for each.
+    Server->Push(ItemExpired{.ItemNames = {{"b", LocalizedText("Net")}, {"c", LocalizedText("Rope")}}});
+    ASSERT_EQ(SocialSystem::Instance()->ChattingList().size(), before + 2);
+    const std::string both = SocialSystem::Instance()->ChattingList().back()->Body.As<RadioTalk>()->Text;
+    EXPECT_THAT(both, testing::AllOf(testing::HasSubstr("Net"), testing::HasSubstr("Rope"), testing::HasSubstr("\n")));
 }
 
 TEST_F(Bag, AnnouncesEachChangedBalance) {

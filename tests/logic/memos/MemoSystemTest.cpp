@@ -3,8 +3,11 @@
 #include "app/GameManager.h"
 #include "data/progress/Memos.h"
 #include "data/util/Loader.h"
+#include "net/messages/progression/Encyclopedia.h"
 #include "net/messages/session/Session.h"
 #include "support/client/GameSession.h"
+
+#include <gmock/gmock.h>
 
 namespace Tarvish::Testing {
 namespace {
@@ -41,6 +44,21 @@ TEST_F(StoredMemos, EveryShippedNoteOfTheServersKindsTakesItsPlaceInANumberedSer
             EXPECT_GE(memos.SubMemoIndexOf(type, number - 1), 0) << std::string(memo.name);
         for (const Submemo& series : *memos.GetSubMemos(type)) EXPECT_FALSE(series.Indexes.empty()) << series.Title;
     }
+}
+
+TEST_F(StoredMemos, TheServerCountsItsNotesFromOneAndOnlyItsOwnKinds) {
+    Yaml::Util::Loader::Load();
+    LogIn(ClusterMode::Online);
+    MemoSystem& memos = *MemoSystem::Instance();
+    std::vector<std::pair<MemoType, int>> heard;
+    memos.MemoCollected.Add(this, [&](MemoType type, int index) { heard.emplace_back(type, index); });
+
+    Server->Push(Messages::MemoCollected{.MemoType = Shared::Memo::MemoType::Collect, .Number = 3});
+    Server->Push(Messages::MemoCollected{.MemoType = Shared::Memo::MemoType::Faction, .Number = 0});
+    Server->Push(Messages::MemoCollected{.MemoType = Shared::Memo::MemoType::Invalid, .Number = 1});
+    EXPECT_TRUE(memos.IsCollected(MemoType::Collect, 2));
+    EXPECT_FALSE(memos.IsCollected(MemoType::Collect, 3));
+    EXPECT_THAT(heard, testing::ElementsAre(std::pair(MemoType::Collect, 2)));
 }
 
 } // namespace

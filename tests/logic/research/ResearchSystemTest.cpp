@@ -62,6 +62,30 @@ TEST_F(Research, TheTribesListAnswersItsCallersOnceWhenItFailsAndIsAskedForAgain
     EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetClanResearch")));
 }
 
+// A laboratory's personal offer is the answer, or no value for a refusal and for no answer in time.
+TEST_F(Research, APersonalOfferIsTheAnswerOrNoneForAnyOtherReply) {
+    std::vector<std::optional<std::vector<std::string>>> heard;
+    const auto ask = [&] {
+        ResearchSystem::GetAvailablePersonalResearch(
+            {.EntityId = "lab-1", .Tile = {8, 8}},
+            {this, [&](const Messages::AvailablePersonalResearch* offer) {
+                 heard.push_back(offer ? std::optional(offer->AvailableResearchIds) : std::nullopt);
+             }});
+    };
+    ask();
+    const auto asked = Server->Expect<Messages::GetAvailablePersonalResearch>();
+    EXPECT_EQ(asked.EntityId, "lab-1");
+    EXPECT_EQ(asked.Tile, Point2(8, 8));
+    Server->Reply(asked, Messages::AvailablePersonalResearch{.AvailableResearchIds = {"swift_hands"}});
+    ask();
+    Server->Reply(Server->Expect<Messages::GetAvailablePersonalResearch>(), Messages::Error{"", "busy"});
+    TakeErrors();
+    ask();
+    Server->Expect<Messages::GetAvailablePersonalResearch>();
+    RunFor(Network::Connection::ReplySeconds + 1);
+    EXPECT_THAT(heard, testing::ElementsAre(std::vector<std::string>{"swift_hands"}, std::nullopt, std::nullopt));
+}
+
 // Touches of a laboratory while its researches are being fetched share the one request; a refusal is told to them as
 // no list and kept by nobody, so the next touch asks again, and an answer is kept.
 TEST_F(Research, TouchesOfALaboratoryDuringItsFetchShareOneRequest) {

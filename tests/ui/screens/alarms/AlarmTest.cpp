@@ -6,6 +6,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
 #include "net/Connections.h"
+#include "net/messages/items/Inventory.h"
 #include "net/messages/social/Notifications.h"
 #include "support/client/GameScreens.h"
 #include "support/client/IslandSession.h"
@@ -211,6 +212,49 @@ TEST_F(AlarmsOnTheIsland, AServerNoticeOffersItsArrowOnlyWhenItHasALinkToFollow)
         }
     }
     EXPECT_EQ(arrows, (std::map<std::string, bool>{{"with a link", true}, {"plain", false}, {"empty link", false}}));
+}
+
+TEST_F(AlarmsOnTheIsland, AnItemUsedSaysWhatTheServerSaysAndNothingWhenItSaysNothing) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    Pass(4);
+    Connections::Frontend().PushPacket(Messages::ItemUsed{.Msg = Messages::LocalizedText("The tea warms you.")});
+    Pass(0.2);
+    EXPECT_THAT(TextsUnder("Messages"), ElementsAre("The tea warms you."));
+    Pass(4);
+    Connections::Frontend().PushPacket(Messages::ItemUsed{.Motion = "Drink"});
+    Pass(0.2);
+    EXPECT_THAT(TextsUnder("Messages"), IsEmpty());
+}
+
+TEST_F(AlarmsOnTheIsland, ServerNewsStartsAtOnceComesBackByItsPeriodAndEndsWhenCancelled) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    const auto shown = [] {
+        return Named<UIWidget>("News").GetAlpha() > 0 ? TextsUnder("News") : std::vector<std::string>();
+    };
+    // Without a start or an end it shows now and for a day.
+    Connections::Frontend().PushPacket(Messages::NotificationAdded{.Id = "tide", .Period = 2, .Text = "High tide"});
+    Pass(0.5);
+    EXPECT_THAT(shown(), ElementsAre("High tide"));
+    bool hidden = false, again = false;
+    for (int step = 0; step < 600 && !again; ++step) {
+        Pass(0.05);
+        hidden = hidden || shown().empty();
+        again = hidden && !shown().empty();
+    }
+    EXPECT_TRUE(again) << "the news to come back after its period";
+
+    // One that is passing by finishes its way; then it does not come back.
+    Connections::Frontend().PushPacket(Messages::NotificationCanceled{.Id = "tide"});
+    for (int step = 0; step < 600 && !shown().empty(); ++step) Pass(0.05);
+    EXPECT_THAT(shown(), IsEmpty());
+    bool back = false;
+    for (int step = 0; step < 600 && !back; ++step) {
+        Pass(0.05);
+        back = !shown().empty();
+    }
+    EXPECT_FALSE(back) << "a cancelled news to stay away";
 }
 
 TEST_F(AlarmsOnTheIsland, AVisitorsNameIsNotReadAsMarkup) {
