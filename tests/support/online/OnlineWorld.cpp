@@ -71,6 +71,13 @@ OnlineWorld::OnlineWorld(Fixture fixture, uint16_t gatewayPort)
       _frontend("game server", _fixture.Frontend), _chat("chat server", _fixture.Chat),
       _gateway(_fixture.Account, _fixture.Web, _terrain, {_frontend.Port(), _chat.Port()}, gatewayPort) {
     OwnTheLogin();
+    if (std::optional<Tamper> tamper = Tamper::FromEnvironment()) TamperWith(std::move(*tamper));
+}
+
+void OnlineWorld::TamperWith(const Tamper& tamper) {
+    if (tamper.IsGateway()) return _gateway.TamperWith(tamper);
+    _frontend.TamperWith(tamper);
+    _chat.TamperWith(tamper);
 }
 
 void OnlineWorld::OwnTheLogin() {
