@@ -29,6 +29,10 @@ public:
     /// The gateway listens on that port, or on any free one. The environment's tamper (`Tamper::Variable`) applies
     /// from the start.
     explicit OnlineWorld(Fixture fixture, uint16_t gatewayPort = 0);
+    /// With `HeardVariable` set, logs the names of every request that the world was sent: which of a fixture's keyed
+    /// fields a journey's client sends at all.
+    ~OnlineWorld();
+    static constexpr const char* HeardVariable = "TARVISH_LIST_HEARD";
 
     std::string Url() const { return _gateway.Url(); }
     /// From now on one field of every request that the tamper names is changed before the world matches it, as a
