@@ -2,6 +2,7 @@
 
 #include "core/shared/ClusterMode.h"
 #include "core/text/Base64.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 #include "support/engine/LoopbackListener.h"
@@ -47,6 +48,8 @@ std::optional<Point2> ChunkOf(std::string_view rest) {
 struct Gateway::State {
     JsonValue Account;
     JsonValue Web;
+    /// Guarded by Lock.
+    std::optional<Tamper> Tampering;
     /// Answers that a journey gave while the world runs; guarded by Lock.
     std::map<std::string, JsonValue> Changed;
     Offline::TerrainData Terrain;
@@ -95,6 +98,28 @@ struct Gateway::State {
         return asked;
     }
 
+    /// What the request asked, as the tamper changes it where it names the request's path.
+    JsonValue TamperedAsked(const httplib::Request& request) {
+        JsonValue asked = Asked(request);
+        std::optional<Tamper> tampering;
+        {
+            const std::scoped_lock lock(Lock);
+            tampering = Tampering;
+        }
+        if (!tampering || tampering->Request != request.path) return asked;
+        const std::vector<JsonValue> changed = tampering->Apply(asked);
+        if (changed.empty()) {
+            Log::Warning(Concat("The gateway could not tamper with ", tampering->Name(),
+                                ": no such member, or nothing "
+                                "to take away, in ",
+                                asked.ToString()));
+            return asked;
+        }
+        Log::Warning(Concat("The gateway tampered with ", tampering->Name(), ": ", asked.ToString(), " became ",
+                            changed.front().ToString()));
+        return changed.front();
+    }
+
     /// A keyed answer, {"when": {...}, "reply": ANSWER}, answers only a request that holds those fields (and has that
     /// "method", and comes once the game server has granted its "after_request"); a list of them is tried in order.
     static bool IsKeyed(const JsonValue& answer) {
@@ -112,7 +137,7 @@ struct Gateway::State {
     /// Answers the path's answer; a keyed one that no entry matches refuses the request as the gateway does.
     void AnswerAsked(const httplib::Request& request, httplib::Response& response, const JsonValue& answer) {
         if (!IsKeyed(answer)) return Reply(response, answer);
-        const JsonValue asked = Asked(request);
+        const JsonValue asked = TamperedAsked(request);
         const auto entries = answer.IsArray() ? answer.Elements() : JsonValue::Array{answer};
         for (const JsonValue& entry : entries) {
             const JsonValue* method = entry.Find("method");
@@ -281,6 +306,11 @@ Gateway::~Gateway() {
         _state->IsStopping = true;
     }
     _state->Stopped.notify_all();
+}
+
+void Gateway::TamperWith(Tamper tamper) {
+    const std::scoped_lock lock(_state->Lock);
+    _state->Tampering = std::move(tamper);
 }
 
 std::string Gateway::Locale() const {

@@ -5,6 +5,7 @@
 
 #include "core/json/JsonValue.h"
 #include "offline/world/TerrainData.h"
+#include "support/online/Tamper.h"
 
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ public:
     std::vector<std::string> Heard() const;
     /// Any thread: from now on that path answers this, in place of the fixture's answer.
     void SetWeb(const std::string& path, JsonValue answer);
+    /// From now on every request of the tamper's path is changed so before a keyed answer matches it.
+    void TamperWith(Tamper tamper);
     /// Any thread: the locale that the last session was opened with; Korean until one is.
     std::string Locale() const;
 

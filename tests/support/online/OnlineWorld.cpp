@@ -13,6 +13,7 @@
 #include "support/online/WorldTexts.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 namespace Tarvish::Testing::Online {
@@ -71,6 +72,27 @@ OnlineWorld::OnlineWorld(Fixture fixture, uint16_t gatewayPort)
       _frontend("game server", _fixture.Frontend), _chat("chat server", _fixture.Chat),
       _gateway(_fixture.Account, _fixture.Web, _terrain, {_frontend.Port(), _chat.Port()}, gatewayPort) {
     OwnTheLogin();
+    if (std::optional<Tamper> tamper = Tamper::FromEnvironment()) TamperWith(std::move(*tamper));
+}
+
+OnlineWorld::~OnlineWorld() {
+    if (!std::getenv(HeardVariable)) return;
+    std::vector<std::string> names = _frontend.Heard();
+    names.insert(names.end(), _chat.Heard().begin(), _chat.Heard().end());
+    // "POST /reports" as the gateway's path alone.
+    for (const std::string& line : _gateway.Heard()) names.push_back(line.substr(line.find(' ') + 1));
+    std::ranges::sort(names);
+    const auto [end, last] = std::ranges::unique(names);
+    names.erase(end, last);
+    std::string said;
+    for (const std::string& name : names) said += " " + name;
+    Log::Info(Concat("The online world heard:", said));
+}
+
+void OnlineWorld::TamperWith(const Tamper& tamper) {
+    if (tamper.IsGateway()) return _gateway.TamperWith(tamper);
+    _frontend.TamperWith(tamper);
+    _chat.TamperWith(tamper);
 }
 
 void OnlineWorld::OwnTheLogin() {

@@ -26,10 +26,18 @@ public:
     /// How the title lists it.
     static constexpr const char* ClusterName = "online-test";
 
-    /// The gateway listens on that port, or on any free one.
+    /// The gateway listens on that port, or on any free one. The environment's tamper (`Tamper::Variable`) applies
+    /// from the start.
     explicit OnlineWorld(Fixture fixture, uint16_t gatewayPort = 0);
+    /// With `HeardVariable` set, logs the names of every request that the world was sent: which of a fixture's keyed
+    /// fields a journey's client sends at all.
+    ~OnlineWorld();
+    static constexpr const char* HeardVariable = "TARVISH_LIST_HEARD";
 
     std::string Url() const { return _gateway.Url(); }
+    /// From now on one field of every request that the tamper names is changed before the world matches it, as a
+    /// client that asks for the wrong thing sends it.
+    void TamperWith(const Tamper& tamper);
     /// What the gateway's entry names, for a test that speaks to the game server itself.
     uint16_t FrontendPort() const { return _frontend.Port(); }
     /// For `--cluster`.

@@ -72,6 +72,7 @@ void RecordServer::Handle(const Network::Packet& packet) {
     }
     std::shared_ptr<void> record = type->Create();
     Network::Packet::DeserializeMsg(packet.Payload, *type, record.get());
+    if (_tamper && _tamper->Request == type->RecordName) record = Tampered(*type, std::move(record));
     const Messages::RecordView request(*type, record.get());
     _heard.emplace_back(type->RecordName);
 
@@ -105,6 +106,26 @@ void RecordServer::Handle(const Network::Packet& packet) {
     _granted.emplace_back(type->RecordName);
     _grantedFields.push_back(Json::ToValue(*type, request.Data()));
     StartPushesAfter(type->RecordName);
+}
+
+std::shared_ptr<void> RecordServer::Tampered(const Messages::RecordType& type, std::shared_ptr<void> record) const {
+    const JsonValue fields = Json::ToValue(type, record.get());
+    for (const JsonValue& changed : _tamper->Apply(fields)) {
+        std::shared_ptr<void> tampered = type.Create();
+        try {
+            Json::ReadInto(type, tampered.get(), changed);
+        } catch (const JsonError&) {
+            continue; // not of the field's kind: the next way
+        }
+        const JsonValue became = Json::ToValue(type, tampered.get());
+        if (became == fields) continue;
+        Log::Warning(Concat("The ", _name, " tampered with ", _tamper->Name(), ": ", fields.ToString(), " became ",
+                            became.ToString()));
+        return tampered;
+    }
+    Log::Warning(Concat("The ", _name, " could not tamper with ", _tamper->Name(),
+                        ": no such field, or nothing to take away, in ", fields.ToString()));
+    return record;
 }
 
 bool RecordServer::WasGranted(std::string_view request, const JsonValue& when) const {

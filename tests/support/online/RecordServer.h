@@ -6,6 +6,7 @@
 #include "engine/io/sockets/Tcp.h"
 #include "net/FrameStream.h"
 #include "support/online/Fixture.h"
+#include "support/online/Tamper.h"
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,8 @@ public:
     uint16_t Port() const { return _listener.Port(); }
     /// Requests that the server answers before the script: by record name. A later answer to the same request wins.
     void Own(std::string request, OwnAnswer answer);
+    /// From now on every request that it names is changed so before it is handled.
+    void TamperWith(Tamper tamper) { _tamper = std::move(tamper); }
     /// From now on the timed pushes run; a new connection starts them again.
     void StartPushes();
     /// Sends a record to the client that is connected now, if any.
@@ -49,6 +52,8 @@ public:
 
 private:
     void Handle(const Network::Packet& packet);
+    /// The request as the tamper changes it, or as it came where it cannot be changed so.
+    std::shared_ptr<void> Tampered(const Messages::RecordType& type, std::shared_ptr<void> record) const;
     void Send(const Messages::RecordView& record, uint32_t replyOf);
     void StartPushesAfter(std::string_view request);
 
@@ -57,6 +62,7 @@ private:
     TcpListener _listener;
     std::unique_ptr<Network::FrameStream> _stream;
     std::vector<std::pair<std::string, OwnAnswer>> _own;
+    std::optional<Tamper> _tamper;
     std::vector<int> _uses;
     /// When each push of the script is due, by its index; none for one not yet started or already sent.
     std::vector<std::optional<double>> _due;

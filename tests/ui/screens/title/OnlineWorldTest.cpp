@@ -6,12 +6,14 @@
 #include "net/FrameStream.h"
 #include "net/Packet.h"
 #include "net/messages/clan/Clan.h"
+#include "net/messages/crafting/Crafting.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/structures/Storage.h"
 #include "support/engine/Sandbox.h"
 #include "support/online/Fixture.h"
+#include "support/online/Tamper.h"
 #include "support/online/WorldTexts.h"
 
 #include <filesystem>
@@ -172,6 +174,80 @@ TEST_F(OnlineWorldTest, TheGatewayAnswersByWhatARequestAskedAndRefusesTheRest) {
     EXPECT_THAT(ask("GET", "/players?name=Mira", ""), testing::StartsWith("400"));
     EXPECT_EQ(ask("POST", "/players", ""), R"(200 {"made":true})");
     EXPECT_THAT(world.TakeErrors(), ElementsAre());
+}
+
+// A client that asks for the wrong thing, played by the world: each kind of value changes as such a client would send
+// it, a member of a record or an entry of a list by its path, or to the value given.
+TEST(Tamper, ChangesOneFieldAsAClientThatAsksForTheWrongThingSendsIt) {
+    const JsonValue fields = JsonValue::Parse(R"({"Id": "rope", "Count": 2, "Weight": 0.5, "Sealed": false,
+        "Items": ["reed-1", "reed-2"], "Slot": {"Tile": [3, 4], "Name": "north"}, "Tool": null})");
+    const auto changed = [&](std::string_view description) {
+        std::vector<std::string> results;
+        for (const JsonValue& result : Online::Tamper::Parse(description).Apply(fields)) {
+            const auto& members = result.Members();
+            // The one member that differs, as it became.
+            for (size_t index = 0; index < members.size(); ++index)
+                if (!(members[index].second == fields.Members()[index].second))
+                    results.push_back(Concat(members[index].first, "=", members[index].second.ToString()));
+        }
+        return results;
+    };
+    EXPECT_THAT(changed("Craft.Id"), ElementsAre(R"(Id="ropex")"));
+    EXPECT_THAT(changed("Craft.count"), ElementsAre("Count=3"));
+    EXPECT_THAT(changed("Craft.Weight"), ElementsAre("Weight=1.5"));
+    EXPECT_THAT(changed("Craft.Sealed"), ElementsAre("Sealed=true"));
+    EXPECT_THAT(changed("Craft.Items"), ElementsAre(R"(Items=["reed-1"])"));
+    EXPECT_THAT(changed("Craft.Items.0"), ElementsAre(R"(Items=["reed-1x","reed-2"])"));
+    EXPECT_THAT(changed("Craft.Slot.Tile.1"), ElementsAre(R"(Slot={"Tile":[3,5],"Name":"north"})"));
+    EXPECT_THAT(changed("Craft.Slot"), ElementsAre(R"(Slot={"Tile":[3,4]})"));
+    EXPECT_THAT(changed("Craft.Tool"), ElementsAre("Tool=1", R"(Tool="x")", "Tool={}"));
+    EXPECT_THAT(changed(R"(Craft.Items=[])"), ElementsAre("Items=[]"));
+    // Nothing to change: the request goes as it came, and the world says so.
+    EXPECT_THAT(changed("Craft.Missing"), ElementsAre());
+    EXPECT_THAT(changed("Craft.Items.5"), ElementsAre());
+    EXPECT_THROW(Online::Tamper::Parse("Craft"), std::invalid_argument);
+
+    const Online::Tamper gateway = Online::Tamper::Parse("/players/search.name");
+    EXPECT_TRUE(gateway.IsGateway());
+    EXPECT_EQ(gateway.Request, "/players/search");
+    EXPECT_EQ(gateway.Name(), "/players/search.name");
+}
+
+// The environment's tamper changes the request before any reply or answer of the journey's own matches it: what was
+// asked rightly is refused, on the game server and on the gateway alike.
+TEST_F(OnlineWorldTest, ATamperedRequestIsRefusedWhereTheRightOneIsGranted) {
+    const char* json = R"({
+        "replies": [{"to": "Craft", "when": {"RecipeId": "rope", "Materials": {"fiber": ["reed-1", "reed-2"]},
+                                             "Workbench": null}, "reply": {"OK": {}}}],
+        "web": {"/reports": {"when": {"target": "online-oskar"}, "reply": {"id": "report-1"}}}})";
+    const Messages::Craft craft{.RecipeId = "rope", .Materials = {{"fiber", {"reed-1", "reed-2"}}}};
+    const auto report = [](const Online::OnlineWorld& world) {
+        const auto transfer = HttpClient::Send(
+            {.Url = world.Url() + "/reports", .Method = "POST", .Body = R"({"target": "online-oskar"})"});
+        EXPECT_TRUE(RunUntil([&] { return transfer->IsDone(); }));
+        return transfer->Response.Status;
+    };
+    {
+        Online::OnlineWorld world(Write(json));
+        Client client(world, world.FrontendPort());
+        client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken});
+        EXPECT_THAT(client.Ask(craft), ElementsAre("OK<"));
+        EXPECT_EQ(report(world), 200);
+    }
+    for (const char* description : {"Craft.Materials.fiber", "Craft.RecipeId", "Craft.Workbench"}) {
+        setenv(Online::Tamper::Variable, description, 1);
+        Online::OnlineWorld world(Write(json));
+        unsetenv(Online::Tamper::Variable);
+        Client client(world, world.FrontendPort());
+        client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken});
+        EXPECT_THAT(client.Ask(craft), ElementsAre("Error<")) << description;
+        EXPECT_EQ(world.FrontendRefused().size(), 1u) << description;
+        EXPECT_EQ(report(world), 200);
+    }
+    Online::OnlineWorld world(Write(json));
+    world.TamperWith(Online::Tamper::Parse("/reports.target"));
+    EXPECT_EQ(report(world), 400);
+    EXPECT_TRUE(world.TakeErrors().empty());
 }
 
 TEST_F(OnlineWorldTest, AReplyAfterARequestAnswersOnlyOnceThatRequestWasHeard) {
