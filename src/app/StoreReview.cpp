@@ -45,6 +45,8 @@ void SetReviewed() {
 }
 
 void Request() {
+    // Without a store to send them to, a yes would lead nowhere: the question is not asked, and the day not spent.
+    if (OutsideAddresses::Current().StoreReviewUrl.empty()) return;
     if (IsAlreadyReviewed() || !Preferences::CheckTimePassed(LastAskedKey, SecondsBetweenQuestions)) return;
     using Logic::PlayGuide::PlayGuideSystem;
     PlayGuideSystem& guide = *PlayGuideSystem::Instance();

@@ -10,6 +10,7 @@ bool IsAlreadyReviewed();
 /// Remembers it on this device and in the player's storage on the server.
 void SetReviewed();
 
+/// Asks through the guide, only where the game has a store page to open.
 void Request();
 /// Counts as reviewed, and opens the store's page if one is configured.
 void GoToRateUrl();

@@ -1,9 +1,13 @@
 // Quests of the online service: a daily quest's reward claimed by a double click that sends one request, the card
-// greyed once it is taken, the score bar, the category's quest card on the to-do column, and the title card of a story
-// quest that opens a chapter.
+// greyed once it is taken, the score bar, the category's quest card on the to-do column, the advisor's question of a
+// rating after a score of a hundred, and the title card of a story quest that opens a chapter.
 #include "data/progress/Quests.h"
+#include "app/StoreReview.h"
+#include "core/files/AppData.h"
 #include "engine/input/KeyCode.h"
+#include "journeys/DialogueSteps.h"
 #include "journeys/Journey.h"
+#include "logic/playguide/PlayGuideSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "net/messages/progression/Quests.h"
 #include "support/client/journey/Road.h"
@@ -72,6 +76,37 @@ JOURNEY(online_quests) {
     player.WaitUntil("the quest-complete notice", [&] { return player.Read().find(fishing) != std::string::npos; }, 5);
     player.Wait(0.3);
     player.Look("quest complete notice");
+
+    player.Step("claiming a score of a hundred, after which the advisor asks for a rating");
+    // A store page is configuration: with none the question is never asked. This one is no web address, so nothing
+    // leaves the machine when it is opened.
+    player.Expect(AppData::WriteAllBytes("addresses.json", R"({"StoreReviewUrl": "market://details?id=tarvish"})"),
+                  "the store page written");
+    player.Click("MenuButton");
+    if (player.IsMobile()) player.Click("CategoryToDo");
+    player.Click("Quest");
+    const std::string hundred = "QuestGroup/Content/Page/Contents/Score/Contents/Track/Strip/Marker_2/Reward";
+    player.Wait(2.5);
+    player.Click(hundred);
+    player.WaitFor(Concat(hundred, "/Check"), 8);
+    player.Expect(std::ranges::count(heard, std::string("RequestQuestScoreReward")) == 2, "the second score claim");
+    player.Click("QuestGroup/Title/Close");
+    using Logic::PlayGuide::PlayGuideSystem;
+    player.WaitUntil(
+        "the advisor's question",
+        [] { return PlayGuideSystem::Instance()->GetCurrentEvent()->Name == "store_review_ask"; }, 8);
+    const std::string rate = Concat("Choices/", Player::Label("평가하러 가겠네"));
+    for (int line = 0; line < 4 && !player.Find(rate); ++line) {
+        player.Wait(TypedOut);
+        if (!player.Find(rate)) PressOnDialogue(player);
+    }
+    player.WaitFor(rate);
+    player.Wait(TypedOut);
+    player.Look("store review question");
+    player.Click(rate);
+    HearOut(player);
+    player.WaitUntil("the rating remembered", [] { return StoreReview::IsAlreadyReviewed(); }, 8);
+    player.Expect(std::ranges::count(heard, std::string("SetStorageItem")) > 0, "the rating kept with the account");
 
     player.Step("starting a story quest that opens a chapter");
     world.Push(Messages::QuestStarted{.Category = "sunset", .Quests = {{.Id = "light_fire"}}});

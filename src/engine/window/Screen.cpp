@@ -8,6 +8,7 @@ namespace Tarvish::Screen {
 namespace {
 
 Resolution sizeWithoutWindow = DefaultResolution;
+Resolution desktopWithoutWindow = DefaultResolution;
 bool fullScreenWithoutWindow = false;
 
 Resolution Size() {
@@ -40,11 +41,15 @@ void SetResolution(int width, int height, bool fullScreen) {
 }
 
 Resolution DesktopResolution() {
-    return Window::Current() ? Window::Current()->DesktopResolution() : DefaultResolution;
+    return Window::Current() ? Window::Current()->DesktopResolution() : desktopWithoutWindow;
+}
+
+void SetDesktopWithoutWindow(Resolution desktop) {
+    desktopWithoutWindow = desktop;
 }
 
 std::vector<Resolution> Resolutions() {
-    return Window::Current() ? Window::Current()->Resolutions() : std::vector{DefaultResolution};
+    return Window::Current() ? Window::Current()->Resolutions() : std::vector{desktopWithoutWindow};
 }
 
 Event<>& Resized() {

@@ -25,8 +25,10 @@ bool IsFullScreen();
 
 /// Asks the window for that size; without a window the size changes at once.
 void SetResolution(int width, int height, bool fullScreen = false);
-/// The size of the monitor; without one, the default size.
+/// The size of the monitor; without one, that of SetDesktopWithoutWindow.
 Resolution DesktopResolution();
+/// Without a window, the monitor's size, which is also the one size it offers; DefaultResolution at first.
+void SetDesktopWithoutWindow(Resolution desktop);
 /// The sizes that the monitor offers, smallest first.
 std::vector<Resolution> Resolutions();
 

@@ -37,6 +37,7 @@ protected:
         Platform::Install(nullptr);
         Debug::SetDebugBuild(_wasDebug);
         Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+        Screen::SetDesktopWithoutWindow(Screen::DefaultResolution);
     }
 
     /// With entries, the menu is one page of them.
@@ -183,6 +184,7 @@ TEST_F(SettingsScreen, ADropdownOpensTowardsItsRoomAndClosesOnAPickOrAPressElsew
 }
 
 TEST_F(SettingsScreen, TheWindowsRowsFollowChangesMadeElsewhere) {
+    Screen::SetDesktopWithoutWindow({1920, 1080});
     Open();
     Group->Open("screen");
     Screen::SetResolution(1100, 800);
@@ -195,6 +197,19 @@ TEST_F(SettingsScreen, TheWindowsRowsFollowChangesMadeElsewhere) {
     ScreenInfo::ToggleScreenMode();
     EXPECT_EQ(Text("resolution_pc", "Text"), "1100 x 800");
     EXPECT_FALSE(Control("resolution_pc").Get<DropdownWidget>()->IsDisabled());
+}
+
+TEST_F(SettingsScreen, AWindowOnADisplayTooSmallForEverySizeOnOfferShowsItsSizeAndOpensNoEmptyList) {
+    Screen::SetDesktopWithoutWindow({1280, 720});
+    Open();
+    Group->Open("screen");
+    RunFrames(2);
+    EXPECT_EQ(Text("resolution_pc", "Text"), "1280 x 720");
+    auto& sizes = *Control("resolution_pc").Get<DropdownWidget>();
+    EXPECT_TRUE(sizes.Options.empty());
+    EXPECT_TRUE(sizes.IsDisabled());
+    Click(Control("resolution_pc"));
+    EXPECT_FALSE(sizes.IsOpened());
 }
 
 TEST_F(SettingsScreen, ALanguageWaitsForTheScreenToCloseWhateverPageItClosesOn) {

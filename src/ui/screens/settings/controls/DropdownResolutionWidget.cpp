@@ -12,7 +12,7 @@ DEFINE_COMPONENT(DropdownResolutionWidget);
 void DropdownResolutionWidget::OnAwake() {
     DropdownWidget::OnAwake();
     // The mode can change while the size stays.
-    ConfigInstance::ValueChanged.Add(this, [this] { SetDisabled(Screen::IsFullScreen()); });
+    ConfigInstance::ValueChanged.Add(this, [this] { SetDisabled(!IsChoosable()); });
 }
 
 void DropdownResolutionWidget::OnEnable() {
@@ -32,7 +32,12 @@ void DropdownResolutionWidget::Init(std::shared_ptr<ValueSetting> entry, std::ve
 
 void DropdownResolutionWidget::FollowWindow() {
     SetValue(ScreenInfo::GetCurrentScreenSize().ToString());
-    SetDisabled(Screen::IsFullScreen());
+    SetDisabled(!IsChoosable());
+}
+
+bool DropdownResolutionWidget::IsChoosable() const {
+    // A display too small for every size the game offers would open an empty list: the window's size is only shown.
+    return !Screen::IsFullScreen() && !Options.empty();
 }
 
 } // namespace Tarvish

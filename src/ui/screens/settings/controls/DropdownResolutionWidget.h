@@ -7,7 +7,8 @@
 
 namespace Tarvish {
 
-/// Full screen always has the desktop's size, so the control is disabled then.
+/// Full screen always has the desktop's size, so the control is disabled then, and so it is when the display offers no
+/// size large enough.
 class DropdownResolutionWidget : public DropdownWidget {
     COMPONENT(DropdownResolutionWidget, DropdownWidget)
 
@@ -23,6 +24,7 @@ private:
     void OnEnable() override;
     std::string Localize(const std::string& option) const override { return option; }
     void FollowWindow();
+    bool IsChoosable() const;
 
     bool _init = false;
 };
