@@ -22,6 +22,7 @@
 #include "logic/combat/CombatSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "prologue/PrologueManager.h"
 #include "render/cutscene/Loader.h"
 #include "render/cutscene/RandomBoxScene.h"
 #include "render/screen/PostProcessVolume.h"
@@ -264,6 +265,37 @@ JOURNEY(developer_tools) {
 }
 
 /// The server's switches, skills and collectibles, which only an online server knows.
+/// The train's jumps are console commands: the bar that opens the console is there in the prologue too.
+JOURNEY(developer_prologue) {
+    Debug::SetDebugBuild(true);
+    Road::PressStart(player);
+    player.WaitUntilGone("PrologueCurtain");
+
+    player.Step("showing the developer bar on the train");
+    player.Click("MenuButton");
+    player.Wait(0.4);
+    player.Click("MenuPanel/Config");
+    player.WaitFor("ConfigGroup/Tabs/default");
+    player.Click("hide_debug_ui/Knob");
+    player.Wait(0.5);
+    player.Click("ConfigGroup/Close");
+    player.WaitFor("DevelopmentGroup/Console");
+    player.Look("developer_prologue_bar");
+
+    player.Step("jumping past the meal from the console");
+    player.Click("DevelopmentGroup/Console");
+    player.WaitFor("DevelopmentConsoleGroup/Window/Input");
+    player.Type("p3");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the prologue past its meal, with the axe", [] {
+        return PrologueManager::HasInstance() &&
+               PrologueManager::Instance()->CurrentPhase() == PrologueManager::ProloguePhase::AfterScoop;
+    });
+    player.Click("DevelopmentGroup/Console");
+    player.WaitUntilGone("DevelopmentConsoleGroup/Window/Input");
+    player.Look("developer_prologue_jumped");
+}
+
 JOURNEY(developer_online) {
     Debug::SetDebugBuild(true);
     Online::OnlineWorld world(Online::Fixture::Named("developer"));
