@@ -8,6 +8,7 @@
 #include "actors/movement/PathMovable.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
@@ -19,6 +20,7 @@
 #include "journeys/Journey.h"
 #include "journeys/MapSteps.h"
 #include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionUtil.h"
 #include "net/Connections.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/players/Revival.h"
@@ -28,9 +30,11 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/playguide/NavigateGroup.h"
 #include "ui/screens/playguide/TargetFloatingNode.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "world/environment/TimeGauge.h"
 
@@ -78,6 +82,37 @@ JOURNEY(animals) {
     std::map<ClientAnimalActor*, Vector3> homes;
     for (ClientAnimalActor* actor : AmbientAnimals()) homes[actor] = actor->GetNode()->Position();
     player.Look("animals");
+
+    player.Step("tapping an animal, which only an online server lets the player tame or hunt");
+    const AnimalBehavior* animal = nullptr;
+    const auto inTheOpen = [&] {
+        for (ClientAnimalActor* actor : AmbientAnimals()) {
+            const auto* body = actor->GetNode()->Get<AnimalBehavior>();
+            if (!body) continue;
+            const Vector2 at(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(body->GetNode())));
+            // Away from the edges, where the gauges, the map and the buttons are.
+            const Vector2 screen(Screen::Width(), Screen::Height());
+            bool passed = false;
+            if (glm::all(glm::greaterThan(at, screen * 0.2f)) && glm::all(glm::lessThan(at, screen * 0.7f)) &&
+                !EventCamera::Raycast(at) &&
+                !InteractionUtil::PickingObject(nullptr, MainCamera::Instance()->ScreenPointToRay(at), at, passed))
+                animal = body;
+        }
+        return animal != nullptr;
+    };
+    for (int step = 0; step < 30 && !inTheOpen(); ++step) {
+        const auto nearest = std::ranges::min(AmbientAnimals(), {}, [](const ClientAnimalActor* actor) {
+            return glm::distance(actor->GetNode()->Position(), Here());
+        });
+        Road::StepToward(player, Here(), nearest->GetNode()->Position(), 0.3);
+    }
+    player.Expect(inTheOpen(), "an animal in the open on the screen");
+    player.ClickAt(Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(animal->GetNode()))));
+    const std::string onlineOnly = L10N::T::_("야생 동물은 온라인 서버에서만 길들이거나 사냥할 수 있습니다.");
+    player.WaitUntil("the player told why nothing more happens",
+                     [&] { return player.Read().find(onlineOnly) != std::string::npos; });
+    player.Expect(!InteractionMenuListWidgetBase::IsShow, "no ring of what stands behind the animal");
+    player.Look("animal_tapped");
 
     player.Step("walking while an animal moves from its place");
     Road::Walk(player, 1);

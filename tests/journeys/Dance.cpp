@@ -94,6 +94,9 @@ JOURNEY(dance) {
     player.Expect(player.Read("MiniGameDanceGroup/Game/Lane/Countdown").find(L10N::T::_("준비하세요!")) !=
                       std::string::npos,
                   "the countdown shows");
+    player.Expect(player.Read("MiniGameDanceGroup/Game/Score/Title") == L10N::T::_("점수"),
+                  Concat("the running score titled in the player's language, not ",
+                         player.Read("MiniGameDanceGroup/Game/Score/Title")));
 
     player.Step("hitting three notes in time");
     const std::vector<DanceNoteData> notes = Chart();
@@ -126,6 +129,10 @@ JOURNEY(dance) {
                   Concat("the result shows the run's score, not ", shown));
     player.Expect(told.size() == 1 && shown == L10N::T::Format("{0:N0}", static_cast<long long>(told.front())),
                   Concat("the server told the score that the result shows, ", shown));
+    // Titled in the player's language, as the running score was.
+    player.Expect(
+        player.Read("MiniGameDanceGroup/End/Card/Title") == L10N::T::GetParticularString("result", "점수"),
+        Concat("the result titled in the player's language, not ", player.Read("MiniGameDanceGroup/End/Card/Title")));
     player.Wait(0.6);
     player.Look("dance result");
 

@@ -1,5 +1,7 @@
 #include "logic/building/Blueprint.h"
 
+#include "app/GameManager.h"
+
 #include "core/colors/ColorExtensions.h"
 #include "core/shared/System.h"
 #include "core/text/IconMap.h"
@@ -54,6 +56,13 @@ int BlueprintSlot::GetSlotCountModifier(Point2 size) const {
     if (SizeFactor.IsEmpty()) return 1;
     const int modifier = SizeFactor.Evaluate<int>({{"x", size.x}, {"y", size.y}});
     return modifier != 0 ? modifier : 1;
+}
+
+std::string Blueprint::ShownDescription() const {
+    // The fire is lit anywhere; food is cooked on it by an online server.
+    if (Id == "campfire" && GameManager::ClusterMode != ClusterMode::Online)
+        return L10N::T::_("불을 피워 둘 수 있습니다. 음식은 온라인 서버에서만 익힐 수 있습니다.");
+    return Description;
 }
 
 Blueprint::Blueprint(const std::string& id, const Yaml::Blueprint& record, const std::string& remodelingId,

@@ -80,6 +80,8 @@ public:
     int EntityType = 0;
     bool Permanent = false;
     std::string Description;
+    /// The description as the panels show it: on a local island it promises nothing that only an online server does.
+    std::string ShownDescription() const;
     int PostprocessTime = 0;
     /// The server's components, then the client's own.
     std::vector<std::string> Components;

@@ -49,7 +49,7 @@ std::vector<InputKeyboard::Binding> InputKeyboard::DefaultBindings() {
         bindPlain(Layer::TitleUI, {{enter, SelectCurrentCell}});
     }
     bind(Layer::InputText, Trigger::Down, Modifier::LeftControl, {{Key::A, SelectAllChatInput}});
-    bind(~Layer::TitleUI, Trigger::Down, Modifier::LeftControl, {{Key::Tab, ChatTabSwitch}});
+    bind(~(Layer::TitleUI | Layer::Curtain), Trigger::Down, Modifier::LeftControl, {{Key::Tab, ChatTabSwitch}});
     bindPlain(Layer::InputText, {{Key::Escape, InputUIFocusOut}});
 
     // Screens

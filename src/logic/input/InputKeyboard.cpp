@@ -15,9 +15,9 @@ namespace Tarvish {
 namespace {
 
 constexpr InputLayer LayersByUrgency[] = {
-    InputLayer::WebBrowsing,   InputLayer::InputText,   InputLayer::ModalPopupUI, InputLayer::GuideUI,
-    InputLayer::BuildGridUI,   InputLayer::MiniGame,    InputLayer::FullscreenUI, InputLayer::TitleUI,
-    InputLayer::InteractionUI, InputLayer::InventoryUI,
+    InputLayer::Curtain, InputLayer::WebBrowsing,   InputLayer::InputText,   InputLayer::ModalPopupUI,
+    InputLayer::GuideUI, InputLayer::BuildGridUI,   InputLayer::MiniGame,    InputLayer::FullscreenUI,
+    InputLayer::TitleUI, InputLayer::InteractionUI, InputLayer::InventoryUI,
 };
 
 InputTrigger FiredTrigger(const KeySet& keys) {

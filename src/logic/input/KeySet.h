@@ -7,11 +7,12 @@
 
 namespace Tarvish {
 
-/// What the screens make of the keyboard at the moment. The current layer is one bit; a binding has a mask.
+/// What the screens make of the keyboard at the moment. The current layer is one bit; a binding has a mask. Curtain is
+/// a card over the whole game that a key lifts: the key is the card's, and nothing under it hears it.
 FLAGS_ENUM(InputLayer, None = 0, GamePlay = 1, FullscreenUI = 2, InteractionUI = 4, InventoryUI = 8, BuildGridUI = 16,
            InputText = 32, TitleUI = 64, GuideUI = 128, ModalPopupUI = 256, WebBrowsing = 512, Prologue = 1024,
-           MiniGame = 2048, All = -1, Default = GamePlay | FullscreenUI | InteractionUI | InventoryUI,
-           AllButText = ~InputText, Menu = ~(InputText | GuideUI | ModalPopupUI | WebBrowsing),
+           MiniGame = 2048, Curtain = 4096, All = -1, Default = GamePlay | FullscreenUI | InteractionUI | InventoryUI,
+           AllButText = ~InputText, Menu = ~(InputText | GuideUI | ModalPopupUI | WebBrowsing | Curtain),
            Controllable = Menu & ~MiniGame);
 
 FLAGS_ENUM(InputModifier, None = 0, LeftAlt = 1, LeftCommand = 2, LeftControl = 4, LeftShift = 8, RightAlt = 16,

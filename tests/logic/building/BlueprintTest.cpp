@@ -1,5 +1,6 @@
 #include "logic/building/Blueprint.h"
 
+#include "app/GameManager.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
 #include "net/messages/structures/ArtifactDisplay.h"
@@ -11,6 +12,7 @@ namespace {
 
 using Shared::Etc::Rotation;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 Yaml::ArtifactPrototype Prototype(std::vector<int> size, std::vector<std::vector<int>> effectTiles = {}) {
     Yaml::ArtifactPrototype prototype;
@@ -96,6 +98,21 @@ TEST(Blueprint, KeepsThePlacementRulesOfItsStructure) {
     EXPECT_THAT(blueprint.Components, ElementsAre("Modular", "Shelter"));
     EXPECT_TRUE(blueprint.IsModular);
     EXPECT_EQ(blueprint.UnoccupiableTiles, (std::vector<Point2>{{1, 2}}));
+}
+
+TEST(Blueprint, TheCampfirePromisesCookingOnlyWhereAnOnlineServerCooks) {
+    Yaml::Blueprint record;
+    Blueprint campfire("campfire", record), chair("chair", record);
+    campfire.Description = chair.Description = "몸을 녹이고 음식을 익힐 수 있습니다.";
+    const ClusterMode before = GameManager::ClusterMode;
+    GameManager::ClusterMode = ClusterMode::Online;
+    EXPECT_EQ(campfire.ShownDescription(), campfire.Description);
+    for (const ClusterMode local : {ClusterMode::Offline, ClusterMode::Editable}) {
+        GameManager::ClusterMode = local;
+        EXPECT_THAT(campfire.ShownDescription(), HasSubstr("온라인 서버에서만")) << EnumName(local);
+        EXPECT_EQ(chair.ShownDescription(), chair.Description);
+    }
+    GameManager::ClusterMode = before;
 }
 
 } // namespace

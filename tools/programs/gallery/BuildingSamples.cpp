@@ -91,6 +91,11 @@ void ShowBathHut(Node& screen) {
     ShowBuildPanelOn(screen, "bathhouse");
 }
 
+/// The campfire, whose cooking a local island does not offer.
+void ShowCampfire(Node& screen) {
+    ShowBuildPanelOn(screen, "campfire");
+}
+
 /// The creative island's natural objects on the build panel, after the structures under their category's name.
 void ShowNaturalPanel(Node& screen) {
     const ClusterMode wasMode = std::exchange(GameManager::ClusterMode, ClusterMode::Editable);
@@ -106,6 +111,7 @@ const bool registered = AddSample("ui/screens/building/BuildGridGroup", ShowPlac
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowNaturalPanel, "natural_panel") &&
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowBuildPanel, "build_panel") &&
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowBathHut, "bath_hut") &&
+                        AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowCampfire, "campfire") &&
                         AddSample("ui/screens/building/ArtifactGodModeGroup", ShowGodMode);
 
 } // namespace

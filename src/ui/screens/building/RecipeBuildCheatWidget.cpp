@@ -72,10 +72,11 @@ void RecipeBuildCheatWidget::Show(const Building::Blueprint& blueprint) {
     GetNode()->SetActive(true);
     _blueprint = &blueprint;
 
-    const bool described = !blueprint.Description.empty();
+    const std::string description = blueprint.ShownDescription();
+    const bool described = !description.empty();
     _descriptionWidget->GetNode()->SetActive(described);
     if (described) {
-        _descriptionLabel->SetText(blueprint.Description);
+        _descriptionLabel->SetText(description);
         _descriptionWidget->SetHeight(int(_descriptionLabel->PrintedSize().y) + DescriptionPadding);
     }
 

@@ -317,7 +317,7 @@ void RecipeInfoWidget::ShowRecipeDetailInfo(const Crafting::Recipe& recipe) {
 }
 
 void RecipeInfoWidget::ShowBlueprintDetailInfo(const Building::Blueprint& blueprint) {
-    SetHeader(blueprint, blueprint.Description);
+    SetHeader(blueprint, blueprint.ShownDescription());
     SetRemainTime(0);
 
     BeginConditionSetting();

@@ -7,10 +7,13 @@
 #include "data/islands/RegionTemplates.h"
 #include "engine/base/Time.h"
 #include "logic/explore/Region.h"
+#include "logic/input/InputKeyboard.h"
+#include "logic/input/InputSystem.h"
 #include "logic/memos/MemoSystem.h"
 #include "net/messages/map/Archipelago.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
@@ -50,8 +53,13 @@ std::vector<std::string> Subtitles(Shared::Region::Biome biome) {
 } // namespace
 
 void DefaultLoadingCurtain::OnEnable() {
-    EventCamera::Pressed.Add(this, [this] { _isTap = true; });
+    // Only a press on the card lifts it: the card takes that press, and the world under it never hears of it, nor of
+    // the key that lifts it.
+    EventCamera::Pressed.Add(this, [this](Node* pressed, bool down) {
+        if (down && TesselTools::IsChild(GetNode(), pressed)) _isTap = true;
+    });
     EventCamera::KeyPressed.Add(this, [this] { _isTap = true; });
+    HoldKeys();
     Cover();
     SetState(LoadingState::Open);
     StartRoutine(CoShowRoutine());
@@ -63,7 +71,15 @@ void DefaultLoadingCurtain::OnDisable() {
     Uncover();
 }
 
+void DefaultLoadingCurtain::HoldKeys() {
+    if (!InputSystem::HasInstance() || _keysHeldOn.Get() == InputSystem::Instance()) return;
+    _keysHeldOn = InputSystem::Instance();
+    _keysHeldOn->Keyboard->ClaimLayer(
+        InputLayer::Curtain, {this, [this] { return IsActiveAndEnabled() && State() != LoadingState::Closed; }});
+}
+
 void DefaultLoadingCurtain::OnUpdate() {
+    HoldKeys(); // The session's systems may be made anew under the card.
     if (!_isRegionLoaded) _isRegionLoaded = TryUpdateRegionInfo();
 }
 

@@ -11,6 +11,8 @@
 
 namespace Tarvish {
 
+class InputSystem;
+
 class DefaultLoadingCurtain : public LoadingCurtainBase {
     COMPONENT(DefaultLoadingCurtain, LoadingCurtainBase)
 
@@ -47,6 +49,8 @@ private:
     /// The memo that it shows, if any.
     std::optional<std::pair<Yaml::MemoType, int>> UpdateMemoText();
     void ShowWaiting(bool isLoading);
+    /// Keeps the keys from the game under the card while it is up.
+    void HoldKeys();
 
     RegionInfo _regionInfo;
     GameTipInfo _gameTipInfo;
@@ -56,6 +60,7 @@ private:
 
     bool _isRegionLoaded = false;
     bool _isTap = false;
+    Ref<InputSystem> _keysHeldOn;
 };
 
 } // namespace Tarvish

@@ -10,6 +10,7 @@
 
 #include "actors/ImmovableBase.h"
 #include "actors/ObjectIdentifier.h"
+#include "actors/animals/ClientAnimalActor.h"
 #include "actors/character/CharacterBehavior.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
@@ -21,6 +22,7 @@
 #include "core/enums/Enums.h"
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
+#include "engine/scene/Scene.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
@@ -35,9 +37,11 @@
 #include "net/Connections.h"
 #include "net/messages/world/Terrain.h"
 #include "render/camera/CameraController.h"
+#include "render/camera/MainCamera.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleUI.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 
@@ -51,6 +55,8 @@ using Interaction = InteractionData::Interaction;
 
 constexpr float CameraSeconds = 0.3f;
 constexpr float WarpFindSeconds = 5;
+/// How near an animal a tap must land, in interface units, to be taken as meant for it.
+constexpr float WildAnimalReach = 48;
 constexpr Color AllyOutline = Colors::White;
 constexpr Color EnemyOutline{1, 0, 0, 1};
 
@@ -248,6 +254,8 @@ void InteractionGroup::OnTouchPickingObject(const InputCommandMessage& message) 
         bool passedSelected = false;
         Node* selected = _selectedPickingObject ? _selectedPickingObject->Target() : nullptr;
         Node* picked = InteractionUtil::PickingObject(selected, message.PickingRay, touch.CurrentPos, passedSelected);
+        // What is drawn in front is what the player tapped: an animal before a tree is not the tree.
+        if (WildAnimalInFront(touch.CurrentPos, picked)) return System().SetInteractionTarget(std::nullopt);
         if (picked) {
             if (Platform::Instance().UsePCUI() && player->IsMoving.Value() && !System().IsIgnoreInteraction())
                 PlayerController::Instance()->StopMove();
@@ -260,6 +268,23 @@ void InteractionGroup::OnTouchPickingObject(const InputCommandMessage& message) 
         return;
     }
     System().SetInteractionTarget(target);
+}
+
+bool InteractionGroup::WildAnimalInFront(Vector2 tapped, const Node* picked) {
+    // The island's own animals roam only on this screen, and nothing is done with them but on an online server,
+    // whose animals are its own. Offline a tap on one walks there, and the player is told why nothing more happens.
+    if (GameManager::ClusterMode == ClusterMode::Online) return false;
+    const float reach = WildAnimalReach * UIRoot::PixelDensity();
+    // Depths along the camera's view, in the z of a screen position.
+    const float pickedDepth =
+        picked ? MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(picked)).z : 0;
+    for (const ClientAnimalActor* actor : Scene::FindAll<ClientAnimalActor>()) {
+        const Vector3 body = MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(actor->GetNode()));
+        if (glm::distance(Vector2(body), tapped) > reach || (picked && pickedDepth < body.z)) continue;
+        UIManager::SystemMsg(L10N::T::_("야생 동물은 온라인 서버에서만 길들이거나 사냥할 수 있습니다."));
+        return true;
+    }
+    return false;
 }
 
 void InteractionGroup::OnSelectInteractionTarget(const InteractionObject* target) {

@@ -48,6 +48,9 @@ private:
     void OnSelectInteractionTarget(const InteractionObject* target);
     void OnHoverPickingObject(const InputCommandMessage& message);
     void OnTouchPickingObject(const InputCommandMessage& message);
+    /// Offline, whether the tap was on one of the island's animals, drawn in front of what it would pick; says why
+    /// nothing can be done with the animal.
+    static bool WildAnimalInFront(Vector2 tapped, const Node* picked);
     void OnStartMove();
 
     Link<InteractionMenuListWidgetBase> _interactionMenu;

@@ -72,8 +72,8 @@ const bool hooked = ScreenHooks::Add("MiniGameDanceGroup", [](const Owner& owner
 
 void MiniGameDanceGroup::OnStart() {
     UIBase::OnStart();
-    _finalScoreTitleLabel->SetText(L10N::T::_("SCORE"));
-    _scoreTitleLabel->SetText(L10N::T::_("Score"));
+    _finalScoreTitleLabel->SetText(L10N::T::GetParticularString("result", "점수"));
+    _scoreTitleLabel->SetText(L10N::T::_("점수"));
     OnOpenSucceed.Add(this, [this] {
         _isShow = true;
         OpenWindow(MiniGameStatus::Mode::Game);

@@ -5,6 +5,7 @@
 #include "engine/app/Handset.h"
 #include "engine/base/Time.h"
 #include "prologue/ConditionalText.h"
+#include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -20,7 +21,10 @@ constexpr float TapSeconds = 3;
 } // namespace
 
 void PrologueLoadingCurtain::OnEnable() {
-    EventCamera::Pressed.Add(this, [this](Node*, bool) { _isTap = true; });
+    // Only a press on the card moves it on, and the card keeps that press from what lies under it.
+    EventCamera::Pressed.Add(this, [this](Node* pressed, bool down) {
+        if (down && TesselTools::IsChild(GetNode(), pressed)) _isTap = true;
+    });
     Cover();
     StartRoutine(CoShow());
     SetState(LoadingState::Open);
