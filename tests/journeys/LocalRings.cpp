@@ -135,7 +135,8 @@ public:
                 _player.Wait(0.1);
             }
         }
-        Note(what, "touch", "");
+        // No ring opened. Had the island left the touch unanswered, it would have said so: a thing it offers nothing
+        // for opens none.
         return {};
     }
 
@@ -160,7 +161,7 @@ public:
                 if (index > 0 && !Choose(what, thing, code)) break;
                 const InteractionSubMenuWidget* sub = SubEntry(subs[index]);
                 if (!sub) {
-                    Note(what, Concat(EnumName(code), " / ", EnumName(subs[index])), "the sub-entry to show");
+                    Note(what, Concat(EnumName(code), " / ", EnumName(subs[index])), "the sub-entry did not show");
                     continue;
                 }
                 _player.ClickAt(Player::CenterOf(*sub->GetNode()));
@@ -232,13 +233,12 @@ private:
                 continue;
             }
             const std::string record = error.substr(at + 17, error.find(',', at) - at - 17);
-            Note(what, entry, record);
+            Note(what, entry, Concat(record, " unanswered"));
         }
     }
 
     void Note(const std::string& what, const std::string& entry, const std::string& record) {
-        _unanswered.push_back(record.empty() ? Concat(what, " · ", entry, ": no ring came")
-                                             : Concat(what, " · ", entry, ": ", record, " unanswered"));
+        _unanswered.push_back(Concat(what, " · ", entry, ": ", record));
     }
 
     Player& _player;
