@@ -135,10 +135,11 @@ JOURNEY(online_pet_screen) {
     player.Step("calling a pet out");
     ShowTab(player, PetOwnType::Holding);
     Pick(player, "Clover");
-    // The fixture answers only a call of this very pet; any other would fail the journey as unexpected.
+    // The fixture answers only a call of this very pet; a call of another is refused, and the player told so.
     player.ClickAt(Player::CenterOf(*Screen()->Information().ActionButton().GetNode()));
-    // The screen closes once the server has called the pet out.
+    // The screen closes as the call goes out.
     player.WaitUntil("the screen closed", [] { return !Screen()->IsOpened(); }, 5);
+    Road::ExpectNotRefused(player, world, "SpawnPet");
 }
 
 /// A pet kept in a cage on another island: the panel names the island and shows its colour and biome.

@@ -664,6 +664,8 @@ JOURNEY(online_riding) {
     const auto last = [&](const char* name) { return std::ranges::find(asked.rbegin(), asked.rend(), name); };
     player.Expect(!RidesMossy() && heard("Unmount") == 2 && last("DestructArtifact") < last("Unmount"),
                   "the rider down before the removal was asked");
+    // The removal of that very fence is what the server grants; another would be refused, and the player told so.
+    Road::ExpectNotRefused(player, world, "DestructArtifact");
     player.Wait(0.5);
     player.Look("riding_action_after_dismount");
 }

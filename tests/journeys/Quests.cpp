@@ -35,6 +35,10 @@ JOURNEY(online_quests) {
     player.Look("quests");
     const std::string subject = Yaml::QuestsYml::Get("daily_gathering")->Subject;
     player.Expect(player.Read(std::string(Cards)).find(subject) != std::string::npos, "the reached quest first");
+    // The day's score as the server gave it.
+    player.WaitUntil("the day's score of 10", [&] {
+        return player.Read("QuestGroup/Content/Page/Contents/Score/Contents/Total").find("10") != std::string::npos;
+    });
 
     player.Step("claiming a reward with two quick clicks");
     const Vector2 take = Player::CenterOf(player.WaitFor(button));

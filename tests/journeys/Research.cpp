@@ -109,6 +109,8 @@ JOURNEY(online_research) {
     player.Expect(!Screen()->Page().StartButton().IsDisabled(), "the chosen research to be startable");
     player.Click("ResearchGroup/Content/Page/Bottom/Start");
     Confirm(player);
+    // A start of another research, or at another bench, is refused, and the player told so.
+    Road::ExpectNotRefused(player, world, "StartPersonalResearch");
     player.WaitUntil("the start request", [&] { return world.TimesGranted("StartPersonalResearch") == 1; });
     const double now = Time::Unix();
     world.Push(Messages::StatusEffects{

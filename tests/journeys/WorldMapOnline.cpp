@@ -128,7 +128,10 @@ void LeaveByTheSelector(Player& player, const Online::OnlineWorld& world) {
     player.Look("world_map_buttons");
 
     player.Step("claiming the reward for every point explored");
-    const auto& reward = *UIManager::FindScript<WorldMapGroup>()->GetNode()->GetInChildren<ExploreReward>();
+    // The reward shows only once the count of the island's points has come.
+    const ExploreReward* shown = UIManager::FindScript<WorldMapGroup>()->GetNode()->GetInChildren<ExploreReward>();
+    player.Expect(shown != nullptr, "the reward for the points explored");
+    const ExploreReward& reward = *shown;
     player.Expect(reward.State() == ExploreReward::RewardState::Available, "the reward ready to claim");
     player.Click("WorldMapGroup/Buttons/Explored/Reward/Item");
     player.WaitUntil("the reward received", [&] { return reward.State() == ExploreReward::RewardState::Received; });
