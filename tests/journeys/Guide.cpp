@@ -164,6 +164,24 @@ void ExpectHandOverButton(Player& player, std::string_view what, const std::func
                   Concat("the word of ", what, " to be left uncovered by the hand"));
 }
 
+/// The hand points up at the lower edge of a menu entry and leaves its word uncovered.
+void ExpectHandUnderEntry(Player& player, std::string_view entry) {
+    player.WaitUntil(Concat("the hand to point up at ", entry), [&] {
+        const Node* hand = player.Find("Pointer/Hand");
+        const Node* aim = player.Find(entry);
+        return hand && hand->IsActive() && aim &&
+               glm::distance(Player::CenterOf(*hand), Player::PointOn(*aim, Vector2(0.5f, 0))) <= HandReach;
+    });
+    const Node* finger = player.Find("Pointer/Hand/Finger");
+    const auto* word = player.Find(entry)->GetInChildren<UILabel>();
+    player.Expect(finger && word, Concat("the hand and the word of ", entry));
+    const Vector2 one = Player::PointOn(*finger, Vector2(0.2f)), other = Player::PointOn(*finger, Vector2(0.8f));
+    const Rect hand = Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+    const Vector2 middle = Player::CenterOf(*word->GetNode()), half = word->PrintedSize() / 2.0f;
+    player.Expect(!hand.Overlaps(Rect::FromCorners(middle - half, middle + half)),
+                  Concat("the word of ", entry, " to be left uncovered by the hand"));
+}
+
 int ShownMetres(Player& player) {
     const std::string text = player.Read("Distance/Text");
     return Strings::TryInt(Strings::Trim(Strings::RemoveFromEnd(text, " m"))).value_or(-1);
@@ -257,7 +275,7 @@ void OpenTheBag(Player& player) {
     ExpectHandOn(player, "MenuButton");
     player.Look("hand_on_menu");
     player.Click("MenuButton");
-    ExpectHandOn(player, "Inventory");
+    ExpectHandUnderEntry(player, "Inventory");
     player.Look("hand_on_bag");
     player.Click("Inventory");
     WaitForEvent(player, "offline_shore");
@@ -496,7 +514,7 @@ JOURNEY(guide_creative) {
     ExpectHandOn(player, "MenuButton");
     if (player.IsMobile()) {
         player.Click("MenuButton");
-        ExpectHandOn(player, "Craft");
+        ExpectHandUnderEntry(player, "Craft");
         player.Look("hand_on_craft");
         player.Click("Craft");
     } else {
@@ -529,7 +547,7 @@ JOURNEY(guide_creative) {
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
     ExpectHandOn(player, "MenuButton");
     player.Click("MenuButton");
-    ExpectHandOn(player, "Craft");
+    ExpectHandUnderEntry(player, "Craft");
     player.Click("Craft");
     player.WaitFor("RecipeSelectorGroup/Content/Categories");
     const auto selector = [] { return UIManager::FindScript<RecipeSelectorGroup>(); };
@@ -582,7 +600,8 @@ JOURNEY(guide_creative) {
     HearOut(player);
     ExpectHandOn(player, "MenuButton");
     player.Click("MenuButton");
-    ExpectHandOn(player, "WarpShop");
+    ExpectHandUnderEntry(player, "WarpShop");
+    player.Look("hand_on_market");
     player.Click("WarpShop");
     player.WaitUntil("the guide to reach its end", [] { return CurrentEvent() != "editable_market"; }, 20);
     player.Wait(1);
@@ -1206,7 +1225,7 @@ JOURNEY(guide_tutorial) {
     HearOut(player);
     ExpectHandOn(player, "MenuButton");
     player.Click("MenuButton");
-    ExpectHandOn(player, "Skill");
+    ExpectHandUnderEntry(player, "Skill");
     player.Look("hand_on_skills");
     player.Click("Skill");
     player.WaitUntil("the level's flow to end", [] { return CurrentEvent() != "tutorial_level"; }, 20);

@@ -6,6 +6,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/menu/MenuWidget.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish::UI::PlayGuide::ClickTarget {
 
@@ -41,7 +42,15 @@ void LocatorMenu::UpdateTargetTransform() {
     } else if (CurrentPhase == "select_menu") {
         const MenuWidget* entry = _menu ? _menu->GetMenuItem(_menuType) : nullptr;
         if (!entry && _menu && _parentMenu) entry = _menu->GetMenuItem(*_parentMenu);
-        SetTargetTransform(entry ? entry->GetNode() : nullptr);
+        Node* node = entry ? entry->GetNode() : nullptr;
+        SetTargetTransform(node);
+        // An entry's word fills its middle: unless the event places the hand itself, it points up at the entry's
+        // lower edge from below, and leaves the word it asks for to be read.
+        const auto given = GetParameters().find(CurrentPhase);
+        if (given == GetParameters().end() || (given->second.X == 0 && given->second.Y == 0)) {
+            const auto* widget = node ? node->Get<UIWidget>() : nullptr;
+            CurrentParameter.Y = widget ? -static_cast<float>(widget->Height()) / 2 : 0;
+        }
     }
 }
 
