@@ -123,9 +123,10 @@ private:
 /// The tribe's cell in the atlas, once it has one.
 std::optional<Point2> TribeCell() {
     UI::EmblemAtlas* atlas = ClanSystem::EmblemAtlas();
-    std::optional<Point2> found;
-    if (atlas) ClanSystem::GetEmblem(TribeId, {Forever(), [&found](Point2 cell) { found = cell; }});
-    return found && found->x >= 0 && found->y >= 0 ? found : std::nullopt;
+    // An emblem not yet in the atlas answers later, when this call has long returned.
+    const auto found = std::make_shared<std::optional<Point2>>();
+    if (atlas) ClanSystem::GetEmblem(TribeId, {Forever(), [found](Point2 cell) { *found = cell; }});
+    return *found && (*found)->x >= 0 && (*found)->y >= 0 ? *found : std::nullopt;
 }
 
 bool AtlasHolds(Point2 cell, const Image& picture) {
