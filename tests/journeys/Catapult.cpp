@@ -157,6 +157,7 @@ JOURNEY(catapult) {
     player.Step("manning the catapult");
     StructureRing::Choose(player, *Find(CatapultId), Interaction::MountVehicle);
     player.WaitUntil("the request to man it", [&] { return Heard(world, "MountVehicle"); }, 20);
+    Road::ExpectNotRefused(player, world, "MountVehicle");
     world.Push(Manning(world, true));
     player.WaitUntil("the mounted view", [] { return Screen().BattleView == View::Mount; }, 10);
     player.Wait(0.8);
@@ -234,6 +235,7 @@ JOURNEY(catapult) {
     player.Step("leaving the catapult");
     player.Press(KeyCode::Escape);
     player.WaitUntil("the request to leave", [&] { return Heard(world, "UnmountVehicle"); });
+    Road::ExpectNotRefused(player, world, "UnmountVehicle");
     world.Push(Manning(world, false));
     player.WaitUntil("the normal view", [] { return Screen().BattleView == View::Normal; }, 10);
     player.Expect(!CatapultRangeView::Instance()->IsShown(), "the reach no longer drawn");
