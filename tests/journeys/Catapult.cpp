@@ -180,6 +180,7 @@ JOURNEY(catapult) {
     player.Step("throwing a stone that lands with the damage");
     player.ClickAt(GroundFromCatapult(ThrowDistance));
     player.WaitUntil("the throw asked for", [&] { return Heard(world, "FireProjectileFromVehicle"); });
+    Road::ExpectNotRefused(player, world, "FireProjectileFromVehicle");
     const double now = Connections::Frontend().GetBufferedServerTime();
     const Vector3 target =
         Terrain::Util::ClientPositionToWorldPosition(Find(CatapultId)->Center() + Downrange * ThrowDistance);
