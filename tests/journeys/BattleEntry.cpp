@@ -105,6 +105,8 @@ JOURNEY(online_battle_entry) {
     player.WaitUntil(
         "the target reported and the first blow sent",
         [&] { return Heard(world, "SelectBattleTarget") && Heard(world, "UseBattleAction"); }, 20);
+    // The server takes the boar as the target: a refusal would say so over the fight.
+    Road::ExpectNotRefused(player, world, "SelectBattleTarget");
     player.WaitUntil("the first blow to begin the battle, as the server grants it",
                      [] { return CombatSystem::Instance()->CombatMode(); });
     player.WaitUntil("the ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });

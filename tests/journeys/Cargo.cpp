@@ -90,10 +90,6 @@ bool InBag(std::string_view id) {
                                [&](const auto& item) { return item->Id == id; });
 }
 
-bool Heard(const Online::OnlineWorld& world, std::string_view request) {
-    return std::ranges::find(world.FrontendHeard(), request) != world.FrontendHeard().end();
-}
-
 } // namespace
 
 JOURNEY(online_cargo) {
@@ -169,8 +165,8 @@ JOURNEY(online_cargo) {
     // The receiver's other entry wakes it, with nothing to show: the server is told, and no screen opens.
     player.Step("activating the receiver");
     StructureRing::Choose(player, receiver, Interaction::ActivateCargoReceiver);
-    player.WaitUntil("the receiver activated", [&] { return Heard(world, "ActivateCargoReceiver"); });
-    player.Wait(0.5);
+    // Granted for this structure, or told why not.
+    Road::ExpectNotRefused(player, world, "ActivateCargoReceiver");
     player.Expect(Screen() == nullptr, "activating a receiver to open no screen");
 
     player.Step("the clan's warphole sends to the clan's receiver");
@@ -186,8 +182,8 @@ JOURNEY(online_cargo) {
 
     player.Step("occupying the clan's warphole");
     StructureRing::Choose(player, clan, Interaction::StartToOccupyCargoWarphole);
-    player.WaitUntil("the occupation asked for", [&] { return Heard(world, "OccupyCargoWarphole"); });
-    player.Wait(0.5);
+    // Granted for this structure, or told why not.
+    Road::ExpectNotRefused(player, world, "OccupyCargoWarphole");
     player.Expect(Screen() == nullptr, "occupying a warphole to open no screen");
     if (!WillStay()) Road::QuitFromMenu(player);
 }

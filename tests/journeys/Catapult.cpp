@@ -157,6 +157,7 @@ JOURNEY(catapult) {
     player.Step("manning the catapult");
     StructureRing::Choose(player, *Find(CatapultId), Interaction::MountVehicle);
     player.WaitUntil("the request to man it", [&] { return Heard(world, "MountVehicle"); }, 20);
+    Road::ExpectNotRefused(player, world, "MountVehicle");
     world.Push(Manning(world, true));
     player.WaitUntil("the mounted view", [] { return Screen().BattleView == View::Mount; }, 10);
     player.Wait(0.8);
@@ -179,6 +180,7 @@ JOURNEY(catapult) {
     player.Step("throwing a stone that lands with the damage");
     player.ClickAt(GroundFromCatapult(ThrowDistance));
     player.WaitUntil("the throw asked for", [&] { return Heard(world, "FireProjectileFromVehicle"); });
+    Road::ExpectNotRefused(player, world, "FireProjectileFromVehicle");
     const double now = Connections::Frontend().GetBufferedServerTime();
     const Vector3 target =
         Terrain::Util::ClientPositionToWorldPosition(Find(CatapultId)->Center() + Downrange * ThrowDistance);
@@ -234,6 +236,7 @@ JOURNEY(catapult) {
     player.Step("leaving the catapult");
     player.Press(KeyCode::Escape);
     player.WaitUntil("the request to leave", [&] { return Heard(world, "UnmountVehicle"); });
+    Road::ExpectNotRefused(player, world, "UnmountVehicle");
     world.Push(Manning(world, false));
     player.WaitUntil("the normal view", [] { return Screen().BattleView == View::Normal; }, 10);
     player.Expect(!CatapultRangeView::Instance()->IsShown(), "the reach no longer drawn");

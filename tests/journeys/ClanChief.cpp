@@ -123,9 +123,10 @@ private:
 /// The tribe's cell in the atlas, once it has one.
 std::optional<Point2> TribeCell() {
     UI::EmblemAtlas* atlas = ClanSystem::EmblemAtlas();
-    std::optional<Point2> found;
-    if (atlas) ClanSystem::GetEmblem(TribeId, {Forever(), [&found](Point2 cell) { found = cell; }});
-    return found && found->x >= 0 && found->y >= 0 ? found : std::nullopt;
+    // An emblem not yet in the atlas answers later, when this call has long returned.
+    const auto found = std::make_shared<std::optional<Point2>>();
+    if (atlas) ClanSystem::GetEmblem(TribeId, {Forever(), [found](Point2 cell) { *found = cell; }});
+    return *found && (*found)->x >= 0 && (*found)->y >= 0 ? *found : std::nullopt;
 }
 
 bool AtlasHolds(Point2 cell, const Image& picture) {
@@ -322,6 +323,7 @@ void AdmitTheApplicant(Player& player, Online::OnlineWorld& world, Tribe& tribe)
     world.SetWeb("/clans/c9", TribeJson(tribe));
     player.ClickAt(Player::CenterOf(*RowOf("online-oskar")->GetNode()->FindDescendant("Accept")));
     player.WaitUntil("the admission sent", [&] { return CountHeard(world, "ApproveClanApplier") == 1; });
+    Road::ExpectNotRefused(player, world, "ApproveClanApplier");
     player.WaitUntil("Oskar a member", [] {
         const auto& clan = ClanSystem::Instance()->PlayerClan();
         const auto* oskar = clan ? clan->GetMember("online-oskar") : nullptr;
@@ -380,6 +382,7 @@ void AcceptTheAlliance(Player& player, Online::OnlineWorld& world) {
     player.Look("alliance_prompt");
     player.Click(Concat("MessageBox/", Player::Label("수락")));
     player.WaitUntil("the acceptance sent", [&] { return CountHeard(world, "AcceptSuggestion") == 1; });
+    Road::ExpectNotRefused(player, world, "AcceptSuggestion");
     world.Push(Messages::AllySlots{.Slots = {{.ClanId = "c1", .IsAlly = true, .AllySince = now}, {}}});
     player.WaitUntil("the alliance in force", [] {
         const auto& allies = ClanSystem::Instance()->Allies();

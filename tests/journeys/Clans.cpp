@@ -187,6 +187,8 @@ JOURNEY(online_clan) {
         const auto* estates = UIManager::FindScript<EstateGroup>();
         return estates && estates->IsOpened() && estates->SelectedMenu == EstateGroup::Menu::Clan;
     });
+    // The estate's island, named as the server names the island that it was asked for.
+    player.WaitFor("EstateGroup/'Saltmarsh'");
     player.Wait(0.3);
     player.Look("clan_estate");
     player.Press(KeyCode::Escape);

@@ -130,7 +130,8 @@ JOURNEY(fight) {
         const auto& target = CombatSystem::Instance()->GetTarget().Value();
         return IsPresent(target) && target->GetEntityId() == Enemy;
     });
-    player.WaitUntil("the target to be reported", [&] { return Heard(world, "SelectBattleTarget"); });
+    // The server takes the enemy as the target: a refusal would say so over the battle view.
+    Road::ExpectNotRefused(player, world, "SelectBattleTarget");
     player.Look("battle_view");
 
     player.Step("attacking from slot 1, after walking up");

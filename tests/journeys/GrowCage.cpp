@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "logic/inventory/InventorySystem.h"
 #include "net/messages/pets/PetCages.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
@@ -69,6 +70,11 @@ JOURNEY(online_grow_cage) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
     const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
+    // The cage's new state comes only with what the server granted, as the server sends it.
+    const auto granted = [&](const char* name) {
+        player.Wait(0.5);
+        return world.TimesGranted(name) == 1;
+    };
 
     player.Step("a grow cage with one pet in it");
     // Right of the player and a little lower, so that the whole pen is in view.
@@ -110,9 +116,8 @@ JOURNEY(online_grow_cage) {
     player.Look("grow_cage_put_in");
     player.ClickAt(Player::CenterOf(*picker()->ConfirmButton().GetNode()));
     player.WaitUntil("the pet put in", [&] { return heard("PutInCage") == 1; });
-    player.Wait(0.5);
     const Messages::Pet clover = Kept("online-pet-clover", 3001, "Clover", 12);
-    PushCage(world, cage, {fern, clover});
+    if (granted("PutInCage")) PushCage(world, cage, {fern, clover});
     player.WaitUntil("the new pet chosen", [] { return Screen()->SelectedPet() == "online-pet-clover"; });
 
     player.Step("starting a production");
@@ -127,7 +132,8 @@ JOURNEY(online_grow_cage) {
     player.WaitUntil("the task started", [&] { return heard("StartPetTask") == 1; });
     player.WaitUntil("the task popup closed", [&] { return !tasks()->IsVisible(); });
     const double since = Times::ServerNow();
-    PushCage(world, cage, {fern, clover}, {{"online-pet-clover", {"forage", since, since + TaskSeconds}}});
+    if (granted("StartPetTask"))
+        PushCage(world, cage, {fern, clover}, {{"online-pet-clover", {"forage", since, since + TaskSeconds}}});
     player.WaitUntil("the task running", [] { return Screen()->Panel().StopButton().GetNode()->IsActive(); });
     player.Expect(!Screen()->Panel().TaskName().GetText().empty(), "the task named");
 
@@ -140,6 +146,7 @@ JOURNEY(online_grow_cage) {
     player.Look("grow_cage_feeding");
     player.ClickAt(Player::CenterOf(*feeding()->ConfirmButton().GetNode()));
     player.WaitUntil("the food given in the cage", [&] { return heard("FeedInCage") == 1; });
+    player.WaitUntil("the leaf gone from the bag", [] { return !InventorySystem::Instance()->FindItem("leaf-0"); });
 
     player.Step("the task ends by itself");
     player.WaitUntil("the row marks it done", [] { return RowOf("online-pet-clover")->ShowsFinished(); }, 20);
@@ -153,7 +160,7 @@ JOURNEY(online_grow_cage) {
     player.WaitUntil("the task collected", [&] { return heard("FinishPetTask") == 1; });
     Messages::Pet grown = clover;
     grown.Statistics.Level = 13;
-    PushCage(world, cage, {fern, grown});
+    if (granted("FinishPetTask")) PushCage(world, cage, {fern, grown});
     player.WaitUntil("the pet idle again", [] { return Screen()->Panel().FeedButton().GetNode()->IsActive(); });
     player.Expect(Screen()->SelectedPet() == "online-pet-clover", "the same pet still chosen");
 }

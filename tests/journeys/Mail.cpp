@@ -112,6 +112,8 @@ JOURNEY(online_mail) {
     player.WaitFor("MailGroup/Rows/'A shell from the reef'");
     player.Click("MailGroup/Rows/'A shell from the reef'");
     player.WaitFor("MailGroup/Letter/'Found on the beach, for you.'");
+    // Opened, it is read: the server marks the mail that the page shows, or says that it cannot.
+    Road::ExpectNotRefused(player, world, "MarkMailsAsRead");
     player.Click(Concat("MailGroup/Letter/Action/", Player::Label("받기")));
     ExpectTaken(player, world, 2, "mail-shell", "MailGroup/Letter/Action/");
     player.WaitUntil("the shell's 50 stones in the wallet", [] { return Stones() == 550; });
@@ -131,8 +133,7 @@ JOURNEY(online_mail) {
     player.Click(*action);
     // Another player's letter shows as it was written, not as markup.
     player.WaitFor(Concat("MailGroup/Letter/'", EscapeMarkup("See you at the [b]reef[/b] tonight!"), "'"));
-    player.WaitUntil("the letter read",
-                     [&] { return std::ranges::count(world.FrontendHeard(), "MarkUserMailsAsRead") == 1; });
+    Road::ExpectNotRefused(player, world, "MarkUserMailsAsRead");
     player.Expect(
         MailSystem::Instance()->Unread.Count() == unread - 1,
         Concat("the mailbox's badge one lower for the letter read, not ", MailSystem::Instance()->Unread.Count()));
@@ -170,8 +171,8 @@ JOURNEY(online_mail) {
                      [&] { return std::ranges::count(world.GatewayHeard(), std::string("POST /status_hook")) == 1; });
     player.WaitFor(Concat("'", L10N::T::_("편지가 안전하게 전달되었습니다."), "'"));
     player.WaitUntilGone("SunsetMailPopup/Reply");
-    player.WaitUntil("its attachments taken on leaving",
-                     [&] { return std::ranges::count(world.FrontendHeard(), "AcceptUserMails") == 1; });
+    // Its attachments are taken on leaving: the server takes the letter that was read, or says that it cannot.
+    Road::ExpectNotRefused(player, world, "AcceptUserMails");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("MailGroup/Rows");
     if (player.Find("CategorySocial")) {

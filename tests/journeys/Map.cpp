@@ -446,6 +446,11 @@ JOURNEY(online_map) {
     OpenWorldMapByMinimap(player);
     player.Expect(player.Read("WorldMapGroup/Buttons").find(L10N::T::_("귀환 지점으로")) != std::string::npos,
                   "the way back to the returning point");
+    // The island's three warpholes and its crater, as the server counts them for the island that it was asked for.
+    const std::string worldMap = player.Read("WorldMapGroup");
+    const auto found = worldMap.find(L10N::T::_("발견한 탐험지점"));
+    player.Expect(found != std::string::npos && worldMap.find("/4", found) != std::string::npos,
+                  Concat("the island's four points of exploration counted, in ", worldMap));
     player.Look("online_world_map");
 
     player.Step("choosing a warphole");

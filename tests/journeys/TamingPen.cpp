@@ -110,7 +110,9 @@ JOURNEY(online_domestic_cage) {
     player.WaitUntil("the animal taken into the bag", [&] { return heard("TakeOutReinFromCage") == 1; });
 
     player.Step("the free place offers the reins of the bag");
-    PushPen(world, pen, {});
+    // The pen empties as the server says, once it has granted the taking out.
+    player.Wait(0.5);
+    if (world.TimesGranted("TakeOutReinFromCage") == 1) PushPen(world, pen, {});
     player.WaitUntil("the pen empty", [] { return !Screen()->Panel().ShowsContents(); });
     player.ClickAt(Player::CenterOf(*Screen()->List().Entries().front()->GetNode()));
     player.WaitUntil("the rein choice", [&] { return feeding() && feeding()->IsVisible(); });

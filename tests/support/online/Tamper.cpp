@@ -19,7 +19,13 @@ std::vector<JsonValue> Changed(const JsonValue& value) {
     case JsonValue::Kind::Boolean: return {JsonValue(!value.AsBool())};
     case JsonValue::Kind::Integer: return {JsonValue(value.AsInt64() + 1)};
     case JsonValue::Kind::Float: return {JsonValue(value.AsDouble() + 1)};
-    case JsonValue::Kind::String: return {JsonValue(value.AsString() + "x")};
+    case JsonValue::Kind::String: {
+        // Bytes are written in base64, where a letter more does not read: without their last three bytes they do.
+        const std::string text = value.AsString();
+        std::vector<JsonValue> results{JsonValue(text + "x")};
+        if (text.size() >= 8 && text.size() % 4 == 0) results.emplace_back(text.substr(0, text.size() - 4));
+        return results;
+    }
     case JsonValue::Kind::Array: {
         if (value.Elements().empty()) return {};
         JsonValue::Array elements = value.Elements();

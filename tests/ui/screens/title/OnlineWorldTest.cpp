@@ -180,7 +180,7 @@ TEST_F(OnlineWorldTest, TheGatewayAnswersByWhatARequestAskedAndRefusesTheRest) {
 // it, a member of a record or an entry of a list by its path, or to the value given.
 TEST(Tamper, ChangesOneFieldAsAClientThatAsksForTheWrongThingSendsIt) {
     const JsonValue fields = JsonValue::Parse(R"({"Id": "rope", "Count": 2, "Weight": 0.5, "Sealed": false,
-        "Items": ["reed-1", "reed-2"], "Slot": {"Tile": [3, 4], "Name": "north"}, "Tool": null})");
+        "Items": ["reed-1", "reed-2"], "Slot": {"Tile": [3, 4], "Name": "north"}, "Tool": null, "Picture": "iVBORw0K"})");
     const auto changed = [&](std::string_view description) {
         std::vector<std::string> results;
         for (const JsonValue& result : Online::Tamper::Parse(description).Apply(fields)) {
@@ -193,6 +193,7 @@ TEST(Tamper, ChangesOneFieldAsAClientThatAsksForTheWrongThingSendsIt) {
         return results;
     };
     EXPECT_THAT(changed("Craft.Id"), ElementsAre(R"(Id="ropex")"));
+    EXPECT_THAT(changed("Craft.Picture"), ElementsAre(R"(Picture="iVBORw0Kx")", R"(Picture="iVBO")"));
     EXPECT_THAT(changed("Craft.count"), ElementsAre("Count=3"));
     EXPECT_THAT(changed("Craft.Weight"), ElementsAre("Weight=1.5"));
     EXPECT_THAT(changed("Craft.Sealed"), ElementsAre("Sealed=true"));
