@@ -108,6 +108,8 @@ JOURNEY(online_unanswered_quests) {
     player.Click(weekly);
     // The weekly total of 70, beside its crown.
     player.WaitUntil("the weekly score", [&] { return player.Read("QuestGroup").find("] 70") != std::string::npos; });
+    player.WaitUntil("the weekly fishing quest two thirds done",
+                     [&] { return player.Read("QuestGroup").find("2/3") != std::string::npos; });
     player.WaitUntilGone(Spinner);
     player.Wait(0.5);
     player.Look("weekly quests");

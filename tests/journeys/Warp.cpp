@@ -66,7 +66,8 @@ JOURNEY(online_warp) {
     player.Wait(0.5);
     player.Look("accelerate_confirm");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the acceleration asked for", [&] { return world.TimesGranted("Accelerate") == 1; });
+    // The server's state pushes show what comes of it; the screen must not show it refused.
+    Road::ExpectNotRefused(player, world, "Accelerate");
 
     player.Step("joining another's running acceleration");
     world.Push(Messages::DisappearEntity{.EntityId = "accelerator-1"});
@@ -78,11 +79,11 @@ JOURNEY(online_warp) {
     player.Wait(0.5);
     player.Look("accelerator_join");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the joining asked for", [&] { return world.TimesGranted("ParticipateAcceleration") == 1; });
+    Road::ExpectNotRefused(player, world, "ParticipateAcceleration");
 
     player.Step("collecting the acceleration's rewards");
     StructureRing::Choose(player, running, Interaction::ReceiveAccelerationRewards, "accelerator_rewards_ring");
-    player.WaitUntil("the rewards asked for", [&] { return world.TimesGranted("ReceiveAcceleratorRewards") == 1; });
+    Road::ExpectNotRefused(player, world, "ReceiveAcceleratorRewards");
 }
 
 } // namespace Tarvish::Testing

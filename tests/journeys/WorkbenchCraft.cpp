@@ -56,6 +56,9 @@ JOURNEY(online_workbench_craft) {
     player.WaitFor("CraftGroup/Content/Result/Confirm");
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitFor(Concat("CraftGroup/Content/Result/", Player::Label("성공률")));
+    // The server's estimate of the filled places: nine in ten.
+    player.WaitUntil("the estimated success rate",
+                     [&] { return player.Read("CraftGroup/Content/Result").find("90%") != std::string::npos; });
 
     player.Step("crafting with too little energy");
     player.Click("CraftGroup/Content/Result/Confirm");

@@ -136,6 +136,8 @@ Script ReadScript(const JsonValue& json) {
         reply.AfterRequest = Member(entry, "after_request").GetString();
         if (!reply.AfterRequest.empty() && !Messages::FindRecord(reply.AfterRequest))
             throw std::invalid_argument(Concat("A reply after an unknown record ", entry.ToString()));
+        if (!Member(entry, "after_times").IsNull())
+            reply.AfterTimes = static_cast<int>(Member(entry, "after_times").AsInt64());
         script.Replies.push_back(std::move(reply));
     }
     for (const JsonValue& entry :
@@ -268,7 +270,7 @@ const Reply* Script::Find(const Messages::RecordView& request, const std::vector
         const Reply& reply = Replies[index];
         const bool isUsedUp = reply.Times > 0 && index < uses.size() && uses[index] >= reply.Times;
         const bool isDue =
-            reply.AfterRequest.empty() || std::ranges::find(granted, reply.AfterRequest) != granted.end();
+            reply.AfterRequest.empty() || std::ranges::count(granted, reply.AfterRequest) >= reply.AfterTimes;
         if (reply.To == request.Type().RecordName && !isUsedUp && isDue &&
             (reply.When.IsNull() || Holds(fields, reply.When)))
             return &reply;

@@ -45,6 +45,8 @@ struct Reply {
     bool Resumes = false;
     /// It answers only once that request has been granted, as a server's state changes with what it was asked.
     std::string AfterRequest;
+    /// So many grants of it: the answered second try after one left unanswered (which counts as taken) is the second.
+    int AfterTimes = 1;
     /// The server hears the request and never answers it, nor pushes anything after it: the client must give up by
     /// itself.
     bool Unanswered = false;

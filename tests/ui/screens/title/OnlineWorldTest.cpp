@@ -265,6 +265,24 @@ TEST_F(OnlineWorldTest, AReplyAfterARequestAnswersOnlyOnceThatRequestWasHeard) {
     EXPECT_TRUE(world.TakeErrors().empty());
 }
 
+// A join left unanswered counts as taken: what follows the answered second one waits for two.
+TEST_F(OnlineWorldTest, AReplyAfterTheSecondGrantWaitsForBoth) {
+    Online::OnlineWorld world(Write(R"({
+        "replies": [{"to": "JoinClan", "unanswered": true, "times": 1},
+                    {"to": "JoinClan", "when": {"ClanId": "7"}, "reply": {"OK": {}}},
+                    {"to": "GetClanFund", "after_request": "JoinClan", "after_times": 2, "reply": {"Titles": {}}},
+                    {"to": "GetClanFund", "reply": {"OK": {}}}]})"));
+    Client client(world, world.FrontendPort());
+    client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken});
+    EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "7"}), ElementsAre());
+    EXPECT_THAT(client.Ask(Messages::GetClanFund{}), ElementsAre("OK<"));
+    EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "8"}), ElementsAre("Error<"));
+    EXPECT_THAT(client.Ask(Messages::GetClanFund{}), ElementsAre("OK<"));
+    EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "7"}), ElementsAre("OK<"));
+    EXPECT_THAT(client.Ask(Messages::GetClanFund{}), ElementsAre("Titles<"));
+    EXPECT_TRUE(world.TakeErrors().empty());
+}
+
 TEST_F(OnlineWorldTest, AFixtureWithAnUnknownRecordOrFieldIsRefusedByName) {
     EXPECT_THAT([] { Write(R"({"pushes": [{"record": {"Rewardd": {}}}]})"); },
                 testing::ThrowsMessage<std::invalid_argument>(HasSubstr("Rewardd")));
