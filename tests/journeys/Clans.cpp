@@ -13,7 +13,9 @@
 #include "logic/clan/ClanSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "net/messages/clan/Clan.h"
+#include "net/messages/items/Wallet.h"
 #include "net/messages/players/Entities.h"
+#include "net/messages/session/Replies.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
@@ -162,6 +164,18 @@ JOURNEY(online_clan) {
     player.WaitFor(Concat("ClanGroup/List/Waiting/Row/", Player::Label("가입 취소")));
 
     player.Step("being accepted into the tribe");
+    // The first reading of the fund is refused: the page shows 0 rather than nothing; later readings answer.
+    int fundsAsked = 0;
+    world.Answer("GetClanFund", [&fundsAsked](const Messages::RecordView&) {
+        if (++fundsAsked == 1)
+            return std::vector{Messages::AnyRecord(
+                Messages::Error::CompiledType(),
+                std::make_shared<const Messages::Error>(Messages::Error{.TypeName = "ClanFundUnavailable"}))};
+        Messages::Costs fund;
+        fund._Costs.insert_or_assign(Shared::Economy::Currency::TStone, 48200);
+        return std::vector{Messages::AnyRecord(Messages::Costs::CompiledType(),
+                                               std::make_shared<const Messages::Costs>(std::move(fund)))};
+    });
     world.SetWeb("/clans/c2", Accepted(3));
     world.Push(Messages::Member{.EntityId = "online-robin", .ClanId = "c2", .ClanName = "Coral Reef", .RoleId = 1});
     player.WaitFor(Tab("정보"));
@@ -170,6 +184,10 @@ JOURNEY(online_clan) {
     player.WaitFor("ClanGroup/Info/Card/'Coral Reef'");
     player.WaitFor("ClanGroup/Info/Boards/Notice/'Bring a net!'");
     player.WaitUntil("the fund", [&] { return CountHeard(world, "GetClanFund") >= 1; });
+    player.WaitUntil("a fund of 0 where it could not be read", [&] {
+        const std::string fund = player.Read("ClanGroup/Info/Card/Fund/Amount");
+        return fund.find('0') != std::string::npos && fund.find("48") == std::string::npos;
+    });
     player.Wait(0.5);
     player.Look("information");
 

@@ -38,6 +38,8 @@
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/inputs/BinaryToggleSlider.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
@@ -55,6 +57,7 @@
 #include "ui/screens/prologue/overlay/PrologueOverlayGroup.h"
 #include "ui/screens/prologue/talk/PrologueNPCFloatingGroup.h"
 #include "ui/screens/prologue/todo/PrologueToDoListGroup.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRect.h"
@@ -531,6 +534,19 @@ JOURNEY(prologue) {
     player.Wait(0.5);
     player.Click("MenuButton");
     player.Wait(0.4);
+    if (!player.IsMobile()) {
+        // On the PC each entry names itself in a hint while the pointer is over it.
+        player.Point(Player::CenterOf(player.WaitFor("MenuPanel/Skip")), false);
+        player.WaitUntil("the skip entry's hint", [] {
+            const auto* hint = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+            if (!hint || !hint->IsVisible()) return false;
+            const std::string named = TesselText::StripSymbols(L10N::T::_("프롤로그 건너뛰기"));
+            return std::ranges::any_of(hint->GetNode()->GetAllInChildren<UILabel>(), [&](const UILabel* label) {
+                return TesselText::StripSymbols(label->GetText()) == named;
+            });
+        });
+        player.Wait(0.3);
+    }
     player.Look("prologue_menu");
     player.Click("MenuPanel/Config");
     player.WaitFor("ConfigGroup/Tabs/default");

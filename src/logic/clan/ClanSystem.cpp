@@ -384,9 +384,12 @@ void ClanSystem::GetClanMakeCost(Callback<void(const Messages::Costs&)> onResult
     Frontend().Send(Messages::GetClanCreationCosts{}).On<Messages::Costs>(Instance().Get(), onResult);
 }
 
-void ClanSystem::GetClanFund(Callback<void(const Messages::Costs&)> onResult) {
-    if (!IsOnline() || !Instance()->_playerClan) return;
-    Frontend().Send(Messages::GetClanFund{}).On<Messages::Costs>(Instance().Get(), onResult);
+void ClanSystem::GetClanFund(Callback<void(const Messages::Costs&)> onResult, Callback<void()> onFailure) {
+    if (!IsOnline() || !Instance()->_playerClan) return onFailure();
+    Frontend()
+        .Send(Messages::GetClanFund{})
+        .On<Messages::Costs>(Instance().Get(), onResult)
+        .Rest(Instance().Get(), [onFailure] { onFailure(); });
 }
 
 void ClanSystem::DonateToClanFund(Shared::Economy::Currency currency, std::int64_t amount, Result onResult) {

@@ -96,7 +96,9 @@ public:
     static void CancelWaitingClan(const std::string& clanId);
     static void MakeClan(Shared::Economy::Currency currency, const std::string& clanName, Result onResult = {});
     static void GetClanMakeCost(Callback<void(const Messages::Costs&)> onResult);
-    static void GetClanFund(Callback<void(const Messages::Costs&)> onResult);
+    /// The tribe's fund. `onFailure` hears a refusal, a lost request or there being nothing to ask (offline, no tribe),
+    /// which `onResult` never does: a caller that shows nothing until it knows keeps showing nothing.
+    static void GetClanFund(Callback<void(const Messages::Costs&)> onResult, Callback<void()> onFailure = {});
     static void DonateToClanFund(Shared::Economy::Currency currency, std::int64_t amount, Result onResult = {});
     static void LeaveClan(Result onResult = {});
     static void KickMember(const std::string& entityId, Result onResult = {});

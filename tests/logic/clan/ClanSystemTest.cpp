@@ -184,6 +184,53 @@ TEST_F(Clans, AJoinPassesTrueOnlyForOkAndRoleGradesFollowTheOrder) {
     EXPECT_EQ(grades.RoleOrders[2].Grade, 2);
 }
 
+TEST_F(Clans, TheFundAnswersItsAmountOrAFailureNeverBoth) {
+    struct Heard {
+        std::optional<std::int64_t> fund;
+        int failures = 0;
+    };
+    const auto ask = [this](Heard& heard) {
+        ClanSystem::GetClanFund({this,
+                                 [&heard](const Messages::Costs& costs) {
+                                     const auto found = costs._Costs.find(Shared::Economy::Currency::TStone);
+                                     heard.fund = found == costs._Costs.end() ? -1 : found->second;
+                                 }},
+                                {this, [&heard] { ++heard.failures; }});
+    };
+    // Without a tribe there is nothing to ask, and the caller learns so at once.
+    GoOnline();
+    Heard alone;
+    ask(alone);
+    EXPECT_EQ(alone.failures, 1);
+    EXPECT_FALSE(alone.fund.has_value());
+
+    PlayerBehavior& me = Me({.EntityId = GameManager::PlayerId, .ClanId = "c1", .ClanName = "Reef", .RoleId = 3});
+    Gateway.Answer("/clans/c1", R"({"id": "c1", "name": "Reef", "members": [["player", 3]]})");
+    int updated = 0;
+    System().ClanInfoUpdated.Add(this, [&] { ++updated; });
+    PlayerManager::Instance();
+    GameManager::Instance()->MainSceneLoaded.Raise();
+    PlayerManager::Instance()->PlayerClanChanged.Raise(&me);
+    Server->Expect<Messages::GetAllySlots>();
+    Until([&] { return updated == 1; });
+    ASSERT_NE(System().PlayerClan(), nullptr);
+
+    Heard refused, answered;
+    ask(refused);
+    Server->Reply(Server->Expect<Messages::GetClanFund>(), Messages::Error{.TypeName = "NoClan"});
+    Until([&] { return refused.failures > 0; });
+    EXPECT_EQ(refused.failures, 1);
+    EXPECT_FALSE(refused.fund.has_value()) << "A refusal is not an empty fund";
+
+    ask(answered);
+    Messages::Costs fund;
+    fund._Costs.insert_or_assign(Shared::Economy::Currency::TStone, 48200);
+    Server->Reply(Server->Expect<Messages::GetClanFund>(), fund);
+    Until([&] { return answered.fund.has_value(); });
+    EXPECT_EQ(answered.fund, 48200);
+    EXPECT_EQ(answered.failures, 0);
+}
+
 TEST_F(Clans, ThePlayersTribeIsFetchedWhenTheMembershipChangesAndAlliesAreAskedFor) {
     GoOnline();
     PlayerBehavior& me = Me({.EntityId = GameManager::PlayerId, .ClanId = "c1", .ClanName = "Reef", .RoleId = 3});

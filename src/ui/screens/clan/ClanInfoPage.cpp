@@ -110,7 +110,9 @@ void ClanInfoPage::Refresh() {
     ClanSystem::GetEmblem(id, {this, [this, id](Point2 cell) {
                                    if (_clan && _clan->Id == id) ShowEmblem(cell);
                                }});
-    ClanSystem::GetClanFund({this, [this](const Messages::Costs& costs) { ShowFund(TStoneOf(costs)); }});
+    // A fund that cannot be read shows 0 rather than nothing.
+    ClanSystem::GetClanFund({this, [this](const Messages::Costs& costs) { ShowFund(TStoneOf(costs)); }},
+                            {this, [this] { ShowFund(0); }});
 }
 
 void ClanInfoPage::ShowInformation() {

@@ -4,6 +4,8 @@
 #include "engine/reflect/Enum.h"
 #include "prologue/PrologueManager.h"
 #include "ui/framework/effects/TweenerPlayer.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/menu/MenuWidget.h"
@@ -13,12 +15,14 @@
 #include "ui/toolkit/tweens/Tween.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
+#include <limits>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(PrologueLeftMenuListGroupBase, MenuBtn, Keyed("panel-background", BackGround), _hambergerBG,
                  SkipButton, ConfigButton, _labelMaxWidth);
 DEFINE_COMPONENT(PrologueLeftMenuListGroup, _tweener, _width);
-DEFINE_COMPONENT(PrologueLeftMenuListGroup_PC, _tweenerPlayer);
+DEFINE_COMPONENT(PrologueLeftMenuListGroup_PC, _tweenerPlayer, _tooltipPosition);
 
 namespace {
 
@@ -71,12 +75,14 @@ void PrologueLeftMenuListGroupBase::MenuClick() {
 bool PrologueLeftMenuListGroupBase::TryOpen() {
     if (IsShow) return false;
     Show(true);
+    MenuBGVisible(false);
     return true;
 }
 
 bool PrologueLeftMenuListGroupBase::TryClose() {
     if (!IsShow) return false;
     Show(false);
+    if (!HasOpenedUI()) MenuBGVisible(true);
     return true;
 }
 
@@ -121,6 +127,27 @@ void PrologueLeftMenuListGroup::Show(bool show) {
         _tweener->GetNode()->SetActive(false);
     }
     HideOthers(show);
+}
+
+void PrologueLeftMenuListGroup_PC::OnStart() {
+    PrologueLeftMenuListGroupBase::OnStart();
+    // A click on the open panel beside its entries puts it away.
+    PointerEvents::Get(BackGround->GetNode())->Clicked.Add(this, [this](Node*) {
+        if (IsShow) MenuClick();
+    });
+    AddHint(*MenuBtn, L10N::T::_("메뉴"));
+    AddHint(*SkipButton->GetNode(), L10N::T::_("프롤로그 건너뛰기"));
+    AddHint(*ConfigButton->GetNode(), L10N::T::_("설정"));
+}
+
+void PrologueLeftMenuListGroup_PC::AddHint(Node& button, std::string text) {
+    PointerEvents::Get(&button)->Hovered.Add(this, [this, text = std::move(text)](Node* hovered, bool over) {
+        auto* hint = PopupGroup::Take<WidgetTooltipControl>();
+        if (!hint) return;
+        if (!over) return hint->Hide();
+        hint->Set(std::string(), text);
+        hint->Show(hovered, _tooltipPosition, std::numeric_limits<float>::max());
+    });
 }
 
 void PrologueLeftMenuListGroup_PC::Show(bool show) {

@@ -67,8 +67,16 @@ public:
     using PrologueLeftMenuListGroupBase::Show;
     void Show(bool show) override;
 
+protected:
+    void OnStart() override;
+
 private:
+    /// Names a button in a hint beside it while the pointer is over it.
+    void AddHint(Node& button, std::string text);
+
     Link<TweenerPlayer> _tweenerPlayer;
+    /// Where a hint stands from its button.
+    Vector2 _tooltipPosition;
 };
 
 } // namespace Tarvish
