@@ -44,7 +44,8 @@ JOURNEY(online_level_up) {
     player.Expect(std::ranges::count(heard, std::string("ParticleEffect")) == 1,
                   "the level-up's effect to be asked of the server once");
     // What the server sends back to everyone around, the asking client included, is what plays.
-    player.WaitUntil("the sparkle on the character", [] { return SparkleOn(*PlayerBehavior::LocalPlayer()->GetNode()); });
+    player.WaitUntil("the sparkle on the character",
+                     [] { return SparkleOn(*PlayerBehavior::LocalPlayer()->GetNode()); });
     player.Wait(0.3);
     player.Look("level up");
     player.Expect(player.Read("Rewards/LevelUp").find("13") != std::string::npos, "the banner to show level 13");
