@@ -19,6 +19,7 @@
 #include "world/terrain/Util.h"
 
 #include <algorithm>
+#include <array>
 
 #include <glm/geometric.hpp>
 
@@ -121,6 +122,17 @@ JOURNEY(online_safehouse_map) {
     player.WaitUntil("the button back to the camp",
                      [] { return WorldMap().GetButtonTransform(Button::ReturnToCamp) != nullptr; });
     player.WaitUntil("the estates asked for", [&] { return world.TimesGranted("GetEstateLicenses") >= 1; });
+    // The safe house's island shows the points the player explored on it: its two warpholes.
+    const auto& markers = *MapIndicators::Instance();
+    player.WaitUntil("the island's two explored warpholes on the map", [&] {
+        return std::ranges::all_of(std::array{"84, 92", "96, 112"}, [&](const char* tile) {
+            const MapIndicator* hole = markers.GetIndicator(tile, Logic::Map::IndicatorType::Warphole);
+            return hole && hole->GetNode()->IsActive();
+        });
+    });
+    // Of the island's three warpholes and its crater, the two explored.
+    player.WaitUntil("the count of the points explored",
+                     [&] { return player.Read("WorldMapGroup/Buttons/Explored").find("2/4") != std::string::npos; });
     player.Wait(0.4);
     for (const Button estate :
          {Button::ReturnToUrbanEstate, Button::ReturnToPersonalEstate, Button::ReturnToClanEstate})

@@ -1,4 +1,5 @@
 // Rewards that the online game server reports: their banners, the character's motion and the chat line.
+#include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
@@ -16,7 +17,18 @@
 #include "ui/screens/pvp/PvpIslandResultGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
 
+#include <algorithm>
+
 namespace Tarvish::Testing {
+namespace {
+
+/// Whether the level-up's sparkle plays on the node or below it, as the effect that follows the character does.
+bool SparkleOn(const Node& node) {
+    if (node.IsActive() && node.Name.find("FX_LevelUp_01") != std::string::npos) return true;
+    return std::ranges::any_of(node.Children(), [](const Node* child) { return SparkleOn(*child); });
+}
+
+} // namespace
 
 JOURNEY(online_level_up) {
     Online::OnlineWorld world(Online::Fixture::Named("rewards"));
@@ -31,6 +43,9 @@ JOURNEY(online_level_up) {
     const auto heard = world.FrontendHeard();
     player.Expect(std::ranges::count(heard, std::string("ParticleEffect")) == 1,
                   "the level-up's effect to be asked of the server once");
+    // What the server sends back to everyone around, the asking client included, is what plays.
+    player.WaitUntil("the sparkle on the character",
+                     [] { return SparkleOn(*PlayerBehavior::LocalPlayer()->GetNode()); });
     player.Wait(0.3);
     player.Look("level up");
     player.Expect(player.Read("Rewards/LevelUp").find("13") != std::string::npos, "the banner to show level 13");

@@ -376,6 +376,9 @@ JOURNEY(online_sailing_neighbours) {
         auto* route = ShownRoute();
         return route && route->Route().RegionId == "trop2";
     });
+    // One of its warpholes explored, of its two warpholes and its crater.
+    player.WaitUntil("the explored points of the next island",
+                     [&] { return player.Read("InfoTooltip").find("1/3") != std::string::npos; });
     player.Wait(0.4);
     player.Expect(player.Read("InfoTooltip").find("Palm Key") != std::string::npos, "the island's name in its tooltip");
     player.Look("neighbour_tooltip");
