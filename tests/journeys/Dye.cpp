@@ -1,6 +1,7 @@
 // Dyeing against the online world: the ring's dye entry on a dyeing bench opens the dye screen, a work suit and a
-// berry dye are chosen, the result is shown in the new colour before the server says anything, and the dyeing is
-// asked for; the bench's bleaching entry then opens the screen for taking colour out with ash lye.
+// berry dye are chosen, the result is shown in the new colour before the server says anything and then its estimate;
+// another dye's estimate is refused and leaves no figures of the first, and the dyeing is asked for; the bench's
+// bleaching entry then opens the screen for taking colour out with ash lye.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -59,9 +60,20 @@ JOURNEY(online_dye) {
     player.ClickAt(Player::CenterOf(*dyes.FindIcon("dye-1")->GetNode()));
     player.WaitUntil("the first part shown redder, before any answer",
                      [&] { return DyeScreen()->Result().ShownColor().GetColor(0).r > before.GetColor(0).r + 0.1f; });
-    player.WaitUntil("the estimate asked for", [&] { return Heard(world, "EstimateCraft"); });
+    constexpr std::string_view Success = "DyeGroup/Content/Side/Result/Estimate/Success";
+    const auto estimated = [&] { return player.Read(Success).find("80") != std::string::npos; };
+    player.WaitUntil("the server's estimate for this dye", estimated);
     player.Wait(1.5);
     player.Look("dye_preview");
+
+    player.Step("another berry dye, whose estimate the server refuses");
+    player.ClickAt(Player::CenterOf(*dyes.FindIcon("dye-2")->GetNode()));
+    player.WaitUntil("no figures left over from the first dye", [&] {
+        return std::ranges::count(world.FrontendHeard(), "EstimateCraft") >= 2 && player.Read(Success).empty();
+    });
+    player.Step("the first dye again");
+    player.ClickAt(Player::CenterOf(*dyes.FindIcon("dye-1")->GetNode()));
+    player.WaitUntil("its estimate again", estimated);
 
     player.Step("dyeing it");
     player.Click("DyeGroup/Content/Side/Apply");

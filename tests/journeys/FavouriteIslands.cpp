@@ -1,5 +1,6 @@
-// The personal estate against the online test world: its history with the switch for the estate's notices (once left
-// unanswered), who may visit the island, and the bookmarked islands, one of which is dropped after the question.
+// The personal estate against the online test world: its history with the switch for the estate's notices (its state
+// and a change each once left unanswered), who may visit the island, and the bookmarked islands, one of which is
+// dropped after the question.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -37,11 +38,24 @@ JOURNEY(online_favourite_islands) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("the personal island's history");
+    const std::string visitedRow =
+        Concat("TimelineLogGroup/Rows/'", L10N::T::_("{0}님이 섬에 들어왔습니다.", "Mira"), "'");
+    player.Step("the personal island's history, while the server leaves the notices' switch unanswered");
     Road::ChooseFromMenu(player, "Estate");
     player.Click(Tab("개인섬"));
     player.Click(MenuEntry("이력보기"));
-    player.WaitFor(Concat("TimelineLogGroup/Rows/'", L10N::T::_("{0}님이 섬에 들어왔습니다.", "Mira"), "'"));
+    player.WaitFor(visitedRow);
+    ExpectGivenUp(player, world, "GetTimelineOption", 1, "estate_history_switch_unanswered");
+    const Node* unseenSwitch = UIManager::FindScript<TimelineLogGroup>()->GetNode()->FindDescendant("Push");
+    player.Expect(unseenSwitch && !unseenSwitch->IsActive(), "no switch left to take a press unseen");
+    player.Expect(player.Find(visitedRow) != nullptr, "the history's rows still there");
+    AwaitNoticeGone(player);
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("TimelineLogGroup/Rows");
+
+    player.Step("the personal island's history again");
+    player.Click(MenuEntry("이력보기"));
+    player.WaitFor(visitedRow);
     player.WaitUntil("the notices switched on, as the server keeps them", [] {
         const auto* screen = UIManager::FindScript<TimelineLogGroup>();
         return screen && screen->Option() && screen->Option()->EstateNotification;

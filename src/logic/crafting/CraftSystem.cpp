@@ -122,8 +122,13 @@ void CraftSystem::DyeingEstimate(const Artifact& workbench, const ItemData& item
     Connections::Frontend()
         .Send(Messages::EstimateCraft{
             .RecipeId = recipe->Id, .Materials = DyeMaterials(*recipe, item, dye), .Workbench = workbench.GetPropKey()})
-        .On<Messages::CraftEstimationInfo>(Instance().Get(), [callback](const Messages::CraftEstimationInfo& info) {
-            if (callback) callback(info.CraftEstimation);
+        .On<Messages::CraftEstimationInfo>(Instance().Get(),
+                                           [callback](const Messages::CraftEstimationInfo& info) {
+                                               if (callback) callback(info.CraftEstimation);
+                                           })
+        // A refusal or a time-out, which the connection tells the player, is no estimate.
+        .Rest(Instance().Get(), [callback] {
+            if (callback) callback(std::nullopt);
         });
 }
 

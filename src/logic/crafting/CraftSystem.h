@@ -70,15 +70,15 @@ public:
     void Craft();
     /// Sends the tech support that the slot container holds: its target, the workbench and one unit of materials.
     void TechSupport();
-    /// Sends the request as it is; the callback gets the estimation, or nothing for any other answer.
     /// The server's estimate of dyeing, or with a decolorizer bleaching, that channel of the item; nothing without
-    /// the channel's recipe.
+    /// the channel's recipe. The callback gets the estimate, or nothing for a refusal or a time-out.
     static void DyeingEstimate(const Artifact& workbench, const ItemData& item, const ItemData& dye,
                                Shared::Item::ColorChannel channel,
                                Callback<void(const std::optional<Messages::CraftEstimation>&)> callback);
     /// Dyes or bleaches the channel as a craft of its recipe, with the item in the base slot and the dye in the others.
     void Dyeing(const Artifact& workbench, const ItemData& item, const ItemData& dye,
                 Shared::Item::ColorChannel channel);
+    /// Sends the request as it is; the callback gets the estimation, or nothing for any other answer.
     static void CraftEstimation(const Messages::EstimateCraft& request,
                                 Callback<void(const std::optional<Messages::CraftEstimationInfo>&)> callback);
     /// Stops a craft running on a workbench; what was being made is lost.

@@ -94,16 +94,20 @@ void TimelineLogList::RequestPlayerLogs(const std::string& id, int page, const s
     RequestPage("entities", id, "play_timeline", page, pageSize, query, std::move(onResult));
 }
 
-void TimelineLogList::GetOption(Callback<void(const Messages::TimelineOption&)> onResult) {
+void TimelineLogList::GetOption(Callback<void(const Messages::TimelineOption&)> onResult, Callback<> onFailed) {
     if (const auto& cached = CachedOption()) {
         onResult(*cached);
         return;
     }
     Connections::Frontend()
         .Send(Messages::GetTimelineOption{})
-        .On<Messages::TimelineOption>(Forever(), [onResult](const Messages::TimelineOption& option) {
-            CachedOption() = option;
-            onResult(option);
+        .On<Messages::TimelineOption>(Forever(),
+                                      [onResult](const Messages::TimelineOption& option) {
+                                          CachedOption() = option;
+                                          onResult(option);
+                                      })
+        .Rest(Forever(), [onFailed] {
+            if (onFailed) onFailed();
         });
 }
 

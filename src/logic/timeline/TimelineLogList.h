@@ -46,8 +46,9 @@ public:
     static void RequestPlayerLogs(const std::string& id, int page, const std::string& category, int pageSize,
                                   Page onResult);
 
-    /// Answers from memory once the server has told it.
-    static void GetOption(Callback<void(const Messages::TimelineOption&)> onResult);
+    /// Answers from memory once the server has told it. A refusal or a time-out, which the connection tells the player,
+    /// goes to onFailed and leaves nothing remembered, so that the next showing asks again.
+    static void GetOption(Callback<void(const Messages::TimelineOption&)> onResult, Callback<> onFailed = {});
     /// Takes effect at once, and goes back to what it was when the server refuses it.
     static void SetOption(const Messages::TimelineOption& option, Callback<void(bool)> onResult = {});
     /// Forgets the option, as a new session does.

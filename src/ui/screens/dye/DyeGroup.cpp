@@ -156,7 +156,12 @@ void DyeGroup::RefreshDyeResult() {
             CraftSystem::DyeingEstimate(
                 *_workbench, target, dye, channel,
                 {this, [this, sequence](const std::optional<Messages::CraftEstimation>& estimate) {
-                     if (sequence == _estimateSequence) _dyeResultWidget->SetEstimate(estimate);
+                     if (sequence != _estimateSequence) return;
+                     // Without one the figures of the dye or part chosen before would stand for this choice.
+                     if (estimate)
+                         _dyeResultWidget->SetEstimate(estimate);
+                     else
+                         _dyeResultWidget->ResetEstimate();
                  }});
     } else {
         ++_estimateSequence;

@@ -38,6 +38,12 @@ void TimelineLogContainer::Clear() {
     OnUpdated();
 }
 
+void TimelineLogContainer::FitRows() {
+    Init();
+    _logView->ResetPosition();
+    _logView->UpdateLayout(true);
+}
+
 void TimelineLogContainer::OnUpdated() {
     if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) ring->DetachFromWidget(GetNode());
     _view->SetList(_logList.Logs());

@@ -24,6 +24,8 @@ public:
     /// An empty category shows every line.
     void SetTimeline(const std::string& entityId, Logic::Timeline::TimelineType type, const std::string& category = {});
     void Clear();
+    /// Lays the rows out again in the room they have now, from the first, as a switch above them comes or goes.
+    void FitRows();
     const Logic::Timeline::TimelineLogList& List() const { return _logList; }
 
 private:

@@ -161,11 +161,18 @@ void TimelineLogGroup::ShowPushButton(bool shown) {
     if (auto* widget = node->Get<UIWidget>()) widget->SetAlpha(0);
     node->SetActive(true);
     UpdateLayout();
-    TimelineLogList::GetOption({this, [this](const Messages::TimelineOption& option) {
+    TimelineLogList::GetOption({this,
+                                [this](const Messages::TimelineOption& option) {
                                     _option = option;
                                     if (auto* widget = _timelinePushButton->GetNode()->Get<UIWidget>())
                                         widget->SetAlpha(1);
                                     _timelinePushButton->SetSelected(option.EstateNotification);
+                                }},
+                               // A switch whose state never came would take presses unseen: it goes, and the rows
+                               // take its room, until the history is shown again.
+                               {this, [this] {
+                                    ShowPushButton(false);
+                                    _container->FitRows();
                                 }});
 }
 
