@@ -57,6 +57,15 @@ void CloseEquipment(Player& player) {
     player.WaitUntilGone("CharacterInfoGroup/Content/Equip");
 }
 
+/// The stone axe that the online world's bag holds, which only its answer to the equip puts in the hand.
+const std::string Axe = "axe-stone-1";
+
+bool AxeInTheHand(const EquipWidgetBase& page) {
+    const Node* slot = page.GetSlotTransform(EquipSystem::Slot::Main);
+    const auto* widget = slot ? slot->Get<EquipSlotBase>() : nullptr;
+    return widget && widget->Item && widget->Item->Id == Axe;
+}
+
 } // namespace
 
 JOURNEY(equipment) {
@@ -128,8 +137,25 @@ JOURNEY(online_equipment) {
     player.Step("choosing the main hand");
     player.Click("CharacterInfoGroup/Content/Equip/Left/Pane/Slots/Grid/Main");
     player.WaitUntil("the main hand chosen", [&] { return page.SelectedSlot() == EquipSystem::Slot::Main; });
+    player.WaitUntil("the stone axe listed for the hand", [&] { return page.List()->FindIcon(Axe) != nullptr; });
     player.Wait(0.5);
     player.Look("online_equipment");
+
+    player.Step("taking the stone axe in hand");
+    const Vector2 icon = Player::CenterOf(*page.List()->FindIcon(Axe)->GetNode());
+    player.ClickAt(icon);
+    player.Wait(0.3);
+    if (player.IsMobile()) {
+        player.ClickAt(icon);
+    } else {
+        player.WaitFor("CharacterInfoGroup/Content/Equip/Info/Details");
+        player.Click("CharacterInfoGroup/Content/Equip/Info/Equip");
+    }
+    // The world's answer puts it in the worn preset; what the page shows comes from that alone.
+    player.WaitUntil("the axe in the main hand's slot", [&] { return AxeInTheHand(page); });
+    player.Expect(EquipSystem::Instance()->CurrentEquipPreset == Shared::Item::EquipSlotType::Slot1,
+                  "still the first preset worn");
+    player.Look("online_axe_worn");
     CloseEquipment(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
