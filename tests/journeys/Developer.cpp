@@ -23,6 +23,7 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "prologue/PrologueManager.h"
+#include "prologue/scenery/PrologueTrainManager.h"
 #include "render/cutscene/Loader.h"
 #include "render/cutscene/RandomBoxScene.h"
 #include "render/screen/PostProcessVolume.h"
@@ -293,6 +294,13 @@ JOURNEY(developer_prologue) {
     });
     player.Click("DevelopmentGroup/Console");
     player.WaitUntilGone("DevelopmentConsoleGroup/Window/Input");
+    // Jumped before any passenger was chosen, the player still gets a figure in the rear car, whose roof lifts from
+    // over them.
+    player.WaitUntil("the player shown in the rear car, its roof lifted", [] {
+        const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
+        const PrologueTrainManager& train = *PrologueTrainManager::Instance();
+        return me && me->GetNode()->IsActive() && me->GetVisible() && !train.IsCovered(4);
+    });
     player.Look("developer_prologue_jumped");
 }
 

@@ -13,6 +13,8 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 
+#include <cmath>
+
 namespace Tarvish::Testing {
 
 namespace {
@@ -59,12 +61,26 @@ JOURNEY(online_quests) {
     // The threshold of 20 is the second marker, after the one of no score.
     const std::string marker = "QuestGroup/Content/Page/Contents/Score/Contents/Track/Strip/Marker_1/Reward";
     player.Wait(2.5);
+    const std::string scores = "QuestGroup/Content/Page/Contents/Score/Contents/";
+    const Node& bar = player.WaitFor(Concat(scores, "Bar"));
+    const auto markerX = [&](int index) {
+        const Node* found = player.Find(Concat(scores, "Track/Strip/Marker_", index, "/Arrow"));
+        return found ? Player::CenterOf(*found).x : -1000.f;
+    };
     player.Click(marker);
+    // Until the strip slides on, the press has moved nothing: the claimed marker still stands at the bar's end.
+    player.Wait(0.3);
+    player.Expect(std::abs(markerX(1) - Player::PointOn(bar, {1, 0.5f}).x) < 8, "the pressed marker where it stood");
     player.WaitFor(Concat(marker, "/Check"), 8);
     player.Wait(0.5);
     player.Look("score reward taken");
     player.Expect(std::ranges::count(heard, std::string("RequestQuestScoreReward")) == 1, "one score claim");
     player.Wait(2.5);
+    // Slid on, the window runs from the claimed 20 to 200: their markers stand at the bar's two ends.
+    player.Expect(std::abs(markerX(1) - Player::PointOn(bar, {0, 0.5f}).x) < 8,
+                  "the claimed marker at the bar's start");
+    player.Expect(std::abs(markerX(3) - Player::PointOn(bar, {1, 0.5f}).x) < 8, "the last marker at the bar's end");
+    player.Look("score strip slid on");
 
     player.Step("seeing the quest on the to-do column");
     player.Click("QuestGroup/Title/Close");

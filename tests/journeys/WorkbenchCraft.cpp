@@ -11,7 +11,9 @@
 #include "logic/items/ItemData.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/toolkit/text/TesselText.h"
 
@@ -48,6 +50,12 @@ JOURNEY(online_workbench_craft) {
         return near.size() == 1 && near.front().Get() == &bench;
     });
     player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("밧줄")));
+    // The list draws the rope as the bag does, dyed, and not its grey mask.
+    const Node* name = player.Find(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("밧줄")));
+    const auto* rope = name ? name->GetInParents<RecipeItemWidget>() : nullptr;
+    const auto* ropeIcon = rope ? rope->GetNode()->GetInChildren<ItemIconTex>() : nullptr;
+    player.Expect(ropeIcon && ropeIcon->Icon() == "icon_item_rope" && ropeIcon->GetShader(),
+                  "the rope's dyed picture in the recipe list");
     player.Expect(RecipeSystem::CanCraftNow(*RecipeSystem::GetRecipe("rope")), "the rope to be craftable here");
     player.Look("bench_selector");
 
@@ -59,6 +67,10 @@ JOURNEY(online_workbench_craft) {
     // The server's estimate of the filled places: nine in ten.
     player.WaitUntil("the estimated success rate",
                      [&] { return player.Read("CraftGroup/Content/Result").find("90%") != std::string::npos; });
+    // A rope never wears: its estimate carries no durability, and none is shown rather than a spent "0/0".
+    player.Expect(player.Read("CraftGroup/Content/Result").find("0/0") == std::string::npos,
+                  "no durability for a rope");
+    player.Look("rope_estimate");
 
     player.Step("crafting with too little energy");
     player.Click("CraftGroup/Content/Result/Confirm");

@@ -18,6 +18,7 @@
 #include "devtools/islands/DumpedIslandUtils.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Enum.h"
+#include "engine/scene/Scene.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/combat/DamageRecorder.h"
 #include "logic/input/InputSystem.h"
@@ -34,6 +35,7 @@
 #include "net/messages/session/Replies.h"
 #include "prologue/PrologueManager.h"
 #include "prologue/scenery/TrainTrexController.h"
+#include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "render/cutscene/RandomBoxScene.h"
 #include "render/effects/DamageEffectManager.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
@@ -536,14 +538,25 @@ namespace {
 constexpr Vector3 CafeteriaCar{1520, 0, 0};
 constexpr Vector3 RaptorCar{2600, 0, 0};
 
+/// Until a passenger is chosen the player has no figure on the train, only a hidden one that no section of the car
+/// hears: a jump before the choice makes the first passenger the player, standing where the jump leads.
+void ChooseAPassengerIfNoneIs(Vector3 place) {
+    if (!PrologueManager::HasInstance() || !TriggerPrologueSelectCharacter::MayBeChosen()) return;
+    auto* passenger = Scene::Find<TriggerPrologueSelectCharacter>();
+    if (!passenger || !passenger->Actor()) return;
+    PrologueManager::Instance()->BeginPlayer(*passenger->Actor(), place);
+    passenger->GetNode()->Destroy();
+}
+
 void TeleportInTrain(Vector3 place) {
     if (PlayerController::HasInstance())
         PlayerController::Instance()->Teleport(place, PlayerController::TeleportType::Unknown, true);
 }
 
 /// The second phase without its tunnel, with the axe in hand.
-bool ArmedAfterTheTunnel() {
+bool ArmedAfterTheTunnel(Vector3 place) {
     if (!PrologueManager::HasInstance()) return false;
+    ChooseAPassengerIfNoneIs(place);
     PrologueManager::Instance()->DoPhase2(true);
     InputSystem::Instance()->SetMoveLock(false);
     PrologueManager::Instance()->DoGetAxe();
@@ -554,6 +567,7 @@ bool ArmedAfterTheTunnel() {
 
 void Commands::ProloguePhase2() {
     if (!PrologueManager::HasInstance()) return;
+    ChooseAPassengerIfNoneIs(CafeteriaCar);
     TeleportInTrain(CafeteriaCar);
     if (PlayerBehavior* player = PlayerBehavior::LocalPlayer())
         player->SetWeaponData(Messages::WeaponDisplayInfo{.WeaponFramework = "barehand"});
@@ -561,12 +575,14 @@ void Commands::ProloguePhase2() {
 }
 
 void Commands::ProloguePhase3() {
-    if (ArmedAfterTheTunnel()) TeleportInTrain(RaptorCar);
+    if (ArmedAfterTheTunnel(RaptorCar)) TeleportInTrain(RaptorCar);
 }
 
 void Commands::ProloguePhase4() {
-    if (!ArmedAfterTheTunnel() || !TrainTrexController::HasInstance()) return;
-    TeleportInTrain(TrainTrexController::Instance()->PlayerTeleportPosition());
+    const bool trex = TrainTrexController::HasInstance();
+    const Vector3 place = trex ? TrainTrexController::Instance()->PlayerTeleportPosition() : RaptorCar;
+    if (!ArmedAfterTheTunnel(place) || !trex) return;
+    TeleportInTrain(place);
     PrologueManager::Instance()->DelayedCall(
         [] {
             if (TrainTrexController::HasInstance()) TrainTrexController::Instance()->PlayTrexCutScene();

@@ -151,6 +151,12 @@ void ExpectResultDetailWidget::SetReform(const Crafting::RecipeReform* reform) {
 
 void ExpectResultDetailWidget::SetDurability(std::optional<std::pair<float, float>> durability, bool isImmuneToTime,
                                              bool isTimeLimited) {
+    // The estimate of an item that never wears, a rope or a plank, carries no maximum: such an item has no
+    // durability to show, as in the bag, rather than a spent "0/0".
+    const bool wears = !durability || durability->second > 0;
+    Show(*_iconDurability, wears);
+    Show(*_textDurability, wears);
+    if (!wears) return;
     if (!durability) {
         _iconDurability->SetSprite(_durabilityIconNames.empty() ? std::string() : _durabilityIconNames.front());
         _iconDurability->SetColor(PresetColor::UIWhite);
@@ -320,7 +326,9 @@ std::vector<std::string> ExpectResultDetailWidget::ChipTexts() const {
 }
 
 std::string ExpectResultDetailWidget::DurabilityText() const {
-    return _durabilityAndModifiableWidget->GetNode()->IsActiveSelf() ? _textDurability->GetText() : std::string();
+    const bool shown =
+        _durabilityAndModifiableWidget->GetNode()->IsActiveSelf() && _textDurability->GetNode()->IsActiveSelf();
+    return shown ? _textDurability->GetText() : std::string();
 }
 
 std::string ExpectResultDetailWidget::EmptyTagsText() const {

@@ -3,8 +3,11 @@
 #include "ui/screens/map/SeasonUtil.h"
 
 #include "logic/crafting/CategoryItem.h"
+#include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
+#include "logic/items/ItemIcon.h"
 #include "ui/framework/effects/TweenerPlayer.h"
+#include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -25,7 +28,11 @@ void RecipeItemWidget::Set(Crafting::CategoryItem& item, std::optional<bool> can
     const bool wasLiked = _likeIcon->IsActiveSelf();
     Item = &item;
     _nameLabel->SetText(item.Name);
-    _icon->SetSpriteName(item.Icon);
+    // A crafted item's picture is a mask that its prototype's colours dye; drawn as a plain sprite it shows grey.
+    const auto* craft = dynamic_cast<const Crafting::RecipeCraft*>(&item);
+    if (craft) _icon->SetIcon(craft->PrototypeId, craft->MinLevel);
+    if (!craft || !_icon->IsEnabled()) _icon->SetIcon(item.Icon);
+    if (!_icon->IsEnabled()) _icon->SetIcon(std::string(ItemIcon::Unknown));
     _likeIcon->SetActive(item.Like);
     if (sameItem && !wasLiked && item.Like && _likeTweener) {
         _likeTweener->ResetToBeginning();

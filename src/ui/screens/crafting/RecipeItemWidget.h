@@ -8,6 +8,7 @@
 
 namespace Tarvish {
 
+class ItemIconTex;
 class TweenerPlayer;
 class UILabel;
 class UISprite;
@@ -30,7 +31,8 @@ protected:
 
 private:
     Link<UILabel> _nameLabel;
-    Link<UISprite> _icon;
+    /// An item's picture, dyed as the bag and the craft screen dye it.
+    Link<ItemIconTex> _icon;
     Link<Node> _newIcon;
     Link<Node> _likeIcon;
     Ref<TweenerPlayer> _likeTweener;

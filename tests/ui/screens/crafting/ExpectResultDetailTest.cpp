@@ -1,7 +1,13 @@
 #include "ui/screens/crafting/ExpectResultDetailWidget.h"
 
 #include "data/util/Loader.h"
+#include "engine/scene/Node.h"
+#include "net/messages/crafting/Crafting.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/crafting/CraftGroupBase.h"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +45,41 @@ TEST(ExpectResultDetail, ChipsWrapOntoNewRowsAndAWideOneTakesARowOfItsOwn) {
     EXPECT_EQ(Detail::LayoutChips({400, 50}, 32, row, corners), 74);
     EXPECT_THAT(corners, testing::ElementsAre(std::pair{0.0f, 0.0f}, std::pair{0.0f, 42.0f}));
     EXPECT_EQ(Detail::LayoutChips({}, 32, row, corners), 0);
+}
+
+TEST(ExpectResultDetail, AnItemThatNeverWearsShowsNoDurabilityButItsModifications) {
+    Yaml::Util::Loader::Load();
+    Display display;
+    StartScreens({"crafting/", "inventory/item_icon"});
+    auto* screen = UIManager::FindScript<CraftGroupBase>();
+    ASSERT_NE(screen, nullptr);
+    auto* detail = screen->GetNode()->GetInChildren<Detail>(Inactive::Include);
+    ASSERT_NE(detail, nullptr);
+    Node& text = *detail->GetNode()->Find("View/Durability/Text");
+    Node& icon = *detail->GetNode()->Find("View/Durability/Icon");
+    Node& modifications = *detail->GetNode()->Find("View/Durability/Modifiable");
+
+    // A rope's estimate: no maximum, where a spent item would read a red "0/0".
+    Messages::CraftEstimation estimation{.PrototypeId = "rope", .Level = 1, .ModifiableCount = 2};
+    detail->SetEstimation(&estimation, nullptr, true, false);
+    EXPECT_FALSE(text.IsActiveSelf());
+    EXPECT_FALSE(icon.IsActiveSelf());
+    EXPECT_EQ(detail->DurabilityText(), "");
+    EXPECT_TRUE(modifications.IsActiveSelf());
+
+    // An axe's wears, and one that is spent still shows its maximum.
+    estimation.Durability = {40, 50};
+    detail->SetEstimation(&estimation, nullptr, true, false);
+    EXPECT_TRUE(text.IsActiveSelf());
+    EXPECT_TRUE(icon.IsActiveSelf());
+    EXPECT_EQ(detail->DurabilityText(), "40/50");
+    estimation.Durability = {0, 50};
+    detail->SetEstimation(&estimation, nullptr, true, false);
+    EXPECT_THAT(detail->DurabilityText(), testing::HasSubstr("/50"));
+
+    // Before any estimate the row asks.
+    detail->SetEstimation(static_cast<const Messages::CraftEstimation*>(nullptr), nullptr, false, false);
+    EXPECT_EQ(detail->DurabilityText(), "?");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/text/LocalizeUtil.h"
 #include "data/util/Loader.h"
+#include "engine/scene/Node.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeContainer.h"
 #include "logic/crafting/RecipeSystem.h"
@@ -7,9 +8,11 @@
 #include "net/messages/crafting/Recipes.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UICursorChangable.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -40,6 +43,33 @@ TEST(RecipeSelector, OpensAgainOnANewCatalogue) {
     ASSERT_TRUE(selector.Open());
     RunFrames(5);
     EXPECT_TRUE(selector.IsOpened());
+}
+
+// The list draws a crafted item's picture as the bag and the craft screen draw it, dyed by its prototype's colours:
+// drawn as a plain sprite, the rope's mask showed as a grey disc.
+TEST(RecipeSelector, TheListDrawsARecipesItemDyedAsTheBagDoes) {
+    Yaml::Util::Loader::Load();
+    StartScreens({"crafting/", "popups/", "messagebox/"});
+    RunFrames(2);
+    Messages::Recipes unlocked;
+    RecipeSystem::Instance()->RecipeContainer().EnumerateRecipes(
+        [&](Crafting::Recipe& recipe) { unlocked.Ids.push_back(recipe.Id); });
+    Connections::Frontend().Handle(unlocked);
+    auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
+    ASSERT_TRUE(selector.Open());
+    RunFrames(5);
+    int dyed = 0;
+    for (RecipeItemWidget* entry : selector.GetNode()->GetAllInChildren<RecipeItemWidget>()) {
+        if (!entry->Item || !dynamic_cast<const Crafting::RecipeCraft*>(entry->Item)) continue;
+        auto* picture = entry->GetNode()->Find("Icon/Picture")->Get<ItemIconTex>();
+        ASSERT_NE(picture, nullptr) << entry->Item->Id;
+        EXPECT_TRUE(picture->IsEnabled()) << entry->Item->Id;
+        EXPECT_EQ(picture->Icon(), entry->Item->Icon) << entry->Item->Id;
+        dyed += picture->GetShader() != nullptr;
+    }
+    // Every shown item of the tables is a mask that its prototype dyes.
+    EXPECT_GT(dyed, 0);
+    selector.ForceClose();
 }
 
 // A recipe's bonus link names the level of the bonus items as its argument "lv"; without one, or with one that is
