@@ -76,6 +76,13 @@ TEST_F(Party, StatusesMoveTheMembersAndTheLeaderInvitesOnlyNewPlayers) {
     EXPECT_FALSE(System().GetMember(1)->IsAlive());
     EXPECT_TRUE(System().GetMember(1)->IsOffline());
     EXPECT_FALSE(System().GetMember(0)->IsOffline()) << "The local player is never offline";
+    // Online holds only until the time the status gives: one that says online but has lapsed reads as offline.
+    auto lapsed = Status("mate");
+    lapsed.ExpiresAt = Connections::Frontend().GetPredictedServerTime() - 1;
+    Connections::Zevorazoro().Handle(lapsed);
+    EXPECT_TRUE(System().GetMember(1)->IsOffline());
+    Connections::Zevorazoro().Handle(Status("mate"));
+    EXPECT_FALSE(System().GetMember(1)->IsOffline());
     EXPECT_TRUE(System().FindMembersInRegion("").size() == 2u);
 
     System().InviteIntoParty("stranger");

@@ -52,7 +52,7 @@ TEST_F(ItemInfoTextsTest, GivenNamesAreEscapedAndBrokenItemsSaySo) {
     EXPECT_EQ(ItemInfoView::NameOf(item), "부서진 도끼");
 }
 
-TEST_F(ItemInfoTextsTest, ATimeLimitedItemWithoutAnEndWearsAtTheDailyRate) {
+TEST_F(ItemInfoTextsTest, ATimeLimitedItemTellsItsTimeLeftWhetherOrNotItNamesAnEnd) {
     Yaml::Util::Loader::Load();
     auto& constants = const_cast<Yaml::Constants&>(*Yaml::Constants::Instance());
     Yaml::Prototype limited;
@@ -71,6 +71,14 @@ TEST_F(ItemInfoTextsTest, ATimeLimitedItemWithoutAnEndWearsAtTheDailyRate) {
     EXPECT_NE(ItemInfoView::DurabilityText(item).find(ItemUtil::LocalizedDurability(3, 10)), std::string::npos);
     item.Durability = Gauge::Constant(10, 0, 0);
     EXPECT_NE(ItemInfoView::DurabilityText(item).find(L10N::T::_("파괴됨")), std::string::npos);
+
+    // One that names its end tells the time left, and once that time has passed, that it is gone.
+    const double now = Gauge::CurrentTime();
+    const double left = 3.25 * 86400; // far from a unit's edge, whatever the moments between here and the card
+    item.Durability = Gauge(10, 0, {{now - 100, 10}, {now + left, 0}});
+    EXPECT_EQ(ItemInfoView::DurabilityText(item), L10N::T::_("{0} 남음", TimedeltaFormatter::Format(left, 1, "min")));
+    item.Durability = Gauge(10, 0, {{now - 7200, 10}, {now - 100, 0}});
+    EXPECT_EQ(ItemInfoView::DurabilityText(item), L10N::T::_("파괴됨"));
 }
 
 } // namespace
