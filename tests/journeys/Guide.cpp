@@ -128,12 +128,27 @@ void WaitForEventBesideTheDay(Player& player, std::string_view name) {
     player.Expect(reached(), Concat("the guide's event ", name, ", not ", CurrentEvent()));
 }
 
-void ExpectHandOn(Player& player, std::string_view target) {
-    player.WaitUntil(Concat("the hand to point at ", target), [&] {
+/// The hand points down at the menu button from above, and covers neither what stands beside it nor its key's name.
+void ExpectHandOverMenuButton(Player& player) {
+    const auto top = [&] { return Player::PointOn(*player.Find("MenuButton"), Vector2(0.5f, 1)); };
+    player.WaitUntil("the hand to point down at the menu button", [&] {
         const Node* hand = player.Find("Pointer/Hand");
-        const Node* aim = player.Find(target);
-        return hand && aim && glm::distance(Player::CenterOf(*hand), Player::CenterOf(*aim)) <= HandReach;
+        if (!hand || !player.Find("MenuButton")) return false;
+        const Vector2 at = Player::CenterOf(*hand);
+        return std::abs(at.x - top().x) <= HandReach && at.y >= top().y - HandReach && at.y <= top().y + 40;
     });
+    const Node* finger = player.Find("Pointer/Hand/Finger");
+    player.Expect(finger, "the hand's finger");
+    const Vector2 one = Player::PointOn(*finger, Vector2(0.2f)), other = Player::PointOn(*finger, Vector2(0.8f));
+    const Rect hand = Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+    // Beside the button, in the corner, stand the emoticons and the actions: the hand stays above them all.
+    player.Expect(hand.Y >= top().y - 4,
+                  Concat("the hand above the menu button's row, its foot at ", hand.Y, " under the top at ", top().y));
+    for (const UILabel* word : player.Find("MenuButton")->GetAllInChildren<UILabel>()) {
+        const Vector2 middle = Player::CenterOf(*word->GetNode()), half = word->PrintedSize() / 2.0f;
+        player.Expect(word->GetText().empty() || !hand.Overlaps(Rect::FromCorners(middle - half, middle + half)),
+                      Concat("the menu button's \"", word->GetText(), "\" left uncovered by the hand"));
+    }
 }
 
 /// The hand on the control that a screen itself names as the one to press.
@@ -272,7 +287,7 @@ void FirstSteps(Player& player) {
 void OpenTheBag(Player& player) {
     player.Step("opening the bag where the hand points");
     HearOut(player);
-    ExpectHandOn(player, "MenuButton");
+    ExpectHandOverMenuButton(player);
     player.Look("hand_on_menu");
     player.Click("MenuButton");
     ExpectHandUnderEntry(player, "Inventory");
@@ -511,7 +526,7 @@ JOURNEY(guide_creative) {
     player.Step("opening crafting where the hand points");
     player.WaitFor(Player::Label("창작의 섬"));
     HearOut(player);
-    ExpectHandOn(player, "MenuButton");
+    ExpectHandOverMenuButton(player);
     if (player.IsMobile()) {
         player.Click("MenuButton");
         ExpectHandUnderEntry(player, "Craft");
@@ -545,7 +560,7 @@ JOURNEY(guide_creative) {
 
     player.Step("building a house where the hand leads, as the card asks");
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-    ExpectHandOn(player, "MenuButton");
+    ExpectHandOverMenuButton(player);
     player.Click("MenuButton");
     ExpectHandUnderEntry(player, "Craft");
     player.Click("Craft");
@@ -598,7 +613,7 @@ JOURNEY(guide_creative) {
     player.WaitFor(Player::Label("워프 유적을 열어 보세요"));
     player.Look("market_card");
     HearOut(player);
-    ExpectHandOn(player, "MenuButton");
+    ExpectHandOverMenuButton(player);
     player.Click("MenuButton");
     ExpectHandUnderEntry(player, "WarpShop");
     player.Look("hand_on_market");
@@ -1223,7 +1238,7 @@ JOURNEY(guide_tutorial) {
     player.WaitFor(Player::Label("한 걸음 더"));
     player.Look("level_chapter");
     HearOut(player);
-    ExpectHandOn(player, "MenuButton");
+    ExpectHandOverMenuButton(player);
     player.Click("MenuButton");
     ExpectHandUnderEntry(player, "Skill");
     player.Look("hand_on_skills");

@@ -128,7 +128,8 @@ constexpr float FrontEnd = -720;
 
 /// Walks to a place on the train's floor: a right click there on the PC, the stick towards it on a phone for as long
 /// as the walk takes.
-void WalkTo(Player& player, Vector3 place) {
+/// On the PC by a press of the right button, or by a click of the left one.
+void WalkTo(Player& player, Vector3 place, KeyCode button = KeyCode::Mouse1) {
     constexpr float WalkSpeed = 500;
     const auto left = [place] {
         const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
@@ -145,7 +146,7 @@ void WalkTo(Player& player, Vector3 place) {
         }
     } else {
         const double seconds = left() / WalkSpeed;
-        player.ClickAt(OnScreen(place), KeyCode::Mouse1);
+        player.ClickAt(OnScreen(place), button);
         player.Wait(seconds * 1.6 + 0.3);
     }
     player.Wait(0.5);
@@ -433,6 +434,13 @@ JOURNEY(prologue) {
     player.Expect(reached > FrontEnd, Concat("the player inside the car's front wall, not at ", reached));
     player.Look("prologue_front_door");
     WalkTo(player, {FrontEnd + 300, 0, 0});
+    if (!player.IsMobile()) {
+        player.Step("a click on the car's floor walks there, as the words on how to walk say");
+        const float before = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;
+        WalkTo(player, {before + 200, 0, 0}, KeyCode::Mouse0);
+        const float after = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;
+        player.Expect(after - before > 120, Concat("the player walked on from ", before, ", not to ", after));
+    }
 
     player.Step("walking to the cafeteria makes one hungry and thirsty");
     WalkTo(player, {500, 0, 0});

@@ -2,6 +2,7 @@
 // the journey's own network namespace. At the title, in character creation, on the island and over a screen, what the
 // window shows must agree with the offscreen picture of the same moment.
 #include "actors/player/PlayerBehavior.h"
+#include "app/settings/ConfigInstance.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
@@ -56,6 +57,26 @@ void ExpectAgreement(Player& player, std::string_view moment) {
     player.ExpectWindowAgrees(moment);
 }
 
+/// A window held upright exchanges its sides, and shrinks to stay on the display; turned back it has its old size.
+void HoldUpright(Player& player) {
+    player.Step("holding the phone upright in a window on a display lower than the window is wide");
+    const Screen::Resolution before{Screen::Width(), Screen::Height()};
+    const Screen::Resolution desktop = Screen::DesktopResolution();
+    const auto turn = [&](const char* orientation, std::string_view shape, auto isDone) {
+        ConfigInstance::ChangeValue("orientation", orientation);
+        player.WaitUntil(shape, isDone);
+        player.PlayInRealTime(0.5);
+    };
+    turn("Portrait", "the window upright", [] { return Screen::Height() > Screen::Width(); });
+    player.Expect(Screen::Width() <= desktop.Width && Screen::Height() <= desktop.Height,
+                  Concat("the upright window on the display of ", desktop.Width, "x", desktop.Height, ", not ",
+                         Screen::Width(), "x", Screen::Height()));
+    turn("Landscape", "the window lying", [] { return Screen::Width() > Screen::Height(); });
+    player.Expect(Screen::Width() == before.Width && Screen::Height() == before.Height,
+                  Concat("the window back at ", before.Width, "x", before.Height, ", not ", Screen::Width(), "x",
+                         Screen::Height()));
+}
+
 } // namespace
 
 JOURNEY(window) {
@@ -93,6 +114,7 @@ JOURNEY(window) {
     Homestead::Build(player);
     WaitForNight(player);
     ExpectAgreement(player, "house at night");
+    if (player.IsMobile()) HoldUpright(player);
     Road::QuitFromMenu(player);
 }
 

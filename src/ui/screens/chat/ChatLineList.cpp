@@ -139,7 +139,8 @@ void ChatLineList::ChattingLine_Push(std::size_t index) {
 
 void ChatLineList::OnEnable() {
     Component::OnEnable();
-    UIUtility::SetScrollViewInvisibleBox(_scrollView.Get());
+    _viewBox = UIUtility::SetScrollViewInvisibleBox(_scrollView.Get(), _viewBox);
+    _viewBoxSize = _scrollView->Panel()->GetViewSize();
     ChattingScrollLock = true;
     KeyboardHeightChecker::KeyboardHeightUpdated.Add(this, &ChatLineList::OnKeyboardHeight);
     _keyboardHeightUpdated = true;
@@ -156,6 +157,7 @@ void ChatLineList_PC::OnEnable() {
 }
 
 void ChatLineList::OnLateUpdate() {
+    if (_scrollView->Panel()->GetViewSize() != _viewBoxSize) _positionUpdated = true;
     if (_positionUpdated) Place();
     if (std::exchange(_keyboardHeightUpdated, false)) FitAboveKeyboard();
 }
@@ -178,6 +180,10 @@ void ChatLineList::FitAboveKeyboard() {
 
 void ChatLineList::Place() {
     _positionUpdated = false;
+    if (const Vector2 view = _scrollView->Panel()->GetViewSize(); view != _viewBoxSize) {
+        _viewBoxSize = view;
+        _viewBox = UIUtility::SetScrollViewInvisibleBox(_scrollView.Get(), _viewBox);
+    }
     int height = 0;
     for (auto line = _lines.rbegin(); line != _lines.rend(); ++line) {
         (*line)->GetNode()->SetLocalPosition({0, static_cast<float>(height), 0});

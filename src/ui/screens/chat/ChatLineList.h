@@ -91,6 +91,10 @@ private:
     std::vector<ChattingLineBase*> _pool;
     bool _positionUpdated = false;
     bool _keyboardHeightUpdated = false;
+    // An empty box as large as the view, so that a few lines stand at its foot rather than in its middle; it takes
+    // the view's size again whenever the window is laid out anew, as when the phone is held upright.
+    UIWidget* _viewBox = nullptr;
+    Vector2 _viewBoxSize{};
     bool _isInit = false;
 };
 

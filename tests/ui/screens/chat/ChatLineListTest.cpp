@@ -1,11 +1,18 @@
 #include "ui/screens/chat/ChatLineList.h"
+#include "app/platform/Platform.h"
 #include "core/time/Times.h"
+#include "engine/scene/Scene.h"
 #include "logic/social/ChatStruct.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/chat/ChatLineText.h"
+#include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 
 #include <gmock/gmock.h>
 
@@ -137,6 +144,31 @@ TEST(ChatLineList, FollowsTheNewestLineUntilThePlayerReadsBack) {
     for (int frame = 0; frame < 3; ++frame) MakeInterface("<Node/>");
     EXPECT_NEAR(LowestLineOnScreen(list), followed, 2);
     list.GetNode()->Destroy();
+}
+
+/// The phone's interface, held upright.
+class ChatLineListInPortrait : public testing::Test {
+protected:
+    void SetUp() override { Platform::Install(std::make_unique<Platform_Android>()); }
+    void TearDown() override { Platform::Install(nullptr); }
+};
+
+TEST_F(ChatLineListInPortrait, AFewLinesStandAtTheFootOfTheWindowByItsInput) {
+    Display display(720, 1280);
+    StartScreens({"chat/"});
+    auto* window = Scene::Find<ChattingGroup>();
+    ASSERT_NE(window, nullptr);
+    window->Open(ChatFilterType::Region, {});
+    display.Skip(0.2);
+    ChatLineList& list = *window->GetNode()->GetInChildren<ChatLineList>();
+    list.Append(Line("a", ChannelType::Region));
+    display.Skip(0.2);
+
+    const Node& view = *list.GetNode()->Find("View");
+    const float lineHeight = static_cast<float>(list.ChattingLines().back()->Height());
+    const float viewHeight = view.Get<UIPanel>()->GetViewSize().y;
+    EXPECT_NEAR(std::abs(LowestLineOnScreen(list) - ScreenCenterOf(view).y), (viewHeight - lineHeight) / 2, 8)
+        << "the line stands at the window's foot, not in its middle";
 }
 
 TEST(ChatLineList, TheShrunkHeightCountsRowsOfText) {

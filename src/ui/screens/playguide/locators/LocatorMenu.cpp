@@ -6,12 +6,13 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/menu/MenuWidget.h"
+#include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish::UI::PlayGuide::ClickTarget {
 
 namespace {
-constexpr float PointingUp = 90;
+constexpr float PointingDown = 180;
 } // namespace
 
 void LocatorMenu::OnInitialized() {
@@ -37,8 +38,12 @@ std::string LocatorMenu::SelectPhase() {
 
 void LocatorMenu::UpdateTargetTransform() {
     if (CurrentPhase == "bottom_left_menu") {
-        SetTargetTransform(_menu ? _menu->MenuButton().GetNode() : nullptr);
-        CurrentParameter.Rotate = PointingUp;
+        // The button sits in the corner between the emoticons and the actions at its side: the hand points down at
+        // its top, and at the key's name over it on the PC, from the empty ground above, and covers none of them.
+        Node* button = _menu ? _menu->MenuButton().GetNode() : nullptr;
+        SetTargetTransform(button);
+        CurrentParameter.Rotate = PointingDown;
+        CurrentParameter.Y = button ? TesselTools::CalculateRelativeWidgetBounds(button, button).Max.y : 0;
     } else if (CurrentPhase == "select_menu") {
         const MenuWidget* entry = _menu ? _menu->GetMenuItem(_menuType) : nullptr;
         if (!entry && _menu && _parentMenu) entry = _menu->GetMenuItem(*_parentMenu);
