@@ -219,8 +219,9 @@ std::optional<std::string> PlainText(const JsonValue& json) {
 
 /// For each field of a record type, how a new record writes it when defaults are left out, if that is plain.
 const std::vector<std::optional<std::string>>& DefaultsOf(const Type& type) {
-    static std::mutex lock;
-    static std::unordered_map<const Type*, std::vector<std::optional<std::string>>> known;
+    // Never destroyed: the local server's save thread may still write a record while the process exits.
+    static std::mutex& lock = *new std::mutex;
+    static auto& known = *new std::unordered_map<const Type*, std::vector<std::optional<std::string>>>;
     {
         std::lock_guard held(lock);
         if (const auto found = known.find(&type); found != known.end()) return found->second;
