@@ -7,6 +7,7 @@
 #include "logic/factions/FactionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "net/Connections.h"
 #include "net/messages/clan/Factions.h"
 #include "net/messages/clan/Missions.h"
 #include "net/messages/items/Items.h"
@@ -58,13 +59,26 @@ void GiveMission() {
     factions.OnMissionInfos(missions, false);
 }
 
+/// Takes the storage's question for what it accepts, without an answer.
+class ConditionAsked final : public Network::IConnectionHook {
+public:
+    bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
+        return msg.As<Messages::GetFactionDeliveryCondition>() != nullptr;
+    }
+};
+
 /// Opens the storage as the server's condition would: fibre of that level, from a bag that holds those items.
 DeliveryWidget& OpenStorage(Node& screen, std::vector<std::shared_ptr<ItemData>> bag, int level) {
     Yaml::Util::Loader::Load();
     GiveMission();
     InventorySystem::Instance()->PlayerInventory().Items = std::move(bag);
     auto& delivery = *screen.Get<DeliveryGroup>();
+    // Held as a server would hold it: the studio's unconnected client refuses the question at once, and the screen
+    // closes on a refusal.
+    ConditionAsked asked;
+    Connections::Frontend().AddHook(&asked);
     delivery.Open("gallery-camp", {6, 6}, Shared::Faction::FactionType::ChlorophylForum);
+    Connections::Frontend().RemoveHook(&asked);
     Messages::FactionDeliveryCondition condition{.FactionType = Shared::Faction::FactionType::ChlorophylForum,
                                                  .Condition = {.TagId = std::string("fiber"), .ItemLevel = level},
                                                  .Count = 3};

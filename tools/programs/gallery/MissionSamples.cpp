@@ -88,14 +88,30 @@ void Factions(bool herbsStarted) {
                            true);
 }
 
+/// Answers the radio station's recommendation as the server would, with the missions that the island already has.
+class RecommendationAnswer final : public Network::IConnectionHook {
+public:
+    bool HookSendingMessage(Network::Connection& connection, uint32_t sequence, Messages::RecordView msg, bool,
+                            uint32_t) override {
+        if (!msg.As<Messages::RecommendMissions>()) return false;
+        connection.PushPacket(
+            Messages::MissionInfos{.Missions = {Herbs(true), Survey()}, .ShuffleCount = 2, .ShuffleAt = Now() - 600},
+            sequence);
+        return true;
+    }
+};
+
 const bool screen = AddEntrySample("ui/screens/missions/MissionGroup", [](Node& node) {
     Factions(true);
+    static RecommendationAnswer answer;
+    Connections::Frontend().AddHook(&answer);
     auto& missions = *node.Get<MissionGroup>();
     missions.Open("gallery-radio", {10, 10});
-    // The studio has no server: the recommendation is shown as its reply would be.
-    UIManager::Popup()->LoadingRing()->Hide();
-    missions.Content().GetNode()->SetActive(true);
-    missions.Content().UpdateMissionInfos();
+    for (int frame = 0; frame < 4; ++frame) {
+        Connections::Frontend().Process();
+        Frame::Step(0.05);
+    }
+    Connections::Frontend().RemoveHook(&answer);
     missions.Content().SelectFaction(FactionType::ChamberOfPioneer);
     for (int frame = 0; frame < 12; ++frame) Frame::Step(0.05);
 });

@@ -96,12 +96,24 @@ void Frames(int count) {
     for (int frame = 0; frame < count; ++frame) Frame::Step(0.05);
 }
 
+/// Takes the screen's request for estimates as a server would, which answers it on the connection's handler; without
+/// it the studio's unconnected client refuses the request at once and the screen gives up.
+class EstimatesAsked final : public Network::IConnectionHook {
+public:
+    bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
+        return msg.As<Messages::GetTechSupportEstimates>() != nullptr;
+    }
+};
+
 /// The screen opened on the bench with that bag; the server's estimates come at once; then that item chosen.
 void ShowScreen(Node& screen, std::vector<std::shared_ptr<ItemData>> bag, const std::string& chosen) {
     PlaceBench();
     InventorySystem::Instance()->PlayerInventory().Items = std::move(bag);
     auto& group = *screen.Get<UI::TechSupportGroup>();
+    EstimatesAsked asked;
+    Connections::Frontend().AddHook(&asked);
     group.Open(BenchId);
+    Connections::Frontend().RemoveHook(&asked);
     Frames(2);
     Messages::TechSupportEstimates estimates;
     estimates.Estimates["gallery-knife"][0] = {.RequestCount = 0};

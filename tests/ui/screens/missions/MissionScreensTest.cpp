@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/explore/Region.h"
@@ -15,8 +16,11 @@
 #include "ui/screens/missions/MissionActionBar.h"
 #include "ui/screens/missions/MissionFactionNode.h"
 #include "ui/screens/missions/MissionGroup.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 namespace Tarvish::Testing {
 namespace {
@@ -111,6 +115,70 @@ TEST_F(MissionScreens, ANewMissionPlaysThroughTheNoiseOnceContentWasShown) {
     EXPECT_EQ(node.Mission().Id, "second");
     // The tests load no sound banks: the static's sound is all that is missing.
     EXPECT_THAT(TakeErrors(), testing::HasSubstr(std::string(MissionFactionNode::NoiseSoundEffect)));
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+// What a faction's card makes of a mission's time limit and bonus, and of a recommendation that gave it nothing.
+TEST_F(MissionScreens, ACardSaysWhatIsLeftOfTheTimeAndTheBonus) {
+    MissionFactionNode& node = *Content().FindNode(FactionType::ChlorophylForum);
+    Node& card = *node.GetNode();
+    const auto text = [&card](std::string_view path) {
+        Node* found = &card;
+        for (const auto name : std::views::split(path, '/'))
+            found = found->FindDescendant(std::string_view(name.begin(), name.end()));
+        return found->Get<UILabel>()->GetText();
+    };
+    const auto shown = [&card](std::string_view name) { return card.FindDescendant(name)->IsActive(); };
+    const auto mission = [](std::optional<int> limit, std::optional<double> startedAt) {
+        Messages::Mission offer = Offer("herbs", FactionType::ChlorophylForum);
+        offer.TimeLimit = limit;
+        offer.StartedAt = startedAt;
+        return offer;
+    };
+
+    Missions({mission(std::nullopt, std::nullopt)});
+    EXPECT_EQ(text("Comment"), "subject") << "no limit: the subject alone";
+    Missions({mission(3600, std::nullopt)});
+    EXPECT_THAT(text("Comment"), testing::AllOf(testing::HasSubstr("subject"), testing::HasSubstr("icon_timer2"),
+                                                testing::Not(testing::HasSubstr(L10N::T::_("제한 시간 만료")))))
+        << "not started: the whole limit";
+    Missions({mission(60, Now() - 120)});
+    EXPECT_THAT(text("Comment"), testing::HasSubstr(L10N::T::_("제한 시간 만료"))) << "started and past its limit";
+
+    // The bonus badge: how many are left of how many; none left, the time until they come back; no points, no badge.
+    Messages::Mission bonus = mission(std::nullopt, std::nullopt);
+    bonus.BonusReward = Messages::MissionBonusReward{.LeftCount = 2, .MaxCount = 3, .ValidUntil = Now() + 90};
+    bonus.BonusReward->Rewards.FriendshipPoint.emplace();
+    (*bonus.BonusReward->Rewards.FriendshipPoint)[FactionType::ChlorophylForum] = 15;
+    Missions({bonus});
+    ASSERT_TRUE(shown("Bonus"));
+    EXPECT_THAT(text("Bonus/Info"), testing::HasSubstr("15"));
+    EXPECT_TRUE(shown("Count"));
+    EXPECT_THAT(text("Bonus/Count"), testing::HasSubstr("2</em>/3"));
+    bonus.BonusReward->LeftCount = 0;
+    Missions({bonus});
+    EXPECT_FALSE(shown("Count"));
+    EXPECT_THAT(text("Bonus/Info"), testing::AllOf(testing::HasSubstr("01:"), testing::Not(testing::HasSubstr("15"))))
+        << "the wait until the bonus comes back, not its points";
+    bonus.BonusReward->ValidUntil = Now() - 5;
+    Missions({bonus});
+    EXPECT_THAT(text("Bonus/Info"), testing::HasSubstr("00:00")) << "a wait in the past is over, not negative";
+    (*bonus.BonusReward->Rewards.FriendshipPoint).erase(FactionType::ChlorophylForum);
+    Missions({bonus});
+    EXPECT_FALSE(shown("Bonus")) << "a bonus without this faction's points";
+
+    // No mission and the cool-down over: the server's reason, when it gave one, in place of the plain "no message".
+    Messages::MissionInfos refused;
+    refused.RecommendFailReasons.emplace();
+    (*refused.RecommendFailReasons)[FactionType::ChlorophylForum] = "The forum is busy";
+    Content().CloseFactionNode();
+    FactionSystem::Instance()->OnMissionInfos(refused, true);
+    for (int step = 0; step < 30; ++step) Frame::Step(1.0 / 30);
+    EXPECT_TRUE(shown("None"));
+    EXPECT_EQ(text("None"), "The forum is busy");
 }
 
 } // namespace Tarvish::Testing

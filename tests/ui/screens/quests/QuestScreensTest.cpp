@@ -25,6 +25,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -160,4 +162,35 @@ TEST_F(QuestScreens, ASurvivorGaugeOfAGameThatBeganWithNobodyIsFull) {
 }
 
 } // namespace
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+// A quest's end: none (no time shown, claimable), still ahead (the time left), or past (expired, no claim).
+TEST_F(QuestScreens, AQuestsCardSaysWhenItEndsAndAnExpiredOneCannotBeClaimed) {
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    Connections::Frontend().Handle(Messages::QuestCategories{.Categories = {{.Category = "daily"}}});
+    const Messages::Quests quests{.Category = "daily",
+                                  .Todos = {{.Id = "daily_gathering", .Progress = 1, .GoalCount = 1, .EndAt = 0},
+                                            {.Id = "daily_fishing", .Progress = 1, .GoalCount = 1, .EndAt = now + 7200},
+                                            {.Id = "daily_cooking", .Progress = 1, .GoalCount = 1, .EndAt = now - 60}}};
+    Logic::QuestSystem::Instance()->GetCategory("daily")->SetQuests(&quests);
+    QuestGroup::Open("daily");
+    Pass(0.5);
+    std::map<std::string, QuestNodeWidget*> cards;
+    for (QuestNodeWidget* card : UIManager::FindScript<QuestGroup>()->MainWidget().Cards()) cards[card->QuestId] = card;
+    ASSERT_EQ(cards.size(), 3u);
+    const auto time = [](QuestNodeWidget* card) {
+        return card->GetNode()->FindDescendant("Time")->Get<UILabel>()->GetText();
+    };
+    const std::string expired = L10N::T::_("만료");
+    EXPECT_EQ(time(cards["daily_gathering"]), "") << "no end";
+    EXPECT_FALSE(cards["daily_gathering"]->ReceiveButton().IsDisabled());
+    EXPECT_THAT(time(cards["daily_fishing"]),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Not(testing::HasSubstr(expired))));
+    EXPECT_FALSE(cards["daily_fishing"]->ReceiveButton().IsDisabled());
+    EXPECT_EQ(time(cards["daily_cooking"]), expired) << "an end in the past";
+    EXPECT_TRUE(cards["daily_cooking"]->ReceiveButton().IsDisabled()) << "an expired quest's reward is not claimed";
+}
+
 } // namespace Tarvish::Testing
