@@ -108,6 +108,8 @@ JOURNEY(online_concert) {
     player.Step("starting, then disbanding the concert");
     player.Click("ConcertPopup/Content/Confirm");
     player.WaitUntil("the concert started", [&] { return Heard(world, "PlayConcert") == 1; });
+    // The players' performances are not played here; only a refusal of the start would show.
+    Road::ExpectNotRefused(player, world, "PlayConcert");
     player.Click("ConcertPopup/Content/Clear");
     const std::string ok = Concat("MessageBox/", Player::Label("확인"));
     player.WaitFor(ok);

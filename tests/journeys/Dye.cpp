@@ -1,10 +1,12 @@
 // Dyeing against the online world: the ring's dye entry on a dyeing bench opens the dye screen, a work suit and a
 // berry dye are chosen, the result is shown in the new colour before the server says anything and then its estimate;
-// another dye's estimate is refused and leaves no figures of the first, and the dyeing is asked for; the bench's
-// bleaching entry then opens the screen for taking colour out with ash lye.
+// another dye's estimate is refused and leaves no figures of the first, and the dyeing is asked for, and the suit in
+// the bag turns red once the server grants it; the bench's bleaching entry then opens the screen for taking colour out
+// with ash lye, and the granted bleaching leaves the suit pale.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "core/values/ItemColor.h"
 #include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -37,6 +39,13 @@ DyeGroup* DyeScreen() {
 
 bool Heard(Online::OnlineWorld& world, std::string_view name) {
     return std::ranges::find(world.FrontendHeard(), name) != world.FrontendHeard().end();
+}
+
+/// The suit in the bag wears these colours, and `used` has left the bag.
+bool SuitIs(std::string_view first, const char* used) {
+    const ItemData* suit = InventorySystem::Instance()->FindItem("shirt-1");
+    return suit && suit->Colors() == ItemColor(first, "E8E2D0", "2E2A26") &&
+           !InventorySystem::Instance()->FindItem(used);
 }
 
 } // namespace
@@ -79,6 +88,7 @@ JOURNEY(online_dye) {
     player.Click("DyeGroup/Content/Side/Apply");
     player.WaitUntil("the Dye request", [&] { return Heard(world, "Dye"); });
     player.WaitUntil("the screen to close", [] { return DyeScreen() == nullptr; });
+    player.WaitUntil("the suit red in the bag, and the berry dye used up", [] { return SuitIs("B83A4B", "dye-1"); });
 
     player.Step("bleaching it with ash lye");
     StructureRing::Choose(player, bench, Interaction::Bleach, "bleach_ring");
@@ -87,7 +97,7 @@ JOURNEY(online_dye) {
     ItemList& bleaches = DyeScreen()->DyeList();
     player.WaitUntil("the lye offered alone", [&] {
         return DyeScreen()->TargetList().FindIcon("shirt-1") && bleaches.FindIcon("bleach-1") &&
-               !bleaches.FindIcon("dye-1");
+               !bleaches.FindIcon("dye-2");
     });
     player.ClickAt(Player::CenterOf(*DyeScreen()->TargetList().FindIcon("shirt-1")->GetNode()));
     player.ClickAt(Player::CenterOf(*bleaches.FindIcon("bleach-1")->GetNode()));
@@ -96,6 +106,7 @@ JOURNEY(online_dye) {
     player.Click("DyeGroup/Content/Side/Apply");
     player.WaitUntil("the Bleach request", [&] { return Heard(world, "Bleach"); });
     player.WaitUntil("the screen to close", [] { return DyeScreen() == nullptr; });
+    player.WaitUntil("the suit pale in the bag, and the lye used up", [] { return SuitIs("F0ECE4", "bleach-1"); });
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

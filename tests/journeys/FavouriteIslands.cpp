@@ -1,6 +1,6 @@
 // The personal estate against the online test world: its history with the switch for the estate's notices (its state
-// and a change each once left unanswered), who may visit the island, and the bookmarked islands, one of which is
-// dropped after the question.
+// and a change each once left unanswered), who may visit the island (read again as the server keeps it), and the
+// bookmarked islands, one of which is dropped after the question.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -43,6 +43,8 @@ JOURNEY(online_favourite_islands) {
     player.Step("the personal island's history, while the server leaves the notices' switch unanswered");
     Road::ChooseFromMenu(player, "Estate");
     player.Click(Tab("개인섬"));
+    player.WaitUntil("the personal island named on its page, as the server names it",
+                     [&] { return player.Read("Main/Info").find("Robin's Cove") != std::string::npos; });
     player.Click(MenuEntry("이력보기"));
     player.WaitFor(visitedRow);
     ExpectGivenUp(player, world, "GetTimelineOption", 1, "estate_history_switch_unanswered");
@@ -91,6 +93,15 @@ JOURNEY(online_favourite_islands) {
     player.Click("PersonalRegionAdmissionPopup/Rows/Row_2/CheckBox");
     player.Click("PersonalRegionAdmissionPopup/Close");
     player.WaitUntil("the new admission sent", [&] { return CountHeard(world, "SetPersonalRegionAdmission") == 1; });
+
+    player.Step("the admission as the server keeps it now");
+    player.Click(MenuEntry("섬 출입 권한"));
+    player.WaitFor("PersonalRegionAdmissionPopup/Rows/Row_2/CheckBox/Tick");
+    player.Expect(player.Find("PersonalRegionAdmissionPopup/Rows/Row_0/CheckBox/Tick") &&
+                      !player.Find("PersonalRegionAdmissionPopup/Rows/Row_1/CheckBox/Tick"),
+                  "friends and everyone else let in, tribe members not ticked");
+    player.Click("PersonalRegionAdmissionPopup/Close");
+    player.WaitUntilGone("PersonalRegionAdmissionPopup/Rows");
 
     player.Step("the bookmarked islands");
     player.Click(MenuEntry("섬 즐겨찾기"));

@@ -315,6 +315,9 @@ JOURNEY(online_friends) {
     player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("즐겨찾기 추가"), "'"));
     player.WaitUntil("the follow told to the chat server",
                      [&] { return std::ranges::count(world.ChatHeard(), std::string("Follow")) == 1; });
+    player.WaitUntil("the profile offering to take the favourite off, once the chat server granted it", [&] {
+        return player.Read("PlayerInfoPopup").find(L10N::T::_("즐겨찾기 해제")) != std::string::npos;
+    });
 
     player.Step("reporting a friend from the profile");
     player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("신고"), "'"));
@@ -340,6 +343,10 @@ JOURNEY(online_friends) {
     player.WaitUntil("the block told to the chat server",
                      [&] { return std::ranges::count(world.ChatHeard(), std::string("Block")) == 1; });
     player.WaitUntilGone("BlockPopup/Buttons/Yes");
+    player.WaitUntil("the profile offering to lift the block, once the chat server granted it",
+                     [&] { return player.Read("PlayerInfoPopup").find(L10N::T::_("차단 해제")) != std::string::npos; });
+    // Oskar is sent off the island too, without a word; only a refusal would show.
+    Road::ExpectNotRefused(player, world, "KickVisitor");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("PlayerInfoPopup/Lower");
     KeepFollowsAndBlocks(player, world);

@@ -276,9 +276,8 @@ void StopMission(Player& player, Online::OnlineWorld& world) {
     player.Click(Concat("MissionGroup/", Player::Label("임무 중단")));
     player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
     player.Click(Concat("MessageBox/", Player::Label("확인")));
-    player.WaitUntil("the mission stopped", [&] {
-        return std::ranges::find(world.FrontendHeard(), "CancelMission") != world.FrontendHeard().end();
-    });
+    // The server's missions without it follow only once the server has granted the stop.
+    player.WaitUntil("the mission stopped", [&] { return world.TimesGranted("CancelMission") == 1; });
     world.Push(Infos({}));
     player.WaitUntil("the card gone", [] { return !Card(); });
     player.Click("MissionGroup/Title/Close");
@@ -295,7 +294,7 @@ void StopAllMissions(Player& player, Online::OnlineWorld& world) {
     const auto underWay = [](FactionType faction) { return FactionSystem::FindFactionToDoCollection(faction); };
     player.WaitUntil("both missions' cards",
                      [&] { return underWay(FactionType::ChlorophylForum) && underWay(FactionType::ChamberOfPioneer); });
-    const auto cancelled = [&] { return std::ranges::count(world.FrontendHeard(), "CancelMission"); };
+    const auto cancelled = [&] { return world.TimesGranted("CancelMission"); };
     const auto before = cancelled();
     StructureRing::Choose(player, *ArtifactManager::Instance()->Find("radio-1"), Interaction::CancelAllMissions,
                           "mission_stop_all_ring");
