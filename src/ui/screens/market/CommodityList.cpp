@@ -12,7 +12,6 @@
 #include "ui/screens/market/CommoditySelectableColumn.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
-#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <array>
 
@@ -36,10 +35,6 @@ bool IsTimeField(ProductSortField field) {
 }
 
 } // namespace
-
-UIWidget* CommodityList::RowsArea() const {
-    return _commodityList->GetNode()->Get<UIWidget>();
-}
 
 void CommodityList::Init() {
     if (std::exchange(_isInit, true)) return;

@@ -19,7 +19,6 @@ class CommodityNode;
 class CommoditySelectableColumn;
 class QInfiniteScrollView;
 class UILabel;
-class UIWidget;
 
 class CommodityList : public Component {
     COMPONENT(CommodityList, Component)
@@ -35,8 +34,6 @@ public:
     Item Selected;
 
     void Init();
-    /// Where the rows scroll, under the column headers.
-    UIWidget* RowsArea() const;
     void Set(Logic::Market::Commodities* commodities);
     void SetFilter(std::function<bool(const Logic::Market::Commodity&)> filter);
     void SetProductType(Logic::Market::ProductType type);

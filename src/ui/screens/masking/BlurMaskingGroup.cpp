@@ -157,10 +157,7 @@ bool BlurMaskingGroup::TryClose() {
 
 void BlurMaskingGroup::OnPress(Node* /*target*/, bool pressed) {
     if (!IsOpened() || OnPressBlur(pressed) || pressed) return;
-    if (CloseMethod == CloseTouchObject::All || (CloseMethod == CloseTouchObject::Masking && IsTouchOverlay())) {
-        EventCamera::TakePress();
-        Close();
-    }
+    if (CloseMethod == CloseTouchObject::All || (CloseMethod == CloseTouchObject::Masking && IsTouchOverlay())) Close();
 }
 
 bool BlurMaskingGroup::IsTouchOverlay() const {

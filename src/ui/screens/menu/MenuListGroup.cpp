@@ -144,9 +144,7 @@ void MenuListGroup_PC::OnShowMenuList() {
 }
 
 void MenuListGroup_PC::OnAnyClick() {
-    if (!IsOpened() || UIUtility::IsWidgetContainsMousePointer(TouchBlockBox)) return;
-    EventCamera::TakePress();
-    Close();
+    if (IsOpened() && !UIUtility::IsWidgetContainsMousePointer(TouchBlockBox)) Close();
 }
 
 void MenuListGroup_PC::OnMenuClick(MenuType type) {

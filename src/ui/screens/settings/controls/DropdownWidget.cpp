@@ -126,9 +126,7 @@ void DropdownWidget::OnClickButton(int index) {
 }
 
 void DropdownWidget::OnTouchScreen(Node* pressed) {
-    if (!IsOpened() || (pressed && pressed->IsUnder(GetNode()))) return;
-    EventCamera::TakePress();
-    Open(false);
+    if (IsOpened() && !(pressed && pressed->IsUnder(GetNode()))) Open(false);
 }
 
 } // namespace Tarvish
