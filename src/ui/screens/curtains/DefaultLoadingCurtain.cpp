@@ -75,7 +75,8 @@ void DefaultLoadingCurtain::HoldKeys() {
     if (!InputSystem::HasInstance() || _keysHeldOn.Get() == InputSystem::Instance()) return;
     _keysHeldOn = InputSystem::Instance();
     _keysHeldOn->Keyboard->ClaimLayer(
-        InputLayer::Curtain, {this, [this] { return IsActiveAndEnabled() && State() != LoadingState::Closed; }});
+        InputLayer::Curtain,
+        {this, [this] { return IsActiveAndEnabled() && _isCardUp && State() != LoadingState::Closed; }});
 }
 
 void DefaultLoadingCurtain::OnUpdate() {
@@ -85,6 +86,7 @@ void DefaultLoadingCurtain::OnUpdate() {
 
 Routine DefaultLoadingCurtain::CoShowRoutine() {
     _isRegionLoaded = false;
+    _isCardUp = false;
     Widget()->SetAlpha(1);
     _regionInfo.Parent->SetAlpha(0);
     ShowWaiting(true);
@@ -100,6 +102,8 @@ Routine DefaultLoadingCurtain::CoShowRoutine() {
     if (shownMemo) MemoSystem::SetMemoAvailable(shownMemo->first, shownMemo->second);
 
     ShowWaiting(false);
+    // From now the card waits for its key; while the land still loads, Back gives up the visit as before.
+    _isCardUp = true;
     _isTap = false;
     const double readyAt = Time::Real();
     // The card shows its word at once, whichever part of a frame the land came in, and only then is the island drawn

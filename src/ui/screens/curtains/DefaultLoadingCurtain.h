@@ -60,6 +60,8 @@ private:
 
     bool _isRegionLoaded = false;
     bool _isTap = false;
+    /// The land is in and the card waits for the key that lifts it: only then are the keys the card's.
+    bool _isCardUp = false;
     Ref<InputSystem> _keysHeldOn;
 };
 
