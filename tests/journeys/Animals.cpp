@@ -40,12 +40,19 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace Tarvish::Testing {
 namespace {
 
 /// Farther than any animal of the island stands from where the player lands.
 constexpr float Nearby = 3500;
+/// Screen units about a tap on an animal kept clear of anything else to tap.
+constexpr float ClearReach = 10;
+/// How far beside an animal, in screen units, a player may tap it where a crown hides its head: well within the
+/// reach by which the game takes a tap as meant for an animal.
+constexpr float TapBeside = 20;
 
 std::vector<ClientAnimalActor*> AmbientAnimals() {
     std::vector<ClientAnimalActor*> ambient;
@@ -84,30 +91,73 @@ JOURNEY(animals) {
     player.Look("animals");
 
     player.Step("tapping an animal, which only an online server lets the player tame or hunt");
+    const auto onScreen = [](const AnimalBehavior& body) {
+        return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(body.GetNode())));
+    };
+    // Nothing to pick, nor any of the interface, about a spot: the animal may step a little before the finger lifts.
+    const auto clearAround = [](Vector2 at) {
+        for (const Vector2& offset : {Vector2(0), Vector2(ClearReach, 0), Vector2(-ClearReach, 0),
+                                      Vector2(0, ClearReach), Vector2(0, -ClearReach)}) {
+            bool passed = false;
+            if (EventCamera::Raycast(at + offset) ||
+                InteractionUtil::PickingObject(nullptr, MainCamera::Instance()->ScreenPointToRay(at + offset),
+                                               at + offset, passed))
+                return false;
+        }
+        return true;
+    };
+    // A player taps an animal where it shows in the open: on it, or just beside it, clear of a tree's crown.
+    const auto openSpotBy = [&](const AnimalBehavior& body) -> std::optional<Vector2> {
+        const Vector2 at = onScreen(body);
+        // Away from the edges, where the gauges, the map and the buttons are.
+        const Vector2 screen(Screen::Width(), Screen::Height());
+        if (!glm::all(glm::greaterThan(at, screen * 0.2f)) || !glm::all(glm::lessThan(at, screen * 0.7f)))
+            return std::nullopt;
+        for (const Vector2& beside :
+             {Vector2(0), Vector2(0, TapBeside), Vector2(TapBeside, 0), Vector2(-TapBeside, 0), Vector2(0, -TapBeside)})
+            if (clearAround(at + beside)) return beside;
+        return std::nullopt;
+    };
+    // The camera follows the player a moment after each step, and the animals wander: the one tapped is one that
+    // stays in the open while the camera settles.
     const AnimalBehavior* animal = nullptr;
-    const auto inTheOpen = [&] {
+    Vector2 beside(0);
+    const auto oneStandsInTheOpen = [&] {
         for (ClientAnimalActor* actor : AmbientAnimals()) {
             const auto* body = actor->GetNode()->Get<AnimalBehavior>();
-            if (!body) continue;
-            const Vector2 at(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(body->GetNode())));
-            // Away from the edges, where the gauges, the map and the buttons are.
-            const Vector2 screen(Screen::Width(), Screen::Height());
-            bool passed = false;
-            if (glm::all(glm::greaterThan(at, screen * 0.2f)) && glm::all(glm::lessThan(at, screen * 0.7f)) &&
-                !EventCamera::Raycast(at) &&
-                !InteractionUtil::PickingObject(nullptr, MainCamera::Instance()->ScreenPointToRay(at), at, passed))
+            const auto spot = body ? openSpotBy(*body) : std::nullopt;
+            if (!spot) continue;
+            const Vector2 was = onScreen(*body);
+            player.Wait(0.3);
+            if (glm::distance(onScreen(*body), was) < ClearReach / 2 && clearAround(onScreen(*body) + *spot)) {
                 animal = body;
+                beside = *spot;
+                return true;
+            }
         }
-        return animal != nullptr;
+        return false;
     };
-    for (int step = 0; step < 30 && !inTheOpen(); ++step) {
-        const auto nearest = std::ranges::min(AmbientAnimals(), {}, [](const ClientAnimalActor* actor) {
-            return glm::distance(actor->GetNode()->Position(), Here());
-        });
-        Road::StepToward(player, Here(), nearest->GetNode()->Position(), 0.3);
+    // Toward the nearest animal; should it stay out of reach or by a tree, toward the next.
+    std::set<const ClientAnimalActor*> approached;
+    const ClientAnimalActor* toward = nullptr;
+    bool found = oneStandsInTheOpen();
+    for (int step = 0; step < 40 && !found; ++step) {
+        if (!toward || step % 8 == 0) {
+            if (approached.size() >= AmbientAnimals().size()) approached.clear();
+            toward = nullptr;
+            for (const ClientAnimalActor* actor : AmbientAnimals()) {
+                const auto distance = [](const ClientAnimalActor* one) {
+                    return glm::distance(one->GetNode()->Position(), Here());
+                };
+                if (!approached.contains(actor) && (!toward || distance(actor) < distance(toward))) toward = actor;
+            }
+            approached.insert(toward);
+        }
+        Road::StepToward(player, Here(), toward->GetNode()->Position(), 0.3);
+        found = oneStandsInTheOpen();
     }
-    player.Expect(inTheOpen(), "an animal in the open on the screen");
-    player.ClickAt(Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(animal->GetNode()))));
+    player.Expect(found, "an animal in the open on the screen");
+    player.ClickAt(onScreen(*animal) + beside);
     const std::string onlineOnly = L10N::T::_("야생 동물은 온라인 서버에서만 길들이거나 사냥할 수 있습니다.");
     player.WaitUntil("the player told why nothing more happens",
                      [&] { return player.Read().find(onlineOnly) != std::string::npos; });

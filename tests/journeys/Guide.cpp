@@ -3,6 +3,7 @@
 #include "net/messages/progression/Guide.h"
 #include "actors/ai/NpcAI_KBike.h"
 #include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/ClientAnimalActor.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/naturals/NaturalObject.h"
@@ -94,6 +95,8 @@ using Logic::PlayGuide::ToDoListSystem;
 
 /// How near the hand's point must come to what it points at.
 constexpr float HandReach = 10;
+/// How long a player waits for an animal to wander away from what they mean to touch.
+constexpr double AnimalPatience = 8;
 
 const Road::Castaway SavedWorld{.Name = "Robin", .Island = 1, .KeepGuide = true};
 
@@ -399,6 +402,20 @@ void AnswerTheQuiz(Player& player) {
 }
 
 /// Natural objects of as many kinds as there are near the tile, the nearest of each kind, nearest first.
+Vector2 OnScreen(const Node* thing) {
+    return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(thing)));
+}
+
+/// Whether one of the island's wandering animals stands by that spot of the screen: a tap there is a tap on the
+/// animal, and the game says that only an online server tames or hunts it, not what grows behind.
+bool AnimalBy(Vector2 at) {
+    const float clearance = 2 * InteractionGroup::WildAnimalReach * UIRoot::PixelDensity();
+    for (const ClientAnimalActor* actor : Scene::FindAll<ClientAnimalActor>())
+        if (glm::distance(OnScreen(actor->GetNode()), at) < clearance) return true;
+    return false;
+}
+
+/// Natural objects of distinct kinds about a tile, nearest first; those an animal stands by go last.
 std::vector<Node*> NaturalsOfDistinctKinds(Point2 around, int reach = 6) {
     std::vector<std::pair<int, Node*>> found;
     std::set<int> kinds;
@@ -415,13 +432,16 @@ std::vector<Node*> NaturalsOfDistinctKinds(Point2 around, int reach = 6) {
     }
     std::vector<Node*> nodes;
     for (const auto& [ring, node] : found) nodes.push_back(node);
+    std::ranges::stable_partition(nodes, [](const Node* node) { return !AnimalBy(OnScreen(node)); });
     return nodes;
 }
 
 /// A tap on the thing where it shows, as a player would touch it.
 void Touch(Player& player, Node* thing) {
     Road::CloseMenu(player);
-    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(thing)));
+    // A player waits for an animal passing before it to move on.
+    for (double waited = 0; waited < AnimalPatience && AnimalBy(OnScreen(thing)); waited += 0.25) player.Wait(0.25);
+    const Vector2 onScreen = OnScreen(thing);
     const Node* over = EventCamera::Raycast(onScreen);
     player.Expect(over == nullptr,
                   Concat("nothing of the interface over what is touched, not ", over ? over->Path() : ""));

@@ -55,8 +55,6 @@ using Interaction = InteractionData::Interaction;
 
 constexpr float CameraSeconds = 0.3f;
 constexpr float WarpFindSeconds = 5;
-/// How near an animal a tap must land, in interface units, to be taken as meant for it.
-constexpr float WildAnimalReach = 48;
 constexpr Color AllyOutline = Colors::White;
 constexpr Color EnemyOutline{1, 0, 0, 1};
 

@@ -18,6 +18,9 @@ class InteractionGroup : public UIBase {
     COMPONENT(InteractionGroup, UIBase)
 
 public:
+    /// How near an animal a tap must land, in interface units, to be taken as meant for it.
+    static constexpr float WildAnimalReach = 48;
+
     /// The ring was shown for a newly selected target.
     Event<> InteractionMenuShowed;
 
