@@ -8,6 +8,7 @@
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "world/terrain/TerrainBase.h"
@@ -17,24 +18,6 @@
 
 namespace Tarvish::Testing {
 namespace {
-
-/// Beside the player, near enough to be on the screen under the card.
-std::optional<Point2> NearestNatural(Point2 around, int reach = 5) {
-    std::optional<Point2> best;
-    int bestDistance = 0;
-    for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const Point2 tile = around + Point2(dx, dy);
-            const TileObject* object = TerrainBase::Instance()->GetTileObject(tile);
-            if (!object || !object->NaturalObject || !object->NaturalObject->GetNode()->IsActive()) continue;
-            const int distance = dx * dx + dy * dy;
-            if (distance < 2 || (best && distance >= bestDistance)) continue;
-            best = tile;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
 
 bool IsRingOpen() {
     return InteractionMenuListWidgetBase::IsShow ||
@@ -62,7 +45,7 @@ void LiftOverATree(Player& player) {
     player.Step(player.IsMobile() ? "lifting the card by a tap over a tree"
                                   : "lifting the card by a click over a tree");
     ArriveToTheCard(player);
-    const std::optional<Point2> tile = NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
+    const std::optional<Point2> tile = Ring::NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
     player.Expect(tile.has_value(), "a tree near the landing place");
     const Node* tree = TerrainBase::Instance()->GetTileObject(*tile)->NaturalObject->GetNode();
     const Vector2 over(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree)));

@@ -60,24 +60,6 @@ namespace {
 
 using Interaction = InteractionData::Interaction;
 
-/// The nearest tile around the player that holds a natural object, within a few tiles.
-std::optional<Point2> NearestNatural(Point2 around, int reach = 5) {
-    std::optional<Point2> best;
-    int bestDistance = 0;
-    for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const Point2 tile = around + Point2(dx, dy);
-            const TileObject* object = TerrainBase::Instance()->GetTileObject(tile);
-            if (!object || !object->NaturalObject || !object->NaturalObject->GetNode()->IsActive()) continue;
-            const int distance = dx * dx + dy * dy;
-            if (distance < 2 || (best && distance >= bestDistance)) continue;
-            best = tile;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
 NaturalObject* NaturalAt(Point2 tile) {
     const TileObject* object = TerrainBase::Instance()->GetTileObject(tile);
     return object ? object->NaturalObject.Get() : nullptr;
@@ -85,18 +67,6 @@ NaturalObject* NaturalAt(Point2 tile) {
 
 InteractionMenuListWidgetBase& RingShown() {
     return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
-}
-
-/// The interactions that the ring shows, in its order.
-std::vector<Interaction> RingEntries() {
-    std::vector<const InteractionMenuWidgetBase*> shown;
-    for (const auto& menu : RingShown().Menus) {
-        if (menu && menu->Valid && menu->GetNode()->IsActive()) shown.push_back(menu.Get());
-    }
-    std::ranges::sort(shown, {}, &InteractionMenuWidgetBase::Index);
-    std::vector<Interaction> codes;
-    for (const auto* menu : shown) codes.push_back(menu->Data.Action);
-    return codes;
 }
 
 std::string Names(const std::vector<Interaction>& codes) {
@@ -131,7 +101,7 @@ void Choose(Player& player, const Node& object, const std::vector<Interaction>& 
         });
     }
     player.ClickAt(point);
-    player.WaitUntil(Concat("the ring to offer ", Names(expected)), [&] { return RingEntries() == expected; });
+    player.WaitUntil(Concat("the ring to offer ", Names(expected)), [&] { return Ring::Shown() == expected; });
     const InteractionObject* target = InteractionSystem::Instance()->Target();
     player.Expect(target && target->Target() == &object, "the clicked object to be the target");
     player.WaitUntil("the camera to turn to it", [&] {
@@ -215,7 +185,7 @@ JOURNEY(interaction) {
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
 
     player.Step("choosing a tree");
-    const std::optional<Point2> treeTile = NearestNatural(here);
+    const std::optional<Point2> treeTile = Ring::NearestNatural(here);
     player.Expect(treeTile.has_value(), "a tree near the landing place");
     NaturalObject& tree = *NaturalAt(*treeTile);
     Choose(player, *tree.GetNode(), {Interaction::RemoveNatural});
@@ -235,7 +205,7 @@ JOURNEY(interaction) {
     // Other structures are chosen from the ring in `structure_uses`.
 
     player.Step("choosing a second tree, and leaving it by Escape or by the empty ground");
-    const std::optional<Point2> secondTile = NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
+    const std::optional<Point2> secondTile = Ring::NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
     player.Expect(secondTile.has_value(), "another tree nearby");
     Choose(player, *NaturalAt(*secondTile)->GetNode(), {Interaction::RemoveNatural});
     if (player.IsMobile()) {
@@ -310,7 +280,7 @@ JOURNEY(interaction) {
     player.WaitUntil("the house's ring", [&] {
         const InteractionObject* target = InteractionSystem::Instance()->Target();
         return InteractionMenuListWidgetBase::IsShow && target && target->EntityId() == houseId &&
-               std::ranges::count(RingEntries(), Interaction::DestructArtifact) == 1;
+               std::ranges::count(Ring::Shown(), Interaction::DestructArtifact) == 1;
     });
     player.Wait(0.6);
     player.Look("house_ring_from_bar");
@@ -342,7 +312,7 @@ JOURNEY(interaction_revive) {
     player.Wait(1);
     player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(200, 120));
     player.WaitUntil("the revive ring", [] {
-        const auto entries = RingEntries();
+        const auto entries = Ring::Shown();
         return std::ranges::find(entries, Interaction::Revive) != entries.end() &&
                std::ranges::find(entries, Interaction::ReviveImmediately) != entries.end();
     });
@@ -368,7 +338,7 @@ JOURNEY(interaction_revive) {
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
     player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(200, 120));
     player.WaitUntil("the revive ring again", [] {
-        const auto entries = RingEntries();
+        const auto entries = Ring::Shown();
         return std::ranges::find(entries, Interaction::Revive) != entries.end();
     });
     player.Wait(0.5);
@@ -384,7 +354,7 @@ JOURNEY(interaction_revive) {
                   "no revive to be asked for");
     player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(200, 120));
     player.WaitUntil("the revive ring once more", [] {
-        const auto entries = RingEntries();
+        const auto entries = Ring::Shown();
         return std::ranges::find(entries, Interaction::Revive) != entries.end();
     });
     player.Wait(0.5);

@@ -36,6 +36,7 @@
 #include "offline/world/TerrainData.h"
 #include "offline/world/TerrainLoader.h"
 #include "support/client/journey/OtherGame.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/client/journey/Visiting.h"
 #include "ui/framework/screens/UIBase.h"
@@ -77,25 +78,13 @@ public:
     std::vector<std::string> Names;
 };
 
-InteractionMenuListWidgetBase& Ring() {
+InteractionMenuListWidgetBase& RingList() {
     return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
-}
-
-/// The entries that the ring shows, in its order.
-std::vector<Interaction> RingCodes() {
-    std::vector<const InteractionMenuWidgetBase*> shown;
-    for (const auto& menu : Ring().Menus) {
-        if (menu && menu->Valid && menu->GetNode()->IsActive()) shown.push_back(menu.Get());
-    }
-    std::ranges::sort(shown, {}, &InteractionMenuWidgetBase::Index);
-    std::vector<Interaction> codes;
-    for (const auto* menu : shown) codes.push_back(menu->Data.Action);
-    return codes;
 }
 
 std::vector<Interaction> SubCodes() {
     std::vector<Interaction> codes;
-    for (const InteractionSubMenuWidget* entry : Ring().GetNode()->GetAllInChildren<InteractionSubMenuWidget>()) {
+    for (const InteractionSubMenuWidget* entry : RingList().GetNode()->GetAllInChildren<InteractionSubMenuWidget>()) {
         if (entry->GetNode()->IsActive()) codes.push_back(entry->Code);
     }
     return codes;
@@ -122,9 +111,9 @@ public:
             for (double waited = 0; waited < 5; waited += 0.1) {
                 const InteractionObject* target = interaction.Target();
                 if (InteractionMenuListWidgetBase::IsShow && target && target->Target() == thing() &&
-                    !RingCodes().empty()) {
+                    !Ring::Shown().empty()) {
                     _player.Wait(0.6);
-                    return RingCodes();
+                    return Ring::Shown();
                 }
                 // The island answered that it offers nothing there: no ring opens.
                 if (target && !interaction.LastTouched.EntityId.empty() &&

@@ -1,5 +1,6 @@
 #include "support/client/journey/Ring.h"
 
+#include "actors/naturals/NaturalObject.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "logic/interaction/InteractionUtil.h"
@@ -10,6 +11,8 @@
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +26,34 @@ const InteractionMenuWidgetBase* Entry(InteractionData::Interaction code) {
         if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
     }
     return nullptr;
+}
+
+std::vector<InteractionData::Interaction> Shown() {
+    std::vector<const InteractionMenuWidgetBase*> shown;
+    for (const auto& menu : UIManager::FindScript<InteractionGroup>()->InteractionMenu()->Menus) {
+        if (menu && menu->Valid && menu->GetNode()->IsActive()) shown.push_back(menu.Get());
+    }
+    std::ranges::stable_sort(shown, {}, &InteractionMenuWidgetBase::Index);
+    std::vector<InteractionData::Interaction> codes;
+    for (const auto* menu : shown) codes.push_back(menu->Data.Action);
+    return codes;
+}
+
+std::optional<Point2> NearestNatural(Point2 around, int reach) {
+    std::optional<Point2> best;
+    int bestDistance = 0;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const Point2 tile = around + Point2(dx, dy);
+            const TileObject* object = TerrainBase::Instance()->GetTileObject(tile);
+            if (!object || !object->NaturalObject || !object->NaturalObject->GetNode()->IsActive()) continue;
+            const int distance = dx * dx + dy * dy;
+            if (distance < 2 || (best && distance >= bestDistance)) continue;
+            best = tile;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 Vector2 PointOn(const Player& player, const Node& thing, Vector2 around) {

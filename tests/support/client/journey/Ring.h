@@ -7,7 +7,9 @@
 #include "net/messages/structures/Artifacts.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Tarvish {
 class InteractionMenuWidgetBase;
@@ -22,6 +24,12 @@ namespace Tarvish::Testing::Ring {
 
 /// The ring's entry of that code, while the ring shows it.
 const InteractionMenuWidgetBase* Entry(InteractionData::Interaction code);
+
+/// The codes of the entries that the ring shows, in its order.
+std::vector<InteractionData::Interaction> Shown();
+
+/// The nearest tile about `around` (but not it or a neighbour's edge) that holds a natural object, within `reach`.
+std::optional<Point2> NearestNatural(Point2 around, int reach = 5);
 
 /// Where a player would click on the thing: as near `around` (screen pixels) as can be with nothing else, of the world
 /// or the interface, in front of it there.
