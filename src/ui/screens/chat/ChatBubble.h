@@ -62,6 +62,8 @@ public:
 
     const std::string& Id() const { return _id; }
     ChatableBase* Chatter() const;
+    /// The box that holds the words, as drawn.
+    const UIWidget* Box() const { return _mainWidget.Get(); }
     /// A face or an icon beside the text.
     bool HasPortrait() const { return _hasPortrait; }
     std::optional<TargetPivot> MainPivot() const { return _mainPivot; }

@@ -248,6 +248,31 @@ TEST_P(ClearOfTheHud, NamesOfWhatStandsTogetherStandOneAboveTheOther) {
             EXPECT_FALSE(drawn[a].second.Overlaps(drawn[b].second))
                 << drawn[a].first << " at " << Text(drawn[a].second) << " over " << drawn[b].first << " at "
                 << Text(drawn[b].second);
+
+    // A bubble is read first: a name of what is near under it fades while it shows.
+    _visitor->Send(Messages::SayInExclusiveChannel{
+        .Message = {.EntityId = _visitor->EntityId, .Body = Messages::RadioTalk{"Over here, over the names!"}},
+        .ChannelType = Shared::Chat::ChannelType::Region});
+    Pass(0.5);
+    const ChatBubble* bubble = nullptr;
+    for (const ChatBubble* each : UIManager::FindScript<ChatBubbleGroup>()->ActiveBubbles())
+        if (each->Id() == _visitor->EntityId && each->GetNode()->IsActive()) bubble = each;
+    ASSERT_NE(bubble, nullptr);
+    const Box2 said = BoxOf(*bubble->Box()->GetNode());
+    std::optional<Vector3> under;
+    for (float x = -1500; x <= 1500 && !under; x += 10)
+        for (float z = -1500; z <= 1500 && !under; z += 10)
+            if (said.Contains(Vector2(MainCamera::WorldToTesselPos(spot + Vector3(x, 0, z))) + Vector2(0, 4)))
+                under = spot + Vector3(x, 0, z);
+    ASSERT_TRUE(under) << "no place under the bubble at " << Text(said);
+    friday->GetNode()->SetPosition(*under);
+    Pass(1);
+    Look(Shot("name_under_bubble"));
+    for (InteractionHelperLabel* label : near.Helpers)
+        if (label->Target.Get() == friday->GetNode() && label->Plate())
+            EXPECT_FALSE(label->GetAlpha() > 0.5f && BoxOf(*label->Plate()->GetNode()).Overlaps(said))
+                << "Friday's name at " << Text(BoxOf(*label->Plate()->GetNode())) << " under the bubble at "
+                << Text(said);
     near.Hide();
 }
 

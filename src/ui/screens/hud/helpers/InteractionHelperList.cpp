@@ -13,6 +13,8 @@
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
+#include "ui/screens/chat/ChatBubble.h"
+#include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/hud/helpers/InteractionHelperLabel.h"
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -170,14 +172,19 @@ void InteractionHelperList::UpdateLabels() {
 
 // Things that stand together, a pet at its owner's heel or two bushes side by side, would have their names drawn
 // over each other and over the players' own plates: each name that would cover one placed before it rises above that
-// one, the players' names placed first. A name that would then stand under a panel of the HUD has no room.
+// one, the players' names placed first. A name that would then stand under a panel of the HUD or a speech bubble has
+// no room.
 std::vector<const InteractionHelperLabel*> InteractionHelperList::KeepLabelsApart() const {
     std::vector<const InteractionHelperLabel*> clear;
     const Node* root = UIManager::GetUIRoot() ? UIManager::GetUIRoot()->GetNode() : nullptr;
     std::vector<Box2> placed;
     if (const auto* plates = UIManager::FindMade<PlayerFloatingGroup>())
         for (const Rect& name : plates->PlacedNames()) placed.push_back({name.Min(), name.Max()});
-    const std::vector<Box2> hud = ScreenAreaManager::Instance()->Covered();
+    std::vector<Box2> hud = ScreenAreaManager::Instance()->Covered();
+    // A bubble is read before the names under it, which fade while it shows.
+    if (const auto* bubbles = UIManager::FindMade<ChatBubbleGroup>())
+        for (const ChatBubble* bubble : bubbles->ActiveBubbles())
+            if (const UIWidget* box = bubble->Box(); box && bubble->GetNode()->IsActive()) hud.push_back(box->BoxIn(root));
     for (InteractionHelperLabel* label : Helpers) {
         const UIWidget* plate = label->Plate();
         if (!label->IsShow || !label->InView || !plate) continue;
