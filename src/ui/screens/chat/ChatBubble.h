@@ -87,8 +87,9 @@ private:
     Vector3 GetPivotPosition(TargetPivot pivot) const;
     bool Fits(TargetPivot pivot, Vector3 point) const;
     void UpdateArrowPosition(Vector3 center);
-    /// The box's centre moved off the panels of the HUD, no farther from the screen's centre than `max`.
-    Vector3 KeptClearOfHud(Vector3 center, Vector2 max) const;
+    /// The box's centre moved off the panels of the HUD and the bubbles shown before it, no farther from the screen's
+    /// centre than `max`.
+    Vector3 KeptClear(Vector3 center, Vector2 max) const;
     void UpdateLayout();
 
     Link<UIWidget> _mainWidget;

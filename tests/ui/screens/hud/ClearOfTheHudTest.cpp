@@ -276,6 +276,29 @@ TEST_P(ClearOfTheHud, NamesOfWhatStandsTogetherStandOneAboveTheOther) {
     near.Hide();
 }
 
+TEST_P(ClearOfTheHud, TwoSpeakersSideBySideHaveTheirBubblesApart) {
+    IslandClient second = Island->EnterAsVisitor("Friday");
+    Pass(1);
+    const Vector3 spot = Me().GetNode()->Position() + Vector3(250, 0, 100);
+    for (PlayerBehavior* player : PlayerManager::Instance()->GetPlayers())
+        if (player->EntityId == second.EntityId) player->GetNode()->SetPosition(spot + Vector3(40, 0, 0));
+    StandVisitorAt(spot);
+    for (const auto& [client, line] : {std::pair{&*_visitor, "I got here first, so my words stand where they like."},
+                                 std::pair{&second, "And mine go beside them!"}}) {
+        client->Send(Messages::SayInExclusiveChannel{.Message = {.EntityId = client->EntityId,
+                                                                 .Body = Messages::RadioTalk{line}},
+                                                     .ChannelType = Shared::Chat::ChannelType::Region});
+        Pass(0.3);
+    }
+    Pass(0.3);
+    Look(Shot("bubbles_side_by_side"));
+    std::vector<Box2> boxes;
+    for (const ChatBubble* bubble : UIManager::FindScript<ChatBubbleGroup>()->ActiveBubbles())
+        if (bubble->GetNode()->IsActive()) boxes.push_back(BoxOf(*bubble->Box()->GetNode()));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_FALSE(boxes[0].Overlaps(boxes[1])) << Text(boxes[0]) << " and " << Text(boxes[1]);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ClearOfTheHud, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "PC" : "Phone"; });
 
