@@ -32,7 +32,8 @@ const ScreenArea& ScreenAreaManager::Area() {
     const UIRoot* root = UIManager::GetUIRoot();
     std::vector<ScreenArea::Corners> covered;
     for (const auto& mask : _masks) {
-        if (mask->IsVisible() && mask->ShapesBorder()) covered.push_back(mask->Widget()->BoxIn(root ? root->GetNode() : nullptr).Corners());
+        if (mask->IsVisible() && mask->ShapesBorder())
+            covered.push_back(mask->Widget()->BoxIn(root ? root->GetNode() : nullptr).Corners());
     }
     const Vector2 screen(UIManager::ScreenWidth(), UIManager::ScreenHeight());
     const Rect safe = UIManager::SafeArea();

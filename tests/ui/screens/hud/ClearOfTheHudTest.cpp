@@ -209,7 +209,8 @@ TEST_P(ClearOfTheHud, AVisitorsBubbleStandsOffTheChatWindow) {
     ASSERT_TRUE(window->Get<UIWidget>()->IsVisible()) << "the chat window shown";
     Look(Shot("bubble_off_the_chat"));
     const Box2 box = BoxOf(*bubble->GetNode()->Find("Box"));
-    EXPECT_FALSE(box.Overlaps(BoxOf(*window))) << "the bubble at " << Text(box) << " under the window at " << Text(BoxOf(*window));
+    EXPECT_FALSE(box.Overlaps(BoxOf(*window)))
+        << "the bubble at " << Text(box) << " under the window at " << Text(BoxOf(*window));
     EXPECT_LE(box.Max.y, static_cast<float>(UIManager::SafeHeight()) / 2) << "the bubble inside the screen";
 }
 
@@ -284,10 +285,10 @@ TEST_P(ClearOfTheHud, TwoSpeakersSideBySideHaveTheirBubblesApart) {
         if (player->EntityId == second.EntityId) player->GetNode()->SetPosition(spot + Vector3(40, 0, 0));
     StandVisitorAt(spot);
     for (const auto& [client, line] : {std::pair{&*_visitor, "I got here first, so my words stand where they like."},
-                                 std::pair{&second, "And mine go beside them!"}}) {
-        client->Send(Messages::SayInExclusiveChannel{.Message = {.EntityId = client->EntityId,
-                                                                 .Body = Messages::RadioTalk{line}},
-                                                     .ChannelType = Shared::Chat::ChannelType::Region});
+                                       std::pair{&second, "And mine go beside them!"}}) {
+        client->Send(Messages::SayInExclusiveChannel{
+            .Message = {.EntityId = client->EntityId, .Body = Messages::RadioTalk{line}},
+            .ChannelType = Shared::Chat::ChannelType::Region});
         Pass(0.3);
     }
     Pass(0.3);

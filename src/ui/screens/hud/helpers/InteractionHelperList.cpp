@@ -12,9 +12,9 @@
 #include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
+#include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/helpers/InteractionHelperLabel.h"
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -184,7 +184,8 @@ std::vector<const InteractionHelperLabel*> InteractionHelperList::KeepLabelsApar
     // A bubble is read before the names under it, which fade while it shows.
     if (const auto* bubbles = UIManager::FindMade<ChatBubbleGroup>())
         for (const ChatBubble* bubble : bubbles->ActiveBubbles())
-            if (const UIWidget* box = bubble->Box(); box && bubble->GetNode()->IsActive()) hud.push_back(box->BoxIn(root));
+            if (const UIWidget* box = bubble->Box(); box && bubble->GetNode()->IsActive())
+                hud.push_back(box->BoxIn(root));
     for (InteractionHelperLabel* label : Helpers) {
         const UIWidget* plate = label->Plate();
         if (!label->IsShow || !label->InView || !plate) continue;
