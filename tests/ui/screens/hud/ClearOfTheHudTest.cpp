@@ -5,6 +5,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "app/platform/Platform.h"
+#include "core/text/LocalizeSystem.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
@@ -74,11 +75,13 @@ const HudPart Parts[] = {
     {"chat_button", [] { return InScreen<BottomLeftMenuGroupBase>("Chat"); }, false, true},
 };
 
-class ClearOfTheHud : public IslandSession, public testing::WithParamInterface<bool> {
+/// The interface (the PC's or the phone's) and the language.
+class ClearOfTheHud : public IslandSession, public testing::WithParamInterface<std::tuple<bool, std::string_view>> {
 protected:
     void SetUp() override {
         if (!IsPC()) Platform::Install(std::make_unique<Platform_Android>());
         IslandSession::SetUp();
+        LocalizeSystem::SetLocale(std::string(std::get<1>(GetParam())));
         Land();
         for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
         _visitor.emplace(Island->EnterAsVisitor("Bartholomew the Second"));
@@ -91,8 +94,10 @@ protected:
         Platform::Install(nullptr);
     }
 
-    static bool IsPC() { return GetParam(); }
-    static std::string Shot(std::string_view name) { return Concat(name, IsPC() ? "_pc" : "_phone"); }
+    static bool IsPC() { return std::get<0>(GetParam()); }
+    static std::string Shot(std::string_view name) {
+        return Concat(name, IsPC() ? "_pc_" : "_phone_", std::get<1>(GetParam()));
+    }
 
     PlayerBehavior& Visitor() {
         for (PlayerBehavior* player : PlayerManager::Instance()->GetPlayers())
@@ -300,8 +305,11 @@ TEST_P(ClearOfTheHud, TwoSpeakersSideBySideHaveTheirBubblesApart) {
     EXPECT_FALSE(boxes[0].Overlaps(boxes[1])) << Text(boxes[0]) << " and " << Text(boxes[1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ClearOfTheHud, testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "PC" : "Phone"; });
+INSTANTIATE_TEST_SUITE_P(, ClearOfTheHud,
+                         testing::Combine(testing::Bool(), testing::Values(std::string_view("en_US"), "ko_KR")),
+                         [](const auto& info) {
+                             return Concat(std::get<0>(info.param) ? "PC_" : "Phone_", std::get<1>(info.param));
+                         });
 
 } // namespace
 } // namespace Tarvish::Testing
