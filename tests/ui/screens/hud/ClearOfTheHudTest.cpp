@@ -222,7 +222,8 @@ TEST_P(ClearOfTheHud, AVisitorsBubbleStandsOffTheChatWindow) {
 TEST_P(ClearOfTheHud, NamesOfWhatStandsTogetherStandOneAboveTheOther) {
     IslandClient second = Island->EnterAsVisitor("Friday");
     Pass(1);
-    const Vector3 spot = Me().GetNode()->Position() + Vector3(300, 0, 150);
+    // Nearer the player than anything else, so that on the PC the nearest name shows its key among them.
+    const Vector3 spot = Me().GetNode()->Position() + Vector3(160, 0, 60);
     PlayerBehavior* friday = nullptr;
     for (PlayerBehavior* player : PlayerManager::Instance()->GetPlayers())
         if (player->EntityId == second.EntityId) friday = player;
@@ -242,8 +243,9 @@ TEST_P(ClearOfTheHud, NamesOfWhatStandsTogetherStandOneAboveTheOther) {
     for (InteractionHelperLabel* label : near.Helpers) {
         if (label->GetAlpha() < 0.5f || !label->Plate()) continue;
         const auto* character = label->Target->Get<PlayerBehavior>();
+        const UIRoot* root = UIManager::GetUIRoot();
         drawn.emplace_back(Concat("the name near of ", character ? character->PlayerName : label->Target->Name),
-                           BoxOf(*label->Plate()->GetNode()));
+                           label->DrawnBox(root ? root->GetNode() : nullptr));
         labelled.push_back(label->Target.Get());
     }
     for (const PlayerBehavior* visitor : {&Visitor(), friday})

@@ -187,9 +187,8 @@ std::vector<const InteractionHelperLabel*> InteractionHelperList::KeepLabelsApar
             if (const UIWidget* box = bubble->Box(); box && bubble->GetNode()->IsActive())
                 hud.push_back(box->BoxIn(root));
     for (InteractionHelperLabel* label : Helpers) {
-        const UIWidget* plate = label->Plate();
-        if (!label->IsShow || !label->InView || !plate) continue;
-        Box2 box = plate->BoxIn(root);
+        if (!label->IsShow || !label->InView || !label->Plate()) continue;
+        Box2 box = label->DrawnBox(root);
         float raised = 0;
         for (bool moved = true; moved;) {
             moved = false;
