@@ -307,7 +307,9 @@ void ExpectMarkersClearOfTheHud(Player& player) {
     const Node* root = UIManager::GetUIRoot()->GetNode();
     std::vector<Box2> panels;
     for (const ScreenAreaMask* mask : Scene::FindAll<ScreenAreaMask>()) {
-        if (mask->Widget() && mask->Widget()->IsVisible()) panels.push_back(mask->Widget()->BoxIn(root));
+        // The panels that come and go with what the player does leave the border be.
+        if (mask->ShapesBorder() && mask->Widget() && mask->Widget()->IsVisible())
+            panels.push_back(mask->Widget()->BoxIn(root));
     }
     player.Expect(panels.size() >= 4, Concat("the minimap, the status block and the corner buttons to mark what they "
                                              "cover, not ",

@@ -32,11 +32,27 @@ const ScreenArea& ScreenAreaManager::Area() {
     const UIRoot* root = UIManager::GetUIRoot();
     std::vector<ScreenArea::Corners> covered;
     for (const auto& mask : _masks) {
-        if (mask->IsVisible()) covered.push_back(mask->Widget()->BoxIn(root ? root->GetNode() : nullptr).Corners());
+        if (mask->IsVisible() && mask->ShapesBorder())
+            covered.push_back(mask->Widget()->BoxIn(root ? root->GetNode() : nullptr).Corners());
     }
     const Vector2 screen(UIManager::ScreenWidth(), UIManager::ScreenHeight());
     const Rect safe = UIManager::SafeArea();
     return _area.emplace(Rect::FromCorners((safe.Min() - 0.5f) * screen, (safe.Max() - 0.5f) * screen), covered);
+}
+
+std::vector<Box2> ScreenAreaManager::Covered() const {
+    const UIRoot* root = UIManager::GetUIRoot();
+    std::vector<Box2> covered;
+    for (const auto& mask : _masks) {
+        // Read now, not as last seen: a window shown in this frame covers in this frame.
+        const UIWidget* widget = mask ? mask->Widget() : nullptr;
+        if (widget && widget->IsVisible()) covered.push_back(widget->BoxIn(root ? root->GetNode() : nullptr));
+    }
+    return covered;
+}
+
+bool ScreenAreaManager::IsCovered(const Box2& box) const {
+    return std::ranges::any_of(Covered(), [&](const Box2& covered) { return covered.Overlaps(box); });
 }
 
 } // namespace Tarvish

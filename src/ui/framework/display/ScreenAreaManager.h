@@ -3,6 +3,7 @@
 
 #include "core/scene/Singleton.h"
 #include "ui/framework/display/ScreenArea.h"
+#include "ui/toolkit/widgets/Box2.h"
 
 namespace Tarvish {
 
@@ -20,6 +21,11 @@ public:
     const std::vector<Vector2>& GetPoints() { return Area().Points(); }
     /// `angle` is in degrees, counter-clockwise from the right.
     Vector2 GetBorder(float angle) { return Area().Border(angle); }
+    /// The boxes of the masks drawn now, whatever their part in the border: what a name or a bubble over the world
+    /// must not stand under or over.
+    std::vector<Box2> Covered() const;
+    /// Whether that box, in the space of the interface's root, meets one of them.
+    bool IsCovered(const Box2& box) const;
 
 private:
     void OnAwake() override;

@@ -5,7 +5,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ScreenAreaMask);
+DEFINE_COMPONENT(ScreenAreaMask, _border);
 
 UIWidget* ScreenAreaMask::Widget() const {
     if (!_widget) _widget = GetNode()->Get<UIWidget>();

@@ -1,4 +1,5 @@
-// Marks a widget of the HUD as covering the screen, so that the free area goes round it.
+// Marks a widget of the HUD as covering the screen, so that the free area goes round it and the names and bubbles
+// drawn over the world keep clear of it.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -13,6 +14,9 @@ class ScreenAreaMask : public Component {
 public:
     UIWidget* Widget() const;
     bool IsVisible() const { return _isVisible; }
+    /// Whether the free area that pointers sit on the border of goes round it; names and bubbles keep clear of every
+    /// mask. Panels that come and go with the player's doing (the chat window, the last menu's button) leave it be.
+    bool ShapesBorder() const { return _border; }
 
 private:
     void OnStart() override;
@@ -22,6 +26,7 @@ private:
 
     mutable Ref<UIWidget> _widget;
     bool _isVisible = false;
+    bool _border = true;
 };
 
 } // namespace Tarvish

@@ -6,7 +6,10 @@
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
 #include "render/camera/MainCamera.h"
+#include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatBubbleGroup.h"
+#include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/Tween.h"
 #include "ui/toolkit/widgets/UIRoot.h"
@@ -182,9 +185,47 @@ void ChatBubble::CalcPosition() {
         const auto maxY = static_cast<float>(std::max(_maxYPos, 0));
         center.x = std::clamp(center.x, -maxX, maxX);
         center.y = std::clamp(center.y, -maxY, maxY);
+        center = KeptClear(center, {maxX, maxY});
     }
     GetNode()->SetLocalPosition({center.x, center.y, 0});
     UpdateArrowPosition(center);
+}
+
+Vector3 ChatBubble::KeptClear(Vector3 center, Vector2 max) const {
+    // The chat window, the buttons, the cards and the minimap are drawn over the bubbles, and two speakers side by
+    // side would have their words drawn over each other. A bubble that would stand under a panel or over a bubble
+    // that came before it moves to the nearest place beside one of them, above, below or to a side, that meets none
+    // and lies inside the screen, and covers no player's name if it can; the arrow then shows only if it can still
+    // reach the speaker. With no such place it stays.
+    std::vector<Box2> taken =
+        ScreenAreaManager::HasInstance() ? ScreenAreaManager::Instance()->Covered() : std::vector<Box2>();
+    if (const auto* group = UIManager::FindMade<ChatBubbleGroup>()) {
+        for (const ChatBubble* other : group->ActiveBubbles()) {
+            if (other == this) break;
+            if (other->GetNode()->IsActive()) taken.push_back(other->Box()->BoxIn(GetNode()->Parent()));
+        }
+    }
+    const Vector2 size(_mainWidget->Width(), _mainWidget->Height());
+    const auto meets = [&](const std::vector<Box2>& boxes, Vector2 at) {
+        const Box2 box = Box2::Around(at, size);
+        return std::ranges::any_of(boxes, [&](const Box2& other) { return other.Overlaps(box); });
+    };
+    const Vector2 wanted(center);
+    if (!meets(taken, wanted)) return center;
+    std::vector<Box2> names;
+    if (const auto* plates = UIManager::FindMade<PlayerFloatingGroup>())
+        for (const Rect& name : plates->PlacedNames()) names.push_back({name.Min(), name.Max()});
+    std::vector<Vector2> places;
+    const Vector2 half = size / 2.0f + static_cast<float>(_screenPadding);
+    for (const std::vector<Box2>* boxes : {&taken, &names})
+        for (const Box2& other : *boxes)
+            for (const Vector2& at : {Vector2(wanted.x, other.Max.y + half.y), Vector2(wanted.x, other.Min.y - half.y),
+                                      Vector2(other.Max.x + half.x, wanted.y), Vector2(other.Min.x - half.x, wanted.y)})
+                if (std::abs(at.x) <= max.x && std::abs(at.y) <= max.y && !meets(taken, at)) places.push_back(at);
+    std::ranges::sort(places, {}, [&](Vector2 at) { return glm::distance(at, wanted); });
+    const auto clearOfNames = std::ranges::find_if(places, [&](Vector2 at) { return !meets(names, at); });
+    if (clearOfNames != places.end()) return {clearOfNames->x, clearOfNames->y, center.z};
+    return places.empty() ? center : Vector3(places.front().x, places.front().y, center.z);
 }
 
 void ChatBubble::UpdateArrowPosition(Vector3 center) {

@@ -62,6 +62,8 @@ public:
 
     const std::string& Id() const { return _id; }
     ChatableBase* Chatter() const;
+    /// The box that holds the words, as drawn.
+    const UIWidget* Box() const { return _mainWidget.Get(); }
     /// A face or an icon beside the text.
     bool HasPortrait() const { return _hasPortrait; }
     std::optional<TargetPivot> MainPivot() const { return _mainPivot; }
@@ -85,6 +87,9 @@ private:
     Vector3 GetPivotPosition(TargetPivot pivot) const;
     bool Fits(TargetPivot pivot, Vector3 point) const;
     void UpdateArrowPosition(Vector3 center);
+    /// The box's centre moved off the panels of the HUD and the bubbles shown before it, no farther from the screen's
+    /// centre than `max`.
+    Vector3 KeptClear(Vector3 center, Vector2 max) const;
     void UpdateLayout();
 
     Link<UIWidget> _mainWidget;

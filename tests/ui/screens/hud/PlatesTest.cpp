@@ -95,7 +95,8 @@ TEST_F(Plates, APlayerAtTheTopOfTheScreenHasTheWholeNameInside) {
 }
 
 TEST_F(Plates, ANameUnderAnOpenRingFadesAndComesBackWhenItCloses) {
-    StandVisitorAt(Me().GetNode()->Position() + Vector3(900, 0, 0));
+    // Off to the right and nearer the camera, clear of the ring and of the HUD.
+    StandVisitorAt(Me().GetNode()->Position() + Vector3(400, 0, 400));
     PlayerFloatingControl* mine = PlateOf(Me());
     PlayerFloatingControl* theirs = PlateOf(Visitor());
     ASSERT_TRUE(mine && theirs);

@@ -21,6 +21,7 @@
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/hud/helpers/InteractionHelperLabelKey.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 
@@ -71,6 +72,13 @@ std::optional<GameCursorType> InteractionHelperLabel_PC::SpecifiedCursor() const
     // The pointer takes the kind of what the label names.
     if (!Target) return std::nullopt;
     return GameCursorUtil::ConvertToCursorType(InteractionObject(Target.Get()));
+}
+
+Box2 InteractionHelperLabel_PC::DrawnBox(const Node* space) const {
+    Box2 box = InteractionHelperLabel::DrawnBox(space);
+    for (const InteractionHelperLabelKey* key : {_menuKey.Get(), _rideKey.Get()})
+        if (key && key->GetNode()->IsActive() && key->Widget()) box = box.Joined(key->Widget()->BoxIn(space));
+    return box;
 }
 
 bool InteractionHelperLabel_PC::IsHotKeyShown() const {

@@ -18,6 +18,8 @@ public:
     void EnableHotKey(bool enable);
     void UpdateContents() override;
     bool IsHotKeyShown() const;
+    /// With the keys shown over it.
+    Box2 DrawnBox(const Node* space) const override;
     bool HotKeyPressed = false;
 
     bool IsCursorChangable() const override { return true; }

@@ -101,6 +101,11 @@ bool InteractionHelperLabel::UpdatePosition() {
     return InView;
 }
 
+Box2 InteractionHelperLabel::DrawnBox(const Node* space) const {
+    const UIWidget* plate = Plate();
+    return plate ? plate->BoxIn(space) : Box2{};
+}
+
 const UIWidget* InteractionHelperLabel::Plate() const {
     return _bgSprite ? static_cast<const UIWidget*>(_bgSprite.Get()) : Widget();
 }

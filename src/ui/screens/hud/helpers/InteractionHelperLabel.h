@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/toolkit/widgets/Box2.h"
 
 namespace Tarvish {
 
@@ -28,6 +29,8 @@ public:
     UIWidget* Widget() const;
     /// The backdrop that the name is drawn on, or the whole label without one.
     const UIWidget* Plate() const;
+    /// Where the name and what it shows beside it are drawn, in that node's space.
+    virtual Box2 DrawnBox(const Node* space) const;
     float GetAlpha() const;
     void SetAlpha(float alpha);
     /// The colour of a structure's icon by the estate it stands on: the player's own, the tribe's, a friend's.

@@ -9,11 +9,17 @@
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/MainCamera.h"
+#include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/effects/AnimationWidget.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatBubble.h"
+#include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/helpers/InteractionHelperLabel.h"
+#include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -27,6 +33,8 @@ namespace {
 /// Near objects fade in quickly, far ones slowly: this many units make one alpha a second.
 constexpr float FadeInDistance = 800;
 constexpr float DefaultFadeSeconds = 0.3f;
+/// Between two names that stand one above the other.
+constexpr float LabelGap = 2;
 
 float Now() {
     return static_cast<float>(Time::Now());
@@ -136,10 +144,13 @@ bool InteractionHelperList::Covers(const InteractionHelperLabel& label, const st
 void InteractionHelperList::UpdateLabels() {
     const float delta = Time::Delta();
     const std::vector<Box2> ring = InteractionMenuListWidgetBase::ShownBoxes();
+    for (InteractionHelperLabel* label : Helpers) label->UpdatePosition();
+    const std::vector<const InteractionHelperLabel*> clear = KeepLabelsApart();
     for (int index = 0; index < Helpers.Count();) {
         InteractionHelperLabel* label = Helpers[index];
-        // A name kept at the screen's edge fades while its object is past it, and comes back with it.
-        const bool inView = label->UpdatePosition() && !Covers(*label, ring);
+        // A name kept at the screen's edge fades while its object is past it, and comes back with it; so does one
+        // that only the HUD's panels or the ring would leave room for.
+        const bool inView = label->InView && std::ranges::find(clear, label) != clear.end() && !Covers(*label, ring);
         if (!label->IsShow) {
             if (label->GetAlpha() > 0) {
                 label->SetAlpha(std::clamp(label->GetAlpha() - delta / FadeSeconds(), 0.0f, 1.0f));
@@ -157,6 +168,44 @@ void InteractionHelperList::UpdateLabels() {
         }
         ++index;
     }
+}
+
+// Things that stand together, a pet at its owner's heel or two bushes side by side, would have their names drawn
+// over each other and over the players' own plates: each name that would cover one placed before it rises above that
+// one, the players' names placed first. A name that would then stand under a panel of the HUD or a speech bubble has
+// no room.
+std::vector<const InteractionHelperLabel*> InteractionHelperList::KeepLabelsApart() const {
+    std::vector<const InteractionHelperLabel*> clear;
+    const Node* root = UIManager::GetUIRoot() ? UIManager::GetUIRoot()->GetNode() : nullptr;
+    std::vector<Box2> placed;
+    if (const auto* plates = UIManager::FindMade<PlayerFloatingGroup>())
+        for (const Rect& name : plates->PlacedNames()) placed.push_back({name.Min(), name.Max()});
+    std::vector<Box2> hud = ScreenAreaManager::Instance()->Covered();
+    // A bubble is read before the names under it, which fade while it shows.
+    if (const auto* bubbles = UIManager::FindMade<ChatBubbleGroup>())
+        for (const ChatBubble* bubble : bubbles->ActiveBubbles())
+            if (const UIWidget* box = bubble->Box(); box && bubble->GetNode()->IsActive())
+                hud.push_back(box->BoxIn(root));
+    for (InteractionHelperLabel* label : Helpers) {
+        if (!label->IsShow || !label->InView || !label->Plate()) continue;
+        Box2 box = label->DrawnBox(root);
+        float raised = 0;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Box2& taken : placed) {
+                if (!box.Overlaps(taken)) continue;
+                const float by = taken.Max.y - box.Min.y + LabelGap;
+                box = box.Moved({0, by});
+                raised += by;
+                moved = true;
+            }
+        }
+        if (raised != 0) label->GetNode()->SetLocalPosition(label->GetNode()->LocalPosition() + Vector3(0, raised, 0));
+        if (std::ranges::any_of(hud, [&](const Box2& covered) { return covered.Overlaps(box); })) continue;
+        placed.push_back(box);
+        clear.push_back(label);
+    }
+    return clear;
 }
 
 void InteractionHelperList::OnLateUpdate() {

@@ -51,6 +51,8 @@ protected:
 
 private:
     float FadeSeconds() const;
+    /// Raises the names that would stand over others; those left with room to be read, in the HUD's gaps.
+    std::vector<const InteractionHelperLabel*> KeepLabelsApart() const;
     static bool Covers(const InteractionHelperLabel& label, const std::vector<Box2>& ring);
 };
 

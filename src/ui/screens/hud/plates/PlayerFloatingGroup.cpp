@@ -8,6 +8,7 @@
 #include "app/GameManager.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/status/StatusEffectSystem.h"
+#include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/screens/interaction/InteractionGroup.h"
@@ -133,10 +134,13 @@ void PlayerFloatingGroup::OnLateUpdate() {
 
 void PlayerFloatingGroup::KeepPlatesApart() {
     // Players who stand together would have their names drawn over each other: each plate that would cover one placed
-    // before it rises above that one. A plate over the screen's top comes down inside it first.
+    // before it rises above that one. A plate over the screen's top comes down inside it first. A name that would
+    // then stand under the minimap, a button or the chat window, or over the bars of the player's card, is hidden
+    // until its player walks clear: half a name reads as another.
     const float top = static_cast<float>(UIManager::SafeHeight()) / 2 - ScreenMargin;
     const std::optional<Rect> ring = RingOnScreen();
-    std::vector<std::pair<PlayerFloatingControl*, Rect>> placed;
+    const std::vector<Box2> hud = ScreenAreaManager::Instance()->Covered();
+    _placed.clear();
     for (const Ref<PlayerFloatingControl>& each : _controls) {
         PlayerFloatingControl* control = each.Get();
         if (!control || !control->GetNode()->IsActiveSelf()) continue;
@@ -145,7 +149,7 @@ void PlayerFloatingGroup::KeepPlatesApart() {
         words.Y += raised;
         for (bool moved = true; moved;) {
             moved = false;
-            for (const auto& [other, taken] : placed) {
+            for (const Rect& taken : _placed) {
                 if (!words.Overlaps(taken)) continue;
                 const float by = taken.YMax() - words.Y + PlateGap;
                 words.Y += by;
@@ -154,9 +158,14 @@ void PlayerFloatingGroup::KeepPlatesApart() {
             }
         }
         if (raised != 0) control->Raise(raised);
+        const Box2 box{words.Min(), words.Max()};
+        if (std::ranges::any_of(hud, [&](const Box2& covered) { return covered.Overlaps(box); })) {
+            control->Fade(0);
+            continue;
+        }
         // An open ring is what the player looks at: a name under its entries all but fades.
         control->Fade(ring && words.Overlaps(*ring) ? UnderRingAlpha : 1);
-        placed.emplace_back(control, words);
+        _placed.push_back(words);
     }
 }
 

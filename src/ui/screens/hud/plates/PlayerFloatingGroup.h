@@ -25,6 +25,8 @@ public:
     static std::string GetFloatingStatusIcon();
 
     const std::vector<Ref<PlayerFloatingControl>>& Controls() const { return _controls; }
+    /// Where the names shown in the last frame stand, in this screen's units: the names of what is near keep clear.
+    const std::vector<Rect>& PlacedNames() const { return _placed; }
 
 protected:
     void OnStart() override;
@@ -43,6 +45,7 @@ private:
     Color _clanTextColor = Colors::White;
     std::vector<Ref<PlayerFloatingControl>> _controls;
     bool _hideLocalPlayer = false;
+    std::vector<Rect> _placed;
 };
 
 } // namespace Tarvish
