@@ -652,5 +652,34 @@ TEST_F(ScreenPassesTest, TheOverlaysLayerKeepsNothingOfWhatItDrewBefore) {
             IsNear(shot->Pixel(besideTheBall.x, besideTheBall.y), bare.Pixel(besideTheBall.x, besideTheBall.y), 0.01f));
 }
 
+// The layer is cleared only where the overlay camera drew into it the frame before, which a glow moving across the
+// screen must leave behind it: it keeps nothing where the glow was, and the box cleared is about the glow's own.
+TEST_F(ScreenPassesTest, TheOverlaysLayerIsClearedWhereItDrewAndNowhereElse) {
+    const Image bare = _display.Shoot();
+    Node* overlay = Build(R"(<Node layer="Overlay Effect" scale="60">
+               <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)");
+    const Point2 left(Width / 4, Height / 2), right(Width * 3 / 4, Height / 2);
+    const auto lit = [&](const Image& shot, Point2 at) {
+        return Brightness(shot.Pixel(at.x, at.y)) > Brightness(bare.Pixel(at.x, at.y)) + 0.1f;
+    };
+    for (const auto& [from, to] : {std::pair(left, right), std::pair(right, left)}) {
+        overlay->SetPosition(MainCamera::ScreenPosToWorldPos(from.ToVector2()) + Axis::Up * 10.0f);
+        const Image there = _display.Shoot();
+        EXPECT_TRUE(lit(there, from));
+        EXPECT_FALSE(lit(there, to));
+        ASSERT_TRUE(Grading().OverlayLayerDrawnAreas);
+        float cleared = 0;
+        for (const Rect& area : *Grading().OverlayLayerDrawnAreas) {
+            EXPECT_TRUE(area.Contains(from.ToVector2()));
+            cleared += area.Width * area.Height;
+        }
+        EXPECT_LT(cleared, Width * Height / 8.0f);
+        overlay->SetPosition(MainCamera::ScreenPosToWorldPos(to.ToVector2()) + Axis::Up * 10.0f);
+        const Image moved = _display.Shoot();
+        EXPECT_TRUE(lit(moved, to));
+        EXPECT_TRUE(IsNear(moved.Pixel(from.x, from.y), bare.Pixel(from.x, from.y), 0.01f)) << "a trail is left";
+    }
+}
+
 } // namespace
 } // namespace Tarvish

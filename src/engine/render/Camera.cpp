@@ -30,7 +30,8 @@ Callback<bool()>& ScreenCovered() {
 }
 
 bool PaintsWholeScreen(const Camera* camera) {
-    return !camera->Target && camera->Clear == CameraClear::Color && camera->Viewport == Rect{0, 0, 1, 1};
+    return camera->PaintsScreenInItsTurn ||
+           (!camera->Target && camera->Clear == CameraClear::Color && camera->Viewport == Rect{0, 0, 1, 1});
 }
 
 /// The order of the first layered camera while the screen is covered, which those before it are under; none is

@@ -90,6 +90,10 @@ public:
 
     Event<> BeforeRender;
     Event<> AfterRender;
+    /// Set by a hook that copies a picture over the whole screen in this camera's turn, as the world's picture is
+    /// copied to the screen: the screen then needs no clearing before the frame, which would cost a software
+    /// rasteriser a pass over every pixel.
+    bool PaintsScreenInItsTurn = false;
     /// When set it is handed a copy of the finished picture, to draw it back into the target (null for the screen).
     Callback<void(RenderTexture& picture, RenderTexture* target)> ImageFilter;
 

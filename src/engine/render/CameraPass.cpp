@@ -17,6 +17,7 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace Tarvish {
@@ -29,6 +30,8 @@ constexpr int MaxBatchableVertices = 128;
 constexpr int MaxCoveredTriangles = 4096;
 
 int drawCount = 0;
+/// While noted, the areas of the draws since.
+std::optional<std::vector<Rect>> drawnAreas;
 CameraPass::StillCounts stillCounts;
 
 Rect Grown(const Rect& area, float margin, const Rect& within) {
@@ -155,6 +158,16 @@ void CameraPass::PublishVisibility() {
 
 int CameraPass::DrawCount() {
     return drawCount;
+}
+
+void CameraPass::NoteDrawnAreas() {
+    drawnAreas.emplace();
+}
+
+std::vector<Rect> CameraPass::TakeDrawnAreas() {
+    std::vector<Rect> areas = drawnAreas ? Merged(std::move(*drawnAreas)) : std::vector<Rect>();
+    drawnAreas.reset();
+    return areas;
 }
 
 CameraPass::StillCounts CameraPass::StillTotals() {
@@ -380,7 +393,10 @@ std::pair<const Renderer*, int> CameraPass::DrawnBy(int index) const {
 }
 
 Rect CameraPass::DrawArea(int index) const {
-    const Item& item = *_sorted[index];
+    return AreaOf(*_sorted[index]);
+}
+
+Rect CameraPass::AreaOf(const Item& item) const {
     if (!item.Geometry.BoneRows.empty()) return _camera.PixelRect();
     return AreaOf(item.Geometry.Shape->LocalBounds(), item.Geometry.ToWorld);
 }
@@ -520,6 +536,10 @@ void CameraPass::DrawAll(const std::vector<bool>& chosen) const {
     for (std::size_t index = 0; index < _sorted.size(); ++index)
         if (chosen.empty() || chosen[index]) sorted.push_back(_sorted[index]);
 
+    if (drawnAreas) {
+        // Each of a batch's own, which lie apart more often than not.
+        for (const Item* item : sorted) drawnAreas->push_back(Grown(AreaOf(*item), MendingMargin, _camera.PixelRect()));
+    }
     for (auto first = sorted.begin(); first != sorted.end();) {
         const auto end =
             std::find_if(first + 1, sorted.end(), [&](const Item* next) { return !CanJoin(**first, *next); });

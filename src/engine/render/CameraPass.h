@@ -57,6 +57,11 @@ public:
     static StillCounts StillTotals();
     /// How many draws all passes have made so far, for tests and benchmarks.
     static int DrawCount();
+    /// From now on, until TakeDrawnAreas, the pixels that each draw may cover are noted (as DrawArea gives them), for
+    /// whoever must clear them again rather than the whole target.
+    static void NoteDrawnAreas();
+    /// The pixels that the draws since NoteDrawnAreas may have covered, in a few boxes; the noting stops.
+    static std::vector<Rect> TakeDrawnAreas();
 
     CameraPass(Camera& camera, Shader* replacement);
     /// Gathers and draws at once.
@@ -125,6 +130,7 @@ private:
     void AddGlobalsTo(int index, DrawSignature& signature) const;
     /// Where a draw that moves lies in this view and the kept one: a skinned one anywhere in the box of its poses.
     Rect MovingArea(int index) const;
+    Rect AreaOf(const Item& item) const;
     Rect AreaOf(const Bounds& bounds, const Matrix4& toWorld) const;
 
     Camera& _camera;

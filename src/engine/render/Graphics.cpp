@@ -65,6 +65,15 @@ void Clear(RenderTexture* target, const Color& color, bool depthAndStencil) {
     Device::Clear(color, depthAndStencil);
 }
 
+void Clear(RenderTexture* target, const Color& color, const std::vector<Rect>& pixels) {
+    UseWholeOf(target);
+    for (const Rect& area : pixels) {
+        Device::SetScissor(area);
+        Device::Clear(color, false);
+    }
+    Device::SetScissor(std::nullopt);
+}
+
 void Blit(Texture& source, RenderTexture* target) {
     // Drawn rather than copied: a software rasteriser copies on this thread, after waiting for all that is queued.
     if (!IsAvailable()) return;

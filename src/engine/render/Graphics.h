@@ -6,6 +6,8 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Image.h"
 
+#include <vector>
+
 namespace Tarvish {
 
 class Material;
@@ -26,6 +28,9 @@ bool IsSuspended();
 
 /// Also clears the depth and stencil, unless told otherwise.
 void Clear(RenderTexture* target, const Color& color, bool depthAndStencil = true);
+/// Clears the colour of only those pixels, in the target's pixels from the bottom left: a clear costs a software
+/// rasteriser a pass over every pixel that it takes in.
+void Clear(RenderTexture* target, const Color& color, const std::vector<Rect>& pixels);
 /// Stretches the source over the whole target.
 void Blit(Texture& source, RenderTexture* target);
 /// The same through a material, which sees the source as "_MainTex". Source and target must differ.

@@ -34,14 +34,17 @@ void OverlayCamera::ChooseTarget() {
     if (grading && grading->OverlayLayer()) {
         camera.Target = grading->OverlayLayer();
         _drawsIntoLayer = true;
+        CameraPass::NoteDrawnAreas();
     } else if (std::exchange(_drawsIntoLayer, false)) {
         camera.Target = MainCamera::Instance()->TargetTexture();
     }
 }
 
 void OverlayCamera::TellWhetherDrawn() const {
-    if (_drawsIntoLayer && CustomColorCorrectionEffect::HasInstance())
-        CustomColorCorrectionEffect::Instance()->OverlayLayerDrawn = CameraPass::DrawCount() != _drawsBefore;
+    if (!_drawsIntoLayer || !CustomColorCorrectionEffect::HasInstance()) return;
+    CustomColorCorrectionEffect& grading = *CustomColorCorrectionEffect::Instance();
+    grading.OverlayLayerDrawn = CameraPass::DrawCount() != _drawsBefore;
+    grading.OverlayLayerDrawnAreas = CameraPass::TakeDrawnAreas();
 }
 
 void OverlayCamera::UpdateCamera() {

@@ -19,6 +19,8 @@ int BlitScreen::GetSafeAntiAliasingValue() {
 }
 
 void BlitScreen::OnUpdate() {
+    // Whatever the turn copies, it covers the whole screen.
+    if (Camera* camera = GetNode()->Get<Camera>()) camera->PaintsScreenInItsTurn = true;
     const bool fits =
         _renderTexture && _renderTexture->Width() == Screen::Width() && _renderTexture->Height() == Screen::Height();
     if (!std::exchange(AntiAliasingChanged, false) && fits) {
@@ -62,6 +64,7 @@ std::shared_ptr<RenderTexture> BlitScreen::TakeInterface() const {
 void BlitScreen::OnDisable() {
     Base::OnDisable();
     if (shown == _renderTexture.get()) shown = nullptr;
+    if (Camera* camera = GetNode()->Get<Camera>()) camera->PaintsScreenInItsTurn = false;
 }
 
 void BlitScreen::OnDestroy() {

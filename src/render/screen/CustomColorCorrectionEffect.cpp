@@ -289,14 +289,19 @@ void CustomColorCorrectionEffect::FilterThroughLayer(const std::shared_ptr<Rende
     picture->SwapPixels(*_keptOverlayLayer);
     // It holds the world's last picture now, and is cleared before the overlay camera draws into it again.
     OverlayLayerDrawn = true;
+    OverlayLayerDrawnAreas.reset();
 }
 
 void CustomColorCorrectionEffect::PrepareOverlayLayer(const std::shared_ptr<RenderTexture>& picture) {
     const bool fresh = KeepOverlayLayer(picture);
     _overlayLayer = _keptOverlayLayer;
     // A new layer starts clear, and so does one that nothing was drawn into since it was last cleared.
-    if (!fresh && OverlayLayerDrawn) Graphics::Clear(_overlayLayer.get(), Colors::Clear, false);
+    if (!fresh && OverlayLayerDrawn && OverlayLayerDrawnAreas)
+        Graphics::Clear(_overlayLayer.get(), Colors::Clear, *OverlayLayerDrawnAreas);
+    else if (!fresh && OverlayLayerDrawn)
+        Graphics::Clear(_overlayLayer.get(), Colors::Clear, false);
     OverlayLayerDrawn = false;
+    OverlayLayerDrawnAreas.reset();
 }
 
 void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture,

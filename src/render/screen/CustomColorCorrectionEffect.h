@@ -3,9 +3,11 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "core/scene/Singleton.h"
 #include "core/time/SimpleTimer.h"
+#include "engine/math/Rect.h"
 #include "render/camera/CameraHook.h"
 #include "render/particles/ParticleType.h"
 #include "render/screen/CorrectionSet.h"
@@ -54,6 +56,9 @@ public:
     const std::shared_ptr<RenderTexture>& OverlayLayer() const { return _overlayLayer; }
     /// Whether the overlay camera drew anything into that layer this frame: if not, it is not read.
     bool OverlayLayerDrawn = true;
+    /// The pixels of the layer that the overlay camera may have drawn into, which alone are cleared before it draws
+    /// again (the few glows and sparks of a frame take little of the screen); none for all of them.
+    std::optional<std::vector<Rect>> OverlayLayerDrawnAreas;
     /// Grades the world's picture onto the screen, and lays what the overlay camera drew over it, and then the
     /// interface's picture (`CameraLayer`) when one is given.
     void GradeOntoScreen(RenderTexture& picture, const std::shared_ptr<RenderTexture>& interface = nullptr);

@@ -183,6 +183,25 @@ void main() { fragColor = vec4(texture(_Pattern, uv).rgb, _Color.a); })");
     drawn(Colors::Black, Red, 2);
 }
 
+// The screen is cleared before a frame unless a camera paints all of it, or says that its turn copies a picture over
+// the whole screen: what lay there is then left to the copy, which hides it.
+TEST_F(DrawingTest, TheScreenIsLeftUnclearedForACopyOverAllOfIt) {
+    Node* root = Build(Quad(R"(scale="20")", "Tarvish/Unlit; _Color: #ff0000") +
+                       R"(<Node name="Screen"><Camera order="1" clear="nothing" mask=""/></Node>)");
+    _camera->Target = std::make_shared<RenderTexture>(100, 100, RenderTexture::Depth::DepthAndStencil);
+    Camera* screen = root->Find("Screen")->Get<Camera>();
+    bool copying = true;
+    screen->BeforeRender.Add(screen, [&] {
+        if (copying) Graphics::Blit(*_camera->Target, nullptr);
+    });
+    screen->PaintsScreenInItsTurn = true;
+    EXPECT_EQ(CountPixels(_display.Shoot(), Red), 400);
+    copying = false;
+    EXPECT_EQ(CountPixels(_display.Shoot(), Red), 400) << "the screen was cleared under a camera that paints it";
+    screen->PaintsScreenInItsTurn = false;
+    EXPECT_EQ(CountPixels(_display.Shoot(), Red), 0) << "nothing paints the screen, which keeps an old picture";
+}
+
 TEST_F(DrawingTest, ACameraDrawsIntoATextureThatCanBeBlittedAndRead) {
     for (const int samples : {1, 4}) {
         Node* root = Build(Quad(R"(position="0 25 0" scale="100 50")", "Tarvish/Unlit; _Color: #ff0000"));
