@@ -50,8 +50,14 @@ bool Exists(std::string_view name) {
 }
 
 std::optional<std::string> Read(std::string_view name) {
-    const auto path = Locate(name);
-    return path ? Files::Read(*path) : std::nullopt;
+    // Each folder is tried by opening the file there: asking first whether it is there would cost as much again.
+    for (const auto& folder : SearchPath()) {
+        const auto path = Files::Confine(folder, name);
+        if (!path) return std::nullopt;
+        bool absent = false;
+        if (auto bytes = Files::Read(*path, absent); bytes || !absent) return bytes;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view suffix) {

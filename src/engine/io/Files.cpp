@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Tarvish::Files {
@@ -50,12 +51,36 @@ void RemoveAbandonedWrites(const fs::path& folder) {
 } // namespace
 
 std::optional<std::string> Read(const fs::path& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    bool absent = false;
+    return Read(path, absent);
+}
+
+std::optional<std::string> Read(const fs::path& path, bool& absent) {
+    // Straight from the system: the game reads thousands of files as it starts, and a stream and a look at the size
+    // before the opening cost more than the reading of most.
+    absent = false;
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        absent = errno == ENOENT || errno == ENOTDIR;
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes;
+    struct stat status{};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        absent = true;
+    } else {
+        bytes.emplace(static_cast<std::size_t>(status.st_size), '\0');
+        for (std::size_t done = 0; bytes && done < bytes->size();) {
+            const auto got = read(file, bytes->data() + done, bytes->size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            // One that shrank while it was read is not read whole.
+            if (got <= 0)
+                bytes.reset();
+            else
+                done += static_cast<std::size_t>(got);
+        }
+    }
+    close(file);
     return bytes;
 }
 

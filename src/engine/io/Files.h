@@ -10,6 +10,8 @@
 namespace Tarvish::Files {
 
 std::optional<std::string> Read(const std::filesystem::path& path);
+/// As Read, telling a path where no plain file lies, for which `absent` is set, from one that cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& path, bool& absent);
 /// The first bytes of the file, all of them if it holds no more.
 std::optional<std::string> ReadStart(const std::filesystem::path& path, std::size_t most);
 

@@ -160,7 +160,7 @@ void CustomCommand::RegisterEventCommands() {
     });
     RegisterEventCommand("Enable_Magnifying_Glass", [] { EnableMagnifyingGlass(true); });
     RegisterEventCommand("Close_Inventory", [] {
-        if (auto* bag = UIManager::FindScript<InventoryGroup>(); bag && bag->IsOpened()) bag->Close();
+        if (auto* bag = UIManager::FindMade<InventoryGroup>(); bag && bag->IsOpened()) bag->Close();
     });
     RegisterEventCommand("CustomQuestEvent", [](const Parameters& parameters) {
         if (const auto keyword = parameters.find("keyword"); keyword != parameters.end())

@@ -45,6 +45,28 @@ TEST(Files, NamesStayBelowTheirRoot) {
     EXPECT_FALSE(Content::Read("../data/secret"));
 }
 
+TEST(Files, ContentComesFromTheFirstFolderThatHoldsItAsAPlainFile) {
+    const auto lower = Files::DataFolder() / "lower", upper = Files::DataFolder() / "upper";
+    ASSERT_FALSE(Files::Write(lower / "a" / "shared.txt", "lower"));
+    ASSERT_FALSE(Files::Write(lower / "a" / "below.txt", "below"));
+    ASSERT_FALSE(Files::Write(lower / "a" / "empty.txt", ""));
+    ASSERT_FALSE(Files::Write(upper / "a" / "shared.txt", "upper"));
+    // A folder of the same name hides nothing.
+    std::filesystem::create_directories(upper / "a" / "below.txt");
+    Content::Mount(lower);
+    Content::Mount(upper);
+    EXPECT_EQ(Content::Read("a/shared.txt"), "upper");
+    EXPECT_EQ(Content::Read("a/below.txt"), "below");
+    EXPECT_EQ(Content::Read("a/empty.txt"), "");
+    EXPECT_FALSE(Content::Read("a/none.txt"));
+    EXPECT_FALSE(Content::Read("a"));
+    EXPECT_FALSE(Content::Read("a/shared.txt/more"));
+    Content::Unmount(upper);
+    EXPECT_EQ(Content::Read("a/shared.txt"), "lower");
+    Content::Unmount(lower);
+    EXPECT_FALSE(Content::Read("a/below.txt"));
+}
+
 TEST(PreferenceStore, TypedValuesSurviveARestartAndADamagedFileIsSetAside) {
     PreferenceStore::SetInt("count", 3);
     PreferenceStore::SetFloat("volume", 1);

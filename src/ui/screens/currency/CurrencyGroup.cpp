@@ -5,6 +5,8 @@
 #include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(CurrencyGroup, _currencyWidgetList);
@@ -23,9 +25,20 @@ void CurrencyGroup::Init() {
     if (!root) return;
     for (UIBase* screen : root->GetNode()->GetAllInChildren<UIBase>(Inactive::Include))
         if (screen != this) Follow(*screen);
+    // One made on its first opening is followed from that opening on.
+    UIBase::UIOpened.Add(this, [this] {
+        UIBase* screen = UIBase::CurrentUI();
+        if (!screen || screen == this ||
+            std::ranges::any_of(_followed, [screen](const Ref<UIBase>& followed) { return followed.Get() == screen; }))
+            return;
+        Follow(*screen);
+        if (!screen->CurrencyList().empty()) _currencyWidgetList->Add(screen->CurrencyList());
+    });
 }
 
 void CurrencyGroup::Follow(UIBase& screen) {
+    std::erase_if(_followed, [](const Ref<UIBase>& followed) { return !followed.Get(); });
+    _followed.emplace_back(&screen);
     screen.OnOpenSucceed.Add(this, [this, &screen] {
         if (!screen.CurrencyList().empty()) _currencyWidgetList->Add(screen.CurrencyList());
     });

@@ -5,6 +5,8 @@
 #include "ui/framework/screens/IUIInitializable.h"
 #include "ui/framework/screens/UIBase.h"
 
+#include <vector>
+
 namespace Tarvish {
 
 class CurrencyWidgetList;
@@ -22,6 +24,8 @@ private:
     void Follow(UIBase& screen);
 
     Link<CurrencyWidgetList> _currencyWidgetList;
+    /// Null once gone.
+    std::vector<Ref<UIBase>> _followed;
     bool _initialized = false;
 };
 

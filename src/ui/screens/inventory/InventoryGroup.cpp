@@ -27,6 +27,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/items/PopupItemSelector.h"
 #include "ui/framework/popups/tags/TagSelectPopup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/indicators/IndicatorGroup.h"
@@ -65,6 +66,9 @@ void FlyTaken(const std::vector<std::string>& ids) {
     }
 }
 
+/// The bag is made the first time it is wanted; until then, and after, this keeps its duties.
+const bool hooked = ScreenHooks::Add("InventoryGroup", &InventoryGroup::KeepDuties);
+
 } // namespace
 
 void InventoryGroup::OnAwake() {
@@ -76,18 +80,26 @@ void InventoryGroup::OnAwake() {
 void InventoryGroup::OnStart() {
     UIBase::OnStart();
     if (auto* title = _titleWidget ? _titleWidget->Object() : nullptr) title->SetTitle(L10N::T::_("가방"));
+}
+
+void InventoryGroup::KeepDuties(const Owner& owner) {
     if (auto system = InventorySystem::Instance()) {
-        system->PlayerItemExpired.Add(this, &InventoryGroup::OnItemExpired);
-        system->BalanceChanged.Add(this, &InventoryGroup::OnUpdateBalance);
-        system->UseItemStarted.Add(this, &InventoryGroup::OnStartUseItem);
+        ScreenHooks::Forward(owner, system->PlayerItemExpired, &InventoryGroup::OnItemExpired);
+        // Only a gain that shows makes the bag.
+        system->BalanceChanged.Add(&owner, [](Currency currency, std::int64_t balance, std::int64_t change) {
+            if (!ShowsGain(currency, change)) return;
+            if (InventoryGroup* bag = UIManager::FindScript<InventoryGroup>())
+                bag->OnUpdateBalance(currency, balance, change);
+        });
+        system->UseItemStarted.Add(&owner, &InventoryGroup::OnStartUseItem);
     }
     if (auto* controller = Scene::Find<PlayerController>()) {
-        controller->MoveStarted.Add(this, [this] {
+        controller->MoveStarted.Add(&owner, [] {
             if (auto system = InventorySystem::Instance()) system->TrackingInventory().Reset();
-            SetNormalInventory();
+            if (InventoryGroup* bag = UIManager::FindMade<InventoryGroup>()) bag->SetNormalInventory();
         });
     }
-    AddInteractionHandlers();
+    AddInteractionHandlers(owner);
 }
 
 void InventoryGroup::OnStartUseItem(const ItemData& item, const Messages::StartTimer& record) {
@@ -98,8 +110,12 @@ void InventoryGroup::OnStartUseItem(const ItemData& item, const Messages::StartT
     if (auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(timer)) gauge->AddIcon(item.Icon);
 }
 
-void InventoryGroup::OnUpdateBalance(Shared::Economy::Currency currency, std::int64_t, std::int64_t change) {
-    if (currency == Shared::Economy::Currency::Coin || change < 1) return;
+bool InventoryGroup::ShowsGain(Currency currency, std::int64_t change) {
+    return currency != Currency::Coin && change >= 1;
+}
+
+void InventoryGroup::OnUpdateBalance(Currency currency, std::int64_t, std::int64_t change) {
+    if (!ShowsGain(currency, change)) return;
     if (auto* indicator = UIManager::FindScript<IndicatorGroup>())
         indicator->Show(CurrencyText::GetIcon(currency), L10N::T::Format("{0:N0}", change));
     const auto index = static_cast<std::size_t>(currency);
@@ -109,38 +125,54 @@ void InventoryGroup::OnUpdateBalance(Shared::Economy::Currency currency, std::in
     ParticleManager::Emit(player->GetNode(), _currencyParticle[index].Particle, _currencyParticle[index].Bone, false);
 }
 
-void InventoryGroup::AddInteractionHandlers() {
-    if (!InteractionSystem::HasInstance()) return;
+void InventoryGroup::AddInteractionHandlers(const Owner& owner) {
     InteractionSystem& interaction = *InteractionSystem::Instance();
     using I = Shared::System::Interaction;
-    const auto onArtifact = [this](std::function<void(InventoryGroup&, const Artifact&)> action) {
-        return InteractionSystem::InteractionHandler{this, [this, action](InteractionObject* target) {
-                                                         const auto* artifact =
-                                                             target ? target->GetTargetComponent<Artifact>() : nullptr;
-                                                         if (artifact) action(*this, *artifact);
+    using Action = void (*)(InventoryGroup&, InteractionObject&);
+    // Each makes the bag if need be.
+    const auto toBag = [&owner](Action action) {
+        return InteractionSystem::InteractionHandler{&owner, [action](InteractionObject* target) {
+                                                         if (!target) return;
+                                                         if (InventoryGroup* bag =
+                                                                 UIManager::FindScript<InventoryGroup>())
+                                                             action(*bag, *target);
                                                      }};
     };
-    const auto storage = [](bool onlyTakeOut) {
-        return [onlyTakeOut](InventoryGroup& bag, const Artifact& artifact) {
-            bag.OpenArtifactInventory(artifact, onlyTakeOut);
+    const auto storage = [](bool onlyTakeOut) -> Action {
+        if (onlyTakeOut) {
+            return [](InventoryGroup& bag, InteractionObject& target) {
+                if (const auto* artifact = target.GetTargetComponent<Artifact>())
+                    bag.OpenArtifactInventory(*artifact, true);
+            };
+        }
+        return [](InventoryGroup& bag, InteractionObject& target) {
+            if (const auto* artifact = target.GetTargetComponent<Artifact>())
+                bag.OpenArtifactInventory(*artifact, false);
         };
     };
-    interaction.AddInteractionHandler(I::SetReviveReward, {this, [this](InteractionObject*) { OpenDeadMode(); }});
-    interaction.AddInteractionHandler(I::OpenPetInven, {this, [this](InteractionObject* target) {
-                                                            if (target) OpenPetInventory(target->EntityId());
-                                                        }});
-    interaction.AddInteractionHandler(I::Inventory, onArtifact(storage(false)));
-    interaction.AddInteractionHandler(I::PutInLiquidFertilizer, onArtifact(storage(false)));
-    interaction.AddInteractionHandler(I::Trough, onArtifact(storage(false)));
-    interaction.AddInteractionHandler(I::BrokenInventory, onArtifact(storage(true)));
-    interaction.AddInteractionHandler(I::UseWarehouse, onArtifact([](InventoryGroup& bag, const Artifact& artifact) {
-                                          bag.OpenWarehouseInventory(artifact);
+    interaction.AddInteractionHandler(I::SetReviveReward,
+                                      {&owner, [](InteractionObject*) {
+                                           if (InventoryGroup* bag = UIManager::FindScript<InventoryGroup>())
+                                               bag->OpenDeadMode();
+                                       }});
+    interaction.AddInteractionHandler(I::OpenPetInven, toBag([](InventoryGroup& bag, InteractionObject& target) {
+                                          bag.OpenPetInventory(target.EntityId());
                                       }));
-    interaction.AddInteractionHandler(
-        I::Take, onArtifact([](InventoryGroup& bag, const Artifact& artifact) { bag.OpenPickUpPopup(artifact); }));
-    interaction.AddInteractionHandler(I::Feeding, {this, [this](InteractionObject* target) {
-                                                       if (target) OpenPetFeedingPopup(target->EntityId());
-                                                   }});
+    interaction.AddInteractionHandler(I::Inventory, toBag(storage(false)));
+    interaction.AddInteractionHandler(I::PutInLiquidFertilizer, toBag(storage(false)));
+    interaction.AddInteractionHandler(I::Trough, toBag(storage(false)));
+    interaction.AddInteractionHandler(I::BrokenInventory, toBag(storage(true)));
+    interaction.AddInteractionHandler(I::UseWarehouse, toBag([](InventoryGroup& bag, InteractionObject& target) {
+                                          if (const auto* artifact = target.GetTargetComponent<Artifact>())
+                                              bag.OpenWarehouseInventory(*artifact);
+                                      }));
+    interaction.AddInteractionHandler(I::Take, toBag([](InventoryGroup& bag, InteractionObject& target) {
+                                          if (const auto* artifact = target.GetTargetComponent<Artifact>())
+                                              bag.OpenPickUpPopup(*artifact);
+                                      }));
+    interaction.AddInteractionHandler(I::Feeding, toBag([](InventoryGroup& bag, InteractionObject& target) {
+                                          bag.OpenPetFeedingPopup(target.EntityId());
+                                      }));
 }
 
 void InventoryGroup::OpenArtifactInventory(const Artifact& artifact, bool onlyTakeOut) {

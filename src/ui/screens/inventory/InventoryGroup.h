@@ -17,6 +17,7 @@ class Artifact;
 class InventoryContainerBase;
 class ItemData;
 class ItemIconWidget;
+class Owner;
 class SelectableButton;
 class UITitle;
 namespace Messages {
@@ -52,6 +53,11 @@ public:
 
     InventoryContainerBase* Container() const { return _inventory.Get(); }
 
+    /// What the bag does whether it is made or not: the codes of the interaction ring that open it, the notices of
+    /// destroyed items, gains and timed uses, and letting go of another inventory when the player walks off. The bag
+    /// is made when one of them needs it.
+    static void KeepDuties(const Owner& owner);
+
 protected:
     bool TryClose() override;
 
@@ -72,13 +78,16 @@ private:
     bool BaseOpen();
     void Opened();
     void Closed();
+    using Currency = Shared::Economy::Currency;
     void OnItemExpired(const Messages::ItemExpired& expired);
     /// A use that takes time shows its gauge with the item's icon.
-    void OnStartUseItem(const ItemData& item, const Messages::StartTimer& record);
+    static void OnStartUseItem(const ItemData& item, const Messages::StartTimer& record);
+    /// Whether a change of the balance shows as a gain.
+    static bool ShowsGain(Currency currency, std::int64_t change);
     /// A gain beside the currency's icon on the HUD, and its effect on the player.
-    void OnUpdateBalance(Shared::Economy::Currency currency, std::int64_t balance, std::int64_t change);
+    void OnUpdateBalance(Currency currency, std::int64_t balance, std::int64_t change);
     void AnnounceExpired(const std::vector<std::string>& names);
-    void AddInteractionHandlers();
+    static void AddInteractionHandlers(const Owner& owner);
 
     Link<UITitle> _titleWidget;
     Link<InventoryContainerBase> _inventory;

@@ -26,8 +26,11 @@ void LastAddedItemButton::OnStart() {
     PointerEvents::Get(_button->GetNode())->Dragged.Add(this, UIManager::IgnoreUIDrag);
     InputSystem::Instance()->On(InputCommand::ShowLastAddedItem, this, &LastAddedItemButton::OnClickLastGatheringItem);
     InventorySystem::Instance()->ItemAdded.Add(this, &LastAddedItemButton::OnItemAdded);
-    if (UIBase* bag = MenuHelper::GetScript(MenuType::Inventory))
-        bag->OnOpenSucceed.Add(this, &LastAddedItemButton::ClearLastCollectItem);
+    // The bag is made the first time it is wanted, so its opening is heard from whatever screen comes up.
+    UIBase::UIOpened.Add(this, [this] {
+        const UIBase* current = UIBase::CurrentUI();
+        if (current && current == MenuHelper::FindMadeScript(MenuType::Inventory)) ClearLastCollectItem();
+    });
 }
 
 void LastAddedItemButton::OnItemAdded(const ItemData& item) {

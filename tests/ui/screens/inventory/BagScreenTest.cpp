@@ -3,6 +3,7 @@
 #include "core/text/LocalizeUtil.h"
 #include "engine/input/KeyCode.h"
 #include "logic/equipment/EquipSystem.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/menu/MenuType.h"
@@ -78,6 +79,20 @@ protected:
     }
     static std::string Suffix() { return GetParam() ? "mobile" : "pc"; }
 };
+
+TEST_P(BagScreen, IsMadeOnlyWhenAGainThatShowsOrTheRingWantsIt) {
+    Land();
+    EXPECT_EQ(UIManager::FindMade<InventoryGroup>(), nullptr) << "not made with the island";
+    InventorySystem& system = *InventorySystem::Instance();
+    system.BalanceChanged.Raise(Shared::Economy::Currency::Coin, 100, 10);
+    system.BalanceChanged.Raise(Shared::Economy::Currency::TStone, 5, -1);
+    EXPECT_EQ(UIManager::FindMade<InventoryGroup>(), nullptr) << "coins and losses show nothing";
+    InteractionSystem::Instance()->ExecuteInteraction(Shared::System::Interaction::SetReviveReward);
+    const InventoryGroup* bag = UIManager::FindMade<InventoryGroup>();
+    ASSERT_NE(bag, nullptr) << "the ring's code makes it";
+    EXPECT_TRUE(bag->IsOpened());
+    EXPECT_EQ(bag->Container()->Mode(), Inventory::InventoryMode::Dead);
+}
 
 TEST_P(BagScreen, ShowsTheRealBagAndWearsAndRefusesToDropTheChosenClothes) {
     Land();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Tarvish::Testing {
 namespace {
@@ -48,22 +49,27 @@ TEST_F(TitleBackdropTest, AFilmsPicturesAreLoadedWithItAndItPlaysWithTheNextFram
         return std::ranges::any_of(Texture::Census(),
                                    [&](const Texture::Holding& texture) { return texture.Name.ends_with(name); });
     };
-    ASSERT_FALSE(held("movies/pictures/sky.png"));
+    // The title's own copies, the size of its frame.
+    ASSERT_FALSE(held("movies/pictures/title/sky.png"));
     Node* node = Node::Create("Film");
     auto* film = node->Add<MoviePlayer>();
     // Their decoding begins while the rest of the scene is made, not with the frame that first draws them.
     film->Load("title");
-    EXPECT_TRUE(held("movies/pictures/sky.png"));
-    EXPECT_TRUE(held("movies/pictures/shore.png"));
+    EXPECT_TRUE(held("movies/pictures/title/sky.png"));
+    EXPECT_TRUE(held("movies/pictures/title/shore.png"));
     EXPECT_EQ(film->CurrentState(), MoviePlayer::State::NotReady);
     RunFrames(1);
     EXPECT_EQ(film->CurrentState(), MoviePlayer::State::Playing);
+    for (const Texture::Holding& texture : Texture::Census()) {
+        if (texture.Name.ends_with("movies/pictures/title/sky.png"))
+            EXPECT_EQ(std::pair(texture.Width, texture.Height), std::pair(960, 540)) << "no larger than its frame";
+    }
     film->Load("missing");
     RunFrames(1);
     EXPECT_EQ(film->CurrentState(), MoviePlayer::State::Error);
     node->Destroy();
     RunFrames(1);
-    EXPECT_FALSE(held("movies/pictures/sky.png")) << "let go of with the film";
+    EXPECT_FALSE(held("movies/pictures/title/sky.png")) << "let go of with the film";
 }
 
 } // namespace

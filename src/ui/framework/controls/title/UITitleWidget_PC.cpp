@@ -101,7 +101,9 @@ void UITitleWidget_PC::UpdateLayout() {
     ArrangeTitle(reserved);
 
     constexpr int MenuGap = 10;
-    const auto* menu = UIManager::FindScript<TitleBarMenuGroup>();
+    // Asked again each time the screen opens: while the scene's screens are still being made, the menu's strip may be
+    // yet to come, and looking for it by class would make stand-ins of every screen that waits to be opened.
+    const auto* menu = UIManager::FindMade<TitleBarMenuGroup>();
     Node* menuStart = menu ? menu->TitleBarRightAnchor() : nullptr;
     if (!menuStart || !Parent() || Parent()->Anchor() != AnchorType::Fullscreen) return;
     TitleLabel->RightAnchor.Set(menuStart, 0, -MenuGap);
