@@ -143,9 +143,9 @@ void SearchForNewFriends(Player& player) {
     player.WaitFor(Concat("SocialGroup/Received/", Player::Label("새로 들어온 친구 요청이 없습니다.")));
     search("#0088");
     player.WaitFor(Concat("SocialGroup/Found/", Player::Label(askForName)));
-    player.Expect(typed("Freq") == "0088" && typed("Name").empty(),
-                  Concat("the frequency in its field and the name empty, not '", typed("Name"), "' and '",
-                         typed("Freq"), "'"));
+    player.Expect(
+        typed("Freq") == "0088" && typed("Name").empty(),
+        Concat("the frequency in its field and the name empty, not '", typed("Name"), "' and '", typed("Freq"), "'"));
     player.Click("SocialGroup/Bar/Freq/Clear");
     player.WaitFor(Concat("SocialGroup/Received/", Player::Label("새로 들어온 친구 요청이 없습니다.")));
 }

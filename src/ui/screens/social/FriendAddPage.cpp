@@ -114,8 +114,7 @@ void FriendAddPage::OnSubmit() {
     const auto parts = Strings::Split(name, Separator);
     // A frequency without a name, in its own field or after the separator, stays where the player can see it.
     const std::string& frequency = parts.size() < 2 ? freq : parts[1];
-    if ((name.empty() || (parts.size() >= 2 && parts[0].empty())) && !frequency.empty())
-        return AskForName(frequency);
+    if ((name.empty() || (parts.size() >= 2 && parts[0].empty())) && !frequency.empty()) return AskForName(frequency);
     if (name.empty()) return ShowReceived();
     if (parts.size() < 2) return ShowSearch(name, freq);
     ShowSearch(parts[0], parts[1]);
