@@ -136,6 +136,8 @@ void PrologueManager::SkipPrologue() {
 void PrologueManager::PrologueFinished() {
     for (const Link<Node>& gone : _prologueEndDeactivateList)
         if (gone) gone->SetActive(false);
+    // A passenger's card open when the prologue was skipped would stay over the creation screen.
+    if (_prologueCharacterSelectUI && _prologueCharacterSelectUI->IsOpened()) _prologueCharacterSelectUI->Close();
     PrologueGuideSystem::Instance()->HideGuideMask();
     PrologueInteractionButtonGroupBase::HideInteractionButton();
     if (const auto helper = ScreenOf<ProloguePlayGuideHelperGroup>()) helper->ClearTarget();

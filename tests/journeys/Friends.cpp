@@ -21,6 +21,7 @@
 #include "ui/screens/social/PlayerInfoWidget.h"
 #include "ui/screens/social/SocialGroup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
@@ -124,6 +125,28 @@ void SearchForNewFriends(Player& player) {
     player.WaitFor(Concat("SocialGroup/Found/", Player::Label("검색 결과가 없습니다.")));
     // Clearing the name leaves the search for the requests again.
     player.Click("SocialGroup/Bar/Name/Clear");
+    player.WaitFor(Concat("SocialGroup/Received/", Player::Label("새로 들어온 친구 요청이 없습니다.")));
+
+    player.Step("searching by a frequency alone");
+    const auto typed = [&](std::string_view field) {
+        return player.Find(Concat("SocialGroup/Bar/", field))->Get<UIInput>()->GetValue();
+    };
+    const std::string askForName = L10N::T::_("이름도 입력해 주세요. 주파수는 같은 이름 중에서 찾을 때 씁니다.");
+    player.Click("SocialGroup/Bar/Freq");
+    player.Type("0088");
+    player.Press(KeyCode::Return);
+    player.WaitFor(Concat("SocialGroup/Found/", Player::Label(askForName)));
+    player.Expect(typed("Freq") == "0088", Concat("the frequency kept in its field, not '", typed("Freq"), "'"));
+    player.Look("frequency_alone");
+    // Written after the name's separator, the frequency moves to its own field.
+    player.Click("SocialGroup/Bar/Freq/Clear");
+    player.WaitFor(Concat("SocialGroup/Received/", Player::Label("새로 들어온 친구 요청이 없습니다.")));
+    search("#0088");
+    player.WaitFor(Concat("SocialGroup/Found/", Player::Label(askForName)));
+    player.Expect(
+        typed("Freq") == "0088" && typed("Name").empty(),
+        Concat("the frequency in its field and the name empty, not '", typed("Name"), "' and '", typed("Freq"), "'"));
+    player.Click("SocialGroup/Bar/Freq/Clear");
     player.WaitFor(Concat("SocialGroup/Received/", Player::Label("새로 들어온 친구 요청이 없습니다.")));
 }
 

@@ -70,6 +70,22 @@ void ReadToTheEnd(Player& player) {
     player.Expect(corners("MailGroup/Letter/Page/Content/Body")[0].y > before, "the letter to scroll under the finger");
 }
 
+/// Take All where nothing listed has anything left to take says so, asks nothing and sends nothing.
+void ExpectNothingToTake(Player& player, Online::OnlineWorld& world, std::string_view where, std::string_view shot) {
+    const auto taken = [&] {
+        return std::ranges::count(world.FrontendHeard(), "AcceptMails") +
+               std::ranges::count(world.FrontendHeard(), "AcceptUserMails");
+    };
+    const auto before = taken();
+    player.Click("MailGroup/AcceptAll");
+    player.WaitFor(Concat("'", L10N::T::_("받을 수 있는 첨부물이 없습니다."), "'"));
+    player.Wait(0.5);
+    player.Look(shot);
+    player.Expect(!player.Find(Player::Label("정말 우편함의 모든 우편을 받으시겠습니까?")),
+                  Concat("no question to take everything ", where));
+    player.Expect(taken() == before, Concat("no request to take anything ", where));
+}
+
 } // namespace
 
 JOURNEY(online_mail) {
@@ -100,6 +116,7 @@ JOURNEY(online_mail) {
     ExpectTaken(player, world, 1, "mail-tide", "MailGroup/Rows/");
     player.WaitUntil("the reward's 500 stones in the wallet", [] { return Stones() == 500; });
     player.Look("reward_taken");
+    ExpectNothingToTake(player, world, "with everything taken", "nothing_left_to_take");
 
     player.Step("discarding the taken mail");
     player.Click(Concat("MailGroup/Rows/", Player::Label("버리기")));
@@ -124,6 +141,7 @@ JOURNEY(online_mail) {
     player.Step("reading the letter");
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
     player.WaitFor("MailGroup/Rows/'Hello from Mira'");
+    ExpectNothingToTake(player, world, "among letters with nothing attached", "letters_nothing_to_take");
     // A letter with nothing attached offers its reading, not a taking that does nothing.
     const Node& title = player.WaitFor("MailGroup/Rows/'Hello from Mira'");
     Node* action = title.GetInParents<MailNodeWidget>()->GetNode()->Find("Action");

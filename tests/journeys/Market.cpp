@@ -351,6 +351,24 @@ JOURNEY(online_market) {
     player.Expect(world.TimesHeard("BuyProduct") == 0, "nothing asked of the server");
     player.Look("online_short");
 
+    player.Step("the card of a product without durability");
+    player.WaitUntil("the notice of the wallet gone", [&] {
+        return !Shows(player, L10N::T::_("잔액이 부족합니다. 부족한 금액: {0}",
+                                         CurrencyText::CurrencyFormat(700, Shared::Economy::Currency::TStone)));
+    });
+    CommodityNode* torch = nullptr;
+    for (CommodityNode* row : Rows())
+        if (row->Data->GetItem()->Id == "item-p2") torch = row;
+    player.Expect(torch != nullptr, "the torch among the products");
+    player.ClickAt(Player::CenterOf(*torch->GetNode()->Find("Item")));
+    player.WaitFor("ItemInfoTooltip");
+    player.Wait(0.4);
+    // Without durability on the wire, the torch is whole: named as it is, with no spent 0/0.
+    const std::string card = player.Read("ItemInfoTooltip");
+    player.Expect(card.find(L10N::T::_("부서진 {0}", "")) == std::string::npos && card.find("0/0") == std::string::npos,
+                  Concat("a torch without durability named whole, not ", card));
+    player.Look("online_no_durability");
+
     player.Step("listing an item of the bag for sale");
     player.Click(Concat("MarketGroup/Content/Tabs/'", L10N::T::_("판매"), "'"));
     ItemList& bag = *player.WaitFor("MarketGroup/Content/Sell/Items/Grid").Get<ItemList>();

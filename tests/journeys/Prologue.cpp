@@ -690,4 +690,24 @@ JOURNEY(prologue) {
     Road::PassGuide(player);
 }
 
+/// Skipped while a passenger's card is open (on a phone the menu stays within reach of the card), the prologue takes
+/// the card with it: the creation screen stands alone.
+JOURNEY(prologue_skipped_from_a_card) {
+    Road::PressStart(player);
+    player.WaitFor("PrologueCurtain/Year");
+    player.WaitUntilGone("PrologueCurtain");
+    player.WaitFor(GuideText);
+    for (int page = 0; page < 3; ++page) NextPage(player);
+    player.WaitFor("Main/System");
+
+    player.Step("skipping the prologue with a passenger's card open");
+    TouchPassenger(player, "Passenger07");
+    player.WaitFor(SelectScreen(player) + "/Card/Job");
+    Creator::SkipPrologue(player);
+    player.WaitFor("RegionPage");
+    player.Wait(0.5);
+    player.Look("skipped_from_a_card");
+    player.Expect(!player.Find(SelectScreen(player) + "/Card/Job"), "no passenger's card over the creation screen");
+}
+
 } // namespace Tarvish::Testing

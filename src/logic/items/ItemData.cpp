@@ -22,6 +22,15 @@ namespace {
 /// Larger records are never taken for the same.
 constexpr std::size_t LargestHashedRecord = 4 << 20;
 
+/// An item without durability comes over the wire as the gauge's null form, which reads back as a constant gauge
+/// from 0 to 0 with no nodes: that is no durability, not an item worn out.
+bool HasDurability(const Gauge& gauge) {
+    if (gauge.IsNone()) return false;
+    const Gauge::Bound& max = gauge.MaxBound();
+    const Gauge::Bound& min = gauge.MinBound();
+    return max.Changing || min.Changing || max.Fixed != 0 || min.Fixed != 0 || !gauge.Determination().empty();
+}
+
 /// The record's wire form, hashed with the locale, since the names and descriptions drawn from the tables follow it;
 /// 0 for a record too large to hash.
 std::uint64_t RecordHash(const Messages::Item& record) {
@@ -164,7 +173,7 @@ void ItemData::Set(const Messages::Item& record) {
     ModifiableCount = record.ModifiableCount;
     ModifiedCount = record.ModifiedCount;
     Size = record.Size;
-    Durability = record.Durability.IsNone() ? std::nullopt : std::optional(record.Durability);
+    Durability = HasDurability(record.Durability) ? std::optional(record.Durability) : std::nullopt;
     OriginalLevel = record.OriginalLevel;
     IsEquipments = false;
     Unstable = record.Unstable;

@@ -172,6 +172,15 @@ TEST_F(Items, TellTheirDurabilityState) {
     EXPECT_EQ(period, 0);
 }
 
+TEST_F(Items, WithoutDurabilityOnTheWireAreNotBroken) {
+    // An item without durability comes as the gauge's null form, which reads back as a gauge of 0 to 0.
+    const ItemData wire(Item{.Id = "1", .Durability = Gauge(0, 0, {})});
+    EXPECT_FALSE(wire.Durability.has_value());
+    EXPECT_FALSE(wire.IsDestroyed());
+    const ItemData spent(Item{.Id = "2", .Durability = Gauge(100, 0, {{.Time = Gauge::CurrentTime(), .Value = 0}})});
+    EXPECT_TRUE(spent.IsDestroyed()) << "a gauge worn down to 0 still breaks its item";
+}
+
 TEST_F(Items, AreMadeFromAPresetForShowing) {
     Yaml::PrototypePreset preset{.PrototypeId = "clothes_farmer",
                                  .Name = "Overalls",

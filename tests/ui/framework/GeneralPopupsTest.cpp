@@ -6,6 +6,7 @@
 #include "engine/templates/Templates.h"
 #include "logic/input/InputSystem.h"
 #include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/keys/HoverShortcutViewer.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/popups/guides/CardNewsPopup.h"
@@ -159,8 +160,14 @@ TEST_F(GeneralPopups, TheSelectorReportsOnlyAChangedSelection) {
     EXPECT_FALSE(popup.IsVisible());
 
     show({}, 2);
+    const auto* confirm = PartOf(popup, "Confirm").Get<SelectableButton>();
+    EXPECT_TRUE(confirm->IsDisabled()) << "a greyed confirm while nothing is selected";
     Strike(KeyCode::Space);
     ASSERT_TRUE(popup.IsVisible()) << "nothing is selected";
+    ClickText(popup, "row 0.");
+    EXPECT_FALSE(confirm->IsDisabled()) << "the confirm offered once a row is selected";
+    ClickText(popup, "row 0.");
+    EXPECT_TRUE(confirm->IsDisabled()) << "greyed again with the row deselected";
     ClickText(popup, "row 1.");
     popup.AddItem("late");
     popup.MarkAsChanged();

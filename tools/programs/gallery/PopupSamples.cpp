@@ -59,13 +59,13 @@ void ShowConfirm(ConfirmPopup& popup) {
     popup.AddButton({_("먹기"), PresetButton::Style::Solid}).AddButton(_("취소")).Show(_(Hungry), 0);
 }
 
-void ShowSelector(GenericSelector& popup) {
+void ShowSelector(GenericSelector& popup, bool chosen) {
     popup.SetTitle(_("섬 찾기"));
     popup.SetInfo(_(Night));
     int host = 10;
     for (const char* name : {"Mira", "Oskar", "Jun", "Talia", "Bram"})
         popup.AddItem(Concat("<em>", name, "</em>\n[size=18]<weak>192.168.0.", ++host, "</weak>[/size]"));
-    popup.DefaultSelectedIndex(1);
+    if (chosen) popup.DefaultSelectedIndex(1);
     popup.Show();
 }
 
@@ -141,7 +141,8 @@ void Add(std::string_view name, void (*show)(Popup&), std::string variant = {}) 
 
 const bool registered = [] {
     Add<ConfirmPopup>("ConfirmPopup", ShowConfirm);
-    Add<GenericSelector>("GenericSelector", ShowSelector);
+    Add<GenericSelector>("GenericSelector", [](auto& popup) { ShowSelector(popup, true); });
+    Add<GenericSelector>("GenericSelector", [](auto& popup) { ShowSelector(popup, false); }, "unchosen");
     Add<StringSelector>("StringSelector", ShowStrings);
     Add<TagSelectPopup>("TagSelectPopup", [](auto& popup) { ShowTags(popup, true); });
     Add<TagSelectPopup>("TagSelectPopup", [](auto& popup) { ShowTags(popup, false); }, "empty");

@@ -45,7 +45,8 @@ public:
     void Hide();
     /// Binds every visible row again.
     void Redraw();
-    /// The mails that receiving all of them would take: not received yet, and read when they must be.
+    /// The mails that receiving all of them would take: something attached and not received yet, and read when
+    /// they must be.
     static std::vector<MailPtr> Receivable(const std::vector<MailPtr>& mails);
 
 private:

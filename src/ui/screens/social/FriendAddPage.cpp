@@ -93,11 +93,29 @@ void FriendAddPage::Refresh(const Messages::Social& social) {
     if (_waitAcceptList->GetNode()->IsActiveSelf()) _waitAcceptList->Set(_social);
 }
 
+void FriendAddPage::AskForName(const std::string& freq) {
+    _settingFields = true;
+    _searchInput->SetValue("");
+    _freqInput->SetValue(freq);
+    _settingFields = false;
+    _searchClearButton->SetActive(false);
+    _freqClearButton->SetActive(true);
+    ShowOnly(*_searchList);
+    _searchList->AskForName();
+    if (_parent) {
+        _parent->RemoveCloseStack(WaitAcceptKey);
+        _parent->AddCloseStack(SearchKey, [this] { ShowReceived(); });
+    }
+}
+
 void FriendAddPage::OnSubmit() {
     const std::string name = _searchInput->GetValue();
     const std::string freq = _freqInput->GetValue();
-    if (name.empty()) return ShowReceived();
     const auto parts = Strings::Split(name, Separator);
+    // A frequency without a name, in its own field or after the separator, stays where the player can see it.
+    const std::string& frequency = parts.size() < 2 ? freq : parts[1];
+    if ((name.empty() || (parts.size() >= 2 && parts[0].empty())) && !frequency.empty()) return AskForName(frequency);
+    if (name.empty()) return ShowReceived();
     if (parts.size() < 2) return ShowSearch(name, freq);
     ShowSearch(parts[0], parts[1]);
     OnNameChanged();

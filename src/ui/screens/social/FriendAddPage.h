@@ -22,6 +22,7 @@ public:
     void ShowReceived();
     void ShowSent();
     void ShowSearch(const std::string& key, const std::string& freq);
+    void AskForName(const std::string& freq);
 
 protected:
     void OnAwake() override;

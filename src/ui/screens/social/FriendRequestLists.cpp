@@ -116,4 +116,15 @@ void FriendSearchResultList::Search(const std::string& key, const std::string& f
          }});
 }
 
+void FriendSearchResultList::AskForName() {
+    Init();
+    ++_searchCount;
+    if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(GetNode());
+    _titleLabel->SetText(_("검색 결과 {0}", 0));
+    _scrollView->GetNode()->SetActive(false);
+    _noData->SetActive(true);
+    if (auto* label = _noData->Get<UILabel>())
+        label->SetText(_("이름도 입력해 주세요. 주파수는 같은 이름 중에서 찾을 때 씁니다."));
+}
+
 } // namespace Tarvish

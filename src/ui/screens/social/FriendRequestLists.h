@@ -66,6 +66,9 @@ class FriendSearchResultList : public Component {
 public:
     /// The frequency may be empty.
     void Search(const std::string& key, const std::string& freq);
+    /// Searches nothing and asks for a name: the directory is searched by name, and a frequency only tells apart
+    /// players of one name.
+    void AskForName();
 
 private:
     void Init();

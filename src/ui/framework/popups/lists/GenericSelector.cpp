@@ -91,6 +91,8 @@ void GenericSelector::OnClickItemNode(GenericSelectorItem& row) {
 void GenericSelector::RefreshSelectedView() {
     DropSurplus(_arguments.Selected);
     for (GenericSelectorItem* row : _view->List()) row->Select(IsSelected(_view->IndexOf(*row)));
+    // With nothing chosen the confirm does nothing: greyed, it shows that a row is to be chosen first.
+    _confirmButton->SetDisabled(_arguments.Selected.empty());
 }
 
 void GenericSelector::OnConfirmed() {
