@@ -32,6 +32,11 @@ INPUTS = [
 ]
 HERE = Path(__file__).resolve().parent
 MASK_SHADER = "Tarvish/Tessel/RGBMax"
+# The shapes that the plates and speech bubbles over a crowd draw. Those are drawn again in every frame in which their
+# speakers move, where a texel read from a block costs the rasteriser several plain ones (a bubble's pixel cost about
+# four times a ground pixel of three plain pictures): copies of them, named "whole_" and the shape's name, go on a page
+# of plain pixels.
+WHOLE_SHAPES = {"round_8", "circle", "pointer_up", "line"}
 
 
 def describe(page, texture):
@@ -84,6 +89,10 @@ def bake(out: Path):
     # The skin's pages go to the driver block-compressed. Reading a block costs the rasteriser more than a plain texel,
     # but the interface is drawn into a layer that is kept between its changes. The masks' three dyes stay whole.
     atlases = write_atlases(out, "skin", drawn + structures + glyphs, trim=True, compressed=True)
+    whole = [pictures.Picture([f"whole_{name}" for name in picture.names if name in WHOLE_SHAPES], picture.pixels,
+                              picture.border, "", picture.padding, picture.repeats)
+             for picture in drawn if WHOLE_SHAPES & set(picture.names)]
+    atlases += write_atlases(out, "whole", whole, trim=True)
     # The charts are drawn by code that reads each piece whole.
     atlases += write_atlases(out, "charts", charts)
     atlases += write_atlases(out, "masks", masks, trim=True, shader=MASK_SHADER)
