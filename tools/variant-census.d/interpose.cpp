@@ -1,7 +1,8 @@
 // Loaded before the game (LD_PRELOAD) by tools/variant-census: notes each piece of code that the software GL driver
 // compiles through its compiler library, with the heap and resident memory about it, in the file that the game logs
-// its new ways of drawing to, and where their code lies. The driver names each piece for what it is: "fs<N>_variant<M>" the M-th variant of its
-// N-th fragment shader, "draw_llvm_vs_variant<M>" a vertex stage, "setup_variant_<M>" a triangle set-up.
+// its new ways of drawing to, and where their code lies. The driver names each piece for what it is: "fs<N>_variant<M>"
+// the M-th variant of its N-th fragment shader, "draw_llvm_vs_variant<M>" a vertex stage, "setup_variant_<M>" a
+// triangle set-up.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -87,7 +88,8 @@ void Note(const char* event, const char* name) {
 void NoteBlocks(const std::string& module) {
     for (const auto& [address, length] : moduleBlocks) {
         char line[256];
-        std::snprintf(line, sizeof line, "%lx %zx %s", reinterpret_cast<unsigned long>(address), length, module.c_str());
+        std::snprintf(line, sizeof line, "%lx %zx %s", reinterpret_cast<unsigned long>(address), length,
+                      module.c_str());
         Note("map", line);
     }
     moduleBlocks.clear();
