@@ -8,6 +8,7 @@
 #include "engine/render/CameraLayer.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/DriverCensus.h"
 #include "engine/scene/Scene.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/environment/TimeGauge.h"
@@ -87,6 +88,8 @@ std::map<std::string, double> RunChild(const std::string& role, const std::files
 
 void Report(std::string_view name, double value) {
     std::ofstream(Variable(ReportVariable), std::ios::app) << name << ' ' << value << '\n';
+    // So that a profile can take the samples between two figures (tools/frame-profile).
+    if (DriverCensus::IsTaken()) DriverCensus::Note(Concat("figure ", name));
 }
 
 LaunchOptions Options(bool offscreen) {

@@ -32,6 +32,11 @@ INPUTS = [
 ]
 HERE = Path(__file__).resolve().parent
 MASK_SHADER = "Tarvish/Tessel/RGBMax"
+# The shapes that the plates and speech bubbles over a crowd draw. Those are drawn again in every frame in which their
+# speakers move, where a texel read from a block costs the rasteriser several plain ones (a bubble's pixel cost about
+# four times a ground pixel of three plain pictures): copies of them, named "whole_" and the shape's name, go on a page
+# of plain pixels.
+WHOLE_SHAPES = {"round_8", "circle", "pointer_up", "line"}
 
 
 def describe(page, texture):
@@ -45,21 +50,22 @@ def describe(page, texture):
     return {"pixel_size": 1 / pictures.TEXELS_PER_UNIT, "texture": texture, "sprites": sprites}
 
 
-def trimmed_pages(contents):
+def trimmed_pages(contents, width):
     """Pages of the pictures without their clear margins, each picture on the page that it would have whole.
 
     A widget draws all it can in one call, and which of its pictures share a texture decides where the interface's
     layers part; that stays as it was when only margins go."""
-    whole = packing.pack(contents)
-    return [page for kept in whole for page in packing.pack([pictures.trimmed(p) for p, _, _ in kept.placed])]
+    whole = packing.pack(contents, width)
+    return [page for kept in whole for page in packing.pack([pictures.trimmed(p) for p, _, _ in kept.placed], width)]
 
 
-def write_atlases(out, name, contents, trim=False, compressed=False, **settings):
+def write_atlases(out, name, contents, trim=False, compressed=False, page_width=packing.PAGE_WIDTH, **settings):
     """Returns the paths of their descriptions. Compressed pages are written as DXT5 with their mip levels, which the
     driver samples as they are, in a quarter of the memory."""
     (out / "ui" / "atlases").mkdir(parents=True, exist_ok=True)
     paths = []
-    for number, page in enumerate(trimmed_pages(contents) if trim else packing.pack(contents)):
+    pages = trimmed_pages(contents, page_width) if trim else packing.pack(contents, page_width)
+    for number, page in enumerate(pages):
         stem = f"ui/atlases/{name}{number or ''}"
         texture = f"{stem}.ktx" if compressed else f"{stem}.png"
         if compressed:
@@ -84,6 +90,10 @@ def bake(out: Path):
     # The skin's pages go to the driver block-compressed. Reading a block costs the rasteriser more than a plain texel,
     # but the interface is drawn into a layer that is kept between its changes. The masks' three dyes stay whole.
     atlases = write_atlases(out, "skin", drawn + structures + glyphs, trim=True, compressed=True)
+    whole = [pictures.Picture([f"whole_{name}" for name in picture.names if name in WHOLE_SHAPES], picture.pixels,
+                              picture.border, "", picture.padding, picture.repeats)
+             for picture in drawn if WHOLE_SHAPES & set(picture.names)]
+    atlases += write_atlases(out, "whole", whole, trim=True, page_width=256)
     # The charts are drawn by code that reads each piece whole.
     atlases += write_atlases(out, "charts", charts)
     atlases += write_atlases(out, "masks", masks, trim=True, shader=MASK_SHADER)

@@ -1,7 +1,8 @@
 // Loaded before the game (LD_PRELOAD) by tools/variant-census: notes each piece of code that the software GL driver
 // compiles through its compiler library, with the heap and resident memory about it, in the file that the game logs
-// its new ways of drawing to. The driver names each piece for what it is: "fs<N>_variant<M>" the M-th variant of its
-// N-th fragment shader, "draw_llvm_vs_variant<M>" a vertex stage, "setup_variant_<M>" a triangle set-up.
+// its new ways of drawing to, and where their code lies. The driver names each piece for what it is: "fs<N>_variant<M>"
+// the M-th variant of its N-th fragment shader, "draw_llvm_vs_variant<M>" a vertex stage, "setup_variant_<M>" a
+// triangle set-up.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -16,6 +17,8 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 extern "C" {
 using Module = void*;
@@ -48,6 +51,9 @@ std::atomic<size_t> codeBytes{0};
 /// Whether this thread is compiling a module, whose code is mapped then; and how much of it so far.
 thread_local bool compiling = false;
 thread_local size_t moduleCodeBytes = 0;
+/// The blocks of code mapped for the module being compiled, noted when it is done, so that a profile can tell whose
+/// code a sample ran in (tools/frame-profile).
+thread_local std::vector<std::pair<void*, size_t>> moduleBlocks;
 
 int LogFile() {
     static const int file = [] {
@@ -79,6 +85,16 @@ void Note(const char* event, const char* name) {
     if (length > 0) (void)!write(LogFile(), line, std::min<size_t>(length, sizeof line - 1));
 }
 
+void NoteBlocks(const std::string& module) {
+    for (const auto& [address, length] : moduleBlocks) {
+        char line[256];
+        std::snprintf(line, sizeof line, "%lx %zx %s", reinterpret_cast<unsigned long>(address), length,
+                      module.c_str());
+        Note("map", line);
+    }
+    moduleBlocks.clear();
+}
+
 } // namespace
 
 extern "C" {
@@ -96,6 +112,7 @@ Module LLVMModuleCreateWithNameInContext(const char* name, Context context) {
     Note("begin", name);
     compiling = true;
     moduleCodeBytes = 0;
+    moduleBlocks.clear();
     tarvish_census_compiles.fetch_add(1, std::memory_order_relaxed);
     return real(name, context);
 }
@@ -130,6 +147,7 @@ void LLVMDisposeExecutionEngine(Engine engine) {
         }
     }
     compiling = false;
+    NoteBlocks(module);
     Note("done", (module + " mapped=" + std::to_string(moduleCodeBytes)).c_str());
 }
 
@@ -142,20 +160,29 @@ void* mmap(void* address, size_t length, int protection, int flags, int file, of
         codeBlocks[mapped] = length;
         codeBytes += length;
         moduleCodeBytes += length;
+        moduleBlocks.emplace_back(mapped, length);
     }
     return mapped;
 }
 
 int munmap(void* address, size_t length) {
     static const auto real = reinterpret_cast<int (*)(void*, size_t)>(dlsym(RTLD_NEXT, "munmap"));
+    bool code = false;
     {
         const std::lock_guard lock(guard);
         if (const auto found = codeBlocks.find(address); found != codeBlocks.end()) {
+            code = true;
             codeBytes -= found->second;
             codeBlocks.erase(found);
         }
     }
-    return real(address, length);
+    const int result = real(address, length);
+    if (code) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%lx", reinterpret_cast<unsigned long>(address));
+        Note("unmap", line);
+    }
+    return result;
 }
 
 } // extern "C"

@@ -14,10 +14,11 @@ HEIGHT_STEP = 64
 
 
 class Page:
-    def __init__(self):
+    def __init__(self, width=PAGE_WIDTH):
         self.placed = []  # (picture, x, y)
-        self._free = [(0, 0, PAGE_WIDTH, MAX_PAGE_HEIGHT)]  # (top, left, width, height)
+        self._free = [(0, 0, width, MAX_PAGE_HEIGHT)]  # (top, left, width, height)
         self._height = 0
+        self._width = width
 
     def try_place(self, picture):
         width, height = _cell(picture.width), _cell(picture.height)
@@ -46,20 +47,21 @@ class Page:
         return False
 
     def render(self):
-        pixels = np.zeros((-(-self._height // HEIGHT_STEP) * HEIGHT_STEP, PAGE_WIDTH, 4), np.uint8)
+        pixels = np.zeros((-(-self._height // HEIGHT_STEP) * HEIGHT_STEP, self._width, 4), np.uint8)
         for picture, x, y in self.placed:
             cell = np.pad(picture.pixels, ((GUTTER, GUTTER), (GUTTER, GUTTER), (0, 0)), mode="edge")
             pixels[y - GUTTER : y - GUTTER + cell.shape[0], x - GUTTER : x - GUTTER + cell.shape[1]] = cell
         return Image.fromarray(pixels)
 
 
-def pack(pictures):
-    """Pictures of one group go onto one page together, where their tallest one would go."""
-    pages = [Page()]
+def pack(pictures, width=PAGE_WIDTH):
+    """Pictures of one group go onto one page together, where their tallest one would go. A few small pictures take a
+    narrower page."""
+    pages = [Page(width)]
     for unit in _units(pictures):
         if any(page.try_place_all(unit) for page in pages):
             continue
-        pages.append(Page())
+        pages.append(Page(width))
         if not pages[-1].try_place_all(unit):
             raise ValueError(f"the sprite {unit[0].names[0]} and its group are larger than an atlas page")
     return pages

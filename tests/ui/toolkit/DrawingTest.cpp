@@ -1,3 +1,4 @@
+#include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraLayer.h"
 #include "engine/render/Material.h"
@@ -185,6 +186,72 @@ TEST(Batching, EachWidgetOfADrawCallShowsItsOwnTexture) {
             EXPECT_TRUE(IsNear(picture.Pixel(640 + 100 * static_cast<int>(index), 360), colors[index]))
                 << index << " of " << count;
         page->DestroyNow();
+    }
+}
+
+// A panel that batches by texture draws each call with one texture, a widget moving to an earlier call of its own only
+// past calls that it shares no pixel with: the picture is the one that mixed calls draw. Three bubbles stand apart,
+// each a back and a mark on it; a fourth's back lies over the third's mark, so it and its mark come after that mark.
+TEST(Batching, APanelThatBatchesByTextureDrawsTheSamePictureWithOneTextureACall) {
+    Display display;
+    Node* page = MakeInterface("<Node><UIPanel/></Node>");
+    const auto back = std::make_shared<Texture>(Image(1, 1, Color{0.9f, 0.8f, 0.6f, 0.8f}));
+    const auto mark = std::make_shared<Texture>(Image(1, 1, Color{0.1f, 0.3f, 0.9f, 0.7f}));
+    const auto add = [&](const std::shared_ptr<Texture>& texture, float x, float size) {
+        auto* widget = TesselTools::AddChild<UITexture>(page);
+        widget->SetMainTexture(texture);
+        widget->SetDimensions(static_cast<int>(size), static_cast<int>(size * 0.6f));
+        widget->GetNode()->SetLocalPosition({x, 0, 0});
+    };
+    for (const float x : {-300.0f, -150.0f, 0.0f, 50.0f}) {
+        add(back, x, 100);
+        add(mark, x + 20, 40);
+    }
+    UIPanel& panel = *page->Get<UIPanel>();
+    const Image mixed = display.Shoot();
+    ASSERT_EQ(panel.DrawCalls().size(), 1u);
+
+    panel.BatchesByTexture = true;
+    panel.RebuildAllDrawCalls();
+    const Image apart = display.Shoot();
+    ASSERT_EQ(panel.DrawCalls().size(), 4u) << "the backs apart, their marks, the fourth back, its mark";
+    const std::vector<int> widgets = {3, 3, 1, 1};
+    for (std::size_t index = 0; index < widgets.size(); ++index) {
+        const UIDrawCall& call = *panel.DrawCalls()[index];
+        EXPECT_EQ(call.WidgetCount(), widgets[index]) << index;
+        EXPECT_FALSE(call.DynamicMaterial()->HasKeyword("TEXTURES2")) << index;
+    }
+    int differing = 0;
+    for (int y = 0; y < mixed.Height(); ++y)
+        for (int x = 0; x < mixed.Width(); ++x) differing += mixed.Pixel(x, y) != apart.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_FALSE(IsNear(apart.Pixel(640 + 20, 360), apart.Pixel(640 + 20 - 300, 360)))
+        << "the fourth's back lies over the third's mark";
+}
+
+// The plates and bubbles over a crowd draw copies of their shapes from a page of plain pixels: each shows as the
+// block-compressed shape that it copies, slices and all, stretched as a bubble is.
+TEST(Drawing, TheWholeCopiesOfShapesShowAsTheShapes) {
+    Display display;
+    for (const std::string shape : {"round_8", "circle", "pointer_up", "line"}) {
+        const auto shoot = [&](const std::string& sprite) {
+            Node* page = MakeInterface(Concat(R"(<Node anchor="fill"><UISprite sprite="white" color="#204030"/>
+                <Node size="230 56"><UISprite sprite=")",
+                                              sprite, R"(" color="#f4ecd8" opacity="0.96"/></Node></Node>)"));
+            const Image picture = display.Shoot();
+            page->DestroyNow();
+            return picture;
+        };
+        const Image block = shoot(shape), whole = shoot("whole_" + shape);
+        int differing = 0, shown = 0;
+        for (int y = 360 - 40; y <= 360 + 40; ++y)
+            for (int x = 640 - 130; x <= 640 + 130; ++x) {
+                const Color a = block.Pixel(x, y), b = whole.Pixel(x, y);
+                shown += a != block.Pixel(0, 0);
+                differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 12 / 255.0f;
+            }
+        EXPECT_GT(shown, 100) << shape;
+        EXPECT_EQ(differing, 0) << shape;
     }
 }
 

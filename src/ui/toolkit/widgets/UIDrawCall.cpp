@@ -79,6 +79,11 @@ bool UIDrawCall::Batch::TryAdd(UIWidget& widget) {
     return true;
 }
 
+bool UIDrawCall::Batch::TryAddOfOneTexture(UIWidget& widget) {
+    if (!Widgets.empty() && (Textures.size() != 1 || Textures.front() != widget.GetMainTexture())) return false;
+    return TryAdd(widget);
+}
+
 UIDrawCall::UIDrawCall(UIPanel& panel) : _panel(panel), _mesh(std::make_shared<Mesh>()) {
     _mesh->Name = "[Tessel] Mesh";
     // Not under the panel, whose children belong to its screen; and it lives as long as the panel says.

@@ -41,6 +41,8 @@ public:
 
         /// False, changing nothing, when the widget cannot be drawn together with the others.
         bool TryAdd(UIWidget& widget);
+        /// The same, but false too where the widget's texture is not the batch's only one.
+        bool TryAddOfOneTexture(UIWidget& widget);
         bool operator==(const Batch&) const = default;
     };
 

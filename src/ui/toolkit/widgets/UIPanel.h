@@ -44,6 +44,11 @@ public:
     bool GenerateNormals = false;
     /// The widgets never move within the panel, so that need not be checked.
     bool WidgetsAreStatic = false;
+    /// Each draw call of the default shader holds widgets of one texture: a widget joins the last call of its texture
+    /// that it shares no pixel with any call after, and is drawn before them, which leaves the picture as it was. For
+    /// panels redrawn frame after frame over much of the screen (the plates and bubbles over a crowd), where each
+    /// pixel of a call reads every texture that the call holds.
+    bool BatchesByTexture = false;
     /// Constraining keeps content clear of a soft edge.
     bool SoftBorderPadding = true;
     PanelRenderQueue RenderQueue = PanelRenderQueue::Automatic;

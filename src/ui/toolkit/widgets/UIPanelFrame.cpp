@@ -10,6 +10,7 @@
 #include "ui/toolkit/widgets/WidgetOrder.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Tarvish {
@@ -17,6 +18,8 @@ namespace {
 
 // A change listener may resize widgets that the walk has passed; more rounds than this wait for the next frame.
 constexpr int MaxLayoutRounds = 4;
+/// How many batches a widget of a panel that batches by texture may be drawn before, which bounds the search.
+constexpr std::size_t BatchesPassedOver = 16;
 
 struct Registry {
     std::vector<UIPanel*> Panels;
@@ -196,10 +199,37 @@ void UIPanel::FillDrawCalls() {
     if (!std::exchange(_rebuild, false) && !sorted) return;
 
     std::vector<UIDrawCall::Batch> batches;
+    // For batches by texture: the box about each batch's geometry, and about each of its widgets'.
+    std::vector<Box2> batchBoxes;
+    std::vector<std::vector<Box2>> widgetBoxes;
     for (UIWidget* widget : _widgets) {
         widget->_drawCall = nullptr;
         if (!widget->IsVisible() || !widget->HasVertices()) continue;
-        if (batches.empty() || !batches.back().TryAdd(*widget)) batches.emplace_back().TryAdd(*widget);
+        if (!BatchesByTexture) {
+            if (batches.empty() || !batches.back().TryAdd(*widget)) batches.emplace_back().TryAdd(*widget);
+            continue;
+        }
+        Box2 box{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+        for (const Vector3& vertex : widget->Geometry.Verts)
+            box = box.Joined(Box2::Around(Vector2(widget->_localToPanel * Vector4(vertex, 1)), Vector2(0)));
+        std::size_t joined = batches.size();
+        for (std::size_t index = batches.size(); index-- > 0 && batches.size() - index <= BatchesPassedOver + 1;) {
+            if (batches[index].TryAddOfOneTexture(*widget)) {
+                joined = index;
+                break;
+            }
+            // It would be drawn before this batch, so it must share no pixel with it.
+            if (batchBoxes[index].Overlaps(box) &&
+                std::ranges::any_of(widgetBoxes[index], [&](const Box2& other) { return other.Overlaps(box); }))
+                break;
+        }
+        if (joined == batches.size()) {
+            batches.emplace_back().TryAdd(*widget);
+            batchBoxes.push_back(box);
+            widgetBoxes.emplace_back();
+        }
+        batchBoxes[joined] = batchBoxes[joined].Joined(box);
+        widgetBoxes[joined].push_back(box);
     }
 
     const bool listChanged = _drawCalls.size() != batches.size();
