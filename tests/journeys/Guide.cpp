@@ -70,6 +70,7 @@
 #include "ui/screens/timeline/TimelineLogGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/environment/NightLight.h"
@@ -154,16 +155,6 @@ void ExpectHandOverMenuButton(Player& player) {
     }
 }
 
-/// The hand on the control that a screen itself names as the one to press.
-void ExpectHandOnNode(Player& player, std::string_view what, const std::function<Node*()>& find) {
-    player.WaitUntil(Concat("the hand to point at ", what), [&] {
-        const Node* hand = player.Find("Pointer/Hand");
-        const Node* aim = find();
-        return hand && hand->IsActive() && aim &&
-               glm::distance(Player::CenterOf(*hand), Player::CenterOf(*aim)) <= HandReach;
-    });
-}
-
 /// The hand points down at the top of a button and leaves its word uncovered.
 void ExpectHandOverButton(Player& player, std::string_view what, const std::function<Node*()>& find) {
     player.WaitUntil(Concat("the hand to point down at ", what), [&] {
@@ -180,6 +171,48 @@ void ExpectHandOverButton(Player& player, std::string_view what, const std::func
     const Vector2 middle = Player::CenterOf(*word->GetNode()), half = word->PrintedSize() / 2.0f;
     player.Expect(!hand.Overlaps(Rect::FromCorners(middle - half, middle + half)),
                   Concat("the word of ", what, " to be left uncovered by the hand"));
+}
+
+/// The box that the hand's finger covers on the screen.
+Rect HandCover(Player& player) {
+    const Node* finger = player.Find("Pointer/Hand/Finger");
+    player.Expect(finger, "the hand's finger");
+    if (!finger) return {};
+    const Vector2 one = Player::PointOn(*finger, Vector2(0.2f)), other = Player::PointOn(*finger, Vector2(0.8f));
+    return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+}
+
+/// The hand points at a control, at it or at its edge, and leaves every word of the control's screen to be read:
+/// its own and those of its neighbours.
+void ExpectHandClearOfWords(Player& player, std::string_view what, const std::function<Node*()>& find) {
+    const auto box = [&](const Node& node) {
+        const Vector2 one = Player::PointOn(node, Vector2(0)), other = Player::PointOn(node, Vector2(1));
+        return Rect::FromCorners(glm::min(one, other) - HandReach, glm::max(one, other) + HandReach);
+    };
+    player.WaitUntil(Concat("the hand to point at ", what), [&] {
+        const Node* hand = player.Find("Pointer/Hand");
+        const Node* aim = find();
+        return hand && hand->IsActive() && aim && box(*aim).Contains(Player::CenterOf(*hand));
+    });
+    player.Wait(0.2);
+    const Rect hand = HandCover(player);
+    const auto* panel = find()->GetInParents<UIPanel>();
+    player.Expect(panel, Concat("the screen of ", what));
+    if (!panel) return;
+    for (const UILabel* word : panel->GetNode()->GetAllInChildren<UILabel>()) {
+        if (word->GetText().empty() || word->CalculateFinalAlpha() <= 0) continue;
+        // A label's box may be wider than its words, which stand at its left, middle or right.
+        const float along = word->GetAlignment() == UILabel::Alignment::Left     ? 0
+                            : word->GetAlignment() == UILabel::Alignment::Center ? 0.5f
+                            : word->GetAlignment() == UILabel::Alignment::Right  ? 1
+                                                                                 : word->PivotOffset().x;
+        const Vector2 half = word->PrintedSize() / 2.0f;
+        const float left = Player::PointOn(*word->GetNode(), Vector2(0)).x,
+                    right = Player::PointOn(*word->GetNode(), Vector2(1)).x;
+        const Vector2 middle(glm::mix(left + half.x, right - half.x, along), Player::CenterOf(*word->GetNode()).y);
+        player.Expect(!hand.Overlaps(Rect::FromCorners(middle - half, middle + half)),
+                      Concat("\"", word->GetText(), "\" left uncovered by the hand at ", what));
+    }
 }
 
 /// The hand points up at the lower edge of a menu entry and leaves its word uncovered.
@@ -588,10 +621,13 @@ JOURNEY(guide_creative) {
     player.Click("Craft");
     player.WaitFor("RecipeSelectorGroup/Content/Categories");
     const auto selector = [] { return UIManager::FindScript<RecipeSelectorGroup>(); };
-    ExpectHandOnNode(player, "the housing category", [&] { return selector()->FindCategoryTransform("housing"); });
+    ExpectHandClearOfWords(player, "the housing category",
+                           [&] { return selector()->FindCategoryTransform("housing"); });
     player.Look("hand_on_category");
     player.Click(Player::Label("주거"));
-    ExpectHandOnNode(player, "the modular house", [&] { return selector()->FindRecipeTransform("house_modular"); });
+    ExpectHandClearOfWords(player, "the modular house",
+                           [&] { return selector()->FindRecipeTransform("house_modular"); });
+    player.Look("hand_on_recipe");
     // Any structure is a first build: for another that the player picks, the hand goes to its button.
     player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("천막")));
     ExpectHandOverButton(player, "the button, for the tent picked instead",

@@ -16,12 +16,16 @@
 #include "net/Connections.h"
 #include "net/messages/map/Exploration.h"
 #include "net/messages/progression/Guide.h"
+#include "engine/render/Camera.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/popups/guides/GuideTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/playguide/NavigateGroup.h"
+#include "ui/screens/playguide/locators/ClearOfWords.h"
 #include "ui/screens/playguide/locators/Locator.h"
+#include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
@@ -242,6 +246,7 @@ void PlayGuideHelperGroupBase::OnUpdate() {
         return;
     }
     locator->Process();
+    if (locator->ClearOfWords) AimClearOfWords(*locator);
     _clickTarget->SetLocalPosition(GetCurrentClickTargetPos());
     _clickTarget->SetLocalRotation(glm::angleAxis(glm::radians(locator->CurrentParameter.Rotate), Vector3(0, 0, 1)));
     Node* panel = _clickTargetPanel->GetNode();
@@ -252,6 +257,22 @@ void PlayGuideHelperGroupBase::OnUpdate() {
     _clickTarget->SetActive(shown);
     if (shown && !_wasShown) OnBeginVisible();
     _wasShown = shown;
+}
+
+void PlayGuideHelperGroupBase::AimClearOfWords(Locator& locator) const {
+    Node* target = locator.TargetTransform();
+    Node* space = _clickTarget->Parent();
+    const Node* finger = _clickTarget->Find("Finger");
+    const auto* sprite = finger ? finger->Get<UIWidget>() : nullptr;
+    const Camera* camera = Camera::ForLayer(locator.PanelLayer);
+    if (!target || !space || !sprite || !camera || !LayerHelper::IsUILayer(target->Layer)) return;
+    // The sprite's middle, where the hand is drawn; its pulse is left out, so that the choice holds still.
+    const Vector2 at(finger->LocalPosition());
+    const Box2 hand = sprite->LocalBox().Moved(at).Part({{0.2f, 0.2f}, {0.8f, 0.8f}});
+    const auto aim = UI::PlayGuide::ClickTarget::AimClearOfWords(*target, hand, *space, NodeSpace::ViewBox(*camera, space));
+    locator.CurrentParameter.X = aim.Offset.x;
+    locator.CurrentParameter.Y = aim.Offset.y;
+    locator.CurrentParameter.Rotate = aim.Rotate;
 }
 
 void PlayGuideHelperGroupBase::OnBeginVisible() {

@@ -65,6 +65,9 @@ protected:
     std::string _clickTargetSound;
 
 private:
+    /// Places the hand beside the locator's control where it covers none of the words around it.
+    void AimClearOfWords(Locator& locator) const;
+
     struct Cache {
         EventPtr GuideEvent;
         std::unique_ptr<Locator> Locator;
