@@ -58,6 +58,9 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
+#include "ui/screens/hud/BottomLeftMenuGroup.h"
+#include "ui/screens/hud/BottomMenuWidget.h"
+#include "ui/screens/hud/CommunicationButtonBase.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
@@ -183,8 +186,10 @@ Rect HandCover(Player& player) {
 }
 
 /// The hand points at a control, at it or at its edge, and leaves every word of the control's screen to be read:
-/// its own and those of its neighbours.
-void ExpectHandClearOfWords(Player& player, std::string_view what, const std::function<Node*()>& find) {
+/// its own and those of its neighbours, and, unless the control stands among others on every side, the controls
+/// beside it.
+void ExpectHandClearOfWords(Player& player, std::string_view what, const std::function<Node*()>& find,
+                            bool besideControls = true) {
     const auto box = [&](const Node& node) {
         const Vector2 one = Player::PointOn(node, Vector2(0)), other = Player::PointOn(node, Vector2(1));
         return Rect::FromCorners(glm::min(one, other) - HandReach, glm::max(one, other) + HandReach);
@@ -213,6 +218,16 @@ void ExpectHandClearOfWords(Player& player, std::string_view what, const std::fu
         player.Expect(!hand.Overlaps(Rect::FromCorners(middle - half, middle + half)),
                       Concat("\"", word->GetText(), "\" left uncovered by the hand at ", what));
     }
+    // Nor does it lie over the middle of a control beside it: an icon is read as a word is.
+    Node* aim = find();
+    if (besideControls)
+        for (const Selectable* control : panel->GetNode()->GetAllInChildren<Selectable>()) {
+            Node* other = control->GetNode();
+            if (other->IsUnder(aim) || aim->IsUnder(other) || !other->Get<UIWidget>()) continue;
+            const Vector2 one = Player::PointOn(*other, Vector2(0.25f)), two = Player::PointOn(*other, Vector2(0.75f));
+            player.Expect(!hand.Overlaps(Rect::FromCorners(glm::min(one, two), glm::max(one, two))),
+                          Concat(other->Path(), " beside ", what, " left uncovered by the hand"));
+        }
 }
 
 /// The hand points up at the lower edge of a menu entry and leaves its word uncovered.
@@ -536,6 +551,29 @@ void ReadTheMemo(Player& player) {
     player.Wait(1);
 }
 
+void GreetWithAnEmoticon(Player& player) {
+    player.Step("greeting with an emoticon where the hand points");
+    Road::CloseMenu(player);
+    // The chat's card, after the first night, begins the greeting: the journey does not wait for the night.
+    PlayGuideSystem::Instance()->BeginFlow("greet_flow", true);
+    WaitForEventBesideTheDay(player, "offline_greet");
+    HearOut(player);
+    const auto row = [] { return &UIManager::FindScript<BottomLeftMenuGroupBase>()->BottomMenuWidget(); };
+    const auto button = [&]() -> Node* {
+        const auto* found = row()->CommunicationButton();
+        return found ? found->GetNode() : nullptr;
+    };
+    ExpectHandClearOfWords(player, "the emoticon button", button);
+    player.Look("hand_on_emoticons");
+    player.ClickAt(Player::CenterOf(*button()));
+    const auto smile = [&] { return row()->IsEmotionSelectorVisible() ? row()->FindEmoticonWidget("smile") : nullptr; };
+    // The smile stands among the other emoticons, by the edge of the screen: the hand lies over a neighbour.
+    ExpectHandClearOfWords(player, "the smile", smile, false);
+    player.Look("hand_on_smile");
+    player.ClickAt(Player::CenterOf(*smile()));
+    player.WaitUntil("the greeting to be done", [] { return CurrentEvent() != "offline_greet"; }, 20);
+}
+
 } // namespace
 
 JOURNEY(guide_offline) {
@@ -567,6 +605,7 @@ JOURNEY(guide_offline) {
 
     LookAround(player);
     ReadTheMemo(player);
+    GreetWithAnEmoticon(player);
 }
 
 } // namespace Tarvish::Testing

@@ -7,6 +7,8 @@
 #include "core/scene/LayerHelper.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 #include "logic/playguide/EnumNames.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
@@ -16,7 +18,6 @@
 #include "net/Connections.h"
 #include "net/messages/map/Exploration.h"
 #include "net/messages/progression/Guide.h"
-#include "engine/render/Camera.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/popups/guides/GuideTooltip.h"
@@ -25,8 +26,8 @@
 #include "ui/screens/playguide/locators/ClearOfWords.h"
 #include "ui/screens/playguide/locators/Locator.h"
 #include "ui/toolkit/NodeSpace.h"
-#include "ui/toolkit/widgets/UIWidget.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
 
@@ -47,6 +48,8 @@ constexpr std::string_view TileType = "tile";
 constexpr float SpotlightSeconds = 3600;
 /// How far an "immovable" target looks for the nearest object of its types.
 constexpr float ImmovableReach = 9600;
+/// How often the hand looks again for a place beside its control that leaves the words around it free.
+constexpr double AimSeconds = 0.25;
 
 bool IsArrowType(std::string_view type) {
     return type == "biome" || type == "natural" || type == "immovable" || type == TileType || type == "nearest_poi" ||
@@ -259,20 +262,25 @@ void PlayGuideHelperGroupBase::OnUpdate() {
     _wasShown = shown;
 }
 
-void PlayGuideHelperGroupBase::AimClearOfWords(Locator& locator) const {
+void PlayGuideHelperGroupBase::AimClearOfWords(Locator& locator) {
     Node* target = locator.TargetTransform();
     Node* space = _clickTarget->Parent();
-    const Node* finger = _clickTarget->Find("Finger");
+    Node* finger = _clickTarget->Find("Finger");
     const auto* sprite = finger ? finger->Get<UIWidget>() : nullptr;
     const Camera* camera = Camera::ForLayer(locator.PanelLayer);
     if (!target || !space || !sprite || !camera || !LayerHelper::IsUILayer(target->Layer)) return;
-    // The sprite's middle, where the hand is drawn; its pulse is left out, so that the choice holds still.
-    const Vector2 at(finger->LocalPosition());
-    const Box2 hand = sprite->LocalBox().Moved(at).Part({{0.2f, 0.2f}, {0.8f, 0.8f}});
-    const auto aim = UI::PlayGuide::ClickTarget::AimClearOfWords(*target, hand, *space, NodeSpace::ViewBox(*camera, space));
-    locator.CurrentParameter.X = aim.Offset.x;
-    locator.CurrentParameter.Y = aim.Offset.y;
-    locator.CurrentParameter.Rotate = aim.Rotate;
+    if (_aimedAt.Get() != target || Time::Now() >= _aimedTime + AimSeconds) {
+        // The sprite's middle, where the hand is drawn; its pulse is left out, so that the choice holds still.
+        const Vector2 at(finger->LocalPosition());
+        const Box2 hand = sprite->LocalBox().Moved(at).Part({{0.2f, 0.2f}, {0.8f, 0.8f}});
+        _aim = UI::PlayGuide::ClickTarget::AimClearOfWords(*target, hand, *space, NodeSpace::ViewBox(*camera, space),
+                                                           _clickTargetPanel->GetNode());
+        _aimedAt = target;
+        _aimedTime = Time::Now();
+    }
+    locator.CurrentParameter.X = _aim.Offset.x;
+    locator.CurrentParameter.Y = _aim.Offset.y;
+    locator.CurrentParameter.Rotate = _aim.Rotate;
 }
 
 void PlayGuideHelperGroupBase::OnBeginVisible() {

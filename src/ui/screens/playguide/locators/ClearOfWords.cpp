@@ -1,6 +1,7 @@
 #include "ui/screens/playguide/locators/ClearOfWords.h"
 
 #include "engine/scene/Node.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -69,23 +70,40 @@ bool Inside(const Box2& inner, const Box2& outer) {
 
 } // namespace
 
-Aim AimClearOfWords(Node& target, const Box2& hand, Node& space, const Box2& bounds) {
+Aim AimClearOfWords(Node& target, const Box2& hand, Node& space, const Box2& bounds, const Node* skip) {
     const auto* rect = target.Get<UIWidget>();
     if (!rect) return {};
     const Box2 control = rect->BoxIn(&space);
     const Vector2 middle = control.Center();
 
-    // Every word of the screen the control stands on, the control's own too.
-    Node* screen = &target;
-    if (UIPanel* panel = target.GetInParents<UIPanel>()) screen = panel->GetNode();
+    // Every word and control drawn with the control's screen or over it, the control's own word too: what lies under
+    // the screen is hidden by it anyway.
     std::vector<Box2> words;
     std::optional<Box2> own;
-    for (const UILabel* label : screen->GetAllInChildren<UILabel>()) {
-        if (!IsRead(*label)) continue;
-        const Box2 printed = PrintedBox(*label, space);
-        if (!Inside(printed, bounds) && Covered(printed, bounds) == 0) continue;
-        words.push_back(printed);
-        if (!own && label->GetNode()->IsUnder(&target)) own = printed;
+    const UIPanel* home = target.GetInParents<UIPanel>();
+    const auto& panels = UIPanel::List();
+    const auto first = std::ranges::find(panels, home);
+    for (auto panel = first == panels.end() ? panels.begin() : first; panel != panels.end(); ++panel) {
+        Node* node = (*panel)->GetNode();
+        if (node->Layer != target.Layer || (skip && node->IsUnder(skip))) continue;
+        if (first == panels.end() && *panel != home) continue;
+        for (const UILabel* label : node->GetAllInChildren<UILabel>()) {
+            if (label->GetNode()->GetInParents<UIPanel>() != *panel || !IsRead(*label)) continue;
+            const Box2 printed = PrintedBox(*label, space);
+            if (Covered(printed, bounds) == 0) continue;
+            words.push_back(printed);
+            if (!own && label->GetNode()->IsUnder(&target)) own = printed;
+        }
+        // The controls beside it, whose icons are read as words are: their middles, so that the hand may reach over
+        // the edge of a neighbouring row.
+        for (const Selectable* control : node->GetAllInChildren<Selectable>()) {
+            Node* other = control->GetNode();
+            if (other->GetInParents<UIPanel>() != *panel || other->IsUnder(&target) || target.IsUnder(other)) continue;
+            const auto* widget = other->Get<UIWidget>();
+            if (!widget || widget->CalculateFinalAlpha() <= 0) continue;
+            const Box2 box = widget->BoxIn(&space).Part({{0.25f, 0.25f}, {0.75f, 0.75f}});
+            if (Covered(box, bounds) > 0) words.push_back(box);
+        }
     }
 
     std::vector<Aim> aims;
