@@ -224,6 +224,9 @@ void ExpectHandClearOfWords(Player& player, std::string_view what, const std::fu
         for (const Selectable* control : panel->GetNode()->GetAllInChildren<Selectable>()) {
             Node* other = control->GetNode();
             if (other->IsUnder(aim) || aim->IsUnder(other) || !other->Get<UIWidget>()) continue;
+        // One that holds it, as a folding header does its rows, is not beside it.
+        const Vector2 low = Player::PointOn(*other, Vector2(0)), high = Player::PointOn(*other, Vector2(1));
+        if (Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Contains(Player::CenterOf(*aim))) continue;
             const Vector2 one = Player::PointOn(*other, Vector2(0.25f)), two = Player::PointOn(*other, Vector2(0.75f));
             player.Expect(!hand.Overlaps(Rect::FromCorners(glm::min(one, two), glm::max(one, two))),
                           Concat(other->Path(), " beside ", what, " left uncovered by the hand"));

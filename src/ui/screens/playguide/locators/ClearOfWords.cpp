@@ -101,7 +101,10 @@ Aim AimClearOfWords(Node& target, const Box2& hand, Node& space, const Box2& bou
             if (other->GetInParents<UIPanel>() != *panel || other->IsUnder(&target) || target.IsUnder(other)) continue;
             const auto* widget = other->Get<UIWidget>();
             if (!widget || widget->CalculateFinalAlpha() <= 0) continue;
-            const Box2 box = widget->BoxIn(&space).Part({{0.25f, 0.25f}, {0.75f, 0.75f}});
+            // A control that holds this one, as a folding header does its rows, is not beside it.
+            const Box2 whole = widget->BoxIn(&space);
+            if (whole.Contains(middle)) continue;
+            const Box2 box = whole.Part({{0.25f, 0.25f}, {0.75f, 0.75f}});
             if (Covered(box, bounds) > 0) words.push_back(box);
         }
     }
