@@ -218,7 +218,7 @@ void ExpectHandClearOfWords(Player& player, std::string_view what, const std::fu
         player.Expect(!hand.Overlaps(Rect::FromCorners(middle - half, middle + half)),
                       Concat("\"", word->GetText(), "\" left uncovered by the hand at ", what));
     }
-    // Nor does it lie over the middle of a control beside it: an icon is read as a word is.
+    // Nor does it lie over a control beside it, but for its rim: an icon is read as a word is.
     Node* aim = find();
     if (besideControls)
         for (const Selectable* control : panel->GetNode()->GetAllInChildren<Selectable>()) {
@@ -227,7 +227,7 @@ void ExpectHandClearOfWords(Player& player, std::string_view what, const std::fu
         // One that holds it, as a folding header does its rows, is not beside it.
         const Vector2 low = Player::PointOn(*other, Vector2(0)), high = Player::PointOn(*other, Vector2(1));
         if (Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Contains(Player::CenterOf(*aim))) continue;
-            const Vector2 one = Player::PointOn(*other, Vector2(0.25f)), two = Player::PointOn(*other, Vector2(0.75f));
+            const Vector2 one = Player::PointOn(*other, Vector2(0.1f)), two = Player::PointOn(*other, Vector2(0.9f));
             player.Expect(!hand.Overlaps(Rect::FromCorners(glm::min(one, two), glm::max(one, two))),
                           Concat(other->Path(), " beside ", what, " left uncovered by the hand"));
         }
