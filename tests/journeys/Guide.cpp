@@ -224,9 +224,9 @@ void ExpectHandClearOfWords(Player& player, std::string_view what, const std::fu
         for (const Selectable* control : panel->GetNode()->GetAllInChildren<Selectable>()) {
             Node* other = control->GetNode();
             if (other->IsUnder(aim) || aim->IsUnder(other) || !other->Get<UIWidget>()) continue;
-        // One that holds it, as a folding header does its rows, is not beside it.
-        const Vector2 low = Player::PointOn(*other, Vector2(0)), high = Player::PointOn(*other, Vector2(1));
-        if (Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Contains(Player::CenterOf(*aim))) continue;
+            // One that holds it, as a folding header does its rows, is not beside it.
+            const Vector2 low = Player::PointOn(*other, Vector2(0)), high = Player::PointOn(*other, Vector2(1));
+            if (Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Contains(Player::CenterOf(*aim))) continue;
             const Vector2 one = Player::PointOn(*other, Vector2(0.1f)), two = Player::PointOn(*other, Vector2(0.9f));
             player.Expect(!hand.Overlaps(Rect::FromCorners(glm::min(one, two), glm::max(one, two))),
                           Concat(other->Path(), " beside ", what, " left uncovered by the hand"));
@@ -577,6 +577,33 @@ void GreetWithAnEmoticon(Player& player) {
     player.WaitUntil("the greeting to be done", [] { return CurrentEvent() != "offline_greet"; }, 20);
 }
 
+/// A house picked while K still talks: the panel's buttons at the foot of the screen, where the hand leads, stay
+/// clear of the talk, which stands at the top meanwhile and goes back once the hand leaves them.
+void ExpectTalkClearOfTheBuildButtons(Player& player) {
+    const auto box = [&](std::string_view path) {
+        const Node& node = player.WaitFor(path);
+        const Vector2 one = Player::PointOn(node, Vector2(0)), other = Player::PointOn(node, Vector2(1));
+        return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+    };
+    const Rect foot = box("DialogueGroup/Main");
+    player.Click(Player::Label("주거"));
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("조립식 집")));
+    constexpr std::string_view buttons = "RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons";
+    player.WaitFor(Concat(buttons, "/Next"));
+    player.Wait(0.5);
+    player.Expect(player.Find("DialogueGroup/Main") != nullptr, "K still talking as the house is picked");
+    player.Look("talk_over_build");
+    for (const std::string_view button : {"Next", "Statue"})
+        player.Expect(!box("DialogueGroup/Main").Overlaps(box(Concat(buttons, "/", button))),
+                      Concat("the talk clear of the panel's ", button, " button"));
+    // On the phone the band at the top lies over the first categories, and takes their taps: one below it.
+    player.Click(Player::Label("농사"));
+    player.WaitUntilGone(Concat(buttons, "/Next"));
+    player.Wait(0.5);
+    if (player.Find("DialogueGroup/Main"))
+        player.Expect(std::abs(box("DialogueGroup/Main").Y - foot.Y) < 1, "the talk back where it was");
+}
+
 } // namespace
 
 JOURNEY(guide_offline) {
@@ -637,6 +664,7 @@ JOURNEY(guide_creative) {
     if (const Node* shade = player.Find("DialogueGroup/Main/Shade"); player.IsMobile())
         player.Expect(shade && shade->IsActive(), "the guide's words shaded over the crafting list");
     player.Look("crafting");
+    ExpectTalkClearOfTheBuildButtons(player);
     player.Click("RecipeSelectorGroup/Title/Close");
     player.WaitUntilGone("RecipeSelectorGroup/Title/Close");
     // On the mobile interface the menu stays open behind the screen that it opened.
