@@ -11,6 +11,7 @@
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
+#include "app/settings/ConfigInstance.h"
 #include "core/json/Json.h"
 #include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
@@ -577,6 +578,28 @@ void GreetWithAnEmoticon(Player& player) {
     player.WaitUntil("the greeting to be done", [] { return CurrentEvent() != "offline_greet"; }, 20);
 }
 
+/// Upright, the chat and the emoticons stand in a column over the menu button: the hand points at the button from
+/// beside it, over neither.
+void ExpectHandBesideTheUprightMenuButton(Player& player) {
+    const auto turn = [&](const char* orientation, auto isDone) {
+        ConfigInstance::ChangeValue("orientation", orientation);
+        player.WaitUntil(Concat("the screen turned ", orientation), isDone);
+        player.Wait(1);
+    };
+    turn("Portrait", [] { return Screen::Height() > Screen::Width(); });
+    ExpectHandClearOfWords(player, "the upright menu button", [&] { return player.Find("MenuButton"); });
+    player.Look("hand_on_upright_menu");
+    const Rect hand = HandCover(player);
+    for (const std::string_view beside : {"BottomLeftMenuGroup/Chat", "BottomLeftMenuGroup/Emotion"}) {
+        const Node& control = player.WaitFor(beside);
+        const Vector2 one = Player::PointOn(control, Vector2(0.1f)), two = Player::PointOn(control, Vector2(0.9f));
+        player.Expect(!hand.Overlaps(Rect::FromCorners(glm::min(one, two), glm::max(one, two))),
+                      Concat(beside, " left uncovered by the hand at the upright menu button"));
+    }
+    turn("Landscape", [] { return Screen::Width() > Screen::Height(); });
+    ExpectHandOverMenuButton(player);
+}
+
 /// A house picked while K still talks: the panel's buttons at the foot of the screen, where the hand leads, stay
 /// clear of the talk, which stands at the top meanwhile and goes back once the hand leaves them.
 void ExpectTalkClearOfTheBuildButtons(Player& player) {
@@ -652,6 +675,7 @@ JOURNEY(guide_creative) {
     HearOut(player);
     ExpectHandOverMenuButton(player);
     if (player.IsMobile()) {
+        ExpectHandBesideTheUprightMenuButton(player);
         player.Click("MenuButton");
         ExpectHandUnderEntry(player, "Craft");
         player.Look("hand_on_craft");

@@ -263,6 +263,8 @@ void DialogueGroupBase::KeepClearOfTheGuidesTarget() {
     Node* target = StepTarget();
     const auto* aim =
         target && target->IsActive() && target->Layer == main->GetNode()->Layer ? target->Get<UIWidget>() : nullptr;
+    // A screen that a placement hides keeps its controls, unseen.
+    if (aim && aim->CalculateFinalAlpha() <= 0) aim = nullptr;
     bool under = false;
     if (aim) {
         Box2 foot = main->BoxIn(space);
