@@ -569,7 +569,21 @@ void GreetWithAnEmoticon(Player& player) {
     };
     ExpectHandClearOfWords(player, "the emoticon button", button);
     player.Look("hand_on_emoticons");
-    player.ClickAt(Player::CenterOf(*button()));
+    // The PC's words name the key that opens the emoticons, the phone's the button.
+    if (player.IsMobile()) {
+        player.ClickAt(Player::CenterOf(*button()));
+    } else {
+        player.Expect(
+            std::ranges::any_of(SocialSystem::Instance()->ChattingList(),
+                                [](const auto& chat) {
+                                    return Strings::Contains(
+                                        chat->FindText(),
+                                        L10N::T::_("말로 하기 쑥스러우면 이모티콘으로 인사해도 좋다네. T 키를 눌러 "
+                                                   "보게."));
+                                }),
+            "K to name the T key on the PC");
+        player.Press(KeyCode::T);
+    }
     const auto smile = [&] { return row()->IsEmotionSelectorVisible() ? row()->FindEmoticonWidget("smile") : nullptr; };
     // The smile stands among the other emoticons, by the edge of the screen: the hand lies over a neighbour.
     ExpectHandClearOfWords(player, "the smile", smile, false);
