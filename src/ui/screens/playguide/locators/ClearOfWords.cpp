@@ -76,19 +76,15 @@ Aim AimClearOfWords(Node& target, const Box2& hand, Node& space, const Box2& bou
     const Box2 control = rect->BoxIn(&space);
     const Vector2 middle = control.Center();
 
-    // Every word and control drawn with the control's screen or over it, the control's own word too: what lies under
-    // the screen is hidden by it anyway.
+    // Every word and control that shows on the interface, the control's own word too: a screen hides what it covers
+    // of those behind it, which then show nothing.
     std::vector<Box2> words;
     std::optional<Box2> own;
-    const UIPanel* home = target.GetInParents<UIPanel>();
-    const auto& panels = UIPanel::List();
-    const auto first = std::ranges::find(panels, home);
-    for (auto panel = first == panels.end() ? panels.begin() : first; panel != panels.end(); ++panel) {
-        Node* node = (*panel)->GetNode();
+    for (UIPanel* panel : UIPanel::List()) {
+        Node* node = panel->GetNode();
         if (node->Layer != target.Layer || (skip && node->IsUnder(skip))) continue;
-        if (first == panels.end() && *panel != home) continue;
         for (const UILabel* label : node->GetAllInChildren<UILabel>()) {
-            if (label->GetNode()->GetInParents<UIPanel>() != *panel || !IsRead(*label)) continue;
+            if (label->GetNode()->GetInParents<UIPanel>() != panel || !IsRead(*label)) continue;
             const Box2 printed = PrintedBox(*label, space);
             if (Covered(printed, bounds) == 0) continue;
             words.push_back(printed);
@@ -98,7 +94,7 @@ Aim AimClearOfWords(Node& target, const Box2& hand, Node& space, const Box2& bou
         // the edge of a neighbouring row.
         for (const Selectable* control : node->GetAllInChildren<Selectable>()) {
             Node* other = control->GetNode();
-            if (other->GetInParents<UIPanel>() != *panel || other->IsUnder(&target) || target.IsUnder(other)) continue;
+            if (other->GetInParents<UIPanel>() != panel || other->IsUnder(&target) || target.IsUnder(other)) continue;
             const auto* widget = other->Get<UIWidget>();
             if (!widget || widget->CalculateFinalAlpha() <= 0) continue;
             // A control that holds this one, as a folding header does its rows, is not beside it.
@@ -116,6 +112,14 @@ Aim AimClearOfWords(Node& target, const Box2& hand, Node& space, const Box2& bou
     aims.push_back({{control.Max.x - middle.x, 0}, PointingLeft});
     aims.push_back({{0, control.Max.y - middle.y}, PointingDown});
     aims.push_back({{control.Min.x - middle.x, 0}, PointingRight});
+    // Then the same sides nearer the corners, where a crowded corner may leave a gap between its neighbours.
+    const Vector2 quarter = control.Size() / 4.0f;
+    for (const float along : {1.0f, -1.0f}) {
+        aims.push_back({{control.Max.x - middle.x, along * quarter.y}, PointingLeft});
+        aims.push_back({{along * quarter.x, control.Max.y - middle.y}, PointingDown});
+        aims.push_back({{along * quarter.x, control.Min.y - middle.y}, PointingUp});
+        aims.push_back({{control.Min.x - middle.x, along * quarter.y}, PointingRight});
+    }
 
     Aim best = aims.front();
     float least = std::numeric_limits<float>::max();
