@@ -158,6 +158,8 @@ bool DialogueGroupBase::TryOpen() {
 
 bool DialogueGroupBase::TryClose() {
     BlurOff();
+    // The next talk opens at the foot, wherever this one stood.
+    if (_footAnchors) Raise(false);
     return UIBase::TryClose();
 }
 
@@ -259,7 +261,10 @@ void DialogueGroupBase::KeepClearOfTheGuidesTarget() {
     const auto* whole = space ? space->Get<UIRect>() : nullptr;
     if (!whole) return;
     // The template sets its anchors afresh when the screen turns: the talk is at its foot again.
-    if (_footAnchors && main->BottomAnchor != Mirrored(_footAnchors->second)) _footAnchors.reset();
+    if (_footAnchors && main->BottomAnchor != Mirrored(_footAnchors->second)) {
+        _footAnchors.reset();
+        OnRaised(false);
+    }
     Node* target = StepTarget();
     const auto* aim =
         target && target->IsActive() && target->Layer == main->GetNode()->Layer ? target->Get<UIWidget>() : nullptr;
