@@ -11,6 +11,7 @@
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
+#include "app/settings/ConfigInstance.h"
 #include "core/json/Json.h"
 #include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
@@ -58,6 +59,9 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
+#include "ui/screens/hud/BottomLeftMenuGroup.h"
+#include "ui/screens/hud/BottomMenuWidget.h"
+#include "ui/screens/hud/CommunicationButtonBase.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
@@ -70,6 +74,7 @@
 #include "ui/screens/timeline/TimelineLogGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/environment/NightLight.h"
@@ -154,16 +159,6 @@ void ExpectHandOverMenuButton(Player& player) {
     }
 }
 
-/// The hand on the control that a screen itself names as the one to press.
-void ExpectHandOnNode(Player& player, std::string_view what, const std::function<Node*()>& find) {
-    player.WaitUntil(Concat("the hand to point at ", what), [&] {
-        const Node* hand = player.Find("Pointer/Hand");
-        const Node* aim = find();
-        return hand && hand->IsActive() && aim &&
-               glm::distance(Player::CenterOf(*hand), Player::CenterOf(*aim)) <= HandReach;
-    });
-}
-
 /// The hand points down at the top of a button and leaves its word uncovered.
 void ExpectHandOverButton(Player& player, std::string_view what, const std::function<Node*()>& find) {
     player.WaitUntil(Concat("the hand to point down at ", what), [&] {
@@ -180,6 +175,63 @@ void ExpectHandOverButton(Player& player, std::string_view what, const std::func
     const Vector2 middle = Player::CenterOf(*word->GetNode()), half = word->PrintedSize() / 2.0f;
     player.Expect(!hand.Overlaps(Rect::FromCorners(middle - half, middle + half)),
                   Concat("the word of ", what, " to be left uncovered by the hand"));
+}
+
+/// The box that the hand's finger covers on the screen.
+Rect HandCover(Player& player) {
+    const Node* finger = player.Find("Pointer/Hand/Finger");
+    player.Expect(finger, "the hand's finger");
+    if (!finger) return {};
+    const Vector2 one = Player::PointOn(*finger, Vector2(0.2f)), other = Player::PointOn(*finger, Vector2(0.8f));
+    return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+}
+
+/// The hand points at a control, at it or at its edge, and leaves every word of the control's screen to be read:
+/// its own and those of its neighbours, and, unless the control stands among others on every side, the controls
+/// beside it.
+void ExpectHandClearOfWords(Player& player, std::string_view what, const std::function<Node*()>& find,
+                            bool besideControls = true) {
+    const auto box = [&](const Node& node) {
+        const Vector2 one = Player::PointOn(node, Vector2(0)), other = Player::PointOn(node, Vector2(1));
+        return Rect::FromCorners(glm::min(one, other) - HandReach, glm::max(one, other) + HandReach);
+    };
+    player.WaitUntil(Concat("the hand to point at ", what), [&] {
+        const Node* hand = player.Find("Pointer/Hand");
+        const Node* aim = find();
+        return hand && hand->IsActive() && aim && box(*aim).Contains(Player::CenterOf(*hand));
+    });
+    player.Wait(0.2);
+    const Rect hand = HandCover(player);
+    const auto* panel = find()->GetInParents<UIPanel>();
+    player.Expect(panel, Concat("the screen of ", what));
+    if (!panel) return;
+    for (const UILabel* word : panel->GetNode()->GetAllInChildren<UILabel>()) {
+        if (word->GetText().empty() || word->CalculateFinalAlpha() <= 0) continue;
+        // A label's box may be wider than its words, which stand at its left, middle or right.
+        const float along = word->GetAlignment() == UILabel::Alignment::Left     ? 0
+                            : word->GetAlignment() == UILabel::Alignment::Center ? 0.5f
+                            : word->GetAlignment() == UILabel::Alignment::Right  ? 1
+                                                                                 : word->PivotOffset().x;
+        const Vector2 half = word->PrintedSize() / 2.0f;
+        const float left = Player::PointOn(*word->GetNode(), Vector2(0)).x,
+                    right = Player::PointOn(*word->GetNode(), Vector2(1)).x;
+        const Vector2 middle(glm::mix(left + half.x, right - half.x, along), Player::CenterOf(*word->GetNode()).y);
+        player.Expect(!hand.Overlaps(Rect::FromCorners(middle - half, middle + half)),
+                      Concat("\"", word->GetText(), "\" left uncovered by the hand at ", what));
+    }
+    // Nor does it lie over a control beside it, but for its rim: an icon is read as a word is.
+    Node* aim = find();
+    if (besideControls)
+        for (const Selectable* control : panel->GetNode()->GetAllInChildren<Selectable>()) {
+            Node* other = control->GetNode();
+            if (other->IsUnder(aim) || aim->IsUnder(other) || !other->Get<UIWidget>()) continue;
+            // One that holds it, as a folding header does its rows, is not beside it.
+            const Vector2 low = Player::PointOn(*other, Vector2(0)), high = Player::PointOn(*other, Vector2(1));
+            if (Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Contains(Player::CenterOf(*aim))) continue;
+            const Vector2 one = Player::PointOn(*other, Vector2(0.1f)), two = Player::PointOn(*other, Vector2(0.9f));
+            player.Expect(!hand.Overlaps(Rect::FromCorners(glm::min(one, two), glm::max(one, two))),
+                          Concat(other->Path(), " beside ", what, " left uncovered by the hand"));
+        }
 }
 
 /// The hand points up at the lower edge of a menu entry and leaves its word uncovered.
@@ -503,6 +555,92 @@ void ReadTheMemo(Player& player) {
     player.Wait(1);
 }
 
+void GreetWithAnEmoticon(Player& player) {
+    player.Step("greeting with an emoticon where the hand points");
+    Road::CloseMenu(player);
+    // The chat's card, after the first night, begins the greeting: the journey does not wait for the night.
+    PlayGuideSystem::Instance()->BeginFlow("greet_flow", true);
+    WaitForEventBesideTheDay(player, "offline_greet");
+    HearOut(player);
+    const auto row = [] { return &UIManager::FindScript<BottomLeftMenuGroupBase>()->BottomMenuWidget(); };
+    const auto button = [&]() -> Node* {
+        const auto* found = row()->CommunicationButton();
+        return found ? found->GetNode() : nullptr;
+    };
+    ExpectHandClearOfWords(player, "the emoticon button", button);
+    player.Look("hand_on_emoticons");
+    // The PC's words name the key that opens the emoticons, the phone's the button.
+    if (player.IsMobile()) {
+        player.ClickAt(Player::CenterOf(*button()));
+    } else {
+        player.Expect(
+            std::ranges::any_of(SocialSystem::Instance()->ChattingList(),
+                                [](const auto& chat) {
+                                    return Strings::Contains(
+                                        chat->FindText(),
+                                        L10N::T::_("말로 하기 쑥스러우면 이모티콘으로 인사해도 좋다네. T 키를 눌러 "
+                                                   "보게."));
+                                }),
+            "K to name the T key on the PC");
+        player.Press(KeyCode::T);
+    }
+    const auto smile = [&] { return row()->IsEmotionSelectorVisible() ? row()->FindEmoticonWidget("smile") : nullptr; };
+    // The smile stands among the other emoticons, by the edge of the screen: the hand lies over a neighbour.
+    ExpectHandClearOfWords(player, "the smile", smile, false);
+    player.Look("hand_on_smile");
+    player.ClickAt(Player::CenterOf(*smile()));
+    player.WaitUntil("the greeting to be done", [] { return CurrentEvent() != "offline_greet"; }, 20);
+}
+
+/// Upright, the chat and the emoticons stand in a column over the menu button: the hand points at the button from
+/// beside it, over neither.
+void ExpectHandBesideTheUprightMenuButton(Player& player) {
+    const auto turn = [&](const char* orientation, auto isDone) {
+        ConfigInstance::ChangeValue("orientation", orientation);
+        player.WaitUntil(Concat("the screen turned ", orientation), isDone);
+        player.Wait(1);
+    };
+    turn("Portrait", [] { return Screen::Height() > Screen::Width(); });
+    ExpectHandClearOfWords(player, "the upright menu button", [&] { return player.Find("MenuButton"); });
+    player.Look("hand_on_upright_menu");
+    const Rect hand = HandCover(player);
+    for (const std::string_view beside : {"BottomLeftMenuGroup/Chat", "BottomLeftMenuGroup/Emotion"}) {
+        const Node& control = player.WaitFor(beside);
+        const Vector2 one = Player::PointOn(control, Vector2(0.1f)), two = Player::PointOn(control, Vector2(0.9f));
+        player.Expect(!hand.Overlaps(Rect::FromCorners(glm::min(one, two), glm::max(one, two))),
+                      Concat(beside, " left uncovered by the hand at the upright menu button"));
+    }
+    turn("Landscape", [] { return Screen::Width() > Screen::Height(); });
+    ExpectHandOverMenuButton(player);
+}
+
+/// A house picked while K still talks: the panel's buttons at the foot of the screen, where the hand leads, stay
+/// clear of the talk, which stands at the top meanwhile and goes back once the hand leaves them.
+void ExpectTalkClearOfTheBuildButtons(Player& player) {
+    const auto box = [&](std::string_view path) {
+        const Node& node = player.WaitFor(path);
+        const Vector2 one = Player::PointOn(node, Vector2(0)), other = Player::PointOn(node, Vector2(1));
+        return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+    };
+    const Rect foot = box("DialogueGroup/Main");
+    player.Click(Player::Label("주거"));
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("조립식 집")));
+    constexpr std::string_view buttons = "RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons";
+    player.WaitFor(Concat(buttons, "/Next"));
+    player.Wait(0.5);
+    player.Expect(player.Find("DialogueGroup/Main") != nullptr, "K still talking as the house is picked");
+    player.Look("talk_over_build");
+    for (const std::string_view button : {"Next", "Statue"})
+        player.Expect(!box("DialogueGroup/Main").Overlaps(box(Concat(buttons, "/", button))),
+                      Concat("the talk clear of the panel's ", button, " button"));
+    // On the phone the band at the top lies over the first categories, and takes their taps: one below it.
+    player.Click(Player::Label("농사"));
+    player.WaitUntilGone(Concat(buttons, "/Next"));
+    player.Wait(0.5);
+    if (player.Find("DialogueGroup/Main"))
+        player.Expect(std::abs(box("DialogueGroup/Main").Y - foot.Y) < 1, "the talk back where it was");
+}
+
 } // namespace
 
 JOURNEY(guide_offline) {
@@ -534,6 +672,7 @@ JOURNEY(guide_offline) {
 
     LookAround(player);
     ReadTheMemo(player);
+    GreetWithAnEmoticon(player);
 }
 
 } // namespace Tarvish::Testing
@@ -550,6 +689,7 @@ JOURNEY(guide_creative) {
     HearOut(player);
     ExpectHandOverMenuButton(player);
     if (player.IsMobile()) {
+        ExpectHandBesideTheUprightMenuButton(player);
         player.Click("MenuButton");
         ExpectHandUnderEntry(player, "Craft");
         player.Look("hand_on_craft");
@@ -562,6 +702,7 @@ JOURNEY(guide_creative) {
     if (const Node* shade = player.Find("DialogueGroup/Main/Shade"); player.IsMobile())
         player.Expect(shade && shade->IsActive(), "the guide's words shaded over the crafting list");
     player.Look("crafting");
+    ExpectTalkClearOfTheBuildButtons(player);
     player.Click("RecipeSelectorGroup/Title/Close");
     player.WaitUntilGone("RecipeSelectorGroup/Title/Close");
     // On the mobile interface the menu stays open behind the screen that it opened.
@@ -588,10 +729,13 @@ JOURNEY(guide_creative) {
     player.Click("Craft");
     player.WaitFor("RecipeSelectorGroup/Content/Categories");
     const auto selector = [] { return UIManager::FindScript<RecipeSelectorGroup>(); };
-    ExpectHandOnNode(player, "the housing category", [&] { return selector()->FindCategoryTransform("housing"); });
+    ExpectHandClearOfWords(player, "the housing category",
+                           [&] { return selector()->FindCategoryTransform("housing"); });
     player.Look("hand_on_category");
     player.Click(Player::Label("주거"));
-    ExpectHandOnNode(player, "the modular house", [&] { return selector()->FindRecipeTransform("house_modular"); });
+    ExpectHandClearOfWords(player, "the modular house",
+                           [&] { return selector()->FindRecipeTransform("house_modular"); });
+    player.Look("hand_on_recipe");
     // Any structure is a first build: for another that the player picks, the hand goes to its button.
     player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("천막")));
     ExpectHandOverButton(player, "the button, for the tent picked instead",

@@ -217,6 +217,17 @@ std::string Says(std::string_view name) {
     return passenger && labels ? labels->ShownText(*passenger->Get<CostumeActorBehavior>()) : "";
 }
 
+/// Whether any talker's bubble shows now.
+bool ABubbleShows() {
+    const auto* labels = UIManager::FindScript<PrologueNPCFloatingGroup>();
+    if (!labels) return false;
+    for (Node* label : labels->GetNode()->Children()) {
+        const Node* bubble = label->Find("ChatBubble");
+        if (bubble && bubble->IsActive() && bubble->Get<UIWidget>()->CalculateFinalAlpha() > 0) return true;
+    }
+    return false;
+}
+
 bool StrapsSwing() {
     Node* straps = Scene::FindNamed("Straps");
     return straps && straps->Find("Rig")->Get<AnimationPlayer>()->IsPlaying();
@@ -305,6 +316,16 @@ JOURNEY(prologue) {
     player.WaitFor("PrologueCurtain/Year");
     player.Wait(1);
     player.Expect(ShownText(player, "PrologueCurtain/Year").find(year) != std::string::npos, "this year on the card");
+    // The passengers begin to talk behind the card: no word of theirs shows over it, not even as it fades.
+    bool behind = false;
+    for (const Node* card = player.Find("PrologueCurtain"); card && card->IsActive(); player.Wait(0.05)) {
+        if (!ABubbleShows()) continue;
+        behind = true;
+        if (card->Get<UIWidget>()->GetAlpha() > 0.8f) continue;
+        player.Look("bubble_over_card");
+        break;
+    }
+    player.Expect(!behind, "no passenger's bubble behind the card, to show through it as it fades");
     player.WaitUntilGone("PrologueCurtain");
 
     player.Step("the conductor speaks, a page at a time");

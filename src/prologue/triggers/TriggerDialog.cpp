@@ -83,6 +83,9 @@ void TriggerDialog::BeginEvent() {
 }
 
 Routine TriggerDialog::Run() {
+    // A talk begun with the scene waits for the card that opens it to go: its bubbles would show over the card as it
+    // fades, and its first lines would be said behind it, unheard.
+    while (UIManager::IsLoadingCurtain()) co_await NextFrame();
     // A copy of each line: the scene may change the list while a line waits.
     for (std::size_t index = 0; index < _dialogs.size(); ++index) {
         const DialogElem line = _dialogs[index];

@@ -8,6 +8,7 @@
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIBasicSprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
@@ -111,6 +112,12 @@ void DialogueGroup::BlurOff() {
     if (!std::exchange(_blurOn, false)) return;
     if (auto* masking = UIManager::FindScript<BlurMaskingGroup>()) masking->Close();
     VisibleController::Hide(VisibleType::Base, false, std::string(BlurKey));
+}
+
+void DialogueGroup::OnRaised(bool raised) {
+    // The band's fade is darkest at the screen's edge, whichever edge it stands by.
+    if (auto* fade = _textBackground ? _textBackground->GetNode()->Get<UIBasicSprite>() : nullptr)
+        fade->SetFlip(raised ? Sprites::Flip::Vertically : Sprites::Flip::Nothing);
 }
 
 } // namespace Tarvish

@@ -18,6 +18,7 @@ protected:
     void TypeWriteSystem_Finished() override;
     bool TryOpen() override;
     bool TryClose() override;
+    void OnRaised(bool raised) override;
 
 private:
     /// The talk's band lies over the HUD's menu button and the buttons beside it, which it would leave showing through

@@ -27,8 +27,11 @@
 #include "ui/screens/dialogue/ChoiceButton.h"
 #include "ui/screens/factions/FactionGroup.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
+#include "ui/screens/playguide/PlayGuideHelperGroupBase.h"
+#include "ui/screens/playguide/locators/Locator.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 
@@ -155,6 +158,8 @@ bool DialogueGroupBase::TryOpen() {
 
 bool DialogueGroupBase::TryClose() {
     BlurOff();
+    // The next talk opens at the foot, wherever this one stood.
+    if (_footAnchors) Raise(false);
     return UIBase::TryClose();
 }
 
@@ -238,8 +243,83 @@ void DialogueGroupBase::ShowBackground(const std::string& image) {
     _backgroundTexture->SetSprite(Concat("dialogue_image_", image), previous);
 }
 
+namespace {
+
+/// The same anchor as seen from the other end of the axis.
+AnchorPoint Mirrored(AnchorPoint anchor) {
+    anchor.Relative = 1 - anchor.Relative;
+    anchor.Absolute = -anchor.Absolute;
+    if (anchor.Pin) anchor.Pin = 1 - *anchor.Pin;
+    return anchor;
+}
+
+} // namespace
+
+void DialogueGroupBase::KeepClearOfTheGuidesTarget() {
+    UIWidget* main = MainWidget.Get();
+    Node* space = main ? main->GetNode()->Parent() : nullptr;
+    const auto* whole = space ? space->Get<UIRect>() : nullptr;
+    if (!whole) return;
+    // The template sets its anchors afresh when the screen turns: the talk is at its foot again.
+    if (_footAnchors && main->BottomAnchor != Mirrored(_footAnchors->second)) {
+        _footAnchors.reset();
+        OnRaised(false);
+    }
+    Node* target = StepTarget();
+    const auto* aim =
+        target && target->IsActive() && target->Layer == main->GetNode()->Layer ? target->Get<UIWidget>() : nullptr;
+    // A screen that a placement hides keeps its controls, unseen.
+    if (aim && aim->CalculateFinalAlpha() <= 0) aim = nullptr;
+    bool under = false;
+    if (aim) {
+        Box2 foot = main->BoxIn(space);
+        if (_footAnchors) {
+            const Box2 room = whole->BoxIn(space);
+            foot = {{foot.Min.x, room.Min.y + room.Max.y - foot.Max.y},
+                    {foot.Max.x, room.Min.y + room.Max.y - foot.Min.y}};
+        }
+        under = foot.Overlaps(aim->BoxIn(space));
+    }
+    if (under != _footAnchors.has_value()) Raise(under);
+}
+
+Node* DialogueGroupBase::StepTarget() {
+    const auto* helper = UIManager::FindScript<PlayGuideHelperGroupBase>();
+    if (const auto* locator = helper ? helper->ActiveLocator() : nullptr) return locator->TargetTransform();
+    const auto& event = _current ? _current->Guide : nullptr;
+    if (event != _stepEvent) {
+        _stepEvent = event;
+        _stepLocator.reset();
+        const auto click = event ? std::ranges::find_if(event->HelperTargets,
+                                                        [](const auto& target) { return target->Type == "click"; })
+                                 : decltype(event->HelperTargets.end()){};
+        if (event && click != event->HelperTargets.end())
+            _stepLocator = UI::PlayGuide::ClickTarget::Factory::Create(
+                (*click)->Id, std::make_shared<const UI::PlayGuide::ClickTarget::Parameters>((*click)->ClickTargets));
+    }
+    if (!_stepLocator) return nullptr;
+    _stepLocator->Process();
+    return _stepLocator->TargetTransform();
+}
+
+void DialogueGroupBase::Raise(bool raised) {
+    UIWidget& main = *MainWidget;
+    if (raised) {
+        _footAnchors.emplace(main.BottomAnchor, main.TopAnchor);
+        main.BottomAnchor = Mirrored(_footAnchors->second);
+        main.TopAnchor = Mirrored(_footAnchors->first);
+    } else {
+        main.BottomAnchor = _footAnchors->first;
+        main.TopAnchor = _footAnchors->second;
+        _footAnchors.reset();
+    }
+    main.ResetAnchors();
+    OnRaised(raised);
+}
+
 void DialogueGroupBase::OnUpdate() {
     if (!IsOpened() || !IsVisible()) return;
+    KeepClearOfTheGuidesTarget();
     if (PlayGuideSystem::HasInstance() && PlayGuideSystem::Instance()->PauseUpdate) return;
     if (!_current) {
         Next();

@@ -6,10 +6,13 @@
 #include "engine/math/Color.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/toolkit/ListObjectPool.h"
+#include "ui/toolkit/widgets/AnchorPoint.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tarvish {
@@ -25,6 +28,10 @@ namespace Logic::PlayGuide {
 class GuideEvent;
 class QuizData;
 } // namespace Logic::PlayGuide
+
+namespace UI::PlayGuide::ClickTarget {
+class Locator;
+}
 
 namespace Logic::Archipelago {
 class ArchipelagoToDoCollection;
@@ -120,6 +127,8 @@ protected:
     virtual void BlurOff() {}
     virtual void TypeWriterDialouge_Finished() {}
     virtual void TypeWriteSystem_Finished() {}
+    /// The talk has moved to the top of the screen, or back to its foot.
+    virtual void OnRaised(bool raised) {}
 
     std::vector<ChoiceButton*> Choices() const;
 
@@ -159,6 +168,13 @@ private:
     void OnContextChanged();
     void OnVisibleChanged(bool visible);
     void OnLoadingCurtainHidden();
+    /// The control that the guide's hand points at stays clear of the talk: while it would lie under the talk at its
+    /// foot, the talk stands at the top of the screen.
+    void KeepClearOfTheGuidesTarget();
+    void Raise(bool raised);
+    /// The control that the guide's step asks for: where the hand points, or, while the guide still talks and the hand
+    /// waits, where it will point.
+    Node* StepTarget();
 
     void RemovePrevGuide(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& event);
     void AddCurentGuide(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& event);
@@ -182,6 +198,11 @@ private:
     /// once that is over and nothing has come.
     bool _finishingLine = false;
     std::uint32_t _voiceInstanceId = 0;
+    /// The talk's anchors at its foot, as the template gives them, while it stands at the top.
+    std::optional<std::pair<AnchorPoint, AnchorPoint>> _footAnchors;
+    /// Finds, for the guide's event that is talking, the control of its step as the hand will.
+    std::shared_ptr<UI::PlayGuide::ClickTarget::Locator> _stepLocator;
+    std::shared_ptr<Logic::PlayGuide::GuideEvent> _stepEvent;
 };
 
 } // namespace Tarvish

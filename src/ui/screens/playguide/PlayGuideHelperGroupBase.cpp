@@ -7,6 +7,8 @@
 #include "core/scene/LayerHelper.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 #include "logic/playguide/EnumNames.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
@@ -21,8 +23,11 @@
 #include "ui/framework/popups/guides/GuideTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/playguide/NavigateGroup.h"
+#include "ui/screens/playguide/locators/ClearOfWords.h"
 #include "ui/screens/playguide/locators/Locator.h"
+#include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
 
@@ -43,6 +48,8 @@ constexpr std::string_view TileType = "tile";
 constexpr float SpotlightSeconds = 3600;
 /// How far an "immovable" target looks for the nearest object of its types.
 constexpr float ImmovableReach = 9600;
+/// How often the hand looks again for a place beside its control that leaves the words around it free.
+constexpr double AimSeconds = 0.25;
 
 bool IsArrowType(std::string_view type) {
     return type == "biome" || type == "natural" || type == "immovable" || type == TileType || type == "nearest_poi" ||
@@ -242,6 +249,7 @@ void PlayGuideHelperGroupBase::OnUpdate() {
         return;
     }
     locator->Process();
+    if (locator->ClearOfWords) AimClearOfWords(*locator);
     _clickTarget->SetLocalPosition(GetCurrentClickTargetPos());
     _clickTarget->SetLocalRotation(glm::angleAxis(glm::radians(locator->CurrentParameter.Rotate), Vector3(0, 0, 1)));
     Node* panel = _clickTargetPanel->GetNode();
@@ -252,6 +260,27 @@ void PlayGuideHelperGroupBase::OnUpdate() {
     _clickTarget->SetActive(shown);
     if (shown && !_wasShown) OnBeginVisible();
     _wasShown = shown;
+}
+
+void PlayGuideHelperGroupBase::AimClearOfWords(Locator& locator) {
+    Node* target = locator.TargetTransform();
+    Node* space = _clickTarget->Parent();
+    Node* finger = _clickTarget->Find("Finger");
+    const auto* sprite = finger ? finger->Get<UIWidget>() : nullptr;
+    const Camera* camera = Camera::ForLayer(locator.PanelLayer);
+    if (!target || !space || !sprite || !camera || !LayerHelper::IsUILayer(target->Layer)) return;
+    if (_aimedAt.Get() != target || Time::Now() >= _aimedTime + AimSeconds) {
+        // The sprite's middle, where the hand is drawn; its pulse is left out, so that the choice holds still.
+        const Vector2 at(finger->LocalPosition());
+        const Box2 hand = sprite->LocalBox().Moved(at).Part({{0.2f, 0.2f}, {0.8f, 0.8f}});
+        _aim = UI::PlayGuide::ClickTarget::AimClearOfWords(*target, hand, *space, NodeSpace::ViewBox(*camera, space),
+                                                           _clickTargetPanel->GetNode());
+        _aimedAt = target;
+        _aimedTime = Time::Now();
+    }
+    locator.CurrentParameter.X = _aim.Offset.x;
+    locator.CurrentParameter.Y = _aim.Offset.y;
+    locator.CurrentParameter.Rotate = _aim.Rotate;
 }
 
 void PlayGuideHelperGroupBase::OnBeginVisible() {

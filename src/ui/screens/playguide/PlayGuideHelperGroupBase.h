@@ -6,6 +6,7 @@
 #include "core/shared/System.h"
 #include "engine/scene/Routine.h"
 #include "ui/framework/screens/UIBase.h"
+#include "ui/screens/playguide/locators/ClearOfWords.h"
 
 #include <map>
 #include <memory>
@@ -65,6 +66,9 @@ protected:
     std::string _clickTargetSound;
 
 private:
+    /// Places the hand beside the locator's control where it covers none of the words around it.
+    void AimClearOfWords(Locator& locator);
+
     struct Cache {
         EventPtr GuideEvent;
         std::unique_ptr<Locator> Locator;
@@ -108,6 +112,10 @@ private:
     std::vector<Locator*> _locators;
     HelperCache _helperCache;
     bool _wasShown = false;
+    /// The place chosen beside this control, looked for again now and then as the words around it change.
+    Ref<Node> _aimedAt;
+    double _aimedTime = 0;
+    UI::PlayGuide::ClickTarget::Aim _aim;
 };
 
 } // namespace Tarvish

@@ -39,11 +39,17 @@ void Locator::Process() {
         CurrentParameter = found == _parameters->end() ? Logic::PlayGuide::Parameter{} : found->second;
         _hasParameter = true;
     }
+    ClearOfWords = false;
     UpdateTargetTransform();
 }
 
 void Locator::UpdateTargetTransform() {
     SetTargetTransform(CurrentParameter.Id.empty() ? nullptr : UIManager::FindTransform(CurrentParameter.Id));
+}
+
+bool Locator::PlacesHandItself() const {
+    const auto given = _parameters->find(CurrentPhase);
+    return given != _parameters->end() && (given->second.X != 0 || given->second.Y != 0 || given->second.Rotate != 0);
 }
 
 void Locator::SetTargetTransform(Node* target) {
@@ -57,6 +63,7 @@ void Locator::Follow(const Locator& child) {
     CurrentParameter.Rotate = child.CurrentParameter.Rotate;
     CurrentParameter.X = child.CurrentParameter.X;
     CurrentParameter.Y = child.CurrentParameter.Y;
+    ClearOfWords = child.ClearOfWords;
 }
 
 void Locator::OnChangeTargetTransform() {

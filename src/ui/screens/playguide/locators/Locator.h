@@ -27,6 +27,9 @@ public:
     int PanelDepth = 0;
     int PanelLayer = 0;
     std::string CurrentPhase;
+    /// Set for this frame by a phase that leaves the hand's place to the helper screen: it points at the control from
+    /// whichever side leaves the words around it to be read.
+    bool ClearOfWords = false;
 
     void Initialize(std::shared_ptr<const Parameters> parameters);
     /// Once a frame, while it is the active one.
@@ -42,6 +45,8 @@ protected:
     virtual void UpdateTargetTransform();
     void SetTargetTransform(Node* target);
     const Parameters& GetParameters() const { return *_parameters; }
+    /// Whether the guide's data for this phase places or turns the hand itself.
+    bool PlacesHandItself() const;
     /// The same map, for the walk-throughs that a composite kind runs inside it.
     const std::shared_ptr<const Parameters>& SharedParameters() const { return _parameters; }
     /// Points where a walk-through inside it points, with its hand turned and moved the same.

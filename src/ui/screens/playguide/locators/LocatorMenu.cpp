@@ -43,7 +43,10 @@ void LocatorMenu::UpdateTargetTransform() {
         Node* button = _menu ? _menu->MenuButton().GetNode() : nullptr;
         SetTargetTransform(button);
         CurrentParameter.Rotate = PointingDown;
+        CurrentParameter.X = 0;
         CurrentParameter.Y = button ? TesselTools::CalculateRelativeWidgetBounds(button, button).Max.y : 0;
+        // Upright, the chat and the emoticons stand in a column over the button: the hand finds room beside it.
+        ClearOfWords = UIManager::IsPortraitScreen() && !PlacesHandItself();
     } else if (CurrentPhase == "select_menu") {
         const MenuWidget* entry = _menu ? _menu->GetMenuItem(_menuType) : nullptr;
         if (!entry && _menu && _parentMenu) entry = _menu->GetMenuItem(*_parentMenu);

@@ -112,11 +112,14 @@ void LocatorCraft::UpdateTargetTransform() {
     auto* craft = UIManager::FindScript<CraftGroupBase>();
     if (CurrentPhase == "select_category") {
         SetTargetTransform(selector ? selector->FindCategoryTransform(_category) : nullptr);
+        // The column of categories is narrow, and their words fill it: the hand points from beside the word.
+        ClearOfWords = !PlacesHandItself();
     } else if (CurrentPhase == "select_recipe") {
         // Entering the phase brings the recipe into view once; the player may scroll away from it afterwards.
         if (selector && !TargetTransform())
             selector->ScrollToRecipe(RecipeSelectorGroup::RecipeType::Crafting, _recipe, true);
         SetTargetTransform(selector ? selector->FindRecipeTransform(_recipe) : nullptr);
+        ClearOfWords = !PlacesHandItself();
     } else if (CurrentPhase == "craft_begin") {
         Node* button = selector ? selector->GetCraftButtonTransform() : nullptr;
         SetTargetTransform(button);

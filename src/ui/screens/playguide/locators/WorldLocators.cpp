@@ -174,11 +174,13 @@ void LocatorEmoticon::UpdateTargetTransform() {
         const auto* button = row ? row->CommunicationButton() : nullptr;
         SetTargetTransform(button ? button->GetNode() : nullptr);
         CurrentParameter.Rotate = PointingUp;
-        return;
+    } else {
+        EmotionSelector* selector = row ? row->Selector() : nullptr;
+        const EmoticonWidget* cell = selector ? selector->FindNode(CurrentParameter.Id) : nullptr;
+        SetTargetTransform(cell ? cell->GetNode() : nullptr);
     }
-    EmotionSelector* selector = row ? row->Selector() : nullptr;
-    const EmoticonWidget* cell = selector ? selector->FindNode(CurrentParameter.Id) : nullptr;
-    SetTargetTransform(cell ? cell->GetNode() : nullptr);
+    // The button and the emoticons sit in the crowded corner, among the HUD's words and keys.
+    ClearOfWords = !PlacesHandItself();
 }
 
 } // namespace Tarvish::UI::PlayGuide::ClickTarget
