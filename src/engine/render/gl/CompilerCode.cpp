@@ -1,5 +1,6 @@
 #include "engine/render/gl/CompilerCode.h"
 
+#include "engine/base/Time.h"
 #include "engine/render/gl/Device.h"
 #include "engine/scene/Frame.h"
 
@@ -35,8 +36,12 @@ int VisitLibrary(dl_phdr_info* library, std::size_t, void* data) {
     return 0;
 }
 
+double lastLetGo = -SecondsBetween;
+
 void LetGoAfterFrame() {
-    if (Device::IsOpen()) LetGo();
+    if (!Device::IsOpen() || Time::Real() - lastLetGo < SecondsBetween) return;
+    lastLetGo = Time::Real();
+    LetGo();
 }
 
 } // namespace
