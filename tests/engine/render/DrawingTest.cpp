@@ -131,8 +131,8 @@ void main() {
     EXPECT_EQ(_display.Shoot().Pixel(50, 50), Green);
 }
 
-// The driver's compiler runs from pages that are let go of while the game runs; a program first drawn later compiles
-// as ever. What is let go of is a library's code and constants alone, never the tables that its loader filled in.
+// The driver's compiler runs from pages that are let go of after every frame; a program first drawn later compiles as
+// ever. What is let go of is a library's code and constants alone, never the tables that its loader filled in.
 TEST_F(DrawingTest, TheDriverCompilesOnAfterItsCompilersPagesAreLetGoOf) {
     const auto within = [](std::string_view library, const void* address) {
         const auto at = reinterpret_cast<std::uintptr_t>(address);

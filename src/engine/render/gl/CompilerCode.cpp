@@ -1,6 +1,5 @@
 #include "engine/render/gl/CompilerCode.h"
 
-#include "engine/base/Time.h"
 #include "engine/render/gl/Device.h"
 #include "engine/scene/Frame.h"
 
@@ -36,12 +35,8 @@ int VisitLibrary(dl_phdr_info* library, std::size_t, void* data) {
     return 0;
 }
 
-double lastLetGo = -SecondsBetween;
-
 void LetGoAfterFrame() {
-    if (!Device::IsOpen() || Time::Real() - lastLetGo < SecondsBetween) return;
-    lastLetGo = Time::Real();
-    LetGo();
+    if (Device::IsOpen()) LetGo();
 }
 
 } // namespace

@@ -14,12 +14,7 @@ namespace Tarvish::CompilerCode {
 /// constants, which hold nothing but the file's bytes. Its relocated tables lie in a writable segment and are left out.
 std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ReadOnlyPagesOf(std::string_view fileNameStart);
 
-/// Seconds between two lettings go while the game runs: a compile after one takes its pages back, a few hundred
-/// faults of the system's cache, so a run of frames that compile, as at the start, pays for that once.
-inline constexpr double SecondsBetween = 0.5;
-
-/// From now on, after a frame shown while a context is open, lets go of the process's pages of the compiler's code,
-/// once every SecondsBetween.
+/// From now on, after each frame shown while a context is open, lets go of the process's pages of the compiler's code.
 void LetGoWhileRunning();
 
 /// Lets them go now. The system keeps the file's pages, so the next compile reads them back without touching the disk;
