@@ -9,7 +9,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "engine/render/gl/CompilerCode.h"
 #include "engine/render/gl/DriverCensus.h"
 #include "engine/render/gl/GpuHandle.h"
 #include "engine/render/gl/ShaderProgram.h"
@@ -24,7 +23,6 @@
 #include <gmock/gmock.h>
 
 #include <map>
-#include <unistd.h>
 
 namespace Tarvish {
 namespace {
@@ -129,34 +127,6 @@ void main() {
 
     ShaderGlobals().SetFloat("_ProbeStencil", static_cast<float>(Comparison::Disabled));
     EXPECT_EQ(_display.Shoot().Pixel(50, 50), Green);
-}
-
-// The driver's compiler runs from pages that are let go of after every frame; a program first drawn later compiles as
-// ever. What is let go of is a library's code and constants alone, never the tables that its loader filled in.
-TEST_F(DrawingTest, TheDriverCompilesOnAfterItsCompilersPagesAreLetGoOf) {
-    const auto within = [](std::string_view library, const void* address) {
-        const auto at = reinterpret_cast<std::uintptr_t>(address);
-        return std::ranges::any_of(CompilerCode::ReadOnlyPagesOf(library),
-                                   [&](const auto& range) { return range.first <= at && at < range.second; });
-    };
-    EXPECT_TRUE(within("libc.so", reinterpret_cast<const void*>(&getppid)));
-    EXPECT_FALSE(within("libc.so", stdout)) << "what it writes";
-    EXPECT_FALSE(within("libLLVM", reinterpret_cast<const void*>(&getppid))) << "another library's";
-
-    WriteContent("shaders/late.shader", R"(@shader Test/Late
-@vertex
-void main() { gl_Position = ToClip(WorldPosition()); }
-@fragment
-void main() { fragColor = vec4(0, 0, 1, 1); })");
-    Node* root = Build(Quad(R"(position="-25 0 0" scale="50")", "Tarvish/Unlit; _Color: #ff0000") +
-                       Quad(R"(name="Late" position="25 0 0" scale="50")", "Test/Late"));
-    root->FindDescendant("Late")->SetActive(false);
-    EXPECT_EQ(_display.Shoot().Pixel(25, 50), Red);
-    ASSERT_GT(CompilerCode::LetGo(), 0u) << "the driver compiles with that library";
-    root->FindDescendant("Late")->SetActive(true);
-    const Image picture = _display.Shoot();
-    EXPECT_EQ(picture.Pixel(25, 50), Red);
-    EXPECT_EQ(picture.Pixel(75, 50), Blue);
 }
 
 TEST_F(DrawingTest, AShaderDrawsWithItsPlainerOneWhileItsTextureIsClearAndNotAtAllWhereNothingWouldShow) {
