@@ -6,7 +6,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
-#include "engine/render/gl/CompilerCode.h"
 #include "engine/render/gl/DriverCensus.h"
 #include "engine/render/gl/PassTimer.h"
 #include "engine/render/gl/VertexAttribute.h"
@@ -204,7 +203,6 @@ void Open(ScreenKind screen) {
     }
     screenHasDepth = depthBits > 0 && stencilBits > 0;
     windowHasDepth = screenHasDepth;
-    CompilerCode::LetGoWhileRunning();
 }
 
 void SetScreenKind(ScreenKind screen) {
