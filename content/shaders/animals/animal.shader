@@ -12,7 +12,7 @@
 @property color _GroundAmbient = 0.5 0.5 0.4 1
 @property float _RotAngle = 0
 @property float _Wetness = 0
-@keywords ROTATION_ON WETNESS_ON _RIMLIGHT_ON _ANIMALAGING_ON TRANSITION_ON
+@keywords _RIMLIGHT_ON _ANIMALAGING_ON TRANSITION_ON
 @include characters/lit_sphere.glsl
 #ifdef TRANSITION_ON
 varying vec2 uv;

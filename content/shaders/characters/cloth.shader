@@ -11,7 +11,7 @@
 @property color _GroundAmbient = 0.5 0.5 0.4 1
 @property float _RotAngle = 0
 @property float _Wetness = 0
-@keywords ROTATION_ON WETNESS_ON DIRTY_ON VERY_DIRTY_ON
+@keywords DIRTY_ON VERY_DIRTY_ON
 @include characters/lit_sphere.glsl
 #if defined(DIRTY_ON) || defined(VERY_DIRTY_ON)
 #define GRIMY

@@ -19,14 +19,14 @@ vec3 PassedColor() { return faceColor + cornerColor; }
 vec3 LitSphereLight(sampler2D sphere, vec3 worldNormal, vec3 groundAmbient, float rotation, float wetness) {
     vec3 normal = normalize(worldNormal);
     vec2 onSphere = vec2(dot(normal, uCameraRight.xyz), dot(normal, uCameraUp.xyz));
-#ifdef ROTATION_ON
-    onSphere = mat2(cos(rotation), -sin(rotation), sin(rotation), cos(rotation)) * onSphere;
-#endif
+    // Tests of the values rather than keywords: a figure turned towards a lamp, or wet, and one that is not draw with
+    // one program, and the vertex stage pays a comparison for it.
+    if (rotation != 0.0) onSphere = mat2(cos(rotation), -sin(rotation), sin(rotation), cos(rotation)) * onSphere;
     vec3 light = textureLod(sphere, onSphere * 0.49 + 0.5, 0.0).rgb;
     light += 0.16 * mix(groundAmbient, _SkyAmbient.rgb, normal.y * 0.5 + 0.5) * (1.25 - light.g);
-#ifdef WETNESS_ON
-    float gleam = smoothstep(0.45, 0.1, distance(onSphere, vec2(-0.3, 0.45)));
-    light = light * (1.0 - 0.22 * wetness) + 0.45 * gleam * wetness;
-#endif
+    if (wetness > 0.0) {
+        float gleam = smoothstep(0.45, 0.1, distance(onSphere, vec2(-0.3, 0.45)));
+        light = light * (1.0 - 0.22 * wetness) + 0.45 * gleam * wetness;
+    }
     return light;
 }

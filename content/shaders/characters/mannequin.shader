@@ -8,7 +8,6 @@
 @property color _GroundAmbient = 0.5 0.5 0.4 1
 @property float _RotAngle = 0
 @property float _Wetness = 0
-@keywords ROTATION_ON WETNESS_ON
 @include characters/lit_sphere.glsl
 @vertex
 void main() {

@@ -9,7 +9,7 @@
 @property color _GroundAmbient = 0.5 0.5 0.4 1
 @property float _RotAngle = 0
 @property float _Wetness = 0
-@keywords ROTATION_ON WETNESS_ON GRIME_ON
+@keywords GRIME_ON
 @include characters/lit_sphere.glsl
 #ifdef GRIME_ON
 varying vec2 uv;

@@ -48,6 +48,9 @@ JsonValue ToValue(const Reflect::Type& type, const void* value);
 /// As ToValue, but leaves out a record's members that a new record writes the same way, as a scalar, a null, {} or
 /// [], which reading fills in again: for files that hold thousands of records, most of whose fields are unused.
 JsonValue ToValueWithoutDefaults(const Reflect::Type& type, const void* value);
+/// The text of ToValueWithoutDefaults, written as the value is walked: a save of thousands of records never holds
+/// their tree, which took some three times the memory of the text.
+std::string ToTextWithoutDefaults(const Reflect::Type& type, const void* value, bool indented);
 
 template <class T>
 T Convert(const JsonValue& json, Rules rules = Rules::General) {

@@ -276,6 +276,81 @@ JsonValue MapToValue(const Type& type, const void* map) {
     return JsonValue(std::move(members));
 }
 
+/// What `PlainText(ToValue(type, value))` gives, without making the tree of a value that cannot be plain.
+std::optional<std::string> PlainTextOf(const Type& type, const void* value) {
+    if (const Converter* converter = ConverterOf(type); converter && converter->Write)
+        return PlainText(converter->Write(value));
+    switch (type.Kind) {
+    case Kind::Record: {
+        const std::vector<std::optional<std::string>>* defaults = leavingOutDefaults ? &DefaultsOf(type) : nullptr;
+        const std::span<const Field> fields = type.Fields();
+        for (std::size_t index = 0; index < fields.size(); ++index) {
+            const Field& field = fields[index];
+            if (!defaults || field.IsRequired || !(*defaults)[index] ||
+                PlainTextOf(field.GetType(), field.In(value)) != (*defaults)[index])
+                return {};
+        }
+        return "{}";
+    }
+    case Kind::Tuple: return type.Fields().empty() ? std::optional<std::string>("[]") : std::nullopt;
+    case Kind::List:
+        if (IsBytes(type)) return PlainText(BytesToValue(type, value));
+        return type.Count(value) == 0 ? std::optional<std::string>("[]") : std::nullopt;
+    case Kind::Map: {
+        bool empty = true;
+        type.ForEach(value, [&](const void*, void*) { empty = false; });
+        return empty ? std::optional<std::string>("{}") : std::nullopt;
+    }
+    case Kind::Optional:
+        return type.Count(value) > 0 ? PlainTextOf(type.Element(), type.At(value, 0)) : PlainText(JsonValue());
+    default: return PlainText(ToValue(type, value));
+    }
+}
+
+/// Writes what ToValue makes, a member or an element at a time.
+void Stream(JsonSink& sink, const Type& type, const void* value) {
+    if (const Converter* converter = ConverterOf(type); converter && converter->Write)
+        return sink.Write(converter->Write(value));
+    switch (type.Kind) {
+    case Kind::Record: {
+        const std::vector<std::optional<std::string>>* defaults = leavingOutDefaults ? &DefaultsOf(type) : nullptr;
+        const std::span<const Field> fields = type.Fields();
+        sink.StartObject();
+        for (std::size_t index = 0; index < fields.size(); ++index) {
+            const Field& field = fields[index];
+            const void* member = field.In(value);
+            if (defaults && !field.IsRequired && (*defaults)[index] &&
+                PlainTextOf(field.GetType(), member) == (*defaults)[index])
+                continue;
+            sink.Key(field.Key);
+            Stream(sink, field.GetType(), member);
+        }
+        return sink.EndObject();
+    }
+    case Kind::Tuple:
+        sink.StartArray();
+        for (const Field& field : type.Fields()) Stream(sink, field.GetType(), field.In(value));
+        return sink.EndArray();
+    case Kind::List:
+        if (IsBytes(type)) return sink.Write(BytesToValue(type, value));
+        sink.StartArray();
+        for (std::size_t index = 0, count = type.Count(value); index < count; ++index)
+            Stream(sink, type.Element(), type.At(value, index));
+        return sink.EndArray();
+    case Kind::Map:
+        sink.StartObject();
+        type.ForEach(value, [&](const void* key, void* element) {
+            sink.Key(ToValue(type.Key(), key).AsString());
+            Stream(sink, type.Element(), element);
+        });
+        return sink.EndObject();
+    case Kind::Optional:
+        if (type.Count(value) > 0) return Stream(sink, type.Element(), type.At(value, 0));
+        return sink.Write(JsonValue());
+    default: return sink.Write(ToValue(type, value));
+    }
+}
+
 } // namespace
 
 bool RegisterConverter(const Type& type, Converter converter) {
@@ -317,6 +392,18 @@ JsonValue ToValueWithoutDefaults(const Type& type, const void* value) {
         JsonValue json = ToValue(type, value);
         leavingOutDefaults = wasLeavingOut;
         return json;
+    } catch (...) {
+        leavingOutDefaults = wasLeavingOut;
+        throw;
+    }
+}
+
+std::string ToTextWithoutDefaults(const Type& type, const void* value, bool indented) {
+    const bool wasLeavingOut = std::exchange(leavingOutDefaults, true);
+    try {
+        std::string text = WriteStreamed([&](JsonSink& sink) { Stream(sink, type, value); }, indented);
+        leavingOutDefaults = wasLeavingOut;
+        return text;
     } catch (...) {
         leavingOutDefaults = wasLeavingOut;
         throw;

@@ -109,7 +109,46 @@ void WriteValue(Writer& writer, const JsonValue& value) {
     }
 }
 
+/// Appends to a string, which the text is then moved out of rather than copied.
+struct StringOutput {
+    using Ch = char;
+    std::string& Text;
+    void Put(char character) { Text.push_back(character); }
+    void Flush() {}
+};
+
+template <typename Writer>
+class WriterSink final : public JsonSink {
+public:
+    explicit WriterSink(Writer& writer) : _writer(writer) {}
+    void Write(const JsonValue& value) override { WriteValue(_writer, value); }
+    void StartObject() override { _writer.StartObject(); }
+    void Key(std::string_view name) override { WriteText(_writer, name); }
+    void EndObject() override { _writer.EndObject(); }
+    void StartArray() override { _writer.StartArray(); }
+    void EndArray() override { _writer.EndArray(); }
+
+private:
+    Writer& _writer;
+};
+
 } // namespace
+
+std::string WriteStreamed(const std::function<void(JsonSink&)>& write, bool indented) {
+    std::string text;
+    StringOutput output{text};
+    if (indented) {
+        rapidjson::PrettyWriter<StringOutput> writer(output);
+        writer.SetIndent(' ', IndentWidth);
+        WriterSink sink(writer);
+        write(sink);
+    } else {
+        rapidjson::Writer<StringOutput> writer(output);
+        WriterSink sink(writer);
+        write(sink);
+    }
+    return text;
+}
 
 JsonValue JsonValue::Parse(std::string_view text) {
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());

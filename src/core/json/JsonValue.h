@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -81,5 +82,21 @@ private:
 
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> _value;
 };
+
+/// Where a document is written a piece at a time, so that a large one never stands whole as a tree: a key comes before
+/// each member of an object, and a value may be a whole tree.
+class JsonSink {
+public:
+    virtual ~JsonSink() = default;
+    virtual void Write(const JsonValue& value) = 0;
+    virtual void StartObject() = 0;
+    virtual void Key(std::string_view name) = 0;
+    virtual void EndObject() = 0;
+    virtual void StartArray() = 0;
+    virtual void EndArray() = 0;
+};
+
+/// The text that `write` gives the sink, as `JsonValue::ToString` writes the same tree.
+std::string WriteStreamed(const std::function<void(JsonSink&)>& write, bool indented = false);
 
 } // namespace Tarvish

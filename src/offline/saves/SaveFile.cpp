@@ -37,7 +37,7 @@ std::error_code Write(const fs::path& path, const Reflect::Type& type, const voi
     if (path.empty()) return {};
     std::error_code failure;
     try {
-        failure = Files::Write(path, Json::ToValueWithoutDefaults(type, record).ToString(true));
+        failure = Files::Write(path, Json::ToTextWithoutDefaults(type, record, true));
     } catch (const std::system_error& error) {
         failure = error.code();
     } catch (const std::exception& error) {

@@ -78,13 +78,10 @@ void AmbientLighting::UpdateRotation(Vector3 position) {
 }
 
 void AmbientLighting::ApplyToMaterials() const {
-    static const PropertyId GroundAmbient = "_GroundAmbient", RotationOn = "ROTATION_ON", RotAngle = "_RotAngle",
-                            WetnessOn = "WETNESS_ON", WetnessLevel = "_Wetness";
+    static const PropertyId GroundAmbient = "_GroundAmbient", RotAngle = "_RotAngle", WetnessLevel = "_Wetness";
     for (const auto& material : _materialList) {
         material->SetColor(GroundAmbient, _curAmbientColor);
-        material->SetKeyword(RotationOn, _curRotation != 0);
         material->SetFloat(RotAngle, _curRotation);
-        material->SetKeyword(WetnessOn, Wetness > 0);
         material->SetFloat(WetnessLevel, Wetness * _maxWetness);
     }
 }

@@ -92,6 +92,28 @@ TEST(Json, LeavesOutOnlyWhatReadingFillsInTheSameWay) {
     for (const Shed& shed : {Shed{}, changed, full}) EXPECT_EQ(roundTrip(shed), Json::Write(shed));
 }
 
+TEST(Json, WritesTheSameTextAsItsTreeWithoutMakingIt) {
+    const Shed full{.Lock = 4, .Tools = {{"saw", 1}}, .Roof = Beam{.Length = 7}, .Beams = {Beam{}, Beam{.Length = 1}}};
+    const Shed changed{.Doors = 0, .Owner = std::nullopt, .Roof = Beam{}, .Beams = {}};
+    const Plot plot{.Owner = {},
+                    .Rows = {{9, {"옥수수\n", true}}, {2, {}}},
+                    .Map = {0, 255, 16, 1},
+                    .Growth = Gauge(100, 0, {{Time::Unix() - 50, 0}, {Time::Unix() + 50, 80}}),
+                    .Extra = JsonValue::Parse(R"({"b": [1, 2.5], "a": null})")};
+    const auto same = [](const auto& value) {
+        const Reflect::Type& type = Reflect::TypeOf<std::decay_t<decltype(value)>>();
+        for (const bool indented : {false, true}) {
+            EXPECT_EQ(Json::ToTextWithoutDefaults(type, &value, indented),
+                      Json::ToValueWithoutDefaults(type, &value).ToString(indented));
+        }
+    };
+    for (const Shed& shed : {Shed{}, changed, full}) same(shed);
+    same(std::vector{full, changed});
+    same(plot);
+    same(Plot{});
+    same(std::optional<Shed>{});
+}
+
 TEST(Json, ConvertsBetweenScalars) {
     EXPECT_EQ(Json::Parse<std::vector<int>>(R"(["12", " -7 ", 2.5, 3.5, true, null])"),
               (std::vector{12, -7, 2, 4, 1, 0}));
