@@ -469,24 +469,34 @@ bool AnimalBy(Vector2 at) {
     return false;
 }
 
-/// Natural objects of distinct kinds about a tile, nearest first; those an animal stands by go last.
+/// Whether a player could touch the thing now: on the screen, with nothing of the interface or an animal before it.
+bool Touchable(const Node* thing) {
+    const Vector2 at = OnScreen(thing);
+    const Vector2 screen(Screen::Width(), Screen::Height());
+    return glm::all(glm::greaterThan(at, Vector2(0))) && glm::all(glm::lessThan(at, screen)) &&
+           !EventCamera::Raycast(at) && !AnimalBy(at);
+}
+
+/// Natural objects of distinct kinds about a tile, nearest first; of each kind one that can be touched now if there is
+/// one, and the kinds that have none go last.
 std::vector<Node*> NaturalsOfDistinctKinds(Point2 around, int reach = 6) {
-    std::vector<std::pair<int, Node*>> found;
+    std::vector<Node*> nodes, untouchable;
     std::set<int> kinds;
-    for (int ring = 1; ring <= reach; ++ring) {
-        for (int dy = -ring; dy <= ring; ++dy) {
-            for (int dx = -ring; dx <= ring; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
-                const TileObject* tile = TerrainBase::Instance()->GetTileObject(around + Point2(dx, dy));
-                const NaturalObject* natural = tile ? tile->NaturalObject.Get() : nullptr;
-                if (!natural || !natural->GetNode()->IsActive() || !kinds.insert(natural->EntityType).second) continue;
-                found.emplace_back(ring, natural->GetNode());
+    for (const bool touchable : {true, false}) {
+        for (int ring = 1; ring <= reach; ++ring) {
+            for (int dy = -ring; dy <= ring; ++dy) {
+                for (int dx = -ring; dx <= ring; ++dx) {
+                    if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                    const TileObject* tile = TerrainBase::Instance()->GetTileObject(around + Point2(dx, dy));
+                    const NaturalObject* natural = tile ? tile->NaturalObject.Get() : nullptr;
+                    if (!natural || !natural->GetNode()->IsActive() || Touchable(natural->GetNode()) != touchable ||
+                        !kinds.insert(natural->EntityType).second)
+                        continue;
+                    nodes.push_back(natural->GetNode());
+                }
             }
         }
     }
-    std::vector<Node*> nodes;
-    for (const auto& [ring, node] : found) nodes.push_back(node);
-    std::ranges::stable_partition(nodes, [](const Node* node) { return !AnimalBy(OnScreen(node)); });
     return nodes;
 }
 
@@ -535,7 +545,8 @@ void LookAround(Player& player) {
     };
     // A tap while the ring of the last touch is up folds the ring away first.
     for (int attempt = 0; attempt < 6 && touched() < 2; ++attempt) {
-        const auto near = NaturalsOfDistinctKinds(PlayerBehavior::LocalPlayer()->CurrentTile());
+        auto near = NaturalsOfDistinctKinds(PlayerBehavior::LocalPlayer()->CurrentTile());
+        std::erase_if(near, [](const Node* thing) { return !Touchable(thing); });
         if (near.empty()) break;
         Touch(player, near[(touched() + attempt) % near.size()]);
     }
@@ -765,6 +776,7 @@ JOURNEY(guide_creative) {
     // Shells and starfish are too small to tap from afar: the first that offers its removal is taken away.
     for (Node* thing : NaturalsOfDistinctKinds(PlayerBehavior::LocalPlayer()->CurrentTile())) {
         if (CurrentEvent() != "editable_tree") break;
+        if (!Touchable(thing)) continue;
         Touch(player, thing);
         const Node* entry = RingEntry(InteractionData::Interaction::RemoveNatural);
         if (!entry) continue;
