@@ -301,14 +301,19 @@ void TooltipBase::SetState(VisibleState state) {
 
 void TooltipBase::OnTouch(Node* touched, bool pressed) {
     if (!pressed || !_isVisible) return;
+    // The press that hides a popup is spent on that: what lies under the pointer does not act on it as well.
     if (_isModal) {
-        if (touched == _modalBox.Get() && HideWhenTouchModalBg) return Hide();
+        if (touched == _modalBox.Get() && HideWhenTouchModalBg) {
+            EventCamera::TakePress();
+            return Hide();
+        }
         if (!IsTopMostModal()) return;
     }
     const bool inside = TesselTools::IsChild(GetNode(), touched) || TesselTools::IsChild(HideIgnoreParent, touched);
     if (!HideWhenTouch || inside) return;
     const bool onOpener = _hideWhenRetouch && _parentObject && TesselTools::IsChild(_parentObject, touched);
     const Ref<Node> opener = onOpener ? _parentObject : nullptr;
+    EventCamera::TakePress();
     Hide();
     if (!opener) return;
     // Until the next press, a show for the same opener is that press's click.

@@ -60,6 +60,7 @@ void PositionSharer::OnAnyPress(Node* pressed, bool down) {
     if (pressed->IsUnder(GetNode())) return;
     for (const Ref<Selectable>& button : _buttons)
         if (button && pressed->IsUnder(button->GetNode())) return;
+    EventCamera::TakePress();
     Open(false);
 }
 

@@ -144,7 +144,9 @@ void MenuListGroup_PC::OnShowMenuList() {
 }
 
 void MenuListGroup_PC::OnAnyClick() {
-    if (IsOpened() && !UIUtility::IsWidgetContainsMousePointer(TouchBlockBox)) Close();
+    if (!IsOpened() || UIUtility::IsWidgetContainsMousePointer(TouchBlockBox)) return;
+    EventCamera::TakePress();
+    Close();
 }
 
 void MenuListGroup_PC::OnMenuClick(MenuType type) {
