@@ -1,18 +1,29 @@
 // The card that names the island on arrival is lifted by a click, a tap or a key, and that press is the card's alone:
-// neither the ring of what lies behind it nor the screen of the key comes up.
+// neither the ring of what lies behind it nor the screen of the key comes up. So it is with every popup that a press
+// beside it closes, such as a tooltip: that press is spent, and only the next one walks or opens a ring.
+#include "actors/animals/ClientAnimalActor.h"
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/interaction/InteractionUtil.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 
 #include <optional>
 
@@ -22,6 +33,116 @@ namespace {
 bool IsRingOpen() {
     return InteractionMenuListWidgetBase::IsShow ||
            (InteractionSystem::HasInstance() && InteractionSystem::Instance()->Target() != nullptr);
+}
+
+/// On the screen, away from its edges, where a click meets no widget.
+bool InTheOpen(Vector2 at) {
+    const Vector2 screen(Screen::Width(), Screen::Height());
+    return glm::all(glm::greaterThan(at, screen * 0.1f)) && glm::all(glm::lessThan(at, screen * 0.9f)) &&
+           !EventCamera::Raycast(at);
+}
+
+/// Whether one of the island's animals roams near that point of the screen, where a click would be a click on it.
+bool NearAnAnimal(Vector2 at) {
+    return std::ranges::any_of(Scene::FindAll<ClientAnimalActor>(), [&](const ClientAnimalActor* actor) {
+        const Vector3 body = MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(actor->GetNode()));
+        return glm::distance(Vector2(body), at) < 0.2f * static_cast<float>(Screen::Height());
+    });
+}
+
+/// Where a click near the player meets bare dry ground: no widget, no animal, and nothing to pick.
+std::optional<Vector2> BareGround() {
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const auto bare = [&](Point2 tile) {
+        const TileObject* object = terrain.GetTileObject(tile);
+        return (!object || object->IsEmpty()) && !Terrain::Util::IsWater(terrain.TilePositionToBiome(tile));
+    };
+    for (int reach = 2; reach <= 8; ++reach)
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const Point2 tile = here + Point2(dx, dy);
+                if (std::max(std::abs(dx), std::abs(dy)) != reach || !bare(tile)) continue;
+                const Vector2 at(MainCamera::WorldToScreenPos(Terrain::Util::TilePositionToClientPosition(tile, true)));
+                bool passed = false;
+                if (InTheOpen(at) && !NearAnAnimal(at) &&
+                    !InteractionUtil::PickingObject(nullptr, MainCamera::Instance()->ScreenPointToRay(at), at, passed))
+                    return at;
+            }
+    return std::nullopt;
+}
+
+Vector3 Here() {
+    return PlayerBehavior::LocalPlayer()->GetNode()->Position();
+}
+
+bool HasMovedFrom(Vector3 spot) {
+    return PlayerBehavior::LocalPlayer()->IsMoving.Value() || glm::distance(Here(), spot) > 0.2f;
+}
+
+/// The day's clock is clicked until its tooltip shows (offline a click draws new weather, which the tooltip names).
+void OpenTheClocksTooltip(Player& player) {
+    for (int click = 0; click < 4 && !player.Find("WidgetTooltipControl"); ++click) {
+        player.Click("DayClockGroup/Clock");
+        for (int wait = 0; wait < 10 && !player.Find("WidgetTooltipControl"); ++wait) player.Wait(0.2);
+    }
+    player.WaitFor("WidgetTooltipControl");
+}
+
+/// Clicks the ground beside what the last click opened, which closes it, and sees the player stay.
+void ClickTheGroundAndStay(Player& player, const std::function<bool()>& closed, std::string_view shot) {
+    const std::optional<Vector2> ground = BareGround();
+    player.Expect(ground.has_value(), "bare ground on the screen near the player");
+    const Vector3 before = Here();
+    player.ClickAt(*ground);
+    player.WaitUntil("it to close", closed);
+    player.Wait(1);
+    player.Look(shot);
+    player.Expect(!HasMovedFrom(before), "the player to stay: the click that closed it is spent");
+    player.Expect(!IsRingOpen(), "no ring opened by the click that closed it");
+}
+
+void ClickTheGroundAndWalk(Player& player) {
+    player.Wait(1); // The camera comes back to the player.
+    const std::optional<Vector2> ground = BareGround();
+    player.Expect(ground.has_value(), "bare ground on the screen near the player");
+    const Vector3 before = Here();
+    player.ClickAt(*ground);
+    player.WaitUntil("the player to walk", [&] { return HasMovedFrom(before); });
+    player.WaitUntil("the player to arrive", [] { return !PlayerBehavior::LocalPlayer()->IsMoving.Value(); });
+}
+
+/// What a click closes is all that it does, and the next click acts: a tooltip beside the ground or beside a tree.
+/// Begins with the tree's ring open.
+void ClosingIsAllAClickDoes(Player& player) {
+    const std::string_view click = player.IsMobile() ? "tap" : "click";
+    // The ring is no popup: a walk ends it, so a click on the ground beside it walks there and closes it.
+    player.Step(Concat("a ", click, " on the ground beside the open ring walks there and closes it"));
+    player.Wait(1); // The camera turns to the tree.
+    ClickTheGroundAndWalk(player);
+    player.WaitUntil("the ring to close", [] { return !IsRingOpen(); });
+
+    player.Step(Concat("a ", click, " on the ground while the clock's tooltip shows closes it and does no more"));
+    OpenTheClocksTooltip(player);
+    ClickTheGroundAndStay(player, [&] { return !player.Find("WidgetTooltipControl"); }, "tooltip_closed_by_the_ground");
+    player.Step(Concat("the next ", click, " on the ground walks"));
+    ClickTheGroundAndWalk(player);
+
+    player.Step(Concat("a ", click, " on a tree while the clock's tooltip shows closes it and opens no ring"));
+    OpenTheClocksTooltip(player);
+    const std::optional<Point2> tile = Ring::NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
+    player.Expect(tile.has_value(), "a tree near the player");
+    const Node* tree = TerrainBase::Instance()->GetTileObject(*tile)->NaturalObject->GetNode();
+    const Vector2 over(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree)));
+    player.Expect(!EventCamera::Raycast(over), "no widget over the tree");
+    player.ClickAt(over);
+    player.WaitUntil("the tooltip to close", [&] { return !player.Find("WidgetTooltipControl"); });
+    player.Wait(1);
+    player.Look("tooltip_closed_by_a_tree");
+    player.Expect(!IsRingOpen(), "no ring opened by the click that closed the tooltip");
+    player.Step(Concat("the next ", click, " on the tree opens its ring"));
+    player.ClickAt(over);
+    player.WaitUntil("the tree's ring", [] { return IsRingOpen(); });
 }
 
 /// From the title to the card, waiting until it says that a touch lifts it.
@@ -71,6 +192,7 @@ JOURNEY(arrival_card) {
         ExpectOnlyTheCardLifted(player, "lifted_by_a_key");
     }
     LiftOverATree(player);
+    ClosingIsAllAClickDoes(player);
     Road::QuitFromMenu(player);
 }
 

@@ -79,6 +79,15 @@ void ClickFirstRow(Player& player) {
     player.ClickAt(Player::CenterOf(*Rows().front()->GetNode()->Find("Item")));
 }
 
+/// An item's card leaves the column headers above the rows in sight.
+void ExpectCardUnderTheHeaders(Player& player) {
+    const UIRect* header = player.WaitFor(P(Main, "List/Header")).Get<UIRect>();
+    const UIRect* card = player.WaitFor("ItemInfoTooltip").Get<UIRect>();
+    player.Expect(header && card, "the headers and the card to have a size");
+    player.Expect(card->WorldCorners()[1].y <= header->WorldCorners()[0].y + 0.5f,
+                  "the card under the column headers, not over Level and Price");
+}
+
 /// The card of the lowest whole row stays clear of the button that takes the item: a click there reaches it.
 void CardOfALowRow(Player& player) {
     player.Step("the card of a product low in the list");
@@ -92,6 +101,7 @@ void CardOfALowRow(Player& player) {
     player.WaitFor("ItemInfoTooltip");
     player.Wait(0.4);
     player.Look("tooltip_low");
+    ExpectCardUnderTheHeaders(player);
     const Node* hit = EventCamera::Raycast(Player::CenterOf(take));
     while (hit && hit != &take) hit = hit->Parent();
     player.Expect(hit != nullptr, "the take button clear of the card");
@@ -182,6 +192,7 @@ JOURNEY(market) {
     player.WaitFor("ItemInfoTooltip");
     player.Wait(0.4);
     player.Look("tooltip");
+    ExpectCardUnderTheHeaders(player);
     player.WaitFor(P(Main, "Bar/Buy"));
     player.Expect(player.Read(P(Main, "Bar/Buy")) == L10N::T::_("받기"), "the bar to offer taking it");
     player.Click(P(Main, "Bar/Buy"));

@@ -32,6 +32,11 @@ KeyCode InputMouse::SecondaryButton() {
     return InputSystem::IsMouseButtonReversed ? KeyCode::Mouse0 : KeyCode::Mouse1;
 }
 
+bool InputMouse::IsPressTaken(KeyCode button) {
+    const int index = static_cast<int>(button) - static_cast<int>(KeyCode::Mouse0);
+    return index >= 0 && index <= 2 && EventCamera::IsPressTaken(Pointer::LeftButton - index);
+}
+
 void InputMouse::ProcessWheel() {
     const Vector2 position = Input::MousePosition();
     const bool isInside = position == glm::clamp(position, {}, Vector2(Screen::Width(), Screen::Height()));
@@ -48,7 +53,7 @@ void InputMouse::ProcessButtons(const Camera& camera) {
     if (std::exchange(_isPrimaryPressed, primary) != primary) {
         if (primary) {
             const Vector2 pointer = Input::MousePosition();
-            _isCurrentlyTesselPressed = EventCamera::Raycast(pointer);
+            _isCurrentlyTesselPressed = EventCamera::Raycast(pointer) || IsPressTaken(PrimaryButton());
             bool passed = false;
             _isCurrentlyObjectPressed =
                 !_isCurrentlyTesselPressed &&
@@ -76,7 +81,7 @@ void InputMouse::ProcessWalk(const Camera& camera, bool isPlain) {
         _isCurrentlyTesselPressed = _isCurrentlyObjectPressed = false;
     } else if (!_walk) {
         _walk = Walk{Input::MousePosition()};
-        _isCurrentlyTesselPressed = EventCamera::Raycast(_walk->PressedPos);
+        _isCurrentlyTesselPressed = EventCamera::Raycast(_walk->PressedPos) || IsPressTaken(SecondaryButton());
     } else if (!_walk->IsDragged) {
         _walk->IsDragged = glm::distance(Input::MousePosition(), _walk->PressedPos) > DragStartDistThreshold;
     } else if (isPlain) {
@@ -88,7 +93,7 @@ void InputMouse::Pick(InputCommand command, const Camera& camera) {
     const TouchEvent pointer{.CurrentPos = Input::MousePosition(),
                              .IsTesselTouched = EventCamera::Raycast(Input::MousePosition()) != nullptr,
                              .IsObjectPressed = _isCurrentlyObjectPressed,
-                             .IsTesselPressed = _isCurrentlyTesselPressed};
+                             .IsTesselPressed = _isCurrentlyTesselPressed || IsPressTaken(GetMouseKeyCode())};
     _system.Dispatch({.Command = command,
                       .PickingRay = camera.ScreenToRay(pointer.CurrentPos),
                       .PickingTouchEvent = &pointer,

@@ -16,6 +16,8 @@ public:
 
     static KeyCode PrimaryButton();
     static KeyCode SecondaryButton();
+    /// Whether the interface took the last press of that button, closing a popup with it, say.
+    static bool IsPressTaken(KeyCode button);
 
     void ProcessWheel();
     void ProcessButtons(const Camera& camera);

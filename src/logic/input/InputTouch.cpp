@@ -46,6 +46,9 @@ void InputTouch::Track(int id, Vector2 position, bool isTouching) {
     touch->IsTouching = isTouching;
     if (touch->IsTouchBegan || (!isTouching && id != TouchEvent::MouseFingerId))
         touch->IsTesselTouched |= EventCamera::Raycast(position) != nullptr;
+    // A press that the interface spent, as on closing a popup, is no touch of the world; nor is its release.
+    touch->IsTesselTouched |= id == TouchEvent::MouseFingerId ? InputMouse::IsPressTaken(InputMouse::PrimaryButton())
+                                                              : EventCamera::IsPressTaken(id);
     if (!isTouching) _lastLifted = *touch;
 }
 

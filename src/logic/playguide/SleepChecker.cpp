@@ -75,14 +75,8 @@ void SleepChecker::OnUIClosed() {
 void SleepChecker::OnPressed(Node*, bool) {
     if (!IsActiveAndEnabled()) return;
     if (_isSleep) {
-        // The press that wakes the character moves nothing.
-        if (InputSystem::HasInstance()) {
-            InputTouch& touches = *InputSystem::Instance()->Touch;
-            const TouchEvent* current = touches.CurrentTouchEvent();
-            if (TouchEvent* touch = current ? touches.FindTouch(current->TouchId) : nullptr;
-                touch && touch->Used == TouchEvent::UsedBy::None)
-                touch->Used = TouchEvent::UsedBy::Joystick;
-        }
+        // The press that wakes the character is spent on that: it neither walks nor picks.
+        EventCamera::TakePress();
         Wake();
     }
     _sleepTimer = 0;

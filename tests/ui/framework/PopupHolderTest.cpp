@@ -14,11 +14,15 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/events/Pointer.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace Tarvish::Testing {
 namespace {
@@ -208,6 +212,40 @@ TEST_F(Popups, ClickingItsOpenerAgainClosesATooltipThatTheHolderHandsOut) {
     ClickAt(Outside);
     EXPECT_TRUE(popup.IsVisible());
     EXPECT_EQ(shows, 4);
+}
+
+TEST_F(Popups, ThePressThatPutsAwayATooltipThePlayerOpenedIsSpentButNotOneThatCameByItself) {
+    TooltipBase& popup = StartWithPlain(R"(is-modal="false")");
+    Node& under = Named("Under");
+    UIWidget& beside =
+        *Ref(Ref(MakeInterface(R"(<Node name="Beside" size="80" anchor="top-left"/>)"))->Get<UIWidget>());
+    std::function<void()> onClick;
+    PointerEvents::Get(&under)->Clicked.Add(this, [&](Node*) { onClick(); });
+    const struct {
+        const char* Shown;
+        bool ByClick;
+        std::function<void()> Show;
+        bool Spent;
+    } cases[] = {
+        {"by a click, at what was clicked", true, [&] { popup.Show(under.Get<UIWidget>(), {0, 140}); }, true},
+        // As the battle view's hint comes up when the player enters it.
+        {"by a click, at another widget", true, [&] { popup.Show(&beside, {0, -140}); }, false},
+        // As a notice comes with a server's answer.
+        {"by the game alone", false, [&] { popup.Show(Vector2()); }, false},
+    };
+    for (const auto& shown : cases) {
+        onClick = shown.Show;
+        if (shown.ByClick)
+            ClickAt(Outside);
+        else
+            shown.Show();
+        Settle();
+        ASSERT_TRUE(popup.IsVisible()) << shown.Shown;
+        // Where nothing of the interface is: the world, which the game reads this mark for.
+        ClickAt({1200, 700});
+        EXPECT_FALSE(popup.IsVisible()) << shown.Shown;
+        EXPECT_EQ(EventCamera::IsPressTaken(Pointer::LeftButton), shown.Spent) << shown.Shown;
+    }
 }
 
 TEST_F(Popups, TheKeysGoToTheMessageBoxThenToTheLastModalPopup) {

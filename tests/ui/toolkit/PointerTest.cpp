@@ -63,6 +63,39 @@ TEST(Pointer, TheMouseHoversClicksAndDrags) {
     EXPECT_EQ(presses, (std::vector<Node*>{nullptr, nullptr}));
 }
 
+TEST(Pointer, APressThatTheInterfaceTookStaysTakenUntilTheNextPress) {
+    Recorder& button = MakeButton();
+    // As a popup does that a press beside it closes.
+    bool open = true;
+    EventCamera::Pressed.Add(&button, [&](Node* node, bool down) {
+        if (down && !node && std::exchange(open, false)) EventCamera::TakePress();
+    });
+    for (const int pointer : {Pointer::LeftButton, 3}) {
+        const auto point = [&](Vector2 at, bool down) {
+            if (pointer == Pointer::LeftButton) {
+                Input::Inject::Mouse(at);
+                Input::Inject::Key(KeyCode::Mouse0, down);
+            } else {
+                Input::Inject::Finger(pointer, at, down);
+            }
+            RunFrames();
+        };
+        open = true;
+        point({10, 10}, true);
+        EXPECT_TRUE(EventCamera::IsPressTaken(pointer)) << pointer;
+        point({10, 10}, false);
+        EXPECT_TRUE(EventCamera::IsPressTaken(pointer)) << "the release of a taken press is taken too";
+        point({10, 10}, true);
+        EXPECT_FALSE(EventCamera::IsPressTaken(pointer)) << "with nothing open, the next press is the world's";
+        point({10, 10}, false);
+        point(Middle, true);
+        EXPECT_FALSE(EventCamera::IsPressTaken(pointer)) << "a widget's own press is not marked by itself";
+        point(Middle, false);
+    }
+    EXPECT_FALSE(EventCamera::IsPressTaken(Pointer::RightButton));
+    EXPECT_FALSE(EventCamera::IsPressTaken(7)) << "a finger never seen";
+}
+
 TEST(Pointer, ALongPressClicksOnlyWhenNobodyWantedIt) {
     Recorder& button = MakeButton();
     for (const char* expected : {"select down long up click ", "down long up "}) {

@@ -174,6 +174,7 @@ void TooltipBase::Show(UIWidget* parent, Vector2 offset, float duration) {
         if (retouched.Get() == selected) return;
     }
     _parentObject = selected;
+    _shownAtOpener = selected && (parent->GetNode()->IsUnder(selected) || selected->IsUnder(parent->GetNode()));
     DoShow(AttachPoint(*parent, offset), duration);
 }
 
@@ -188,7 +189,9 @@ void TooltipBase::ShowAt(const Node* parent, Vector2 offset, float duration) {
 }
 
 void TooltipBase::DoShow(Vector2 position, float duration) {
+    const bool atOpener = std::exchange(_shownAtOpener, false);
     if (!IsShowable()) return;
+    _isPlayersOwn = atOpener;
     ++_showCount;
     TargetPos = position;
     Refresh();
@@ -301,14 +304,20 @@ void TooltipBase::SetState(VisibleState state) {
 
 void TooltipBase::OnTouch(Node* touched, bool pressed) {
     if (!pressed || !_isVisible) return;
+    // The press that puts away a popup the player opened is spent on that: what lies under the pointer does not act on
+    // it as well. A notice or hint that the game put up by itself goes away without taking the press from the world.
     if (_isModal) {
-        if (touched == _modalBox.Get() && HideWhenTouchModalBg) return Hide();
+        if (touched == _modalBox.Get() && HideWhenTouchModalBg) {
+            EventCamera::TakePress();
+            return Hide();
+        }
         if (!IsTopMostModal()) return;
     }
     const bool inside = TesselTools::IsChild(GetNode(), touched) || TesselTools::IsChild(HideIgnoreParent, touched);
     if (!HideWhenTouch || inside) return;
     const bool onOpener = _hideWhenRetouch && _parentObject && TesselTools::IsChild(_parentObject, touched);
     const Ref<Node> opener = onOpener ? _parentObject : nullptr;
+    if (_isPlayersOwn) EventCamera::TakePress();
     Hide();
     if (!opener) return;
     // Until the next press, a show for the same opener is that press's click.

@@ -207,6 +207,10 @@ private:
     Ref<Node> _parentObject;
     /// The opener whose press has just closed the popup, until the next press.
     Ref<Node> _retouchedOpener;
+    /// This show stands at the widget that the player pressed last, or inside it.
+    bool _shownAtOpener = false;
+    /// The player opened what shows, so the press that puts it away is spent on that.
+    bool _isPlayersOwn = false;
     std::vector<Callback<>> _finishedOnce;
     VisibleState _state = VisibleState::Wait;
     ChangedType _markAsChanged = ChangedType::None;

@@ -44,6 +44,7 @@ void ChatChannelSelector::OnAnyPress(Node* node, bool pressed) {
     for (const Node* at = node; at; at = at->Parent()) {
         if (at == GetNode() || at == _scrollBg->GetNode()) return;
     }
+    EventCamera::TakePress();
     Open(false);
 }
 

@@ -47,6 +47,7 @@ void ChatRoomMaker::OnAnyPress(Node* node, bool pressed) {
     for (const Node* at = node; at; at = at->Parent()) {
         if (at == GetNode() || at == _buttonsTweener.Get()) return;
     }
+    EventCamera::TakePress();
     Open(false);
 }
 

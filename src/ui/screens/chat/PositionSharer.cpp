@@ -55,11 +55,12 @@ void PositionSharer::OnBack() {
 }
 
 void PositionSharer::OnAnyPress(Node* pressed, bool down) {
-    if (!down || !IsOpened() || !pressed) return;
-    // The sharer and its buttons take their own taps, which are handled before it folds.
-    if (pressed->IsUnder(GetNode())) return;
+    if (!down || !IsOpened()) return;
+    // The sharer and its buttons take their own taps, which are handled before it folds; a press on the world folds it.
+    if (pressed && pressed->IsUnder(GetNode())) return;
     for (const Ref<Selectable>& button : _buttons)
-        if (button && pressed->IsUnder(button->GetNode())) return;
+        if (pressed && button && pressed->IsUnder(button->GetNode())) return;
+    EventCamera::TakePress();
     Open(false);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/screens/market/CommoditySelectableColumn.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <array>
 
@@ -35,6 +36,10 @@ bool IsTimeField(ProductSortField field) {
 }
 
 } // namespace
+
+UIWidget* CommodityList::RowsArea() const {
+    return _commodityList->GetNode()->Get<UIWidget>();
+}
 
 void CommodityList::Init() {
     if (std::exchange(_isInit, true)) return;

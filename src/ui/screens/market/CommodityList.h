@@ -19,6 +19,7 @@ class CommodityNode;
 class CommoditySelectableColumn;
 class QInfiniteScrollView;
 class UILabel;
+class UIWidget;
 
 class CommodityList : public Component {
     COMPONENT(CommodityList, Component)
@@ -34,6 +35,8 @@ public:
     Item Selected;
 
     void Init();
+    /// Where the rows scroll, under the column headers.
+    UIWidget* RowsArea() const;
     void Set(Logic::Market::Commodities* commodities);
     void SetFilter(std::function<bool(const Logic::Market::Commodity&)> filter);
     void SetProductType(Logic::Market::ProductType type);

@@ -148,9 +148,11 @@ void CommodityNode::OnClickItemArea() {
     if (auto* card = PopupGroup::Take<ItemInfoTooltip>()) {
         card->Set(std::const_pointer_cast<const ItemData>(Data->Items.front()));
         card->Show(_itemArea->GetNode(), {}, TooltipSeconds);
-        // The card stays over the list, clear of the bar below it whose button takes the item.
+        // The card stays over the rows, clear of the column headers above them and of the bar below whose button
+        // takes the item.
         if (const auto* list = GetNode()->GetInParents<CommodityList>()) {
-            card->Bounds = list->GetNode()->Get<UIWidget>();
+            UIWidget* rows = list->RowsArea();
+            card->Bounds = rows ? rows : list->GetNode()->Get<UIWidget>();
             card->IntoBounds();
             card->UpdateArrowPosition(card->TargetPos);
         }

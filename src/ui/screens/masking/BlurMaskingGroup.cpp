@@ -157,7 +157,10 @@ bool BlurMaskingGroup::TryClose() {
 
 void BlurMaskingGroup::OnPress(Node* /*target*/, bool pressed) {
     if (!IsOpened() || OnPressBlur(pressed) || pressed) return;
-    if (CloseMethod == CloseTouchObject::All || (CloseMethod == CloseTouchObject::Masking && IsTouchOverlay())) Close();
+    if (CloseMethod == CloseTouchObject::All || (CloseMethod == CloseTouchObject::Masking && IsTouchOverlay())) {
+        EventCamera::TakePress();
+        Close();
+    }
 }
 
 bool BlurMaskingGroup::IsTouchOverlay() const {

@@ -121,6 +121,7 @@ void MenuListGroup_PC::OnStart() {
     InputSystem::Instance()->On(InputCommand::ShowMenuList, this, &MenuListGroup_PC::OnShowMenuList,
                                 InputSystem::Priority::Lower);
     EventCamera::Clicked.Add(this, &MenuListGroup_PC::OnAnyClick);
+    EventCamera::Pressed.Add(this, &MenuListGroup_PC::OnAnyPress);
     _menuShortcut->SetText(InputSystem::GetKeyCaption(InputCommand::ShowMenuList));
     _lastMenuShortcut->SetText(InputSystem::GetKeyCaption(InputCommand::RepeatLastMenu));
     _lastAddedItemShortcut->SetText(InputSystem::GetKeyCaption(InputCommand::ShowLastAddedItem));
@@ -144,7 +145,17 @@ void MenuListGroup_PC::OnShowMenuList() {
 }
 
 void MenuListGroup_PC::OnAnyClick() {
-    if (IsOpened() && !UIUtility::IsWidgetContainsMousePointer(TouchBlockBox)) Close();
+    if (!IsOpened() || UIUtility::IsWidgetContainsMousePointer(TouchBlockBox)) return;
+    EventCamera::TakePress();
+    Close();
+}
+
+void MenuListGroup_PC::OnAnyPress(Node* pressed, bool down) {
+    // The toolkit's clicks are a widget's; a click on the world beside the open list closes it as well, and is spent on
+    // that: it neither walks nor opens a ring.
+    if (!down || pressed || !IsOpened()) return;
+    EventCamera::TakePress();
+    Close();
 }
 
 void MenuListGroup_PC::OnMenuClick(MenuType type) {

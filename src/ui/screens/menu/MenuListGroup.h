@@ -45,6 +45,7 @@ private:
 
     void OnShowMenuList();
     void OnAnyClick();
+    void OnAnyPress(Node* pressed, bool down);
 
     Link<UILabel> _menuShortcut;
     Link<UILabel> _lastMenuShortcut;

@@ -162,6 +162,19 @@ void EventCamera::CancelClick() {
     if (pointers.Current) pointers.Current->ClickNotification = Pointer::Click::None;
 }
 
+void EventCamera::TakePress() {
+    if (pointers.Current) pointers.Current->Taken = true;
+}
+
+bool EventCamera::IsPressTaken(int pointerId) {
+    if (pointerId < 0) {
+        const int button = Pointer::LeftButton - pointerId;
+        return button < static_cast<int>(pointers.Buttons.size()) && pointers.Buttons[button].State.Taken;
+    }
+    const auto finger = pointers.Fingers.find(pointerId);
+    return finger != pointers.Fingers.end() && finger->second.State.Taken;
+}
+
 void EventCamera::OnEnable() {
     // A new interface knows nothing of what was held on the last one.
     if (cameras.empty() && !pointers.Current) pointers = {.LastPosition = pointers.LastPosition};

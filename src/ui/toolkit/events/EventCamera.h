@@ -55,6 +55,11 @@ public:
     static Vector3 LastWorldPosition();
     /// The release of the current pointer will not be a click.
     static void CancelClick();
+    /// Whatever the current pointer's press or release has done in the interface spends it: the game's walking,
+    /// picking and rings leave that press alone.
+    static void TakePress();
+    /// Whether the interface took the last press of that pointer, a mouse button's or a finger's as in Pointer::Id.
+    static bool IsPressTaken(int pointerId);
 
 private:
     void OnEnable() override;

@@ -28,6 +28,9 @@ struct Pointer {
     Click ClickNotification = Click::Always;
     bool IsDown = false;
     bool DragStarted = false;
+    /// The interface took this press, as a popup does that a press outside it closes: the game under the interface
+    /// acts on neither the press nor its release. It holds until the next press.
+    bool Taken = false;
 
     bool IsMouse() const { return Id < 0; }
 };

@@ -24,6 +24,8 @@
 #include "ui/screens/menu/MenuListGroup.h"
 #include "ui/screens/party/PartyHudPlayerWidget.h"
 #include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/events/Pointer.h"
 #include "ui/toolkit/text/TextBuilder.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -147,6 +149,18 @@ TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
     Pass(0.2);
     EXPECT_FALSE(menu.IsOpened());
     EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+
+    // A click on the world beside the open menu closes it, and is spent on that: the player stays.
+    menu.Open();
+    Pass(0.2);
+    const Vector2 world(static_cast<float>(Screen::Width()) * 0.75f, static_cast<float>(Screen::Height()) * 0.6f);
+    ASSERT_EQ(EventCamera::Raycast(world), nullptr) << "a widget where the world was to be clicked";
+    const Vector3 here = PlayerBehavior::LocalPlayer()->CurrentPosition();
+    ClickAt(world);
+    Pass(1);
+    EXPECT_FALSE(menu.IsOpened());
+    EXPECT_TRUE(EventCamera::IsPressTaken(Pointer::LeftButton));
+    EXPECT_LT(glm::distance(PlayerBehavior::LocalPlayer()->CurrentPosition(), here), 1) << "the click walked";
 }
 
 /// Where a node's widget lies on the screen, in pixels.

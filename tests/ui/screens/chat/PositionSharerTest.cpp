@@ -1,6 +1,8 @@
 #include "ui/screens/chat/PositionSharer.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/events/Pointer.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,11 @@ TEST(PositionSharer, UnfoldsOnATapAndFoldsAtAPressAnywhereElseButNotOnItsButtons
     Click(Named("Elsewhere"));
     EXPECT_FALSE(sharer.IsOpened()) << "a press elsewhere folds it";
     EXPECT_FALSE(Named("Buttons").IsActiveSelf());
+
+    sharer.Open(true);
+    ClickAt({1250, 700});
+    EXPECT_FALSE(sharer.IsOpened()) << "a press on the world folds it";
+    EXPECT_TRUE(EventCamera::IsPressTaken(Pointer::LeftButton)) << "and is spent on that";
 
     Click(Named("Sharer"));
     EXPECT_TRUE(sharer.IsOpened());

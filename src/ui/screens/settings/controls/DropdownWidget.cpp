@@ -126,7 +126,9 @@ void DropdownWidget::OnClickButton(int index) {
 }
 
 void DropdownWidget::OnTouchScreen(Node* pressed) {
-    if (IsOpened() && !(pressed && pressed->IsUnder(GetNode()))) Open(false);
+    if (!IsOpened() || (pressed && pressed->IsUnder(GetNode()))) return;
+    EventCamera::TakePress();
+    Open(false);
 }
 
 } // namespace Tarvish
