@@ -107,12 +107,12 @@ float AlarmMessageQueue::LiftClear() const {
     return std::min(lift, _maxLift);
 }
 
-int AlarmMessageQueue::RoomAt(float depth, float height) const {
+int AlarmMessageQueue::RoomAt(float top, float height) const {
     int room = UIManager::SafeWidth();
     const UIRoot* root = UIManager::GetUIRoot();
     if (!root || !ScreenAreaManager::HasInstance()) return room;
     const Matrix4 toColumn = NodeSpace::Between(*root->GetNode(), GetNode());
-    const float top = _maxLift - depth, bottom = -depth - height;
+    const float bottom = top - height;
     for (const Box2& covered : ScreenAreaManager::Instance()->Covered()) {
         const Box2 panel = covered.Transformed(toColumn);
         // One across the column's middle is no panel beside it: narrowing cannot go round it.
@@ -124,10 +124,17 @@ int AlarmMessageQueue::RoomAt(float depth, float height) const {
 }
 
 void AlarmMessageQueue::LayOut() {
-    int depth = 0;
-    for (AlarmMessageWidget* box : _msgLabels) {
-        for (int tries = 0; tries < FitTries && box->Fit(RoomAt(static_cast<float>(depth), box->Height())); ++tries) {}
-        depth += box->Height() + _margin;
+    // How far the column rises depends on how wide its boxes are, and how wide they may be on where they stand: the
+    // second round wraps them to where the first one's lift takes them.
+    for (int round = 0; round < 2; ++round) {
+        _lift = LiftClear();
+        int depth = 0;
+        for (AlarmMessageWidget* box : _msgLabels) {
+            const float top = _lift - static_cast<float>(depth);
+            for (int tries = 0; tries < FitTries && box->Fit(RoomAt(top, box->Height())); ++tries) {
+            }
+            depth += box->Height() + _margin;
+        }
     }
     _lift = LiftClear();
     int offset = 0;
