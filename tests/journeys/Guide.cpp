@@ -353,8 +353,8 @@ void OpenTheBag(Player& player) {
     player.Wait(1);
 }
 
-/// An off-screen marker stands on the border of what the HUD leaves free: never on the minimap, the status block or
-/// the buttons in the corners, whichever way its target lies.
+/// An off-screen marker stands on the border of what the HUD leaves free: never on the minimap, the status block, the
+/// to-dos and their card or the buttons in the corners, whichever way its target lies.
 void ExpectMarkersClearOfTheHud(Player& player) {
     const Node* root = UIManager::GetUIRoot()->GetNode();
     std::vector<Box2> panels;
@@ -366,11 +366,25 @@ void ExpectMarkersClearOfTheHud(Player& player) {
     player.Expect(panels.size() >= 4, Concat("the minimap, the status block and the corner buttons to mark what they "
                                              "cover, not ",
                                              panels.size(), " panels"));
+    // The round marker, not only its middle.
+    const Node* distance = player.Find("Distance");
+    const Node* portrait = distance && distance->Parent() ? distance->Parent()->Find("Portrait") : nullptr;
+    const auto* round = portrait ? portrait->Get<UIWidget>() : nullptr;
+    const float radius = round ? round->Width() / 2.0f - 2 : 0;
+    player.Expect(radius > 0, "the markers' template");
     for (int angle = 0; angle < 360; angle += 2) {
         const std::optional<Vector2> edge = PointTargetWidget::EdgePoint(static_cast<float>(angle));
-        const bool onAPanel =
-            !edge || std::ranges::any_of(panels, [&](const Box2& panel) { return panel.Contains(*edge); });
-        player.Expect(!onAPanel, Concat("a marker towards ", angle, " degrees to stand clear of the HUD"));
+        const auto under = [&](const Box2& panel) {
+            return glm::distance(glm::clamp(*edge, panel.Min, panel.Max), *edge) < radius;
+        };
+        const auto panel = edge ? std::ranges::find_if(panels, under) : panels.end();
+        const bool onAPanel = !edge || panel != panels.end();
+        player.Expect(!onAPanel,
+                      Concat("a marker towards ", angle, " degrees to stand clear of the HUD",
+                             edge && panel != panels.end()
+                                 ? Concat(", not at ", edge->x, ",", edge->y, " on the panel from ", panel->Min.x, ",",
+                                          panel->Min.y, " to ", panel->Max.x, ",", panel->Max.y)
+                                 : ""));
         if (onAPanel) return;
     }
 }

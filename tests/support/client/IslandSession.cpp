@@ -60,7 +60,7 @@ std::string RandomFarmersLook() {
 } // namespace
 
 void IslandSession::SetUp() {
-    _display.emplace();
+    _display.emplace(ScreenSize.x, ScreenSize.y);
     Graphics::SetEnabled(false);
     const std::string mainScene = Content::Read("scenes/Main.xml").value();
     GameSession::SetUp();

@@ -31,6 +31,8 @@ protected:
     static Point2 FindTile(const std::function<bool(Point2)>& suits);
 
     std::optional<LocalIsland> Island;
+    /// The screen's size in pixels, set before `SetUp`.
+    glm::ivec2 ScreenSize{1280, 720};
 
 private:
     std::optional<Display> _display;

@@ -100,6 +100,30 @@ TEST_F(RareControls, FarTargetMarkersStandClearOfTheHudWithinTheScreen) {
     EXPECT_NEAR(PointTargetWidget::EdgePoint(270)->y, -310, 1);
 }
 
+TEST_F(RareControls, FarTargetMarkersStandOffThePanelsCornersTheBorderRoundsAcross) {
+    // The player's block with a card of to-dos under it, the minimap, and a row of buttons at the foot, two of them
+    // level: each corner that juts into the free area has the border's rounding run across it.
+    AddScreen("Hud", R"(ui-type="Default" anchor-type="Base")",
+              R"(<Node name="Block" size="256 160" anchor="top-left 16 -16"><ScreenAreaMask/></Node>
+                 <Node name="Card" size="300 120" anchor="top-left 16 -190"><ScreenAreaMask/></Node>
+                 <Node name="Map" size="216" anchor="top-right -100 -16"><ScreenAreaMask/></Node>
+                 <Node name="Menu" size="64" anchor="bottom-left 16 16"><ScreenAreaMask/></Node>
+                 <Node name="Emotion" size="56" anchor="bottom-left 96 24"><ScreenAreaMask/></Node>
+                 <Node name="Chat" size="56" anchor="bottom-left 160 24"><ScreenAreaMask/></Node>)");
+    Start();
+    RunFrames(2);
+    for (const char* name : {"Block", "Card", "Map", "Menu", "Emotion", "Chat"}) {
+        const Box2 panel = Named<UIWidget>(name).BoxIn(UIManager::GetUIRoot()->GetNode());
+        for (float angle = 0; angle < 360; angle += 0.5f) {
+            const std::optional<Vector2> edge = PointTargetWidget::EdgePoint(angle);
+            ASSERT_TRUE(edge) << angle;
+            // The round marker, 72 across, clear of it.
+            EXPECT_GE(glm::distance(glm::clamp(*edge, panel.Min, panel.Max), *edge), 35)
+                << "towards " << angle << " degrees a marker at " << edge->x << "," << edge->y << " on the " << name;
+        }
+    }
+}
+
 TEST_F(RareControls, WidgetsSizeThemselves) {
     Screen::SetResolution(400, 1000);
     MakeInterface(R"(<Node name="Holder" size="10"><ScaleConstraint ratio="0.5"/>

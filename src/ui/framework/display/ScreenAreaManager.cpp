@@ -40,15 +40,24 @@ const ScreenArea& ScreenAreaManager::Area() {
     return _area.emplace(Rect::FromCorners((safe.Min() - 0.5f) * screen, (safe.Max() - 0.5f) * screen), covered);
 }
 
-std::vector<Box2> ScreenAreaManager::Covered() const {
+std::vector<Box2> ScreenAreaManager::Boxes(bool shapingOnly) const {
     const UIRoot* root = UIManager::GetUIRoot();
     std::vector<Box2> covered;
     for (const auto& mask : _masks) {
+        if (!mask || (shapingOnly && !mask->ShapesBorder())) continue;
         // Read now, not as last seen: a window shown in this frame covers in this frame.
-        const UIWidget* widget = mask ? mask->Widget() : nullptr;
+        const UIWidget* widget = mask->Widget();
         if (widget && widget->IsVisible()) covered.push_back(widget->BoxIn(root ? root->GetNode() : nullptr));
     }
     return covered;
+}
+
+std::vector<Box2> ScreenAreaManager::Covered() const {
+    return Boxes(false);
+}
+
+std::vector<Box2> ScreenAreaManager::Shaping() const {
+    return Boxes(true);
 }
 
 bool ScreenAreaManager::IsCovered(const Box2& box) const {

@@ -24,12 +24,15 @@ public:
     /// The boxes of the masks drawn now, whatever their part in the border: what a name or a bubble over the world
     /// must not stand under or over.
     std::vector<Box2> Covered() const;
+    /// The boxes of those drawn now that the border goes round: what a pointer on it must stand clear of.
+    std::vector<Box2> Shaping() const;
     /// Whether that box, in the space of the interface's root, meets one of them.
     bool IsCovered(const Box2& box) const;
 
 private:
     void OnAwake() override;
     const ScreenArea& Area();
+    std::vector<Box2> Boxes(bool shapingOnly) const;
 
     std::vector<Ref<ScreenAreaMask>> _masks;
     std::optional<ScreenArea> _area;

@@ -1,9 +1,12 @@
 #include "ui/screens/alarms/AlarmMessageQueue.h"
 
 #include "engine/base/Time.h"
+#include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmMessageWidget.h"
 #include "ui/screens/alarms/MessageClearance.h"
+#include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -19,6 +22,12 @@ namespace {
 constexpr Vector3 EntranceOffset{0, -10, 0};
 /// A change of the lift smaller than this leaves the boxes where they are.
 constexpr float LiftStep = 1;
+/// What a box leaves between itself and a panel beside it.
+constexpr float PanelGap = 12;
+/// Narrower than this a box is not made, whatever stands beside it.
+constexpr int LeastRoom = 240;
+/// A box is wrapped again to its room at most so often in one layout: each narrowing makes it taller.
+constexpr int FitTries = 3;
 
 } // namespace
 
@@ -98,7 +107,35 @@ float AlarmMessageQueue::LiftClear() const {
     return std::min(lift, _maxLift);
 }
 
+int AlarmMessageQueue::RoomAt(float top, float height) const {
+    int room = UIManager::SafeWidth();
+    const UIRoot* root = UIManager::GetUIRoot();
+    if (!root || !ScreenAreaManager::HasInstance()) return room;
+    const Matrix4 toColumn = NodeSpace::Between(*root->GetNode(), GetNode());
+    const float bottom = top - height;
+    for (const Box2& covered : ScreenAreaManager::Instance()->Covered()) {
+        const Box2 panel = covered.Transformed(toColumn);
+        // One across the column's middle is no panel beside it: narrowing cannot go round it.
+        if (panel.Min.y >= top || panel.Max.y <= bottom || (panel.Min.x < 0 && panel.Max.x > 0)) continue;
+        const float half = panel.Min.x >= 0 ? panel.Min.x : -panel.Max.x;
+        room = std::min(room, static_cast<int>(2 * (half - PanelGap)));
+    }
+    return std::max(room, LeastRoom);
+}
+
 void AlarmMessageQueue::LayOut() {
+    // How far the column rises depends on how wide its boxes are, and how wide they may be on where they stand: the
+    // second round wraps them to where the first one's lift takes them.
+    for (int round = 0; round < 2; ++round) {
+        _lift = LiftClear();
+        int depth = 0;
+        for (AlarmMessageWidget* box : _msgLabels) {
+            const float top = _lift - static_cast<float>(depth);
+            for (int tries = 0; tries < FitTries && box->Fit(RoomAt(top, box->Height())); ++tries) {
+            }
+            depth += box->Height() + _margin;
+        }
+    }
     _lift = LiftClear();
     int offset = 0;
     for (int index = 0; index < _msgLabels.Count(); ++index) {

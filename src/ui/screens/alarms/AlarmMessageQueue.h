@@ -41,6 +41,9 @@ private:
     void LayOut();
     /// How far the column rises so that its boxes end above the widgets marked to be kept clear, at most _maxLift.
     float LiftClear() const;
+    /// The widest a box may be whose top stands there in the column's space, so that it keeps off the HUD's panels
+    /// beside the column rather than run under them.
+    int RoomAt(float top, float height) const;
 
     int _maxMessageCount = 3;
     int _margin = 0;

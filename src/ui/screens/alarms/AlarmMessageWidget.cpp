@@ -24,14 +24,22 @@ void AlarmMessageWidget::Set(std::string key, std::string text, float duration) 
     Key = std::move(key);
     Text = std::move(text);
     _textLabel->SetText(Text);
-    _textLabel->SetOverflowWidth(UIManager::SafeWidth() - RoomAroundText.x);
     if (!std::exchange(_init, true)) _since = Time::Now();
     _until = _since + duration;
     Index = Unplaced;
+    _fittedTo = 0;
+    Fit(UIManager::SafeWidth());
+}
 
+bool AlarmMessageWidget::Fit(int width) {
+    if (std::exchange(_fittedTo, width) == width) return false;
+    const glm::ivec2 was(_widget->Width(), _widget->Height());
+    _textLabel->SetOverflowWidth(width - RoomAroundText.x);
     const glm::ivec2 size = glm::ivec2(_textLabel->PrintedSize()) + RoomAroundText;
-    _widget->SetDimensions(std::max(MinWidth, size.x), size.y);
+    // Narrower than its least only where the room is narrower still.
+    _widget->SetDimensions(std::max(std::min(MinWidth, width), size.x), size.y);
     UIUtility::UpdateAnchors(GetNode());
+    return glm::ivec2(_widget->Width(), _widget->Height()) != was;
 }
 
 int AlarmMessageWidget::Height() const {

@@ -24,6 +24,9 @@ public:
 
     /// A box that is showing already does not fade in again, and the duration counts from its first appearance.
     void Set(std::string key, std::string text, float duration);
+    /// Wraps the text so that the box is at most that wide; whether its size changed.
+    bool Fit(int width);
+    int FittedTo() const { return _fittedTo; }
     int Height() const;
     int Width() const;
     bool IsExpired() const;
@@ -39,6 +42,7 @@ private:
     double _since = 0;
     double _until = 0;
     bool _init = false;
+    int _fittedTo = 0;
 };
 
 } // namespace Tarvish

@@ -15,6 +15,7 @@
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarvish {
@@ -29,6 +30,10 @@ constexpr float UnitsPerMetre = 100;
 /// Farther targets are projected from this far along their direction, so that the camera never sees them behind it.
 constexpr float ProjectedReach = 3200;
 constexpr float EdgeInset = 50;
+/// Half the round marker of the template: what stays clear of the panels the border goes round.
+constexpr float MarkerRadius = 36;
+/// The step by which a marker that would stand on a panel moves in towards the screen's middle.
+constexpr float ClearingStep = 2;
 /// A selected marker draws over the others.
 constexpr int SelectedDepth = 40;
 constexpr int UnselectedDepth = 10;
@@ -46,7 +51,25 @@ std::optional<Vector2> PointTargetWidget::EdgePoint(float degrees) {
     if (glm::dot(border, border) <= 0 || glm::dot(tangent, tangent) <= 0) return std::nullopt;
     Vector2 inwards = glm::normalize(Vector2(-tangent.y, tangent.x));
     if (glm::dot(inwards, border) > 0) inwards = -inwards;
-    return border + inwards * EdgeInset;
+    return ClearOfPanels(border + inwards * EdgeInset, area.Shaping());
+}
+
+// The border is rounded from the middle of one edge to the middle of the next, so where a panel's corner juts into the
+// free area the curve, and a marker on it, runs across that corner: there the marker moves in towards the middle.
+Vector2 PointTargetWidget::ClearOfPanels(Vector2 point, const std::vector<Box2>& panels) {
+    const float length = glm::length(point);
+    if (length <= 0) return point;
+    const auto clear = [&](Vector2 at) {
+        return std::ranges::none_of(panels, [&](const Box2& panel) {
+            // One over the middle is no panel at the side: moving in cannot go round it.
+            return !panel.Contains({0, 0}) && glm::distance(glm::clamp(at, panel.Min, panel.Max), at) < MarkerRadius;
+        });
+    };
+    for (float in = 0; in < length / 2; in += ClearingStep) {
+        const Vector2 at = point * ((length - in) / length);
+        if (clear(at)) return at;
+    }
+    return point;
 }
 
 void PointTargetWidget::SetTarget(std::string key, Arguments arguments) {

@@ -5,9 +5,11 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "ui/toolkit/widgets/Box2.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Tarvish {
 
@@ -48,6 +50,8 @@ public:
     /// Where an off-screen marker stands for a target in this direction (degrees, counter-clockwise from the right),
     /// in the space of the interface's root: inside the border of what the HUD leaves free.
     static std::optional<Vector2> EdgePoint(float degrees);
+    /// That point, or the nearest one on the way in to the screen's middle where a marker stands clear of the panels.
+    static Vector2 ClearOfPanels(Vector2 point, const std::vector<Box2>& panels);
     void Select(bool selected);
     /// A bar of what is left, red with a warning.
     void UpdateGauge(float value, bool warning);

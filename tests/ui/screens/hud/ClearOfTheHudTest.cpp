@@ -1,10 +1,12 @@
 // What is drawn over the world keeps clear of the HUD drawn over it: a visitor's name never stands half under the
 // minimap, the player's card, a button at the foot or the chat window, and a visitor's bubble moves off the chat
-// window rather than be read through it; on both interfaces.
+// window rather than be read through it, and a system message wraps rather than run under the minimap or a panel
+// beside it; on both interfaces.
 #include "actors/character/ChatableBase.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "app/platform/Platform.h"
+#include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
@@ -13,7 +15,10 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/IslandSession.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/alarms/AlarmMessageWidget.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
@@ -75,11 +80,18 @@ const HudPart Parts[] = {
     {"chat_button", [] { return InScreen<BottomLeftMenuGroupBase>("Chat"); }, false, true},
 };
 
-/// The interface (the PC's or the phone's) and the language.
-class ClearOfTheHud : public IslandSession, public testing::WithParamInterface<std::tuple<bool, std::string_view>> {
+enum class Held { PC, Phone, Upright };
+
+std::string_view HeldName(Held held) {
+    return held == Held::PC ? "PC" : held == Held::Phone ? "Phone" : "Upright";
+}
+
+/// The interface (the PC's, the phone's or the phone's held upright) and the language.
+class ClearOfTheHud : public IslandSession, public testing::WithParamInterface<std::tuple<Held, std::string_view>> {
 protected:
     void SetUp() override {
         if (!IsPC()) Platform::Install(std::make_unique<Platform_Android>());
+        if (std::get<0>(GetParam()) == Held::Upright) ScreenSize = {720, 1280};
         IslandSession::SetUp();
         LocalizeSystem::SetLocale(std::string(std::get<1>(GetParam())));
         Land();
@@ -94,9 +106,9 @@ protected:
         Platform::Install(nullptr);
     }
 
-    static bool IsPC() { return std::get<0>(GetParam()); }
+    static bool IsPC() { return std::get<0>(GetParam()) == Held::PC; }
     static std::string Shot(std::string_view name) {
-        return Concat(name, IsPC() ? "_pc_" : "_phone_", std::get<1>(GetParam()));
+        return Concat(name, "_", HeldName(std::get<0>(GetParam())), "_", std::get<1>(GetParam()));
     }
 
     PlayerBehavior& Visitor() {
@@ -198,7 +210,7 @@ TEST_P(ClearOfTheHud, AVisitorsBubbleStandsOffTheChatWindow) {
         const Box2 box = panel.value_or(BoxOf(*window));
         // The speaker stands under the window's upper half, its bubble above it would stand across the window.
         return at.Body.x > box.Min.x + 60 && at.Body.x < box.Max.x - 60 && at.Body.y < box.Max.y - 10 &&
-               at.Body.y > box.Center().y - 30 && at.Body.y > -300;
+               at.Body.y > box.Center().y - 30 && at.Body.y > 60 - static_cast<float>(UIManager::SafeHeight()) / 2;
     });
     ASSERT_TRUE(spot) << "no place under the chat window";
     StandVisitorAt(*spot);
@@ -307,10 +319,47 @@ TEST_P(ClearOfTheHud, TwoSpeakersSideBySideHaveTheirBubblesApart) {
     EXPECT_FALSE(boxes[0].Overlaps(boxes[1])) << Text(boxes[0]) << " and " << Text(boxes[1]);
 }
 
+TEST_P(ClearOfTheHud, SystemMessagesWrapBesideThePanelsRatherThanRunUnderThem) {
+    // A tap on one of the island's own animals says this, the longest a player meets at once; the second stands
+    // under it, lower beside the panels.
+    UIManager::SystemMsg(L10N::T::_("야생 동물은 온라인 서버에서만 길들이거나 사냥할 수 있습니다."), 4);
+    UIManager::SystemMsg(L10N::T::_("이제 지도 보기에서 '귀환 지점으로'를 누르면 이곳으로 돌아옵니다."), 4);
+    Pass(1);
+    Look(Shot("messages_by_the_minimap"));
+    Node* column = InScreen<AlarmGroup>("Upper/Messages");
+    ASSERT_NE(column, nullptr);
+    std::vector<Box2> boxes;
+    for (const AlarmMessageWidget* box : column->GetAllInChildren<AlarmMessageWidget>())
+        if (box->GetNode()->IsActive()) boxes.push_back(BoxOf(*box->GetNode()->Find("Back")));
+    ASSERT_EQ(boxes.size(), 2u);
+    const Box2 minimap = BoxOf(*InScreen<MinimapGroupBase>("Frame"));
+    const float middle = BoxOf(*column).Center().x;
+    for (const Box2& box : boxes) {
+        EXPECT_GE(box.Size().x, 400) << "a message at its least width or more at " << Text(box);
+        EXPECT_FALSE(box.Overlaps(minimap))
+            << "a message at " << Text(box) << " under the minimap at " << Text(minimap);
+        // Nor under any other panel beside the column.
+        for (const Box2& panel : ScreenAreaManager::Instance()->Covered())
+            if (panel.Min.x > middle || panel.Max.x < middle)
+                EXPECT_FALSE(box.Overlaps(panel))
+                    << "a message at " << Text(box) << " under a panel at " << Text(panel);
+    }
+    // A name over the world is not read through a message.
+    const auto spot = SpotWhere([&](const Projected& at) { return boxes[1].Contains(at.Name); });
+    ASSERT_TRUE(spot) << "no place where the name meets the message at " << Text(boxes[1]);
+    StandVisitorAt(*spot);
+    Look(Shot("name_under_message"));
+    const PlayerFloatingControl* plate = PlateOf(Visitor());
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FALSE(Shows(*plate) && ToBox(plate->Words()).Overlaps(boxes[1]))
+        << "the visitor's name at " << Text(ToBox(plate->Words())) << " under a message at " << Text(boxes[1]);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ClearOfTheHud,
-                         testing::Combine(testing::Bool(), testing::Values(std::string_view("en_US"), "ko_KR")),
+                         testing::Combine(testing::Values(Held::PC, Held::Phone, Held::Upright),
+                                          testing::Values(std::string_view("en_US"), "ko_KR")),
                          [](const auto& info) {
-                             return Concat(std::get<0>(info.param) ? "PC_" : "Phone_", std::get<1>(info.param));
+                             return Concat(HeldName(std::get<0>(info.param)), "_", std::get<1>(info.param));
                          });
 
 } // namespace
