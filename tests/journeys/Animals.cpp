@@ -53,6 +53,12 @@ constexpr float ClearReach = 10;
 /// How far beside an animal, in screen units, a player may tap it where a crown hides its head: well within the
 /// reach by which the game takes a tap as meant for an animal.
 constexpr float TapBeside = 20;
+/// How far, in world units, a player steps aside round what holds them up.
+constexpr float Detour = 200;
+/// Near enough an animal, in world units, for it to stand by the middle of the screen.
+constexpr float Close = 250;
+/// Steps that bring the player no nearer an animal before they try another.
+constexpr int StepsBeforeAnother = 6;
 
 std::vector<ClientAnimalActor*> AmbientAnimals() {
     std::vector<ClientAnimalActor*> ambient;
@@ -137,23 +143,43 @@ JOURNEY(animals) {
         }
         return false;
     };
-    // Toward the nearest animal; should it stay out of reach or by a tree, toward the next.
+    // Toward the nearest animal; should the player come no nearer to it for a while, or it stay by a tree once near,
+    // toward the next.
+    const auto distance = [](const ClientAnimalActor* one) {
+        return glm::distance(one->GetNode()->Position(), Here());
+    };
     std::set<const ClientAnimalActor*> approached;
     const ClientAnimalActor* toward = nullptr;
+    float nearest = 0;
+    int stepsNoNearer = 0;
     bool found = oneStandsInTheOpen();
-    for (int step = 0; step < 40 && !found; ++step) {
-        if (!toward || step % 8 == 0) {
+    for (int step = 0; step < 60 && !found; ++step) {
+        if (!toward || stepsNoNearer >= StepsBeforeAnother) {
+            if (toward) approached.insert(toward);
             if (approached.size() >= AmbientAnimals().size()) approached.clear();
             toward = nullptr;
-            for (const ClientAnimalActor* actor : AmbientAnimals()) {
-                const auto distance = [](const ClientAnimalActor* one) {
-                    return glm::distance(one->GetNode()->Position(), Here());
-                };
+            for (const ClientAnimalActor* actor : AmbientAnimals())
                 if (!approached.contains(actor) && (!toward || distance(actor) < distance(toward))) toward = actor;
-            }
-            approached.insert(toward);
+            nearest = distance(toward);
+            stepsNoNearer = 0;
         }
-        Road::StepToward(player, Here(), toward->GetNode()->Position(), 0.3);
+        const Vector3 was = Here();
+        if (distance(toward) > Close) {
+            Road::StepToward(player, was, toward->GetNode()->Position(), 0.3);
+            // Held up by a rock or a tree on the way, a player steps round it.
+            if (glm::distance(Here(), was) < Detour / 4) {
+                const Vector3 away = toward->GetNode()->Position() - was;
+                const float side = Detour * (step % 2 ? 1.0f : -1.0f);
+                const Vector3 aside = std::abs(away.z) >= std::abs(away.x) ? Vector3(side, 0, 0) : Vector3(0, 0, side);
+                Road::StepToward(player, Here(), Here() + aside, 0.5);
+            }
+        }
+        if (distance(toward) < nearest - Detour / 4) {
+            nearest = distance(toward);
+            stepsNoNearer = 0;
+        } else {
+            ++stepsNoNearer;
+        }
         found = oneStandsInTheOpen();
     }
     player.Expect(found, "an animal in the open on the screen");
