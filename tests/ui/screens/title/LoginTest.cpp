@@ -249,5 +249,17 @@ TEST_F(LoginTest, AFailedVisitTakesThePlayerHomeWithTheReason) {
     EXPECT_TRUE(!Title || Title->CurState() != LoginState::Error);
 }
 
+// A host that never takes the connection fails the visit in no particular state, and the reason, read at home, asks
+// for no tap on a title that the player has left.
+TEST_F(LoginTest, AVisitWhoseHostNeverAnswersSaysSoAtHomeWithoutATapToRetry) {
+    Platform::Install(std::make_unique<Platform_Android>());
+    Gateway.Answer("/entry", R"({"cluster_mode": "editable", "frontend_addresses": ["127.0.0.1:1"]})");
+    SetOutForTheHost(Gateway);
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([] { return !GameManager::VisitEndedMsg.empty(); }, FrameSeconds));
+    EXPECT_THAT(GameManager::VisitEndedMsg, HasSubstr("network"));
+    EXPECT_THAT(GameManager::VisitEndedMsg, testing::Not(HasSubstr("Tap the screen")));
+}
+
 } // namespace
 } // namespace Tarvish::Testing

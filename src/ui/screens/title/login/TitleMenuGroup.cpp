@@ -433,6 +433,9 @@ Routine TitleMenuGroup::CoLoadScene(std::string name) {
 }
 
 std::string TitleMenuGroup::ShowError(State previous) {
+    // Worded while the visit is still known, so that a failed visit's reason asks for no tap on the title.
+    std::string text = std::exchange(_errorMsg, {});
+    if (text.empty()) text = GetLastErrorMsg(previous);
     const bool wasCovered = std::exchange(GameManager::IsPlayerIdSelected, false);
     const bool wasEmigrating = IsEmigrating();
     GameManager::Emigrated = GameManager::EmigratedType::None;
@@ -441,9 +444,6 @@ std::string TitleMenuGroup::ShowError(State previous) {
     // From here on the player is at the title proper, and should see that.
     if (wasCovered || wasEmigrating) _backdrop->ApplyEmigrationMode();
     LoadingGroup().LoadingCurtain()->SetActive(false);
-
-    std::string text = std::exchange(_errorMsg, {});
-    if (text.empty()) text = GetLastErrorMsg(previous);
     UserControl->SetExplainLabel(text, true);
     _errorFrame = Time::FrameCount();
     return text;
