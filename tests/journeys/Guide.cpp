@@ -321,7 +321,13 @@ void FirstSteps(Player& player) {
     if (player.IsMobile())
         for (const std::string_view control : underTheTalk)
             player.Expect(!player.Find(control), Concat(control, " out of the talk's way"));
+    const Vector3 listening = PlayerBehavior::LocalPlayer()->CurrentPosition();
     HearOut(player);
+    // The taps that move the talk on and end it are spent on it: none walks the player off where K spoke.
+    player.Wait(1);
+    player.Expect(glm::distance(listening, PlayerBehavior::LocalPlayer()->CurrentPosition()) < 0.1f,
+                  "the player still where K spoke after the taps on the talk");
+    if (player.IsMobile()) player.Expect(EventCamera::IsPressTaken(0), "the tap that ended the talk spent on it");
     if (player.IsMobile())
         for (const std::string_view control : underTheTalk) player.WaitFor(control);
 
