@@ -321,7 +321,20 @@ void FirstSteps(Player& player) {
     if (player.IsMobile())
         for (const std::string_view control : underTheTalk)
             player.Expect(!player.Find(control), Concat(control, " out of the talk's way"));
+    const Vector3 listening = PlayerBehavior::LocalPlayer()->CurrentPosition();
+    if (!player.IsMobile()) {
+        // A click on the talk's panel moves it on as Space does, and walks nowhere behind it.
+        player.ClickAt(Player::CenterOf(player.WaitFor("DialogueGroup/Main/Bottom")));
+        player.Wait(1);
+        player.Expect(glm::distance(listening, PlayerBehavior::LocalPlayer()->CurrentPosition()) < 0.1f,
+                      "a click on the talk's panel walking nowhere");
+    }
     HearOut(player);
+    // The taps that move the talk on and end it are spent on it: none walks the player off where K spoke.
+    player.Wait(1);
+    player.Expect(glm::distance(listening, PlayerBehavior::LocalPlayer()->CurrentPosition()) < 0.1f,
+                  "the player still where K spoke after the taps on the talk");
+    if (player.IsMobile()) player.Expect(EventCamera::IsPressTaken(0), "the tap that ended the talk spent on it");
     if (player.IsMobile())
         for (const std::string_view control : underTheTalk) player.WaitFor(control);
 

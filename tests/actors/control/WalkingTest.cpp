@@ -212,9 +212,6 @@ TEST_F(Walking, ItWadesThenSwimsAndStopsAtDeepWater) {
     EXPECT_LT(Me().CurrentPosition().y, -100);
     EXPECT_EQ(Controller().GetCurrentMoveSpeed(), PlayerController::DefaultMoveSpeed / 2);
 
-    const Vector3 edge = Place();
-    Hold(KeyCode::S, 1);
-    EXPECT_LT(glm::distance(Place(), edge), 15);
     const auto shown = [] {
         std::vector<std::string> texts;
         for (const AlarmMessageWidget* box : Named("Messages").GetAllInChildren<AlarmMessageWidget>()) {
@@ -222,7 +219,12 @@ TEST_F(Walking, ItWadesThenSwimsAndStopsAtDeepWater) {
         }
         return texts;
     };
-    EXPECT_THAT(shown(), testing::ElementsAre(L10N::T::_("깊어서 더이상 이동할 수 없습니다.")));
+    // A walk to a spot out at sea, as a tap asks, stops at the deep water's edge and says why.
+    EXPECT_THAT(shown(), testing::ElementsAre(L10N::T::_("깊어서 더이상 이동할 수 없습니다."))) << "walking to a spot";
+    const Vector3 edge = Place();
+    Hold(KeyCode::S, 1);
+    EXPECT_LT(glm::distance(Place(), edge), 15);
+    EXPECT_THAT(shown(), testing::ElementsAre(L10N::T::_("깊어서 더이상 이동할 수 없습니다."))) << "walking on";
     Look("walking_deep_water");
     Hold(KeyCode::W, 1);
     EXPECT_GT(glm::distance(Place(), edge), 200) << "the way back is open";

@@ -6,6 +6,7 @@
 #include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/masking/BlurMaskingGroup.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIBasicSprite.h"
@@ -26,7 +27,9 @@ constexpr int LandscapeBand = 1080;
 
 void DialogueGroup::OnStart() {
     DialogueGroupBase::OnStart();
+    // A press on the talk is spent on it, the one that ends the last line too: the band is gone by its release.
     PointerEvents::Get(_textBackground->GetNode())->Pressed.Add(this, [this](Node*, bool pressed) {
+        EventCamera::TakePress();
         OnPressDialogue(pressed);
     });
     UIBase::UIOpened.Add(this, &DialogueGroup::RefreshShade);
@@ -100,6 +103,7 @@ void DialogueGroup::BlurOn() {
         masking->ClearObject();
         masking->AddObject(GetNode());
         masking->OnPressBlur = {this, [this](bool pressed) {
+                                    EventCamera::TakePress();
                                     OnPressDialogue(pressed);
                                     return true;
                                 }};

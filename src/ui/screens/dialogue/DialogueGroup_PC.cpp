@@ -5,6 +5,8 @@
 #include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
 #include "ui/screens/dialogue/ChoiceButton.h"
+#include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -38,6 +40,10 @@ void DialogueGroup_PC::OnStart() {
     input.Keyboard->ClaimLayer(InputLayer::GuideUI, {this, [] { return IsShow; }});
     input.On(InputCommand::GuideUISpaceKeyDown, this, [this] {
         if (IsKeyHintShown()) OnPressDialogue(true);
+    });
+    PointerEvents::Get(_bottomBackground.Get())->Pressed.Add(this, [this](Node*, bool pressed) {
+        EventCamera::TakePress();
+        if (!pressed || IsKeyHintShown()) OnPressDialogue(pressed);
     });
     input.On(InputCommand::GuideUISpaceKeyUp, this, [this] {
         if (!IsKeyHintShown()) return;
