@@ -94,8 +94,9 @@ def bake(out: Path):
         return f"{FOLDER}/{name}"
 
     def groups(build):
-        return [{"Textures": [_face(save, build, index, face, mood) for mood in MOODS]}
-                for index, face in enumerate(FACES[build])]
+        # The hair and beard that a face wears are named as the models are, so the creator can match them.
+        return [{"Textures": [_face(save, build, index, face, mood) for mood in MOODS], "Hair": face[0],
+                 "Beard": face[1] or ""} for index, face in enumerate(FACES[build])]
 
     disc = _draw(lambda x, y: np.hypot(x, y) < 0.985)
     builder = {

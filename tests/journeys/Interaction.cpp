@@ -192,6 +192,13 @@ JOURNEY(interaction) {
     const InteractionMenuWidgetBase& removal = EntryOf(player, Interaction::RemoveNatural);
     player.Expect(removal.Data.Color() == Color(1, 0, 0, 1), "the removal in red");
     player.Look("tree_ring");
+    if (player.IsMobile()) {
+        // With the ring's lower half empty the name stands just under the tree, not on the ground far below it.
+        const Vector2 ring = Player::CenterOf(player.WaitFor("InteractionGroup/Ring"));
+        const Vector2 name = Player::CenterOf(player.WaitFor("InteractionGroup/Ring/Name"));
+        const float drop = ring.y - name.y;
+        player.Expect(drop > 0 && drop < 100, Concat("the tree's name just under it, not ", drop, " px below"));
+    }
 
     player.Step("removing the tree");
     if (player.IsMobile())

@@ -91,6 +91,17 @@ void PortraitBuilder::FillEmptyBackground(const std::string& entityId, int& back
     backgroundColor = Color::FromRgb(static_cast<std::uint32_t>(generator()));
 }
 
+std::vector<int> PortraitBuilder::TypesWearing(bool male, std::string_view hair, std::string_view beard) const {
+    std::vector<int> withHair, withBoth;
+    const auto& groups = GroupsOf(male);
+    for (int type = 0; type < static_cast<int>(groups.size()); ++type) {
+        if (hair.empty() || groups[type].Hair != hair) continue;
+        withHair.push_back(type);
+        if (groups[type].Beard == beard) withBoth.push_back(type);
+    }
+    return withBoth.empty() ? withHair : withBoth;
+}
+
 int PortraitBuilder::GetRandomPortraitType(bool male, int hashKey) const {
     return QUtility::GetRandomHashRange(0, GetPortraitCount(male), hashKey);
 }

@@ -4,6 +4,9 @@
 #include "actors/portraits/PortraitArgument.h"
 #include "ui/toolkit/ResourceSingleton.h"
 
+#include <string_view>
+#include <vector>
+
 namespace Tarvish {
 
 namespace Messages {
@@ -48,6 +51,9 @@ public:
     /// A type beyond the last is the last.
     Face GetTexture(int type, bool isMale, PortraitEmotion emotion) const;
     std::shared_ptr<Texture> GetBgTexture(int index) const;
+    /// The face types of the gender that wear that hair style, those with that beard style too when some have it;
+    /// none when no face wears the hair.
+    std::vector<int> TypesWearing(bool male, std::string_view hair, std::string_view beard) const;
 
 private:
     struct PortraitTextures {
@@ -60,8 +66,11 @@ private:
     struct PortraitTexturesGroup {
         /// By emotion.
         std::vector<PortraitTextures> Textures;
+        /// The style of the hair and of the beard that the face wears, as the hair and beard models name them;
+        /// empty for none or unknown.
+        std::string Hair, Beard;
 
-        FIELDS(Textures)
+        FIELDS(Textures, Hair, Beard)
     };
 
     const std::vector<PortraitTexturesGroup>& GroupsOf(bool male) const {

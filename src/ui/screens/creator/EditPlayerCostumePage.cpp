@@ -181,6 +181,8 @@ void EditPlayerCostumePage::UpdateCurrentListSelection() {
 
 void EditPlayerCostumePage::ListItemSelected(int index) {
     AppearanceTabs::ChooseItem(_selectedSubTab, Display(), index);
+    // A new hair or beard brings the portrait along, so that it keeps showing the figure.
+    if (_selectedSubTab == SubTab::Hair || _selectedSubTab == SubTab::Beard) Display().MatchPortraitToHair();
     if (_selectedSubTab != SubTab::Voice) return;
     SoundManager::PlayEvent("character_select", {},
                             PlayerManager::GetVoiceSoundSwitch(Display().Gender, Display().VoiceType));

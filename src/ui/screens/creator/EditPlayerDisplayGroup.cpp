@@ -44,6 +44,8 @@ Messages::PlayerDisplay MakeFirstLook(bool isMale, Job job, const std::optional<
         return std::tie(of.Hair, of.Beard, of.BodyColor, of.HeadColor, of.SkinColor, of.HairColor);
     };
     if (given) kept(look) = kept(*given);
+    // The first portrait shows the figure's own hair.
+    EditPlayerDisplayProxy::MatchPortraitToHair(isMale, look);
     return look;
 }
 

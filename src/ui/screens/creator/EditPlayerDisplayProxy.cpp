@@ -50,6 +50,8 @@ void EditPlayerDisplayProxy::OnGenderChanged(bool isMale) {
     };
     Hair = lastOrRandom(_hairs, Category::Hair);
     Beard = lastOrRandom(_beard, Category::Beard);
+    // The portrait's number was of the other gender's faces: it shows a face of this one with the hair worn now.
+    MatchPortraitToHair();
 }
 
 void EditPlayerDisplayProxy::OnJobChanged(const std::optional<Shared::Player::Job>& job) {

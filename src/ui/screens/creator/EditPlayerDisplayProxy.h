@@ -88,6 +88,11 @@ public:
     /// The same, and colours for the job's clothes.
     static void FillRandomPlayerDisplayData(bool isMale, Shared::Player::Job job, Messages::PlayerDisplay& display);
     static void FillRandomPortrait(bool isMale, Messages::PlayerDisplay& display);
+    /// Gives the display a portrait that wears its hair, and its beard where one does; one it has already that
+    /// does is kept. Nothing changes when no face wears the hair.
+    static void MatchPortraitToHair(bool isMale, Messages::PlayerDisplay& display);
+    /// The same for the appearance being edited, after the player has chosen a hair or a beard.
+    void MatchPortraitToHair();
     /// Three of the creator's cloth colours; none for a job whose clothes have no palettes.
     static std::optional<ColorTexts> GetSuitableClothColor(int jobIndex);
     static ColorTexts GetRandomClothColor(int count);

@@ -5,7 +5,9 @@
 #include "core/colors/ColorExtensions.h"
 #include "core/colors/ColorTableLoader.h"
 #include "engine/base/Random.h"
+
 #include "ui/screens/creator/EditPlayerDisplayProxy.h"
+#include <algorithm>
 
 namespace Tarvish {
 namespace {
@@ -21,6 +23,23 @@ Color NearestClothColor(Color wanted) {
                               [wanted](Color offered) { return SqrMagnitude(offered - wanted); });
 }
 
+/// The style a hair or beard model is named for: "spiky" of ".../m_hair_spiky" or ".../m_hair_spiky_01".
+std::string_view StyleOf(std::string_view path, std::string_view kind) {
+    const std::size_t at = path.rfind(kind);
+    if (at == std::string_view::npos) return {};
+    const std::string_view style = path.substr(at + kind.size());
+    return style.substr(0, style.find_first_of("_."));
+}
+
+/// A portrait of the gender that wears the hair and beard, or the current one when it does or none does.
+int PortraitWearing(bool isMale, std::string_view hair, std::string_view beard, int current) {
+    const PortraitBuilder* builder = PortraitBuilder::Instance();
+    if (!builder) return current;
+    const std::vector<int> types = builder->TypesWearing(isMale, StyleOf(hair, "_hair_"), StyleOf(beard, "_beard_"));
+    if (types.empty() || std::ranges::find(types, current) != types.end()) return current;
+    return types[static_cast<std::size_t>(Random::Range(0, static_cast<int>(types.size())))];
+}
+
 } // namespace
 
 void EditPlayerDisplayProxy::RandomCostume() {
@@ -30,6 +49,7 @@ void EditPlayerDisplayProxy::RandomCostume() {
     else
         FillRandomPlayerDisplayData(Gender, display);
     FillRandomPortrait(Gender, display);
+    MatchPortraitToHair(Gender, display);
     SetDisplay(display);
     RandomVoice();
 }
@@ -64,6 +84,14 @@ void EditPlayerDisplayProxy::FillRandomPortrait(bool isMale, Messages::PlayerDis
     display.Portrait = Random::Range(0, builder->GetPortraitCount(isMale));
     display.PortraitBg = Random::Range(0, builder->GetPortraitBgCount());
     display.PortraitBgColor = RandomColorText(ColorTableLoader::PortraitBg);
+}
+
+void EditPlayerDisplayProxy::MatchPortraitToHair(bool isMale, Messages::PlayerDisplay& display) {
+    display.Portrait = PortraitWearing(isMale, display.Hair, display.Beard.value_or(""), display.Portrait);
+}
+
+void EditPlayerDisplayProxy::MatchPortraitToHair() {
+    Portrait = PortraitWearing(Gender, Hair.Value(), Beard.Value(), Portrait.Value());
 }
 
 std::optional<EditPlayerDisplayProxy::ColorTexts> EditPlayerDisplayProxy::GetSuitableClothColor(int jobIndex) {

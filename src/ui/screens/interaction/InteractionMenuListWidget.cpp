@@ -4,9 +4,13 @@
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Tarvish {
 
@@ -23,6 +27,9 @@ constexpr float LineInset = 30;
 constexpr int LineEraseWidth = 37;
 constexpr Color LineColor{0, 0, 0, 0.45f};
 constexpr Color SpokeColor{1, 1, 1, 0.45f};
+/// The target's name stands just under the object's point, or under the lowest entry when one reaches lower.
+constexpr float NameUnderObject = 28;
+constexpr float NameGap = 8;
 
 } // namespace
 
@@ -48,6 +55,7 @@ void InteractionMenuListWidget::Reposition(bool instant) {
     VisibleStartIndex = 0;
     const int count = VisibleCountPerPage();
     int flying = 0;
+    float nameTop = -NameUnderObject;
     for (const auto& menu : Menus) {
         const bool shown = IsOnPage(*menu);
         menu->GetNode()->SetActive(shown);
@@ -57,14 +65,28 @@ void InteractionMenuListWidget::Reposition(bool instant) {
                                                     360.0f / count * VisibleOrder[(VisibleStartIndex + slot) % count]);
         menu->MenuRadian = glm::radians(degrees);
         const bool flies = menu->NeedInitAnimation;
-        PlaceAt(*menu, SlotPosition(*menu, degrees), false, flies ? flying * EntryStagger + FirstEntryDelay : 0);
+        const Vector3 spot = SlotPosition(*menu, degrees);
+        PlaceAt(*menu, spot, false, flies ? flying * EntryStagger + FirstEntryDelay : 0);
         flying += flies;
+        const float halfHeight = static_cast<float>(menu->Widget()->Height()) * ScaleOf(*menu) / 2;
+        nameTop = std::min(nameTop, spot.y - halfHeight - NameGap);
     }
+    PlaceTargetName(nameTop);
     RepositionInteractionMenuLines(instant);
     PrevArrow->GetNode()->SetActive(VisiblePage >= 1);
     PrevArrow->GetNode()->SetLocalPosition({-ArrowReach * Radius, -ArrowDrop, 0});
     NextArrow->GetNode()->SetActive(count * (VisiblePage + 1) < static_cast<int>(Menus.size()));
     NextArrow->GetNode()->SetLocalPosition({ArrowReach * Radius, -ArrowDrop, 0});
+}
+
+void InteractionMenuListWidget::PlaceTargetName(float top) {
+    // Below an empty lower half of the ring it would stand on the ground far under the object.
+    UILabel& name = *_targetNameLabel;
+    const int width = name.Width();
+    const int height = name.Height();
+    const int topOffset = static_cast<int>(std::round(top));
+    name.SetAnchor(GetNode(), 0.5f, -width / 2, 0.5f, topOffset - height, 0.5f, width - width / 2, 0.5f, topOffset);
+    name.UpdateAnchors();
 }
 
 int InteractionMenuListWidget::VisibleIndexToMenuIndex(int place) const {

@@ -17,6 +17,8 @@ protected:
 
 private:
     void OnClickArrow(int step);
+    /// Stands the target's name centred under the object, its top at `top` from the ring's centre.
+    void PlaceTargetName(float top);
     /// The outline that joins the slots' corners, stopping short of the entries; a spoke for a lone entry.
     void RepositionInteractionMenuLines(bool instant);
     void RepositionMenuMultipleLines(float radius, int eraseWidth);

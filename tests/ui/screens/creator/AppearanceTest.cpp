@@ -121,6 +121,52 @@ TEST_F(AppearanceTest, ATableWithoutFacesOrBackgroundsGivesTheFirst) {
     EXPECT_EQ(look.Portrait + look.PortraitBg, 0);
 }
 
+TEST_F(AppearanceTest, ThePortraitWearsTheFiguresHairAndBeard) {
+    const PortraitBuilder& faces = *PortraitBuilder::Instance();
+    const auto style = [](const std::string& path, std::string_view kind) {
+        const std::size_t at = path.rfind(kind);
+        return at == std::string::npos ? std::string()
+                                       : path.substr(at + kind.size(), path.find('.') - at - kind.size());
+    };
+    const auto wears = [&](const Proxy& display) {
+        const std::vector<int> types = faces.TypesWearing(display.Gender, style(display.Hair.Value(), "_hair_"),
+                                                          style(display.Beard.Value(), "_beard_"));
+        return !types.empty() && Collections::Contains(types, display.Portrait.Value());
+    };
+    Proxy display;
+    const struct {
+        bool Male;
+        const char* Hair;
+        const char* Beard;
+        std::vector<int> Faces;
+    } cases[] = {
+        {false, "Models/PC/Female/Hair/f_hair_bun", "", {2, 8}},
+        {true, "Models/PC/Male/Hair/m_hair_spiky", "none", {2}},
+        {true, "Models/PC/Male/Hair/m_hair_spiky", "Models/PC/Male/Beard/m_beard_goatee.fbx", {15}},
+        // No face wears a spiky crop with a full beard: the spiky ones will do.
+        {true, "Models/PC/Male/Hair/m_hair_spiky", "Models/PC/Male/Beard/m_beard_full.fbx", {2, 8, 15}},
+    };
+    for (const auto& look : cases) {
+        display.Set(look.Male, {.Hair = look.Hair, .Beard = look.Beard, .Portrait = 0});
+        display.MatchPortraitToHair();
+        EXPECT_TRUE(Collections::Contains(look.Faces, display.Portrait.Value())) << look.Hair << " " << look.Beard;
+    }
+    // A face that wears the hair already is the player's own choice, and stays.
+    display.Set(false, {.Hair = "Models/PC/Female/Hair/f_hair_bun", .Portrait = 8});
+    display.MatchPortraitToHair();
+    EXPECT_EQ(display.Portrait.Value(), 8);
+
+    // Another gender brings its own hair, and a face of its own with it.
+    display.Gender = true;
+    RunFrames();
+    EXPECT_TRUE(wears(display)) << display.Hair.Value() << " under face " << display.Portrait.Value();
+    for (int round = 0; round < 24; ++round) {
+        display.Gender = round % 3 != 0;
+        display.RandomCostume();
+        ASSERT_TRUE(wears(display)) << display.Hair.Value() << " under face " << display.Portrait.Value();
+    }
+}
+
 TEST_F(AppearanceTest, ATicketChangesTheLookOnceTheServerAgrees) {
     EditPlayerDisplayGroup& screen = StartAsWoman();
     ItemData stone;
