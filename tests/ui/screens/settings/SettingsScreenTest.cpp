@@ -37,7 +37,6 @@ protected:
         Platform::Install(nullptr);
         Debug::SetDebugBuild(_wasDebug);
         Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
-        Screen::PretendDesktop(std::nullopt);
     }
 
     /// With entries, the menu is one page of them.
