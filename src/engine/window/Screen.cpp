@@ -8,7 +8,7 @@ namespace Tarvish::Screen {
 namespace {
 
 Resolution sizeWithoutWindow = DefaultResolution;
-Resolution desktopWithoutWindow = DefaultResolution;
+std::optional<Resolution> pretendedDesktop;
 bool fullScreenWithoutWindow = false;
 
 Resolution Size() {
@@ -41,15 +41,19 @@ void SetResolution(int width, int height, bool fullScreen) {
 }
 
 Resolution DesktopResolution() {
-    return Window::Current() ? Window::Current()->DesktopResolution() : desktopWithoutWindow;
+    return Window::Current() ? Window::Current()->DesktopResolution() : pretendedDesktop.value_or(DefaultResolution);
 }
 
-void SetDesktopWithoutWindow(Resolution desktop) {
-    desktopWithoutWindow = desktop;
+void PretendDesktop(std::optional<Resolution> desktop) {
+    pretendedDesktop = desktop;
+}
+
+std::optional<Resolution> PretendedDesktop() {
+    return pretendedDesktop;
 }
 
 std::vector<Resolution> Resolutions() {
-    return Window::Current() ? Window::Current()->Resolutions() : std::vector{desktopWithoutWindow};
+    return Window::Current() ? Window::Current()->Resolutions() : std::vector{DesktopResolution()};
 }
 
 Event<>& Resized() {

@@ -3,6 +3,7 @@
 
 #include "engine/base/Event.h"
 
+#include <optional>
 #include <vector>
 
 namespace Tarvish::Screen {
@@ -25,10 +26,14 @@ bool IsFullScreen();
 
 /// Asks the window for that size; without a window the size changes at once.
 void SetResolution(int width, int height, bool fullScreen = false);
-/// The size of the monitor; without one, that of SetDesktopWithoutWindow.
+/// The size of the monitor; where there is no real one, that of PretendDesktop.
 Resolution DesktopResolution();
-/// Without a window, the monitor's size, which is also the one size it offers; DefaultResolution at first.
-void SetDesktopWithoutWindow(Resolution desktop);
+/// The size of the monitor where there is no real one: without a window, or for an offscreen window, which keeps its
+/// pretended monitor for as long as it is open. Without a window it is the one size on offer; offscreen the common
+/// sizes within it are offered too. Nullopt brings back the default: DefaultResolution without a window, 1920 x 1080
+/// offscreen.
+void PretendDesktop(std::optional<Resolution> desktop);
+std::optional<Resolution> PretendedDesktop();
 /// The sizes that the monitor offers, smallest first.
 std::vector<Resolution> Resolutions();
 

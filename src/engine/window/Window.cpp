@@ -15,7 +15,7 @@ namespace Tarvish {
 namespace {
 
 constexpr Screen::Resolution MinimumSize{320, 240};
-/// The desktop that an offscreen window pretends to be on.
+/// The desktop that an offscreen window pretends to be on, unless another is pretended.
 constexpr Screen::Resolution OffscreenDesktop{1920, 1080};
 /// A window can have any size, while many displays list only their own.
 constexpr Screen::Resolution CommonSizes[] = {{1024, 768}, {1280, 800},  {1366, 768},
@@ -145,7 +145,7 @@ void Window::SetSize(int width, int height, bool fullScreen) {
     if (!_offscreen) SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     _pretendsFullScreen = _offscreen && fullScreen;
     if (_pretendsFullScreen)
-        SDL_SetWindowSize(_window, OffscreenDesktop.Width, OffscreenDesktop.Height);
+        SDL_SetWindowSize(_window, DesktopResolution().Width, DesktopResolution().Height);
     else if (!IsFullScreen())
         SDL_SetWindowSize(_window, width, height);
     RefreshSize();
@@ -193,7 +193,7 @@ float Window::Dpi() const {
 }
 
 Screen::Resolution Window::DesktopResolution() const {
-    if (_offscreen) return OffscreenDesktop;
+    if (_offscreen) return Screen::PretendedDesktop().value_or(OffscreenDesktop);
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) != 0) return Screen::DefaultResolution;
     return {mode.w, mode.h};

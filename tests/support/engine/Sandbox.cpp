@@ -11,6 +11,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
+#include "engine/window/Screen.h"
 
 #include <chrono>
 #include <fstream>
@@ -54,6 +55,8 @@ Sandbox::~Sandbox() {
     Templates::Forget();
     Scene::Clear();
     Content::SetOverlay({});
+    // The window that drawing tests open outlives them, and with it the monitor it was told to pretend.
+    Screen::PretendDesktop(std::nullopt);
     std::error_code ignored;
     fs::remove_all(Folder, ignored);
     current = nullptr;

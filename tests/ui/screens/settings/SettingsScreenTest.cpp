@@ -37,7 +37,6 @@ protected:
         Platform::Install(nullptr);
         Debug::SetDebugBuild(_wasDebug);
         Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
-        Screen::SetDesktopWithoutWindow(Screen::DefaultResolution);
     }
 
     /// With entries, the menu is one page of them.
@@ -184,7 +183,7 @@ TEST_F(SettingsScreen, ADropdownOpensTowardsItsRoomAndClosesOnAPickOrAPressElsew
 }
 
 TEST_F(SettingsScreen, TheWindowsRowsFollowChangesMadeElsewhere) {
-    Screen::SetDesktopWithoutWindow({1920, 1080});
+    Screen::PretendDesktop(Screen::Resolution{1920, 1080});
     Open();
     Group->Open("screen");
     Screen::SetResolution(1100, 800);
@@ -200,7 +199,7 @@ TEST_F(SettingsScreen, TheWindowsRowsFollowChangesMadeElsewhere) {
 }
 
 TEST_F(SettingsScreen, AWindowOnADisplayTooSmallForEverySizeOnOfferShowsItsSizeAndOpensNoEmptyList) {
-    Screen::SetDesktopWithoutWindow({1280, 720});
+    Screen::PretendDesktop(Screen::Resolution{1280, 720});
     Open();
     Group->Open("screen");
     RunFrames(2);
