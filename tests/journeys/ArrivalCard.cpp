@@ -133,7 +133,8 @@ void ClosingIsAllAClickDoes(Player& player) {
     const std::optional<Point2> tile = Ring::NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
     player.Expect(tile.has_value(), "a tree near the player");
     const Node* tree = TerrainBase::Instance()->GetTileObject(*tile)->NaturalObject->GetNode();
-    const Vector2 over(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree)));
+    const Vector2 over = Ring::PointOn(
+        player, *tree, Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree))));
     player.Expect(!EventCamera::Raycast(over), "no widget over the tree");
     player.ClickAt(over);
     player.WaitUntil("the tooltip to close", [&] { return !player.Find("WidgetTooltipControl"); });
@@ -169,14 +170,16 @@ void LiftOverATree(Player& player) {
     const std::optional<Point2> tile = Ring::NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
     player.Expect(tile.has_value(), "a tree near the landing place");
     const Node* tree = TerrainBase::Instance()->GetTileObject(*tile)->NaturalObject->GetNode();
-    const Vector2 over(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree)));
-    player.Point(over, false);
-    player.Point(over, true);
+    const Vector2 middle(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree)));
+    player.Point(middle, false);
+    player.Point(middle, true);
     player.WaitUntilGone("LoadingCurtainGroup");
-    player.Point(over, false);
+    player.Point(middle, false);
     ExpectOnlyTheCardLifted(player, "lifted_over_a_tree");
 
     player.Step("the tree's ring, now that nothing covers it");
+    // Where it is drawn: a click where nothing of it is drawn passes through it.
+    const Vector2 over = Ring::PointOn(player, *tree, middle);
     player.ClickAt(over);
     player.WaitUntil("the tree's ring", [] { return IsRingOpen(); });
 }

@@ -52,6 +52,7 @@
 #include "offline/saves/WorldContext.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/selectables/Selectable.h"
@@ -532,7 +533,8 @@ void Touch(Player& player, Node* thing) {
     Road::CloseMenu(player);
     // A player waits for an animal passing before it to move on.
     for (double waited = 0; waited < AnimalPatience && AnimalBy(OnScreen(thing)); waited += 0.25) player.Wait(0.25);
-    const Vector2 onScreen = OnScreen(thing);
+    // Where it is drawn, near its middle: a click where nothing of it is drawn passes through it.
+    const Vector2 onScreen = Ring::PointOn(player, *thing, OnScreen(thing));
     const Node* over = EventCamera::Raycast(onScreen);
     player.Expect(over == nullptr,
                   Concat("nothing of the interface over what is touched, not ", over ? over->Path() : ""));

@@ -9,14 +9,18 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
+#include "core/scene/Collisions.h"
+#include "core/scene/LayerHelper.h"
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/interaction/InteractionUtil.h"
 #include "logic/items/ItemIcon.h"
 #include "logic/timers/Timer.h"
 #include "net/Connections.h"
@@ -48,6 +52,7 @@
 #include "ui/screens/inventory/InventoryGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "world/sprites/Sprite.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainWater.h"
 #include "world/terrain/TileObject.h"
@@ -109,6 +114,56 @@ void Choose(Player& player, const Node& object, const std::vector<Interaction>& 
     });
     player.Expect(immovable->IsPulsing(), "the chosen object to be outlined");
     player.Wait(0.6);
+}
+
+/// A point of the screen inside a natural's picture box where nothing of the picture is drawn for some way around, and
+/// no other thing that can be chosen lies under it; nothing when no natural near the player has one.
+std::optional<std::pair<Vector2, const Node*>> BesideANatural() {
+    constexpr float Clear = 24;
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const Vector2 screen(Screen::Width(), Screen::Height());
+    for (int reach = 1; reach <= 10; ++reach) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != reach) continue;
+                const NaturalObject* natural = NaturalAt(here + Point2(dx, dy));
+                if (!natural || !natural->GetNode()->IsActive()) continue;
+                const Node& node = *natural->GetNode();
+                const Sprite* sprite = node.Get<Sprite>();
+                const auto* box = node.Get<BoxCollider>();
+                if (!sprite || !box || InteractionUtil::GetInteractionObject(const_cast<Node*>(&node)) != &node)
+                    continue;
+                const Vector2 centre = OnScreen(node);
+                for (float y = -240; y <= 120; y += 12) {
+                    for (float x = -300; x <= 300; x += 12) {
+                        const Vector2 point = centre + Vector2(x, y);
+                        if (point.x < 40 || point.y < 40 || point.x > screen.x - 40 || point.y > screen.y - 40)
+                            continue;
+                        if (EventCamera::Raycast(point)) continue;
+                        const Ray ray = MainCamera::Instance()->ScreenPointToRay(point);
+                        bool onBox = false, other = false;
+                        for (const PhysicsHit& hit :
+                             Collisions::RayCast(ray, Physics::Unlimited, LayerHelper::InteractionMask())) {
+                            const Node* candidate = InteractionUtil::GetInteractionObject(hit.Collider->GetNode());
+                            if (hit.Collider == box)
+                                onBox = true;
+                            else if (candidate)
+                                other = true;
+                        }
+                        if (!onBox || other) continue;
+                        bool drawnNear = false;
+                        for (const Vector2& around : {Vector2(0), Vector2(Clear, 0), Vector2(-Clear, 0),
+                                                      Vector2(0, Clear), Vector2(0, -Clear)}) {
+                            const Ray near = MainCamera::Instance()->ScreenPointToRay(point + around);
+                            drawnNear = drawnNear || !sprite->IsTransparentAt(near.Origin, near.Direction);
+                        }
+                        if (!drawnNear) return std::pair{point, &node};
+                    }
+                }
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 using Road::AwaitContextButton;
@@ -227,6 +282,25 @@ JOURNEY(interaction) {
         player.Press(KeyCode::Escape);
     }
     player.WaitUntil("the ring to close", [&] { return !InteractionMenuListWidgetBase::IsShow; });
+
+    player.Step("a click inside a tree's picture box, where nothing of it is drawn, walks there and opens no ring");
+    {
+        player.Wait(1.5); // The camera back on the player.
+        const auto beside = BesideANatural();
+        player.Expect(beside.has_value(), "a natural near the player with open ground in its picture box");
+        const Vector3 before = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+        player.Look("beside_tree_before");
+        player.ClickAt(beside->first);
+        player.Wait(0.5);
+        player.Look("beside_tree_clicked");
+        const InteractionObject* target = InteractionSystem::Instance()->Target();
+        player.Expect(!InteractionMenuListWidgetBase::IsShow && !(target && target->Target() == beside->second),
+                      "no ring for a natural that is not drawn under the pointer");
+        player.WaitUntil("the player to walk there and stop", [&] {
+            const PlayerBehavior& me = *PlayerBehavior::LocalPlayer();
+            return !me.IsMoving.Value() && glm::distance(me.GetNode()->Position(), before) > 20;
+        });
+    }
 
     player.Step("choosing a bath hut, which shelters and washes");
     const Artifact& hut =

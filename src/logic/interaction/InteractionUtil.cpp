@@ -9,6 +9,7 @@
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/MainCamera.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 #include "world/sprites/Sprite.h"
 
 #include <algorithm>
@@ -19,6 +20,19 @@ namespace Tarvish::InteractionUtil {
 namespace {
 
 constexpr float MaxWorldDistance = 2000;
+// How near a drawn part of a flat picture the pointer may be and still touch it (a thin stem, a pole), in pixels of
+// a screen of ordinary density.
+constexpr float PictureSlackPixels = 6;
+
+// That slack in world units at a point of the world, from how far a world unit reaches on the screen there.
+float SlackOnPicture(Vector3 point) {
+    if (!MainCamera::HasInstance()) return 0;
+    const Vector3 here = MainCamera::WorldToScreenPos(point);
+    const Vector3 beside = MainCamera::WorldToScreenPos(point + MainCamera::Instance()->GetNode()->Right());
+    const float pixelsPerUnit = glm::distance(Vector2(here), Vector2(beside));
+    if (!(pixelsPerUnit > 0)) return 0;
+    return PictureSlackPixels * UIRoot::PixelDensity() / pixelsPerUnit;
+}
 
 bool IsOnOtherFloor(const Node& candidate, std::optional<int> playerFloor) {
     if (!playerFloor) return false;
@@ -50,22 +64,16 @@ Node* PickingObject(const Node* selectedObject, const Ray& ray, Vector2 currentP
         Node* candidate = GetInteractionObject(hit.Collider->GetNode());
         return candidate && !IsOnOtherFloor(*candidate, playerFloor) ? candidate : nullptr;
     };
-    // A flat picture lets the pointer through where it is transparent, to whatever else lies under the pointer; with
-    // nothing else there it keeps the touch, so that a thing can always be touched where it is shown.
-    const auto seeThrough = [&](const PhysicsHit& hit, const Sprite& sprite, const Node* candidate) {
-        if (!dynamic_cast<const BoxCollider*>(hit.Collider) || !sprite.IsTransparentAt(hit.Point, ray.Direction))
-            return false;
-        return std::ranges::any_of(hits, [&](const PhysicsHit& other) {
-            const Node* behind = candidateOf(other);
-            return behind && behind != candidate;
-        });
+    // A flat picture is only where it is drawn: where the pointer meets a transparent part of its box, far from
+    // anything drawn, the pointer passes through it (to what lies behind, or to the ground).
+    const auto seeThrough = [&](const PhysicsHit& hit, const Sprite& sprite) {
+        if (!dynamic_cast<const BoxCollider*>(hit.Collider)) return false;
+        return sprite.IsTransparentAt(hit.Point, ray.Direction, SlackOnPicture(hit.Point));
     };
     for (const PhysicsHit& hit : hits) {
         Node* candidate = candidateOf(hit);
         if (!candidate) continue;
-        if (const Sprite* sprite = hit.Collider->GetNode()->Get<Sprite>();
-            sprite && seeThrough(hit, *sprite, candidate))
-            continue;
+        if (const Sprite* sprite = hit.Collider->GetNode()->Get<Sprite>(); sprite && seeThrough(hit, *sprite)) continue;
         // Touched again, the chosen thing gives way to what lies behind it.
         if (candidate == selectedObject) {
             isPrev = true;

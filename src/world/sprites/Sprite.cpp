@@ -181,7 +181,7 @@ void Sprite::UpdateTransform() {
     TransformUpdated.Raise();
 }
 
-bool Sprite::IsTransparentAt(Vector3 worldPoint, Vector3 rayDirection) const {
+bool Sprite::IsTransparentAt(Vector3 worldPoint, Vector3 rayDirection, float slack) const {
     if (!_definition || _definition->Positions.size() < 3 || _definition->Uvs.size() < 3) return false;
     const auto material = GetNode()->Get<SpriteView>() ? GetNode()->Get<SpriteView>()->SharedMaterial() : nullptr;
     const auto texture = material ? material->MainTexture() : nullptr;
@@ -196,13 +196,27 @@ bool Sprite::IsTransparentAt(Vector3 worldPoint, Vector3 rayDirection) const {
     const Vector2 a = p[1] - p[0], b = p[2] - p[0];
     const float determinant = a.x * b.y - a.y * b.x;
     if (std::abs(determinant) < 1e-6f) return false;
-    const Vector2 d = Vector2(local) - p[0];
-    const float s = (d.x * b.y - d.y * b.x) / determinant, t = (a.x * d.y - a.y * d.x) / determinant;
-    const Vector2 at = uv[0] + (uv[1] - uv[0]) * s + (uv[2] - uv[0]) * t;
-    if (at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1) return true;
-    const int x = std::clamp(static_cast<int>(at.x * texture->Width()), 0, texture->Width() - 1);
-    const int y = std::clamp(static_cast<int>(at.y * texture->Height()), 0, texture->Height() - 1);
-    return texture->IsClearAt(x, y);
+    const auto clearAt = [&](Vector2 point) {
+        const Vector2 d = point - p[0];
+        const float s = (d.x * b.y - d.y * b.x) / determinant, t = (a.x * d.y - a.y * d.x) / determinant;
+        const Vector2 at = uv[0] + (uv[1] - uv[0]) * s + (uv[2] - uv[0]) * t;
+        if (at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1) return true;
+        const int x = std::clamp(static_cast<int>(at.x * texture->Width()), 0, texture->Width() - 1);
+        const int y = std::clamp(static_cast<int>(at.y * texture->Height()), 0, texture->Height() - 1);
+        return texture->IsClearAt(x, y);
+    };
+    if (!clearAt(Vector2(local))) return false;
+    const Vector3 scale = GetNode()->WorldScale();
+    const Vector2 reach(scale.x != 0 ? slack / std::abs(scale.x) : 0, scale.y != 0 ? slack / std::abs(scale.y) : 0);
+    if (reach.x <= 0 && reach.y <= 0) return true;
+    // Around the point, on two rings: near and at the slack's edge.
+    for (const float part : {0.5f, 1.0f}) {
+        for (int step = 0; step < 8; ++step) {
+            const float angle = static_cast<float>(step) * 0.785398f;
+            if (!clearAt(Vector2(local) + part * reach * Vector2(std::cos(angle), std::sin(angle)))) return false;
+        }
+    }
+    return true;
 }
 
 const SpriteDefinition& Sprite::GetSpriteDefinition() const {

@@ -60,8 +60,9 @@ public:
     NaturalSpriteObject* GetNaturalObject() const;
 
     /// Whether a ray that hit its box meets a transparent texel of its picture there, so that the pointer passes
-    /// through to what lies behind. False when that cannot be told.
-    bool IsTransparentAt(Vector3 worldPoint, Vector3 rayDirection) const;
+    /// through to what lies behind. False when that cannot be told. With a `slack` (world units on the picture's
+    /// plane), a point that near a drawn texel counts as drawn, so that a thin thing can still be touched.
+    bool IsTransparentAt(Vector3 worldPoint, Vector3 rayDirection, float slack = 0) const;
 
     Color GetColor() const;
     void SetColor(Color color, bool applyToShadow);
