@@ -64,16 +64,24 @@ Node* PickingObject(const Node* selectedObject, const Ray& ray, Vector2 currentP
         Node* candidate = GetInteractionObject(hit.Collider->GetNode());
         return candidate && !IsOnOtherFloor(*candidate, playerFloor) ? candidate : nullptr;
     };
-    // A flat picture is only where it is drawn: where the pointer meets a transparent part of its box, far from
-    // anything drawn, the pointer passes through it (to what lies behind, or to the ground).
-    const auto seeThrough = [&](const PhysicsHit& hit, const Sprite& sprite) {
+    // A flat picture is only where it is drawn: where the pointer meets a transparent part of its box the pointer
+    // passes through it, to what else lies under the pointer or to the ground. With nothing else there it keeps the
+    // points within a few pixels of what it draws, so that a thin stem can be touched; with something behind, that
+    // slack would take the pointer from what is drawn there.
+    const auto seeThrough = [&](const PhysicsHit& hit, const Sprite& sprite, const Node* candidate) {
         if (!dynamic_cast<const BoxCollider*>(hit.Collider)) return false;
-        return sprite.IsTransparentAt(hit.Point, ray.Direction, SlackOnPicture(hit.Point));
+        const bool somethingBehind = std::ranges::any_of(hits, [&](const PhysicsHit& other) {
+            const Node* behind = candidateOf(other);
+            return behind && behind != candidate;
+        });
+        return sprite.IsTransparentAt(hit.Point, ray.Direction, somethingBehind ? 0 : SlackOnPicture(hit.Point));
     };
     for (const PhysicsHit& hit : hits) {
         Node* candidate = candidateOf(hit);
         if (!candidate) continue;
-        if (const Sprite* sprite = hit.Collider->GetNode()->Get<Sprite>(); sprite && seeThrough(hit, *sprite)) continue;
+        if (const Sprite* sprite = hit.Collider->GetNode()->Get<Sprite>();
+            sprite && seeThrough(hit, *sprite, candidate))
+            continue;
         // Touched again, the chosen thing gives way to what lies behind it.
         if (candidate == selectedObject) {
             isPrev = true;
