@@ -14,6 +14,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
+#include "core/text/ManualTranslator.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
@@ -118,6 +119,8 @@ void AwaitTitle(Player& player) {
         return title && (title->CurState() == LoginState::SelectCluster || title->CurState() == LoginState::Error);
     });
     player.WaitFor("Bottom");
+    // A touch while the title still reads the account is not taken; the PC's start button stays greyed meanwhile.
+    player.WaitUntilGone(Concat("'", L10N::ManualTranslator::LoadingUserInfo(), "'"));
     player.Wait(0.5);
 }
 
