@@ -255,6 +255,12 @@ bool MaskShown() {
     return mask && mask->GetNode()->IsActive();
 }
 
+/// Whether the mask dims the screen round its hole, rather than only pointing at it.
+bool MaskDims() {
+    const Node* dim = MaskShown() ? UIManager::FindScript<PrologueGuideMaskGroup>()->GetNode()->Find("LT") : nullptr;
+    return dim && dim->IsActive();
+}
+
 Node* ActionButton(int slot) {
     const auto* combat = UIManager::FindScript<CombatGroup>();
     Node* button = combat ? combat->FindActionButton(slot) : nullptr;
@@ -421,6 +427,38 @@ JOURNEY(prologue) {
     const std::string you = Player::Label("<em>▼ 나</em>");
     player.WaitFor(Concat("PrologueNPCFloatingGroup/", you));
     player.Look("prologue_this_is_you");
+    player.Step("a neighbour's bubble keeps off the word over the player's head");
+    {
+        auto* labels = UIManager::FindScript<PrologueNPCFloatingGroup>();
+        const Node* mark = player.Find(Concat("PrologueNPCFloatingGroup/", you));
+        // The seated passenger whose head stands on the screen just under the word, where a bubble over it would
+        // cover the word.
+        const Vector2 mine = Player::CenterOf(*mark);
+        const Vector2 under = glm::mix(mine, OnScreen(PlayerBehavior::LocalPlayer()->GetNode()->Position()), 0.6f);
+        const auto distance = [under](const Node* seated) {
+            return glm::distance(OnScreen(seated->Position() + Vector3(0, 100, 0)), under);
+        };
+        const Node* neighbour = nullptr;
+        for (int seat = 1; seat <= 12; ++seat) {
+            const Node* seated = Scene::FindNamed(Concat("Passenger", seat < 10 ? "0" : "", seat));
+            if (seated && (!neighbour || distance(seated) < distance(neighbour))) neighbour = seated;
+        }
+        auto* talker = neighbour->Get<CostumeActorBehavior>();
+        labels->Add(*talker, nullptr, false);
+        labels->ShowChatMsg(*talker, "Is this seat taken, or is that your bag?", nullptr);
+        player.Wait(0.3);
+        const Node* bubble = nullptr;
+        for (Node* label : labels->GetNode()->Children())
+            if (Node* back = label->Find("ChatBubble/Back"); back && back->IsActive()) bubble = back;
+        player.Expect(bubble != nullptr, "the neighbour's bubble");
+        player.Look("prologue_bubble_by_you");
+        const Box2 word = mark->Get<UIWidget>()->BoxIn(nullptr);
+        const Box2 over = bubble->Get<UIWidget>()->BoxIn(nullptr);
+        player.Expect(!word.Overlaps(over), Concat("the bubble (", over.Min.x, ",", over.Min.y, " to ", over.Max.x, ",",
+                                                   over.Max.y, ") clear of the word over the player (", word.Min.x, ",",
+                                                   word.Min.y, " to ", word.Max.x, ",", word.Max.y, ")"));
+        labels->ShowChatMsg(*talker, std::nullopt, nullptr);
+    }
     // The chosen passenger stands on the car's floor with a soft shadow at its feet, empty-handed.
     const Node* me = PlayerBehavior::LocalPlayer()->GetNode();
     const auto shadows = Scene::FindAll<ContactShadowModel>();
@@ -658,6 +696,7 @@ JOURNEY(prologue) {
 
     player.Step("the raptor leaps, and the player dodges");
     player.WaitUntil("the lesson of the dodge", [] { return MaskShown() && Time::Scale() == 0; }, 20);
+    player.Expect(MaskDims(), "the screen dimmed round the dodge button while the game waits for it");
     player.Look("prologue_learn_dodge");
     if (!ActionButton(0)) {
         const auto* combat = UIManager::FindScript<CombatGroup>();
@@ -675,6 +714,8 @@ JOURNEY(prologue) {
 
     player.Step("the axe strikes the raptor down");
     player.WaitUntil("the lesson of the strike", [] { return MaskShown() && ActionButton(1); }, 10);
+    // The fight goes on meanwhile: the player and the raptor stay in plain sight, and the hand alone points.
+    player.Expect(!MaskDims(), "the fight in plain sight while the player learns to strike, not dimmed under the mask");
     player.Look("prologue_strike");
     for (int blow = 0; blow < 12 && !Struck("active_action"); ++blow) {
         player.ClickAt(Player::CenterOf(*ActionButton(1)));

@@ -170,6 +170,9 @@ void PrologueGuideSystem::SetGuideMask(const PrologueGuide::GuideMaskInfo& mask)
         }
         maskScreen->Place(element, offset, mask.Type);
         if ((mask.Type == "Click" || mask.Type == "BattleAction") && element) maskScreen->AwaitClick(*element);
+        // While the fight goes on the player must see it, and may still dodge: only a game stopped for the lesson is
+        // dimmed round the button; otherwise the ring alone marks it.
+        if (mask.Type == "BattleAction" && Time::Scale() > 0) maskScreen->Dim(false);
     }
     if (mask.Type == "Select" && !std::exchange(_awaitsTarget, true))
         InteractionSystem::Instance()->PreTouchTarget.Add(this, &PrologueGuideSystem::TargetSelected);

@@ -111,6 +111,11 @@ void PrologueGuideMaskGroup::HelperOnly(bool on) {
         sprite->GetNode()->SetActive(!on);
 }
 
+void PrologueGuideMaskGroup::Dim(bool on) {
+    for (UISprite* sprite : {&*_bgSpritesLT, &*_bgSpritesRT, &*_bgSpritesRB, &*_bgSpritesLB})
+        sprite->GetNode()->SetActive(on);
+}
+
 Vector3 PrologueGuideMaskGroup::TargetPos() const {
     return _circleSprites.empty() ? Vector3{} : _circleSprites.front()->GetNode()->LocalPosition();
 }

@@ -29,6 +29,8 @@ public:
     virtual void SetType(const std::string& type);
     /// Keeps the hand and the demonstrations, without the dimming.
     void HelperOnly(bool on);
+    /// Shows or hides the dimming round the hole (and the presses it takes), keeping the ring that marks the hole.
+    void Dim(bool on);
     /// The hand over the hole. On a phone the play guide's pressing hand is drawn there; the PC, whose pointer the
     /// guide's hand never stands in for, shows the mask's own.
     void EnableTouchHand(bool show);

@@ -12,6 +12,7 @@
 #include "render/camera/MainCamera.h"
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/Box2.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include <algorithm>
 
@@ -23,6 +24,8 @@ DEFINE_COMPONENT(PrologueNPCFloatingGroup, _floatingLabel, _playerHeightOffset, 
 namespace {
 
 constexpr float FadeSeconds = 0.2f;
+/// Room left between a lifted bubble and the mark under it.
+constexpr float MarkMargin = 6;
 
 } // namespace
 
@@ -50,6 +53,7 @@ PrologueNPCFloatingGroup::PosInfo& PrologueNPCFloatingGroup::Add(IBubbleTalkable
         info.chatLabel = info.chatBubble->GetInChildren<UILabel>(Inactive::Include);
         info.chatBubbleSprite = info.chatBubble->GetInChildren<UISprite>(Inactive::Include);
         info.chatBubbleWidget = info.chatBubble->Get<UIWidget>();
+        info.bubbleRest = info.chatBubble->LocalPosition();
         info.chatBubble->SetActive(false);
     }
     _targets.push_back(std::move(info));
@@ -129,6 +133,34 @@ void PrologueNPCFloatingGroup::OnLateUpdate() {
             place.y = std::clamp(place.y, -halfHeight, halfHeight);
         }
         info->floatingLabel->SetLocalPosition({place.x, place.y, 0});
+    }
+    KeepBubblesOffMarks();
+}
+
+void PrologueNPCFloatingGroup::KeepBubblesOffMarks() {
+    std::vector<Box2> marks;
+    for (const PosInfo& info : _targets) {
+        if (info.floatingLabel && info.floatingLabel->IsActive() && info.nametagLabel &&
+            !info.nametagLabel->GetText().empty())
+            marks.push_back(info.nametagLabel->BoxIn(GetNode()));
+    }
+    for (PosInfo& info : _targets) {
+        if (!info.chatBubble || !info.chatBubbleSprite) continue;
+        info.chatBubble->SetLocalPosition(info.bubbleRest);
+        if (!info.chatBubble->IsActive()) continue;
+        // Upwards only, one mark after another: a bubble lifted off one mark can meet the next above it.
+        float lift = 0;
+        for (bool moved = true; moved;) {
+            moved = false;
+            const Box2 bubble = info.chatBubbleSprite->BoxIn(GetNode()).Moved({0, lift});
+            for (const Box2& mark : marks) {
+                if (!bubble.Overlaps({mark.Min - MarkMargin, mark.Max + MarkMargin})) continue;
+                lift += mark.Max.y + MarkMargin - bubble.Min.y + 1;
+                moved = true;
+                break;
+            }
+        }
+        if (lift > 0) info.chatBubble->SetLocalPosition(info.bubbleRest + Vector3(0, lift, 0));
     }
 }
 

@@ -32,6 +32,8 @@ public:
         Ref<UIWidget> chatBubbleWidget;
         Ref<TriggerDialog> trigger;
         bool isClampPos = false;
+        /// Where the bubble stands over the head when nothing is in its way.
+        Vector3 bubbleRest{};
     };
 
     PosInfo& Add(IBubbleTalkable& talker, TriggerDialog* trigger, bool isClampPos);
@@ -47,6 +49,8 @@ private:
     PosInfo* Find(const IBubbleTalkable& talker);
     const PosInfo* Find(const IBubbleTalkable& talker) const;
     Routine Bubble(std::size_t index, std::string message);
+    /// Lifts each bubble that shows clear of the words over the marked heads ("▼ You"), which it would hide.
+    void KeepBubblesOffMarks();
 
     Link<Node> _floatingLabel;
     float _playerHeightOffset = 30;
