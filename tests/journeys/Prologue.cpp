@@ -66,6 +66,7 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <functional>
 
 namespace Tarvish::Testing {
 namespace {
@@ -754,6 +755,85 @@ JOURNEY(prologue) {
 
 /// Skipped while a passenger's card is open (on a phone the menu stays within reach of the card), the prologue takes
 /// the card with it: the creation screen stands alone.
+/// Walks "up" the screen for a while, W held on the PC and the stick pushed up on a phone, in short pushes, and calls
+/// `seen` with the player's place after each.
+void WalkUpTheScreen(Player& player, double seconds, const std::function<void(Vector3)>& seen) {
+    constexpr double Push = 0.25;
+    const auto at = [] { return PlayerBehavior::LocalPlayer()->GetNode()->Position(); };
+    for (double walked = 0; walked < seconds; walked += Push) {
+        if (player.IsMobile()) {
+            const Vector2 up = glm::normalize(OnScreen(at() + Vector3(0, 100, 0)) - OnScreen(at()));
+            const Vector2 stick(Screen::Width() * 0.2f, Screen::Height() * 0.25f);
+            player.Drag(stick, stick + up * (Screen::Height() * 0.15f), Push);
+        } else {
+            player.Hold(KeyCode::W, Push);
+        }
+        seen(at());
+    }
+}
+
+// Up the screen is across the car and on towards its end: from a window seat the player steps out, keeps to the
+// aisle and goes through the doorway into the cafeteria, where the counter and its stools stay in front of them.
+JOURNEY(prologue_walk_up_the_screen) {
+    Road::PressStart(player);
+    player.WaitFor("PrologueCurtain/Year");
+    player.WaitUntilGone("PrologueCurtain");
+    player.WaitFor(GuideText);
+    for (int page = 0; page < 3; ++page) NextPage(player);
+    player.WaitFor("Main/System");
+    // The last seat on the near side before the cafeteria's door.
+    TouchPassenger(player, "Passenger10");
+    player.WaitFor(SelectScreen(player) + "/Card/Job");
+    player.Click(SelectScreen(player) + "/Card/Select");
+    player.WaitUntil("the passenger to stand up as the player", [] {
+        const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
+        return me && me->GetNode()->IsActive() && !Scene::FindNamed("Passenger10");
+    });
+    player.WaitFor(GuideText);
+    NextPage(player);
+    NextPage(player);
+    player.WaitFor("Main/System", 3);
+
+    player.Step("up the screen from the last seat leads into the cafeteria car");
+    // The cafeteria's counter and the stools before it, whose far side lies against the car's wall.
+    struct Block {
+        float From, To, Front;
+    };
+    constexpr Block Counter{1190, 2090, 72}, Stools{1230, 2020, 30};
+    constexpr float Radius = 20, Slack = 2;
+    // Whether the player's round foot reaches into the block, which runs back to the car's wall.
+    const auto inside = [](Vector3 at, Block block) {
+        const Vector2 nearest(std::clamp(at.x, block.From, block.To), std::max(at.z, block.Front));
+        return glm::distance(nearest, Vector2(at.x, at.z)) < Radius - Slack;
+    };
+    std::string behind;
+    const auto watch = [&](Vector3 at) {
+        if (behind.empty() && (inside(at, Counter) || inside(at, Stools)))
+            behind = Concat("the player at ", at.x, ", ", at.z, ", among the stools or behind the counter");
+    };
+    float furthest = 0;
+    WalkUpTheScreen(player, 6, [&](Vector3 at) {
+        watch(at);
+        furthest = std::max(furthest, at.x);
+    });
+    player.Look("prologue_walked_up");
+    // Past the gangway between the cars.
+    constexpr float CafeteriaFrom = 800;
+    player.Expect(furthest > CafeteriaFrom, Concat("the player in the cafeteria car, not stopped at x ", furthest));
+    player.Expect(behind.empty(), behind);
+
+    player.Step("on along the counter and the stools, the player stays in front of them");
+    WalkTo(player, {1300, 0, 0});
+    for (const float side : {1.f, -1.f}) {
+        WalkUpTheScreen(player, 3, watch);
+        WalkTo(player, {side > 0 ? 1700.f : 1300.f, 0, 0});
+    }
+    WalkTo(player, {1640, 0, 400});
+    watch(PlayerBehavior::LocalPlayer()->GetNode()->Position());
+    player.Look("prologue_at_the_counter");
+    player.Expect(behind.empty(), behind);
+}
+
 JOURNEY(prologue_skipped_from_a_card) {
     Road::PressStart(player);
     player.WaitFor("PrologueCurtain/Year");

@@ -60,9 +60,39 @@ RayCastResult TryCapsuleCast(const CollisionParam& param, PhysicsHit& hit) {
     return RayCastResult::Pass;
 }
 
+namespace {
+
+/// Whether anything but what the capsule already stands in meets it along the move or at its end: what it stands in
+/// lets it go, and must not let it through whatever lies beyond. `hit` becomes what blocks it.
+bool BlockedBeyondWhatItStandsIn(const CollisionParam& param, PhysicsHit& hit) {
+    const Capsule capsule{param.CapBegin, param.CapEnd, param.Radius};
+    const Vector3 direction = param.Direction == Vector3() ? Axis::Forward : param.Direction;
+    // Nearest first, so what the capsule stands in comes before all else.
+    const std::vector<PhysicsHit> along = Physics::CastCapsule(capsule, direction, param.Distance, param.Mask);
+    const auto standsIn = std::span(along).first(static_cast<std::size_t>(
+        std::ranges::find_if(along, [](const PhysicsHit& met) { return met.Distance > 0; }) - along.begin()));
+    const auto isOther = [standsIn](const PhysicsHit& met) {
+        return !met.Collider->IsTrigger &&
+               std::ranges::none_of(standsIn, [&met](const PhysicsHit& in) { return in.Collider == met.Collider; });
+    };
+    const auto found = [&hit, &isOther](std::span<const PhysicsHit> hits) {
+        const auto other = std::ranges::find_if(hits, isOther);
+        if (other != hits.end()) hit = *other;
+        return other != hits.end();
+    };
+    if (found(std::span(along).subspan(standsIn.size()))) return true;
+    const Vector3 move = direction * param.Distance;
+    const Capsule there{param.CapBegin + move, param.CapEnd + move, param.Radius};
+    const std::vector<PhysicsHit> atTheEnd = Physics::CastCapsule(there, direction, 0, param.Mask);
+    return found(atTheEnd);
+}
+
+} // namespace
+
 bool CheckCollision(CollisionParam param, bool collideOnOverlapped, PhysicsHit& hit) {
     const RayCastResult onTheWay = TryCapsuleCast(param, hit);
-    if (onTheWay != RayCastResult::Pass) return onTheWay == RayCastResult::Blocked || collideOnOverlapped;
+    if (onTheWay == RayCastResult::Blocked) return true;
+    if (onTheWay == RayCastResult::Overlapped) return collideOnOverlapped || BlockedBeyondWhatItStandsIn(param, hit);
 
     const Vector3 move = param.Direction * std::exchange(param.Distance, 0.0f);
     param.CapBegin += move;

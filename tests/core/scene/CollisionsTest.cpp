@@ -43,6 +43,30 @@ TEST(Collisions, ACapsuleStopsWhenWalledInButMayLeaveWhatItStandsIn) {
     EXPECT_TRUE(CheckCollision(leaving, true, hit));
 }
 
+// A player pressed into one wall (a window seat against the car's side) must still meet the next.
+TEST(Collisions, WhatACapsuleStandsInDoesNotLetItThroughAnythingBeyond) {
+    const Node* touched = AddWall({15, 0, 0}, 90);
+    const Node* across = AddWall({0, 0, 100}, 0);
+    PhysicsHit hit;
+    EXPECT_EQ(TryCapsuleCast(CreateCollisionParam({}, {0, 0, 40}), hit), RayCastResult::Overlapped);
+    EXPECT_EQ(hit.Collider, touched->Get<BoxCollider>());
+
+    struct Case {
+        float Distance;
+        bool IsBlocked;
+    };
+    // Through the wall ahead, ending in it, and stopping short of it.
+    for (const auto [distance, isBlocked] : {Case{200, true}, Case{75, true}, Case{40, false}}) {
+        SCOPED_TRACE(distance);
+        const CollisionParam move = CreateCollisionParam({}, {0, 0, distance});
+        EXPECT_EQ(CheckCollision(move, false, hit), isBlocked);
+        if (isBlocked) EXPECT_EQ(hit.Collider, across->Get<BoxCollider>());
+        const Vector3 made = ProcessSimpleSliding(move);
+        EXPECT_LE(made.z, isBlocked ? 70.0f : distance);
+        if (!isBlocked) EXPECT_EQ(made, Vector3(0, 0, distance));
+    }
+}
+
 TEST(Collisions, PickingFindsTheNearestTaggedAncestor) {
     Node* nearer = AddWall({0, 0, 100}, 0);
     Node* house = Node::Create("House");
