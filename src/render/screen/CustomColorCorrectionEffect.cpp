@@ -6,6 +6,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "logic/explore/Region.h"
@@ -22,6 +23,8 @@
 #include "world/environment/TimeGauge.h"
 #include "world/terrain/TerrainMeta.h"
 
+#include <cmath>
+
 namespace Tarvish {
 namespace {
 
@@ -35,6 +38,23 @@ bool IsIndoorLookWanted() {
     }
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     return player && player->IsIndoor() && !GameManager::Region->IsPvpIsland();
+}
+
+/// Boxes of a cover's cells, in fractions of the picture, in its pixels: each holds the pixels whose middles lie in its
+/// cells, as a draw covers them, and an edge between two cells is the same pixel for the boxes on either side.
+std::vector<Rect> InPixels(std::vector<Rect> boxes, const RenderTexture& picture) {
+    const auto edge = [](float fraction, int cells, int pixels) {
+        const float cell = std::round(fraction * static_cast<float>(cells));
+        return std::ceil(cell * static_cast<float>(pixels) / static_cast<float>(cells) - 0.5f);
+    };
+    for (Rect& box : boxes) {
+        const Vector2 low(edge(box.X, ScreenCover::Columns, picture.Width()),
+                          edge(box.Y, ScreenCover::Rows, picture.Height()));
+        const Vector2 high(edge(box.XMax(), ScreenCover::Columns, picture.Width()),
+                           edge(box.YMax(), ScreenCover::Rows, picture.Height()));
+        box = Rect::FromCorners(low, high);
+    }
+    return boxes;
 }
 
 /// Whether any of a unit quad that faces -z, taken to clip space by `toClip`, may lie on the screen: false only when
@@ -305,14 +325,33 @@ void CustomColorCorrectionEffect::PrepareOverlayLayer(const std::shared_ptr<Rend
 }
 
 void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture,
-                                                  const std::shared_ptr<RenderTexture>& interface) {
+                                                  const std::shared_ptr<RenderTexture>& interface,
+                                                  const ScreenCover* interfaceCover) {
     Material& material = GetMaterial();
     material.SetColor("_VignettingColor", _vignettingTaken ? *Vignetting : Colors::Clear);
-    KeepKeyword(material, "OVERLAY_LAYER_ON", OverlayLayerDrawn);
-    material.SetTexture("_OverlayLayerTex", OverlayLayerDrawn ? _overlayLayer : nullptr);
-    KeepKeyword(material, "INTERFACE_ON", interface != nullptr);
-    material.SetTexture("_InterfaceTex", interface);
-    Graphics::Blit(picture, nullptr, material);
+    // The layers are clear but for the cells that their draws may cover; elsewhere the pass leaves out their reads.
+    ScreenCover laid(Rect{0, 0, static_cast<float>(picture.Width()), static_cast<float>(picture.Height())});
+    bool everywhere = (OverlayLayerDrawn && !OverlayLayerDrawnAreas) || (interface && !interfaceCover);
+    if (OverlayLayerDrawn && OverlayLayerDrawnAreas)
+        for (const Rect& area : *OverlayLayerDrawnAreas) laid.Add(area);
+    if (interface && interfaceCover) laid |= *interfaceCover;
+    everywhere = everywhere || laid.IsFull();
+    if (!everywhere) {
+        material.SetKeyword("OVERLAY_LAYER_ON", false);
+        material.SetKeyword("INTERFACE_ON", false);
+        Graphics::Blit(picture, nullptr, material, InPixels(laid.Boxes(false), picture));
+    }
+    if (everywhere || !laid.IsEmpty()) {
+        KeepKeyword(material, "OVERLAY_LAYER_ON", OverlayLayerDrawn);
+        material.SetTexture("_OverlayLayerTex", OverlayLayerDrawn ? _overlayLayer : nullptr);
+        KeepKeyword(material, "INTERFACE_ON", interface != nullptr);
+        material.SetTexture("_InterfaceTex", interface);
+        if (everywhere) {
+            Graphics::Blit(picture, nullptr, material);
+        } else {
+            Graphics::Blit(picture, nullptr, material, InPixels(laid.Boxes(), picture));
+        }
+    }
     material.SetKeyword("OVERLAY_LAYER_ON", false);
     material.SetTexture("_OverlayLayerTex", nullptr);
     material.SetKeyword("INTERFACE_ON", false);

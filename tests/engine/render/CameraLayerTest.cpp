@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -420,6 +421,32 @@ TEST_F(CameraLayerTest, UnderACoverTheCamerasBeforeTheLayeredOnesDrawNothingUnti
     _display.Shoot();
     owner.reset();
     ExpectAlike(_display.Shoot(), shown);
+}
+
+// The boxes of the cells marked and of those left unmarked lie apart and together fill the view; runs of the same
+// columns down the rows make one box, so a band across the view is one whatever its height.
+TEST(ScreenCoverTest, TheBoxesOfTheMarkedAndTheUnmarkedCellsFillTheViewApart) {
+    ScreenCover cover(Rect{0, 0, 640, 360});
+    cover.Add({0, 0, 640, 40});     // a band along the bottom, four rows of cells
+    cover.Add({500, 250, 100, 80}); // a panel at the top right
+    cover.Add({101, 181, 1, 1});    // a spark, in one cell
+    const std::vector<Rect> marked = cover.Boxes(), unmarked = cover.Boxes(false);
+    EXPECT_EQ(marked.size(), 3u);
+    // Points between the cells' edges, which lie every 10 pixels.
+    for (float y = 2.5f; y < 360; y += 5) {
+        for (float x = 2.5f; x < 640; x += 5) {
+            const Vector2 at(x / 640.0f, y / 360.0f);
+            const auto holding = [&](const std::vector<Rect>& boxes) {
+                return std::ranges::count_if(boxes, [&](const Rect& box) { return box.Contains(at); });
+            };
+            ScreenCover here(Rect{0, 0, 640, 360});
+            here.Add({x, y, 0.5f, 0.5f});
+            ASSERT_EQ(holding(marked), here.Overlaps(cover) ? 1 : 0) << x << ", " << y;
+            ASSERT_EQ(holding(unmarked), here.Overlaps(cover) ? 0 : 1) << x << ", " << y;
+        }
+    }
+    EXPECT_TRUE(ScreenCover(Rect{0, 0, 1, 1}).Boxes().empty());
+    EXPECT_THAT(ScreenCover(Rect{0, 0, 1, 1}).Boxes(false), testing::ElementsAre(Rect{0, 0, 1, 1}));
 }
 
 } // namespace
