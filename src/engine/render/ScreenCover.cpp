@@ -57,6 +57,20 @@ std::vector<Rect> ScreenCover::Boxes(bool marked) const {
     return boxes;
 }
 
+std::vector<Rect> ScreenCover::PixelBoxes(bool marked, int width, int height) const {
+    const auto edge = [](float fraction, int cells, int pixels) {
+        const float cell = std::round(fraction * static_cast<float>(cells));
+        return std::ceil(cell * static_cast<float>(pixels) / static_cast<float>(cells) - 0.5f);
+    };
+    std::vector<Rect> boxes = Boxes(marked);
+    for (Rect& box : boxes) {
+        const Vector2 low(edge(box.X, Columns, width), edge(box.Y, Rows, height));
+        const Vector2 high(edge(box.XMax(), Columns, width), edge(box.YMax(), Rows, height));
+        box = Rect::FromCorners(low, high);
+    }
+    return boxes;
+}
+
 void ScreenCover::Add(const Rect& area) {
     const auto [left, right] = CellsAlong(area.X, area.XMax(), _view.X, _view.Width, Columns);
     const auto [bottom, top] = CellsAlong(area.Y, area.YMax(), _view.Y, _view.Height, Rows);

@@ -31,6 +31,9 @@ public:
     /// when each is joined with the runs of the same columns in the rows above it: a pass over the screen drawn in such
     /// parts shades the cells along the parts' edges twice, so the fewer, the cheaper.
     std::vector<Rect> Boxes(bool marked = true) const;
+    /// The same boxes in the pixels of a picture of that size over the view: each holds the pixels whose middles lie in
+    /// its cells, as a draw covers them, and an edge between two cells is the same pixel for the boxes on either side.
+    std::vector<Rect> PixelBoxes(bool marked, int width, int height) const;
 
 private:
     Rect _view;

@@ -23,8 +23,6 @@
 #include "world/environment/TimeGauge.h"
 #include "world/terrain/TerrainMeta.h"
 
-#include <cmath>
-
 namespace Tarvish {
 namespace {
 
@@ -38,23 +36,6 @@ bool IsIndoorLookWanted() {
     }
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     return player && player->IsIndoor() && !GameManager::Region->IsPvpIsland();
-}
-
-/// Boxes of a cover's cells, in fractions of the picture, in its pixels: each holds the pixels whose middles lie in its
-/// cells, as a draw covers them, and an edge between two cells is the same pixel for the boxes on either side.
-std::vector<Rect> InPixels(std::vector<Rect> boxes, const RenderTexture& picture) {
-    const auto edge = [](float fraction, int cells, int pixels) {
-        const float cell = std::round(fraction * static_cast<float>(cells));
-        return std::ceil(cell * static_cast<float>(pixels) / static_cast<float>(cells) - 0.5f);
-    };
-    for (Rect& box : boxes) {
-        const Vector2 low(edge(box.X, ScreenCover::Columns, picture.Width()),
-                          edge(box.Y, ScreenCover::Rows, picture.Height()));
-        const Vector2 high(edge(box.XMax(), ScreenCover::Columns, picture.Width()),
-                           edge(box.YMax(), ScreenCover::Rows, picture.Height()));
-        box = Rect::FromCorners(low, high);
-    }
-    return boxes;
 }
 
 /// Whether any of a unit quad that faces -z, taken to clip space by `toClip`, may lie on the screen: false only when
@@ -339,7 +320,7 @@ void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture,
     if (!everywhere) {
         material.SetKeyword("OVERLAY_LAYER_ON", false);
         material.SetKeyword("INTERFACE_ON", false);
-        Graphics::Blit(picture, nullptr, material, InPixels(laid.Boxes(false), picture));
+        Graphics::Blit(picture, nullptr, material, laid.PixelBoxes(false, picture.Width(), picture.Height()));
     }
     if (everywhere || !laid.IsEmpty()) {
         KeepKeyword(material, "OVERLAY_LAYER_ON", OverlayLayerDrawn);
@@ -349,7 +330,7 @@ void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture,
         if (everywhere) {
             Graphics::Blit(picture, nullptr, material);
         } else {
-            Graphics::Blit(picture, nullptr, material, InPixels(laid.Boxes(), picture));
+            Graphics::Blit(picture, nullptr, material, laid.PixelBoxes(true, picture.Width(), picture.Height()));
         }
     }
     material.SetKeyword("OVERLAY_LAYER_ON", false);
