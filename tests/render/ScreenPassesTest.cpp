@@ -3,9 +3,12 @@
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "data/player/StatusEffects.h"
+#include "engine/base/Strings.h"
+#include "engine/render/CameraLayer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/PassTimer.h"
@@ -608,10 +611,11 @@ TEST_F(ScreenPassesTest, TheBlurSpreadsADotAlikeUprightAndAcross) {
 
 // The overlay camera's layer is cleared only after something was drawn into it, and then before it is drawn into again.
 // A layer that the grading lays on and that goes empty for a while (a glow that fades, a cloud's shadow that passes)
-// is still read, empty, while the program without it would have been let go, so its coming and going links none.
+// links no program as it comes and goes: the pass reads it only on the cells that it may cover and draws the rest of
+// the screen with the program that leaves it out, which thus stays in use.
 TEST_F(ScreenPassesTest, ALayerThatComesAndGoesDrawsWithOneProgram) {
     const Image bare = _display.Shoot();
-    Node* overlay = Build(R"(<Node layer="Overlay Effect" scale="1200">
+    Node* overlay = Build(R"(<Node layer="Overlay Effect" scale="300">
                <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)");
     overlay->SetPosition(MainCamera::ScreenPosToWorldPos({Width / 2.0f, Height / 2.0f}) + Axis::Up * 10.0f);
     RunFrames(Shader::IdleVariantFrames + 1);
@@ -679,6 +683,46 @@ TEST_F(ScreenPassesTest, TheOverlaysLayerIsClearedWhereItDrewAndNowhereElse) {
         EXPECT_TRUE(lit(moved, to));
         EXPECT_TRUE(IsNear(moved.Pixel(from.x, from.y), bare.Pixel(from.x, from.y), 0.01f)) << "a trail is left";
     }
+}
+
+// Grading onto the screen, the pass reads the overlay's layer and the interface's picture only on the cells that their
+// draws may cover, and the picture is the same as the interface drawn straight over the graded world: with a glow at
+// the left, a pane at the top right, and balls of colour about the screen under both.
+TEST_F(ScreenPassesTest, TheGradingLaysTheLayersOnlyWhereTheyMayCoverAndShowsTheSamePicture) {
+    _display.Shoot();
+    const char* colours[] = {"#c03020", "#20a040", "#3050d0"};
+    for (int ball = 0; ball < 9; ++ball) {
+        Build(Concat(R"(<Node scale="90"><MeshRenderer mesh="sphere" material="shader: Tarvish/Unlit; _Color: )",
+                     colours[ball % 3], R"("/></Node>)"))
+            ->SetPosition(
+                MainCamera::ScreenPosToWorldPos({Width * (0.1f + 0.1f * ball), Height * (0.2f + 0.07f * ball)}));
+    }
+    const Image bare = _display.Shoot();
+    Build(R"(<Node layer="Overlay Effect" scale="60">
+               <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)")
+        ->SetPosition(MainCamera::ScreenPosToWorldPos({Width / 4.0f, Height / 2.0f}) + Axis::Up * 10.0f);
+    Node* interface = Build(R"(<Node><Node name="Interface" position="0 0 -5000">
+                <Camera orthographic="true" orthographic-size="50" order="50" mask="UI" clear="Depth" layered="true"/>
+              </Node><Node layer="UI" position="60 30 -4900" scale="50 30 1">
+                <MeshRenderer mesh="quad" material="shader: Tarvish/Unlit/Transparent; _Color: #40ff6090"/></Node></Node>)");
+    Camera& camera = *interface->Find("Interface")->Get<Camera>();
+    _display.Shoot();
+    const Image laid = _display.Shoot();
+    EXPECT_TRUE(Grading().GradesOntoScreen());
+    ASSERT_NE(CameraLayer::PictureCover(), nullptr);
+    EXPECT_FALSE(CameraLayer::PictureCover()->IsEmpty());
+    EXPECT_FALSE(CameraLayer::PictureCover()->IsFull()) << "the pane covers a corner";
+
+    camera.Layered = false;
+    const Image direct = _display.Shoot();
+    EXPECT_TRUE(Grading().GradesOntoScreen());
+    const Point2 pane(Width * 3 / 4 + 10, Height * 3 / 4), glow(Width / 4, Height / 2);
+    EXPECT_GT(direct.Pixel(pane.x, pane.y).g, direct.Pixel(pane.x, pane.y).b + 0.2f) << "the pane shows";
+    EXPECT_GT(Brightness(direct.Pixel(glow.x, glow.y)), Brightness(bare.Pixel(glow.x, glow.y)) + 0.1f) << "the glow";
+    int unlike = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) unlike += !IsNear(laid.Pixel(x, y), direct.Pixel(x, y), 2.5f / 255);
+    EXPECT_EQ(unlike, 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/GpuHandle.h"
 #include "engine/render/gl/PassTimer.h"
@@ -54,6 +55,8 @@ struct State {
     /// Quads over the cells of the picture that its draws may cover: the rest of it is clear, and laying it there
     /// would change nothing.
     Mesh Parts;
+    /// The cells themselves.
+    std::optional<ScreenCover> Cover;
     /// The GL context that the picture was drawn in: a new one starts it blank.
     int Context = 0;
     /// What the picture shows, and what the cameras would have drawn into it last frame.
@@ -241,6 +244,7 @@ void Redraw(State& state) {
         }
     }
     SetParts(state.Parts, cover ? cover->Runs() : std::vector<Rect>());
+    state.Cover = std::move(cover);
     state.Held = state.Last;
     state.Holds = true;
 }
@@ -331,6 +335,11 @@ std::shared_ptr<RenderTexture> CameraLayer::Take(const Camera& camera) {
     if (std::any_of(from + 1, to, [](const Camera* between) { return !between->Target; })) return nullptr;
     state.Taken = true;
     return state.Picture;
+}
+
+const ScreenCover* CameraLayer::PictureCover() {
+    const State& state = Layer();
+    return state.Holds && state.Cover ? &*state.Cover : nullptr;
 }
 
 CameraLayer::Counts CameraLayer::Totals() {

@@ -10,6 +10,7 @@ namespace Tarvish {
 
 class Camera;
 class RenderTexture;
+class ScreenCover;
 
 class CameraLayer {
 public:
@@ -39,6 +40,9 @@ public:
     /// its result: null when there is none this frame, or when something drawn onto the screen after that camera
     /// would then be hidden by it. Once taken, nothing else lays it.
     static std::shared_ptr<RenderTexture> Take(const Camera& camera);
+    /// The cells of the screen that the layer's picture may cover: the rest of it is clear. Null while it holds
+    /// nothing.
+    static const ScreenCover* PictureCover();
 
     static Counts Totals();
     /// Forgets the picture and what the draws did in the frames before, so that the next frame is drawn as a first

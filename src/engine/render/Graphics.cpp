@@ -21,8 +21,10 @@ Vector2 UseWholeOf(RenderTexture* target) {
     return size;
 }
 
+/// Within each of the scissors, in the target's pixels, when given: the same triangles, so every pixel drawn is
+/// interpolated as it would have been without them.
 void DrawPasses(RenderTexture* target, const Material& material, int onlyPass, Mesh& geometry, const Matrix4& model,
-                Texture* source) {
+                Texture* source, const std::vector<Rect>* scissors = nullptr) {
     Shader* shader = material.GetShader().get();
     if (!shader) return;
     const PassTimer::Scope timed(PassTimer::IsEnabled() ? "pass " + shader->Name() : std::string());
@@ -33,17 +35,27 @@ void DrawPasses(RenderTexture* target, const Material& material, int onlyPass, M
                             .Time = static_cast<float>(Time::Now())};
     const ObjectUniforms object{.Model = model, .MainTexture = source};
     for (int pass = 0; pass < shader->PassCount(); ++pass) {
-        if (onlyPass == AllPasses || onlyPass == pass)
-            Device::Draw({.Geometry = geometry, .Values = material, .Code = *shader, .Pass = pass, .Object = object},
-                         view);
+        if (onlyPass != AllPasses && onlyPass != pass) continue;
+        const Device::DrawCall call{
+            .Geometry = geometry, .Values = material, .Code = *shader, .Pass = pass, .Object = object};
+        if (!scissors) {
+            Device::Draw(call, view);
+            continue;
+        }
+        for (const Rect& area : *scissors) {
+            Device::SetScissor(area);
+            Device::Draw(call, view);
+        }
+        Device::SetScissor(std::nullopt);
     }
 }
 
-void DrawPasses(RenderTexture* target, const Material& material, int onlyPass, const Rect& area, Texture* source) {
+void DrawPasses(RenderTexture* target, const Material& material, int onlyPass, const Rect& area, Texture* source,
+                const std::vector<Rect>* scissors = nullptr) {
     static const std::shared_ptr<Mesh> quad = Mesh::Load("quad");
     const Vector3 center(area.X + area.Width / 2, area.Y + area.Height / 2, 0);
     DrawPasses(target, material, onlyPass, *quad,
-               glm::scale(glm::translate(Matrix4(1), center), Vector3(area.Width, area.Height, 1)), source);
+               glm::scale(glm::translate(Matrix4(1), center), Vector3(area.Width, area.Height, 1)), source, scissors);
 }
 
 } // namespace
@@ -87,6 +99,10 @@ void Blit(Texture& source, RenderTexture* target, const Material& material, int 
 
 void Blit(Texture& source, RenderTexture* target, const Material& material, Mesh& parts) {
     if (parts.VertexCount() > 0) DrawPasses(target, material, AllPasses, parts, Matrix4(1), &source);
+}
+
+void Blit(Texture& source, RenderTexture* target, const Material& material, const std::vector<Rect>& pixels) {
+    if (!pixels.empty()) DrawPasses(target, material, AllPasses, {0, 0, 1, 1}, &source, &pixels);
 }
 
 void Filter(RenderTexture& picture, const Material& material, int onlyPass) {

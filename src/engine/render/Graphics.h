@@ -38,6 +38,9 @@ void Blit(Texture& source, RenderTexture* target, const Material& material, int 
 /// The same over only those parts of the target that a mesh covers, whose positions and first uvs both give places in
 /// fractions of it.
 void Blit(Texture& source, RenderTexture* target, const Material& material, Mesh& parts);
+/// The same as the whole-target one, within only those pixels of the target, from the bottom left: each pixel is the
+/// same as the whole draw's, since the same triangles are drawn, and the rest are left as they were.
+void Blit(Texture& source, RenderTexture* target, const Material& material, const std::vector<Rect>& pixels);
 /// Redraws a texture through a material; each pass sees the result of the one before as "_MainTex".
 void Filter(RenderTexture& picture, const Material& material, int pass = AllPasses);
 /// Draws a material over a part of the target given in fractions of it, with uvs from 0 to 1.

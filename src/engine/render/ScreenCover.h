@@ -24,8 +24,16 @@ public:
         _cells |= other._cells;
         return *this;
     }
+    bool IsFull() const { return _cells.all(); }
     /// The cells marked, in runs along each row, in fractions of the view.
     std::vector<Rect> Runs() const;
+    /// The cells marked, or those left unmarked, in fractions of the view, as few boxes as runs along the rows make
+    /// when each is joined with the runs of the same columns in the rows above it: a pass over the screen drawn in such
+    /// parts shades the cells along the parts' edges twice, so the fewer, the cheaper.
+    std::vector<Rect> Boxes(bool marked = true) const;
+    /// The same boxes in the pixels of a picture of that size over the view: each holds the pixels whose middles lie in
+    /// its cells, as a draw covers them, and an edge between two cells is the same pixel for the boxes on either side.
+    std::vector<Rect> PixelBoxes(bool marked, int width, int height) const;
 
 private:
     Rect _view;

@@ -42,7 +42,7 @@ void BlitScreen::OnPreRender() {
         CustomColorCorrectionEffect::HasInstance() ? CustomColorCorrectionEffect::Instance().Get() : nullptr;
     const std::shared_ptr<RenderTexture> interface = TakeInterface();
     if (grading && grading->GradesOntoScreen()) {
-        grading->GradeOntoScreen(*_renderTexture, interface);
+        grading->GradeOntoScreen(*_renderTexture, interface, interface ? CameraLayer::PictureCover() : nullptr);
     } else if (interface) {
         static const std::shared_ptr<Material> under = Material::Create("Hidden/CopyUnderLayer");
         under->SetTexture("_LayerTex", interface);

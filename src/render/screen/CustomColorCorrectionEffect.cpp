@@ -6,6 +6,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "logic/explore/Region.h"
@@ -305,14 +306,33 @@ void CustomColorCorrectionEffect::PrepareOverlayLayer(const std::shared_ptr<Rend
 }
 
 void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture,
-                                                  const std::shared_ptr<RenderTexture>& interface) {
+                                                  const std::shared_ptr<RenderTexture>& interface,
+                                                  const ScreenCover* interfaceCover) {
     Material& material = GetMaterial();
     material.SetColor("_VignettingColor", _vignettingTaken ? *Vignetting : Colors::Clear);
-    KeepKeyword(material, "OVERLAY_LAYER_ON", OverlayLayerDrawn);
-    material.SetTexture("_OverlayLayerTex", OverlayLayerDrawn ? _overlayLayer : nullptr);
-    KeepKeyword(material, "INTERFACE_ON", interface != nullptr);
-    material.SetTexture("_InterfaceTex", interface);
-    Graphics::Blit(picture, nullptr, material);
+    // The layers are clear but for the cells that their draws may cover; elsewhere the pass leaves out their reads.
+    ScreenCover laid(Rect{0, 0, static_cast<float>(picture.Width()), static_cast<float>(picture.Height())});
+    bool everywhere = (OverlayLayerDrawn && !OverlayLayerDrawnAreas) || (interface && !interfaceCover);
+    if (OverlayLayerDrawn && OverlayLayerDrawnAreas)
+        for (const Rect& area : *OverlayLayerDrawnAreas) laid.Add(area);
+    if (interface && interfaceCover) laid |= *interfaceCover;
+    everywhere = everywhere || laid.IsFull();
+    if (!everywhere) {
+        material.SetKeyword("OVERLAY_LAYER_ON", false);
+        material.SetKeyword("INTERFACE_ON", false);
+        Graphics::Blit(picture, nullptr, material, laid.PixelBoxes(false, picture.Width(), picture.Height()));
+    }
+    if (everywhere || !laid.IsEmpty()) {
+        KeepKeyword(material, "OVERLAY_LAYER_ON", OverlayLayerDrawn);
+        material.SetTexture("_OverlayLayerTex", OverlayLayerDrawn ? _overlayLayer : nullptr);
+        KeepKeyword(material, "INTERFACE_ON", interface != nullptr);
+        material.SetTexture("_InterfaceTex", interface);
+        if (everywhere) {
+            Graphics::Blit(picture, nullptr, material);
+        } else {
+            Graphics::Blit(picture, nullptr, material, laid.PixelBoxes(true, picture.Width(), picture.Height()));
+        }
+    }
     material.SetKeyword("OVERLAY_LAYER_ON", false);
     material.SetTexture("_OverlayLayerTex", nullptr);
     material.SetKeyword("INTERFACE_ON", false);

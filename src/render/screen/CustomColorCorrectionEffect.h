@@ -15,6 +15,7 @@
 namespace Tarvish {
 
 class Material;
+class ScreenCover;
 
 class CustomColorCorrectionEffect : public CameraHook<Singleton<CustomColorCorrectionEffect>> {
     COMPONENT(CustomColorCorrectionEffect, CameraHook)
@@ -60,8 +61,11 @@ public:
     /// again (the few glows and sparks of a frame take little of the screen); none for all of them.
     std::optional<std::vector<Rect>> OverlayLayerDrawnAreas;
     /// Grades the world's picture onto the screen, and lays what the overlay camera drew over it, and then the
-    /// interface's picture (`CameraLayer`) when one is given.
-    void GradeOntoScreen(RenderTexture& picture, const std::shared_ptr<RenderTexture>& interface = nullptr);
+    /// interface's picture (`CameraLayer`) when one is given, on the cells that the interface's draws may cover when
+    /// those are given. Each layer is read only on its cells: a read of a picture at every pixel of the screen costs a
+    /// software rasteriser about as much as a pass of its own.
+    void GradeOntoScreen(RenderTexture& picture, const std::shared_ptr<RenderTexture>& interface = nullptr,
+                         const ScreenCover* interfaceCover = nullptr);
 
     const CorrectionSet& CurrentSet() const { return _currentSet; }
     Color LightColor() const { return _lightColor; }

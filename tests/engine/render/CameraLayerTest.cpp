@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -420,6 +421,56 @@ TEST_F(CameraLayerTest, UnderACoverTheCamerasBeforeTheLayeredOnesDrawNothingUnti
     _display.Shoot();
     owner.reset();
     ExpectAlike(_display.Shoot(), shown);
+}
+
+// The boxes of the cells marked and of those left unmarked lie apart and together fill the view; runs of the same
+// columns down the rows make one box, so a band across the view is one whatever its height.
+TEST(ScreenCoverTest, TheBoxesOfTheMarkedAndTheUnmarkedCellsFillTheViewApart) {
+    ScreenCover cover(Rect{0, 0, 640, 360});
+    cover.Add({0, 0, 640, 40});     // a band along the bottom, four rows of cells
+    cover.Add({500, 250, 100, 80}); // a panel at the top right
+    cover.Add({101, 181, 1, 1});    // a spark, in one cell
+    const std::vector<Rect> marked = cover.Boxes(), unmarked = cover.Boxes(false);
+    EXPECT_EQ(marked.size(), 3u);
+    // Points between the cells' edges, which lie every 10 pixels.
+    for (float y = 2.5f; y < 360; y += 5) {
+        for (float x = 2.5f; x < 640; x += 5) {
+            const Vector2 at(x / 640.0f, y / 360.0f);
+            const auto holding = [&](const std::vector<Rect>& boxes) {
+                return std::ranges::count_if(boxes, [&](const Rect& box) { return box.Contains(at); });
+            };
+            ScreenCover here(Rect{0, 0, 640, 360});
+            here.Add({x, y, 0.5f, 0.5f});
+            ASSERT_EQ(holding(marked), here.Overlaps(cover) ? 1 : 0) << x << ", " << y;
+            ASSERT_EQ(holding(unmarked), here.Overlaps(cover) ? 0 : 1) << x << ", " << y;
+        }
+    }
+    // In the pixels of pictures whose sides the cells do not divide, every pixel lies in one box, of its own cell's
+    // kind: drawn within them, a pass leaves none out.
+    for (const auto& [width, height] : {std::pair(640, 360), std::pair(333, 187), std::pair(720, 1280)}) {
+        SCOPED_TRACE(Concat(width, "x", height));
+        ScreenCover over(Rect{0, 0, static_cast<float>(width), static_cast<float>(height)});
+        over.Add({0, 0, width * 0.3f, height * 0.1f});
+        over.Add({width * 0.71f, height * 0.64f, width * 0.2f, height * 0.17f});
+        const std::vector<Rect> inside = over.PixelBoxes(true, width, height);
+        const std::vector<Rect> outside = over.PixelBoxes(false, width, height);
+        int misplaced = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Vector2 middle(x + 0.5f, y + 0.5f);
+                const auto holding = [&](const std::vector<Rect>& boxes) {
+                    return std::ranges::count_if(boxes, [&](const Rect& box) { return box.Contains(middle); });
+                };
+                ScreenCover here(Rect{0, 0, static_cast<float>(width), static_cast<float>(height)});
+                here.Add({middle.x - 0.01f, middle.y - 0.01f, 0.02f, 0.02f});
+                const bool marked = here.Overlaps(over);
+                misplaced += holding(inside) != (marked ? 1 : 0) || holding(outside) != (marked ? 0 : 1);
+            }
+        }
+        EXPECT_EQ(misplaced, 0);
+    }
+    EXPECT_TRUE(ScreenCover(Rect{0, 0, 1, 1}).Boxes().empty());
+    EXPECT_THAT(ScreenCover(Rect{0, 0, 1, 1}).Boxes(false), testing::ElementsAre(Rect{0, 0, 1, 1}));
 }
 
 } // namespace
