@@ -1,5 +1,7 @@
 #include "core/text/LocalizeUtil.h"
+#include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeContainer.h"
@@ -16,6 +18,7 @@
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISpriteManager.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,38 @@ TEST(RecipeSelector, TheListDrawsARecipesItemDyedAsTheBagDoes) {
     // Every shown item of the tables is a mask that its prototype dyes.
     EXPECT_GT(dyed, 0);
     selector.ForceClose();
+}
+
+// Every structure of the build panel is pictured in its own colours, as its model shows it: a house that is put
+// together from floor, walls and roof has no model of its own, and once fell back to the plain white glyph of its
+// kind (a house, a columned hall).
+TEST(RecipeSelector, EveryStructureIsPicturedInItsOwnColoursNotAsAWhiteGlyph) {
+    Yaml::Util::Loader::Load();
+    StartScreens({"crafting/"});
+    UISpriteManager* sprites = UISpriteManager::Instance();
+    ASSERT_NE(sprites, nullptr);
+    int pictured = 0;
+    for (const auto& [id, blueprint] : Yaml::BlueprintDict::All()) {
+        if (!blueprint.icon.starts_with("icon_structure_") || blueprint.category.empty()) continue;
+        const auto found = sprites->TryGet(blueprint.icon);
+        ASSERT_TRUE(found) << id << ": " << blueprint.icon;
+        const Image& pixels = found->Atlas->Texture->Pixels();
+        const UISpriteData& sprite = *found->Data;
+        int drawn = 0, coloured = 0;
+        // The atlas counts rows from the top, the texture from the bottom.
+        const int bottom = pixels.Height() - sprite.Y - sprite.Height;
+        for (int y = bottom; y < bottom + sprite.Height; ++y)
+            for (int x = sprite.X; x < sprite.X + sprite.Width; ++x) {
+                const Color texel = pixels.Pixel(x, y);
+                if (texel.a < 0.5f) continue;
+                ++drawn;
+                // A glyph is white throughout, and tinted where it is drawn.
+                coloured += std::min({texel.r, texel.g, texel.b}) < 0.85f;
+            }
+        EXPECT_GT(coloured, drawn / 4) << id << "'s icon " << blueprint.icon << " is a plain glyph";
+        ++pictured;
+    }
+    EXPECT_GT(pictured, 20);
 }
 
 // A recipe's bonus link names the level of the bonus items as its argument "lv"; without one, or with one that is
