@@ -29,6 +29,7 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/ArtifactAddonController.h"
 #include "ui/screens/building/ArtifactAddonSelector.h"
@@ -48,6 +49,17 @@
 
 namespace Tarvish::Testing {
 namespace {
+
+/// Whether a model of that name is among those of the structure or of its parts.
+bool ShowsModel(const ModelComponent& models, std::string_view name) {
+    for (int index = 0; index < models.Count(); ++index)
+        if (const auto* model = dynamic_cast<const ModelComponent::Model*>(&models.Item(index));
+            model && Strings::Contains(model->ModelPath, name))
+            return true;
+    for (int child = 0; child < models.ChildCount(); ++child)
+        if (ShowsModel(models.GetChild(child), name)) return true;
+    return false;
+}
 
 using StructureSteps::AwaitBuilt;
 using StructureSteps::Standing;
@@ -142,8 +154,19 @@ JOURNEY(building) {
     // Two tiles wide and three deep, on a stone floor.
     const std::string options = "RecipeSelectorGroup/Content/Detail/BuildCheat/Body/View/";
     player.Expect(player.Read(options + "Option_0/Choice") == "3", "the sizes to start at the house's own");
+    const auto pictured = [&](std::string_view model) {
+        const Node* viewer = player.Find(options + "Preview/Model");
+        const ModelComponent* models = viewer ? viewer->Get<UIModelViewer>()->ArtifactModels() : nullptr;
+        return viewer && viewer->IsActive() && models && ShowsModel(*models, model);
+    };
+    player.WaitUntil("the house pictured over its description", [&] { return pictured("tile_plank"); });
     player.Click(options + "Option_0/Choice/Left");
+    // The picture stands over the rows: the list is pushed up to reach the floor's.
+    const Vector2 from = Player::CenterOf(*player.Find(options + "Option_1/Name"));
+    player.Drag(from, from + Vector2(0, 260), 0.3);
+    player.Wait(0.8);
     player.Click(options + "Option_2/Choice/Right");
+    player.WaitUntil("the picture to take the stone floor", [&] { return pictured("tile_stone"); });
     player.Look("panel_chosen");
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
 
