@@ -150,7 +150,8 @@ def models():
 
 def icon_pictures():
     """The shape that pictures each blueprint with no single model of its own, by its icon: a modular building put
-    together from the looks it starts with, a road laid on the ground, a defence of several meshes whole."""
+    together from the looks it starts with, a road laid on the ground, a defence of several meshes whole, a door that
+    is part of the wall."""
     from structures import bake_defence as defence
 
     blueprints = json.loads((Path(__file__).resolve().parents[1] / "tables/building/blueprints.json").read_text())
@@ -165,6 +166,10 @@ def icon_pictures():
     catapult += moved(defence.arm(), np.add(defence.AXLE, (0, 30, 0)), defence._tilt(defence.REST_DEGREES))
     pictures["icon_structure_catapult"] = catapult + moved(defence.crate() + defence.stones(5), (100, 30, 100))
     pictures["icon_structure_defence_tower"] = defence.tower()
+    # The doors that the wall makes itself: its own door, and the gap left by no wall at all between two posts.
+    pictures["icon_item_door_01_none"] = p.wall("wood", p.DOOR_OPENING)
+    posts = [face for z in (-100, 100) for face in moved(p.pillar("wood", "a"), (0, 0, z))]
+    pictures["icon_item_doorway_01"] = moved(p.tile("plank"), (30, 0, 0), np.eye(3) * (0.3, 1, 1)) + posts
     return pictures
 
 

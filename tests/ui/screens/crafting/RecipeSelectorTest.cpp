@@ -2,6 +2,7 @@
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "core/text/LocalizeUtil.h"
+#include "data/items/Prototypes.h"
 #include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
 #include "engine/render/Texture.h"
@@ -87,9 +88,29 @@ TEST(RecipeSelector, TheListDrawsARecipesItemDyedAsTheBagDoes) {
     selector.ForceClose();
 }
 
-// Every structure of the build panel is pictured in its own colours, as its model shows it: a house that is put
-// together from floor, walls and roof has no model of its own, and once fell back to the plain white glyph of its
-// kind (a house, a columned hall).
+/// Whether the atlas picture of that name is drawn in colours of its own, not a glyph, which is white throughout and
+/// only tinted where it is drawn.
+bool PicturedInColour(UISpriteManager& sprites, const std::string& icon) {
+    const auto found = sprites.TryGet(icon);
+    if (!found) return false;
+    const Image& pixels = found->Atlas->Texture->Pixels();
+    const UISpriteData& sprite = *found->Data;
+    int drawn = 0, coloured = 0;
+    // The atlas counts rows from the top, the texture from the bottom.
+    const int bottom = pixels.Height() - sprite.Y - sprite.Height;
+    for (int y = bottom; y < bottom + sprite.Height; ++y)
+        for (int x = sprite.X; x < sprite.X + sprite.Width; ++x) {
+            const Color texel = pixels.Pixel(x, y);
+            if (texel.a < 0.5f) continue;
+            ++drawn;
+            coloured += std::min({texel.r, texel.g, texel.b}) < 0.85f;
+        }
+    return coloured > drawn / 4;
+}
+
+// Every structure of the build panel, and every door, window and decoration of a house's strip, is pictured in its
+// own colours, as its model shows it: a house put together from floor, walls and roof, a road, the catapult and the
+// wall's own doors have no single model, and once fell back to the plain white glyph of their kind.
 TEST(RecipeSelector, EveryStructureIsPicturedInItsOwnColoursNotAsAWhiteGlyph) {
     Yaml::Util::Loader::Load();
     StartScreens({"crafting/"});
@@ -98,25 +119,16 @@ TEST(RecipeSelector, EveryStructureIsPicturedInItsOwnColoursNotAsAWhiteGlyph) {
     int pictured = 0;
     for (const auto& [id, blueprint] : Yaml::BlueprintDict::All()) {
         if (!blueprint.icon.starts_with("icon_structure_") || blueprint.category.empty()) continue;
-        const auto found = sprites->TryGet(blueprint.icon);
-        ASSERT_TRUE(found) << id << ": " << blueprint.icon;
-        const Image& pixels = found->Atlas->Texture->Pixels();
-        const UISpriteData& sprite = *found->Data;
-        int drawn = 0, coloured = 0;
-        // The atlas counts rows from the top, the texture from the bottom.
-        const int bottom = pixels.Height() - sprite.Y - sprite.Height;
-        for (int y = bottom; y < bottom + sprite.Height; ++y)
-            for (int x = sprite.X; x < sprite.X + sprite.Width; ++x) {
-                const Color texel = pixels.Pixel(x, y);
-                if (texel.a < 0.5f) continue;
-                ++drawn;
-                // A glyph is white throughout, and tinted where it is drawn.
-                coloured += std::min({texel.r, texel.g, texel.b}) < 0.85f;
-            }
-        EXPECT_GT(coloured, drawn / 4) << id << "'s icon " << blueprint.icon << " is a plain glyph";
+        EXPECT_TRUE(PicturedInColour(*sprites, blueprint.icon)) << id << "'s icon " << blueprint.icon;
         ++pictured;
     }
     EXPECT_GT(pictured, 20);
+    for (const char* hung : {"door_01_none", "door_02_plank", "door_03_curtain", "doorway_01", "window_01_lattice",
+                             "window_02_shutter", "wall_deco_01_wreath", "wall_deco_02_torch"}) {
+        const Yaml::Prototype* item = Yaml::PrototypeYaml::GetItemPrototype(hung);
+        ASSERT_NE(item, nullptr) << hung;
+        EXPECT_TRUE(PicturedInColour(*sprites, item->Icon)) << hung << "'s icon " << item->Icon;
+    }
 }
 
 void CollectModelPaths(const ModelComponent& models, std::vector<std::string>& paths) {
