@@ -42,6 +42,8 @@
 #include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 
 #include <optional>
@@ -142,6 +144,26 @@ void ExpectReasonWholeAtTheEdge(Player& player) {
     player.Look("tent_refused_at_the_edge");
     player.Expect(low.x >= 0 && high.x <= Screen::Width() && low.y >= 0 && high.y <= Screen::Height(),
                   Concat("the reason whole on the screen, not from ", low.x, ",", low.y, " to ", high.x, ",", high.y));
+}
+
+/// A pavilion stands only outdoors: over the house's floor the grid refuses it and says what stands there.
+void ExpectNoPavilionIn(Player& player, Point2 tile, std::string_view shot) {
+    StructureSteps::OpenBlueprint(player, "주거", "정자");
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    StructureSteps::PlaceAt(player, tile);
+    player.Wait(0.3);
+    player.Look(shot);
+    player.Expect(BuildLocator::CurrentGridMinState == BuildLocator::BuildGridState::Invalid,
+                  "the pavilion refused on the house's floor");
+    player.Expect(Strings::Contains(BuildLocator::CurrentRefusal, L10N::T::_("조립식 집")),
+                  Concat("the refusal to name the house, not \"", BuildLocator::CurrentRefusal, "\""));
+    player.Click("BuildGridGroup/Buttons/Cancel");
+    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    player.Click("RecipeSelectorGroup/Title/Close");
+    player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
+    Road::CloseMenu(player);
 }
 
 JOURNEY(building) {
@@ -277,6 +299,9 @@ JOURNEY(building) {
     player.Click("RecipeSelectorGroup/Title/Close");
     player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
     Road::CloseMenu(player);
+
+    player.Step("refusing a pavilion on the house's floor");
+    ExpectNoPavilionIn(player, house.WorldTile + Point2(1, 1), "pavilion_refused");
 
     player.Step("covering the house's walls with a pattern");
     ChooseFromRing(player, house, InteractionData::Interaction::RemodelArtifact);
@@ -441,6 +466,32 @@ JOURNEY(building) {
     WalkTo(player, houseTile + Point2(1, 1));
     player.Wait(1);
     player.Look("inside_at_night");
+
+    player.Step("putting a bed in the house and taking it away again");
+    const size_t beds = Standing("bed_wood").size();
+    StructureSteps::OpenBlueprint(player, "가구", "나무 침대");
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    StructureSteps::PlaceAt(player, houseTile + Point2(0, 1));
+    player.Click("BuildGridGroup/Buttons/Confirm");
+    const Artifact& bed = AwaitBuilt(player, "bed_wood", beds);
+    const std::string bedId = bed.EntityId;
+    std::vector<Point2> bedTiles;
+    for (int x = 0; x < bed.Size.x; ++x)
+        for (int y = 0; y < bed.Size.y; ++y) bedTiles.push_back(bed.WorldTile + Point2(x, y));
+    ChooseFromRing(player, bed, InteractionData::Interaction::DestructArtifact);
+    player.WaitUntil("the bed to be taken away", [&] { return !ArtifactManager::Instance()->Find(bedId); });
+    player.Wait(0.5);
+    // The floor the bed stood on is the house's again.
+    for (const Point2 tile : bedTiles) {
+        const TileObject* object = TerrainBase::Instance()->GetTileObject(tile);
+        const Artifact* holder = object ? object->GetArtifact() : nullptr;
+        player.Expect(holder && holder->BlueprintId == "house_modular",
+                      Concat("the house on the bed's tile ", tile.x, ",", tile.y, ", not ",
+                             holder ? holder->BlueprintId : std::string("nothing")));
+    }
+    ExpectNoPavilionIn(player, bedTiles.front(), "pavilion_refused_after_the_bed");
     Road::ReturnToTitle(player);
 }
 
