@@ -1,13 +1,14 @@
 """Bakes the models of the placed structures: a mesh for each, and beside it the template that the tables' model
 names find ("Models/Prop/module/wall/wall_wood" and its variants)."""
 
+import json
 import math
 from pathlib import Path
 
 import numpy as np
 
 from modelling.gltf import Document
-from modelling.shapes import mirrored, seen_from_above
+from modelling.shapes import mirrored, moved, seen_from_above
 from modelling.skeleton import Bone, Clip, Pose, Skeleton
 from structures import pieces as p
 
@@ -145,6 +146,31 @@ def models():
     made["Prop/housing/lantern_hook"] = p.lantern_hook()
     made["Prop/facility/warp_crater"] = p.warp_crater()
     return made
+
+
+def icon_pictures():
+    """The shape that pictures each blueprint with no single model of its own, by its icon: a modular building put
+    together from the looks it starts with, a road laid on the ground, a defence of several meshes whole, a door that
+    is part of the wall."""
+    from structures import bake_defence as defence
+
+    blueprints = json.loads((Path(__file__).resolve().parents[1] / "tables/building/blueprints.json").read_text())
+    pictures = {}
+    for blueprint in blueprints.values():
+        slots = {slot["slot_id"]: slot.get("default_look_tag") for slot in blueprint.get("slots", [])}
+        if "tile" in slots and "pillar" in slots and "roof" in slots and blueprint.get("icon"):
+            pictures[blueprint["icon"]] = p.modular_picture(slots, walls="wall" in slots)
+    for look in p.ROAD_SHADES:
+        pictures[f"icon_structure_road_{look}"] = p.road_picture(look)
+    catapult = defence.base() + moved(defence.body(), (0, 30, 0))
+    catapult += moved(defence.arm(), np.add(defence.AXLE, (0, 30, 0)), defence._tilt(defence.REST_DEGREES))
+    pictures["icon_structure_catapult"] = catapult + moved(defence.crate() + defence.stones(5), (100, 30, 100))
+    pictures["icon_structure_defence_tower"] = defence.tower()
+    # The doors that the wall makes itself: its own door, and the gap left by no wall at all between two posts.
+    pictures["icon_item_door_01_none"] = p.wall("wood", p.DOOR_OPENING)
+    posts = [face for z in (-100, 100) for face in moved(p.pillar("wood", "a"), (0, 0, z))]
+    pictures["icon_item_doorway_01"] = moved(p.tile("plank"), (30, 0, 0), np.eye(3) * (0.3, 1, 1)) + posts
+    return pictures
 
 
 def _turn(degrees):

@@ -847,6 +847,58 @@ def cottage_preview():
     return cottage() + [face for side in _SIDES for face in cottage_cover(side)]
 
 
+def modular_picture(looks, walls):
+    """A 2 x 2 building put together from its modules in the given looks (tile, pillar, wall, roof), as the build panel
+    pictures a blueprint that has no model of its own: with walls a house with its door and a window in front, without
+    them a pavilion on its posts."""
+    shape = []
+    for x in (-100, 100):
+        for z in (-100, 100):
+            shape += moved(tile(looks["tile"]), (x, 0, z))
+    for x in (-200, 200):
+        for z in (-200, 200):
+            shape += moved(pillar(looks["pillar"], "a"), (x, 0, z))
+    if walls:
+        openings = {"front": (WINDOW_OPENING, DOOR_OPENING), "left": (WINDOW_OPENING, None), "back": (None, None),
+                    "right": (None, None)}
+        for side, pair in openings.items():
+            shape += _side_wall(side, pair, look=looks["wall"])
+    return shape + _gable_roof(looks["roof"])
+
+
+#: The shades of each road's surface on the ground, from dark to light.
+ROAD_SHADES = {"dirt": "7d5d3c 9c7a4e b6945f c9aa74", "stone": "85837a a7a498 c4c0b0 e0dbc8",
+               "plank": "77502f a0723f bd9055 d8b074", "brick": "8f4f3a ad5f42 c67c54 dba070"}
+
+
+def road_picture(look):
+    """A short stretch of road over two tiles, as the build panel pictures a road: dirt in daubs, stones and bricks
+    laid in courses, planks across its way."""
+    shades = [paint(colour) for colour in ROAD_SHADES[look].split()]
+    shape = box((0, 2, 0), (400, 4, 200), shades[0].shaded(0.85))
+    if look == "dirt":
+        for index in range(14):
+            x, z = -170 + (index * 53) % 340, -70 + (index * 37) % 140
+            shape += box((x, 5, z), (44 + 9 * (index % 3), 4, 30 + 7 * (index % 4)), shades[1 + index % 3])
+        return shape
+    if look == "plank":
+        for index in range(9):
+            shape += box((-176 + index * 44, 6, 0), (40, 8, 196), shades[1 + index % 3])
+        return shape
+    long, rows = (64, 4) if look == "brick" else (92, 3)
+    across = 196 / rows
+    for row in range(rows):
+        shift = long / 2 * (row % 2)
+        x = -200 - shift
+        while x < 200:
+            start, end = max(x, -198), min(x + long, 198)
+            if end - start > 8:
+                shape += box(((start + end) / 2, 6, -98 + across * (row + 0.5)), (end - start - 6, 8, across - 6),
+                             shades[1 + (row + int(x)) % 3])
+            x += long
+    return shape
+
+
 def lantern_hook():
     """A lantern on a bracket beside the door, lit."""
     shape = box((0, 190, -12), (6, 6, 30), IRON) + tube(((0, 186, -26, 2), (0, 176, -26, 2)), IRON)

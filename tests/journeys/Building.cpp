@@ -29,6 +29,7 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/ArtifactAddonController.h"
 #include "ui/screens/building/ArtifactAddonSelector.h"
@@ -41,6 +42,8 @@
 #include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 
 #include <optional>
@@ -48,6 +51,17 @@
 
 namespace Tarvish::Testing {
 namespace {
+
+/// Whether a model of that name is among those of the structure or of its parts.
+bool ShowsModel(const ModelComponent& models, std::string_view name) {
+    for (int index = 0; index < models.Count(); ++index)
+        if (const auto* model = dynamic_cast<const ModelComponent::Model*>(&models.Item(index));
+            model && Strings::Contains(model->ModelPath, name))
+            return true;
+    for (int child = 0; child < models.ChildCount(); ++child)
+        if (ShowsModel(models.GetChild(child), name)) return true;
+    return false;
+}
 
 using StructureSteps::AwaitBuilt;
 using StructureSteps::Standing;
@@ -132,6 +146,26 @@ void ExpectReasonWholeAtTheEdge(Player& player) {
                   Concat("the reason whole on the screen, not from ", low.x, ",", low.y, " to ", high.x, ",", high.y));
 }
 
+/// A pavilion stands only outdoors: over the house's floor the grid refuses it and says what stands there.
+void ExpectNoPavilionIn(Player& player, Point2 tile, std::string_view shot) {
+    StructureSteps::OpenBlueprint(player, "주거", "정자");
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    StructureSteps::PlaceAt(player, tile);
+    player.Wait(0.3);
+    player.Look(shot);
+    player.Expect(BuildLocator::CurrentGridMinState == BuildLocator::BuildGridState::Invalid,
+                  "the pavilion refused on the house's floor");
+    player.Expect(Strings::Contains(BuildLocator::CurrentRefusal, L10N::T::_("조립식 집")),
+                  Concat("the refusal to name the house, not \"", BuildLocator::CurrentRefusal, "\""));
+    player.Click("BuildGridGroup/Buttons/Cancel");
+    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    player.Click("RecipeSelectorGroup/Title/Close");
+    player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
+    Road::CloseMenu(player);
+}
+
 JOURNEY(building) {
     Road::ReachIsland(player);
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
@@ -142,8 +176,19 @@ JOURNEY(building) {
     // Two tiles wide and three deep, on a stone floor.
     const std::string options = "RecipeSelectorGroup/Content/Detail/BuildCheat/Body/View/";
     player.Expect(player.Read(options + "Option_0/Choice") == "3", "the sizes to start at the house's own");
+    const auto pictured = [&](std::string_view model) {
+        const Node* viewer = player.Find(options + "Preview/Model");
+        const ModelComponent* models = viewer ? viewer->Get<UIModelViewer>()->ArtifactModels() : nullptr;
+        return viewer && viewer->IsActive() && models && ShowsModel(*models, model);
+    };
+    player.WaitUntil("the house pictured over its description", [&] { return pictured("tile_plank"); });
     player.Click(options + "Option_0/Choice/Left");
+    // The picture stands over the rows: the list is pushed up to reach the floor's.
+    const Vector2 from = Player::CenterOf(*player.Find(options + "Option_1/Name"));
+    player.Drag(from, from + Vector2(0, 260), 0.3);
+    player.Wait(0.8);
     player.Click(options + "Option_2/Choice/Right");
+    player.WaitUntil("the picture to take the stone floor", [&] { return pictured("tile_stone"); });
     player.Look("panel_chosen");
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
 
@@ -254,6 +299,9 @@ JOURNEY(building) {
     player.Click("RecipeSelectorGroup/Title/Close");
     player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
     Road::CloseMenu(player);
+
+    player.Step("refusing a pavilion on the house's floor");
+    ExpectNoPavilionIn(player, house.WorldTile + Point2(1, 1), "pavilion_refused");
 
     player.Step("covering the house's walls with a pattern");
     ChooseFromRing(player, house, InteractionData::Interaction::RemodelArtifact);
@@ -418,6 +466,32 @@ JOURNEY(building) {
     WalkTo(player, houseTile + Point2(1, 1));
     player.Wait(1);
     player.Look("inside_at_night");
+
+    player.Step("putting a bed in the house and taking it away again");
+    const size_t beds = Standing("bed_wood").size();
+    StructureSteps::OpenBlueprint(player, "가구", "나무 침대");
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    StructureSteps::PlaceAt(player, houseTile + Point2(0, 1));
+    player.Click("BuildGridGroup/Buttons/Confirm");
+    const Artifact& bed = AwaitBuilt(player, "bed_wood", beds);
+    const std::string bedId = bed.EntityId;
+    std::vector<Point2> bedTiles;
+    for (int x = 0; x < bed.Size.x; ++x)
+        for (int y = 0; y < bed.Size.y; ++y) bedTiles.push_back(bed.WorldTile + Point2(x, y));
+    ChooseFromRing(player, bed, InteractionData::Interaction::DestructArtifact);
+    player.WaitUntil("the bed to be taken away", [&] { return !ArtifactManager::Instance()->Find(bedId); });
+    player.Wait(0.5);
+    // The floor the bed stood on is the house's again.
+    for (const Point2 tile : bedTiles) {
+        const TileObject* object = TerrainBase::Instance()->GetTileObject(tile);
+        const Artifact* holder = object ? object->GetArtifact() : nullptr;
+        player.Expect(holder && holder->BlueprintId == "house_modular",
+                      Concat("the house on the bed's tile ", tile.x, ",", tile.y, ", not ",
+                             holder ? holder->BlueprintId : std::string("nothing")));
+    }
+    ExpectNoPavilionIn(player, bedTiles.front(), "pavilion_refused_after_the_bed");
     Road::ReturnToTitle(player);
 }
 

@@ -71,7 +71,8 @@ def icon_models():
     prototypes = _table("item/prototype_data.json")
     wanted = {}
     for blueprint in _table("building/blueprints.json").values():
-        model = models.get(blueprint.get("default_look", ""))
+        # A house whose model is only its floor and posts is pictured whole, walls and roof on.
+        model = models.get(blueprint.get("preview", "")) or models.get(blueprint.get("default_look", ""))
         if blueprint.get("icon", "").startswith(OWN_ICONS) and model:
             wanted.setdefault(blueprint["icon"], f"{model['path']}/{model['file_names'][0]}")
     for model in models.values():
@@ -86,9 +87,11 @@ def load(skip):
     from structures import bake_structures
 
     shapes = bake_structures.models()
+    # A modular building, a road or a defence has no single model: its picture is put together from its pieces.
+    assembled = bake_structures.icon_pictures()
     pictures = []
-    for name, path in sorted(icon_models().items()):
-        shape = shapes.get(path)
+    for name, path in sorted(({name: None for name in assembled} | icon_models()).items()):
+        shape = assembled.get(name) or shapes.get(path)
         pixels = render(shape) if shape and name not in skip else None
         if pixels is not None:
             pictures.append(Picture([name], pixels))

@@ -73,6 +73,7 @@ void ShowGodMode(Node& screen) {
 /// The recipe selector of the creative island, which shows the build panel for a blueprint.
 /// The creative island's build panel, open on a blueprint.
 void ShowBuildPanelOn(Node& screen, const std::string& blueprint) {
+    LoadModels();
     UnlockBlueprints();
     const ClusterMode wasMode = std::exchange(GameManager::ClusterMode, ClusterMode::Editable);
     auto& selector = *screen.Get<RecipeSelectorGroup>();
@@ -80,6 +81,7 @@ void ShowBuildPanelOn(Node& screen, const std::string& blueprint) {
     selector.UIBase::Open();
     selector.Open(Crafting::CategoryItem::Kind::Building, blueprint);
     GameManager::ClusterMode = wasMode;
+    AwaitModel(screen.Find("Content/Detail/BuildCheat/Body/View/Preview/Model"));
 }
 
 void ShowBuildPanel(Node& screen) {

@@ -149,7 +149,6 @@ void Give(const std::string& prototype, int count) {
 }
 
 Messages::ArtifactPreview TentPreview();
-void AwaitModel(const Node* viewer);
 
 /// A tent's building site, which already holds two of its logs; `ready` fills the rest and shows the estimate.
 void ShowBuild(Node& screen, bool ready) {
@@ -181,15 +180,6 @@ void ShowBuild(Node& screen, bool ready) {
 /// The tent as the server's estimate shows it.
 Messages::ArtifactPreview TentPreview() {
     return {.Size = {2, 2}, .Display = Yaml::BlueprintDict::GetDefaultDisplay("tent")};
-}
-
-/// Waits until the structure's models have been built from their parts.
-void AwaitModel(const Node* viewer) {
-    for (int tries = 0; tries < 100 && viewer && !viewer->Get<UIModelViewer>()->ArtifactModels(); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        Frame::Step(0.05);
-    }
-    for (int frame = 0; frame < 10; ++frame) Frame::Step(0.1);
 }
 
 void ShowTentPreview(Node& popup) {

@@ -9,6 +9,10 @@
 #include "net/Connections.h"
 #include "net/messages/crafting/Recipes.h"
 #include "ui/framework/preview/UIModelRenderBuilder.h"
+#include "ui/framework/preview/UIModelViewer.h"
+
+#include <chrono>
+#include <thread>
 
 namespace Tarvish::Gallery {
 
@@ -20,6 +24,14 @@ void LoadModels() {
     assets->PrecacheAssets();
     while (!assets->IsPrecachedAssetsReady() && assets->CurrentStatus() != AssetBundleManager::Status::Failed)
         Frame::Step(0);
+}
+
+void AwaitModel(const Node* viewer) {
+    for (int tries = 0; tries < 100 && viewer && !viewer->Get<UIModelViewer>()->ArtifactModels(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Frame::Step(0.05);
+    }
+    for (int frame = 0; frame < 10; ++frame) Frame::Step(0.1);
 }
 
 void UnlockBlueprints() {

@@ -9,6 +9,8 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
+#include "ui/framework/popups/preview/ModelPreviewPopup.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/building/BuildGridGroupBase.h"
@@ -19,8 +21,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(RecipeBuildCheatWidget, _titleLabel, _descriptionWidget, _descriptionLabel, _scrollView, _cheatOptions,
-                 _nextButton, _statueButton);
+DEFINE_COMPONENT(RecipeBuildCheatWidget, _titleLabel, _descriptionWidget, _descriptionLabel, _previewWidget,
+                 _previewModel, _scrollView, _cheatOptions, _nextButton, _statueButton);
 
 namespace {
 
@@ -101,7 +103,17 @@ void RecipeBuildCheatWidget::Show(const Building::Blueprint& blueprint) {
     }
     _cheatOptions.EndLoad();
 
+    // Each choice shows at once in the picture.
+    for (Node* row : _cheatOptions) {
+        auto* toggle = row->GetInChildren<ToggleWidget>(Inactive::Include);
+        if (toggle && _heardToggles.insert(toggle).second)
+            toggle->Stepped.Add(this, [this](const std::string&) { RefreshPreview(); });
+    }
+    RefreshPreview();
+
     _scrollView->Widgets.clear();
+    if (_previewWidget && _previewWidget->GetNode()->IsActiveSelf())
+        _scrollView->Widgets.emplace_back(_previewWidget.Get());
     _scrollView->Widgets.emplace_back(_descriptionWidget.Get());
     for (Node* row : _cheatOptions) _scrollView->Widgets.emplace_back(row->Get<UIWidget>());
     _scrollView->ResetPosition();
@@ -125,28 +137,48 @@ int RecipeBuildCheatWidget::ToggleIndex(int row) const {
     return toggle ? toggle->Index() : 0;
 }
 
-void RecipeBuildCheatWidget::BuildClicked() {
-    if (!_blueprint) return;
+RecipeBuildCheatWidget::Choice RecipeBuildCheatWidget::Chosen() const {
     const Building::Blueprint& blueprint = *_blueprint;
-    Point2 size = blueprint.Size;
+    Choice choice{.Size = blueprint.Size};
     int row = 0;
     if (blueprint.IsSizeVariable) {
-        size = {ToggleIndex(0) + 1, ToggleIndex(1) + 1};
+        choice.Size = {ToggleIndex(0) + 1, ToggleIndex(1) + 1};
         row = 2;
     }
-    std::vector<std::string> looks;
     for (const auto& slot : blueprint.Slots) {
         if (!slot.HasLook()) continue;
         const int index = OffersChoice(slot) ? ToggleIndex(row++) : 0;
         const auto look = std::next(slot.Looks->begin(), std::min<int>(index, int(slot.Looks->size()) - 1));
-        looks.push_back(Concat(slot.Id, ":", look->first));
+        choice.Looks.push_back(Concat(slot.Id, ":", look->first));
+        choice.Models[slot.Id] = look->second.model_key;
     }
+    return choice;
+}
+
+void RecipeBuildCheatWidget::RefreshPreview() {
+    if (!_previewWidget || !_previewModel) return;
+    const bool shown = _blueprint && !_blueprint->IsNatural;
+    _previewWidget->GetNode()->SetActive(shown);
+    if (!shown) return;
+    const Choice choice = Chosen();
+    _preview = {.Size = choice.Size, .IsModular = _blueprint->IsModular};
+    _preview.Display = Yaml::BlueprintDict::GetDefaultDisplay(_blueprint->Id);
+    // A house with a model of its own is pictured with its walls and roof on, as the panel's icon shows it.
+    if (!_blueprint->Preview.empty()) _preview.Display.Parts["common"] = _blueprint->Preview;
+    for (const auto& [slot, model] : choice.Models) _preview.Display.Parts[slot] = model;
+    ModelPreviewPopup::ShowArtifact(*_previewModel, _preview);
+}
+
+void RecipeBuildCheatWidget::BuildClicked() {
+    if (!_blueprint) return;
+    const Building::Blueprint& blueprint = *_blueprint;
+    Choice choice = Chosen();
     if (auto* menu = UIManager::FindScript<MenuListGroupBase>())
         menu->SetLastOpenUri(blueprint.Icon, LastBuildCheatUri);
     _lastCheatArguments.Blueprint = &blueprint;
-    _lastCheatArguments.Looks = looks;
-    _lastCheatArguments.Size = size;
-    OpenBuildGrid(blueprint, size, std::move(looks));
+    _lastCheatArguments.Looks = choice.Looks;
+    _lastCheatArguments.Size = choice.Size;
+    OpenBuildGrid(blueprint, choice.Size, std::move(choice.Looks));
 }
 
 void RecipeBuildCheatWidget::SelectLastCheatBuildGrid() {

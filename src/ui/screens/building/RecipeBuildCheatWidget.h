@@ -6,9 +6,11 @@
 #include "core/maths/Point2.h"
 #include "core/shared/Etc.h"
 #include "engine/scene/Component.h"
+#include "net/messages/structures/Building.h"
 #include "ui/toolkit/ListObjectPool.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ class QWidgetScrollView;
 class SelectableButton;
 class ToggleWidget;
 class UILabel;
+class UIModelViewer;
 class UIWidget;
 namespace Building {
 class Blueprint;
@@ -57,6 +60,17 @@ private:
     void OnAwake() override;
     /// Null when the row template has no toggle.
     ToggleWidget* AddOption(const std::string& text, std::vector<std::string> values);
+    struct Choice {
+        Point2 Size;
+        /// Each "slot:look".
+        std::vector<std::string> Looks;
+        /// Each slot's model, by slot.
+        OrderedMap<std::string, std::string> Models;
+    };
+    /// What the option rows choose now for the shown blueprint.
+    Choice Chosen() const;
+    /// The structure as it would stand, in the sizes and looks chosen; none for a natural object.
+    void RefreshPreview();
     void BuildClicked();
     void OpenBuildGrid(const Building::Blueprint& blueprint, Point2 size, std::vector<std::string> looks);
     int ToggleIndex(int row) const;
@@ -64,6 +78,11 @@ private:
     Link<UILabel> _titleLabel;
     Link<UIWidget> _descriptionWidget;
     Link<UILabel> _descriptionLabel;
+    /// The picture of the structure over the description, turned as the island shows it.
+    Link<UIWidget> _previewWidget;
+    Link<UIModelViewer> _previewModel;
+    /// What the viewer draws: it reads it while it builds the model.
+    Messages::ArtifactPreview _preview;
     Link<QWidgetScrollView> _scrollView;
     /// Each row: a key-value label and an option toggle.
     ListObjectPool<> _cheatOptions;
@@ -73,6 +92,8 @@ private:
 
     const Building::Blueprint* _blueprint = nullptr;
     CheatArguments _lastCheatArguments;
+    /// The pooled rows' toggles that redraw the picture on a change.
+    std::set<const ToggleWidget*> _heardToggles;
     bool _isSetUp = false;
 };
 

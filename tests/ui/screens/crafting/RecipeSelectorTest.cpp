@@ -1,23 +1,39 @@
+#include "actors/structures/model/ModelComponent.h"
+#include "app/GameManager.h"
+#include "app/assets/AssetBundleManager.h"
 #include "core/text/LocalizeUtil.h"
+#include "data/items/Prototypes.h"
+#include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/templates/Templates.h"
+#include "logic/building/Blueprint.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeContainer.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "net/Connections.h"
 #include "net/messages/crafting/Recipes.h"
 #include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UICursorChangable.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
+#include "ui/screens/settings/controls/ToggleWidget.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISpriteManager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace Tarvish::Testing {
 namespace {
@@ -69,6 +85,122 @@ TEST(RecipeSelector, TheListDrawsARecipesItemDyedAsTheBagDoes) {
     }
     // Every shown item of the tables is a mask that its prototype dyes.
     EXPECT_GT(dyed, 0);
+    selector.ForceClose();
+}
+
+/// Whether the atlas picture of that name is drawn in colours of its own, not a glyph, which is white throughout and
+/// only tinted where it is drawn.
+bool PicturedInColour(UISpriteManager& sprites, const std::string& icon) {
+    const auto found = sprites.TryGet(icon);
+    if (!found) return false;
+    const Image& pixels = found->Atlas->Texture->Pixels();
+    const UISpriteData& sprite = *found->Data;
+    int drawn = 0, coloured = 0;
+    // The atlas counts rows from the top, the texture from the bottom.
+    const int bottom = pixels.Height() - sprite.Y - sprite.Height;
+    for (int y = bottom; y < bottom + sprite.Height; ++y)
+        for (int x = sprite.X; x < sprite.X + sprite.Width; ++x) {
+            const Color texel = pixels.Pixel(x, y);
+            if (texel.a < 0.5f) continue;
+            ++drawn;
+            coloured += std::min({texel.r, texel.g, texel.b}) < 0.85f;
+        }
+    return coloured > drawn / 4;
+}
+
+// Every structure of the build panel, and every door, window and decoration of a house's strip, is pictured in its
+// own colours, as its model shows it: a house put together from floor, walls and roof, a road, the catapult and the
+// wall's own doors have no single model, and once fell back to the plain white glyph of their kind.
+TEST(RecipeSelector, EveryStructureIsPicturedInItsOwnColoursNotAsAWhiteGlyph) {
+    Yaml::Util::Loader::Load();
+    StartScreens({"crafting/"});
+    UISpriteManager* sprites = UISpriteManager::Instance();
+    ASSERT_NE(sprites, nullptr);
+    int pictured = 0;
+    for (const auto& [id, blueprint] : Yaml::BlueprintDict::All()) {
+        if (!blueprint.icon.starts_with("icon_structure_") || blueprint.category.empty()) continue;
+        EXPECT_TRUE(PicturedInColour(*sprites, blueprint.icon)) << id << "'s icon " << blueprint.icon;
+        ++pictured;
+    }
+    EXPECT_GT(pictured, 20);
+    for (const char* hung : {"door_01_none", "door_02_plank", "door_03_curtain", "doorway_01", "window_01_lattice",
+                             "window_02_shutter", "wall_deco_01_wreath", "wall_deco_02_torch"}) {
+        const Yaml::Prototype* item = Yaml::PrototypeYaml::GetItemPrototype(hung);
+        ASSERT_NE(item, nullptr) << hung;
+        EXPECT_TRUE(PicturedInColour(*sprites, item->Icon)) << hung << "'s icon " << item->Icon;
+    }
+}
+
+void CollectModelPaths(const ModelComponent& models, std::vector<std::string>& paths) {
+    for (int index = 0; index < models.Count(); ++index)
+        if (const auto* model = dynamic_cast<const ModelComponent::Model*>(&models.Item(index)))
+            paths.push_back(model->ModelPath);
+    for (int index = 0; index < models.ChildCount(); ++index) CollectModelPaths(models.GetChild(index), paths);
+}
+
+/// The models that the viewer shows once it has built them from their parts.
+std::string ShownModels(const UIModelViewer& viewer) {
+    for (int tries = 0; tries < 100 && !viewer.ArtifactModels(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        RunFrames(1);
+    }
+    if (!viewer.ArtifactModels()) return "nothing";
+    std::vector<std::string> paths;
+    CollectModelPaths(*viewer.ArtifactModels(), paths);
+    std::string joined;
+    for (const std::string& path : paths) joined += path + " ";
+    return joined;
+}
+
+// The creative island's build panel pictures the structure over its description, in the size and looks chosen on
+// its rows, and again at each change; a natural object has no picture. Offline, where no server estimates a
+// building, the panel once showed a blueprint's name and words only.
+TEST(RecipeSelector, TheCreativeBuildPanelPicturesTheStructureInTheLooksChosen) {
+    Display window;
+    Yaml::Util::Loader::Load();
+    Templates::Instantiate("ui/model_stages");
+    AssetBundleManager::Instance()->Initialize();
+    StartScreens({"crafting/", "building/", "settings/", "popups/", "messagebox/"});
+    RunFrames(2);
+    Messages::ArtifactBlueprints unlocked;
+    RecipeSystem::Instance()->RecipeContainer().EnumerateBlueprints(
+        [&](Building::Blueprint& blueprint) { unlocked.Ids.push_back(blueprint.Id); });
+    Connections::Frontend().Handle(unlocked);
+    const ClusterMode wasMode = std::exchange(GameManager::ClusterMode, ClusterMode::Editable);
+    auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
+    selector.UIBase::Open();
+    selector.Open(Crafting::CategoryItem::Kind::Building, "house_modular");
+    GameManager::ClusterMode = wasMode;
+    RunFrames(3);
+
+    Node* panel = selector.GetNode()->Find("Content/Detail/BuildCheat");
+    ASSERT_NE(panel, nullptr);
+    Node* picture = panel->Find("Body/View/Preview");
+    ASSERT_NE(picture, nullptr) << "the panel has no picture";
+    EXPECT_TRUE(picture->IsActive());
+    const auto& viewer = *picture->GetInChildren<UIModelViewer>(Inactive::Include);
+    const std::string first = ShownModels(viewer);
+    EXPECT_THAT(first, testing::HasSubstr("wall_wood")) << first;
+    EXPECT_THAT(first, testing::HasSubstr("roof_leaf")) << first;
+
+    // The rows: width, depth, floor, pillars, walls, roof.
+    std::vector<ToggleWidget*> rows;
+    for (auto* toggle : panel->GetAllInChildren<ToggleWidget>())
+        if (toggle->GetNode()->IsActive()) rows.push_back(toggle);
+    ASSERT_EQ(rows.size(), 6u);
+    rows[4]->MoveIndex(1);
+    std::string stone = ShownModels(viewer);
+    for (int tries = 0; tries < 100 && stone.find("wall_stone") == std::string::npos; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        RunFrames(1);
+        stone = ShownModels(viewer);
+    }
+    EXPECT_THAT(stone, testing::HasSubstr("wall_stone")) << stone;
+    EXPECT_THAT(stone, testing::Not(testing::HasSubstr("wall_wood"))) << stone;
+
+    selector.Open(Crafting::CategoryItem::Kind::Building, "natural_10004");
+    RunFrames(2);
+    EXPECT_FALSE(picture->IsActive()) << "a tree is planted, not built";
     selector.ForceClose();
 }
 

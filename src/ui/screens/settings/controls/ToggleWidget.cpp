@@ -32,10 +32,9 @@ void ToggleWidget::MoveIndex(int offset) {
     const int count = static_cast<int>(_options.size());
     // A copy, since the change may rebuild the page and give this control other options.
     const std::string option = _options[((Index() + offset) % count + count) % count];
-    if (Parent)
-        ValueChanged.Raise(option);
-    else
-        Text->SetText(option);
+    if (Parent) return ValueChanged.Raise(option);
+    Text->SetText(option);
+    Stepped.Raise(option);
 }
 
 void ToggleWidget::OnLocalize(SettingType type) {

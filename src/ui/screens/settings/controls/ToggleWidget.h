@@ -22,6 +22,8 @@ class ToggleWidget : public Component {
 public:
     /// Raised only in a row.
     Event<const std::string&> ValueChanged;
+    /// Raised only by itself, once it shows the option stepped to.
+    Event<const std::string&> Stepped;
     Link<UILabel> Text;
     Link<Selectable> Left;
     Link<Selectable> Right;
