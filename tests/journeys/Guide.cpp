@@ -188,10 +188,8 @@ Rect HandCover(Player& player) {
 }
 
 /// The hand points at a control, at it or at its edge, and leaves every word of the control's screen to be read:
-/// its own and those of its neighbours, and, unless the control stands among others on every side, the controls
-/// beside it.
-void ExpectHandClearOfWords(Player& player, std::string_view what, const std::function<Node*()>& find,
-                            bool besideControls = true) {
+/// its own and those of its neighbours, and the controls beside it.
+void ExpectHandClearOfWords(Player& player, std::string_view what, const std::function<Node*()>& find) {
     const auto box = [&](const Node& node) {
         const Vector2 one = Player::PointOn(node, Vector2(0)), other = Player::PointOn(node, Vector2(1));
         return Rect::FromCorners(glm::min(one, other) - HandReach, glm::max(one, other) + HandReach);
@@ -222,35 +220,22 @@ void ExpectHandClearOfWords(Player& player, std::string_view what, const std::fu
     }
     // Nor does it lie over a control beside it, but for its rim: an icon is read as a word is.
     Node* aim = find();
-    if (besideControls)
-        for (const Selectable* control : panel->GetNode()->GetAllInChildren<Selectable>()) {
-            Node* other = control->GetNode();
-            if (other->IsUnder(aim) || aim->IsUnder(other) || !other->Get<UIWidget>()) continue;
-            // One that holds it, as a folding header does its rows, is not beside it.
-            const Vector2 low = Player::PointOn(*other, Vector2(0)), high = Player::PointOn(*other, Vector2(1));
-            if (Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Contains(Player::CenterOf(*aim))) continue;
-            const Vector2 one = Player::PointOn(*other, Vector2(0.1f)), two = Player::PointOn(*other, Vector2(0.9f));
-            player.Expect(!hand.Overlaps(Rect::FromCorners(glm::min(one, two), glm::max(one, two))),
-                          Concat(other->Path(), " beside ", what, " left uncovered by the hand"));
-        }
+    for (const Selectable* control : panel->GetNode()->GetAllInChildren<Selectable>()) {
+        Node* other = control->GetNode();
+        if (other->IsUnder(aim) || aim->IsUnder(other) || !other->Get<UIWidget>()) continue;
+        // One that holds it, as a folding header does its rows, is not beside it.
+        const Vector2 low = Player::PointOn(*other, Vector2(0)), high = Player::PointOn(*other, Vector2(1));
+        if (Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Contains(Player::CenterOf(*aim))) continue;
+        const Vector2 one = Player::PointOn(*other, Vector2(0.1f)), two = Player::PointOn(*other, Vector2(0.9f));
+        player.Expect(!hand.Overlaps(Rect::FromCorners(glm::min(one, two), glm::max(one, two))),
+                      Concat(other->Path(), " beside ", what, " left uncovered by the hand"));
+    }
 }
 
-/// The hand points up at the lower edge of a menu entry and leaves its word uncovered.
+/// The hand points at a menu entry, up at its lower edge where the entry under it leaves room, and leaves its word and
+/// the entries beside it, their icons too, uncovered.
 void ExpectHandUnderEntry(Player& player, std::string_view entry) {
-    player.WaitUntil(Concat("the hand to point up at ", entry), [&] {
-        const Node* hand = player.Find("Pointer/Hand");
-        const Node* aim = player.Find(entry);
-        return hand && hand->IsActive() && aim &&
-               glm::distance(Player::CenterOf(*hand), Player::PointOn(*aim, Vector2(0.5f, 0))) <= HandReach;
-    });
-    const Node* finger = player.Find("Pointer/Hand/Finger");
-    const auto* word = player.Find(entry)->GetInChildren<UILabel>();
-    player.Expect(finger && word, Concat("the hand and the word of ", entry));
-    const Vector2 one = Player::PointOn(*finger, Vector2(0.2f)), other = Player::PointOn(*finger, Vector2(0.8f));
-    const Rect hand = Rect::FromCorners(glm::min(one, other), glm::max(one, other));
-    const Vector2 middle = Player::CenterOf(*word->GetNode()), half = word->PrintedSize() / 2.0f;
-    player.Expect(!hand.Overlaps(Rect::FromCorners(middle - half, middle + half)),
-                  Concat("the word of ", entry, " to be left uncovered by the hand"));
+    ExpectHandClearOfWords(player, entry, [&player, entry] { return player.Find(entry); });
 }
 
 int ShownMetres(Player& player) {
@@ -625,8 +610,8 @@ void GreetWithAnEmoticon(Player& player) {
         player.Press(KeyCode::T);
     }
     const auto smile = [&] { return row()->IsEmotionSelectorVisible() ? row()->FindEmoticonWidget("smile") : nullptr; };
-    // The smile stands among the other emoticons, by the edge of the screen: the hand lies over a neighbour.
-    ExpectHandClearOfWords(player, "the smile", smile, false);
+    // The smile stands among the other emoticons, by the edge of the screen: a smaller hand finds a gap between them.
+    ExpectHandClearOfWords(player, "the smile", smile);
     player.Look("hand_on_smile");
     player.ClickAt(Player::CenterOf(*smile()));
     player.WaitUntil("the greeting to be done", [] { return CurrentEvent() != "offline_greet"; }, 20);
@@ -821,9 +806,29 @@ JOURNEY(guide_creative) {
     player.Look("market_card");
     HearOut(player);
     ExpectHandOverMenuButton(player);
+    if (player.IsMobile()) {
+        // Crafting, opened last, has left its quick button beside the menu button: upright the hand finds room still.
+        player.WaitFor("MenuListGroup/QuickArea/Quick/Repeat");
+        ExpectHandBesideTheUprightMenuButton(player);
+    }
     player.Click("MenuButton");
     ExpectHandUnderEntry(player, "WarpShop");
     player.Look("hand_on_market");
+    // Another entry's popup shades the menu: the hand at the entry behind the shade goes until it closes.
+    player.Click("Connect");
+    player.WaitFor("GenericSelector/Footer/Confirm");
+    player.WaitUntil("the hand gone from behind the island list's shade", [&] {
+        const Node* hand = player.Find("Pointer/Hand");
+        return !hand || !hand->IsActive();
+    });
+    player.Look("hand_behind_shade");
+    if (player.IsMobile())
+        player.ClickAt({Screen::Width() * 0.5f, Screen::Height() * 0.04f});
+    else
+        player.Press(KeyCode::Escape);
+    player.WaitUntilGone("GenericSelector/Footer/Confirm");
+    if (!player.Find("WarpShop")) player.Click("MenuButton");
+    ExpectHandUnderEntry(player, "WarpShop");
     player.Click("WarpShop");
     player.WaitUntil("the guide to reach its end", [] { return CurrentEvent() != "editable_market"; }, 20);
     player.Wait(1);
