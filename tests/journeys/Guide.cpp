@@ -658,6 +658,23 @@ void ExpectTalkClearOfTheBuildButtons(Player& player) {
     for (const std::string_view button : {"Next", "Statue"})
         player.Expect(!box("DialogueGroup/Main").Overlaps(box(Concat(buttons, "/", button))),
                       Concat("the talk clear of the panel's ", button, " button"));
+    // Placed while K still talks: the placing's buttons, by the spot where the player stands, and their keys stay
+    // clear of the talk. Cancelled, the panel comes back.
+    player.Click(Concat(buttons, "/Next"));
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    player.Expect(player.Find("DialogueGroup/Main") != nullptr, "K still talking as the house is placed");
+    player.Look("talk_over_placing");
+    for (const UIWidget* part : player.WaitFor("BuildGridGroup/Buttons").GetAllInChildren<UIWidget>()) {
+        const Vector2 one = Player::PointOn(*part->GetNode(), Vector2(0)),
+                      other = Player::PointOn(*part->GetNode(), Vector2(1));
+        player.Expect(
+            !box("DialogueGroup/Main").Overlaps(Rect::FromCorners(glm::min(one, other), glm::max(one, other))),
+            Concat("the talk clear of the placing's ", part->GetNode()->Path()));
+    }
+    player.Click("BuildGridGroup/Buttons/Cancel");
+    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    player.WaitFor(Concat(buttons, "/Next"));
     // On the phone the band at the top lies over the first categories, and takes their taps: one below it.
     player.Click(Player::Label("농사"));
     player.WaitUntilGone(Concat(buttons, "/Next"));
