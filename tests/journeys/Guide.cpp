@@ -333,6 +333,12 @@ void FirstSteps(Player& player) {
     player.Click("ToDoListGroup/Tab");
     player.WaitFor(Player::Label("몸을 움직여 보자"));
     player.WaitUntilGone("ToDoListGroup/Tab");
+    // A click on the card's margin, under its to-do, lands on the card: it walks no one.
+    const Vector3 before = PlayerBehavior::LocalPlayer()->CurrentPosition();
+    player.ClickAt(Player::PointOn(player.WaitFor("ToDoListGroup/Column/Detail"), Vector2(0.5f, 0.04f)));
+    player.Wait(1);
+    player.Expect(glm::distance(before, PlayerBehavior::LocalPlayer()->CurrentPosition()) < 0.1f,
+                  "a click on the card's margin walking nowhere");
     Walk(player, KeyCode::W, 4);
     WaitForEvent(player, "offline_bag");
     player.WaitUntilGone(Player::Label("몸을 움직여 보자"));
