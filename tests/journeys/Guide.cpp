@@ -188,10 +188,8 @@ Rect HandCover(Player& player) {
 }
 
 /// The hand points at a control, at it or at its edge, and leaves every word of the control's screen to be read:
-/// its own and those of its neighbours, and, unless the control stands among others on every side, the controls
-/// beside it.
-void ExpectHandClearOfWords(Player& player, std::string_view what, const std::function<Node*()>& find,
-                            bool besideControls = true) {
+/// its own and those of its neighbours, and the controls beside it.
+void ExpectHandClearOfWords(Player& player, std::string_view what, const std::function<Node*()>& find) {
     const auto box = [&](const Node& node) {
         const Vector2 one = Player::PointOn(node, Vector2(0)), other = Player::PointOn(node, Vector2(1));
         return Rect::FromCorners(glm::min(one, other) - HandReach, glm::max(one, other) + HandReach);
@@ -222,35 +220,22 @@ void ExpectHandClearOfWords(Player& player, std::string_view what, const std::fu
     }
     // Nor does it lie over a control beside it, but for its rim: an icon is read as a word is.
     Node* aim = find();
-    if (besideControls)
-        for (const Selectable* control : panel->GetNode()->GetAllInChildren<Selectable>()) {
-            Node* other = control->GetNode();
-            if (other->IsUnder(aim) || aim->IsUnder(other) || !other->Get<UIWidget>()) continue;
-            // One that holds it, as a folding header does its rows, is not beside it.
-            const Vector2 low = Player::PointOn(*other, Vector2(0)), high = Player::PointOn(*other, Vector2(1));
-            if (Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Contains(Player::CenterOf(*aim))) continue;
-            const Vector2 one = Player::PointOn(*other, Vector2(0.1f)), two = Player::PointOn(*other, Vector2(0.9f));
-            player.Expect(!hand.Overlaps(Rect::FromCorners(glm::min(one, two), glm::max(one, two))),
-                          Concat(other->Path(), " beside ", what, " left uncovered by the hand"));
-        }
+    for (const Selectable* control : panel->GetNode()->GetAllInChildren<Selectable>()) {
+        Node* other = control->GetNode();
+        if (other->IsUnder(aim) || aim->IsUnder(other) || !other->Get<UIWidget>()) continue;
+        // One that holds it, as a folding header does its rows, is not beside it.
+        const Vector2 low = Player::PointOn(*other, Vector2(0)), high = Player::PointOn(*other, Vector2(1));
+        if (Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Contains(Player::CenterOf(*aim))) continue;
+        const Vector2 one = Player::PointOn(*other, Vector2(0.1f)), two = Player::PointOn(*other, Vector2(0.9f));
+        player.Expect(!hand.Overlaps(Rect::FromCorners(glm::min(one, two), glm::max(one, two))),
+                      Concat(other->Path(), " beside ", what, " left uncovered by the hand"));
+    }
 }
 
-/// The hand points up at the lower edge of a menu entry and leaves its word uncovered.
+/// The hand points at a menu entry, up at its lower edge where the entry under it leaves room, and leaves its word and
+/// the entries beside it, their icons too, uncovered.
 void ExpectHandUnderEntry(Player& player, std::string_view entry) {
-    player.WaitUntil(Concat("the hand to point up at ", entry), [&] {
-        const Node* hand = player.Find("Pointer/Hand");
-        const Node* aim = player.Find(entry);
-        return hand && hand->IsActive() && aim &&
-               glm::distance(Player::CenterOf(*hand), Player::PointOn(*aim, Vector2(0.5f, 0))) <= HandReach;
-    });
-    const Node* finger = player.Find("Pointer/Hand/Finger");
-    const auto* word = player.Find(entry)->GetInChildren<UILabel>();
-    player.Expect(finger && word, Concat("the hand and the word of ", entry));
-    const Vector2 one = Player::PointOn(*finger, Vector2(0.2f)), other = Player::PointOn(*finger, Vector2(0.8f));
-    const Rect hand = Rect::FromCorners(glm::min(one, other), glm::max(one, other));
-    const Vector2 middle = Player::CenterOf(*word->GetNode()), half = word->PrintedSize() / 2.0f;
-    player.Expect(!hand.Overlaps(Rect::FromCorners(middle - half, middle + half)),
-                  Concat("the word of ", entry, " to be left uncovered by the hand"));
+    ExpectHandClearOfWords(player, entry, [&player, entry] { return player.Find(entry); });
 }
 
 int ShownMetres(Player& player) {
@@ -348,6 +333,12 @@ void FirstSteps(Player& player) {
     player.Click("ToDoListGroup/Tab");
     player.WaitFor(Player::Label("몸을 움직여 보자"));
     player.WaitUntilGone("ToDoListGroup/Tab");
+    // A click on the card's margin, under its to-do, lands on the card: it walks no one.
+    const Vector3 before = PlayerBehavior::LocalPlayer()->CurrentPosition();
+    player.ClickAt(Player::PointOn(player.WaitFor("ToDoListGroup/Column/Detail"), Vector2(0.5f, 0.04f)));
+    player.Wait(1);
+    player.Expect(glm::distance(before, PlayerBehavior::LocalPlayer()->CurrentPosition()) < 0.1f,
+                  "a click on the card's margin walking nowhere");
     Walk(player, KeyCode::W, 4);
     WaitForEvent(player, "offline_bag");
     player.WaitUntilGone(Player::Label("몸을 움직여 보자"));
@@ -625,8 +616,8 @@ void GreetWithAnEmoticon(Player& player) {
         player.Press(KeyCode::T);
     }
     const auto smile = [&] { return row()->IsEmotionSelectorVisible() ? row()->FindEmoticonWidget("smile") : nullptr; };
-    // The smile stands among the other emoticons, by the edge of the screen: the hand lies over a neighbour.
-    ExpectHandClearOfWords(player, "the smile", smile, false);
+    // The smile stands among the other emoticons, by the edge of the screen: a smaller hand finds a gap between them.
+    ExpectHandClearOfWords(player, "the smile", smile);
     player.Look("hand_on_smile");
     player.ClickAt(Player::CenterOf(*smile()));
     player.WaitUntil("the greeting to be done", [] { return CurrentEvent() != "offline_greet"; }, 20);
@@ -673,6 +664,23 @@ void ExpectTalkClearOfTheBuildButtons(Player& player) {
     for (const std::string_view button : {"Next", "Statue"})
         player.Expect(!box("DialogueGroup/Main").Overlaps(box(Concat(buttons, "/", button))),
                       Concat("the talk clear of the panel's ", button, " button"));
+    // Placed while K still talks: the placing's buttons, by the spot where the player stands, and their keys stay
+    // clear of the talk. Cancelled, the panel comes back.
+    player.Click(Concat(buttons, "/Next"));
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    player.Expect(player.Find("DialogueGroup/Main") != nullptr, "K still talking as the house is placed");
+    player.Look("talk_over_placing");
+    for (const UIWidget* part : player.WaitFor("BuildGridGroup/Buttons").GetAllInChildren<UIWidget>()) {
+        const Vector2 one = Player::PointOn(*part->GetNode(), Vector2(0)),
+                      other = Player::PointOn(*part->GetNode(), Vector2(1));
+        player.Expect(
+            !box("DialogueGroup/Main").Overlaps(Rect::FromCorners(glm::min(one, other), glm::max(one, other))),
+            Concat("the talk clear of the placing's ", part->GetNode()->Path()));
+    }
+    player.Click("BuildGridGroup/Buttons/Cancel");
+    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    player.WaitFor(Concat(buttons, "/Next"));
     // On the phone the band at the top lies over the first categories, and takes their taps: one below it.
     player.Click(Player::Label("농사"));
     player.WaitUntilGone(Concat(buttons, "/Next"));
@@ -821,9 +829,29 @@ JOURNEY(guide_creative) {
     player.Look("market_card");
     HearOut(player);
     ExpectHandOverMenuButton(player);
+    if (player.IsMobile()) {
+        // Crafting, opened last, has left its quick button beside the menu button: upright the hand finds room still.
+        player.WaitFor("MenuListGroup/QuickArea/Quick/Repeat");
+        ExpectHandBesideTheUprightMenuButton(player);
+    }
     player.Click("MenuButton");
     ExpectHandUnderEntry(player, "WarpShop");
     player.Look("hand_on_market");
+    // Another entry's popup shades the menu: the hand at the entry behind the shade goes until it closes.
+    player.Click("Connect");
+    player.WaitFor("GenericSelector/Footer/Confirm");
+    player.WaitUntil("the hand gone from behind the island list's shade", [&] {
+        const Node* hand = player.Find("Pointer/Hand");
+        return !hand || !hand->IsActive();
+    });
+    player.Look("hand_behind_shade");
+    if (player.IsMobile())
+        player.ClickAt({Screen::Width() * 0.5f, Screen::Height() * 0.04f});
+    else
+        player.Press(KeyCode::Escape);
+    player.WaitUntilGone("GenericSelector/Footer/Confirm");
+    if (!player.Find("WarpShop")) player.Click("MenuButton");
+    ExpectHandUnderEntry(player, "WarpShop");
     player.Click("WarpShop");
     player.WaitUntil("the guide to reach its end", [] { return CurrentEvent() != "editable_market"; }, 20);
     player.Wait(1);

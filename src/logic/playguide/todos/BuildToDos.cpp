@@ -28,6 +28,8 @@ BlueprintToDo::BlueprintToDo(std::string id, std::string_view format) : _id(std:
 }
 
 bool BlueprintToDo::OnClicked() {
+    // Any structure will do: there is no one blueprint to open, and the row shows its hint instead.
+    if (_id.empty()) return false;
     RecipeSelectorGroup::OpenRecipeOrLearnableUI(RecipeSelectorGroup::RecipeType::Building, _id);
     return true;
 }

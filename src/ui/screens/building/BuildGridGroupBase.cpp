@@ -115,6 +115,13 @@ BuildGridGroupBase* BuildGridGroupBase::Find() {
     return UIManager::FindScript<BuildGridGroupBase>();
 }
 
+const Node* BuildGridGroupBase::ShownButtons() {
+    const BuildGridGroupBase* grid = Find();
+    if (!grid || !grid->IsOpened() || !grid->IsVisible() || !grid->_buttonContainer) return nullptr;
+    const Node* buttons = grid->_buttonContainer.Get();
+    return buttons->IsActive() ? buttons : nullptr;
+}
+
 void BuildGridGroupBase::Open(const Building::Blueprint& blueprint,
                               Callback<void(const BuildSystem::GridResult&)> onConfirm) {
     Open(blueprint, std::nullopt, std::nullopt, true, std::nullopt, std::move(onConfirm));

@@ -42,6 +42,9 @@ public:
     static void Open(Arguments arguments);
     using UIBase::Open;
 
+    /// The buttons of the placing, with their keys, while the placing shows; null otherwise.
+    static const Node* ShownButtons();
+
     void Set(Arguments arguments);
     void SetComment(const std::string& text);
     bool IsSoundOcclusion() const override { return false; }

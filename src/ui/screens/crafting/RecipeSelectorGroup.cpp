@@ -230,7 +230,8 @@ void RecipeSelectorGroup::OpenRecipeOrLearnableUI(RecipeType type, const std::st
 }
 
 void RecipeSelectorGroup::ShowAbilityRewardOf(RecipeType type, const std::string& id) {
-    if (type == RecipeType::None) return;
+    // No id names nothing: every reward of the other kind has an empty one.
+    if (type == RecipeType::None || id.empty()) return;
     for (const auto& [ability, rungs] : Yaml::DerivedRewardDatas::All()) {
         for (const Yaml::DerivedRewardData& rung : rungs) {
             const Yaml::DerivedReward* reward = Yaml::DerivedRewards::Get(rung.RewardId);

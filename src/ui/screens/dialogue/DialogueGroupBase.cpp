@@ -23,12 +23,14 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/building/BuildGridGroupBase.h"
 #include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/dialogue/ChoiceButton.h"
 #include "ui/screens/factions/FactionGroup.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/playguide/PlayGuideHelperGroupBase.h"
 #include "ui/screens/playguide/locators/Locator.h"
+#include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -270,15 +272,23 @@ void DialogueGroupBase::KeepClearOfTheGuidesTarget() {
         target && target->IsActive() && target->Layer == main->GetNode()->Layer ? target->Get<UIWidget>() : nullptr;
     // A screen that a placement hides keeps its controls, unseen.
     if (aim && aim->CalculateFinalAlpha() <= 0) aim = nullptr;
+    std::vector<Box2> keepClear;
+    if (aim) keepClear.push_back(aim->BoxIn(space));
+    // The placing's buttons follow the spot over the world, down to the foot of the screen: they and their keys are
+    // what the player uses next, whatever K points at.
+    if (const Node* buttons = BuildGridGroupBase::ShownButtons(); buttons && buttons->Layer == main->GetNode()->Layer) {
+        const Bounds drawn = TesselTools::CalculateRelativeWidgetBounds(space, buttons);
+        if (drawn.Max.x > drawn.Min.x) keepClear.push_back({Vector2(drawn.Min), Vector2(drawn.Max)});
+    }
     bool under = false;
-    if (aim) {
+    if (!keepClear.empty()) {
         Box2 foot = main->BoxIn(space);
         if (_footAnchors) {
             const Box2 room = whole->BoxIn(space);
             foot = {{foot.Min.x, room.Min.y + room.Max.y - foot.Max.y},
                     {foot.Max.x, room.Min.y + room.Max.y - foot.Min.y}};
         }
-        under = foot.Overlaps(aim->BoxIn(space));
+        under = std::ranges::any_of(keepClear, [&foot](const Box2& box) { return foot.Overlaps(box); });
     }
     if (under != _footAnchors.has_value()) Raise(under);
 }

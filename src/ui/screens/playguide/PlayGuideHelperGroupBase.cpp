@@ -19,6 +19,7 @@
 #include "net/messages/map/Exploration.h"
 #include "net/messages/progression/Guide.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/TooltipBase.h"
 #include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/popups/guides/GuideTooltip.h"
 #include "ui/framework/screens/UIManager.h"
@@ -27,6 +28,7 @@
 #include "ui/screens/playguide/locators/Locator.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
@@ -50,6 +52,25 @@ constexpr float SpotlightSeconds = 3600;
 constexpr float ImmovableReach = 9600;
 /// How often the hand looks again for a place beside its control that leaves the words around it free.
 constexpr double AimSeconds = 0.25;
+
+/// Whether a modal popup's shade lies over what the hand points at, which can't be pressed until it closes: the hand
+/// would stand bright on the shade. A spotlight lends its target's widgets to the popup, which draws them over it.
+bool ShadedOver(const Node* target) {
+    const PopupGroup* popups = UIManager::Popup();
+    if (!popups || !target) return false;
+    for (const TooltipBase* popup : popups->GetNode()->GetAllInChildren<TooltipBase>()) {
+        const Node* shade = popup->IsModal() ? popup->ModalBox() : nullptr;
+        if (!shade || !shade->IsActive() || !shade->Get<UISprite>() ||
+            popup->State() == TooltipBase::VisibleState::Hide || popup->State() == TooltipBase::VisibleState::Wait)
+            continue;
+        const Node* node = popup->GetNode();
+        if (target->IsUnder(node)) continue;
+        const auto* widget = target->Get<UIWidget>();
+        const UIPanel* drawn = widget ? widget->GetDrawPanel() : nullptr;
+        if (!drawn || !drawn->GetNode()->IsUnder(node)) return true;
+    }
+    return false;
+}
 
 bool IsArrowType(std::string_view type) {
     return type == "biome" || type == "natural" || type == "immovable" || type == TileType || type == "nearest_poi" ||
@@ -250,13 +271,14 @@ void PlayGuideHelperGroupBase::OnUpdate() {
     }
     locator->Process();
     if (locator->ClearOfWords) AimClearOfWords(*locator);
+    _clickTarget->SetLocalScale(Vector3(locator->ClearOfWords ? _aim.Scale : 1.0f));
     _clickTarget->SetLocalPosition(GetCurrentClickTargetPos());
     _clickTarget->SetLocalRotation(glm::angleAxis(glm::radians(locator->CurrentParameter.Rotate), Vector3(0, 0, 1)));
     Node* panel = _clickTargetPanel->GetNode();
     if (panel->Layer != locator->PanelLayer) panel->SetLayerRecursively(locator->PanelLayer);
     _clickTargetPanel->SetDepth(locator->PanelDepth);
     const bool timers = TimerSystem::HasInstance() && TimerSystem::Instance()->HasTimerExceptPostProcess();
-    const bool shown = locator->IsVisible() && !timers;
+    const bool shown = locator->IsVisible() && !timers && !ShadedOver(locator->TargetTransform());
     _clickTarget->SetActive(shown);
     if (shown && !_wasShown) OnBeginVisible();
     _wasShown = shown;
@@ -268,13 +290,20 @@ void PlayGuideHelperGroupBase::AimClearOfWords(Locator& locator) {
     Node* finger = _clickTarget->Find("Finger");
     const auto* sprite = finger ? finger->Get<UIWidget>() : nullptr;
     const Camera* camera = Camera::ForLayer(locator.PanelLayer);
-    if (!target || !space || !sprite || !camera || !LayerHelper::IsUILayer(target->Layer)) return;
+    if (!target || !space || !sprite || !camera || !LayerHelper::IsUILayer(target->Layer)) {
+        _aim.Scale = 1;
+        return;
+    }
     if (_aimedAt.Get() != target || Time::Now() >= _aimedTime + AimSeconds) {
         // The sprite's middle, where the hand is drawn; its pulse is left out, so that the choice holds still.
         const Vector2 at(finger->LocalPosition());
         const Box2 hand = sprite->LocalBox().Moved(at).Part({{0.2f, 0.2f}, {0.8f, 0.8f}});
+        std::optional<UI::PlayGuide::ClickTarget::Aim> own;
+        if (locator.OwnPlaceFirst)
+            own = {.Offset = {locator.CurrentParameter.X, locator.CurrentParameter.Y},
+                   .Rotate = locator.CurrentParameter.Rotate};
         _aim = UI::PlayGuide::ClickTarget::AimClearOfWords(*target, hand, *space, NodeSpace::ViewBox(*camera, space),
-                                                           _clickTargetPanel->GetNode());
+                                                           _clickTargetPanel->GetNode(), own);
         _aimedAt = target;
         _aimedTime = Time::Now();
     }

@@ -10,8 +10,11 @@
 #include "ui/framework/popups/guides/GuideTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingGroupBase.h"
+#include "ui/screens/playguide/ToDoDetailWidget.h"
+#include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/screens/playguide/ToDoProgressGauge.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +27,8 @@ namespace {
 /// Room the tooltip leaves beside the column and the card.
 constexpr int TooltipMargin = 350;
 constexpr float TooltipSeconds = 10;
+/// Between the tooltip and what it stands beside.
+constexpr float TooltipGap = 8;
 /// An archipelago to-do keeps to one line of its text.
 constexpr int BulletTextHeight = 20;
 } // namespace
@@ -101,10 +106,25 @@ void ToDoCheckBoxControl::OnClick() {
     tooltip->Set("", _todo->Tooltip);
     tooltip->CommentWidth = UIManager::SafeWidth() - TooltipMargin;
     tooltip->Direction = TooltipBase::TooltipDirection::Horizontal;
-    if (_tooltipParent)
+    if (_tooltipParent) {
         tooltip->Show(_tooltipParent.Get(), Vector2(5, 0), TooltipSeconds);
-    else
-        tooltip->Show(GetNode(), Vector2(5, -5), TooltipSeconds);
+        return;
+    }
+    // Beside the row, past the edge of its card and the fold button beside that: the words stand on the shade, not
+    // over the card's edge.
+    Node* row = GetNode();
+    const auto* rowWidget = row->Get<UIWidget>();
+    float beyond = 0;
+    if (rowWidget) {
+        const float right = rowWidget->BoxIn(row).Max.x;
+        const auto reach = [&](const Node* node) {
+            const auto* widget = node && node->IsActive() ? node->Get<UIWidget>() : nullptr;
+            if (widget) beyond = std::max(beyond, widget->BoxIn(row).Max.x - right);
+        };
+        if (const auto* card = row->GetInParents<ToDoDetailWidget>()) reach(card->GetNode());
+        if (const auto* column = row->GetInParents<ToDoListGroupBase>()) reach(column->FoldButton());
+    }
+    tooltip->Show(row, Vector2(beyond + TooltipGap, -5), TooltipSeconds);
 }
 
 } // namespace Tarvish

@@ -141,6 +141,10 @@ int ToDoListGroupBase::ColumnWidth() const {
     return column ? column->Width() : 0;
 }
 
+const Node* ToDoListGroupBase::FoldButton() const {
+    return _closeBtn ? _closeBtn->GetNode() : nullptr;
+}
+
 float ToDoListGroupBase::WidthRatio() const {
     return IsVerticalVisible() ? 0.0f : 1.0f;
 }

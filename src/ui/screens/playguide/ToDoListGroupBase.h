@@ -36,6 +36,8 @@ public:
 
     /// The column's width, for the screens beside it.
     int ColumnWidth() const;
+    /// The button that folds the column away, beside the card.
+    const Node* FoldButton() const;
 
     /// The selected card, or null; tapping the selected icon again deselects it.
     CollectionPtr SelectNode(int index, bool toggle);

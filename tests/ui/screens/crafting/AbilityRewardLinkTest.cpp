@@ -38,10 +38,13 @@ TEST_F(AbilityRewardLink, ABlueprintThatAnAbilityGivesOpensItsPopup) {
     EXPECT_TRUE(UIManager::FindScript<CharacterInfoGroup>()->IsOpened());
 }
 
-// Asked as a recipe, the same id is no recipe's reward; an unknown id does nothing either.
+// Asked as a recipe, the same id is no recipe's reward; an unknown id does nothing either, nor does no id (the to-do
+// for any structure), which every reward of the other kind carries.
 TEST_F(AbilityRewardLink, NothingOpensForAnIdNoAbilityGives) {
-    for (const auto& [type, id] :
-         {std::pair{RecipeType::Crafting, "fence_stone"}, {RecipeType::None, "no_such_thing"}}) {
+    for (const auto& [type, id] : {std::pair{RecipeType::Crafting, "fence_stone"},
+                                   {RecipeType::None, "no_such_thing"},
+                                   {RecipeType::Building, ""},
+                                   {RecipeType::Crafting, ""}}) {
         RecipeSelectorGroup::OpenRecipeOrLearnableUI(type, id);
         RunFrames(3);
         EXPECT_TRUE(!Popup() || !Popup()->IsVisible()) << id;

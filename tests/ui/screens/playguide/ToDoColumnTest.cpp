@@ -7,9 +7,14 @@
 #include "logic/playguide/ToDoCollection.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "support/client/GameScreens.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/popups/guides/GuideTooltip.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/playguide/ToDoCheckBoxControl.h"
 #include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRoot.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +29,7 @@ protected:
     void SetUp() override {
         if (GetParam()) Platform::Install(std::make_unique<Platform_Android>());
         NoticeSystem::Instance()->UpdateNotice({.Url = "https://notice.example/latest"});
-        StartScreens({"playguide/ToDoListGroup", "playguide/todo_"});
+        StartScreens({"playguide/ToDoListGroup", "playguide/todo_", "popups/"});
         Column = Scene::Find<ToDoListGroupBase>(Inactive::Include);
         ASSERT_NE(Column, nullptr);
         Settle();
@@ -112,6 +117,37 @@ TEST_P(ToDoColumn, ATitleOfTwoLinesPushesTheToDosBelowIt) {
     const Box2 list = detail->Find("List")->Get<UIWidget>()->BoxIn(detail);
     EXPECT_LE(list.Max.y, lines.Min.y + 0.5f) << "the to-dos start below the title's last line";
     EXPECT_GE(list.Min.y, detail->Get<UIWidget>()->BoxIn(detail).Min.y) << "the card reaches below its to-dos";
+}
+
+// A to-do's hint, shown on a click on it, stands beside the card and its fold button, not over their edge.
+TEST_P(ToDoColumn, AToDosHintStandsBesideTheCard) {
+    auto card = std::make_shared<Logic::PlayGuide::ToDoCollection>();
+    card->Title = "첫 건축";
+    card->Icon = "todo_icon_npc_TheFirm";
+    auto todo = std::make_shared<Logic::PlayGuide::ManualToDo>();
+    todo->Key = todo->LocalText = "건축물을 하나 지어 보세요";
+    const std::string hintText = todo->Tooltip = "고른 건축물을 놓을 자리에 두고 확인을 누릅니다.";
+    card->ToDoList.push_back(std::move(todo));
+    Logic::PlayGuide::ToDoListSystem::Instance()->Add(card, true);
+    Column->ShowVertical(true);
+    Settle();
+
+    const Node* detail = Column->GetNode()->Find("Column/Detail");
+    ASSERT_NE(detail, nullptr);
+    const auto rows = detail->GetAllInChildren<ToDoCheckBoxControl>();
+    ASSERT_EQ(rows.size(), 1u);
+    rows[0]->GetNode()->Get<Selectable>()->Clicked.Raise();
+    Settle();
+    const auto* hint = Scene::Find<GuideTooltip>();
+    ASSERT_TRUE(hint && hint->IsVisible()) << "the hint shows";
+    const Node* root = UIManager::GetUIRoot()->GetNode();
+    const UILabel& words = *hint->GetNode()->Find("Comment")->Get<UILabel>();
+    ASSERT_EQ(words.GetText(), hintText);
+    const float left = words.BoxIn(root).Min.x;
+    EXPECT_GE(left, detail->Get<UIWidget>()->BoxIn(root).Max.x) << "the hint's words past the card's edge";
+    const Node* fold = Column->GetNode()->Find("Column/Fold");
+    ASSERT_NE(fold, nullptr);
+    if (fold->IsActive()) EXPECT_GE(left, fold->Get<UIWidget>()->BoxIn(root).Max.x) << "and past the fold button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Interfaces, ToDoColumn, testing::Values(false, true),

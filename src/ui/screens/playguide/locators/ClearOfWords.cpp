@@ -24,6 +24,8 @@ constexpr float PointingDown = 180;
 constexpr float PointingRight = 270;
 /// Between a word's end and the tip that points back at it.
 constexpr float Gap = 4;
+/// The hand's sizes, tried in turn: the smallest still reads as a pointing hand.
+constexpr std::array<float, 3> HandSizes{1, 0.72f, 0.5f};
 
 /// The printed words of a label, in the coordinates of `space`: a label's box is often wider than its text.
 Box2 PrintedBox(const UILabel& label, const Node& space) {
@@ -70,7 +72,8 @@ bool Inside(const Box2& inner, const Box2& outer) {
 
 } // namespace
 
-Aim AimClearOfWords(Node& target, const Box2& hand, Node& space, const Box2& bounds, const Node* skip) {
+Aim AimClearOfWords(Node& target, const Box2& hand, Node& space, const Box2& bounds, const Node* skip,
+                    std::optional<Aim> first) {
     const auto* rect = target.Get<UIWidget>();
     if (!rect) return {};
     const Box2 control = rect->BoxIn(&space);
@@ -90,8 +93,8 @@ Aim AimClearOfWords(Node& target, const Box2& hand, Node& space, const Box2& bou
             words.push_back(printed);
             if (!own && label->GetNode()->IsUnder(&target)) own = printed;
         }
-        // The controls beside it, whose icons are read as words are: their middles, so that the hand may reach over
-        // the edge of a neighbouring row.
+        // The controls beside it, whose icons are read as words are: all but their rims, so that the hand may reach
+        // over the edge of a neighbouring row.
         for (const Selectable* control : node->GetAllInChildren<Selectable>()) {
             Node* other = control->GetNode();
             if (other->GetInParents<UIPanel>() != panel || other->IsUnder(&target) || target.IsUnder(other)) continue;
@@ -100,12 +103,13 @@ Aim AimClearOfWords(Node& target, const Box2& hand, Node& space, const Box2& bou
             // A control that holds this one, as a folding header does its rows, is not beside it.
             const Box2 whole = widget->BoxIn(&space);
             if (whole.Contains(middle)) continue;
-            const Box2 box = whole.Part({{0.25f, 0.25f}, {0.75f, 0.75f}});
+            const Box2 box = whole.Part({{0.1f, 0.1f}, {0.9f, 0.9f}});
             if (Covered(box, bounds) > 0) words.push_back(box);
         }
     }
 
     std::vector<Aim> aims;
+    if (first) aims.push_back(*first);
     if (own && own->Max.x + Gap < control.Max.x)
         aims.push_back({{own->Max.x + Gap - middle.x, own->Center().y - middle.y}, PointingLeft});
     aims.push_back({{0, control.Min.y - middle.y}, PointingUp});
@@ -123,15 +127,19 @@ Aim AimClearOfWords(Node& target, const Box2& hand, Node& space, const Box2& bou
 
     Aim best = aims.front();
     float least = std::numeric_limits<float>::max();
-    for (const Aim& aim : aims) {
-        const Box2 body = Turned(hand, aim.Rotate).Moved(middle + aim.Offset);
-        if (!Inside(body, bounds)) continue;
-        float covered = 0;
-        for (const Box2& word : words) covered += Covered(body, word);
-        if (covered == 0) return aim;
-        if (covered < least) {
-            least = covered;
-            best = aim;
+    for (const float scale : HandSizes) {
+        for (Aim aim : aims) {
+            aim.Scale = scale;
+            const Box2 turned = Turned(hand, aim.Rotate);
+            const Box2 body = Box2{turned.Min * scale, turned.Max * scale}.Moved(middle + aim.Offset);
+            if (!Inside(body, bounds)) continue;
+            float covered = 0;
+            for (const Box2& word : words) covered += Covered(body, word);
+            if (covered == 0) return aim;
+            if (covered < least) {
+                least = covered;
+                best = aim;
+            }
         }
     }
     return best;

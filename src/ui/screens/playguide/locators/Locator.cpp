@@ -40,6 +40,7 @@ void Locator::Process() {
         _hasParameter = true;
     }
     ClearOfWords = false;
+    OwnPlaceFirst = false;
     UpdateTargetTransform();
 }
 
@@ -64,6 +65,7 @@ void Locator::Follow(const Locator& child) {
     CurrentParameter.X = child.CurrentParameter.X;
     CurrentParameter.Y = child.CurrentParameter.Y;
     ClearOfWords = child.ClearOfWords;
+    OwnPlaceFirst = child.OwnPlaceFirst;
 }
 
 void Locator::OnChangeTargetTransform() {

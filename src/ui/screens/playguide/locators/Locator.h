@@ -30,6 +30,8 @@ public:
     /// Set for this frame by a phase that leaves the hand's place to the helper screen: it points at the control from
     /// whichever side leaves the words around it to be read.
     bool ClearOfWords = false;
+    /// Set with it by a phase whose own place for the hand, in `CurrentParameter`, is tried first.
+    bool OwnPlaceFirst = false;
 
     void Initialize(std::shared_ptr<const Parameters> parameters);
     /// Once a frame, while it is the active one.

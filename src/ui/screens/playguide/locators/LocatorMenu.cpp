@@ -53,11 +53,17 @@ void LocatorMenu::UpdateTargetTransform() {
         Node* node = entry ? entry->GetNode() : nullptr;
         SetTargetTransform(node);
         // An entry's word fills its middle: unless the event places the hand itself, it points up at the entry's
-        // lower edge from below, and leaves the word it asks for to be read.
+        // lower edge from below, and leaves the word it asks for to be read. Where the entry under it stands close, as
+        // in the PC's grid of tiles, it finds another side, or a smaller hand does, and leaves that entry's icon be.
         const auto given = GetParameters().find(CurrentPhase);
         if (given == GetParameters().end() || (given->second.X == 0 && given->second.Y == 0)) {
             const auto* widget = node ? node->Get<UIWidget>() : nullptr;
             CurrentParameter.Y = widget ? -static_cast<float>(widget->Height()) / 2 : 0;
+        }
+        if (!PlacesHandItself()) {
+            CurrentParameter.X = 0;
+            CurrentParameter.Rotate = 0;
+            ClearOfWords = OwnPlaceFirst = true;
         }
     }
 }
