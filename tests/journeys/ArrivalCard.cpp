@@ -50,15 +50,17 @@ bool NearAnAnimal(Vector2 at) {
     });
 }
 
-/// Where a click near the player meets bare dry ground: no widget, no animal, and nothing to pick.
-std::optional<Vector2> BareGround() {
+/// Where a click near the player meets bare dry ground: no widget, no animal, and nothing to pick. The nearest such
+/// place from `from` tiles away out to `to`, or with `to` below `from` the farthest from `from` tiles away in to `to`.
+std::optional<Vector2> BareGround(int from = 2, int to = 8) {
     const TerrainBase& terrain = *TerrainBase::Instance();
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
     const auto bare = [&](Point2 tile) {
         const TileObject* object = terrain.GetTileObject(tile);
         return (!object || object->IsEmpty()) && !Terrain::Util::IsWater(terrain.TilePositionToBiome(tile));
     };
-    for (int reach = 2; reach <= 8; ++reach)
+    const int step = to < from ? -1 : 1;
+    for (int reach = from; reach != to + step; reach += step)
         for (int dy = -reach; dy <= reach; ++dy)
             for (int dx = -reach; dx <= reach; ++dx) {
                 const Point2 tile = here + Point2(dx, dy);
@@ -146,6 +148,35 @@ void ClosingIsAllAClickDoes(Player& player) {
     player.WaitUntil("the tree's ring", [] { return IsRingOpen(); });
 }
 
+/// A tree's ring opened while the player walks is closed by the next walk, as one opened standing still: on the phone
+/// the walk goes on under the ring, and a tap on the ground beside it only turned the walk there.
+void ARingOpenedOnTheWayClosesOnTheNextWalk(Player& player) {
+    const std::string_view click = player.IsMobile() ? "tap" : "click";
+    player.Step(Concat("a ", click, " on the ground beside a ring opened on the way walks there and closes it"));
+    ClickTheGroundAndWalk(player);
+    player.WaitUntil("the ring to close", [] { return !IsRingOpen(); });
+    const std::optional<Point2> tile = Ring::NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
+    player.Expect(tile.has_value(), "a tree near the player");
+    const Node* tree = TerrainBase::Instance()->GetTileObject(*tile)->NaturalObject->GetNode();
+    const std::optional<Vector2> far = BareGround(8, 3);
+    player.Expect(far.has_value(), "bare ground far off on the screen");
+    player.ClickAt(*far);
+    player.WaitUntil("the player to walk", [] { return PlayerBehavior::LocalPlayer()->IsMoving.Value(); });
+    const Vector2 over = Ring::PointOn(
+        player, *tree, Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree))));
+    player.ClickAt(over);
+    player.WaitUntil("the tree's ring", [] { return IsRingOpen(); });
+    // On the PC a click on a thing stops the walk; on the phone the walk goes on.
+    player.Expect(!player.IsMobile() || PlayerBehavior::LocalPlayer()->IsMoving.Value(), "the walk going on");
+    const std::optional<Vector2> ground = BareGround();
+    player.Expect(ground.has_value(), "bare ground on the screen near the player");
+    player.ClickAt(*ground);
+    player.Wait(0.5);
+    player.Look("ring_opened_on_the_way_then_ground");
+    player.Expect(!IsRingOpen(), Concat("the ring closed by the walk that the ", click, " began"));
+    player.WaitUntil("the player to arrive", [] { return !PlayerBehavior::LocalPlayer()->IsMoving.Value(); });
+}
+
 /// From the title to the card, waiting until it says that a touch lifts it.
 void ArriveToTheCard(Player& player) {
     player.Restart();
@@ -196,6 +227,7 @@ JOURNEY(arrival_card) {
     }
     LiftOverATree(player);
     ClosingIsAllAClickDoes(player);
+    ARingOpenedOnTheWayClosesOnTheNextWalk(player);
     Road::QuitFromMenu(player);
 }
 

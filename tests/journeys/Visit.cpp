@@ -435,7 +435,8 @@ Point2 TileAway(Point2 from, int distance) {
 } // namespace
 
 /// A visitor stands 40 tiles from the host, then 60: on the host's minimap at the first, and only on its world map at
-/// the second. `map_visited` is the host.
+/// the second. The host then goes back to its title, comes back and goes again, and each time the visitor is taken home
+/// and told that the host closed the island. `map_visited` is the host.
 JOURNEY(map_visit) {
     HostDevice host(player, {"map_visited"});
     const Cues cues(player, host.Folder(), &host.Game);
@@ -461,7 +462,24 @@ JOURNEY(map_visit) {
         cues.Give(Concat("visitor_at_", distance));
         cues.Await(Concat("host_saw_", distance));
     }
-    ExpectHostToQuit(player, host.Game);
+    // A host that goes back to its title closes its island as one that quits does, and again once it has come back.
+    for (const std::string_view round : {"", "_again"}) {
+        player.Step(round.empty() ? "losing the host to its title" : "losing the host to its title again");
+        cues.Give(Concat("host_may_leave", round));
+        player.WaitUntil(
+            "to be sent home",
+            [&] {
+                player.Expect(!player.Find("ReconnectCurtain"), "not to try to come back to a closed island");
+                return !GameManager::VisitEndedMsg.empty();
+            },
+            LongPatience);
+        ExpectSentHome(player, "섬 주인이 섬을 닫았습니다.", Concat("host_at_its_title", round), LongPatience);
+        if (!round.empty()) break;
+        cues.Await("host_is_back");
+        VisitByFinder(player, Host.Name);
+    }
+    host.Game.AskToQuit();
+    player.WaitUntil("the host to end", [&] { return host.Game.HasEnded(); }, LongPatience);
 }
 
 JOURNEY(map_visited) {
@@ -508,6 +526,15 @@ JOURNEY(map_visited) {
     player.Wait(0.5);
     player.Look("visitor_on_world_map");
     cues.Give("host_saw_60");
+    cues.Await("host_may_leave");
+    player.Press(KeyCode::Escape);
+    Road::ReturnToTitle(player);
+    Road::ReachIsland(player, Host);
+    player.Step("receiving the visitor again");
+    cues.Give("host_is_back");
+    ExpectNotice(player, Visitor.Name, true, "visitor_back");
+    cues.Await("host_may_leave_again");
+    Road::ReturnToTitle(player);
     player.WaitUntil("to be asked to quit", Application::IsQuitRequested, LongPatience);
 }
 

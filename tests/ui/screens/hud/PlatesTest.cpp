@@ -1,15 +1,22 @@
 // The plates over players' heads stay readable and out of the way: two players on one spot have their names one above
-// the other, a player at the top of the screen has the whole name inside it, and a name under an open ring fades.
+// the other, a player at the top of the screen has the whole name inside it, a name under an open ring fades, and a
+// name stands above its player's emoticon.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/social/SocialSystem.h"
+#include "logic/social/emotions/Emotional.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/IslandSession.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/emotions/EmoticonEffect.h"
+#include "ui/screens/emotions/EmoticonEffectControl.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
+#include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +127,38 @@ TEST_F(Plates, ANameUnderAnOpenRingFadesAndComesBackWhenItCloses) {
     system.SetInteractionTarget(std::nullopt);
     Pass(0.5);
     EXPECT_EQ(alpha(*mine), 1);
+}
+
+TEST_F(Plates, ANameStandsAboveItsPlayersEmoticonAndComesBackDownAfter) {
+    // Off to the right, clear of the HUD and of the screen's top.
+    StandVisitorAt(Me().GetNode()->Position() + Vector3(400, 0, -400));
+    const auto emote = [](const PlayerBehavior& player) {
+        const auto* emoticon = SocialSystem::Instance()->Emotional().FirstAvailableEmoticon();
+        ASSERT_TRUE(emoticon);
+        SocialSystem::Instance()->EmoticonShown.Raise(player.EntityId, *emoticon, true);
+    };
+    const auto* plates = UIManager::FindMade<PlayerFloatingGroup>();
+    const auto* bubbles = UIManager::FindMade<UI::InGame::EmoticonEffectControl>();
+    ASSERT_TRUE(plates && bubbles);
+    for (const PlayerBehavior* player : {&Me(), &Visitor()}) {
+        SCOPED_TRACE(player->GetName());
+        PlayerFloatingControl* plate = PlateOf(*player);
+        ASSERT_TRUE(plate);
+        const float before = plate->Words().Y;
+        emote(*player);
+        Pass(0.6);
+        Look(player == &Me() ? "plates_own_emoticon" : "plates_visitors_emoticon");
+        ASSERT_EQ(bubbles->Shown().size(), 1u);
+        const Bounds drawn =
+            TesselTools::CalculateRelativeWidgetBounds(plates->GetNode(), bubbles->Shown()[0]->GetNode());
+        const Rect bubble = Rect::FromCorners(Vector2(drawn.Min), Vector2(drawn.Max));
+        const Rect words = plate->Words();
+        EXPECT_FALSE(words.Overlaps(bubble)) << "the name at " << words.Y << ".." << words.YMax() << ", the bubble at "
+                                             << bubble.Y << ".." << bubble.YMax();
+        EXPECT_GE(words.Y, bubble.YMax()) << "the name above the bubble";
+        Pass(UI::InGame::EmoticonEffectControl::ShowSeconds + 1);
+        EXPECT_NEAR(plate->Words().Y, before, 1) << "the name back over the head once the bubble has gone";
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "logic/status/StatusEffectSystem.h"
 #include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/emotions/EmoticonEffect.h"
+#include "ui/screens/emotions/EmoticonEffectControl.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -17,6 +19,7 @@
 #include "ui/toolkit/text/PresetColor.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Tarvish {
 
@@ -140,6 +143,8 @@ void PlayerFloatingGroup::KeepPlatesApart() {
     const float top = static_cast<float>(UIManager::SafeHeight()) / 2 - ScreenMargin;
     const std::optional<Rect> ring = RingOnScreen();
     const std::vector<Box2> hud = ScreenAreaManager::Instance()->Covered();
+    // An emoticon bubbles up where its player's name stands: the name rises above it, to be read with it.
+    const std::vector<Rect> emoticons = EmoticonsOnScreen();
     _placed.clear();
     for (const Ref<PlayerFloatingControl>& each : _controls) {
         PlayerFloatingControl* control = each.Get();
@@ -149,13 +154,16 @@ void PlayerFloatingGroup::KeepPlatesApart() {
         words.Y += raised;
         for (bool moved = true; moved;) {
             moved = false;
-            for (const Rect& taken : _placed) {
-                if (!words.Overlaps(taken)) continue;
-                const float by = taken.YMax() - words.Y + PlateGap;
-                words.Y += by;
-                raised += by;
-                moved = true;
-            }
+            for (const std::vector<Rect>* list : std::array<const std::vector<Rect>*, 2>{&emoticons, &_placed})
+                for (const Rect& taken : *list) {
+                    if (!words.Overlaps(taken)) continue;
+                    const float by = taken.YMax() - words.Y + PlateGap;
+                    // Above a bubble at the screen's top the name would leave the screen: it stays half over it.
+                    if (list == &emoticons && words.YMax() + by > top) continue;
+                    words.Y += by;
+                    raised += by;
+                    moved = true;
+                }
         }
         if (raised != 0) control->Raise(raised);
         const Box2 box{words.Min(), words.Max()};
@@ -167,6 +175,18 @@ void PlayerFloatingGroup::KeepPlatesApart() {
         control->Fade(ring && words.Overlaps(*ring) ? UnderRingAlpha : 1);
         _placed.push_back(words);
     }
+}
+
+std::vector<Rect> PlayerFloatingGroup::EmoticonsOnScreen() const {
+    std::vector<Rect> shown;
+    const auto* control = UIManager::FindMade<UI::InGame::EmoticonEffectControl>();
+    if (!control) return shown;
+    for (const UI::InGame::EmoticonEffect* bubble : control->Shown()) {
+        if (!bubble->GetNode()->IsActive()) continue;
+        const Bounds drawn = TesselTools::CalculateRelativeWidgetBounds(GetNode(), bubble->GetNode());
+        shown.push_back(Rect::FromCorners(Vector2(drawn.Min), Vector2(drawn.Max)));
+    }
+    return shown;
 }
 
 std::optional<Rect> PlayerFloatingGroup::RingOnScreen() const {

@@ -36,6 +36,8 @@ private:
     void KeepPlatesApart();
     /// Where the interaction ring is drawn while it is open, in this screen's units.
     std::optional<Rect> RingOnScreen() const;
+    /// Where the emoticon bubbles that show are drawn, in this screen's units.
+    std::vector<Rect> EmoticonsOnScreen() const;
     PlayerFloatingControl* GetControl(PlayerBehavior* player, bool make);
     void MakeControl(PlayerBehavior* player);
     void RemoveControl(PlayerBehavior* player);
