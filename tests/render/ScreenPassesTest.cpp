@@ -685,6 +685,58 @@ TEST_F(ScreenPassesTest, TheOverlaysLayerIsClearedWhereItDrewAndNowhereElse) {
     }
 }
 
+// What each of the overlay camera's draws lights in its layer lies within the box that it reports, by which the
+// layer is cleared and read: a flat glow reaching past the left edge, a turned and stretched one, and a glow's
+// particles, each alone. Whatever one left outside would stay in the layer as a trail, and go unread by the grading.
+TEST_F(ScreenPassesTest, EachOfTheOverlaysDrawsLightsOnlyWithinTheBoxThatItReports) {
+    _display.Shoot();
+    const auto at = [](float x, float y) { return MainCamera::ScreenPosToWorldPos({x, y}) + Axis::Up * 10.0f; };
+    // The layer's lit pixels, and those of them outside every box that the frame's draws reported.
+    const auto lit = [] {
+        const Image layer = Graphics::ReadPixels(*Grading().OverlayLayer());
+        const std::vector<Rect> none;
+        const std::vector<Rect>& areas = Grading().OverlayLayerDrawnAreas ? *Grading().OverlayLayerDrawnAreas : none;
+        std::pair<int, int> counts;
+        for (int y = 0; y < layer.Height(); ++y) {
+            for (int x = 0; x < layer.Width(); ++x) {
+                const Color pixel = layer.Pixel(x, y);
+                if (std::max({pixel.r, pixel.g, pixel.b, pixel.a}) <= 0) continue;
+                ++counts.first;
+                const Vector2 middle(x + 0.5f, y + 0.5f);
+                if (std::ranges::none_of(areas, [&](const Rect& area) { return area.Contains(middle); }))
+                    ++counts.second;
+            }
+        }
+        return counts;
+    };
+    const std::pair<const char*, Vector3> draws[] = {
+        {R"(<Node layer="Overlay Effect" scale="70">
+              <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)",
+         at(5, Height / 2.0f)},
+        {R"(<Node layer="Overlay Effect" scale="90 1 20" rotation="0 35 0">
+              <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)",
+         at(Width * 0.6f, Height * 0.4f)},
+        {R"(<Node layer="Overlay Effect"><ParticleSystem material="Particle/materials/glow" shape="box" box-size="40 40 40"
+              world-space="true" rate="40" life="20 20" size="80 100" velocity-min="0 0 0" velocity-max="0 0 0"
+              start-color="#ffffff"/></Node>)",
+         at(12, Height * 0.7f)},
+    };
+    for (const auto& [source, place] : draws) {
+        Node* overlay = Build(source);
+        overlay->SetPosition(place);
+        _display.Shoot();
+        _display.Shoot();
+        ASSERT_TRUE(Grading().GradesOntoScreen());
+        ASSERT_TRUE(Grading().OverlayLayer() && Grading().OverlayLayerDrawnAreas) << source;
+        const auto [all, outside] = lit();
+        EXPECT_GT(all, 50) << source;
+        EXPECT_EQ(outside, 0) << source;
+        overlay->SetActive(false);
+    }
+    _display.Shoot();
+    EXPECT_EQ(lit().first, 0) << "the last draw left a trail";
+}
+
 // Grading onto the screen, the pass reads the overlay's layer and the interface's picture only on the cells that their
 // draws may cover, and the picture is the same as the interface drawn straight over the graded world: with a glow at
 // the left, a pane at the top right, and balls of colour about the screen under both.
