@@ -27,7 +27,12 @@ namespace {
 
 std::unique_ptr<Window> OpenWindow(const LaunchOptions& options) {
     const Screen::Resolution size = options.WindowSize.value_or(Screen::DefaultResolution);
-    return Window::Open({.Width = size.Width, .Height = size.Height, .Offscreen = options.Offscreen});
+    // Without a size asked for, the usual one fits the display; a phone's screens stand as the display does.
+    return Window::Open({.Width = size.Width,
+                         .Height = size.Height,
+                         .Offscreen = options.Offscreen,
+                         .FitDesktop = !options.WindowSize,
+                         .TurnWithDesktop = options.UseMobileInterface});
 }
 
 void OverrideSettings(const LaunchOptions& options) {

@@ -9,6 +9,7 @@
 #include "support/engine/VirtualDisplay.h"
 #include "support/hostile/HostileHost.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -77,7 +78,14 @@ int Play(Arguments arguments) {
     seed = TakeNumber<unsigned>(arguments, "--seed").value_or(1);
     if (std::ranges::count(arguments, "--data-dir") == 0) throw std::invalid_argument("--data-dir is needed");
     const bool inWindow = TakeFlag(arguments, "--window");
-    const auto display = inWindow ? std::make_unique<VirtualDisplay>() : nullptr;
+    // The virtual display's size, such as 720x1280 for one that stands upright.
+    const std::string_view displaySize = TakeOption(arguments, "--display");
+    int displayWidth = 1920, displayHeight = 1080;
+    if (!displaySize.empty() &&
+        std::sscanf(std::string(displaySize).c_str(), "%dx%d", &displayWidth, &displayHeight) != 2)
+        throw std::invalid_argument("--display takes a width and a height, such as 720x1280");
+    if (!displaySize.empty() && !inWindow) throw std::invalid_argument("--display is for a journey played --window");
+    const auto display = inWindow ? std::make_unique<VirtualDisplay>(displayWidth, displayHeight) : nullptr;
 
     Player player(LaunchOptions::Parse(arguments), shots, inWindow);
     std::unique_ptr<Recording> recording;

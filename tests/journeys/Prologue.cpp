@@ -828,6 +828,29 @@ JOURNEY(prologue_walk_up_the_screen) {
         WalkUpTheScreen(player, 3, watch);
         WalkTo(player, {side > 0 ? 1700.f : 1300.f, 0, 0});
     }
+
+    // Played with clicks, which walk straight to a spot: the stick's legs, steered from wherever along the counter the
+    // walk stopped, do not reach a corner so exactly. The corner is the same on both.
+    if (!player.IsMobile()) {
+        player.Step("the corner between the cafeteria's door and the counter's end keeps the player out");
+        // Stood there, the player looked to be behind the counter, its top over their legs.
+        const auto where = [] { return PlayerBehavior::LocalPlayer()->GetNode()->Position(); };
+        WalkTo(player, {860, 0, 0});
+        WalkTo(player, {1150, 0, 130});
+        player.Look("prologue_counter_corner");
+        constexpr float CornerFront = Counter.Front - Radius + Slack;
+        player.Expect(where().z < CornerFront,
+                      Concat("the player at ", where().x, ", ", where().z, ", in the corner behind the counter's end"));
+        player.Step("up the screen from the doorway's edge the player slides on along the counter");
+        WalkTo(player, {820, 0, 25});
+        const float start = where().x;
+        WalkUpTheScreen(player, 2, watch);
+        player.Look("prologue_along_the_counter");
+        player.Expect(where().x > start + 300,
+                      Concat("the player held at the doorway, at ", where().x, ", ", where().z));
+    }
+
+    player.Step("to the counter, in front of it");
     WalkTo(player, {1640, 0, 400});
     watch(PlayerBehavior::LocalPlayer()->GetNode()->Position());
     player.Look("prologue_at_the_counter");

@@ -118,4 +118,27 @@ JOURNEY(window) {
     Road::QuitFromMenu(player);
 }
 
+/// A first start on a display that stands upright, with no window size asked for: the phone's window stands as the
+/// display does, whole on it, from the title into the conductor's first words.
+JOURNEY(window_on_an_upright_display) {
+    player.Expect(player.IsInWindow() && player.IsMobile(), "to be played with --window on the touch interface");
+    const Screen::Resolution desktop = Screen::DesktopResolution();
+    player.Expect(desktop.Height > desktop.Width, "to be played with --display taller than wide");
+    Road::AwaitTitle(player);
+    player.Step("the window opens upright, whole on the display");
+    player.Expect(Screen::Height() > Screen::Width(),
+                  Concat("an upright window, not ", Screen::Width(), "x", Screen::Height()));
+    player.Expect(Screen::Width() <= desktop.Width && Screen::Height() <= desktop.Height,
+                  Concat("the window on the display of ", desktop.Width, "x", desktop.Height, ", not ", Screen::Width(),
+                         "x", Screen::Height()));
+    ExpectAgreement(player, "title");
+
+    Road::PressStart(player);
+    player.Step("the conductor's first words, in the window as it opened");
+    player.WaitFor("Main/Talk/Box/Text");
+    player.Expect(Screen::Height() > Screen::Width() && Screen::Width() <= desktop.Width,
+                  Concat("the window still upright on the display, not ", Screen::Width(), "x", Screen::Height()));
+    ExpectAgreement(player, "prologue");
+}
+
 } // namespace Tarvish::Testing

@@ -85,8 +85,25 @@ Window* Window::Current() {
     return current;
 }
 
-void Window::Create(const WindowOptions& options) {
+Screen::Resolution Window::Fit(Screen::Resolution wish, Screen::Resolution desktop, bool turn) {
+    if (desktop.Width <= 0 || desktop.Height <= 0 || wish.Width <= 0 || wish.Height <= 0) return wish;
+    if (turn && (desktop.Height > desktop.Width) != (wish.Height > wish.Width)) std::swap(wish.Width, wish.Height);
+    const double scale = std::min(
+        {1.0, static_cast<double>(desktop.Width) / wish.Width, static_cast<double>(desktop.Height) / wish.Height});
+    return {std::max(MinimumSize.Width, static_cast<int>(wish.Width * scale)),
+            std::max(MinimumSize.Height, static_cast<int>(wish.Height * scale))};
+}
+
+void Window::Create(const WindowOptions& requested) {
     _offscreen = IsDisplayless(SDL_GetCurrentVideoDriver());
+    WindowOptions options = requested;
+    // The display's free area, without the panels that the desktop keeps for itself.
+    if (SDL_Rect usable{}; options.FitDesktop && !_offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const Screen::Resolution size =
+            Fit({options.Width, options.Height}, {usable.w, usable.h}, options.TurnWithDesktop);
+        options.Width = size.Width;
+        options.Height = size.Height;
+    }
     RequestContextFormat();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.FullScreen && !_offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -24,6 +24,11 @@ struct WindowOptions {
     bool VerticalSync = true;
     /// Draws with a real context but needs no display.
     bool Offscreen = false;
+    /// The size is only a wish, as on a first start: on a display that it does not fit, the window shrinks to fit,
+    /// keeping its shape.
+    bool FitDesktop = false;
+    /// With FitDesktop, the window also stands as the display does: upright on an upright display.
+    bool TurnWithDesktop = false;
 };
 
 /// Its message is one line meant for the player.
@@ -33,6 +38,8 @@ struct WindowError : std::runtime_error {
 
 class Window {
 public:
+    /// The size for a window wished at `wish` on a display whose free area is `desktop` (see WindowOptions).
+    static Screen::Resolution Fit(Screen::Resolution wish, Screen::Resolution desktop, bool turn);
     /// Starts SDL's video subsystem; throws WindowError when there is no display or no GL.
     static std::unique_ptr<Window> Open(const WindowOptions& options);
     /// The open window, or null.
