@@ -8,11 +8,13 @@
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "engine/base/Time.h"
+#include "logic/explore/Region.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/pvp/PvpIslandSystem.h"
 #include "net/Connections.h"
 #include "net/messages/progression/WarpRush.h"
 #include "net/messages/social/Notifications.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
@@ -41,6 +43,9 @@ namespace {
 constexpr float VisitorSeconds = 5;
 constexpr double DefaultNewsSeconds = 86400;
 
+/// The notices are made the first time one shows.
+const bool hooked = ScreenHooks::Add("AlarmGroup", &AlarmGroup::KeepDuties);
+
 } // namespace
 
 void AlarmGroup::OnAwake() {
@@ -52,22 +57,43 @@ void AlarmGroup::OnStart() {
     _rewardAlarms->AddMessageGroup(0, *_message);
     _rewardAlarms->AddMessageGroup(0, *_alarmWarpRush);
     _rewardAlarms->AddMessageGroup(0, *_warpAcceleratorEffects);
+    LayerHelper::SetLayer(_upperPanel->GetNode(), LayerHelper::UIOverLayer());
+}
+
+void AlarmGroup::KeepDuties(const Owner& owner) {
+    if (GameManager::Region && (GameManager::Region->IsPvpIsland() || GameManager::Region->IsWarpRush())) {
+        UIManager::FindScript<AlarmGroup>();
+    }
     if (StatisticsSystem::HasInstance())
-        StatisticsSystem::Instance()->Rewarded.Add(this, &AlarmGroup::StatisticsSystem_Rewarded);
-    if (PvpIslandSystem::HasInstance()) PvpIslandSystem::Instance()->Kill.Add(this, &AlarmGroup::OnKill);
+        ScreenHooks::Forward(owner, StatisticsSystem::Instance()->Rewarded, &AlarmGroup::StatisticsSystem_Rewarded);
+    if (PvpIslandSystem::HasInstance())
+        ScreenHooks::Forward(owner, PvpIslandSystem::Instance()->Kill, &AlarmGroup::OnKill);
     if (PlayerManager::HasInstance()) {
-        PlayerManager::Instance()->PlayerAppeared.Add(this, &AlarmGroup::OnPlayerAppeared);
-        PlayerManager::Instance()->PlayerDisappeared.Add(this, &AlarmGroup::OnPlayerDisappeared);
+        // Only another player's coming and going shows, and only on a local island.
+        const auto showVisitor = [](void (AlarmGroup::*show)(PlayerBehavior*)) {
+            return [show](PlayerBehavior* player) {
+                if (!player || !ShowsVisitor(*player)) return;
+                if (AlarmGroup* alarms = UIManager::FindScript<AlarmGroup>()) (alarms->*show)(player);
+            };
+        };
+        PlayerManager::Instance()->PlayerAppeared.Add(&owner, showVisitor(&AlarmGroup::OnPlayerAppeared));
+        PlayerManager::Instance()->PlayerDisappeared.Add(&owner, showVisitor(&AlarmGroup::OnPlayerDisappeared));
     }
     if (GameManager::HasInstance()) {
-        GameManager::Instance()->IslandSaveFailed.Add(this, &AlarmGroup::OnIslandSaveFailed);
-        GameManager::Instance()->IslandSavedAgain.Add(this, &AlarmGroup::OnIslandSavedAgain);
+        ScreenHooks::Forward(owner, GameManager::Instance()->IslandSaveFailed, &AlarmGroup::OnIslandSaveFailed);
+        ScreenHooks::Forward(owner, GameManager::Instance()->IslandSavedAgain, &AlarmGroup::OnIslandSavedAgain);
     }
     auto& server = Connections::Frontend();
-    server.On<Messages::AlarmNotify>(this, [this](const auto& alarm, const auto&) { OnAlarmNotify(alarm); });
-    server.On<Messages::NotificationAdded>(this, [this](const auto& news, const auto&) { OnNotificationAdded(news); });
-    server.On<Messages::NotificationCanceled>(this, [this](const auto& news, const auto&) { _news->Remove(news.Id); });
-    LayerHelper::SetLayer(_upperPanel->GetNode(), LayerHelper::UIOverLayer());
+    server.On<Messages::AlarmNotify>(&owner, [](const auto& alarm, const auto&) {
+        if (AlarmGroup* alarms = UIManager::FindScript<AlarmGroup>()) alarms->OnAlarmNotify(alarm);
+    });
+    server.On<Messages::NotificationAdded>(&owner, [](const auto& news, const auto&) {
+        if (AlarmGroup* alarms = UIManager::FindScript<AlarmGroup>()) alarms->OnNotificationAdded(news);
+    });
+    // News that was never shown has nothing to take down.
+    server.On<Messages::NotificationCanceled>(&owner, [](const auto& news, const auto&) {
+        if (AlarmGroup* alarms = UIManager::FindMade<AlarmGroup>()) alarms->_news->Remove(news.Id);
+    });
 }
 
 void AlarmGroup::OnUpdate() {
@@ -135,8 +161,12 @@ void AlarmGroup::OnPlayerDisappeared(PlayerBehavior* player) {
     ShowVisitor(*player, "<weak>{0} [icon=icon_offline]</weak>", "OfflinePlayerDisconnect");
 }
 
+bool AlarmGroup::ShowsVisitor(const PlayerBehavior& player) {
+    return GameManager::ClusterMode != ClusterMode::Online && !player.IsLocalPlayer();
+}
+
 void AlarmGroup::ShowVisitor(const PlayerBehavior& player, std::string_view format, std::string key) {
-    if (GameManager::ClusterMode == ClusterMode::Online || player.IsLocalPlayer()) return;
+    if (!ShowsVisitor(player)) return;
     ShowNotify(Strings::Format(format, EscapeMarkup(player.PlayerName)), player.GetPortraitArgument(), false,
                VisitorSeconds, {}, std::move(key));
 }

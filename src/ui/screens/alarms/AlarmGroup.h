@@ -78,6 +78,11 @@ public:
     /// notice's index; none when the tables hold no such reward.
     static const Yaml::WarpRushReward* SupplyRewardOf(const Messages::S02SupplyRewardsEffect& effect);
 
+    /// What the notices do whether the screen is made or not: a reward, a visitor's coming and going, a failed or
+    /// mended save, the server's notices and news. The screen is made when one of them shows something; on a PvP
+    /// or warp-rush island, whose banners follow the game from the start, it is made at once.
+    static void KeepDuties(const Owner& owner);
+
     /// The stronghold's owner logic shows its banners through it.
     AlarmWar& War() const { return *_war; }
     /// The big effects of warp accelerators, which share the reward banners' lane.
@@ -103,6 +108,7 @@ private:
 
     void OnPlayerAppeared(PlayerBehavior* player);
     void OnPlayerDisappeared(PlayerBehavior* player);
+    static bool ShowsVisitor(const PlayerBehavior& player);
     void ShowVisitor(const PlayerBehavior& player, std::string_view format, std::string key);
     void OnKill(const Messages::S02PVPKill& kill);
     void OnAlarmNotify(const Messages::AlarmNotify& alarm);

@@ -54,6 +54,8 @@ private:
     };
 
     void OnStart() override;
+    /// After the notices that it waits for, so that one pushed before a banner has started when the banner looks.
+    int UpdateOrder() const override { return 1; }
     void OnUpdate() override;
     void OnDisable() override;
 

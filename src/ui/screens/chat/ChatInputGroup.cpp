@@ -56,7 +56,7 @@ void ChatInputGroup::OnStart() {
         _textList.push_back(line->Get<ChatInputLineTextWidget>());
     }
     _textListContainer->GetNode()->SetActive(_textListCount >= 1);
-    if (auto* combat = UIManager::FindScript<CombatGroup>()) _hiddenWhenOpened.emplace_back(combat);
+    if (auto* combat = UIManager::FindMade<CombatGroup>()) _hiddenWhenOpened.emplace_back(combat);
     if (auto* corner = UIManager::FindScript<BottomLeftMenuGroupBase>()) _hiddenWhenOpened.emplace_back(corner);
     if (auto* menu = UIManager::FindScript<MenuListGroupBase>()) _hiddenWhenOpened.emplace_back(menu);
     if (auto* hint = UIManager::FindScript<InteractionHelperGroupBase>()) _hiddenWhenOpened.emplace_back(hint);

@@ -35,6 +35,7 @@
 #include "render/camera/MainCamera.h"
 #include "render/effects/InjuryEffectEmitter.h"
 #include "render/particles/ParticleManager.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/skin/UISound.h"
@@ -82,6 +83,16 @@ std::string LocalPlayerId() {
     return player ? player->EntityId : std::string();
 }
 
+// Fights are the online world's and the prologue's raptor's; a local island has none.
+bool HasFights() {
+    return GameManager::ClusterMode == ClusterMode::Online || GameManager::IsPrologueMode;
+}
+
+// Where there are fights the screen follows them from the start; elsewhere it is made only if something asks for it.
+const bool hooked = ScreenHooks::Add("CombatGroup", [](const Owner&) {
+    if (HasFights()) UIManager::FindScript<CombatGroup>();
+});
+
 } // namespace
 
 CombatGroup::CombatGroup() = default;
@@ -94,8 +105,7 @@ void CombatGroup::OnAwake() {
 
 void CombatGroup::OnStart() {
     UIBase::OnStart();
-    if (GameManager::ClusterMode != ClusterMode::Online && !GameManager::IsPrologueMode) {
-        // Fights are the online world's and the prologue's raptor's; a local island has none.
+    if (!HasFights()) {
         _switchedOff = true;
         GetNode()->SetActive(false);
         return;

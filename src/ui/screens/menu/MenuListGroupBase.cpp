@@ -52,7 +52,8 @@ void MenuListGroupBase::OnStart() {
     OnOpenSucceed.Add(this, &MenuListGroupBase::UpdateMenuBtnVisibleState);
     OnCloseSucceed.Add(this, &MenuListGroupBase::UpdateMenuBtnVisibleState);
     // A battle view needs the whole screen: the list closes, and a locked list stops pushing the HUD aside.
-    if (auto* combat = UIManager::FindScript<CombatGroup>()) {
+    // Where there are fights the screen is made with the others.
+    if (auto* combat = UIManager::FindMade<CombatGroup>()) {
         combat->BattleViewChanged.Add(this, [this](CombatGroup::BattleViewMode view) {
             const bool normal = view == CombatGroup::BattleViewMode::Normal;
             if (!normal && IsOpened()) Close();

@@ -1,5 +1,6 @@
 #include "ui/screens/shop/ShopGroup.h"
 
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/shop/Commodities.h"
 #include "data/shop/ShopCategories.h"
@@ -12,6 +13,7 @@
 #include "ui/framework/layout/RectLayoutComponent.h"
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/alarms/AlarmGroup.h"
@@ -43,6 +45,12 @@ constexpr float CurrencyGap = 5;
 ShopSystem& Shop() {
     return *ShopSystem::Instance();
 }
+
+// Online the screen keeps the menu's badge and tells of rewards reached from the start, so it is made with the
+// others; on a local island, which sells nothing, it is made the first time it is wanted.
+const bool hooked = ScreenHooks::Add("ShopGroup", [](const Owner&) {
+    if (GameManager::ClusterMode == ClusterMode::Online) UIManager::FindScript<ShopGroup>();
+});
 
 } // namespace
 

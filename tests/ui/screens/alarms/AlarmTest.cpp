@@ -47,7 +47,11 @@ std::vector<std::string> TextsUnder(std::string_view name) {
 
 class Alarms : public testing::Test {
 protected:
-    void SetUp() override { StartScreens({"alarms/"}); }
+    // The notices are made the first time something shows one.
+    void SetUp() override {
+        StartScreens({"alarms/"});
+        UIManager::Alarm();
+    }
     static AlarmGroup& Hub() { return *UIManager::Alarm(); }
 };
 
@@ -255,6 +259,25 @@ TEST_F(AlarmsOnTheIsland, ServerNewsStartsAtOnceComesBackByItsPeriodAndEndsWhenC
         back = !shown().empty();
     }
     EXPECT_FALSE(back) << "a cancelled news to stay away";
+}
+
+TEST_F(AlarmsOnTheIsland, AreMadeOnlyWhenANoticeShowsAndTellOfAVisitorOnce) {
+    Land();
+    GameManager::ClusterMode = ClusterMode::Editable;
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    EXPECT_EQ(UIManager::FindMade<AlarmGroup>(), nullptr) << "not made with the island";
+    PlayerManager::Instance()->PlayerAppeared.Raise(&Me());
+    EXPECT_EQ(UIManager::FindMade<AlarmGroup>(), nullptr) << "the player's own coming shows nothing";
+    const Ref<PlayerBehavior> visitor = PlayerManager::MakePreview(true, nullptr, 0);
+    visitor->PlayerName = "Mina";
+    PlayerManager::Instance()->PlayerAppeared.Raise(visitor);
+    ASSERT_NE(UIManager::FindMade<AlarmGroup>(), nullptr) << "a visitor's coming makes them";
+    Pass(0.5);
+    EXPECT_THAT(TextsUnder("Minor"), ElementsAre("<em>Mina [icon=friends_add]</em>"));
+    PlayerManager::Instance()->PlayerDisappeared.Raise(visitor);
+    Pass(0.5);
+    EXPECT_THAT(TextsUnder("Minor"),
+                ElementsAre("<em>Mina [icon=friends_add]</em>", "<weak>Mina [icon=icon_offline]</weak>"));
 }
 
 TEST_F(AlarmsOnTheIsland, AVisitorsNameIsNotReadAsMarkup) {

@@ -37,7 +37,11 @@ std::vector<std::string> Banners() {
 
 class RewardAlarms : public testing::Test {
 protected:
-    void SetUp() override { StartScreens({"alarms/"}); }
+    // The notices are made the first time something shows one.
+    void SetUp() override {
+        StartScreens({"alarms/"});
+        UIManager::Alarm();
+    }
     static AlarmGroup& Hub() { return *UIManager::Alarm(); }
 };
 

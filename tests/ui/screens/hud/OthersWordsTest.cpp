@@ -46,6 +46,7 @@
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/chat/ChattingInputControl.h"
 #include "ui/screens/clan/ClanInfoPopup.h"
+#include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/combat/CombatInspector.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/screens/interaction/InteractionGroup.h"
@@ -172,6 +173,8 @@ TEST_F(OthersWords, OverAFoeInAFight) {
     const auto visitor = Visit();
     const auto foe = CombatSystem::Instance()->DamageableEntities().Get(visitor.EntityId);
     ASSERT_NE(foe, nullptr);
+    // A local island has no fights, so the combat screen is made only when asked for.
+    ASSERT_NE(UIManager::FindScript<CombatGroup>(), nullptr);
     auto inspectors = Scene::FindAll<CombatInspector>(Inactive::Include);
     ASSERT_FALSE(inspectors.empty());
     inspectors.front()->Set(foe, true);
