@@ -110,7 +110,11 @@ bool KeepPicture(State& state) {
 bool KeepsChanging(State& state, const CameraPass& pass, int index) {
     state.Scratch.Clear();
     pass.AddDrawTo(index, state.Scratch);
-    Seen& seen = state.Draws[pass.DrawnBy(index)];
+    const auto [entry, first] = state.Draws.try_emplace(pass.DrawnBy(index));
+    Seen& seen = entry->second;
+    // Such a draw would otherwise go into the picture for its first frames, and have the picture drawn again in each.
+    if (first && entry->first.first && entry->first.first->FollowsTheWorld)
+        seen.ChangedFrames = CameraLayer::ChangedFramesBeforeDirect;
     if (seen.Last == state.Scratch) {
         if (++seen.StillFrames >= CameraLayer::StillFramesBeforeKept) seen.ChangedFrames = 0;
     } else {

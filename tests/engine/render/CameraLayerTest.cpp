@@ -221,6 +221,33 @@ TEST_F(CameraLayerTest, ADrawThatKeepsChangingGoesUnderTheLayerWithTheLabelsWher
     }
 }
 
+TEST_F(CameraLayerTest, ADrawThatFollowsTheWorldGoesUnderTheLayerFromItsFirstFrame) {
+    // The labels over figures move in every frame; a speech bubble shows up over a speaker while the picture is kept.
+    // Taken into the picture in its first frames, the bubble would have it drawn again in each of them.
+    Build(true, Pane("Labels", R"(position="0 0 5" scale="96 96 1")", "Tarvish/Unlit/Transparent; _Color: #0000ff40") +
+                    Panes() +
+                    R"(<Node layer="UI" name="Bubble" position="10 -30 2" scale="20 10 1" active="false">
+                        <MeshRenderer mesh="quad" material="shader: Tarvish/Unlit/Transparent; _Color: #ff000080"/></Node>)");
+    _root->Find("Labels")->Get<MeshRenderer>()->FollowsTheWorld = true;
+    _root->Find("Bubble")->Get<MeshRenderer>()->FollowsTheWorld = true;
+    constexpr int Frames = 12;
+    int redrawn = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        SCOPED_TRACE(frame);
+        const float step = static_cast<float>(frame) / Frames;
+        MaterialOf("Labels").SetColor("_Color", Color(0, 0, step, 0.25f));
+        if (frame == Frames / 2) _root->Find("Bubble")->SetActive(true);
+        _root->Find("Bubble")->SetLocalPosition({10 + 4 * step, -30, 2});
+        const CameraLayer::Counts before = CameraLayer::Totals();
+        const Image laid = _display.Shoot();
+        if (frame > 0) redrawn += CameraLayer::Totals().Redrawn - before.Redrawn;
+        _interface->Layered = false;
+        ExpectAlike(laid, _display.Shoot());
+        _interface->Layered = true;
+    }
+    EXPECT_EQ(redrawn, 0) << "the picture drawn once, in the first frame";
+}
+
 TEST_F(CameraLayerTest, AQueueThatChangesButKeepsTheOrderLeavesTheKeptLayerAlone) {
     // The interface's queues count up over the panels' draws: a draw more in one panel changes the queues of all the
     // later ones, and nothing of what they draw.

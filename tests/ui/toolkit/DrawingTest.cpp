@@ -229,6 +229,23 @@ TEST(Batching, APanelThatBatchesByTextureDrawsTheSamePictureWithOneTextureACall)
         << "the fourth's back lies over the third's mark";
 }
 
+// The plates and bubbles stand over figures: every draw call of their panels, those made as widgets come too, tells the
+// interface's kept picture that it changes with the world.
+TEST(Batching, EveryDrawCallOfAPanelThatFollowsTheWorldSaysSo) {
+    Display display;
+    Node* page = MakeInterface(R"(<Node><UIPanel batches-by-texture="true" follows-the-world="true"/></Node>)");
+    UIPanel& panel = *page->Get<UIPanel>();
+    EXPECT_TRUE(panel.FollowsTheWorld);
+    for (const Color& color : {Color{0.9f, 0.8f, 0.6f, 0.8f}, Color{0.1f, 0.3f, 0.9f, 0.7f}}) {
+        auto* widget = TesselTools::AddChild<UITexture>(page);
+        widget->SetMainTexture(std::make_shared<Texture>(Image(1, 1, color)));
+        widget->SetDimensions(100, 60);
+        display.Shoot();
+    }
+    ASSERT_EQ(panel.DrawCalls().size(), 2u);
+    for (const auto& call : panel.DrawCalls()) EXPECT_TRUE(call->Renderer()->FollowsTheWorld);
+}
+
 // The plates and bubbles over a crowd draw copies of their shapes from a page of plain pixels: each shows as the
 // block-compressed shape that it copies, slices and all, stretched as a bubble is.
 TEST(Drawing, TheWholeCopiesOfShapesShowAsTheShapes) {

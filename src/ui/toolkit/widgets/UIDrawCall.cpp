@@ -176,6 +176,7 @@ void UIDrawCall::Present(int renderQueue) {
     ClipBounds();
 
     _renderer->SortingOrder = _panel.SortingOrder;
+    _renderer->FollowsTheWorld = _panel.FollowsTheWorld;
     Node& node = *_renderer->GetNode();
     const Node& panelNode = *_panel.GetNode();
     node.Layer = panelNode.Layer;

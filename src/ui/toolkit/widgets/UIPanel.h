@@ -49,6 +49,10 @@ public:
     /// panels redrawn frame after frame over much of the screen (the plates and bubbles over a crowd), where each
     /// pixel of a call reads every texture that the call holds.
     bool BatchesByTexture = false;
+    /// Its widgets stand over figures in the world and move with them and the camera (the plates and bubbles): its
+    /// draws are taken as changing from their first frame, rather than kept in the interface's picture until they
+    /// have changed in a few frames in a row, each of which would draw that picture again.
+    bool FollowsTheWorld = false;
     /// Constraining keeps content clear of a soft edge.
     bool SoftBorderPadding = true;
     PanelRenderQueue RenderQueue = PanelRenderQueue::Automatic;
