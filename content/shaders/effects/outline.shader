@@ -1,8 +1,11 @@
-// The back faces of a model, swollen along their normals, so that a rim shows around it.
+// The back faces of a model, swollen along their normals, so that a rim shows around it; and, where something stands
+// between the camera and the model, a see-through likeness of it drawn over what hides it.
 @shader Tarvish/Custom/Outline
 @queue 2900
 @property color _OutlineColor = 1 0.85 0.36 1
 @property float _Outline = 2.5
+
+@pass
 @blend SrcAlpha OneMinusSrcAlpha Zero One
 @depth LessEqual off
 @cull front
@@ -20,4 +23,26 @@ void main() {
 @fragment
 void main() {
     fragColor = rimColor;
+}
+
+@pass
+@blend SrcAlpha OneMinusSrcAlpha Zero One
+@depth Greater off
+@cull back
+flat varying vec4 likenessColor;
+@vertex
+// Drawn nearer the camera by more than a figure's arm stands before its body, so that only what stands in front of
+// the whole figure, and not the figure itself, lets it through.
+const float PullForward = 45.0;
+// Faint enough that what hides the figure still reads as standing before it.
+const float Strength = 0.45;
+
+void main() {
+    likenessColor = vec4(_OutlineColor.rgb, _OutlineColor.a * Strength);
+    vec3 world = WorldPosition();
+    gl_Position = ToClip(world - normalize(world - uCameraPosition) * PullForward);
+}
+@fragment
+void main() {
+    fragColor = likenessColor;
 }
