@@ -189,22 +189,29 @@ TEST_F(Sights, ARockInFrontOfThePlayerFadesAndComesBack) {
 }
 
 TEST_F(Sights, AHouseInFrontOfThePlayerLetsItsOutlineThrough) {
-    Connections::Frontend().Handle(AppearFinished("house", ModularHouse, Entry - Point2(4, 4), {3, 3}, 3));
-    RunFrames(3);
-    ASSERT_NE(ArtifactManager::Instance()->Find("house"), nullptr);
     const Vector3 head = _player->CurrentPosition() + Axis::Up * 120.0f;
     auto seen = [&] {
         OccluderVisibleManager::Instance()->PushRayCastPosition(head);
         RunFrames();
         return OccluderVisibleManager::Instance()->IsOccluded();
     };
+    auto outlined = [&](bool selected, std::string_view shot = {}) {
+        _player->Select(selected, Colors::White, 1);
+        _display.Skip(0.6);
+        return ColorAt(_display.Shoot(shot), head);
+    };
+    // In the open the outline is a rim alone, and nothing of it lies over the figure.
+    EXPECT_FALSE(seen());
+    EXPECT_LT(Difference(outlined(true), outlined(false)), 0.02f);
+
+    Connections::Frontend().Handle(AppearFinished("house", ModularHouse, Entry - Point2(4, 4), {3, 3}, 3));
+    RunFrames(3);
+    ASSERT_NE(ArtifactManager::Instance()->Find("house"), nullptr);
     EXPECT_TRUE(seen()) << "three storeys stand between the camera and the player";
-    const Color hidden = ColorAt(_display.Shoot(), head);
+    const Color hidden = outlined(false);
     // What the player's controller does while the player is hidden.
-    _player->Select(true, Colors::White, 1);
-    _display.Skip(0.6);
-    const Color outlined = ColorAt(_display.Shoot("island_behind_a_house"), head);
-    EXPECT_GT(outlined.r + outlined.g + outlined.b, hidden.r + hidden.g + hidden.b + 0.3f);
+    const Color through = outlined(true, "island_behind_a_house");
+    EXPECT_GT(through.r + through.g + through.b, hidden.r + hidden.g + hidden.b + 0.3f);
 
     // Inside the house its walls open up and hide no one.
     ArtifactManager::Instance()->Find("house")->GetArtifactComponent<EnterableArtifact>()->SetVisible(
