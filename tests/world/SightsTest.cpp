@@ -1,9 +1,15 @@
 // What the player sees of the island: the hours, the weather, and whatever stands in the way.
+#include "actors/ObjectManager.h"
 #include "actors/naturals/NaturalSpriteObject.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/StructureRecords.h"
+#include "actors/structures/joints/WallJointGridManager.h"
+#include "actors/structures/modular/EnterableArtifact.h"
 #include "engine/base/Time.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
+#include "net/Connections.h"
 #include "render/camera/MainCamera.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
 #include "support/client/IslandStage.h"
@@ -41,6 +47,10 @@ Color ColorAt(const Image& picture, Vector3 position) {
 class Sights : public testing::Test {
 protected:
     Sights() {
+        // So that a structure that the host announces stands on the island.
+        ObjectManager::Instance();
+        ArtifactManager::Instance();
+        WallJointGridManager::Instance();
         _stage.Arrive();
         _player = &_stage.AddFigure();
         _stage.Settle();
@@ -176,6 +186,37 @@ TEST_F(Sights, ARockInFrontOfThePlayerFadesAndComesBack) {
     EXPECT_FALSE(OccluderVisibleManager::Instance()->IsOccluded());
     _display.Skip(0.3);
     EXPECT_EQ(rock.GetColor().a, 1);
+}
+
+TEST_F(Sights, AHouseInFrontOfThePlayerLetsItsOutlineThrough) {
+    const Vector3 head = _player->CurrentPosition() + Axis::Up * 120.0f;
+    auto seen = [&] {
+        OccluderVisibleManager::Instance()->PushRayCastPosition(head);
+        RunFrames();
+        return OccluderVisibleManager::Instance()->IsOccluded();
+    };
+    auto outlined = [&](bool selected, std::string_view shot = {}) {
+        _player->Select(selected, Colors::White, 1);
+        _display.Skip(0.6);
+        return ColorAt(_display.Shoot(shot), head);
+    };
+    // In the open the outline is a rim alone, and nothing of it lies over the figure.
+    EXPECT_FALSE(seen());
+    EXPECT_LT(Difference(outlined(true), outlined(false)), 0.02f);
+
+    Connections::Frontend().Handle(AppearFinished("house", ModularHouse, Entry - Point2(4, 4), {3, 3}, 3));
+    RunFrames(3);
+    ASSERT_NE(ArtifactManager::Instance()->Find("house"), nullptr);
+    EXPECT_TRUE(seen()) << "three storeys stand between the camera and the player";
+    const Color hidden = outlined(false);
+    // What the player's controller does while the player is hidden.
+    const Color through = outlined(true, "island_behind_a_house");
+    EXPECT_GT(through.r + through.g + through.b, hidden.r + hidden.g + hidden.b + 0.3f);
+
+    // Inside the house its walls open up and hide no one.
+    ArtifactManager::Instance()->Find("house")->GetArtifactComponent<EnterableArtifact>()->SetVisible(
+        EnterableArtifact::VisibleState::PlayerInside);
+    EXPECT_FALSE(seen());
 }
 
 TEST_F(Sights, TheGroundDoesNotBreakAtChunkBorders) {

@@ -37,6 +37,7 @@
 #include "render/particles/ParticleManager.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "world/environment/OccluderVisibleManager.h"
 #include "world/roads/Road.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -257,6 +258,7 @@ Artifact* ArtifactManager::Create(const ArtifactBlueprint& blueprint) {
         // As the template would have it: what the pointer and the camera's view checks meet of a structure is a prop.
         node = Node::Create(blueprint.Id, GetNode());
         node->Layer = LayerHelper::PropLayer();
+        node->Tag = OccluderVisibleManager::BlockableTag;
     }
     node->Name = blueprint.Id;
     Artifact* artifact = node->GetOrAdd<Artifact>();

@@ -22,7 +22,7 @@ Outline::Outline() {
 }
 
 const std::shared_ptr<Material>& Outline::OwnMaterial() {
-    if (!_material) _material = Material::Load("shader: Tarvish/Custom/Outline");
+    if (!_material) _material = Material::Load("shader: Tarvish/Custom/FigureOutline");
     if (!_ownMaterial) _ownMaterial = _material->Clone();
     return _ownMaterial;
 }

@@ -26,6 +26,15 @@ float FadeTowards(Sprite& sprite, float target) {
     return alpha;
 }
 
+/// A collider inside a structure, such as the box of its walls, blocks the view for the structure that it belongs to:
+/// the nearest tagged object above it decides.
+bool Blocks(const Node& hit) {
+    for (const Node* node = &hit; node; node = node->Parent()) {
+        if (!node->Tag.empty()) return node->Tag == OccluderVisibleManager::BlockableTag;
+    }
+    return false;
+}
+
 bool Holds(const std::vector<Ref<Sprite>>& sprites, const Sprite* sprite) {
     return std::ranges::find(sprites, sprite, &Ref<Sprite>::Get) != sprites.end();
 }
@@ -47,7 +56,7 @@ void OccluderVisibleManager::Test(Vector3 position) {
         const Node& node = *hit.Collider->GetNode();
         if (Sprite* sprite = node.Get<Sprite>()) {
             if (sprite->Kind() == SpriteObjectType::Rock) _becomeInvisibles.push_back(sprite);
-        } else if (node.Tag == "Blockable") {
+        } else if (Blocks(node)) {
             _isOccluded = true;
         }
     }

@@ -10,6 +10,9 @@ class Sprite;
 class OccluderVisibleManager : public Singleton<OccluderVisibleManager> {
     COMPONENT(OccluderVisibleManager, Singleton)
 public:
+    /// Carried by what hides a figure behind it, such as a standing building.
+    static constexpr std::string_view BlockableTag = "Blockable";
+
     /// For this frame only.
     void PushRayCastPosition(Vector3 position) { _rayCastPositions.push_back(position); }
     /// Whether something tagged "Blockable" hid the position that was tested last.

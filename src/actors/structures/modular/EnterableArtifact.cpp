@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "render/camera/MainCamera.h"
+#include "world/environment/OccluderVisibleManager.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
@@ -45,6 +46,13 @@ void EnterableArtifact::OnUpdateCollider() {
     const float width = Size().x * TileSide, depth = Size().y * TileSide;
     const float height = static_cast<float>(std::max({1, Artifact->Height(), Stories()})) * TileSide;
     Artifact->CreateCollider({width + Margin, height, depth + Margin}, {width / 2, height / 2, depth / 2});
+}
+
+void EnterableArtifact::SetVisible(VisibleState state) {
+    Visible = state;
+    // Opened up for the player inside, or for the view into the building the player is in, it hides no one.
+    Artifact->GetNode()->Tag = state == VisibleState::Normal ? OccluderVisibleManager::BlockableTag : "";
+    MarkVisibleDirty();
 }
 
 void EnterableArtifact::OnUpdateBuildState() {

@@ -69,10 +69,7 @@ public:
     void MarkInsideDirty() { _isDirtyInside = true; }
     void MarkVisibleDirty() { _isDirtyVisible = true; }
     void SetDirtyVisibleState() { MarkVisibleDirty(); }
-    void SetVisible(VisibleState state) {
-        Visible = state;
-        MarkVisibleDirty();
-    }
+    void SetVisible(VisibleState state);
     void CheckPlayerInside();
     /// On the highest storey of a building without a roof, one is on its terrace, not inside.
     void RooftopCheck();
