@@ -1,7 +1,9 @@
-// The title against the online test world: a server whose account cannot be read says so in the player's words, the
-// character slots show the account's characters with their level, name and portrait before the game server is
-// reached, and without the gateway's public record a card still shows the level and name that the account lists.
+// The title against the online test world: a server whose account cannot be read says so in the list of servers and,
+// chosen, in the player's words; the character slots show the account's characters with their level, name and portrait
+// before the game server is reached, and without the gateway's public record a card still shows the level and name
+// that the account lists.
 #include "core/text/L10N.h"
+#include "core/text/ManualTranslator.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "support/client/journey/Road.h"
@@ -35,7 +37,14 @@ JOURNEY(online_title) {
     world.SetWeb("/accounts", JsonValue("not an account"));
     player.AddCluster(Online::OnlineWorld::ClusterName, world.Url());
     Road::AwaitTitle(player);
-    Road::ChooseCluster(player, Online::OnlineWorld::ClusterName);
+    // The list says so at once, rather than stay "checking" while the player waits.
+    player.Click("Choices/Server");
+    player.WaitFor(Concat("Servers/'", L10N::ManualTranslator::Unreachable(), "'"));
+    player.Look("cluster_unreachable");
+    player.Click(Concat("Servers/'", Online::OnlineWorld::ClusterName, "'"));
+    player.Click("Servers/Confirm");
+    player.WaitUntilGone("Servers");
+    Road::AwaitTitle(player);
     player.Click(player.IsMobile() ? "Logo" : "Start");
     const std::string noAccount =
         L10N::T::_("이 서버의 캐릭터 정보를 불러올 수 없습니다.\n네트워크 상태를 확인 후 다시 시도해 주세요.");

@@ -53,6 +53,11 @@ std::string Loading() {
                  "กำลังตรวจสอบ...", "Wird geprüft …", "Vérification...", "確認中"});
 }
 
+std::string Unreachable() {
+    return Pick({"Unreachable", "연결할 수 없음", "Sin conexión", "Sem conexão", "Tidak terhubung", "Нет связи",
+                 "เชื่อมต่อไม่ได้", "Nicht erreichbar", "Injoignable", "無法連線"});
+}
+
 std::string Maintainance() {
     return Pick({"Currently under maintenance.", "점검 중입니다.", "Actualmente bajo mantenimiento.",
                  "Manutenção em andamento.", "Sedang dalam perbaikan.", "Ведутся технические работы.", "กำลังบำรุงรักษา",

@@ -11,6 +11,7 @@ std::string LoadingUserInfo();
 std::string CheckingGameData();
 std::string NoCharacter();
 std::string Loading();
+std::string Unreachable();
 std::string Maintainance();
 std::string PermissionDenied();
 std::string LoginFailed();

@@ -23,10 +23,13 @@ void TitleClusterInfo::Init(const std::string& clusterKey, const Logic::Clusters
 
 void TitleClusterInfo::SetPlayerInfo(int characterCount) {
     constexpr float LoadingAlpha = 0.6f;
-    const bool isLoading = characterCount < 0;
-    _characterInfo->SetText(isLoading ? L10N::ManualTranslator::Loading()
-                                      : Concat(UIExtension::ToEncodedIcon("icon_mainhud_social"), " ", characterCount));
-    _characterInfo->SetColor(Colors::White.WithAlpha(isLoading ? LoadingAlpha : 1));
+    const bool isKnown = characterCount >= 0;
+    if (isKnown)
+        _characterInfo->SetText(Concat(UIExtension::ToEncodedIcon("icon_mainhud_social"), " ", characterCount));
+    else
+        _characterInfo->SetText(characterCount == Unreachable ? L10N::ManualTranslator::Unreachable()
+                                                              : L10N::ManualTranslator::Loading());
+    _characterInfo->SetColor(Colors::White.WithAlpha(isKnown ? 1 : LoadingAlpha));
 }
 
 } // namespace Tarvish

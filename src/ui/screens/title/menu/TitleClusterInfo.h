@@ -18,7 +18,11 @@ class TitleClusterInfo : public SelectableWidget {
 
 public:
     void Init(const std::string& clusterKey, const Logic::Clusters::Clusters& clusters);
-    /// A negative count is one that has not come yet.
+    /// The count of characters has not come yet.
+    static constexpr int NotYet = -1;
+    /// The server did not answer, or not with an account.
+    static constexpr int Unreachable = -2;
+    /// How many characters the player has there, or NotYet or Unreachable.
     void SetPlayerInfo(int characterCount);
     const std::string& ClusterKey() const { return _clusterKey; }
 

@@ -33,7 +33,8 @@ void TitleClusterSelection::ShowClusters(Logic::Clusters::Clusters& clusters, On
 
         row->SetPlayerInfo(clusters.GetPlayerCount(keys[index]));
         const auto onAccount = [row](std::shared_ptr<Logic::Clusters::Account> account) {
-            row->SetPlayerInfo(account ? static_cast<int>(account->Players.size()) : -1);
+            // A server that cannot be reached says so rather than stay "checking" for ever.
+            row->SetPlayerInfo(account ? static_cast<int>(account->Players.size()) : TitleClusterInfo::Unreachable);
         };
         clusters.GetOrRequestAccounts(keys[index], {row, onAccount});
     }
