@@ -107,7 +107,7 @@ constexpr double AnimalPatience = 8;
 const Road::Castaway SavedWorld{.Name = "Robin", .Island = 1, .KeepGuide = true};
 
 void MakeNewSavedWorld() {
-    SavedWorlds::MakeNew();
+    SavedWorlds::MakeNew("pe10gr_1", SavedWorld.Name);
 }
 
 std::string CurrentEvent() {
@@ -700,6 +700,9 @@ JOURNEY(guide_offline) {
     if (GameManager::PlayerId.empty()) Road::CreateCharacter(player, SavedWorld);
     StepAshoreByKey(player);
     player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
+    player.WaitUntil("the player's name over their head", [&] {
+        return player.Read("PlayerFloatingGroup").find(SavedWorld.Name) != std::string::npos;
+    });
     FirstSteps(player);
     OpenTheBag(player);
 
