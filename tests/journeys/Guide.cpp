@@ -700,9 +700,8 @@ JOURNEY(guide_offline) {
     if (GameManager::PlayerId.empty()) Road::CreateCharacter(player, SavedWorld);
     StepAshoreByKey(player);
     player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
-    player.WaitUntil("the player's name over their head", [&] {
-        return player.Read("PlayerFloatingGroup").find(SavedWorld.Name) != std::string::npos;
-    });
+    player.WaitUntil("the player's name over their head",
+                     [&] { return player.Read("PlayerFloatingGroup").find(SavedWorld.Name) != std::string::npos; });
     FirstSteps(player);
     OpenTheBag(player);
 

@@ -62,9 +62,9 @@ TEST_P(MinimapPosition, TheLabelKeepsClearOfThePlayersArrowWhicheverWayThePlayer
         ASSERT_TRUE(label->IsActive());
         const Box2 drawn = BoxOf(*arrow), under = BoxOf(*label);
         EXPECT_FALSE(Overlap(drawn, under))
-            << "facing " << yaw << ": the arrow " << drawn.Min.x << "," << drawn.Min.y << " to " << drawn.Max.x
-            << "," << drawn.Max.y << ", the label " << under.Min.x << "," << under.Min.y << " to " << under.Max.x
-            << "," << under.Max.y;
+            << "facing " << yaw << ": the arrow " << drawn.Min.x << "," << drawn.Min.y << " to " << drawn.Max.x << ","
+            << drawn.Max.y << ", the label " << under.Min.x << "," << under.Min.y << " to " << under.Max.x << ","
+            << under.Max.y;
     }
     Look(GetParam() ? "minimap_position_PC" : "minimap_position_Phone");
 }
