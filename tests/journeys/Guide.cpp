@@ -700,9 +700,9 @@ JOURNEY(guide_offline) {
     if (GameManager::PlayerId.empty()) Road::CreateCharacter(player, SavedWorld);
     StepAshoreByKey(player);
     player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
-    player.WaitUntil("the player's name over their head",
-                     [&] { return player.Read("PlayerFloatingGroup").find(SavedWorld.Name) != std::string::npos; });
     FirstSteps(player);
+    player.Expect(player.Read("PlayerFloatingGroup").find(SavedWorld.Name) != std::string::npos,
+                  "the player's name over their head");
     OpenTheBag(player);
 
     player.Step("quitting and coming back");
