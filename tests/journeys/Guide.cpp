@@ -107,7 +107,7 @@ constexpr double AnimalPatience = 8;
 const Road::Castaway SavedWorld{.Name = "Robin", .Island = 1, .KeepGuide = true};
 
 void MakeNewSavedWorld() {
-    SavedWorlds::MakeNew();
+    SavedWorlds::MakeNew("pe10gr_1", SavedWorld.Name);
 }
 
 std::string CurrentEvent() {
@@ -701,6 +701,8 @@ JOURNEY(guide_offline) {
     StepAshoreByKey(player);
     player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
     FirstSteps(player);
+    player.Expect(player.Read("PlayerFloatingGroup").find(SavedWorld.Name) != std::string::npos,
+                  "the player's name over their head");
     OpenTheBag(player);
 
     player.Step("quitting and coming back");

@@ -338,9 +338,12 @@ JOURNEY(interaction) {
     const Point2 houseTile = DryGround(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 2), {3, 2});
     const std::string houseId = BuildTwoStoreys(player, houseTile).EntityId;
     const Point2 inside = houseTile + Point2(1, 0);
-    Connections::Frontend().Send(Messages::Cheat{Concat("m ", inside.x, " ", inside.y)});
-    player.WaitUntil("the player to stand in the house",
-                     [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == inside; });
+    const Point2 outside = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const auto goTo = [&](Point2 tile, std::string_view where) {
+        Connections::Frontend().Send(Messages::Cheat{Concat("m ", tile.x, " ", tile.y)});
+        player.WaitUntil(where, [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == tile; });
+    };
+    goTo(inside, "the player to stand in the house");
     player.WaitUntil("the context bar to offer the stairs up", [&] { return ContextButton(Interaction::ToUpstair); });
     player.Expect(!ContextButton(Interaction::ToDownstair), "no stairs down on the ground floor");
     AwaitContextButton(player, Interaction::ToUpstair);
@@ -354,6 +357,25 @@ JOURNEY(interaction) {
     player.Look("stairs_down");
     ClickContextButton(player, Interaction::ToDownstair);
     player.WaitUntil("the player downstairs", [&] { return PlayerBehavior::LocalPlayer()->Floor.Value() == 0; });
+
+    player.Step("leaving the house with the pointer on its button");
+    const auto tooltipShown = [] {
+        const auto* tooltip = UIManager::Popup()->FindMadeTooltip<ButtonInfoTooltip>();
+        return tooltip && tooltip->State() == TooltipBase::VisibleState::Show;
+    };
+    AwaitContextButton(player, Interaction::InteractionArtifact);
+    // The mouse rests on it; a finger holds it.
+    const Vector2 onButton = Player::CenterOf(*ContextButton(Interaction::InteractionArtifact));
+    player.Point(onButton, player.IsMobile());
+    player.WaitUntil("the button's tooltip", tooltipShown);
+    goTo(outside, "the player to stand outside");
+    player.WaitUntil("the house's button to go", [] { return !ContextButton(Interaction::InteractionArtifact); });
+    player.Wait(0.5);
+    player.Look("left_the_house");
+    player.Expect(!tooltipShown(), "the tooltip of the house's button to go with it");
+    if (player.IsMobile()) player.Point(onButton, false);
+    player.Point({640, 200}, false);
+    goTo(inside, "the player to stand in the house again");
 
     player.Step("the house's own ring from the context bar, standing in it");
     AwaitContextButton(player, Interaction::InteractionArtifact);

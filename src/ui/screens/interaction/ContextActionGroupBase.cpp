@@ -20,6 +20,7 @@
 #include "net/messages/pets/PetCare.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/gauges/ActionProgressGauge.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
 #include "ui/screens/interaction/ContextActionButtonsBase.h"
@@ -112,6 +113,7 @@ void ContextActionGroupBase::ShowActionTooltip(ContextActionButtonBase& button, 
         return;
     }
     tooltip->CreateCode = &button;
+    _tooltipMenu = button.Menu;
     tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
     tooltip->Sign = 1;
     tooltip->Set(button.Description.empty() ? button.Menu.Name() : button.Description);
@@ -158,6 +160,22 @@ void ContextActionGroupBase::ShowActions(const std::vector<InteractionMenuData>&
     _actionList = actions;
     _actionButtons->SetActions(_actionList);
     IsShow = !_actionList.empty();
+    HideStrandedTooltip();
+}
+
+void ContextActionGroupBase::HideStrandedTooltip() {
+    // A button that goes, or turns to another action, under a resting pointer or a held finger hears of no leaving.
+    PopupGroup* holder = UIManager::Popup();
+    ButtonInfoTooltip* tooltip = holder ? holder->FindMadeTooltip<ButtonInfoTooltip>() : nullptr;
+    if (!tooltip || !tooltip->CreateCode) return;
+    for (const auto& button : _actionButtons->Buttons()) {
+        if (button.Get() != tooltip->CreateCode) continue;
+        if (!button->IsShown() || !button->Menu.IsEqualKey(_tooltipMenu)) {
+            tooltip->CreateCode = nullptr;
+            tooltip->Hide();
+        }
+        return;
+    }
 }
 
 void ContextActionGroupBase::OnClickMenuButton(const InteractionMenuData& menu) {

@@ -51,12 +51,16 @@ private:
     void OnPetActiveSkillUsed(const Messages::PetActiveSkillUsed& used);
     void OnPetActiveSkillCanceled(const Messages::PetActiveSkillCanceled& canceled);
     void ShowActionTooltip(ContextActionButtonBase& button, bool on);
+    /// Hides the tooltip of a button that no longer offers the action it was shown for.
+    void HideStrandedTooltip();
     /// Follows the local player, whom a reconnect replaces.
     void WatchPlayer(PlayerBehavior* player);
     /// And the vehicle that it rides or holds, whose offer changes with its state.
     void WatchVehicle();
 
     std::vector<InteractionMenuData> _actionList;
+    /// The action whose tooltip was shown last.
+    InteractionMenuData _tooltipMenu;
     double _touchLockTime = 0;
     Ref<PlayerBehavior> _watched;
     Ref<VehicleBase> _watchedVehicle;
