@@ -205,9 +205,12 @@ JOURNEY(market) {
 
     // A newcomer's only way to the pasture: reins, which a local island's market gives like any other goods.
     player.Step("taking reins from the taming goods");
-    player.Press(KeyCode::Escape);
+    // Back puts the item's card away first.
+    for (int step = 0; step < 3 && !player.Find(P(Pages, "Categories/Grid/View/Entry_2")); ++step) {
+        player.Press(KeyCode::Escape);
+        player.Wait(0.5);
+    }
     player.WaitFor(P(Pages, "Categories/Grid/View/Entry_2"));
-    player.Wait(0.3);
     ChooseCategory(player, "#prototype_category_taming");
     player.Look("taming");
     const auto reinsPrototype = Rows().front()->Data->GetItem()->PrototypeId;
