@@ -287,8 +287,10 @@ void BuildGridGroupBase::OnConfirm() {
     const BuildSystem::GridResult result = BuildLocator::Instance()->GetResult();
     // Keeps the screens of a developer who holds Control, to place one thing after another.
     if (!Debug::IsDebugBuild() || !Input::IsHeld(KeyCode::LeftControl)) UIBase::CloseAllUI();
+    // First, so that a walk to the site that the confirmation starts takes its place; an item dropped on the tile
+    // is no structure to step off.
+    if (!_arguments.Args.Dump) StepOffFootprint(result);
     if (_arguments.Confirmed) _arguments.Confirmed(result);
-    StepOffFootprint(result);
 }
 
 void BuildGridGroupBase::SetZoomOutMode(bool enable) {
