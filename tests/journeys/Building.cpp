@@ -543,4 +543,29 @@ JOURNEY(online_site) {
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
+/// A sign put up where the player stands: the player steps off its footprint as it goes up, rather than have its post
+/// rise through them.
+JOURNEY(building_where_standing) {
+    Road::ReachIsland(player);
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    player.Step("placing a sign on the player's own tile");
+    const size_t before = StructureSteps::Standing("signpost").size();
+    StructureSteps::OpenBlueprint(player, "전체", "표지판");
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    StructureSteps::PlaceAt(player, here);
+    player.Expect(BuildLocator::CurrentGridMinState != BuildLocator::BuildGridState::Invalid,
+                  "the player's own tile open to the sign");
+    player.Look("sign_under_the_player");
+    StructureSteps::ConfirmPlacement(player);
+    player.WaitUntil("the sign", [&] { return StructureSteps::Standing("signpost").size() == before + 1; });
+    player.Step("stepping aside");
+    player.WaitUntil("the player off the sign's tile",
+                     [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() != here; });
+    player.Wait(1);
+    player.Expect(PlayerBehavior::LocalPlayer()->CurrentTile() != here, "the player to stay off the sign's tile");
+    player.Look("sign_beside_the_player");
+}
+
 } // namespace Tarvish::Testing

@@ -23,6 +23,7 @@
 #include "ui/screens/hud/BottomMenuWidget.h"
 #include "ui/screens/menu/MenuListGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -223,6 +224,24 @@ JOURNEY(drawing_chat) {
     player.WaitUntil("the selector to close", [&] { return !selector->IsVisible(); });
     player.WaitUntil("the chat window back in full", [&] { return chat.Visibility == Visibility::Full; });
     player.Look("chat_back");
+
+    player.Step("a sent line giving the keys back to the island");
+    if (!UIInput::Selection()) {
+        player.Press(KeyCode::Return);
+        player.WaitUntil("the chat window to give way", [&] { return chat.Visibility != Visibility::Full; });
+        Road::OpenChat(player);
+    }
+    player.Expect(UIInput::Selection(), "the chat field taking the keys");
+    player.Type("hello");
+    player.Press(KeyCode::Return);
+    player.Wait(0.3);
+    player.Expect(!UIInput::Selection(), "no field keeping the keys after the line went");
+    player.Press(KeyCode::T);
+    player.WaitUntil("T to open the selector", [] {
+        const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();
+        return selector && selector->State() == TooltipBase::VisibleState::Show;
+    });
+    player.Look("chat_sent_then_t");
 }
 
 } // namespace Tarvish::Testing

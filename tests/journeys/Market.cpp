@@ -203,6 +203,24 @@ JOURNEY(market) {
                   "the row to stay after taking");
     CardOfALowRow(player);
 
+    // A newcomer's only way to the pasture: reins, which a local island's market gives like any other goods.
+    player.Step("taking reins from the taming goods");
+    // Back puts the item's card away first.
+    for (int step = 0; step < 3 && !player.Find(P(Pages, "Categories/Grid/View/Entry_2")); ++step) {
+        player.Press(KeyCode::Escape);
+        player.Wait(0.5);
+    }
+    player.WaitFor(P(Pages, "Categories/Grid/View/Entry_2"));
+    ChooseCategory(player, "#prototype_category_taming");
+    player.Look("taming");
+    const auto reinsPrototype = Rows().front()->Data->GetItem()->PrototypeId;
+    player.Expect(reinsPrototype.starts_with("reins_"), Concat("reins among the taming goods, not ", reinsPrototype));
+    const size_t reinsBefore = BagCount(reinsPrototype);
+    ClickFirstRow(player);
+    player.WaitFor(P(Main, "Bar/Buy"));
+    player.Click(P(Main, "Bar/Buy"));
+    player.WaitUntil("the reins in the bag", [&] { return BagCount(reinsPrototype) == reinsBefore + 1; });
+
     player.Step("restarting");
     player.Restart();
     watch.reset();

@@ -33,6 +33,7 @@
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainMeta.h"
 #include "world/terrain/Util.h"
@@ -465,7 +466,21 @@ JOURNEY(map_visit) {
     // A host that goes back to its title closes its island as one that quits does, and again once it has come back.
     for (const std::string_view round : {"", "_again"}) {
         player.Step(round.empty() ? "losing the host to its title" : "losing the host to its title again");
+        // As a player meets it: the first time with the skills' word on the screen and the question of F8 open, the
+        // second time walking, then with the bag open (by keys, which only the PC has).
+        const bool keys = !player.IsMobile();
+        if (keys && round.empty()) {
+            player.Press(KeyCode::K);
+            player.Wait(0.3);
+            player.Press(KeyCode::F8);
+            player.WaitUntil("the question", [] { return UIManager::GetMessageBox()->IsShow(); });
+            player.Look("skills_asked");
+        }
         cues.Give(Concat("host_may_leave", round));
+        if (keys && !round.empty()) {
+            player.Hold(KeyCode::W, 1);
+            player.Press(KeyCode::I);
+        }
         player.WaitUntil(
             "to be sent home",
             [&] {
