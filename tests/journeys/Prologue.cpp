@@ -543,11 +543,11 @@ JOURNEY(prologue) {
     NextPage(player);
     // The doll lies out of sight under the diners' table: a word over it says where.
     const std::string dollMark = Concat("'▼ ", LocalizeSystem::Get("#prologue_prop_doll"), "'");
-    player.WaitFor(Concat("PrologueNPCFloatingGroup/", dollMark), 3);
+    const Node& word = player.WaitFor(Concat("PrologueNPCFloatingGroup/", dollMark), 3);
     player.Look("prologue_doll_marked");
-    WalkTo(player, {1110, 0, -10});
-    const Node* doll = Scene::FindNamed("Doll");
-    player.ClickAt(OnScreen(doll->Position() + Vector3(0, 20, 0)));
+    // A player touches it where told, from where the request was heard: on the word over it, which stands over the
+    // diner at the table (its point on the phone, its far end on the PC).
+    player.ClickAt(Player::PointOn(word, {player.IsMobile() ? 0.05f : 0.95f, 0.5f}));
     player.WaitUntil("the doll's ring", [] { return RingEntry("0") != nullptr; });
     player.Wait(0.5);
     player.Look("prologue_doll");
