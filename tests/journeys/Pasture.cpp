@@ -208,9 +208,11 @@ GrazingPetAI& TouchGhost(Player& player) {
         if (!Within(player, 10,
                     [&] { return ghost && OnScreen(*ghost->GetNode()) && DistanceToPlayer(*ghost->GetNode()) < 800; }))
             continue;
-        const Vector2 screen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(ghost->GetNode())));
-        // A tap there would reach the HUD, not the pet.
-        if (EventCamera::Raycast(screen)) continue;
+        const Vector2 middle(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(ghost->GetNode())));
+        // Where the HUD or a tree stands before the pet, the next try looks from another side.
+        const std::optional<Vector2> over = Ring::FindPointOn(*ghost->GetNode(), middle);
+        if (!over) continue;
+        const Vector2 screen = *over;
         if (!player.IsMobile()) {
             player.Point(screen, false);
             player.Wait(0.2);

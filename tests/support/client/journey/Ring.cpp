@@ -57,6 +57,12 @@ std::optional<Point2> NearestNatural(Point2 around, int reach) {
 }
 
 Vector2 PointOn(const Player& player, const Node& thing, Vector2 around) {
+    const std::optional<Vector2> point = FindPointOn(thing, around);
+    player.Expect(point.has_value(), Concat("a place on the screen where ", thing.Name, " is in front"));
+    return point.value_or(around);
+}
+
+std::optional<Vector2> FindPointOn(const Node& thing, Vector2 around) {
     constexpr float Step = 8;
     constexpr int Rings = 16;
     for (int ring = 0; ring <= Rings; ++ring) {
@@ -71,8 +77,7 @@ Vector2 PointOn(const Player& player, const Node& thing, Vector2 around) {
             }
         }
     }
-    player.Expect(false, Concat("a place on the screen where ", thing.Name, " is in front"));
-    return around;
+    return std::nullopt;
 }
 
 Messages::AppearArtifact Structure(std::string id, uint16_t entityType, std::string blueprint, Point2 tile) {

@@ -34,6 +34,8 @@ std::optional<Point2> NearestNatural(Point2 around, int reach = 5);
 /// Where a player would click on the thing: as near `around` (screen pixels) as can be with nothing else, of the world
 /// or the interface, in front of it there.
 Vector2 PointOn(const Player& player, const Node& thing, Vector2 around);
+/// As PointOn, or none where nothing of the thing near `around` lies in front; for a journey that can try elsewhere.
+std::optional<Vector2> FindPointOn(const Node& thing, Vector2 around);
 
 /// A finished structure of that blueprint, as the server makes one appear.
 Messages::AppearArtifact Structure(std::string id, uint16_t entityType, std::string blueprint, Point2 tile);
