@@ -13,6 +13,7 @@
 #include "support/client/journey/Road.h"
 #include "world/environment/TimeGauge.h"
 
+#include <string>
 #include <utility>
 
 namespace Tarvish::Testing {
@@ -133,8 +134,25 @@ JOURNEY(window_on_an_upright_display) {
                          "x", Screen::Height()));
     ExpectAgreement(player, "title");
 
+    player.Step("the orientation setting says what the window shows");
+    const std::string shown = ConfigInstance::GetValue<std::string>("orientation");
+    player.Expect(shown == "Portrait", Concat("the setting at \"Portrait\", not \"", shown, "\""));
+    const auto choose = [&](const char* orientation, std::string_view shape, auto isDone) {
+        player.Step(Concat("choosing ", orientation));
+        ConfigInstance::ChangeValue("orientation", orientation);
+        player.WaitUntil(shape, isDone);
+        player.Expect(Screen::Width() <= desktop.Width && Screen::Height() <= desktop.Height,
+                      Concat("the window on the display of ", desktop.Width, "x", desktop.Height, ", not ",
+                             Screen::Width(), "x", Screen::Height()));
+    };
+    choose("Landscape", "the window lying", [] { return Screen::Width() > Screen::Height(); });
+    ExpectAgreement(player, "title, lying");
+    choose("Portrait", "the window upright", [] { return Screen::Height() > Screen::Width(); });
+    ExpectAgreement(player, "title, upright again");
+
     Road::PressStart(player);
-    player.Step("the conductor's first words, in the window as it opened");
+    player.Step(
+        "the conductor's first words, in the window as it opened: the prologue keeps an upright window upright");
     player.WaitFor("Main/Talk/Box/Text");
     player.Expect(Screen::Height() > Screen::Width() && Screen::Width() <= desktop.Width,
                   Concat("the window still upright on the display, not ", Screen::Width(), "x", Screen::Height()));

@@ -13,6 +13,7 @@
 #include "core/text/LocalizeSystem.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
+#include "ui/framework/display/OrientationController.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 
 namespace Tarvish::ConfigInstance {
@@ -24,6 +25,7 @@ constexpr std::string_view PostProcessingKeys[] = {"chromatic_aberration"};
 constexpr std::string_view ServerKeptKey = "permit_conversation";
 /// Its options are whatever the monitor offers.
 constexpr std::string_view WindowSizeKey = "resolution_pc";
+constexpr std::string_view OrientationKey = "orientation";
 constexpr float PCScrollWheelFactor = 0.4f;
 
 OrderedMap<std::string, Page> pages;
@@ -88,12 +90,19 @@ void LoadFromJson() {
     if (resolution && !DeviceInfo::IsLowResolutionAllowed()) std::erase(resolution->Options, "low");
 }
 
+// Until the player chooses one, the orientation is the shape the screen has, which a window opened on an upright
+// display need not share with the menu's default.
+std::string DefaultText(const ValueSetting& setting) {
+    if (setting.Key == OrientationKey) return std::string(EnumName(OrientationController::PresentShape()));
+    return setting.Default;
+}
+
 std::string StoredText(const ValueSetting& setting) {
     const bool hasOptions = setting.Type == SettingType::Toggle || setting.Type == SettingType::Dropdown;
-    const std::string stored = Preferences::GetString(GetSaveKey(setting.Key), hasOptions ? setting.Default : "");
+    const std::string stored = Preferences::GetString(GetSaveKey(setting.Key), hasOptions ? DefaultText(setting) : "");
     const bool isValid =
         !hasOptions || setting.Key == WindowSizeKey || static_cast<const ToggleSetting&>(setting).Contains(stored);
-    return isValid ? stored : setting.Default;
+    return isValid ? stored : DefaultText(setting);
 }
 
 bool StoredBool(std::string_view key, bool defaultValue) {

@@ -66,7 +66,7 @@ TEST_F(Display, TheLargestPaddingCounts) {
 TEST_F(Display, LocksHoldAFreelyTurningDisplayInItsShape) {
     using namespace OrientationController;
     UseMobileInterface();
-    SetOrientation(Orientation::Portrait);
+    SetTargetOrientation(Orientation::Portrait, true);
     EXPECT_EQ(Screen::Width(), 720);
     SetOrientation(Orientation::AutoRotation);
     LockRotation(RotationLock::Battle);
@@ -75,7 +75,22 @@ TEST_F(Display, LocksHoldAFreelyTurningDisplayInItsShape) {
     EXPECT_EQ(AllowedOrientation(), Orientation::Portrait);
     UnlockRotation(RotationLock::UI);
     EXPECT_EQ(AllowedOrientation(), Orientation::AutoRotation);
+    SetTargetOrientation(Orientation::Landscape, true);
+}
+
+// A window turns for the player's choice, and to it alone: a shape forced for a while, as while the prologue loads,
+// leaves an upright window upright rather than shrink it to a strip.
+TEST_F(Display, AWindowTurnsToThePlayersChoiceAlone) {
+    using namespace OrientationController;
+    UseMobileInterface();
+    SetTargetOrientation(Orientation::Portrait, true);
+    ASSERT_EQ(PresentShape(), Orientation::Portrait);
     SetOrientation(Orientation::Landscape);
+    EXPECT_EQ(PresentShape(), Orientation::Portrait);
+    EXPECT_EQ(AllowedOrientation(), Orientation::Landscape);
+    SetTargetOrientation(Orientation::Landscape, true);
+    EXPECT_EQ(PresentShape(), Orientation::Landscape);
+    EXPECT_GT(Screen::Width(), Screen::Height());
 }
 
 TEST_F(Display, EachModeKeepsItsOwnSize) {

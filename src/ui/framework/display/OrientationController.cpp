@@ -25,6 +25,11 @@ struct Fitted {
 };
 std::optional<Fitted> fitted;
 
+// A window has no sensor to obey: it turns by exchanging its sides, and whoever resizes it changes its shape.
+bool TurnsByItsSides() {
+    return Platform::Instance().SupportPortrait() && !Screen::IsFullScreen();
+}
+
 // A window's sides exchanged, shrunk alike when the monitor is too small for them.
 Screen::Resolution TurnedWindow() {
     const Screen::Resolution present{Screen::Width(), Screen::Height()};
@@ -41,10 +46,6 @@ Screen::Resolution TurnedWindow() {
     return given;
 }
 
-Orientation PresentShape() {
-    return Screen::Height() >= Screen::Width() ? Orientation::Portrait : Orientation::Landscape;
-}
-
 void SetLocks(RotationLock locks) {
     rotationLock = locks;
     if (GameManager::IsPrologueMode || applied != Orientation::AutoRotation) return;
@@ -55,7 +56,8 @@ void SetLocks(RotationLock locks) {
 
 void InstallEvent() {
     listener.LapseCallbacks();
-    applied = allowed = Orientation::Landscape;
+    // A window starts in the shape it opened in, which need not be lying.
+    applied = allowed = TurnsByItsSides() ? PresentShape() : Orientation::Landscape;
     GameManager::Started.Add(&listener, [] {
         rotationLock = RotationLock::None;
         SetOrientation(target);
@@ -76,17 +78,26 @@ void SetTargetOrientation(Orientation orientation, bool update) {
 }
 
 void SetOrientation(Orientation orientation) {
+    // A window may have been resized since a shape was last applied to it: the shape it has is the one in force.
+    if (TurnsByItsSides() && applied != Orientation::AutoRotation) applied = PresentShape();
     if (std::exchange(applied, orientation) != orientation) SetAutorotateProperty(orientation);
 }
 
 void SetAutorotateProperty(Orientation orientation) {
     allowed = orientation;
-    // A window has no sensor to obey: it turns by exchanging its sides.
-    const bool mustTurn = orientation != Orientation::AutoRotation && orientation != PresentShape();
-    if (mustTurn && Platform::Instance().SupportPortrait() && !Screen::IsFullScreen()) {
+    // A window turns only to the shape the player chose: forced into lying for a while, as by the prologue, an upright
+    // window would shrink to a strip a third of its height, so it keeps the shape the player sees and the layouts
+    // follow it.
+    const bool mustTurn =
+        orientation != Orientation::AutoRotation && orientation != PresentShape() && orientation == target;
+    if (mustTurn && TurnsByItsSides()) {
         const Screen::Resolution turned = TurnedWindow();
         Screen::SetResolution(turned.Width, turned.Height);
     }
+}
+
+Orientation PresentShape() {
+    return Screen::Height() >= Screen::Width() ? Orientation::Portrait : Orientation::Landscape;
 }
 
 Orientation AllowedOrientation() {

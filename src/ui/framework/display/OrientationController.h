@@ -21,5 +21,7 @@ void SetOrientation(Orientation orientation);
 /// Sets the shapes that the display may take.
 void SetAutorotateProperty(Orientation orientation);
 Orientation AllowedOrientation();
+/// The shape the screen has now: `Portrait` when it is at least as tall as it is wide.
+Orientation PresentShape();
 
 } // namespace Tarvish::OrientationController
