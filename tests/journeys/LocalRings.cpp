@@ -14,6 +14,7 @@
 #include "actors/structures/parts/Farm.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
+#include "core/text/L10N.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
@@ -26,6 +27,7 @@
 #include "journeys/StructureSteps.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/interaction/InteractionUtil.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
@@ -35,6 +37,7 @@
 #include "offline/world/Cheats.h"
 #include "offline/world/TerrainData.h"
 #include "offline/world/TerrainLoader.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
@@ -46,6 +49,7 @@
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "world/sprites/Sprite.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -471,6 +475,29 @@ JOURNEY(local_rings_saved) {
     };
     StandBeside(player, Point2(Terrain::Util::ClientPositionToTilePosition(pet()->Position())) + Point2(0, 3));
     probe.Probe("a grazing pet", pet, "local_rings_pet", {Interaction::RemoveGrazingPet});
+
+    // Nothing is gathered here: a tree's ring holds its name alone, and the player is told why.
+    player.Step("a tree, whose ring says why it offers nothing");
+    // Whatever natural object shows in front nearest the player, where nothing of the interface covers it.
+    const Vector2 middle(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
+    std::optional<Vector2> onTree;
+    for (int ring = 4; ring < 40 && !onTree; ++ring)
+        for (int dy = -ring; dy <= ring && !onTree; ++dy)
+            for (int dx = -ring; dx <= ring && !onTree; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const Vector2 point = middle + 12.f * Vector2(dx, dy);
+                if (EventCamera::Raycast(point)) continue;
+                bool passed = false;
+                const Ray ray = MainCamera::Instance()->ScreenPointToRay(point);
+                const Node* picked = InteractionUtil::PickingObject(nullptr, ray, point, passed);
+                if (picked && picked->Get<NaturalObject>()) onTree = point;
+            }
+    player.Expect(onTree.has_value(), "a tree or bush in front on the screen");
+    player.ClickAt(*onTree);
+    const std::string onlineOnly = L10N::T::_("채집은 온라인 서버에서만 할 수 있습니다.");
+    player.WaitUntil("the player told why the tree offers nothing",
+                     [&] { return player.Read().find(onlineOnly) != std::string::npos; });
+    player.Look("local_rings_saved_tree");
 
     ExpectAllAnswered(player, probe);
 }

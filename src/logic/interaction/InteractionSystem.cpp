@@ -16,6 +16,7 @@
 #include "core/logging/Debug.h"
 #include "core/text/IconMap.h"
 #include "data/constants/Constants.h"
+#include "data/terrain/TileRecords.h"
 #include "engine/base/Time.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
@@ -255,6 +256,11 @@ void InteractionSystem::RefreshInteractionMenu() {
     }
     PostTouched.Raise(_menuList, *_target);
     _menuList.Apply();
+    // The local server gathers nothing: a bush or tree there answers with its name alone, and the player is told why
+    // the ring offers nothing more.
+    if (GameManager::ClusterMode != ClusterMode::Online && _menuList.Count() == 0 &&
+        DataHelper::IsNaturalObject(_target->EntityType()))
+        UIManager::SystemMsg(L10N::T::_("채집은 온라인 서버에서만 할 수 있습니다."));
     if (!OnTouchItemSucceed.HasSubscribers()) return;
     std::string touched;
     if (_target->GetTargetComponent<PlayerBehavior>())
