@@ -25,6 +25,7 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/client/journey/Visiting.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
@@ -159,13 +160,13 @@ void GrazeFromBag(Player& player, std::string_view reins) {
     Road::CloseMenu(player);
 }
 
-InteractionMenuListWidgetBase& Ring() {
+InteractionMenuListWidgetBase& RingShown() {
     return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
 }
 
 std::vector<Interaction> RingEntries() {
     std::vector<Interaction> codes;
-    for (const auto& menu : Ring().Menus) {
+    for (const auto& menu : RingShown().Menus) {
         if (menu && menu->Valid && menu->GetNode()->IsActive()) codes.push_back(menu->Data.Action);
     }
     return codes;
@@ -285,7 +286,7 @@ JOURNEY(pasture) {
     player.Expect(RingEntries() == std::vector{Interaction::RemoveGrazingPet}, "one entry, to take it off");
     player.Expect(InteractionSystem::Instance()->MenuList().Name == ghost.Pet.Name, "the menu titled with its name");
     player.Look("pasture_menu");
-    const auto* entry = Ring().FindMenu(Interaction::RemoveGrazingPet, {});
+    const auto* entry = RingShown().FindMenu(Interaction::RemoveGrazingPet, {});
     player.ClickAt(Player::CenterOf(*entry->GetNode()));
     player.WaitUntil("the pet gone from the pasture",
                      [&] { return std::ranges::count(GrazedIds(), removed) == 0 && !Pasture()->GetGhost(removed); });
