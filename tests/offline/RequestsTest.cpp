@@ -1,5 +1,7 @@
 // What each of a player's requests does, seen by the asker and by a second player.
 #include "core/json/Json.h"
+#include "core/text/L10N.h"
+#include "core/text/LocalizeSystem.h"
 #include "data/items/Prototypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Owner.h"
@@ -352,6 +354,34 @@ TEST_F(Requests, AMannequinIsDressedAndUndressed) {
 
     EXPECT_EQ(host.Ask(TakeOutItem{id, {}, {hat}}).Names(), "ArtifactDisplay OK<");
     EXPECT_EQ(host.Ask(TakeOutItem{id, {}, {hat}}).Names(), "Abort<");
+}
+
+TEST_F(Requests, AVisitorReadsTheIslandsNamesAndRefusalsInItsOwnLanguage) {
+    const auto board = Build(host, "6051");
+    const auto mannequin = Build(host, "6052");
+    host.Command("natural 62 70 10001");
+    const auto obtained = visitor.Command("it seed_corn 1");
+    const auto seed = obtained.One<InventoryUpdated>().Items.at(0).Id;
+    const auto boardTouched = visitor.Ask(Touch{board.EntityId, {}, board.EntityType});
+    const auto naturalTouched = visitor.Ask(Touch{"", {62, 70}, 10001});
+    const auto refused = visitor.Ask(ChangeMannequinDisplay{mannequin.EntityId, {}, "head", seed});
+
+    // The host's tables were read in one language; each reader reads the same frames in its own.
+    const std::string hostLocale = LocalizeSystem::Locale();
+    std::vector<std::string> naturalNames;
+    for (const auto* locale : {"ko_KR", "en_US"}) {
+        LocalizeSystem::SetLocale(locale);
+        SCOPED_TRACE(locale);
+        EXPECT_EQ(boardTouched.One<Touched>().EntityName, L10N::T::_("게시판"));
+        naturalNames.push_back(naturalTouched.One<Touched>().EntityName);
+        EXPECT_EQ(refused.One<Abort>().Text, L10N::T::_("마네킹에 입히거나 벗길 수 없습니다."));
+        const Item item = obtained.One<InventoryUpdated>().Items.at(0);
+        EXPECT_EQ(item.Name, L10N::T::_("옥수수 씨앗"));
+    }
+    EXPECT_EQ(L10N::T::_("게시판"), "Message Board");
+    EXPECT_NE(naturalNames[0], naturalNames[1]);
+    EXPECT_THAT(naturalNames, Each(Not(IsEmpty())));
+    LocalizeSystem::SetLocale(hostLocale);
 }
 
 TEST_F(Requests, CommandsChangeTheIsland) {

@@ -3,6 +3,7 @@
 #include "core/formatting/Culture.h"
 #include "core/formatting/DateFormat.h"
 #include "core/formatting/NumberFormat.h"
+#include "core/text/CatalogueText.h"
 #include "core/text/Gettext.h"
 #include "core/text/Strings.h"
 
@@ -90,7 +91,10 @@ FormatValue FormatValue::Of(const Reflect::Type& type, const void* value) {
     case Map: return OfEntries(type, value);
     case Reflect::Kind::List: return OfElements(type, value);
     case Optional: return type.Count(value) > 0 ? Of(type.Element(), type.At(value, 0)) : FormatValue();
-    default: return &type == &Reflect::TypeOf<Gettext>() ? *static_cast<const Gettext*>(value) : FormatValue();
+    default:
+        if (&type == &Reflect::TypeOf<Gettext>()) return *static_cast<const Gettext*>(value);
+        if (&type == &Reflect::TypeOf<CatalogueText>()) return *static_cast<const CatalogueText*>(value);
+        return FormatValue();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/colors/ColorExtensions.h"
 #include "core/json/Json.h"
 #include "core/maths/ExpressionParser.h"
+#include "core/text/CatalogueText.h"
 #include "core/text/Gettext.h"
 #include "core/text/L10N.h"
 #include "core/text/ObjectReferenceText.h"
@@ -80,6 +81,21 @@ Gettext ReadGettext(const JsonValue& json) {
     return L10N::T::ParseMsgIdAndGetString(msgid, FormatValue(std::move(arguments)));
 }
 
+/// As a Gettext; an entry without arguments keeps its id.
+CatalogueText ReadCatalogueText(const JsonValue& json) {
+    Gettext text = ReadGettext(json);
+    if (json.IsObject() && !json.Members().front().second.IsObject())
+        return CatalogueText(json.Members().front().first, text.ToString());
+    return CatalogueText(text.ToString());
+}
+
+JsonValue WriteCatalogueText(const CatalogueText& text) {
+    if (text.MessageId().empty()) return text.ToString();
+    JsonValue json;
+    json.Set(text.MessageId(), JsonValue());
+    return json;
+}
+
 template <class Text>
 JsonValue WriteText(const Text& text) {
     return text.ToString();
@@ -115,6 +131,7 @@ JsonValue Same(const JsonValue& json) {
     RegisterConverter<Color>(ReadColor, WriteColor),
     RegisterConverter<Gauge>(ReadGauge, WriteGauge),
     RegisterConverter<Gettext>(ReadGettext, WriteText),
+    RegisterConverter<CatalogueText>(ReadCatalogueText, WriteCatalogueText),
     RegisterConverter<ObjectReferenceText>([](const JsonValue& json) { return ObjectReferenceText(ReadGettext(json)); },
                                            WriteText),
     RegisterConverter<Expression>([](const JsonValue& json) { return Expression(json.AsString()); },

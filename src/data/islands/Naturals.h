@@ -1,7 +1,7 @@
 // The trees, shrubs and rocks that stand on islands.
 #pragma once
 
-#include "core/text/Gettext.h"
+#include "core/text/CatalogueText.h"
 #include "data/util/SingletonDict.h"
 
 #include <string>
@@ -13,7 +13,7 @@ struct Natural {
     std::string collectible_id;
     std::string icon;
     std::vector<std::string> sprite_names;
-    Gettext name;
+    CatalogueText name;
     bool additive = false;
     std::string particle;
     OrderedMap<std::string, bool> survivability; ///< By biome name in snake case.

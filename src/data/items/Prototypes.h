@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/shared/Item.h"
+#include "core/text/CatalogueText.h"
 #include "core/text/Gettext.h"
 #include "data/util/SingletonDict.h"
 
@@ -13,8 +14,8 @@ namespace Tarvish::Yaml {
 struct Prototype {
     int MinLevel = 0;
     int MaxLevel = 0;
-    Gettext Description;
-    Gettext Name;
+    CatalogueText Description;
+    CatalogueText Name;
     std::string Icon;
     std::string Category;
     std::vector<std::string> SubCategories;

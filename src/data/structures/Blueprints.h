@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/shared/Ability.h"
+#include "core/text/CatalogueText.h"
 #include "core/text/Gettext.h"
 #include "data/items/Sources.h"
 #include "data/util/Formula.h"
@@ -43,7 +44,7 @@ struct BlueprintSlot {
 struct Blueprint {
     std::string category;
     std::string subcategory;
-    Gettext name;
+    CatalogueText name;
     Gettext description;
     int min_level = 0;
     int max_level = 0;

@@ -1,8 +1,22 @@
 #include "net/wire/LocalizedText.h"
 
+#include "core/text/L10N.h"
 #include "engine/reflect/TypeOf.h"
 
 namespace Tarvish::Messages {
+
+LocalizedText LocalizedText::Entry(std::string_view messageId) {
+    LocalizedText text(L10N::T::ParseMsgIdAndGetString(messageId));
+    text._messageId = messageId;
+    return text;
+}
+
+LocalizedText LocalizedText::Of(const CatalogueText& text) {
+    if (text.MessageId().empty()) return LocalizedText(text.ToString());
+    LocalizedText entry(text.ToString());
+    entry._messageId = text.MessageId();
+    return entry;
+}
 
 const Reflect::Type& LocalizedText::CompiledType() {
     using Reflect::Detail::As;
@@ -16,6 +30,7 @@ const Reflect::Type& LocalizedText::CompiledType() {
             auto& text = As<LocalizedText>(value);
             text._isSet = count > 0;
             if (count == 0) text.clear();
+            text._messageId.clear();
         };
         return type;
     }();

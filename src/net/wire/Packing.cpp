@@ -106,7 +106,11 @@ void Write(Packer& packer, const WireForm& form, const void* value) {
     case Shape::String: return packer.String(ValueAt<std::string>(value));
     case Shape::Text: {
         const auto& text = ValueAt<Messages::LocalizedText>(value);
-        return text.IsNone() ? packer.Nil() : packer.String(text);
+        if (text.IsNone()) return packer.Nil();
+        if (text.MessageId().empty()) return packer.String(text);
+        packer.MapHeader(1);
+        packer.String(text.MessageId());
+        return packer.Nil();
     }
     case Shape::Binary: return packer.Binary(ValueAt<Bytes>(value));
     case Shape::Bits: return WriteBits(packer, ValueAt<Messages::BitArray>(value));

@@ -53,7 +53,7 @@ bool Connection::Process() {
 }
 
 void Connection::Refuse(uint32_t seq, std::string_view why) {
-    Send(Messages::Abort{L10N::T::_("서버가 읽을 수 없는 요청입니다.")}, seq);
+    Send(Messages::Abort{Messages::LocalizedText::Entry("서버가 읽을 수 없는 요청입니다.")}, seq);
     if (std::exchange(_refusalLogged, true)) return;
     Log::Warning(Concat("Refused a request from ", _peer.Address, ": ", why, "; later refusals are not logged"));
 }

@@ -70,8 +70,8 @@ bool ChangeSlot(PlayerContext& character, const Equip& request) {
 void HandleEquipMsg(Player& player, const Equip& request, uint32_t seq) {
     // Answered, so that the equipment screen does not wait for a change that did not happen.
     if (!ChangeSlot(player.Context(), request))
-        return player.Send(Abort{request.Action == "equip" ? L10N::T::_("가방에 없는 아이템입니다.")
-                                                           : L10N::T::_("그 자리에는 아무것도 없습니다.")},
+        return player.Send(Abort{request.Action == "equip" ? LocalizedText::Entry("가방에 없는 아이템입니다.")
+                                                           : LocalizedText::Entry("그 자리에는 아무것도 없습니다.")},
                            seq);
     SendEquipments(player, seq);
     player.Island().BroadCast(player.Context().AppearPlayer.Display);
@@ -88,14 +88,14 @@ bool MayDump(const PlayerContext& character, const Item& item) {
 void HandleDumpItemsMsg(Player& player, const DumpItems& request, uint32_t seq) {
     // Refused before the bag is searched for each of them.
     if (request.ItemIds.size() > Limits::BagItems)
-        return player.Refuse(Abort{L10N::T::_("가방에 그만큼의 아이템이 없습니다.")}, seq,
+        return player.Refuse(Abort{LocalizedText::Entry("가방에 그만큼의 아이템이 없습니다.")}, seq,
                              "dropping more items than a bag holds");
     std::vector<std::string> dumped;
     for (const auto& id : request.ItemIds) {
         const Item* item = player.Context().FindItem(id);
         if (item && MayDump(player.Context(), *item)) dumped.push_back(id);
     }
-    if (dumped.empty()) return player.Send(Abort{L10N::T::_("버릴 수 없는 아이템입니다.")}, seq);
+    if (dumped.empty()) return player.Send(Abort{LocalizedText::Entry("버릴 수 없는 아이템입니다.")}, seq);
     RemoveItems(player, dumped);
 }
 
@@ -108,7 +108,8 @@ void HandleGetFavoriteProductsMsg(Player& player, const GetFavoriteProducts&, ui
 }
 
 void HandleBuyProductMsg(Player& player, const BuyProduct& request, uint32_t seq) {
-    if (!HasRoomFor(player, 1)) return player.Send(Error{.Text = L10N::T::_("가방에 빈 공간이 부족합니다.")}, seq);
+    if (!HasRoomFor(player, 1))
+        return player.Send(Error{.Text = LocalizedText::Entry("가방에 빈 공간이 부족합니다.")}, seq);
 
     auto items = player.Island().Market().BuyProduct(request.ProductId);
     if (items.empty()) return player.Send(Error{}, seq);

@@ -68,7 +68,8 @@ void HandlePlayEmoticonMsg(Player& player, const PlayEmoticon& request, uint32_t
         return;
     // An emoticon is a line of chat without words.
     if (!player.ChatLines.Take())
-        return player.Refuse(Abort{L10N::T::_("잠시 후에 다시 말해 주세요.")}, seq, "an emoticon sent too soon");
+        return player.Refuse(Abort{LocalizedText::Entry("잠시 후에 다시 말해 주세요.")}, seq,
+                             "an emoticon sent too soon");
     player.Island().BroadCast(PlayEmoticon{.EntityId = player.EntityId(), .EmoticonId = request.EmoticonId});
 }
 
@@ -83,10 +84,11 @@ bool IsPlayersOwnLine(const SayInExclusiveChannel& request) {
 
 void HandleSayMsg(Player& player, const SayInExclusiveChannel& request, uint32_t seq) {
     if (!IsPlayersOwnLine(request))
-        return player.Refuse(Abort{L10N::T::_("채팅으로 보낼 수 없는 내용입니다.")}, seq,
+        return player.Refuse(Abort{LocalizedText::Entry("채팅으로 보낼 수 없는 내용입니다.")}, seq,
                              "a chat line: a player may only type or dictate on a channel of players");
     if (!player.ChatLines.Take())
-        return player.Refuse(Abort{L10N::T::_("잠시 후에 다시 말해 주세요.")}, seq, "a chat line sent too soon");
+        return player.Refuse(Abort{LocalizedText::Entry("잠시 후에 다시 말해 주세요.")}, seq,
+                             "a chat line sent too soon");
     const auto& speaker = player.Context().AppearPlayer;
     SayInExclusiveChannel line = request;
     line.Message.EntityId = player.EntityId();
@@ -102,7 +104,7 @@ void HandleSetStorageItemMsg(Player& player, const SetStorageItem& request, uint
     Storage storage{player.Context().Storage};
     storage.Data[request.Key] = request.Value;
     if (storage.Data.size() > Limits::StorageKeys || MeasureRecord(storage) > Limits::StorageSize)
-        return player.Refuse(Abort{L10N::T::_("이 섬에는 더 이상 기록할 수 없습니다.")}, seq,
+        return player.Refuse(Abort{LocalizedText::Entry("이 섬에는 더 이상 기록할 수 없습니다.")}, seq,
                              "a stored value beyond what the island keeps for a player");
 
     player.Context().Storage = std::move(storage.Data);

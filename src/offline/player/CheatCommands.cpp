@@ -32,7 +32,7 @@ struct Command {
     Item* NamedItem() const { return Words.size() > 1 ? Caller.Context().FindItem(Word(1)) : nullptr; }
     bool IsVisitor() const { return !Caller.IsLocalPlayer(); }
     /// Tells the sender, whose console prints it and whose screen shows it, why its command changed nothing.
-    void Refuse(std::string reason, std::string_view why) const {
+    void Refuse(LocalizedText reason, std::string_view why) const {
         Caller.Refuse(Error{"Cheat", std::move(reason)}, Seq, Concat("the command ", Word(0), ": ", why));
     }
 };
@@ -69,7 +69,7 @@ bool Permits(const Command& command, Rule rule) {
         if (!command.IsVisitor()) return true;
         break;
     }
-    command.Refuse(L10N::T::_("섬의 주인만 할 수 있는 일입니다."), "only the host may");
+    command.Refuse(LocalizedText::Entry("섬의 주인만 할 수 있는 일입니다."), "only the host may");
     return false;
 }
 
@@ -89,7 +89,7 @@ void MakeItems(const Command& command) {
     const int count = asked == 0 ? 1 : asked;
     if (!level || count < 0) return;
     if (!BagRequests::HasRoomFor(command.Caller, count))
-        return command.Caller.Send(Abort{L10N::T::_("가방에 빈 공간이 부족합니다.")}, command.Seq);
+        return command.Caller.Send(Abort{LocalizedText::Entry("가방에 빈 공간이 부족합니다.")}, command.Seq);
 
     std::vector<Item> items;
     for (int i = 0; i < count; ++i) {
@@ -104,7 +104,7 @@ void MakeItems(const Command& command) {
 /// Whether a visitor may take one more of what the island shares: a few for each, and half for all of them together.
 bool HasVisitorsShare(const Command& command, size_t own, size_t allVisitors, size_t ofOne, size_t ofAll) {
     if (!command.IsVisitor() || (own < ofOne && allVisitors < ofAll)) return true;
-    command.Refuse(L10N::T::_("방문객이 쓸 수 있는 자리를 모두 썼습니다."), "more than a visitor's share");
+    command.Refuse(LocalizedText::Entry("방문객이 쓸 수 있는 자리를 모두 썼습니다."), "more than a visitor's share");
     return false;
 }
 
@@ -127,7 +127,7 @@ void Build(const Command& command) {
     // Whoever puts it up on the creative island founded it, as the guide's building steps and the site's effects read.
     made->Artifact.FounderEntityId = founder;
     if (!world.ConstructArtifact(std::move(made->Artifact), made->AddOns))
-        command.Caller.Send(Abort{L10N::T::_("이 섬에는 더 이상 놓을 수 없습니다.")}, command.Seq);
+        command.Caller.Send(Abort{LocalizedText::Entry("이 섬에는 더 이상 놓을 수 없습니다.")}, command.Seq);
 }
 
 /// it_color ITEM
@@ -169,7 +169,7 @@ void Graze(const Command& command) {
     const auto& pets = world.GetGrazedPets();
     // The pet takes the id of its reins, and two pets of one id would be one to the pasture's clients.
     if (std::ranges::find(pets, item->Id, &Pet::EntityId) != pets.end())
-        return command.Refuse(L10N::T::_("이미 방목 중인 동물입니다."), "a pet of an id that already grazes");
+        return command.Refuse(LocalizedText::Entry("이미 방목 중인 동물입니다."), "a pet of an id that already grazes");
     const auto own = std::ranges::count(pets, command.Caller.EntityId(), &Pet::TamerEntityId);
     const auto visitors =
         std::ranges::count_if(pets, [&](const Pet& pet) { return world.IsVisitors(pet.TamerEntityId); });
@@ -184,7 +184,7 @@ void Graze(const Command& command) {
     if (world.AddGrazedPet(pet, *item))
         BagRequests::RemoveItems(command.Caller, {pet.EntityId});
     else
-        command.Caller.Send(Abort{L10N::T::_("이 섬에는 더 이상 놓을 수 없습니다.")}, command.Seq);
+        command.Caller.Send(Abort{LocalizedText::Entry("이 섬에는 더 이상 놓을 수 없습니다.")}, command.Seq);
 }
 
 std::optional<Pet> FindGrazing(const World& island, const std::string& petId) {
@@ -220,7 +220,7 @@ void StopGrazing(const Command& command) {
     // Pets put out before their tamer was kept were the island's own player's.
     const bool own = pet->TamerEntityId.empty() || pet->TamerEntityId == command.Caller.EntityId();
     if (own && !BagRequests::HasRoomFor(command.Caller, 1))
-        return command.Caller.Send(Abort{L10N::T::_("가방에 빈 공간이 부족합니다.")}, command.Seq);
+        return command.Caller.Send(Abort{LocalizedText::Entry("가방에 빈 공간이 부족합니다.")}, command.Seq);
     std::optional<Item> reins = island.RemoveGrazedPet(petId);
     if (!own) return GiveBackToVisitor(island, pet->TamerEntityId, std::move(reins));
     // A pet put out to graze before its reins were kept gets a new pair of the kind that binds it.

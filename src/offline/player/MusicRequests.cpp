@@ -26,7 +26,7 @@ void HandleSaveMusicToSlotMsg(Player& player, const SaveMusicToSlot& request, ui
     Musics scores = SavedScores(player);
     scores._Musics[request.Slot] = request.Music;
     if (scores._Musics.size() > Limits::MusicSlots || MeasureRecord(scores) > Limits::MusicSize)
-        return player.Send(Abort{L10N::T::_("악보를 더 저장할 수 없습니다.")}, seq);
+        return player.Send(Abort{LocalizedText::Entry("악보를 더 저장할 수 없습니다.")}, seq);
 
     player.Context().Musics = std::move(scores._Musics);
     player.Send(OK{}, seq);
@@ -36,7 +36,7 @@ void HandleSaveMusicToSlotMsg(Player& player, const SaveMusicToSlot& request, ui
 void HandleRemoveMusicFromSlotMsg(Player& player, const RemoveMusicFromSlot& request, uint32_t seq) {
     auto& scores = player.Context().Musics;
     if (!scores || scores->erase(request.Slot) == 0)
-        return player.Send(Abort{L10N::T::_("그 자리에는 악보가 없습니다.")}, seq);
+        return player.Send(Abort{LocalizedText::Entry("그 자리에는 악보가 없습니다.")}, seq);
     player.Send(OK{}, seq);
     player.ContextChanged.Raise();
 }
@@ -49,7 +49,8 @@ void HandlePlayMusicMsg(Player& player, const PlayMusic& request, uint32_t seq) 
     if (!scores || !scores->contains(request.Slot) || timbre.empty() || timbre.size() > Limits::IdLength) return;
     // The whole score goes to everybody on the island.
     if (!player.Pieces.Take())
-        return player.Refuse(Abort{L10N::T::_("잠시 후에 다시 연주해 주세요.")}, seq, "a piece played too soon");
+        return player.Refuse(Abort{LocalizedText::Entry("잠시 후에 다시 연주해 주세요.")}, seq,
+                             "a piece played too soon");
 
     Musician playing{player.EntityId(), scores->at(request.Slot), Time::Unix(), timbre};
     // Whoever comes later is shown the character as it is, and hears the piece from where it has got to.

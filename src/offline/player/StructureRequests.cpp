@@ -57,7 +57,7 @@ bool MayChange(Player& player, uint32_t seq, std::string_view request, const std
         }
     }
     if (!allowed)
-        player.Refuse(Abort{L10N::T::_("이 섬에서는 할 수 없는 일입니다.")}, seq,
+        player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq,
                       Concat(request, ", which the island's menu does not offer there"));
     return allowed;
 }
@@ -94,14 +94,14 @@ void HandleTouchMsg(Player& player, const Touch& touch, uint32_t seq) {
     Touched touched{.EntityId = touch.EntityId};
     if (touch.EntityType < FirstNaturalType) {
         if (const auto* blueprint = Yaml::ArtifactPrototypeDict::GetBlueprint(touch.EntityType)) {
-            touched.EntityName = blueprint->name.ToString();
+            touched.EntityName = LocalizedText::Of(blueprint->name);
             touched.Interactions = InteractionsOf(Yaml::ArtifactPrototypeDict::GetOrEmpty(touch.EntityType),
                                                   Structures(player).Get(touch.EntityId), canEdit);
         }
         touched.Mannequin = Structures(player).GetMannequin(touch.EntityId);
     } else if (DataHelper::IsNaturalObject(touch.EntityType)) {
         if (const auto* natural = Yaml::NaturalDict::Get(touch.EntityType))
-            touched.EntityName = natural->name.ToString();
+            touched.EntityName = LocalizedText::Of(natural->name);
         if (canEdit) touched.Interactions = {static_cast<int>(RemoveNatural)};
     }
     player.Send(touched, seq);
@@ -152,7 +152,7 @@ const Item* FindAddOnItem(Player& player, const AddOns& current, const std::stri
 void HandlePlaceAddOnsMsg(Player& player, const PlaceAddOns& request, uint32_t seq) {
     if (!MayChange(player, seq, "placing add-ons", request.EntityId, "Modular")) return;
     const auto refuse = [&](std::string_view why) {
-        player.Refuse(Abort{L10N::T::_("이 섬에서는 할 수 없는 일입니다.")}, seq, why);
+        player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq, why);
     };
     // A building has a few dozen places; more than a bag holds names none.
     if (request.AddOnPlacements.size() > Limits::BagItems) return refuse("add-ons for more places than a bag holds");
@@ -174,7 +174,7 @@ void ReplyOutcome(Player& player, bool succeeded, uint32_t seq) {
     if (succeeded)
         player.Send(OK{}, seq);
     else
-        player.Send(Abort{L10N::T::_("마네킹에 입히거나 벗길 수 없습니다.")}, seq);
+        player.Send(Abort{LocalizedText::Entry("마네킹에 입히거나 벗길 수 없습니다.")}, seq);
 }
 
 void HandleChangeMannequinMsg(Player& player, const ChangeMannequinDisplay& request, uint32_t seq) {
@@ -187,7 +187,7 @@ void HandleTakeOutItemMsg(Player& player, const TakeOutItem& request, uint32_t s
     if (!MayChange(player, seq, "undressing a mannequin", request.EntityId, "Mannequin")) return;
     // A mannequin holds two items; no more are looked for.
     if (request.ItemIds.size() > Limits::BagItems)
-        return player.Refuse(Abort{L10N::T::_("가방에 그만큼의 아이템이 없습니다.")}, seq,
+        return player.Refuse(Abort{LocalizedText::Entry("가방에 그만큼의 아이템이 없습니다.")}, seq,
                              "taking out more items than a bag holds");
     ReplyOutcome(player, Structures(player).TakeOutItems(request.EntityId, request.ItemIds), seq);
 }

@@ -156,8 +156,8 @@ std::optional<Messages::Item> MakeItem(std::string prototypeId, int level) {
     if (!prototype) return std::nullopt;
 
     Messages::Item item{.Id = NewGuid(),
-                        .Name = prototype->Name.ToString(),
-                        .Description = prototype->Description.ToString(),
+                        .Name = Messages::LocalizedText::Of(prototype->Name),
+                        .Description = Messages::LocalizedText::Of(prototype->Description),
                         .Icon = prototype->Icon,
                         .Prototype = prototypeId,
                         .Level = level,
@@ -173,8 +173,8 @@ std::optional<Messages::Item> MakeItem(std::string prototypeId, int level) {
 void RetellTexts(Messages::Item& item) {
     const auto* prototype = Yaml::PrototypeYaml::GetItemPrototype(item.Prototype);
     if (!prototype) return;
-    item.Name = prototype->Name.ToString();
-    item.Description = prototype->Description.ToString();
+    item.Name = Messages::LocalizedText::Of(prototype->Name);
+    item.Description = Messages::LocalizedText::Of(prototype->Description);
 }
 
 std::optional<MadeArtifact> MakeAppearArtifact(std::span<const std::string_view> words, Point2 islandTiles) {
