@@ -67,6 +67,7 @@
 #include <array>
 #include <ctime>
 #include <functional>
+#include <utility>
 
 namespace Tarvish::Testing {
 namespace {
@@ -147,6 +148,13 @@ void WalkTo(Player& player, Vector3 place, KeyCode button = KeyCode::Mouse1) {
         }
     } else {
         const double seconds = left() / WalkSpeed;
+        // A click lands where the camera shows the floor when the game reads it: while the camera still follows the
+        // last walk, the same point of the screen is farther along by then.
+        Vector2 shown(-1e9f);
+        player.WaitUntil("the camera at rest", [&shown, place] {
+            const Vector2 now = OnScreen(place);
+            return glm::distance(std::exchange(shown, now), now) < 1;
+        });
         player.ClickAt(OnScreen(place), button);
         player.Wait(seconds * 1.6 + 0.3);
     }
