@@ -170,6 +170,7 @@ using Road::AwaitContextButton;
 using Road::ClickContextButton;
 using Road::ContextBar;
 using Road::ContextButton;
+using Road::ExpectContextBarClear;
 
 /// Has the server put up a house of two storeys there, and waits until it stands so.
 Artifact& BuildTwoStoreys(Player& player, Point2 tile) {
@@ -549,6 +550,8 @@ JOURNEY(interaction_wash) {
     PlayerController::Instance()->StopMove();
     player.Wait(1);
     player.Look("wash_offered");
+    // Five actions fill more than a row, beside the fight's toggle, upright as lying.
+    ExpectContextBarClear(player);
     if (!player.IsMobile()) {
         // Resting the mouse on an action tells what it does.
         AwaitContextButton(player, Interaction::WashBody);
