@@ -510,6 +510,11 @@ void EatInstead(Player& player, Online::OnlineWorld& world) {
     player.WaitFor(Concat("PopupItemSelector/'", L10N::T::_("가방에 먹거나 마실 수 있는 것이 없습니다."), "'"));
     const auto confirm = [&] { return player.WaitFor("PopupItemSelector/Footer/Confirm").Get<SelectableButton>(); };
     player.Expect(confirm()->IsDisabled(), "no picking from an empty list");
+    // Over the bag's food the player rummages in the bag, and drinks no more.
+    player.WaitUntil("the player to rummage in the bag", [] {
+        const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();
+        return clip && clip->Clip == "Avatar_Ransack";
+    });
     player.Look("nothing_to_eat");
 
     player.Step("a berry in the bag");
@@ -564,6 +569,10 @@ JOURNEY(interaction_wash) {
     }
 
     player.Step("drinking from the river while low on energy asks first");
+    const auto drinking = [] {
+        const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();
+        return clip && clip->Clip == "Barehand_DrinkRiver";
+    };
     ClickContextButton(player, Interaction::DrinkWater);
     const std::string goOn = Concat("ConfirmPopup/", Player::Label("실행"));
     player.WaitFor(goOn);
@@ -575,15 +584,13 @@ JOURNEY(interaction_wash) {
             std::string::npos,
         "the question to say what the player risks");
     player.Wait(0.3);
+    // Asked whether to drink, the player has not begun to.
+    player.Expect(!drinking(), "no drinking while the player is asked whether to");
     player.Look("low_energy_question");
     player.Click(goOn);
     player.WaitUntil("the answer to go on", [&] {
         return std::ranges::find(world.FrontendHeard(), "Confirm") != world.FrontendHeard().end();
     });
-    const auto drinking = [] {
-        const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();
-        return clip && clip->Clip == "Barehand_DrinkRiver";
-    };
     player.WaitUntil("the player to drink", drinking);
     player.WaitUntil("the drinking to end", [&] { return !drinking(); }, 10);
     EatInstead(player, world);
