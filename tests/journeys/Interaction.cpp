@@ -340,9 +340,14 @@ JOURNEY(interaction) {
     const std::string houseId = BuildTwoStoreys(player, houseTile).EntityId;
     const Point2 inside = houseTile + Point2(1, 0);
     const Point2 outside = PlayerBehavior::LocalPlayer()->CurrentTile();
+    // A move freezes the picture under a curtain until the land there is in: it holds the place left, taken before
+    // the move, and once it lifts the bar shows what the new place offers.
     const auto goTo = [&](Point2 tile, std::string_view where) {
         Connections::Frontend().Send(Messages::Cheat{Concat("m ", tile.x, " ", tile.y)});
-        player.WaitUntil(where, [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == tile; });
+        player.WaitUntil(where, [&] {
+            const Node* curtain = UIManager::FindTransform("LoadingCurtainGroup/TeleportCurtain");
+            return PlayerBehavior::LocalPlayer()->CurrentTile() == tile && !(curtain && curtain->IsActive());
+        });
     };
     goTo(inside, "the player to stand in the house");
     player.WaitUntil("the context bar to offer the stairs up", [&] { return ContextButton(Interaction::ToUpstair); });
