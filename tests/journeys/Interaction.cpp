@@ -515,6 +515,11 @@ void EatInstead(Player& player, Online::OnlineWorld& world) {
     player.WaitFor(Concat("PopupItemSelector/'", L10N::T::_("가방에 먹거나 마실 수 있는 것이 없습니다."), "'"));
     const auto confirm = [&] { return player.WaitFor("PopupItemSelector/Footer/Confirm").Get<SelectableButton>(); };
     player.Expect(confirm()->IsDisabled(), "no picking from an empty list");
+    // Its words, wrapped to the popup's width, stand whole above its buttons.
+    const float wordsBottom = Player::PointOn(player.WaitFor("PopupItemSelector/Helper/Text"), {0.5f, 0}).y;
+    const float buttonsTop = Player::PointOn(player.WaitFor("PopupItemSelector/Footer/Cancel"), {0.5f, 1}).y;
+    player.Expect(wordsBottom >= buttonsTop, Concat("the words above the buttons, not down to ", wordsBottom,
+                                                    " beside buttons up to ", buttonsTop));
     // Over the bag's food the player rummages in the bag, and drinks no more.
     player.WaitUntil("the player to rummage in the bag", [] {
         const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();
