@@ -58,7 +58,11 @@ Game::Game(const LaunchOptions& options) {
     // here, beside the window's opening and the title's making, once the interface is known.
     if (UISpriteManager* sprites = UISpriteManager::Instance()) sprites->LoadAhead();
 
-    if (!Window::Current()) _window = OpenWindow(options);
+    // A window left open by whoever ran the game before takes the size asked for before the settings read its shape.
+    if (!Window::Current())
+        _window = OpenWindow(options);
+    else if (options.WindowSize)
+        Screen::SetResolution(options.WindowSize->Width, options.WindowSize->Height);
     Application::Start();
     OrientationController::InstallEvent();
     StoreReview::InstallEvent();

@@ -170,6 +170,7 @@ using Road::AwaitContextButton;
 using Road::ClickContextButton;
 using Road::ContextBar;
 using Road::ContextButton;
+using Road::ExpectContextBarClear;
 
 /// Has the server put up a house of two storeys there, and waits until it stands so.
 Artifact& BuildTwoStoreys(Player& player, Point2 tile) {
@@ -339,9 +340,14 @@ JOURNEY(interaction) {
     const std::string houseId = BuildTwoStoreys(player, houseTile).EntityId;
     const Point2 inside = houseTile + Point2(1, 0);
     const Point2 outside = PlayerBehavior::LocalPlayer()->CurrentTile();
+    // A move freezes the picture under a curtain until the land there is in: it holds the place left, taken before
+    // the move, and once it lifts the bar shows what the new place offers.
     const auto goTo = [&](Point2 tile, std::string_view where) {
         Connections::Frontend().Send(Messages::Cheat{Concat("m ", tile.x, " ", tile.y)});
-        player.WaitUntil(where, [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == tile; });
+        player.WaitUntil(where, [&] {
+            const Node* curtain = UIManager::FindTransform("LoadingCurtainGroup/TeleportCurtain");
+            return PlayerBehavior::LocalPlayer()->CurrentTile() == tile && !(curtain && curtain->IsActive());
+        });
     };
     goTo(inside, "the player to stand in the house");
     player.WaitUntil("the context bar to offer the stairs up", [&] { return ContextButton(Interaction::ToUpstair); });
@@ -509,6 +515,16 @@ void EatInstead(Player& player, Online::OnlineWorld& world) {
     player.WaitFor(Concat("PopupItemSelector/'", L10N::T::_("가방에 먹거나 마실 수 있는 것이 없습니다."), "'"));
     const auto confirm = [&] { return player.WaitFor("PopupItemSelector/Footer/Confirm").Get<SelectableButton>(); };
     player.Expect(confirm()->IsDisabled(), "no picking from an empty list");
+    // Its words, wrapped to the popup's width, stand whole above its buttons.
+    const float wordsBottom = Player::PointOn(player.WaitFor("PopupItemSelector/Helper/Text"), {0.5f, 0}).y;
+    const float buttonsTop = Player::PointOn(player.WaitFor("PopupItemSelector/Footer/Cancel"), {0.5f, 1}).y;
+    player.Expect(wordsBottom >= buttonsTop, Concat("the words above the buttons, not down to ", wordsBottom,
+                                                    " beside buttons up to ", buttonsTop));
+    // Over the bag's food the player rummages in the bag, and drinks no more.
+    player.WaitUntil("the player to rummage in the bag", [] {
+        const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();
+        return clip && clip->Clip == "Avatar_Ransack";
+    });
     player.Look("nothing_to_eat");
 
     player.Step("a berry in the bag");
@@ -549,6 +565,8 @@ JOURNEY(interaction_wash) {
     PlayerController::Instance()->StopMove();
     player.Wait(1);
     player.Look("wash_offered");
+    // Five actions fill more than a row, beside the fight's toggle, upright as lying.
+    ExpectContextBarClear(player);
     if (!player.IsMobile()) {
         // Resting the mouse on an action tells what it does.
         AwaitContextButton(player, Interaction::WashBody);
@@ -561,6 +579,10 @@ JOURNEY(interaction_wash) {
     }
 
     player.Step("drinking from the river while low on energy asks first");
+    const auto drinking = [] {
+        const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();
+        return clip && clip->Clip == "Barehand_DrinkRiver";
+    };
     ClickContextButton(player, Interaction::DrinkWater);
     const std::string goOn = Concat("ConfirmPopup/", Player::Label("실행"));
     player.WaitFor(goOn);
@@ -572,15 +594,13 @@ JOURNEY(interaction_wash) {
             std::string::npos,
         "the question to say what the player risks");
     player.Wait(0.3);
+    // Asked whether to drink, the player has not begun to.
+    player.Expect(!drinking(), "no drinking while the player is asked whether to");
     player.Look("low_energy_question");
     player.Click(goOn);
     player.WaitUntil("the answer to go on", [&] {
         return std::ranges::find(world.FrontendHeard(), "Confirm") != world.FrontendHeard().end();
     });
-    const auto drinking = [] {
-        const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();
-        return clip && clip->Clip == "Barehand_DrinkRiver";
-    };
     player.WaitUntil("the player to drink", drinking);
     player.WaitUntil("the drinking to end", [&] { return !drinking(); }, 10);
     EatInstead(player, world);

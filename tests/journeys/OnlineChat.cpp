@@ -30,6 +30,7 @@
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/ChattingInputControl.h"
 #include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/screens/chat/ChattingRoomTabWidget.h"
 #include "ui/screens/map/balloons/AnnounceBalloon.h"
 #include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/screens/search/PlayerSearchResultList.h"
@@ -55,6 +56,32 @@ int SystemLines(std::string_view source) {
     return static_cast<int>(std::ranges::count_if(lines, [&](const auto& line) {
         return line->Type == Shared::Chat::ChannelType::System && line->FindText() == L10N::T::_(source);
     }));
+}
+
+/// On the phone each room's tab shows its members' faces, its title and its frequency, none over another.
+void ExpectRoomTabsClear(Player& player) {
+    if (!player.IsMobile()) return;
+    const auto box = [](const Node& part) {
+        return std::pair{Player::PointOn(part, {0, 0}), Player::PointOn(part, {1, 1})};
+    };
+    const auto overlap = [&](const Node& a, const Node& b) {
+        const auto [aLow, aHigh] = box(a);
+        const auto [bLow, bHigh] = box(b);
+        return aLow.x < bHigh.x && bLow.x < aHigh.x && aLow.y < bHigh.y && bLow.y < aHigh.y;
+    };
+    int rooms = 0;
+    for (Node* tab : UIManager::FindScript<ChattingGroup>()->GetNode()->Find("Tabs/View")->Children()) {
+        if (!tab->IsActive() || !tab->Get<ChattingRoomTabWidget>()) continue;
+        ++rooms;
+        std::vector<const Node*> parts;
+        for (const char* name : {"Faces", "Unknown", "Title", "Freq"})
+            if (const Node* part = tab->Find(name); part && part->IsActive()) parts.push_back(part);
+        for (size_t one = 0; one < parts.size(); ++one)
+            for (size_t other = one + 1; other < parts.size(); ++other)
+                player.Expect(!overlap(*parts[one], *parts[other]),
+                              Concat("the room's ", parts[one]->Name, " clear of its ", parts[other]->Name));
+    }
+    player.Expect(rooms >= 1, "a room's tab among the tabs");
 }
 
 void ExpectRoomTab(Player& player) {
@@ -97,18 +124,21 @@ void ExpectRoomTab(Player& player) {
     player.Look("room_open");
 }
 
-/// A member's profile, opened from the room's options, keeps clear of the list drawn over it, and on the screen.
+/// A member's profile, opened from the room's options, keeps clear of the list drawn over it, and on the screen; where
+/// the screen is too narrow for both, upright, the list makes way.
 void ExpectProfileClearOfMembers(Player& player) {
     player.Wait(0.3);
     const Node& profile = *UIManager::Popup()->FindTooltip<PlayerInfoPopup>()->Widget().GetNode();
-    const Node& list = *UIManager::Popup()->FindTooltip<ChatRoomOption>()->Widget().GetNode();
     const float profileLeft = Player::PointOn(profile, {0, 0.5f}).x,
                 profileRight = Player::PointOn(profile, {1, 0.5f}).x;
+    player.Expect(profileLeft >= 0 && profileRight <= Screen::Width(), "the profile on the screen");
+    const auto* members = UIManager::Popup()->FindTooltip<ChatRoomOption>();
+    if (UIManager::IsPortraitScreen() && members->State() != TooltipBase::VisibleState::Show) return;
+    const Node& list = *members->Widget().GetNode();
     const float listLeft = Player::PointOn(list, {0, 0.5f}).x, listRight = Player::PointOn(list, {1, 0.5f}).x;
     player.Expect(profileRight <= listLeft || profileLeft >= listRight,
                   Concat("the profile clear of the members, not ", profileLeft, "..", profileRight, " over ", listLeft,
                          "..", listRight));
-    player.Expect(profileLeft >= 0 && profileRight <= Screen::Width(), "the profile on the screen");
 }
 
 /// On the phone, the room's header: its pushes switched off, its name changed, and the room left after a question.
@@ -299,6 +329,7 @@ void MakeRoom(Player& player, Online::OnlineWorld& world) {
             return player.Read("ChattingGroup/Window/Bar/Options/Count").find('3') != std::string::npos;
         });
     player.Look("room_of_three");
+    ExpectRoomTabsClear(player);
 }
 
 /// On the PC, the all-channel view's selector sends the typed line into the room with Abc.

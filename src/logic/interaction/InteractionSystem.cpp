@@ -469,7 +469,8 @@ void InteractionSystem::ExecuteInteraction(Interaction code) {
     Executed.Raise(code);
 }
 
-void InteractionSystem::SendTimedRequest(const std::shared_ptr<Logic::Timer::PredictTimer>& timer, auto request) {
+void InteractionSystem::SendTimedRequest(const std::shared_ptr<Logic::Timer::PredictTimer>& timer, auto request,
+                                         WhileAsked asked) {
     const auto guess = [] { return Connections::Frontend().Ping() + TimedRequestGuess; };
     timer->Play(guess());
     auto confirming = std::make_shared<bool>(false);
@@ -485,8 +486,13 @@ void InteractionSystem::SendTimedRequest(const std::shared_ptr<Logic::Timer::Pre
                                       })
         .template On<Messages::EnergyWarning>(
             this,
-            [held, confirming, guess, stop](const Messages::EnergyWarning&, const Network::PacketHeader& header) {
-                if (auto running = held.lock()) running->Pause();
+            [held, confirming, guess, stop, asked](const Messages::EnergyWarning&,
+                                                   const Network::PacketHeader& header) {
+                // Nobody drinks or washes while asked whether to: only a draw's work stands still meanwhile.
+                if (asked == WhileAsked::Stop)
+                    stop();
+                else if (auto running = held.lock())
+                    running->Pause();
                 *confirming = true;
                 LowEnergyWarning::Show(header,
                                        {Forever(), [held, confirming, guess, stop](LowEnergyWarning::Result result) {
@@ -506,12 +512,12 @@ void InteractionSystem::SendTimedRequest(const std::shared_ptr<Logic::Timer::Pre
 
 void InteractionSystem::DrawWater(const std::string& toolItemId) {
     if (!_drawTimer) MakeTimers();
-    SendTimedRequest(_drawTimer, Messages::DrawWater{.ToolItemId = toolItemId});
+    SendTimedRequest(_drawTimer, Messages::DrawWater{.ToolItemId = toolItemId}, WhileAsked::Pause);
 }
 
 void InteractionSystem::DrawLava(const std::string& toolItemId) {
     if (!_drawTimer) MakeTimers();
-    SendTimedRequest(_drawTimer, Messages::DrawLava{.ToolItemId = toolItemId});
+    SendTimedRequest(_drawTimer, Messages::DrawLava{.ToolItemId = toolItemId}, WhileAsked::Pause);
 }
 
 void InteractionSystem::SearchWarpholes(Callback<void(const Messages::SearchedPOIs&)> onSuccess) {
@@ -525,17 +531,18 @@ void InteractionSystem::SearchWarpholes(Callback<void(const Messages::SearchedPO
 
 void InteractionSystem::WashBody() {
     if (!_washBodyTimer) MakeTimers();
-    SendTimedRequest(_washBodyTimer, Messages::WashBody{});
+    SendTimedRequest(_washBodyTimer, Messages::WashBody{}, WhileAsked::Stop);
 }
 
 void InteractionSystem::DrinkWater() {
     if (!_drinkWaterTimer) MakeTimers();
-    SendTimedRequest(_drinkWaterTimer, Messages::DrinkWater{});
+    SendTimedRequest(_drinkWaterTimer, Messages::DrinkWater{}, WhileAsked::Stop);
 }
 
 void InteractionSystem::ArtifactLookAround(Point2 tile, const std::string& artifactEntityId) {
     if (!_lookAroundTimer) MakeTimers();
-    SendTimedRequest(_lookAroundTimer, Messages::LookAroundMood{.EntityId = artifactEntityId, .Tile = tile});
+    SendTimedRequest(_lookAroundTimer, Messages::LookAroundMood{.EntityId = artifactEntityId, .Tile = tile},
+                     WhileAsked::Stop);
 }
 
 } // namespace Tarvish

@@ -134,8 +134,11 @@ private:
     void TouchedReceived(const Messages::Touched& reply);
     void RefreshInteractionMenu();
     void HideTouchRing();
+    /// How a timed action stands while the player is asked whether to go on short of energy: a draw holds its
+    /// motion and gauge where they are; washing, drinking and looking around stop until the player goes on.
+    enum class WhileAsked { Pause, Stop };
     /// Runs the request on the timer: at once for a guess, then for the server's duration; any other reply stops it.
-    void SendTimedRequest(const std::shared_ptr<Logic::Timer::PredictTimer>& timer, auto request);
+    void SendTimedRequest(const std::shared_ptr<Logic::Timer::PredictTimer>& timer, auto request, WhileAsked asked);
     /// The four predicted timers, made for the player on first use.
     void MakeTimers();
 

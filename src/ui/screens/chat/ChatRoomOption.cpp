@@ -87,9 +87,10 @@ void ChatRoomOption::OnHide() {
     TooltipBase::OnHide();
 }
 
-void ChatRoomOption::KeepClear(PlayerInfoPopup& profile) const {
+void ChatRoomOption::KeepClear(PlayerInfoPopup& profile) {
     // The list stays open beside the profile, and is drawn over it: the profile moves to the side of the list that has
-    // room for it, and stays in the middle where neither side has.
+    // room for it. Where neither side has, as on an upright phone, the list makes way and the profile stays in the
+    // middle.
     Node* node = profile.GetNode();
     if (!node || !node->Parent()) return;
     const auto edges = [](const UIWidget& widget) {
@@ -109,7 +110,7 @@ void ChatRoomOption::KeepClear(PlayerInfoPopup& profile) const {
     else if (listRight + ProfileGap + width <= half)
         shift = listRight + ProfileGap - profileLeft;
     else
-        return;
+        return Hide();
     node->SetLocalPosition(node->LocalPosition() + Vector3{shift, 0, 0});
 }
 

@@ -41,7 +41,7 @@ protected:
     void OnHide() override;
 
     void OnClickMemberNode(const std::string& entityId);
-    void KeepClear(PlayerInfoPopup& profile) const;
+    void KeepClear(PlayerInfoPopup& profile);
 
     Link<UIWidget> _container;
     Ref<UILabel> _textMemberCount;

@@ -15,7 +15,9 @@ void CaptureCurtain::FreezePicture() {
     _captureTexture->SetMainTexture(nullptr);
     _captureTexture->SetColor(Colors::White);
     Widget()->SetAlpha(0);
+    _frozen = false;
     ScreenCapture::Capture({.OnResult = {this, [this](std::shared_ptr<Texture> picture) {
+                                             _frozen = true;
                                              Widget()->SetAlpha(1);
                                              _captureTexture->SetMainTexture(std::move(picture));
                                          }}});

@@ -14,8 +14,13 @@ protected:
     void OnDisable() override;
     /// Turns the curtain clear until the picture of this frame has been taken, and then shows that.
     void FreezePicture();
+    /// Once the picture asked for last is on the curtain.
+    bool IsFrozen() const { return _frozen; }
 
     Link<UITexture> _captureTexture;
+
+private:
+    bool _frozen = false;
 };
 
 } // namespace Tarvish

@@ -13,6 +13,8 @@ namespace {
 
 /// A move that has not made any chunk load after this long needs none.
 constexpr double SecondsToStartLoading = 1;
+/// While drawing is off no picture is taken: the move goes on without one after so many frames.
+constexpr int FramesToAwaitPicture = 10;
 
 bool IsChunkLoading() {
     return TerrainBase::HasInstance() && TerrainBase::Instance()->IsChunkLoading();
@@ -27,9 +29,12 @@ void TeleportLoadingCurtain::OnEnable() {
 }
 
 Routine TeleportLoadingCurtain::CoShowRoutine() {
-    // The picture must be taken before the move, in whichever part of the frame the curtain was shown.
+    // The picture must be taken before the move, in whichever part of the frame the curtain was shown. A frame drawn
+    // with drawing off leaves it to the next one drawn: the move waits for it, or the curtain would hold the player
+    // already moved, under the camera and the buttons of the place left.
     co_await EndOfFrame();
     co_await NextFrame();
+    for (int frame = 0; !IsFrozen() && frame < FramesToAwaitPicture; ++frame) co_await NextFrame();
     std::exchange(_onTeleport, {})();
 
     const double giveUpAt = Time::Now() + SecondsToStartLoading;

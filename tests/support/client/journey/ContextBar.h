@@ -19,5 +19,10 @@ Node* ContextButton(Interaction code);
 /// Once nothing covers it, such as the curtain of a teleport.
 void AwaitContextButton(Player& player, Interaction code);
 void ClickContextButton(Player& player, Interaction code);
+/// What a tap on the widget would reach in its stead, somewhere inside it, by path; or nothing when it is in front
+/// all over.
+std::string WhatCovers(const Node& widget);
+/// Every button of the bar that shows, and every button of the fight's corner beside it, in front all over.
+void ExpectContextBarClear(Player& player);
 
 } // namespace Tarvish::Testing::Road

@@ -190,6 +190,26 @@ TEST_F(LoadingCurtainTest, TheTeleportRunsOnceUnderTheCurtain) {
     EXPECT_EQ(Heard, "moved ");
 }
 
+// A curtain shown in a frame drawn with drawing off takes its picture in the next one drawn: the player moves only
+// then, or the picture would hold the player already moved, under the buttons of the place left.
+TEST_F(LoadingCurtainTest, TheTeleportWaitsForTheCurtainsPictureOfThePlaceLeft) {
+    Display display(640, 360);
+    Arrive();
+    RunFor(0.5);
+    auto* curtain = UIManager::ShowLoadingCurtain<TeleportLoadingCurtain>();
+    bool frozenAtMove = false;
+    curtain->SetReadyToTeleport({this, [&] {
+                                     Heard += "moved ";
+                                     frozenAtMove = curtain->Widget()->GetAlpha() >= 1;
+                                 }});
+    Graphics::SetEnabled(false);
+    RunFrames(1);
+    Graphics::SetEnabled(true);
+    RunFor(1);
+    EXPECT_EQ(Heard, "moved ");
+    EXPECT_TRUE(frozenAtMove) << "the picture on the curtain before the move";
+}
+
 TEST_F(LoadingCurtainTest, ASecondTransitionTakesThePlaceOfTheFirst) {
     Arrive();
     auto* curtain = UIManager::ShowLoadingCurtain<TransitionCurtain>();

@@ -207,13 +207,18 @@ void PopupItemSelector::RefreshButtonText() {
 }
 
 void PopupItemSelector::UpdateLayout() {
-    const bool helps = _hasHelperText || _showsEmptyText;
-    UIExtension::Show(_helperWidget, helps);
-    if (helps) _helperWidget->SetHeight(static_cast<int>(_helperLabel->PrintedSize().y) + HelperPadding);
     if (const UIWidget* root = UIRootAnchor::GetRootAnchor(AnchorType::Base)) {
         // Room is left on the right for the item's card.
         const int room = root->Width() - RootMargin - ItemInfoTooltip::CardWidth();
         GetNode()->Get<UIWidget>()->SetWidth(std::min(room, _baseWidth));
+    }
+    const bool helps = _hasHelperText || _showsEmptyText;
+    UIExtension::Show(_helperWidget, helps);
+    if (helps) {
+        // The words wrap to the popup's width, narrower upright on a phone, before their height is measured.
+        _layout.UpdateLayout();
+        UIUtility::UpdateAnchors(GetNode());
+        _helperWidget->SetHeight(static_cast<int>(_helperLabel->PrintedSize().y) + HelperPadding);
     }
     _layout.UpdateLayout();
     UIUtility::UpdateAnchors(GetNode());
