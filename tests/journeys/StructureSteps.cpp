@@ -29,6 +29,7 @@
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 
+#include <functional>
 #include <optional>
 
 namespace Tarvish::Testing::StructureSteps {
@@ -65,13 +66,21 @@ Vector2 OnScreen(const Node& object) {
 }
 
 Point2 OpenTileNear(Point2 around) {
-    const auto open = [](Point2 tile) {
+    const auto free = [](Point2 tile) {
         for (int dy = -1; dy <= 2; ++dy) {
             for (int dx = -1; dx <= 2; ++dx) {
                 const TileObject* object = TerrainBase::Instance()->GetTileObject(tile + Point2(dx, dy));
                 if (!object || object->GetArtifact()) return false;
+                const uint8_t raw = TerrainBase::Instance()->TilePositionToRawBiome(tile + Point2(dx, dy));
+                if (Terrain::Util::IsWater(Terrain::Util::GetUnmaskedBiome(raw)) ||
+                    Terrain::Util::IsCollidableMasked(raw))
+                    return false;
             }
         }
+        return true;
+    };
+    const auto seen = [&free](Point2 tile, bool centred) {
+        if (!free(tile)) return false;
         const Vector3 onScreen = MainCamera::WorldToScreenPos(Terrain::Util::TilePositionToClientPosition(tile, true));
         // Nothing of the interface, such as the minimap, may cover the ground that a structure of up to three tiles
         // a side takes, and so take the click meant for it.
@@ -83,14 +92,20 @@ Point2 OpenTileNear(Point2 around) {
                     return false;
             }
         }
-        return onScreen.x > Screen::Width() * 0.25f && onScreen.x < Screen::Width() * 0.75f &&
-               onScreen.y > Screen::Height() * 0.3f && onScreen.y < Screen::Height() * 0.75f;
+        return !centred || (onScreen.x > Screen::Width() * 0.25f && onScreen.x < Screen::Width() * 0.75f &&
+                            onScreen.y > Screen::Height() * 0.3f && onScreen.y < Screen::Height() * 0.75f);
     };
-    for (int reach = 2; reach < 8; ++reach) {
-        for (int dy = -reach; dy <= reach; ++dy) {
-            for (int dx = -reach; dx <= reach; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) == reach && open(around + Point2(dx, dy)))
-                    return around + Point2(dx, dy);
+    // Ground well in view first, then any in view, then any at all that nothing stands on: the island builds nothing
+    // on another.
+    const std::function<bool(Point2)> choices[] = {[&](Point2 tile) { return seen(tile, true); },
+                                                   [&](Point2 tile) { return seen(tile, false); }, free};
+    for (const auto& fits : choices) {
+        for (int reach = 2; reach < 12; ++reach) {
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    if (std::max(std::abs(dx), std::abs(dy)) == reach && fits(around + Point2(dx, dy)))
+                        return around + Point2(dx, dy);
+                }
             }
         }
     }
