@@ -10,6 +10,7 @@ namespace Tarvish::Offline::Placement {
 namespace {
 
 using Messages::AppearArtifact;
+using Messages::LocalizedText;
 using Shared::Etc::Rotation;
 
 /// A record without a size takes its blueprint's, as the game draws it.
@@ -53,14 +54,15 @@ std::string NameOf(const AppearArtifact& artifact) {
     return blueprint ? blueprint->name.ToString() : std::string();
 }
 
-std::string InTheWay(const AppearArtifact& artifact) {
+/// A name goes into the text in the host's language: an entry travels without its arguments.
+LocalizedText InTheWay(const AppearArtifact& artifact) {
     const std::string name = NameOf(artifact);
-    return name.empty() ? L10N::T::_("이미 다른 것이 자리를 차지하고 있습니다. 먼저 치워 주세요.")
-                        : L10N::T::_("{0:이} 자리를 차지하고 있습니다. 먼저 치워 주세요.", name);
+    return name.empty() ? LocalizedText::Entry("이미 다른 것이 자리를 차지하고 있습니다. 먼저 치워 주세요.")
+                        : LocalizedText(L10N::T::_("{0:이} 자리를 차지하고 있습니다. 먼저 치워 주세요.", name));
 }
 
-std::optional<std::string> TileRefusal(const AppearArtifact& placed, Point2 tile,
-                                       const OrderedMap<std::string, AppearArtifact>& standing) {
+std::optional<LocalizedText> TileRefusal(const AppearArtifact& placed, Point2 tile,
+                                         const OrderedMap<std::string, AppearArtifact>& standing) {
     const AppearArtifact* house = nullptr;
     for (const auto& [id, other] : standing) {
         if (id == placed.EntityId || other.Floor || !Covers(other, tile)) continue;
@@ -70,24 +72,25 @@ std::optional<std::string> TileRefusal(const AppearArtifact& placed, Point2 tile
     }
     if (!placed.Floor) return std::nullopt;
 
-    if (!house) return L10N::T::_("집 안에만 놓을 수 있습니다.");
+    if (!house) return LocalizedText::Entry("집 안에만 놓을 수 있습니다.");
     const int floor = *placed.Floor, top = floor + StoreysOf(placed);
-    if (floor < 0 || top > *house->Stories) return L10N::T::_("이 집은 그만큼 높지 않습니다.");
+    if (floor < 0 || top > *house->Stories) return LocalizedText::Entry("이 집은 그만큼 높지 않습니다.");
     if (house->States.BuildingState != Shared::Building::BuildingState::Completed)
-        return L10N::T::_("집을 다 지은 뒤에 놓을 수 있습니다.");
-    if (!IsFreePlace(*house, tile)) return L10N::T::_("그 자리에는 놓을 수 없습니다.");
+        return LocalizedText::Entry("집을 다 지은 뒤에 놓을 수 있습니다.");
+    if (!IsFreePlace(*house, tile)) return LocalizedText::Entry("그 자리에는 놓을 수 없습니다.");
     for (const auto& [id, other] : standing) {
         if (id == placed.EntityId || !other.Floor || !Covers(other, tile)) continue;
         const int otherFloor = *other.Floor, otherTop = otherFloor + StoreysOf(other);
-        if (floor < otherTop && otherFloor < top) return L10N::T::_("그 자리에는 이미 다른 것이 놓여 있습니다.");
+        if (floor < otherTop && otherFloor < top)
+            return LocalizedText::Entry("그 자리에는 이미 다른 것이 놓여 있습니다.");
     }
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::string> Refusal(const AppearArtifact& placed,
-                                   const OrderedMap<std::string, AppearArtifact>& standing) {
+std::optional<LocalizedText> Refusal(const AppearArtifact& placed,
+                                     const OrderedMap<std::string, AppearArtifact>& standing) {
     const Point2 size = FootprintOf(placed);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {

@@ -5,13 +5,12 @@
 #include "net/messages/structures/Artifacts.h"
 
 #include <optional>
-#include <string>
 
 namespace Tarvish::Offline::Placement {
 
 /// None when `placed` may stand there; else the reason, in the player's words. Something with a floor stands inside a
 /// finished house, on a free place of a storey that the house has; anything else needs ground that nothing stands on.
-std::optional<std::string> Refusal(const Messages::AppearArtifact& placed,
-                                   const OrderedMap<std::string, Messages::AppearArtifact>& standing);
+std::optional<Messages::LocalizedText> Refusal(const Messages::AppearArtifact& placed,
+                                               const OrderedMap<std::string, Messages::AppearArtifact>& standing);
 
 } // namespace Tarvish::Offline::Placement
