@@ -385,7 +385,11 @@ TEST_F(Requests, AVisitorReadsTheIslandsNamesAndRefusalsInItsOwnLanguage) {
     EXPECT_EQ(L10N::T::_("게시판"), "Message Board");
     EXPECT_NE(naturalNames[0], naturalNames[1]);
     EXPECT_THAT(naturalNames, Each(Not(IsEmpty())));
-    LocalizeSystem::SetLocale(hostLocale);
+    // No locale set is not English, which an empty code would set.
+    if (hostLocale.empty())
+        LocalizeSystem::Unload();
+    else
+        LocalizeSystem::SetLocale(hostLocale);
 }
 
 TEST_F(Requests, CommandsChangeTheIsland) {
