@@ -92,6 +92,9 @@ JOURNEY(structure_uses) {
 
     player.Step("sitting on a chair");
     const std::string chair = Build(player, 6042);
+    // The chair offers no rest to one still bent over the basin: a player waits to be done washing.
+    player.WaitUntil("the wash to end",
+                     [] { return TimerSystem::Instance()->FindTimer(GameManager::PlayerId, "WashBody") == nullptr; });
     int restsHeard = 0;
     const Owner listening;
     Logic::PlayGuide::PlayGuideSystem::Instance()->ExternalEventOccured.Add(
