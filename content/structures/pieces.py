@@ -113,17 +113,23 @@ def wall(look, opening=None):
 DOOR_OPENING, WINDOW_OPENING = (12, 156, 44), (84, 150, 38)
 
 
+#: A house's floor lies all but flush with its storey's base, where the figures and the furniture stand: a raised
+#: floor would hide their feet. It clears the trodden earth that a site leaves under it.
+FLOOR_TOP = 4
+
+
 def tile(look):
+    middle = FLOOR_TOP / 2
     if look == "plank":
         shape = []
         for index in range(5):
             shade = (1.0, 0.9, 1.05, 0.95, 1.1)[index]
-            shape += box((-80 + index * 40, 5, 0), (38, 10, 198), PALE_WOOD.shaded(shade))
+            shape += box((-80 + index * 40, middle, 0), (38, FLOOR_TOP, 198), PALE_WOOD.shaded(shade))
         return shape
     shape = []
     for x in (-50, 50):
         for z in (-50, 50):
-            shape += box((x, 5, z), (96, 10, 96), STONE.shaded(1.0 if (x + z) % 200 else 0.9))
+            shape += box((x, middle, z), (96, FLOOR_TOP, 96), STONE.shaded(1.0 if (x + z) % 200 else 0.9))
     return shape
 
 
@@ -318,14 +324,15 @@ def scaffolding_tile():
 # ---- Props ----
 
 def field(tiles):
+    """A low bed: the crops grow from the ground's height, and one who walks across it stands on the soil."""
     size = tiles * 200 - 24
-    shape = box((0, 8, 0), (size, 16, size), DARK_SOIL)
+    shape = box((0, 2, 0), (size, 4, size), DARK_SOIL)
     rows = tiles * 3
     for index in range(rows):
         z = -size / 2 + (index + 0.5) * size / rows
-        shape += box((0, 19, z), (size - 16, 8, size / rows * 0.55), SOIL.shaded(1.05))
+        shape += box((0, 5.5, z), (size - 16, 3, size / rows * 0.55), SOIL.shaded(1.05))
     for side in (-1, 1):
-        shape += box((side * (size / 2 + 5), 12, 0), (10, 24, size + 20), WOOD) + box((0, 12, side * (size / 2 + 5)), (size + 20, 24, 10), WOOD)
+        shape += box((side * (size / 2 + 5), 5, 0), (10, 10, size + 20), WOOD) + box((0, 5, side * (size / 2 + 5)), (size + 20, 10, 10), WOOD)
     return shape
 
 

@@ -5,6 +5,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
+#include "data/structures/ArtifactPrototypes.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/physics/Collider.h"
@@ -29,6 +30,8 @@
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 
+#include <cstdio>
+#include <functional>
 #include <optional>
 
 namespace Tarvish::Testing::StructureSteps {
@@ -38,6 +41,17 @@ using Interaction = InteractionData::Interaction;
 
 InteractionMenuListWidgetBase& Ring() {
     return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+}
+
+/// The footprint that the options ask for ("size:3,3"), or else the kind's own.
+Point2 FootprintOf(int entityType, std::string_view options) {
+    const auto asked = options.find("size:");
+    Point2 size;
+    if (asked != std::string_view::npos &&
+        std::sscanf(std::string(options.substr(asked + 5)).c_str(), "%d,%d", &size.x, &size.y) == 2)
+        return size;
+    const auto& tiles = Yaml::ArtifactPrototypeDict::GetOrEmpty(entityType).size;
+    return {std::max(1, tiles.size() > 0 ? tiles[0] : 1), std::max(1, tiles.size() > 1 ? tiles[1] : 1)};
 }
 
 } // namespace
@@ -64,33 +78,49 @@ Vector2 OnScreen(const Node& object) {
     return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
 }
 
-Point2 OpenTileNear(Point2 around) {
-    const auto open = [](Point2 tile) {
-        for (int dy = -1; dy <= 2; ++dy) {
-            for (int dx = -1; dx <= 2; ++dx) {
+Point2 OpenTileNear(Point2 around, Point2 size) {
+    // Dry ground that nothing stands on, under the footprint and a tile round it.
+    const auto free = [size](Point2 tile) {
+        for (int dy = -1; dy <= size.y; ++dy) {
+            for (int dx = -1; dx <= size.x; ++dx) {
                 const TileObject* object = TerrainBase::Instance()->GetTileObject(tile + Point2(dx, dy));
                 if (!object || object->GetArtifact()) return false;
+                const uint8_t raw = TerrainBase::Instance()->TilePositionToRawBiome(tile + Point2(dx, dy));
+                if (Terrain::Util::IsWater(Terrain::Util::GetUnmaskedBiome(raw)) ||
+                    Terrain::Util::IsCollidableMasked(raw))
+                    return false;
             }
         }
-        const Vector3 onScreen = MainCamera::WorldToScreenPos(Terrain::Util::TilePositionToClientPosition(tile, true));
-        // Nothing of the interface, such as the minimap, may cover the ground that a structure of up to three tiles
-        // a side takes, and so take the click meant for it.
-        for (int dy = 0; dy <= 3; ++dy) {
-            for (int dx = 0; dx <= 3; ++dx) {
+        return true;
+    };
+    // Every tile of the footprint shows on the screen, and nothing of the interface, such as the minimap, covers it
+    // and so takes the click meant for what stands there. An upright screen shows few tiles across, so it is the
+    // footprint that must show, not more.
+    const auto seen = [&free, size](Point2 tile, bool centred) {
+        if (!free(tile)) return false;
+        for (int dy = 0; dy < size.y; ++dy) {
+            for (int dx = 0; dx < size.x; ++dx) {
                 const Vector2 ground = ScreenOf(tile + Point2(dx, dy));
                 if (ground.x < 0 || ground.y < 0 || ground.x > float(Screen::Width()) ||
                     ground.y > float(Screen::Height()) || EventCamera::Raycast(ground))
                     return false;
             }
         }
-        return onScreen.x > Screen::Width() * 0.25f && onScreen.x < Screen::Width() * 0.75f &&
-               onScreen.y > Screen::Height() * 0.3f && onScreen.y < Screen::Height() * 0.75f;
+        const Vector2 middle = (ScreenOf(tile) + ScreenOf(tile + size - Point2(1, 1))) / 2.f;
+        return !centred || (middle.x > Screen::Width() * 0.25f && middle.x < Screen::Width() * 0.75f &&
+                            middle.y > Screen::Height() * 0.3f && middle.y < Screen::Height() * 0.75f);
     };
-    for (int reach = 2; reach < 8; ++reach) {
-        for (int dy = -reach; dy <= reach; ++dy) {
-            for (int dx = -reach; dx <= reach; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) == reach && open(around + Point2(dx, dy)))
-                    return around + Point2(dx, dy);
+    // Ground well in view first, then any in view, then any at all that nothing stands on: the island builds nothing
+    // on another, and the player walks up to what was built out of view.
+    const std::function<bool(Point2)> choices[] = {[&](Point2 tile) { return seen(tile, true); },
+                                                   [&](Point2 tile) { return seen(tile, false); }, free};
+    for (const auto& fits : choices) {
+        for (int reach = 2; reach < 12; ++reach) {
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    if (std::max(std::abs(dx), std::abs(dy)) == reach && fits(around + Point2(dx, dy)))
+                        return around + Point2(dx, dy);
+                }
             }
         }
     }
@@ -118,17 +148,21 @@ Artifact* Find(const std::string& id) {
 }
 
 std::string Build(Player& player, int entityType, std::string_view options, std::optional<Point2> at) {
-    const Point2 tile = at ? *at : OpenTileNear(PlayerBehavior::LocalPlayer()->CurrentTile());
+    const Point2 tile =
+        at ? *at : OpenTileNear(PlayerBehavior::LocalPlayer()->CurrentTile(), FootprintOf(entityType, options));
     ClearAround(player, tile);
     Connections::Frontend().Send(
         Messages::Cheat{Concat("prop ", entityType, " position:", tile.x, ",", tile.y, " ", options)});
-    std::string id;
+    Artifact* built = nullptr;
     player.WaitUntil(Concat("a structure of type ", entityType, " at ", tile.ToString()), [&] {
         for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
-            if (artifact->WorldTile == tile) id = artifact->EntityId;
+            if (artifact->WorldTile == tile) built = artifact;
         }
-        return !id.empty();
+        return built != nullptr;
     });
+    const std::string id = built->EntityId;
+    // Where no open ground showed, it stands out of view, and the player goes to see it.
+    if (!at) BringIntoView(player, built->Center());
     player.Wait(1);
     return id;
 }

@@ -29,12 +29,14 @@ namespace Tarvish::Testing::StructureSteps {
 
 /// The middle of what the pointer meets of it, for low furniture too.
 Vector2 OnScreen(const Node& object);
-/// Ground well inside the screen with no structure on it or beside it.
-Point2 OpenTileNear(Point2 around);
+/// The origin of dry ground for a footprint of that size with no structure on it or beside it: well inside the screen
+/// where there is such, else anywhere in view, else out of view.
+Point2 OpenTileNear(Point2 around, Point2 size = Point2(2, 2));
 /// Takes away the trees and shrubs around a tile, which would stand in front of it on the screen.
 void ClearAround(Player& player, Point2 tile);
 Artifact* Find(const std::string& id);
-/// Has the island's server put it up near the player, or on that tile, and waits until it stands.
+/// Has the island's server put it up near the player, or on that tile, and waits until it stands; one put up near the
+/// player and out of view, the player walks up to.
 std::string Build(Player& player, int entityType, std::string_view options = {}, std::optional<Point2> at = {});
 /// The ring's shown entry of that code, if it offers one.
 const InteractionMenuWidgetBase* RingEntry(InteractionData::Interaction code);

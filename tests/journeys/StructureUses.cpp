@@ -52,6 +52,13 @@ float DistanceToPlayer(const Node& node) {
 
 /// Chooses a storey from the house's ring, with a roof or without, and pays what it costs.
 void AddStorey(Player& player, const std::string& house, Interaction roof, std::string_view look = {}) {
+    // A tap on the house may have walked the player into it, and a house opened around its guest shows no roof to
+    // tap: the player steps out onto open ground first, as one would.
+    if (PlayerBehavior::LocalPlayer()->IsIndoor()) {
+        player.ClickAt(ScreenOf(OpenTileNear(PlayerBehavior::LocalPlayer()->CurrentTile())));
+        player.WaitUntil("the player out of the house", [] { return !PlayerBehavior::LocalPlayer()->IsIndoor(); });
+        player.Wait(0.6);
+    }
     const Node& building = *Find(house)->GetNode();
     const Vector2 point = Ring::PointOn(player, building, OnScreen(building));
     if (!player.IsMobile()) player.Point(point, false);
@@ -85,6 +92,9 @@ JOURNEY(structure_uses) {
 
     player.Step("sitting on a chair");
     const std::string chair = Build(player, 6042);
+    // The chair offers no rest to one still bent over the basin: a player waits to be done washing.
+    player.WaitUntil("the wash to end",
+                     [] { return TimerSystem::Instance()->FindTimer(GameManager::PlayerId, "WashBody") == nullptr; });
     int restsHeard = 0;
     const Owner listening;
     Logic::PlayGuide::PlayGuideSystem::Instance()->ExternalEventOccured.Add(

@@ -10,6 +10,8 @@
 #include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "core/text/L10N.h"
+#include "data/structures/ArtifactPrototypes.h"
+#include "data/structures/Blueprints.h"
 #include "devtools/console/Commands.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "engine/app/Application.h"
@@ -114,6 +116,16 @@ JOURNEY(visit_building) {
     player.WaitUntil("the house to stand", [] { return !Houses().empty(); });
     player.Wait(1);
     player.Look("built_on_host");
+
+    player.Step("building a well on the house");
+    // The host checks the place whoever asks: nothing stands on another, whatever the visitor's own tiles show.
+    const std::size_t structures = ArtifactManager::Instance()->GetArtifacts().size();
+    Connections::Frontend().Send(Messages::Cheat{Concat("prop 6033 position:", here.x + 3, ",", here.y + 2)});
+    player.WaitFor(Player::Label(L10N::T::_("{0:이} 자리를 차지하고 있습니다. 먼저 치워 주세요.",
+                                            Yaml::ArtifactPrototypeDict::GetBlueprint(6001)->name.ToString())));
+    player.Wait(1);
+    player.Expect(ArtifactManager::Instance()->GetArtifacts().size() == structures, "no well on the house");
+    player.Look("well_on_house_refused");
 
     player.Step("going home");
     Road::ReturnToTitle(player);

@@ -48,8 +48,12 @@ Item Obtain(IslandClient& client, const std::string& prototype) {
     return client.Command("it " + prototype + " 1").One<InventoryUpdated>().Items.at(0);
 }
 
+/// Each in a place of its own within the chunk at home, as the island lets nothing stand on another.
 AppearArtifact Build(IslandClient& client, const std::string& what) {
-    return client.Command("prop " + what + " position:60,70").One<AppearArtifact>();
+    static int placed = 0;
+    const int place = placed++ % 16;
+    return client.Command(Concat("prop ", what, " position:", 48 + place % 4 * 4, ",", 64 + place / 4 * 4))
+        .One<AppearArtifact>();
 }
 
 std::vector<NaturalInfo> NaturalsOf(const Testing::Received& received) {
@@ -130,7 +134,7 @@ TEST_F(Requests, TheViewFollowsTheChunk) {
     const auto inTheCorner = host.Ask(SetChunk{{255, 255}});
     EXPECT_THAT(inTheCorner.All<Chunk>(), SizeIs(4));
     EXPECT_EQ(inTheCorner.One<DisappearEntity>().EntityId, house.EntityId);
-    EXPECT_EQ(host.Command("prop 6011 position:60,70 size:1,1").Names(), "");
+    EXPECT_EQ(host.Command("prop 6011 position:56,70 size:1,1").Names(), "");
     EXPECT_THAT(host.Ask(AtHome).All<AppearArtifact>(), SizeIs(2));
 
     visitor.Take();

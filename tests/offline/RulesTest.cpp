@@ -206,8 +206,9 @@ const Case Cases[] = {
         [](auto& at) { return ChangeMannequinDisplay{at.Ids.at("mannequin"), {}, "head", "hat"}; }),
     Order<TakeOutItem>("undressing a mannequin",
                        [](auto& at) { return TakeOutItem{at.Ids.at("mannequin"), {}, {"worn"}}; }),
-    Command(Rule::EditsTheIsland, "prop 6011 position:100,70"),
-    Command(Rule::EditsTheIsland, "immortal prop 6011 position:100,70"),
+    // On ground that nothing stands on.
+    Command(Rule::EditsTheIsland, "prop 6011 position:104,70"),
+    Command(Rule::EditsTheIsland, "immortal prop 6011 position:106,70"),
     Command(Rule::EditsTheIsland, "natural 100 71 10001"),
     Command(Rule::Anyone, "m 10 20"),
     Command(Rule::MakesOnTheCreativeIsland, "it seed_corn 1"),
@@ -325,10 +326,10 @@ TEST(CreativeIsland, EachVisitorTakesOnlyItsShare) {
 
     const auto structures = stage.island.Island().Artifacts.size();
     for (size_t i = 0; i <= Limits::StructuresOfAVisitor; ++i) {
-        const auto answer = visitor.Command("prop 6011 position:100,70");
+        const auto answer = visitor.Command(Concat("prop 6011 position:", 104 + i % 32 * 2, ",", 74 + i / 32 * 2));
         ASSERT_EQ(RefusalIn(answer).has_value(), i == Limits::StructuresOfAVisitor) << i;
     }
-    EXPECT_EQ(RefusalIn(stage.host->Command("prop 6011 position:100,70")), std::nullopt);
+    EXPECT_EQ(RefusalIn(stage.host->Command("prop 6011 position:100,90")), std::nullopt);
     EXPECT_EQ(stage.island.Island().Artifacts.size(), structures + Limits::StructuresOfAVisitor + 1);
 }
 

@@ -195,7 +195,7 @@ TEST(Saves, ABuiltUpIslandIsCopiedInPartsAndSavedWhole) {
         EXPECT_EQ(saved().size(), Structures - 3);
         EXPECT_EQ(saved(), ids(island.Island().Artifacts));
 
-        host.Command("prop 6011 position:1,1");
+        host.Command("prop 6011 position:1,40");
         island.AwaitSaves();
         EXPECT_EQ(saved(), ids(island.Island().Artifacts));
     }
@@ -217,7 +217,7 @@ TEST(Saves, PlayGoesOnWhileTheyAreWritten) {
         for (int round = 0; round < Rounds; ++round) {
             host.Send(Messages::Cheat{"it hat_straw 1"});
             visitor.Command(Concat("natural ", round, " 1 10001"));
-            visitor.Command("prop 6001 size:2,2 wall:wood");
+            visitor.Command(Concat("prop 6001 size:2,2 wall:wood position:", 3 * round, ",10"));
             if (round % 2 == 1) host.Ask(Messages::DestructArtifact{island.Island().Artifacts.front().first});
             Testing::RunFrames();
         }

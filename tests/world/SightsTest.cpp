@@ -6,6 +6,7 @@
 #include "actors/structures/StructureRecords.h"
 #include "actors/structures/joints/WallJointGridManager.h"
 #include "actors/structures/modular/EnterableArtifact.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
@@ -217,6 +218,24 @@ TEST_F(Sights, AHouseInFrontOfThePlayerLetsItsOutlineThrough) {
     ArtifactManager::Instance()->Find("house")->GetArtifactComponent<EnterableArtifact>()->SetVisible(
         EnterableArtifact::VisibleState::PlayerInside);
     EXPECT_FALSE(seen());
+}
+
+// A fence is a lattice lower than a figure: standing behind one, or in its row, the player is seen and needs no
+// likeness drawn through it.
+TEST_F(Sights, AFenceHidesNoOne) {
+    const Point2 tile = _player->CurrentTile();
+    // On the player's own tile and between the camera and the player, with a gate in the corner.
+    for (const Point2 fence : {tile, tile - Point2(1, 0), tile - Point2(0, 1)})
+        Connections::Frontend().Handle(AppearFinished(Concat("fence ", fence.ToString()), 6010, fence));
+    Connections::Frontend().Handle(AppearFinished("gate", 6011, tile - Point2(1, 1)));
+    RunFrames(3);
+    ASSERT_EQ(ArtifactManager::Instance()->GetArtifacts().size(), 4u);
+    for (const float height : {60.f, 120.f, 160.f}) {
+        OccluderVisibleManager::Instance()->PushRayCastPosition(_player->CurrentPosition() + Axis::Up * height);
+        RunFrames();
+        EXPECT_FALSE(OccluderVisibleManager::Instance()->IsOccluded()) << height;
+    }
+    _display.Shoot("island_behind_a_fence");
 }
 
 TEST_F(Sights, TheGroundDoesNotBreakAtChunkBorders) {

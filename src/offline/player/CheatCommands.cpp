@@ -14,6 +14,7 @@
 #include "offline/player/Player.h"
 #include "offline/world/Cheats.h"
 #include "offline/world/PerformanceYaml.h"
+#include "offline/world/Placement.h"
 #include "offline/world/World.h"
 
 namespace Tarvish::Offline::CheatCommands {
@@ -126,6 +127,10 @@ void Build(const Command& command) {
     if (!made) return;
     // Whoever puts it up on the creative island founded it, as the guide's building steps and the site's effects read.
     made->Artifact.FounderEntityId = founder;
+    // The builder's client has already checked the place against its own tiles; the island checks it again against
+    // what stands there, since a client's tiles may have lost a structure that the island keeps.
+    if (auto refusal = Placement::Refusal(made->Artifact, world.Artifacts().All()))
+        return command.Refuse(std::move(*refusal), "a place where the structure may not stand");
     if (!world.ConstructArtifact(std::move(made->Artifact), made->AddOns))
         command.Caller.Send(Abort{LocalizedText::Entry("이 섬에는 더 이상 놓을 수 없습니다.")}, command.Seq);
 }

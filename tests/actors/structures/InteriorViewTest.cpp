@@ -85,6 +85,9 @@ TEST_F(InteriorView, AHouseFadesItsRoofAndShadesItsRoomWhileThePlayerIsInside) {
     EXPECT_NEAR(Alpha(house, "roof"), 0, 0.01);
     EXPECT_FLOAT_EQ(Alpha(house, "wall/0/South"), 0.5f) << "the front walls of the player's storey";
     EXPECT_FLOAT_EQ(Alpha(house, "wall/0/North"), 1);
+    // The corner nearest the camera stands in line with the middle of the room, where it hid the player.
+    EXPECT_FLOAT_EQ(Alpha(house, "pillar/South"), 0.5f);
+    EXPECT_FLOAT_EQ(Alpha(house, "pillar/North"), 1);
     ASSERT_NE(part.IndoorMask(), nullptr);
     EXPECT_TRUE(part.IndoorMask()->IsActive());
     EXPECT_EQ(part.IndoorMask()->LocalScale(), Vector3(582, 230, 582));
@@ -94,6 +97,7 @@ TEST_F(InteriorView, AHouseFadesItsRoofAndShadesItsRoomWhileThePlayerIsInside) {
     EXPECT_EQ(part.Visible, Visible::Normal);
     EXPECT_NEAR(Alpha(house, "roof"), 1, 0.01);
     EXPECT_FLOAT_EQ(Alpha(house, "wall/0/South"), 1);
+    EXPECT_FLOAT_EQ(Alpha(house, "pillar/South"), 1);
     EXPECT_FALSE(part.IndoorMask()->IsActive());
 }
 

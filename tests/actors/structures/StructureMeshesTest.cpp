@@ -108,6 +108,24 @@ TEST(StructureMeshes, SendNoFaceThatNoCameraSees) {
     EXPECT_EQ(found, "");
 }
 
+// A house's floors and the fields stood as raised plates, which hid the feet of whoever stood on them and the foot of
+// what grows there; what one walks across now lies all but flush with the ground it is laid on.
+TEST(StructureMeshes, WhatOneWalksOnHidesNoFeet) {
+    const std::pair<std::string_view, float> underfoot[] = {{"module/tile/tile_plank_1f", 4},
+                                                            {"module/tile/tile_stone_1f", 4},
+                                                            // The soil, and the low frame round it.
+                                                            {"farming/field_small", 10},
+                                                            {"farming/field_large", 10}};
+    for (const auto& [name, highest] : underfoot) {
+        const std::shared_ptr<Mesh> mesh = Mesh::Load(Concat("structures/Prop/", name));
+        ASSERT_TRUE(mesh) << name;
+        float top = 0;
+        for (const Vector3& corner : mesh->Positions()) top = std::max(top, corner.y);
+        EXPECT_LE(top, highest + Tiny) << name;
+        EXPECT_GT(top, 0) << name;
+    }
+}
+
 /// The top of what a resting player sits on: a chair's seat, a log by the fire.
 constexpr float SeatLow = 38, SeatHigh = 56;
 

@@ -279,7 +279,10 @@ void ModelComponent::Unload(const std::string& category, const std::string& key)
 ModelComponent::IModel& ModelComponent::GetModel(const std::string& key) {
     if (ModelComponent* node = key.empty() ? nullptr : GetCategory(key, false)) return *node;
     const int index = IndexOf(key);
-    return index >= 0 ? static_cast<IModel&>(*_components[index]) : InvalidModel();
+    if (index >= 0) return *_components[index];
+    // A path may end in a model's key within its category, as "pillar/South".
+    const auto last = key.rfind('/');
+    return last == std::string::npos ? InvalidModel() : GetModel(key.substr(0, last), key.substr(last + 1));
 }
 
 ModelComponent::IModel& ModelComponent::GetModel(const std::string& category, const std::string& key) {
@@ -410,6 +413,13 @@ void ModelComponent::SetOutlineColor(Color color) {
 void ModelComponent::SetMaterialsToBeShared(SharedMaterials& shared) {
     ForEachModel([&](Model& model) {
         if (model._rendererProxy) model._rendererProxy->SetMaterialsToBeShared(shared);
+    });
+}
+
+void ModelComponent::SetMaterialsToBeShared(SharedMaterials& shared, const std::string& apartKey,
+                                            SharedMaterials& apart) {
+    ForEachModel([&](Model& model) {
+        if (model._rendererProxy) model._rendererProxy->SetMaterialsToBeShared(model.Key == apartKey ? apart : shared);
     });
 }
 

@@ -164,6 +164,8 @@ public:
     /// draw with: parts that always look alike then cost one material.
     using SharedMaterials = std::map<std::shared_ptr<Material>, std::shared_ptr<Material>>;
     void SetMaterialsToBeShared(SharedMaterials& shared);
+    /// The same, but for the model of that key, which is handed `apart`.
+    void SetMaterialsToBeShared(SharedMaterials& shared, const std::string& apartKey, SharedMaterials& apart);
     IModel& SetDamaged(float amount) override;
     float GetDamaged() const override { return _damaged; }
     IModel& SetPatternTex(const std::string& name) override;

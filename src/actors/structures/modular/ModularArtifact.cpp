@@ -213,10 +213,17 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ModularArtifact::W
 
 void ModularArtifact::HideRoof() {
     AlphaTweenArtifactComponent(Roof, 0, FadeSeconds);
+    FadeFrontPillar(0.5f);
+}
+
+void ModularArtifact::FadeFrontPillar(float alpha) {
+    // The corner nearest the camera stands in line with the middle of the room, before whoever stands there.
+    AlphaTweenArtifactComponent(Concat(Pillar, "/", EnumName(Direction::South)), alpha, FadeSeconds);
 }
 
 void ModularArtifact::HideWallAndRoof() {
     AlphaTweenArtifactComponent(Roof, 0, FadeSeconds);
+    FadeFrontPillar(0.5f);
     for (const auto& [storey, sides] : WallSides()) {
         for (const std::string& side : sides)
             AlphaTweenArtifactComponent(side, side.ends_with(Concat("/", AddonDeco)) ? 0 : 0.5f, FadeSeconds);
@@ -225,6 +232,7 @@ void ModularArtifact::HideWallAndRoof() {
 
 void ModularArtifact::ShowWallAndRoof() {
     AlphaTweenArtifactComponent(Roof, 1, FadeSeconds);
+    FadeFrontPillar(1);
     for (const auto& [storey, sides] : WallSides()) {
         for (const std::string& side : sides) AlphaTweenArtifactComponent(side, 1, FadeSeconds);
     }
@@ -292,7 +300,9 @@ void ModularArtifact::GroupMaterialsByCategory() {
     ModelComponent* tiles = Models().GetCategory(Tile, true);
     for (int index = 0; index < tiles->ChildCount(); ++index) tiles->GetChild(index).SetMaterialsToBeShared(shared);
     shared.clear();
-    Models().GetCategory(Pillar, true)->SetMaterialsToBeShared(shared);
+    // The front pillar fades alone, as the front walls do.
+    ModelComponent::SharedMaterials front;
+    Models().GetCategory(Pillar, true)->SetMaterialsToBeShared(shared, std::string(EnumName(Direction::South)), front);
     _needToGroupMaterials = false;
 }
 

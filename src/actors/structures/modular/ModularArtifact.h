@@ -94,7 +94,10 @@ public:
     void ShowWallAndRoof();
     void HideWallAndRoof();
     void HideRoof();
-    /// Each front-wall storey keeps a material set of its own, so that it fades alone; the rest share theirs.
+    /// The pillar at the corner nearest the camera, to that alpha.
+    void FadeFrontPillar(float alpha);
+    /// Each front-wall storey and the front pillar keep a material set of their own, so that each fades alone; the rest
+    /// share theirs.
     void GroupMaterialsByCategory();
     /// While the god-mode screen edits the building, its doors and windows are outlined.
     void ShowAddonOutline(bool on);

@@ -5,6 +5,13 @@
 #include "net/messages/structures/ArtifactDisplay.h"
 
 namespace Tarvish {
+namespace {
+
+/// The top of a gate's lintel, the highest of what a fence or a gate draws.
+constexpr float LatticeHeight = 160;
+constexpr float TileSide = 200;
+
+} // namespace
 
 bool WallJointPart::OnUpdateDisplay(const Messages::ArtifactDisplay& display) {
     _jointMaterial = {};
@@ -47,12 +54,11 @@ void Gate::UpdateWallJoint() {
     if (size.x > 1 && size.y > 1) grid.SetWallJoint(origin + size - Point2(1, 1), _jointMaterial, true, true);
 }
 
-void Fence::OnUpdateCollider() {
-    Artifact->CreateCollider({}, {});
-}
-
-void Gate::OnUpdateCollider() {
-    Artifact->CreateCollider({}, {});
+void WallJointPart::OnUpdateCollider() {
+    // A lattice lower than a figure hides no one behind it, nor one who stands in its row: the camera's view checks
+    // pass it, and the pointer meets no more of it than is drawn.
+    Artifact->GetNode()->Tag.clear();
+    Artifact->CreateCollider(Vector3(Size().x * TileSide, LatticeHeight, Size().y * TileSide), {});
 }
 
 AnimationPlayer* Gate::Anim() {

@@ -14,6 +14,7 @@ public:
     bool OnUpdateDisplay(const Messages::ArtifactDisplay& display) override;
     void ArtifactPlaced() override;
     void OnRemoved() override;
+    void OnUpdateCollider() override;
 
 protected:
     virtual void UpdateWallJoint() = 0;
@@ -22,9 +23,6 @@ protected:
 };
 
 class Fence : public WallJointPart {
-public:
-    void OnUpdateCollider() override;
-
 protected:
     void UpdateWallJoint() override;
 };
@@ -42,7 +40,6 @@ public:
 
     bool OnUpdateState(double eventTime) override;
     void ResourcesLoadCompleted() override;
-    void OnUpdateCollider() override;
 
 protected:
     void UpdateWallJoint() override;

@@ -1,0 +1,103 @@
+#include "offline/world/Placement.h"
+
+#include "core/text/L10N.h"
+#include "data/structures/ArtifactPrototypes.h"
+#include "data/structures/Blueprints.h"
+
+#include <algorithm>
+
+namespace Tarvish::Offline::Placement {
+namespace {
+
+using Messages::AppearArtifact;
+using Messages::LocalizedText;
+using Shared::Etc::Rotation;
+
+/// A record without a size takes its blueprint's, as the game draws it.
+Point2 FootprintOf(const AppearArtifact& artifact) {
+    if (artifact.Size.x >= 1 && artifact.Size.y >= 1) return artifact.Size;
+    const auto& size = Yaml::ArtifactPrototypeDict::GetOrEmpty(artifact.EntityType).size;
+    return {std::max(1, size.size() > 0 ? size[0] : 1), std::max(1, size.size() > 1 ? size[1] : 1)};
+}
+
+bool Covers(const AppearArtifact& artifact, Point2 tile) {
+    const Point2 size = FootprintOf(artifact), offset = tile - artifact.Tile;
+    return offset.x >= 0 && offset.y >= 0 && offset.x < size.x && offset.y < size.y;
+}
+
+int StoreysOf(const AppearArtifact& artifact) {
+    return std::max(1, Yaml::ArtifactPrototypeDict::GetOrEmpty(artifact.EntityType).height);
+}
+
+bool IsHouse(const AppearArtifact& artifact) {
+    return !artifact.Floor && artifact.Stories.value_or(0) > 0;
+}
+
+/// A house keeps some places of its footprint free (a stairwell, a hearth), named in its unturned frame.
+bool IsFreePlace(const AppearArtifact& house, Point2 tile) {
+    const Point2 inside = tile - house.Tile, last = FootprintOf(house) - Point2::one;
+    Point2 mapped = inside;
+    switch (house.Rotation) {
+    case Rotation::Quarter: mapped = {inside.y, last.x - inside.x}; break;
+    case Rotation::Half: mapped = {last.x - inside.x, last.y - inside.y}; break;
+    case Rotation::ThreeQuarter: mapped = {last.y - inside.y, inside.x}; break;
+    default: break;
+    }
+    const auto& banned = Yaml::ArtifactPrototypeDict::GetOrEmpty(house.EntityType).unoccupiable_tiles;
+    return std::ranges::none_of(banned, [mapped](const std::vector<int>& place) {
+        return place.size() >= 2 && place[0] == mapped.x && place[1] == mapped.y;
+    });
+}
+
+std::string NameOf(const AppearArtifact& artifact) {
+    const auto* blueprint = Yaml::ArtifactPrototypeDict::GetBlueprint(artifact.EntityType);
+    return blueprint ? blueprint->name.ToString() : std::string();
+}
+
+/// A name goes into the text in the host's language: an entry travels without its arguments.
+LocalizedText InTheWay(const AppearArtifact& artifact) {
+    const std::string name = NameOf(artifact);
+    return name.empty() ? LocalizedText::Entry("이미 다른 것이 자리를 차지하고 있습니다. 먼저 치워 주세요.")
+                        : LocalizedText(L10N::T::_("{0:이} 자리를 차지하고 있습니다. 먼저 치워 주세요.", name));
+}
+
+std::optional<LocalizedText> TileRefusal(const AppearArtifact& placed, Point2 tile,
+                                         const OrderedMap<std::string, AppearArtifact>& standing) {
+    const AppearArtifact* house = nullptr;
+    for (const auto& [id, other] : standing) {
+        if (id == placed.EntityId || other.Floor || !Covers(other, tile)) continue;
+        // On the ground only one thing stands on a tile; inside, the house is the ground.
+        if (!placed.Floor || !IsHouse(other)) return InTheWay(other);
+        house = &other;
+    }
+    if (!placed.Floor) return std::nullopt;
+
+    if (!house) return LocalizedText::Entry("집 안에만 놓을 수 있습니다.");
+    const int floor = *placed.Floor, top = floor + StoreysOf(placed);
+    if (floor < 0 || top > *house->Stories) return LocalizedText::Entry("이 집은 그만큼 높지 않습니다.");
+    if (house->States.BuildingState != Shared::Building::BuildingState::Completed)
+        return LocalizedText::Entry("집을 다 지은 뒤에 놓을 수 있습니다.");
+    if (!IsFreePlace(*house, tile)) return LocalizedText::Entry("그 자리에는 놓을 수 없습니다.");
+    for (const auto& [id, other] : standing) {
+        if (id == placed.EntityId || !other.Floor || !Covers(other, tile)) continue;
+        const int otherFloor = *other.Floor, otherTop = otherFloor + StoreysOf(other);
+        if (floor < otherTop && otherFloor < top)
+            return LocalizedText::Entry("그 자리에는 이미 다른 것이 놓여 있습니다.");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<LocalizedText> Refusal(const AppearArtifact& placed,
+                                     const OrderedMap<std::string, AppearArtifact>& standing) {
+    const Point2 size = FootprintOf(placed);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (auto refusal = TileRefusal(placed, placed.Tile + Point2(x, y), standing)) return refusal;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace Tarvish::Offline::Placement
