@@ -72,6 +72,7 @@ void PrologueManager::ReturnCameraToDefault() {
     CameraController::Instance()
         ->Target(nullptr, CameraSeconds)
         .Offset({}, CameraSeconds)
+        .ScreenOffset({}, CameraSeconds)
         .ZoomRatio(1, CameraSeconds)
         .Zoom(DefaultZoom, CameraSeconds);
 }

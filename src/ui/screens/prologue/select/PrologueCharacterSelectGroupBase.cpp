@@ -8,15 +8,17 @@
 #include "data/player/Jobs.h"
 #include "logic/skills/SkillUtil.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRect.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PrologueCharacterSelectGroupBase, _nameLabel, _scrollView, _descriptionLabel, _commentLabel,
+DEFINE_COMPONENT(PrologueCharacterSelectGroupBase, _card, _nameLabel, _scrollView, _descriptionLabel, _commentLabel,
                  _selectBtn, _zoomInSound, _zoomOutSound);
 
 void PrologueCharacterSelectGroupBase::OnAwake() {
@@ -65,6 +67,16 @@ std::string PrologueCharacterSelectGroupBase::SkillLine(const Yaml::Job& job, st
         line += L10N::T::_("{1:lv:} {0}", Logic::Skill::Util::CategoryLocalizeName(category), level);
     }
     return std::string(Strings::Trim(line));
+}
+
+Vector2 PrologueCharacterSelectGroupBase::PassengerSpot() const {
+    // Laid out now: the camera moves to the spot as the card opens, before its first frame.
+    _card->UpdateAnchors();
+    const UIRoot* root = UIManager::GetUIRoot();
+    const Box2 card = _card->BoxIn(root ? root->GetNode() : nullptr);
+    const Vector2 half = Vector2(UIManager::ScreenWidth(), UIManager::ScreenHeight()) * 0.5f;
+    if (UIManager::IsPortraitScreen()) return {0, (card.Max.y + half.y) * 0.5f};
+    return {(card.Min.x - half.x) * 0.5f, 0};
 }
 
 void PrologueCharacterSelectGroupBase::SetSelectCharactInfo(Shared::Player::Job job, bool male) {
