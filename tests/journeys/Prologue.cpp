@@ -19,6 +19,7 @@
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/window/Screen.h"
 #include "journeys/Bubbles.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
@@ -59,6 +60,7 @@
 #include "ui/screens/prologue/todo/PrologueToDoListGroup.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/Box2.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -108,6 +110,21 @@ std::string JobShown(Player& player) {
 
 Vector2 OnScreen(Vector3 place) {
     return Vector2(MainCamera::WorldToScreenPos(place));
+}
+
+/// The touched passenger stands in sight beside the card, on the screen from the seat to the head: an upright phone's
+/// card covered the passenger it described.
+void ExpectPassengerBesideCard(Player& player, std::string_view name) {
+    const Node& card = player.WaitFor(SelectScreen(player) + "/Card");
+    const Vector2 low = Player::PointOn(card, {0, 0}), high = Player::PointOn(card, {1, 1});
+    const Box2 covered{glm::min(low, high), glm::max(low, high)};
+    const Box2 screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+    for (const float height : {40.f, 80.f, 120.f}) {
+        const Vector2 at = OnScreen(Scene::FindNamed(name)->Position() + Vector3(0, height, 0));
+        player.Expect(screen.Contains(at) && !covered.Contains(at),
+                      Concat("the passenger in sight beside the card, not at ", at.x, ", ", at.y, " of the card's ",
+                             covered.Min.x, ",", covered.Min.y, " to ", covered.Max.x, ",", covered.Max.y));
+    }
 }
 
 /// Taps or clicks a seated passenger.
@@ -376,6 +393,7 @@ JOURNEY(prologue) {
     player.WaitFor(SelectScreen(player) + "/Card/Job");
     player.Wait(1);
     player.Look("prologue_passenger");
+    ExpectPassengerBesideCard(player, "Passenger07");
     player.Expect(JobShown(player) == L10N::T::GetName(Job::Engineer), "the engineer's job");
     ExpectCardWhole(player);
     player.Expect(Dimmed("Passenger01") && !Dimmed("Passenger07"), "the other passengers dimmed");
@@ -545,6 +563,30 @@ JOURNEY(prologue) {
     const std::string dollMark = Concat("'▼ ", LocalizeSystem::Get("#prologue_prop_doll"), "'");
     const Node& word = player.WaitFor(Concat("PrologueNPCFloatingGroup/", dollMark), 3);
     player.Look("prologue_doll_marked");
+    player.Step("the diners' bubbles keep off the word over the doll under their table");
+    {
+        // A round of their lines, each while the word shows: the longer ones stood over the word.
+        std::string over;
+        bool hers = false, his = false;
+        constexpr double Round = 15;
+        for (double watched = 0; watched < Round; watched += 0.1, player.Wait(0.1)) {
+            const Box2 mark = word.Get<UIWidget>()->BoxIn(nullptr);
+            for (const auto& [name, said] : {std::pair{"Diner01", &hers}, std::pair{"Diner02", &his}}) {
+                const ChatBubble* bubble = diner(name);
+                if (!bubble || !bubble->Box()) continue;
+                if (!std::exchange(*said, true) && std::string_view(name) == "Diner02")
+                    player.Look("prologue_diner_by_doll");
+                const Box2 box = bubble->Box()->BoxIn(nullptr);
+                if (!over.empty() || !box.Overlaps(mark)) continue;
+                over = Concat(name, "'s bubble (", box.Min.x, ",", box.Min.y, " to ", box.Max.x, ",", box.Max.y,
+                              ") over the doll's word (", mark.Min.x, ",", mark.Min.y, " to ", mark.Max.x, ",",
+                              mark.Max.y, ")");
+                player.Look("prologue_bubble_over_doll");
+            }
+        }
+        player.Expect(hers && his, "a line of each diner while the doll's word shows");
+        player.Expect(over.empty(), over);
+    }
     // A player touches it where told, from where the request was heard: on the word over it, which stands over the
     // diner at the table (its point on the phone, its far end on the PC).
     player.ClickAt(Player::PointOn(word, {player.IsMobile() ? 0.05f : 0.95f, 0.5f}));
