@@ -626,6 +626,25 @@ JOURNEY(prologue) {
     player.Wait(2);
     player.Look("prologue_tunnel_white");
     player.WaitUntil("the rain", [] { return PrologueTrainManager::Instance()->IsRaining(); }, 10);
+    player.Step("a timed caption that waits under the settings is still there to read when they close");
+    {
+        // Its page would run out of time while the settings hid it, and be gone unread.
+        const std::string scream = LocalizeSystem::Get("#prologue_guide_rain_1");
+        player.WaitUntil("the caption of the scream", [&] { return ShownText(player, "Main/System") == scream; }, 10);
+        player.Click("MenuButton");
+        player.Wait(0.4);
+        player.Click("MenuPanel/Config");
+        player.WaitFor("ConfigGroup/Tabs/default");
+        player.Wait(6);
+        player.Press(KeyCode::Escape);
+        player.WaitUntilGone("ConfigGroup/Tabs/default");
+        ExpectMenuPanelPutAway(player);
+        player.Wait(0.5);
+        const Node* caption = player.Find("Main/System");
+        player.Expect(caption && caption->Get<UILabel>()->GetText() == scream,
+                      "the scream's caption back once the settings close");
+        player.Look("prologue_caption_after_settings");
+    }
     player.WaitUntil("lightning", [] { return PrologueTunnelController::Instance()->IsLightning(); }, 10);
     player.Wait(1);
     ExpectMarkerClearOfTasks(player);
