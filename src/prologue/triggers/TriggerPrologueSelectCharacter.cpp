@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "prologue/PrologueManager.h"
 #include "prologue/guide/PrologueGuideSystem.h"
 #include "render/camera/CameraController.h"
@@ -81,6 +82,11 @@ void TriggerPrologueSelectCharacter::Select() {
             .Target(GetNode(), 0.4f);
     }
     PrologueGuideSystem::Instance()->SetNextGuide(PrologueGuideSystem::PrologueGuideState::OnTouchCharacter);
+}
+
+void TriggerPrologueSelectCharacter::UnmaskAll() {
+    for (TriggerPrologueSelectCharacter* passenger : Scene::FindAll<TriggerPrologueSelectCharacter>())
+        Shade(*passenger->GetNode(), Colors::White);
 }
 
 void TriggerPrologueSelectCharacter::MaskOthers(bool mask) {

@@ -6,11 +6,15 @@
 #include "core/text/LocalizeUtil.h"
 #include "core/text/Strings.h"
 #include "data/player/Jobs.h"
+#include "engine/scene/Node.h"
+#include "logic/input/InputSystem.h"
 #include "logic/skills/SkillUtil.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
+#include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRect.h"
@@ -24,7 +28,22 @@ DEFINE_COMPONENT(PrologueCharacterSelectGroupBase, _card, _nameLabel, _scrollVie
 void PrologueCharacterSelectGroupBase::OnAwake() {
     _selectBtn->Clicked.RemoveAll(this);
     _selectBtn->Clicked.Add(this, &PrologueCharacterSelectGroupBase::OnSelectCharacter);
+    // Before the interaction ring hears it: the passenger's touch keeps a ring that is drawn nowhere, and Back
+    // closed that, dropping the passenger and leaving the card open with nobody behind it.
+    InputSystem::Instance()->On(InputCommand::Back, this, &PrologueCharacterSelectGroupBase::OnBack,
+                                InputSystem::Priority::Higher);
     TryClose();
+}
+
+void PrologueCharacterSelectGroupBase::OnBack() {
+    if (!IsOpened() || HasOpenedUI()) return;
+    // The skip's question and the menu's panel, over the card, go first.
+    if (const MessageBox* box = UIManager::GetMessageBox(); box && box->IsShow()) return;
+    if (const auto* menu = UIManager::FindScript<PrologueLeftMenuListGroupBase>();
+        menu && menu->GetNode()->IsActive() && menu->Show())
+        return;
+    OnCancelSelectCharacter();
+    InputSystem::Instance()->StopPropagation();
 }
 
 void PrologueCharacterSelectGroupBase::OnStart() {

@@ -51,6 +51,8 @@ protected:
 
 private:
     void OnSelectCharacter();
+    /// Back puts the card away, once whatever lies over it has gone.
+    void OnBack();
 
     Link<UIRect> _card;
     Link<UILabel> _nameLabel;
@@ -102,7 +104,6 @@ public:
 private:
     void OnAwake() override;
     void OnLateUpdate() override;
-    void OnCancelSelectCharacter() override;
     void OnSetSelectCharacterInfo(const Yaml::Job* record) override;
     bool CanVisit() const;
 
