@@ -48,6 +48,7 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup_PC.h"
@@ -102,6 +103,11 @@ void ExpectCardWhole(Player& player) {
     const float cut = player.WaitFor(about).Get<UIRect>()->WorldCorners()[0].y -
                       player.WaitFor(about + "/Comment").Get<UIRect>()->WorldCorners()[0].y;
     player.Expect(cut < 1, Concat("the passenger's story cut ", cut, " px short at the card's bottom"));
+}
+
+bool MessageBoxShown(Player&) {
+    const MessageBox* box = UIManager::GetMessageBox();
+    return box && box->IsShow();
 }
 
 std::string JobShown(Player& player) {
@@ -429,6 +435,25 @@ JOURNEY(prologue) {
         player.Expect(!next.empty(), "a job for the next passenger");
     }
 
+    player.Step("Back puts the card away, and every passenger is there to choose again");
+    {
+        // On the PC after a visit to the next passenger and back: Back reached the touch's ring, drawn nowhere,
+        // dropped the passenger, kept the card open and left everyone in the shade.
+        player.Press(KeyCode::Escape);
+        player.WaitUntilGone(SelectScreen(player) + "/Card/Job");
+        player.Wait(0.5);
+        player.Expect(!MessageBoxShown(player), "no question whether to quit the game");
+        for (const char* name : {"Passenger01", "Passenger07", "Passenger10"})
+            player.Expect(!Dimmed(name), Concat(name, " in their own light again"));
+        player.Expect(!player.Find(GuideText), "no conductor's talk from its start again");
+        player.Expect(ShownText(player, "Main/System") == LocalizeSystem::Get("#prologue_guide_choose_0"),
+                      "the words on choosing a passenger");
+        player.Look("prologue_card_put_away");
+        TouchPassenger(player, "Passenger07");
+        player.WaitFor(SelectScreen(player) + "/Card/Job");
+        player.Wait(0.8);
+    }
+
     player.Step("the chosen passenger becomes the player");
     player.Click(SelectScreen(player) + "/Card/Select");
     player.WaitUntilGone(SelectScreen(player) + "/Card/Job");
@@ -543,6 +568,19 @@ JOURNEY(prologue) {
     player.WaitUntil("his answer", [&] { return diner("Diner02") != nullptr; }, 6);
     player.Wait(0.5);
     player.Look("prologue_diners");
+
+    player.Step("the doll under the diners' table is nothing to touch before the clerk asks for it");
+    {
+        // Found before, it took the story on to the tunnel, past the meal and the request.
+        const Node* doll = Scene::FindNamed("Doll");
+        player.ClickAt(OnScreen(doll->Position() + Vector3(0, 60, 0)));
+        player.Wait(1);
+        player.Expect(!RingEntry("0"), "no ring of the doll's before the request");
+        const auto* buttons = UIManager::FindScript<PrologueInteractionButtonGroup>();
+        player.Expect(!buttons || !buttons->ButtonOf(*doll), "no button of the doll's before the request");
+        player.Expect(!Struck("lost_and_found") && Scene::FindNamed("Doll"), "the doll still lost");
+        WalkTo(player, {1380, 0, 40});
+    }
 
     player.Step("eating and drinking strike the to-dos");
     UseMeal(player, "0");
