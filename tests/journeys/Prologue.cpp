@@ -16,6 +16,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -291,6 +292,25 @@ Node* ActionButton(int slot) {
     return button && button->IsActive() ? button : nullptr;
 }
 
+/// The end walls of the cars between the camera and the player, who stands just beyond them, are drawn see-through:
+/// one hid the player taking the axe by it.
+void ExpectWallsSeenThrough(Player& player) {
+    constexpr float Beyond = 250;
+    const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    int before = 0;
+    for (MeshRenderer* wall : Scene::FindAll<MeshRenderer>()) {
+        if (wall->GetNode()->Tag != "EndWall") continue;
+        const float beyond = at.x - wall->GetNode()->Position().x;
+        if (beyond <= 0 || beyond > Beyond || std::abs(at.z - wall->GetNode()->Position().z) > CarHalfWidth) continue;
+        ++before;
+        const auto& materials = wall->OwnMaterials();
+        player.Expect(!materials.empty() && materials.front()->MainColor().a < 0.5f,
+                      Concat("the end wall at x ", wall->GetNode()->Position().x, " seen through, the player ", beyond,
+                             " beyond it"));
+    }
+    player.Expect(before > 0, Concat("an end wall just before the player at x ", at.x));
+}
+
 /// Takes the axe from its case by its button: a tap on the phone, the key on the PC; then the ring's entry.
 void TakeAxe(Player& player) {
     const Node* axe = Scene::FindNamed("Axe");
@@ -535,6 +555,7 @@ JOURNEY(prologue) {
     WalkTo(player, {FrontEnd - 400, 0, 0});
     const float reached = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;
     player.Expect(reached > FrontEnd, Concat("the player inside the car's front wall, not at ", reached));
+    ExpectWallsSeenThrough(player);
     player.Look("prologue_front_door");
     WalkTo(player, {FrontEnd + 300, 0, 0});
     if (!player.IsMobile()) {
@@ -759,6 +780,7 @@ JOURNEY(prologue) {
     TakeAxe(player);
     player.WaitUntil("the axe in the player's hands", [] { return Struck("get_axe") && HoldsAxe(); }, 10);
     player.Wait(0.5);
+    ExpectWallsSeenThrough(player);
     ExpectMarkerClearOfTasks(player);
     player.Look("prologue_axe_taken");
 
