@@ -88,6 +88,8 @@ private:
 
     /// Zero when not sliding.
     Vector3 _prevSliding;
+    /// What the slide goes along, compared only, never reached through: it may be gone.
+    const void* _slidOn = nullptr;
     /// How much further to slide once the direct way is free.
     float _slidingKeepLengthCounter = 0;
     /// In the prologue, the last place from which a move was free.

@@ -105,10 +105,23 @@ Vector3 LocalMoveOperator::ProcessPathFindSliding(const MoveParam& moveParam, co
         const bool isWorthSliding = !LiesWithin(moveParam, param, hit.Collider);
         if (isWorthSliding && _prevSliding == Vector3()) {
             _prevSliding = SlideDirection(move, hit.Normal);
+            _slidOn = hit.Collider;
             _slidingKeepLengthCounter = SlideOverrun;
             turnTo(_prevSliding);
         }
         if (isWorthSliding && _prevSliding != Vector3() && canSlide()) return _prevSliding * param.Distance;
+        // In a corner the slide along one obstacle runs into the next, such as a counter's end into the stools
+        // before it: it slides on along what is in the way now, where that still leads on, rather than stopping.
+        if (isWorthSliding && hit.Collider != _slidOn) {
+            const Vector3 before = std::exchange(_prevSliding, SlideDirection(move, hit.Normal));
+            if (canSlide()) {
+                _slidOn = hit.Collider;
+                _slidingKeepLengthCounter = SlideOverrun;
+                turnTo(_prevSliding);
+                return _prevSliding * param.Distance;
+            }
+            _prevSliding = before;
+        }
         GiveUp();
         return {};
     }
