@@ -1,6 +1,6 @@
 // Tickets from the bag against the online world: the skill reset ticket shows the skill points now and after it and
-// asks before it is used, and once used every point is free and the ticket gone; the appearance ticket opens the appearance editor on the player's own looks, and the change
-// is sent with the ticket once the player confirms it.
+// asks before it is used, and once used every point is free and the ticket gone; the appearance ticket opens the
+// appearance editor on the player's own looks, and the change is sent with the ticket once the player confirms it.
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"

@@ -4,7 +4,6 @@
 // explored lately. A party member takes the leader's shared chart at the harbour, with the leader's note over it.
 #include "actors/animals/AnimalManager.h"
 #include "actors/player/PlayerBehavior.h"
-#include "net/messages/players/Entities.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
@@ -19,6 +18,7 @@
 #include "logic/interaction/InteractionObject.h"
 #include "logic/party/PartySystem.h"
 #include "net/messages/map/Archipelago.h"
+#include "net/messages/players/Entities.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
@@ -191,8 +191,11 @@ void ReadTheReef(Player& player, Online::OnlineWorld& world) {
     player.Step("an animal of a kind not yet found here, announced");
     const Vector3 here = Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
     for (const auto& [id, type, offset] : {std::tuple("moss-1", uint16_t(2001), 200.0f), {"reed-1", 2002, 260.0f}}) {
-        Messages::AppearAnimal animal{
-            .EntityId = id, .EntityType = type, .IsAlive = true, .Display = {.EntityId = id, .BaseScale = 1}, .Level = 20};
+        Messages::AppearAnimal animal{.EntityId = id,
+                                      .EntityType = type,
+                                      .IsAlive = true,
+                                      .Display = {.EntityId = id, .BaseScale = 1},
+                                      .Level = 20};
         animal.Move = {.EntityId = id,
                        .Movements = {{.MotionName = "Stand", .Path = {{.Position = {here.x + offset, here.z + 40}}}}}};
         animal.Survival = {.EntityId = id, .Life = Gauge::Constant(100, 0, 100)};
@@ -210,8 +213,9 @@ void ReadTheReef(Player& player, Online::OnlineWorld& world) {
         },
         10);
     player.Wait(1.5);
-    player.Expect(world.TimesGranted("DiscoverAnimal") == 1,
-                  Concat("one kind reported, not ", std::ranges::count(world.FrontendHeard(), "DiscoverAnimal")));
+    const auto reported = std::ranges::count(world.FrontendHeard(), "DiscoverAnimal");
+    player.Expect(reported == 1 && world.TimesGranted("DiscoverAnimal") == 1,
+                  Concat("the new kind alone reported, not ", reported, " reports"));
     player.Look("reef_animal_found");
 }
 
