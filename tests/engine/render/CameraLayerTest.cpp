@@ -16,6 +16,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
 namespace Tarvish {
 namespace {
 
@@ -115,6 +118,33 @@ TEST_F(CameraLayerTest, TheLayerIsDrawnAgainWhenAnythingThatItShowsChanges) {
         const Image changed = _display.Shoot();
         EXPECT_EQ(CameraLayer::Totals().Redrawn - before.Redrawn, 1);
         // The same frame drawn by a camera of its own, straight onto the screen.
+        _interface->Layered = false;
+        ExpectAlike(changed, _display.Shoot());
+        _interface->Layered = true;
+    }
+}
+
+TEST_F(CameraLayerTest, WhereTheDrawsThatChangedCoverLittleOnlyTheirBoxesAreDrawnAgain) {
+    Build(true, Panes());
+    _display.Shoot();
+    const std::vector<std::tuple<std::string, std::function<void()>, bool>> changes{
+        {"a small pane's colour", [&] { MaterialOf("Card").SetColor("_Color", Green); }, true},
+        {"a pane moved", [&] { _root->Find("Card")->SetLocalPosition({-10, -30, 0}); }, true},
+        {"a pane leaving", [&] { _root->Find("Glow")->SetActive(false); }, true},
+        {"a pane coming back", [&] { _root->Find("Glow")->SetActive(true); }, true},
+        {"a wide pane's colour", [&] { MaterialOf("Glass").SetColor("_Color", Red); }, false},
+        {"the camera's view", [&] { _interface->OrthographicSize = 40; }, false},
+    };
+    for (const auto& [what, change, mended] : changes) {
+        SCOPED_TRACE(what);
+        for (int frame = 0; frame <= CameraLayer::StillFramesBeforeKept; ++frame) _display.Shoot();
+        const CameraLayer::Counts before = CameraLayer::Totals();
+        change();
+        const Image changed = _display.Shoot();
+        EXPECT_EQ(CameraLayer::Totals().Redrawn - before.Redrawn, 1);
+        EXPECT_EQ(CameraLayer::Totals().Mended - before.Mended, mended ? 1 : 0);
+        // Kept as it was drawn, and the same as the frame drawn straight onto the screen.
+        ExpectAlike(_display.Shoot(), changed);
         _interface->Layered = false;
         ExpectAlike(changed, _display.Shoot());
         _interface->Layered = true;
