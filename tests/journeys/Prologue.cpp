@@ -223,7 +223,10 @@ void UseMeal(Player& player, std::string_view id, std::string_view had = {}) {
     player.ClickAt(OnScreen(meal->Position() + Vector3(60, 20, 0)));
     player.WaitUntil(Concat("the ring's entry ", id), [id] { return RingEntry(id) != nullptr; });
     player.Wait(0.5);
-    if (!had.empty()) player.Expect(!RingEntry(had), Concat("the ring's entry ", had, " gone once it was had"));
+    if (!had.empty()) {
+        player.Expect(!RingEntry(had), Concat("the ring's entry ", had, " gone once it was had"));
+        player.Look("prologue_ring_after_eating");
+    }
     player.ClickAt(Player::CenterOf(*RingEntry(id)));
 }
 
