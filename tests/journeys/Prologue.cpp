@@ -71,6 +71,7 @@
 #include <array>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace Tarvish::Testing {
@@ -216,11 +217,16 @@ bool RingOverBubbles() {
 }
 
 /// Touches the meal on the counter and takes an entry of its ring.
-void UseMeal(Player& player, std::string_view id) {
+/// Touches the meal and takes that entry of its ring; what the player has had is offered no more.
+void UseMeal(Player& player, std::string_view id, std::string_view had = {}) {
     const Node* meal = Scene::FindNamed("Meal");
     player.ClickAt(OnScreen(meal->Position() + Vector3(60, 20, 0)));
     player.WaitUntil(Concat("the ring's entry ", id), [id] { return RingEntry(id) != nullptr; });
     player.Wait(0.5);
+    if (!had.empty()) {
+        player.Expect(!RingEntry(had), Concat("the ring's entry ", had, " gone once it was had"));
+        player.Look("prologue_ring_after_eating");
+    }
     player.ClickAt(Player::CenterOf(*RingEntry(id)));
 }
 
@@ -269,6 +275,23 @@ bool StrapsSwing() {
 bool Struck(std::string_view todo) {
     const auto found = PrologueToDoListSystem::Instance()->FindToDo(todo);
     return found && found->IsCompleted;
+}
+
+/// Where the bubble covers the player's own figure, a point of it between the feet and the head; none where it keeps
+/// clear of it.
+std::optional<Vector2> OverPlayer(const ChatBubble& bubble) {
+    const PlayerBehavior& me = *PlayerBehavior::LocalPlayer();
+    const Node* head = me.GetBodyPartTransform(Shared::Battle::BodyPart::Head, true);
+    if (!head || !bubble.Box()) return std::nullopt;
+    const Node& box = *bubble.Box()->GetNode();
+    const Vector2 corner = Player::PointOn(box, {0, 0}), across = Player::PointOn(box, {1, 1});
+    const Box2 covered{glm::min(corner, across), glm::max(corner, across)};
+    const Vector3 feet = me.GetNode()->Position();
+    for (float share = 0; share <= 1; share += 0.125f) {
+        const Vector2 at = OnScreen(glm::mix(feet, head->Position(), share));
+        if (covered.Contains(at)) return at;
+    }
+    return std::nullopt;
 }
 
 /// The rear door stands open.
@@ -597,6 +620,11 @@ JOURNEY(prologue) {
     player.WaitUntil("his answer", [&] { return diner("Diner02") != nullptr; }, 6);
     player.Wait(0.5);
     player.Look("prologue_diners");
+    for (const char* name : {"Diner01", "Diner02"}) {
+        const auto mine = diner(name) ? OverPlayer(*diner(name)) : std::nullopt;
+        player.Expect(!mine, Concat(name, "'s bubble clear of the player's figure, not over it at ",
+                                    mine.value_or(Vector2()).x, ",", mine.value_or(Vector2()).y));
+    }
 
     player.Step("the doll under the diners' table is nothing to touch before the clerk asks for it");
     {
@@ -615,7 +643,7 @@ JOURNEY(prologue) {
     UseMeal(player, "0");
     player.Look("prologue_ring");
     player.WaitUntil("the meal eaten", [] { return Struck("eat") && !Has("hungry"); }, 10);
-    UseMeal(player, "1");
+    UseMeal(player, "1", "0");
     player.WaitUntil("the water drunk", [] { return Struck("drink") && !Has("thirst"); }, 10);
     player.Wait(0.5);
     player.Look("prologue_fed");
@@ -630,10 +658,10 @@ JOURNEY(prologue) {
     const std::string dollMark = Concat("'▼ ", LocalizeSystem::Get("#prologue_prop_doll"), "'");
     const Node& word = player.WaitFor(Concat("PrologueNPCFloatingGroup/", dollMark), 3);
     player.Look("prologue_doll_marked");
-    player.Step("the diners' bubbles keep off the word over the doll under their table");
+    player.Step("the diners' bubbles keep off the word over the doll under their table, and off the player");
     {
         // A round of their lines, each while the word shows: the longer ones stood over the word.
-        std::string over;
+        std::string over, overMe;
         bool hers = false, his = false;
         constexpr double Round = 15;
         for (double watched = 0; watched < Round; watched += 0.1, player.Wait(0.1)) {
@@ -643,6 +671,10 @@ JOURNEY(prologue) {
                 if (!bubble || !bubble->Box()) continue;
                 if (!std::exchange(*said, true) && std::string_view(name) == "Diner02")
                     player.Look("prologue_diner_by_doll");
+                if (const auto mine = OverPlayer(*bubble); mine && overMe.empty()) {
+                    overMe = Concat(name, "'s bubble over the player's figure at ", mine->x, ",", mine->y);
+                    player.Look("prologue_bubble_over_player");
+                }
                 const Box2 box = bubble->Box()->BoxIn(nullptr);
                 if (!over.empty() || !box.Overlaps(mark)) continue;
                 over = Concat(name, "'s bubble (", box.Min.x, ",", box.Min.y, " to ", box.Max.x, ",", box.Max.y,
@@ -653,6 +685,7 @@ JOURNEY(prologue) {
         }
         player.Expect(hers && his, "a line of each diner while the doll's word shows");
         player.Expect(over.empty(), over);
+        player.Expect(overMe.empty(), overMe);
     }
     // A player touches it where told, from where the request was heard: on the word over it, which stands over the
     // diner at the table (its point on the phone, its far end on the PC).

@@ -140,6 +140,21 @@ TEST_F(Walking, InACornerItSlidesOnAlongTheNextObstacle) {
     EXPECT_LT(Place().z - Home.z, 5) << "in front of the stools";
 }
 
+// The prologue's carriage: a click on the fields beyond its side wall, straight out from the player, slid along the
+// wall to whichever end a hair's breadth favoured, and on into the next car.
+TEST_F(Walking, AClickStraightBeyondALongWallEndsAtTheWall) {
+    GoToClearing();
+    PutBox({0, 0, 150}, {2400, 200, 20});
+    for (const float aside : {-0.5f, 0.f, 0.5f}) {
+        GoHome();
+        ClickOn(Home + Vector3(aside, 0, 420));
+        RunFor(4);
+        EXPECT_LT(std::abs(Place().x - Home.x), 200) << "slid along the wall to " << Place().x - Home.x;
+        EXPECT_GT(Place().z - Home.z, 80) << "at the wall";
+        ExpectToStand();
+    }
+}
+
 TEST_F(Walking, AClickThatCannotBeReachedEndsAllTheSame) {
     GoToClearing();
     PutBox({0, 0, 150}, {120, 200, 120});
