@@ -11,7 +11,9 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
+#include "logic/interaction/InteractionObject.h"
 #include "logic/explore/Region.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
@@ -21,6 +23,8 @@
 #include "offline/server/Server.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/client/journey/Visiting.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -30,6 +34,8 @@
 #include "ui/screens/emotions/EmoticonWidget.h"
 #include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/screens/emotions/MotionWidget.h"
+#include "ui/screens/hud/plates/PlayerFloatingControl.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/WorldMapGroup.h"
@@ -45,6 +51,7 @@ namespace Tarvish::Testing {
 namespace {
 
 namespace fs = std::filesystem;
+using Interaction = InteractionData::Interaction;
 
 const Road::Castaway Host{.Name = "Robin", .Island = 1};
 const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
@@ -292,6 +299,39 @@ void Emote(Player& player) {
     player.Look("motion");
 }
 
+/// Both names stand over their players, readable.
+void ExpectPlatesShown(Player& player, std::string_view when) {
+    int shown = 0;
+    for (const PlayerFloatingControl* plate : Scene::FindAll<PlayerFloatingControl>()) {
+        const auto* widget = plate->GetNode()->Get<UIWidget>();
+        shown += plate->GetNode()->IsActive() && widget && widget->GetAlpha() > 0.5f;
+    }
+    player.Expect(shown == 2, Concat("both names over the players ", when));
+}
+
+/// A click or a tap on the host's figure offers the profile, which shows the host's name and nothing that only the
+/// online service answers; the names over both players stay.
+void LookAtTheHostsProfile(Player& player) {
+    player.Step("looking at the host's profile");
+    const PlayerBehavior* host = Companion();
+    player.Expect(host, "the host in sight");
+    const Vector2 middle(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(host->GetNode())));
+    player.ClickAt(Ring::PointOn(player, *host->GetNode(), middle));
+    player.WaitUntil("the ring with the profile", [] { return Ring::Entry(Interaction::GetProfile); });
+    player.Expect(Ring::Shown() == std::vector{Interaction::GetProfile}, "the profile alone in the ring");
+    ExpectPlatesShown(player, "with the ring open");
+    player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::GetProfile)->GetNode()));
+    player.WaitFor(Concat("PlayerInfoPopup/'", Host.Name, "'"));
+    player.Wait(0.3);
+    const std::string shown = player.Read("PlayerInfoPopup");
+    for (const char* online : {"친구 요청", "1:1 무전", "신고", "파티 초대"})
+        player.Expect(shown.find(L10N::T::_(online)) == std::string::npos, Concat("no ", L10N::T::_(online)));
+    ExpectPlatesShown(player, "under the profile");
+    player.Look("host_profile");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone(Concat("PlayerInfoPopup/'", Host.Name, "'"));
+}
+
 } // namespace
 
 JOURNEY(welcome) {
@@ -370,6 +410,7 @@ JOURNEY(visit) {
     });
     player.Look("host_emoticon");
     const Sighting resting = cues.Await("host_is_done");
+    LookAtTheHostsProfile(player);
     LeaveForHome(player);
     expectToBeHome();
 

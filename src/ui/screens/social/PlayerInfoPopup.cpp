@@ -146,6 +146,9 @@ void PlayerInfoPopup::FillLowerPane() {
     const std::string& id = _playerInfo->EntityId;
     if (_playerInfo->HasClan() && GameManager::ClusterMode == ClusterMode::Online) AddButton(ButtonType::ViewClan);
     if (id == GameManager::PlayerId) return;
+    // Friends, favourites, radio, visits, reports, blocks and parties are the online service's: a local island shows
+    // the profile alone.
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
     if (!Social().IsBlocked(id)) {
         AddButton(ButtonType::Friend);
         AddButton(ButtonType::Follow);
