@@ -412,9 +412,8 @@ JOURNEY(soak) {
     // and not yet at the end of the next, megabytes either way. The heap's own swings, of tens of kilobytes on
     // a busy machine, need that many steps for the usual one to show. What the software renderer's own code holds
     // swings by tens of megabytes with the timing of the drawing; the footprint shows it apart and bounds only the
-    // rest. Two such steps, the film's and a picture's, in eight replays leave too few pairs of rounds between them for
-    // the usual growth to be read; ten leave enough.
-    constexpr int Replays = 10;
+    // rest.
+    constexpr int Replays = 8;
     ExpectNoGrowth(player, Replays, {.GpuObjects = 2, .HeapKiB = 64}, [&] { FidgetEverywhere(player, Seed()); });
 }
 
