@@ -231,8 +231,8 @@ void UseMeal(Player& player, std::string_view id, std::string_view had = {}) {
         const Vector3 at = Scene::FindNamed(dish)->Position();
         for (const float up : {0.0f, 20.0f}) {
             const Vector2 seen = OnScreen(at + Vector3(0, up, 0));
-            player.Expect(!named.Contains(seen), Concat("the meal's name clear of its ", dish, ", not over it at ",
-                                                        seen.x, ",", seen.y));
+            player.Expect(!named.Contains(seen),
+                          Concat("the meal's name clear of its ", dish, ", not over it at ", seen.x, ",", seen.y));
         }
     }
     if (!had.empty()) {

@@ -27,8 +27,7 @@ std::vector<const UIWidget*> MessageClearance::Shown(Kind kind) {
     for (const Ref<MessageClearance>& mark : Marked()) {
         const auto* widget = mark->GetNode()->Get<UIWidget>();
         const Kind its = mark->Ceiling ? Kind::Ceiling : mark->Under ? Kind::GoUnder : Kind::RiseOver;
-        if (its == kind && mark->GetNode()->IsActive() && widget &&
-            widget->CalculateFinalAlpha() > ShownAlpha)
+        if (its == kind && mark->GetNode()->IsActive() && widget && widget->CalculateFinalAlpha() > ShownAlpha)
             shown.push_back(widget);
     }
     return shown;

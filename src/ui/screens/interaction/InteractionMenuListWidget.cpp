@@ -1,7 +1,7 @@
 #include "ui/screens/interaction/InteractionMenuListWidget.h"
 
-#include "core/maths/Maths.h"
 #include "actors/player/PlayerBehavior.h"
+#include "core/maths/Maths.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"

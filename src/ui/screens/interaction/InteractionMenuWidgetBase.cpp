@@ -21,13 +21,14 @@
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <cmath>
-#include <utility>
 #include <numbers>
+#include <utility>
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(InteractionMenuWidgetBase, IconTexture, _progressGauge, TextWidget, _nameLabel, _nameNarrowWidth,
-                 _twoLineRise, _twoLineIconScale, _background, _description, _timeLabel, _infoLabel, _alphaDisabled, _criticalImageName);
+                 _twoLineRise, _twoLineIconScale, _background, _description, _timeLabel, _infoLabel, _alphaDisabled,
+                 _criticalImageName);
 
 namespace {
 
@@ -118,8 +119,8 @@ void InteractionMenuWidgetBase::FitName() {
         if (label.FinalFontSize() * 4 < label.GetFontSize() * 3) label.SetWidth(_nameWidth);
     }
     RaiseNameAndIcon(twoLines ? _twoLineRise : 0);
-    IconTexture->GetNode()->SetLocalScale(
-        twoLines ? Vector3(_twoLineIconScale, _twoLineIconScale, 1) : Vector3(1, 1, 1));
+    IconTexture->GetNode()->SetLocalScale(twoLines ? Vector3(_twoLineIconScale, _twoLineIconScale, 1)
+                                                   : Vector3(1, 1, 1));
 }
 
 void InteractionMenuWidgetBase::RaiseNameAndIcon(int rise) {

@@ -8,6 +8,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
+#include "ui/screens/map/WorldMapGroup.h"
 #include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 
@@ -68,6 +69,59 @@ TEST_P(MinimapPosition, TheLabelKeepsClearOfThePlayersArrowWhicheverWayThePlayer
     }
     Look(GetParam() ? "minimap_position_PC" : "minimap_position_Phone");
 }
+
+/// The phone held upright, where the world map is narrow.
+class UprightWorldMap : public MinimapPosition {
+protected:
+    void SetUp() override {
+        ScreenSize = {720, 1280};
+        MinimapPosition::SetUp();
+    }
+};
+
+TEST_P(UprightWorldMap, TheCoordinatesUnderThePlayerStayWholeOnTheScreenWhereverTheMapIsPanned) {
+    Pass(1);
+    auto* worldMap = UIManager::FindScript<WorldMapGroup>();
+    ASSERT_NE(worldMap, nullptr);
+    worldMap->Open();
+    Pass(1);
+    MapContext& map = *MapContext::Instance();
+    ASSERT_TRUE(map.IsWorldMapMode());
+    map.Scale(map.ZoomMaxRatio());
+    const Node* label = map.GetNode()->Find("Container/Position/Text/WorldMap");
+    ASSERT_NE(label, nullptr);
+    const Box2 screen = BoxOf(*UIManager::GetUIRoot()->GetNode());
+    const Vector2 start = map.Offset();
+    // Panned far enough, the player's marker comes nearer an edge than half the coordinates' width.
+    const auto nearAnEdge = [&] {
+        for (MapPlayerIndicator* indicator : Scene::FindAll<MapPlayerIndicator>()) {
+            if (indicator->Player() != &Me() || !indicator->GetNode()->IsActive()) continue;
+            const Box2 arrow = BoxOf(*indicator->GetNode());
+            const float half = BoxOf(*label).Size().x / 2;
+            return arrow.Center().x < screen.Min.x + half || arrow.Center().x > screen.Max.x - half;
+        }
+        return false;
+    };
+    int nearEdges = 0;
+    for (const Vector2& pan : {Vector2(-1, 0), Vector2(1, 0), Vector2(0, -1), Vector2(0, 1)}) {
+        for (float by = 0; by <= 1500; by += 150) {
+            map.Focus(start + pan * by);
+            Pass(0.1);
+            ASSERT_TRUE(label->IsActive());
+            const Box2 shown = BoxOf(*label);
+            EXPECT_TRUE(shown.Min.x >= screen.Min.x - 1 && shown.Max.x <= screen.Max.x + 1 &&
+                        shown.Min.y >= screen.Min.y - 1 && shown.Max.y <= screen.Max.y + 1)
+                << "panned " << pan.x * by << "," << pan.y * by << ": the coordinates " << shown.Min.x << ","
+                << shown.Min.y << " to " << shown.Max.x << "," << shown.Max.y << " on a screen to " << screen.Max.x
+                << "," << screen.Max.y;
+            if (nearAnEdge() && nearEdges++ == 0) Look("world_map_coordinates_by_the_edge");
+        }
+    }
+    EXPECT_GT(nearEdges, 0) << "the map panned until the player stood by an edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(, UprightWorldMap, testing::Values(false),
+                         [](const testing::TestParamInfo<bool>&) { return std::string("Phone"); });
 
 INSTANTIATE_TEST_SUITE_P(, MinimapPosition, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "PC" : "Phone"; });
