@@ -353,15 +353,16 @@ void MapContext::UpdatePosLabel(Vector2 tile) {
             L10N::T::Format("[{2}]X[-] [{3}]{0}[-] [{2}]Y[-] [{3}]{1}[-]", humane.x, humane.y, variable, value));
     }
     const Vector2 offset = (_isWorldMapMode ? _worldmapPosLabelOffset : _minimapPosLabelOffset) * MarkerScale();
-    Vector2 place = TileToMapPosition(true, tile) + offset;
-    if (_isWorldMapMode) place = KeptOnScreen(place);
+    const Vector2 marker = TileToMapPosition(true, tile);
+    Vector2 place = marker + offset;
+    if (_isWorldMapMode) place = KeptOnScreen(place, marker);
     _posLabel->GetNode()->SetLocalPosition({place, 0});
     _posLabel->GetNode()->SetLocalScale(Vector3(MarkerScale(), MarkerScale(), 1));
 }
 
-Vector2 MapContext::KeptOnScreen(Vector2 place) const {
+Vector2 MapContext::KeptOnScreen(Vector2 place, Vector2 marker) const {
     // A player near the island's edge stands near the screen's on a narrow upright one: the coordinates under their
-    // marker move in from the edge rather than run off it.
+    // marker move in from the edge rather than run off it. A marker panned out of sight takes them along.
     const Node& space = *_posLabel->GetNode()->Parent();
     const Vector2 a = NodeSpace::FromScreen(space, {0, 0});
     const Vector2 b =
@@ -369,7 +370,7 @@ Vector2 MapContext::KeptOnScreen(Vector2 place) const {
     const Box2 view{glm::min(a, b), glm::max(a, b)};
     const UIWidget* back = _worldmapPosBG ? static_cast<const UIWidget*>(_worldmapPosBG.Get()) : _posLabel.Get();
     const Vector2 half = Vector2(back->Width(), back->Height()) * MarkerScale() / 2.f + Vector2(PosLabelMargin);
-    if (view.Size().x <= 2 * half.x || view.Size().y <= 2 * half.y) return place;
+    if (view.Size().x <= 2 * half.x || view.Size().y <= 2 * half.y || !view.Contains(marker)) return place;
     return glm::clamp(place, view.Min + half, view.Max - half);
 }
 

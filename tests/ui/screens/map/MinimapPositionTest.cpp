@@ -16,6 +16,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <optional>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -92,15 +94,12 @@ TEST_P(UprightWorldMap, TheCoordinatesUnderThePlayerStayWholeOnTheScreenWherever
     ASSERT_NE(label, nullptr);
     const Box2 screen = BoxOf(*UIManager::GetUIRoot()->GetNode());
     const Vector2 start = map.Offset();
-    // Panned far enough, the player's marker comes nearer an edge than half the coordinates' width.
-    const auto nearAnEdge = [&] {
-        for (MapPlayerIndicator* indicator : Scene::FindAll<MapPlayerIndicator>()) {
-            if (indicator->Player() != &Me() || !indicator->GetNode()->IsActive()) continue;
-            const Box2 arrow = BoxOf(*indicator->GetNode());
-            const float half = BoxOf(*label).Size().x / 2;
-            return arrow.Center().x < screen.Min.x + half || arrow.Center().x > screen.Max.x - half;
-        }
-        return false;
+    // The player's arrow on the world map, where it shows.
+    const auto arrow = [&]() -> std::optional<Vector2> {
+        for (MapPlayerIndicator* indicator : Scene::FindAll<MapPlayerIndicator>())
+            if (indicator->Player() == &Me() && indicator->GetNode()->IsActive())
+                return BoxOf(*indicator->GetNode()).Center();
+        return std::nullopt;
     };
     int nearEdges = 0;
     for (const Vector2& pan : {Vector2(-1, 0), Vector2(1, 0), Vector2(0, -1), Vector2(0, 1)}) {
@@ -108,13 +107,24 @@ TEST_P(UprightWorldMap, TheCoordinatesUnderThePlayerStayWholeOnTheScreenWherever
             map.Focus(start + pan * by);
             Pass(0.1);
             ASSERT_TRUE(label->IsActive());
+            const auto mine = arrow();
+            ASSERT_TRUE(mine.has_value()) << "the player's arrow";
             const Box2 shown = BoxOf(*label);
+            // Panned out of sight, the arrow takes its coordinates along.
+            if (!screen.Contains(*mine)) {
+                EXPECT_LT(glm::distance(shown.Center(), *mine), shown.Size().x)
+                    << "the coordinates left behind on the screen, away from their arrow";
+                continue;
+            }
             EXPECT_TRUE(shown.Min.x >= screen.Min.x - 1 && shown.Max.x <= screen.Max.x + 1 &&
                         shown.Min.y >= screen.Min.y - 1 && shown.Max.y <= screen.Max.y + 1)
                 << "panned " << pan.x * by << "," << pan.y * by << ": the coordinates " << shown.Min.x << ","
                 << shown.Min.y << " to " << shown.Max.x << "," << shown.Max.y << " on a screen to " << screen.Max.x
                 << "," << screen.Max.y;
-            if (nearAnEdge() && nearEdges++ == 0) Look("world_map_coordinates_by_the_edge");
+            // Nearer an edge than half the coordinates' width, they would run off it under the arrow.
+            const float half = shown.Size().x / 2;
+            if (mine->x < screen.Min.x + half || mine->x > screen.Max.x - half)
+                if (nearEdges++ == 0) Look("world_map_coordinates_by_the_edge");
         }
     }
     EXPECT_GT(nearEdges, 0) << "the map panned until the player stood by an edge";
