@@ -178,12 +178,13 @@ void ExpectHandOverButton(Player& player, std::string_view what, const std::func
                   Concat("the word of ", what, " to be left uncovered by the hand"));
 }
 
-/// The box that the hand's finger covers on the screen.
+/// The box that the hand covers on the screen: its picture in the sprite, from the thumb to the knuckles and from the
+/// wrist to the finger's tip.
 Rect HandCover(Player& player) {
     const Node* finger = player.Find("Pointer/Hand/Finger");
     player.Expect(finger, "the hand's finger");
     if (!finger) return {};
-    const Vector2 one = Player::PointOn(*finger, Vector2(0.2f)), other = Player::PointOn(*finger, Vector2(0.8f));
+    const Vector2 one = Player::PointOn(*finger, {0.18f, 0.03f}), other = Player::PointOn(*finger, {0.93f, 0.97f});
     return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
 }
 

@@ -88,6 +88,17 @@ void ExpectCardUnderTheHeaders(Player& player) {
                   "the card under the column headers, not over Level and Price");
 }
 
+/// A passing notice, which comes where the column headings stand under the title, goes down under them.
+void ExpectNoticeUnderTheHeaders(Player& player, const Node& text) {
+    player.Wait(0.5); // The notices slide to their places.
+    const UIRect* header = player.WaitFor(P(Main, "List/Header")).Get<UIRect>();
+    const Node* back = text.Parent() ? text.Parent()->Find("Back") : nullptr;
+    const UIRect* box = back ? back->Get<UIRect>() : nullptr;
+    player.Expect(header && box, "the headers and the notice to have a size");
+    player.Expect(box->WorldCorners()[1].y <= header->WorldCorners()[0].y + 0.5f,
+                  Concat("the notice ", text.Name, " under the column headings, not over them"));
+}
+
 /// The card of the lowest whole row stays clear of the button that takes the item: a click there reaches it.
 void CardOfALowRow(Player& player) {
     player.Step("the card of a product low in the list");
@@ -197,7 +208,7 @@ JOURNEY(market) {
     player.Expect(player.Read(P(Main, "Bar/Buy")) == L10N::T::_("받기"), "the bar to offer taking it");
     player.Click(P(Main, "Bar/Buy"));
     player.WaitUntil("the item in the bag", [&] { return BagCount(prototype) == before + 1; });
-    player.WaitFor(received);
+    ExpectNoticeUnderTheHeaders(player, player.WaitFor(received));
     player.Look("taken");
     player.Expect(!Rows().empty() && Rows().front()->Data->GetItem()->PrototypeId == prototype,
                   "the row to stay after taking");
@@ -241,7 +252,7 @@ JOURNEY(market) {
     ClickFirstRow(player);
     player.WaitFor(P(Main, "Bar/Buy"));
     player.Click(P(Main, "Bar/Buy"));
-    player.WaitFor(player.Label("가방에 빈 공간이 부족합니다."));
+    ExpectNoticeUnderTheHeaders(player, player.WaitFor(player.Label("가방에 빈 공간이 부족합니다.")));
     player.Look("refused");
     player.Wait(0.5);
     player.Expect(!player.Find(received), "no line of an item received");

@@ -223,6 +223,18 @@ void UseMeal(Player& player, std::string_view id, std::string_view had = {}) {
     player.ClickAt(OnScreen(meal->Position() + Vector3(60, 20, 0)));
     player.WaitUntil(Concat("the ring's entry ", id), [id] { return RingEntry(id) != nullptr; });
     player.Wait(0.5);
+    // The meal's name keeps off the dishes that it names, which stand on the counter over the ring's centre.
+    const Node& name = player.WaitFor("InteractionGroup/Ring/Name");
+    const Vector2 corner = Player::PointOn(name, {0, 0}), across = Player::PointOn(name, {1, 1});
+    const Box2 named{glm::min(corner, across), glm::max(corner, across)};
+    for (const char* dish : {"Food", "Drink"}) {
+        const Vector3 at = Scene::FindNamed(dish)->Position();
+        for (const float up : {0.0f, 20.0f}) {
+            const Vector2 seen = OnScreen(at + Vector3(0, up, 0));
+            player.Expect(!named.Contains(seen),
+                          Concat("the meal's name clear of its ", dish, ", not over it at ", seen.x, ",", seen.y));
+        }
+    }
     if (!had.empty()) {
         player.Expect(!RingEntry(had), Concat("the ring's entry ", had, " gone once it was had"));
         player.Look("prologue_ring_after_eating");

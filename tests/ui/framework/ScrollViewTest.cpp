@@ -10,6 +10,7 @@
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/controls/tabs/HorizontalTabWidget.h"
 #include "ui/framework/controls/tabs/IconTabList.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
@@ -259,6 +260,21 @@ TEST(TabList, IconTabsTurnWithTheirShape) {
     // Two tabs of 120 fit the view of 292: they share it, a margin of 4 between them.
     EXPECT_EQ(tabs.Get(1)->Widget()->LocalSize(), Vector2(144, 60));
     EXPECT_EQ(tabs.Get(1)->Widget()->WorldCenter(), Vector3(74, 0, 0));
+}
+
+TEST(TabList, IconTabsScrolledWhileStandingLieWholeOnceTurned) {
+    // A bar stands, scrolled down to its chosen tab, until a portrait layout lays it across the top of the screen.
+    auto& tabs = *MakeInterface(R"(<Node extends="ui/controls/icon_tabs" size="128 200"/>)")->Get<IconTabList>();
+    tabs.BeginLoad();
+    for (const char* text : {"A", "B", "C"}) tabs.Add("icon_map", text);
+    tabs.EndLoad();
+    tabs.Select(2);
+    RunFrames(30);
+    tabs.SetDimensions(600, 92);
+    RunFrames(30);
+    // Exactly across it: a spring that draws tabs scrolled across back in leaves them cut at first, and a little off.
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(tabs.Get(index)->Widget()->WorldCenter().y, 0) << "tab " << index << " across the lying bar";
 }
 
 TEST(TabList, LyingIconTabsShareTheRoomOnlyWhenAllFit) {

@@ -2,6 +2,7 @@
 #include "Samples.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "app/GameManager.h"
+#include "app/Preferences.h"
 #include "core/text/L10N.h"
 #include "logic/menu/MenuSystem.h"
 #include "offline/net/GameServer.h"
@@ -50,12 +51,29 @@ void OpenMenu(Node& screen) {
     screen.Get<MenuListGroupBase>()->Open();
 }
 
-/// Online, the menu's banners of the brawl island, the instruments and the journal, beside the shop's promotion.
+/// Online, the menu's banners of the brawl island, the instruments and the journal, beside the shop's promotion. An
+/// online island lists the character, the instruments and the journal under their categories, and not also as the
+/// offline menu's own entries.
 void OpenMenuWithBanners(Node& screen) {
     EnableAllMenus();
-    for (const MenuType type : {MenuType::PvpIsland, MenuType::Music, MenuType::Story, MenuType::Shop})
+    for (const MenuType type :
+         {MenuType::Character, MenuType::PvpIsland, MenuType::Music, MenuType::Story, MenuType::Shop})
         MenuSystem::Instance()->EnableMenu(type, true, false);
+    for (const MenuType type : {MenuType::CharacterOnMenu, MenuType::MusicOnMenu, MenuType::StoryOnMenu})
+        MenuSystem::Instance()->EnableMenu(type, false);
     screen.Get<MenuListGroupBase>()->Open();
+}
+
+/// The menu pinned to the left edge, as its pin leaves it, upright too; the next sample finds it unpinned again.
+void PinMenu(Node& screen) {
+    EnableAllMenus();
+    screen.Get<MenuListGroupBase>()->ToggleLockMode();
+}
+
+void UnpinMenu(Node& screen) {
+    auto& menu = *screen.Get<MenuListGroupBase>();
+    if (Preferences::GetBool("menu_lock")) menu.ToggleLockMode();
+    menu.Close();
 }
 
 void AskToLogOut(Node& screen) {
@@ -150,6 +168,10 @@ const bool registered =
         "ui/screens/alarms/AlarmGroup", [](Node&) { PlacementRefusals(2); }, "place_taken") &&
     AddSample("ui/screens/menu/MenuListGroup", OpenMenu) &&
     AddSample("ui/screens/menu/MenuListGroup", OpenMenuWithBanners, "banners") &&
+    [] {
+        Samples().push_back({"ui/screens/menu/MenuListGroup", "pinned", PinMenu, {}, false, UnpinMenu});
+        return true;
+    }() &&
     AddSample("ui/screens/menu/PortraitBottomMenuGroup", OpenBagUnderTheStrip) &&
     AddSample("ui/screens/menu/TitleBarMenuGroup", OpenBagUnderTheStrip) &&
     AddSample("ui/screens/messagebox/MessageBox", AskToLogOut) &&

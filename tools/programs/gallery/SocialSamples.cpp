@@ -84,7 +84,7 @@ void ShowProfile(Node& node, bool longName) {
     auto& popup = *node.Get<PlayerInfoPopup>();
     auto friday = Friday();
     if (longName) {
-        // A long name stays clear of the close button: it shrinks, then ends in an ellipsis.
+        // A long name stays clear of the close button: it takes a second line, whole.
         auto named = std::make_shared<PlayerInfo>(*friday);
         named->Name = "Bartholomew Wanderwide";
         friday = named;

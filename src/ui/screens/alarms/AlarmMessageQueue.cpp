@@ -14,7 +14,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(AlarmMessageQueue, _maxMessageCount, _margin, _animSpeed, _maxLift, _msgLabels);
+DEFINE_COMPONENT(AlarmMessageQueue, _maxMessageCount, _margin, _animSpeed, _maxLift, _maxDrop, _msgLabels);
 
 namespace {
 
@@ -104,7 +104,16 @@ float AlarmMessageQueue::LiftClear() const {
         if (beside || around.Min.y >= 0 || around.Max.y <= -height) continue;
         lift = std::max(lift, around.Max.y + height);
     }
-    return std::min(lift, _maxLift);
+    if (lift > 0) return std::min(lift, _maxLift);
+    // What stands too high to rise over, the column goes down under instead.
+    float drop = 0;
+    for (const UIWidget* under : MessageClearance::Shown(MessageClearance::Kind::GoUnder)) {
+        const Bounds around = under->CalculateBounds(GetNode());
+        const bool beside = around.Max.x < -halfWidth || around.Min.x > halfWidth;
+        if (beside || around.Min.y >= 0 || around.Max.y <= -height - drop) continue;
+        drop = std::max(drop, -around.Min.y);
+    }
+    return -std::min(drop, _maxDrop);
 }
 
 int AlarmMessageQueue::RoomAt(float top, float height) const {

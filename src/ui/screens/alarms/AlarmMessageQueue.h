@@ -39,7 +39,8 @@ private:
     void RemoveExpired();
     void StartNext();
     void LayOut();
-    /// How far the column rises so that its boxes end above the widgets marked to be kept clear, at most _maxLift.
+    /// How far the column rises so that its boxes end above the widgets marked to be kept clear, at most _maxLift; or,
+    /// below 0, how far it goes down to begin under those marked to be gone under, at most _maxDrop.
     float LiftClear() const;
     /// The widest a box may be whose top stands there in the column's space, so that it keeps off the HUD's panels
     /// beside the column rather than run under them.
@@ -51,6 +52,8 @@ private:
     float _animSpeed = 400;
     /// How far the column may rise to keep clear of what it would cover, in interface units; 0 never.
     float _maxLift = 0;
+    /// How far the column may go down under what it would cover, in interface units; 0 never.
+    float _maxDrop = 0;
     float _lift = 0;
     /// Top first.
     ListObjectPool<AlarmMessageWidget> _msgLabels;

@@ -154,7 +154,7 @@ float AlarmRewardQueue::LiftClear() const {
     }
     rise = std::min(rise, _maxLift);
     // Risen into a ceiling, such as a target's card, they would cover it instead: they go under what they clear.
-    for (const UIWidget* ceiling : MessageClearance::Shown(true)) {
+    for (const UIWidget* ceiling : MessageClearance::Shown(MessageClearance::Kind::Ceiling)) {
         const Bounds above = unrisen(*ceiling);
         for (Bounds box : boxes) {
             box.Min.y += rise;

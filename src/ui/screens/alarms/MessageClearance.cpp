@@ -7,7 +7,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MessageClearance, Ceiling);
+DEFINE_COMPONENT(MessageClearance, Ceiling, Under);
 
 namespace {
 
@@ -21,13 +21,13 @@ std::vector<Ref<MessageClearance>>& Marked() {
 
 } // namespace
 
-std::vector<const UIWidget*> MessageClearance::Shown(bool ceilings) {
+std::vector<const UIWidget*> MessageClearance::Shown(Kind kind) {
     std::erase_if(Marked(), [](const Ref<MessageClearance>& mark) { return !mark; });
     std::vector<const UIWidget*> shown;
     for (const Ref<MessageClearance>& mark : Marked()) {
         const auto* widget = mark->GetNode()->Get<UIWidget>();
-        if (mark->Ceiling == ceilings && mark->GetNode()->IsActive() && widget &&
-            widget->CalculateFinalAlpha() > ShownAlpha)
+        const Kind its = mark->Ceiling ? Kind::Ceiling : mark->Under ? Kind::GoUnder : Kind::RiseOver;
+        if (its == kind && mark->GetNode()->IsActive() && widget && widget->CalculateFinalAlpha() > ShownAlpha)
             shown.push_back(widget);
     }
     return shown;

@@ -1,6 +1,7 @@
 // Marks a widget that the system messages rise to keep clear of while it shows: the name over an open ring, or the
 // name over a craft's gauge, both of which stand where the messages come. A ceiling is one that they never rise into,
-// such as the card of a fight's target over them.
+// such as the card of a fight's target over them. One that they go down under stands too high for them to rise over
+// it, as a full screen's column headings do under its title.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -15,10 +16,13 @@ class MessageClearance : public Component {
     COMPONENT(MessageClearance, Component)
 
 public:
-    /// The marked widgets that show now, faded in at least a little: those to keep clear of, or the ceilings.
-    static std::vector<const UIWidget*> Shown(bool ceilings = false);
+    enum class Kind { RiseOver, Ceiling, GoUnder };
+
+    /// The marked widgets of that kind that show now, faded in at least a little.
+    static std::vector<const UIWidget*> Shown(Kind kind = Kind::RiseOver);
 
     bool Ceiling = false;
+    bool Under = false;
 
 private:
     void OnEnable() override;

@@ -1,6 +1,8 @@
 #include "ui/screens/interaction/InteractionMenuListWidget.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
+#include "render/camera/MainCamera.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/toolkit/TesselTools.h"
@@ -27,9 +29,13 @@ constexpr float LineInset = 30;
 constexpr int LineEraseWidth = 37;
 constexpr Color LineColor{0, 0, 0, 0.45f};
 constexpr Color SpokeColor{1, 1, 1, 0.45f};
-/// The target's name stands just under the object's point, or under the lowest entry when one reaches lower.
+/// The target's name stands just under the object's point, or under the lowest entry when one reaches lower. Where
+/// the point is raised off the floor, as that of a meal on a counter is, the name stands under the floor below it,
+/// clear of the dishes, but never lower than under a whole ring.
 constexpr float NameUnderObject = 28;
 constexpr float NameGap = 8;
+constexpr float LowestNameTop = -190;
+constexpr float RaisedAboveFloor = 40;
 
 } // namespace
 
@@ -71,12 +77,24 @@ void InteractionMenuListWidget::Reposition(bool instant) {
         const float halfHeight = static_cast<float>(menu->Widget()->Height()) * ScaleOf(*menu) / 2;
         nameTop = std::min(nameTop, spot.y - halfHeight - NameGap);
     }
+    if (const auto foot = TargetFoot()) nameTop = std::min(nameTop, std::max(*foot - NameGap, LowestNameTop));
     PlaceTargetName(nameTop);
     RepositionInteractionMenuLines(instant);
     PrevArrow->GetNode()->SetActive(VisiblePage >= 1);
     PrevArrow->GetNode()->SetLocalPosition({-ArrowReach * Radius, -ArrowDrop, 0});
     NextArrow->GetNode()->SetActive(count * (VisiblePage + 1) < static_cast<int>(Menus.size()));
     NextArrow->GetNode()->SetLocalPosition({ArrowReach * Radius, -ArrowDrop, 0});
+}
+
+std::optional<float> InteractionMenuListWidget::TargetFoot() const {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!MenuTarget || !player) return std::nullopt;
+    // The floor the player stands on, under the object's point.
+    const Vector3 point = MenuTarget->Position();
+    const float floor = player->GetNode()->Position().y;
+    if (point.y - floor < RaisedAboveFloor) return std::nullopt;
+    const Vector3 below{point.x, floor, point.z};
+    return MainCamera::WorldToTesselPos(below, GetNode()->Parent()).y - GetNode()->LocalPosition().y;
 }
 
 void InteractionMenuListWidget::PlaceTargetName(float top) {

@@ -1,6 +1,8 @@
 // The touch-screen ring: entries fly out from the target one after another, with arrows to turn the page.
 #pragma once
 
+#include <optional>
+
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 
 namespace Tarvish {
@@ -19,6 +21,9 @@ private:
     void OnClickArrow(int step);
     /// Stands the target's name centred under the object, its top at `top` from the ring's centre.
     void PlaceTargetName(float top);
+    /// Where the floor under a raised target's point stands on the screen, from the ring's centre; none for a target
+    /// on the floor.
+    std::optional<float> TargetFoot() const;
     /// The outline that joins the slots' corners, stopping short of the entries; a spoke for a lone entry.
     void RepositionInteractionMenuLines(bool instant);
     void RepositionMenuMultipleLines(float radius, int eraseWidth);

@@ -22,11 +22,13 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(InteractionMenuWidgetBase, IconTexture, _progressGauge, TextWidget, _nameLabel, _nameNarrowWidth,
-                 _background, _description, _timeLabel, _infoLabel, _alphaDisabled, _criticalImageName);
+                 _twoLineRise, _twoLineIconScale, _background, _description, _timeLabel, _infoLabel, _alphaDisabled,
+                 _criticalImageName);
 
 namespace {
 
@@ -109,6 +111,26 @@ void InteractionMenuWidgetBase::FitName() {
     // inside it, so a level after a name goes to a line of its own; a longer one takes the whole width.
     label.SetWidth(_nameNarrowWidth);
     if (label.FinalFontSize() * 8 < label.GetFontSize() * 7) label.SetWidth(_nameWidth);
+    const bool twoLines = label.PrintedSize().y > label.FinalFontSize() * 1.5f;
+    // Raised, a second line still meets the hex's slanting sides: it keeps to the narrow width as long as the name
+    // keeps three quarters of its size there.
+    if (twoLines && _twoLineRise > 0) {
+        label.SetWidth(_nameNarrowWidth);
+        if (label.FinalFontSize() * 4 < label.GetFontSize() * 3) label.SetWidth(_nameWidth);
+    }
+    RaiseNameAndIcon(twoLines ? _twoLineRise : 0);
+    IconTexture->GetNode()->SetLocalScale(twoLines ? Vector3(_twoLineIconScale, _twoLineIconScale, 1)
+                                                   : Vector3(1, 1, 1));
+}
+
+void InteractionMenuWidgetBase::RaiseNameAndIcon(int rise) {
+    const int by = rise - std::exchange(_raised, rise);
+    if (by == 0) return;
+    for (UIRect* rect : {static_cast<UIRect*>(_nameLabel.Get()), static_cast<UIRect*>(IconTexture.Get())}) {
+        rect->BottomAnchor.Absolute += by;
+        rect->TopAnchor.Absolute += by;
+        rect->ResetAnchors();
+    }
 }
 
 void InteractionMenuWidgetBase::Set(const InteractionMenuData& data, const InteractionObject* target) {

@@ -99,17 +99,25 @@ protected:
     Ref<UILabel> _infoLabel;
     /// The width the name takes where it fits there nearly at its size; 0 keeps the template's.
     int _nameNarrowWidth = 0;
+    /// How far the icon and the name rise, and how small the icon gets, while the name takes two lines: the hex
+    /// narrows towards its foot, and a second line there would stand out of it.
+    int _twoLineRise = 0;
+    float _twoLineIconScale = 1;
     float _alphaDisabled = 0.6f;
     std::string _criticalImageName = "icon_gather_critical";
 
 private:
     void FollowDuration(const std::shared_ptr<GatheringData>& gathering);
-    /// The narrow width for the name where it fits there, else the template's.
+    /// The narrow width for the name where it fits there, else the template's; a name on two lines lifts it and the
+    /// icon.
     void FitName();
+    void RaiseNameAndIcon(int rise);
 
     std::string _descriptionText;
     /// The name's width in the template.
     int _nameWidth = 0;
+    /// What the name and the icon are raised by now.
+    int _raised = 0;
     Ref<AnimationWidget> _positionTweener;
     std::string _shownTime;
     bool _warning = false;

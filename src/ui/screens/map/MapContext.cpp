@@ -6,6 +6,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/PaintedTexture.h"
 #include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
@@ -35,6 +36,8 @@ DEFINE_COMPONENT(MapContext, _container, _mapTexture, _posLabel, _posVariableCol
 namespace {
 
 constexpr float Cos45 = 0.70710677f;
+/// Between the world map's coordinates and the screen's edge.
+constexpr float PosLabelMargin = 8;
 constexpr int ChunkTiles = FogOfWarCover::ChunkTiles;
 constexpr uint8_t OpenOcean = static_cast<uint8_t>(Shared::Region::Biome::WarmOcean);
 
@@ -350,8 +353,25 @@ void MapContext::UpdatePosLabel(Vector2 tile) {
             L10N::T::Format("[{2}]X[-] [{3}]{0}[-] [{2}]Y[-] [{3}]{1}[-]", humane.x, humane.y, variable, value));
     }
     const Vector2 offset = (_isWorldMapMode ? _worldmapPosLabelOffset : _minimapPosLabelOffset) * MarkerScale();
-    _posLabel->GetNode()->SetLocalPosition({TileToMapPosition(true, tile) + offset, 0});
+    const Vector2 marker = TileToMapPosition(true, tile);
+    Vector2 place = marker + offset;
+    if (_isWorldMapMode) place = KeptOnScreen(place, marker);
+    _posLabel->GetNode()->SetLocalPosition({place, 0});
     _posLabel->GetNode()->SetLocalScale(Vector3(MarkerScale(), MarkerScale(), 1));
+}
+
+Vector2 MapContext::KeptOnScreen(Vector2 place, Vector2 marker) const {
+    // A player near the island's edge stands near the screen's on a narrow upright one: the coordinates under their
+    // marker move in from the edge rather than run off it. A marker panned out of sight takes them along.
+    const Node& space = *_posLabel->GetNode()->Parent();
+    const Vector2 a = NodeSpace::FromScreen(space, {0, 0});
+    const Vector2 b =
+        NodeSpace::FromScreen(space, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+    const Box2 view{glm::min(a, b), glm::max(a, b)};
+    const UIWidget* back = _worldmapPosBG ? static_cast<const UIWidget*>(_worldmapPosBG.Get()) : _posLabel.Get();
+    const Vector2 half = Vector2(back->Width(), back->Height()) * MarkerScale() / 2.f + Vector2(PosLabelMargin);
+    if (view.Size().x <= 2 * half.x || view.Size().y <= 2 * half.y || !view.Contains(marker)) return place;
+    return glm::clamp(place, view.Min + half, view.Max - half);
 }
 
 } // namespace Tarvish

@@ -109,6 +109,8 @@ private:
     int ChunkCount() const;
     void Paint(int x, int y, int width, int height, Color32* pixels) const;
     void UpdatePosLabel(Vector2 tile);
+    /// The place of the position label moved, if need be, to show whole on the screen beside the marker on it.
+    Vector2 KeptOnScreen(Vector2 place, Vector2 marker) const;
 
     Link<Node> _container;
     Link<UITexture> _mapTexture;

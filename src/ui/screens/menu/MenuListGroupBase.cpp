@@ -71,6 +71,10 @@ void MenuListGroupBase::OnStart() {
     }
     _landscapeMenuList->LockClicked.Add(this, &MenuListGroupBase::ToggleLockMode);
     if (_lockedMenuList) _lockedMenuList->LockClicked.Add(this, &MenuListGroupBase::ToggleLockMode);
+    if (_portraitMenuList) {
+        _portraitMenuList->LockClicked.Add(this, &MenuListGroupBase::ToggleLockMode);
+        _portraitMenuList->CloseClicked.Add(this, [this] { Close(); });
+    }
     MenuSystem::Instance()->EnableMenuUpdated.Add(this, &MenuListGroupBase::RefreshMenuList);
 
     _lastActionButtonsPos = _lastActionButtons->LocalPosition();
@@ -97,8 +101,9 @@ MenuWidget* MenuListGroupBase::GetMenuItem(MenuType type) const {
 }
 
 MenuListGroupBase::MenuLayout MenuListGroupBase::ChooseLayout() const {
-    if (UIManager::IsPortraitScreen()) return MenuLayout::Portrait;
-    return Preferences::GetBool(MenuLockKey) ? MenuLayout::Locked : MenuLayout::Landscape;
+    // A pinned menu stays at the left edge whichever way the phone is held.
+    if (_lockedMenuList && Preferences::GetBool(MenuLockKey)) return MenuLayout::Locked;
+    return UIManager::IsPortraitScreen() ? MenuLayout::Portrait : MenuLayout::Landscape;
 }
 
 void MenuListGroupBase::RefreshMenuLayout() {

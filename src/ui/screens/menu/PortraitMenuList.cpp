@@ -2,14 +2,18 @@
 
 #include "logic/menu/MenuContainer.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PortraitMenuList, _scrollContainer, _scrollView, _childMenuList, _subMenuList, _menuMinimumWidth);
+DEFINE_COMPONENT(PortraitMenuList, _scrollContainer, _scrollView, _childMenuList, _subMenuList, _lockButton,
+                 _closeButton, _menuMinimumWidth);
 
 void PortraitMenuList::OnInitialized() {
     Forward(*_childMenuList);
     Forward(*_subMenuList);
+    _lockButton->Clicked.Add(this, [this] { LockClicked.Raise(); });
+    _closeButton->Clicked.Add(this, [this] { CloseClicked.Raise(); });
 }
 
 void PortraitMenuList::Refresh() {

@@ -1,5 +1,5 @@
 // The open menu of an upright screen: one scrolling column, the children of a category beside it, the fixed entries
-// above.
+// above, between the pin that keeps the menu on screen and the button that closes it.
 #pragma once
 
 #include "ui/screens/menu/MenuListWidget.h"
@@ -7,11 +7,15 @@
 namespace Tarvish {
 
 class QWidgetScrollView;
+class Selectable;
 
 class PortraitMenuList : public MenuListWidgetBase {
     COMPONENT(PortraitMenuList, MenuListWidgetBase)
 
 public:
+    Event<> LockClicked;
+    Event<> CloseClicked;
+
     void Refresh() override;
     MenuWidget* TryGetMenuItem(MenuType type) const override;
     void Show(bool instant) override;
@@ -27,6 +31,8 @@ private:
     Link<QWidgetScrollView> _scrollView;
     Link<MenuListWidget> _childMenuList;
     Link<SubMenuListWidget> _subMenuList;
+    Link<Selectable> _lockButton;
+    Link<Selectable> _closeButton;
     int _menuMinimumWidth = 270;
 
     std::optional<MenuType> _currentCategory;

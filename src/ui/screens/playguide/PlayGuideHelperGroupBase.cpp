@@ -52,6 +52,8 @@ constexpr float SpotlightSeconds = 3600;
 constexpr float ImmovableReach = 9600;
 /// How often the hand looks again for a place beside its control that leaves the words around it free.
 constexpr double AimSeconds = 0.25;
+/// The hand's picture within its sprite, from the thumb to the knuckles and from the wrist to the finger's tip.
+constexpr Box2 HandInSprite{{0.18f, 0.03f}, {0.93f, 0.97f}};
 
 /// Whether a modal popup's shade lies over what the hand points at, which can't be pressed until it closes: the hand
 /// would stand bright on the shade. A spotlight lends its target's widgets to the popup, which draws them over it.
@@ -295,9 +297,10 @@ void PlayGuideHelperGroupBase::AimClearOfWords(Locator& locator) {
         return;
     }
     if (_aimedAt.Get() != target || Time::Now() >= _aimedTime + AimSeconds) {
-        // The sprite's middle, where the hand is drawn; its pulse is left out, so that the choice holds still.
+        // Where the hand is drawn in its sprite, the finger's tip and the thumb too, which stand over a word's end
+        // when they are left out; its pulse is left out, so that the choice holds still.
         const Vector2 at(finger->LocalPosition());
-        const Box2 hand = sprite->LocalBox().Moved(at).Part({{0.2f, 0.2f}, {0.8f, 0.8f}});
+        const Box2 hand = sprite->LocalBox().Moved(at).Part(HandInSprite);
         std::optional<UI::PlayGuide::ClickTarget::Aim> own;
         if (locator.OwnPlaceFirst)
             own = {.Offset = {locator.CurrentParameter.X, locator.CurrentParameter.Y},

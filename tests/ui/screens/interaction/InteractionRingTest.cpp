@@ -20,6 +20,7 @@
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/InteractionQueueIconWidget.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -142,6 +143,46 @@ TEST(InteractionRing, OnThePCAClickOnAnEntryChoosesThatEntryWhileTheRingIsLaidOu
     }
     EXPECT_EQ(pointed.size(), 6u);
     EXPECT_EQ(chosen, pointed);
+    ring.Hide();
+}
+
+TEST(InteractionRing, ANameOnTwoLinesRisesWithItsIconToStayInsideTheHex) {
+    Display display;
+    auto& ring = StartRing(display);
+    ring.Show();
+    const auto entryOf = [&ring](Interaction action) -> Node& {
+        for (const auto& menu : ring.Menus)
+            if (menu && menu->Valid && menu->Data.Action == action) return *menu->GetNode();
+        throw std::logic_error("no such entry");
+    };
+    const auto labelOf = [](Node& entry) -> UILabel& { return *entry.Find("Texts")->Find("Label")->Get<UILabel>(); };
+    Offer({Interaction::Rest, Interaction::SailingRoutesOfParty}, true);
+    display.Skip(0.3);
+    Node& shortName = entryOf(Interaction::Rest);
+    Node& longName = entryOf(Interaction::SailingRoutesOfParty);
+    const UILabel& shortLabel = labelOf(shortName);
+    const UILabel& longLabel = labelOf(longName);
+    ASSERT_GT(longLabel.PrintedSize().y, longLabel.FinalFontSize() * 1.5f) << "the long name takes two lines";
+    const float rise = longLabel.GetNode()->LocalPosition().y - shortLabel.GetNode()->LocalPosition().y;
+    EXPECT_GT(rise, 0);
+    const Node& shortIcon = *shortName.Find("Icon");
+    const Node& longIcon = *longName.Find("Icon");
+    EXPECT_FLOAT_EQ(longIcon.LocalPosition().y - shortIcon.LocalPosition().y, rise);
+    EXPECT_LT(longIcon.LocalScale().x, 1);
+    EXPECT_EQ(shortIcon.LocalScale().x, 1);
+    // The second line ends above the hex's foot, which lies at nine tenths of its half height, and clear of the icon.
+    const float hexHalf = longName.Get<UIWidget>()->Height() / 2.f;
+    const float nameBottom = longLabel.GetNode()->LocalPosition().y - longLabel.PrintedSize().y / 2;
+    EXPECT_GT(nameBottom, -hexHalf * 0.9f + longLabel.FinalFontSize() / 2.f);
+
+    // The entry taken again by a short name puts its name and icon back.
+    Offer({Interaction::Rest, Interaction::Wash}, true);
+    display.Skip(0.3);
+    for (const auto& menu : ring.Menus) {
+        if (!menu || !menu->Valid) continue;
+        EXPECT_EQ(labelOf(*menu->GetNode()).GetNode()->LocalPosition().y, shortLabel.GetNode()->LocalPosition().y);
+        EXPECT_EQ(menu->GetNode()->Find("Icon")->LocalScale().x, 1);
+    }
     ring.Hide();
 }
 

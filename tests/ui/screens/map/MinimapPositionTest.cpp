@@ -8,12 +8,15 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
+#include "ui/screens/map/WorldMapGroup.h"
 #include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+
+#include <optional>
 
 namespace Tarvish::Testing {
 namespace {
@@ -68,6 +71,67 @@ TEST_P(MinimapPosition, TheLabelKeepsClearOfThePlayersArrowWhicheverWayThePlayer
     }
     Look(GetParam() ? "minimap_position_PC" : "minimap_position_Phone");
 }
+
+/// The phone held upright, where the world map is narrow.
+class UprightWorldMap : public MinimapPosition {
+protected:
+    void SetUp() override {
+        ScreenSize = {720, 1280};
+        MinimapPosition::SetUp();
+    }
+};
+
+TEST_P(UprightWorldMap, TheCoordinatesUnderThePlayerStayWholeOnTheScreenWhereverTheMapIsPanned) {
+    Pass(1);
+    auto* worldMap = UIManager::FindScript<WorldMapGroup>();
+    ASSERT_NE(worldMap, nullptr);
+    worldMap->Open();
+    Pass(1);
+    MapContext& map = *MapContext::Instance();
+    ASSERT_TRUE(map.IsWorldMapMode());
+    map.Scale(map.ZoomMaxRatio());
+    const Node* label = map.GetNode()->Find("Container/Position/Text/WorldMap");
+    ASSERT_NE(label, nullptr);
+    const Box2 screen = BoxOf(*UIManager::GetUIRoot()->GetNode());
+    const Vector2 start = map.Offset();
+    // The player's arrow on the world map, where it shows.
+    const auto arrow = [&]() -> std::optional<Vector2> {
+        for (MapPlayerIndicator* indicator : Scene::FindAll<MapPlayerIndicator>())
+            if (indicator->Player() == &Me() && indicator->GetNode()->IsActive())
+                return BoxOf(*indicator->GetNode()).Center();
+        return std::nullopt;
+    };
+    int nearEdges = 0;
+    for (const Vector2& pan : {Vector2(-1, 0), Vector2(1, 0), Vector2(0, -1), Vector2(0, 1)}) {
+        for (float by = 0; by <= 1500; by += 150) {
+            map.Focus(start + pan * by);
+            Pass(0.1);
+            ASSERT_TRUE(label->IsActive());
+            const auto mine = arrow();
+            ASSERT_TRUE(mine.has_value()) << "the player's arrow";
+            const Box2 shown = BoxOf(*label);
+            // Panned out of sight, the arrow takes its coordinates along.
+            if (!screen.Contains(*mine)) {
+                EXPECT_LT(glm::distance(shown.Center(), *mine), shown.Size().x)
+                    << "the coordinates left behind on the screen, away from their arrow";
+                continue;
+            }
+            EXPECT_TRUE(shown.Min.x >= screen.Min.x - 1 && shown.Max.x <= screen.Max.x + 1 &&
+                        shown.Min.y >= screen.Min.y - 1 && shown.Max.y <= screen.Max.y + 1)
+                << "panned " << pan.x * by << "," << pan.y * by << ": the coordinates " << shown.Min.x << ","
+                << shown.Min.y << " to " << shown.Max.x << "," << shown.Max.y << " on a screen to " << screen.Max.x
+                << "," << screen.Max.y;
+            // Nearer an edge than half the coordinates' width, they would run off it under the arrow.
+            const float half = shown.Size().x / 2;
+            if (mine->x < screen.Min.x + half || mine->x > screen.Max.x - half)
+                if (nearEdges++ == 0) Look("world_map_coordinates_by_the_edge");
+        }
+    }
+    EXPECT_GT(nearEdges, 0) << "the map panned until the player stood by an edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(, UprightWorldMap, testing::Values(false),
+                         [](const testing::TestParamInfo<bool>&) { return std::string("Phone"); });
 
 INSTANTIATE_TEST_SUITE_P(, MinimapPosition, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "PC" : "Phone"; });

@@ -16,6 +16,7 @@
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/shop/PromotionBannerWidget.h"
+#include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -28,6 +29,18 @@ namespace {
 
 void Settle() {
     for (int frame = 0; frame < 10; ++frame) Frame::Step(0.1);
+}
+
+/// Where a node is drawn, in screen pixels.
+Box2 ScreenBoxOf(const Node& node) {
+    const Box2 local = node.Get<UIRect>()->LocalBox();
+    const Vector2 a = NodeSpace::ToScreen(node, local.Min), b = NodeSpace::ToScreen(node, local.Max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+bool Inside(const Box2& inner, const Box2& outer) {
+    return inner.Min.x >= outer.Min.x && inner.Min.y >= outer.Min.y && inner.Max.x <= outer.Max.x &&
+           inner.Max.y <= outer.Max.y;
 }
 
 class MainMenu : public testing::Test {
@@ -100,6 +113,41 @@ TEST_F(MainMenu, LockingKeepsTheListAndPushesTheHudAside) {
     Tap(Named("Unlock"));
     EXPECT_TRUE(Menu().IsOpened());
     EXPECT_EQ(hud.Width(), width);
+}
+
+TEST_F(MainMenu, UprightTheListHasItsPinAndCloseButtonAndPinsToTheEdge) {
+    Screen::SetResolution(720, 1280);
+    Start(true);
+    const UIWidget& hud = *UIRootAnchor::GetRootAnchor(AnchorType::Base);
+    const int width = hud.Width();
+    Tap(Named("MenuButton"));
+    ASSERT_TRUE(Menu().IsOpened());
+    const Node& pin = *Ref(Named("Portrait").Find("Lock"));
+    const Node& close = *Ref(Named("Portrait").Find("Close"));
+    // Both lie on the screen, apart from each other and from the fixed entries between them.
+    const Box2 screen{{0, 0}, {720, 1280}};
+    const Box2 fixed = ScreenBoxOf(*Ref(Named("Portrait").Find("Fixed")));
+    for (const Node* button : {&pin, &close}) {
+        ASSERT_TRUE(button->IsActive()) << button->Name;
+        const Box2 box = ScreenBoxOf(*button);
+        EXPECT_TRUE(Inside(box, screen)) << button->Name;
+        EXPECT_FALSE(box.Overlaps(fixed)) << button->Name;
+    }
+    EXPECT_FALSE(ScreenBoxOf(pin).Overlaps(ScreenBoxOf(close)));
+
+    Tap(close);
+    EXPECT_FALSE(Menu().IsOpened());
+    Tap(Named("MenuButton"));
+    Tap(pin);
+    EXPECT_TRUE(Preferences::GetBool("menu_lock"));
+    EXPECT_TRUE(Menu().IsMenuLocked());
+    EXPECT_EQ(hud.Width(), width - Named<UIWidget>("Locked").Width());
+    Tap(Named("Unlock"));
+    EXPECT_FALSE(Preferences::GetBool("menu_lock"));
+    EXPECT_TRUE(Menu().IsOpened());
+    EXPECT_TRUE(pin.IsActive());
+    EXPECT_EQ(hud.Width(), width);
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
 }
 
 TEST_F(MainMenu, KeysOpenTheListAndGoFromScreenToScreen) {

@@ -3,6 +3,7 @@
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 
 namespace Tarvish {
 
@@ -43,7 +44,15 @@ void IconTabList::FitTabs() {
     _fittedSize = LocalSize();
     const bool horizontal = Width() > Height();
     QScrollView& list = ScrollView();
-    list.ScrollView().MovementType = horizontal ? UIScrollView::Movement::Horizontal : UIScrollView::Movement::Vertical;
+    const auto movement = horizontal ? UIScrollView::Movement::Horizontal : UIScrollView::Movement::Vertical;
+    if (list.ScrollView().MovementType != movement) {
+        // A bar that stood and was scrolled along its tabs, as it is before a portrait layout turns it, would lie
+        // shifted across its new direction, its tabs cut at one edge: it turns back to its start.
+        UIPanel& view = *list.ScrollView().Panel();
+        const Vector2 scrolled = view.GetClipOffset();
+        view.ScrollBy(Vector3(scrolled.x, scrolled.y, 0));
+        list.ScrollView().MovementType = movement;
+    }
     UIUtility::UpdateAnchors(list.GetNode());
 
     glm::ivec2 size = list.BaseNodeSize();
