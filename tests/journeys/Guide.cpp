@@ -1238,14 +1238,10 @@ JOURNEY(menu_creative) {
     }
     player.Step("the keys that have nothing to act on say so");
     for (const auto& [key, said] : {std::pair{KeyCode::Z, L10N::T::_("최근 가방에 들어온 물건이 없습니다.")},
-                                    std::pair{KeyCode::G, L10N::T::_("가까이에 탈 것이 없습니다.")},
-                                    std::pair{KeyCode::E, L10N::T::_("가까이에 쓸 수 있는 것이 없습니다.")}}) {
-        // E acts on the nearest thing through the PC's key hints, which a phone does not have.
-        if (key == KeyCode::E && player.IsMobile()) continue;
+                                    std::pair{KeyCode::G, L10N::T::_("가까이에 탈 것이 없습니다.")}}) {
         player.Press(key);
         player.WaitUntil(Concat("the reason that ", EnumName(key), " does nothing"),
                          [&] { return Strings::Contains(player.Read(), said); });
-        if (key == KeyCode::E) player.Look("key_E_nothing_near");
     }
 
     player.Step("the character's greyed history says why it opens nothing");

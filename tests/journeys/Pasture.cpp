@@ -10,8 +10,8 @@
 #include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "core/text/L10N.h"
-#include "engine/app/Application.h"
 #include "core/text/Strings.h"
+#include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Frame.h"
@@ -158,8 +158,9 @@ void GrazeFromBag(Player& player, std::string_view reins) {
     player.WaitUntil(Concat(reins, " on the pasture"),
                      [&] { return InBag(reins) == nullptr && std::ranges::count(GrazedIds(), id) == 1; });
     const auto grazed = std::ranges::find(*Pasture()->Pets(), id, &Messages::Pet::EntityId);
-    const std::string said = L10N::T::_("{0}을(를) 목초지에 방목했습니다.", std::string(grazed->Name));
-    player.WaitUntil(Concat("the word that ", reins, " grazes"), [&] { return Strings::Contains(player.Read(), said); });
+    const std::string said = L10N::T::_("{0:을} 목초지에 방목했습니다.", std::string(grazed->Name));
+    player.WaitUntil(Concat("the word that ", reins, " grazes"),
+                     [&] { return Strings::Contains(player.Read(), said); });
     player.Look(Concat("grazed_", reins));
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");

@@ -16,13 +16,13 @@
 #include "app/assets/Asset.h"
 #include "app/assets/AssetBundleManager.h"
 #include "core/shared/Ability.h"
+#include "core/text/L10N.h"
 #include "data/pets/Animals.h"
 #include "data/pets/Pets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
-#include "core/text/L10N.h"
 #include "logic/explore/Region.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
@@ -30,8 +30,8 @@
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/players/Mounts.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 namespace Tarvish {
 namespace {
@@ -114,7 +114,7 @@ void PetManager::OnGrazedPets(const Messages::GrazedPets& record) {
     if (player && _grazedPetIds)
         for (const Messages::Pet& pet : record.Data)
             if (pet.TamerEntityId == player->EntityId && !_grazedPetIds->contains(pet.EntityId))
-                UIManager::SystemMsg(L10N::T::_("{0}을(를) 목초지에 방목했습니다.", EscapeMarkup(pet.Name)));
+                UIManager::SystemMsg(L10N::T::_("{0:을} 목초지에 방목했습니다.", EscapeMarkup(pet.Name)));
     _grazedPetIds.emplace();
     for (const Messages::Pet& pet : record.Data) _grazedPetIds->insert(pet.EntityId);
     if (!_grazingPetManager && record.Data.empty()) return;
