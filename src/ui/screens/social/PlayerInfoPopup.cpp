@@ -132,9 +132,7 @@ void PlayerInfoPopup::FillUpperPane() {
     PortraitBuilder::Set(info.GetPortraitArgument(), *_portraitTexture);
     _textLevel->SetText(LocalizeUtil::FormatLevel(info.Level));
     _textName->SetText(EscapeMarkup(info.Name));
-    // A character of a local server has no frequency.
-    _textRadio->SetText(PlayerInfo::HasFreq(info.Freq) ? L10N::T::Format("#{0:0000} [size=16]kHz[/size]", info.Freq)
-                                                       : std::string());
+    _textRadio->SetText(L10N::T::Format("#{0:0000} [size=16]kHz[/size]", info.Freq));
     _textClanName->SetText(info.HasClan() ? EscapeMarkup(info.ClanName) : _("부족이 없습니다"));
     _textCurrentRegionName->SetText(EscapeMarkup(info.RegionName()));
     if (_currentRegionCaption) _currentRegionCaption->SetActive(!info.RegionName().empty());
@@ -148,9 +146,6 @@ void PlayerInfoPopup::FillLowerPane() {
     const std::string& id = _playerInfo->EntityId;
     if (_playerInfo->HasClan() && GameManager::ClusterMode == ClusterMode::Online) AddButton(ButtonType::ViewClan);
     if (id == GameManager::PlayerId) return;
-    // Friends, favourites, radio, visits, reports, blocks and parties are the online service's: a local island shows
-    // the profile alone.
-    if (GameManager::ClusterMode != ClusterMode::Online) return;
     if (!Social().IsBlocked(id)) {
         AddButton(ButtonType::Friend);
         AddButton(ButtonType::Follow);
@@ -213,11 +208,7 @@ void PlayerInfoPopup::UpdateLayout() {
         lowest = std::max(lowest, down);
     }
     _lowerPane->SetHeight(_defaultLowerPaneHeight + static_cast<int>(lowest));
-    // Without a button to offer (one's own profile, or any on a local island) the popup ends below the profile.
-    const bool hasButtons = _buttons.Count() > 0;
-    _lowerPane->GetNode()->SetActive(hasButtons);
-    if (auto* root = GetNode()->Get<UIWidget>())
-        root->SetHeight(_upperPane->Height() + (hasButtons ? _lowerPane->Height() : 0));
+    if (auto* root = GetNode()->Get<UIWidget>()) root->SetHeight(_upperPane->Height() + _lowerPane->Height());
 }
 
 void PlayerInfoPopup::OnChangeState() {
