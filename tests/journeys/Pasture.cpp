@@ -161,6 +161,12 @@ void GrazeFromBag(Player& player, std::string_view reins) {
     const std::string said = L10N::T::_("{0:을} 목초지에 방목했습니다.", std::string(grazed->Name));
     player.WaitUntil(Concat("the word that ", reins, " grazes"),
                      [&] { return Strings::Contains(player.Read(), said); });
+    // The last pair of reins out leaves the bag empty, and the grid says so.
+    if (InventorySystem::Instance()->PlayerItemList().empty()) {
+        const std::string empty = L10N::T::_("가방이 비어 있습니다.");
+        player.WaitUntil("the word that the bag is empty",
+                         [&] { return Strings::Contains(player.Read("InventoryGroup/Content/Bag/Grid"), empty); });
+    }
     player.Look(Concat("grazed_", reins));
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
