@@ -135,6 +135,8 @@ void InventoryContainerBase::Init() {
 
     _itemList->OnUpdateSelectItem.Add(this, &InventoryContainerBase::OnUpdateSelectItem);
     _itemList->OnChangeItemList.Add(this, &InventoryContainerBase::CheckValidItemInfo);
+    // Whoever fills the grid, by tab, kind, tag or order.
+    _itemList->OnChangeItemList.Add(this, [this] { ShowWhyEmpty(GetCurrentInventory()); });
     _itemList->OnLongPress.Add(this, [this](const ItemData& item) {
         if (IsMultiselect()) return _itemList->ToggleSimillarItems(item);
         MultiselectMode(true);
@@ -381,7 +383,6 @@ void InventoryContainerBase::UpdateItemList() {
     _itemList->SetItemList(
         inventory ? &inventory->Items : nullptr, [this](const ItemData& item) { return FilterItem(item); },
         GetCurrentInitFunc(), comparer);
-    ShowWhyEmpty(inventory);
 }
 
 void InventoryContainerBase::ShowWhyEmpty(const Inventory* inventory) {
