@@ -15,6 +15,8 @@ INPUTS = ["content/modelling/*.py"]
 
 THUMBNAIL_SIZE = 128
 THUMBNAIL_DYES = {"skin": rgb("f0c6a0"), "hair": rgb("8a5a34")}
+#: What the picture of a thumbnail's hair alone adds to the thumbnail's name.
+HAIR_LAYER = "_hair"
 HAIR_VIEW = View(centre=(0, 161, -3), span=66, yaw=38, pitch=6)
 BEARD_VIEW = View(centre=(0, 158, 0), span=54, yaw=22)
 # A hat's file name ends in the number of the hair that goes with it.
@@ -51,17 +53,26 @@ def _save_part(path, build, make, skeleton=None, materials=None, shadow_share=SM
 def _entry(path, preview=None):
     folder, _, name = path.rpartition("/")
     entry = {"BaseName": name.lower(), "AssetBundlePathBase": path, "FileDirectory": folder}
-    return {**entry, "PreviewTexture": preview} if preview else entry
+    if not preview:
+        return entry
+    return {**entry, "PreviewTexture": preview, "PreviewHairTexture": f"{preview}{HAIR_LAYER}"}
+
+
+def _dyed_hair(paint):
+    return paint.dye != Dye.NONE and paint.material == "hair"
 
 
 def _save_thumbnail(out, name, shape, view):
+    """The picture, and over it its dyed hair alone in white, which the creator tints with the colour chosen."""
     def color_of(paint):
         dye = (1, 1, 1) if paint.dye == Dye.NONE else THUMBNAIL_DYES[paint.material]
         return [own * tint for own, tint in zip(paint.color, dye)]
 
     path = out / f"{name}.png"
     path.parent.mkdir(parents=True, exist_ok=True)
-    Snapshot(shape, view, THUMBNAIL_SIZE).colors(color_of).save(path)
+    snapshot = Snapshot(shape, view, THUMBNAIL_SIZE)
+    snapshot.colors(color_of).save(path)
+    snapshot.colors(lambda paint: paint.color, shown=_dyed_hair).save(out / f"{name}{HAIR_LAYER}.png")
     return name
 
 

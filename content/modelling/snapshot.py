@@ -50,9 +50,12 @@ class Snapshot:
             for corners in map(list, face.triangles()):
                 self._fill(points[corners], normals[corners], paint)
 
-    def colors(self, color_of):
-        """The lit picture on a clear ground; `color_of` gives a paint's (r, g, b)."""
+    def colors(self, color_of, shown=None):
+        """The lit picture on a clear ground; `color_of` gives a paint's (r, g, b). With `shown`, only the paints that
+        it accepts are drawn, where nothing nearer hides them."""
         covered = (self._paint_index > 0)[..., None]
+        if shown:
+            covered = covered & (self._look_up(lambda paint: (float(shown(paint)),), (0.0,)) > 0.5)
         lit = self._look_up(color_of, (0, 0, 0)) * light(self._normal) * covered
         coverage = self._shrink(covered)
         return _image(np.dstack((self._shrink(lit) / np.maximum(coverage, 1e-6), coverage)))

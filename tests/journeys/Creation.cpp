@@ -74,6 +74,27 @@ void ExpectToShow(Player& player, const std::vector<const char*>& widgets, const
                       Concat(widget, " to change"));
 }
 
+/// After the hair colour was chosen: every hair and beard on offer wears it, as the figure does.
+void ExpectHairsInTheChosenColour(Player& player) {
+    player.Step("the hairs and beards on offer wear the hair colour chosen");
+    const Color chosen = ColorTableLoader::GetAll(ColorTableLoader::HairFile).at(12);
+    for (const int subTab : {0, 1}) {
+        player.Click("CostumePage/DisplayTab");
+        player.Click(Concat("SubTab_", subTab));
+        player.WaitUntil(Concat("every picture of sub-tab ", subTab, " in the hair colour"), [&] {
+            int shown = 0;
+            for (int index = 0; Node* picture = player.Find(Concat("CostumePage/Picture_", index)); ++index) {
+                if (!picture->IsActive()) continue;
+                const Node* hair = picture->Find("Hair");
+                if (!hair || !hair->IsActive() || hair->Get<UIWidget>()->GetColor() != chosen) return false;
+                ++shown;
+            }
+            return shown > 0;
+        });
+        player.Look(Concat("creator_hairs_in_colour_", subTab));
+    }
+}
+
 void ChooseEveryLook(Player& player) {
     for (const Choice& choice : Choices) {
         player.Step(Concat("choosing under ", choice.Tab, " ", choice.SubTab));
@@ -82,6 +103,7 @@ void ChooseEveryLook(Player& player) {
                      [&] { Creator::ChooseLook(player, choice.Tab, choice.SubTab, choice.Item); });
         player.Look(Concat("creator_", choice.Tab, choice.SubTab));
     }
+    ExpectHairsInTheChosenColour(player);
     player.Step("growing, turning and trying the torn clothes on");
     Creator::ChooseBodySize(player, 0);
     ExpectToShow(player, {Figure}, [&] { Creator::ChooseBodySize(player, 1.2f); });

@@ -164,6 +164,11 @@ JOURNEY(developer_tools) {
     player.WaitUntil("the console to print the cheat and the server's answer",
                      [] { return Printed("Called with value it stone 1 5") && Printed("==> "); });
     player.Expect(Printed("Called with value it log 1 10"), "the column's cheat printed too");
+    // The answer names what was made in the player's own language, as the local server sends it as an entry.
+    const auto& items = InventorySystem::Instance()->PlayerInventory().Items;
+    const auto stone = std::ranges::find(items, "stone", [](const auto& item) { return item->PrototypeId; });
+    player.Expect(stone != items.end() && Printed(Concat("==> ", L10N::T::_("{0} {1}개 획득", (*stone)->Name, 5))),
+                  "the server's answer in the player's language");
     player.Look("developer_console");
 
     player.Step("teleporting by map coordinates from the console");

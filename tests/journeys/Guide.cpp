@@ -48,6 +48,7 @@
 #include "net/Connections.h"
 #include "net/messages/progression/Quests.h"
 #include "net/messages/progression/Statistics.h"
+#include "net/messages/session/Developer.h"
 #include "net/messages/structures/Storage.h"
 #include "offline/saves/WorldContext.h"
 #include "render/camera/CameraController.h"
@@ -1243,6 +1244,15 @@ JOURNEY(menu_creative) {
         player.Press(key);
         player.WaitUntil(Concat("the reason that ", EnumName(key), " does nothing"),
                          [&] { return Strings::Contains(player.Read(), said); });
+    }
+    if (!player.IsMobile()) {
+        player.Step("E in the island's far corner, with nothing near enough to use, says so");
+        Connections::Frontend().Send(Messages::Cheat{"m 2 2"});
+        player.Wait(2);
+        player.Press(KeyCode::E);
+        const std::string said = L10N::T::_("가까이에 쓸 수 있는 것이 없습니다.");
+        player.WaitUntil("the reason that E does nothing", [&] { return Strings::Contains(player.Read(), said); });
+        player.Look("key_E_nothing_near");
     }
 
     player.Step("the character's greyed history says why it opens nothing");

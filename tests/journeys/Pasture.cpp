@@ -9,6 +9,8 @@
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
+#include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
@@ -155,6 +157,17 @@ void GrazeFromBag(Player& player, std::string_view reins) {
     player.Click("InventoryGroup/Content/Info/Buttons/Use");
     player.WaitUntil(Concat(reins, " on the pasture"),
                      [&] { return InBag(reins) == nullptr && std::ranges::count(GrazedIds(), id) == 1; });
+    const auto grazed = std::ranges::find(*Pasture()->Pets(), id, &Messages::Pet::EntityId);
+    const std::string said = L10N::T::_("{0:을} 목초지에 방목했습니다.", std::string(grazed->Name));
+    player.WaitUntil(Concat("the word that ", reins, " grazes"),
+                     [&] { return Strings::Contains(player.Read(), said); });
+    // The last pair of reins out leaves the bag empty, and the grid says so.
+    if (InventorySystem::Instance()->PlayerItemList().empty()) {
+        const std::string empty = L10N::T::_("가방이 비어 있습니다.");
+        player.WaitUntil("the word that the bag is empty",
+                         [&] { return Strings::Contains(player.Read("InventoryGroup/Content/Bag/Grid"), empty); });
+    }
+    player.Look(Concat("grazed_", reins));
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
     Road::CloseMenu(player);

@@ -383,6 +383,7 @@ TEST_F(Requests, AVisitorReadsTheIslandsNamesAndRefusalsInItsOwnLanguage) {
         EXPECT_EQ(refused.One<Abort>().Text, L10N::T::_("마네킹에 입히거나 벗길 수 없습니다."));
         const Item item = obtained.One<InventoryUpdated>().Items.at(0);
         EXPECT_EQ(item.Name, L10N::T::_("옥수수 씨앗"));
+        EXPECT_EQ(obtained.One<Info>().Text, L10N::T::_("{0} {1}개 획득", L10N::T::_("옥수수 씨앗"), 1));
         // A refusal with a word in it: the word stays as the visitor typed it.
         EXPECT_EQ(malformed.One<Error>().Text, L10N::T::_("{0} 명령을 읽을 수 없습니다.", "prop"));
     }

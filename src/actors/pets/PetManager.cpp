@@ -16,6 +16,7 @@
 #include "app/assets/Asset.h"
 #include "app/assets/AssetBundleManager.h"
 #include "core/shared/Ability.h"
+#include "core/text/L10N.h"
 #include "data/pets/Animals.h"
 #include "data/pets/Pets.h"
 #include "engine/base/Log.h"
@@ -28,7 +29,9 @@
 #include "net/messages/pets/PetCages.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/players/Mounts.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 namespace Tarvish {
 namespace {
@@ -99,12 +102,21 @@ PetAI* PetManager::GetPetObject(const std::string& entityId) const {
 
 void PetManager::FetchGrazedPets() {
     const bool personal = GameManager::Region && GameManager::Region->Role() == Shared::Region::Role::Personal;
-    // The answer comes as a GrazedPets push.
+    // The answer comes as a GrazedPets push, and stands for the pasture of this island as it was.
+    _grazedPetIds.reset();
     if (personal || GameManager::ClusterMode != ClusterMode::Online)
         Connections::Frontend().Send(Messages::GetGrazedPets{});
 }
 
 void PetManager::OnGrazedPets(const Messages::GrazedPets& record) {
+    // The first list is the pasture as it stood; a pet of the player's that joins it later was just put out.
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (player && _grazedPetIds)
+        for (const Messages::Pet& pet : record.Data)
+            if (pet.TamerEntityId == player->EntityId && !_grazedPetIds->contains(pet.EntityId))
+                UIManager::SystemMsg(L10N::T::_("{0:을} 목초지에 방목했습니다.", EscapeMarkup(pet.Name)));
+    _grazedPetIds.emplace();
+    for (const Messages::Pet& pet : record.Data) _grazedPetIds->insert(pet.EntityId);
     if (!_grazingPetManager && record.Data.empty()) return;
     if (!_grazingPetManager) _grazingPetManager = std::make_unique<GrazingPetManager>();
     _grazingPetManager->Set(record.Data);

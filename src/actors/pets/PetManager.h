@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -197,6 +198,8 @@ private:
     OrderedMap<std::string, Messages::Pet> _pets;
     std::string _playerPetId;
     std::unique_ptr<GrazingPetManager> _grazingPetManager;
+    /// The pasture's pets as last heard of; none until the first list comes.
+    std::optional<std::set<std::string>> _grazedPetIds;
     std::unique_ptr<PetSkillStates> _skillStates;
 };
 

@@ -36,10 +36,16 @@ public:
     };
     struct PreviewableDatum : SimpleDatum {
         std::string PreviewPath;
+        /// The preview's dyed hair alone, in white, to be tinted with a hair colour over the preview; may be none.
+        std::string PreviewHairPath;
 
-        FIELDS_WITH_BASE(SimpleDatum, Keyed("PreviewTexture", PreviewPath))
+        FIELDS_WITH_BASE(SimpleDatum, Keyed("PreviewTexture", PreviewPath),
+                         Keyed("PreviewHairTexture", PreviewHairPath))
 
         std::shared_ptr<Texture> PreviewTexture() const { return Texture::Load(PreviewPath); }
+        std::shared_ptr<Texture> PreviewHairTexture() const {
+            return PreviewHairPath.empty() ? nullptr : Texture::Load(PreviewHairPath);
+        }
     };
 
     /// A hair, or a man's beard; anything else is an empty entry.

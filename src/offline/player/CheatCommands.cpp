@@ -1,6 +1,5 @@
 #include "offline/player/CheatCommands.h"
 
-#include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "data/items/Prototypes.h"
 #include "engine/base/Log.h"
@@ -98,7 +97,7 @@ void MakeItems(const Command& command) {
         if (!item) return;
         items.push_back(std::move(*item));
     }
-    command.Caller.Send(Info{L10N::T::_("{0} {1}개 획득", items[0].Name, count)}, command.Seq);
+    command.Caller.Send(Info{LocalizedText::Entry("{0} {1}개 획득", {items[0].Name, count})}, command.Seq);
     BagRequests::AddItems(command.Caller, std::move(items));
 }
 

@@ -131,7 +131,7 @@ TEST(RecordForms, ValuesAreReadAsTheProtocolTakesThem) {
     for (const auto& [name, input, output] : cases) EXPECT_EQ(RoundTrip(name, input), ToHex(FromHex(output))) << name;
     EXPECT_THAT(TakeErrors(), testing::HasSubstr("Unexpected type code: 7"));
     EXPECT_THAT(RoundTrip("POICount", "94 cd0100 00 00 00"), testing::HasSubstr("does not fit"));
-    EXPECT_THAT(RoundTrip("Info", "91 81a178c0"), testing::HasSubstr("Expected String"));
+    EXPECT_THAT(RoundTrip("BattleLog", "91 81a178c0"), testing::HasSubstr("Expected String"));
 }
 
 } // namespace

@@ -125,8 +125,10 @@ TEST(Packing, RefusesATileOutsideTheWiresRange) {
 
 TEST(Unpacking, NormalisesWhatItAccepts) {
     const std::string_view cases[][3] = {
-        {"Info", "91 c0", "91 a0"},
-        {"Info", "91 d90161", "91 a161"},
+        {"BattleLog", "91 c0", "91 a0"},
+        {"BattleLog", "91 d90161", "91 a161"},
+        // The answer to a command is a text as a refusal is: the local server sends it as an entry.
+        {"Info", "91 81a178c0", "91 a178"},
         {"SetClanEmblem", "91 c40161", "91 a161"},
         {"OpenMap", "91 c0", "91 c0"},
         {"Timer", "91 02", "91 ca40000000"},
@@ -177,8 +179,8 @@ TEST(Unpacking, RefusesWhatIsNotTheRecord) {
         {"Timer", "91 c0", "but got Nil"},
         {"Titles", "91 c0", "but got Nil"},
         {"Titles", "91 ddffffffff", "ends in the middle"},
-        {"Info", "91 db7fffffff61", "ends in the middle"},
-        {"Info", "91 81a161c0", "Expected String"},
+        {"BattleLog", "91 db7fffffff61", "ends in the middle"},
+        {"BattleLog", "91 81a161c0", "Expected String"},
         {"Abort", "91 01", "Gettext type expects Map or String but got Integer"},
         {"CheatFlags", "91 81 c0c3", "nil key"},
         {"Costs", "91 82 0801 0901", "key twice"},

@@ -89,6 +89,12 @@ void ShowBag(Node& screen, const char* chosen) {
     if (chosen) bag.Container()->SelectOnRefresh(chosen);
 }
 
+/// On the kind of the animals' reins, which the samples hold none of: the grid says so.
+void ShowEmptyKind(Node& screen) {
+    ShowBag(screen, nullptr);
+    screen.Get<InventoryGroup>()->Container()->OnCategorySelect(10);
+}
+
 /// Beside a pet's bag, which holds a few of the samples.
 void ShowBesidePet(Node& screen) {
     FillBag();
@@ -132,6 +138,7 @@ const bool registered =
         "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, "sample_3"); }, "garment") &&
     AddSample(
         "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, nullptr); }, "nothing_chosen") &&
+    AddSample("ui/screens/inventory/InventoryGroup", &ShowEmptyKind, "empty_kind") &&
     AddSample("ui/screens/inventory/InventoryGroup", &ShowBesidePet, "beside_pet") &&
     AddSample("ui/screens/equipment/EquipQuickSlots", &ShowQuickSlots) &&
     AddSample(

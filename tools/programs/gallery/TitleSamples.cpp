@@ -40,16 +40,32 @@ Logic::Clusters::Account& SampleAccount() {
         Logic::Clusters::Account made;
         made.MaxPlayerSlotCount = 6;
         made.PlayerSlotCount = 4;
-        const auto player = [](int level, const char* name, const char* id, int freq, bool isMale) {
+        // Each with a face and colours of its own, as a character made in the creator has them.
+        const auto player = [](int level, const char* name, const char* id, int freq, bool isMale,
+                               Messages::PlayerDisplay display) {
             Messages::AppearPlayer look{.EntityId = id, .Name = name, .Freq = freq, .Level = level};
+            look.Display = std::move(display);
             look.EntityType =
                 isMale ? Offline::PlayerContext::MaleEntityType : Offline::PlayerContext::FemaleEntityType;
             Logic::Clusters::PlayerInfo info{.PlayerLevel = level, .PlayerName = name, .PlayerEntityId = id};
             info.OfflineAppearance = std::make_shared<Messages::AppearPlayer>(look);
             return info;
         };
-        made.Players = {player(34, "Mina", "mina", 4417, false), player(12, "Doyun", "doyun", 1203, true),
-                        player(3, "Seo-yeon", "seoyeon", 8862, false)};
+        const auto display = [](int portrait, int background, const char* backgroundColor, const char* skin,
+                                const char* hair, const char* eyes, const char* lips) {
+            return Messages::PlayerDisplay{.SkinColor = skin,
+                                           .HairColor = hair,
+                                           .EyeColor = eyes,
+                                           .LipColor = lips,
+                                           .Portrait = portrait,
+                                           .PortraitBg = background,
+                                           .PortraitBgColor = backgroundColor};
+        };
+        made.Players = {
+            player(34, "Mina", "mina", 4417, false, display(8, 4, "E2B86F", "F0C8A8", "B5562C", "4E7A3A", "C0707A")),
+            player(12, "Doyun", "doyun", 1203, true, display(2, 3, "8FB6E2", "E8B894", "4A3426", "35588F", "AA6C5E")),
+            player(3, "Seo-yeon", "seoyeon", 8862, false,
+                   display(11, 2, "C89AD8", "EAC0A0", "2A211C", "2F2A26", "B76A6A"))};
         return made;
     }();
     return account;

@@ -41,9 +41,10 @@ struct Error {
     RECORD(1022, TypeName, Text)
 };
 
-/// A plain text that is never translated; the answer to developer commands.
+/// The answer to developer commands: plain text, or a catalogue entry from the local server, which its visitor reads in
+/// its own language.
 struct Info {
-    std::string Text;
+    LocalizedText Text;
     RECORD(1023, Text)
 };
 

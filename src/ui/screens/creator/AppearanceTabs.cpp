@@ -84,6 +84,11 @@ std::shared_ptr<Texture> PictureOf(SubTab tab, const Proxy& display, int index) 
                                   : ModelsOf(tab, display).at(index).PreviewTexture();
 }
 
+std::shared_ptr<Texture> HairOf(SubTab tab, const Proxy& display, int index) {
+    if (tab != SubTab::Hair && tab != SubTab::Beard) return nullptr;
+    return ModelsOf(tab, display).at(index).PreviewHairTexture();
+}
+
 int CountItems(SubTab tab, const Proxy& display) {
     const PortraitBuilder* portraits = PortraitBuilder::Instance();
     switch (tab) {

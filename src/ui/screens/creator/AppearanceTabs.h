@@ -48,6 +48,8 @@ int CountItems(SubTab tab, const EditPlayerDisplayProxy& display);
 const std::vector<Color>& PaletteOf(SubTab tab, const EditPlayerDisplayProxy& display);
 /// Of a pattern, a hair or a beard.
 std::shared_ptr<Texture> PictureOf(SubTab tab, const EditPlayerDisplayProxy& display, int index);
+/// The hair alone of a hair's or a beard's picture, to be tinted with the hair colour over it; none for a pattern.
+std::shared_ptr<Texture> HairOf(SubTab tab, const EditPlayerDisplayProxy& display, int index);
 
 /// Outside the items when the appearance has something that the tab does not offer.
 int ChosenItem(SubTab tab, const EditPlayerDisplayProxy& display);

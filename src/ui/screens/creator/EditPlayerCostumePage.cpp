@@ -49,8 +49,10 @@ void EditPlayerCostumePage::FollowDisplay() {
             if (!_selectedMainTab) return;
             UpdatePortrait();
             RefreshSubTabs();
-            // The faces and patterns on offer wear the chosen colours too.
-            if (_selectedSubTab == SubTab::Portarit || _selectedSubTab == SubTab::Pattern) FillList();
+            // The faces, patterns, hairs and beards on offer wear the chosen colours too.
+            if (_selectedSubTab == SubTab::Portarit || _selectedSubTab == SubTab::Pattern ||
+                _selectedSubTab == SubTab::Hair || _selectedSubTab == SubTab::Beard)
+                FillList();
             UpdateCurrentListSelection();
         };
         (values.Changed.Add(this, refresh), ...);
@@ -166,6 +168,16 @@ void EditPlayerCostumePage::FillItem(Node& item, int index) const {
 
     UITexture& picture = PartOf<UITexture>(item, "Texture");
     picture.SetColor(_selectedSubTab == SubTab::Pattern ? Display().PortraitBgColor.Value() : Colors::White);
+    // A hair or a beard is shown in the hair colour chosen, as the figure wears it.
+    UITexture& hair = PartOf<UITexture>(item, "Hair");
+    const Color hairColor = Display().HairColor.Value();
+    const std::shared_ptr<Texture> hairPicture =
+        hairColor.a > 0 ? AppearanceTabs::HairOf(_selectedSubTab, Display(), index) : nullptr;
+    hair.GetNode()->SetActive(hairPicture != nullptr);
+    if (hairPicture) {
+        hair.SetMainTexture(hairPicture);
+        hair.SetColor(hairColor);
+    }
     if (_selectedSubTab == SubTab::Portarit) {
         PortraitArgument face = Display().GetPortraitArgument();
         face.Type = index;

@@ -72,7 +72,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(InventoryContainerBase, _titleWidget, _pinnedTabList, _tabList, _categoryTabList, _warehouseTabAddBtn,
                  _warehouseTabConfigBtn, _itemInfo, _buttonContainer, _multiselectButton, _actionButtons, _menuBar,
-                 _itemList, _inventorySizeIcon, _textInventorySize, _rearrangeSound, _layout);
+                 _itemList, _emptyLabel, _inventorySizeIcon, _textInventorySize, _rearrangeSound, _layout);
 DEFINE_COMPONENT(InventoryContainer);
 
 namespace {
@@ -135,6 +135,8 @@ void InventoryContainerBase::Init() {
 
     _itemList->OnUpdateSelectItem.Add(this, &InventoryContainerBase::OnUpdateSelectItem);
     _itemList->OnChangeItemList.Add(this, &InventoryContainerBase::CheckValidItemInfo);
+    // Whoever fills the grid, by tab, kind, tag or order.
+    _itemList->OnChangeItemList.Add(this, [this] { ShowWhyEmpty(GetCurrentInventory()); });
     _itemList->OnLongPress.Add(this, [this](const ItemData& item) {
         if (IsMultiselect()) return _itemList->ToggleSimillarItems(item);
         MultiselectMode(true);
@@ -381,6 +383,17 @@ void InventoryContainerBase::UpdateItemList() {
     _itemList->SetItemList(
         inventory ? &inventory->Items : nullptr, [this](const ItemData& item) { return FilterItem(item); },
         GetCurrentInitFunc(), comparer);
+}
+
+void InventoryContainerBase::ShowWhyEmpty(const Inventory* inventory) {
+    // An inventory that has not come yet is not empty.
+    const bool empty = inventory && _itemList->Count() == 0;
+    _emptyLabel->GetNode()->SetActive(empty);
+    if (!empty) return;
+    if (!inventory->Items.empty())
+        _emptyLabel->SetText(L10N::T::_("이 분류에 맞는 물건이 없습니다."));
+    else
+        _emptyLabel->SetText(inventory == _player ? L10N::T::_("가방이 비어 있습니다.") : L10N::T::_("비어 있습니다."));
 }
 
 void InventoryContainerBase::UpdateSelectedItemCount() {

@@ -58,6 +58,8 @@ public:
     void LateRefresh();
     void UpdateInventoryInfo();
     void UpdateItemList();
+    /// An empty grid says why: the inventory holds nothing, or nothing of the chosen kind.
+    void ShowWhyEmpty(const Inventory* inventory);
     void UpdateSelectedItemCount();
 
     void MultiselectMode(bool enable);
@@ -134,6 +136,8 @@ protected:
     Link<InventoryActionButtons> _actionButtons;
     Link<InventoryMenuBarBase> _menuBar;
     Link<ItemList> _itemList;
+    /// Over the grid while it shows nothing.
+    Link<UILabel> _emptyLabel;
     Ref<UISprite> _inventorySizeIcon;
     Ref<UILabel> _textInventorySize;
     std::string _rearrangeSound;

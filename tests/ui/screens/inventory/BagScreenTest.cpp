@@ -1,5 +1,6 @@
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
+#include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
 #include "engine/input/KeyCode.h"
 #include "logic/equipment/EquipSystem.h"
@@ -167,6 +168,28 @@ TEST_P(BagScreen, ShowsTheRealBagAndWearsAndRefusesToDropTheChosenClothes) {
     RunFor(0.5);
     EXPECT_FALSE(Bag().IsOpened());
     EXPECT_FALSE(InventoryGroup::IsShow);
+}
+
+TEST_P(BagScreen, SaysWhyAKindOfItsGridIsEmpty) {
+    Land();
+    ASSERT_FALSE(BuyClothes().empty());
+    Bag().Open();
+    RunFor(1);
+    const Node& empty = *Container().GetNode()->Find("Grid/Empty");
+    EXPECT_FALSE(empty.IsActive()) << "a bag with things in it";
+
+    // The last kind is the animals' reins, which the bag has none of.
+    Container().OnCategorySelect(10);
+    RunFor(0.5);
+    EXPECT_EQ(Container().GetItemList()->Count(), 0);
+    ASSERT_TRUE(empty.IsActive());
+    EXPECT_EQ(empty.Get<UILabel>()->GetText(), L10N::T::_("이 분류에 맞는 물건이 없습니다."));
+    Look("bag_empty_kind_" + Suffix());
+
+    Container().OnCategorySelect(0);
+    RunFor(0.5);
+    EXPECT_GT(Container().GetItemList()->Count(), 0);
+    EXPECT_FALSE(empty.IsActive());
 }
 
 TEST_P(BagScreen, ASecondClickLetsTheChoiceGoAndTheOldestChoicesGiveWay) {

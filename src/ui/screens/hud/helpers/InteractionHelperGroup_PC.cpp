@@ -18,6 +18,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIBase.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/hud/helpers/InteractionHelperLabelKey.h"
 #include "ui/toolkit/events/PointerEvents.h"
@@ -183,7 +184,7 @@ void InteractionHelperList_PC::OnClickCollectKey() {
         RefreshAt = Now() + RefreshPeriod;
         UpdateObjectBuffer();
     }
-    if (ObjectBuffer.empty() || !MainCamera::HasInstance()) return;
+    if (!MainCamera::HasInstance()) return;
     const Vector2 me = PlayerOnScreen();
     Node* nearest = nullptr;
     float best = 0;
@@ -197,6 +198,7 @@ void InteractionHelperList_PC::OnClickCollectKey() {
             best = distance;
         }
     }
+    if (!nearest) return UIManager::SystemMsg(L10N::T::_("가까이에 쓸 수 있는 것이 없습니다."));
     TargetObject(nearest);
 }
 
