@@ -463,6 +463,19 @@ JOURNEY(local_rings_saved) {
     player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
     RingProbe probe(player);
     ProbeSavedStructures(player, probe, kinds, tiles, "local_rings_saved_bath");
+
+    // Nothing is crafted here either: a workbench's ring offers nothing, and the player is told why.
+    player.Step("a workbench, whose ring says why it offers nothing");
+    const auto bench = std::ranges::find(kinds, 6031);
+    player.Expect(bench != kinds.end(), "a workbench among the saved world's structures");
+    StandBeside(player, tiles.at(bench - kinds.begin()));
+    probe.Touch("a workbench", StructureNode(SavedId(6031)));
+    const std::string craftsOnline = L10N::T::_("제작과 요리는 온라인 서버에서만 할 수 있습니다.");
+    player.WaitUntil("the player told why the workbench offers nothing",
+                     [&] { return player.Read().find(craftsOnline) != std::string::npos; });
+    player.Look("local_rings_saved_workbench");
+    UIBase::CloseAllUI();
+
     player.Step("putting a pet out to graze");
     Connections::Frontend().Send(Messages::Cheat{"it reins_tuftling 1"});
     player.WaitUntil("the reins", [] { return InBag("reins_tuftling") != nullptr; });

@@ -59,9 +59,12 @@ int BlueprintSlot::GetSlotCountModifier(Point2 size) const {
 }
 
 std::string Blueprint::ShownDescription() const {
+    if (GameManager::ClusterMode == ClusterMode::Online) return Description;
     // The fire is lit anywhere; food is cooked on it by an online server.
-    if (Id == "campfire" && GameManager::ClusterMode != ClusterMode::Online)
-        return L10N::T::_("불을 피워 둘 수 있습니다. 음식은 온라인 서버에서만 익힐 수 있습니다.");
+    if (Id == "campfire") return L10N::T::_("불을 피워 둘 수 있습니다. 음식은 온라인 서버에서만 익힐 수 있습니다.");
+    // A workbench is put up anywhere; things are made on it by an online server.
+    if (HasComponent("Workbench"))
+        return Concat(Description, "\n", L10N::T::_("이 위에서는 온라인 서버에서만 제작할 수 있습니다."));
     return Description;
 }
 

@@ -219,6 +219,12 @@ void InteractionSystem::TouchedReceived(const Messages::Touched& reply) {
     _touchedValidTime = GetTouchedValidTime(reply, Connections::Frontend().GetPredictedServerTime(), Time::Now());
     _target->SetEntityId(reply.EntityId);
     RefreshInteractionMenu();
+    // The local server crafts and cooks nothing: a workbench or campfire there offers no such entry, and the player is
+    // told why.
+    const Artifact* station = _target->GetTargetComponent<Artifact>();
+    if (GameManager::ClusterMode != ClusterMode::Online && station &&
+        std::ranges::count(station->Blueprint.Components(), "Workbench"))
+        UIManager::SystemMsg(L10N::T::_("제작과 요리는 온라인 서버에서만 할 수 있습니다."));
 }
 
 double InteractionSystem::GetTouchedValidTime(const Messages::Touched& reply, double serverNow, double frameNow) {

@@ -1,3 +1,4 @@
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
@@ -103,6 +104,23 @@ TEST(SelectableButton, KeepsItsCaptionThroughStylesAndClones) {
     copy.Get<SelectableButton>()->SubClicked.Add(&button, [&] { ++subClicks; });
     Click(*copy.FindDescendant("Sub"));
     EXPECT_EQ(subClicks, 1);
+}
+
+TEST(SelectableButton, ShowsTheIconBeforeTheCaptionThatATemplateNamesWithIt) {
+    // Two search buttons of the market differ only in their captions.
+    Node& both = *MakeInterface(
+        R"(<Node extends="ui/button" size="240 48"><SelectableButton icon="market_icon_search" text="상세 검색"/></Node>)");
+    const UILabel& caption = *both.GetInChildren<UILabel>();
+    EXPECT_TRUE(caption.GetNode()->IsActive());
+    EXPECT_EQ(caption.GetText(), Concat("[icon=market_icon_search] ", L10N::T::_("상세 검색")));
+
+    // Set later, either one takes the other's place.
+    auto& button = *both.Get<SelectableButton>();
+    button.SetIcon("market_icon_search");
+    EXPECT_EQ(button.GetText(), "");
+    button.SetText("Go");
+    EXPECT_EQ(button.GetIcon(), "");
+    EXPECT_EQ(caption.GetText(), "Go");
 }
 
 TEST(BinaryToggleSlider, FlipsOnATapAndSnapsAfterADrag) {

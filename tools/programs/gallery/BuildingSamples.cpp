@@ -98,6 +98,11 @@ void ShowCampfire(Node& screen) {
     ShowBuildPanelOn(screen, "campfire");
 }
 
+/// The workbench, on which a local island crafts nothing.
+void ShowWorkbench(Node& screen) {
+    ShowBuildPanelOn(screen, "workbench");
+}
+
 /// The creative island's natural objects on the build panel, after the structures under their category's name.
 void ShowNaturalPanel(Node& screen) {
     const ClusterMode wasMode = std::exchange(GameManager::ClusterMode, ClusterMode::Editable);
@@ -114,6 +119,7 @@ const bool registered = AddSample("ui/screens/building/BuildGridGroup", ShowPlac
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowBuildPanel, "build_panel") &&
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowBathHut, "bath_hut") &&
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowCampfire, "campfire") &&
+                        AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowWorkbench, "workbench") &&
                         AddSample("ui/screens/building/ArtifactGodModeGroup", ShowGodMode);
 
 } // namespace

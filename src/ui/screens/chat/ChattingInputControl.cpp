@@ -58,7 +58,14 @@ void ChattingInputControl::Init() {
     _sendButton->Clicked.Add(this, &ChattingInputControl::OnSubmit);
     _chatTagButton->Clicked.Add(this, &ChattingInputControl::ToggleActions);
     // Positions, invitations and sheets travel on the chat server, which a local island does not have.
-    _chatTagButton->GetNode()->SetActive(GameManager::ClusterMode == ClusterMode::Online);
+    const bool tagsTravel = GameManager::ClusterMode == ClusterMode::Online;
+    _chatTagButton->GetNode()->SetActive(tagsTravel);
+    // The field takes the hidden button's room, from its left edge.
+    if (auto* field = _inputLabel->GetNode()->Get<UIWidget>(); !tagsTravel && field && field->LeftAnchor.HasTarget()) {
+        field->LeftAnchor.Relative = 0;
+        field->LeftAnchor.Absolute = 0;
+        field->ResetAnchors();
+    }
     Redraw();
 }
 

@@ -347,6 +347,18 @@ TEST_F(ChatOnAPhone, TheButtonOpensTheInputWhichSaysAndPreviewsTheChannel) {
     Look("chat_input_mobile_preview");
 }
 
+TEST_F(ChatOnAPhone, OnALocalIslandTheFieldTakesTheRoomOfTheTagsThatItCannotSend) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    Click(*Named("BottomLeftMenuGroup").Find("Chat"));
+    Pass(0.5);
+    Node& input = *Named("ChattingGroup").Find("Main/Input");
+    ASSERT_TRUE(input.IsActive());
+    EXPECT_FALSE(input.Find("Tag")->IsActive());
+    EXPECT_NEAR(ScreenBox(*input.Find("Field")).Min.x, ScreenBox(input).Min.x, 1);
+    Look("chat_window_mobile");
+}
+
 } // namespace
 
 } // namespace Tarvish::Testing

@@ -8,6 +8,7 @@
 #include "ui/framework/controls/buttons/SelectableButtonStyle.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -21,7 +22,11 @@ DEFINE_COMPONENT(SelectableButton, Keyed("text", _initText), Keyed("icon", _init
 
 void SelectableButton::OnInit() {
     if (_text.empty() && _icon.empty()) {
-        if (!_initIcon.empty())
+        // A template that names both an icon and a caption gets the caption with the icon before it, as the icon
+        // alone would not say which of two such buttons does what.
+        if (!_initIcon.empty() && !_initText.empty())
+            _text = Concat(UIExtension::ToEncodedIcon(_initIcon), " ", L10N::T::ParseMsgIdAndGetString(_initText));
+        else if (!_initIcon.empty())
             _icon = _initIcon;
         else if (!_initText.empty())
             _text = L10N::T::ParseMsgIdAndGetString(_initText);
