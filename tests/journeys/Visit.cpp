@@ -11,18 +11,23 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "logic/explore/Region.h"
+#include "logic/interaction/InteractionObject.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/social/emotions/Emotional.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "offline/server/Server.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/client/journey/Visiting.h"
+#include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/emotions/EmoticonEffect.h"
@@ -30,6 +35,9 @@
 #include "ui/screens/emotions/EmoticonWidget.h"
 #include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/screens/emotions/MotionWidget.h"
+#include "ui/screens/hud/plates/PlayerFloatingControl.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/WorldMapGroup.h"
@@ -45,6 +53,7 @@ namespace Tarvish::Testing {
 namespace {
 
 namespace fs = std::filesystem;
+using Interaction = InteractionData::Interaction;
 
 const Road::Castaway Host{.Name = "Robin", .Island = 1};
 const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
@@ -292,6 +301,46 @@ void Emote(Player& player) {
     player.Look("motion");
 }
 
+/// Names that stand over their players, readable: not under a ring, nor where the interface covers them (the card,
+/// the minimap), where a name is hidden until its player walks clear.
+void ExpectPlatesShown(Player& player, int count, std::string_view when) {
+    const std::vector<Box2> hud = ScreenAreaManager::Instance()->Covered();
+    int shown = 0;
+    for (const PlayerFloatingControl* plate : Scene::FindAll<PlayerFloatingControl>()) {
+        const auto* widget = plate->GetNode()->Get<UIWidget>();
+        const Rect words = plate->Words();
+        const Box2 box{words.Min(), words.Max()};
+        const bool covered = std::ranges::any_of(hud, [&](const Box2& area) { return area.Overlaps(box); });
+        shown += plate->GetNode()->IsActive() && widget && (widget->GetAlpha() > 0.5f || covered);
+    }
+    player.Expect(shown == count, Concat(count, " names over the players ", when, ", not ", shown));
+}
+
+/// A click or a tap on the host's figure offers the profile, which shows the host's name and nothing that only the
+/// online service answers; the names over both players are there again when it closes.
+void LookAtTheHostsProfile(Player& player) {
+    player.Step("looking at the host's profile");
+    const PlayerBehavior* host = Companion();
+    player.Expect(host, "the host in sight");
+    const Vector2 middle(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(host->GetNode())));
+    player.ClickAt(Ring::PointOn(player, *host->GetNode(), middle));
+    player.WaitUntil("the ring with the profile", [] { return Ring::Entry(Interaction::GetProfile); });
+    player.Expect(Ring::Shown() == std::vector{Interaction::GetProfile}, "the profile alone in the ring");
+    // The host's name under the ring all but fades, as any name there; the ring shows it.
+    ExpectPlatesShown(player, 1, "with the ring open");
+    player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::GetProfile)->GetNode()));
+    player.WaitFor(Concat("PlayerInfoPopup/'", Host.Name, "'"));
+    player.Wait(0.3);
+    const std::string shown = player.Read("PlayerInfoPopup");
+    for (const char* online : {"친구 요청", "1:1 무전", "신고", "파티 초대"})
+        player.Expect(shown.find(L10N::T::_(online)) == std::string::npos, Concat("no ", L10N::T::_(online)));
+    player.Look("host_profile");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone(Concat("PlayerInfoPopup/'", Host.Name, "'"));
+    player.Wait(0.3);
+    ExpectPlatesShown(player, 2, "once the profile is closed");
+}
+
 } // namespace
 
 JOURNEY(welcome) {
@@ -370,6 +419,7 @@ JOURNEY(visit) {
     });
     player.Look("host_emoticon");
     const Sighting resting = cues.Await("host_is_done");
+    LookAtTheHostsProfile(player);
     LeaveForHome(player);
     expectToBeHome();
 
