@@ -316,27 +316,27 @@ void ExpectPlatesShown(Player& player, int count, std::string_view when) {
     player.Expect(shown == count, Concat(count, " names over the players ", when, ", not ", shown));
 }
 
-/// A click or a tap on the host's figure offers the profile, which shows the host's name and nothing that only the
-/// online service answers; the names over both players are there again when it closes.
-void LookAtTheHostsProfile(Player& player) {
-    player.Step("looking at the host's profile");
-    const PlayerBehavior* host = Companion();
-    player.Expect(host, "the host in sight");
-    const Vector2 middle(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(host->GetNode())));
-    player.ClickAt(Ring::PointOn(player, *host->GetNode(), middle));
+/// A click or a tap on the other player's figure offers the profile, which shows that player's name and nothing that
+/// only the online service answers; the names over both players are there again when it closes.
+void LookAtTheProfileOf(Player& player, const std::string& name, std::string_view picture) {
+    player.Step(Concat("looking at ", name, "'s profile"));
+    const PlayerBehavior* other = Companion();
+    player.Expect(other && other->GetName() == name, Concat(name, " in sight"));
+    const Vector2 middle(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(other->GetNode())));
+    player.ClickAt(Ring::PointOn(player, *other->GetNode(), middle));
     player.WaitUntil("the ring with the profile", [] { return Ring::Entry(Interaction::GetProfile); });
     player.Expect(Ring::Shown() == std::vector{Interaction::GetProfile}, "the profile alone in the ring");
-    // The host's name under the ring all but fades, as any name there; the ring shows it.
+    // The other's name under the ring all but fades, as any name there; the ring shows it.
     ExpectPlatesShown(player, 1, "with the ring open");
     player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::GetProfile)->GetNode()));
-    player.WaitFor(Concat("PlayerInfoPopup/'", Host.Name, "'"));
+    player.WaitFor(Concat("PlayerInfoPopup/'", name, "'"));
     player.Wait(0.3);
     const std::string shown = player.Read("PlayerInfoPopup");
     for (const char* online : {"친구 요청", "1:1 무전", "신고", "파티 초대"})
         player.Expect(shown.find(L10N::T::_(online)) == std::string::npos, Concat("no ", L10N::T::_(online)));
-    player.Look("host_profile");
+    player.Look(picture);
     player.Press(KeyCode::Escape);
-    player.WaitUntilGone(Concat("PlayerInfoPopup/'", Host.Name, "'"));
+    player.WaitUntilGone(Concat("PlayerInfoPopup/'", name, "'"));
     player.Wait(0.3);
     ExpectPlatesShown(player, 2, "once the profile is closed");
 }
@@ -363,6 +363,8 @@ JOURNEY(welcome) {
     player.WaitUntil("to hear the visitor", [] { return Heard("반가워요"); }, LongPatience);
     Emote(player);
     cues.Give("host_emoted");
+    // The visitor stands still, watching the emoticon, while the host looks at who has come.
+    LookAtTheProfileOf(player, Visitor.Name, "visitor_profile");
     cues.Give("host_is_done");
 
     player.Step("seeing the visitor off");
@@ -419,7 +421,7 @@ JOURNEY(visit) {
     });
     player.Look("host_emoticon");
     const Sighting resting = cues.Await("host_is_done");
-    LookAtTheHostsProfile(player);
+    LookAtTheProfileOf(player, Host.Name, "host_profile");
     LeaveForHome(player);
     expectToBeHome();
 

@@ -133,7 +133,11 @@ PlayerInfoManager::Info PlayerInfoManager::FromFigure(const std::string& entityI
     info->EntityId = entityId;
     info->Name = figure->PlayerName;
     info->Freq = figure->Freq;
-    if (GameManager::Region) info->Region = *GameManager::Region;
+    // Where the player stands is this island, under the name that its screens give it.
+    if (GameManager::Region) {
+        info->Region = *GameManager::Region;
+        info->Region->Name = GameManager::Region->ShownName();
+    }
     CopyFromAvatar(*info, *figure, false);
     return info;
 }

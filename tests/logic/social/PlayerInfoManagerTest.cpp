@@ -1,6 +1,7 @@
 #include "logic/social/PlayerInfoManager.h"
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
+#include "logic/explore/Region.h"
 #include "engine/scene/Frame.h"
 #include "support/client/GameSession.h"
 #include "support/client/IslandSession.h"
@@ -102,6 +103,8 @@ TEST_F(LocalPlayerCache, APlayerOnTheIslandIsKnownByTheFigureThere) {
     EXPECT_EQ(known->Name, "Friday");
     EXPECT_EQ(known->Level, 7);
     EXPECT_EQ(known->EntityId, id);
+    EXPECT_EQ(known->RegionName(), GameManager::Region->ShownName()) << "the island where the visitor stands";
+    EXPECT_FALSE(known->RegionName().empty());
     EXPECT_EQ(ask(GameManager::PlayerId)->Name, "Robin");
 
     // Answered at once, and not kept: once the visitor has gone, nobody of that id is known.
