@@ -320,10 +320,24 @@ void ExpectPlatesShown(Player& player, int count, std::string_view when) {
 /// only the online service answers; the names over both players are there again when it closes.
 void LookAtTheProfileOf(Player& player, const std::string& name, std::string_view picture) {
     player.Step(Concat("looking at ", name, "'s profile"));
+    player.WaitUntil("the own gesture to end", [] {
+        const auto* clip = PlayerController::MotionUpdater().CurrentClipInfo();
+        return !clip || !clip->Clip.starts_with("Emotion_");
+    });
     const PlayerBehavior* other = Companion();
     player.Expect(other && other->GetName() == name, Concat(name, " in sight"));
     const Vector2 middle(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(other->GetNode())));
-    player.ClickAt(Ring::PointOn(player, *other->GetNode(), middle));
+    // The emotion selector that an emote left open takes the first click outside it, as any tooltip does, to close.
+    const auto selectorShown = [] {
+        const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();
+        return selector && selector->State() == TooltipBase::VisibleState::Show;
+    };
+    if (selectorShown()) {
+        player.ClickAt(Ring::PointOn(player, *other->GetNode(), middle));
+        player.WaitUntil("the emotion selector to close", [&] { return !selectorShown(); });
+        player.Wait(0.5);
+    }
+    if (!Ring::Entry(Interaction::GetProfile)) player.ClickAt(Ring::PointOn(player, *other->GetNode(), middle));
     player.WaitUntil("the ring with the profile", [] { return Ring::Entry(Interaction::GetProfile); });
     player.Expect(Ring::Shown() == std::vector{Interaction::GetProfile}, "the profile alone in the ring");
     // The other's name under the ring all but fades, as any name there; the ring shows it.

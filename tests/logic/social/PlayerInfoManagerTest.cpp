@@ -1,8 +1,8 @@
 #include "logic/social/PlayerInfoManager.h"
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
-#include "logic/explore/Region.h"
 #include "engine/scene/Frame.h"
+#include "logic/explore/Region.h"
 #include "support/client/GameSession.h"
 #include "support/client/IslandSession.h"
 #include "support/engine/Sandbox.h"
@@ -93,9 +93,8 @@ TEST_F(LocalPlayerCache, APlayerOnTheIslandIsKnownByTheFigureThere) {
     const std::string id = visitor->EntityId;
     const auto ask = [&](const std::string& id) {
         PlayerInfoManager::Info answer;
-        PlayerInfoManager::Instance()->RequestPlayerInfo(id, {this, [&](const PlayerInfoManager::Info& info) {
-                                                                  answer = info;
-                                                              }});
+        PlayerInfoManager::Instance()->RequestPlayerInfo(
+            id, {this, [&](const PlayerInfoManager::Info& info) { answer = info; }});
         return answer;
     };
     ASSERT_TRUE(RunUntil([&] { return ask(id)->Valid; }));
