@@ -360,7 +360,8 @@ TEST_F(Requests, AMannequinIsDressedAndUndressed) {
     EXPECT_EQ(host.Ask(TakeOutItem{id, {}, {hat}}).Names(), "Abort<");
 }
 
-// Another player on the island offers the profile alone, under the player's name; touching oneself offers nothing.
+// Another player on the island offers the profile alone, under the player's name and level; touching oneself offers
+// nothing.
 TEST_F(Requests, APlayerTouchedOffersTheProfile) {
     const auto& hostFigure = island.Host().AppearPlayer;
     const struct {
@@ -376,6 +377,10 @@ TEST_F(Requests, APlayerTouchedOffersTheProfile) {
     }
     EXPECT_THAT(host.Ask(Touch{host.EntityId, {}, PlayerContext::MaleEntityType}).One<Touched>().Interactions,
                 IsEmpty());
+    // The ring names the player's level beside the name.
+    ASSERT_GT(hostFigure.Level, 0);
+    EXPECT_EQ(visitor.Ask(Touch{host.EntityId, {}, PlayerContext::MaleEntityType}).One<Touched>().Level,
+              hostFigure.Level);
 }
 
 TEST_F(Requests, AVisitorReadsTheIslandsNamesAndRefusalsInItsOwnLanguage) {
