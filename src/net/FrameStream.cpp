@@ -43,6 +43,15 @@ void FrameStream::Flush() {
     }
 }
 
+void FrameStream::Finish(double seconds) {
+    Bytes unsent(_leaving.begin() + static_cast<ptrdiff_t>(_sent), _leaving.end());
+    unsent.insert(unsent.end(), _gathering.begin(), _gathering.end());
+    _leaving.clear();
+    _gathering.clear();
+    _sent = 0;
+    _socket.Finish(unsent, seconds);
+}
+
 void FrameStream::LetGoOfBurst(Bytes& sent) {
     if (sent.empty() && sent.capacity() > KeptCapacity) Bytes().swap(sent);
 }

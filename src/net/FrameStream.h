@@ -30,6 +30,8 @@ public:
 
     /// Hands the socket as much as it takes, in one write.
     void Flush();
+    /// Ends the connection once all that was written has been sent (see TcpSocket::Finish); the stream is then closed.
+    void Finish(double seconds);
 
     static constexpr size_t ReceiveSize = 256 * 1024;
     /// Room that a buffer keeps once it is sent. A burst, such as the records of a whole island on arrival, leaves

@@ -66,6 +66,8 @@ inline constexpr size_t VisitorWebRequests = 32;
 inline constexpr size_t AllVisitorsKeep = VisitorSessions * CharacterSize + VisitorConnections * 2 * ConnectionBuffer +
                                           VisitorWebRequests * (WebBody + WebHead);
 inline constexpr size_t AllVisitorsBound = 512 * MiB;
+/// How long a connection that the host has ended may take to send its last and to hear the visitor hang up.
+inline constexpr double SecondsToSeeOff = 2;
 static_assert(AllVisitorsKeep <= AllVisitorsBound);
 
 } // namespace Tarvish::Offline::Limits

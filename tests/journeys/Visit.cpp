@@ -11,18 +11,23 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "logic/explore/Region.h"
+#include "logic/interaction/InteractionObject.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/social/emotions/Emotional.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "offline/server/Server.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/client/journey/Visiting.h"
+#include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/emotions/EmoticonEffect.h"
@@ -30,6 +35,9 @@
 #include "ui/screens/emotions/EmoticonWidget.h"
 #include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/screens/emotions/MotionWidget.h"
+#include "ui/screens/hud/plates/PlayerFloatingControl.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/WorldMapGroup.h"
@@ -45,6 +53,7 @@ namespace Tarvish::Testing {
 namespace {
 
 namespace fs = std::filesystem;
+using Interaction = InteractionData::Interaction;
 
 const Road::Castaway Host{.Name = "Robin", .Island = 1};
 const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
@@ -292,6 +301,60 @@ void Emote(Player& player) {
     player.Look("motion");
 }
 
+/// Names that stand over their players, readable: not under a ring, nor where the interface covers them (the card,
+/// the minimap), where a name is hidden until its player walks clear.
+void ExpectPlatesShown(Player& player, int count, std::string_view when) {
+    const std::vector<Box2> hud = ScreenAreaManager::Instance()->Covered();
+    int shown = 0;
+    for (const PlayerFloatingControl* plate : Scene::FindAll<PlayerFloatingControl>()) {
+        const auto* widget = plate->GetNode()->Get<UIWidget>();
+        const Rect words = plate->Words();
+        const Box2 box{words.Min(), words.Max()};
+        const bool covered = std::ranges::any_of(hud, [&](const Box2& area) { return area.Overlaps(box); });
+        shown += plate->GetNode()->IsActive() && widget && (widget->GetAlpha() > 0.5f || covered);
+    }
+    player.Expect(shown == count, Concat(count, " names over the players ", when, ", not ", shown));
+}
+
+/// A click or a tap on the other player's figure offers the profile, which shows that player's name and nothing that
+/// only the online service answers; the names over both players are there again when it closes.
+void LookAtTheProfileOf(Player& player, const std::string& name, std::string_view picture) {
+    player.Step(Concat("looking at ", name, "'s profile"));
+    player.WaitUntil("the own gesture to end", [] {
+        const auto* clip = PlayerController::MotionUpdater().CurrentClipInfo();
+        return !clip || !clip->Clip.starts_with("Emotion_");
+    });
+    const PlayerBehavior* other = Companion();
+    player.Expect(other && other->GetName() == name, Concat(name, " in sight"));
+    const Vector2 middle(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(other->GetNode())));
+    // The emotion selector that an emote left open takes the first click outside it, as any tooltip does, to close.
+    const auto selectorShown = [] {
+        const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();
+        return selector && selector->State() == TooltipBase::VisibleState::Show;
+    };
+    if (selectorShown()) {
+        player.ClickAt(Ring::PointOn(player, *other->GetNode(), middle));
+        player.WaitUntil("the emotion selector to close", [&] { return !selectorShown(); });
+        player.Wait(0.5);
+    }
+    if (!Ring::Entry(Interaction::GetProfile)) player.ClickAt(Ring::PointOn(player, *other->GetNode(), middle));
+    player.WaitUntil("the ring with the profile", [] { return Ring::Entry(Interaction::GetProfile); });
+    player.Expect(Ring::Shown() == std::vector{Interaction::GetProfile}, "the profile alone in the ring");
+    // The other's name under the ring all but fades, as any name there; the ring shows it.
+    ExpectPlatesShown(player, 1, "with the ring open");
+    player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::GetProfile)->GetNode()));
+    player.WaitFor(Concat("PlayerInfoPopup/'", name, "'"));
+    player.Wait(0.3);
+    const std::string shown = player.Read("PlayerInfoPopup");
+    for (const char* online : {"친구 요청", "1:1 무전", "신고", "파티 초대"})
+        player.Expect(shown.find(L10N::T::_(online)) == std::string::npos, Concat("no ", L10N::T::_(online)));
+    player.Look(picture);
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone(Concat("PlayerInfoPopup/'", name, "'"));
+    player.Wait(0.3);
+    ExpectPlatesShown(player, 2, "once the profile is closed");
+}
+
 } // namespace
 
 JOURNEY(welcome) {
@@ -314,6 +377,8 @@ JOURNEY(welcome) {
     player.WaitUntil("to hear the visitor", [] { return Heard("반가워요"); }, LongPatience);
     Emote(player);
     cues.Give("host_emoted");
+    // The visitor stands still, watching the emoticon, while the host looks at who has come.
+    LookAtTheProfileOf(player, Visitor.Name, "visitor_profile");
     cues.Give("host_is_done");
 
     player.Step("seeing the visitor off");
@@ -370,6 +435,7 @@ JOURNEY(visit) {
     });
     player.Look("host_emoticon");
     const Sighting resting = cues.Await("host_is_done");
+    LookAtTheProfileOf(player, Host.Name, "host_profile");
     LeaveForHome(player);
     expectToBeHome();
 

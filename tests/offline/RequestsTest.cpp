@@ -360,6 +360,29 @@ TEST_F(Requests, AMannequinIsDressedAndUndressed) {
     EXPECT_EQ(host.Ask(TakeOutItem{id, {}, {hat}}).Names(), "Abort<");
 }
 
+// Another player on the island offers the profile alone, under the player's name and level; touching oneself offers
+// nothing.
+TEST_F(Requests, APlayerTouchedOffersTheProfile) {
+    const auto& hostFigure = island.Host().AppearPlayer;
+    const struct {
+        IslandClient& Toucher;
+        std::string Touched;
+        std::string Name;
+    } cases[] = {{visitor, host.EntityId, hostFigure.Name}, {host, visitor.EntityId, "Friday"}};
+    for (const auto& [toucher, id, name] : cases) {
+        SCOPED_TRACE(name);
+        const auto touched = toucher.Ask(Touch{id, {}, PlayerContext::MaleEntityType}).One<Touched>();
+        EXPECT_EQ(touched.EntityName, name);
+        EXPECT_EQ(touched.Interactions, std::vector{static_cast<int>(Interaction::GetProfile)});
+    }
+    EXPECT_THAT(host.Ask(Touch{host.EntityId, {}, PlayerContext::MaleEntityType}).One<Touched>().Interactions,
+                IsEmpty());
+    // The ring names the player's level beside the name.
+    ASSERT_GT(hostFigure.Level, 0);
+    EXPECT_EQ(visitor.Ask(Touch{host.EntityId, {}, PlayerContext::MaleEntityType}).One<Touched>().Level,
+              hostFigure.Level);
+}
+
 TEST_F(Requests, AVisitorReadsTheIslandsNamesAndRefusalsInItsOwnLanguage) {
     const auto board = Build(host, "6051");
     const auto mannequin = Build(host, "6052");

@@ -40,10 +40,13 @@ const PlayerInfoManager::Info& PlayerInfoManager::EmptyPlayer() {
 
 PlayerInfoManager::PlayerInfoManager() {
     _cachedDict.EmptyValue = EmptyPlayer();
-    // Without a gateway there is nobody to ask; the answer is not kept, so that one asked later is.
-    _cachedDict.OnPreRequest = [](const std::string& entityId) {
-        return entityId == PlaceholderId || GameManager::GatewayUrl.empty() ? std::optional(EmptyPlayer())
-                                                                            : std::nullopt;
+    // Without a gateway there is nobody to ask; the answer is not kept, so that one asked later is. Nor is the figure's
+    // on a local island, which changes as its player does.
+    _cachedDict.OnPreRequest = [](const std::string& entityId) -> std::optional<Info> {
+        if (entityId == PlaceholderId) return EmptyPlayer();
+        if (GameManager::ClusterMode != ClusterMode::Online) return FromFigure(entityId);
+        if (GameManager::GatewayUrl.empty()) return EmptyPlayer();
+        return std::nullopt;
     };
     // A failed fetch is not kept for the session: the player is asked for again next time.
     _cachedDict.IsAnswer = [](const Info& info) { return info != EmptyPlayer(); };
@@ -117,6 +120,26 @@ void PlayerInfoManager::CopyFromAvatar(PlayerInfo& info, const PlayerBehavior& p
     }
     info.ClanId = player.Clan.ClanId;
     info.ClanName = player.Clan.ClanName;
+}
+
+// A local server keeps no profiles, and its gateway has none to give: a player on its island is known by the figure
+// that stands there, and one elsewhere not at all.
+PlayerInfoManager::Info PlayerInfoManager::FromFigure(const std::string& entityId) {
+    const PlayerBehavior* figure =
+        PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(entityId) : nullptr;
+    if (!figure) return EmptyPlayer();
+    auto info = std::make_shared<PlayerInfo>();
+    info->Valid = true;
+    info->EntityId = entityId;
+    info->Name = figure->PlayerName;
+    info->Freq = figure->Freq;
+    // Where the player stands is this island, under the name that its screens give it.
+    if (GameManager::Region) {
+        info->Region = *GameManager::Region;
+        info->Region->Name = GameManager::Region->ShownName();
+    }
+    CopyFromAvatar(*info, *figure, false);
+    return info;
 }
 
 void PlayerInfoManager::RefreshFromAvatar(PlayerBehavior* player, bool clanOnly) {

@@ -72,6 +72,8 @@ private:
     static void Fetch(const std::string& entityId, const Info& known, Cache::Reply reply);
     /// What the island shows of a player is fresher than the gateway's.
     static void CopyFromAvatar(PlayerInfo& info, const PlayerBehavior& player, bool clanOnly);
+    /// What the island shows of a player, for an island whose server keeps no profiles; empty for one not there.
+    static Info FromFigure(const std::string& entityId);
     void RefreshFromAvatar(PlayerBehavior* player, bool clanOnly);
     void RequestConnected();
     void AnswerConnected(const std::optional<OrderedMap<std::string, PlayerConnected>>& statuses);

@@ -18,6 +18,12 @@ Connection::Connection(TcpSocket socket)
     : _peer(socket.Remote()),
       _stream(std::in_place, std::move(socket), BufferCapacity, BufferCapacity - Packet::HeaderSize) {}
 
+void Connection::Close() {
+    if (!_stream) return;
+    _stream->Finish(Limits::SecondsToSeeOff);
+    _stream.reset();
+}
+
 bool Connection::IsCongested() const {
     return _stream && _stream->GatheredSize() > BufferCapacity / 4;
 }

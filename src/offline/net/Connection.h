@@ -16,6 +16,7 @@ public:
 
     explicit Connection(TcpSocket socket);
     Connection(const Connection&) = delete;
+    ~Connection() { Close(); }
 
     const Endpoint& Peer() const { return _peer; }
     /// Stays true until the last request of a peer that has left has been handled.
@@ -24,7 +25,8 @@ public:
     bool IsOpen() const { return _stream && _stream->IsOpen(); }
     /// Whether so much waits to be sent that whatever can wait should.
     bool IsCongested() const;
-    void Close() { _stream.reset(); }
+    /// Sends what is waiting, then hangs up; the requests not yet handled are dropped.
+    void Close();
 
     /// Sets the handler of a request; it takes (record, header), (record) or nothing. A request that is unsound or
     /// larger than `maxSize` is dropped, as is one without a handler. True when it replaced another handler.

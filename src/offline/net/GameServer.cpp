@@ -40,6 +40,8 @@ GameServer::~GameServer() {
     EndSave(false);
     BeginSave(true);
     EndSave(false);
+    // The visitors' notice that the island closes must still reach them when the program ends right after.
+    TcpSocket::FinishClosing(Limits::SecondsToSeeOff);
 }
 
 const Session* GameServer::Register(PlayerContext visitor, const Endpoint& peer) {
@@ -49,6 +51,7 @@ const Session* GameServer::Register(PlayerContext visitor, const Endpoint& peer)
 }
 
 void GameServer::Process() {
+    TcpSocket::FinishClosing();
     AcceptWaiting();
     for (auto& login : _logins) {
         Connection& connection = *login.Link;

@@ -92,7 +92,14 @@ void HandleTouchMsg(Player& player, const Touch& touch, uint32_t seq) {
     const bool canEdit = player.Island().Mode() == ClusterMode::Editable;
 
     Touched touched{.EntityId = touch.EntityId};
-    if (touch.EntityType < FirstNaturalType) {
+    if (Player* other = player.Island().FindPlayer(touch.EntityId); other && other != &player) {
+        // Of another player, this island can show the profile that its figure carries; what else the ring offers
+        // online (a whisper, a party, a report) only the online service answers.
+        const auto& figure = other->Context().AppearPlayer;
+        touched.EntityName = figure.Name;
+        touched.Level = figure.Level;
+        touched.Interactions = {static_cast<int>(Interaction::GetProfile)};
+    } else if (touch.EntityType < FirstNaturalType) {
         if (const auto* blueprint = Yaml::ArtifactPrototypeDict::GetBlueprint(touch.EntityType)) {
             touched.EntityName = LocalizedText::Of(blueprint->name);
             touched.Interactions = InteractionsOf(Yaml::ArtifactPrototypeDict::GetOrEmpty(touch.EntityType),

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         GameSession::SetUp();
         Yaml::Util::Loader::Load();
-        LogIn();
+        LogIn(ClusterMode::Online);
     }
 };
 

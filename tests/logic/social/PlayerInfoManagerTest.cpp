@@ -2,7 +2,9 @@
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
 #include "engine/scene/Frame.h"
+#include "logic/explore/Region.h"
 #include "support/client/GameSession.h"
+#include "support/client/IslandSession.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -24,7 +26,7 @@ protected:
 };
 
 TEST_F(PlayerCache, AFailedFetchIsAskedAgainWhileAnswersAreSharedAndKept) {
-    LogIn();
+    LogIn(ClusterMode::Online);
     PlayerInfoManager::Info first;
     Cache().RequestPlayerInfo("a", {this, [&](const PlayerInfoManager::Info& info) { first = info; }});
     Until([&] { return first != nullptr; });
@@ -59,7 +61,7 @@ TEST_F(PlayerCache, AFailedFetchIsAskedAgainWhileAnswersAreSharedAndKept) {
 }
 
 TEST_F(PlayerCache, StatusesAskedInOneFrameGoInOneRequestAndAreKeptForAMinute) {
-    LogIn();
+    LogIn(ClusterMode::Online);
     Gateway.Answer("/online_statuses", R"({"a": {"online": true}, "b": {"online": false, "disconnected_at": 5}})");
     std::vector<std::pair<std::string, bool>> answers;
     for (const char* id : {"a", "b", "c"})
@@ -76,6 +78,38 @@ TEST_F(PlayerCache, StatusesAskedInOneFrameGoInOneRequestAndAreKeptForAMinute) {
     EXPECT_TRUE(mine);
     EXPECT_TRUE(again);
     EXPECT_EQ(Asked("/online_statuses"), 1);
+}
+
+// A local server keeps no profiles: its players are known by the figures that stand on its island, as they are now, and
+// anyone else not at all.
+class LocalPlayerCache : public IslandSession {};
+
+TEST_F(LocalPlayerCache, APlayerOnTheIslandIsKnownByTheFigureThere) {
+    Land();
+    auto friday = MakeVisitor("Friday");
+    friday.AppearPlayer.Level = 7;
+    std::optional<IslandClient> visitor(std::in_place, *Island);
+    visitor->LogIn(Island->OpenSession(&friday, "192.168.0.7"));
+    const std::string id = visitor->EntityId;
+    const auto ask = [&](const std::string& id) {
+        PlayerInfoManager::Info answer;
+        PlayerInfoManager::Instance()->RequestPlayerInfo(
+            id, {this, [&](const PlayerInfoManager::Info& info) { answer = info; }});
+        return answer;
+    };
+    ASSERT_TRUE(RunUntil([&] { return ask(id)->Valid; }));
+    const auto known = ask(id);
+    EXPECT_EQ(known->Name, "Friday");
+    EXPECT_EQ(known->Level, 7);
+    EXPECT_EQ(known->EntityId, id);
+    EXPECT_EQ(known->RegionName(), GameManager::Region->ShownName()) << "the island where the visitor stands";
+    EXPECT_FALSE(known->RegionName().empty());
+    EXPECT_EQ(ask(GameManager::PlayerId)->Name, "Robin");
+
+    // Answered at once, and not kept: once the visitor has gone, nobody of that id is known.
+    visitor.reset();
+    ASSERT_TRUE(RunUntil([&] { return !ask(id)->Valid; }));
+    EXPECT_EQ(ask("someone-elsewhere"), PlayerInfoManager::EmptyPlayer());
 }
 
 } // namespace

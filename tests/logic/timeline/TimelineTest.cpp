@@ -36,7 +36,7 @@ protected:
         table.messages.insert_or_assign(TimelineEvent::HelpPostprocess, Yaml::TimelineMessage{.simple_state = "{0}"});
         table.messages.insert_or_assign(TimelineEvent::Built, Yaml::TimelineMessage{});
         Yaml::TimelineMessagesYaml::Initialize(std::move(table));
-        LogIn();
+        LogIn(ClusterMode::Online);
         Gateway.Answer("/players/ann", R"({"entity_id": "ann", "name": "[b]Ann[/b]", "freq": 1})");
         Gateway.Answer("/players/bo", R"({"entity_id": "bo", "name": "Bo", "freq": 2})");
     }

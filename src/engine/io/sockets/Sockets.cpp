@@ -7,6 +7,11 @@
 #include <asio/ip/host_name.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
+#include <chrono>
+#include <linux/sockios.h>
+#include <mutex>
+#include <poll.h>
+#include <sys/ioctl.h>
 
 namespace Tarvish {
 namespace {
@@ -99,6 +104,27 @@ struct TcpSocket::Impl {
     }
 };
 
+namespace {
+
+/// A connection that has been ended on our side and is being seen off.
+struct Farewell {
+    tcp::socket Socket;
+    std::vector<uint8_t> Unsent;
+    size_t Sent = 0;
+    bool IsShut = false;
+    std::chrono::steady_clock::time_point Deadline;
+};
+
+std::mutex FarewellsGuard;
+constexpr size_t MostFarewells = 64;
+
+std::vector<Farewell>& Farewells() {
+    static auto* farewells = new std::vector<Farewell>;
+    return *farewells;
+}
+
+} // namespace
+
 TcpSocket::TcpSocket(std::shared_ptr<Impl> impl) : _impl(std::move(impl)) {}
 
 TcpSocket::TcpSocket(const Endpoint& remote) : _impl(std::make_shared<Impl>()) {
@@ -151,6 +177,88 @@ const Endpoint& TcpSocket::Remote() const {
 Endpoint TcpSocket::Local() const {
     std::error_code ignored;
     return FromAsio(_impl->Socket.local_endpoint(ignored));
+}
+
+void TcpSocket::Finish(std::span<const uint8_t> unsent, double seconds) {
+    if (!_impl) return;
+    auto impl = std::move(_impl);
+    std::error_code ignored;
+    if (impl->Current != State::Open) {
+        impl->Socket.close(ignored);
+        return;
+    }
+
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    const std::scoped_lock lock(FarewellsGuard);
+    // Each holds what it has left to send, so that a peer that comes and goes all day builds up no heap of them.
+    auto& farewells = Farewells();
+    if (farewells.size() >= MostFarewells) {
+        farewells.front().Socket.close(ignored);
+        farewells.erase(farewells.begin());
+    }
+    farewells.push_back({std::move(impl->Socket), {unsent.begin(), unsent.end()}, 0, false, deadline});
+}
+
+namespace {
+
+/// True once the connection is over.
+bool TakeFurther(Farewell& farewell) {
+    auto& socket = farewell.Socket;
+    std::error_code error;
+    if (!farewell.IsShut) {
+        while (farewell.Sent < farewell.Unsent.size()) {
+            const auto rest = std::span(farewell.Unsent).subspan(farewell.Sent);
+            farewell.Sent += socket.write_some(asio::buffer(rest.data(), rest.size()), error);
+            if (error) break;
+        }
+        if (error && !WouldBlock(error)) return true;
+        if (farewell.Sent < farewell.Unsent.size()) return std::chrono::steady_clock::now() > farewell.Deadline;
+        socket.shutdown(asio::ip::tcp::socket::shutdown_send, error);
+        if (error) return true;
+        farewell.IsShut = true;
+        std::vector<uint8_t>().swap(farewell.Unsent);
+    }
+    std::array<uint8_t, 16 * 1024> dropped;
+    for (;;) {
+        socket.read_some(asio::buffer(dropped), error);
+        if (error) break;
+    }
+    // Over once the peer has hung up too, or has acknowledged all that was sent: a reset that a later request of its
+    // brings then takes nothing from it.
+    int unacknowledged = 0;
+    if (!WouldBlock(error) || ioctl(socket.native_handle(), SIOCOUTQ, &unacknowledged) != 0) return true;
+    return unacknowledged == 0 || std::chrono::steady_clock::now() > farewell.Deadline;
+}
+
+} // namespace
+
+void TcpSocket::FinishClosing(double waitSeconds) {
+    const auto until =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(waitSeconds));
+    for (;;) {
+        std::vector<pollfd> waiting;
+        {
+            const std::scoped_lock lock(FarewellsGuard);
+            auto& farewells = Farewells();
+            std::erase_if(farewells, [](Farewell& farewell) {
+                if (!TakeFurther(farewell)) return false;
+                std::error_code ignored;
+                farewell.Socket.close(ignored);
+                return true;
+            });
+            for (auto& farewell : farewells) {
+                const short events = farewell.IsShut ? POLLIN : POLLIN | POLLOUT;
+                waiting.push_back({farewell.Socket.native_handle(), events, 0});
+            }
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (waiting.empty() || left.count() <= 0) return;
+        poll(waiting.data(), waiting.size(), static_cast<int>(std::min<int64_t>(left.count(), 20)));
+    }
 }
 
 struct TcpListener::Impl {

@@ -30,6 +30,15 @@ public:
     const Endpoint& Remote() const;
     Endpoint Local() const;
 
+    /// Ends the connection so that what was sent arrives: `unsent` is sent first, then the sending side is shut, and
+    /// what the peer still sends is read and dropped until it hangs up too or `seconds` have passed. Closing with
+    /// bytes unread would reset the connection, which can throw away what has not yet reached the peer. The socket
+    /// is of no further use; FinishClosing carries on with it.
+    void Finish(std::span<const uint8_t> unsent, double seconds);
+    /// Takes each finishing connection as far as it now goes; with `waitSeconds`, waits up to that long for all of
+    /// them to end, as before the program exits.
+    static void FinishClosing(double waitSeconds = 0);
+
 private:
     friend class TcpListener;
     struct Impl;

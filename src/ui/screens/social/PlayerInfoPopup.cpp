@@ -132,7 +132,9 @@ void PlayerInfoPopup::FillUpperPane() {
     PortraitBuilder::Set(info.GetPortraitArgument(), *_portraitTexture);
     _textLevel->SetText(LocalizeUtil::FormatLevel(info.Level));
     _textName->SetText(EscapeMarkup(info.Name));
-    _textRadio->SetText(L10N::T::Format("#{0:0000} [size=16]kHz[/size]", info.Freq));
+    // A character of a local server has no frequency.
+    _textRadio->SetText(PlayerInfo::HasFreq(info.Freq) ? L10N::T::Format("#{0:0000} [size=16]kHz[/size]", info.Freq)
+                                                       : std::string());
     _textClanName->SetText(info.HasClan() ? EscapeMarkup(info.ClanName) : _("부족이 없습니다"));
     _textCurrentRegionName->SetText(EscapeMarkup(info.RegionName()));
     if (_currentRegionCaption) _currentRegionCaption->SetActive(!info.RegionName().empty());
@@ -146,6 +148,9 @@ void PlayerInfoPopup::FillLowerPane() {
     const std::string& id = _playerInfo->EntityId;
     if (_playerInfo->HasClan() && GameManager::ClusterMode == ClusterMode::Online) AddButton(ButtonType::ViewClan);
     if (id == GameManager::PlayerId) return;
+    // Friends, favourites, radio, visits, reports, blocks and parties are the online service's: a local island shows
+    // the profile alone.
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
     if (!Social().IsBlocked(id)) {
         AddButton(ButtonType::Friend);
         AddButton(ButtonType::Follow);
@@ -208,7 +213,11 @@ void PlayerInfoPopup::UpdateLayout() {
         lowest = std::max(lowest, down);
     }
     _lowerPane->SetHeight(_defaultLowerPaneHeight + static_cast<int>(lowest));
-    if (auto* root = GetNode()->Get<UIWidget>()) root->SetHeight(_upperPane->Height() + _lowerPane->Height());
+    // Without a button to offer (one's own profile, or any on a local island) the popup ends below the profile.
+    const bool hasButtons = _buttons.Count() > 0;
+    _lowerPane->GetNode()->SetActive(hasButtons);
+    if (auto* root = GetNode()->Get<UIWidget>())
+        root->SetHeight(_upperPane->Height() + (hasButtons ? _lowerPane->Height() : 0));
 }
 
 void PlayerInfoPopup::OnChangeState() {

@@ -1,6 +1,6 @@
 // The plates over players' heads stay readable and out of the way: two players on one spot have their names one above
-// the other, a player at the top of the screen has the whole name inside it, a name under an open ring fades, and a
-// name stands above its player's emoticon.
+// the other, in the order of their heads, a player at the top of the screen has the whole name inside it, a name under
+// an open ring fades, and a name stands above its player's emoticon.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "engine/scene/Frame.h"
@@ -76,6 +76,27 @@ TEST_F(Plates, TwoPlayersOnOneSpotHaveTheirNamesOneAboveTheOther) {
     // The one placed first keeps its place over the head.
     EXPECT_GT(other.Y, own.Y);
     Look("plates_one_spot");
+}
+
+// Whichever of two players close together stands nearer the camera keeps the name over its head, and the other's
+// rises above it: the names stand in the order of their heads.
+TEST_F(Plates, TwoPlayersCloseTogetherHaveTheirNamesInTheOrderOfTheirHeads) {
+    const Vector3 here = Me().GetNode()->Position();
+    for (const float step : {-30.0f, 30.0f}) {
+        SCOPED_TRACE(step);
+        StandVisitorAt(here + Vector3(0, 0, step));
+        const auto head = [](const PlayerBehavior& player) {
+            return MainCamera::WorldToTesselPos(player.FloatingUIPosition()).y;
+        };
+        PlayerFloatingControl* mine = PlateOf(Me());
+        PlayerFloatingControl* theirs = PlateOf(Visitor());
+        ASSERT_TRUE(mine && theirs);
+        const Rect own = mine->Words(), other = theirs->Words();
+        EXPECT_FALSE(own.Overlaps(other));
+        ASSERT_NE(head(Me()), head(Visitor()));
+        EXPECT_EQ(head(Me()) > head(Visitor()), own.Y > other.Y) << "the higher head, the higher name";
+    }
+    Look("plates_close_together");
 }
 
 TEST_F(Plates, APlayerAtTheTopOfTheScreenHasTheWholeNameInside) {

@@ -146,10 +146,14 @@ void PlayerFloatingGroup::KeepPlatesApart() {
     // An emoticon bubbles up where its player's name stands: the name rises above it, to be read with it.
     const std::vector<Rect> emoticons = EmoticonsOnScreen();
     _placed.clear();
-    for (const Ref<PlayerFloatingControl>& each : _controls) {
-        PlayerFloatingControl* control = each.Get();
-        if (!control || !control->GetNode()->IsActiveSelf()) continue;
-        Rect words = control->Words();
+    // The plates nearest the camera, lowest on the screen, are placed first and keep their places: one that rises
+    // goes up above the heads behind, so that names stand in the order of their players.
+    std::vector<std::pair<PlayerFloatingControl*, Rect>> shown;
+    for (const Ref<PlayerFloatingControl>& each : _controls)
+        if (PlayerFloatingControl* control = each.Get(); control && control->GetNode()->IsActiveSelf())
+            shown.emplace_back(control, control->Words());
+    std::ranges::stable_sort(shown, {}, [](const auto& plate) { return plate.second.Y; });
+    for (auto [control, words] : shown) {
         float raised = std::min(0.0f, top - words.YMax());
         words.Y += raised;
         for (bool moved = true; moved;) {
