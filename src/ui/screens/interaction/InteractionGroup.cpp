@@ -44,6 +44,9 @@
 #include "ui/toolkit/widgets/UIRoot.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
+
+#include <cmath>
 
 namespace Tarvish {
 
@@ -75,6 +78,15 @@ void RemoveNatural(InteractionObject* target) {
     if (!natural) return;
     Connections::Frontend().Send(
         Messages::DisappearEntityOnTile{.EntityId = natural->EntityId, .Tile = natural->WorldTile});
+}
+
+/// Whether the animal has wandered into the picked building, whose walls and roof hide it while the player is outside.
+bool HiddenInside(const Node* picked, const ClientAnimalActor& animal) {
+    const Artifact* building = picked ? picked->Get<Artifact>() : nullptr;
+    if (!building || !building->Stories.Value() || building->IsLocalPlayerInside()) return false;
+    const Vector2 at = Terrain::Util::ClientPositionToTilePosition(animal.GetNode()->Position());
+    const Point2 tile = Point2(int(std::floor(at.x)), int(std::floor(at.y))) - building->WorldTile;
+    return tile.x >= 0 && tile.y >= 0 && tile.x < building->Size.x && tile.y < building->Size.y;
 }
 
 } // namespace
@@ -279,6 +291,7 @@ bool InteractionGroup::WildAnimalInFront(Vector2 tapped, const Node* picked) {
     for (const ClientAnimalActor* actor : Scene::FindAll<ClientAnimalActor>()) {
         const Vector3 body = MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(actor->GetNode()));
         if (glm::distance(Vector2(body), tapped) > reach || (picked && pickedDepth < body.z)) continue;
+        if (HiddenInside(picked, *actor)) continue;
         UIManager::SystemMsg(L10N::T::_("야생 동물은 온라인 서버에서만 길들이거나 사냥할 수 있습니다."));
         return true;
     }
