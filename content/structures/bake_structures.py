@@ -52,15 +52,39 @@ def bounds_of(shape):
     return points.min(axis=0), points.max(axis=0)
 
 
+def wall_boxes(thickness, opening):
+    """What blocks of a wall across a tile's edge: the storey's full height, so that nobody slips under a lintel; a
+    door's opening stays free."""
+    low, high = -thickness / 2, thickness / 2
+    if opening != p.DOOR_OPENING:
+        return [(np.array([low, 0, -100]), np.array([high, 200, 100]))]
+    half = opening[2]
+    return [(np.array([low, 0, z0]), np.array([high, 200, z1])) for z0, z1 in ((-100, -half), (half, 100))]
+
+
+#: The wall pieces of each side of a cottage, as `pieces.cottage_cover` puts them: (along, opening).
+COTTAGE_SIDES = {"front": ((-100, None), (100, p.DOOR_OPENING)), "back": ((-100, p.WINDOW_OPENING), (100, None)),
+                 "left": ((-100, None), (100, p.WINDOW_OPENING)), "right": ((-100, p.WINDOW_OPENING), (100, None))}
+
+
+def cottage_wall_boxes(side, thickness):
+    degrees, place = p._SIDES[side]
+    boxes = []
+    for along, opening in COTTAGE_SIDES[side]:
+        for low, high in wall_boxes(thickness, opening):
+            corners = np.array([[x, y, z] for x in (low[0], high[0]) for y in (low[1], high[1]) for z in (low[2], high[2])])
+            turned = corners @ p._yaw(degrees).T + np.array(place(along), dtype=float)
+            boxes.append((turned.min(axis=0), turned.max(axis=0)))
+    return boxes
+
+
 def solid_boxes(path, shape):
     """(low, high) corners of what blocks in a model, in its own frame."""
     if path.startswith("Prop/module/wall/"):
-        # The storey's full height, so that nobody slips under a lintel; a door's opening stays free.
         low, high = bounds_of(shape)
-        if not path.endswith("_door"):
-            return [(np.array([low[0], 0, -100]), np.array([high[0], 200, 100]))]
-        half = p.DOOR_OPENING[2]
-        return [(np.array([low[0], 0, z0]), np.array([high[0], 200, z1])) for z0, z1 in ((-100, -half), (half, 100))]
+        return wall_boxes(high[0] - low[0], p.DOOR_OPENING if path.endswith("_door") else None)
+    if path.startswith("Prop/housing/cottage_") and path.rsplit("_", 1)[1] in COTTAGE_SIDES:
+        return cottage_wall_boxes(path.rsplit("_", 1)[1], 24)
     if path.startswith("Prop/gate/gate_") and "_leaf_" not in path:
         # The posts only: the lintel is overhead, and the leaves carry their own.
         post_low, post_high = bounds_of(p.fence_post(path.rsplit("_", 1)[1]))

@@ -18,10 +18,12 @@
 #include "actors/structures/traps/TrapBase.h"
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
+#include "core/scene/Collisions.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -52,13 +54,27 @@ using namespace Testing;
 using Shared::Etc::Direction;
 using Shared::Etc::Rotation;
 
-constexpr uint16_t House = 6001, Fence = 6010, Gate = 6011, Table = 6041;
+constexpr uint16_t House = 6001, Fence = 6010, Gate = 6011, SmallField = 6020, Table = 6041;
 /// Clear ground beside the entry point.
 constexpr Point2 Ground{60, 72};
 
 Messages::AppearArtifact Appear(std::string id, uint16_t type, Point2 tile, Point2 size = {},
                                 std::optional<int> stories = {}, std::optional<int> floor = {}) {
     return AppearFinished(std::move(id), type, tile, size, stories, floor);
+}
+
+// What stands on the island stops whoever walks into it: the same sweep of a body's capsule that moves the player, the
+// pets and the grazing pets meets walls, pillars, fences, closed gates and furniture, and passes doorways, open gates
+// and what one walks on.
+Vector3 Middle(Point2 tile) {
+    return Terrain::Util::TilePositionToClientPosition(tile, true);
+}
+
+/// Whether a body walking from the middle of one tile to that of another is stopped on the way.
+bool IsBarred(Point2 from, Point2 to) {
+    PhysicsHit hit;
+    return Collisions::CheckCollision(Collisions::CreateCollisionParam(Middle(from), Middle(to) - Middle(from)), false,
+                                      hit);
 }
 
 Artifact* ArtifactOn(Point2 tile) {
@@ -618,6 +634,57 @@ TEST_F(Structures, ThoseOutOfSightMakeTheirModelsInTheFramesAfter) {
     // Structures that the game makes itself show at once wherever they stand.
     Manager().AddArtifact(Appear("own", Table, here + Point2(0, 20)));
     EXPECT_TRUE(Manager().Find("own")->IsDisplayShown());
+}
+
+TEST_F(Structures, AHouseLetsOneInByItsDoorwayAndNowhereElse) {
+    auto record = Appear("house", House, Ground, {3, 2}, 1);
+    record.Display.AddOns = {{1, {"door_plank", "door"}}};
+    Receive(record);
+    RunFrames(10);
+    ASSERT_FALSE(IsBarred(Ground - Point2(0, 2), Ground - Point2(0, 1))) << "nothing stands outside";
+
+    const Point2 south{0, -1};
+    EXPECT_FALSE(IsBarred(Ground + Point2(1, 0) + south, Ground + Point2(1, 0))) << "through the door";
+    EXPECT_TRUE(IsBarred(Ground + south, Ground)) << "a wall";
+    EXPECT_TRUE(IsBarred(Ground + Point2(2, 0) + south, Ground + Point2(2, 0))) << "a wall";
+    EXPECT_TRUE(IsBarred(Ground - Point2(1, 0), Ground)) << "the west wall";
+    EXPECT_FALSE(IsBarred(Ground, Ground + Point2(2, 1))) << "across its floor inside";
+    EXPECT_TRUE(IsBarred(Ground + Point2(1, 0), Ground + Point2(1, 0) + south * 3 + Point2(2, 0)))
+        << "out through the pillar at the corner";
+}
+
+TEST_F(Structures, FurnitureAndFencesStandInTheWayAndAFieldIsWalkedOver) {
+    Receive(Appear("table", Table, Ground));
+    RunFrames(10);
+    EXPECT_TRUE(IsBarred(Ground - Point2(1, 0), Ground + Point2(1, 0))) << "a table";
+
+    Receive(Appear("field", SmallField, Ground + Point2(0, 4)));
+    RunFrames(10);
+    EXPECT_FALSE(IsBarred(Ground + Point2(-1, 4), Ground + Point2(1, 4))) << "a field";
+
+    Receive(Appear("fence1", Fence, Ground + Point2(0, 8)));
+    Receive(Appear("fence2", Fence, Ground + Point2(1, 8)));
+    Receive(Appear("fence3", Fence, Ground + Point2(2, 8)));
+    RunFrames(10);
+    for (const int x : {0, 1})
+        EXPECT_TRUE(IsBarred(Ground + Point2(x, 7), Ground + Point2(x, 9))) << "across the fence at " << x;
+}
+
+TEST_F(Structures, AClosedGateBarsTheWayAndAnOpenOneLetsThrough) {
+    // Unturned, a gate runs along z, between its posts: one crosses it along x, through its leaves.
+    auto record = Appear("gate", Gate, Ground);
+    Receive(record);
+    RunFrames(10);
+    const Point2 before = Ground - Point2(1, 0), beyond = Ground + Point2(1, 0);
+    EXPECT_TRUE(IsBarred(Ground - Point2(0, 1), Ground + Point2(0, 1))) << "its posts";
+
+    Messages::ArtifactState state = record.States;
+    for (const bool opened : {false, true, false}) {
+        state.GateOpened = opened;
+        Connections::Frontend().Handle(state);
+        RunFrames(90);
+        EXPECT_NE(IsBarred(before, beyond), opened) << (opened ? "open" : "shut");
+    }
 }
 
 TEST(ModularWalls, NumberTheirSlotsRoundTheOutline) {
