@@ -392,9 +392,21 @@ void WalkInBy(Player& player, Point2 before, Point2 beyond) {
                              Vector2(Terrain::Util::TilePositionToClientPosition(before, true).x,
                                      Terrain::Util::TilePositionToClientPosition(before, true).z)) < 20;
     });
-    // Keys lead along the diagonals of the screen: short steps keep the zigzag within the doorway.
-    for (int step = 0; step < 120 && PlayerBehavior::LocalPlayer()->CurrentTile() != beyond; ++step)
-        StepTowards(player, ScreenOf(beyond), 0.05);
+    // Keys lead along the diagonals of the screen: short steps by the two keys in turn zigzag along the way in, and
+    // keep within the doorway.
+    for (int step = 0; step < 120 && PlayerBehavior::LocalPlayer()->CurrentTile() != beyond; ++step) {
+        if (player.IsMobile()) {
+            StepTowards(player, ScreenOf(beyond), 0.05);
+            continue;
+        }
+        const Vector2 from =
+            Vector2(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
+        const Vector2 direction = ScreenOf(beyond) - from;
+        if (step % 2 == 0)
+            player.Hold(direction.x > 0 ? KeyCode::D : KeyCode::A, 0.05);
+        else
+            player.Hold(direction.y > 0 ? KeyCode::W : KeyCode::S, 0.05);
+    }
     player.Wait(0.5);
 }
 
