@@ -517,6 +517,7 @@ void Stay(const Scale& scale) {
     Report("main_thread_ms", across.MainThreadMilliseconds);
     Report("interface_kept_ratio", across.InterfaceKept);
     Report("interface_direct_ratio", across.InterfaceDirect);
+    Report("interface_mended_ratio", across.InterfaceMended);
     Report("longest_frame_ms", across.LongestMilliseconds);
     Report("host_ms", served);
     Report("host_visitors_ms", served - alone);

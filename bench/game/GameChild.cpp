@@ -184,6 +184,7 @@ Frames Walk(double seconds, const std::function<void(double)>& eachFrame, bool m
     const CameraLayer::Counts interfaceEnd = CameraLayer::Totals();
     frames.InterfaceKept = static_cast<double>(interfaceEnd.Kept - interfaceStart.Kept) / frames.Count;
     frames.InterfaceDirect = static_cast<double>(interfaceEnd.Direct - interfaceStart.Direct) / frames.Count;
+    frames.InterfaceMended = static_cast<double>(interfaceEnd.Mended - interfaceStart.Mended) / frames.Count;
     return frames;
 }
 
@@ -199,7 +200,7 @@ Frames MedianOf(const std::function<Frames()>& walk) {
     Frames median;
     for (auto field : {&Frames::Seconds, &Frames::Rate, &Frames::MainThreadMilliseconds, &Frames::ProcessorMilliseconds,
                        &Frames::Draws, &Frames::PageFaults, &Frames::InterfaceKept, &Frames::InterfaceDirect,
-                       &Frames::LongestMilliseconds}) {
+                       &Frames::InterfaceMended, &Frames::LongestMilliseconds}) {
         std::vector<double> values;
         for (const Frames& one : walks) values.push_back(one.*field);
         median.*field = Median(values);

@@ -82,6 +82,8 @@ struct Frames {
     /// Of the frames, those whose interface was laid over from the picture of the frame before, and those that drew
     /// it straight onto the screen.
     double InterfaceKept = 0, InterfaceDirect = 0;
+    /// Of the frames, those whose interface was drawn again only where it changed.
+    double InterfaceMended = 0;
     /// The longest frame by the wall clock.
     double LongestMilliseconds = 0;
 };

@@ -94,8 +94,9 @@ def seat_pair(x, z, facing):
 
 
 def cabin():
-    """A passenger car: rows of seats facing each other on both sides of the aisle."""
-    faces = floor_and_walls(CAR_LENGTH) + end_wall(-CAR_LENGTH / 2) + end_wall(CAR_LENGTH / 2)
+    """A passenger car: rows of seats facing each other on both sides of the aisle. Its end walls are a mesh of their
+    own, so that the one between the camera and the player can be seen through."""
+    faces = floor_and_walls(CAR_LENGTH)
     for row in range(SEAT_ROWS):
         x = -CAR_LENGTH / 2 + SEAT_PITCH * (row + 1)
         facing = 1 if row % 2 == 0 else -1
@@ -107,8 +108,9 @@ def cabin():
 
 
 def cafeteria():
-    """The cafeteria car: a counter along the far wall, stools before it, and small tables on the near side."""
-    faces = floor_and_walls(CAR_LENGTH) + end_wall(-CAR_LENGTH / 2) + end_wall(CAR_LENGTH / 2)
+    """The cafeteria car: a counter along the far wall, stools before it, and small tables on the near side; its end
+    walls stand apart, as a cabin's do."""
+    faces = floor_and_walls(CAR_LENGTH)
     faces += box((120, 50, 112), (900, 100, 70), COUNTER)
     faces += box((120, 104, 106), (920, 8, 84), COUNTER_TOP)
     faces += box((120, 190, 150), (900, 40, 30), COUNTER)
@@ -297,7 +299,7 @@ def bake_straps(out: Path):
 
 def bake(out: Path):
     meshes = {
-        "cabin": cabin(), "cafeteria": cafeteria(), "door": door(), "food": food(), "drink": drink(),
+        "cabin": cabin(), "cafeteria": cafeteria(), "end_wall": end_wall(0), "door": door(), "food": food(), "drink": drink(),
         "roof": roof(CAR_LENGTH), "roof_short": roof(VESTIBULE), "axe_case": axe_case(), "doll": doll(), "tunnel": tunnel(),
     }
     for index in range(4):

@@ -13,6 +13,7 @@
 #include "net/Connections.h"
 #include "net/messages/players/Movement.h"
 #include "prologue/PrologueManager.h"
+#include "prologue/guide/PrologueGuideSystem.h"
 #include "prologue/talk/PlayerBehaviorExtension.h"
 #include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "render/camera/CameraController.h"
@@ -57,9 +58,15 @@ void PrologueManager::OnSubmitSelectCharacter() {
 }
 
 void PrologueManager::OnCancelSelectCharacter() {
-    if (TriggerPrologueSelectCharacter* passenger = TouchedPassenger()) passenger->Unselect();
+    // All of them: the passenger touched may be gone from the interaction by now.
+    TriggerPrologueSelectCharacter::UnmaskAll();
     if (_selectedJob) PrologueInteractionButtonGroupBase::ClearInteractions();
     ReturnCameraToDefault();
+    if (_selectedJob || _curState != State::CharacterSelect) return;
+    // Back to choosing: nobody touched, so that a touch of the same passenger opens the card again rather than
+    // letting go of them, and the words that say how in place of those about the card.
+    InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
+    PrologueGuideSystem::Instance()->SetNextGuide("ChooseCharacter");
 }
 
 void PrologueManager::OnChangeCostumeSelectCharacter() {
@@ -72,6 +79,7 @@ void PrologueManager::ReturnCameraToDefault() {
     CameraController::Instance()
         ->Target(nullptr, CameraSeconds)
         .Offset({}, CameraSeconds)
+        .ScreenOffset({}, CameraSeconds)
         .ZoomRatio(1, CameraSeconds)
         .Zoom(DefaultZoom, CameraSeconds);
 }

@@ -148,6 +148,25 @@ void ClosingIsAllAClickDoes(Player& player) {
     player.WaitUntil("the tree's ring", [] { return IsRingOpen(); });
 }
 
+/// Begins a walk to `far` and clicks the tree while it goes on. The camera follows the player between the frame that
+/// finds a point on the tree and the frame of the press, so a click that lands beside the tree is made again, from
+/// where the tree stands then, and a walk that ended first is begun again.
+void ClickATreeOnTheWay(Player& player, Vector2 far, const Node& tree) {
+    constexpr int Tries = 3;
+    const auto walking = [] { return PlayerBehavior::LocalPlayer()->IsMoving.Value(); };
+    for (int attempt = 0; attempt < Tries && !IsRingOpen(); ++attempt) {
+        if (!walking()) {
+            player.ClickAt(far);
+            player.WaitUntil("the player to walk", walking);
+        }
+        const Vector2 over = Ring::PointOn(
+            player, tree, Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&tree))));
+        player.ClickAt(over);
+        for (int frame = 0; frame < 30 && !IsRingOpen(); ++frame) player.Wait(1.0 / 30);
+    }
+    player.WaitUntil("the tree's ring", [] { return IsRingOpen(); });
+}
+
 /// A tree's ring opened while the player walks is closed by the next walk, as one opened standing still: on the phone
 /// the walk goes on under the ring, and a tap on the ground beside it only turned the walk there.
 void ARingOpenedOnTheWayClosesOnTheNextWalk(Player& player) {
@@ -160,12 +179,7 @@ void ARingOpenedOnTheWayClosesOnTheNextWalk(Player& player) {
     const Node* tree = TerrainBase::Instance()->GetTileObject(*tile)->NaturalObject->GetNode();
     const std::optional<Vector2> far = BareGround(8, 3);
     player.Expect(far.has_value(), "bare ground far off on the screen");
-    player.ClickAt(*far);
-    player.WaitUntil("the player to walk", [] { return PlayerBehavior::LocalPlayer()->IsMoving.Value(); });
-    const Vector2 over = Ring::PointOn(
-        player, *tree, Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree))));
-    player.ClickAt(over);
-    player.WaitUntil("the tree's ring", [] { return IsRingOpen(); });
+    ClickATreeOnTheWay(player, *far, *tree);
     // On the PC a click on a thing stops the walk; on the phone the walk goes on.
     player.Expect(!player.IsMobile() || PlayerBehavior::LocalPlayer()->IsMoving.Value(), "the walk going on");
     const std::optional<Vector2> ground = BareGround();

@@ -1,6 +1,6 @@
 // Tickets from the bag against the online world: the skill reset ticket shows the skill points now and after it and
-// asks before it is used; the appearance ticket opens the appearance editor on the player's own looks, and the change
-// is sent with the ticket once the player confirms it.
+// asks before it is used, and once used every point is free and the ticket gone; the appearance ticket opens the
+// appearance editor on the player's own looks, and the change is sent with the ticket once the player confirms it.
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
@@ -66,6 +66,15 @@ JOURNEY(online_tickets) {
     player.Look("ticket_skill_reset");
     player.Click("MessageBox/" + Player::Label("사용"));
     player.WaitUntil("the ticket used", [&] { return heard("UseItem") == 1; }, 10);
+    // Every point is free again, and the ticket has left the bag.
+    player.WaitUntil(
+        "the skills reset and the ticket gone",
+        [&] {
+            return skills->RemainSkillPoint == skills->SkillPoint &&
+                   !InventorySystem::Instance()->FindItem("ticket-skills") &&
+                   (!player.Find("InventoryGroup/Content/Bag/Grid") || !Grid().FindIcon("ticket-skills"));
+        },
+        10);
     if (player.Find("InventoryGroup/Content/Bag/Grid")) player.Click("InventoryGroup/Title/Close");
 
     player.Step("the appearance ticket");

@@ -94,6 +94,14 @@ JOURNEY(dance) {
     player.Expect(player.Read("MiniGameDanceGroup/Game/Lane/Countdown").find(L10N::T::_("준비하세요!")) !=
                       std::string::npos,
                   "the countdown shows");
+    // The PC is played by clicks, drags and keys, the phone by taps and swipes.
+    const std::string howTo =
+        player.IsMobile()
+            ? L10N::T::_("점을 탭하고, 화살표는 그 방향으로 밀어 주세요.")
+            : L10N::T::_("점은 클릭하거나 스페이스 키로, 화살표는 그 방향으로 끌거나 그 방향 키로 맞히세요.");
+    player.Expect(
+        player.Read("MiniGameDanceGroup/Game/Hint") == howTo,
+        Concat("how to play said as \"", howTo, "\", not \"", player.Read("MiniGameDanceGroup/Game/Hint"), "\""));
     player.Expect(player.Read("MiniGameDanceGroup/Game/Score/Title") == L10N::T::_("점수"),
                   Concat("the running score titled in the player's language, not ",
                          player.Read("MiniGameDanceGroup/Game/Score/Title")));

@@ -3,7 +3,7 @@
 // carries markup shown as it was written, searched by name, sorted by level and last connection, and one of them made a
 // best friend; a one-to-one room opened from a friend's profile; a friend followed, reported and blocked from the
 // profile, then taken off the favourites and unblocked on the manage page; two later requests turned down at once; new
-// friends looked up by name.
+// friends looked up by name, and one asked, whose row then says so and takes no second request.
 #include "net/messages/social/Friends.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
@@ -14,6 +14,7 @@
 #include "net/Connection.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
@@ -102,9 +103,10 @@ void RejectEveryRequest(Player& player, Online::OnlineWorld& world) {
     player.Look("requests_refused");
 }
 
-/// Players looked up by name to befriend: one found, a search that the gateway refuses said to have failed rather
-/// than to have found no one, and a search that finds no one.
-void SearchForNewFriends(Player& player) {
+/// Players looked up by name to befriend: one found and asked, whose row then says that the request is pending, a
+/// search that the gateway refuses said to have failed rather than to have found no one, and a search that finds no
+/// one.
+void SearchForNewFriends(Player& player, const Online::OnlineWorld& world) {
     player.Step("searching for a new friend by name");
     const auto search = [&](std::string_view name) {
         if (Node* clear = player.Find("SocialGroup/Bar/Name/Clear"); clear && clear->IsActive())
@@ -116,6 +118,19 @@ void SearchForNewFriends(Player& player) {
     search("Lars");
     player.WaitFor("SocialGroup/Found/Rows/'Lars'");
     player.Look("found_by_name");
+
+    player.Step("asking a player found to be a friend, once");
+    player.Click(Concat("SocialGroup/Found/Rows/", Player::Label("친구 요청")));
+    player.WaitUntil("the request granted", [&] { return world.TimesGranted("RequestFriend") == 1; });
+    Node& sent = player.WaitFor(Concat("SocialGroup/Found/Rows/", Player::Label("친구 요청중")));
+    const auto* button = sent.GetInParents<SelectableButton>();
+    player.Expect(button && button->IsDisabled() && button->GetText() == L10N::T::_("친구 요청중"),
+                  "the row's button saying that the request is pending, and taking no click");
+    player.Look("request_sent");
+    player.ClickAt(Player::CenterOf(sent));
+    player.Wait(0.5);
+    player.Expect(CountHeard(world, "RequestFriend") == 1,
+                  Concat("one request sent, not ", CountHeard(world, "RequestFriend")));
     search("Zed");
     player.WaitFor(Concat("SocialGroup/Found/", Player::Label("검색하지 못했습니다. 잠시 후 다시 시도해 주세요.")));
     const std::string failedTitle = player.Find("SocialGroup/Found/Title")->Get<UILabel>()->GetText();
@@ -374,7 +389,7 @@ JOURNEY(online_friends) {
     player.WaitUntilGone("PlayerInfoPopup/Lower");
     KeepFollowsAndBlocks(player, world);
     RejectEveryRequest(player, world);
-    SearchForNewFriends(player);
+    SearchForNewFriends(player, world);
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("SocialGroup/Tabs");
     // The mobile menu that opened the screen stands behind it.

@@ -1236,6 +1236,13 @@ JOURNEY(menu_creative) {
                          [&] { return Strings::Contains(player.Read(), said); });
         player.Look(Concat("key_", EnumName(key)));
     }
+    player.Step("the keys that have nothing to act on say so");
+    for (const auto& [key, said] : {std::pair{KeyCode::Z, L10N::T::_("최근 가방에 들어온 물건이 없습니다.")},
+                                    std::pair{KeyCode::G, L10N::T::_("가까이에 탈 것이 없습니다.")}}) {
+        player.Press(key);
+        player.WaitUntil(Concat("the reason that ", EnumName(key), " does nothing"),
+                         [&] { return Strings::Contains(player.Read(), said); });
+    }
 
     player.Step("the character's greyed history says why it opens nothing");
     Road::ChooseFromMenu(player, "CharacterOnMenu");

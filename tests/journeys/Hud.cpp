@@ -35,6 +35,19 @@ void AskAbout(Player& player, std::string_view gauge) {
     player.WaitFor("WidgetTooltipControl");
 }
 
+/// The hint of a key that the pointer has brought up, or nothing.
+const ButtonInfoTooltip* ShownHint() {
+    const auto* hint = UIManager::Popup()->FindTooltip<ButtonInfoTooltip>();
+    return hint && hint->State() == TooltipBase::VisibleState::Show ? hint : nullptr;
+}
+
+/// Whether the hint leaves the point on the screen uncovered.
+bool LeavesClear(const Node& hint, Vector2 point) {
+    const Vector2 low = Player::PointOn(hint, {0, 0});
+    const Vector2 high = Player::PointOn(hint, {1, 1});
+    return point.y < low.y || point.y > high.y || point.x < low.x || point.x > high.x;
+}
+
 /// The first name in sight whose plate runs off the screen's edge, or nothing.
 std::string NameOffTheScreen(InteractionHelperList& list) {
     const Vector2 screen(Screen::Width(), Screen::Height());
@@ -160,10 +173,7 @@ JOURNEY(hud) {
         player.Step("resting on the chat button names its key beside it");
         const Node& chat = player.WaitFor("BottomLeftMenuGroup/Chat");
         player.Point(Player::CenterOf(chat), false);
-        player.WaitUntil("the chat's hint", [] {
-            const auto* hint = UIManager::Popup()->FindTooltip<ButtonInfoTooltip>();
-            return hint && hint->State() == TooltipBase::VisibleState::Show;
-        });
+        player.WaitUntil("the chat's hint", [] { return ShownHint() != nullptr; });
         player.Wait(0.3);
         const Node& hint = *UIManager::Popup()->FindTooltip<ButtonInfoTooltip>()->GetNode();
         const auto keys = hint.GetAllInChildren<UILabel>();
@@ -172,13 +182,31 @@ JOURNEY(hud) {
             return Strings::Contains(label->GetText(), "Enter") || Strings::Contains(label->GetText(), "key_return");
         };
         player.Expect(std::ranges::any_of(keys, namesEnter), "the hint to name the Enter key");
-        const Vector2 low = Player::PointOn(hint, {0, 0});
-        const Vector2 high = Player::PointOn(hint, {1, 1});
-        const Vector2 button = Player::CenterOf(chat);
-        player.Expect(button.y < low.y || button.y > high.y || button.x < low.x || button.x > high.x,
-                      "the hint beside the button, not over it");
+        player.Expect(LeavesClear(hint, Player::CenterOf(chat)), "the hint beside the button, not over it");
         player.Look("chat_hint");
         player.Point({640, 200}, false);
+
+        player.Step("resting on the menu's Back to Title names F8 clear of the tile's name, and Settings adds nothing");
+        player.Click("MenuButton");
+        const Node& title = player.WaitFor("MenuListGroup/MoveToTitle");
+        player.Point(Player::CenterOf(title), false);
+        player.WaitUntil("the title's hint", [] { return ShownHint() != nullptr; });
+        player.Wait(0.3);
+        const Node& titleHint = *UIManager::Popup()->FindTooltip<ButtonInfoTooltip>()->GetNode();
+        const auto namesF8 = [](const UILabel* label) { return Strings::Contains(label->GetText(), "F8"); };
+        player.Expect(std::ranges::any_of(titleHint.GetAllInChildren<UILabel>(), namesF8), "the hint to name F8");
+        const auto tileNames = title.GetAllInChildren<UILabel>();
+        const auto name =
+            std::ranges::find_if(tileNames, [](const UILabel* label) { return !label->GetText().empty(); });
+        player.Expect(name != tileNames.end(), "the tile to carry its name");
+        player.Expect(LeavesClear(titleHint, Player::CenterOf(*(*name)->GetNode())),
+                      "the hint clear of the tile's name");
+        player.Look("title_hint");
+        player.Point(Player::CenterOf(player.WaitFor("MenuListGroup/Config")), false);
+        player.Wait(1);
+        player.Expect(ShownHint() == nullptr, "no hint over Settings, which has no key and names itself");
+        player.Point({640, 200}, false);
+        Road::CloseMenu(player);
 
         player.Step("pointing at a name");
         InteractionHelperLabel* label = NameInSight(helpers->HelperList());

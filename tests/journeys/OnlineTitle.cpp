@@ -72,6 +72,20 @@ JOURNEY(online_title) {
     player.Look("slots_from_account");
     LeaveSlots(player);
 
+    player.Step("a card whose public record names no island");
+    JsonValue::Object nameless;
+    for (const auto& [name, value] : world.Script().Web["/players/online-robin"].Members())
+        if (name != "region" && name != "returning_region") nameless.emplace_back(name, value);
+    world.SetWeb("/players/online-robin", JsonValue(std::move(nameless)));
+    OpenSlots(player);
+    player.WaitFor(Concat(Card, "Freq"));
+    player.Expect(!player.Find(Concat(Card, "'", L10N::T::_("알 수 없음"), "'")), "no island called unknown");
+    LeaveSlots(player);
+    // The record is kept for a while once read: the game starts afresh to read the next one.
+    player.Restart();
+    Road::AwaitTitle(player);
+    player.WaitFor("Choices/Character/'Robin'");
+
     player.Step("a card with it");
     world.SetWeb("/players/online-robin", world.Script().Web["/players/online-robin"]);
     OpenSlots(player);

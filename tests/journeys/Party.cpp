@@ -250,6 +250,18 @@ JOURNEY(online_party_invite) {
                      [] { return !PartySystem::Instance()->IsInvited && PartySystem::Instance()->MemberCount() == 2; });
     player.WaitUntilGone("PlayerHudGroup/Invite");
     player.Look("party_joined");
+
+    player.Step("the party joined, on its screen");
+    player.Click("Party/'Mira'");
+    player.WaitFor("PartyGroup/Slots/'Mira'");
+    player.WaitUntil("the leader's island named on her card",
+                     [&] { return player.Read("PartyGroup/Slots").find("Tide Isle") != std::string::npos; });
+    player.Wait(0.5);
+    player.Expect(PartySystem::Instance()->LeaderEntityId == "online-mira" && !player.Find("PartyGroup/Slots/'Oskar'"),
+                  Concat("Mira's party of two on the screen, not ", player.Read("PartyGroup/Slots")));
+    player.Look("party_joined_screen");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("PartyGroup/Slots");
 }
 
 } // namespace Tarvish::Testing

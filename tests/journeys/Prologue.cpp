@@ -16,9 +16,11 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/window/Screen.h"
 #include "journeys/Bubbles.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
@@ -47,6 +49,7 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup_PC.h"
@@ -59,6 +62,7 @@
 #include "ui/screens/prologue/todo/PrologueToDoListGroup.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/Box2.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -67,6 +71,7 @@
 #include <array>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace Tarvish::Testing {
@@ -103,12 +108,32 @@ void ExpectCardWhole(Player& player) {
     player.Expect(cut < 1, Concat("the passenger's story cut ", cut, " px short at the card's bottom"));
 }
 
+bool MessageBoxShown(Player&) {
+    const MessageBox* box = UIManager::GetMessageBox();
+    return box && box->IsShow();
+}
+
 std::string JobShown(Player& player) {
     return ShownText(player, SelectScreen(player) + "/Card/Job");
 }
 
 Vector2 OnScreen(Vector3 place) {
     return Vector2(MainCamera::WorldToScreenPos(place));
+}
+
+/// The touched passenger stands in sight beside the card, on the screen from the seat to the head: an upright phone's
+/// card covered the passenger it described.
+void ExpectPassengerBesideCard(Player& player, std::string_view name) {
+    const Node& card = player.WaitFor(SelectScreen(player) + "/Card");
+    const Vector2 low = Player::PointOn(card, {0, 0}), high = Player::PointOn(card, {1, 1});
+    const Box2 covered{glm::min(low, high), glm::max(low, high)};
+    const Box2 screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+    for (const float height : {40.f, 80.f, 120.f}) {
+        const Vector2 at = OnScreen(Scene::FindNamed(name)->Position() + Vector3(0, height, 0));
+        player.Expect(screen.Contains(at) && !covered.Contains(at),
+                      Concat("the passenger in sight beside the card, not at ", at.x, ", ", at.y, " of the card's ",
+                             covered.Min.x, ",", covered.Min.y, " to ", covered.Max.x, ",", covered.Max.y));
+    }
 }
 
 /// Taps or clicks a seated passenger.
@@ -192,11 +217,16 @@ bool RingOverBubbles() {
 }
 
 /// Touches the meal on the counter and takes an entry of its ring.
-void UseMeal(Player& player, std::string_view id) {
+/// Touches the meal and takes that entry of its ring; what the player has had is offered no more.
+void UseMeal(Player& player, std::string_view id, std::string_view had = {}) {
     const Node* meal = Scene::FindNamed("Meal");
     player.ClickAt(OnScreen(meal->Position() + Vector3(60, 20, 0)));
     player.WaitUntil(Concat("the ring's entry ", id), [id] { return RingEntry(id) != nullptr; });
     player.Wait(0.5);
+    if (!had.empty()) {
+        player.Expect(!RingEntry(had), Concat("the ring's entry ", had, " gone once it was had"));
+        player.Look("prologue_ring_after_eating");
+    }
     player.ClickAt(Player::CenterOf(*RingEntry(id)));
 }
 
@@ -247,6 +277,23 @@ bool Struck(std::string_view todo) {
     return found && found->IsCompleted;
 }
 
+/// Where the bubble covers the player's own figure, a point of it between the feet and the head; none where it keeps
+/// clear of it.
+std::optional<Vector2> OverPlayer(const ChatBubble& bubble) {
+    const PlayerBehavior& me = *PlayerBehavior::LocalPlayer();
+    const Node* head = me.GetBodyPartTransform(Shared::Battle::BodyPart::Head, true);
+    if (!head || !bubble.Box()) return std::nullopt;
+    const Node& box = *bubble.Box()->GetNode();
+    const Vector2 corner = Player::PointOn(box, {0, 0}), across = Player::PointOn(box, {1, 1});
+    const Box2 covered{glm::min(corner, across), glm::max(corner, across)};
+    const Vector3 feet = me.GetNode()->Position();
+    for (float share = 0; share <= 1; share += 0.125f) {
+        const Vector2 at = OnScreen(glm::mix(feet, head->Position(), share));
+        if (covered.Contains(at)) return at;
+    }
+    return std::nullopt;
+}
+
 /// The rear door stands open.
 bool DoorOpen() {
     const Node* trigger = Scene::FindNamed("Trigger_train_03_door_02");
@@ -274,6 +321,25 @@ Node* ActionButton(int slot) {
     const auto* combat = UIManager::FindScript<CombatGroup>();
     Node* button = combat ? combat->FindActionButton(slot) : nullptr;
     return button && button->IsActive() ? button : nullptr;
+}
+
+/// The end walls of the cars between the camera and the player, who stands just beyond them, are drawn see-through:
+/// one hid the player taking the axe by it.
+void ExpectWallsSeenThrough(Player& player) {
+    constexpr float Beyond = 250;
+    const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    int before = 0;
+    for (MeshRenderer* wall : Scene::FindAll<MeshRenderer>()) {
+        if (wall->GetNode()->Tag != "EndWall") continue;
+        const float beyond = at.x - wall->GetNode()->Position().x;
+        if (beyond <= 0 || beyond > Beyond || std::abs(at.z - wall->GetNode()->Position().z) > CarHalfWidth) continue;
+        ++before;
+        const auto& materials = wall->OwnMaterials();
+        player.Expect(!materials.empty() && materials.front()->MainColor().a < 0.5f,
+                      Concat("the end wall at x ", wall->GetNode()->Position().x, " seen through, the player ", beyond,
+                             " beyond it"));
+    }
+    player.Expect(before > 0, Concat("an end wall just before the player at x ", at.x));
 }
 
 /// Takes the axe from its case by its button: a tap on the phone, the key on the PC; then the ring's entry.
@@ -384,6 +450,7 @@ JOURNEY(prologue) {
     player.WaitFor(SelectScreen(player) + "/Card/Job");
     player.Wait(1);
     player.Look("prologue_passenger");
+    ExpectPassengerBesideCard(player, "Passenger07");
     player.Expect(JobShown(player) == L10N::T::GetName(Job::Engineer), "the engineer's job");
     ExpectCardWhole(player);
     player.Expect(Dimmed("Passenger01") && !Dimmed("Passenger07"), "the other passengers dimmed");
@@ -417,6 +484,25 @@ JOURNEY(prologue) {
         player.Wait(0.8);
         player.Expect(JobShown(player) == L10N::T::GetName(Job::Engineer), "back to the engineer");
         player.Expect(!next.empty(), "a job for the next passenger");
+    }
+
+    player.Step("Back puts the card away, and every passenger is there to choose again");
+    {
+        // On the PC after a visit to the next passenger and back: Back reached the touch's ring, drawn nowhere,
+        // dropped the passenger, kept the card open and left everyone in the shade.
+        player.Press(KeyCode::Escape);
+        player.WaitUntilGone(SelectScreen(player) + "/Card/Job");
+        player.Wait(0.5);
+        player.Expect(!MessageBoxShown(player), "no question whether to quit the game");
+        for (const char* name : {"Passenger01", "Passenger07", "Passenger10"})
+            player.Expect(!Dimmed(name), Concat(name, " in their own light again"));
+        player.Expect(!player.Find(GuideText), "no conductor's talk from its start again");
+        player.Expect(ShownText(player, "Main/System") == LocalizeSystem::Get("#prologue_guide_choose_0"),
+                      "the words on choosing a passenger");
+        player.Look("prologue_card_put_away");
+        TouchPassenger(player, "Passenger07");
+        player.WaitFor(SelectScreen(player) + "/Card/Job");
+        player.Wait(0.8);
     }
 
     player.Step("the chosen passenger becomes the player");
@@ -500,6 +586,7 @@ JOURNEY(prologue) {
     WalkTo(player, {FrontEnd - 400, 0, 0});
     const float reached = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;
     player.Expect(reached > FrontEnd, Concat("the player inside the car's front wall, not at ", reached));
+    ExpectWallsSeenThrough(player);
     player.Look("prologue_front_door");
     WalkTo(player, {FrontEnd + 300, 0, 0});
     if (!player.IsMobile()) {
@@ -533,12 +620,30 @@ JOURNEY(prologue) {
     player.WaitUntil("his answer", [&] { return diner("Diner02") != nullptr; }, 6);
     player.Wait(0.5);
     player.Look("prologue_diners");
+    for (const char* name : {"Diner01", "Diner02"}) {
+        const auto mine = diner(name) ? OverPlayer(*diner(name)) : std::nullopt;
+        player.Expect(!mine, Concat(name, "'s bubble clear of the player's figure, not over it at ",
+                                    mine.value_or(Vector2()).x, ",", mine.value_or(Vector2()).y));
+    }
+
+    player.Step("the doll under the diners' table is nothing to touch before the clerk asks for it");
+    {
+        // Found before, it took the story on to the tunnel, past the meal and the request.
+        const Node* doll = Scene::FindNamed("Doll");
+        player.ClickAt(OnScreen(doll->Position() + Vector3(0, 60, 0)));
+        player.Wait(1);
+        player.Expect(!RingEntry("0"), "no ring of the doll's before the request");
+        const auto* buttons = UIManager::FindScript<PrologueInteractionButtonGroup>();
+        player.Expect(!buttons || !buttons->ButtonOf(*doll), "no button of the doll's before the request");
+        player.Expect(!Struck("lost_and_found") && Scene::FindNamed("Doll"), "the doll still lost");
+        WalkTo(player, {1380, 0, 40});
+    }
 
     player.Step("eating and drinking strike the to-dos");
     UseMeal(player, "0");
     player.Look("prologue_ring");
     player.WaitUntil("the meal eaten", [] { return Struck("eat") && !Has("hungry"); }, 10);
-    UseMeal(player, "1");
+    UseMeal(player, "1", "0");
     player.WaitUntil("the water drunk", [] { return Struck("drink") && !Has("thirst"); }, 10);
     player.Wait(0.5);
     player.Look("prologue_fed");
@@ -553,6 +658,35 @@ JOURNEY(prologue) {
     const std::string dollMark = Concat("'▼ ", LocalizeSystem::Get("#prologue_prop_doll"), "'");
     const Node& word = player.WaitFor(Concat("PrologueNPCFloatingGroup/", dollMark), 3);
     player.Look("prologue_doll_marked");
+    player.Step("the diners' bubbles keep off the word over the doll under their table, and off the player");
+    {
+        // A round of their lines, each while the word shows: the longer ones stood over the word.
+        std::string over, overMe;
+        bool hers = false, his = false;
+        constexpr double Round = 15;
+        for (double watched = 0; watched < Round; watched += 0.1, player.Wait(0.1)) {
+            const Box2 mark = word.Get<UIWidget>()->BoxIn(nullptr);
+            for (const auto& [name, said] : {std::pair{"Diner01", &hers}, std::pair{"Diner02", &his}}) {
+                const ChatBubble* bubble = diner(name);
+                if (!bubble || !bubble->Box()) continue;
+                if (!std::exchange(*said, true) && std::string_view(name) == "Diner02")
+                    player.Look("prologue_diner_by_doll");
+                if (const auto mine = OverPlayer(*bubble); mine && overMe.empty()) {
+                    overMe = Concat(name, "'s bubble over the player's figure at ", mine->x, ",", mine->y);
+                    player.Look("prologue_bubble_over_player");
+                }
+                const Box2 box = bubble->Box()->BoxIn(nullptr);
+                if (!over.empty() || !box.Overlaps(mark)) continue;
+                over = Concat(name, "'s bubble (", box.Min.x, ",", box.Min.y, " to ", box.Max.x, ",", box.Max.y,
+                              ") over the doll's word (", mark.Min.x, ",", mark.Min.y, " to ", mark.Max.x, ",",
+                              mark.Max.y, ")");
+                player.Look("prologue_bubble_over_doll");
+            }
+        }
+        player.Expect(hers && his, "a line of each diner while the doll's word shows");
+        player.Expect(over.empty(), over);
+        player.Expect(overMe.empty(), overMe);
+    }
     // A player touches it where told, from where the request was heard: on the word over it, which stands over the
     // diner at the table (its point on the phone, its far end on the PC).
     player.ClickAt(Player::PointOn(word, {player.IsMobile() ? 0.05f : 0.95f, 0.5f}));
@@ -592,6 +726,25 @@ JOURNEY(prologue) {
     player.Wait(2);
     player.Look("prologue_tunnel_white");
     player.WaitUntil("the rain", [] { return PrologueTrainManager::Instance()->IsRaining(); }, 10);
+    player.Step("a timed caption that waits under the settings is still there to read when they close");
+    {
+        // Its page would run out of time while the settings hid it, and be gone unread.
+        const std::string scream = LocalizeSystem::Get("#prologue_guide_rain_1");
+        player.WaitUntil("the caption of the scream", [&] { return ShownText(player, "Main/System") == scream; }, 10);
+        player.Click("MenuButton");
+        player.Wait(0.4);
+        player.Click("MenuPanel/Config");
+        player.WaitFor("ConfigGroup/Tabs/default");
+        player.Wait(6);
+        player.Press(KeyCode::Escape);
+        player.WaitUntilGone("ConfigGroup/Tabs/default");
+        ExpectMenuPanelPutAway(player);
+        player.Wait(0.5);
+        const Node* caption = player.Find("Main/System");
+        player.Expect(caption && caption->Get<UILabel>()->GetText() == scream,
+                      "the scream's caption back once the settings close");
+        player.Look("prologue_caption_after_settings");
+    }
     player.WaitUntil("lightning", [] { return PrologueTunnelController::Instance()->IsLightning(); }, 10);
     player.Wait(1);
     ExpectMarkerClearOfTasks(player);
@@ -668,6 +821,7 @@ JOURNEY(prologue) {
     TakeAxe(player);
     player.WaitUntil("the axe in the player's hands", [] { return Struck("get_axe") && HoldsAxe(); }, 10);
     player.Wait(0.5);
+    ExpectWallsSeenThrough(player);
     ExpectMarkerClearOfTasks(player);
     player.Look("prologue_axe_taken");
 

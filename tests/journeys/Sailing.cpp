@@ -2,12 +2,14 @@
 // island's and an archipelago's routes are read, an island's discoveries and its islands' missions are looked at, and
 // the player sets sail; the server moves the player to that island, and the chart then lists it among the sea areas
 // explored lately. A party member takes the leader's shared chart at the harbour, with the leader's note over it.
+#include "actors/animals/AnimalManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/islands/RegionTemplates.h"
+#include "data/pets/Animals.h"
 #include "engine/base/Strings.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
@@ -16,6 +18,7 @@
 #include "logic/interaction/InteractionObject.h"
 #include "logic/party/PartySystem.h"
 #include "net/messages/map/Archipelago.h"
+#include "net/messages/players/Entities.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
@@ -32,6 +35,7 @@
 #include "ui/screens/archipelago/ArchipelagoDiscoveryInfos.h"
 #include "ui/screens/archipelago/DiscoveryInfo.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/screens/map/sailing/ExploreGroup.h"
 #include "ui/screens/map/sailing/ExploreNodes.h"
@@ -42,8 +46,10 @@
 #include "ui/screens/map/sailing/WorldRoutesViewerShadow.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
+#include "world/terrain/Util.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Tarvish::Testing {
 
@@ -120,6 +126,99 @@ void ArriveOn(Player& player, const std::string& regionId, std::string_view look
     if (player.IsMobile()) Road::CloseMenu(player);
 }
 
+/// The tropical sea area of the chart brought on screen and chosen, which opens its archipelagos' chart.
+const Yaml::RegionTemplate* ChooseTropics(Player& player) {
+    player.Step("choosing the tropical sea area");
+    auto& chart = Sailing().Viewer().World();
+    auto& strip = chart.ScrollView();
+    const auto* tropics = Yaml::RegionTemplateDict::Get("ri20tr_1");
+    Node* area = chart.GetUnstableRoutesTransform(Shared::Region::Role::Risky, tropics->MajorBiome(), tropics->Level);
+    player.Expect(area != nullptr, "a node of the tropical sea area");
+    player.WaitUntil("the sea area on screen", [&] {
+        const Vector2 at = MainCamera::WorldToScreenPos(NodePlace(*area));
+        if (at.x > 100 && at.x < static_cast<float>(Screen::Width()) - 100) return true;
+        strip.MoveTo(strip.CurrentOffset() + (at.x - static_cast<float>(Screen::Width()) / 2), true, true);
+        return false;
+    });
+    player.ClickAt(Player::CenterOf(*area));
+    player.WaitUntil("the archipelago chart", [] { return Sailing().Viewer().HasBack(); });
+    player.Wait(1.2);
+    return tropics;
+}
+
+/// The reef's islands on the first page of the archipelagos' chart, as the server's archipelago lists them, and the
+/// route to its first island: its name and the points explored there of all it has.
+void ReadTheReefsRoute(Player& player) {
+    player.Step("reading the route to an island of the archipelago");
+    const auto* page = Sailing().Viewer().Unstable().Pages().Nodes[0]->Get<Archipelago>();
+    const auto& islands = page->Nodes();
+    const UnstableRegionNode* coral = nullptr;
+    for (const UnstableRegionNode* node : islands)
+        if (node->Route.RegionId == "trop1") coral = node;
+    player.Expect(coral != nullptr && !coral->IsLocked, "the reef's first island open");
+    player.Expect(islands.Count() == 3 && islands[2]->IsLocked, "the island behind an unfinished one locked");
+    player.ClickAt(Player::CenterOf(*coral->GetNode()));
+    player.WaitUntil("the island's route tooltip with its explored points", [] {
+        auto* route = ShownRoute();
+        return route && route->Route().RegionId == "trop1";
+    });
+    player.WaitUntil("the island's name and explored points", [&] {
+        const std::string text = player.Read("InfoTooltip");
+        return text.find("Coral Reach") != std::string::npos && text.find("2/6") != std::string::npos;
+    });
+    player.Wait(0.4);
+}
+
+/// On the reef's first island: the world map counts the points explored there of all the island has, and an animal of a
+/// kind not yet found on that island is announced as it comes near, while one of a kind found already is not.
+void ReadTheReef(Player& player, Online::OnlineWorld& world) {
+    player.Step("the reef's points of exploration on the world map");
+    player.Click("MinimapGroup/Frame");
+    const auto* map = UIManager::FindScript<WorldMapGroup>();
+    player.WaitUntil("the world map", [&] { return map && map->IsOpened(); });
+    // The warphole and the crater explored, of the three warpholes, the crater and the two rifts there; a crack is
+    // no rift.
+    player.WaitUntil("the island's points counted, two explored of six", [&] {
+        const std::string text = player.Read("WorldMapGroup");
+        const auto found = text.find(_("발견한 탐험지점"));
+        return found != std::string::npos && text.find("2/6", found) != std::string::npos;
+    });
+    player.Wait(0.4);
+    player.Look("reef_world_map");
+    player.Click("WorldMapGroup/Close");
+    player.WaitUntil("the world map closed", [&] { return !map->IsOpened(); });
+
+    player.Step("an animal of a kind not yet found here, announced");
+    const Vector3 here = Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+    for (const auto& [id, type, offset] : {std::tuple("moss-1", uint16_t(2001), 200.0f), {"reed-1", 2002, 260.0f}}) {
+        Messages::AppearAnimal animal{.EntityId = id,
+                                      .EntityType = type,
+                                      .IsAlive = true,
+                                      .Display = {.EntityId = id, .BaseScale = 1},
+                                      .Level = 20};
+        animal.Move = {.EntityId = id,
+                       .Movements = {{.MotionName = "Stand", .Path = {{.Position = {here.x + offset, here.z + 40}}}}}};
+        animal.Survival = {.EntityId = id, .Life = Gauge::Constant(100, 0, 100)};
+        world.Push(animal);
+    }
+    player.WaitUntil("the animals", [] {
+        return AnimalManager::Instance()->GetAnimal("moss-1") && AnimalManager::Instance()->GetAnimal("reed-1");
+    });
+    player.WaitUntil(
+        "the reed runner found",
+        [&] {
+            const std::string screen = player.Read();
+            return screen.find(_("새로운 동물 발견")) != std::string::npos &&
+                   screen.find(Yaml::AnimalYaml::GetName(2002)) != std::string::npos;
+        },
+        10);
+    player.Wait(1.5);
+    const auto reported = std::ranges::count(world.FrontendHeard(), "DiscoverAnimal");
+    player.Expect(reported == 1 && world.TimesGranted("DiscoverAnimal") == 1,
+                  Concat("the new kind alone reported, not ", reported, " reports"));
+    player.Look("reef_animal_found");
+}
+
 } // namespace
 
 JOURNEY(online_sailing) {
@@ -171,19 +270,7 @@ JOURNEY(online_sailing) {
     UIManager::Popup()->FindTooltip<InfoTooltip>()->Hide();
     player.Wait(0.4);
 
-    player.Step("choosing the tropical sea area");
-    const auto* tropics = Yaml::RegionTemplateDict::Get("ri20tr_1");
-    Node* area = chart.GetUnstableRoutesTransform(Shared::Region::Role::Risky, tropics->MajorBiome(), tropics->Level);
-    player.Expect(area != nullptr, "a node of the tropical sea area");
-    player.WaitUntil("the sea area on screen", [&] {
-        const Vector2 at = MainCamera::WorldToScreenPos(NodePlace(*area));
-        if (at.x > 100 && at.x < static_cast<float>(Screen::Width()) - 100) return true;
-        strip.MoveTo(strip.CurrentOffset() + (at.x - static_cast<float>(Screen::Width()) / 2), true, true);
-        return false;
-    });
-    player.ClickAt(Player::CenterOf(*area));
-    player.WaitUntil("the archipelago chart", [] { return Sailing().Viewer().HasBack(); });
-    player.Wait(1.2);
+    const auto* tropics = ChooseTropics(player);
     auto& archipelagos = Sailing().Viewer().Unstable();
     player.Expect(archipelagos.Pages().Nodes.Count() == 2, "the area's two archipelagos as pages");
     player.Expect(!archipelagos.Factors().empty() && archipelagos.Factors()[1]->IsLocked(),
@@ -232,22 +319,7 @@ JOURNEY(online_sailing) {
     player.Wait(0.6);
     player.Look("discoveries_missions");
 
-    player.Step("reading the route to an island of the archipelago");
-    const auto* page = archipelagos.Pages().Nodes[0]->Get<Archipelago>();
-    const auto& islands = page->Nodes();
-    const UnstableRegionNode* coral = nullptr;
-    for (const UnstableRegionNode* node : islands)
-        if (node->Route.RegionId == "trop1") coral = node;
-    player.Expect(coral != nullptr && !coral->IsLocked, "the reef's first island open");
-    player.Expect(islands.Count() == 3 && islands[2]->IsLocked, "the island behind an unfinished one locked");
-    player.ClickAt(Player::CenterOf(*coral->GetNode()));
-    player.WaitUntil("the island's route tooltip with its explored points", [] {
-        auto* route = ShownRoute();
-        return route && route->Route().RegionId == "trop1";
-    });
-    player.WaitUntil("the explored points of the island",
-                     [&] { return player.Read("InfoTooltip").find("2/6") != std::string::npos; });
-    player.Wait(0.4);
+    ReadTheReefsRoute(player);
     player.Look("route_tooltip");
 
     player.Step("setting sail");
@@ -307,6 +379,9 @@ JOURNEY(online_party_sailing) {
     player.Expect(std::ranges::count(world.FrontendHeard(), "GetRoutesOfParty") == 1, "the leader's routes asked once");
     player.Wait(1);
     player.Look("shared_chart");
+    ChooseTropics(player);
+    ReadTheReefsRoute(player);
+    player.Look("shared_route");
 }
 
 /// Sailing back to the risky island last explored, for the fare it costs, and withdrawing to the stable island's port
@@ -326,6 +401,7 @@ JOURNEY(online_sailing_back) {
     player.Look("sailing_back_question");
     player.Click("MessageBox/Box/Content/Button");
     ArriveOn(player, "trop1", "sailed_back");
+    ReadTheReef(player, world);
 
     ChooseAtHarbour(player, world, Interaction::SailingWithdraw);
     player.Step("withdrawing to the stable island's port, warned of the unstable stone");

@@ -182,11 +182,17 @@ void Use(Player& player, const Node& object, Interaction code, std::string_view 
         player.Point(point, false);
         player.Wait(0.2);
     }
-    player.ClickAt(point);
-    player.WaitUntil(Concat("the ring to offer ", EnumName(code)), [&] {
+    const auto offered = [&] {
         const InteractionObject* target = InteractionSystem::Instance()->Target();
         return InteractionMenuListWidgetBase::IsShow && target && target->Target() == &object && RingEntry(code);
-    });
+    };
+    player.ClickAt(point);
+    // A click that met nothing, as one may while the last ring's close still holds the press, is clicked again, as a
+    // player does.
+    constexpr int ChecksBeforeAgain = 30;
+    for (int check = 0; check < ChecksBeforeAgain && !offered(); ++check) player.Wait(0.1);
+    if (!offered()) player.ClickAt(Ring::PointOn(player, object, OnScreen(object)));
+    player.WaitUntil(Concat("the ring to offer ", EnumName(code)), offered);
     player.Wait(0.6);
     if (!look.empty()) player.Look(look);
     player.ClickAt(Player::CenterOf(*RingEntry(code)->GetNode()));

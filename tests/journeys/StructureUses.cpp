@@ -125,6 +125,13 @@ JOURNEY(structure_uses) {
     Use(player, table, Interaction::ChangeDecoration);
     player.WaitUntil("something else on the table", [&] { return decoration() != first && !decoration().empty(); });
 
+    player.Step("winding up a music box, and stopping it");
+    const std::string box = Build(player, 6043);
+    Use(player, box, Interaction::TurnOnMusic);
+    player.WaitUntil("the music box to play", [&] { return Find(box) && Find(box)->Display.Music.has_value(); });
+    Use(player, box, Interaction::TurnOffMusic);
+    player.WaitUntil("the music box to stop", [&] { return Find(box) && !Find(box)->Display.Music.has_value(); });
+
     player.Step("opening a gate, and closing it");
     const std::string gate = Build(player, 6011);
     Use(player, gate, Interaction::OpenGate);
@@ -133,13 +140,6 @@ JOURNEY(structure_uses) {
     player.Look("uses_gate_open");
     Use(player, gate, Interaction::CloseGate, "uses_gate_ring");
     player.WaitUntil("the gate to close", [&] { return Find(gate) && !Find(gate)->ArtifactState.GateOpened; });
-
-    player.Step("winding up a music box, and stopping it");
-    const std::string box = Build(player, 6043);
-    Use(player, box, Interaction::TurnOnMusic);
-    player.WaitUntil("the music box to play", [&] { return Find(box) && Find(box)->Display.Music.has_value(); });
-    Use(player, box, Interaction::TurnOffMusic);
-    player.WaitUntil("the music box to stop", [&] { return Find(box) && !Find(box)->Display.Music.has_value(); });
 
     player.Step("writing on a board");
     const std::string board = Build(player, 6051);

@@ -125,7 +125,7 @@ WorldMapGroup& WorldMap() {
 }
 
 void TakeTheCampButton(Player& player) {
-    player.Click("MinimapGroup/Frame");
+    if (!WorldMap().IsOpened()) player.Click("MinimapGroup/Frame");
     player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
     const auto button = WorldMapGroup::ButtonType::ReturnToCamp;
     player.WaitUntil("the button back to the camp", [&] { return WorldMap().GetButtonTransform(button) != nullptr; });
@@ -146,6 +146,14 @@ JOURNEY(online_unanswered_warp) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("back to the camp by the world map, which the server leaves unanswered");
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
+    // The map counts the points explored of all the island has, as the server tells them for this island.
+    player.WaitUntil("the island's points counted, two explored of four", [&] {
+        const std::string text = player.Read("WorldMapGroup");
+        const auto found = text.find(L10N::T::_("발견한 탐험지점"));
+        return found != std::string::npos && text.find("2/4", found) != std::string::npos;
+    });
     TakeTheCampButton(player);
     player.WaitUntil("the warp's timer", [] { return IsWarping(); });
     ExpectGivenUp(player, world, "ReturnToCamp", 1, "warp given up");
@@ -218,6 +226,8 @@ JOURNEY(online_unanswered_party) {
     player.Step("withdrawing Oskar's invitation, which the server leaves unanswered");
     player.Click("Party/'Mira'");
     player.WaitFor("PartyGroup/Slots/'Oskar'");
+    player.WaitUntil("the members' island named on their cards",
+                     [&] { return player.Read("PartyGroup/Slots").find("Tide Isle") != std::string::npos; });
     WithdrawOskarsInvitation(player);
     ExpectGivenUp(player, world, "RejectPartyInvitation", 1, "invitation withdrawal given up");
     player.Expect(player.Find("PartyGroup/Slots/'Oskar'") != nullptr, "Oskar still invited");

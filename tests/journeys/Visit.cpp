@@ -216,6 +216,21 @@ void ExpectHostToQuit(Player& player, OtherGame& host) {
     player.WaitUntil("the host to end", [&] { return host.HasEnded(); }, LongPatience);
 }
 
+/// On the PC the log-out key asks a visitor whether to go home, and takes them there; the phone goes by its title.
+void LeaveForHome(Player& player) {
+    if (player.IsMobile()) {
+        Road::ReturnToTitle(player);
+        Road::ReachIsland(player);
+        return;
+    }
+    player.Step("leaving the visit by the log-out key");
+    player.Press(KeyCode::F8);
+    player.WaitFor("MessageBox/" + Player::Label("방문을 그만두고 내 섬으로 돌아가시겠습니까?"));
+    player.Look("leave_question");
+    player.Click("MessageBox/" + Player::Label("확인"));
+    ExpectSentHome(player, "방문을 그만두었습니다.", "left_by_key", LongPatience);
+}
+
 void ExpectNoTraceIn(Player& player, const fs::path& folder, const std::string& entityId) {
     bool hasSave = false;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -355,8 +370,7 @@ JOURNEY(visit) {
     });
     player.Look("host_emoticon");
     const Sighting resting = cues.Await("host_is_done");
-    Road::ReturnToTitle(player);
-    Road::ReachIsland(player);
+    LeaveForHome(player);
     expectToBeHome();
 
     SetOutFor(player, LocalNetwork::HostAddress);

@@ -369,9 +369,11 @@ TEST_F(Requests, AVisitorReadsTheIslandsNamesAndRefusalsInItsOwnLanguage) {
     const auto boardTouched = visitor.Ask(Touch{board.EntityId, {}, board.EntityType});
     const auto naturalTouched = visitor.Ask(Touch{"", {62, 70}, 10001});
     const auto refused = visitor.Ask(ChangeMannequinDisplay{mannequin.EntityId, {}, "head", seed});
+    const auto malformed = visitor.Command("prop 6001 position:x");
 
     // The host's tables were read in one language; each reader reads the same frames in its own.
-    const std::string hostLocale = LocalizeSystem::Locale();
+    // A process that never chose a language reads the source texts, which are Korean: it goes back to them.
+    const std::string hostLocale = LocalizeSystem::Locale().empty() ? "ko_KR" : LocalizeSystem::Locale();
     std::vector<std::string> naturalNames;
     for (const auto* locale : {"ko_KR", "en_US"}) {
         LocalizeSystem::SetLocale(locale);
@@ -381,7 +383,10 @@ TEST_F(Requests, AVisitorReadsTheIslandsNamesAndRefusalsInItsOwnLanguage) {
         EXPECT_EQ(refused.One<Abort>().Text, L10N::T::_("마네킹에 입히거나 벗길 수 없습니다."));
         const Item item = obtained.One<InventoryUpdated>().Items.at(0);
         EXPECT_EQ(item.Name, L10N::T::_("옥수수 씨앗"));
+        // A refusal with a word in it: the word stays as the visitor typed it.
+        EXPECT_EQ(malformed.One<Error>().Text, L10N::T::_("{0} 명령을 읽을 수 없습니다.", "prop"));
     }
+    EXPECT_EQ(L10N::T::_("{0} 명령을 읽을 수 없습니다.", "prop"), "The command prop could not be read.");
     EXPECT_EQ(L10N::T::_("게시판"), "Message Board");
     EXPECT_NE(naturalNames[0], naturalNames[1]);
     EXPECT_THAT(naturalNames, Each(Not(IsEmpty())));

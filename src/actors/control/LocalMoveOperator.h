@@ -88,8 +88,12 @@ private:
 
     /// Zero when not sliding.
     Vector3 _prevSliding;
+    /// What the slide goes along, compared only, never reached through: it may be gone.
+    const void* _slidOn = nullptr;
     /// How much further to slide once the direct way is free.
     float _slidingKeepLengthCounter = 0;
+    /// How much further the slide may go that takes the walk no nearer its goal.
+    float _sideSlideLeft = 0;
     /// In the prologue, the last place from which a move was free.
     std::optional<Vector3> _lastSafePosition;
     double _nextDeepWaterNotice = 0;

@@ -25,6 +25,11 @@ namespace {
 constexpr float PushSpeed = 250;
 /// A slide goes on this far past its obstacle, so that the player does not dither at corners.
 constexpr float SlideOverrun = 50;
+/// A walk that meets a wall head-on slides aside this far at most, round a post or a table but not down a whole
+/// carriage: the slide that leads no nearer the goal ends there.
+constexpr float LongestSideSlide = 160;
+/// The least share of the move that a slide keeps, the cosine of the angle between them, to lead on towards the goal.
+constexpr float LeastSlideLean = 0.1f;
 constexpr float LeastPrologueMove = 0.3f;
 
 constexpr float HighestStep = 40;
@@ -94,6 +99,12 @@ Vector3 LocalMoveOperator::ProcessPathFindSliding(const MoveParam& moveParam, co
         CollisionSlideOccurred.Raise(direction);
         step.IsMoving = true;
     };
+    // Sideways, the slide spends what it may go; then a walk meets the wall that stands straight before its goal.
+    const auto mayGoOn = [&] {
+        if (glm::dot(_prevSliding, Normalized(move)) > LeastSlideLean) return true;
+        _sideSlideLeft -= param.Distance;
+        return _sideSlideLeft >= 0;
+    };
     const auto canSlide = [&] {
         CollisionParam slide = param;
         slide.Direction = _prevSliding;
@@ -105,10 +116,25 @@ Vector3 LocalMoveOperator::ProcessPathFindSliding(const MoveParam& moveParam, co
         const bool isWorthSliding = !LiesWithin(moveParam, param, hit.Collider);
         if (isWorthSliding && _prevSliding == Vector3()) {
             _prevSliding = SlideDirection(move, hit.Normal);
+            _slidOn = hit.Collider;
             _slidingKeepLengthCounter = SlideOverrun;
+            _sideSlideLeft = LongestSideSlide;
             turnTo(_prevSliding);
         }
-        if (isWorthSliding && _prevSliding != Vector3() && canSlide()) return _prevSliding * param.Distance;
+        if (isWorthSliding && _prevSliding != Vector3() && canSlide() && mayGoOn())
+            return _prevSliding * param.Distance;
+        // In a corner the slide along one obstacle runs into the next, such as a counter's end into the stools
+        // before it: it slides on along what is in the way now, where that still leads on, rather than stopping.
+        if (isWorthSliding && hit.Collider != _slidOn && _sideSlideLeft >= 0) {
+            const Vector3 before = std::exchange(_prevSliding, SlideDirection(move, hit.Normal));
+            if (canSlide()) {
+                _slidOn = hit.Collider;
+                _slidingKeepLengthCounter = SlideOverrun;
+                turnTo(_prevSliding);
+                return _prevSliding * param.Distance;
+            }
+            _prevSliding = before;
+        }
         GiveUp();
         return {};
     }

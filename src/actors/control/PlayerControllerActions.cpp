@@ -66,7 +66,7 @@ void PlayerController::SubscribeActions() {
     input.On(InputCommand::PlayerJump, this, &PlayerController::InputPlayerJumped);
     input.On(InputCommand::Mount, this, [] {
         const Driver* driver = Player().Driver.Get();
-        if (!driver || !driver->Vehicle()) return;
+        if (!driver || !driver->Vehicle()) return UIManager::SystemMsg(L10N::T::_("가까이에 탈 것이 없습니다."));
         InteractionSystem::Instance()->ExecuteInteraction(driver->IsRiding() ? InteractionData::Interaction::Dismount
                                                                              : InteractionData::Interaction::Mount);
     });

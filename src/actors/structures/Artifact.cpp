@@ -224,6 +224,8 @@ void Artifact::SetStories(std::optional<int> stories, std::optional<bool> hasRoo
     if (Stories.Value() == stories) return;
     const std::optional<int> previous = Stories.Value();
     Stories = stories;
+    // A storey built on or taken off: the pointer meets the building as high as it now stands.
+    UpdateCollider();
 
     const size_t count = static_cast<size_t>(std::max(0, stories.value_or(0) * Size.x * Size.y));
     if (count == (_interiors ? _interiors->size() : 0)) return;
@@ -641,6 +643,7 @@ void Artifact::CreateCollider(Vector3 size, Vector3 center) {
     // A structure of no stated height still stands a storey tall, so that a pointer can meet it.
     box->Size = size != Vector3(0) ? size : Vector3(Size.x, std::max(1, Height()), Size.y) * TileSize;
     box->Center = center != Vector3(0) ? center : box->Size * 0.5f;
+    box->ShapeChanged();
 }
 
 void Artifact::MakeGroundSite() {
@@ -798,6 +801,8 @@ void Artifact::FindAnimatedModel() {
 
 void Artifact::Models_LoadCompleted(bool) {
     SetDirtyInteractionTransform();
+    // What the pointer meets follows what is drawn.
+    UpdateCollider();
     FindAnimatedModel();
     for (auto& component : _components) component->ResourcesLoadCompleted();
     ResourceLoadCompleted.Raise();

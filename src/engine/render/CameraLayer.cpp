@@ -36,6 +36,19 @@ struct Turn {
     std::vector<bool> OverLayer, UnderLayer, InLayer;
 };
 
+/// Where the draws that changed since the picture was drawn cover at most this share of the screen, only their boxes
+/// are drawn again: a chat line coming in, a gauge moving, a notice in a corner.
+constexpr float MostMended = 0.25f;
+
+/// A draw in the picture, as it was drawn there: what tells it from the others, which layered camera drew it, its
+/// signature and the pixels that it may cover.
+struct LayerDraw {
+    std::pair<const Renderer*, int> Key;
+    size_t Turn = 0;
+    DrawSignature Signature;
+    Rect Area;
+};
+
 /// A renderer's draw as it was last seen.
 struct Seen {
     DrawSignature Last;
@@ -64,6 +77,9 @@ struct State {
     bool Holds = false;
     int ChangedFrames = 0;
     std::map<std::pair<const Renderer*, int>, Seen> Draws;
+    /// The draws that go into the picture this frame, and those that it shows; with the views that they were drawn in.
+    std::vector<LayerDraw> NowInLayer, HeldInLayer;
+    DrawSignature NowView, HeldView;
     CameraLayer::Counts Counts;
 };
 
@@ -161,10 +177,14 @@ bool Split(State& state) {
     std::vector<Placed> over, before;
     int inLayer = 0;
     state.AnyOverLayer = state.AnyUnderLayer = false;
+    state.NowView.Clear();
+    state.NowView.Add(Vector2(Screen::Width(), Screen::Height()));
+    size_t inLayerNow = 0;
     for (Turn& turn : state.Turns) {
         const CameraPass& pass = *turn.Pass;
         const bool first = &turn == &state.Turns.front();
         turn.Pass->AddViewTo(state.Now);
+        turn.Pass->AddViewTo(state.NowView);
         turn.OverLayer.assign(pass.GatheredCount(), false);
         turn.UnderLayer.assign(pass.GatheredCount(), false);
         turn.InLayer.assign(pass.GatheredCount(), false);
@@ -191,9 +211,17 @@ bool Split(State& state) {
             state.Now.Add(renderer);
             state.Now.Add(slot);
             pass.AddDrawTo(index, state.Now);
+            // Its signature as KeepsChanging wrote it, kept in room that earlier frames left.
+            if (inLayerNow == state.NowInLayer.size()) state.NowInLayer.emplace_back();
+            LayerDraw& kept = state.NowInLayer[inLayerNow++];
+            kept.Key = {renderer, slot};
+            kept.Turn = static_cast<size_t>(&turn - state.Turns.data());
+            kept.Signature = state.Draws.at(kept.Key).Last;
+            kept.Area = draw.Area;
             before.push_back(std::move(draw));
         }
     }
+    state.NowInLayer.resize(inLayerNow);
     for (auto entry = state.Draws.begin(); entry != state.Draws.end();)
         entry = std::exchange(entry->second.ThisFrame, false) ? std::next(entry) : state.Draws.erase(entry);
     return inLayer > 0;
@@ -230,13 +258,86 @@ void SetParts(Mesh& parts, const std::vector<Rect>& areas) {
     parts.SetQuadTriangles();
 }
 
+Rect GrownWithin(const Rect& area, const Rect& within) {
+    const Vector2 low = glm::max(area.Min() - CameraPass::MendingMargin, within.Min());
+    const Vector2 high = glm::min(area.Max() + CameraPass::MendingMargin, within.Max());
+    return Rect::FromCorners(low, glm::max(low, high));
+}
+
+/// The boxes of the screen where the picture held differs from what its draws would draw now: those of each draw that
+/// changed, came or went. None when the draws are all as they were; the whole screen when the view changed or those
+/// that stayed are drawn in another order.
+std::vector<Rect> ChangedInLayer(const State& state) {
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    if (state.NowView != state.HeldView) return {screen};
+    using Key = std::pair<size_t, std::pair<const Renderer*, int>>;
+    std::map<Key, const LayerDraw*> held;
+    for (const LayerDraw& draw : state.HeldInLayer) held.emplace(Key{draw.Turn, draw.Key}, &draw);
+    std::vector<Rect> changed;
+    std::vector<const LayerDraw*> stayed;
+    for (const LayerDraw& draw : state.NowInLayer) {
+        const auto found = held.find({draw.Turn, draw.Key});
+        if (found == held.end()) {
+            changed.push_back(draw.Area);
+            continue;
+        }
+        stayed.push_back(found->second);
+        if (found->second->Signature != draw.Signature) {
+            changed.push_back(draw.Area);
+            changed.push_back(found->second->Area);
+        }
+        held.erase(found);
+    }
+    for (const auto& [key, gone] : held) changed.push_back(gone->Area);
+    // Those that stayed must lie in the picture in the order in which they are drawn now.
+    if (!std::ranges::is_sorted(stayed)) return {screen};
+    for (Rect& area : changed) area = GrownWithin(area, screen);
+    return CameraPass::JoinedParts(std::move(changed));
+}
+
+/// Draws the picture again only within the boxes where its draws changed, when they are few and small enough.
+bool Mend(State& state) {
+    // A later layered camera that clears the colour takes away what the ones before drew, everywhere.
+    const auto clearsPicture = [&](const Turn& turn) {
+        return &turn != &state.Turns.front() && turn.Of->Clear == CameraClear::Color;
+    };
+    if (!state.Holds || std::ranges::any_of(state.Turns, clearsPicture)) return false;
+    const std::vector<Rect> changed = ChangedInLayer(state);
+    float area = 0;
+    for (const Rect& part : changed) area += part.Width * part.Height;
+    if (changed.empty() || area > MostMended * static_cast<float>(Screen::Width() * Screen::Height())) return false;
+    Device::SetDrawingApart(true);
+    for (const Rect& part : changed) {
+        Device::SetTarget(state.Picture.get(), {0, 0, static_cast<float>(state.Picture->Width()),
+                                                static_cast<float>(state.Picture->Height())});
+        Device::SetScissor(part);
+        Device::Clear(Colors::Clear, false);
+        for (Turn& turn : state.Turns) {
+            std::vector<bool> within(turn.InLayer.size());
+            for (size_t index = 0; index < within.size(); ++index)
+                within[index] = turn.InLayer[index] &&
+                                GrownWithin(turn.Pass->DrawArea(static_cast<int>(index)), part).Overlaps(part);
+            turn.Pass->DrawWithin(state.Picture.get(), within, part);
+        }
+    }
+    Device::SetDrawingApart(false);
+    return true;
+}
+
 void Redraw(State& state) {
     const PassTimer::Scope timed(PassTimer::IsEnabled() ? "interface layer" : std::string(), true);
-    Graphics::Clear(state.Picture.get(), Colors::Clear, false);
-    Device::SetDrawingApart(true);
-    for (Turn& turn : state.Turns)
-        turn.Pass->DrawInto(state.Picture.get(), turn.InLayer, &turn != &state.Turns.front());
-    Device::SetDrawingApart(false);
+    if (Mend(state)) {
+        ++state.Counts.Mended;
+    } else {
+        Graphics::Clear(state.Picture.get(), Colors::Clear, false);
+        Device::SetDrawingApart(true);
+        for (Turn& turn : state.Turns)
+            turn.Pass->DrawInto(state.Picture.get(), turn.InLayer, &turn != &state.Turns.front());
+        Device::SetDrawingApart(false);
+    }
+    // Held in the picture from here on, however it was drawn.
+    std::swap(state.HeldInLayer, state.NowInLayer);
+    std::swap(state.HeldView, state.NowView);
     std::optional<ScreenCover> cover;
     for (Turn& turn : state.Turns) {
         for (int index = 0; index < turn.Pass->GatheredCount(); ++index) {

@@ -17,6 +17,8 @@ public:
     /// How the layered cameras reached the screen in the frames so far.
     struct Counts {
         int Redrawn = 0;
+        /// Of those, drawn again only where their draws changed.
+        int Mended = 0;
         int Kept = 0;
         /// Drawn straight onto the screen: what they drew changed frame after frame, or could not be drawn apart.
         int Direct = 0;

@@ -219,6 +219,18 @@ void CameraPass::DrawInto(RenderTexture* target, const std::vector<bool>& chosen
     DrawAll(chosen);
 }
 
+void CameraPass::DrawWithin(RenderTexture* target, const std::vector<bool>& chosen, const Rect& pixels) {
+    _target = target;
+    Device::SetTarget(target, _camera.PixelRect());
+    Device::SetScissor(pixels);
+    DrawAll(chosen);
+    Device::SetScissor(std::nullopt);
+}
+
+std::vector<Rect> CameraPass::JoinedParts(std::vector<Rect> boxes) {
+    return Merged(std::move(boxes));
+}
+
 bool CameraPass::KeepsStill(const std::vector<bool>& chosen, bool clearColor, bool clearDepth) const {
     return Camera::IsKeepingStill() && Device::IsOpen() && !_replacement && chosen.empty() && clearColor &&
            clearDepth && _camera.Clear == CameraClear::Color && _target && _target->HasDepth() &&

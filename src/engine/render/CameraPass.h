@@ -75,6 +75,10 @@ public:
     /// the colour and the depth are not cleared unless told.
     void DrawInto(RenderTexture* target, const std::vector<bool>& chosen = {}, bool clearColor = true,
                   bool clearDepth = true);
+    /// Draws the chosen draws into the target again within those pixels alone, over what it holds, clearing nothing.
+    void DrawWithin(RenderTexture* target, const std::vector<bool>& chosen, const Rect& pixels);
+    /// Boxes that overlap joined into one, and the two whose joining adds least, until there are MostMendedParts.
+    static std::vector<Rect> JoinedParts(std::vector<Rect> boxes);
 
     /// Write out what the drawing depends on, the view and each draw: equal signatures, in the same order, draw equal
     /// pictures. Meshes and textures count by their revisions, and a shader that reads the clock by the time.

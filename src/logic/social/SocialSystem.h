@@ -199,6 +199,8 @@ public:
     bool IsFriend(const std::string& entityId) const { return GetFriendly(entityId) != FriendType::Invalid; }
     bool IsFriendRequested(const std::string& entityId) const;
     bool IsSentFriendRequested(const std::string& entityId) const;
+    /// A request sent to that player whose answer has not come yet.
+    bool IsFriendRequestOnTheWay(const std::string& entityId) const;
     bool IsBlocked(const std::string& entityId) const;
     /// The device's switch that mutes the notices of received friend requests.
     static bool IgnoreFriendReqestedAlarm();
@@ -206,6 +208,7 @@ public:
 
     void GetSocial(SocialCallback callback = {});
     void SetSocial(Messages::Social social, const Done& callback = {});
+    /// A request to a player already asked, or still on its way, is not sent again.
     void RequestFriend(const std::string& entityId, bool enable, Done onSuccess = {});
     void AcceptFriendRequest(const std::string& entityId, Done onSuccess = {});
     void RefuseFriendRequest(const std::string& entityId, Done onSuccess = {});
@@ -290,6 +293,7 @@ private:
     OrderedMap<ChannelType, bool> _clanChannelPushEnabled;
     Messages::Social _social;
     bool _hasSocial = false;
+    std::vector<std::string> _friendRequestsOnTheWay;
     std::optional<OrderedMap<Shared::Social::SocialOptionType, bool>> _socialOptions;
 };
 

@@ -74,6 +74,10 @@ bool SocialSystem::IsSentFriendRequested(const std::string& entityId) const {
     return Holds(_social.SentFriendRequests, entityId);
 }
 
+bool SocialSystem::IsFriendRequestOnTheWay(const std::string& entityId) const {
+    return Holds(_friendRequestsOnTheWay, entityId);
+}
+
 bool SocialSystem::IsBlocked(const std::string& entityId) const {
     return !entityId.empty() && Holds(_social.BlockedEntityIds, entityId);
 }
@@ -109,10 +113,25 @@ void SocialSystem::GetSocial(SocialCallback callback) {
 void SocialSystem::RequestFriend(const std::string& entityId, bool enable, Done onSuccess) {
     auto& game = Connections::Frontend();
     auto reply = [this, onSuccess](const Messages::Social& record) { SetSocial(record, onSuccess); };
-    if (enable)
-        game.Send(Messages::RequestFriend{.EntityId = entityId}).On<Messages::Social>(this, reply);
-    else
+    if (!enable) {
         game.Send(Messages::RemoveFriend{.EntityId = entityId}).On<Messages::Social>(this, reply);
+        return;
+    }
+    if (IsSentFriendRequested(entityId) || IsFriendRequestOnTheWay(entityId)) return;
+    _friendRequestsOnTheWay.push_back(entityId);
+    // The rows that offered the request show it on its way; a refusal or no answer offers it again.
+    SocialUpdated.Raise();
+    const auto arrived = [this, entityId] { std::erase(_friendRequestsOnTheWay, entityId); };
+    game.Send(Messages::RequestFriend{.EntityId = entityId})
+        .On<Messages::Social>(this,
+                              [reply, arrived](const Messages::Social& record) {
+                                  arrived();
+                                  reply(record);
+                              })
+        .Rest(this, [this, arrived] {
+            arrived();
+            SocialUpdated.Raise();
+        });
 }
 
 void SocialSystem::AcceptFriendRequest(const std::string& entityId, Done onSuccess) {

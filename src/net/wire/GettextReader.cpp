@@ -15,6 +15,17 @@ constexpr size_t MaxFormattedSize = 64 * 1024;
 
 FormatValue ReadArgument(Unpacker& unpacker);
 
+/// Arguments named "0", "1" and on, in order, fill the placeholders of those indices, as in the game's own texts;
+/// others are named values of the one argument.
+std::string Fill(std::string_view format, FormatValue::Dictionary arguments) {
+    for (size_t index = 0; index < arguments.size(); ++index)
+        if (arguments[index].first != std::to_string(index))
+            return L10N::T::Format(format, FormatValue(std::move(arguments)));
+    std::vector<FormatValue> indexed;
+    for (auto& argument : arguments) indexed.push_back(std::move(argument.second));
+    return L10N::T::FormatArguments(format, indexed);
+}
+
 std::string ReadFormatted(Unpacker& unpacker, std::string_view id) {
     FormatValue::Dictionary arguments;
     int passes = 0;
@@ -28,7 +39,7 @@ std::string ReadFormatted(Unpacker& unpacker, std::string_view id) {
     }
     if (passes > MaxFurtherPasses) throw WireError("A text asks for too many translation passes");
 
-    auto text = L10N::T::ParseMsgIdAndGetString(id, FormatValue(std::move(arguments)));
+    auto text = Fill(L10N::T::ParseMsgIdAndGetString(id), std::move(arguments));
     if (text.size() > MaxFormattedSize) throw WireError("A formatted text is too long");
     for (int i = 0; i < passes; ++i) text = L10N::T::ParseMsgIdAndGetString(text);
     return text;

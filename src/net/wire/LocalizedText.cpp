@@ -11,6 +11,16 @@ LocalizedText LocalizedText::Entry(std::string_view messageId) {
     return text;
 }
 
+LocalizedText LocalizedText::Entry(std::string_view messageId, std::vector<Argument> arguments) {
+    std::vector<FormatValue> values;
+    for (const Argument& argument : arguments)
+        values.push_back(std::visit([](const auto& value) { return FormatValue(value); }, argument.Value));
+    LocalizedText text(L10N::T::FormatArguments(L10N::T::ParseMsgIdAndGetString(messageId), values));
+    text._messageId = messageId;
+    text._arguments = std::move(arguments);
+    return text;
+}
+
 LocalizedText LocalizedText::Of(const CatalogueText& text) {
     if (text.MessageId().empty()) return LocalizedText(text.ToString());
     LocalizedText entry(text.ToString());
@@ -31,6 +41,7 @@ const Reflect::Type& LocalizedText::CompiledType() {
             text._isSet = count > 0;
             if (count == 0) text.clear();
             text._messageId.clear();
+            text._arguments.clear();
         };
         return type;
     }();

@@ -90,6 +90,33 @@ void WriteFields(Packer& packer, const WireForm& form, const void* value, uint32
     for (const auto& member : form.Members) Write(packer, *member.Form, member.In(value));
 }
 
+/// An entry travels as {id: nil}, or with arguments as {id: {"0": first, ...}}, an argument that is an entry itself as
+/// one of those.
+void WriteEntry(Packer& packer, const std::string& messageId,
+                const std::vector<Messages::LocalizedText::Argument>& arguments) {
+    packer.MapHeader(1);
+    packer.String(messageId);
+    if (arguments.empty()) return packer.Nil();
+    packer.MapHeader(arguments.size());
+    for (size_t index = 0; index < arguments.size(); ++index) {
+        const auto& argument = arguments[index];
+        packer.String(std::to_string(index));
+        if (!argument.MessageId.empty()) {
+            WriteEntry(packer, argument.MessageId, {});
+        } else if (const auto* number = std::get_if<int64_t>(&argument.Value)) {
+            packer.Signed(*number);
+        } else {
+            packer.String(std::get<std::string>(argument.Value));
+        }
+    }
+}
+
+void WriteText(Packer& packer, const Messages::LocalizedText& text) {
+    if (text.IsNone()) return packer.Nil();
+    if (text.MessageId().empty()) return packer.String(text);
+    WriteEntry(packer, text.MessageId(), text.Arguments());
+}
+
 void Write(Packer& packer, const WireForm& form, const void* value) {
     switch (form.Kind) {
     case Shape::Bool: return packer.Bool(ValueAt<bool>(value));
@@ -104,14 +131,7 @@ void Write(Packer& packer, const WireForm& form, const void* value) {
     case Shape::Float: return packer.Float(ValueAt<float>(value));
     case Shape::Double: return packer.Double(ValueAt<double>(value));
     case Shape::String: return packer.String(ValueAt<std::string>(value));
-    case Shape::Text: {
-        const auto& text = ValueAt<Messages::LocalizedText>(value);
-        if (text.IsNone()) return packer.Nil();
-        if (text.MessageId().empty()) return packer.String(text);
-        packer.MapHeader(1);
-        packer.String(text.MessageId());
-        return packer.Nil();
-    }
+    case Shape::Text: return WriteText(packer, ValueAt<Messages::LocalizedText>(value));
     case Shape::Binary: return packer.Binary(ValueAt<Bytes>(value));
     case Shape::Bits: return WriteBits(packer, ValueAt<Messages::BitArray>(value));
     case Shape::Point: return WriteTile(packer, ValueAt<Point2>(value));

@@ -59,7 +59,7 @@ bool Permits(const Command& command, Rule rule) {
     case Rule::Anyone: return true;
     case Rule::EditsTheIsland:
         if (editable) return true;
-        command.Refuse(L10N::T::_("이 섬은 편집할 수 없어 {0} 명령을 따를 수 없습니다.", command.Word(0)),
+        command.Refuse(LocalizedText::Entry("이 섬은 편집할 수 없어 {0} 명령을 따를 수 없습니다.", {command.Word(0)}),
                        "this island is not for editing");
         return false;
     case Rule::MakesOnTheCreativeIsland:
@@ -122,7 +122,8 @@ void Build(const Command& command) {
         made = Cheats::MakeAppearArtifact(command.Words, {world.Terrain().Width, world.Terrain().Height});
     } catch (const std::invalid_argument& malformed) {
         // A stranger's typing, not a fault of ours.
-        return command.Refuse(L10N::T::_("{0} 명령을 읽을 수 없습니다.", command.Word(0)), malformed.what());
+        return command.Refuse(LocalizedText::Entry("{0} 명령을 읽을 수 없습니다.", {command.Word(0)}),
+                              malformed.what());
     }
     if (!made) return;
     // Whoever puts it up on the creative island founded it, as the guide's building steps and the site's effects read.

@@ -3,6 +3,7 @@
 #include "prologue/PrologueManager.h"
 
 #include "actors/ObjectManager.h"
+#include "actors/SelectableObject.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
@@ -11,6 +12,8 @@
 #include "core/scene/QUtility.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/base/Time.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/InputTouch.h"
@@ -273,6 +276,10 @@ void PrologueGuideSystem::RegisterCommands() {
     RegisterEventCommand("MarkPlayer", [] { PlayerMark::MarkLocalPlayer(); });
     RegisterEventCommand("UnmarkPlayer", [] { PlayerMark::UnmarkLocalPlayer(); });
     RegisterEventCommand("MarkLostDoll", [] { PlayerMark::MarkLostDoll(); });
+    RegisterEventCommand("OfferLostDoll", [] {
+        Node* doll = Scene::FindNamed(PlayerMark::LostDollName);
+        if (auto* prop = doll ? doll->Get<SelectableObject>() : nullptr) prop->Selectable = true;
+    });
     RegisterEventCommand("OnAfterFind", [] {
         if (DialogsManager::HasInstance()) DialogsManager::Instance()->OnAfterFind();
     });

@@ -1,11 +1,14 @@
 #include "prologue/scenery/PrologueTrainManager.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "core/text/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/render/Material.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/render/shading/PropertyValues.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "render/materials/BlendUtil.h"
 #include "ui/toolkit/tweens/TweenMultipleAlpha.h"
 
@@ -21,7 +24,14 @@ constexpr auto CabinCoverName = "train_cover_long";
 constexpr auto AisleCoverName = "train_cover_short";
 constexpr auto RainName = "Rain";
 constexpr auto ShellName = "Shell";
+constexpr auto EndWallTag = "EndWall";
 constexpr float CoverFadeSeconds = 0.2f;
+/// How far beyond an end wall the player is hidden by it from the camera, which looks along the train from its front.
+constexpr float WallShadowDepth = 320;
+/// Half the width of a car: beside it, the player is not behind its wall.
+constexpr float CarHalfWidth = 170;
+/// A wall seen through still shows where it stands.
+constexpr float SeenThroughAlpha = 0.3f;
 
 /// The covers of the rain, that is every node below a cover but the covers.
 void SetRain(Node& cover, bool on) {
@@ -29,36 +39,44 @@ void SetRain(Node& cover, bool on) {
         if (child->Name == RainName) child->SetActive(on);
 }
 
-/// The materials of the cover's shell, which are its own, and none when the cover has no shell.
-const std::vector<std::shared_ptr<Material>>* ShellMaterials(Node& cover) {
-    Node* shell = cover.Find(ShellName);
-    Renderer* renderer = shell ? shell->Get<Renderer>() : nullptr;
+/// The materials that the node draws with, which are its own; none when it draws nothing.
+const std::vector<std::shared_ptr<Material>>* DrawnMaterials(Node* drawn) {
+    Renderer* renderer = drawn ? drawn->Get<Renderer>() : nullptr;
     return renderer ? &renderer->OwnMaterials() : nullptr;
 }
 
-/// A shell is drawn see-through only while it fades, so that at rest it hides what is behind it as any wall does.
-void SetSeeThrough(Node& cover, bool seeThrough) {
-    if (const auto* materials = ShellMaterials(cover))
+/// A shell or a wall is drawn see-through only while it fades or is faded, so that at rest it hides what is behind it
+/// as any wall does.
+void SetSeeThrough(Node* drawn, bool seeThrough) {
+    if (const auto* materials = DrawnMaterials(drawn))
         for (const auto& material : *materials)
             if (material && BlendUtil::GetBlendMode(*material) != BlendMode::Invalid)
                 BlendUtil::SetBlendMode(*material, seeThrough ? BlendMode::Transparent : BlendMode::Opaque);
 }
 
-/// Fades the cover's shell from one alpha to another; none when it has no shell.
-TweenMultipleAlpha* FadeShell(Node& cover, float from, float to) {
-    if (!ShellMaterials(cover)) return nullptr;
-    SetSeeThrough(cover, true);
-    TweenMultipleAlpha* fade = TweenMultipleAlpha::Begin(cover.Find(ShellName), CoverFadeSeconds, to);
+/// Fades what the node draws from one alpha to another; none when it draws nothing.
+TweenMultipleAlpha* Fade(Node* drawn, float from, float to) {
+    if (!DrawnMaterials(drawn)) return nullptr;
+    SetSeeThrough(drawn, true);
+    TweenMultipleAlpha* fade = TweenMultipleAlpha::Begin(drawn, CoverFadeSeconds, to);
     fade->Method = TweenMethod::EaseOut;
     fade->From = from;
     fade->SetCurrentValueToStart();
     return fade;
 }
 
+/// Fades the cover's shell from one alpha to another; none when it has no shell.
+TweenMultipleAlpha* FadeShell(Node& cover, float from, float to) {
+    return Fade(cover.Find(ShellName), from, to);
+}
+
 } // namespace
 
 void PrologueTrainManager::OnStart() {
     PlaceCovers();
+    for (MeshRenderer* drawn : Scene::FindAll<MeshRenderer>(Inactive::Include))
+        if (drawn->GetNode()->Tag == EndWallTag) _endWalls.emplace_back(drawn->GetNode());
+    _wallsSeenThrough.assign(_endWalls.size(), false);
     SetTrainShow(0);
     if (_bokehEffect) _bokehEffect->SetActive(false);
     ActivateRaining(false);
@@ -107,7 +125,7 @@ void PrologueTrainManager::SetTrainCover(int section) {
     // Replaces a lift that is still fading, and the hiding that would end it.
     if (TweenMultipleAlpha* fade = cover->IsActive() ? FadeShell(*cover, 0, 1) : nullptr)
         fade->SetOnFinished({this, [cover] {
-                                 if (cover) SetSeeThrough(*cover, false);
+                                 if (cover) SetSeeThrough(cover->Find(ShellName), false);
                              }});
 }
 
@@ -136,7 +154,36 @@ void PrologueTrainManager::SetThunderMeshIntensity(float intensity) {
     for (const auto& material : _thunderMaterials) material->SetFloat("_Intensity", intensity);
 }
 
+bool PrologueTrainManager::IsSeenThrough(const Node& wall) const {
+    for (std::size_t index = 0; index < _endWalls.size(); ++index)
+        if (_endWalls[index].Get() == &wall) return _wallsSeenThrough[index];
+    return false;
+}
+
+void PrologueTrainManager::ClearWallsBeforePlayer() {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    const Node* body = player && player->GetNode()->IsActive() ? player->GetNode() : nullptr;
+    for (std::size_t index = 0; index < _endWalls.size(); ++index) {
+        Node* wall = _endWalls[index].Get();
+        if (!wall) continue;
+        const Vector3 from = body ? body->Position() - wall->Position() : Vector3();
+        const bool hides = body && from.x > 0 && from.x < WallShadowDepth && std::abs(from.z) < CarHalfWidth;
+        if (hides == _wallsSeenThrough[index]) continue;
+        _wallsSeenThrough[index] = hides;
+        if (!DrawnMaterials(wall)) continue;
+        // From where it is now: the player may turn back while it fades.
+        SetSeeThrough(wall, true);
+        TweenMultipleAlpha* fade = TweenMultipleAlpha::Begin(wall, CoverFadeSeconds, hides ? SeenThroughAlpha : 1);
+        fade->Method = TweenMethod::EaseOut;
+        const Ref<Node> faded = wall;
+        fade->SetOnFinished({this, [faded, hides] {
+                                 if (faded && !hides) SetSeeThrough(faded.Get(), false);
+                             }});
+    }
+}
+
 void PrologueTrainManager::OnUpdate() {
+    ClearWallsBeforePlayer();
     if (!_rainDropsInitialized) {
         _rainDropsInitialized = true;
         _rainDrops = _rainDropsMaterial.empty() ? nullptr : Material::Load(_rainDropsMaterial);

@@ -1,5 +1,6 @@
 // The train as the player sees it: roof covers over the sections where the player is not, which lift from the section
-// the player walks into; the rain on the train once it has left the tunnel; and the lightning on its windows.
+// the player walks into; the end walls that stand between the camera and the player, seen through; the rain on the
+// train once it has left the tunnel; and the lightning on its windows.
 #pragma once
 
 #include "core/scene/Singleton.h"
@@ -31,11 +32,15 @@ public:
     void InitThunderMaterials();
     bool IsRaining() const { return _raining; }
     bool IsCovered(int section) const;
+    /// Whether that end wall of a car is drawn see-through, or on its way to it.
+    bool IsSeenThrough(const Node& wall) const;
 
 private:
     void OnStart() override;
     void OnUpdate() override;
     void PlaceCovers();
+    /// An end wall whose far side the player stands just beyond, which would hide them from the camera, fades.
+    void ClearWallsBeforePlayer();
 
     float _trainLength = 3700;
     Link<Node> _bokehEffect;
@@ -45,6 +50,9 @@ private:
     std::array<Ref<Node>, CoverCount> _covers;
     /// Lifted from the player's section, though it may still be fading.
     std::array<bool, CoverCount> _lifted{};
+    std::vector<Ref<Node>> _endWalls;
+    /// Fading, or faded, to let the player be seen.
+    std::vector<bool> _wallsSeenThrough;
     std::vector<std::shared_ptr<Material>> _thunderMaterials;
     std::shared_ptr<Material> _rainDrops;
     bool _rainDropsInitialized = false;

@@ -6,9 +6,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "prologue/PrologueManager.h"
 #include "prologue/guide/PrologueGuideSystem.h"
 #include "render/camera/CameraController.h"
+#include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
 
@@ -25,7 +27,8 @@ constexpr float AisleSide = 70;
 constexpr float StepForward = 50;
 /// The longest wait for the new player's model.
 constexpr double LoadingPatience = 5;
-const Vector3 CloseUpOffset{75, 100, -75};
+/// The close-up looks at the passenger's chest, which the camera puts in the room that the card leaves.
+const Vector3 CloseUpOffset{0, 70, 0};
 
 void Shade(Node& passenger, const Color& color) {
     for (Renderer* renderer : passenger.GetAllInChildren<Renderer>())
@@ -63,18 +66,27 @@ bool TriggerPrologueSelectCharacter::MayBeChosen() {
 
 void TriggerPrologueSelectCharacter::Select() {
     MaskOthers(true);
+    Vector2 spot{};
     if (PrologueCharacterSelectGroupBase* screen = SelectScreen()) {
         screen->Open();
         screen->SetSelectCharactInfo(_job, _actor ? _actor->IsMale() : true);
+        spot = screen->PassengerSpot() / MainCamera::TesselScale();
     }
     if (CameraController::HasInstance()) {
+        // Beside the card on a wide screen, above it on an upright one, where the card would otherwise hide them.
         CameraController::Instance()
             ->Target(GetNode(), 0.3f)
             .Zoom(2, 0.4f, EaseType::EaseInQuad)
             .Offset(CloseUpOffset, 0.4f)
+            .ScreenOffset(spot, 0.4f)
             .Target(GetNode(), 0.4f);
     }
     PrologueGuideSystem::Instance()->SetNextGuide(PrologueGuideSystem::PrologueGuideState::OnTouchCharacter);
+}
+
+void TriggerPrologueSelectCharacter::UnmaskAll() {
+    for (TriggerPrologueSelectCharacter* passenger : Scene::FindAll<TriggerPrologueSelectCharacter>())
+        Shade(*passenger->GetNode(), Colors::White);
 }
 
 void TriggerPrologueSelectCharacter::MaskOthers(bool mask) {

@@ -25,6 +25,8 @@ public:
     /// The player has touched this passenger.
     void Select();
     void Unselect() { MaskOthers(false); }
+    /// Every passenger in its own light again.
+    static void UnmaskAll();
     /// This passenger becomes the player, standing in the aisle.
     void ChooseCharacter();
     /// Where the passenger stands up: beside the aisle, a little towards the front.

@@ -37,6 +37,7 @@ CameraController::CameraController() : _target(Between, Frozen) {
 void CameraController::OnAwake() {
     InputSystem::Instance()->On(InputCommand::GestureZoom, this, &CameraController::OnGestureZoomProcess,
                                 InputSystem::Priority::Lower);
+    InputSystem::Instance()->On(InputCommand::CameraReset, this, &CameraController::ResetZoom);
     _zoom.Value = Debug::IsDebugBuild() ? PreferenceStore::GetFloat(ZoomPreference, 1) : LastZoom > 0 ? LastZoom : 1;
 }
 
@@ -105,6 +106,12 @@ void CameraController::SetZoom(float zoom) {
     _zoom.Value = Maths::Clamp(zoom, _zoomRange.Value.x, _zoomRange.Value.y);
     if (MainCamera::HasInstance())
         MainCamera::Instance()->SetZoom(_zoom.Value * _zoomRatio.Value * _zoomRatio.Value * BounceFactor());
+}
+
+void CameraController::ResetZoom() {
+    if (_lockZoomControl) return;
+    _pendingScroll = 0;
+    SetZoom(1);
 }
 
 float CameraController::BounceFactor() const {

@@ -60,6 +60,8 @@ private:
     void OnDestroy() override;
 
     void OnGestureZoomProcess(const InputCommandMessage& message);
+    /// Shift R: back to the zoom that the camera starts at.
+    void ResetZoom();
     void ConsumeScroll();
     void ScrollZoom(float amount);
     float BounceFactor() const;

@@ -123,6 +123,38 @@ TEST_F(Walking, ItSlidesAlongWhatIsInTheWay) {
     ExpectToStand();
 }
 
+// The prologue's cafeteria: the end of the counter's corner, turned a little, meets the stools before the counter a
+// hair in front of their line. Stood against both, a click on along the stools slid along the corner into the stools'
+// edge, and the walk stopped where it began.
+TEST_F(Walking, InACornerItSlidesOnAlongTheNextObstacle) {
+    GoToClearing();
+    Node& corner = PutBox({-205.7f, 0, 94.5f}, {440, 60, 130});
+    corner.SetRotation(AngleAxis(2.6f, Axis::Up));
+    if (auto* box = corner.Get<BoxCollider>()) box->ShapeChanged();
+    PutBox({406.3f, 0, 39.5f}, {790, 60, 40});
+    GoHome();
+    ClickOn(Home + Vector3(300, 0, -4.6f));
+    RunFor(2);
+    EXPECT_GT(Place().x - Home.x, 250) << "on along the stools, not stopped in the corner at " << Place().x - Home.x
+                                       << ", " << Place().z - Home.z;
+    EXPECT_LT(Place().z - Home.z, 5) << "in front of the stools";
+}
+
+// The prologue's carriage: a click on the fields beyond its side wall, straight out from the player, slid along the
+// wall to whichever end a hair's breadth favoured, and on into the next car.
+TEST_F(Walking, AClickStraightBeyondALongWallEndsAtTheWall) {
+    GoToClearing();
+    PutBox({0, 0, 150}, {2400, 200, 20});
+    for (const float aside : {-0.5f, 0.f, 0.5f}) {
+        GoHome();
+        ClickOn(Home + Vector3(aside, 0, 420));
+        RunFor(4);
+        EXPECT_LT(std::abs(Place().x - Home.x), 200) << "slid along the wall to " << Place().x - Home.x;
+        EXPECT_GT(Place().z - Home.z, 80) << "at the wall";
+        ExpectToStand();
+    }
+}
+
 TEST_F(Walking, AClickThatCannotBeReachedEndsAllTheSame) {
     GoToClearing();
     PutBox({0, 0, 150}, {120, 200, 120});

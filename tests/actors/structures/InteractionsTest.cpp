@@ -2,12 +2,17 @@
 #include "actors/naturals/NaturalObject.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/StructureRecords.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
 #include "actors/structures/joints/WallJointGridManager.h"
 #include "app/GameManager.h"
 #include "core/scene/Collisions.h"
 #include "core/scene/LayerHelper.h"
+#include "engine/base/Strings.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Scalar.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/renderers/Renderer.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionUtil.h"
 #include "logic/timers/Timer.h"
@@ -23,7 +28,9 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
+#include <string>
 
 namespace Tarvish {
 namespace {
@@ -124,6 +131,81 @@ TEST_F(StructureInteractions, APointerOnAHouseBeforeATreePicksTheHouseNotTheTree
     // Touched again while it is chosen, the house gives way to the tree behind it.
     EXPECT_EQ(InteractionUtil::PickingObject(house.GetNode(), ray, pointer, passed), tree);
     EXPECT_TRUE(passed);
+}
+
+/// Whether a pointer over that point of the world meets the structure, whatever else its ray meets.
+bool PointerMeets(const Artifact& structure, Vector3 point) {
+    for (const PhysicsHit& each :
+         Collisions::RayCast(MainCamera::WorldToScreenRay(point), Physics::Unlimited, LayerHelper::InteractionMask()))
+        if (InteractionUtil::GetInteractionObject(each.Collider->GetNode()) == structure.GetNode()) return true;
+    return false;
+}
+
+/// What the structure draws, as a box of the world.
+Bounds DrawnBounds(const Artifact& structure) {
+    std::optional<Bounds> drawn;
+    for (const Renderer* part : structure.GetNode()->GetAllInChildren<Renderer>()) {
+        if (!drawn) drawn = part->WorldBounds();
+        drawn->Include(part->WorldBounds());
+    }
+    return drawn.value_or(Bounds{});
+}
+
+TEST_F(StructureInteractions, APointerMeetsAHouseWhereverItIsDrawnUpToItsRoof) {
+    _stage.MoveTo(Vector2(Ground.x, Ground.y - 6));
+    // Trees close behind it, which a pointer that passed the house would meet.
+    for (const Point2 behind : {Point2(-1, 3), Point2(0, 4), Point2(1, 4), Point2(2, 3)}) {
+        IslandStage::Remove(Ground + behind);
+        IslandStage::Plant(Ground + behind, Oak);
+    }
+    for (const int stories : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << stories << " storeys");
+        const std::string id = Concat("house", stories);
+        // Built a storey at a time, as the ring's "Add a storey" does it.
+        Artifact* house = nullptr;
+        for (int storey = 1; storey <= stories; ++storey)
+            house = &Receive(AppearFinished(id, ModularHouse, Ground, {2, 3}, storey));
+        _stage.Settle();
+        const Bounds drawn = DrawnBounds(*house);
+        ASSERT_GT(drawn.Size().y, stories * 200.f) << "walls of every storey and a roof";
+        const Vector3 middle = drawn.Center();
+        for (const float height : {0.25f, 0.5f, 0.75f, 0.95f}) {
+            const float y = drawn.Min.y + drawn.Size().y * height;
+            EXPECT_TRUE(PointerMeets(*house, {middle.x, y, middle.z})) << "the middle at " << y;
+        }
+        // All over the two walls that face the camera, the house is what the pointer picks.
+        const float top = drawn.Min.y + 200.f * static_cast<float>(stories);
+        for (float along = 0.05f; along < 1; along += 0.1f)
+            for (float y = drawn.Min.y + 10; y < top; y += 25) {
+                const Vector3 points[] = {{Lerp(drawn.Min.x, drawn.Max.x, along), y, drawn.Min.z + 2},
+                                          {drawn.Min.x + 2, y, Lerp(drawn.Min.z, drawn.Max.z, along)},
+                                          {Lerp(drawn.Min.x, drawn.Max.x, along), y, drawn.Max.z - 2},
+                                          {drawn.Max.x - 2, y, Lerp(drawn.Min.z, drawn.Max.z, along)}};
+                for (const Vector3& point : points) {
+                    const Ray ray = MainCamera::WorldToScreenRay(point);
+                    // Only where that side faces the camera, and nothing else stands before it.
+                    const Vector3 side = point.z < drawn.Min.z + 5   ? Vector3(0, 0, -1)
+                                         : point.z > drawn.Max.z - 5 ? Vector3(0, 0, 1)
+                                         : point.x < drawn.Min.x + 5 ? Vector3(-1, 0, 0)
+                                                                     : Vector3(1, 0, 0);
+                    if (glm::dot(side, ray.Direction) >= 0) continue;
+                    const float there = glm::distance(ray.Origin, point);
+                    float nearest = there;
+                    for (const PhysicsHit& each :
+                         Collisions::RayCast(ray, Physics::Unlimited, LayerHelper::InteractionMask()))
+                        if (InteractionUtil::GetInteractionObject(each.Collider->GetNode()) != house->GetNode())
+                            nearest = std::min(nearest, each.Distance);
+                    if (nearest < there - 60) continue;
+                    const Vector2 pointer(MainCamera::WorldToScreenPos(point));
+                    bool passed = false;
+                    const Node* picked = InteractionUtil::PickingObject(nullptr, ray, pointer, passed);
+                    EXPECT_EQ(picked, house->GetNode()) << "at " << point.x << " " << point.y << " " << point.z << ": "
+                                                        << (picked ? picked->Name : std::string("nothing"));
+                }
+            }
+        ArtifactManager::Instance()->Remove(house);
+        RunFrames(3);
+    }
 }
 
 TEST_F(StructureInteractions, RunOnlyOnAStructure) {

@@ -16,6 +16,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
 namespace Tarvish {
 namespace {
 
@@ -98,15 +101,18 @@ TEST_F(CameraLayerTest, TheLayerIsDrawnAgainWhenAnythingThatItShowsChanges) {
     Build(true,
           Panes() + Pane("Dot", R"(position="30 -30 -2" scale="10")", "Tarvish/Unlit/Transparent; _MainTex: dot"));
     _display.Shoot();
-    const std::vector<std::pair<std::string, std::function<void()>>> changes{
-        {"a colour", [&] { MaterialOf("Glass").SetColor("_Color", Red); }},
-        {"a keyword", [&] { MaterialOf("Glass").SetKeyword("UNUSED", true); }},
-        {"a place", [&] { _root->Find("Card")->SetLocalPosition({-10, -30, 0}); }},
-        {"a picture's pixels", [&] { Texture::Load("dot")->EditPixels().SetPixel(0, 0, Green); }},
-        {"a renderer leaving", [&] { _root->Find("Glow")->SetActive(false); }},
-        {"the camera's view", [&] { _interface->OrthographicSize = 40; }},
+    // Where what changed covers a quarter of the screen or less, the picture is drawn again within its boxes alone.
+    const std::vector<std::tuple<std::string, std::function<void()>, bool>> changes{
+        {"a colour", [&] { MaterialOf("Glass").SetColor("_Color", Red); }, false},
+        {"a keyword", [&] { MaterialOf("Glass").SetKeyword("UNUSED", true); }, false},
+        {"a place", [&] { _root->Find("Card")->SetLocalPosition({-10, -30, 0}); }, true},
+        {"a small pane's colour", [&] { MaterialOf("Card").SetColor("_Color", Green); }, true},
+        {"a picture's pixels", [&] { Texture::Load("dot")->EditPixels().SetPixel(0, 0, Green); }, true},
+        {"a renderer leaving", [&] { _root->Find("Glow")->SetActive(false); }, true},
+        {"a renderer coming back", [&] { _root->Find("Glow")->SetActive(true); }, true},
+        {"the camera's view", [&] { _interface->OrthographicSize = 40; }, false},
     };
-    for (const auto& [what, change] : changes) {
+    for (const auto& [what, change, mended] : changes) {
         SCOPED_TRACE(what);
         // Whatever changed before has held still for long enough to be back in the picture.
         for (int frame = 0; frame <= CameraLayer::StillFramesBeforeKept; ++frame) _display.Shoot();
@@ -114,6 +120,8 @@ TEST_F(CameraLayerTest, TheLayerIsDrawnAgainWhenAnythingThatItShowsChanges) {
         change();
         const Image changed = _display.Shoot();
         EXPECT_EQ(CameraLayer::Totals().Redrawn - before.Redrawn, 1);
+        EXPECT_EQ(CameraLayer::Totals().Mended - before.Mended, mended ? 1 : 0);
+        ExpectAlike(_display.Shoot(), changed);
         // The same frame drawn by a camera of its own, straight onto the screen.
         _interface->Layered = false;
         ExpectAlike(changed, _display.Shoot());

@@ -211,6 +211,12 @@ TEST(Unpacking, FormatsACatalogueEntry) {
     // {"{a} {b}": {"a": 3, "b": {"x": nil}, nil: 1}}
     const auto abort = Unpacked<Abort>(FromHex("91 81 a77b617d207b627d 83 a16103 a16281a178c0 c001"));
     EXPECT_EQ(abort.Text, "3 x");
+    // {"{1} {0}": {"0": 3, "1": "x"}}: arguments named by their indices fill the placeholders of those indices.
+    EXPECT_EQ(Unpacked<Abort>(FromHex("91 81 a77b317d207b307d 82 a13003 a131a178")).Text, "x 3");
+    // An entry written with arguments travels so, one that is an entry itself as one, and its reader fills it.
+    const Abort written{LocalizedText::Entry("{1} {0}", {LocalizedText::Entry("x"), 3})};
+    ExpectBytes(written, "91 81 a77b317d207b307d 82 a130 81a178c0 a131 03");
+    EXPECT_EQ(Unpacked<Abort>(Packed(written)).Text, "3 x");
     EXPECT_THAT(RoundTrip("Abort", "91 81 a178 81 c0ce7fffffff"), HasSubstr("passes"));
 }
 

@@ -1,5 +1,6 @@
 // The chat as it looks a little while after two players, one of them writing in Korean, have met on the island.
 #include "SampleGateway.h"
+#include "SampleWorld.h"
 #include "Samples.h"
 
 #include "actors/portraits/PortraitBuilder.h"
@@ -15,12 +16,14 @@
 #include "net/Connections.h"
 #include "net/messages/social/Chat.h"
 #include "net/messages/social/Radio.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/chat/ChatInputGroup.h"
 #include "ui/screens/chat/ChatRoomOption.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/chat/ChattingMemberNode.h"
 #include "ui/screens/chat/LineChatWidget.h"
 #include "ui/screens/chat/PositionSharer.h"
 #include "ui/screens/chat/QuickChatSelector.h"
@@ -217,13 +220,32 @@ void ShowCorner(Node& screen) {
 }
 
 /// A room of three, whose members the gateway names.
-void ShowRoomOptions(Node& node) {
-    const SamplePlayers players;
+void OpenRoomOptions(Node& node, Vector2 at) {
     Rooms();
     auto& popup = *node.Get<ChatRoomOption>();
     popup.Set(SocialSystem::Instance()->GetConversation("sample_group"), 480);
-    popup.Show(Vector2{0, 0});
+    popup.Show(at);
     SamplePlayers::Await();
+}
+
+void ShowRoomOptions(Node& node) {
+    const SamplePlayers players;
+    OpenRoomOptions(node, {0, 0});
+}
+
+/// A member touched in the room's list, which stands at the left as beside the chat window: the profile opens beside
+/// the list, or in its place where there is no room beside it, as on an upright phone.
+void ShowMemberProfile(Node& node) {
+    LoadModels();
+    const SamplePlayers players;
+    OpenRoomOptions(node, {-420, 200});
+    for (ChattingMemberNode* member : node.GetAllInChildren<ChattingMemberNode>()) {
+        if (member->EntityId() != "sample_friday") continue;
+        Ref(member->GetNode()->Get<Selectable>())->Clicked.Raise();
+        break;
+    }
+    SamplePlayers::Await();
+    for (int frame = 0; frame < 5; ++frame) Frame::Step(0.05);
 }
 
 /// Bubbles without a figure under them stay where they are put: one over each speaker's place, its arrow pointing
@@ -258,7 +280,8 @@ const bool registered =
     AddSample("ui/screens/chat/ChatBubbleGroup", ShowBubbles) &&
     AddSample("ui/screens/hud/BottomLeftMenuGroup", ShowCorner) &&
     AddSample("Popup/QuickChatSelector", [](Node& node) { node.Get<QuickChatSelector>()->Show(Vector2{0, 0}); }) &&
-    AddSample("Popup/ChatRoomOption", ShowRoomOptions);
+    AddSample("Popup/ChatRoomOption", ShowRoomOptions) &&
+    AddSample("Popup/ChatRoomOption", ShowMemberProfile, "member_profile");
 
 } // namespace
 

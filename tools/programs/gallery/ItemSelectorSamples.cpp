@@ -51,7 +51,19 @@ void ShowFood(PopupItemSelector& popup, bool chosen) {
     Frame::Step(0.3);
 }
 
+/// Eating from the bag, as the game's picker asks it: from a bag of food, or from one with nothing to eat or drink.
+void ShowEating(PopupItemSelector& popup, bool empty) {
+    popup.Items(empty ? PopupItemSelector::ItemVector{} : Food())
+        .Title(L10N::T::_("음식 먹기"))
+        .EmptyText(L10N::T::_("가방에 먹거나 마실 수 있는 것이 없습니다."))
+        .Show();
+    Frame::Step(0.3);
+}
+
 const bool registered = [] {
+    AddSample("Popup/PopupItemSelector", [](Node& node) { ShowEating(*node.Get<PopupItemSelector>(), false); }, "eat");
+    AddSample(
+        "Popup/PopupItemSelector", [](Node& node) { ShowEating(*node.Get<PopupItemSelector>(), true); }, "eat_empty");
     AddSample("Popup/PopupItemSelector", [](Node& node) { ShowFood(*node.Get<PopupItemSelector>(), false); });
     return AddSample(
         "Popup/PopupItemSelector", [](Node& node) { ShowFood(*node.Get<PopupItemSelector>(), true); }, "chosen");

@@ -78,6 +78,35 @@ void VisitEnded(Node& screen) {
     VisitEndedNotice::Show(*screen.Get<MessageBox>(), L10N::T::_("섬 주인이 섬을 닫았습니다."));
 }
 
+/// F8 on a visit: the visitor is asked before going home, as the game asks it.
+void AskToLeaveVisit(Node&) {
+    UIManager::AskToLeaveVisit();
+}
+
+/// Home from a visit that the visitor left.
+void VisitLeft(Node& screen) {
+    VisitEndedNotice::Show(*screen.Get<MessageBox>(), L10N::T::_("방문을 그만두었습니다."));
+}
+
+/// Z with nothing lately come into the bag, and G with nothing to get on, as the passing notices tell of them.
+void NothingToDo(Node&) {
+    UIManager::SystemMsg(L10N::T::_("최근 가방에 들어온 물건이 없습니다."), 10);
+    UIManager::SystemMsg(L10N::T::_("가까이에 탈 것이 없습니다."), 10);
+}
+
+/// The island's refusals of a structure's place, as passing notices, three at a time as they show: one naming what
+/// stands in the way, and the rest.
+void PlacementRefusals(int page) {
+    const std::vector<std::vector<std::string>> pages = {
+        {L10N::T::_("{0:이} 자리를 차지하고 있습니다. 먼저 치워 주세요.", L10N::T::_("우물")),
+         L10N::T::_("이미 다른 것이 자리를 차지하고 있습니다. 먼저 치워 주세요."),
+         L10N::T::_("집 안에만 놓을 수 있습니다.")},
+        {L10N::T::_("이 집은 그만큼 높지 않습니다."), L10N::T::_("집을 다 지은 뒤에 놓을 수 있습니다."),
+         L10N::T::_("그 자리에는 놓을 수 없습니다.")},
+        {L10N::T::_("그 자리에는 이미 다른 것이 놓여 있습니다."), L10N::T::_("이 섬에는 더 이상 놓을 수 없습니다.")}};
+    for (const std::string& text : pages[page]) UIManager::SystemMsg(text, 10);
+}
+
 /// The island's save failing, as the player is told of it, for each cause in their words.
 void SaveFailed(Node& screen, std::errc cause) {
     const std::string folder = Offline::WorldContext::MakePath(0, Offline::Server::CreativeKey).parent_path().string();
@@ -110,6 +139,15 @@ const bool registered =
         "save_failed_denied") &&
     AddSample("ui/screens/messagebox/MessageBox", CharacterNotSaved, "character_not_saved") &&
     AddSample("ui/screens/messagebox/MessageBox", VisitEnded, "visit_ended") &&
+    AddSample("ui/screens/messagebox/MessageBox", AskToLeaveVisit, "leave_visit") &&
+    AddSample("ui/screens/messagebox/MessageBox", VisitLeft, "visit_left") &&
+    AddSample("ui/screens/alarms/AlarmGroup", NothingToDo, "nothing_to_do") &&
+    AddSample(
+        "ui/screens/alarms/AlarmGroup", [](Node&) { PlacementRefusals(0); }, "in_the_way") &&
+    AddSample(
+        "ui/screens/alarms/AlarmGroup", [](Node&) { PlacementRefusals(1); }, "place_refused") &&
+    AddSample(
+        "ui/screens/alarms/AlarmGroup", [](Node&) { PlacementRefusals(2); }, "place_taken") &&
     AddSample("ui/screens/menu/MenuListGroup", OpenMenu) &&
     AddSample("ui/screens/menu/MenuListGroup", OpenMenuWithBanners, "banners") &&
     AddSample("ui/screens/menu/PortraitBottomMenuGroup", OpenBagUnderTheStrip) &&

@@ -1,4 +1,5 @@
 // The title as a returning player sees it: two islands to choose from, a few characters, and the start-up download.
+#include "SampleGateway.h"
 #include "Samples.h"
 
 #include "data/util/Loader.h"
@@ -60,6 +61,19 @@ void OfferPlayers(Node& screen) {
                                                                 account.MaxPlayerSlotCount, {});
 }
 
+/// Online, an account's characters whose public records name no island or home: their cards leave those lines out.
+void OfferOnlinePlayers(Node& screen) {
+    const SamplePlayers players;
+    Logic::Clusters::Account account;
+    account.MaxPlayerSlotCount = 4;
+    account.PlayerSlotCount = 3;
+    account.Players = {{.PlayerLevel = 12, .PlayerName = "Robin", .PlayerEntityId = "sample_me"},
+                       {.PlayerLevel = 5, .PlayerName = "Wren", .PlayerEntityId = "sample_wren"}};
+    screen.GetInChildren<TitlePlayerSelectionGroupBase>()->Show(account, "East", account.PlayerSlotCount,
+                                                                account.MaxPlayerSlotCount, {});
+    SamplePlayers::Await();
+}
+
 void ShowProgress(PrerequisiteLoader& loader) {
     loader.GetNode()->SetActive(true);
     loader.TotalCount = 12;
@@ -80,6 +94,7 @@ void ShowPrologueDownload(Node& screen) {
 
 const bool registered = AddSample("ui/screens/title/TitleMenuGroup", OfferServers) &&
                         AddSample("ui/screens/title/TitlePlayerSelectionGroup", OfferPlayers) &&
+                        AddSample("ui/screens/title/TitlePlayerSelectionGroup", OfferOnlinePlayers, "online") &&
                         AddSample("ui/screens/title/TitleLoadingGroup", ShowDownload) &&
                         AddSample("ui/screens/prologue/PrologueWaitDownloadGroup", ShowPrologueDownload);
 

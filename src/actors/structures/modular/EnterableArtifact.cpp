@@ -8,6 +8,7 @@
 #include "core/scene/LayerHelper.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "render/camera/MainCamera.h"
 #include "world/environment/OccluderVisibleManager.h"
@@ -44,8 +45,18 @@ void EnterableArtifact::ArtifactPlaced() {
 void EnterableArtifact::OnUpdateCollider() {
     constexpr float Margin = 100;
     const float width = Size().x * TileSide, depth = Size().y * TileSide;
-    const float height = static_cast<float>(std::max({1, Artifact->Height(), Stories()})) * TileSide;
+    const float storeys = static_cast<float>(std::max({1, Artifact->Height(), Stories()})) * TileSide;
+    // The roof stands above the storeys, and a gable higher the wider the building is: as tall as its models draw it.
+    const float height = std::max(storeys, DrawnTop());
     Artifact->CreateCollider({width + Margin, height, depth + Margin}, {width / 2, height / 2, depth / 2});
+}
+
+float EnterableArtifact::DrawnTop() const {
+    const float foot = Artifact->GetNode()->Position().y;
+    float top = 0;
+    for (const MeshRenderer* part : Artifact->GetNode()->GetAllInChildren<MeshRenderer>(Inactive::Include))
+        top = std::max(top, part->WorldBounds().Max.y - foot);
+    return top;
 }
 
 void EnterableArtifact::SetVisible(VisibleState state) {

@@ -46,7 +46,8 @@ public:
     /// A building going up is solid; a finished one lets the player in.
     void OnUpdateBuildState() override;
     void ArtifactPlaced() override;
-    /// A trigger a little larger than the footprint, as tall as the building: what a pointer meets of it.
+    /// A trigger a little larger than the footprint, as tall as the building with its roof, as its models draw it:
+    /// what a pointer meets of it.
     void OnUpdateCollider() override;
     void OnRemoved() override;
     void OnPlayerEnter() override;
@@ -98,6 +99,8 @@ protected:
     void SetTilesIndoor(bool indoor);
 
 private:
+    /// How high above its foot the building's models reach.
+    float DrawnTop() const;
     void CheckObstructions();
     void ClearViewObstructions();
     void AddViewObstructions(Tarvish::Artifact* structure);

@@ -400,12 +400,27 @@ void UIManager::OnBack() {
     AskToQuit();
 }
 
+namespace {
+
+void GoHomeFromVisit() {
+    if (GameManager::IsSceneClosing || !GameManager::IsVisiting()) return;
+    GameManager::LastEvictedMsg = L10N::T::_("방문을 그만두었습니다.");
+    GameManager::Instance()->MoveToTitle();
+}
+
+} // namespace
+
 void UIManager::LeaveVisit() {
     InputSystem::Instance()->StopPropagation();
-    GameManager* game = GameManager::Instance();
-    if (GameManager::IsSceneClosing) return;
-    GameManager::LastEvictedMsg = L10N::T::_("방문을 그만두었습니다.");
-    game->MoveToTitle();
+    GoHomeFromVisit();
+}
+
+void UIManager::AskToLeaveVisit() {
+    const auto leaveIf = [](bool confirmed) {
+        if (confirmed) GoHomeFromVisit();
+    };
+    MessageBox* box = GetMessageBox();
+    if (box) box->Show(L10N::T::_("방문을 그만두고 내 섬으로 돌아가시겠습니까?"), {box, leaveIf});
 }
 
 void UIManager::AskToQuit() {

@@ -70,6 +70,8 @@ public:
     static AlarmGroup* Alarm();
     /// Asks whether to quit the game and quits on yes; at once in a scene without a message box.
     static void AskToQuit();
+    /// Asks a visitor whether to leave the island, and on yes goes home, where the player is told that the visit ended.
+    static void AskToLeaveVisit();
     /// The on-screen stick of the touch interface; none on the PC one.
     static JoystickGroup* VirtualStick();
     /// The bag screen; null in a scene without it. Its key toggles it as a menu shortcut does.

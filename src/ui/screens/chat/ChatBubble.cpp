@@ -2,6 +2,7 @@
 
 #include "actors/character/CharacterBehavior.h"
 #include "actors/character/ChatableBase.h"
+#include "actors/player/PlayerBehavior.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
@@ -45,6 +46,22 @@ Side SideOf(float x) {
 
 Side OtherSide(Side side) {
     return side == Side::Right ? Side::Left : Side::Right;
+}
+
+/// How far the top of a figure stands over the middle of its head, in the world.
+constexpr float CrownOverHead = 18;
+/// A figure's width on the screen, as a share of its height there.
+constexpr float FigureWidthShare = 0.45f;
+
+/// The box around the character's figure on the screen, from the feet to the crown, in that node's space; none while
+/// it has no head to go by.
+std::optional<Box2> FigureIn(const CharacterBehavior& character, Node* space) {
+    const Node* head = character.GetBodyPartTransform(Shared::Battle::BodyPart::Head, true);
+    if (!head || !character.GetNode()->IsActive()) return std::nullopt;
+    const Vector2 feet(MainCamera::WorldToTesselPos(character.GetNode()->Position(), space));
+    const Vector2 crown(MainCamera::WorldToTesselPos(head->Position() + Vector3(0, CrownOverHead, 0), space));
+    const Vector2 aside(glm::distance(feet, crown) * FigureWidthShare / 2, 0);
+    return Box2{glm::min(feet, crown) - aside, glm::max(feet, crown) + aside};
 }
 
 } // namespace
@@ -199,6 +216,9 @@ Vector3 ChatBubble::KeptClear(Vector3 center, Vector2 max) const {
     // reach the speaker. With no such place it stays.
     std::vector<Box2> taken =
         ScreenAreaManager::HasInstance() ? ScreenAreaManager::Instance()->Covered() : std::vector<Box2>();
+    // Nor over the player's own figure, which the player watches more than any word.
+    if (const CharacterBehavior* me = PlayerBehavior::LocalPlayer(); me && _speaker.Get() != me)
+        if (const auto figure = FigureIn(*me, GetNode()->Parent())) taken.push_back(*figure);
     if (const auto* group = UIManager::FindMade<ChatBubbleGroup>()) {
         for (const ChatBubble* other : group->ActiveBubbles()) {
             if (other == this) break;

@@ -2,6 +2,7 @@
 
 #include "ui/screens/inventory/InventoryGroup.h"
 
+#include "core/text/L10N.h"
 #include "engine/base/Time.h"
 #include "logic/input/InputSystem.h"
 #include "logic/inventory/InventorySystem.h"
@@ -55,7 +56,7 @@ void LastAddedItemButton::ClearLastCollectItem() {
 }
 
 void LastAddedItemButton::OnClickLastGatheringItem() {
-    if (_lastAddedItemId.empty()) return;
+    if (_lastAddedItemId.empty()) return UIManager::SystemMsg(L10N::T::_("최근 가방에 들어온 물건이 없습니다."));
     UISound::PlayClick(UISound::ClickType::ButtonDefault);
     if (auto* bag = UIManager::Inventory()) bag->OpenAndSelectItem(_lastAddedItemId);
 }

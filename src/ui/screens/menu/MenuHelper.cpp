@@ -159,6 +159,8 @@ void MenuHelper::SetLastOpendUI(MenuType type) {
 }
 
 void MenuHelper::OnShortcut(MenuType type) {
+    // The train has none of the island's screens; its keys say when they open rather than name a server.
+    if (GameManager::IsPrologueMode) return UIManager::SystemMsg(L10N::T::_("섬에 도착하면 쓸 수 있습니다."));
     const UIBase* screen = GetScript(type);
     if (!screen || !IsEnabledMenu(*screen)) {
         // A key that opens nothing here says why, rather than seeming broken.

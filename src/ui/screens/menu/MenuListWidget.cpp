@@ -1,7 +1,9 @@
 #include "ui/screens/menu/MenuListWidget.h"
 
+#include "core/text/L10N.h"
+#include "logic/input/InputKeyboard.h"
+#include "logic/menu/MenuType.h"
 #include "ui/framework/controls/keys/HoverShortcutViewer.h"
-
 #include "ui/framework/controls/scrolling/QGridScrollView.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/menu/MenuHelper.h"
@@ -45,10 +47,23 @@ void SubMenuListWidget::Set(std::span<const MenuType> types) {
     UIUtility::WidgetsReposition(_menuList, *this, {1, 0});
 }
 
+namespace {
+
+/// The key that does what the entry does: going back to the title has one of its own, which no screen opens.
+InputCommand KeyOf(MenuType menu) {
+    return menu == MenuType::MoveToTitle ? InputCommand::LogOut : InputKeyboard::GetMenuCommand(menu);
+}
+
+} // namespace
+
 void SubMenuListWidget_PC::Set(std::span<const MenuType> types) {
     SubMenuListWidget::Set(types);
-    for (int index = 0; index < _menuList.Count(); ++index)
-        _menuList[index]->GetNode()->GetOrAdd<HoverShortcutViewer>()->Set(_menuList[index]->Menu());
+    // These tiles carry their names under their icons: a hint that only said the name again would cover it, so a tile
+    // is given one only to tell its key.
+    for (int index = 0; index < _menuList.Count(); ++index) {
+        const MenuType menu = _menuList[index]->Menu();
+        _menuList[index]->GetNode()->GetOrAdd<HoverShortcutViewer>()->Set(KeyOf(menu), L10N::T::GetName(menu));
+    }
 }
 
 void MenuListWidget_PC::OnInitialized() {

@@ -2,6 +2,7 @@
 
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
+#include "app/platform/Platform.h"
 #include "audio/SoundEventInstance.h"
 #include "audio/SoundManager.h"
 #include "audio/music/MusicManager.h"
@@ -41,7 +42,7 @@ DEFINE_COMPONENT(MiniGameDanceGroup, _gamePanel, _endPanel, _finalScoreTitleLabe
                  _scoreText, _scoreTweener, _resultText, _tweenPlayer, _accumulatedNote, _countdownLabel,
                  _countdownTweener, _timeWidget, _timeSprite, _timeText, _noteTargetWidget,
                  _noteTargetWidgetTweenPlayer, _noteTemplate, _normalParticle, _goodParticle, _greatParticle,
-                 _resultEffectPlayer, _shakables, _exitButton, _restartButton, _closeBtn, _swipeThreshold);
+                 _resultEffectPlayer, _shakables, _exitButton, _restartButton, _closeBtn, _swipeThreshold, _hintLabel);
 
 namespace {
 
@@ -88,6 +89,10 @@ void MiniGameDanceGroup::OnStart() {
     _exitButton->SetText(L10N::T::_("나가기"));
     _exitButton->Clicked.Add(this, [this] { Close(); });
     _restartButton->SetText(L10N::T::_("다시 도전!"));
+    _hintLabel->SetText(
+        Platform::Instance().UsePCUI()
+            ? L10N::T::_("점은 클릭하거나 스페이스 키로, 화살표는 그 방향으로 끌거나 그 방향 키로 맞히세요.")
+            : L10N::T::_("점을 탭하고, 화살표는 그 방향으로 밀어 주세요."));
     _restartButton->Clicked.Add(this, [this] { OpenWindow(MiniGameStatus::Mode::Game); });
     _closeBtn->Clicked.Add(this, [this] {
         UISound::Play("ui_minigame_end");

@@ -91,6 +91,8 @@ private:
     Link<UIWidget> _timeWidget;
     Link<UIBasicSprite> _timeSprite;
     Link<UILabel> _timeText;
+    /// How to play: taps and swipes on the phone, clicks, drags and keys on the PC.
+    Link<UILabel> _hintLabel;
     Link<UIWidget> _noteTargetWidget;
     Ref<TweenerPlayer> _noteTargetWidgetTweenPlayer;
     Link<MiniGameDanceNote> _noteTemplate;

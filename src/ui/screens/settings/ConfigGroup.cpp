@@ -19,9 +19,13 @@ DEFINE_COMPONENT(ConfigGroup, _tabWidget, _mainWidget, _reports, _serverStatusBu
 
 namespace {
 
-// The key logs out whether the screen has been made or not.
+// The key logs out whether the screen has been made or not. A visitor has no account of the host's to leave: the key
+// ends the visit instead, and takes the player home.
 const bool hooked = ScreenHooks::Add("ConfigGroup", [](const Owner& owner) {
-    InputSystem::Instance()->On(InputCommand::LogOut, &owner, [] { ConfigInstance::Logout(); });
+    InputSystem::Instance()->On(InputCommand::LogOut, &owner, [] {
+        if (GameManager::IsVisiting() && GameManager::IsMainScene()) return UIManager::AskToLeaveVisit();
+        ConfigInstance::Logout();
+    });
 });
 
 } // namespace

@@ -83,7 +83,10 @@ void FriendSearchResultList::Init() {
     if (std::exchange(_isInit, true)) return;
     _parent = GetNode()->GetInParents<SocialGroup>();
     _view = _scrollView->Initialize<std::string, FriendSearchPlayerInfoWidget>(
-        [](FriendSearchPlayerInfoWidget& row, const std::string& id) { row.Set(id); },
+        [](FriendSearchPlayerInfoWidget& row, const std::string& id) {
+            row.Set(id);
+            row.ShowRequest();
+        },
         [this](FriendSearchPlayerInfoWidget& row) {
             row.Requested.Add(this, [this](const std::string& id) { _parent->RequestFriend(id); });
         });

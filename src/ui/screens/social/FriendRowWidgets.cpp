@@ -1,6 +1,7 @@
 #include "ui/screens/social/FriendRowWidgets.h"
 
 #include "core/text/L10N.h"
+#include "logic/social/SocialSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 
 namespace Tarvish {
@@ -36,6 +37,17 @@ void WaitAcceptPlayerInfoWidget::OnStart() {
 void FriendSearchPlayerInfoWidget::OnStart() {
     PlayerInfoWidget::OnStart();
     Bind(*this, *_requestButton, Requested);
+    if (SocialSystem::HasInstance())
+        SocialSystem::Instance()->SocialUpdated.Add(this, &FriendSearchPlayerInfoWidget::ShowRequest);
+    ShowRequest();
+}
+
+void FriendSearchPlayerInfoWidget::ShowRequest() {
+    const SocialSystem* social = SocialSystem::Instance().Get();
+    const bool pending =
+        social && (social->IsSentFriendRequested(EntityId()) || social->IsFriendRequestOnTheWay(EntityId()));
+    _requestButton->SetText(pending ? L10N::T::_("친구 요청중") : L10N::T::_("친구 요청"));
+    _requestButton->SetDisabled(pending);
 }
 
 void FollowPlayerInfoWidget::OnStart() {

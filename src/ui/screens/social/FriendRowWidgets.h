@@ -38,12 +38,15 @@ private:
     Link<SelectableButton> _cancelButton;
 };
 
-/// A search hit, to whom a request can be sent.
+/// A search hit, to whom a request can be sent; once sent, the row says so and offers it no more.
 class FriendSearchPlayerInfoWidget : public PlayerInfoWidget {
     COMPONENT(FriendSearchPlayerInfoWidget, PlayerInfoWidget)
 
 public:
     Event<const std::string&> Requested;
+
+    /// Shows whether a request to the row's player is pending; the list calls it as it binds the row to a player.
+    void ShowRequest();
 
 protected:
     void OnStart() override;

@@ -220,11 +220,21 @@ Footprint Footprint::UsualGrowth(const std::vector<Footprint>& history) {
         // The heap swings from round to round, so its growth is taken between every two rounds, near or far apart;
         // the counts change only when something is made, and a step of them is growth.
         const bool swings = figure == &Footprint::HeapKiB || figure == &Footprint::DriverHeapKiB;
+        // What a model or a way of drawing met for the first time keeps is content, not growth: the heap's growth is
+        // read between rounds that hold the same models and programs, where there are any.
+        const auto sameContent = [&](size_t first, size_t last) {
+            return history[first].Models == history[last].Models && history[first].Programs == history[last].Programs;
+        };
         std::vector<double> rates;
-        for (size_t first = 0; first < history.size(); ++first) {
-            for (size_t last = first + 1; last < history.size() && (swings || last == first + 1); ++last)
-                rates.push_back(static_cast<double>(history[last].*figure - history[first].*figure) /
-                                static_cast<double>(last - first));
+        for (const bool alike : {true, false}) {
+            for (size_t first = 0; first < history.size(); ++first) {
+                for (size_t last = first + 1; last < history.size() && (swings || last == first + 1); ++last) {
+                    if (swings && alike && !sameContent(first, last)) continue;
+                    rates.push_back(static_cast<double>(history[last].*figure - history[first].*figure) /
+                                    static_cast<double>(last - first));
+                }
+            }
+            if (!rates.empty()) break;
         }
         std::ranges::sort(rates);
         growth.*figure = static_cast<int>(std::lround(rates[(rates.size() - 1) / 4]));

@@ -30,6 +30,7 @@
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/map/MinimapGroupBase.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/toolkit/events/UICollider.h"
 #include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -259,6 +260,15 @@ TEST_P(ClearOfTheHud, NamesOfWhatStandsTogetherStandOneAboveTheOther) {
         drawn.emplace_back(Concat("the name near of ", character ? character->PlayerName : label->Target->Name),
                            label->DrawnBox(root ? root->GetNode() : nullptr));
         labelled.push_back(label->Target.Get());
+    }
+    // A click beside a name, off its plate, goes to what is drawn there.
+    for (InteractionHelperLabel* label : near.Helpers) {
+        const auto* collider = label->GetNode()->Get<UICollider>();
+        if (!collider || !label->Plate()) continue;
+        const Box2 area = collider->Area(), plate = label->Plate()->BoxIn(label->GetNode());
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(area.Min, plate.Min, 0.5f)) &&
+                    glm::all(glm::epsilonEqual(area.Max, plate.Max, 0.5f)))
+            << label->Target->Name << " is clicked over " << Text(area) << ", drawn over " << Text(plate);
     }
     for (const PlayerBehavior* visitor : {&Visitor(), friday})
         EXPECT_NE(std::ranges::find(labelled, visitor->GetNode()), labelled.end())

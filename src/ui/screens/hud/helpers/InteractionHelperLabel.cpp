@@ -15,6 +15,7 @@
 #include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
+#include "ui/toolkit/events/UICollider.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -183,7 +184,12 @@ void InteractionHelperLabel::UpdateContents() {
         const Vector2 size = _nameLabel->PrintedSize();
         widget->SetDimensions(static_cast<int>(size.x) + Padding, static_cast<int>(size.y) + Padding);
     }
-    if (_bgSprite) _bgSprite->ResetAnchors();
+    if (_bgSprite) _bgSprite->ResetAndUpdateAnchors();
+    // A click on the name is a click on its plate: the room about it belongs to whatever is drawn there.
+    if (auto* collider = GetNode()->Get<UICollider>(); collider && _bgSprite) {
+        const Box2 plate = _bgSprite->BoxIn(GetNode());
+        collider->SetBox(plate.Center(), plate.Size());
+    }
 }
 
 } // namespace Tarvish

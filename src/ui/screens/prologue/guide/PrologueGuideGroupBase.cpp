@@ -175,6 +175,11 @@ void PrologueGuideGroupBase::OnClickObjectPressed(Node*, bool pressed) {
 
 void PrologueGuideGroupBase::OnUpdate() {
     if (!_msgTokenList || _msgDuration <= 0) return;
+    // A timed page under an open screen, out of sight, keeps its time for when the screen closes: it went unread.
+    if (HasOpenedUI()) {
+        _currentMsgShowTime += Time::Delta();
+        return;
+    }
     if (Time::Now() - _currentMsgShowTime > _msgDuration) ShowNextGuideMsg(false);
 }
 

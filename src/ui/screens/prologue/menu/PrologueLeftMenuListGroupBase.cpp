@@ -2,6 +2,7 @@
 
 #include "core/text/L10N.h"
 #include "engine/reflect/Enum.h"
+#include "logic/input/InputSystem.h"
 #include "prologue/PrologueManager.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -52,6 +53,17 @@ void PrologueLeftMenuListGroupBase::OnStart() {
     BackGround->ResetAnchors();
     BackGround->UpdateAnchors();
     PointerEvents::Get(MenuBtn)->Clicked.Add(this, [this](Node*) { MenuClick(); });
+    SubscribeKeys();
+}
+
+void PrologueLeftMenuListGroupBase::SubscribeKeys() {
+    auto& input = *InputSystem::Instance();
+    input.On(InputCommand::ShowMenuList, this, [this] { MenuClick(); });
+    // The island's keys that the train has nothing for say when they work, rather than seem broken.
+    for (const InputCommand command :
+         {InputCommand::RepeatLastMenu, InputCommand::ShowLastAddedItem, InputCommand::CommunicationMenuButtonAction,
+          InputCommand::HelperButtonAction, InputCommand::ScreenCapture, InputCommand::PopChatImmediately})
+        input.On(command, this, [] { UIManager::SystemMsg(L10N::T::_("섬에 도착하면 쓸 수 있습니다.")); });
 }
 
 void PrologueLeftMenuListGroupBase::AddMenuList(MenuWidget& entry, const std::string& text,

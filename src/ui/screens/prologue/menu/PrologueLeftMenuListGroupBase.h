@@ -41,6 +41,8 @@ protected:
     int _labelMaxWidth = 0;
 
 private:
+    /// Tab slides the panel out as the menu's key does on the island.
+    void SubscribeKeys();
     void AddMenuList(MenuWidget& entry, const std::string& text, void (PrologueLeftMenuListGroupBase::*action)());
     void AskToSkip();
     void OpenSettings();

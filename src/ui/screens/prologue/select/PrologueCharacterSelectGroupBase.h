@@ -6,6 +6,7 @@
 #include "audio/SoundTypes.h"
 #include "core/shared/Player.h"
 #include "engine/base/Callback.h"
+#include "engine/math/Vector.h"
 #include "ui/framework/screens/UIBase.h"
 
 #include <array>
@@ -20,6 +21,7 @@ class SelectableButton;
 class SelectableWidget;
 class SimpleContainer;
 class UILabel;
+class UIRect;
 class UIScrollView;
 
 class PrologueCharacterSelectGroupBase : public UIBase {
@@ -34,6 +36,9 @@ public:
     static std::string CommentKey(Shared::Player::Job job, bool male);
     /// The skills a job brings on one line: each as its icon markup, if given, then its level and name.
     static std::string SkillLine(const Yaml::Job& job, std::string_view iconFormat);
+    /// Where the touched passenger should stand while the card shows, in the interface's root from the screen's
+    /// centre: the middle of the room that the card leaves, beside it on a wide screen and above it on an upright one.
+    Vector2 PassengerSpot() const;
 
 protected:
     void OnAwake() override;
@@ -46,7 +51,10 @@ protected:
 
 private:
     void OnSelectCharacter();
+    /// Back puts the card away, once whatever lies over it has gone.
+    void OnBack();
 
+    Link<UIRect> _card;
     Link<UILabel> _nameLabel;
     Link<UIScrollView> _scrollView;
     Link<UILabel> _descriptionLabel;
@@ -96,7 +104,6 @@ public:
 private:
     void OnAwake() override;
     void OnLateUpdate() override;
-    void OnCancelSelectCharacter() override;
     void OnSetSelectCharacterInfo(const Yaml::Job* record) override;
     bool CanVisit() const;
 

@@ -10,7 +10,6 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/skills/SkillUtil.h"
 #include "prologue/PrologueManager.h"
-#include "prologue/guide/PrologueGuideSystem.h"
 #include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
@@ -71,12 +70,6 @@ void PrologueCharacterSelectGroup_PC::OnClickClose() {
     if (!IsOpened()) return;
     OnCancelSelectCharacter();
     InputSystem::Instance()->StopPropagation();
-}
-
-void PrologueCharacterSelectGroup_PC::OnCancelSelectCharacter() {
-    PrologueCharacterSelectGroupBase::OnCancelSelectCharacter();
-    InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
-    PrologueGuideSystem::Instance()->SetNextGuide(PrologueGuideSystem::PrologueGuideState::Init);
 }
 
 bool PrologueCharacterSelectGroup_PC::SeatsBefore(Vector3 a, Vector3 b) {

@@ -48,6 +48,7 @@ PrologueNPCFloatingGroup::PosInfo& PrologueNPCFloatingGroup::Add(IBubbleTalkable
     label->SetActive(false);
     info.floatingLabel = label;
     info.nametagLabel = label->Find("Nametag") ? label->Find("Nametag")->Get<UILabel>() : nullptr;
+    if (info.nametagLabel) info.nametagLabel->GetNode()->SetActive(false);
     info.chatBubble = label->Find("ChatBubble");
     if (info.chatBubble) {
         info.chatLabel = info.chatBubble->GetInChildren<UILabel>(Inactive::Include);
@@ -61,7 +62,11 @@ PrologueNPCFloatingGroup::PosInfo& PrologueNPCFloatingGroup::Add(IBubbleTalkable
 }
 
 void PrologueNPCFloatingGroup::SetNametag(IBubbleTalkable& talker, const std::string& name) {
-    if (PosInfo* info = Find(talker); info && info->nametagLabel) info->nametagLabel->SetText(name);
+    PosInfo* info = Find(talker);
+    if (!info || !info->nametagLabel) return;
+    info->nametagLabel->SetText(name);
+    // Only a word that shows is one for the world's speech bubbles to keep off.
+    info->nametagLabel->GetNode()->SetActive(!name.empty());
 }
 
 void PrologueNPCFloatingGroup::ShowChatMsg(IBubbleTalkable& talker, const std::optional<std::string>& message,
@@ -141,7 +146,7 @@ void PrologueNPCFloatingGroup::KeepBubblesOffMarks() {
     std::vector<Box2> marks;
     for (const PosInfo& info : _targets) {
         if (info.floatingLabel && info.floatingLabel->IsActive() && info.nametagLabel &&
-            !info.nametagLabel->GetText().empty())
+            info.nametagLabel->GetNode()->IsActive())
             marks.push_back(info.nametagLabel->BoxIn(GetNode()));
     }
     for (PosInfo& info : _targets) {

@@ -36,8 +36,9 @@ constexpr int OneLineHeight = 21;
 constexpr int LowFrame = 36;
 constexpr int HighFrame = 48;
 
+/// A record that names no island leaves its line out, as a card without the record does.
 std::string IslandText(std::string_view icon, const std::string& name) {
-    return Concat(UIExtension::ToEncodedIcon(icon), " ", name.empty() ? L10N::T::_("알 수 없음") : EscapeMarkup(name));
+    return name.empty() ? std::string() : Concat(UIExtension::ToEncodedIcon(icon), " ", EscapeMarkup(name));
 }
 
 } // namespace
