@@ -86,9 +86,8 @@ JOURNEY(interior) {
     player.Look("cottage_inside");
 
     player.Step("building a house behind the cottage");
-    const Point2 outside = cottage.WorldTile + Point2(3, 0);
-    StructureSteps::WalkInBy(player, cottage.WorldTile + Point2(1, 0), cottage.WorldTile + Point2(1, -1));
-    StructureSteps::WalkTo(player, outside);
+    // A click beside the cottage leads out by its door, round its corner.
+    StructureSteps::WalkByClickTo(player, cottage.WorldTile + Point2(3, 0));
     player.WaitUntil("the cottage whole again",
                      [&] { return CoversAre(cottage, {{"front", 1}, {"left", 1}, {"back", 1}, {"right", 1}}); });
     // The camera looks from the south-west: a house to the north-east of the cottage has the cottage in its way.
@@ -118,8 +117,8 @@ JOURNEY(interior) {
     player.Look("house_inside");
 
     player.Step("leaving the house");
-    StructureSteps::WalkInBy(player, house.WorldTile + Point2(1, 0), house.WorldTile + Point2(1, -1));
-    StructureSteps::WalkTo(player, house.WorldTile + Point2(4, 1));
+    // Beyond its south-east corner, where the ground shows: the house hides what lies behind it.
+    StructureSteps::WalkByClickTo(player, house.WorldTile + Point2(4, -1));
     player.WaitUntil("the roof and walls back", [&] {
         return housePart.Visible == Visible::Normal && Alpha(house, "roof") > 0.99f &&
                Alpha(house, "wall/0/South") > 0.99f;

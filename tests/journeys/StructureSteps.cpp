@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/interaction/InteractionUtil.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
@@ -245,9 +246,9 @@ void ChooseFromRingAt(Player& player, Vector2 at, Interaction code) {
 
 void HangDoor(Player& player, const Artifact& house, int slot) {
     const std::string door = Obtain(player, "door_02_plank");
-    // By its far corner, which nothing before it covers.
-    const Vector3 corner = house.GetNode()->Position() + Vector3(house.Size.x * 200 - 40, 150, house.Size.y * 200 - 40);
-    ChooseFromRingAt(player, Vector2(MainCamera::WorldToScreenPos(corner)), Interaction::AddOnManage);
+    // Where the door goes, or as near there as nothing before the house covers it.
+    ChooseFromRingAt(player, Ring::PointOn(player, *house.GetNode(), WallOnScreen(house, slot)),
+                     Interaction::AddOnManage);
     player.WaitFor("ArtifactGodModeGroup/Strip/Items/Entry_0");
     player.Wait(0.5);
     const auto& strip = *Ref(player.Find("ArtifactGodModeGroup/Strip"))->Get<ArtifactAddonSelector>();
@@ -375,6 +376,53 @@ void StepTowards(Player& player, Vector2 onScreen, double seconds = 0.12) {
 
 } // namespace
 
+namespace {
+
+/// Whether a click there meets the ground, with nothing of the world or the interface in front.
+bool ShowsGround(Vector2 point) {
+    if (point.x < 0 || point.y < 0 || point.x > float(Screen::Width()) || point.y > float(Screen::Height()))
+        return false;
+    if (EventCamera::Raycast(point)) return false;
+    bool passed = false;
+    return !InteractionUtil::PickingObject(nullptr, MainCamera::Instance()->ScreenPointToRay(point), point, passed);
+}
+
+bool IsOn(Point2 tile) {
+    const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    const Vector3 middle = Terrain::Util::TilePositionToClientPosition(tile, true);
+    return glm::distance(Vector2(at.x, at.z), Vector2(middle.x, middle.z)) < 20;
+}
+
+} // namespace
+
+void WalkByClickTo(Player& player, Point2 tile) {
+    ClearAround(player, tile);
+    // Where a house stands before the tile, the player first walks to one beside it that shows, as a player would.
+    for (int leg = 0; leg < 3 && !ShowsGround(ScreenOf(tile)); ++leg) {
+        std::optional<Point2> beside;
+        for (int ring = 1; ring <= 3 && !beside; ++ring) {
+            for (int dx = -ring; dx <= ring && !beside; ++dx) {
+                for (int dy = -ring; dy <= ring && !beside; ++dy) {
+                    const Point2 near = tile + Point2(dx, dy);
+                    const TileObject* object = TerrainBase::Instance()->GetTileObject(near);
+                    // Not by the player, whose figure may be what covers the tile.
+                    const Point2 away = near - PlayerBehavior::LocalPlayer()->CurrentTile();
+                    if (std::max(std::abs(dx), std::abs(dy)) == ring && !(object && object->GetArtifact()) &&
+                        std::max(std::abs(away.x), std::abs(away.y)) >= 2 && ShowsGround(ScreenOf(near)))
+                        beside = near;
+                }
+            }
+        }
+        player.Expect(beside.has_value(), Concat("ground to click near ", tile.ToString()));
+        player.ClickAt(ScreenOf(*beside));
+        player.WaitUntil(Concat("the player on ", beside->ToString()), [&] { return IsOn(*beside); });
+        player.Wait(0.5);
+    }
+    player.ClickAt(ScreenOf(tile));
+    player.WaitUntil(Concat("the player on ", tile.ToString()), [&] { return IsOn(tile); });
+    player.Wait(0.5);
+}
+
 void WalkTo(Player& player, Point2 tile) {
     for (int step = 0; step < 60 && PlayerBehavior::LocalPlayer()->CurrentTile() != tile; ++step) {
         const Vector2 from =
@@ -386,18 +434,15 @@ void WalkTo(Player& player, Point2 tile) {
 }
 
 void WalkInBy(Player& player, Point2 before, Point2 beyond) {
-    // A doorway is little wider than a body: from the middle of the tile before it the way in runs straight. That
-    // middle is clicked from the tile west of it, where the player's figure does not cover it, and nothing that grows
-    // there takes the click.
-    ClearAround(player, before);
-    WalkTo(player, before - Point2(1, 0));
-    player.ClickAt(ScreenOf(before));
-    player.WaitUntil("the player before the doorway", [&] {
-        const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
-        return glm::distance(Vector2(at.x, at.z),
-                             Vector2(Terrain::Util::TilePositionToClientPosition(before, true).x,
-                                     Terrain::Util::TilePositionToClientPosition(before, true).z)) < 20;
-    });
+    // A doorway is little wider than a body: from the middle of the tile before it, or of one farther out in line
+    // with it, the way in runs straight. The nearest of those that a click can reach, past what stands before it.
+    const Point2 inwards((beyond.x > before.x) - (beyond.x < before.x), (beyond.y > before.y) - (beyond.y < before.y));
+    Point2 start = before;
+    for (int out = 0; out < 3; ++out) {
+        start = before - Point2(inwards.x * out, inwards.y * out);
+        if (IsOn(start) || ShowsGround(ScreenOf(start))) break;
+    }
+    WalkByClickTo(player, start);
     // Keys lead along the diagonals of the screen: short steps by the two keys in turn zigzag along the way in, and
     // keep within the doorway.
     for (int step = 0; step < 120 && PlayerBehavior::LocalPlayer()->CurrentTile() != beyond; ++step) {

@@ -89,6 +89,9 @@ void WalkTo(Player& player, Point2 tile);
 /// Walks to the middle of the tile before a doorway, and on through it to the tile beyond, as a player must: walls
 /// stop whoever walks into them.
 void WalkInBy(Player& player, Point2 before, Point2 beyond);
+/// Clicks or taps the middle of the tile, cleared of what grows there, and waits for the walk there: from inside a
+/// house it leads out by the doorway.
+void WalkByClickTo(Player& player, Point2 tile);
 /// Walks towards that point of the world until it shows well inside the screen, as a player does who would see
 /// something that the edge of a narrow screen hides; where it shows so already, the player stays.
 void BringIntoView(Player& player, const Vector3& world);
