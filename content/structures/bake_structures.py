@@ -62,15 +62,19 @@ def wall_boxes(thickness, opening):
     return [(np.array([low, 0, z0]), np.array([high, 200, z1])) for z0, z1 in ((-100, -half), (half, 100))]
 
 
-#: The wall pieces of each side of a cottage, as `pieces.cottage_cover` puts them: (along, opening).
-COTTAGE_SIDES = {"front": ((-100, None), (100, p.DOOR_OPENING)), "back": ((-100, p.WINDOW_OPENING), (100, None)),
-                 "left": ((-100, None), (100, p.WINDOW_OPENING)), "right": ((-100, p.WINDOW_OPENING), (100, None))}
+#: The wall pieces of each side of a house of a fixed shape, as `pieces.cottage_cover` and `pieces.gatehouse_cover`
+#: put them: (along, opening). The gatehouse's open ends have none.
+HOUSE_SIDES = {
+    "cottage": {"front": ((-100, None), (100, p.DOOR_OPENING)), "back": ((-100, p.WINDOW_OPENING), (100, None)),
+                "left": ((-100, None), (100, p.WINDOW_OPENING)), "right": ((-100, p.WINDOW_OPENING), (100, None))},
+    "gatehouse": {side: ((-100, p.WINDOW_OPENING), (100, p.WINDOW_OPENING)) for side in ("front", "back")},
+}
 
 
-def cottage_wall_boxes(side, thickness):
+def house_wall_boxes(house, side, thickness):
     degrees, place = p._SIDES[side]
     boxes = []
-    for along, opening in COTTAGE_SIDES[side]:
+    for along, opening in HOUSE_SIDES[house][side]:
         for low, high in wall_boxes(thickness, opening):
             corners = np.array([[x, y, z] for x in (low[0], high[0]) for y in (low[1], high[1]) for z in (low[2], high[2])])
             turned = corners @ p._yaw(degrees).T + np.array(place(along), dtype=float)
@@ -83,8 +87,9 @@ def solid_boxes(path, shape):
     if path.startswith("Prop/module/wall/"):
         low, high = bounds_of(shape)
         return wall_boxes(high[0] - low[0], p.DOOR_OPENING if path.endswith("_door") else None)
-    if path.startswith("Prop/housing/cottage_") and path.rsplit("_", 1)[1] in COTTAGE_SIDES:
-        return cottage_wall_boxes(path.rsplit("_", 1)[1], 24)
+    house, _, side = path.removeprefix("Prop/housing/").rpartition("_")
+    if path.startswith("Prop/housing/") and side in HOUSE_SIDES.get(house, {}):
+        return house_wall_boxes(house, side, 24)
     if path.startswith("Prop/gate/gate_") and "_leaf_" not in path:
         # The posts only: the lintel is overhead, and the leaves carry their own.
         post_low, post_high = bounds_of(p.fence_post(path.rsplit("_", 1)[1]))

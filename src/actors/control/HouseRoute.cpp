@@ -161,7 +161,8 @@ std::vector<Vector3> Plan(Vector3 from, Vector3 to) {
     const auto goRound = [&](Vector2 target) {
         for (int house = 0; house < 3; ++house) {
             const Artifact* inTheWay = FirstHouseOn(at, target, height);
-            const std::vector<Vector2> corners = inTheWay ? Round(at, target, FootprintOf(*inTheWay)) : std::vector<Vector2>();
+            const std::vector<Vector2> corners =
+                inTheWay ? Round(at, target, FootprintOf(*inTheWay)) : std::vector<Vector2>();
             if (corners.empty()) return;
             for (const Vector2& corner : corners) way.push_back(Lifted(at = corner, height));
         }

@@ -1,4 +1,5 @@
 #include "actors/ObjectManager.h"
+#include "actors/control/HouseRoute.h"
 #include "actors/model/costume/CostumableModel.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
@@ -18,6 +19,7 @@
 #include "actors/structures/traps/TrapBase.h"
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
+#include "core/maths/VectorExtensions.h"
 #include "core/scene/Collisions.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -54,7 +56,8 @@ using namespace Testing;
 using Shared::Etc::Direction;
 using Shared::Etc::Rotation;
 
-constexpr uint16_t House = 6001, Fence = 6010, Gate = 6011, SmallField = 6020, Table = 6041;
+constexpr uint16_t House = 6001, Fence = 6010, Gate = 6011, SmallField = 6020, Table = 6041, Cottage = 6160,
+                   Gatehouse = 6161;
 /// Clear ground beside the entry point.
 constexpr Point2 Ground{60, 72};
 
@@ -651,6 +654,82 @@ TEST_F(Structures, AHouseLetsOneInByItsDoorwayAndNowhereElse) {
     EXPECT_FALSE(IsBarred(Ground, Ground + Point2(2, 1))) << "across its floor inside";
     EXPECT_TRUE(IsBarred(Ground + Point2(1, 0), Ground + Point2(1, 0) + south * 3 + Point2(2, 0)))
         << "out through the pillar at the corner";
+}
+
+TEST_F(Structures, TheHousesOfAFixedShapeLetOneInByTheirDoorwaysAlone) {
+    // Unturned, a cottage's door is on the right of its front, at the south; a gatehouse is open at both ends, along x.
+    struct Case {
+        uint16_t Type;
+        std::vector<std::pair<Point2, Point2>> Open, Barred;
+    };
+    const std::vector<Case> cases{
+        {Cottage,
+         {{{1, -1}, {1, 0}}, {{0, 0}, {1, 1}}},
+         {{{0, -1}, {0, 0}},
+          {{-1, 0}, {0, 0}},
+          {{-1, 1}, {0, 1}},
+          {{2, 0}, {1, 0}},
+          {{2, 1}, {1, 1}},
+          {{0, 2}, {0, 1}},
+          {{1, 2}, {1, 1}}}},
+        {Gatehouse,
+         {{{-1, 0}, {0, 0}}, {{-1, 1}, {0, 1}}, {{2, 0}, {1, 0}}, {{2, 1}, {1, 1}}, {{-1, 0}, {2, 0}}},
+         {{{0, -1}, {0, 0}}, {{1, -1}, {1, 0}}, {{0, 2}, {0, 1}}, {{1, 2}, {1, 1}}}},
+    };
+    for (const Case& house : cases) {
+        Receive(Appear("house", house.Type, Ground));
+        RunFrames(10);
+        for (const auto& [from, to] : house.Open)
+            EXPECT_FALSE(IsBarred(Ground + from, Ground + to))
+                << house.Type << " " << from.ToString() << " to " << to.ToString();
+        for (const auto& [from, to] : house.Barred)
+            EXPECT_TRUE(IsBarred(Ground + from, Ground + to))
+                << house.Type << " " << from.ToString() << " to " << to.ToString();
+        Connections::Frontend().Handle(Messages::DisappearEntity{.EntityId = "house"});
+        RunFrames(3);
+    }
+}
+
+// A walk to a point takes the doorways of the houses at either end and goes round the walls between: every leg of it
+// is free, where the straight way would have met a wall.
+TEST_F(Structures, AWalkLeavesAndEntersAHouseByItsDoorwayAndGoesRoundItsWalls) {
+    Receive(Appear("cottage", Cottage, Ground));
+    RunFrames(10);
+    const Point2 inside = Ground + Point2(0, 1), door = Ground + Point2(1, -1);
+    const auto isFree = [](Vector3 from, const std::vector<Vector3>& way) {
+        for (const Vector3& point : way) {
+            PhysicsHit hit;
+            const Vector3 to = WithY(point, from.y);
+            if (Collisions::CheckCollision(Collisions::CreateCollisionParam(from, to - from), false, hit)) return false;
+            from = to;
+        }
+        return true;
+    };
+    const auto passes = [](const std::vector<Vector3>& way, Point2 tile) {
+        return std::ranges::any_of(way, [&](Vector3 point) { return glm::distance(point, Middle(tile)) < 1; });
+    };
+
+    for (const Point2 outside :
+         {Ground + Point2(3, 0), Ground + Point2(0, 3), Ground + Point2(-2, 1), Ground + Point2(1, -3)}) {
+        const std::vector<Vector3> out = HouseRoute::Plan(Middle(inside), Middle(outside));
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.back(), Middle(outside));
+        EXPECT_TRUE(passes(out, door)) << "out by the door to " << outside.ToString();
+        EXPECT_TRUE(isFree(Middle(inside), out)) << "out to " << outside.ToString();
+
+        const std::vector<Vector3> in = HouseRoute::Plan(Middle(outside), Middle(inside));
+        EXPECT_TRUE(passes(in, Ground + Point2(1, 0))) << "in by the door from " << outside.ToString();
+        EXPECT_TRUE(isFree(Middle(outside), in)) << "in from " << outside.ToString();
+    }
+    ASSERT_TRUE(IsBarred(Ground + Point2(0, 3), Ground + Point2(0, -2))) << "the straight way past";
+    const std::vector<Vector3> past = HouseRoute::Plan(Middle(Ground + Point2(0, 3)), Middle(Ground + Point2(0, -2)));
+    EXPECT_GT(past.size(), 1u) << "round the cottage that stands between";
+    EXPECT_TRUE(isFree(Middle(Ground + Point2(0, 3)), past));
+
+    const std::vector<Vector3> within = HouseRoute::Plan(Middle(inside), Middle(Ground + Point2(1, 0)));
+    EXPECT_EQ(within, std::vector{Middle(Ground + Point2(1, 0))}) << "straight across its floor";
+    const std::vector<Vector3> open = HouseRoute::Plan(Middle(Ground + Point2(4, 0)), Middle(Ground + Point2(4, 4)));
+    EXPECT_EQ(open, std::vector{Middle(Ground + Point2(4, 4))}) << "nothing in the way";
 }
 
 TEST_F(Structures, FurnitureAndFencesStandInTheWayAndAFieldIsWalkedOver) {
