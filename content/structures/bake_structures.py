@@ -34,7 +34,7 @@ UNPICKED = ("Prop/module/", "Prop/fence/", "Prop/gate/", "Prop/system/")
 #: structure ends where it touches one of these ("Interactable").
 SOLID = """
   <Node name="Solid_{index}" tag="Interactable" position="{cx:g} {cy:g} {cz:g}"><BoxCollider size="{sx:g} {sy:g} {sz:g}"/></Node>"""
-#: Whole bounds block: furniture, facilities that stand in the open and decorations that stand up.
+#: Whole bounds block: furniture, facilities that stand in the open, the tent, the shed and decorations that stand up.
 SOLID_BOUNDS = ("Prop/furniture/", "Prop/facility/radio_station", "Prop/facility/communication_station",
                 "Prop/facility/cargo_", "Prop/facility/campfire", "Prop/facility/workbench", "Prop/facility/storage_box",
                 "Prop/facility/dye_02", "Prop/facility/tech_workbench", "Prop/facility/camp_storage",
@@ -42,7 +42,8 @@ SOLID_BOUNDS = ("Prop/furniture/", "Prop/facility/radio_station", "Prop/facility
                 "Prop/farming/domestic_cage", "Prop/farming/grow_cage", "Prop/decoration/message_board",
                 "Prop/decoration/signpost", "Prop/decoration/mannequin_", "Prop/decoration/torch_stand",
                 "Prop/decoration/thurible", "Prop/decoration/clan_thurible", "Prop/decoration/deco_flower_vase",
-                "Prop/decoration/camp_pinboard", "Prop/module/pillar/", "Prop/fence/")
+                "Prop/decoration/camp_pinboard", "Prop/module/pillar/", "Prop/fence/", "Prop/housing/tent",
+                "Prop/facility/warehouse")
 #: Thinner than this, a capsule's sweep could slip between two frames' positions.
 THINNEST_SOLID = 12
 

@@ -95,7 +95,8 @@ Rect FootprintOf(const Artifact& house) {
 }
 
 Artifact* HouseAt(Vector3 point) {
-    const TileObject* tile = TerrainBase::Instance() ? TerrainBase::Instance()->GetTileObject(TileOf(point)) : nullptr;
+    const TileObject* tile =
+        TerrainBase::HasInstance() ? TerrainBase::Instance()->GetTileObject(TileOf(point)) : nullptr;
     Artifact* house = tile ? tile->GetArtifact() : nullptr;
     if (!house || !house->BuildCompleted()) return nullptr;
     const auto* enterable = house->GetArtifactComponent<EnterableArtifact>();
