@@ -215,6 +215,19 @@ TEST_F(Walking, AClickOutsideAHouseLeadsOutByItsDoorAndRoundItsWalls) {
     EXPECT_LT(glm::distance(Place(), middle({0, 1})), 20) << "in by the door";
 }
 
+// Keys lead along the diagonals of the island: up the screen from before the front wall of a cottage, the player
+// slides along the wall into the doorway and on through it.
+TEST_F(Walking, AKeyHeldTowardsAWallBesideADoorwaySlidesInThroughIt) {
+    GoToClearing();
+    const Point2 cottage = Me().CurrentTile() + Point2(0, 1);
+    Connections::Frontend().Handle(AppearFinished("cottage", 6160, cottage));
+    RunFor(0.5);
+    Hold(KeyCode::W, 1.2);
+    const Point2 at(glm::floor(Terrain::Util::ClientPositionToTilePosition(Place())));
+    const Point2 within = at - cottage;
+    EXPECT_TRUE(within.x >= 0 && within.y >= 0 && within.x < 2 && within.y < 2) << within.ToString();
+}
+
 TEST_F(Walking, AmongRealTreesAndRocksEveryClickEndsAndNoneTrapsIt) {
     GoTo({Me().CurrentTile().x + 8, Me().CurrentTile().y + 12});
     Home = Place();
