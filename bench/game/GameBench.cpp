@@ -8,8 +8,11 @@
 #include "GameChild.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalManager.h"
+#include "actors/control/HouseRoute.h"
+#include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
+#include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
@@ -41,6 +44,7 @@
 #include "offline/Limits.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/WorldContext.h"
+#include "offline/world/ArtifactManager.h"
 #include "offline/world/Cheats.h"
 #include "offline/world/TerrainLoader.h"
 #include "prologue/PrologueManager.h"
@@ -304,10 +308,24 @@ constexpr int StructuresPerMannequin = 100;
 constexpr int StructuresPerMannequinOnShow = 11;
 
 /// The house about the player's landing tile, three tiles a side. The player lands on its back row and a walk's leg
-/// goes up the screen (along both axes) a little under two tiles, so that each leg takes them out through the back
-/// wall and back in at the same place.
+/// goes up the screen (along both axes) a little under two tiles, so that each leg takes them out through the doorway
+/// in the back of its corner tile and back in at the same place (the doorway's wall slot is counted round the outline
+/// from the front's first).
 constexpr int HouseSide = 3;
 constexpr Point2 HouseCornerFromLanding{-1, -2};
+constexpr int HouseDoorwaySlot = 2 * HouseSide;
+
+/// In a house, where a leg up the screen leads straight through its doorway: a leg up the screen runs along both
+/// axes, and from the middle of a tile it would meet the wall where two wall slots join.
+void StandBeforeDoorway() {
+    const Artifact* house = HouseRoute::HouseAt(PlayerBehavior::LocalPlayer()->CurrentPosition());
+    if (!house) return;
+    const Vector2 doorway = house->WorldTile.ToVector2() + Vector2(HouseSide - 0.5f, HouseSide);
+    const Vector2 start = doorway - Vector2(0.5f);
+    PlayerController::Instance()->Teleport(Terrain::Util::TilePositionToClientPosition(start),
+                                           PlayerController::TeleportType::Unknown, true);
+    Application::RunFrame(0.1);
+}
 
 /// `houseAtLanding` puts that house about the player's own tile.
 void BuildUp(int structuresPerMannequin = StructuresPerMannequin, bool houseAtLanding = false) {
@@ -326,6 +344,10 @@ void BuildUp(int structuresPerMannequin = StructuresPerMannequin, bool houseAtLa
             const bool underHouse = houseAtLanding && std::min(fromCorner.x, fromCorner.y) >= 0 &&
                                     std::max(fromCorner.x, fromCorner.y) < HouseSide;
             if (underHouse && fromCorner != Point2(0, 0)) continue;
+            // What stands stops the walk: the ground that the legs cross outside the doorway stays open.
+            const bool onTheWayOut = houseAtLanding && fromCorner.x >= HouseSide - 1 && fromCorner.x <= HouseSide &&
+                                     fromCorner.y >= HouseSide && fromCorner.y <= HouseSide + 1;
+            if (onTheWayOut) continue;
             const char* kind = underHouse                            ? House
                                : index % structuresPerMannequin == 0 ? Mannequin
                                                                      : BuiltKinds[index % std::size(BuiltKinds)];
@@ -335,7 +357,13 @@ void BuildUp(int structuresPerMannequin = StructuresPerMannequin, bool houseAtLa
             const auto split = Words(words, " ");
             try {
                 auto made = Offline::Cheats::MakeAppearArtifact(split, {terrain.Width, terrain.Height});
-                if (made) world->Artifacts[made->Artifact.EntityId] = std::move(made->Artifact);
+                const std::string id = made ? made->Artifact.EntityId : "";
+                if (made) world->Artifacts[id] = std::move(made->Artifact);
+                // The doorway that a house with walls starts with, where the walk's legs lead through the wall.
+                if (made && underHouse && made->AddOns && !made->AddOns->_AddOns.empty()) {
+                    auto doorway = made->AddOns->_AddOns.begin()->second;
+                    Offline::ArtifactManager(*world).PlaceAddOns(id, {{{HouseDoorwaySlot, std::move(doorway)}}});
+                }
             } catch (const std::invalid_argument&) {
                 // Off the island.
             }
@@ -994,6 +1022,7 @@ void Play(const std::string& role) {
     // The same sky every run: a cloud overhead, which the grading lays over the whole screen.
     IslandStage::HoldCloudOverhead();
     OpenEachScreen(player);
+    StandBeforeDoorway();
     Application::SetTargetFrameRate(0);
     Graphics::SetEnabled(true);
     // The share of the walk's time with the player indoors: on the built island, the legs' part in the house; the

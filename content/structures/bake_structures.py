@@ -29,6 +29,86 @@ PICKED = """
 UNPICKED = ("Prop/module/", "Prop/fence/", "Prop/gate/", "Prop/system/")
 
 
+#: What stands in the way of whoever walks into it: the player, pets and animals. Floors, fields, rugs, sites, stairs
+#: and bridges have none, so that one walks onto them; a door's opening and a gate's open way stay free. A walk to a
+#: structure ends where it touches one of these ("Interactable").
+SOLID = """
+  <Node name="Solid_{index}" tag="Interactable" position="{cx:g} {cy:g} {cz:g}"><BoxCollider size="{sx:g} {sy:g} {sz:g}"/></Node>"""
+#: Whole bounds block: furniture, facilities that stand in the open, the tent, the shed and decorations that stand up.
+SOLID_BOUNDS = ("Prop/furniture/", "Prop/facility/radio_station", "Prop/facility/communication_station",
+                "Prop/facility/cargo_", "Prop/facility/campfire", "Prop/facility/workbench", "Prop/facility/storage_box",
+                "Prop/facility/dye_02", "Prop/facility/tech_workbench", "Prop/facility/camp_storage",
+                "Prop/facility/well", "Prop/minigame/punching_machine", "Prop/farming/sprinkler",
+                "Prop/farming/domestic_cage", "Prop/farming/grow_cage", "Prop/decoration/message_board",
+                "Prop/decoration/signpost", "Prop/decoration/mannequin_", "Prop/decoration/torch_stand",
+                "Prop/decoration/thurible", "Prop/decoration/clan_thurible", "Prop/decoration/deco_flower_vase",
+                "Prop/decoration/camp_pinboard", "Prop/module/pillar/", "Prop/fence/", "Prop/housing/tent",
+                "Prop/facility/warehouse")
+#: Thinner than this, a capsule's sweep could slip between two frames' positions.
+THINNEST_SOLID = 12
+
+
+def bounds_of(shape):
+    points = np.array([point for face in shape for point in face.points])
+    return points.min(axis=0), points.max(axis=0)
+
+
+def wall_boxes(thickness, opening):
+    """What blocks of a wall across a tile's edge: the storey's full height, so that nobody slips under a lintel; a
+    door's opening stays free."""
+    low, high = -thickness / 2, thickness / 2
+    if opening != p.DOOR_OPENING:
+        return [(np.array([low, 0, -100]), np.array([high, 200, 100]))]
+    half = opening[2]
+    return [(np.array([low, 0, z0]), np.array([high, 200, z1])) for z0, z1 in ((-100, -half), (half, 100))]
+
+
+#: The wall pieces of each side of a house of a fixed shape, as `pieces.cottage_cover` and `pieces.gatehouse_cover`
+#: put them: (along, opening). The gatehouse's open ends have none.
+HOUSE_SIDES = {
+    "cottage": {"front": ((-100, None), (100, p.DOOR_OPENING)), "back": ((-100, p.WINDOW_OPENING), (100, None)),
+                "left": ((-100, None), (100, p.WINDOW_OPENING)), "right": ((-100, p.WINDOW_OPENING), (100, None))},
+    "gatehouse": {side: ((-100, p.WINDOW_OPENING), (100, p.WINDOW_OPENING)) for side in ("front", "back")},
+}
+
+
+def house_wall_boxes(house, side, thickness):
+    degrees, place = p._SIDES[side]
+    boxes = []
+    for along, opening in HOUSE_SIDES[house][side]:
+        for low, high in wall_boxes(thickness, opening):
+            corners = np.array([[x, y, z] for x in (low[0], high[0]) for y in (low[1], high[1]) for z in (low[2], high[2])])
+            turned = corners @ p._yaw(degrees).T + np.array(place(along), dtype=float)
+            boxes.append((turned.min(axis=0), turned.max(axis=0)))
+    return boxes
+
+
+def solid_boxes(path, shape):
+    """(low, high) corners of what blocks in a model, in its own frame."""
+    if path.startswith("Prop/module/wall/"):
+        low, high = bounds_of(shape)
+        return wall_boxes(high[0] - low[0], p.DOOR_OPENING if path.endswith("_door") else None)
+    house, _, side = path.removeprefix("Prop/housing/").rpartition("_")
+    if path.startswith("Prop/housing/") and side in HOUSE_SIDES.get(house, {}):
+        return house_wall_boxes(house, side, 24)
+    if path.startswith("Prop/gate/gate_") and "_leaf_" not in path:
+        # The posts only: the lintel is overhead, and the leaves carry their own.
+        post_low, post_high = bounds_of(p.fence_post(path.rsplit("_", 1)[1]))
+        return [(post_low + (0, 0, z), post_high + (0, 0, z)) for z in (-88, 88)]
+    if path.startswith("Prop/gate/") or path.startswith(SOLID_BOUNDS):
+        return [bounds_of(shape)]
+    return []
+
+
+def solids_of(path, shape):
+    text = ""
+    for index, (low, high) in enumerate(solid_boxes(path, shape)):
+        centre, size = (low + high) / 2, np.maximum(high - low, THINNEST_SOLID)
+        text += SOLID.format(index=index, cx=round(centre[0], 1), cy=round(centre[1], 1), cz=round(centre[2], 1),
+                             sx=round(size[0], 1), sy=round(size[1], 1), sz=round(size[2], 1))
+    return text
+
+
 #: Structures of the system that players use all the same.
 PICKED_SYSTEM = ("Prop/system/warp_accelerator",)
 
@@ -36,8 +116,7 @@ PICKED_SYSTEM = ("Prop/system/warp_accelerator",)
 def collider_of(path, shape):
     if path.startswith(UNPICKED) and path not in PICKED_SYSTEM:
         return ""
-    points = np.array([point for face in shape for point in face.points])
-    low, high = points.min(axis=0), points.max(axis=0)
+    low, high = bounds_of(shape)
     centre, size = (low + high) / 2, np.maximum(high - low, 10)
     return PICKED.format(cx=round(centre[0], 1), cy=round(centre[1], 1), cz=round(centre[2], 1),
                          sx=round(size[0], 1), sy=round(size[1], 1), sz=round(size[2], 1))
@@ -355,9 +434,10 @@ def mannequin_figure(male):
 def plain_template_of(path, mesh, shape):
     if path in MANNEQUINS:
         male = MANNEQUINS[path]
-        return TEMPLATE.format(mesh=mesh, collider=collider_of(path, p.mannequin_bounds(not male)),
+        bounds = p.mannequin_bounds(not male)
+        return TEMPLATE.format(mesh=mesh, collider=collider_of(path, bounds) + solids_of(path, bounds),
                                children=mannequin_figure(male))
-    collider = collider_of(path, shape)
+    collider = collider_of(path, shape) + solids_of(path, shape)
     if path in NOT_INSIDE_ZONES:
         return TEMPLATE.format(mesh=mesh, collider=collider, children=not_inside_zones(path))
     if path in ATTACHMENTS:
@@ -374,7 +454,13 @@ def plain_template_of(path, mesh, shape):
     if not path.startswith("Prop/gate/gate_") or "_leaf_" in path:
         return TEMPLATE.format(mesh=mesh, collider=collider, children="")
     look = path.rsplit("_", 1)[1]
-    return TEMPLATE.format(mesh=mesh, collider=collider, children=GATE_LEAVES.format(clips=GATE_CLIPS, look=look))
+    leaves = GATE_LEAVES.format(clips=GATE_CLIPS, look=look)
+    for side in p.GATE_HINGES:
+        # A closed leaf bars the way, and swings out of it with the leaf.
+        mesh_line = f'<MeshRenderer mesh="structures/Prop/gate/gate_{look}_leaf_{side}"/>'
+        leaves = leaves.replace(mesh_line, mesh_line + solids_of(f"Prop/gate/gate_{look}_leaf_{side}",
+                                                                  p.gate_leaf(look, side)).replace("\n  ", "\n    "))
+    return TEMPLATE.format(mesh=mesh, collider=collider, children=leaves)
 
 
 #: The inside of a building is shaded by the inner faces of its box, so its floor is seen from above.

@@ -64,51 +64,11 @@ bool ShowsModel(const ModelComponent& models, std::string_view name) {
 }
 
 using StructureSteps::AwaitBuilt;
+using StructureSteps::ChooseFromRing;
+using StructureSteps::Obtain;
 using StructureSteps::Standing;
 using StructureSteps::WalkTo;
-
-/// Asks the island for one of it, and waits until the new one is in the bag.
-std::string Obtain(Player& player, std::string_view prototype) {
-    std::set<std::string> held;
-    for (const auto& item : InventorySystem::Instance()->PlayerItemList()) held.insert(item->Id);
-    const auto arrived = [&]() -> std::string {
-        for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
-            if (item->PrototypeId == prototype && !held.contains(item->Id)) return item->Id;
-        }
-        return {};
-    };
-    Connections::Frontend().Send(Messages::Cheat{Concat("it ", prototype, " 1")});
-    player.WaitUntil(Concat("a ", prototype, " in the bag"), [&] { return !arrived().empty(); });
-    return arrived();
-}
-
-/// Where the middle of a wall slot of the ground storey shows on the screen.
-Vector2 WallOnScreen(const Artifact& building, int slot) {
-    const auto [position, angle] = ModularArtifact::GetWallPosition(slot, building.Size);
-    const Vector3 world = building.GetNode()->Position() + position + Vector3(0, 100, 0);
-    return Vector2(MainCamera::WorldToScreenPos(world));
-}
-
-/// Clicks the structure, and chooses that entry of the ring.
-void ChooseFromRing(Player& player, const Artifact& artifact, InteractionData::Interaction code) {
-    const Vector2 at =
-        Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(artifact.GetNode())));
-    if (!player.IsMobile()) {
-        player.Point(at, false);
-        player.Wait(0.2);
-    }
-    player.ClickAt(at);
-    InteractionMenuWidgetBase* entry = nullptr;
-    player.WaitUntil(Concat("the ring to offer ", EnumName(code)), [&] {
-        entry = nullptr;
-        for (const auto& menu : UIManager::FindScript<InteractionGroup>()->InteractionMenu()->Menus) {
-            if (menu && menu->Valid && menu->Data.Action == code && menu->GetNode()->IsActive()) entry = menu.Get();
-        }
-        return entry != nullptr;
-    });
-    player.Wait(0.6);
-    player.ClickAt(Player::CenterOf(*entry->GetNode()));
-}
+using StructureSteps::WallOnScreen;
 
 } // namespace
 
@@ -363,7 +323,7 @@ JOURNEY(building) {
         return modular && modular->IndoorMask() && modular->IndoorMask()->IsActive();
     };
     const Point2 inside = house.WorldTile + Point2(1, 1);
-    WalkTo(player, inside);
+    StructureSteps::WalkInBy(player, house.WorldTile + Point2(1, -1), inside);
     player.WaitUntil("the player inside", [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == inside; });
     player.WaitUntil("the roof to go", [&] { return roofAlpha() < 0.01f; });
     player.WaitUntil("the indoor mask", maskShows);
@@ -380,7 +340,7 @@ JOURNEY(building) {
     Road::ClickContextButton(player, InteractionData::Interaction::ToDownstair);
     player.WaitUntil("the player downstairs", [&] { return floor() == 0; });
     const Point2 outside = house.WorldTile + Point2(1, -2);
-    WalkTo(player, outside);
+    StructureSteps::WalkInBy(player, house.WorldTile + Point2(1, 0), outside);
     player.WaitUntil("the player outside", [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == outside; });
     player.WaitUntil("the roof to come back", roofShows);
     player.WaitUntil("the indoor mask to go", [&] { return !maskShows(); });
@@ -463,7 +423,10 @@ JOURNEY(building) {
                                       }),
                   "the house to keep its second storey");
     player.Look("after_quitting");
-    WalkTo(player, houseTile + Point2(1, 1));
+    // In by the door: the walls keep the player out.
+    StructureSteps::WalkInBy(player, houseTile + Point2(1, -1), houseTile + Point2(1, 1));
+    player.WaitUntil("the player inside",
+                     [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == houseTile + Point2(1, 1); });
     player.Wait(1);
     player.Look("inside_at_night");
 

@@ -71,8 +71,9 @@ JOURNEY(interior) {
     player.Look("cottage");
 
     player.Step("walking into the cottage");
+    // By its door, on the right of its front: its walls stop whoever walks into them.
     const Point2 cottageFloor = cottage.WorldTile + Point2(1, 1);
-    StructureSteps::WalkTo(player, cottageFloor);
+    StructureSteps::WalkInBy(player, cottage.WorldTile + Point2(1, -1), cottageFloor);
     player.WaitUntil("the player on the cottage's floor",
                      [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == cottageFloor; });
     auto& cottagePart = *cottage.GetArtifactComponent<FourSideEnterable>();
@@ -85,8 +86,8 @@ JOURNEY(interior) {
     player.Look("cottage_inside");
 
     player.Step("building a house behind the cottage");
-    const Point2 outside = cottage.WorldTile + Point2(3, 0);
-    StructureSteps::WalkTo(player, outside);
+    // A click beside the cottage leads out by its door, round its corner.
+    StructureSteps::WalkByClickTo(player, cottage.WorldTile + Point2(3, 0));
     player.WaitUntil("the cottage whole again",
                      [&] { return CoversAre(cottage, {{"front", 1}, {"left", 1}, {"back", 1}, {"right", 1}}); });
     // The camera looks from the south-west: a house to the north-east of the cottage has the cottage in its way.
@@ -94,9 +95,13 @@ JOURNEY(interior) {
     Artifact& house = Get(player, houseId);
     player.Look("house");
 
+    player.Step("hanging a door on the house");
+    StructureSteps::WalkTo(player, house.WorldTile + Point2(1, -2));
+    StructureSteps::HangDoor(player, house, 1);
+
     player.Step("walking into the house");
     const Point2 houseFloor = house.WorldTile + Point2(1, 1);
-    StructureSteps::WalkTo(player, houseFloor);
+    StructureSteps::WalkInBy(player, house.WorldTile + Point2(1, -1), houseFloor);
     player.WaitUntil("the player on the house's floor",
                      [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == houseFloor; });
     auto& housePart = *house.GetArtifactComponent<ModularArtifact>();
@@ -112,7 +117,8 @@ JOURNEY(interior) {
     player.Look("house_inside");
 
     player.Step("leaving the house");
-    StructureSteps::WalkTo(player, house.WorldTile + Point2(4, 1));
+    // Beyond its south-east corner, where the ground shows: the house hides what lies behind it.
+    StructureSteps::WalkByClickTo(player, house.WorldTile + Point2(4, -1));
     player.WaitUntil("the roof and walls back", [&] {
         return housePart.Visible == Visible::Normal && Alpha(house, "roof") > 0.99f &&
                Alpha(house, "wall/0/South") > 0.99f;

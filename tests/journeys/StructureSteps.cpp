@@ -4,6 +4,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/modular/ModularArtifact.h"
 #include "app/GameManager.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/base/Strings.h"
@@ -12,6 +13,9 @@
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/interaction/InteractionUtil.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Artifacts.h"
@@ -20,6 +24,7 @@
 #include "support/client/journey/Player.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/building/ArtifactAddonSelector.h"
 #include "ui/screens/building/BuildLocator.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -33,6 +38,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace Tarvish::Testing::StructureSteps {
 namespace {
@@ -194,6 +200,77 @@ void Use(Player& player, const Node& object, Interaction code, std::string_view 
     player.WaitUntil("the ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });
 }
 
+std::string Obtain(Player& player, std::string_view prototype) {
+    std::set<std::string> held;
+    for (const auto& item : InventorySystem::Instance()->PlayerItemList()) held.insert(item->Id);
+    const auto arrived = [&]() -> std::string {
+        for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
+            if (item->PrototypeId == prototype && !held.contains(item->Id)) return item->Id;
+        }
+        return {};
+    };
+    Connections::Frontend().Send(Messages::Cheat{Concat("it ", prototype, " 1")});
+    player.WaitUntil(Concat("a ", prototype, " in the bag"), [&] { return !arrived().empty(); });
+    return arrived();
+}
+
+Vector2 WallOnScreen(const Artifact& building, int slot) {
+    const auto [position, angle] = ModularArtifact::GetWallPosition(slot, building.Size);
+    const Vector3 world = building.GetNode()->Position() + position + Vector3(0, 100, 0);
+    return Vector2(MainCamera::WorldToScreenPos(world));
+}
+
+void ChooseFromRing(Player& player, const Artifact& artifact, Interaction code) {
+    ChooseFromRingAt(
+        player, Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(artifact.GetNode()))),
+        code);
+}
+
+void ChooseFromRingAt(Player& player, Vector2 at, Interaction code) {
+    if (!player.IsMobile()) {
+        player.Point(at, false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(at);
+    InteractionMenuWidgetBase* entry = nullptr;
+    player.WaitUntil(Concat("the ring to offer ", EnumName(code)), [&] {
+        entry = nullptr;
+        for (const auto& menu : UIManager::FindScript<InteractionGroup>()->InteractionMenu()->Menus) {
+            if (menu && menu->Valid && menu->Data.Action == code && menu->GetNode()->IsActive()) entry = menu.Get();
+        }
+        return entry != nullptr;
+    });
+    player.Wait(0.6);
+    player.ClickAt(Player::CenterOf(*entry->GetNode()));
+}
+
+void HangDoor(Player& player, const Artifact& house, int slot) {
+    const std::string door = Obtain(player, "door_02_plank");
+    // Where the door goes, or as near there as nothing before the house covers it.
+    ChooseFromRingAt(player, Ring::PointOn(player, *house.GetNode(), WallOnScreen(house, slot)),
+                     Interaction::AddOnManage);
+    player.WaitFor("ArtifactGodModeGroup/Strip/Items/Entry_0");
+    player.Wait(0.5);
+    const auto& strip = *Ref(player.Find("ArtifactGodModeGroup/Strip"))->Get<ArtifactAddonSelector>();
+    const auto& page = strip.CurrentPage();
+    const auto entry =
+        std::ranges::find(page, door, [](const auto& shown) { return shown ? shown->Id : std::string(); });
+    player.Expect(entry != page.end(), "the door on the strip");
+    const std::string node = Concat("ArtifactGodModeGroup/Strip/Items/Entry_", entry - page.begin());
+    player.Drag(Player::CenterOf(*player.Find(node)), WallOnScreen(house, slot), 0.3);
+    player.Wait(0.3);
+    player.Click("ArtifactGodModeGroup/Close");
+    player.WaitUntilGone("ArtifactGodModeGroup/Strip");
+    const std::string id = house.EntityId;
+    player.WaitUntil("the server to hang the door", [&] {
+        const Artifact* building = ArtifactManager::Instance()->Find(id);
+        const ModularArtifact* modular = building ? building->GetArtifactComponent<ModularArtifact>() : nullptr;
+        const ModularAddon* addon = modular ? modular->GetAddons().Get(slot) : nullptr;
+        return addon && addon->Type == "door";
+    });
+    player.Wait(0.5);
+}
+
 Vector2 ScreenOf(Point2 tile) {
     const Vector3 client = Terrain::Util::TilePositionToClientPosition(tile, true);
     const Vector3 screen = MainCamera::WorldToScreenPos(client);
@@ -284,20 +361,67 @@ Artifact& AwaitBuilt(Player& player, std::string_view blueprint, size_t before) 
 namespace {
 
 /// One short step by the keys, or by the stick, towards where that point of the screen shows.
-void StepTowards(Player& player, Vector2 onScreen) {
+void StepTowards(Player& player, Vector2 onScreen, double seconds = 0.12) {
     const Vector2 from = Vector2(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
     const Vector2 direction = glm::normalize(onScreen - from);
     if (player.IsMobile()) {
         const Vector2 stick{float(Screen::Width()) * 0.2f, float(Screen::Height()) * 0.25f};
-        player.Drag(stick, stick + direction * 60.0f, 0.12);
+        player.Drag(stick, stick + direction * 60.0f, seconds);
     } else if (std::abs(direction.x) > std::abs(direction.y)) {
-        player.Hold(direction.x > 0 ? KeyCode::D : KeyCode::A, 0.12);
+        player.Hold(direction.x > 0 ? KeyCode::D : KeyCode::A, seconds);
     } else {
-        player.Hold(direction.y > 0 ? KeyCode::W : KeyCode::S, 0.12);
+        player.Hold(direction.y > 0 ? KeyCode::W : KeyCode::S, seconds);
     }
 }
 
 } // namespace
+
+namespace {
+
+/// Whether a click there meets the ground, with nothing of the world or the interface in front.
+bool ShowsGround(Vector2 point) {
+    if (point.x < 0 || point.y < 0 || point.x > float(Screen::Width()) || point.y > float(Screen::Height()))
+        return false;
+    if (EventCamera::Raycast(point)) return false;
+    bool passed = false;
+    return !InteractionUtil::PickingObject(nullptr, MainCamera::Instance()->ScreenPointToRay(point), point, passed);
+}
+
+bool IsOn(Point2 tile) {
+    const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    const Vector3 middle = Terrain::Util::TilePositionToClientPosition(tile, true);
+    return glm::distance(Vector2(at.x, at.z), Vector2(middle.x, middle.z)) < 20;
+}
+
+} // namespace
+
+void WalkByClickTo(Player& player, Point2 tile) {
+    ClearAround(player, tile);
+    // Where a house stands before the tile, the player first walks to one beside it that shows, as a player would.
+    for (int leg = 0; leg < 3 && !ShowsGround(ScreenOf(tile)); ++leg) {
+        std::optional<Point2> beside;
+        for (int ring = 1; ring <= 3 && !beside; ++ring) {
+            for (int dx = -ring; dx <= ring && !beside; ++dx) {
+                for (int dy = -ring; dy <= ring && !beside; ++dy) {
+                    const Point2 near = tile + Point2(dx, dy);
+                    const TileObject* object = TerrainBase::Instance()->GetTileObject(near);
+                    // Not by the player, whose figure may be what covers the tile.
+                    const Point2 away = near - PlayerBehavior::LocalPlayer()->CurrentTile();
+                    if (std::max(std::abs(dx), std::abs(dy)) == ring && !(object && object->GetArtifact()) &&
+                        std::max(std::abs(away.x), std::abs(away.y)) >= 2 && ShowsGround(ScreenOf(near)))
+                        beside = near;
+                }
+            }
+        }
+        player.Expect(beside.has_value(), Concat("ground to click near ", tile.ToString()));
+        player.ClickAt(ScreenOf(*beside));
+        player.WaitUntil(Concat("the player on ", beside->ToString()), [&] { return IsOn(*beside); });
+        player.Wait(0.5);
+    }
+    player.ClickAt(ScreenOf(tile));
+    player.WaitUntil(Concat("the player on ", tile.ToString()), [&] { return IsOn(tile); });
+    player.Wait(0.5);
+}
 
 void WalkTo(Player& player, Point2 tile) {
     for (int step = 0; step < 60 && PlayerBehavior::LocalPlayer()->CurrentTile() != tile; ++step) {
@@ -305,6 +429,34 @@ void WalkTo(Player& player, Point2 tile) {
             Vector2(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
         if (glm::length(ScreenOf(tile) - from) < 1) break;
         StepTowards(player, ScreenOf(tile));
+    }
+    player.Wait(0.5);
+}
+
+void WalkInBy(Player& player, Point2 before, Point2 beyond) {
+    // A doorway is little wider than a body: from the middle of the tile before it, or of one farther out in line
+    // with it, the way in runs straight. The nearest of those that a click can reach, past what stands before it.
+    const Point2 inwards((beyond.x > before.x) - (beyond.x < before.x), (beyond.y > before.y) - (beyond.y < before.y));
+    Point2 start = before;
+    for (int out = 0; out < 3; ++out) {
+        start = before - Point2(inwards.x * out, inwards.y * out);
+        if (IsOn(start) || ShowsGround(ScreenOf(start))) break;
+    }
+    WalkByClickTo(player, start);
+    // Keys lead along the diagonals of the screen: short steps by the two keys in turn zigzag along the way in, and
+    // keep within the doorway.
+    for (int step = 0; step < 120 && PlayerBehavior::LocalPlayer()->CurrentTile() != beyond; ++step) {
+        if (player.IsMobile()) {
+            StepTowards(player, ScreenOf(beyond), 0.05);
+            continue;
+        }
+        const Vector2 from =
+            Vector2(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
+        const Vector2 direction = ScreenOf(beyond) - from;
+        if (step % 2 == 0)
+            player.Hold(direction.x > 0 ? KeyCode::D : KeyCode::A, 0.05);
+        else
+            player.Hold(direction.y > 0 ? KeyCode::W : KeyCode::S, 0.05);
     }
     player.Wait(0.5);
 }

@@ -50,6 +50,18 @@ void Use(Player& player, const Node& object, InteractionData::Interaction code, 
 // Building by the build panel, as a player does.
 /// Where a tile's middle shows on the screen.
 Vector2 ScreenOf(Point2 tile);
+
+/// Asks the island for one of it, and waits until the new one is in the bag; its id.
+std::string Obtain(Player& player, std::string_view prototype);
+/// Where the middle of a wall slot of the ground storey shows on the screen.
+Vector2 WallOnScreen(const Artifact& building, int slot);
+/// Clicks the structure, and chooses that entry of the ring.
+void ChooseFromRing(Player& player, const Artifact& artifact, InteractionData::Interaction code);
+/// Clicks that point of the screen, and chooses that entry of the ring.
+void ChooseFromRingAt(Player& player, Vector2 at, InteractionData::Interaction code);
+/// Hangs a plank door on a wall slot of the ground storey of a modular house, from its ring as a player does, and
+/// waits for the island to hang it: without a door a house's walls keep everyone out. The player stands outside it.
+void HangDoor(Player& player, const Artifact& house, int slot);
 /// Opens the crafting screen from the menu, and the blueprint's build panel.
 void OpenBlueprint(Player& player, std::string_view category, std::string_view name);
 /// The origin of a free footprint near the tile, as the locator judges it.
@@ -74,6 +86,12 @@ Messages::AppearArtifact FinishedHouse(const std::string& id, Point2 tile);
 Messages::AppearArtifact OccupiedSite(const std::string& id, Point2 tile);
 /// Walks by the keys, or by the stick, until the player stands on the tile.
 void WalkTo(Player& player, Point2 tile);
+/// Walks to the middle of the tile before a doorway, and on through it to the tile beyond, as a player must: walls
+/// stop whoever walks into them.
+void WalkInBy(Player& player, Point2 before, Point2 beyond);
+/// Clicks or taps the middle of the tile, cleared of what grows there, and waits for the walk there: from inside a
+/// house it leads out by the doorway.
+void WalkByClickTo(Player& player, Point2 tile);
 /// Walks towards that point of the world until it shows well inside the screen, as a player does who would see
 /// something that the edge of a narrow screen hides; where it shows so already, the player stays.
 void BringIntoView(Player& player, const Vector3& world);

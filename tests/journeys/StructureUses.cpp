@@ -140,6 +140,8 @@ JOURNEY(structure_uses) {
     player.Look("uses_gate_open");
     Use(player, gate, Interaction::CloseGate, "uses_gate_ring");
     player.WaitUntil("the gate to close", [&] { return Find(gate) && !Find(gate)->ArtifactState.GateOpened; });
+    // A shut gate bars the way: the player steps back from it, towards the camera, before going on.
+    WalkByClickTo(player, Find(gate)->WorldTile - Point2(2, 2));
 
     player.Step("writing on a board");
     const std::string board = Build(player, 6051);

@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "journeys/StructureSteps.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
@@ -53,21 +54,6 @@ Artifact& Build(Player& player, int entityType, std::string_view blueprint, Poin
     return *Standing(blueprint).back();
 }
 
-/// Asks the server for one of it, and waits until the new one is in the bag.
-std::string Obtain(Player& player, std::string_view prototype) {
-    std::set<std::string> held;
-    for (const auto& item : InventorySystem::Instance()->PlayerItemList()) held.insert(item->Id);
-    const auto arrived = [&]() -> std::string {
-        for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
-            if (item->PrototypeId == prototype && !held.contains(item->Id)) return item->Id;
-        }
-        return {};
-    };
-    Connections::Frontend().Send(Messages::Cheat{Concat("it ", prototype, " 1")});
-    player.WaitUntil(Concat("a ", prototype, " in the bag"), [&] { return !arrived().empty(); });
-    return arrived();
-}
-
 int LoadedModels(const Artifact& artifact, std::string_view prefix) {
     int count = 0;
     for (const Node* child : artifact.GetNode()->Children())
@@ -104,9 +90,9 @@ JOURNEY(structures) {
     const std::string houseId = house.EntityId;
     const Messages::PlaceAddOns addOns{.EntityId = houseId,
                                        .Tile = house.WorldTile,
-                                       .AddOnPlacements = {{8, Obtain(player, "door_02_plank")},
-                                                           {2, Obtain(player, "window_01_lattice")},
-                                                           {9, Obtain(player, "window_01_lattice")}}};
+                                       .AddOnPlacements = {{8, StructureSteps::Obtain(player, "door_02_plank")},
+                                                           {2, StructureSteps::Obtain(player, "window_01_lattice")},
+                                                           {9, StructureSteps::Obtain(player, "window_01_lattice")}}};
     Connections::Frontend().Send(addOns);
     Connections::Frontend().Send(Messages::ExtendFloor{.EntityId = houseId, .Tile = house.WorldTile, .WithRoof = true});
     player.WaitUntil("the house to have two storeys", [&] {
@@ -136,7 +122,7 @@ JOURNEY(structures) {
     player.Look("plant_selector_empty");
     player.Click("PopupItemSelector/Footer/Cancel");
     player.WaitUntilGone("PopupItemSelector/Footer/Cancel");
-    PlantFromTheRing(player, cornField, Obtain(player, "seed_corn"));
+    PlantFromTheRing(player, cornField, StructureSteps::Obtain(player, "seed_corn"));
     player.WaitUntil("corn on the field", [&] {
         const Artifact* field = ArtifactManager::Instance()->Find(cornFieldId);
         const Farm* farm = field ? field->GetArtifactComponent<Farm>() : nullptr;

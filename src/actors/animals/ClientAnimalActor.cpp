@@ -3,6 +3,7 @@
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/movement/MotionOption.h"
 #include "core/maths/WorldPosition.h"
+#include "core/scene/Collisions.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
@@ -30,6 +31,13 @@ Vector3 Flat(Vector3 vector) {
 
 Messages::Location At(Vector3 world, float yaw, double time) {
     return {.Position = {world.x, world.z}, .Yaw = yaw, .Time = time};
+}
+
+/// Whether a body standing at `from` (a client position) meets something solid on its way to `to`.
+bool IsBarred(Vector3 from, Vector3 to) {
+    if (Flat(to - from) == Vector3()) return false;
+    PhysicsHit ignored;
+    return Collisions::CheckCollision(Collisions::CreateCollisionParam(from, Flat(to - from)), false, ignored);
 }
 
 } // namespace
@@ -87,9 +95,22 @@ void ClientAnimalActor::Wander() {
     const Vector3 target = BasePosition + Vector3(std::cos(angle), 0, std::sin(angle)) * _wanderRadius;
     const Vector3 correction = FloatingOrigin::Correction;
     auto path = MakePath(current + correction, target + correction, _animalBehavior->CurrentYaw(), ServerTime());
+    StopShortOfObstacles(path, current.y);
     const double seconds = path.back().Time - path.front().Time;
     _animalBehavior->HandleMoveMsg({.Movements = {MakeMovement(std::move(path))}});
     _nextActionTime = Time::Now() + seconds + AfterWalk;
+}
+
+void ClientAnimalActor::StopShortOfObstacles(std::vector<Messages::Location>& path, float height) {
+    const Vector3 correction = FloatingOrigin::Correction;
+    const auto at = [&](const Messages::Location& point) {
+        return Vector3(point.Position.x, height, point.Position.y) - correction;
+    };
+    for (std::size_t index = 1; index < path.size(); ++index) {
+        if (!IsBarred(at(path[index - 1]), at(path[index]))) continue;
+        path.resize(index);
+        return;
+    }
 }
 
 void ClientAnimalActor::MoveTo(std::span<const Vector3> positions) {

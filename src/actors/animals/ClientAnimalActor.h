@@ -40,6 +40,9 @@ public:
     /// A path from a world position to another, turning on the way: it arcs round at a fifth of its speed, then
     /// straightens out and takes the last leg in a line. It stops short where it cannot turn in time.
     std::vector<Messages::Location> MakePath(Vector3 begin, Vector3 end, float beginYaw, double beginTime) const;
+    /// Ends a wander's path before its first step that meets a wall, a fence or anything else solid, so that an
+    /// animal keeps out of houses and pens. `height` is where the body stands.
+    static void StopShortOfObstacles(std::vector<Messages::Location>& path, float height);
 
 private:
     void OnAwake() override;

@@ -2,22 +2,26 @@
 #include "actors/vehicles/Driver.h"
 
 #include "actors/animation/PlayerAnimationClipInfo.h"
+#include "actors/control/HouseRoute.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/LocalMoveNavigator.h"
 #include "actors/control/LocalMoveOperator.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
+#include "actors/structures/Artifact.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "audio/AmbientSoundManager.h"
 #include "audio/SoundManager.h"
 #include "core/maths/Maths.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Time.h"
 #include "engine/math/Ray.h"
 #include "engine/window/Screen.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/TouchEvent.h"
+#include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionUtil.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/messages/players/Movement.h"
@@ -227,7 +231,11 @@ LocalMoveNavigator& PlayerController::Steer() {
 
 void PlayerController::MoveToPosition(Vector3 position, Callback<> onComplete, float distance, bool completeIfBlocked,
                                       bool showMoveCursor) {
-    Steer().MoveToPosition(position, std::move(onComplete), distance, completeIfBlocked);
+    _route = {.Points = PlanRoute(position),
+              .OnComplete = std::move(onComplete),
+              .Distance = distance,
+              .CompleteIfBlocked = completeIfBlocked};
+    WalkRoute();
     if (showMoveCursor) ShowMoveCursor(position);
 }
 
@@ -237,7 +245,52 @@ void PlayerController::MoveToPosition(const Ray& ray, Callback<> onComplete, flo
 }
 
 void PlayerController::MoveToTarget(Node* target, Callback<> onComplete, float distance, bool completeIfBlocked) {
-    Steer().MoveToTarget(target, std::move(onComplete), distance, completeIfBlocked);
+    std::vector<Vector3> points;
+    // A house itself is reached at its walls, from outside.
+    const auto* placed = target ? target->GetInParents<ImmovableBase>() : nullptr;
+    const Vector3 there = target ? InteractionObject::GetInteractionPosition(target, true) : Vector3();
+    if (target && (!placed || placed != HouseRoute::HouseAt(there))) points = PlanRoute(there);
+    if (!points.empty()) points.pop_back();
+    _route = {.Points = std::move(points),
+              .Target = target,
+              .ToTarget = true,
+              .OnComplete = std::move(onComplete),
+              .Distance = distance,
+              .CompleteIfBlocked = completeIfBlocked};
+    WalkRoute();
+}
+
+std::vector<Vector3> PlayerController::PlanRoute(Vector3 to) const {
+    if (GameManager::IsPrologueMode || _localMoveOperator->LastSentFloor() != 0) return {to};
+    return HouseRoute::Plan(_localMoveOperator->LastSentPosition(), to);
+}
+
+// Each point of the way but the last is a leg of its own, which leads on to the next once it is reached.
+void PlayerController::WalkRoute() {
+    Route& route = _route;
+    if (route.ToTarget ? route.Points.empty() : route.Points.size() <= 1) {
+        if (route.ToTarget)
+            Steer().MoveToTarget(route.Target, std::move(route.OnComplete), route.Distance, route.CompleteIfBlocked);
+        else if (!route.Points.empty())
+            Steer().MoveToPosition(route.Points.front(), std::move(route.OnComplete), route.Distance,
+                                   route.CompleteIfBlocked);
+        _route = {};
+        return;
+    }
+    const Vector3 leg = _route.Points.front();
+    _route.Points.erase(_route.Points.begin());
+    _routeLeg = leg;
+    Steer().MoveToPosition(leg, {this, &PlayerController::RouteLegEnded}, DefaultArrivalDistance, true);
+}
+
+void PlayerController::RouteLegEnded() {
+    const float stride = GetCurrentMoveSpeed() * Time::Delta();
+    const Vector3 way = Maths::Make2D(_routeLeg - _localMoveOperator->LastSentPosition());
+    if (glm::length(way) <= std::max(DefaultArrivalDistance, stride) + 1) return WalkRoute();
+    // Stopped on the way.
+    const Callback<> onComplete = _route.CompleteIfBlocked ? std::move(_route.OnComplete) : Callback<>();
+    _route = {};
+    onComplete();
 }
 
 void PlayerController::RotateToObject(const Node* target, bool snap) {

@@ -9,9 +9,11 @@
 #include "core/shared/Teleport.h"
 #include "core/values/Observable.h"
 #include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
 #include "render/particles/ParticleType.h"
 
 #include <set>
+#include <vector>
 
 namespace Tarvish {
 
@@ -126,6 +128,10 @@ private:
     void CreateMovement();
     void ReplaceMotionUpdater();
     LocalMoveNavigator& Steer();
+    /// The points that a walk from where the player stands passes, `to` last: by the doorways of houses.
+    std::vector<Vector3> PlanRoute(Vector3 to) const;
+    void WalkRoute();
+    void RouteLegEnded();
 
     void InputMoved(const InputCommandMessage& message);
     void ProcessInputDirectionalMove();
@@ -168,6 +174,18 @@ private:
     bool _ignoreSimilarMoveDir = false;
     bool _stopMoveReserved = false;
     bool _isCutScenPlayMode = false;
+
+    /// A walk through doorways: the points still to pass, then its goal and what it asked for at the end.
+    struct Route {
+        std::vector<Vector3> Points;
+        Ref<Node> Target;
+        bool ToTarget = false;
+        Callback<> OnComplete;
+        float Distance = DefaultArrivalDistance;
+        bool CompleteIfBlocked = false;
+    };
+    Route _route;
+    Vector3 _routeLeg;
 
     float _rotateSpeed = DefaultRotSpeed;
     std::unique_ptr<Messages::SetBaseMoveSpeed> _baseMoveSpeed;

@@ -3,6 +3,8 @@
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/ClientAnimalGroup.h"
 #include "app/assets/AssetBundleManager.h"
+#include "core/scene/LayerHelper.h"
+#include "engine/physics/Collider.h"
 #include "engine/templates/Templates.h"
 #include "support/engine/Sandbox.h"
 
@@ -33,6 +35,29 @@ TEST(AmbientAnimalPath, ATargetBehindIsReachedByAnArcThatStraightensOut) {
     EXPECT_EQ(walker->MakePath({0, 0, 0}, {80, 0, 0}, 0, 0).size(), 1u) << "too near to turn to";
     EXPECT_EQ(walker->MakePath({0, 0, 0}, {0, 0, 80}, 0, 0).size(), 2u) << "straight ahead";
     EXPECT_LE(walker->MakePath({0, 0, 0}, {1e6f, 0, -1e6f}, 180, 0).size(), ClientAnimalActor::MostPathPoints);
+}
+
+TEST(AmbientAnimalPath, AWanderEndsBeforeTheWallOnItsWay) {
+    Node* node = Node::Create("Walker");
+    node->Add<AnimalBehavior>();
+    auto* walker = node->Add<ClientAnimalActor>();
+    const auto free = walker->MakePath({0, 0, 0}, {0, 0, -1000}, 0, 10);
+    auto path = free;
+    ClientAnimalActor::StopShortOfObstacles(path, 0);
+    EXPECT_EQ(path.size(), free.size()) << "nothing in the way";
+
+    Node& wall = *Node::Create("Wall");
+    wall.Layer = LayerHelper::PropLayer();
+    wall.SetPosition({0, 0, -500});
+    auto* box = wall.Add<BoxCollider>();
+    box->Size = {4000, 200, 24};
+    box->Center.y = 100;
+    box->ShapeChanged();
+    ClientAnimalActor::StopShortOfObstacles(path, 0);
+    ASSERT_FALSE(path.empty());
+    EXPECT_LT(path.size(), free.size());
+    for (const auto& point : path) EXPECT_GT(point.Position.y, -500 + 12 + 20) << "short of the wall";
+    EXPECT_EQ(path.front().Time, 10) << "from where it stands";
 }
 
 TEST_F(AmbientAnimal, MovesFromItsPlaceWithinAMinuteAndStaysNearHome) {

@@ -1,5 +1,6 @@
 #include "Walker.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/StructureRecords.h"
 #include "app/platform/Platform.h"
 #include "core/scene/Collisions.h"
 #include "core/text/L10N.h"
@@ -182,6 +183,49 @@ TEST_F(Walking, AClickThatCannotBeReachedEndsAllTheSame) {
     ClickOn(Home + Vector3(300, 0, 0));
     Controller().StopMove();
     ExpectToStand();
+}
+
+// A house's walls are too long to slide along: a click outside the house that the player stands in leads out by its
+// door and round it, and a walk to what stands inside it goes in by the door; the callback comes at the end.
+TEST_F(Walking, AClickOutsideAHouseLeadsOutByItsDoorAndRoundItsWalls) {
+    GoToClearing();
+    // The player stands on the cottage's back left tile; its door is on the right of its front.
+    const Point2 cottage = Me().CurrentTile() - Point2(1, 1);
+    Connections::Frontend().Handle(AppearFinished("cottage", 6160, cottage));
+    RunFor(0.5);
+    const auto middle = [&](Point2 tile) {
+        return Maths::Make2D(Terrain::Util::TilePositionToClientPosition(cottage + tile, true));
+    };
+    for (const Point2 outside : {Point2(3, 0), Point2(1, 3), Point2(-2, -1)}) {
+        GoHome();
+        ClickOn(middle(outside));
+        RunFor(5);
+        EXPECT_LT(glm::distance(Place(), middle(outside)), 20) << "out to " << outside.ToString();
+        ExpectToStand();
+    }
+
+    Controller().Teleport(middle({1, 3}), PlayerController::TeleportType::Unknown, true);
+    RunFor(0.2);
+    Node& inside = *Node::Create("Inside");
+    inside.SetPosition(middle({0, 1}));
+    int arrivals = 0;
+    Controller().MoveToTarget(&inside, {this, [&] { ++arrivals; }}, 10);
+    RunFor(5);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_LT(glm::distance(Place(), middle({0, 1})), 20) << "in by the door";
+}
+
+// Keys lead along the diagonals of the island: up the screen from before the front wall of a cottage, the player
+// slides along the wall into the doorway and on through it.
+TEST_F(Walking, AKeyHeldTowardsAWallBesideADoorwaySlidesInThroughIt) {
+    GoToClearing();
+    const Point2 cottage = Me().CurrentTile() + Point2(0, 1);
+    Connections::Frontend().Handle(AppearFinished("cottage", 6160, cottage));
+    RunFor(0.5);
+    Hold(KeyCode::W, 1.2);
+    const Point2 at(glm::floor(Terrain::Util::ClientPositionToTilePosition(Place())));
+    const Point2 within = at - cottage;
+    EXPECT_TRUE(within.x >= 0 && within.y >= 0 && within.x < 2 && within.y < 2) << within.ToString();
 }
 
 TEST_F(Walking, AmongRealTreesAndRocksEveryClickEndsAndNoneTrapsIt) {

@@ -1,4 +1,5 @@
 #include "actors/ObjectManager.h"
+#include "actors/control/HouseRoute.h"
 #include "actors/model/costume/CostumableModel.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
@@ -18,10 +19,13 @@
 #include "actors/structures/traps/TrapBase.h"
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
+#include "core/maths/VectorExtensions.h"
+#include "core/scene/Collisions.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -52,13 +56,28 @@ using namespace Testing;
 using Shared::Etc::Direction;
 using Shared::Etc::Rotation;
 
-constexpr uint16_t House = 6001, Fence = 6010, Gate = 6011, Table = 6041;
+constexpr uint16_t House = 6001, Fence = 6010, Gate = 6011, SmallField = 6020, Table = 6041, Cottage = 6160,
+                   Gatehouse = 6161;
 /// Clear ground beside the entry point.
 constexpr Point2 Ground{60, 72};
 
 Messages::AppearArtifact Appear(std::string id, uint16_t type, Point2 tile, Point2 size = {},
                                 std::optional<int> stories = {}, std::optional<int> floor = {}) {
     return AppearFinished(std::move(id), type, tile, size, stories, floor);
+}
+
+// What stands on the island stops whoever walks into it: the same sweep of a body's capsule that moves the player, the
+// pets and the grazing pets meets walls, pillars, fences, closed gates and furniture, and passes doorways, open gates
+// and what one walks on.
+Vector3 Middle(Point2 tile) {
+    return Terrain::Util::TilePositionToClientPosition(tile, true);
+}
+
+/// Whether a body walking from the middle of one tile to that of another is stopped on the way.
+bool IsBarred(Point2 from, Point2 to) {
+    PhysicsHit hit;
+    return Collisions::CheckCollision(Collisions::CreateCollisionParam(Middle(from), Middle(to) - Middle(from)), false,
+                                      hit);
 }
 
 Artifact* ArtifactOn(Point2 tile) {
@@ -618,6 +637,133 @@ TEST_F(Structures, ThoseOutOfSightMakeTheirModelsInTheFramesAfter) {
     // Structures that the game makes itself show at once wherever they stand.
     Manager().AddArtifact(Appear("own", Table, here + Point2(0, 20)));
     EXPECT_TRUE(Manager().Find("own")->IsDisplayShown());
+}
+
+TEST_F(Structures, AHouseLetsOneInByItsDoorwayAndNowhereElse) {
+    auto record = Appear("house", House, Ground, {3, 2}, 1);
+    record.Display.AddOns = {{1, {"door_plank", "door"}}};
+    Receive(record);
+    RunFrames(10);
+    ASSERT_FALSE(IsBarred(Ground - Point2(0, 2), Ground - Point2(0, 1))) << "nothing stands outside";
+
+    const Point2 south{0, -1};
+    EXPECT_FALSE(IsBarred(Ground + Point2(1, 0) + south, Ground + Point2(1, 0))) << "through the door";
+    EXPECT_TRUE(IsBarred(Ground + south, Ground)) << "a wall";
+    EXPECT_TRUE(IsBarred(Ground + Point2(2, 0) + south, Ground + Point2(2, 0))) << "a wall";
+    EXPECT_TRUE(IsBarred(Ground - Point2(1, 0), Ground)) << "the west wall";
+    EXPECT_FALSE(IsBarred(Ground, Ground + Point2(2, 1))) << "across its floor inside";
+    EXPECT_TRUE(IsBarred(Ground + Point2(1, 0), Ground + Point2(1, 0) + south * 3 + Point2(2, 0)))
+        << "out through the pillar at the corner";
+}
+
+TEST_F(Structures, TheHousesOfAFixedShapeLetOneInByTheirDoorwaysAlone) {
+    // Unturned, a cottage's door is on the right of its front, at the south; a gatehouse is open at both ends, along x.
+    struct Case {
+        uint16_t Type;
+        std::vector<std::pair<Point2, Point2>> Open, Barred;
+    };
+    const std::vector<Case> cases{
+        {Cottage,
+         {{{1, -1}, {1, 0}}, {{0, 0}, {1, 1}}},
+         {{{0, -1}, {0, 0}},
+          {{-1, 0}, {0, 0}},
+          {{-1, 1}, {0, 1}},
+          {{2, 0}, {1, 0}},
+          {{2, 1}, {1, 1}},
+          {{0, 2}, {0, 1}},
+          {{1, 2}, {1, 1}}}},
+        {Gatehouse,
+         {{{-1, 0}, {0, 0}}, {{-1, 1}, {0, 1}}, {{2, 0}, {1, 0}}, {{2, 1}, {1, 1}}, {{-1, 0}, {2, 0}}},
+         {{{0, -1}, {0, 0}}, {{1, -1}, {1, 0}}, {{0, 2}, {0, 1}}, {{1, 2}, {1, 1}}}},
+    };
+    for (const Case& house : cases) {
+        Receive(Appear("house", house.Type, Ground));
+        RunFrames(10);
+        for (const auto& [from, to] : house.Open)
+            EXPECT_FALSE(IsBarred(Ground + from, Ground + to))
+                << house.Type << " " << from.ToString() << " to " << to.ToString();
+        for (const auto& [from, to] : house.Barred)
+            EXPECT_TRUE(IsBarred(Ground + from, Ground + to))
+                << house.Type << " " << from.ToString() << " to " << to.ToString();
+        Connections::Frontend().Handle(Messages::DisappearEntity{.EntityId = "house"});
+        RunFrames(3);
+    }
+}
+
+// A walk to a point takes the doorways of the houses at either end and goes round the walls between: every leg of it
+// is free, where the straight way would have met a wall.
+TEST_F(Structures, AWalkLeavesAndEntersAHouseByItsDoorwayAndGoesRoundItsWalls) {
+    Receive(Appear("cottage", Cottage, Ground));
+    RunFrames(10);
+    const Point2 inside = Ground + Point2(0, 1), door = Ground + Point2(1, -1);
+    const auto isFree = [](Vector3 from, const std::vector<Vector3>& way) {
+        for (const Vector3& point : way) {
+            PhysicsHit hit;
+            const Vector3 to = WithY(point, from.y);
+            if (Collisions::CheckCollision(Collisions::CreateCollisionParam(from, to - from), false, hit)) return false;
+            from = to;
+        }
+        return true;
+    };
+    const auto passes = [](const std::vector<Vector3>& way, Point2 tile) {
+        return std::ranges::any_of(way, [&](Vector3 point) { return glm::distance(point, Middle(tile)) < 1; });
+    };
+
+    for (const Point2 outside :
+         {Ground + Point2(3, 0), Ground + Point2(0, 3), Ground + Point2(-2, 1), Ground + Point2(1, -3)}) {
+        const std::vector<Vector3> out = HouseRoute::Plan(Middle(inside), Middle(outside));
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.back(), Middle(outside));
+        EXPECT_TRUE(passes(out, door)) << "out by the door to " << outside.ToString();
+        EXPECT_TRUE(isFree(Middle(inside), out)) << "out to " << outside.ToString();
+
+        const std::vector<Vector3> in = HouseRoute::Plan(Middle(outside), Middle(inside));
+        EXPECT_TRUE(passes(in, Ground + Point2(1, 0))) << "in by the door from " << outside.ToString();
+        EXPECT_TRUE(isFree(Middle(outside), in)) << "in from " << outside.ToString();
+    }
+    ASSERT_TRUE(IsBarred(Ground + Point2(0, 3), Ground + Point2(0, -2))) << "the straight way past";
+    const std::vector<Vector3> past = HouseRoute::Plan(Middle(Ground + Point2(0, 3)), Middle(Ground + Point2(0, -2)));
+    EXPECT_GT(past.size(), 1u) << "round the cottage that stands between";
+    EXPECT_TRUE(isFree(Middle(Ground + Point2(0, 3)), past));
+
+    const std::vector<Vector3> within = HouseRoute::Plan(Middle(inside), Middle(Ground + Point2(1, 0)));
+    EXPECT_EQ(within, std::vector{Middle(Ground + Point2(1, 0))}) << "straight across its floor";
+    const std::vector<Vector3> open = HouseRoute::Plan(Middle(Ground + Point2(4, 0)), Middle(Ground + Point2(4, 4)));
+    EXPECT_EQ(open, std::vector{Middle(Ground + Point2(4, 4))}) << "nothing in the way";
+}
+
+TEST_F(Structures, FurnitureAndFencesStandInTheWayAndAFieldIsWalkedOver) {
+    Receive(Appear("table", Table, Ground));
+    RunFrames(10);
+    EXPECT_TRUE(IsBarred(Ground - Point2(1, 0), Ground + Point2(1, 0))) << "a table";
+
+    Receive(Appear("field", SmallField, Ground + Point2(0, 4)));
+    RunFrames(10);
+    EXPECT_FALSE(IsBarred(Ground + Point2(-1, 4), Ground + Point2(1, 4))) << "a field";
+
+    Receive(Appear("fence1", Fence, Ground + Point2(0, 8)));
+    Receive(Appear("fence2", Fence, Ground + Point2(1, 8)));
+    Receive(Appear("fence3", Fence, Ground + Point2(2, 8)));
+    RunFrames(10);
+    for (const int x : {0, 1})
+        EXPECT_TRUE(IsBarred(Ground + Point2(x, 7), Ground + Point2(x, 9))) << "across the fence at " << x;
+}
+
+TEST_F(Structures, AClosedGateBarsTheWayAndAnOpenOneLetsThrough) {
+    // Unturned, a gate runs along z, between its posts: one crosses it along x, through its leaves.
+    auto record = Appear("gate", Gate, Ground);
+    Receive(record);
+    RunFrames(10);
+    const Point2 before = Ground - Point2(1, 0), beyond = Ground + Point2(1, 0);
+    EXPECT_TRUE(IsBarred(Ground - Point2(0, 1), Ground + Point2(0, 1))) << "its posts";
+
+    Messages::ArtifactState state = record.States;
+    for (const bool opened : {false, true, false}) {
+        state.GateOpened = opened;
+        Connections::Frontend().Handle(state);
+        RunFrames(90);
+        EXPECT_NE(IsBarred(before, beyond), opened) << (opened ? "open" : "shut");
+    }
 }
 
 TEST(ModularWalls, NumberTheirSlotsRoundTheOutline) {
