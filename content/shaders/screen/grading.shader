@@ -22,9 +22,9 @@
 // The darkened edges of the night, laid over the result: rgb and strength, which is 0 when there are none. A few
 // operations a pixel cost less here than the driver's megabyte for another program; by day they are left out.
 @property color _VignettingColor = 0 0 0 0
-// A cloud's shadow over the world, laid on before grading: its picture's red is its shape, which must be black all
-// round the picture's edge and not repeat, and the colour's alpha its strength. The matrix takes a point of the screen (-1 to 1, and 1) to one of its quad, before the division.
-@property texture _CloudTex = black
+// A cloud's shadow over the world, laid on before grading, in this colour, its alpha the strength. Under CLOUD_ON the
+// lens's picture is a small one painted for the frame, with the cloud's shape in its green beside the lens's glow in its
+// red: one read a pixel for both.
 @property color _CloudColor = 0 0 0 0
 // What the overlay camera drew over the world's depth, premultiplied, to be laid over the graded picture as it would
 // have been drawn over it: so the grading can write the screen itself, sparing the copy.
@@ -39,7 +39,6 @@
 @cull off
 uniform float _TimeFactor;
 uniform vec4 _CameraTarget;
-uniform mat4 _CloudFromScreen;
 varying vec2 uv;
 flat varying vec3 light;
 flat varying vec3 haze;
@@ -73,8 +72,6 @@ flat varying float nightEffect;
 flat varying vec4 vignetting;
 #endif
 #ifdef CLOUD_ON
-// The cloud's quad's point under this pixel, before the division.
-varying vec3 onCloud;
 flat varying vec4 cloudColor;
 #endif
 #ifdef ATMOSPHERIC_ON
@@ -130,7 +127,6 @@ void main() {
     vignetting = _VignettingColor;
 #endif
 #ifdef CLOUD_ON
-    onCloud = mat3(_CloudFromScreen) * vec3(uv * 2.0 - 1.0, 1.0);
     cloudColor = _CloudColor;
 #endif
 #ifdef ATMOSPHERIC_ON
@@ -155,18 +151,21 @@ vec3 Tone(vec3 color) {
     return floor(clamp(toned, 0.0, 1.0) * 255.0) / 255.0;
 }
 
-#ifdef CLOUD_ON
-// As the cloud's quad would blend over the world: the quad's point under this pixel, from -0.5 to 0.5 across it. Its
-// picture is clamped and clear all round its edge, so a pixel beside the quad reads nothing, with no test of bounds.
-vec3 UnderCloud(vec3 color) {
-    return mix(color, cloudColor.rgb, cloudColor.a * texture(_CloudTex, onCloud.xy / onCloud.z + 0.5).r);
-}
-#endif
-
 void main() {
     vec3 color = texture(_MainTex, uv).rgb;
+#if defined(LENS_ON) || defined(CLOUD_ON)
+    // The lens's glow (red), which is black at night and under a full overcast, and then not read; and the cloud's
+    // shape (green) when its shadow is laid on.
+#ifdef PORTRAIT_ON
+    vec2 lens = vec2(1.0 - uv.y, 1.0 - uv.x);
+#else
+    vec2 lens = uv;
+#endif
+    vec2 lensAndCloud = texture(_OverlayTex, lens).rg;
+#endif
 #ifdef CLOUD_ON
-    color = UnderCloud(color);
+    // As the cloud's quad would blend over the world.
+    color = mix(color, cloudColor.rgb, cloudColor.a * lensAndCloud.g);
 #endif
 #ifdef NIGHT_ON
     vec3 lit = light;
@@ -187,13 +186,7 @@ void main() {
     color = color * byColor + dot(color, Luma) * byGrey + haze;
 #endif
 #ifdef LENS_ON
-    // The lens's glow, which is black at night and under a full overcast, and then not read.
-#ifdef PORTRAIT_ON
-    vec2 lens = vec2(1.0 - uv.y, 1.0 - uv.x);
-#else
-    vec2 lens = uv;
-#endif
-    color += texture(_OverlayTex, lens).r * lensLight * (1.0 - color);
+    color += lensAndCloud.r * lensLight * (1.0 - color);
 #endif
     // The lens darkens toward its corners, by the cube of the distance from its middle: worked out rather than read
     // from a picture, since a read costs more than this. It is the same on a turned screen, and 0 without the lens.

@@ -28,6 +28,8 @@ namespace {
 
 constexpr float Midnight = 0;
 constexpr float Noon = 0.5f;
+/// The size of the lens's and cloud's picture without a lens picture to take it from.
+constexpr int LensAndCloudWidth = 320, LensAndCloudHeight = 180;
 
 bool IsIndoorLookWanted() {
     if (const UIBase* screen = UIBase::CurrentUI()) {
@@ -211,16 +213,17 @@ void CustomColorCorrectionEffect::UpdateMaterial() {
     material.SetFloat("_Atmosphere", _curAtmosphereRatio);
     // The pass covers the screen, so it leaves out whatever would change nothing.
     material.SetKeyword("ATMOSPHERIC_ON", _curAtmosphereRatio > 0);
-    material.SetKeyword("LENS_ON", lens && std::max(night, Cloudiness) < 1);
+    const bool lensShown = lens && std::max(night, Cloudiness) < 1;
+    material.SetKeyword("LENS_ON", lensShown);
     material.SetKeyword("NIGHT_ON", night > 0);
     KeepKeyword(material, "LIGHT_MASK_ON", lightMask != nullptr, night > 0);
     const bool indoor = _curIndoorEffectRatio > 0 && !DisableIndoorEffect;
     KeepKeyword(material, "INDOOR_ON", indoor);
     material.SetFloat("_IndoorEffect", indoor ? _curIndoorEffectRatio : 0);
-    LayCloud(material);
+    LayCloud(material, lensShown ? set.OverlayTex : nullptr);
 }
 
-void CustomColorCorrectionEffect::LayCloud(Material& material) {
+void CustomColorCorrectionEffect::LayCloud(Material& material, const std::shared_ptr<Texture>& lens) {
     const Camera* camera = GetNode()->Get<Camera>();
     const Matrix4 toClip = Cloud && camera ? camera->Projection() * camera->View() * Cloud->QuadToWorld : Matrix4(1);
     bool shown = Cloud && Cloud->Tint.a > 0 && Cloud->Picture && camera && IsQuadOnScreen(toClip);
@@ -236,15 +239,61 @@ void CustomColorCorrectionEffect::LayCloud(Material& material) {
     shown = shown && ShadesTheScreen(screenToQuad, *Cloud->Picture);
     KeepKeyword(material, "CLOUD_ON", shown);
     if (!shown) {
-        // Kept on after the cloud has gone, it lays nothing.
+        // Kept on after the cloud has gone, it lays nothing, whatever the lens's picture holds beside its glow.
         material.SetColor("_CloudColor", Colors::Clear);
-        material.SetTexture("_CloudTex", nullptr);
-        material.SetMatrix("_CloudFromScreen", Matrix4(1));
+        _lensAndCloud.reset();
         return;
     }
-    material.SetMatrix("_CloudFromScreen", Matrix4(screenToQuad));
-    material.SetTexture("_CloudTex", Cloud->Picture);
     material.SetColor("_CloudColor", Cloud->Tint);
+    if (Graphics::IsAvailable()) material.SetTexture("_OverlayTex", PaintLensAndCloud(screenToQuad, lens));
+}
+
+const std::shared_ptr<Texture>& CustomColorCorrectionEffect::PaintLensAndCloud(const glm::mat3& screenToQuad,
+                                                                               const std::shared_ptr<Texture>& lens) {
+    const int width = lens ? lens->Width() : LensAndCloudWidth, height = lens ? lens->Height() : LensAndCloudHeight;
+    if (!_lensAndCloud || _lensAndCloud->Width() != width || _lensAndCloud->Height() != height) {
+        _lensAndCloud = std::make_shared<Texture>(Image(width, height, Colors::Black),
+                                                  TextureSampling{.Filter = TextureFilter::Point});
+        _lensAndCloud->Name = "Lens and cloud";
+    }
+    const Image* glow = lens ? &lens->Pixels() : nullptr;
+    const Image& shape = Cloud->Picture->Pixels();
+    if (shape.IsEmpty()) return _lensAndCloud;
+    const int shapeWidth = shape.Width(), shapeHeight = shape.Height(), shapeBytes = shape.BytesPerPixel();
+    const int glowBytes = glow ? glow->BytesPerPixel() : 0;
+    // The screen's point under each texel's middle moves by the same step from one texel of a row to the next, and so
+    // does the cloud's point before the division.
+    const bool portrait = UIManager::IsPortraitScreen();
+    const float across = 1.0f / static_cast<float>(width);
+    const Vector2 screenStep = portrait ? Vector2(0, -across) : Vector2(across, 0);
+    const glm::vec3 step = screenToQuad * glm::vec3(screenStep * 2.0f, 0);
+    Image& painted = _lensAndCloud->EditPixels();
+    for (int row = 0; row < height; ++row) {
+        uint8_t* texel = painted.Row(row);
+        const uint8_t* glowTexel = glow && !glow->IsEmpty() ? glow->Row(row) : nullptr;
+        // The middle of the row's first texel, on the screen as the grading reads the lens's picture there.
+        const Vector2 at(0.5f * across, (static_cast<float>(row) + 0.5f) / static_cast<float>(height));
+        const Vector2 screen = portrait ? Vector2(1 - at.y, 1 - at.x) : at;
+        const glm::vec3 first = screenToQuad * glm::vec3(screen * 2.0f - 1.0f, 1);
+        for (int column = 0; column < width; ++column, texel += 4) {
+            const glm::vec3 onQuad = first + static_cast<float>(column) * step;
+            texel[0] = glowTexel ? *glowTexel : 0;
+            if (glowTexel) glowTexel += glowBytes;
+            // Toward the horizon the cloud's point lies far beyond its picture, whose edge is clear.
+            if (onQuad.z <= 1e-6f) {
+                texel[1] = 0;
+                continue;
+            }
+            // The nearest texel, clamped to the picture's edge, which is clear.
+            const float over = 1.0f / onQuad.z;
+            const auto x = static_cast<int>(
+                std::clamp((onQuad.x * over + 0.5f) * static_cast<float>(shapeWidth), 0.0f, shapeWidth - 1.0f));
+            const auto y = static_cast<int>(
+                std::clamp((onQuad.y * over + 0.5f) * static_cast<float>(shapeHeight), 0.0f, shapeHeight - 1.0f));
+            texel[1] = shape.Row(y)[static_cast<size_t>(x) * shapeBytes];
+        }
+    }
+    return _lensAndCloud;
 }
 
 void CustomColorCorrectionEffect::KeepKeyword(Material& material, const std::string& keyword, bool wanted,

@@ -93,7 +93,15 @@ private:
     void StepAtmosphere();
     void PublishLight();
     void UpdateMaterial();
-    void LayCloud(Material& material);
+    /// Lays the cloud's shadow on when it shades the screen, with `lens` the lens's picture that the pass reads, if
+    /// any.
+    void LayCloud(Material& material, const std::shared_ptr<Texture>& lens);
+    /// The lens's picture with the cloud's shape beside it, at the lens's size, for the pass to read the two at once: a
+    /// read of a picture at every pixel of the screen costs a software rasteriser far more than painting this here
+    /// does, and a pass of its own would hold a program more. The glow is copied texel for texel into the red, and the
+    /// green is the cloud's shape under the middle of each texel, read by the nearest texel as the pass read it.
+    const std::shared_ptr<Texture>& PaintLensAndCloud(const glm::mat3& screenToQuad,
+                                                      const std::shared_ptr<Texture>& lens);
     /// For a part of the pass that changes nothing while what it reads is empty or its strength 0 (a layer, a cloud,
     /// the lamps' mask, the indoor look): once wanted, its keyword stays on for as long as the shader would keep the
     /// program without it, so a part that comes and goes draws with one program, not two. Never on unless `allowed`.
@@ -131,6 +139,7 @@ private:
     float _curIndoorEffectRatio = 0;
     bool _vignettingTaken = false;
     std::shared_ptr<RenderTexture> _overlayLayer, _keptOverlayLayer;
+    std::shared_ptr<Texture> _lensAndCloud;
     /// The frame in which each kept keyword was last wanted.
     std::map<std::string, int> _keywordsWanted;
 };
