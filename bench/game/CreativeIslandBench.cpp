@@ -515,6 +515,9 @@ void Stay(const Scale& scale) {
     Report("island_fps", across.Rate);
     Report("frame_cpu_ms", across.ProcessorMilliseconds);
     Report("main_thread_ms", across.MainThreadMilliseconds);
+    Report("draws", across.Draws);
+    Report("triangles", across.Triangles);
+    Report("renderers_visited", across.RenderersVisited);
     Report("interface_kept_ratio", across.InterfaceKept);
     Report("interface_direct_ratio", across.InterfaceDirect);
     Report("interface_mended_ratio", across.InterfaceMended);
