@@ -35,6 +35,8 @@
 #include "offline/saves/WorldContext.h"
 #include "offline/server/Gateway.h"
 #include "offline/server/Server.h"
+#include "offline/world/Cheats.h"
+#include "offline/world/Placement.h"
 #include "offline/world/TerrainLoader.h"
 #include "support/client/IslandStage.h"
 #include "support/client/journey/Road.h"
@@ -182,7 +184,8 @@ struct Placed {
     std::string Kind;
     Point2 Tile;
     Point2 Size{1, 1};
-    int Floor = 0;
+    /// The storey of what stands inside a house; what stands on the ground has none, which the host reads as such.
+    std::optional<int> Floor;
 };
 
 std::vector<Placed> Plot(Point2 corner) {
@@ -222,8 +225,12 @@ bool OnAvenue(Point2 tile, Point2 landing) {
     return std::abs(from.x - from.y) <= AvenueHalfWidth;
 }
 
-/// Whole structures that stand on land, off the avenue, nearest plots first, up to `count`.
-std::vector<Placed> Town(const Offline::TerrainData& island, Point2 landing, int count) {
+std::string BuildCommand(const Placed& placed);
+
+/// Whole structures that stand on land, off the avenue, where the host lets them stand among what the island already
+/// holds (a new island comes with a few things about the landing), nearest plots first, up to `count`.
+std::vector<Placed> Town(const Offline::TerrainData& island, Point2 landing, int count,
+                         OrderedMap<std::string, Messages::AppearArtifact> standing) {
     if (count == 0) return {};
     std::vector<Point2> corners;
     constexpr int Reach = 20;
@@ -243,6 +250,10 @@ std::vector<Placed> Town(const Offline::TerrainData& island, Point2 landing, int
                     fits = IsLand(island, tile) && !OnAvenue(tile, landing);
                 }
             if (!fits) continue;
+            const std::string command = BuildCommand(placed);
+            const auto made = Offline::Cheats::MakeAppearArtifact(Words(command), {island.Width, island.Height});
+            if (!made || Offline::Placement::Refusal(made->Artifact, standing)) continue;
+            standing.emplace(made->Artifact.EntityId, made->Artifact);
             town.push_back(std::move(placed));
             if (static_cast<int>(town.size()) == count) return town;
         }
@@ -253,7 +264,8 @@ std::vector<Placed> Town(const Offline::TerrainData& island, Point2 landing, int
 /// The build panel's command for it.
 std::string BuildCommand(const Placed& placed) {
     return Concat("immortal prop ", placed.Kind, " rotation:0 position:", placed.Tile.x, ",", placed.Tile.y,
-                  " size:", placed.Size.x, ",", placed.Size.y, " floor:", placed.Floor, " level:1");
+                  " size:", placed.Size.x, ",", placed.Size.y, placed.Floor ? Concat(" floor:", *placed.Floor) : "",
+                  " level:1");
 }
 
 std::vector<const ItemData*> Reins() {
@@ -284,10 +296,10 @@ void Prepare(const Scale& scale) {
             std::filesystem::recursive_directory_iterator(Variable(FolderVariable)),
             [](const auto& file) { return file.path().extension() == Offline::WorldContext::Extension; });
     });
-    const auto terrainId = SavedRecord<Offline::WorldContext>(Offline::WorldContext::Extension).TerrainId;
+    const auto landed = SavedRecord<Offline::WorldContext>(Offline::WorldContext::Extension);
     const std::vector<Placed> town =
-        Town(Offline::TerrainLoader::Load(terrainId.value_or(Offline::TerrainLoader::FallbackTerrainId)), landing,
-             scale.Structures);
+        Town(Offline::TerrainLoader::Load(landed.TerrainId.value_or(Offline::TerrainLoader::FallbackTerrainId)),
+             landing, scale.Structures, landed.Artifacts);
     player.Step(Concat("building ", town.size(), " structures"));
     for (size_t sent = 0; sent < town.size();) {
         for (int now = 0; now < RequestsPerFrame && sent < town.size(); ++now)
@@ -515,6 +527,9 @@ void Stay(const Scale& scale) {
     Report("island_fps", across.Rate);
     Report("frame_cpu_ms", across.ProcessorMilliseconds);
     Report("main_thread_ms", across.MainThreadMilliseconds);
+    Report("draws", across.Draws);
+    Report("triangles", across.Triangles);
+    Report("renderers_visited", across.RenderersVisited);
     Report("interface_kept_ratio", across.InterfaceKept);
     Report("interface_direct_ratio", across.InterfaceDirect);
     Report("interface_mended_ratio", across.InterfaceMended);

@@ -150,6 +150,7 @@ Frames Walk(double seconds, const std::function<void(double)>& eachFrame, bool m
     const int64_t start = Nanoseconds(CLOCK_MONOTONIC), threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
     const int64_t processorStart = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
     const int drawsStart = CameraPass::DrawCount();
+    const int64_t trianglesStart = CameraPass::TrianglesDrawn(), visitedStart = CameraPass::RenderersVisited();
     const long faultsStart = PageFaultsSoFar();
     const CameraLayer::Counts interfaceStart = CameraLayer::Totals();
     const double gameStart = Time::Now();
@@ -180,6 +181,8 @@ Frames Walk(double seconds, const std::function<void(double)>& eachFrame, bool m
     frames.MainThreadMilliseconds = (Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / 1e6 / frames.Count;
     frames.ProcessorMilliseconds = (Nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart) / 1e6 / frames.Count;
     frames.Draws = static_cast<double>(CameraPass::DrawCount() - drawsStart) / frames.Count;
+    frames.Triangles = static_cast<double>(CameraPass::TrianglesDrawn() - trianglesStart) / frames.Count;
+    frames.RenderersVisited = static_cast<double>(CameraPass::RenderersVisited() - visitedStart) / frames.Count;
     frames.PageFaults = static_cast<double>(PageFaultsSoFar() - faultsStart) / frames.Count;
     const CameraLayer::Counts interfaceEnd = CameraLayer::Totals();
     frames.InterfaceKept = static_cast<double>(interfaceEnd.Kept - interfaceStart.Kept) / frames.Count;
@@ -198,9 +201,10 @@ Frames MedianOf(const std::function<Frames()>& walk) {
     std::vector<Frames> walks;
     for (int sample = 0; sample < Samples; ++sample) walks.push_back(walk());
     Frames median;
-    for (auto field : {&Frames::Seconds, &Frames::Rate, &Frames::MainThreadMilliseconds, &Frames::ProcessorMilliseconds,
-                       &Frames::Draws, &Frames::PageFaults, &Frames::InterfaceKept, &Frames::InterfaceDirect,
-                       &Frames::InterfaceMended, &Frames::LongestMilliseconds}) {
+    for (auto field :
+         {&Frames::Seconds, &Frames::Rate, &Frames::MainThreadMilliseconds, &Frames::ProcessorMilliseconds,
+          &Frames::Draws, &Frames::Triangles, &Frames::RenderersVisited, &Frames::PageFaults, &Frames::InterfaceKept,
+          &Frames::InterfaceDirect, &Frames::InterfaceMended, &Frames::LongestMilliseconds}) {
         std::vector<double> values;
         for (const Frames& one : walks) values.push_back(one.*field);
         median.*field = Median(values);

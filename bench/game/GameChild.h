@@ -77,6 +77,8 @@ struct Frames {
     /// Of all threads together, the rasteriser's included.
     double ProcessorMilliseconds = 0;
     double Draws = 0;
+    /// The triangles that the draws sent, and the renderers that the cameras' culls looked at, a frame.
+    double Triangles = 0, RenderersVisited = 0;
     /// Pages the process faulted in, a frame: memory taken from the system and given back again each frame shows here.
     double PageFaults = 0;
     /// Of the frames, those whose interface was laid over from the picture of the frame before, and those that drew

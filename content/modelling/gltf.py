@@ -33,7 +33,7 @@ class Document:
             else:
                 self._json["scenes"][0]["nodes"].append(index)
 
-    def add_mesh(self, name, mesh, materials, shared_corners=False, shadow=None, lower=None, small=None,
+    def add_mesh(self, name, mesh, materials, shared_corners=False, shadow=None, lower=None, small=None, tiny=None,
                  small_shadow=None):
         """`materials` maps the paints' material names to material files, in the order of the sub-meshes.
 
@@ -44,8 +44,10 @@ class Document:
         `shadow` is a coarser mesh on the same skeleton (made under `shapes.for_shadow`) that the mesh's shadow draws
         instead of it, and `lower` one (made under `shapes.lower_detail`) that is drawn where the mesh is small on the
         screen, with the same materials. The mesh's extras name them, and no node shows them. `small` (made under
-        `shapes.small_detail`) is the lower detail's own, for where it is smaller still, and `small_shadow` (made under
-        `shapes.for_small_shadow`) the shadow's; their extras name them."""
+        `shapes.small_detail`) is the lower detail's own, for where it is smaller still, `tiny` (made under
+        `shapes.tiny_detail`) the small detail's, for where it is a few dozen pixels tall, and `small_shadow` (made
+        under `shapes.for_small_shadow`) the shadow's; their extras name them. A tiny detail without a small one
+        follows a small one that is the lower one again, which shares the lower one's data in the file."""
         indices = {material: self._append("materials", {"name": material, "extras": {"material": path}})
                    for material, path in materials.items() if any(face.paint.material == material
                                                                   for face in mesh.shape())}
@@ -53,9 +55,15 @@ class Document:
         if lower:
             lower_entry = {"name": f"{name} lower", "primitives": self._coarser_primitives(name, lower, primitives,
                                                                                        indices, shared_corners)}
-            if small:
-                small_entry = {"name": f"{name} small", "primitives": self._coarser_primitives(name, small, primitives,
-                                                                                           indices, shared_corners)}
+            if small or tiny:
+                small_primitives = (self._coarser_primitives(name, small, primitives, indices, shared_corners)
+                                    if small else lower_entry["primitives"])
+                small_entry = {"name": f"{name} small", "primitives": small_primitives}
+                if tiny:
+                    tiny_entry = {"name": f"{name} tiny",
+                                  "primitives": self._coarser_primitives(name, tiny, primitives, indices,
+                                                                         shared_corners)}
+                    small_entry["extras"] = {"lower_detail": self._append("meshes", tiny_entry)}
                 lower_entry["extras"] = {"lower_detail": self._append("meshes", small_entry)}
             extras["lower_detail"] = self._append("meshes", lower_entry)
         if shadow:

@@ -20,10 +20,17 @@ from .maths import cross, unit, vec
 # trimmings that lie on a body, such as moss on a back, whose shadows fall inside the body's.
 # Under some 150 pixels, as at the usual distance in a small window, a figure is a few pixels across each limb: a small
 # detail, the lower detail's own, keeps still fewer sides and rows, and its heads' rows all the same.
+# Under some 80 pixels, where a figure stands a few dozen pixels tall and a head is a few pixels across, a tiny detail
+# keeps half the sides round a limb, half a blob's bands and a quarter of a column's rows, and lets a hair's cap, the
+# head's outline, go as well; a head's rows stay. It keeps what is printed and what lies on a body, whose colours
+# still show as a pixel or two.
 LOWER_DETAIL = 0.7
 LOWER_DETAIL_ROWS = 0.5
 SMALL_DETAIL = 0.6
 SMALL_DETAIL_ROWS = 0.25
+TINY_DETAIL = 0.5
+TINY_DETAIL_BANDS = 0.5
+TINY_DETAIL_ROWS = 0.25
 SHADOW_DETAIL = 0.6
 SMALL_SHADOW_DETAIL = 0.3
 SMALL_SHADOW_ROWS = 0.4
@@ -31,22 +38,24 @@ SMALL_SHADOW_ROWS = 0.4
 #: which with fewer sides would lay a square, and an animal's rounder hide.
 ROUND_SMALL_SHADOW_DETAIL = 0.4
 SMALL_SHADOW_FEWEST_SIDES = 3
-_sides, _bands, _printing, _fewest, _rows, _trimmings = 1.0, 1.0, True, None, 1.0, True
+_sides, _bands, _printing, _fewest, _rows, _trimmings, _outlines = 1.0, 1.0, True, None, 1.0, True, True
 
 
 @contextlib.contextmanager
-def detail(sides, bands=1.0, printing=True, fewest=None, rows=1.0, trimmings=True):
+def detail(sides, bands=1.0, printing=True, fewest=None, rows=1.0, trimmings=True, outlines=True):
     """Shapes made inside keep about those shares of their rings' sides, at the same mean width, of their blobs'
     bands and of a column's rows between a shell's ends, and without `printing` leave their decals out. With
     `fewest`, a ring of more sides than a shape's least may come down to that many. Without `trimmings`, what
-    `trimming` wraps is left out."""
-    global _sides, _bands, _printing, _fewest, _rows, _trimmings
-    kept = _sides, _bands, _printing, _fewest, _rows, _trimmings
-    _sides, _bands, _printing, _fewest, _rows, _trimmings = sides, bands, printing, fewest, rows, trimmings
+    `trimming` wraps is left out. Without `outlines`, a hair's cap, the head's outline, which every other detail
+    keeps whole, coarsens too."""
+    global _sides, _bands, _printing, _fewest, _rows, _trimmings, _outlines
+    kept = _sides, _bands, _printing, _fewest, _rows, _trimmings, _outlines
+    _sides, _bands, _printing, _fewest, _rows, _trimmings, _outlines = (sides, bands, printing, fewest, rows,
+                                                                        trimmings, outlines)
     try:
         yield
     finally:
-        _sides, _bands, _printing, _fewest, _rows, _trimmings = kept
+        _sides, _bands, _printing, _fewest, _rows, _trimmings, _outlines = kept
 
 
 @contextlib.contextmanager
@@ -56,7 +65,7 @@ def keeping_sides():
     if not _printing:
         yield
         return
-    with detail(1.0, 1.0, _printing, _fewest, _rows, _trimmings):
+    with detail(1.0, 1.0, _printing, _fewest, _rows, _trimmings, _outlines):
         yield
 
 
@@ -70,6 +79,11 @@ def casting_shadow():
 def casting_small_shadow():
     """Whether the shapes made now are for the shadow of a figure drawn small, a few pixels across each limb."""
     return not _printing and not _trimmings
+
+
+def keeps_outlines():
+    """Whether the shapes made now keep the head's outline as the eye reads it close up: all but the tiny detail."""
+    return _outlines
 
 
 def trimming(shape, stand_in=()):
@@ -109,23 +123,33 @@ def small_detail():
     return detail(SMALL_DETAIL, rows=SMALL_DETAIL_ROWS)
 
 
+def tiny_detail():
+    return detail(TINY_DETAIL, TINY_DETAIL_BANDS, rows=TINY_DETAIL_ROWS, outlines=False)
+
+
 def coarser(make, share=LOWER_DETAIL, bands=1.0, small=True, shadow_share=SMALL_SHADOW_DETAIL):
     """The coarser meshes that a model gives beside its own, made again by `make`, as `gltf.Document.add_mesh` takes
     them; `share` is the lower detail's share of the sides, `bands` of its blobs' bands. Without `small`, the lower
-    detail is drawn however small the model is. `shadow_share` is the small shadow's share of the sides and bands."""
+    detail is drawn however small the model is, and the tiny one is left out too. `shadow_share` is the small
+    shadow's share of the sides and bands."""
     with lower_detail(share, bands):
         lower = make()
     with small_detail():
         smaller = make() if small else None
+    with tiny_detail():
+        tiny = make() if small else None
     with for_shadow():
         shadow = make()
     with for_small_shadow(shadow_share):
         small_shadow = make()
     # A small detail no coarser than the lower one, as a hair's that is all cap, is left out: the lower one is drawn
-    # however small the model is, and the file holds no copy of it.
+    # in its place, and the file holds no copy of it.
     if smaller and _triangles(smaller) >= _triangles(lower):
         smaller = None
-    return {"lower": lower, "small": smaller, "shadow": shadow, "small_shadow": small_shadow}
+    # Likewise a tiny detail no coarser than the one it would follow.
+    if tiny and _triangles(tiny) >= _triangles(smaller or lower):
+        tiny = None
+    return {"lower": lower, "small": smaller, "tiny": tiny, "shadow": shadow, "small_shadow": small_shadow}
 
 
 def _triangles(mesh):

@@ -7,8 +7,8 @@ from typing import Callable
 import numpy as np
 
 from modelling.maths import about_z, unit, vec
-from modelling.shapes import (Face, Mesh, Paint, blob, both_sides, casting_shadow, casting_small_shadow, coarsened, loft,
-                              mirrored, moved, rgb, softened, tube)
+from modelling.shapes import (Face, Mesh, Paint, blob, both_sides, casting_shadow, casting_small_shadow, coarsened,
+                              keeps_outlines, loft, mirrored, moved, rgb, softened, tube)
 from modelling.skeleton import Bone, by_height, rigid
 
 from .build import CHEST, HEAD, MAN
@@ -19,6 +19,7 @@ CROWN = vec(0, 162, -0.6)
 SCALP_RADII = vec(16.9, 17.3, 17.0)
 COLUMNS = 24
 CAP_FEWEST_HALF_COLUMNS = 8
+TINY_CAP_FEWEST_HALF_COLUMNS = 5
 SMALL_SHADOW_CAP_SHARE = 1 / 3
 THICKNESS_UNDER_HAT = 1.6
 RIBBON = Paint("hair", rgb("e2574c"))
@@ -46,14 +47,15 @@ def cap(edge, thickness, paint, tuck=0.0, strands=1.0, teeth=0.0):
     # The cap is the head's outline, which the eye reads at any size: every coarser detail drawn keeps the lower one's
     # columns, so that it does not turn faceted as a figure steps from one detail to the next. A shadow shows no facets,
     # and a small figure's lies over its head's own but for the hair's thickness, a pixel or two: a third of the columns
-    # lay the same shape.
+    # lay the same shape. A tiny figure's head is a few pixels across, where fewer columns draw the same outline.
     half = COLUMNS // 2
     if casting_small_shadow():
         count = 2 * coarsened(half, share=SMALL_SHADOW_CAP_SHARE)
     elif casting_shadow():
         count = 2 * coarsened(half)
     else:
-        count = 2 * coarsened(half, least=CAP_FEWEST_HALF_COLUMNS)
+        fewest = CAP_FEWEST_HALF_COLUMNS if keeps_outlines() else TINY_CAP_FEWEST_HALF_COLUMNS
+        count = 2 * coarsened(half, least=fewest)
     columns = []
     for column in range(count):
         azimuth, ridge = column * 360 / count, column % 2

@@ -65,6 +65,9 @@ void RenderFrame() {
     // A camera under the cover would have cleared the screen.
     if (coveredBelow || std::ranges::none_of(cameras, PaintsWholeScreen)) Graphics::Clear(nullptr, Colors::Black);
     CameraLayer::BeginFrame(cameras);
+    LayerMask drawn{0};
+    for (const Camera* camera : cameras) drawn = drawn | camera->Mask;
+    CameraPass::BeginFrame(drawn);
     for (Camera* camera : cameras) {
         // An earlier one's hooks may have ended it.
         if (std::ranges::count(Enabled(), camera) == 0) continue;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
@@ -30,6 +31,14 @@ constexpr int MaxBatchableVertices = 128;
 constexpr int MaxCoveredTriangles = 4096;
 
 int drawCount = 0;
+int64_t renderersVisited = 0;
+int64_t trianglesDrawn = 0;
+/// Whether the cameras cull from the grid: from BeginFrame until PublishVisibility.
+bool gridInUse = false;
+/// The layers that the frame's cameras draw: the grid holds no other renderers.
+LayerMask gridLayers;
+/// Whether the grid holds the renderers as they are: until the next frame, or a renderer enabled or disabled.
+bool gridTaken = false;
 /// While noted, the areas of the draws since.
 std::optional<std::vector<Rect>> drawnAreas;
 CameraPass::StillCounts stillCounts;
@@ -143,9 +152,201 @@ private:
     std::array<Vector4, 6> _planes;
 };
 
+bool IsFinite(Vector3 point) {
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+/// The corners of the view's clipping volume in the world, near ones first. None where a corner lies at infinity or
+/// the matrix cannot be inverted, as for a projection without a far plane.
+using ViewCorners = std::array<Vector3, 8>;
+std::optional<ViewCorners> CornersOf(const Matrix4& viewProjection) {
+    const Matrix4 toWorld = glm::inverse(viewProjection);
+    ViewCorners corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector4 clip(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1, 1);
+        const Vector4 world = toWorld * clip;
+        if (!(std::abs(world.w) > 1e-12f)) return std::nullopt;
+        corners[corner] = Vector3(world) / world.w;
+        if (!IsFinite(corners[corner])) return std::nullopt;
+    }
+    return corners;
+}
+
+/// Where the view reaches between two heights: a camera looking down at a slant reaches far past the ground at its
+/// far plane, but the island's things stand within a few storeys of it. None where it reaches no part of them.
+std::optional<Bounds> ReachBetween(const ViewCorners& corners, float low, float high) {
+    std::optional<Bounds> reach;
+    const auto add = [&](Vector3 point) {
+        if (reach)
+            reach->Include(point);
+        else
+            reach = Bounds::Around(point);
+    };
+    for (const Vector3& corner : corners)
+        if (corner.y >= low && corner.y <= high) add(corner);
+    // The twelve edges of the volume, each between two corners that differ in one axis of the clip space.
+    for (int from = 0; from < 8; ++from) {
+        for (const int axis : {1, 2, 4}) {
+            if (from & axis) continue;
+            const Vector3 a = corners[from], b = corners[from | axis];
+            if (a.y == b.y) continue;
+            for (const float level : {low, high}) {
+                const float along = (level - a.y) / (b.y - a.y);
+                if (along > 0 && along < 1) add(a + (b - a) * along);
+            }
+        }
+    }
+    return reach;
+}
+
+/// The enabled renderers by layer and by the square of the ground under the middle of their boxes, taken once in a
+/// frame, so that each camera looks only at those of its layers that stand about its view rather than at all of them.
+/// Taken again after a renderer has been enabled or disabled. Each one found is tested by its box as it is then; the
+/// squares looked in reach past where the view meets the heights of the layer's boxes by as far as the widest box
+/// reaches from its middle, and by MovedSince more, so that one that has moved a little since the grid was taken (by
+/// an earlier camera's hooks) is still found.
+class RendererGrid {
+public:
+    /// A side of a square, in world units: some five tiles, wider than a house of three.
+    static constexpr float CellSize = 1024;
+    /// How far a renderer may have moved since the grid was taken, as by an earlier camera's hooks, and still be found.
+    static constexpr float MovedSince = 128;
+
+    /// Calls `each` with every renderer of the mask's layers that may lie within the view, in the order of All.
+    template <class Each>
+    void Visit(LayerMask mask, const ViewCorners& view, Each&& each) {
+        if (!gridTaken) Take();
+        _found.clear();
+        for (int layer = 0; layer < LayerCount; ++layer) {
+            if (!mask.Contains(layer)) continue;
+            const Layer& of = _layers[layer];
+            _found.insert(_found.end(), of.Wide.begin(), of.Wide.end());
+            if (of.Cells.empty()) continue;
+            // Between the heights of the layer's boxes, as the squares' reach, past them.
+            const float margin = of.Spread + MovedSince;
+            const std::optional<Bounds> reach = ReachBetween(view, of.Lowest - MovedSince, of.Highest + MovedSince);
+            if (!reach) continue;
+            const auto [low, high] = CellsOf(Bounds{reach->Min - margin, reach->Max + margin});
+            const Cell from = glm::max(low, of.Low), to = glm::min(high, of.High);
+            if (from.x > to.x || from.y > to.y) continue;
+            if (static_cast<size_t>(to.x - from.x + 1) * static_cast<size_t>(to.y - from.y + 1) > of.Cells.size()) {
+                for (const auto& [key, members] : of.Cells) {
+                    const Cell cell = CellOf(key);
+                    if (glm::all(glm::greaterThanEqual(cell, from)) && glm::all(glm::lessThanEqual(cell, to)))
+                        _found.insert(_found.end(), members.begin(), members.end());
+                }
+                continue;
+            }
+            for (int x = from.x; x <= to.x; ++x) {
+                for (int z = from.y; z <= to.y; ++z) {
+                    if (const auto found = of.Cells.find(KeyOf({x, z})); found != of.Cells.end())
+                        _found.insert(_found.end(), found->second.begin(), found->second.end());
+                }
+            }
+        }
+        // Marked and read in the order of All, which a sort of them cost more than.
+        const std::vector<Renderer*>& all = Renderer::All();
+        _marked.assign(all.size(), false);
+        for (const Slot slot : _found) _marked[slot] = true;
+        for (Slot slot = 0; slot < all.size(); ++slot)
+            if (_marked[slot]) each(all[slot]);
+    }
+
+private:
+    static constexpr int LayerCount = 32;
+    using Slot = uint32_t;
+    using Cell = glm::ivec2;
+
+    struct Layer {
+        std::unordered_map<uint64_t, std::vector<Slot>> Cells;
+        /// Those wider than a square, or whose box is not finite: looked at by every camera of the layer.
+        std::vector<Slot> Wide;
+        Cell Low{std::numeric_limits<int>::max()}, High{std::numeric_limits<int>::min()};
+        /// The heights that the boxes in the squares reach, and how far the widest reaches from its middle across.
+        float Lowest = std::numeric_limits<float>::max(), Highest = std::numeric_limits<float>::lowest(), Spread = 0;
+    };
+
+    static Cell CellOf(float x, float z) {
+        constexpr float Most = 1 << 30;
+        return {static_cast<int>(std::floor(std::clamp(x / CellSize, -Most, Most))),
+                static_cast<int>(std::floor(std::clamp(z / CellSize, -Most, Most)))};
+    }
+    static std::pair<Cell, Cell> CellsOf(const Bounds& box) {
+        return {CellOf(box.Min.x, box.Min.z), CellOf(box.Max.x, box.Max.z)};
+    }
+    static uint64_t KeyOf(Cell cell) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(cell.x)) << 32 | static_cast<uint32_t>(cell.y);
+    }
+    static Cell CellOf(uint64_t key) {
+        return {static_cast<int32_t>(static_cast<uint32_t>(key >> 32)),
+                static_cast<int32_t>(static_cast<uint32_t>(key))};
+    }
+
+    void Take() {
+        // The squares keep their room from frame to frame; those left empty go after.
+        for (Layer& layer : _layers) {
+            for (auto& [key, members] : layer.Cells) members.clear();
+            layer.Wide.clear();
+            layer.Low = Cell(std::numeric_limits<int>::max());
+            layer.High = Cell(std::numeric_limits<int>::min());
+            layer.Lowest = std::numeric_limits<float>::max();
+            layer.Highest = std::numeric_limits<float>::lowest();
+            layer.Spread = 0;
+        }
+        const std::vector<Renderer*>& all = Renderer::All();
+        for (Slot slot = 0; slot < all.size(); ++slot) {
+            ++renderersVisited;
+            const int layerIndex = all[slot]->GetNode()->Layer;
+            if (layerIndex < 0 || layerIndex >= LayerCount || !gridLayers.Contains(layerIndex)) continue;
+            Layer& layer = _layers[layerIndex];
+            const Bounds box = all[slot]->WorldBounds();
+            const Vector3 size = box.Size();
+            if (!IsFinite(box.Min) || !IsFinite(box.Max) || size.x > CellSize || size.z > CellSize) {
+                layer.Wide.push_back(slot);
+                continue;
+            }
+            const Vector3 middle = box.Center();
+            const Cell cell = CellOf(middle.x, middle.z);
+            layer.Cells[KeyOf(cell)].push_back(slot);
+            layer.Low = glm::min(layer.Low, cell);
+            layer.High = glm::max(layer.High, cell);
+            layer.Lowest = std::min(layer.Lowest, box.Min.y);
+            layer.Highest = std::max(layer.Highest, box.Max.y);
+            layer.Spread = std::max(layer.Spread, std::max(size.x, size.z) / 2);
+        }
+        for (Layer& layer : _layers) std::erase_if(layer.Cells, [](const auto& cell) { return cell.second.empty(); });
+        gridTaken = true;
+    }
+
+    std::array<Layer, LayerCount> _layers;
+    std::vector<Slot> _found;
+    std::vector<bool> _marked;
+};
+
+/// Never destroyed, as the renderers that tell it of their changes may outlive this file's statics.
+RendererGrid& Grid() {
+    static auto* grid = new RendererGrid;
+    return *grid;
+}
+
 } // namespace
 
+void CameraPass::BeginFrame(LayerMask drawn) {
+    gridLayers = drawn;
+    gridTaken = false;
+    gridInUse = true;
+}
+
+int64_t CameraPass::RenderersVisited() {
+    return renderersVisited;
+}
+
+void CameraPass::RenderersChanged() {
+    gridTaken = false;
+}
+
 void CameraPass::PublishVisibility() {
+    gridInUse = false;
     std::vector<Renderer*> changed;
     for (Renderer* renderer : Renderer::All()) {
         const bool seen = std::exchange(renderer->_seenThisFrame, false);
@@ -158,6 +359,10 @@ void CameraPass::PublishVisibility() {
 
 int CameraPass::DrawCount() {
     return drawCount;
+}
+
+int64_t CameraPass::TrianglesDrawn() {
+    return trianglesDrawn;
 }
 
 void CameraPass::NoteDrawnAreas() {
@@ -487,10 +692,17 @@ bool CameraPass::CanDrawApart(int index) const {
 std::vector<Renderer*> CameraPass::Cull() const {
     const Frustum frustum(_view.ViewProjection);
     std::vector<Renderer*> inView;
-    for (Renderer* renderer : Renderer::All()) {
+    const auto test = [&](Renderer* renderer) {
+        ++renderersVisited;
         if (_camera.Mask.Contains(renderer->GetNode()->Layer) && frustum.Touches(renderer->WorldBounds()))
             inView.push_back(renderer);
-    }
+    };
+    const std::optional<ViewCorners> view = gridInUse ? CornersOf(_view.ViewProjection) : std::nullopt;
+    // A camera of another layer than those the frame began with, as one enabled by an earlier camera's hooks, walks.
+    if (view && (_camera.Mask & ~gridLayers) == LayerMask{0})
+        Grid().Visit(_camera.Mask, *view, test);
+    else
+        std::ranges::for_each(Renderer::All(), test);
     return inView;
 }
 
@@ -585,6 +797,7 @@ void CameraPass::Draw(const Item& item, bool batched) const {
             if (item.SubMesh != AllSubMeshes && item.SubMesh != subMesh) continue;
             Device::Draw({mesh, subMesh, *item.Values, *item.Code, pass, object, batched}, _view);
             ++drawCount;
+            trianglesDrawn += static_cast<int64_t>(mesh.Triangles(subMesh).size() / 3);
         }
     }
 }

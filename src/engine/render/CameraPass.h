@@ -6,6 +6,7 @@
 #include "engine/render/ScreenCover.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/renderers/Renderer.h"
+#include "engine/scene/Layers.h"
 
 #include <memory>
 #include <optional>
@@ -52,11 +53,19 @@ public:
     /// Around the box of a draw that changed, for the rounding of its edges' pixels.
     static constexpr float MendingMargin = 2;
 
+    /// From now until PublishVisibility, as in a frame's rendering, the cameras cull from a grid of the renderers of
+    /// the layers that they draw, by layer and by place, taken at the first cull, rather than each walking them all.
+    static void BeginFrame(LayerMask drawn);
     /// Updates IsVisible of all renderers from the passes run since the last call.
     static void PublishVisibility();
+    /// How many renderers the culls have looked at so far, for tests and benchmarks.
+    static int64_t RenderersVisited();
+    /// Told by the renderers as one is enabled or disabled: the grid is taken again at the next cull.
+    static void RenderersChanged();
     static StillCounts StillTotals();
-    /// How many draws all passes have made so far, for tests and benchmarks.
+    /// How many draws all passes have made so far, and their triangles, for tests and benchmarks.
     static int DrawCount();
+    static int64_t TrianglesDrawn();
     /// From now on, until TakeDrawnAreas, the pixels that each draw may cover are noted (as DrawArea gives them), for
     /// whoever must clear them again rather than the whole target.
     static void NoteDrawnAreas();

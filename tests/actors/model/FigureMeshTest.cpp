@@ -72,11 +72,12 @@ size_t TriangleCount(const Mesh& mesh) {
 
 // Figures and animals are drawn small from a lower detail, with fewer rows along their limbs, and figures smaller still
 // from the lower detail's own, coarser again (a part none of whose shapes that coarsens, as a hair that is all cap,
-// keeps the lower one); they cast their shadows from a still coarser shape, and small from a coarser one again, all on
-// the same skins: the driver sets up every triangle on the main thread.
+// keeps the lower one), and a few dozen pixels tall from its own, the tiny detail; they cast their shadows from a still
+// coarser shape, and small from a coarser one again, all on the same skins: the driver sets up every triangle on the
+// main thread.
 TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
     int parts = 0;
-    size_t triangles = 0, lower = 0, figuresLower = 0, small = 0, shadow = 0, smallShadow = 0;
+    size_t triangles = 0, lower = 0, figuresLower = 0, small = 0, tiny = 0, shadow = 0, smallShadow = 0;
     size_t animals = 0, animalsLower = 0;
     for (const std::string& folder : {"Models/PC", "Models/Animals"}) {
         for (const std::string& file : Content::List(folder, ".glb")) {
@@ -89,12 +90,18 @@ TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
             // body has one. An animal's would make boxes of its moss and tufts.
             const bool figure = folder == "Models/PC";
             const Mesh* smallDetail = mesh->LowerDetail->LowerDetail.get();
+            const Mesh* tinyDetail = smallDetail ? smallDetail->LowerDetail.get() : nullptr;
             if (!figure) EXPECT_FALSE(smallDetail) << file;
-            if (figure && file.find("/Body/") != std::string::npos) ASSERT_TRUE(smallDetail) << file;
-            if (smallDetail) EXPECT_LT(TriangleCount(*smallDetail), TriangleCount(*mesh->LowerDetail)) << file;
+            const bool body = figure && file.find("/Body/") != std::string::npos;
+            if (body) ASSERT_TRUE(smallDetail && tinyDetail) << file;
+            // A small detail that only leads on to a tiny one is the lower one again.
+            if (smallDetail && !tinyDetail)
+                EXPECT_LT(TriangleCount(*smallDetail), TriangleCount(*mesh->LowerDetail)) << file;
+            if (smallDetail) EXPECT_LE(TriangleCount(*smallDetail), TriangleCount(*mesh->LowerDetail)) << file;
+            if (tinyDetail) EXPECT_LT(TriangleCount(*tinyDetail), TriangleCount(*smallDetail)) << file;
             for (const Mesh* coarser :
                  std::initializer_list<const Mesh*>{mesh->ShadowShape.get(), mesh->LowerDetail.get(), smallDetail,
-                                                    mesh->ShadowShape->LowerDetail.get()}) {
+                                                    tinyDetail, mesh->ShadowShape->LowerDetail.get()}) {
                 if (!coarser) continue;
                 ASSERT_TRUE(coarser->IsSkinned()) << file;
                 EXPECT_EQ(coarser->BindPoses(), mesh->BindPoses()) << file;
@@ -111,7 +118,9 @@ TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
                 animalsLower += TriangleCount(*mesh->LowerDetail);
             } else {
                 figuresLower += TriangleCount(*mesh->LowerDetail);
-                small += TriangleCount(smallDetail ? *smallDetail : *mesh->LowerDetail);
+                const Mesh& smallOrLower = smallDetail ? *smallDetail : *mesh->LowerDetail;
+                small += TriangleCount(smallOrLower);
+                tiny += TriangleCount(tinyDetail ? *tinyDetail : smallOrLower);
             }
             // A mossback's moss and flowers lie on its back, and their shadows inside its body's.
             if (file.ends_with("/mossback.glb")) {
@@ -125,6 +134,7 @@ TEST(FigureMesh, EveryFigureAndAnimalHasCoarserShapesOnItsOwnSkin) {
     EXPECT_GT(parts, 70);
     EXPECT_LT(lower, triangles * 0.66) << lower << " of " << triangles << " triangles";
     EXPECT_LT(small, figuresLower * 0.85) << small << " of the figures' lower details' " << figuresLower;
+    EXPECT_LT(tiny, small * 0.85) << tiny << " of the figures' small details' " << small;
     EXPECT_LT(shadow, triangles * 0.6) << shadow << " of " << triangles << " triangles";
     EXPECT_LT(smallShadow, shadow * 0.55) << smallShadow << " of the shadows' " << shadow << " triangles";
 }

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/CameraPass.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -50,6 +51,49 @@ TEST(CameraTest, VisibilityFollowsTheFrustumAndTheMaskWithoutADisplay) {
     Testing::RunFrames();
     EXPECT_TRUE(behind->IsVisible());
     EXPECT_THAT(changes, testing::ElementsAre(true, false));
+}
+
+// A frame's cameras cull from a grid of the renderers by layer and place, taken once: each looks only at those about
+// its view, sees what it would see walking all of them, and sees one enabled or moved by an earlier camera's hooks.
+TEST(CameraTest, AFramesCamerasCullFromAGridOfTheRenderers) {
+    std::vector<Camera*> cameras;
+    for (int order = 0; order < 3; ++order) {
+        cameras.push_back(Node::Create("Eye")->Add<Camera>());
+        cameras.back()->Order = order;
+    }
+    // A field of cubes, 12,000 units a side, about the cameras, which see 1,000 units ahead.
+    std::vector<MeshRenderer*> field;
+    for (int x = -20; x <= 20; ++x)
+        for (int z = -20; z <= 20; ++z) field.push_back(AddCube({x * 300.f, 0, z * 300.f}));
+    const int64_t before = CameraPass::RenderersVisited();
+    Testing::RunFrames();
+    const auto visited = CameraPass::RenderersVisited() - before;
+    EXPECT_LT(visited, 2 * std::ssize(field)) << "rather than each camera looking at every one";
+    for (MeshRenderer* cube : field) {
+        const Vector3 at = cube->GetNode()->Position();
+        // Ahead within the far plane and inside the view's cone, or well away from it.
+        const bool inside = at.z > 10 && at.z < 950 && std::abs(at.x) < at.z * 0.9f && std::abs(at.y) < at.z * 0.5f;
+        const bool away = at.z < -10 || at.z > 1100 || std::abs(at.x) > at.z * 1.1f + 10;
+        if (inside) EXPECT_TRUE(cube->IsVisible()) << at.x << " " << at.z;
+        if (away) EXPECT_FALSE(cube->IsVisible()) << at.x << " " << at.z;
+    }
+
+    // The first camera's hooks move a cube from beyond the far plane into view, by a little, and in the next frame
+    // enable another there: the later cameras see each, the first culled before its hooks.
+    MeshRenderer* beyond = AddCube({0, 0, 1080});
+    MeshRenderer* late = nullptr;
+    MeshRenderer* hooked = field[field.size() / 2 + 1];
+    int frame = 0;
+    hooked->WillRender.Add(hooked, [&](Camera& camera) {
+        if (&camera != cameras.front()) return;
+        if (frame == 1) beyond->GetNode()->SetPosition({0, 0, 980});
+        if (frame == 2 && !late) late = AddCube({30, 0, 500});
+    });
+    for (frame = 0; frame < 3; ++frame) {
+        Testing::RunFrames();
+        EXPECT_EQ(beyond->IsVisible(), frame >= 1) << frame;
+        EXPECT_EQ(late && late->IsVisible(), frame >= 2) << frame;
+    }
 }
 
 TEST(RendererTest, AnOwnMaterialIsCopiedOnceAndLeavesTheSharedOneAlone) {

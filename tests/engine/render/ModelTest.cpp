@@ -278,11 +278,41 @@ TEST(ModelTest, AMeshSmallerStillDrawsItsSmallDetail) {
     }
 }
 
+// A few dozen pixels tall, a figure draws the small detail's own, the tiny one; it steps back as the others do.
+TEST(ModelTest, AMeshAFewDozenPixelsTallDrawsItsTinyDetail) {
+    Display display(100, 100);
+    // The small detail's closing brace is the one that FlagWithCoarser puts after the last primitives.
+    Node& scene =
+        FlagInView(FlagWithSmallDetail(R"([{"attributes": {"POSITION": 0}}], "extras": {"lower_detail": 3}}, )"
+                                       R"({"primitives": [{"attributes": {"POSITION": 0}}])"));
+    auto& camera = *scene.GetInChildren<Camera>();
+    auto& cloth = *scene.GetInChildren<SkinnedMeshRenderer>();
+    const std::shared_ptr<Mesh> mesh = cloth.GetMesh();
+    ASSERT_TRUE(mesh->LowerDetail && mesh->LowerDetail->LowerDetail && mesh->LowerDetail->LowerDetail->LowerDetail);
+    Mesh* small = mesh->LowerDetail->LowerDetail.get();
+    Mesh* tiny = small->LowerDetail.get();
+    EXPECT_TRUE(tiny->IsSkinned());
+    EXPECT_FALSE(tiny->LowerDetail);
+    EXPECT_EQ(mesh->Silhouette()->LowerDetail->LowerDetail->LowerDetail, tiny->Silhouette());
+
+    // Under some 80 pixels a person 180 units tall draws the tiny detail, until clearly past the step either way.
+    const std::pair<float, Mesh*> walk[] = {{70, small}, {118, small}, {125, tiny},     {400, tiny},
+                                            {108, tiny}, {100, small}, {40, mesh.get()}};
+    for (const auto& [size, shape] : walk) {
+        camera.OrthographicSize = size;
+        EXPECT_EQ(cloth.BuildGeometry(camera).Shape, shape) << size;
+    }
+    cloth.FinerDetail = true;
+    camera.OrthographicSize = 400;
+    EXPECT_EQ(cloth.BuildGeometry(camera).Shape, small) << "one detail finer";
+}
+
 TEST(ModelTest, FaultyFilesAreErrors) {
     const std::pair<std::string_view, std::string_view> coarser[] = {
         {R"("shadow": 5)", ""},
         {R"("shadow": -1)", ""},
         {R"("lower_detail": "mesh")", ""},
+        {R"("lower_detail": 0)", ""},
         {R"("lower_detail": 1)", R"([{"attributes": {"POSITION": 0}}, {"attributes": {"POSITION": 0}}])"},
     };
     for (const auto& [extras, primitives] : coarser) {

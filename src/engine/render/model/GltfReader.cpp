@@ -164,7 +164,7 @@ private:
     /// A mesh's `extras.shadow` names the mesh that its shadow draws instead of it, and `extras.lower_detail` one of
     /// the same sub-meshes that is drawn where it is small, both on the same skin. Of their own extras only the
     /// `lower_detail` is followed: the shadow's, a still coarser shadow for where it is small, and the lower detail's,
-    /// a still coarser shape for where it is smaller still.
+    /// a still coarser shape for where it is smaller still, whose own names one for where it is tiny.
     std::shared_ptr<Mesh> ReadMesh(const tinygltf::Mesh& source, const tinygltf::Skin* skin,
                                    bool withCoarser = true) const {
         auto mesh = std::make_shared<Mesh>();
@@ -190,9 +190,15 @@ private:
             mesh->ShadowShape = ReadCoarser(source, "shadow", skin);
             if (mesh->ShadowShape)
                 mesh->ShadowShape->LowerDetail = ReadCoarser(Coarser(source, "shadow"), "lower_detail", skin);
-            mesh->LowerDetail = ReadCoarser(source, "lower_detail", skin);
-            if (mesh->LowerDetail)
-                mesh->LowerDetail->LowerDetail = ReadCoarser(Coarser(source, "lower_detail"), "lower_detail", skin);
+            // Each step names another mesh of the file, so a chain longer than the file's meshes goes round.
+            const tinygltf::Mesh* named = &source;
+            Mesh* finer = mesh.get();
+            for (size_t level = 0; named->extras.Has("lower_detail"); ++level) {
+                if (level >= _file.meshes.size()) throw std::runtime_error("a mesh's lower details go round");
+                finer->LowerDetail = ReadCoarser(*named, "lower_detail", skin);
+                named = &Coarser(*named, "lower_detail");
+                finer = finer->LowerDetail.get();
+            }
             for (const Mesh* lower = mesh->LowerDetail.get(); lower; lower = lower->LowerDetail.get()) {
                 if (lower->SubMeshCount() != mesh->SubMeshCount())
                     throw std::runtime_error("a mesh's lower detail has other sub-meshes");

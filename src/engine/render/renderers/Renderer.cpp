@@ -1,5 +1,6 @@
 #include "engine/render/renderers/Renderer.h"
 
+#include "engine/render/CameraPass.h"
 #include "engine/render/Material.h"
 
 #include <algorithm>
@@ -42,6 +43,7 @@ void Renderer::MakeOwn(std::shared_ptr<Material>& material) {
 }
 
 void Renderer::OnEnable() {
+    CameraPass::RenderersChanged();
     static unsigned enabledSoFar = 0;
     _serial = ++enabledSoFar;
     _slot = static_cast<int>(Enabled().size());
@@ -49,6 +51,7 @@ void Renderer::OnEnable() {
 }
 
 void Renderer::OnDisable() {
+    CameraPass::RenderersChanged();
     Enabled()[_slot] = Enabled().back();
     Enabled()[_slot]->_slot = _slot;
     Enabled().pop_back();

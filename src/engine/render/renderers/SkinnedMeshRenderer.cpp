@@ -19,8 +19,9 @@ constexpr float SamePose = 1e-4f;
 constexpr float PersonHeight = 180;
 /// Where a person standing at the mesh's place shows shorter on the screen than the first, it draws its lower detail;
 /// shorter than the second, the lower detail's own, as at the usual distance in a window 720 pixels high (some 135
-/// pixels: the camera looks down on the island, and a person upright shows shorter than seen level).
-constexpr std::array LowerDetailHeights{180.f, 150.f};
+/// pixels: the camera looks down on the island, and a person upright shows shorter than seen level); shorter than the
+/// third, a few dozen pixels tall, the tiny detail below that.
+constexpr std::array LowerDetailHeights{180.f, 150.f, 80.f};
 /// A mesh keeps the detail it is drawn in until its pixel is this much past a step either way, so that one standing
 /// or walking near a step, or under a camera zooming a little, does not flick between two details.
 constexpr float DetailMargin = 1.07f;
