@@ -8,6 +8,7 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/SocialSteps.h"
 #include "journeys/UnansweredSteps.h"
 #include "logic/social/Conversation.h"
 #include "logic/social/SocialSystem.h"
@@ -256,16 +257,7 @@ JOURNEY(online_friends) {
     player.Expect(SocialSystem::Instance()->FriendRequests.Count() == 3, "the friends screen's badge of three");
 
     player.Step("accepting every request at once");
-    // The mobile menu keeps the friends screen in the category of its own name.
-    if (player.IsMobile()) {
-        Road::ChooseFromMenu(player, "CategorySocial");
-        player.Click("Social");
-    } else {
-        Road::ChooseFromMenu(player, "Social");
-    }
-    player.WaitFor("SocialGroup/Tabs");
-    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
-    player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
+    SocialSteps::OpenFriendRequests(player);
     player.Look("requests");
     player.Click("SocialGroup/Received/Buttons/AcceptAll");
     player.WaitUntil("three acceptances", [&] { return CountHeard(world, "AcceptFriendRequest") == 3; });
@@ -400,7 +392,6 @@ JOURNEY(online_friends) {
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
-
 /// A friend request sent while three others wait for an answer: the server's lists that come back still hold them, so
 /// the friends screen's badge stays.
 JOURNEY(online_friend_request_waiting) {
@@ -410,15 +401,7 @@ JOURNEY(online_friend_request_waiting) {
     player.WaitUntil("three requests", [] { return Received() == 3; });
 
     player.Step("asking a player to be a friend while three requests wait");
-    if (player.IsMobile()) {
-        Road::ChooseFromMenu(player, "CategorySocial");
-        player.Click("Social");
-    } else {
-        Road::ChooseFromMenu(player, "Social");
-    }
-    player.WaitFor("SocialGroup/Tabs");
-    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
-    player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
+    SocialSteps::OpenFriendRequests(player);
     player.Click("SocialGroup/Bar/Name");
     player.Type("Lars");
     player.Press(KeyCode::Return);

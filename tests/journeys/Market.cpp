@@ -31,8 +31,8 @@
 #include "ui/screens/market/MarketSearchWidget.h"
 #include "ui/screens/market/SearchInfoWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
-#include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/widgets/UIRect.h"
 
 #include <regex>
