@@ -29,7 +29,7 @@ void MemberRoleEditWidget::OnAwake() {
     _roleNameInput->SetDefaultText(_("등급명을 입력하세요"));
     _roleNameHelpLabel->SetText(
         L10N::T::Format("[icon=icon_question_big] {0}",
-                        _("한글 10자, 영문 20자, 띄어쓰기, 특수문자 <em>-</em>및 <em>.</em> 사용 가능")));
+                        _("한글 10자, 영문 20자, 띄어쓰기, 특수문자 <em>-</em> 및 <em>.</em> 사용 가능")));
     _submitButton->SetText(_("저장"));
     _submitButton->Clicked.Add(this, &MemberRoleEditWidget::Submit);
     _deleteRoleButton->SetText(_("등급 삭제"));
