@@ -185,9 +185,9 @@ std::vector<std::string> SqueezedItemDetails(const Node& root) {
         const auto* titleRect = title ? title->Get<UIRect>() : nullptr;
         if (!details.IsActive() || !detailRect || !titleRect || !title->IsActive()) continue;
         if (ScreenHeight(*detailRect) < 2 * ScreenHeight(*titleRect))
-            problems.push_back(Concat(details.Path(), " leaves the item's details no room: ",
-                                      static_cast<int>(ScreenHeight(*detailRect)), " units under a title row of ",
-                                      static_cast<int>(ScreenHeight(*titleRect))));
+            problems.push_back(Concat(
+                details.Path(), " leaves the item's details no room: ", static_cast<int>(ScreenHeight(*detailRect)),
+                " units under a title row of ", static_cast<int>(ScreenHeight(*titleRect))));
     }
     return problems;
 }
