@@ -1,7 +1,10 @@
 // The reward banners of the alarm hub, one of each look, as the server's rewards fill them.
 #include "Samples.h"
 #include "core/text/L10N.h"
+#include "data/progress/Advices.h"
+#include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmWar.h"
@@ -56,9 +59,14 @@ void Skills(Node& screen) {
     Frame::Step(0.5);
 }
 
+/// A guide finished, named from its table as the screen names it, so that it reads in the player's language.
 void Advice(Node& screen) {
+    Yaml::Util::Loader::Load();
+    const Yaml::Advice* advice = StatisticsSystem::GetAdviceByTitleId("homesteader");
     Show(screen,
-         {.Main = L10N::T::Format("<em>{0}</em>", "Tidy Camp"), .Sub = _("가이드 완료"), .Icon = {.Main = "icon_bag"}},
+         {.Main = L10N::T::Format("<em>{0}</em>", advice ? advice->name.ToString() : std::string()),
+          .Sub = _("가이드 완료"),
+          .Icon = {.Main = "icon_bag"}},
          RewardEffectType::AdviseReward);
     for (int frame = 0; frame < 12; ++frame) Frame::Step(0.03);
 }

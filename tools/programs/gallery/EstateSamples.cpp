@@ -6,6 +6,7 @@
 
 #include "SampleGateway.h"
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/estates/EstateSystem.h"
@@ -134,9 +135,11 @@ void ShowPioneerPopup(Node& node) {
     Settle();
 }
 
-std::shared_ptr<ItemData> Material(std::string id, std::string prototype, float cost) {
+/// The server names an item in the player's language, and the panel heads its details with that name.
+std::shared_ptr<ItemData> Material(std::string id, std::string_view name, std::string prototype, float cost) {
     auto item = std::make_shared<ItemData>();
     Messages::Item record{.Id = std::move(id),
+                          .Name = L10N::T::_(name),
                           .Prototype = std::move(prototype),
                           .Level = 10,
                           .Size = 1,
@@ -151,9 +154,9 @@ std::shared_ptr<ItemData> Material(std::string id, std::string prototype, float 
 void ShowStation(Node& screen) {
     Yaml::Util::Loader::Load();
     EstateSystem::Instance()->OnPioneerGradeInfo(Grade());
-    InventorySystem::Instance()->PlayerInventory().Items = {Material("gallery-plank", "plank", 40),
-                                                            Material("gallery-rope", "rope", 25),
-                                                            Material("gallery-reed", "reed", 0)};
+    InventorySystem::Instance()->PlayerInventory().Items = {Material("gallery-plank", "판자", "plank", 40),
+                                                            Material("gallery-rope", "밧줄", "rope", 25),
+                                                            Material("gallery-reed", "갈대", "reed", 0)};
     auto& station = *screen.Get<PioneerGradeManageGroup>();
     station.Open(nullptr);
     Settle();

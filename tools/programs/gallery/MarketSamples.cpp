@@ -3,6 +3,7 @@
 #include "Samples.h"
 
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "data/items/Prototypes.h"
 #include "data/util/Loader.h"
 #include "logic/market/MarketSystem.h"
@@ -84,7 +85,8 @@ void ShowGoods(Node& screen, bool choose) {
 void ShowSearch(Node& screen, bool panel) {
     auto& goods = Prepare(screen).GoodsList();
     auto& option = goods.Option();
-    option.SearchKeyword = "door";
+    // What a player types, in the language they play in.
+    option.SearchKeyword = L10N::T::_("문");
     option.Level = {.Min = 15};
     option.Price = {.Min = 1000, .Max = 50000, .Currency = Shared::Economy::Currency::TStone};
     goods.SearchCommodities(true);

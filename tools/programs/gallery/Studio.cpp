@@ -1,4 +1,5 @@
 #include "Studio.h"
+#include <regex>
 
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
@@ -25,6 +26,9 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/inventory/info/ItemDetailView.h"
+#include "ui/screens/inventory/info/ItemInfoView.h"
+#include "ui/screens/inventory/info/ItemInfoWidget.h"
 #include "ui/screens/movie/FullScreenMovieGroupBase.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -129,6 +133,20 @@ bool HangsOutside(const UIRect& label, const UIRect& box) {
     return labelHigh <= boxLow || labelLow >= boxHigh;
 }
 
+/// The words of a text without its markup: [b], [-], <em> and the like, and the help and links that it folds away.
+std::string Unmarked(std::string_view text) {
+    static const std::regex Folded(R"(<(help|ref)>[\s\S]*?</\1>)");
+    static const std::regex Markup(R"(\[[^\]]*\]|<[^>]*>)");
+    return std::regex_replace(std::regex_replace(std::string(text), Folded, " "), Markup, " ");
+}
+
+/// Whether a text shows a player a raw key of the tables or of the texts, or a place holder left unfilled. English
+/// words are not counted: players, clans and the server name things in their own words.
+bool ShowsARawKey(std::string_view text) {
+    static const std::regex Key(R"(\b[a-z]+_[a-z0-9_]+\b|\{[0-9][^}]*\})");
+    return std::regex_search(Unmarked(text), Key);
+}
+
 std::vector<std::string> OverflowingTexts(const Node& root) {
     std::vector<std::string> problems;
     for (UILabel* label : root.GetAllInChildren<UILabel>()) {
@@ -144,6 +162,32 @@ std::vector<std::string> OverflowingTexts(const Node& root) {
         else if (label->IsAnchored() && box && label->PrintedSize().x > box->GetWidth() + 1 &&
                  label->Width() > box->GetWidth() && !HangsOutside(*label, *box))
             report("is wider than its parent");
+        if (ShowsARawKey(label->GetText())) report("shows a raw key");
+    }
+    return problems;
+}
+
+/// The height of a rectangle on the screen.
+float ScreenHeight(const UIRect& rect) {
+    const auto corners = rect.WorldCorners();
+    const auto [low, high] = std::ranges::minmax(corners, {}, [](const Vector3& corner) { return corner.y; });
+    return high.y - low.y;
+}
+
+/// Item information panels whose list of details, under the header, is given less room than two of the header's title
+/// rows: too little for a page's heading and its first line, so that it shows a sliver cut through its words.
+std::vector<std::string> SqueezedItemDetails(const Node& root) {
+    std::vector<std::string> problems;
+    for (ItemInfoWidget* panel : root.GetAllInChildren<ItemInfoWidget>()) {
+        Node& details = *panel->DetailView().GetNode();
+        Node* title = panel->InfoView().GetNode()->FindDescendant("Title");
+        const auto* detailRect = details.Get<UIRect>();
+        const auto* titleRect = title ? title->Get<UIRect>() : nullptr;
+        if (!details.IsActive() || !detailRect || !titleRect || !title->IsActive()) continue;
+        if (ScreenHeight(*detailRect) < 2 * ScreenHeight(*titleRect))
+            problems.push_back(Concat(
+                details.Path(), " leaves the item's details no room: ", static_cast<int>(ScreenHeight(*detailRect)),
+                " units under a title row of ", static_cast<int>(ScreenHeight(*titleRect))));
     }
     return problems;
 }
@@ -240,6 +284,7 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
     const Image picture = Graphics::ReadScreen();
     picture.SavePng(file);
     std::vector<std::string> problems = OverflowingTexts(*_root);
+    std::ranges::move(SqueezedItemDetails(*_root), std::back_inserter(problems));
     const double detail = DetailShare(picture);
     if (detail < MinDetailShare && sample.Blank.empty())
         problems.push_back(

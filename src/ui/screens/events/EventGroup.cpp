@@ -12,6 +12,7 @@
 #include "ui/toolkit/widgets/UIRect.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace Tarvish {
@@ -103,7 +104,11 @@ void EventGroup::OpenOnTab(int index) {
 void EventGroup::OnOpened() {
     const auto& calendars = CurrentCalendars();
     _tabList->BeginLoad();
-    for (const auto& calendar : calendars) _tabList->Add({}, calendar->TabName);
+    // Each kind of calendar has its own picture on its tab: the month's attendance, the returner's week, an event's.
+    static constexpr std::array<std::string_view, 3> TabIcons{"icon_event_calendar", "icon_event_returner",
+                                                              "icon_event_festival"};
+    for (const auto& calendar : calendars)
+        _tabList->Add(TabIcons[static_cast<size_t>(GetAttendanceType(calendar->Category))], calendar->TabName);
     _tabList->EndLoad();
     for (int index = 0; index < static_cast<int>(calendars.size()); ++index)
         _tabList->SetNotification(index, calendars[index]->HasTodayReward(), NotificationType::Important);

@@ -3,9 +3,11 @@
 #include "logic/events/EventSystem.h"
 #include "net/messages/shop/Attendance.h"
 #include "support/client/GameScreens.h"
+#include "ui/framework/controls/tabs/IconTabList.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/events/EventGroup.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 #include <gmock/gmock.h>
 
@@ -60,6 +62,21 @@ TEST_F(EventScreen, ALinkPicksTheCalendarOfAKindWhateverItsCase) {
     UIUtility::OpenUri({}, "ui://Event?Tab=nonsense");
     Frame::Step(0.1);
     EXPECT_EQ(Screen().GetCurrenCategoryType(), CategoryType::Monthly) << "no kind of that name changes nothing";
+}
+
+TEST_F(EventScreen, EachCalendarsTabShowsThePictureOfItsKind) {
+    Announce(-1);
+    auto* tabs = Screen().GetNode()->GetInChildren<IconTabList>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->Count(), 2);
+    std::vector<std::string> icons;
+    for (int index = 0; index < tabs->Count(); ++index) {
+        const Node* icon = tabs->Get(index)->GetNode()->FindDescendant("Icon");
+        ASSERT_NE(icon, nullptr);
+        icons.push_back(icon->Get<UISprite>()->GetSpriteName());
+    }
+    EXPECT_THAT(icons, testing::ElementsAre("icon_event_calendar", "icon_event_returner"))
+        << "a tab with a caption alone shows an empty square over it";
 }
 
 } // namespace Tarvish::Testing

@@ -1,4 +1,5 @@
 #include "core/text/L10N.h"
+#include "core/text/LocalizeSystem.h"
 #include "engine/templates/Templates.h"
 #include "logic/items/ItemData.h"
 #include "logic/market/Commodity.h"
@@ -45,6 +46,8 @@ TEST(CommodityRow, ShowsHowOftenTheItemWasModified) {
 
 TEST(CommodityRow, SaysHowLongAgoItWasBoughtOrHowLongItStays) {
     using L10N::T::_;
+    // The row's words and the expected ones come from one catalogue, whichever test ran before in the same process.
+    LocalizeSystem::SetLocale("en_US");
     Node& row = *Templates::Instantiate("ui/market/commodity_row");
     auto* node = row.Get<CommodityNode>();
     const double now = Connections::Frontend().GetPredictedServerTime();
@@ -67,6 +70,7 @@ TEST(CommodityRow, SaysHowLongAgoItWasBoughtOrHowLongItStays) {
         EXPECT_EQ(shown == _("만료"), c.expired) << shown;
         if (!c.justNow && !c.expired) EXPECT_NE(shown.find(" "), std::string::npos) << shown;
     }
+    LocalizeSystem::Unload();
 }
 
 TEST(CommodityRow, ASoldProductCanBeCollectedOnlyWhileItsPaymentWaits) {
