@@ -40,6 +40,7 @@
 #include "logic/memos/MemoSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/notices/WebEventSystem.h"
+#include "logic/options/OptionSystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/social/ChatStruct.h"
@@ -49,6 +50,7 @@
 #include "net/messages/progression/Quests.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Developer.h"
+#include "net/messages/session/Options.h"
 #include "net/messages/structures/Storage.h"
 #include "offline/saves/WorldContext.h"
 #include "render/camera/CameraController.h"
@@ -1219,11 +1221,21 @@ JOURNEY(menu_creative) {
     ExpectModesMenu(player, "menu_editable", {MenuType::Inventory, MenuType::Craft, MenuType::WarpShop},
                     {MenuType::Market, MenuType::Clan, MenuType::Shop});
 
-    player.Step("the warp ruins open under their own name");
+    player.Step("the warp ruins open under their own name, and no maintenance closes them");
+    // An online server's switch for its market, which a local island's goods never heed.
+    const auto marketSwitch = [](bool on) {
+        OptionSystem::Instance()->SetValue(
+            Messages::BoolOption{.Key = std::string(OptionSystem::MarketUIEnableKey), .Value = on});
+    };
+    marketSwitch(false);
     player.Click("WarpShop");
     player.WaitFor("MarketGroup/Title/Close");
     player.Expect(Strings::Contains(player.Read("MarketGroup/Title"), L10N::T::_("워프 유적")),
                   Concat("the market titled as its entry, not ", player.Read("MarketGroup/Title")));
+    player.Wait(0.5);
+    const std::string maintenance = L10N::T::_("현재 섬 장터를 점검하고 있습니다. 이용에 불편을 드려 죄송합니다.");
+    player.Expect(player.Read().find(maintenance) == std::string::npos, "no word of a market under maintenance");
+    marketSwitch(true);
     player.Look("warp_ruins");
     player.Click("MarketGroup/Title/Close");
     player.WaitUntilGone("MarketGroup/Title/Close");

@@ -15,6 +15,7 @@
 #include "net/messages/items/Equipment.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/pets/PetCare.h"
+#include "net/messages/pets/Pets.h"
 #include "net/messages/progression/Quests.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
@@ -27,6 +28,8 @@
 #include "net/messages/world/Terrain.h"
 #include "offline/player/Player.h"
 #include "offline/saves/PlayerContext.h"
+#include "offline/world/Cheats.h"
+#include "offline/world/PerformanceYaml.h"
 #include "support/engine/Sandbox.h"
 #include "support/offline/LocalIsland.h"
 
@@ -456,6 +459,44 @@ TEST_F(Requests, APetTakenOffThePastureGivesItsReinsBack) {
     island.Host().InventoryItems.clear();
     EXPECT_THAT(host.Command("remove_grazing " + second).One<InventoryUpdated>().Items,
                 ElementsAre(Field(&Item::Prototype, "reins_tuftling")));
+}
+
+// The local server tames no animal: every pair of reins it makes holds a tamed pet of its kind, with the reins' id,
+// and that pet is the one that goes out to graze. Reins that a world kept before they held a pet are given theirs.
+TEST_F(Requests, ReinsHoldTheTamedPetThatGoesOutToGraze) {
+    const Item reins = Obtain(host, "reins_mossback");
+    const auto* held = reins.Ext.As<Reins>();
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(held->Domesticated);
+    EXPECT_EQ(held->PetEntityType, 3001);
+    EXPECT_EQ(held->VehicleEntityType, 2001);
+    ASSERT_TRUE(held->Pet);
+    const Pet& pet = *held->Pet;
+    EXPECT_EQ(pet.EntityId, reins.Id);
+    EXPECT_EQ(pet.EntityType, 3001);
+    EXPECT_EQ(pet.Name, PerformanceYaml::GetRein("reins_mossback")->PetName.ToString());
+    EXPECT_EQ(pet.Rank, Shared::Animal::PetRank::Invalid);
+    EXPECT_EQ(pet.Statistics.Level, 1);
+
+    host.Command("pet_grazing " + reins.Id);
+    const Pet grazing = host.Ask(GetGrazedPets{}).One<GrazedPets>().Data.at(0);
+    EXPECT_EQ(grazing.EntityId, reins.Id);
+    EXPECT_EQ(grazing.Name, pet.Name);
+    EXPECT_EQ(grazing.Rank, pet.Rank);
+    EXPECT_EQ(grazing.TamerEntityId, island.Host().AppearPlayer.EntityId);
+    EXPECT_TRUE(grazing.Stat.GrazedAt);
+
+    Item old = *Cheats::MakeItem("reins_tuftling", 1);
+    old.Ext = {};
+    island.Host().InventoryItems.push_back(old);
+    IslandClient again(island);
+    const auto bag = again.LogIn(island.OpenSession()).One<Inventory>().InventoryItems.Items;
+    const auto found = std::ranges::find(bag, old.Id, &Item::Id);
+    ASSERT_NE(found, bag.end());
+    const auto* given = found->Ext.As<Reins>();
+    ASSERT_TRUE(given && given->Pet);
+    EXPECT_EQ(given->Pet->EntityId, old.Id);
+    EXPECT_EQ(given->Pet->EntityType, 3003);
 }
 
 // An item keeps the texts of the language that the game had when it was made; the bag shows those of today's.

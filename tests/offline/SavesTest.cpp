@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/io/Files.h"
+#include "net/messages/pets/Pets.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Building.h"
 #include "offline/ClientHost.h"
@@ -239,6 +240,21 @@ TEST(Saves, WhatTheHostSentJustBeforeQuittingIsKept) {
     const Context slot = Creative().Contexts().at(0);
     EXPECT_THAT(slot.World->Artifacts, SizeIs(1));
     EXPECT_THAT(slot.Player->InventoryItems, SizeIs(2));
+}
+
+TEST(Saves, ReinsKeepTheirPet) {
+    {
+        Testing::LocalIsland island;
+        island.EnterAsHost().Send(Messages::Cheat{"it reins_reedrunner 1"});
+    }
+    const Context slot = Creative().Contexts().at(0);
+    const auto& items = slot.Player->InventoryItems;
+    const auto reins = std::ranges::find(items, "reins_reedrunner", &Messages::Item::Prototype);
+    ASSERT_NE(reins, items.end());
+    const auto* held = reins->Ext.As<Messages::Reins>();
+    ASSERT_TRUE(held && held->Pet);
+    EXPECT_EQ(held->Pet->EntityId, reins->Id);
+    EXPECT_EQ(held->Pet->EntityType, 3002);
 }
 
 // The copy that the save thread writes is made only when the island first changes: it must then hold what stood before.

@@ -167,8 +167,9 @@ void DrawWeather(const Command& command) {
 void Graze(const Command& command) {
     // An item id is one word; more words name no item.
     const Item* item = command.Words.size() == 2 ? command.NamedItem() : nullptr;
-    const auto* rein = item ? PerformanceYaml::GetRein(item->Prototype) : nullptr;
-    if (!rein) return;
+    // The pet that the reins hold goes out.
+    std::optional<Pet> pet = item ? Cheats::PetOfReins(*item) : std::nullopt;
+    if (!pet) return;
 
     World& world = command.Caller.Island();
     const auto& pets = world.GetGrazedPets();
@@ -177,17 +178,14 @@ void Graze(const Command& command) {
         return command.Refuse(LocalizedText::Entry("이미 방목 중인 동물입니다."), "a pet of an id that already grazes");
     const auto own = std::ranges::count(pets, command.Caller.EntityId(), &Pet::TamerEntityId);
     const auto visitors =
-        std::ranges::count_if(pets, [&](const Pet& pet) { return world.IsVisitors(pet.TamerEntityId); });
+        std::ranges::count_if(pets, [&](const Pet& grazing) { return world.IsVisitors(grazing.TamerEntityId); });
     if (!HasVisitorsShare(command, own, visitors, Limits::GrazedPetsOfAVisitor, Limits::GrazedPetsOfAllVisitors))
         return;
 
-    const Pet pet{.EntityId = item->Id,
-                  .EntityType = static_cast<uint16_t>(rein->PetEntityType),
-                  .TamerEntityId = command.Caller.EntityId(),
-                  .Name = rein->PetName.ToString(),
-                  .Stat = {.PlaybackRate = rein->PlaybackRate, .GrazedAt = Time::Unix()}};
-    if (world.AddGrazedPet(pet, *item))
-        BagRequests::RemoveItems(command.Caller, {pet.EntityId});
+    pet->TamerEntityId = command.Caller.EntityId();
+    pet->Stat.GrazedAt = Time::Unix();
+    if (world.AddGrazedPet(*pet, *item))
+        BagRequests::RemoveItems(command.Caller, {item->Id});
     else
         command.Caller.Send(Abort{LocalizedText::Entry("이 섬에는 더 이상 놓을 수 없습니다.")}, command.Seq);
 }

@@ -5,9 +5,11 @@
 #include "core/text/Strings.h"
 #include "core/values/Guid.h"
 #include "data/items/Prototypes.h"
+#include "data/pets/Pets.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
+#include "net/messages/pets/Pets.h"
 #include "offline/Limits.h"
 #include "offline/world/PerformanceYaml.h"
 
@@ -139,7 +141,28 @@ std::optional<Messages::AddOns> StartingAddOns(const AppearArtifact& artifact) {
     return doorway ? std::optional(Messages::AddOns{{{0, std::move(*doorway)}}}) : std::nullopt;
 }
 
+/// The reins of a tamed pet: the local server tames no animal, so every pair it makes or keeps holds one.
+void HoldPet(Messages::Item& item) {
+    auto pet = PetOfReins(item);
+    if (!pet) return;
+    const auto vehicle = static_cast<uint16_t>(Yaml::Pets::GetOrEmpty(pet->EntityType).VehicleEntityType);
+    item.Ext = Messages::Reins{
+        .PetEntityType = pet->EntityType, .VehicleEntityType = vehicle, .Pet = std::move(pet), .Domesticated = true};
+}
+
 } // namespace
+
+std::optional<Messages::Pet> PetOfReins(const Messages::Item& reins) {
+    const auto* rein = PerformanceYaml::GetRein(reins.Prototype);
+    if (!rein) return std::nullopt;
+    // It has no rank, no lifespan and no growth to come: the local server ages and trains no pet.
+    return Messages::Pet{.EntityId = reins.Id,
+                         .EntityType = static_cast<uint16_t>(rein->PetEntityType),
+                         .Name = rein->PetName.ToString(),
+                         .Rank = Shared::Animal::PetRank::Invalid,
+                         .Stat = {.PlaybackRate = rein->PlaybackRate},
+                         .Statistics = {.Level = std::max(reins.Level, 1)}};
+}
 
 void ApplyDefaultColors(Messages::Item& item, const Yaml::Prototype& prototype, int seed) {
     const auto pick = [seed](const std::string& key) {
@@ -167,6 +190,7 @@ std::optional<Messages::Item> MakeItem(std::string prototypeId, int level) {
                         .Performance = PerformancesOf(prototypeId)};
     for (const auto& [tag, unused] : prototype->Tags) item.Tags.push_back({tag, level});
     ApplyDefaultColors(item, *prototype, static_cast<int>(XXH32(item.Id.data(), item.Id.size(), 0)));
+    HoldPet(item);
     return item;
 }
 
@@ -175,6 +199,7 @@ void RetellTexts(Messages::Item& item) {
     if (!prototype) return;
     item.Name = Messages::LocalizedText::Of(prototype->Name);
     item.Description = Messages::LocalizedText::Of(prototype->Description);
+    HoldPet(item);
 }
 
 std::optional<MadeArtifact> MakeAppearArtifact(std::span<const std::string_view> words, Point2 islandTiles) {

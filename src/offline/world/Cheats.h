@@ -16,7 +16,13 @@ std::optional<Messages::Item> MakeItem(std::string prototypeId, int level);
 
 /// An item made here keeps its prototype's name and description in the language that the game had then; this gives it
 /// those of the language that it has now. An item of an unknown prototype keeps its own.
+/// The same for the name of the pet that a pair of reins holds, which no one here can rename; reins kept before they
+/// held their pet are given it.
 void RetellTexts(Messages::Item& item);
+
+/// A pair of reins holds its tamed pet, which takes the id of the reins: the kind, look and level that the bag, the
+/// item's panel and the pasture show. None for a prototype that binds no pet.
+std::optional<Messages::Pet> PetOfReins(const Messages::Item& reins);
 
 /// Gives each dye channel the colour that the seed picks from the prototype's palette.
 void ApplyDefaultColors(Messages::Item& item, const Yaml::Prototype& prototype, int seed);

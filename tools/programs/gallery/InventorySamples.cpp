@@ -95,6 +95,18 @@ void ShowEmptyKind(Node& screen) {
     screen.Get<InventoryGroup>()->Container()->OnCategorySelect(10);
 }
 
+/// A pair of reins chosen, which shows its tamed pet's card.
+void ShowReins(Node& screen) {
+    FillBag();
+    auto reins = Offline::Cheats::MakeItem("reins_mossback", 1);
+    if (!reins) return;
+    reins->Id = "sample_reins";
+    Connections::Frontend().Handle(Messages::InventoryUpdated{.EntityId = Player, .Items = {*reins}});
+    auto& bag = *screen.Get<InventoryGroup>();
+    bag.Open();
+    bag.Container()->SelectOnRefresh(reins->Id);
+}
+
 /// Beside a pet's bag, which holds a few of the samples.
 void ShowBesidePet(Node& screen) {
     FillBag();
@@ -138,6 +150,7 @@ const bool registered =
         "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, "sample_3"); }, "garment") &&
     AddSample(
         "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, nullptr); }, "nothing_chosen") &&
+    AddSample("ui/screens/inventory/InventoryGroup", ShowReins, "reins") &&
     AddSample("ui/screens/inventory/InventoryGroup", &ShowEmptyKind, "empty_kind") &&
     AddSample("ui/screens/inventory/InventoryGroup", &ShowBesidePet, "beside_pet") &&
     AddSample("ui/screens/equipment/EquipQuickSlots", &ShowQuickSlots) &&

@@ -151,9 +151,10 @@ int MarketGroup::TabIndex(Menu menu) const {
 
 void MarketGroup::ShowMainPage(bool reset) {
     if (reset) {
-        if (!OptionSystem::IsMarketEnabled()) {
+        // Only an online server switches its market off for maintenance: a local island's warp ruins are its own
+        // server's goods, which no maintenance closes.
+        if (GameManager::ClusterMode == ClusterMode::Online && !OptionSystem::IsMarketEnabled())
             UIManager::SystemMsg(_("현재 섬 장터를 점검하고 있습니다. 이용에 불편을 드려 죄송합니다."), MessageSeconds);
-        }
         _goodsList->Open(true);
         _historyList->Close(true);
         _sellItemWidget->Close(true);

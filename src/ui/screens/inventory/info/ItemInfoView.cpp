@@ -224,9 +224,10 @@ void ItemInfoView::SetModifiableInfo(std::optional<int> count) {
 }
 
 void ItemInfoView::SetAge(const Messages::Pet* pet) {
-    if (!pet) return Show(*_ageWidget, false);
-    Show(*_ageWidget, true);
-    const float lifespan = PetUtil::GetDerived(*pet, Shared::Ability::Derived::LifeSpan);
+    // A pet without a lifespan never ages (the local server's do not), and "aged, of a lifespan of 0" would be false.
+    const float lifespan = pet ? PetUtil::GetDerived(*pet, Shared::Ability::Derived::LifeSpan) : 0;
+    Show(*_ageWidget, lifespan > 0);
+    if (lifespan <= 0) return;
     const std::string lifespanText = OneUnit(lifespan, "sec");
     const double agingUntil = pet->Stat.AgingUntil;
     const std::optional<double> grazedAt = pet->Stat.GrazedAt;

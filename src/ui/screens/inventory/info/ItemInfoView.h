@@ -48,6 +48,9 @@ public:
     const UILabel& DurabilityLabel() const { return *_durabilityLabel; }
     const UILabel& WarningLabel() const { return *_warningLabel; }
     const UILabel& AgeLabel() const { return *_ageLabel; }
+    const UIWidget& AgeRow() const { return *_ageWidget; }
+    const UIWidget& ModifiableRow() const { return *_modifiableWidget; }
+    const UISprite& Portrait() const { return *_portraitSprite; }
     bool IsLevelDown() const { return _isLevelDown; }
     std::string LevelDownText() const;
 

@@ -1,5 +1,6 @@
 #include "ui/screens/inventory/info/ItemInfoWidget.h"
 
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "logic/items/ItemData.h"
 #include "net/messages/pets/Pets.h"
@@ -62,7 +63,9 @@ void ItemInfoWidget::SetItemData(std::shared_ptr<const ItemData> item, const std
     if (!item) return;
     if (const auto* pet = item->Pet(); pet && *pet) {
         std::string petWarning = warning;
-        if (petWarning.empty() && item->IsDomesticatedPet() && !item->CanImprint())
+        // Only an online server binds a pet to its reins, so only there is its survival level worth a warning.
+        const bool bindable = GameManager::ClusterMode == ClusterMode::Online;
+        if (petWarning.empty() && bindable && item->IsDomesticatedPet() && !item->CanImprint())
             petWarning = _("[icon=icon_make_alert] 생존 {0:lv:} 이상", item->Level);
         return SetPetData(**pet, petWarning);
     }

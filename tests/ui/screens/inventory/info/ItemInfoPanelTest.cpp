@@ -1,5 +1,7 @@
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
+#include "data/pets/Animals.h"
 #include "data/util/Loader.h"
 #include "logic/items/ItemData.h"
 #include "net/messages/items/Items.h"
@@ -15,6 +17,7 @@
 #include "ui/screens/inventory/info/ItemInfoView.h"
 #include "ui/screens/inventory/info/ItemInfoWidget.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +213,7 @@ TEST_F(ItemInfoPanel, APetShowsItsCardAndNoItem) {
     pet.Statistics.RequiredExp = 10;
     pet.Stat.Size = 2;
     pet.Stat.AgingUntil = Gauge::CurrentTime() - 1;
+    pet.Statistics.DerivedAbilities[Shared::Ability::Derived::LifeSpan] = 30 * 86400;
     _container->Show(pet, {});
     RunFrames(2);
     EXPECT_FALSE(_container->Item());
@@ -223,6 +227,33 @@ TEST_F(ItemInfoPanel, APetShowsItsCardAndNoItem) {
     EXPECT_EQ(rows[2].first, _("이동속도"));
     EXPECT_FALSE(Details().Repair().GetNode()->IsActiveSelf());
     EXPECT_FALSE(Details().Reform().GetNode()->IsActiveSelf());
+}
+
+// The reins of a local island hold a tamed pet that has no rank and never ages: they show the pet's card, its kind's
+// portrait and no count of modifications ("x0"), no age row and, where no one binds a pet to its reins, no warning
+// of the level that binding it asks.
+TEST_F(ItemInfoPanel, ReinsShowTheirPetsCardWithoutModificationsOrAge) {
+    GameManager::ClusterMode = ClusterMode::Offline;
+    Messages::Item reins{.Id = "reins", .Name = "이끼등 고삐", .Prototype = "reins_mossback", .Level = 1};
+    reins.Ext = Messages::Reins{.PetEntityType = 3001,
+                                .VehicleEntityType = 2001,
+                                .Pet = Messages::Pet{.EntityId = "reins",
+                                                     .EntityType = 3001,
+                                                     .Name = "이끼등",
+                                                     .Rank = Shared::Animal::PetRank::Invalid,
+                                                     .Statistics = {.Level = 1}},
+                                .Domesticated = true};
+    Show(reins);
+    GameManager::ClusterMode = ClusterMode::Online;
+    EXPECT_FALSE(_container->Item()) << "the panel shows the pet, not the item";
+    EXPECT_EQ(Header().NameLabel().GetText(), "이끼등") << "no rank's mark";
+    EXPECT_EQ(Header().PrototypeNameLabel().GetText(), _("이끼등"));
+    EXPECT_TRUE(Header().Portrait().GetNode()->Parent()->IsActiveSelf());
+    EXPECT_EQ(Header().Portrait().GetSpriteName(), Yaml::AnimalYaml::GetPortrait(2001));
+    EXPECT_FALSE(Yaml::AnimalYaml::GetPortrait(2001).empty());
+    EXPECT_FALSE(Header().ModifiableRow().GetNode()->IsActiveSelf());
+    EXPECT_FALSE(Header().AgeRow().GetNode()->IsActiveSelf()) << "a pet without a lifespan does not age";
+    EXPECT_FALSE(Header().WarningLabel().GetNode()->IsActive());
 }
 
 } // namespace
