@@ -49,6 +49,8 @@ public:
     const UILabel& WarningLabel() const { return *_warningLabel; }
     const UILabel& AgeLabel() const { return *_ageLabel; }
     bool IsLevelDown() const { return _isLevelDown; }
+    bool ShowsDurability() const;
+    bool ShowsModifications() const;
     std::string LevelDownText() const;
 
 private:
