@@ -209,10 +209,12 @@ void ItemInfoView::SetPortrait(const std::string& portrait) {
 namespace {
 
 /// A durability that is whole, never wears with time and cannot be mended tells nothing of the item (so the local
-/// server gives a seed or a stone), unless the item's kind is one whose durability the row explains.
+/// server gives a seed or a stone), unless the item is of a kind whose durability the row explains.
 bool IsWholeForGood(const ItemData& item) {
     const Gauge& gauge = *item.Durability;
-    if (item.IsRepairable() || (item.Prototype && (item.Prototype->ImmuneToTime || item.Prototype->TimeLimited)))
+    // What is worn or held wears with use, whatever this server says of it now.
+    if (item.IsRepairable() || item.HasAttribute("slot") ||
+        (item.Prototype && (item.Prototype->ImmuneToTime || item.Prototype->TimeLimited)))
         return false;
     return !gauge.MaxGauge() && !gauge.MinGauge() && gauge.Velocity() == 0 && gauge.Get() >= gauge.Max() &&
            gauge.Max() > 0;

@@ -121,6 +121,13 @@ TEST_F(ItemInfoPanel, OnlyDurabilityAndModificationsThatMeanSomethingAreShown) {
     Show(axe);
     EXPECT_TRUE(Header().ShowsDurability()) << "whole, but mended when it wears";
     EXPECT_TRUE(Header().ShowsModifications()) << "none left after three";
+
+    Messages::Item shirt{.Id = "shirt", .Name = "셔츠", .Prototype = "clothes_farmer", .Level = 1};
+    shirt.Durability = Gauge::Constant(1, 0, 1);
+    shirt.Performance.push_back({.Id = "armor", .Strs = {{"slot", "top"}}});
+    Show(shirt);
+    EXPECT_TRUE(Header().ShowsDurability()) << "what is worn wears with use";
+    EXPECT_FALSE(Header().ShowsModifications());
 }
 
 TEST_F(ItemInfoPanel, TheWarningIsTheCallersOrWhatTheItemMayNotDo) {
