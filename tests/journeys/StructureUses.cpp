@@ -248,7 +248,7 @@ JOURNEY(resting_in_a_cottage) {
         const Node* head = self.GetBodyPartTransform(Shared::Battle::BodyPart::Head, true);
         return head ? head->Position().y - self.GetNode()->Position().y : 0.0f;
     };
-    player.WaitUntil("the player lying down", [&] { return headRise() > 0 && headRise() < 90; }, 20);
+    player.WaitUntil("the player lying down", [&] { return headRise() > 0 && headRise() < 100; }, 20);
     player.Wait(1);
     const Node* head = self.GetBodyPartTransform(Shared::Battle::BodyPart::Head, true);
     const Vector3 plate = self.FloatingUIPosition() - self.CurrentPosition();

@@ -40,9 +40,10 @@ namespace {
 
 constexpr Vector3 CameraOriginOffset{0, 100, 0};
 constexpr float TurnDegreesPerSecond = 500;
-/// About how high the head is over the feet of a standing player, and the height under which the head, rather than
-/// the feet, places the name plate: a player lying on a bed carries it down with their head.
-constexpr float StandingHeadHeight = 160;
+/// How far under a low head the plate's place is taken, so that the plate clears the head by about as much as it clears
+/// a standing player's, and the height under which the head, rather than the feet, places the name plate: a player
+/// lying down carries it down with their head.
+constexpr float StandingHeadHeight = 140;
 constexpr float LowHeadHeight = 100;
 /// Clear of a room's flooring.
 constexpr float IndoorShadowHeight = 10;
