@@ -12,6 +12,8 @@
 #include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/window/Screen.h"
 #include "journeys/IslandClock.h"
 #include "journeys/Journey.h"
@@ -506,29 +508,53 @@ JOURNEY(online_site) {
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
-/// A sign put up where the player stands: the player steps off its footprint as it goes up, rather than have its post
-/// rise through them.
+/// A sign and a campfire put up where the player stands: the player steps off each footprint as it goes up, rather
+/// than have the sign's post rise through them or stand in the fire.
 JOURNEY(building_where_standing) {
     Road::ReachIsland(player);
-    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-    player.Step("placing a sign on the player's own tile");
-    const size_t before = StructureSteps::Standing("signpost").size();
-    StructureSteps::OpenBlueprint(player, "전체", "표지판");
-    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
-    player.WaitFor("BuildGridGroup/Buttons/Confirm");
-    player.Wait(0.5);
-    StructureSteps::PlaceAt(player, here);
-    player.Expect(BuildLocator::CurrentGridMinState != BuildLocator::BuildGridState::Invalid,
-                  "the player's own tile open to the sign");
-    player.Look("sign_under_the_player");
-    StructureSteps::ConfirmPlacement(player);
-    player.WaitUntil("the sign", [&] { return StructureSteps::Standing("signpost").size() == before + 1; });
-    player.Step("stepping aside");
-    player.WaitUntil("the player off the sign's tile",
-                     [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() != here; });
-    player.Wait(1);
-    player.Expect(PlayerBehavior::LocalPlayer()->CurrentTile() != here, "the player to stay off the sign's tile");
-    player.Look("sign_beside_the_player");
+    struct Structure {
+        std::string_view Id, Name, Picture;
+    };
+    for (const Structure structure :
+         {Structure{"signpost", "표지판", "sign"}, Structure{"campfire", "모닥불", "campfire"}}) {
+        player.Step(Concat("placing a ", structure.Id, " on the player's own tile"));
+        // The player stands on open ground first, where nothing that grows there takes the tile.
+        StructureSteps::WalkTo(player,
+                               StructureSteps::OpenTileNear(PlayerBehavior::LocalPlayer()->CurrentTile(), {1, 1}));
+        const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+        const size_t before = StructureSteps::Standing(structure.Id).size();
+        StructureSteps::OpenBlueprint(player, "전체", structure.Name);
+        player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+        player.WaitFor("BuildGridGroup/Buttons/Confirm");
+        player.Wait(0.5);
+        StructureSteps::PlaceAt(player, here);
+        player.Expect(BuildLocator::CurrentGridMinState != BuildLocator::BuildGridState::Invalid,
+                      Concat("the player's own tile open to the ", structure.Id));
+        player.Look(Concat(structure.Picture, "_under_the_player"));
+        StructureSteps::ConfirmPlacement(player);
+        player.WaitUntil(Concat("the ", structure.Id),
+                         [&] { return StructureSteps::Standing(structure.Id).size() == before + 1; });
+        player.Step("stepping aside");
+        player.WaitUntil(Concat("the player off the ", structure.Id, "'s tile"),
+                         [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() != here; });
+        player.Wait(1);
+        player.Expect(PlayerBehavior::LocalPlayer()->CurrentTile() != here,
+                      Concat("the player to stay off the ", structure.Id, "'s tile"));
+        // Nor in what is drawn of it beyond its tile, such as a campfire's logs.
+        std::optional<Bounds> drawn;
+        for (const Renderer* renderer :
+             StructureSteps::Standing(structure.Id).back()->GetNode()->GetAllInChildren<Renderer>()) {
+            if (drawn)
+                drawn->Include(renderer->WorldBounds());
+            else
+                drawn = renderer->WorldBounds();
+        }
+        const Vector3 feet = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+        player.Expect(drawn && !(feet.x > drawn->Min.x && feet.x < drawn->Max.x && feet.z > drawn->Min.z &&
+                                 feet.z < drawn->Max.z),
+                      Concat("the player's feet clear of the ", structure.Id, " as it is drawn"));
+        player.Look(Concat(structure.Picture, "_beside_the_player"));
+    }
 }
 
 } // namespace Tarvish::Testing

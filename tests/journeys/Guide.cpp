@@ -871,6 +871,26 @@ JOURNEY(guide_creative) {
     player.Look("guide_done");
 }
 
+/// The creative island's guide, left at its first step and come back to, takes that step up again with its to-do
+/// alone: it does not play its opening lines a second time.
+JOURNEY(guide_creative_again) {
+    const Road::Castaway robin{.Name = "Robin", .KeepGuide = true};
+    Road::ReachIsland(player, robin);
+    player.WaitFor(Player::Label("창작의 섬"));
+    HearOut(player);
+    const std::string todo = Player::Label("제작을 열어 보세요");
+    player.WaitFor(todo);
+    player.Step("coming back to the island");
+    Road::ReturnToTitle(player);
+    Road::ReachIsland(player, robin);
+    WaitForEvent(player, "editable_welcome");
+    player.WaitFor(todo);
+    player.Wait(3);
+    player.Expect(!player.Find("Talk/Box/Text"), "no opening lines again");
+    player.Expect(CurrentEvent() == "editable_welcome", Concat("the first step still, not ", CurrentEvent()));
+    player.Look("guide_taken_up_again");
+}
+
 /// A minute without input dozes the character off; the next press wakes it where it stands.
 JOURNEY(dozing) {
     Road::ReachIsland(player);

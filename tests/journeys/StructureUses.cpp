@@ -238,4 +238,27 @@ JOURNEY(structure_uses) {
     player.Expect(!Find(house), "the house still gone");
 }
 
+/// A player who lies down to rest in a cottage carries the name plate down with the head, where it stood at the
+/// height of a standing player's.
+JOURNEY(resting_in_a_cottage) {
+    Road::ReachIsland(player);
+    player.Step("resting in a cottage");
+    const std::string cottage = Build(player, 6160);
+    Use(player, cottage, Interaction::Rest);
+    const PlayerBehavior& self = *PlayerBehavior::LocalPlayer();
+    const auto headRise = [&] {
+        const Node* head = self.GetBodyPartTransform(Shared::Battle::BodyPart::Head, true);
+        return head ? head->Position().y - self.GetNode()->Position().y : 0.0f;
+    };
+    player.WaitUntil("the player lying down", [&] { return headRise() > 0 && headRise() < 100; }, 20);
+    player.Wait(1);
+    const Node* head = self.GetBodyPartTransform(Shared::Battle::BodyPart::Head, true);
+    const Vector3 plate = self.FloatingUIPosition() - self.CurrentPosition();
+    const Vector3 toHead = head->Position() - self.GetNode()->Position();
+    player.Expect(glm::length(Vector2(plate.x - toHead.x, plate.z - toHead.z)) < 1,
+                  "the plate over the head, not over the feet");
+    player.Expect(plate.y < 0, Concat("the plate brought down with the head, not ", plate.y, " over the feet"));
+    player.Look("resting_plate");
+}
+
 } // namespace Tarvish::Testing

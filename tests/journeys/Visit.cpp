@@ -221,7 +221,8 @@ void ExpectHostToQuit(Player& player, OtherGame& host) {
             return !GameManager::VisitEndedMsg.empty();
         },
         LongPatience);
-    ExpectSentHome(player, "섬 주인이 섬을 닫았습니다.", "host_gone", LongPatience);
+    ExpectSentHome(player, "섬 주인이 섬을 닫았습니다.", "host_gone", LongPatience,
+                   "방문이 끝나 내 섬으로 돌아왔습니다.");
     player.WaitUntil("the host to end", [&] { return host.HasEnded(); }, LongPatience);
 }
 
@@ -470,6 +471,10 @@ JOURNEY(visit_staying) {
     Road::StepAshore(player);
     player.WaitFor(Concat("MessageBox/'", reason.substr(0, reason.find('\n')), "'"));
     player.Look("nobody_there_home");
+    // The visit never began, and the heading does not say that it ended.
+    const std::string heading = L10N::T::_("방문을 시작하지 못해 내 섬으로 돌아왔습니다.");
+    player.Expect(player.Read("MessageBox").find(heading) != std::string::npos,
+                  Concat("the heading \"", heading, "\""));
     player.Click("MessageBox/" + Player::Label("확인"));
     player.Expect(Sighting::OfSelf().Matches(atHome), "to be home again");
 

@@ -40,6 +40,11 @@ namespace {
 
 constexpr Vector3 CameraOriginOffset{0, 100, 0};
 constexpr float TurnDegreesPerSecond = 500;
+/// How far under a low head the plate's place is taken, so that the plate clears the head by about as much as it clears
+/// a standing player's, and the height under which the head, rather than the feet, places the name plate: a player
+/// lying down carries it down with their head.
+constexpr float StandingHeadHeight = 140;
+constexpr float LowHeadHeight = 100;
 /// Clear of a room's flooring.
 constexpr float IndoorShadowHeight = 10;
 /// Far more than anyone draws in the seconds that a point waits; beyond it the oldest are dropped.
@@ -293,7 +298,13 @@ Vector3 PlayerBehavior::CameraOrigin() const {
 
 Vector3 PlayerBehavior::FloatingUIPosition() const {
     const VehicleBase* vehicle = IsRiding() ? Driver->Vehicle() : nullptr;
-    return vehicle ? vehicle->GetNode()->Position() : CurrentPosition();
+    if (vehicle) return vehicle->GetNode()->Position();
+    const Vector3 feet = CurrentPosition();
+    const Node* head = GetBodyPartTransform(BodyPart::Head, true);
+    if (!head) return feet;
+    const Vector3 offset = head->Position() - GetNode()->Position();
+    if (offset.y >= LowHeadHeight) return feet;
+    return feet + Vector3(offset.x, offset.y - StandingHeadHeight, offset.z);
 }
 
 void PlayerBehavior::TurnToYaw(float yaw, bool snap) {

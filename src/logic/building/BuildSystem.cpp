@@ -38,6 +38,9 @@
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(BuildSystem);
@@ -45,6 +48,8 @@ DEFINE_COMPONENT(BuildSystem);
 namespace {
 
 constexpr float OccupyArrivalDistance = 141;
+/// How far past the footprint's edge a player standing on it stops, in world units (a tile is 200).
+constexpr float StepAsideMargin = 70;
 /// A packed structure is unpacked from beside its place, and only from near it.
 constexpr float CapsuleArrivalDistance = 10;
 constexpr float CapsuleReach = 400;
@@ -153,8 +158,34 @@ void BuildSystem::OnArtifactAdded(Artifact* artifact) {
     SoundManager::PlayEvent(BuildFinishedSound, SoundPosition::Fix(centre));
 }
 
+std::optional<Vector3> BuildSystem::AsideOfFootprint(const GridResult& result) {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player) return std::nullopt;
+    using Shared::Etc::Rotation;
+    const bool turned = result.Rotation == Rotation::Quarter || result.Rotation == Rotation::ThreeQuarter;
+    const Vector2 size = turned ? Vector2(result.Size.y, result.Size.x) : result.Size.ToVector2();
+    const Vector2 low = result.Tile.ToVector2() * float(Terrain::Util::SingleTileSize);
+    const Vector2 high = low + size * float(Terrain::Util::SingleTileSize);
+    const Vector3 client = player->CurrentPosition();
+    const Vector3 at = Terrain::Util::ClientPositionToWorldPosition(client);
+    const Vector2 feet(at.x, at.z);
+    if (feet.x < low.x || feet.y < low.y || feet.x >= high.x || feet.y >= high.y) return std::nullopt;
+    Vector2 aside = feet;
+    const float sides[] = {feet.x - low.x, high.x - feet.x, feet.y - low.y, high.y - feet.y};
+    switch (std::ranges::min_element(sides) - std::begin(sides)) {
+    case 0: aside.x = low.x - StepAsideMargin; break;
+    case 1: aside.x = high.x + StepAsideMargin; break;
+    case 2: aside.y = low.y - StepAsideMargin; break;
+    default: aside.y = high.y + StepAsideMargin; break;
+    }
+    const Vector3 target = Terrain::Util::WorldPositionToClientPosition(Vector3(aside.x, at.y, aside.y));
+    return Vector3(target.x, client.y, target.z);
+}
+
 void BuildSystem::OccupyArtifactSite(const GridResult& result, std::optional<std::string> itemId) {
-    const Vector3 target = FootprintCentre(result.Tile, result.Size);
+    // A player standing where the site goes works on it from beside it, rather than from inside what goes up.
+    const std::optional<Vector3> aside = AsideOfFootprint(result);
+    const Vector3 target = aside.value_or(FootprintCentre(result.Tile, result.Size));
     std::string modularEntityId;
     if (TerrainBase::HasInstance()) {
         const TileObject* tile = TerrainBase::Instance()->GetTileObject(result.Tile);
@@ -180,7 +211,7 @@ void BuildSystem::OccupyArtifactSite(const GridResult& result, std::optional<std
                        VehicleBase::RequestUnmountIfRiding(
                            true, {this, [this, request] { SendOccupyArtifactSite(request); }});
                    }),
-        OccupyArrivalDistance);
+        aside ? PlayerController::DefaultArrivalDistance : OccupyArrivalDistance, aside.has_value());
 }
 
 void BuildSystem::PlaceCapsulatedArtifact(const GridResult& result, const std::string& itemId,

@@ -116,6 +116,9 @@ public:
     std::vector<std::optional<QuizData>> QuizArray;
     /// The stack that started it.
     std::shared_ptr<PlayGuide::FlowStack> FlowStack;
+    /// Taken up again where the player left it, whose lines and chapter card they have seen already on this island
+    /// since the game started: it comes back with its to-dos alone.
+    bool Resumed = false;
 
     /// `previous` is the type of the event before it in its file.
     static std::shared_ptr<GuideEvent> Create(const std::string& name, const GuideEventJson& event,

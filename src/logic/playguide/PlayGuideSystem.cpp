@@ -348,6 +348,8 @@ void PlayGuideSystem::BeginFlow(const std::string& name, bool canMoveToNext) {
             ChangeEvent(BlankEvent());
         } else if (!stack->GetCurrent().empty()) {
             stack->Started = true;
+            if (const EventPtr standing = FindEvent(stack->GetCurrent()); standing && standing != BlankEvent())
+                standing->Resumed = HeardLines.contains(HeardKey(*standing));
             StartEvent(stack, stack->GetCurrent());
         } else if (canMoveToNext) {
             stack->Started = true;
@@ -397,7 +399,7 @@ void PlayGuideSystem::ChangeEvent(const EventPtr& event) {
             _currentEvent = standing;
             break;
         }
-    } else if (event->Duration <= 0 && event->Messages.empty() && !event->SpotlightTarget) {
+    } else if (event->Resumed || (event->Duration <= 0 && event->Messages.empty() && !event->SpotlightTarget)) {
         OnGuideMsgFinished();
     }
 }
@@ -424,8 +426,13 @@ void PlayGuideSystem::SetCurrentEvent(const EventPtr& event) {
     if (!event->SpawnFlow.empty()) BeginFlow(event->SpawnFlow, true);
 }
 
+std::string PlayGuideSystem::HeardKey(const GuideEvent& event) const {
+    return Concat(GameManager::PlayerId, '/', StorageKey(_currentGuideRole), '/', event.Name);
+}
+
 void PlayGuideSystem::OnGuideMsgFinished() {
     _isOverlappedEventAllowed = true;
+    if (_currentEvent != BlankEvent() && !_currentEvent->Messages.empty()) HeardLines.insert(HeardKey(*_currentEvent));
     if (!_completedSet.contains(_currentEvent.get()) &&
         GuideEvent::CheckAllToDoCompleted(_currentEvent->ToDoCollection.get()))
         CompleteEvent(_currentEvent);

@@ -58,6 +58,9 @@ class PlayGuideSystem : public GameSystem<PlayGuideSystem> {
     COMPONENT(PlayGuideSystem, GameSystem)
 
 public:
+    /// The events whose lines were played to the end, by character and guide, for as long as the game runs: a guide
+    /// begun again (on coming home from a visit) takes up its current event without playing them twice.
+    static inline std::set<std::string> HeardLines;
     using EventPtr = std::shared_ptr<GuideEvent>;
     using EventDictionary = std::map<std::string, EventPtr, std::less<>>;
 
@@ -198,6 +201,7 @@ private:
     std::vector<std::string> _completedEvents;
     /// The events whose flows have moved on from them since the last load.
     std::set<const GuideEvent*> _completedSet;
+    std::string HeardKey(const GuideEvent& event) const;
     EventPtr _currentEvent;
     bool _isOverlappedEventAllowed = true;
     ComingBack _returner;

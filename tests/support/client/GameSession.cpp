@@ -5,8 +5,10 @@
 #include "core/text/LocalizeSystem.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/scene/Frame.h"
+#include "logic/playguide/PlayGuideSystem.h"
 #include "net/Connections.h"
 #include "support/engine/Sandbox.h"
+#include "ui/screens/finder/VisitEndedNotice.h"
 #include "ui/toolkit/text/TextBuilder.h"
 #include "world/terrain/TerrainBase.h"
 
@@ -41,6 +43,8 @@ void GameSession::TearDown() {
     GameManager::PlayerId.clear();
     GameManager::LastEvictedMsg.clear();
     GameManager::VisitEndedMsg.clear();
+    VisitEndedNotice::NeverBegan = false;
+    Logic::PlayGuide::PlayGuideSystem::HeardLines.clear();
 }
 
 void GameSession::LogIn(ClusterMode mode) {

@@ -29,7 +29,7 @@ const bool hooked = ScreenHooks::Add("ChapterGroup", [](const Owner& owner) {
     Logic::PlayGuide::PlayGuideSystem::Instance()->EventChanged.Add(
         &owner, [](const std::shared_ptr<Logic::PlayGuide::GuideEvent>& previous,
                    const std::shared_ptr<Logic::PlayGuide::GuideEvent>& current) {
-            if (!current || current->Chapter.empty()) return;
+            if (!current || current->Resumed || current->Chapter.empty()) return;
             if (auto* chapters = UIManager::FindScript<ChapterGroup>())
                 chapters->PlayGuideSystem_EventChanged(previous, current);
         });

@@ -89,11 +89,11 @@ bool HasQuestLines(const std::string& questId, bool started) {
 const bool hooked = ScreenHooks::Add("DialogueGroup", [](const Owner& owner) {
     if (PlayGuideSystem::HasInstance()) {
         auto& guide = *PlayGuideSystem::Instance();
-        guide.EventChanged.Add(
-            &owner, [](const std::shared_ptr<GuideEvent>& previous, const std::shared_ptr<GuideEvent>& current) {
-                const bool hasLines = current && (!current->Messages.empty() || current->Duration > 0);
-                if (auto* screen = ScreenFor(hasLines)) screen->PlayGuideSystem_EventChanged(previous, current);
-            });
+        guide.EventChanged.Add(&owner, [](const std::shared_ptr<GuideEvent>& previous,
+                                          const std::shared_ptr<GuideEvent>& current) {
+            const bool hasLines = current && !current->Resumed && (!current->Messages.empty() || current->Duration > 0);
+            if (auto* screen = ScreenFor(hasLines)) screen->PlayGuideSystem_EventChanged(previous, current);
+        });
         if (guide.Command)
             guide.Command->Ready.Add(&owner, [] {
                 if (auto* screen = ScreenFor(false)) screen->PlayGuideSystem_Ready();
@@ -435,7 +435,7 @@ void DialogueGroupBase::RemovePrevGuide(const std::shared_ptr<GuideEvent>& event
 }
 
 void DialogueGroupBase::AddCurentGuide(const std::shared_ptr<GuideEvent>& event) {
-    if (!event || (event->Messages.empty() && event->Duration <= 0)) return;
+    if (!event || event->Resumed || (event->Messages.empty() && event->Duration <= 0)) return;
     _guide = event;
     ResetQuiz();
     const int count = static_cast<int>(event->Messages.size());

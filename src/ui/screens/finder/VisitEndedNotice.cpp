@@ -12,7 +12,10 @@ namespace Tarvish {
 DEFINE_COMPONENT(VisitEndedNotice);
 
 void VisitEndedNotice::Show(MessageBox& box, const std::string& reason) {
-    box.Show(L10N::T::_("방문이 끝나 내 섬으로 돌아왔습니다."), reason);
+    const bool neverBegan = std::exchange(NeverBegan, false);
+    box.Show(neverBegan ? L10N::T::_("방문을 시작하지 못해 내 섬으로 돌아왔습니다.")
+                        : L10N::T::_("방문이 끝나 내 섬으로 돌아왔습니다."),
+             reason);
 }
 
 void VisitEndedNotice::OnUpdate() {

@@ -320,7 +320,7 @@ void PlayGuideHelperGroupBase::OnBeginVisible() {
 }
 
 void PlayGuideHelperGroupBase::OnEventChanged(const EventPtr&, const EventPtr& current) {
-    if (!current) return;
+    if (!current || current->Resumed) return;
     ApplySpotlightTarget(current);
     if (current->CardNews.empty() || !UIManager::Popup()) return;
     auto* news = UIManager::Popup()->Tooltip<CardNewsPopup>();

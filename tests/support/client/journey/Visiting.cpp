@@ -2,6 +2,7 @@
 
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
@@ -61,7 +62,8 @@ void VisitByFinder(Player& player, std::string_view hostName) {
     Road::StepAshore(player);
 }
 
-std::string ExpectSentHome(Player& player, const std::string& reason, std::string_view picture, double patience) {
+std::string ExpectSentHome(Player& player, const std::string& reason, std::string_view picture, double patience,
+                           std::string_view heading) {
     player.WaitUntil("to be sent home", [] { return !GameManager::VisitEndedMsg.empty(); }, patience);
     const std::string given = GameManager::VisitEndedMsg;
     player.Step("coming home");
@@ -77,6 +79,9 @@ std::string ExpectSentHome(Player& player, const std::string& reason, std::strin
     for (const Reflect::Enumerator& state : DescribeEnum(LoginState{}).Enumerators)
         player.Expect(shown.find(Concat("(", state.Name, ")")) == std::string::npos,
                       Concat("no state's name in the box: ", shown));
+    if (const std::string title = heading.empty() ? std::string() : L10N::T::_(std::string(heading)); !title.empty())
+        player.Expect(shown.find(title) != std::string::npos,
+                      Concat("the heading \"", title, "\" in the box: ", shown));
     player.Click("MessageBox/" + Player::Label("확인"));
     player.WaitUntilGone(box);
     player.Expect(GameManager::IsMainScene() && GameManager::IsReady && !GameManager::IsVisiting() &&

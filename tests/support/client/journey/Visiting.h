@@ -43,7 +43,9 @@ void VisitByFinder(Player& player, std::string_view hostName);
 /// A visit that has ended on its own takes the player home: waits until the title has given it up, lands on the own
 /// island, reads why the visit ended in the box there, in which the reason's first line (a source text) shows, and
 /// closes it. Returns the reason as the game gave it.
-std::string ExpectSentHome(Player& player, const std::string& reason, std::string_view picture, double patience);
+/// A `heading` given (a source text) is the one the box must show above the reason.
+std::string ExpectSentHome(Player& player, const std::string& reason, std::string_view picture, double patience,
+                           std::string_view heading = {});
 /// Null unless exactly one other player is there.
 const PlayerBehavior* Companion();
 

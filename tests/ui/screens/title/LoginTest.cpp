@@ -15,6 +15,7 @@
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/scrolling/QGridScrollView.h"
+#include "ui/screens/finder/VisitEndedNotice.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "ui/screens/title/menu/TitleMenuUserControlBase.h"
 #include "ui/screens/title/scene/TitleUIManager.h"
@@ -243,10 +244,24 @@ TEST_F(LoginTest, AFailedVisitTakesThePlayerHomeWithTheReason) {
     ASSERT_TRUE(RunUntil([] { return !GameManager::VisitEndedMsg.empty(); }, FrameSeconds));
     // Another device says nothing of where this game is updated, and the reason asks for no tap to try again.
     EXPECT_EQ(GameManager::VisitEndedMsg, "This island runs another version of the game.");
+    // It never began, and is not told as one that ended.
+    EXPECT_TRUE(VisitEndedNotice::NeverBegan);
     EXPECT_EQ(GameManager::ConnectCluster, nullptr);
     EXPECT_FALSE(GameManager::VisitsHost);
     // On the way home, or there already.
     EXPECT_TRUE(!Title || Title->CurState() != LoginState::Error);
+}
+
+// A visit that had begun and was then dropped is told as one that ended.
+TEST_F(LoginTest, ADroppedVisitTakesThePlayerHomeAsOneThatEnded) {
+    Platform::Install(std::make_unique<Platform_Android>());
+    SetOutForTheHost(Gateway);
+    GameManager::VisitsHost = true;
+    GameManager::LastEvictedMsg = "The host closed the island.";
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([] { return !GameManager::VisitEndedMsg.empty(); }, FrameSeconds));
+    EXPECT_EQ(GameManager::VisitEndedMsg, "The host closed the island.");
+    EXPECT_FALSE(VisitEndedNotice::NeverBegan);
 }
 
 // A host that never takes the connection fails the visit in no particular state, and the reason, read at home, asks
@@ -258,6 +273,7 @@ TEST_F(LoginTest, AVisitWhoseHostNeverAnswersSaysSoAtHomeWithoutATapToRetry) {
     OpenTitle();
     ASSERT_TRUE(RunUntil([] { return !GameManager::VisitEndedMsg.empty(); }, FrameSeconds));
     EXPECT_THAT(GameManager::VisitEndedMsg, HasSubstr("network"));
+    EXPECT_TRUE(VisitEndedNotice::NeverBegan);
     EXPECT_THAT(GameManager::VisitEndedMsg, testing::Not(HasSubstr("Tap the screen")));
 }
 

@@ -152,7 +152,9 @@ void ItemInfoView::FillItemData(const ItemData& item) {
     SetPrototypeInfo(prototype, level, badge);
     SetIcon(&shown);
     SetDurability(&shown);
-    SetModifiableInfo(shown.ModifiableCount);
+    // An item that was never modified and may not be is nothing to count: a seed or a stone says nothing of it.
+    SetModifiableInfo(shown.ModifiableCount > 0 || shown.ModifiedCount > 0 ? std::optional(shown.ModifiableCount)
+                                                                           : std::nullopt);
     Show(*_expWidget, false);
     SetAge(nullptr);
 }
@@ -204,8 +206,24 @@ void ItemInfoView::SetPortrait(const std::string& portrait) {
     if (!portrait.empty()) _portraitSprite->SetSpriteName(portrait);
 }
 
+namespace {
+
+/// A durability that is whole, never wears with time and cannot be mended tells nothing of the item (so the local
+/// server gives a seed or a stone), unless the item is of a kind whose durability the row explains.
+bool IsWholeForGood(const ItemData& item) {
+    const Gauge& gauge = *item.Durability;
+    // What is worn or held wears with use, whatever this server says of it now.
+    if (item.IsRepairable() || item.HasAttribute("slot") ||
+        (item.Prototype && (item.Prototype->ImmuneToTime || item.Prototype->TimeLimited)))
+        return false;
+    return !gauge.MaxGauge() && !gauge.MinGauge() && gauge.Velocity() == 0 && gauge.Get() >= gauge.Max() &&
+           gauge.Max() > 0;
+}
+
+} // namespace
+
 void ItemInfoView::SetDurability(const ItemData* item) {
-    if (!item || !item->Durability) return Show(*_durabilityWidget, false);
+    if (!item || !item->Durability || IsWholeForGood(*item)) return Show(*_durabilityWidget, false);
     Show(*_durabilityWidget, true);
     const bool immune = item->Prototype && item->Prototype->ImmuneToTime;
     const bool timeLimited = !immune && item->Prototype && item->Prototype->TimeLimited;
@@ -214,6 +232,14 @@ void ItemInfoView::SetDurability(const ItemData* item) {
                                                    : "img_clock_small");
     _durabilitySprite->SetColor(immune ? Colors::White : timeLimited ? Colors::Black : Color(PresetColor::UIBlack));
     _durabilityLabel->SetText(DurabilityText(*item));
+}
+
+bool ItemInfoView::ShowsDurability() const {
+    return _durabilityWidget->GetNode()->IsActive();
+}
+
+bool ItemInfoView::ShowsModifications() const {
+    return _modifiableWidget->GetNode()->IsActive();
 }
 
 void ItemInfoView::SetModifiableInfo(std::optional<int> count) {

@@ -52,6 +52,8 @@ public:
     const UIWidget& ModifiableRow() const { return *_modifiableWidget; }
     const UISprite& Portrait() const { return *_portraitSprite; }
     bool IsLevelDown() const { return _isLevelDown; }
+    bool ShowsDurability() const;
+    bool ShowsModifications() const;
     std::string LevelDownText() const;
 
 private:

@@ -24,6 +24,7 @@
 #include "offline/server/Server.h"
 #include "ui/framework/controls/gauges/PrerequisiteLoader.h"
 #include "ui/framework/display/OrientationController.h"
+#include "ui/screens/finder/VisitEndedNotice.h"
 #include "ui/screens/title/menu/TitleMenuUserControlBase.h"
 #include "ui/screens/title/scene/TitleBackdrop.h"
 #include "ui/screens/title/scene/TitleLoadingGroup.h"
@@ -181,7 +182,9 @@ void TitleMenuGroup::EnterState(State previous) {
         if (wasVisit && !UserControl->QuitWhenErrorOccurred) {
             _homePlayerId = GameManager::PlayerId;
             _visitEndedMsg = reason;
+            VisitEndedNotice::NeverBegan = !_sessionEnded;
         }
+        _sessionEnded = false;
         ShowErrorDetail();
         if (!UserControl->IsMessageBoxOpen()) GoHome();
         return;
@@ -237,7 +240,8 @@ void TitleMenuGroup::BeginLogin() {
     UserControl->Clear();
     UserControl->IsLoginProcess = IsLoginProcess();
     // The character whose session ended is still known then, so that a visit can take it home.
-    if (!GameManager::LastEvictedMsg.empty()) return Fail(std::exchange(GameManager::LastEvictedMsg, {}));
+    _sessionEnded = !GameManager::LastEvictedMsg.empty();
+    if (_sessionEnded) return Fail(std::exchange(GameManager::LastEvictedMsg, {}));
     if (IsLoginProcess()) GameManager::PlayerId.clear();
     SetCurState(State::GetClusterList);
 }

@@ -132,6 +132,8 @@ private:
     /// The character to take home once the error of a visit has been read, and why the visit ended.
     std::string _homePlayerId;
     std::string _visitEndedMsg;
+    /// The error is that of a session that had begun and then ended, not of one that never began.
+    bool _sessionEnded = false;
     HardcapQueue _hardcap;
     TimedTicketQueue _timedTicket;
 };

@@ -102,6 +102,37 @@ TEST_F(ItemInfoPanel, ALoweredLevelShowsItsBadgeAndABrokenItemIsNamedSo) {
     EXPECT_EQ(Header().LevelDownText(), "");
 }
 
+// A seed of the local server is whole for good and was never to be modified: its card counts neither; an axe that
+// wears, can be mended or has been modified shows both rows, even at none left.
+TEST_F(ItemInfoPanel, OnlyDurabilityAndModificationsThatMeanSomethingAreShown) {
+    Messages::Item seed{.Id = "seed", .Name = "옥수수 씨앗", .Prototype = "seed_corn", .Level = 1};
+    seed.Durability = Gauge::Constant(1, 0, 1);
+    Show(seed);
+    EXPECT_FALSE(Header().ShowsDurability());
+    EXPECT_FALSE(Header().ShowsModifications());
+
+    Messages::Item axe{.Id = "axe", .Name = "도끼", .Prototype = "axe", .Level = 5, .ModifiableCount = 2};
+    axe.Durability = Gauge::Constant(10, 0, 4);
+    Show(axe);
+    EXPECT_TRUE(Header().ShowsDurability()) << "worn";
+    EXPECT_TRUE(Header().ShowsModifications());
+
+    axe.ModifiableCount = 0;
+    axe.ModifiedCount = 3;
+    axe.Durability = Gauge::Constant(10, 0, 10);
+    axe.RepairRequirement = Messages::RepairRequirement{.TagId = "axe"};
+    Show(axe);
+    EXPECT_TRUE(Header().ShowsDurability()) << "whole, but mended when it wears";
+    EXPECT_TRUE(Header().ShowsModifications()) << "none left after three";
+
+    Messages::Item shirt{.Id = "shirt", .Name = "셔츠", .Prototype = "clothes_farmer", .Level = 1};
+    shirt.Durability = Gauge::Constant(1, 0, 1);
+    shirt.Performance.push_back({.Id = "armor", .Strs = {{"slot", "top"}}});
+    Show(shirt);
+    EXPECT_TRUE(Header().ShowsDurability()) << "what is worn wears with use";
+    EXPECT_FALSE(Header().ShowsModifications());
+}
+
 TEST_F(ItemInfoPanel, TheWarningIsTheCallersOrWhatTheItemMayNotDo) {
     Messages::Item stone{.Id = "stone", .Name = "돌", .Prototype = "stone", .Level = 1, .Tradable = false};
     Show(stone);
