@@ -732,6 +732,30 @@ TEST_F(Structures, AWalkLeavesAndEntersAHouseByItsDoorwayAndGoesRoundItsWalls) {
     EXPECT_EQ(open, std::vector{Middle(Ground + Point2(4, 4))}) << "nothing in the way";
 }
 
+// Something put up where the player stands moves them to the nearest tile that they can walk to: inside a cottage,
+// one of its own floor past what stands there, never through its wall; walled in by the footprint, nowhere.
+TEST_F(Structures, APlayerSteppingAsideStaysInTheRoomAndPassesWhatStands) {
+    Receive(Appear("cottage", Cottage, Ground));
+    Receive(Appear("table", Table, Ground + Point2(1, 0)));
+    RunFrames(10);
+    const Vector3 nearTheWestWall = Middle(Ground) - Vector3(60, 0, 0);
+    EXPECT_EQ(HouseRoute::StepAside(nearTheWestWall, Ground, {1, 1}), Middle(Ground + Point2(0, 1)))
+        << "along the floor, the table's tile taken";
+    EXPECT_EQ(HouseRoute::StepAside(Middle(Ground), Ground, {1, 2}), Middle(Ground + Point2(1, 1)))
+        << "across the room, round the table";
+    Receive(Appear("table2", Table, Ground + Point2(1, 1)));
+    RunFrames(10);
+    EXPECT_EQ(HouseRoute::StepAside(Middle(Ground), Ground, {1, 2}), std::nullopt) << "the rest of the room taken";
+    EXPECT_EQ(HouseRoute::StepAside(Middle(Ground), Ground, {2, 2}), std::nullopt) << "the whole room";
+
+    const Point2 open = Ground + Point2(5, 0);
+    EXPECT_EQ(HouseRoute::StepAside(Middle(open) - Vector3(60, 0, 0), open, {1, 1}), Middle(open - Point2(1, 0)))
+        << "out in the open, to the nearest side";
+    EXPECT_EQ(HouseRoute::StepAside(Middle(Ground + Point2(2, 0)), Ground + Point2(2, 0), {1, 1}),
+              Middle(Ground + Point2(3, 0)))
+        << "beside the cottage, not into it";
+}
+
 TEST_F(Structures, FurnitureAndFencesStandInTheWayAndAFieldIsWalkedOver) {
     Receive(Appear("table", Table, Ground));
     RunFrames(10);

@@ -1,5 +1,6 @@
 #include "ui/screens/building/BuildGridGroupBase.h"
 
+#include "actors/control/HouseRoute.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/motions/MotionMap.h"
@@ -94,33 +95,20 @@ void OnEndedBuildTimer(Logic::Timer::PredictTimer*) {
     if (Node* marker = site ? site->GetSiteDecoration() : nullptr) marker->SetActive(true);
 }
 
-/// How far past the footprint's edge the player stops, in world units (a tile is 200).
-constexpr float StepAsideMargin = 70;
-
-/// A structure put up where the player stands would rise through them: they step off its footprint, to its nearest
-/// side, as it goes up.
+/// A structure put up where the player stands would rise through them: they step off its footprint, to the nearest
+/// tile that they can walk to without meeting a wall or anything standing, in the same room of a house. Where every
+/// way is barred, they stay.
 void StepOffFootprint(const BuildSystem::GridResult& result) {
     if (!PlayerController::HasInstance() || !PlayerBehavior::LocalPlayer()) return;
     using Shared::Etc::Rotation;
     const bool turned = result.Rotation == Rotation::Quarter || result.Rotation == Rotation::ThreeQuarter;
-    const Vector2 size = turned ? Vector2(result.Size.y, result.Size.x) : result.Size.ToVector2();
-    const Vector2 low = result.Tile.ToVector2() * float(Terrain::Util::SingleTileSize);
-    const Vector2 high = low + size * float(Terrain::Util::SingleTileSize);
+    const Point2 size = turned ? Point2(result.Size.y, result.Size.x) : result.Size;
     const Vector3 client = PlayerBehavior::LocalPlayer()->CurrentPosition();
-    const Vector3 at = Terrain::Util::ClientPositionToWorldPosition(client);
-    const Vector2 feet(at.x, at.z);
-    if (feet.x < low.x || feet.y < low.y || feet.x >= high.x || feet.y >= high.y) return;
-    Vector2 aside = feet;
-    const float sides[] = {feet.x - low.x, high.x - feet.x, feet.y - low.y, high.y - feet.y};
-    switch (std::ranges::min_element(sides) - std::begin(sides)) {
-    case 0: aside.x = low.x - StepAsideMargin; break;
-    case 1: aside.x = high.x + StepAsideMargin; break;
-    case 2: aside.y = low.y - StepAsideMargin; break;
-    default: aside.y = high.y + StepAsideMargin; break;
-    }
-    const Vector3 target = Terrain::Util::WorldPositionToClientPosition(Vector3(aside.x, at.y, aside.y));
-    PlayerController::Instance()->MoveToPosition(Vector3(target.x, client.y, target.z), {},
-                                                 PlayerController::DefaultArrivalDistance, true);
+    const Point2 tile(glm::floor(Terrain::Util::ClientPositionToTilePosition(client)));
+    const Point2 at = tile - result.Tile;
+    if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y) return;
+    if (const std::optional<Vector3> aside = HouseRoute::StepAside(client, result.Tile, size))
+        PlayerController::Instance()->MoveToPosition(*aside, {}, PlayerController::DefaultArrivalDistance, true);
 }
 
 void SubscribeTimers(const Owner& owner) {
