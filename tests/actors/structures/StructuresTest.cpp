@@ -756,6 +756,43 @@ TEST_F(Structures, APlayerSteppingAsideStaysInTheRoomAndPassesWhatStands) {
         << "beside the cottage, not into it";
 }
 
+// The bath hut is walked into by its open front and left, between its tub, its bucket and its bench, and its screens
+// stop whoever comes from behind or from the right; the harbour's pier and the raft stop whoever walks into them.
+TEST_F(Structures, TheBathHutHarbourAndRaftStandInTheWayWhereTheyAreDrawn) {
+    constexpr uint16_t Harbour = 6063, Raft = 6064, BathHut = 6320;
+    // A point in the frame of a structure of two by two tiles at the ground tile, unturned.
+    const auto at = [](float x, float z) { return Middle(Ground) + Vector3(100 + x, 0, 100 + z); };
+    const auto barred = [](Vector3 from, Vector3 to) {
+        PhysicsHit hit;
+        return Collisions::CheckCollision(Collisions::CreateCollisionParam(from, to - from), false, hit);
+    };
+    struct Way {
+        Vector2 From, To;
+        bool Barred;
+        const char* What;
+    };
+    const std::vector<std::pair<uint16_t, std::vector<Way>>> cases{
+        {BathHut,
+         {{{-300, 30}, {100, 30}, false, "in from the left, under the roof"},
+          {{-50, -300}, {-50, 30}, false, "in from the front, between the bucket and the tub"},
+          {{0, 300}, {0, 30}, true, "through the screen behind"},
+          {{300, 100}, {100, 100}, true, "through the screen on the right"},
+          {{100, -300}, {100, 30}, true, "through the tub"},
+          {{-300, 110}, {100, 110}, true, "across the bench"}}},
+        {Harbour, {{{0, -400}, {0, 0}, true, "onto the pier"}, {{-300, -400}, {-300, 400}, false, "past the pier"}}},
+        {Raft, {{{-400, 0}, {0, 0}, true, "onto the raft"}, {{-300, -400}, {-300, 400}, false, "past the raft"}}},
+    };
+    for (const auto& [type, ways] : cases) {
+        Receive(Appear("facility", type, Ground));
+        RunFrames(10);
+        for (const Way& way : ways)
+            EXPECT_EQ(barred(at(way.From.x, way.From.y), at(way.To.x, way.To.y)), way.Barred)
+                << type << " " << way.What;
+        Connections::Frontend().Handle(Messages::DisappearEntity{.EntityId = "facility"});
+        RunFrames(3);
+    }
+}
+
 TEST_F(Structures, FurnitureAndFencesStandInTheWayAndAFieldIsWalkedOver) {
     Receive(Appear("table", Table, Ground));
     RunFrames(10);
