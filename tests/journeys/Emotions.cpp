@@ -14,6 +14,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/emotions/EmoticonWidget.h"
 #include "ui/screens/emotions/EmotionFavoritesGroup.h"
 #include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/screens/emotions/FavoritesEmotionWidgets.h"
@@ -138,7 +139,19 @@ JOURNEY(emotion_favourites) {
     OpenSelector(player);
     player.Look("selector_after_restart");
 
-    player.Step("putting the selector away by Back, and only it");
+    player.Step("an emoticon used, then the selector put away by Back, and only it");
+    // Using one leaves the selector open for the next; Back still puts it away at once.
+    auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();
+    Node* cell = nullptr;
+    for (const auto& shown : Emotions().Emoticons()) {
+        if (EmoticonWidget* found = shown->Favorite() ? selector->FindNode(shown->Key) : nullptr)
+            cell = found->GetNode();
+        if (cell) break;
+    }
+    player.Expect(cell, "a favourite emoticon in the selector");
+    player.ClickAt(Player::CenterOf(*cell));
+    player.Wait(0.5);
+    player.Expect(selector->IsVisible(), "the selector still open after the emoticon");
     player.Press(KeyCode::Escape);
     player.WaitUntil("the selector to go", [] {
         const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();

@@ -87,6 +87,19 @@ const bool longNames = AddSample(
     },
     "long_names");
 
+/// Another player's ring: the name, with the level that the client adds on its own line.
+const bool player = AddSample(
+    "ui/screens/interaction/InteractionGroup",
+    [](Node& screen) {
+        FillMenu("", {Interaction::GetProfile, Interaction::Whisper}, false);
+        InteractionSystem::Instance()->MenuList().Name = L10N::T::Format("Oskar\n[ffb040]{0:lv:}[-]", 60);
+        auto* ring = screen.Get<InteractionGroup>()->InteractionMenu();
+        ring->Show();
+        InteractionSystem::Instance()->MenuList().Apply();
+        for (int frame = 0; frame < 30; ++frame) Frame::Step(0.05);
+    },
+    "player");
+
 const bool storeys = AddSample(
     "ui/screens/interaction/InteractionGroup",
     [](Node& screen) {

@@ -111,8 +111,16 @@ void TitleBarMenuGroup::OnRefreshed() {
     // opening comes after this, and a strip sized from that empty layout cut its only entry in half.
     const int count = _menuList->GetNodeCount();
     const float entries = count > 0 ? _menuList->GetNodeOffset(count) - _menuList->Margin() : 0;
-    const float contents = entries + _menuList->Padding + _menuList->EndPadding;
-    const float needed = std::max(MinWidth, contents + 2 * _menuList->Panel().SoftEdge().x);
+    const float ends = _menuList->Padding + _menuList->EndPadding + 2 * _menuList->Panel().SoftEdge().x;
+    float needed = std::max(MinWidth, entries + ends);
+    if (needed > _menuContainer->GetWidth() && count > 1) {
+        // More entries than fit: the strip shows as many whole ones as it can, never a part of one at either end,
+        // and it scrolls by whole entries.
+        const float step = _menuList->GetNodeOffset(1) - _menuList->GetNodeOffset(0);
+        const int shown =
+            std::max(1, static_cast<int>((_menuContainer->GetWidth() - ends + _menuList->Margin()) / step));
+        needed = shown * step - _menuList->Margin() + ends;
+    }
     const int inset = static_cast<int>(std::max(0.f, _menuContainer->GetWidth() - needed) / 2);
     _menuList->Panel().SetAnchor(_menuContainer->GetNode(), inset, 0, -inset, 0);
     UIUtility::UpdateAnchors(GetNode());
