@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Tarvish::Collisions {
@@ -19,6 +20,9 @@ constexpr float SphereInset = CharacterRadius + 0.001f;
 constexpr int SlideAttempts = 4;
 constexpr float SlideTurn = 45;
 constexpr float SlideFriction = 0.85f;
+/// A slide shorter than this, or one that goes back by more than this share of its length, is no way on.
+constexpr float MinimumSlide = 1;
+constexpr float BackwardSlack = 0.01f;
 
 Vector3 TurnedBy(Vector3 vector, float yaw) {
     return FromEuler({0, yaw, 0}) * vector;
@@ -100,7 +104,11 @@ bool CheckCollision(CollisionParam param, bool collideOnOverlapped, PhysicsHit& 
     return TryCapsuleCast(param, hit) != RayCastResult::Pass;
 }
 
-Vector3 ProcessSimpleSliding(CollisionParam param) {
+namespace {
+
+/// Slides the move along what it meets, a few times over. The first turn goes `firstTurn` degrees where that is not
+/// zero, and otherwise towards the obstacle's run; `chosenTurn`, where given, learns which way that was.
+std::optional<Vector3> Slide(CollisionParam param, float firstTurn, float* chosenTurn) {
     for (int attempt = 0; attempt < SlideAttempts; ++attempt) {
         const Vector3 move = param.Direction * param.Distance;
         PhysicsHit hit;
@@ -109,12 +117,33 @@ Vector3 ProcessSimpleSliding(CollisionParam param) {
         // Turning towards the obstacle's run first lets even a head-on move get past a corner.
         const Vector3 normal = Normalized(Maths::Make2D(hit.Normal));
         const Vector3 along = TurnedBy(-normal, 90);
-        const Vector3 turned = TurnedBy(move, glm::dot(param.Direction, along) > 0 ? SlideTurn : -SlideTurn);
+        float turn = glm::dot(param.Direction, along) > 0 ? SlideTurn : -SlideTurn;
+        if (attempt == 0) {
+            if (firstTurn != 0) turn = firstTurn;
+            if (chosenTurn) *chosenTurn = turn;
+        }
+        const Vector3 turned = TurnedBy(move, turn);
         const Vector3 slide = turned - normal * glm::dot(normal, turned);
         param.Direction = Normalized(slide);
         param.Distance = glm::length(slide) * SlideFriction;
     }
-    return {};
+    return std::nullopt;
+}
+
+} // namespace
+
+Vector3 ProcessSimpleSliding(CollisionParam param) {
+    float turn = 0;
+    const std::optional<Vector3> first = Slide(param, 0, &turn);
+    const auto onward = [&](const std::optional<Vector3>& slide) {
+        return slide && glm::length(*slide) >= MinimumSlide &&
+               glm::dot(*slide, param.Direction) >= -BackwardSlack * glm::length(*slide);
+    };
+    if (turn == 0 || onward(first)) return first.value_or(Vector3());
+    // A move met head-on, with something beside the obstacle on the side it turned to, may pass on the other side: a
+    // player holding one key into a rock and the stone by it is neither held there for good nor pushed back.
+    if (const std::optional<Vector3> other = Slide(param, -turn, nullptr); onward(other)) return *other;
+    return first.value_or(Vector3());
 }
 
 std::span<const PhysicsHit> RayCast(const Ray& ray, float distance, LayerMask mask) {

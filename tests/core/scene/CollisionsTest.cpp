@@ -43,6 +43,22 @@ TEST(Collisions, ACapsuleStopsWhenWalledInButMayLeaveWhatItStandsIn) {
     EXPECT_TRUE(CheckCollision(leaving, true, hit));
 }
 
+// Held head-on into a rock with a stone beside it, on whichever side, a capsule slides past on the other, neither
+// held there nor pushed back.
+TEST(Collisions, AHeadOnMoveBarredOnOneSidePassesOnTheOther) {
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        Node* ahead = AddWall({0, 0, 60}, 0);
+        Node* beside = AddWall({side * 80, 0, 0}, 90);
+        const Vector3 slide = ProcessSimpleSliding(CreateCollisionParam({}, {0, 0, 100}));
+        EXPECT_GT(glm::length(slide), 30);
+        EXPECT_LT(slide.x * side, 0) << "away from what stands beside";
+        EXPECT_GE(slide.z, -0.5f) << "not pushed back";
+        ahead->DestroyNow();
+        beside->DestroyNow();
+    }
+}
+
 // A player pressed into one wall (a window seat against the car's side) must still meet the next.
 TEST(Collisions, WhatACapsuleStandsInDoesNotLetItThroughAnythingBeyond) {
     const Node* touched = AddWall({15, 0, 0}, 90);
