@@ -14,6 +14,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "engine/templates/Templates.h"
 #include "engine/window/Window.h"
+#include "logic/playguide/PlayGuideSystem.h"
 #include "net/Connections.h"
 #include "offline/clusters/Clusters.h"
 #include "offline/server/Servers.h"
@@ -68,6 +69,8 @@ Game::Game(const LaunchOptions& options) {
     StoreReview::InstallEvent();
     WebBrowserControl::Initialize();
     GameManager::Create("GameManager");
+    // What the play guide has said lasts while the game runs: started again, it says the current step's lines anew.
+    Logic::PlayGuide::PlayGuideSystem::HeardLines.clear();
     OverrideSettings(options);
     Scene::Load("Title");
 }
