@@ -9,7 +9,6 @@
 #include "journeys/Journey.h"
 #include "journeys/MailSteps.h"
 #include "journeys/ShopSteps.h"
-#include "journeys/SocialSteps.h"
 #include "journeys/StructureRing.h"
 #include "journeys/StructureSteps.h"
 #include "journeys/UnansweredSteps.h"
@@ -254,7 +253,15 @@ JOURNEY(online_unanswered_friends) {
     player.Step("turning down every request, which the server leaves unanswered");
     player.WaitUntil("three requests",
                      [] { return SocialSystem::Instance()->Social().ReceivedFriendRequests.size() == 3; });
-    SocialSteps::OpenFriendRequests(player);
+    if (player.IsMobile()) {
+        Road::ChooseFromMenu(player, "CategorySocial");
+        player.Click("Social");
+    } else {
+        Road::ChooseFromMenu(player, "Social");
+    }
+    player.WaitFor("SocialGroup/Tabs");
+    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
+    player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
     player.Click("SocialGroup/Received/Buttons/RejectAll");
     ExpectGivenUp(player, world, "RefuseFriendRequest", 3, "refusals given up");
     player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
