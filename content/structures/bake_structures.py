@@ -417,17 +417,21 @@ def template_of(path, mesh, shape):
     return text.replace("{base}", "patterned_prop" if path.startswith(PATTERNED) else "prop")
 
 
-#: Zones of a model that do not count as inside: the gatehouse's open ends, where one only passes under the beams.
-NOT_INSIDE_ZONES = {"Prop/housing/gatehouse": [(-170, 0), (170, 0)]}
+#: Zones of a model that do not count as inside, (middle x, depth along x) across its whole width: the gatehouse's
+#: open ends, where one only passes under the beams. A zone meets the player's body, 35 out from their middle, so a zone
+#: from the end to 25 inside keeps out whoever's middle stands within 60 of it: under the beam and between its posts,
+#: not under the roof between the walls.
+NOT_INSIDE_ZONES = {"Prop/housing/gatehouse": [(-187.5, 25), (187.5, 25)]}
 NOT_INSIDE_ZONE = """
-  <Node name="NotInside_{index}" position="{x:g} 100 {z:g}">
-    <BoxCollider is-trigger="true" size="60 200 400"/>
+  <Node name="NotInside_{index}" position="{x:g} 100 0">
+    <BoxCollider is-trigger="true" size="{depth:g} 200 400"/>
     <EnterableTrigger type="NotInside"/>
   </Node>"""
 
 
 def not_inside_zones(path):
-    return "".join(NOT_INSIDE_ZONE.format(index=index, x=x, z=z) for index, (x, z) in enumerate(NOT_INSIDE_ZONES.get(path, [])))
+    zones = NOT_INSIDE_ZONES.get(path, [])
+    return "".join(NOT_INSIDE_ZONE.format(index=index, x=x, depth=depth) for index, (x, depth) in enumerate(zones))
 
 
 #: A mannequin's figure stands on its foot, facing the camera; the structure's part dresses it.
