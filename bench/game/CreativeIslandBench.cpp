@@ -45,7 +45,9 @@
 #include "support/engine/VirtualDisplay.h"
 #include "support/offline/LocalIsland.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
+#include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "world/terrain/Util.h"
 
@@ -485,25 +487,49 @@ int OthersInView() {
     return others;
 }
 
-/// What the visitors' plates and speech bubbles cost a frame, of all threads and of the main one: walks with them and
-/// without, in turns, so that both see the same crowd from the same places.
+/// The plates and speech bubbles shown now, of others and the host's own.
+std::pair<int, int> OverlaysShown() {
+    int plates = 0, bubbles = 0;
+    if (const auto* group = UIManager::FindScript<PlayerFloatingGroup>())
+        for (const Ref<PlayerFloatingControl>& plate : group->Controls())
+            plates += plate && plate->GetNode()->IsActive();
+    if (const auto* group = UIManager::FindScript<ChatBubbleGroup>())
+        for (const ChatBubble* bubble : group->ActiveBubbles()) bubbles += bubble->GetNode()->IsActive();
+    return {plates, bubbles};
+}
+
+/// What the visitors' plates and speech bubbles cost a frame, of all threads and of the main one, together and each
+/// kind alone, and the draws that they take: walks with them and without, in turns, so that both see the same crowd
+/// from the same places.
 void ReportOverlays() {
-    std::vector<Node*> overlays;
-    if (auto* plates = UIManager::FindScript<PlayerFloatingGroup>()) overlays.push_back(plates->GetNode());
-    if (auto* bubbles = UIManager::FindScript<ChatBubbleGroup>()) overlays.push_back(bubbles->GetNode());
-    std::vector<double> processor, mainThread;
-    for (int sample = 0; sample < Samples; ++sample) {
-        const auto [shown, hidden] = InTurns(
-            [&](bool show) {
-                for (Node* overlay : overlays) overlay->SetActive(show);
-            },
-            LegSeconds, LegSeconds / 2);
-        processor.push_back(shown.ProcessorMilliseconds - hidden.ProcessorMilliseconds);
-        mainThread.push_back(shown.MainThreadMilliseconds - hidden.MainThreadMilliseconds);
-    }
-    for (Node* overlay : overlays) overlay->SetActive(true);
-    Report("overlays_frame_cpu_ms", Median(processor));
-    Report("overlays_main_thread_ms", Median(mainThread));
+    Node* plates = nullptr;
+    Node* bubbles = nullptr;
+    if (auto* group = UIManager::FindScript<PlayerFloatingGroup>()) plates = group->GetNode();
+    if (auto* group = UIManager::FindScript<ChatBubbleGroup>()) bubbles = group->GetNode();
+    const auto measure = [](const std::string& prefix, std::vector<Node*> overlays) {
+        std::erase(overlays, nullptr);
+        std::vector<double> processor, mainThread, draws;
+        for (int sample = 0; sample < Samples; ++sample) {
+            const auto [shown, hidden] = InTurns(
+                [&](bool show) {
+                    for (Node* overlay : overlays) overlay->SetActive(show);
+                },
+                LegSeconds, LegSeconds / 2);
+            processor.push_back(shown.ProcessorMilliseconds - hidden.ProcessorMilliseconds);
+            mainThread.push_back(shown.MainThreadMilliseconds - hidden.MainThreadMilliseconds);
+            draws.push_back(shown.Draws - hidden.Draws);
+        }
+        for (Node* overlay : overlays) overlay->SetActive(true);
+        Report(prefix + "frame_cpu_ms", Median(processor));
+        Report(prefix + "main_thread_ms", Median(mainThread));
+        Report(prefix + "draws", Median(draws));
+    };
+    const auto [platesShown, bubblesShown] = OverlaysShown();
+    Report("overlays_plates_shown", platesShown);
+    Report("overlays_bubbles_shown", bubblesShown);
+    measure("overlays_", {plates, bubbles});
+    measure("overlays_plates_", {plates});
+    measure("overlays_bubbles_", {bubbles});
 }
 
 struct Save {
