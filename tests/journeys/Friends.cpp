@@ -8,6 +8,7 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/SocialSteps.h"
 #include "journeys/UnansweredSteps.h"
 #include "logic/social/Conversation.h"
 #include "logic/social/SocialSystem.h"
@@ -256,16 +257,7 @@ JOURNEY(online_friends) {
     player.Expect(SocialSystem::Instance()->FriendRequests.Count() == 3, "the friends screen's badge of three");
 
     player.Step("accepting every request at once");
-    // The mobile menu keeps the friends screen in the category of its own name.
-    if (player.IsMobile()) {
-        Road::ChooseFromMenu(player, "CategorySocial");
-        player.Click("Social");
-    } else {
-        Road::ChooseFromMenu(player, "Social");
-    }
-    player.WaitFor("SocialGroup/Tabs");
-    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
-    player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
+    SocialSteps::OpenFriendRequests(player);
     player.Look("requests");
     player.Click("SocialGroup/Received/Buttons/AcceptAll");
     player.WaitUntil("three acceptances", [&] { return CountHeard(world, "AcceptFriendRequest") == 3; });
@@ -397,6 +389,33 @@ JOURNEY(online_friends) {
         player.Press(KeyCode::Escape);
         player.WaitUntilGone("CategorySocial");
     }
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+/// A friend request sent while three others wait for an answer: the server's lists that come back still hold them, so
+/// the friends screen's badge stays.
+JOURNEY(online_friend_request_waiting) {
+    Online::OnlineWorld world(Online::Fixture::Named("friends"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    player.WaitUntil("three requests", [] { return Received() == 3; });
+
+    player.Step("asking a player to be a friend while three requests wait");
+    SocialSteps::OpenFriendRequests(player);
+    player.Click("SocialGroup/Bar/Name");
+    player.Type("Lars");
+    player.Press(KeyCode::Return);
+    player.WaitFor("SocialGroup/Found/Rows/'Lars'");
+    player.Click(Concat("SocialGroup/Found/Rows/", Player::Label("친구 요청")));
+    player.WaitUntil("the request granted", [&] { return world.TimesGranted("RequestFriend") == 1; });
+    player.WaitFor(Concat("SocialGroup/Found/Rows/", Player::Label("친구 요청중")));
+    player.Wait(0.3);
+    player.Expect(Received() == 3 && SocialSystem::Instance()->FriendRequests.Count() == 3,
+                  Concat("the three requests and the badge of three kept, not ", Received(), " and ",
+                         SocialSystem::Instance()->FriendRequests.Count()));
+    player.Look("request_sent_while_waiting");
+    player.Click("SocialGroup/Title/Close");
+    player.WaitUntilGone("SocialGroup/Tabs");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

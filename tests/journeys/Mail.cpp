@@ -21,6 +21,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/mail/MailContentsView.h"
 #include "ui/screens/mail/MailGroup.h"
+#include "ui/screens/mail/MailMenuTabs.h"
 #include "ui/screens/mail/MailNodeWidget.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -163,6 +164,26 @@ JOURNEY(online_mail) {
     ReadToTheEnd(player);
     player.Look("letter_end");
     player.Press(KeyCode::Escape);
+    player.WaitFor("MailGroup/Rows/'Hello from Mira'");
+
+    player.Step("the operators' letters under their own tab");
+    // Every letter is under the account's tab; only the operators' under the tab of their own, so its count is less.
+    player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("누군가의 편지"), "'"));
+    player.WaitFor("MailGroup/Rows/'A letter at sunset'");
+    player.Wait(0.3);
+    player.Expect(!player.Find("MailGroup/Rows/'Hello from Mira'"), "a player's letter not among the operators'");
+    const auto countOn = [&](std::string_view caption) {
+        const Node& name = player.WaitFor(Concat("MailGroup/Tabs/'", L10N::T::_(caption), "'"));
+        std::string count;
+        for (const UILabel* label : name.GetInParents<MailMenuTab>()->GetNode()->GetAllInChildren<UILabel>())
+            if (label->GetNode() != &name) count += label->GetText();
+        return count;
+    };
+    player.Expect(countOn("계정 우편") == "2" && countOn("누군가의 편지") == "1",
+                  Concat("two letters counted on the account's tab and one on the operators', not ",
+                         countOn("계정 우편"), " and ", countOn("누군가의 편지")));
+    player.Look("operator_letters");
+    player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
     player.WaitFor("MailGroup/Rows/'Hello from Mira'");
 
     player.Step("opening the operators' letter");

@@ -3,6 +3,7 @@
 #include "net/messages/market/Market.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
+#include "core/formatting/FormatValue.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "data/economy/CurrencyText.h"
@@ -31,6 +32,7 @@
 #include "ui/screens/market/SearchInfoWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/widgets/UIRect.h"
 
 #include <regex>
@@ -407,6 +409,11 @@ JOURNEY(online_market) {
     const std::string card = player.Read("ItemInfoTooltip");
     player.Expect(card.find(L10N::T::_("부서진 {0}", "")) == std::string::npos && card.find("0/0") == std::string::npos,
                   Concat("a torch without durability named whole, not ", card));
+    // What is on sale can be traded: its card does not say otherwise.
+    const std::string untradable = TesselText::StripSymbols(
+        L10N::T::_("[icon=icon_make_alert] {0:l:{}|, } 불가", FormatValue(FormatValue::List{L10N::T::_("거래")})));
+    player.Expect(card.find(untradable) == std::string::npos,
+                  Concat("a product on sale not called untradable, not ", card));
     player.Look("online_no_durability");
 
     player.Step("listing an item of the bag for sale");

@@ -9,6 +9,7 @@
 #include "journeys/Journey.h"
 #include "journeys/MailSteps.h"
 #include "journeys/ShopSteps.h"
+#include "journeys/SocialSteps.h"
 #include "journeys/StructureRing.h"
 #include "journeys/StructureSteps.h"
 #include "journeys/UnansweredSteps.h"
@@ -253,15 +254,7 @@ JOURNEY(online_unanswered_friends) {
     player.Step("turning down every request, which the server leaves unanswered");
     player.WaitUntil("three requests",
                      [] { return SocialSystem::Instance()->Social().ReceivedFriendRequests.size() == 3; });
-    if (player.IsMobile()) {
-        Road::ChooseFromMenu(player, "CategorySocial");
-        player.Click("Social");
-    } else {
-        Road::ChooseFromMenu(player, "Social");
-    }
-    player.WaitFor("SocialGroup/Tabs");
-    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
-    player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
+    SocialSteps::OpenFriendRequests(player);
     player.Click("SocialGroup/Received/Buttons/RejectAll");
     ExpectGivenUp(player, world, "RefuseFriendRequest", 3, "refusals given up");
     player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
