@@ -46,6 +46,17 @@ std::size_t Received() {
     return SocialSystem::Instance()->Social().ReceivedFriendRequests.size();
 }
 
+/// Whether the two widgets' boxes on the screen overlap.
+bool Overlap(const Node& one, const Node& other) {
+    const auto box = [](const Node& node) {
+        const Vector2 a = Player::PointOn(node, {0, 0}), b = Player::PointOn(node, {1, 1});
+        return std::pair{glm::min(a, b), glm::max(a, b)};
+    };
+    const auto [oneFrom, oneTo] = box(one);
+    const auto [otherFrom, otherTo] = box(other);
+    return oneFrom.x < otherTo.x && otherFrom.x < oneTo.x && oneFrom.y < otherTo.y && otherFrom.y < oneTo.y;
+}
+
 int CountHeardOnChat(const Online::OnlineWorld& world, std::string_view record) {
     return static_cast<int>(std::ranges::count(world.ChatHeard(), record));
 }
@@ -92,6 +103,13 @@ void RejectEveryRequest(Player& player, Online::OnlineWorld& world) {
     world.Answer("GetSocial", Friends({.ReceivedFriendRequests = {"online-lars", "online-ivy"}}));
     world.Push(Messages::FriendRequested{.EntityId = "online-lars"});
     player.WaitUntil("two new requests", [] { return Received() == 2; });
+    // The notice of Lars's request leaves the screen's tabs clear, so a tap on one is not taken by it sliding in.
+    player.WaitFor("Major/'Lars'");
+    const Node& notice = player.WaitFor("Major/Box");
+    for (const char* tab : {"내 친구", "친구 추가", "친구 관리"}) {
+        const Node& caption = player.WaitFor(Concat("SocialGroup/Tabs/'", L10N::T::_(tab), "'"));
+        player.Expect(!Overlap(notice, *caption.Parent()), Concat("the notice clear of the tab ", L10N::T::_(tab)));
+    }
     player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
     player.WaitFor("SocialGroup/Received/Rows/'Lars'");
     player.WaitFor("SocialGroup/Received/Rows/'Ivy'");
