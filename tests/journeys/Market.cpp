@@ -353,8 +353,8 @@ JOURNEY(online_market) {
 
     player.Step("reading the sales and the payment in the chat");
     const auto payment = L10N::T::_("(수수료 제외) <em>{0}</em> 외 {1}개의 아이템을 팔아 <em>{2}</em>을 받았습니다.",
-                                    door, 1, CurrencyText::CurrencyFormat(1350, Shared::Economy::Currency::TStone));
-    player.WaitUntil("the payment", [&] { return soldLines("1,350") >= 1; }, 30);
+                                    door, 1, CurrencyText::CurrencyFormat(1425, Shared::Economy::Currency::TStone));
+    player.WaitUntil("the payment", [&] { return soldLines("1,425") >= 1; }, 30);
     player.WaitUntil("the payment's message", [&] { return Shows(player, payment); });
     player.Look("paid");
     int saleLines = 0, paidLines = 0;
@@ -471,7 +471,7 @@ JOURNEY(online_market) {
 
     player.Step("the collected stones arriving in the wallet");
     player.WaitUntil("the stones gained, beside their icon",
-                     [&] { return player.Read().find(L10N::T::Format("{0:N0}", 1350)) != std::string::npos; });
+                     [&] { return player.Read().find(L10N::T::Format("{0:N0}", 1425)) != std::string::npos; });
     player.Look("online_money_gained");
     // The Back key that closed the last screen is not yet free to ask about quitting.
     player.Wait(1);
