@@ -466,6 +466,12 @@ JOURNEY(online_market) {
     player.WaitUntil("all the money asked for", [&] {
         return std::ranges::count(world.FrontendHeard(), std::string("MarketCollectAllPayments")) == 1;
     });
+    // Nothing is left to collect: the button to take it all rests, and the sales' marks go.
+    player.WaitUntil("nothing left to collect", [&] {
+        const auto* all = player.Find("MarketGroup/Content/History/Receive/All");
+        return !MarketSystem::Instance()->HasCollectiblePayment && !MarketSystem::Instance()->Badge.On() && all &&
+               all->Get<SelectableButton>() && all->Get<SelectableButton>()->IsDisabled();
+    });
     CloseMarket(player);
     Road::CloseMenu(player);
 
