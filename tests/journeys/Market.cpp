@@ -7,6 +7,7 @@
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "data/economy/CurrencyText.h"
+#include "data/economy/WalletExtension.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
@@ -435,7 +436,14 @@ JOURNEY(online_market) {
     auto& registerButton = *player.WaitFor("MarketGroup/Content/Sell/Side/Register").Get<SelectableButton>();
     player.Expect(registerButton.IsDisabled(), "no listing without a price");
     player.Click("MarketGroup/Content/Sell/Side/Price/Field");
-    for (const char* key : {"Key1", "Key0", "Key0", "Key0"}) player.Click(Concat("NumberInputPopup/Content/", key));
+    // On the PC the price is typed; on a phone its keys are tapped.
+    player.WaitFor("NumberInputPopup/Content/Key1");
+    if (player.IsMobile()) {
+        for (const char* key : {"Key1", "Key0", "Key0", "Key0"}) player.Click(Concat("NumberInputPopup/Content/", key));
+    } else {
+        for (const KeyCode key : {KeyCode::Alpha1, KeyCode::Alpha0, KeyCode::Keypad0, KeyCode::Alpha0})
+            player.Press(key);
+    }
     player.Click("NumberInputPopup/Confirm");
     player.WaitUntilGone("NumberInputPopup/Content/Key1");
     player.Expect(!registerButton.IsDisabled(), "the listing open once it has a price");
@@ -453,6 +461,9 @@ JOURNEY(online_market) {
     player.WaitUntil("the door gone from the bag to the market", [] {
         return std::ranges::none_of(InventorySystem::Instance()->PlayerItemList(),
                                     [](const auto& item) { return item->Id == "bag-door"; });
+    });
+    player.WaitUntil("the listing fee paid beforehand", [] {
+        return WalletExtension::GetBalance(InventorySystem::Wallet(), Shared::Economy::Currency::TStone) == 80;
     });
 
     player.Step("collecting the money of the sales");
