@@ -299,9 +299,9 @@ JOURNEY(online_unanswered_mail) {
     MailSteps::LandWithStatusHook(player, world);
 
     player.Step("taking everything at once, which the server leaves unanswered");
-    MailSteps::HearOfTwoMails(player);
+    MailSteps::HearOfTwoMails(player, world);
     Road::ChooseFromMenu(player, "Mail");
-    player.WaitFor("MailGroup/Rows/'Tide festival reward'");
+    player.WaitFor(Concat("MailGroup/Rows/'", world.Say("조수 축제 보상"), "'"));
     TakeEverything(player);
     ExpectGivenUp(player, world, "AcceptMails", 1, "mail given up");
     player.Expect(!IsTaken("mail-tide"), "the reward not taken");
@@ -315,9 +315,9 @@ JOURNEY(online_unanswered_mail) {
 
     player.Step("answering the operators' letter, whose first send fails");
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
-    player.WaitFor("MailGroup/Rows/'A letter at sunset'");
-    player.Click("MailGroup/Rows/'A letter at sunset'");
-    player.WaitFor("SunsetMailPopup/'We watched you land on the island.'");
+    player.WaitFor(Concat("MailGroup/Rows/'", world.Say("노을 속의 편지"), "'"));
+    player.Click(Concat("MailGroup/Rows/'", world.Say("노을 속의 편지"), "'"));
+    player.WaitFor(Concat("SunsetMailPopup/'", world.Say("당신이 섬에 내리는 것을 지켜보았습니다."), "'"));
     player.Click("SunsetMailPopup/Reply");
     player.WaitFor("SunsetMailPopup/Reply/Field");
     player.Click("SunsetMailPopup/Reply/Field");
