@@ -15,8 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 
 #include <optional>
+#include <string_view>
 
 namespace Tarvish::Testing {
 namespace {
@@ -70,6 +73,53 @@ TEST_P(MinimapPosition, TheLabelKeepsClearOfThePlayersArrowWhicheverWayThePlayer
             << under.Max.y;
     }
     Look(GetParam() ? "minimap_position_PC" : "minimap_position_Phone");
+}
+
+TEST_P(MinimapPosition, OnTheWorldMapTheCoordinatesUnderThePlayerKeepClearOfTheScaleAndTheLegend) {
+    Pass(1);
+    auto* worldMap = UIManager::FindScript<WorldMapGroup>();
+    ASSERT_NE(worldMap, nullptr);
+    worldMap->Open();
+    Pass(1);
+    MapContext& map = *MapContext::Instance();
+    map.Scale(map.ZoomMaxRatio());
+    Pass(0.1);
+    const Node* label = map.GetNode()->Find("Container/Position/Text/WorldMap");
+    ASSERT_NE(label, nullptr);
+    const auto arrow = [&]() -> Vector2 {
+        for (MapPlayerIndicator* indicator : Scene::FindAll<MapPlayerIndicator>())
+            if (indicator->Player() == &Me() && indicator->GetNode()->IsActive())
+                return BoxOf(*indicator->GetNode()).Center();
+        ADD_FAILURE() << "the player's arrow on the world map";
+        return {};
+    };
+    // How the arrow moves on the screen as the map is panned, to pan it onto what it must keep clear of.
+    const Vector2 start = map.Offset(), from = arrow();
+    constexpr float Probe = 100;
+    map.Focus(start + Vector2(Probe, 0));
+    Pass(0.1);
+    const Vector2 alongX = (arrow() - from) / Probe;
+    map.Focus(start + Vector2(0, Probe));
+    Pass(0.1);
+    const Vector2 alongY = (arrow() - from) / Probe;
+    const glm::mat2 panned(alongX, alongY);
+    ASSERT_NE(glm::determinant(panned), 0.f);
+    Node& screen = *worldMap->GetNode();
+    for (const char* kept : {"Scale/Ruler", "Scale/Text", "Legend"}) {
+        const Node* widget = screen.Find(kept);
+        ASSERT_NE(widget, nullptr) << kept;
+        const Box2 box = BoxOf(*widget);
+        map.Focus(start + glm::inverse(panned) * (box.Center() - from));
+        Pass(0.1);
+        EXPECT_LT(glm::distance(arrow(), box.Center()), 24.f) << "the arrow panned onto " << kept;
+        const Box2 shown = BoxOf(*label);
+        EXPECT_FALSE(Overlap(shown, box))
+            << "the coordinates " << shown.Min.x << "," << shown.Min.y << " to " << shown.Max.x << "," << shown.Max.y
+            << " over " << kept << " " << box.Min.x << "," << box.Min.y << " to " << box.Max.x << "," << box.Max.y;
+        EXPECT_LT(glm::distance(shown.Center(), arrow()), 2 * shown.Size().y + box.Size().y)
+            << "the coordinates kept beside the arrow on " << kept;
+        if (std::string_view(kept) == "Scale/Ruler") Look(GetParam() ? "world_map_scale_PC" : "world_map_scale_Phone");
+    }
 }
 
 /// The phone held upright, where the world map is narrow.
