@@ -3,6 +3,8 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "logic/equipment/EquipSystem.h"
+#include "logic/menu/MenuType.h"
+#include "ui/framework/controls/keys/HoverShortcutViewer.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIExtension.h"
@@ -35,6 +37,8 @@ void EquipQuickSlotWidget::OnAwake() {
     }
     _toggle->Clicked.Add(this, [this] { Show(!_toggle->IsSelected()); });
     _config->Clicked.Add(this, [] { UIManager::Open<CharacterInfoGroup>(); });
+    // Only the PC's template gives the buttons a hint, which a resting pointer brings up.
+    if (auto* hint = _config->GetNode()->Get<HoverShortcutViewer>()) hint->Set(MenuType::Character);
     EquipSystem_EquipmentsUpdated();
     Show(false);
 }
@@ -62,6 +66,9 @@ void EquipQuickSlotWidget::EquipSystem_EquipmentsUpdated() {
         slot->SetDisabled(equip && equip->IsLockedPreset(type));
         if (auto* label = slot->GetNode()->Find("Label") ? slot->GetNode()->Find("Label")->Get<UILabel>() : nullptr)
             label->SetText(Concat(value));
+        if (auto* hint = slot->GetNode()->Get<HoverShortcutViewer>())
+            hint->Set(slot->IsDisabled() ? L10N::T::_("잠긴 장비 슬롯입니다.")
+                                         : L10N::T::_("장비 세트 {0} 입기", value));
         slot->Clicked.RemoveAll(this);
         slot->Clicked.Add(this, [type, target = Ref(slot)] {
             if (target->IsDisabled())

@@ -13,7 +13,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(HoverShortcutViewer, _threshold, _tooltipDuration, _tooltipPos, _isFollowMouse);
+DEFINE_COMPONENT(HoverShortcutViewer, _threshold, _tooltipDuration, _tooltipPos, _isFollowMouse, _description);
 
 void HoverShortcutViewer::Set(InputCommand command, std::string description) {
     Arm(command == InputCommand::None ? std::nullopt : std::optional(Hint{command, std::move(description)}));
@@ -21,6 +21,14 @@ void HoverShortcutViewer::Set(InputCommand command, std::string description) {
 
 void HoverShortcutViewer::Set(MenuType menu) {
     Arm(Hint{InputKeyboard::GetMenuCommand(menu), L10N::T::GetName(menu)});
+}
+
+void HoverShortcutViewer::Set(std::string description) {
+    Arm(description.empty() ? std::nullopt : std::optional(Hint{InputCommand::None, std::move(description)}));
+}
+
+void HoverShortcutViewer::OnAwake() {
+    if (!_description.empty()) Set(L10N::T::_(_description));
 }
 
 void HoverShortcutViewer::Arm(std::optional<Hint> hint) {
