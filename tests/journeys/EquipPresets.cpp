@@ -61,7 +61,8 @@ JOURNEY(equip_presets) {
     if (!player.IsMobile()) {
         player.Step("resting on the buttons names what they do");
         RestOn(player, Player::CenterOf(player.WaitFor("Quick/Toggle")), L10N::T::_("장비 세트 펼치기/접기"));
-        RestOn(player, SlotAt(0), L10N::T::_("장비 세트 {0} 입기", 1));
+        RestOn(player, SlotAt(0), L10N::T::_("장비 세트 {0} 착용 중", 1));
+        RestOn(player, SlotAt(1), L10N::T::_("장비 세트 {0} 입기", 2));
         player.Look("quick_slot_hint");
         RestOn(player, SlotAt(2), L10N::T::_("잠긴 장비 슬롯입니다."));
         RestOn(player, Player::CenterOf(player.WaitFor("Quick/Column/Config")), L10N::T::GetName(MenuType::Character));
