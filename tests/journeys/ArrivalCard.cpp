@@ -17,6 +17,7 @@
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -205,6 +206,11 @@ void OpenTheEmotionSelector(Player& player) {
     player.Click(player.Find("BottomLeftMenuGroup_PC/Emotion") ? "BottomLeftMenuGroup_PC/Emotion"
                                                                : "BottomLeftMenuGroup/Emotion");
     player.WaitUntil("the emotion selector", IsSelectorShown);
+    if (player.IsMobile()) return;
+    // The pointer rests on the button, whose hint the click has put away: it would stand over the selector's foot.
+    player.Wait(0.3);
+    const auto* hint = UIManager::Popup()->FindTooltip<ButtonInfoTooltip>();
+    player.Expect(!hint || !hint->IsVisible(), "no hint of the button over the selector that its click opened");
 }
 
 /// A tree near the player and a point on it that nothing covers, the open emotion selector included.

@@ -34,19 +34,25 @@ void HoverShortcutViewer::OnAwake() {
 void HoverShortcutViewer::Arm(std::optional<Hint> hint) {
     Hide();
     _hint = std::move(hint);
-    Event<bool>& hovered = Ref(GetNode()->Get<Selectable>())->OnHovered;
-    hovered.RemoveAll(this);
-    hovered.Add(this, &HoverShortcutViewer::OnHovered);
+    Selectable& control = *Ref(GetNode()->Get<Selectable>());
+    control.OnHovered.RemoveAll(this);
+    control.OnHovered.Add(this, &HoverShortcutViewer::OnHovered);
+    control.Clicked.RemoveAll(this);
+    control.Clicked.Add(this, [this] {
+        _clicked = true;
+        Hide();
+    });
 }
 
 void HoverShortcutViewer::OnHovered(bool hovered) {
     _hoveredSince = hovered ? std::optional(Time::Now()) : std::nullopt;
+    _clicked = false;
     if (!hovered) Hide();
 }
 
 void HoverShortcutViewer::OnLateUpdate() {
     if (_active && _isFollowMouse) Reposition();
-    if (!_active && _hint && _hoveredSince && Time::Now() > *_hoveredSince + _threshold) Show();
+    if (!_active && !_clicked && _hint && _hoveredSince && Time::Now() > *_hoveredSince + _threshold) Show();
 }
 
 void HoverShortcutViewer::Show() {

@@ -52,6 +52,8 @@ private:
 
     std::optional<Hint> _hint;
     std::optional<double> _hoveredSince;
+    /// A click puts the hint away until the pointer leaves: what the click opens may stand where the hint would.
+    bool _clicked = false;
     Ref<ButtonInfoTooltip> _tooltip;
     bool _active = false;
 };
