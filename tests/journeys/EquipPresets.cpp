@@ -39,6 +39,8 @@ std::string ShownHint() {
 
 /// On the PC each button of the column names what it does while the pointer rests on it, as the row's others do.
 void RestOn(Player& player, Vector2 button, const std::string& expected) {
+    // From off the buttons: a click puts a button's hint away until the pointer leaves it.
+    player.Point({640, 200}, false);
     player.Point(button, false);
     player.WaitUntil(Concat("the hint \"", expected, "\""), [&] { return Strings::Contains(ShownHint(), expected); });
 }
