@@ -1,6 +1,7 @@
 // The card that names the island on arrival is lifted by a click, a tap or a key, and that press is the card's alone:
 // neither the ring of what lies behind it nor the screen of the key comes up. So it is with every popup that a press
-// beside it closes, such as a tooltip: that press is spent, and only the next one walks or opens a ring.
+// beside it closes, such as a tooltip: that press is spent, and only the next one walks or opens a ring. The emotion
+// selector alone, which stays open while the player plays on, leaves that press to the world.
 #include "actors/animals/ClientAnimalActor.h"
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
@@ -15,6 +16,10 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "world/terrain/TerrainBase.h"
@@ -26,6 +31,7 @@
 #include <functional>
 
 #include <optional>
+#include <utility>
 
 namespace Tarvish::Testing {
 namespace {
@@ -191,6 +197,61 @@ void ARingOpenedOnTheWayClosesOnTheNextWalk(Player& player) {
     player.WaitUntil("the player to arrive", [] { return !PlayerBehavior::LocalPlayer()->IsMoving.Value(); });
 }
 
+bool IsSelectorShown() {
+    const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();
+    return selector && selector->State() == TooltipBase::VisibleState::Show;
+}
+
+void OpenTheEmotionSelector(Player& player) {
+    player.Click(player.Find("BottomLeftMenuGroup_PC/Emotion") ? "BottomLeftMenuGroup_PC/Emotion"
+                                                               : "BottomLeftMenuGroup/Emotion");
+    player.WaitUntil("the emotion selector", IsSelectorShown);
+    if (player.IsMobile()) return;
+    // The pointer rests on the button, whose hint the click has put away: it would stand over the selector's foot.
+    player.Wait(0.3);
+    const auto* hint = UIManager::Popup()->FindTooltip<ButtonInfoTooltip>();
+    player.Expect(!hint || !hint->IsVisible(), "no hint of the button over the selector that its click opened");
+}
+
+/// A tree near the player and a point on it that nothing covers, the open emotion selector included.
+std::optional<std::pair<const Node*, Vector2>> UncoveredTree() {
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    for (int reach = 2; reach <= 8; ++reach)
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const TileObject* object = terrain.GetTileObject(here + Point2(dx, dy));
+                if (std::max(std::abs(dx), std::abs(dy)) != reach || !object || !object->NaturalObject) continue;
+                const Node* tree = object->NaturalObject->GetNode();
+                const Vector2 middle(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree)));
+                if (const std::optional<Vector2> at = Ring::FindPointOn(*tree, middle); at && InTheOpen(*at))
+                    return std::pair(tree, *at);
+            }
+    return std::nullopt;
+}
+
+/// The emotion selector stays open while the player plays on, so a click beside it does what it would do without it
+/// as well as putting it away: it opens a tree's ring and walks on the ground.
+void TheEmotionSelectorLeavesTheClickToTheWorld(Player& player) {
+    const std::string_view click = player.IsMobile() ? "tap" : "click";
+    const auto closed = [] { return !UIManager::Popup()->FindTooltip<EmotionSelector>()->IsVisible(); };
+    player.Step(Concat("a ", click, " on a tree beside the emotion selector puts it away and opens the ring"));
+    OpenTheEmotionSelector(player);
+    const auto tree = UncoveredTree();
+    player.Expect(tree.has_value(), "a tree beside the selector");
+    player.ClickAt(tree->second);
+    player.WaitUntil("the tree's ring", [] { return IsRingOpen(); });
+    player.Look("selector_put_away_by_a_tree");
+    player.Expect(closed(), "the selector put away by the click on the tree");
+    ClickTheGroundAndWalk(player);
+    player.WaitUntil("the ring to close", [] { return !IsRingOpen(); });
+
+    player.Step(Concat("a ", click, " on the ground beside the emotion selector puts it away and walks there"));
+    OpenTheEmotionSelector(player);
+    ClickTheGroundAndWalk(player);
+    player.Expect(closed(), "the selector put away by the walk's click");
+}
+
 /// From the title to the card, waiting until it says that a touch lifts it.
 void ArriveToTheCard(Player& player) {
     player.Restart();
@@ -242,6 +303,7 @@ JOURNEY(arrival_card) {
     LiftOverATree(player);
     ClosingIsAllAClickDoes(player);
     ARingOpenedOnTheWayClosesOnTheNextWalk(player);
+    TheEmotionSelectorLeavesTheClickToTheWorld(player);
     Road::QuitFromMenu(player);
 }
 

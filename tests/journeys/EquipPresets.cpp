@@ -1,13 +1,19 @@
 // The quick slots of the play screen against the online test world: the column unfolds one button per preset, a
 // touch wears the second preset, and the locked third refuses with a notice.
+#include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "logic/equipment/EquipSystem.h"
+#include "logic/menu/MenuType.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/equipment/EquipQuickSlotWidget.h"
+#include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -20,6 +26,23 @@ EquipQuickSlotWidget& QuickSlots() {
 
 Vector2 SlotAt(int index) {
     return Player::CenterOf(*QuickSlots().Slot(index)->GetNode());
+}
+
+/// The words of the hint that a resting pointer has brought up, or nothing.
+std::string ShownHint() {
+    const auto* hint = UIManager::Popup()->FindTooltip<ButtonInfoTooltip>();
+    if (!hint || hint->State() != TooltipBase::VisibleState::Show) return {};
+    std::string words;
+    for (const UILabel* label : hint->GetNode()->GetAllInChildren<UILabel>()) words += label->GetText();
+    return words;
+}
+
+/// On the PC each button of the column names what it does while the pointer rests on it, as the row's others do.
+void RestOn(Player& player, Vector2 button, const std::string& expected) {
+    // From off the buttons: a click puts a button's hint away until the pointer leaves it.
+    player.Point({640, 200}, false);
+    player.Point(button, false);
+    player.WaitUntil(Concat("the hint \"", expected, "\""), [&] { return Strings::Contains(ShownHint(), expected); });
 }
 
 } // namespace
@@ -37,6 +60,17 @@ JOURNEY(equip_presets) {
     player.Expect(QuickSlots().Slot(0)->IsSelected(), "the first preset marked as worn");
     player.Expect(QuickSlots().Slot(2)->IsDisabled(), "the third preset locked");
     player.Look("quick_slots");
+    if (!player.IsMobile()) {
+        player.Step("resting on the buttons names what they do");
+        RestOn(player, Player::CenterOf(player.WaitFor("Quick/Toggle")), L10N::T::_("장비 세트 펼치기/접기"));
+        RestOn(player, SlotAt(0), L10N::T::_("장비 세트 {0} 착용 중", 1));
+        RestOn(player, SlotAt(1), L10N::T::_("장비 세트 {0} 입기", 2));
+        player.Look("quick_slot_hint");
+        RestOn(player, SlotAt(2), L10N::T::_("잠긴 장비 슬롯입니다."));
+        RestOn(player, Player::CenterOf(player.WaitFor("Quick/Column/Config")), L10N::T::GetName(MenuType::Character));
+        player.Point({640, 200}, false);
+        player.WaitUntil("the hint to go", [] { return ShownHint().empty(); });
+    }
 
     player.Step("wearing the second preset");
     player.ClickAt(SlotAt(1));

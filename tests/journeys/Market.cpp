@@ -23,6 +23,8 @@
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/market/CommodityList.h"
@@ -34,8 +36,10 @@
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRect.h"
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -215,6 +219,20 @@ JOURNEY(market) {
     player.Look("taken");
     player.Expect(!Rows().empty() && Rows().front()->Data->GetItem()->PrototypeId == prototype,
                   "the row to stay after taking");
+    if (!player.IsMobile()) {
+        player.Step("resting on the search for the same kind tells what it does");
+        player.Point(Player::CenterOf(player.WaitFor(P(Main, "Bar/Search"))), false);
+        player.WaitUntil("the search's hint", [] {
+            const auto* hint = UIManager::Popup()->FindTooltip<ButtonInfoTooltip>();
+            if (!hint || hint->State() != TooltipBase::VisibleState::Show) return false;
+            const auto labels = hint->GetNode()->GetAllInChildren<UILabel>();
+            return std::ranges::any_of(labels, [](const UILabel* label) {
+                return label->GetText() == L10N::T::_("고른 상품과 같은 원형의 상품을 장터에서 찾습니다.");
+            });
+        });
+        player.Look("same_kind_hint");
+        player.Point({640, 100}, false);
+    }
     CardOfALowRow(player);
 
     // A newcomer's only way to the pasture: reins, which a local island's market gives like any other goods.

@@ -12,10 +12,15 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/inputs/ConfirmPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/widgets/UIRect.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 
 #include <algorithm>
 
@@ -31,6 +36,21 @@ int Held(std::string_view prototype) {
 
 int Heard(const Online::OnlineWorld& world, const char* name) {
     return static_cast<int>(std::ranges::count(world.FrontendHeard(), std::string(name)));
+}
+
+/// What of the craft's gauge, its name or a material, the question about going on lies over: empty for nothing.
+std::string GaugeUnderTheQuestion() {
+    const Node* root = UIManager::GetUIRoot()->GetNode();
+    const Node& popup = *UIManager::Popup()->FindTooltip<ConfirmPopup>()->GetNode();
+    const auto drawn = popup.GetAllInChildren<UIRect>();
+    Box2 asked = popup.Get<UIRect>()->BoxIn(root);
+    for (const UIRect* rect : drawn) asked = asked.Joined(rect->BoxIn(root));
+    const auto* gauges = UIManager::FindScript<ProgressGaugeGroup>();
+    if (!gauges || gauges->Shown().empty()) return "no gauge at all";
+    for (const Node* gauge : gauges->Shown())
+        for (const UIRect* rect : gauge->GetAllInChildren<UIRect>())
+            if (rect->BoxIn(root).Overlaps(asked)) return rect->GetNode()->Name;
+    return {};
 }
 
 } // namespace
@@ -77,7 +97,10 @@ JOURNEY(online_workbench_craft) {
     const std::string question = Concat(
         "'", TesselText::StripSymbols(L10N::T::_("에너지가 모자라는 상태로 이 행동을 하면 건강이 줄어듭니다.")), "'");
     player.WaitFor(question);
+    player.Wait(0.3);
     player.Look("low_energy");
+    player.Expect(GaugeUnderTheQuestion().empty(),
+                  Concat("the craft's gauge in sight beside the question, not ", GaugeUnderTheQuestion(), " under it"));
     player.Expect(Held("rope") == 0, "nothing made before the answer");
     player.Click(Player::Label("실행"));
     player.WaitUntil("going on to be told", [&] { return Heard(world, "Confirm") == 1; });

@@ -248,6 +248,19 @@ TEST_F(Popups, ThePressThatPutsAwayATooltipThePlayerOpenedIsSpentButNotOneThatCa
     }
 }
 
+TEST_F(Popups, APanelKeptOpenWhilePlayingLeavesThePressThatPutsItAwayToTheWorld) {
+    // As the emotion selector: a click on the floor beside it closes it and walks there as well.
+    TooltipBase& popup = StartWithPlain(R"(is-modal="false" leaves-outside-press="true")");
+    Node& under = Named("Under");
+    PointerEvents::Get(&under)->Clicked.Add(this, [&](Node*) { popup.Show(under.Get<UIWidget>(), {0, 140}); });
+    ClickAt(Outside);
+    Settle();
+    ASSERT_TRUE(popup.IsVisible());
+    ClickAt({1200, 700});
+    EXPECT_FALSE(popup.IsVisible());
+    EXPECT_FALSE(EventCamera::IsPressTaken(Pointer::LeftButton));
+}
+
 TEST_F(Popups, TheKeysGoToTheMessageBoxThenToTheLastModalPopup) {
     StartPopups();
     const InputKeyboard& keyboard = *InputSystem::Instance()->Keyboard;

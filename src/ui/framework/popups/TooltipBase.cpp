@@ -19,7 +19,8 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(TooltipBase, SoundType, Depth, _alwaysShowFade, _fadeinDelayTime, _fadeinTime, _arrow,
                  _defaultArrowOffset, _arrowMargin, Keyed("direction", _defaultDiraction), _useAutoPosition,
-                 _hideWhenRetouch, HideWhenTouch, _isModal, HideWhenTouchModalBg, _modalBg, _dismissButton);
+                 _hideWhenRetouch, HideWhenTouch, _isModal, HideWhenTouchModalBg, _modalBg, _dismissButton,
+                 _leavesOutsidePress);
 
 namespace {
 
@@ -317,7 +318,7 @@ void TooltipBase::OnTouch(Node* touched, bool pressed) {
     if (!HideWhenTouch || inside) return;
     const bool onOpener = _hideWhenRetouch && _parentObject && TesselTools::IsChild(_parentObject, touched);
     const Ref<Node> opener = onOpener ? _parentObject : nullptr;
-    if (_isPlayersOwn) EventCamera::TakePress();
+    if (_isPlayersOwn && !_leavesOutsidePress) EventCamera::TakePress();
     Hide();
     if (!opener) return;
     // Until the next press, a show for the same opener is that press's click.

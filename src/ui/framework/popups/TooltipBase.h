@@ -211,6 +211,9 @@ private:
     bool _shownAtOpener = false;
     /// The player opened what shows, so the press that puts it away is spent on that.
     bool _isPlayersOwn = false;
+    /// A press outside that puts the popup away still reaches what lies under it, though the player opened it: a
+    /// panel kept open while playing on, as the emotion selector, should not cost the player a click on the world.
+    bool _leavesOutsidePress = false;
     std::vector<Callback<>> _finishedOnce;
     VisibleState _state = VisibleState::Wait;
     ChangedType _markAsChanged = ChangedType::None;

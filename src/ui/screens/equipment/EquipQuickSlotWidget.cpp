@@ -3,6 +3,8 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "logic/equipment/EquipSystem.h"
+#include "logic/menu/MenuType.h"
+#include "ui/framework/controls/keys/HoverShortcutViewer.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIExtension.h"
@@ -35,6 +37,7 @@ void EquipQuickSlotWidget::OnAwake() {
     }
     _toggle->Clicked.Add(this, [this] { Show(!_toggle->IsSelected()); });
     _config->Clicked.Add(this, [] { UIManager::Open<CharacterInfoGroup>(); });
+    if (auto* hint = _config->GetNode()->Get<HoverShortcutViewer>()) hint->Set(MenuType::Character);
     EquipSystem_EquipmentsUpdated();
     Show(false);
 }
@@ -96,8 +99,16 @@ void EquipQuickSlotWidget::Show(bool visible) {
 void EquipQuickSlotWidget::RefreshMarks() {
     auto equip = EquipSystem::HasInstance() ? EquipSystem::Instance() : nullptr;
     const std::vector<int> types = VisiblePresets();
-    for (int index = 0; index < _slots.Count() && index < static_cast<int>(types.size()); ++index)
-        _slots[index]->SetSelected(equip && static_cast<int>(equip->CurrentEquipPreset) == types[index]);
+    for (int index = 0; index < _slots.Count() && index < static_cast<int>(types.size()); ++index) {
+        SelectableWidget& slot = *_slots[index];
+        const bool worn = equip && static_cast<int>(equip->CurrentEquipPreset) == types[index];
+        slot.SetSelected(worn);
+        // Only the PC's template gives the buttons a hint, which a resting pointer brings up.
+        if (auto* hint = slot.GetNode()->Get<HoverShortcutViewer>())
+            hint->Set(slot.IsDisabled() ? L10N::T::_("잠긴 장비 슬롯입니다.")
+                      : worn            ? L10N::T::_("장비 세트 {0} 착용 중", types[index])
+                                        : L10N::T::_("장비 세트 {0} 입기", types[index]));
+    }
 }
 
 Routine EquipQuickSlotWidget::CoShow() {

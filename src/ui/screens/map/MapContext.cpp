@@ -18,6 +18,7 @@
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UITexture.h"
 #include "world/terrain/TerrainBase.h"
@@ -226,8 +227,9 @@ void MapContext::OnDefoggedChunks(const Messages::DefoggedChunks& record) {
 
 // ---- Placement ----
 
-void MapContext::Attach(bool worldMapMode, Node* parent) {
+void MapContext::Attach(bool worldMapMode, Node* parent, std::vector<Ref<Node>> keepClearOf) {
     _isWorldMapMode = worldMapMode;
+    _keepClearOf = std::move(keepClearOf);
     if (_worldmapPosBG && _minimapPosBG) {
         _worldmapPosBG->GetNode()->SetActive(worldMapMode);
         _minimapPosBG->GetNode()->SetActive(!worldMapMode);
@@ -354,13 +356,12 @@ void MapContext::UpdatePosLabel(Vector2 tile) {
     }
     const Vector2 offset = (_isWorldMapMode ? _worldmapPosLabelOffset : _minimapPosLabelOffset) * MarkerScale();
     const Vector2 marker = TileToMapPosition(true, tile);
-    Vector2 place = marker + offset;
-    if (_isWorldMapMode) place = KeptOnScreen(place, marker);
+    const Vector2 place = _isWorldMapMode ? KeptOnScreen(offset, marker) : marker + offset;
     _posLabel->GetNode()->SetLocalPosition({place, 0});
     _posLabel->GetNode()->SetLocalScale(Vector3(MarkerScale(), MarkerScale(), 1));
 }
 
-Vector2 MapContext::KeptOnScreen(Vector2 place, Vector2 marker) const {
+Vector2 MapContext::KeptOnScreen(Vector2 offset, Vector2 marker) const {
     // A player near the island's edge stands near the screen's on a narrow upright one: the coordinates under their
     // marker move in from the edge rather than run off it. A marker panned out of sight takes them along.
     const Node& space = *_posLabel->GetNode()->Parent();
@@ -370,8 +371,42 @@ Vector2 MapContext::KeptOnScreen(Vector2 place, Vector2 marker) const {
     const Box2 view{glm::min(a, b), glm::max(a, b)};
     const UIWidget* back = _worldmapPosBG ? static_cast<const UIWidget*>(_worldmapPosBG.Get()) : _posLabel.Get();
     const Vector2 half = Vector2(back->Width(), back->Height()) * MarkerScale() / 2.f + Vector2(PosLabelMargin);
-    if (view.Size().x <= 2 * half.x || view.Size().y <= 2 * half.y || !view.Contains(marker)) return place;
-    return glm::clamp(place, view.Min + half, view.Max - half);
+    const Vector2 below = marker + offset;
+    if (view.Size().x <= 2 * half.x || view.Size().y <= 2 * half.y || !view.Contains(marker)) return below;
+    const auto onScreen = [&](Vector2 place) { return glm::clamp(place, view.Min + half, view.Max - half); };
+    // Nor do they cover the scale, the legend or a button of the screen: they go over the marker instead, or else
+    // past what is in the way, towards the middle of the screen.
+    const std::vector<Box2> boxes = KeptClearBoxes();
+    const auto covered = [&](Vector2 place) -> const Box2* {
+        const auto hit =
+            std::ranges::find_if(boxes, [&](const Box2& box) { return box.Overlaps({place - half, place + half}); });
+        return hit == boxes.end() ? nullptr : &*hit;
+    };
+    Vector2 place = onScreen(below);
+    if (!covered(place)) return place;
+    if (const Vector2 above = onScreen(marker + Vector2(offset.x, -offset.y)); !covered(above)) return above;
+    for (size_t moved = 0; moved < boxes.size(); ++moved) {
+        const Box2* box = covered(place);
+        if (!box) break;
+        place.y = box->Center().y < view.Center().y ? box->Max.y + half.y : box->Min.y - half.y;
+        place = onScreen(place);
+    }
+    return place;
+}
+
+std::vector<Box2> MapContext::KeptClearBoxes() const {
+    std::vector<Box2> boxes;
+    const Node* space = _posLabel->GetNode()->Parent();
+    for (const Ref<Node>& node : _keepClearOf) {
+        if (!node || !node->IsActive()) continue;
+        std::optional<Box2> drawn;
+        for (const UIRect* rect : node->GetAllInChildren<UIRect>()) {
+            const Box2 box = rect->BoxIn(space);
+            drawn = drawn ? drawn->Joined(box) : box;
+        }
+        if (drawn) boxes.push_back(*drawn);
+    }
+    return boxes;
 }
 
 } // namespace Tarvish

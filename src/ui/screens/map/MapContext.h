@@ -8,6 +8,7 @@
 #include "engine/base/Event.h"
 #include "engine/math/Color.h"
 #include "ui/screens/map/FogOfWarCover.h"
+#include "ui/toolkit/widgets/Box2.h"
 
 #include <array>
 #include <memory>
@@ -43,8 +44,9 @@ public:
     Event<> ScaleChanged;
     Event<> Attached;
 
-    /// Moves the view under `parent`, in world-map or minimap mode.
-    void Attach(bool worldMapMode, Node* parent);
+    /// Moves the view under `parent`, in world-map or minimap mode. On the world map the player's coordinates keep
+    /// clear of what is drawn of the nodes in `keepClearOf`, such as the screen's scale and legend.
+    void Attach(bool worldMapMode, Node* parent, std::vector<Ref<Node>> keepClearOf = {});
     /// Pans; clamped on the world map.
     void Focus(Vector2 offset);
     void FocusToTilePostion(Vector2 tile);
@@ -109,8 +111,11 @@ private:
     int ChunkCount() const;
     void Paint(int x, int y, int width, int height, Color32* pixels) const;
     void UpdatePosLabel(Vector2 tile);
-    /// The place of the position label moved, if need be, to show whole on the screen beside the marker on it.
-    Vector2 KeptOnScreen(Vector2 place, Vector2 marker) const;
+    /// The place of the position label, `offset` from the marker, moved if need be to show whole on the screen beside
+    /// the marker, and clear of the world map's own widgets.
+    Vector2 KeptOnScreen(Vector2 offset, Vector2 marker) const;
+    /// What is drawn of those widgets, in the position label's space.
+    std::vector<Box2> KeptClearBoxes() const;
 
     Link<Node> _container;
     Link<UITexture> _mapTexture;
@@ -121,6 +126,7 @@ private:
     Vector2 _minimapPosLabelOffset{};
     Ref<UISprite> _worldmapPosBG;
     Ref<UISprite> _minimapPosBG;
+    std::vector<Ref<Node>> _keepClearOf;
     std::vector<Color> _biomeColors;
     Color _landmarkColor;
     Color _scoopColor;

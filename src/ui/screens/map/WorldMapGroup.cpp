@@ -198,7 +198,11 @@ void WorldMapGroup::FindContextActions(std::vector<InteractionMenuData>& result)
 
 bool WorldMapGroup::TryOpen() {
     if (!_tableBuilt) BuildButtonTable();
-    if (MapContext::HasInstance()) MapContext::Instance()->Attach(true, _attachDock.Get());
+    // The coordinates under the player's marker are drawn over no words or buttons of the screen.
+    if (MapContext::HasInstance())
+        MapContext::Instance()->Attach(true, _attachDock.Get(),
+                                       {_scaleInfo->GetNode(), _indicatorLabel->GetNode(), _buttonContainer->GetNode(),
+                                        _mapEnvironmentWidget->GetNode()});
     UpdateButtons();
     EstateSystem::GetEstateLicenses({this, [this](const Messages::EstateLicenses& licenses) {
                                          _estateLicenses = licenses;

@@ -15,8 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace Tarvish::Testing {
 namespace {
@@ -47,6 +51,30 @@ protected:
         IslandSession::TearDown();
         Platform::Install(nullptr);
     }
+
+    /// Opens the world map at its closest zoom, and gives it with the coordinates under the player.
+    std::pair<MapContext&, const Node*> OpenWorldMapZoomedIn() {
+        Pass(1);
+        auto* worldMap = UIManager::FindScript<WorldMapGroup>();
+        EXPECT_NE(worldMap, nullptr);
+        if (worldMap) worldMap->Open();
+        Pass(1);
+        MapContext& map = *MapContext::Instance();
+        EXPECT_TRUE(map.IsWorldMapMode());
+        map.Scale(map.ZoomMaxRatio());
+        Pass(0.1);
+        const Node* label = map.GetNode()->Find("Container/Position/Text/WorldMap");
+        EXPECT_NE(label, nullptr);
+        return {map, label};
+    }
+
+    /// The middle of the player's arrow on the world map, where it shows.
+    std::optional<Vector2> Arrow() {
+        for (MapPlayerIndicator* indicator : Scene::FindAll<MapPlayerIndicator>())
+            if (indicator->Player() == &Me() && indicator->GetNode()->IsActive())
+                return BoxOf(*indicator->GetNode()).Center();
+        return std::nullopt;
+    }
 };
 
 TEST_P(MinimapPosition, TheLabelKeepsClearOfThePlayersArrowWhicheverWayThePlayerFaces) {
@@ -72,6 +100,43 @@ TEST_P(MinimapPosition, TheLabelKeepsClearOfThePlayersArrowWhicheverWayThePlayer
     Look(GetParam() ? "minimap_position_PC" : "minimap_position_Phone");
 }
 
+TEST_P(MinimapPosition, OnTheWorldMapTheCoordinatesUnderThePlayerKeepClearOfTheScaleAndTheLegend) {
+    const auto [map, label] = OpenWorldMapZoomedIn();
+    ASSERT_NE(label, nullptr);
+    const auto arrow = [&] {
+        const std::optional<Vector2> shown = Arrow();
+        EXPECT_TRUE(shown.has_value()) << "the player's arrow on the world map";
+        return shown.value_or(Vector2());
+    };
+    // How the arrow moves on the screen as the map is panned, to pan it onto what it must keep clear of.
+    const Vector2 start = map.Offset(), from = arrow();
+    constexpr float Probe = 100;
+    map.Focus(start + Vector2(Probe, 0));
+    Pass(0.1);
+    const Vector2 alongX = (arrow() - from) / Probe;
+    map.Focus(start + Vector2(0, Probe));
+    Pass(0.1);
+    const Vector2 alongY = (arrow() - from) / Probe;
+    const glm::mat2 panned(alongX, alongY);
+    ASSERT_NE(glm::determinant(panned), 0.f);
+    Node& screen = *UIManager::FindScript<WorldMapGroup>()->GetNode();
+    for (const char* kept : {"Scale/Ruler", "Scale/Text", "Legend"}) {
+        const Node* widget = screen.Find(kept);
+        ASSERT_NE(widget, nullptr) << kept;
+        const Box2 box = BoxOf(*widget);
+        map.Focus(start + glm::inverse(panned) * (box.Center() - from));
+        Pass(0.1);
+        EXPECT_LT(glm::distance(arrow(), box.Center()), 24.f) << "the arrow panned onto " << kept;
+        const Box2 shown = BoxOf(*label);
+        EXPECT_FALSE(Overlap(shown, box))
+            << "the coordinates " << shown.Min.x << "," << shown.Min.y << " to " << shown.Max.x << "," << shown.Max.y
+            << " over " << kept << " " << box.Min.x << "," << box.Min.y << " to " << box.Max.x << "," << box.Max.y;
+        EXPECT_LT(glm::distance(shown.Center(), arrow()), 2 * shown.Size().y + box.Size().y)
+            << "the coordinates kept beside the arrow on " << kept;
+        if (std::string_view(kept) == "Scale/Ruler") Look(GetParam() ? "world_map_scale_PC" : "world_map_scale_Phone");
+    }
+}
+
 /// The phone held upright, where the world map is narrow.
 class UprightWorldMap : public MinimapPosition {
 protected:
@@ -82,32 +147,17 @@ protected:
 };
 
 TEST_P(UprightWorldMap, TheCoordinatesUnderThePlayerStayWholeOnTheScreenWhereverTheMapIsPanned) {
-    Pass(1);
-    auto* worldMap = UIManager::FindScript<WorldMapGroup>();
-    ASSERT_NE(worldMap, nullptr);
-    worldMap->Open();
-    Pass(1);
-    MapContext& map = *MapContext::Instance();
-    ASSERT_TRUE(map.IsWorldMapMode());
-    map.Scale(map.ZoomMaxRatio());
-    const Node* label = map.GetNode()->Find("Container/Position/Text/WorldMap");
+    const auto [map, label] = OpenWorldMapZoomedIn();
     ASSERT_NE(label, nullptr);
     const Box2 screen = BoxOf(*UIManager::GetUIRoot()->GetNode());
     const Vector2 start = map.Offset();
-    // The player's arrow on the world map, where it shows.
-    const auto arrow = [&]() -> std::optional<Vector2> {
-        for (MapPlayerIndicator* indicator : Scene::FindAll<MapPlayerIndicator>())
-            if (indicator->Player() == &Me() && indicator->GetNode()->IsActive())
-                return BoxOf(*indicator->GetNode()).Center();
-        return std::nullopt;
-    };
     int nearEdges = 0;
     for (const Vector2& pan : {Vector2(-1, 0), Vector2(1, 0), Vector2(0, -1), Vector2(0, 1)}) {
         for (float by = 0; by <= 1500; by += 150) {
             map.Focus(start + pan * by);
             Pass(0.1);
             ASSERT_TRUE(label->IsActive());
-            const auto mine = arrow();
+            const auto mine = Arrow();
             ASSERT_TRUE(mine.has_value()) << "the player's arrow";
             const Box2 shown = BoxOf(*label);
             // Panned out of sight, the arrow takes its coordinates along.

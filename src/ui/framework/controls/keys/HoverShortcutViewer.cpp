@@ -13,7 +13,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(HoverShortcutViewer, _threshold, _tooltipDuration, _tooltipPos, _isFollowMouse);
+DEFINE_COMPONENT(HoverShortcutViewer, _threshold, _tooltipDuration, _tooltipPos, _isFollowMouse, _description);
 
 void HoverShortcutViewer::Set(InputCommand command, std::string description) {
     Arm(command == InputCommand::None ? std::nullopt : std::optional(Hint{command, std::move(description)}));
@@ -23,22 +23,36 @@ void HoverShortcutViewer::Set(MenuType menu) {
     Arm(Hint{InputKeyboard::GetMenuCommand(menu), L10N::T::GetName(menu)});
 }
 
+void HoverShortcutViewer::Set(std::string description) {
+    Arm(description.empty() ? std::nullopt : std::optional(Hint{InputCommand::None, std::move(description)}));
+}
+
+void HoverShortcutViewer::OnAwake() {
+    if (!_description.empty()) Set(L10N::T::_(_description));
+}
+
 void HoverShortcutViewer::Arm(std::optional<Hint> hint) {
     Hide();
     _hint = std::move(hint);
-    Event<bool>& hovered = Ref(GetNode()->Get<Selectable>())->OnHovered;
-    hovered.RemoveAll(this);
-    hovered.Add(this, &HoverShortcutViewer::OnHovered);
+    Selectable& control = *Ref(GetNode()->Get<Selectable>());
+    control.OnHovered.RemoveAll(this);
+    control.OnHovered.Add(this, &HoverShortcutViewer::OnHovered);
+    control.Clicked.RemoveAll(this);
+    control.Clicked.Add(this, [this] {
+        _clicked = true;
+        Hide();
+    });
 }
 
 void HoverShortcutViewer::OnHovered(bool hovered) {
     _hoveredSince = hovered ? std::optional(Time::Now()) : std::nullopt;
+    _clicked = false;
     if (!hovered) Hide();
 }
 
 void HoverShortcutViewer::OnLateUpdate() {
     if (_active && _isFollowMouse) Reposition();
-    if (!_active && _hint && _hoveredSince && Time::Now() > *_hoveredSince + _threshold) Show();
+    if (!_active && !_clicked && _hint && _hoveredSince && Time::Now() > *_hoveredSince + _threshold) Show();
 }
 
 void HoverShortcutViewer::Show() {

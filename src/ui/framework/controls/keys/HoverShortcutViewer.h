@@ -20,6 +20,8 @@ public:
     void Set(InputCommand command, std::string description);
     /// The menu's name, and its key if it has one.
     void Set(MenuType menu);
+    /// A description alone, for a control that no key works; empty is no hint.
+    void Set(std::string description);
 
 private:
     struct Hint {
@@ -27,6 +29,7 @@ private:
         std::string Description;
     };
 
+    void OnAwake() override;
     void OnLateUpdate() override;
     void OnDisable() override { OnHovered(false); }
 
@@ -44,9 +47,13 @@ private:
     /// From the mouse, or else from this node.
     Vector2 _tooltipPos;
     bool _isFollowMouse = true;
+    /// What a template gives a control that no key works, in the source language; a screen's Set replaces it.
+    std::string _description;
 
     std::optional<Hint> _hint;
     std::optional<double> _hoveredSince;
+    /// A click puts the hint away until the pointer leaves: what the click opens may stand where the hint would.
+    bool _clicked = false;
     Ref<ButtonInfoTooltip> _tooltip;
     bool _active = false;
 };

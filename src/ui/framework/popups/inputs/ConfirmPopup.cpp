@@ -4,8 +4,11 @@
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/WidgetLayout.h"
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 
 namespace Tarvish {
 
@@ -15,6 +18,20 @@ DEFINE_COMPONENT(ConfirmPopup_PC, _topBottomMargin, _midMargin, _leftRightMargin
 namespace {
 
 constexpr Vector2 Rightwards{1, 0};
+/// Between the popup and a gauge, or the screen's edge.
+constexpr float GaugeClearance = 8;
+
+/// What is drawn of a node and what it holds, in that space.
+Box2 DrawnBox(const Node& node, const Node* space) {
+    Box2 drawn{};
+    bool first = true;
+    for (const UIRect* rect : node.GetAllInChildren<UIRect>()) {
+        const Box2 box = rect->BoxIn(space);
+        drawn = first ? box : drawn.Joined(box);
+        first = false;
+    }
+    return drawn;
+}
 
 } // namespace
 
@@ -82,6 +99,28 @@ void ConfirmPopup::OnClickButton(const SelectableButton* button) {
     ReportAndHide(Callback(_choices[index].Action));
 }
 
+void ConfirmPopup::KeepClearOfTheGauges() {
+    // The question is often about the action whose gauge hangs over the player, as too little energy to go on with a
+    // craft: it must not hide the gauge's progress and name.
+    const auto* gauges = UIManager::FindScript<ProgressGaugeGroup>();
+    const UIRoot* root = UIManager::GetUIRoot();
+    const UIRect* screen = root ? root->GetNode()->Get<UIRect>() : nullptr;
+    if (!gauges || !screen) return;
+    const Node* space = GetNode()->Parent();
+    const float top = screen->BoxIn(space).Max.y - GaugeClearance;
+    for (const Node* gauge : gauges->Shown()) {
+        // The frame overhangs the popup's edges.
+        const Box2 own = DrawnBox(*GetNode(), space);
+        const Box2 box = DrawnBox(*gauge, space);
+        const Vector2 margin(GaugeClearance);
+        if (box.Size() == Vector2() || !Box2{own.Min - margin, own.Max + margin}.Overlaps(box)) continue;
+        const float over = box.Max.y + GaugeClearance - own.Min.y;
+        const float under = box.Min.y - GaugeClearance - own.Max.y;
+        const float shift = own.Max.y + over <= top ? over : under;
+        GetNode()->SetLocalPosition(GetNode()->LocalPosition() + Vector3(0, shift, 0));
+    }
+}
+
 Vector2 ConfirmPopup::PointOfBaseArea(Vector2 fractions) const {
     const UIWidget* area = UIRootAnchor::GetRootAnchor(AnchorType::Base);
     return area ? area->BoxIn(GetNode()->Parent()).At(fractions) : Vector2();
@@ -106,6 +145,7 @@ void ConfirmPopup::UpdateLayout() {
         UIUtility::SetPosition(Widget(), PointOfBaseArea(LeftMiddle) + Vector2(0, UprightClearance), {0, 0});
     else
         UIUtility::SetPosition(Widget(), PointOfBaseArea(LeftMiddle), LeftMiddle);
+    KeepClearOfTheGauges();
 }
 
 void ConfirmPopup_PC::UpdateLayout() {
@@ -120,6 +160,7 @@ void ConfirmPopup_PC::UpdateLayout() {
     Widget().SetDimensions(contentWidth + 2 * _leftRightMargin, textDepth + buttonHeight + _topBottomMargin);
     UIUtility::UpdateAnchors(GetNode());
     UIUtility::SetPosition(Widget(), PointOfBaseArea(_positionRatio), TopMiddle);
+    KeepClearOfTheGauges();
 }
 
 } // namespace Tarvish

@@ -28,6 +28,8 @@ protected:
     void UpdateLayout() override;
     /// The point at those fractions of the area that the HUD has, in the space of the popup's parent.
     Vector2 PointOfBaseArea(Vector2 fractions) const;
+    /// Moves the placed popup off the gauge of a timed action, over it where the screen has room, else under it.
+    void KeepClearOfTheGauges();
 
     Link<UILabel> TextLabel;
     Link<SelectableButton> ButtonBase;

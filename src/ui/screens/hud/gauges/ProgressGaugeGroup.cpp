@@ -61,4 +61,11 @@ void ProgressGaugeGroup::ReturnGauge(ProgressGauge* gauge) {
     gauge->GetNode()->SetActive(false);
 }
 
+std::vector<const Node*> ProgressGaugeGroup::Shown() const {
+    std::vector<const Node*> shown;
+    for (ProgressGauge* gauge : _progressGauges)
+        if (gauge && gauge->GetNode()->IsActive()) shown.push_back(gauge->GetNode());
+    return shown;
+}
+
 } // namespace Tarvish

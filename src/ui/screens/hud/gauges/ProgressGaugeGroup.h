@@ -27,6 +27,8 @@ public:
 
     /// Gauges handed out and not yet ended.
     std::size_t ActiveCount() const { return _progressGauges.size(); }
+    /// The nodes of the gauges that show now, for what must keep clear of them.
+    std::vector<const Node*> Shown() const;
 
 protected:
     void OnAwake() override;
