@@ -34,7 +34,7 @@ constexpr Color SpokeColor{1, 1, 1, 0.45f};
 /// clear of the dishes, but never lower than under a whole ring.
 constexpr float NameUnderObject = 28;
 constexpr float NameGap = 8;
-constexpr float LowestNameTop = -190;
+constexpr float LowestNameTop = -206;
 constexpr float RaisedAboveFloor = 40;
 
 } // namespace

@@ -11,6 +11,9 @@
 namespace Tarvish {
 
 class IconTabList;
+namespace Logic::Quest {
+class Category;
+}
 
 class QuestMenuTabs : public Component {
     COMPONENT(QuestMenuTabs, Component)
@@ -24,6 +27,8 @@ public:
     void UpdateNotification();
     const std::vector<std::string>& Categories() const { return _categories; }
     IconTabList& Bar() const { return *_tabs; }
+    /// The picture on a category's tab.
+    static std::string TabIcon(const Logic::Quest::Category& category);
 
 private:
     void OnAwake() override;

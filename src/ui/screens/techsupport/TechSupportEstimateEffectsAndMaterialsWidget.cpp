@@ -121,7 +121,8 @@ void TechSupportEstimateEffectsAndMaterialsWidget::AddTechSupportMaterials(const
             rowHeight = row->Widget()->Height();
         }
         _bgForMaterials->SetWidth(_materialsStart->Width());
-        _bgForMaterials->SetHeight(_materialsStart->Height() + rowHeight * count);
+        // The list sets its margin between each row and the one before it, and the background holds them all.
+        _bgForMaterials->SetHeight(_materialsStart->Height() + (rowHeight + _scrollView->Margin()) * count);
         UIUtility::UpdateAnchors(_bgForMaterials->GetNode());
         for (int index = count; index < MinMaterialRows; ++index) {
             TechSupportMaterial* row = _materialItems.GetNext();

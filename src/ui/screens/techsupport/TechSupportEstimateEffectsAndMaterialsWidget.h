@@ -49,6 +49,8 @@ public:
     const ListObjectPool<TechSupportTag>& Tags() const { return _tagItems; }
     const ListObjectPool<TechSupportMaterial>& Materials() const { return _materialItems; }
     bool ShowsMaterials() const;
+    /// The box drawn behind the materials' caption and rows.
+    const UIWidget& MaterialsBackground() const { return *_bgForMaterials; }
 
 private:
     void OnAwake() override;

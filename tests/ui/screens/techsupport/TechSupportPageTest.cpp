@@ -14,6 +14,7 @@
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/techsupport/TechSupportEstimateEffectsAndMaterialsWidget.h"
@@ -22,6 +23,7 @@
 #include "ui/screens/techsupport/TechSupportGroup.h"
 #include "ui/screens/techsupport/TechSupportMaterial.h"
 #include "ui/screens/techsupport/TechSupportTag.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -120,6 +122,20 @@ TEST_F(TechSupportPage, AnEstimateShowsNewLevelsAndAtLeastThreeMaterialRows) {
     EXPECT_TRUE(_page->Effects().ShowsMaterials());
     // The knife counts as held in its own place though the bag holds no stones: two rows and one empty.
     EXPECT_THAT(MaterialCounts(), testing::ElementsAre("<em>1</em> / 1", "[c=ui_red]0[-] / 2", ""));
+}
+
+TEST_F(TechSupportPage, TheMaterialsBoxHoldsItsLastRow) {
+    Estimate({{"sharp", 4}});
+    _page->SetItem({.Item = _knife, .ReformSlotIndex = 0});
+    RunFrames(1);
+    const auto& effects = _page->Effects();
+    effects.GetNode()->Get<QWidgetScrollView>()->UpdateLayout(true);
+    ASSERT_GE(effects.Materials().Count(), 2);
+    const UIWidget& lastRow = *effects.Materials()[1]->Widget();
+    // The list's margins between the rows count too: without them the last row's foot hung below the box.
+    const auto row = lastRow.WorldCorners();
+    const float pixel = (row[1].y - row[0].y) / static_cast<float>(lastRow.Height());
+    EXPECT_LE(effects.MaterialsBackground().WorldCorners()[0].y, row[0].y + pixel / 2);
 }
 
 TEST_F(TechSupportPage, WarnsOfEachTagThatTheEstimateLowers) {

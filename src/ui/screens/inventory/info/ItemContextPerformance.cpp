@@ -225,6 +225,10 @@ std::vector<std::pair<std::string, std::string>> ItemContextPerformance::ShownRo
     return rows;
 }
 
+std::string ItemContextPerformance::DescriptionText() const {
+    return _hasDescription ? _descriptionLabel->GetText() : std::string();
+}
+
 void ItemContextPerformance::Set(std::shared_ptr<const ItemData> item) {
     _item = std::move(item);
     _pet.reset();
@@ -256,6 +260,18 @@ void ItemContextPerformance::Set(const Messages::Pet& pet) {
     _item = nullptr;
     _pet = std::make_shared<const Messages::Pet>(pet);
     BeginLoad();
+    if (CarriesStats(pet)) FillStats(pet);
+    if (!pet.Statistics.AvailableActiveSkill.empty()) FillSkill(pet);
+    EndLoad();
+}
+
+bool ItemContextPerformance::CarriesStats(const Messages::Pet& pet) {
+    // The local server tames and trains no pet: the pet of its reins has a name and a level, and no stats at all.
+    return pet.Stat.Size != 0 || !pet.Statistics.DerivedAbilities.empty() || !pet.Stat.Life.IsNone() ||
+           !pet.Stat.Hungry.IsNone();
+}
+
+void ItemContextPerformance::FillStats(const Messages::Pet& pet) {
     AddKeyValueInfo(_("크기"), std::to_string(pet.Stat.Size));
     AddKeyValueInfo(_("가방"), Whole(DerivedOf(pet, Derived::InventoryCapacity)));
     AddKeyValueInfo(_("이동속도"), Whole(DerivedOf(pet, Derived::Speed)));
@@ -264,8 +280,6 @@ void ItemContextPerformance::Set(const Messages::Pet& pet) {
     AddKeyValueInfo(_("공격"), Whole(DerivedOf(pet, Derived::Attack)));
     AddKeyValueInfo(_("방어"), Whole(DerivedOf(pet, Derived::Defense)));
     AddKeyValueInfo(_("명중"), Whole(DerivedOf(pet, Derived::Accuracy)));
-    if (!pet.Statistics.AvailableActiveSkill.empty()) FillSkill(pet);
-    EndLoad();
 }
 
 void ItemContextPerformance::FillEffectOn(const ItemData& item) {

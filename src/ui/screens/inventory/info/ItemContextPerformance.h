@@ -72,6 +72,10 @@ public:
 
     /// What the rows show, key and value, in order.
     std::vector<std::pair<std::string, std::string>> ShownRows() const;
+    /// The item's description as shown; empty when none is.
+    std::string DescriptionText() const;
+    /// Whether a pet's record has stats for its rows; one without any shows none, rather than a column of zeros.
+    static bool CarriesStats(const Messages::Pet& pet);
 
 private:
     void BeginLoad();
@@ -83,6 +87,7 @@ private:
     void FillData(const Messages::Performance& record);
     void FillData(const Messages::ArtifactCapsule& capsule);
     void FillColors(const ItemData& item);
+    void FillStats(const Messages::Pet& pet);
     void FillSkill(const Messages::Pet& pet);
     void ShowColorTooltip(Node* swatch);
     void ShowEffectTooltip(Node* icon);

@@ -6,6 +6,7 @@
 #include "net/messages/pets/Pets.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/inventory/info/ItemContextPerformance.h"
 #include "ui/screens/inventory/info/ItemDetailView.h"
 #include "ui/screens/inventory/info/ItemInfoView.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
@@ -67,7 +68,14 @@ void ItemInfoWidget::SetItemData(std::shared_ptr<const ItemData> item, const std
         const bool bindable = GameManager::ClusterMode == ClusterMode::Online;
         if (petWarning.empty() && bindable && item->IsDomesticatedPet() && !item->CanImprint())
             petWarning = _("[icon=icon_make_alert] 생존 {0:lv:} 이상", item->Level);
-        return SetPetData(**pet, petWarning);
+        SetPetData(**pet, petWarning);
+        // A pet that the reins hold without stats (the local server's) leaves its rows empty: the reins' own
+        // details say what they are instead.
+        if (!ItemContextPerformance::CarriesStats(**pet)) {
+            _detailView->Set(item, _enableCraftLink);
+            UnfoldHeader();
+        }
+        return;
     }
     const std::string shownWarning = warning.empty() ? DefaultWarning(*item) : warning;
     _infoView->Set(item, shownWarning);

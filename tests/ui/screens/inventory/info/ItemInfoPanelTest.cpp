@@ -261,11 +261,15 @@ TEST_F(ItemInfoPanel, APetShowsItsCardAndNoItem) {
 }
 
 // The reins of a local island hold a tamed pet that has no rank and never ages: they show the pet's card, its kind's
-// portrait and no count of modifications ("x0"), no age row and, where no one binds a pet to its reins, no warning
-// of the level that binding it asks.
+// portrait and no count of modifications ("x0"), no age row, no stat rows (the local server knows no stats of it) and,
+// where no one binds a pet to its reins, no warning of the level that binding it asks.
 TEST_F(ItemInfoPanel, ReinsShowTheirPetsCardWithoutModificationsOrAge) {
     GameManager::ClusterMode = ClusterMode::Offline;
-    Messages::Item reins{.Id = "reins", .Name = "이끼등 고삐", .Prototype = "reins_mossback", .Level = 1};
+    Messages::Item reins{.Id = "reins",
+                         .Name = "이끼등 고삐",
+                         .Description = "등에 이끼가 자랄 만큼 느긋한 초식 동물의 고삐입니다.",
+                         .Prototype = "reins_mossback",
+                         .Level = 1};
     reins.Ext = Messages::Reins{.PetEntityType = 3001,
                                 .VehicleEntityType = 2001,
                                 .Pet = Messages::Pet{.EntityId = "reins",
@@ -285,6 +289,9 @@ TEST_F(ItemInfoPanel, ReinsShowTheirPetsCardWithoutModificationsOrAge) {
     EXPECT_FALSE(Header().ModifiableRow().GetNode()->IsActiveSelf());
     EXPECT_FALSE(Header().AgeRow().GetNode()->IsActiveSelf()) << "a pet without a lifespan does not age";
     EXPECT_FALSE(Header().WarningLabel().GetNode()->IsActive());
+    EXPECT_TRUE(Details().Performance().ShownRows().empty()) << "a pet without stats shows no column of zeros";
+    EXPECT_EQ(Details().Performance().DescriptionText(), "등에 이끼가 자랄 만큼 느긋한 초식 동물의 고삐입니다.")
+        << "the reins say what they are instead";
 }
 
 } // namespace
