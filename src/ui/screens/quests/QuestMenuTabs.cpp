@@ -1,7 +1,5 @@
 #include "ui/screens/quests/QuestMenuTabs.h"
 
-#include "logic/playguide/ToDoBase.h"
-#include "logic/progression/quests/Category.h"
 #include "logic/progression/quests/QuestSystem.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/controls/tabs/IconTabList.h"
@@ -11,15 +9,6 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(QuestMenuTabs, _tabs);
-
-std::string QuestMenuTabs::TabIcon(const Logic::Quest::Category& category) {
-    using Logic::PlayGuide::NPCType;
-    // A category whose quests a character gives shows that character's mark, as its cards on the to-do list do.
-    if (category.NPCType != NPCType::Unknown) return Logic::PlayGuide::NPCTypeExtensions::ToDoIcon(category.NPCType);
-    if (category.Key == "daily") return "icon_quest_daily";
-    if (category.Key == "weekly") return "icon_quest_weekly";
-    return "icon_quest_category";
-}
 
 void QuestMenuTabs::OnAwake() {
     _tabs->Clicked.Add(this, &QuestMenuTabs::OnClicked);
@@ -36,7 +25,7 @@ void QuestMenuTabs::RefreshTabList() {
     _categories.clear();
     for (const auto* category : Logic::QuestSystem::Instance()->VisibleCategories()) {
         _categories.push_back(category->Key);
-        _tabs->Add(TabIcon(*category), SyncString(category->Name));
+        _tabs->Add("", SyncString(category->Name));
     }
     _tabs->EndLoad();
     UpdateNotification();

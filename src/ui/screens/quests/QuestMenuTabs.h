@@ -11,9 +11,6 @@
 namespace Tarvish {
 
 class IconTabList;
-namespace Logic::Quest {
-class Category;
-}
 
 class QuestMenuTabs : public Component {
     COMPONENT(QuestMenuTabs, Component)
@@ -27,8 +24,6 @@ public:
     void UpdateNotification();
     const std::vector<std::string>& Categories() const { return _categories; }
     IconTabList& Bar() const { return *_tabs; }
-    /// The picture on a category's tab.
-    static std::string TabIcon(const Logic::Quest::Category& category);
 
 private:
     void OnAwake() override;

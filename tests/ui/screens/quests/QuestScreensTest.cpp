@@ -10,7 +10,6 @@
 #include "support/client/GameScreens.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
-#include "ui/framework/controls/tabs/IconTabList.h"
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chapter/ChapterEffect.h"
@@ -20,7 +19,6 @@
 #include "ui/screens/quests/QuestBottomWidget.h"
 #include "ui/screens/quests/QuestGroup.h"
 #include "ui/screens/quests/QuestMainWidget.h"
-#include "ui/screens/quests/QuestMenuTabs.h"
 #include "ui/screens/quests/QuestNodeWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -68,25 +66,6 @@ TEST_F(QuestScreens, AClaimThatGetsNoResultGivesTheButtonBack) {
     EXPECT_TRUE(card.IsWaitingForReward()) << "the claim holds the button";
     Pass(Network::Connection::ReplySeconds + 1);
     EXPECT_FALSE(card.IsWaitingForReward()) << "an unanswered claim must not hold it for good";
-}
-
-TEST_F(QuestScreens, EachCategorysTabShowsAPictureOfWhoGivesItsQuestsOrOfItsKind) {
-    Connections::Frontend().Handle(Messages::QuestCategories{
-        .Categories = {{.Category = "daily", .Name = "일일"},
-                       {.Category = "firm", .Name = "상회", .Faction = Shared::Faction::FactionType::TheFirm},
-                       {.Category = "harvest", .Name = "수확제"}}});
-    QuestGroup::Open("daily");
-    Pass(0.5);
-    IconTabList& tabs = UIManager::FindScript<QuestGroup>()->Tabs().Bar();
-    ASSERT_EQ(tabs.Count(), 3);
-    std::vector<std::string> icons;
-    for (int index = 0; index < tabs.Count(); ++index) {
-        const Node* icon = tabs.Get(index)->GetNode()->FindDescendant("Icon");
-        ASSERT_NE(icon, nullptr);
-        icons.push_back(icon->Get<UISprite>()->GetSpriteName());
-    }
-    EXPECT_THAT(icons, testing::ElementsAre("icon_quest_daily", "todo_icon_npc_TheFirm", "icon_quest_category"))
-        << "a tab with a caption alone shows an empty square over it";
 }
 
 /// The developer's cheats and score requests that the quest screen sends; nothing reaches a server.
