@@ -198,7 +198,7 @@ std::vector<Doorway> DoorwaysOf(const Artifact& house, float height) {
     return found;
 }
 
-std::vector<Vector2> Round(Vector2 from, Vector2 to, const Rect& box, const std::optional<Rect>& within) {
+std::vector<Vector2> Round(Vector2 from, Vector2 to, const Rect& box, const std::function<bool(Vector2)>& allowed) {
     if (!Grazes(from, to, box)) return {};
     const Rect out = Grown(box, Berth);
     const std::array<Vector2, 4> corners{out.Min(), Vector2(out.XMax(), out.Y), out.Max(), Vector2(out.X, out.YMax())};
@@ -206,16 +206,20 @@ std::vector<Vector2> Round(Vector2 from, Vector2 to, const Rect& box, const std:
     float shortest = std::numeric_limits<float>::max();
     const auto consider = [&](std::vector<Vector2> through) {
         if (Grazes(from, through.front(), box) || Grazes(through.back(), to, box)) return;
-        if (within && !std::ranges::all_of(through, [&](Vector2 corner) { return within->Contains(corner); })) return;
+        if (allowed && !std::ranges::all_of(through, allowed)) return;
         if (const float length = LengthOf(from, through, to); length < shortest) {
             shortest = length;
             best = std::move(through);
         }
     };
+    // Round one corner, two, or three where the near side is shut, as by a house that touches this one's corner.
     for (std::size_t index = 0; index < corners.size(); ++index) {
-        consider({corners[index]});
-        consider({corners[index], corners[(index + 1) % 4]});
-        consider({corners[(index + 1) % 4], corners[index]});
+        const Vector2 &first = corners[index], &second = corners[(index + 1) % 4], &third = corners[(index + 2) % 4];
+        consider({first});
+        consider({first, second});
+        consider({second, first});
+        consider({first, second, third});
+        consider({third, second, first});
     }
     return best;
 }
@@ -228,13 +232,14 @@ void WalkWithin(const Artifact& house, int floor, Vector2& at, Vector2 target, f
                 std::vector<Vector3>& way) {
     const std::vector<Flight> flights = FlightsOf(house);
     const Rect room = Shrunk(FootprintOf(house), Clearance);
+    const auto inRoom = [&room](Vector2 corner) { return room.Contains(corner); };
     for (int rounded = 0; rounded < 2; ++rounded) {
         const auto inTheWay = std::ranges::find_if(flights, [&](const Flight& flight) {
             return (flight.Floor == floor || flight.Floor + 1 == floor) &&
-                   !Round(at, target, flight.Footprint, room).empty();
+                   !Round(at, target, flight.Footprint, inRoom).empty();
         });
         if (inTheWay == flights.end()) return;
-        for (const Vector2& corner : Round(at, target, inTheWay->Footprint, room))
+        for (const Vector2& corner : Round(at, target, inTheWay->Footprint, inRoom))
             way.push_back(Lifted(at = corner, height));
     }
 }
@@ -278,12 +283,13 @@ std::vector<Vector3> PlanOnGround(Vector3 from, Vector3 to) {
         return way;
     }
 
-    // Between two points outside, round the houses in the way, a few at most.
+    // Between two points outside, round the houses in the way, a few at most, by no corner that another house holds.
+    const auto outside = [height](Vector2 corner) { return !HouseAt(Lifted(corner, height)); };
     const auto goRound = [&](Vector2 target) {
         for (int house = 0; house < 3; ++house) {
             const Artifact* inTheWay = FirstHouseOn(at, target, height);
             const std::vector<Vector2> corners =
-                inTheWay ? Round(at, target, FootprintOf(*inTheWay)) : std::vector<Vector2>();
+                inTheWay ? Round(at, target, FootprintOf(*inTheWay), outside) : std::vector<Vector2>();
             if (corners.empty()) return;
             for (const Vector2& corner : corners) way.push_back(Lifted(at = corner, height));
         }
@@ -293,15 +299,15 @@ std::vector<Vector3> PlanOnGround(Vector3 from, Vector3 to) {
         at = Flat(point);
     };
     // The doorway that makes the shortest way from one point to another, round the house, on one side of it.
-    const auto choose = [](const std::vector<Doorway>& doorways, Vector2 from, Vector2 to, const Rect& footprint,
-                           bool leaving) {
+    const auto choose = [&outside](const std::vector<Doorway>& doorways, Vector2 from, Vector2 to,
+                                   const Rect& footprint, bool leaving) {
         const Doorway* best = nullptr;
         float shortest = std::numeric_limits<float>::max();
         for (const Doorway& doorway : doorways) {
-            const Vector2 outside = Flat(doorway.Outside), inside = Flat(doorway.Inside);
+            const Vector2 out = Flat(doorway.Outside), in = Flat(doorway.Inside);
             const float length =
-                leaving ? glm::distance(from, inside) + LengthOf(outside, Round(outside, to, footprint), to)
-                        : LengthOf(from, Round(from, outside, footprint), outside) + glm::distance(inside, to);
+                leaving ? glm::distance(from, in) + LengthOf(out, Round(out, to, footprint, outside), to)
+                        : LengthOf(from, Round(from, out, footprint, outside), out) + glm::distance(in, to);
             if (length < shortest) shortest = length, best = &doorway;
         }
         return best;

@@ -6,6 +6,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,9 +54,9 @@ std::vector<Doorway> DoorwaysOf(const Artifact& house, float height);
 /// The house's footprint on the plane of client x and z.
 Rect FootprintOf(const Artifact& house);
 
-/// The corners of `box`, `Berth` out, that a walk from one point outside it to another goes round; none when the
-/// straight way passes it, or when every way round leaves `within`.
-std::vector<Vector2> Round(Vector2 from, Vector2 to, const Rect& box, const std::optional<Rect>& within = {});
+/// The corners of `box`, `Berth` out, that a walk from one point outside it to another goes round, by the nearer side
+/// that the corners `allowed` leave open; none when the straight way passes it, or when no way round is left.
+std::vector<Vector2> Round(Vector2 from, Vector2 to, const Rect& box, const std::function<bool(Vector2)>& allowed = {});
 
 } // namespace HouseRoute
 } // namespace Tarvish
