@@ -252,6 +252,17 @@ TEST_F(Walking, UpstairsAClickWalksOnTheStoreyOrDownItsStairsAndOut) {
     EXPECT_EQ(Me().Floor.Value(), 0);
     ExpectToStand();
 
+    // By two keys, which lead along the island's grid, up the stairs from their foot to the storey.
+    Controller().Teleport(at({0.5f, 0.6f}, 0), PlayerController::TeleportType::Unknown, true);
+    RunFor(0.2);
+    Input::Inject::Key(KeyCode::W, true);
+    Input::Inject::Key(KeyCode::A, true);
+    RunFor(2.5);
+    Input::Inject::ReleaseAll();
+    RunFor(0.2);
+    EXPECT_EQ(Me().Floor.Value(), 1) << "up the stairs by keys";
+    EXPECT_GT(Me().CurrentPosition().y, 180) << "at their head, by the back wall";
+
     // Without stairs only the context bar leads down.
     Connections::Frontend().Handle(Messages::DisappearEntity{.EntityId = "stairs"});
     RunFor(0.2);
