@@ -5,6 +5,7 @@
 // across it, the host's own work for its visitors, one save, and the cores it keeps busy standing still; offscreen and
 // in a window of a virtual display. The same at fewer structures and fewer visitors tells how each figure grows.
 #include "GameChild.h"
+#include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
@@ -13,6 +14,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/sockets/Tcp.h"
 #include "engine/render/CameraPass.h"
@@ -43,13 +45,16 @@
 #include "support/engine/VirtualDisplay.h"
 #include "support/offline/LocalIsland.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
+#include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "world/terrain/Util.h"
 
 #include <benchmark/benchmark.h>
 
 #include <csignal>
+#include <deque>
 #include <fstream>
 #include <numbers>
 #include <regex>
@@ -71,6 +76,9 @@ constexpr double StillSeconds = 7.5;
 /// A frame's share of the requests that build the island, so that the host's own connection never fills.
 constexpr int RequestsPerFrame = 40;
 constexpr int GateType = 6011;
+/// Of the way that running for as long with nothing in the way would cover, what the walk across must cover, steps
+/// aside and all.
+constexpr double WalkedShare = 0.8;
 
 /// What a run is given: how much stands on the island, how many come to visit, and whether it draws into a window.
 struct Scale {
@@ -171,14 +179,17 @@ BENCHMARK(CreativeGrowth)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// A town of plots about the landing place, the nearest first. Each plot is fenced, with a gate, and holds a house of
 /// three storeys with a bed, a table, a chair and a music box on each, six small fields and a board; a lane runs
-/// between plots, and an avenue through the town up the screen from the landing, along which the walk goes.
+/// between plots, and an avenue through the middle of the town from the landing, up and to the left on the screen
+/// along the shore (straight up the screen lies a lake), along which the walks go.
 constexpr int PlotSide = 6;
 constexpr int PlotPitch = PlotSide + 1;
 constexpr int Storeys = 3;
 constexpr const char* House = "6001 tile:plank pillar:wood wall:wood roof:leaf";
 constexpr int HouseSide = 3;
-/// The avenue's half width in tiles, either side of the diagonal from the landing tile.
+/// The avenue's half width in tiles, either side of the landing tile's row.
 constexpr int AvenueHalfWidth = 2;
+/// Along the avenue, whose row of tiles runs up and to the left on the screen.
+const Heading AlongAvenue{.Up = {KeyCode::W, KeyCode::A}, .Down = {KeyCode::S, KeyCode::D}};
 
 struct Placed {
     std::string Kind;
@@ -221,8 +232,7 @@ bool IsLand(const Offline::TerrainData& island, Point2 tile) {
 }
 
 bool OnAvenue(Point2 tile, Point2 landing) {
-    const Point2 from = tile - landing;
-    return std::abs(from.x - from.y) <= AvenueHalfWidth;
+    return std::abs(tile.y - landing.y) <= AvenueHalfWidth;
 }
 
 std::string BuildCommand(const Placed& placed);
@@ -378,16 +388,98 @@ void StandStill(const std::string& prefix) {
 }
 
 /// Walks of `seconds` each, and the local server's share of the main thread a frame: the medians of as many walks.
-std::pair<Frames, double> WalkServed(double seconds, double legSeconds = LegSeconds) {
+std::pair<Frames, double> WalkServed(double seconds, double legSeconds = LegSeconds,
+                                     const std::function<void(double)>& eachFrame = {}) {
     std::vector<double> served;
     const Frames walked = MedianOf([&] {
         const double before = Offline::Server::Spending().Processing;
-        const Frames walk = Walk(seconds, {}, true, legSeconds);
+        const Frames walk = Walk(seconds, eachFrame, true, legSeconds);
         served.push_back((Offline::Server::Spending().Processing - before) * 1e3 / walk.Count);
         return walk;
     });
     return {walked, Median(served)};
 }
+
+/// Along the avenue as a player goes who holds the keys and steers round what stands in the way (a rock with a log
+/// beside it, the corner of a fence): once the player has come to a stop, a step aside, to the right first; a step
+/// that stops too turns to the other side, for longer. Kept over the stretches of one walk across, which each begin
+/// by holding the keys of the way again.
+class Steering {
+public:
+    void operator()(double seconds) {
+        const double now = Time::Now();
+        const Vector3 at =
+            Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+        const float speed = PlayerController::Instance()->GetCurrentMoveSpeed();
+        if (seconds == 0) {
+            _track.clear();
+            if (_aside) Turn(WalkingHeading().Up, AsideKeys(*_aside));
+        } else {
+            _free += _speed * (now - _track.back().first);
+        }
+        _speed = speed;
+        _track.emplace_back(now, at);
+        while (_track.size() > 2 && now - _track[1].first >= StopSeconds) _track.pop_front();
+        const double held = now - _track.front().first;
+        const float expected = speed * static_cast<float>(held);
+        const bool stopped = held >= StopSeconds && now - _since >= StopSeconds &&
+                             glm::distance(at, _track.front().second) < StoppedShare * expected;
+        if (_aside && stopped) {
+            Aside(!*_aside, now, 2 * _asideSeconds);
+        } else if (_aside && now >= _asideUntil) {
+            Turn(AsideKeys(*_aside), WalkingHeading().Up);
+            _aside.reset();
+            _since = _backOnWay = now;
+        } else if (!_aside && stopped) {
+            // Stopped again soon after a step aside: what blocks is wider, so a longer step the same way.
+            const bool again = now - _backOnWay < RetrySeconds;
+            Aside(again ? _lastSide : true, now, again ? 2 * _asideSeconds : AsideSeconds);
+        }
+    }
+
+    int Asides() const { return _asides; }
+    /// How far the player's speed would have taken them with nothing in the way, over the ground that slows them
+    /// (bushes, water) as it did, in world units.
+    double FreeWay() const { return _free; }
+
+private:
+    static constexpr double StopSeconds = 0.3, AsideSeconds = 0.4, RetrySeconds = 1.5, LongestAside = 3.2;
+    /// Of the way that the player's speed would have taken them.
+    static constexpr float StoppedShare = 0.3f;
+
+    /// Square to the way, on the screen: to its right and to its left.
+    static std::vector<KeyCode> AsideKeys(bool right) {
+        const Heading& way = WalkingHeading();
+        std::vector<KeyCode> keys;
+        for (const KeyCode key : way.Up) {
+            if (key == KeyCode::W || key == KeyCode::S) keys.push_back(right ? KeyCode::W : KeyCode::S);
+            if (key == KeyCode::A || key == KeyCode::D) keys.push_back(right ? KeyCode::D : KeyCode::A);
+        }
+        // Straight up the screen, square is left or right alone.
+        if (way.Up.size() == 1) keys = {right ? KeyCode::D : KeyCode::A};
+        return keys;
+    }
+    static void Turn(const std::vector<KeyCode>& from, const std::vector<KeyCode>& to) {
+        for (const KeyCode key : from) Input::Inject::Key(key, false);
+        for (const KeyCode key : to) Input::Inject::Key(key, true);
+    }
+    void Aside(bool right, double now, double seconds) {
+        Turn(_aside ? AsideKeys(*_aside) : WalkingHeading().Up, AsideKeys(right));
+        _aside = _lastSide = right;
+        _asideSeconds = std::min(seconds, LongestAside);
+        _asideUntil = now + _asideSeconds;
+        _since = now;
+        ++_asides;
+    }
+
+    std::deque<std::pair<double, Vector3>> _track;
+    /// The side that the player steps to, right or left, while stepping aside.
+    std::optional<bool> _aside;
+    bool _lastSide = true;
+    double _asideSeconds = AsideSeconds, _asideUntil = 0, _since = 0, _backOnWay = -RetrySeconds;
+    int _asides = 0;
+    double _free = 0, _speed = 0;
+};
 
 int OthersInView() {
     int others = 0;
@@ -395,25 +487,49 @@ int OthersInView() {
     return others;
 }
 
-/// What the visitors' plates and speech bubbles cost a frame, of all threads and of the main one: walks with them and
-/// without, in turns, so that both see the same crowd from the same places.
+/// The plates and speech bubbles shown now, of others and the host's own.
+std::pair<int, int> OverlaysShown() {
+    int plates = 0, bubbles = 0;
+    if (const auto* group = UIManager::FindScript<PlayerFloatingGroup>())
+        for (const Ref<PlayerFloatingControl>& plate : group->Controls())
+            plates += plate && plate->GetNode()->IsActive();
+    if (const auto* group = UIManager::FindScript<ChatBubbleGroup>())
+        for (const ChatBubble* bubble : group->ActiveBubbles()) bubbles += bubble->GetNode()->IsActive();
+    return {plates, bubbles};
+}
+
+/// What the visitors' plates and speech bubbles cost a frame, of all threads and of the main one, together and each
+/// kind alone, and the draws that they take: walks with them and without, in turns, so that both see the same crowd
+/// from the same places.
 void ReportOverlays() {
-    std::vector<Node*> overlays;
-    if (auto* plates = UIManager::FindScript<PlayerFloatingGroup>()) overlays.push_back(plates->GetNode());
-    if (auto* bubbles = UIManager::FindScript<ChatBubbleGroup>()) overlays.push_back(bubbles->GetNode());
-    std::vector<double> processor, mainThread;
-    for (int sample = 0; sample < Samples; ++sample) {
-        const auto [shown, hidden] = InTurns(
-            [&](bool show) {
-                for (Node* overlay : overlays) overlay->SetActive(show);
-            },
-            LegSeconds, LegSeconds / 2);
-        processor.push_back(shown.ProcessorMilliseconds - hidden.ProcessorMilliseconds);
-        mainThread.push_back(shown.MainThreadMilliseconds - hidden.MainThreadMilliseconds);
-    }
-    for (Node* overlay : overlays) overlay->SetActive(true);
-    Report("overlays_frame_cpu_ms", Median(processor));
-    Report("overlays_main_thread_ms", Median(mainThread));
+    Node* plates = nullptr;
+    Node* bubbles = nullptr;
+    if (auto* group = UIManager::FindScript<PlayerFloatingGroup>()) plates = group->GetNode();
+    if (auto* group = UIManager::FindScript<ChatBubbleGroup>()) bubbles = group->GetNode();
+    const auto measure = [](const std::string& prefix, std::vector<Node*> overlays) {
+        std::erase(overlays, nullptr);
+        std::vector<double> processor, mainThread, draws;
+        for (int sample = 0; sample < Samples; ++sample) {
+            const auto [shown, hidden] = InTurns(
+                [&](bool show) {
+                    for (Node* overlay : overlays) overlay->SetActive(show);
+                },
+                LegSeconds, LegSeconds / 2);
+            processor.push_back(shown.ProcessorMilliseconds - hidden.ProcessorMilliseconds);
+            mainThread.push_back(shown.MainThreadMilliseconds - hidden.MainThreadMilliseconds);
+            draws.push_back(shown.Draws - hidden.Draws);
+        }
+        for (Node* overlay : overlays) overlay->SetActive(true);
+        Report(prefix + "frame_cpu_ms", Median(processor));
+        Report(prefix + "main_thread_ms", Median(mainThread));
+        Report(prefix + "draws", Median(draws));
+    };
+    const auto [platesShown, bubblesShown] = OverlaysShown();
+    Report("overlays_plates_shown", platesShown);
+    Report("overlays_bubbles_shown", bubblesShown);
+    measure("overlays_", {plates, bubbles});
+    measure("overlays_plates_", {plates});
+    measure("overlays_bubbles_", {bubbles});
 }
 
 struct Save {
@@ -493,6 +609,7 @@ std::filesystem::path WriteVisitors(int count) {
 
 void Stay(const Scale& scale) {
     Player player(Options(!scale.Window), Variable(ShotsVariable));
+    WalkAlong(AlongAvenue);
     Arrive(player);
     const auto [pressFrame, revealFrame] = StepAshoreDrawn(player);
     Report("reveal_longest_frame_ms", revealFrame);
@@ -520,10 +637,19 @@ void Stay(const Scale& scale) {
         Walk(SecondsOnIsland / 4);
     }
     Report("peak_rss_mb", PeakResidentMegabytes());
-    const Vector3 setOut = PlayerBehavior::LocalPlayer()->GetNode()->Position();
-    // Straight up the screen, across the town, in as many stretches.
-    const auto [across, served] = WalkServed(MeasuredSeconds / Samples, MeasuredSeconds / Samples);
-    Report("walked_tiles", glm::distance(setOut, PlayerBehavior::LocalPlayer()->GetNode()->Position()) / TileSize);
+    // Along the avenue, across the town, in as many stretches, steering round what stands in the way.
+    const auto whereNow = [] {
+        return Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+    };
+    const Vector3 setOut = whereNow();
+    Steering steering;
+    const auto [across, served] = WalkServed(MeasuredSeconds / Samples, MeasuredSeconds / Samples, std::ref(steering));
+    const double walkedTiles = glm::distance(setOut, whereNow()) / TileSize;
+    const double freeTiles = steering.FreeWay() / TileSize;
+    const double runTiles = PlayerController::Instance()->MoveSpeed() * MeasuredSeconds / TileSize;
+    Report("walked_tiles", walkedTiles);
+    Report("walked_free_ratio", walkedTiles / freeTiles);
+    Report("walk_asides", steering.Asides());
     Report("island_fps", across.Rate);
     Report("frame_cpu_ms", across.ProcessorMilliseconds);
     Report("main_thread_ms", across.MainThreadMilliseconds);
@@ -538,6 +664,11 @@ void Stay(const Scale& scale) {
     Report("host_visitors_ms", served - alone);
     Report("visitors_seen", OthersInView());
     player.Look("across");
+    // Short of the way that the player's speed gave, the walk stood against something; short of half a run, it
+    // waded or pushed through bushes, and measured something else than walking across.
+    player.Expect(walkedTiles >= WalkedShare * freeTiles && walkedTiles >= runTiles / 2,
+                  Concat("the walk to cross ", std::max(WalkedShare * freeTiles, runTiles / 2),
+                         " tiles of the island, not ", walkedTiles));
     ReportPasses("walk_", [] { Walk(SettleSeconds); });
     if (scale.Visitors > 0) ReportOverlays();
     MeasureSaves();

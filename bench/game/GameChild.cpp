@@ -26,6 +26,8 @@ extern char** environ;
 namespace Tarvish::GameChild {
 namespace {
 
+Heading heading;
+
 long PageFaultsSoFar() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -145,6 +147,14 @@ void HoldNoon() {
     TimeGauge::SetTimeZone(12, 12);
 }
 
+void WalkAlong(Heading along) {
+    heading = std::move(along);
+}
+
+const Heading& WalkingHeading() {
+    return heading;
+}
+
 Frames Walk(double seconds, const std::function<void(double)>& eachFrame, bool moving, double legSeconds) {
     Frames frames;
     const int64_t start = Nanoseconds(CLOCK_MONOTONIC), threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
@@ -162,9 +172,9 @@ Frames Walk(double seconds, const std::function<void(double)>& eachFrame, bool m
     };
     for (double legEnd = gameStart; walking(); ++frames.Count) {
         if (moving && Time::Now() >= legEnd) {
-            Input::Inject::Key(up ? KeyCode::W : KeyCode::S, false);
+            for (const KeyCode key : up ? heading.Up : heading.Down) Input::Inject::Key(key, false);
             up = !up;
-            Input::Inject::Key(up ? KeyCode::W : KeyCode::S, true);
+            for (const KeyCode key : up ? heading.Up : heading.Down) Input::Inject::Key(key, true);
             legEnd += legSeconds;
         }
         const int64_t now = Nanoseconds(CLOCK_MONOTONIC);

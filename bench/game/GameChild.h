@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/LaunchOptions.h"
+#include "engine/input/KeyCode.h"
 #include "support/client/journey/Player.h"
 
 #include <ctime>
@@ -94,6 +95,14 @@ struct Frames {
 /// time, with the night's grading and the animals' shining eyes, and its figures would swing with the minute it began.
 /// So the frames are measured at noon.
 void HoldNoon();
+/// The keys that a walk's legs hold, up and down the screen unless set otherwise: a leg along a street of a town that
+/// runs askew on the screen holds two.
+struct Heading {
+    std::vector<KeyCode> Up{KeyCode::W}, Down{KeyCode::S};
+};
+/// For the walks of the rest of the run.
+void WalkAlong(Heading heading);
+const Heading& WalkingHeading();
 /// Runs frames as fast as they come for that many seconds of the game's clock, walking up and down the screen unless
 /// told to stand; `eachFrame` is told the seconds so far. The legs are timed by the game's clock too, which a hitch
 /// does not run ahead of, and the frame that reaches a leg's end stops there, so that each walk ends where it began

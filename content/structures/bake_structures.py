@@ -44,6 +44,18 @@ SOLID_BOUNDS = ("Prop/furniture/", "Prop/facility/radio_station", "Prop/facility
                 "Prop/decoration/thurible", "Prop/decoration/clan_thurible", "Prop/decoration/deco_flower_vase",
                 "Prop/decoration/camp_pinboard", "Prop/module/pillar/", "Prop/fence/", "Prop/housing/tent",
                 "Prop/facility/warehouse")
+#: The boxes, (low corner, high corner) in the model's frame, that block in structures whose bounds would close their
+#: ways in. The bath hut's deck is walked on and its front and left stand open, between its posts, its screens behind
+#: and on the right, its bench, its tub and its bucket; the harbour's pier stands too high to step onto, and its boat
+#: is moored beside it; the raft is boarded from the shore, past its steering oar.
+FIXED_SOLIDS = {
+    "Prop/facility/bathhouse": [
+        *(((x - 8, 0, z - 8), (x + 8, h, z + 8)) for x in (-170, 170) for z, h in ((170, 232), (-20, 188))),
+        ((-173, 0, 168), (173, 168, 176)), ((168, 0, -21), (176, 168, 167)),
+        ((-140, 0, 80), (20, 48, 140)), ((-6, 0, -176), (146, 72, -24)), ((-134, 0, -144), (-86, 46, -96))],
+    "Prop/facility/harbour": [((-100, 0, -208), (100, 262, 208)), ((136, 0, -40), (224, 50, 150))],
+    "Prop/facility/tutorial_raft": [((-172, 0, -190), (172, 334, 190)), ((115, 0, -290), (162, 55, -180))],
+}
 #: Thinner than this, a capsule's sweep could slip between two frames' positions.
 THINNEST_SOLID = 12
 
@@ -95,6 +107,8 @@ def solid_boxes(path, shape):
         # The posts only: the lintel is overhead, and the leaves carry their own.
         post_low, post_high = bounds_of(p.fence_post(path.rsplit("_", 1)[1]))
         return [(post_low + (0, 0, z), post_high + (0, 0, z)) for z in (-88, 88)]
+    if path in FIXED_SOLIDS:
+        return [(np.array(low, dtype=float), np.array(high, dtype=float)) for low, high in FIXED_SOLIDS[path]]
     if path.startswith("Prop/gate/") or path.startswith(SOLID_BOUNDS):
         return [bounds_of(shape)]
     return []
@@ -417,17 +431,21 @@ def ramp(path):
     return RAMP.format(points="; ".join(points))
 
 
-#: Zones of a model that do not count as inside: the gatehouse's open ends, where one only passes under the beams.
-NOT_INSIDE_ZONES = {"Prop/housing/gatehouse": [(-170, 0), (170, 0)]}
+#: Zones of a model that do not count as inside, (middle x, depth along x) across its whole width: the gatehouse's
+#: open ends, where one only passes under the beams. A zone meets the player's body, 35 out from their middle, so a zone
+#: from the end to 25 inside keeps out whoever's middle stands within 60 of it: under the beam and between its posts,
+#: not under the roof between the walls.
+NOT_INSIDE_ZONES = {"Prop/housing/gatehouse": [(-187.5, 25), (187.5, 25)]}
 NOT_INSIDE_ZONE = """
-  <Node name="NotInside_{index}" position="{x:g} 100 {z:g}">
-    <BoxCollider is-trigger="true" size="60 200 400"/>
+  <Node name="NotInside_{index}" position="{x:g} 100 0">
+    <BoxCollider is-trigger="true" size="{depth:g} 200 400"/>
     <EnterableTrigger type="NotInside"/>
   </Node>"""
 
 
 def not_inside_zones(path):
-    return "".join(NOT_INSIDE_ZONE.format(index=index, x=x, z=z) for index, (x, z) in enumerate(NOT_INSIDE_ZONES.get(path, [])))
+    zones = NOT_INSIDE_ZONES.get(path, [])
+    return "".join(NOT_INSIDE_ZONE.format(index=index, x=x, depth=depth) for index, (x, depth) in enumerate(zones))
 
 
 #: A mannequin's figure stands on its foot, facing the camera; the structure's part dresses it.

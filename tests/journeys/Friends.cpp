@@ -8,6 +8,7 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/SocialSteps.h"
 #include "journeys/UnansweredSteps.h"
 #include "logic/social/Conversation.h"
 #include "logic/social/SocialSystem.h"
@@ -43,6 +44,17 @@ Node* RowOf(FriendListPage& page, std::string_view entityId) {
 
 std::size_t Received() {
     return SocialSystem::Instance()->Social().ReceivedFriendRequests.size();
+}
+
+/// Whether the two widgets' boxes on the screen overlap.
+bool Overlap(const Node& one, const Node& other) {
+    const auto box = [](const Node& node) {
+        const Vector2 a = Player::PointOn(node, {0, 0}), b = Player::PointOn(node, {1, 1});
+        return std::pair{glm::min(a, b), glm::max(a, b)};
+    };
+    const auto [oneFrom, oneTo] = box(one);
+    const auto [otherFrom, otherTo] = box(other);
+    return oneFrom.x < otherTo.x && otherFrom.x < oneTo.x && oneFrom.y < otherTo.y && otherFrom.y < oneTo.y;
 }
 
 int CountHeardOnChat(const Online::OnlineWorld& world, std::string_view record) {
@@ -91,6 +103,13 @@ void RejectEveryRequest(Player& player, Online::OnlineWorld& world) {
     world.Answer("GetSocial", Friends({.ReceivedFriendRequests = {"online-lars", "online-ivy"}}));
     world.Push(Messages::FriendRequested{.EntityId = "online-lars"});
     player.WaitUntil("two new requests", [] { return Received() == 2; });
+    // The notice of Lars's request leaves the screen's tabs clear, so a tap on one is not taken by it sliding in.
+    player.WaitFor("Major/'Lars'");
+    const Node& notice = player.WaitFor("Major/Box");
+    for (const char* tab : {"내 친구", "친구 추가", "친구 관리"}) {
+        const Node& caption = player.WaitFor(Concat("SocialGroup/Tabs/'", L10N::T::_(tab), "'"));
+        player.Expect(!Overlap(notice, *caption.Parent()), Concat("the notice clear of the tab ", L10N::T::_(tab)));
+    }
     player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
     player.WaitFor("SocialGroup/Received/Rows/'Lars'");
     player.WaitFor("SocialGroup/Received/Rows/'Ivy'");
@@ -256,16 +275,7 @@ JOURNEY(online_friends) {
     player.Expect(SocialSystem::Instance()->FriendRequests.Count() == 3, "the friends screen's badge of three");
 
     player.Step("accepting every request at once");
-    // The mobile menu keeps the friends screen in the category of its own name.
-    if (player.IsMobile()) {
-        Road::ChooseFromMenu(player, "CategorySocial");
-        player.Click("Social");
-    } else {
-        Road::ChooseFromMenu(player, "Social");
-    }
-    player.WaitFor("SocialGroup/Tabs");
-    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
-    player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
+    SocialSteps::OpenFriendRequests(player);
     player.Look("requests");
     player.Click("SocialGroup/Received/Buttons/AcceptAll");
     player.WaitUntil("three acceptances", [&] { return CountHeard(world, "AcceptFriendRequest") == 3; });
@@ -397,6 +407,33 @@ JOURNEY(online_friends) {
         player.Press(KeyCode::Escape);
         player.WaitUntilGone("CategorySocial");
     }
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+/// A friend request sent while three others wait for an answer: the server's lists that come back still hold them, so
+/// the friends screen's badge stays.
+JOURNEY(online_friend_request_waiting) {
+    Online::OnlineWorld world(Online::Fixture::Named("friends"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    player.WaitUntil("three requests", [] { return Received() == 3; });
+
+    player.Step("asking a player to be a friend while three requests wait");
+    SocialSteps::OpenFriendRequests(player);
+    player.Click("SocialGroup/Bar/Name");
+    player.Type("Lars");
+    player.Press(KeyCode::Return);
+    player.WaitFor("SocialGroup/Found/Rows/'Lars'");
+    player.Click(Concat("SocialGroup/Found/Rows/", Player::Label("친구 요청")));
+    player.WaitUntil("the request granted", [&] { return world.TimesGranted("RequestFriend") == 1; });
+    player.WaitFor(Concat("SocialGroup/Found/Rows/", Player::Label("친구 요청중")));
+    player.Wait(0.3);
+    player.Expect(Received() == 3 && SocialSystem::Instance()->FriendRequests.Count() == 3,
+                  Concat("the three requests and the badge of three kept, not ", Received(), " and ",
+                         SocialSystem::Instance()->FriendRequests.Count()));
+    player.Look("request_sent_while_waiting");
+    player.Click("SocialGroup/Title/Close");
+    player.WaitUntilGone("SocialGroup/Tabs");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

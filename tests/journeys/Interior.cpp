@@ -91,6 +91,24 @@ JOURNEY(interior) {
     player.Expect(cottage.Models->GetModel("indoor_mask").GetActive(), "the room shaded");
     player.Look("cottage_inside");
 
+    player.Step("placing a chair where the player stands in the cottage");
+    // The player steps aside onto the cottage's own floor, not out through its wall.
+    StructureSteps::OpenBlueprint(player, "가구", "나무 의자");
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    StructureSteps::PlaceAt(player, cottageFloor);
+    const size_t chairs = StructureSteps::Standing("chair_wood").size();
+    StructureSteps::ConfirmPlacement(player);
+    player.WaitUntil("the chair", [&] { return StructureSteps::Standing("chair_wood").size() == chairs + 1; });
+    player.WaitUntil("the player off the chair's tile",
+                     [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() != cottageFloor; });
+    player.Wait(1);
+    const Point2 aside = PlayerBehavior::LocalPlayer()->CurrentTile() - cottage.WorldTile;
+    player.Expect(aside.x >= 0 && aside.y >= 0 && aside.x < 2 && aside.y < 2, "the player still in the cottage");
+    player.Expect(PlayerBehavior::LocalPlayer()->IsIndoor(), "the player still indoors");
+    player.Look("chair_beside_the_player");
+
     player.Step("building a house behind the cottage");
     // A click beside the cottage leads out by its door, round its corner.
     StructureSteps::WalkByClickTo(player, cottage.WorldTile + Point2(3, 0));

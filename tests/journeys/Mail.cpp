@@ -21,6 +21,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/mail/MailContentsView.h"
 #include "ui/screens/mail/MailGroup.h"
+#include "ui/screens/mail/MailMenuTabs.h"
 #include "ui/screens/mail/MailNodeWidget.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -93,14 +94,14 @@ JOURNEY(online_mail) {
     MailSteps::LandWithStatusHook(player, world);
 
     player.Step("hearing of two mails");
-    MailSteps::HearOfTwoMails(player, "first_mail_notice");
+    MailSteps::HearOfTwoMails(player, world, "first_mail_notice");
     // The notices and the badge come from the system; the screen waits to be made until it is opened.
     player.Expect(!UIManager::FindMade<MailGroup>(), "the mailbox not made before it is opened");
     player.Expect(MailSystem::Instance()->Unread.Count() == 3, "the mailbox's badge of three unread mails");
 
     player.Step("taking everything at once");
     Road::ChooseFromMenu(player, "Mail");
-    player.WaitFor("MailGroup/Rows/'Tide festival reward'");
+    player.WaitFor(Concat("MailGroup/Rows/'", world.Say("조수 축제 보상"), "'"));
     player.Look("mailbox");
     // An empty tab has nothing to take: its button is greyed, not one that does nothing.
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("상점"), "'"));
@@ -108,7 +109,7 @@ JOURNEY(online_mail) {
     player.Expect(player.WaitFor("MailGroup/AcceptAll").Get<SelectableButton>()->IsDisabled(),
                   "a greyed Take All on an empty tab");
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("전체"), "'"));
-    player.WaitFor("MailGroup/Rows/'Tide festival reward'");
+    player.WaitFor(Concat("MailGroup/Rows/'", world.Say("조수 축제 보상"), "'"));
     player.Expect(!player.WaitFor("MailGroup/AcceptAll").Get<SelectableButton>()->IsDisabled(),
                   "Take All offered again with mails listed");
     player.Click("MailGroup/AcceptAll");
@@ -122,13 +123,13 @@ JOURNEY(online_mail) {
     player.Click(Concat("MailGroup/Rows/", Player::Label("버리기")));
     player.WaitUntil("the request that discards it",
                      [&] { return std::ranges::count(world.FrontendHeard(), "DeleteMails") == 1; });
-    player.WaitUntilGone("MailGroup/Rows/'Tide festival reward'");
+    player.WaitUntilGone(Concat("MailGroup/Rows/'", world.Say("조수 축제 보상"), "'"));
     player.Look("mail_discarded");
 
     player.Step("receiving one mail from its page");
-    player.WaitFor("MailGroup/Rows/'A shell from the reef'");
-    player.Click("MailGroup/Rows/'A shell from the reef'");
-    player.WaitFor("MailGroup/Letter/'Found on the beach, for you.'");
+    player.WaitFor(Concat("MailGroup/Rows/'", world.Say("산호초에서 온 조개껍데기"), "'"));
+    player.Click(Concat("MailGroup/Rows/'", world.Say("산호초에서 온 조개껍데기"), "'"));
+    player.WaitFor(Concat("MailGroup/Letter/'", world.Say("해변에서 주운 것을 보냅니다."), "'"));
     // Opened, it is read: the server marks the mail that the page shows, or says that it cannot.
     Road::ExpectNotRefused(player, world, "MarkMailsAsRead");
     player.Click(Concat("MailGroup/Letter/Action/", Player::Label("받기")));
@@ -136,7 +137,7 @@ JOURNEY(online_mail) {
     player.WaitUntil("the shell's 50 stones in the wallet", [] { return Stones() == 550; });
     player.Look("one_received");
     player.Press(KeyCode::Escape);
-    player.WaitFor("MailGroup/Rows/'A shell from the reef'");
+    player.WaitFor(Concat("MailGroup/Rows/'", world.Say("산호초에서 온 조개껍데기"), "'"));
 
     player.Step("reading the letter");
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
@@ -165,10 +166,30 @@ JOURNEY(online_mail) {
     player.Press(KeyCode::Escape);
     player.WaitFor("MailGroup/Rows/'Hello from Mira'");
 
+    player.Step("the operators' letters under their own tab");
+    // Every letter is under the account's tab; only the operators' under the tab of their own, so its count is less.
+    player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("누군가의 편지"), "'"));
+    player.WaitFor(Concat("MailGroup/Rows/'", world.Say("노을 속의 편지"), "'"));
+    player.Wait(0.3);
+    player.Expect(!player.Find("MailGroup/Rows/'Hello from Mira'"), "a player's letter not among the operators'");
+    const auto countOn = [&](std::string_view caption) {
+        const Node& name = player.WaitFor(Concat("MailGroup/Tabs/'", L10N::T::_(caption), "'"));
+        std::string count;
+        for (const UILabel* label : name.GetInParents<MailMenuTab>()->GetNode()->GetAllInChildren<UILabel>())
+            if (label->GetNode() != &name) count += label->GetText();
+        return count;
+    };
+    player.Expect(countOn("계정 우편") == "2" && countOn("누군가의 편지") == "1",
+                  Concat("two letters counted on the account's tab and one on the operators', not ",
+                         countOn("계정 우편"), " and ", countOn("누군가의 편지")));
+    player.Look("operator_letters");
+    player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
+    player.WaitFor("MailGroup/Rows/'Hello from Mira'");
+
     player.Step("opening the operators' letter");
-    player.Click("MailGroup/Rows/'A letter at sunset'");
-    player.WaitFor("SunsetMailPopup/'We watched you land on the island.'");
-    player.WaitFor("SunsetMailPopup/'The islanders'");
+    player.Click(Concat("MailGroup/Rows/'", world.Say("노을 속의 편지"), "'"));
+    player.WaitFor(Concat("SunsetMailPopup/'", world.Say("당신이 섬에 내리는 것을 지켜보았습니다."), "'"));
+    player.WaitFor(Concat("SunsetMailPopup/'", world.Say("섬사람들"), "'"));
     player.Look("sunset_letter");
     player.Click("SunsetMailPopup/Reply");
     player.WaitFor("SunsetMailPopup/Reply/Field");

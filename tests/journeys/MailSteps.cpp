@@ -16,8 +16,8 @@ void LandWithStatusHook(Player& player, Online::OnlineWorld& world) {
     Road::ReachOnlineIsland(player, world);
 }
 
-void HearOfTwoMails(Player& player, std::string_view look) {
-    player.WaitFor("Major/'Tide festival reward'");
+void HearOfTwoMails(Player& player, const Online::OnlineWorld& world, std::string_view look) {
+    player.WaitFor(Concat("Major/'", world.Say("조수 축제 보상"), "'"));
     if (!look.empty()) player.Look(look);
     player.WaitFor("Major/'Hello from Mira'", 10);
 }

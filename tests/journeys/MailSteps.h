@@ -17,6 +17,6 @@ namespace Tarvish::Testing::MailSteps {
 void LandWithStatusHook(Player& player, Online::OnlineWorld& world);
 /// Waits for the notices of the festival's reward and of Mira's letter, looking at the first under that name if one
 /// is given.
-void HearOfTwoMails(Player& player, std::string_view look = {});
+void HearOfTwoMails(Player& player, const Online::OnlineWorld& world, std::string_view look = {});
 
 } // namespace Tarvish::Testing::MailSteps

@@ -3,9 +3,11 @@
 #include "net/messages/market/Market.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
+#include "core/formatting/FormatValue.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "data/economy/CurrencyText.h"
+#include "data/economy/WalletExtension.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
@@ -31,6 +33,7 @@
 #include "ui/screens/market/SearchInfoWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/widgets/UIRect.h"
 
 #include <regex>
@@ -351,8 +354,8 @@ JOURNEY(online_market) {
 
     player.Step("reading the sales and the payment in the chat");
     const auto payment = L10N::T::_("(수수료 제외) <em>{0}</em> 외 {1}개의 아이템을 팔아 <em>{2}</em>을 받았습니다.",
-                                    door, 1, CurrencyText::CurrencyFormat(1350, Shared::Economy::Currency::TStone));
-    player.WaitUntil("the payment", [&] { return soldLines("1,350") >= 1; }, 30);
+                                    door, 1, CurrencyText::CurrencyFormat(1425, Shared::Economy::Currency::TStone));
+    player.WaitUntil("the payment", [&] { return soldLines("1,425") >= 1; }, 30);
     player.WaitUntil("the payment's message", [&] { return Shows(player, payment); });
     player.Look("paid");
     int saleLines = 0, paidLines = 0;
@@ -407,6 +410,11 @@ JOURNEY(online_market) {
     const std::string card = player.Read("ItemInfoTooltip");
     player.Expect(card.find(L10N::T::_("부서진 {0}", "")) == std::string::npos && card.find("0/0") == std::string::npos,
                   Concat("a torch without durability named whole, not ", card));
+    // What is on sale can be traded: its card does not say otherwise.
+    const std::string untradable = TesselText::StripSymbols(
+        L10N::T::_("[icon=icon_make_alert] {0:l:{}|, } 불가", FormatValue(FormatValue::List{L10N::T::_("거래")})));
+    player.Expect(card.find(untradable) == std::string::npos,
+                  Concat("a product on sale not called untradable, not ", card));
     player.Look("online_no_durability");
 
     player.Step("listing an item of the bag for sale");
@@ -428,7 +436,14 @@ JOURNEY(online_market) {
     auto& registerButton = *player.WaitFor("MarketGroup/Content/Sell/Side/Register").Get<SelectableButton>();
     player.Expect(registerButton.IsDisabled(), "no listing without a price");
     player.Click("MarketGroup/Content/Sell/Side/Price/Field");
-    for (const char* key : {"Key1", "Key0", "Key0", "Key0"}) player.Click(Concat("NumberInputPopup/Content/", key));
+    // On the PC the price is typed; on a phone its keys are tapped.
+    player.WaitFor("NumberInputPopup/Content/Key1");
+    if (player.IsMobile()) {
+        for (const char* key : {"Key1", "Key0", "Key0", "Key0"}) player.Click(Concat("NumberInputPopup/Content/", key));
+    } else {
+        for (const KeyCode key : {KeyCode::Alpha1, KeyCode::Alpha0, KeyCode::Keypad0, KeyCode::Alpha0})
+            player.Press(key);
+    }
     player.Click("NumberInputPopup/Confirm");
     player.WaitUntilGone("NumberInputPopup/Content/Key1");
     player.Expect(!registerButton.IsDisabled(), "the listing open once it has a price");
@@ -447,6 +462,9 @@ JOURNEY(online_market) {
         return std::ranges::none_of(InventorySystem::Instance()->PlayerItemList(),
                                     [](const auto& item) { return item->Id == "bag-door"; });
     });
+    player.WaitUntil("the listing fee paid beforehand", [] {
+        return WalletExtension::GetBalance(InventorySystem::Wallet(), Shared::Economy::Currency::TStone) == 80;
+    });
 
     player.Step("collecting the money of the sales");
     player.Click(Concat("MarketGroup/Content/Tabs/'", L10N::T::_("내 장터"), "'"));
@@ -459,12 +477,18 @@ JOURNEY(online_market) {
     player.WaitUntil("all the money asked for", [&] {
         return std::ranges::count(world.FrontendHeard(), std::string("MarketCollectAllPayments")) == 1;
     });
+    // Nothing is left to collect: the button to take it all rests, and the sales' marks go.
+    player.WaitUntil("nothing left to collect", [&] {
+        const auto* all = player.Find("MarketGroup/Content/History/Receive/All");
+        return !MarketSystem::Instance()->HasCollectiblePayment && !MarketSystem::Instance()->Badge.On() && all &&
+               all->Get<SelectableButton>() && all->Get<SelectableButton>()->IsDisabled();
+    });
     CloseMarket(player);
     Road::CloseMenu(player);
 
     player.Step("the collected stones arriving in the wallet");
     player.WaitUntil("the stones gained, beside their icon",
-                     [&] { return player.Read().find(L10N::T::Format("{0:N0}", 1350)) != std::string::npos; });
+                     [&] { return player.Read().find(L10N::T::Format("{0:N0}", 1425)) != std::string::npos; });
     player.Look("online_money_gained");
     // The Back key that closed the last screen is not yet free to ask about quitting.
     player.Wait(1);

@@ -9,6 +9,7 @@
 #include "journeys/Journey.h"
 #include "journeys/MailSteps.h"
 #include "journeys/ShopSteps.h"
+#include "journeys/SocialSteps.h"
 #include "journeys/StructureRing.h"
 #include "journeys/StructureSteps.h"
 #include "journeys/UnansweredSteps.h"
@@ -253,15 +254,7 @@ JOURNEY(online_unanswered_friends) {
     player.Step("turning down every request, which the server leaves unanswered");
     player.WaitUntil("three requests",
                      [] { return SocialSystem::Instance()->Social().ReceivedFriendRequests.size() == 3; });
-    if (player.IsMobile()) {
-        Road::ChooseFromMenu(player, "CategorySocial");
-        player.Click("Social");
-    } else {
-        Road::ChooseFromMenu(player, "Social");
-    }
-    player.WaitFor("SocialGroup/Tabs");
-    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
-    player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
+    SocialSteps::OpenFriendRequests(player);
     player.Click("SocialGroup/Received/Buttons/RejectAll");
     ExpectGivenUp(player, world, "RefuseFriendRequest", 3, "refusals given up");
     player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
@@ -306,9 +299,9 @@ JOURNEY(online_unanswered_mail) {
     MailSteps::LandWithStatusHook(player, world);
 
     player.Step("taking everything at once, which the server leaves unanswered");
-    MailSteps::HearOfTwoMails(player);
+    MailSteps::HearOfTwoMails(player, world);
     Road::ChooseFromMenu(player, "Mail");
-    player.WaitFor("MailGroup/Rows/'Tide festival reward'");
+    player.WaitFor(Concat("MailGroup/Rows/'", world.Say("조수 축제 보상"), "'"));
     TakeEverything(player);
     ExpectGivenUp(player, world, "AcceptMails", 1, "mail given up");
     player.Expect(!IsTaken("mail-tide"), "the reward not taken");
@@ -322,9 +315,9 @@ JOURNEY(online_unanswered_mail) {
 
     player.Step("answering the operators' letter, whose first send fails");
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
-    player.WaitFor("MailGroup/Rows/'A letter at sunset'");
-    player.Click("MailGroup/Rows/'A letter at sunset'");
-    player.WaitFor("SunsetMailPopup/'We watched you land on the island.'");
+    player.WaitFor(Concat("MailGroup/Rows/'", world.Say("노을 속의 편지"), "'"));
+    player.Click(Concat("MailGroup/Rows/'", world.Say("노을 속의 편지"), "'"));
+    player.WaitFor(Concat("SunsetMailPopup/'", world.Say("당신이 섬에 내리는 것을 지켜보았습니다."), "'"));
     player.Click("SunsetMailPopup/Reply");
     player.WaitFor("SunsetMailPopup/Reply/Field");
     player.Click("SunsetMailPopup/Reply/Field");

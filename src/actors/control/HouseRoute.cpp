@@ -198,6 +198,54 @@ std::vector<Doorway> DoorwaysOf(const Artifact& house, float height) {
     return found;
 }
 
+std::optional<Vector3> StepAside(Vector3 feet, Point2 low, Point2 size) {
+    // Outside a house, a step aside goes no further than this many tiles past the footprint.
+    constexpr int Reach = 2;
+    const Point2 start = TileOf(feet);
+    const Artifact* house = HouseAt(feet);
+    const Point2 first = house ? house->WorldTile : low - Point2(Reach, Reach);
+    const Point2 last = house ? house->WorldTile + house->Size : low + size + Point2(Reach, Reach);
+    const auto within = [](Point2 tile, Point2 from, Point2 to) {
+        return tile.x >= from.x && tile.y >= from.y && tile.x < to.x && tile.y < to.y;
+    };
+    if (!within(start, first, last)) return std::nullopt;
+    const auto middle = [&feet](Point2 tile) {
+        return WithY(Terrain::Util::TilePositionToClientPosition(tile, true), feet.y);
+    };
+    const Point2 extent = last - first;
+    std::vector<bool> reached(std::size_t(extent.x) * std::size_t(extent.y));
+    const auto seen = [&](Point2 tile) {
+        const Point2 at = tile - first;
+        return reached[std::size_t(at.y) * std::size_t(extent.x) + std::size_t(at.x)];
+    };
+    std::optional<Vector3> best;
+    float nearest = std::numeric_limits<float>::max();
+    std::vector<Point2> open{start};
+    seen(start) = true;
+    // Tile by tile out from the player's, over the footprint too, which is still free: a wall across a tile's edge or
+    // something standing on the tile stops the sweep into it.
+    for (std::size_t next = 0; next < open.size(); ++next) {
+        const Point2 tile = open[next];
+        const Vector3 from = tile == start ? feet : middle(tile);
+        for (const Point2 step : {Point2(1, 0), Point2(-1, 0), Point2(0, 1), Point2(0, -1)}) {
+            const Point2 to = tile + step;
+            if (!within(to, first, last) || seen(to)) continue;
+            if (!house && HouseAt(middle(to))) continue;
+            PhysicsHit hit;
+            if (Collisions::CheckCollision(Collisions::CreateCollisionParam(from, middle(to) - from), false, hit))
+                continue;
+            seen(to) = true;
+            open.push_back(to);
+            if (within(to, low, low + size)) continue;
+            if (const float distance = glm::distance(Flat(feet), Flat(middle(to))); distance < nearest) {
+                nearest = distance;
+                best = middle(to);
+            }
+        }
+    }
+    return best;
+}
+
 std::vector<Vector2> Round(Vector2 from, Vector2 to, const Rect& box, const std::function<bool(Vector2)>& allowed) {
     if (!Grazes(from, to, box)) return {};
     const Rect out = Grown(box, Berth);

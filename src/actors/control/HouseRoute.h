@@ -3,6 +3,7 @@
 // doorway and up its stairs to the storey of the goal. Whatever else it meets on the way, the walk slides along.
 #pragma once
 
+#include "core/maths/Point2.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 
@@ -53,6 +54,12 @@ std::vector<Flight> FlightsOf(const Artifact& house);
 std::vector<Doorway> DoorwaysOf(const Artifact& house, float height);
 /// The house's footprint on the plane of client x and z.
 Rect FootprintOf(const Artifact& house);
+
+/// Where a body standing at `feet`, on the footprint of `size` tiles from tile `low` where something is to go up,
+/// steps aside: the middle of the nearest tile off it that a walk from its tile to a neighbour's and on reaches
+/// without meeting anything, within the house that holds `feet` (the same room), or outside one near the footprint
+/// and in no house. None where every way out is barred. A client position at the height of `feet`.
+std::optional<Vector3> StepAside(Vector3 feet, Point2 low, Point2 size);
 
 /// The corners of `box`, `Berth` out, that a walk from one point outside it to another goes round, by the nearer side
 /// that the corners `allowed` leave open; none when the straight way passes it, or when no way round is left.

@@ -1,5 +1,6 @@
 #include "logic/building/BuildSystem.h"
 
+#include "actors/control/HouseRoute.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/motions/MotionMap.h"
@@ -48,8 +49,6 @@ DEFINE_COMPONENT(BuildSystem);
 namespace {
 
 constexpr float OccupyArrivalDistance = 141;
-/// How far past the footprint's edge a player standing on it stops, in world units (a tile is 200).
-constexpr float StepAsideMargin = 70;
 /// A packed structure is unpacked from beside its place, and only from near it.
 constexpr float CapsuleArrivalDistance = 10;
 constexpr float CapsuleReach = 400;
@@ -163,23 +162,12 @@ std::optional<Vector3> BuildSystem::AsideOfFootprint(const GridResult& result) {
     if (!player) return std::nullopt;
     using Shared::Etc::Rotation;
     const bool turned = result.Rotation == Rotation::Quarter || result.Rotation == Rotation::ThreeQuarter;
-    const Vector2 size = turned ? Vector2(result.Size.y, result.Size.x) : result.Size.ToVector2();
-    const Vector2 low = result.Tile.ToVector2() * float(Terrain::Util::SingleTileSize);
-    const Vector2 high = low + size * float(Terrain::Util::SingleTileSize);
+    const Point2 size = turned ? Point2(result.Size.y, result.Size.x) : result.Size;
     const Vector3 client = player->CurrentPosition();
-    const Vector3 at = Terrain::Util::ClientPositionToWorldPosition(client);
-    const Vector2 feet(at.x, at.z);
-    if (feet.x < low.x || feet.y < low.y || feet.x >= high.x || feet.y >= high.y) return std::nullopt;
-    Vector2 aside = feet;
-    const float sides[] = {feet.x - low.x, high.x - feet.x, feet.y - low.y, high.y - feet.y};
-    switch (std::ranges::min_element(sides) - std::begin(sides)) {
-    case 0: aside.x = low.x - StepAsideMargin; break;
-    case 1: aside.x = high.x + StepAsideMargin; break;
-    case 2: aside.y = low.y - StepAsideMargin; break;
-    default: aside.y = high.y + StepAsideMargin; break;
-    }
-    const Vector3 target = Terrain::Util::WorldPositionToClientPosition(Vector3(aside.x, at.y, aside.y));
-    return Vector3(target.x, client.y, target.z);
+    const Point2 tile(glm::floor(Terrain::Util::ClientPositionToTilePosition(client)));
+    const Point2 at = tile - result.Tile;
+    if (at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y) return std::nullopt;
+    return HouseRoute::StepAside(client, result.Tile, size);
 }
 
 void BuildSystem::OccupyArtifactSite(const GridResult& result, std::optional<std::string> itemId) {

@@ -89,8 +89,9 @@ public:
 
     /// Walks the player to the site and asks for it; `itemId` names a blueprint item of the bag that it is built from.
     void OccupyArtifactSite(const GridResult& result, std::optional<std::string> itemId = {});
-    /// Where a player standing on the footprint the result gives steps to, just past its nearest side, so that what
-    /// goes up there does not rise through them; nothing when they stand off it.
+    /// Where a player standing on the footprint the result gives steps to, so that what goes up there does not rise
+    /// through them: the nearest tile they can walk to in the same room of a house; nothing when they stand off it or
+    /// every way is barred.
     static std::optional<Vector3> AsideOfFootprint(const GridResult& result);
     /// Walks to the chosen place and unpacks the capsule item there, under a gauge with the item's icon.
     void PlaceCapsulatedArtifact(const GridResult& result, const std::string& itemId, const std::string& icon);

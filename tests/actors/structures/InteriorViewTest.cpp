@@ -269,8 +269,17 @@ TEST_F(InteriorView, TheOpenEndsOfAGatehouseDoNotCountAsInside) {
     part.OnTriggerExit(EnterableArtifact::TriggerFlag::NotInside);
     RunFrames(2);
     EXPECT_EQ(part.Visible, Visible::PlayerInside);
-    // The model marks its ends with zones of its own.
+    // The model marks its ends with zones of its own: under an end's beam the player is not inside, and once their
+    // body is past it, under the roof between the walls, they are.
     EXPECT_THAT(gatehouse.GetNode()->GetAllInChildren<EnterableTrigger>(), testing::SizeIs(2));
+    const std::pair<int, bool> alongThePassage[] = {{20, false}, {50, false},  {80, true},  {200, true},
+                                                    {320, true}, {350, false}, {380, false}};
+    for (const auto& [along, inside] : alongThePassage) {
+        _stage.MoveTo(Vector2(float(_standing.x) + float(along) / 200, float(_standing.y) + 0.5f));
+        RunFrames(3);
+        EXPECT_EQ(part.Visible == Visible::PlayerInside, inside) << along << " along the passage";
+        EXPECT_EQ(_player->IsIndoor(), inside) << along << " along the passage";
+    }
 }
 
 } // namespace

@@ -740,6 +740,67 @@ TEST_F(Structures, AWalkLeavesAndEntersAHouseByItsDoorwayAndGoesRoundItsWalls) {
         << "by no corner inside either";
 }
 
+// Something put up where the player stands moves them to the nearest tile that they can walk to: inside a cottage,
+// one of its own floor past what stands there, never through its wall; walled in by the footprint, nowhere.
+TEST_F(Structures, APlayerSteppingAsideStaysInTheRoomAndPassesWhatStands) {
+    Receive(Appear("cottage", Cottage, Ground));
+    Receive(Appear("table", Table, Ground + Point2(1, 0)));
+    RunFrames(10);
+    const Vector3 nearTheWestWall = Middle(Ground) - Vector3(60, 0, 0);
+    EXPECT_EQ(HouseRoute::StepAside(nearTheWestWall, Ground, {1, 1}), Middle(Ground + Point2(0, 1)))
+        << "along the floor, the table's tile taken";
+    EXPECT_EQ(HouseRoute::StepAside(Middle(Ground), Ground, {1, 2}), Middle(Ground + Point2(1, 1)))
+        << "across the room, round the table";
+    Receive(Appear("table2", Table, Ground + Point2(1, 1)));
+    RunFrames(10);
+    EXPECT_EQ(HouseRoute::StepAside(Middle(Ground), Ground, {1, 2}), std::nullopt) << "the rest of the room taken";
+    EXPECT_EQ(HouseRoute::StepAside(Middle(Ground), Ground, {2, 2}), std::nullopt) << "the whole room";
+
+    const Point2 open = Ground + Point2(5, 0);
+    EXPECT_EQ(HouseRoute::StepAside(Middle(open) - Vector3(60, 0, 0), open, {1, 1}), Middle(open - Point2(1, 0)))
+        << "out in the open, to the nearest side";
+    EXPECT_EQ(HouseRoute::StepAside(Middle(Ground + Point2(2, 0)), Ground + Point2(2, 0), {1, 1}),
+              Middle(Ground + Point2(3, 0)))
+        << "beside the cottage, not into it";
+}
+
+// The bath hut is walked into by its open front and left, between its tub, its bucket and its bench, and its screens
+// stop whoever comes from behind or from the right; the harbour's pier and the raft stop whoever walks into them.
+TEST_F(Structures, TheBathHutHarbourAndRaftStandInTheWayWhereTheyAreDrawn) {
+    constexpr uint16_t Harbour = 6063, Raft = 6064, BathHut = 6320;
+    // A point in the frame of a structure of two by two tiles at the ground tile, unturned.
+    const auto at = [](float x, float z) { return Middle(Ground) + Vector3(100 + x, 0, 100 + z); };
+    const auto barred = [](Vector3 from, Vector3 to) {
+        PhysicsHit hit;
+        return Collisions::CheckCollision(Collisions::CreateCollisionParam(from, to - from), false, hit);
+    };
+    struct Way {
+        Vector2 From, To;
+        bool Barred;
+        const char* What;
+    };
+    const std::vector<std::pair<uint16_t, std::vector<Way>>> cases{
+        {BathHut,
+         {{{-300, 30}, {100, 30}, false, "in from the left, under the roof"},
+          {{-50, -300}, {-50, 30}, false, "in from the front, between the bucket and the tub"},
+          {{0, 300}, {0, 30}, true, "through the screen behind"},
+          {{300, 100}, {100, 100}, true, "through the screen on the right"},
+          {{100, -300}, {100, 30}, true, "through the tub"},
+          {{-300, 110}, {100, 110}, true, "across the bench"}}},
+        {Harbour, {{{0, -400}, {0, 0}, true, "onto the pier"}, {{-300, -400}, {-300, 400}, false, "past the pier"}}},
+        {Raft, {{{-400, 0}, {0, 0}, true, "onto the raft"}, {{-300, -400}, {-300, 400}, false, "past the raft"}}},
+    };
+    for (const auto& [type, ways] : cases) {
+        Receive(Appear("facility", type, Ground));
+        RunFrames(10);
+        for (const Way& way : ways)
+            EXPECT_EQ(barred(at(way.From.x, way.From.y), at(way.To.x, way.To.y)), way.Barred)
+                << type << " " << way.What;
+        Connections::Frontend().Handle(Messages::DisappearEntity{.EntityId = "facility"});
+        RunFrames(3);
+    }
+}
+
 TEST_F(Structures, FurnitureAndFencesStandInTheWayAndAFieldIsWalkedOver) {
     Receive(Appear("table", Table, Ground));
     RunFrames(10);

@@ -142,6 +142,21 @@ TEST_F(GeneralPopups, TheKeypadStopsAtItsLargestAmount) {
     }
 }
 
+TEST_F(GeneralPopups, TheKeypadTakesTheKeyboardsDigits) {
+    std::int64_t result = -1;
+    auto& popup = Take<NumberInputPopup>();
+    popup.Show(40, Shared::Economy::Currency::Gem, "Price", {this, [&](std::int64_t amount) { result = amount; }},
+               999999);
+    Settle();
+    for (const KeyCode key : {KeyCode::Delete, KeyCode::Alpha1, KeyCode::Keypad2, KeyCode::Alpha5, KeyCode::Backspace,
+                              KeyCode::Alpha0, KeyCode::Alpha0, KeyCode::A}) {
+        SetKey(key, true);
+        SetKey(key, false);
+    }
+    Click(PartOf(popup, "Confirm"));
+    EXPECT_EQ(result, 1200);
+}
+
 TEST_F(GeneralPopups, TheSelectorReportsOnlyAChangedSelection) {
     auto& popup = Take<GenericSelector>();
     const auto show = [&](std::initializer_list<int> defaults, int count) {

@@ -47,11 +47,14 @@ void AlarmNotifyQueue::OnUpdate() {
 Vector3 AlarmNotifyQueue::ShownAt() const {
     const auto* box = _baseAlarmWidget->GetNode()->Get<UIWidget>();
     const UIWidget* screen = UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen);
-    // Upright, the foot holds the screen's buttons and the menu's row instead.
-    if (!UIBase::HasOpenedFullscreenUI() || UIManager::IsPortraitScreen() || !box || !screen) return _pos;
+    if (!UIBase::HasOpenedFullscreenUI() || !box || !screen) return _pos;
     _baseAlarmWidget->GetNode()->SetLocalPosition(_pos);
     const Node* here = GetNode();
-    const float drop = box->CalculateBounds(here).Min.y - screen->CalculateBounds(here).Min.y - FootMargin;
+    const Bounds shown = box->CalculateBounds(here), whole = screen->CalculateBounds(here);
+    // Upright, the foot holds the screen's buttons and the menu's row, and the top its tabs and fields under the title:
+    // the notice stands over the title, which takes no tap, so none meant for a tab lands on the notice sliding in.
+    if (UIManager::IsPortraitScreen()) return _pos + Vector3(0, std::max(0.f, whole.Max.y - shown.Max.y), 0);
+    const float drop = shown.Min.y - whole.Min.y - FootMargin;
     return _pos - Vector3(0, std::max(0.f, drop), 0);
 }
 

@@ -20,7 +20,7 @@ private:
     void OnUpdate() override;
 
     /// Where the next notice stands: over a full screen held sideways, whose tabs and fields hold the top-left corner,
-    /// at the screen's foot below it, where the tabs' column ends.
+    /// at the screen's foot below it, where the tabs' column ends; held upright, over the screen's title bar.
     Vector3 ShownAt() const;
     bool IsCurrent(const std::string& key) const;
     void RemoveWaiting(const std::string& key);

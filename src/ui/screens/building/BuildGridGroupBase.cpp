@@ -94,8 +94,9 @@ void OnEndedBuildTimer(Logic::Timer::PredictTimer*) {
     if (Node* marker = site ? site->GetSiteDecoration() : nullptr) marker->SetActive(true);
 }
 
-/// A structure put up where the player stands would rise through them: they step off its footprint, to its nearest
-/// side, as it goes up.
+/// A structure put up where the player stands would rise through them: they step off its footprint, to the nearest
+/// tile that they can walk to without meeting a wall or anything standing, in the same room of a house. Where every
+/// way is barred, they stay.
 void StepOffFootprint(const BuildSystem::GridResult& result) {
     if (!PlayerController::HasInstance()) return;
     if (const auto aside = BuildSystem::AsideOfFootprint(result))

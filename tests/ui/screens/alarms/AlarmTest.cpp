@@ -1,10 +1,12 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
+#include "app/platform/Platform.h"
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
+#include "engine/window/Screen.h"
 #include "net/Connections.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/social/Notifications.h"
@@ -131,6 +133,36 @@ TEST_F(Alarms, OverAFullScreenAMajorNotificationStandsAtTheFootOfTheScreen) {
     ASSERT_THAT(TextsUnder("Major"), ElementsAre("over a screen"));
     EXPECT_LT(box().Max.y, whole.Center().y) << "below the screen's tabs and fields";
     EXPECT_GE(box().Min.y, whole.Min.y) << "on the screen";
+}
+
+/// A phone held upright.
+class UprightAlarms : public testing::Test {
+protected:
+    void SetUp() override {
+        Platform::Install(std::make_unique<Platform_Android>());
+        Screen::SetResolution(720, 1280);
+        StartScreens({"alarms/"});
+        UIManager::Alarm();
+    }
+    ~UprightAlarms() override { Platform::Install(nullptr); }
+};
+
+TEST_F(UprightAlarms, OverAFullScreenAMajorNotificationCoversTheTitleAndNoneOfTheContent) {
+    ASSERT_TRUE(UIManager::IsPortraitScreen());
+    const UIWidget& screenArea = *UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen);
+    const auto bounds = [&](const Node& node) { return node.Get<UIWidget>()->CalculateBounds(screenArea.GetNode()); };
+    Node* screen = Templates::Instantiate("ui/frames/fullscreen", Named("Major").Parent()->Parent());
+    screen->Name = "AFullScreen";
+    screen->Get<UIBase>()->Init(UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen));
+    ASSERT_TRUE(screen->Get<UIBase>()->Open());
+    UIManager::Alarm()->ShowNotify("over a screen", "alarm_memo", true, 1, {}, "b");
+    Pass(0.5);
+    ASSERT_THAT(TextsUnder("Major"), ElementsAre("over a screen"));
+    const Bounds box = bounds(*Named("Major").Find("Box")), content = bounds(*screen->Find("Content"));
+    const Bounds whole = screenArea.CalculateBounds(screenArea.GetNode());
+    // The screen's tabs and fields start at the top of its content, and its buttons and the menu's row hold the foot.
+    EXPECT_GE(box.Min.y, content.Max.y) << "over the title bar, clear of the tabs and fields";
+    EXPECT_LE(box.Max.y, whole.Max.y) << "on the screen";
 }
 
 TEST_F(Alarms, TheMinorStackDropsItsOldestAndMergesByKey) {

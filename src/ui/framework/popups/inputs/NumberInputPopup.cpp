@@ -2,6 +2,7 @@
 
 #include "core/text/L10N.h"
 #include "data/economy/CurrencyText.h"
+#include "engine/input/Input.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -39,6 +40,20 @@ void NumberInputPopup::Append(int factor, int digit) {
 void NumberInputPopup::SetValue(std::int64_t value) {
     _value = std::min(value, _maxValue);
     _valueLabel->SetText(L10N::T::Format("{0:N0}", _value));
+}
+
+void NumberInputPopup::OnVisibleUpdate() {
+    if (!IsTopMostModal()) return;
+    for (const KeyCode key : Input::KeysDown()) {
+        if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)
+            Append(10, static_cast<int>(key) - static_cast<int>(KeyCode::Alpha0));
+        else if (key >= KeyCode::Keypad0 && key <= KeyCode::Keypad9)
+            Append(10, static_cast<int>(key) - static_cast<int>(KeyCode::Keypad0));
+        else if (key == KeyCode::Backspace)
+            SetValue(_value / 10);
+        else if (key == KeyCode::Delete)
+            SetValue(0);
+    }
 }
 
 void NumberInputPopup::OnTryConfirmOnModal() {

@@ -23,6 +23,8 @@ public:
 private:
     void OnAwake() override;
     void OnTryConfirmOnModal() override;
+    /// A keyboard's digits enter as the keys do, Backspace takes the last digit off and Delete clears the amount.
+    void OnVisibleUpdate() override;
     ShortcutButton GetConfirmButton() const override { return {_confirmButton}; }
 
     void SetValue(std::int64_t value);

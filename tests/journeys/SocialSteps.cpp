@@ -1,0 +1,23 @@
+#include "journeys/SocialSteps.h"
+
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "support/client/journey/Player.h"
+#include "support/client/journey/Road.h"
+
+namespace Tarvish::Testing::SocialSteps {
+
+void OpenFriendRequests(Player& player) {
+    // The mobile menu keeps the friends screen in the category of its own name.
+    if (player.IsMobile()) {
+        Road::ChooseFromMenu(player, "CategorySocial");
+        player.Click("Social");
+    } else {
+        Road::ChooseFromMenu(player, "Social");
+    }
+    player.WaitFor("SocialGroup/Tabs");
+    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
+    player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
+}
+
+} // namespace Tarvish::Testing::SocialSteps
