@@ -417,6 +417,20 @@ def template_of(path, mesh, shape):
     return text.replace("{base}", "patterned_prop" if path.startswith(PATTERNED) else "prop")
 
 
+#: What one walks up a flight of stairs on: a slope over its treads, from the floor at its foot to the storey above at
+#: its head, as (z, y) corners of its side, the breadth of its treads across. The walk passes through it and stands
+#: on it ("Steppable").
+RAMPS = {"Prop/housing/stairs_wood": ([(-200, 0), (175, 200), (200, 200), (200, 0)], 180)}
+RAMP = """
+  <Node name="Ramp" tag="Steppable"><HullCollider is-trigger="true" points="{points}"/></Node>"""
+
+
+def ramp(path):
+    side, breadth = RAMPS[path]
+    points = [f"{x:g} {y:g} {z:g}" for x in (-breadth / 2, breadth / 2) for z, y in side]
+    return RAMP.format(points="; ".join(points))
+
+
 #: Zones of a model that do not count as inside, (middle x, depth along x) across its whole width: the gatehouse's
 #: open ends, where one only passes under the beams. A zone meets the player's body, 35 out from their middle, so a zone
 #: from the end to 25 inside keeps out whoever's middle stands within 60 of it: under the beam and between its posts,
@@ -466,6 +480,8 @@ def plain_template_of(path, mesh, shape):
                                children=EMBLEM_CHILDREN.format(x=x, y=y, z=z, width=width, height=height))
     if path in BOARD_SURFACES:
         return TEMPLATE.format(mesh=mesh, collider=collider, children=board_surfaces(path))
+    if path in RAMPS:
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=ramp(path))
     if path == "Prop/farming/trap_basket":
         x, y, z = p.BASKET_HINGE
         return TEMPLATE.format(mesh=mesh, collider=collider, children=BASKET_LID.format(clips=BASKET_CLIPS, x=x, y=y, z=z))

@@ -829,22 +829,28 @@ def _gable_roof(look, rise_over=0):
     return start + end
 
 
+#: The corner post that each side of the cottage carries, at its left end seen from outside: whichever way the
+#: cottage is turned, the corner before the camera belongs to one of the two sides that clear for the player inside.
+_COTTAGE_POSTS = {"front": (-200, -200), "right": (200, -200), "back": (200, 200), "left": (-200, 200)}
+
+
 def cottage():
-    """The floor, the corner posts and a step before the door."""
+    """The floor, the feet of the corner posts and a step before the door."""
     shape = []
     for x in (-100, 100):
         for z in (-100, 100):
             shape += moved(tile("plank"), (x, 0, z))
     for x in (-200, 200):
         for z in (-200, 200):
-            shape += box((x, 110, z), (34, 220, 34), DARK_WOOD) + box((x, 6, z), (44, 12, 44), STONE)
+            shape += box((x, 6, z), (44, 12, 44), STONE)
     return shape + box((100, 4, -236), (110, 8, 60), STONE.shaded(0.92))
 
 
 def cottage_cover(side):
     openings = {"front": (None, DOOR_OPENING), "back": (WINDOW_OPENING, None), "left": (None, WINDOW_OPENING),
                 "right": (WINDOW_OPENING, None)}[side]
-    shape = _side_wall(side, openings)
+    x, z = _COTTAGE_POSTS[side]
+    shape = _side_wall(side, openings) + box((x, 116, z), (34, 208, 34), DARK_WOOD)
     if side == "front":
         shape += _gable_roof("leaf")
     return shape

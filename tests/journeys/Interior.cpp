@@ -1,16 +1,22 @@
 // Walking into houses on the creative island: a cottage clears the walls that face the camera, a modular house fades
-// its roof and front walls over a shaded room, a house in the way is seen through, and a gatehouse's open ends do not
-// count as inside.
+// its roof and front walls over a shaded room, a house in the way is seen through, a click upstairs walks on the storey
+// or down its stairs and out, and a gatehouse's open ends do not count as inside.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/modular/ModularArtifact.h"
 #include "actors/structures/modular/SidedEnterables.h"
+#include "actors/structures/parts/BridgeAndStairs.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureSteps.h"
+#include "net/Connections.h"
+#include "net/messages/session/Developer.h"
+#include "net/messages/structures/Building.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
 #include "ui/screens/building/BuildLocator.h"
 #include "world/terrain/Util.h"
@@ -160,6 +166,50 @@ JOURNEY(interior) {
         return gatePart.Visible == Visible::PlayerInside && CoversAre(gatehouse, {{"front", 0}, {"back", 1}});
     });
     player.Look("gatehouse");
+
+    player.Step("going upstairs in the house and down its stairs by a click");
+    // A second storey, and stairs up the west side of the room, from its front to its back.
+    Connections::Frontend().Send(Messages::ExtendFloor{.EntityId = houseId, .Tile = house.WorldTile, .WithRoof = true});
+    player.WaitUntil("the house two storeys high", [&] { return house.Stories.Value() == 2; });
+    const Point2 stairsTile = house.WorldTile;
+    Connections::Frontend().Send(
+        Messages::Cheat{Concat("prop 6004 position:", stairsTile.x, ",", stairsTile.y, " floor:0")});
+    player.WaitUntil("the stairs in the house", [&] {
+        const Artifact* inside = house.GetInterior({0, 0}, 0);
+        return inside && inside->GetArtifactComponent<Stairs>() && inside->BuildCompleted();
+    });
+    StructureSteps::WalkInBy(player, house.WorldTile + Point2(1, -1), houseFloor);
+    const auto floor = [] { return PlayerBehavior::LocalPlayer()->Floor.Value(); };
+    Road::AwaitContextButton(player, Shared::System::Interaction::ToUpstair);
+    Road::ClickContextButton(player, Shared::System::Interaction::ToUpstair);
+    player.WaitUntil("the player upstairs", [&] { return floor() == 1; });
+    player.Wait(0.6);
+    player.Look("house_upstairs");
+    // On the storey a click walks to the point of its floor that it is on.
+    const Point2 upstairsTile = house.WorldTile + Point2(1, 0);
+    const Vector3 onStorey = Terrain::Util::TilePositionToClientPosition(upstairsTile, true) + Vector3(0, 200, 0);
+    player.ClickAt(Vector2(MainCamera::WorldToScreenPos(onStorey)));
+    player.WaitUntil("the player on that tile of the storey", [&] {
+        return PlayerBehavior::LocalPlayer()->CurrentTile() == upstairsTile && floor() == 1 &&
+               !PlayerBehavior::LocalPlayer()->IsMoving.Value();
+    });
+    // Beside the house, where the ground shows, it leads down the stairs, out of the house and round it.
+    std::optional<Point2> beside;
+    for (const Point2 near : {Point2(-1, 1), Point2(-1, 2), Point2(-1, 0), Point2(0, 3), Point2(1, 3), Point2(-2, 1)}) {
+        if (!beside && StructureSteps::ShowsGround(StructureSteps::ScreenOf(house.WorldTile + near)))
+            beside = house.WorldTile + near;
+    }
+    player.Expect(beside.has_value(), "ground beside the house that shows");
+    const Point2 beyond = *beside;
+    bool onTheStairs = false;
+    player.ClickAt(StructureSteps::ScreenOf(beyond));
+    player.WaitUntil("the player down the stairs, out of the house and beside it", [&] {
+        const float height = PlayerBehavior::LocalPlayer()->CurrentPosition().y;
+        onTheStairs = onTheStairs || (height > 50 && height < 150);
+        return PlayerBehavior::LocalPlayer()->CurrentTile() == beyond && floor() == 0;
+    });
+    player.Expect(onTheStairs, "the way down by the stairs");
+    player.Look("house_down_and_out");
     Road::ReturnToTitle(player);
 }
 

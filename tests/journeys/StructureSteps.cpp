@@ -376,9 +376,6 @@ void StepTowards(Player& player, Vector2 onScreen, double seconds = 0.12) {
 
 } // namespace
 
-namespace {
-
-/// Whether a click there meets the ground, with nothing of the world or the interface in front.
 bool ShowsGround(Vector2 point) {
     if (point.x < 0 || point.y < 0 || point.x > float(Screen::Width()) || point.y > float(Screen::Height()))
         return false;
@@ -386,6 +383,8 @@ bool ShowsGround(Vector2 point) {
     bool passed = false;
     return !InteractionUtil::PickingObject(nullptr, MainCamera::Instance()->ScreenPointToRay(point), point, passed);
 }
+
+namespace {
 
 bool IsOn(Point2 tile) {
     const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();

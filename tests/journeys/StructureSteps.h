@@ -50,6 +50,8 @@ void Use(Player& player, const Node& object, InteractionData::Interaction code, 
 // Building by the build panel, as a player does.
 /// Where a tile's middle shows on the screen.
 Vector2 ScreenOf(Point2 tile);
+/// Whether a click there meets the ground, with nothing of the world or the interface in front.
+bool ShowsGround(Vector2 point);
 
 /// Asks the island for one of it, and waits until the new one is in the bag; its id.
 std::string Obtain(Player& player, std::string_view prototype);

@@ -1,7 +1,10 @@
 #include "actors/control/HouseRoute.h"
 
+#include "actors/control/LocalMoveOperator.h"
+#include "actors/movement/Storey.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/modular/EnterableArtifact.h"
+#include "actors/structures/parts/BridgeAndStairs.h"
 #include "core/maths/VectorExtensions.h"
 #include "core/scene/Collisions.h"
 #include "world/terrain/TerrainBase.h"
@@ -71,6 +74,34 @@ float LengthOf(Vector2 from, const std::vector<Vector2>& through, Vector2 to) {
     return length + glm::distance(from, to);
 }
 
+/// How far in from the ends of a flight its foot and head lie, clear of a wall that an end stands against; how far
+/// beyond its ramp one steps on; and how far back from its head one steps on from the side, where the ramp has nearly
+/// reached the storey above.
+constexpr float FlightInset = 45;
+constexpr float StepOnDistance = 60;
+constexpr float HeadSideStepBack = 20;
+
+Rect Shrunk(const Rect& box, float by) {
+    return Grown(box, -by);
+}
+
+bool IsFreeWay(Vector2 from, Vector2 to, float base) {
+    PhysicsHit hit;
+    const Vector3 start = Lifted(from, base);
+    return !Collisions::CheckCollision(Collisions::CreateCollisionParam(start, Lifted(to, base) - start), true, hit);
+}
+
+/// The first of the places beyond or beside a flight's end (`outwards` from it) that lies in the house, clear of its
+/// walls, with a free way onto the ramp.
+std::optional<Vector2> StepOnPoint(Vector2 end, Vector2 outwards, float sideBack, Vector2 across, float width,
+                                   const Rect& room, float base) {
+    const Vector2 beside = end - outwards * sideBack, aside = across * (width + StepOnDistance);
+    for (const Vector2& place : {end + outwards * (FlightInset + StepOnDistance), beside + aside, beside - aside}) {
+        if (Shrunk(room, Clearance).Contains(place) && IsFreeWay(place, end, base)) return place;
+    }
+    return std::nullopt;
+}
+
 /// The first house with walls that a walk along the segment would run into, if any.
 const Artifact* FirstHouseOn(Vector2 from, Vector2 to, float height) {
     constexpr float Spacing = 50;
@@ -94,13 +125,51 @@ Rect FootprintOf(const Artifact& house) {
     return Rect::FromCorners(glm::min(corner, opposite), glm::max(corner, opposite));
 }
 
-Artifact* HouseAt(Vector3 point) {
+Artifact* HouseAt(Vector3 point, int floor) {
     const TileObject* tile =
         TerrainBase::HasInstance() ? TerrainBase::Instance()->GetTileObject(TileOf(point)) : nullptr;
     Artifact* house = tile ? tile->GetArtifact() : nullptr;
     if (!house || !house->BuildCompleted()) return nullptr;
+    if (floor > 0 && house->Stories.Value().value_or(1) <= floor) return nullptr;
     const auto* enterable = house->GetArtifactComponent<EnterableArtifact>();
     return enterable && enterable->HasWall() ? house : nullptr;
+}
+
+int FloorAt(Vector3 point, int floor) {
+    return floor > 0 && HouseAt(point, floor) ? floor : 0;
+}
+
+std::vector<Flight> FlightsOf(const Artifact& house) {
+    std::vector<Flight> flights;
+    const std::vector<Ref<Artifact>>* interiors = house.GetInteriors();
+    if (!interiors) return flights;
+    std::vector<const Artifact*> seen;
+    for (const Ref<Artifact>& inside : *interiors) {
+        const Artifact* stairs = inside.Get();
+        if (!stairs || std::ranges::count(seen, stairs) || !stairs->GetArtifactComponent<Stairs>()) continue;
+        seen.push_back(stairs);
+        const Rect footprint = FootprintOf(*stairs);
+        const bool alongX = footprint.Width > footprint.Height;
+        const Vector2 axis = alongX ? Vector2(1, 0) : Vector2(0, 1), across(axis.y, axis.x);
+        const float reach = (alongX ? footprint.Width : footprint.Height) / 2 - FlightInset;
+        const float width = (alongX ? footprint.Height : footprint.Width) / 2;
+        Flight flight{.Floor = stairs->Floor().value_or(0), .Footprint = footprint};
+        const auto floor = static_cast<std::uint8_t>(flight.Floor);
+        // Its ramp rises towards its head: which end that is, the ramp itself tells.
+        const auto rise = [&](Vector2 end) {
+            return LocalMoveOperator::GetWorldHeight(Lifted(end, 0), floor, 0).value_or(Storey::BaseOf(floor));
+        };
+        Vector2 foot = footprint.Center() - axis * reach, head = footprint.Center() + axis * reach;
+        if (rise(foot) > rise(head)) std::swap(foot, head);
+        flight.Foot = foot;
+        flight.Head = head;
+        const Vector2 up = Normalized(head - foot);
+        const Rect room = FootprintOf(house);
+        flight.Below = StepOnPoint(foot, -up, 0, across, width, room, Storey::BaseOf(flight.Floor));
+        flight.Above = StepOnPoint(head, up, HeadSideStepBack, across, width, room, Storey::BaseOf(flight.Floor + 1));
+        flights.push_back(flight);
+    }
+    return flights;
 }
 
 std::vector<Doorway> DoorwaysOf(const Artifact& house, float height) {
@@ -177,7 +246,7 @@ std::optional<Vector3> StepAside(Vector3 feet, Point2 low, Point2 size) {
     return best;
 }
 
-std::vector<Vector2> Round(Vector2 from, Vector2 to, const Rect& box) {
+std::vector<Vector2> Round(Vector2 from, Vector2 to, const Rect& box, const std::function<bool(Vector2)>& allowed) {
     if (!Grazes(from, to, box)) return {};
     const Rect out = Grown(box, Berth);
     const std::array<Vector2, 4> corners{out.Min(), Vector2(out.XMax(), out.Y), out.Max(), Vector2(out.X, out.YMax())};
@@ -185,33 +254,90 @@ std::vector<Vector2> Round(Vector2 from, Vector2 to, const Rect& box) {
     float shortest = std::numeric_limits<float>::max();
     const auto consider = [&](std::vector<Vector2> through) {
         if (Grazes(from, through.front(), box) || Grazes(through.back(), to, box)) return;
+        if (allowed && !std::ranges::all_of(through, allowed)) return;
         if (const float length = LengthOf(from, through, to); length < shortest) {
             shortest = length;
             best = std::move(through);
         }
     };
+    // Round one corner, two, or three where the near side is shut, as by a house that touches this one's corner.
     for (std::size_t index = 0; index < corners.size(); ++index) {
-        consider({corners[index]});
-        consider({corners[index], corners[(index + 1) % 4]});
-        consider({corners[(index + 1) % 4], corners[index]});
+        const Vector2 &first = corners[index], &second = corners[(index + 1) % 4], &third = corners[(index + 2) % 4];
+        consider({first});
+        consider({first, second});
+        consider({second, first});
+        consider({first, second, third});
+        consider({third, second, first});
     }
     return best;
 }
 
-std::vector<Vector3> Plan(Vector3 from, Vector3 to) {
+namespace {
+
+/// Between two points on one storey of a house, round the stairs that stand in the way there: their foot is too high
+/// to cross from the side on the storey below, and over their head the storey above is open.
+void WalkWithin(const Artifact& house, int floor, Vector2& at, Vector2 target, float height,
+                std::vector<Vector3>& way) {
+    const std::vector<Flight> flights = FlightsOf(house);
+    const Rect room = Shrunk(FootprintOf(house), Clearance);
+    const auto inRoom = [&room](Vector2 corner) { return room.Contains(corner); };
+    for (int rounded = 0; rounded < 2; ++rounded) {
+        const auto inTheWay = std::ranges::find_if(flights, [&](const Flight& flight) {
+            return (flight.Floor == floor || flight.Floor + 1 == floor) &&
+                   !Round(at, target, flight.Footprint, inRoom).empty();
+        });
+        if (inTheWay == flights.end()) return;
+        for (const Vector2& corner : Round(at, target, inTheWay->Footprint, inRoom))
+            way.push_back(Lifted(at = corner, height));
+    }
+}
+
+/// Up or down the house's stairs from storey `floor` to storey `goal`, by the flight nearest each time; false where
+/// none leads on, with `floor` and `at` where the way stops.
+bool Climb(const Artifact& house, int& floor, int goal, Vector2& at, float height, std::vector<Vector3>& way) {
+    const std::vector<Flight> flights = FlightsOf(house);
+    while (floor != goal) {
+        const bool down = floor > goal;
+        const int foot = down ? floor - 1 : floor;
+        const Flight* nearest = nullptr;
+        for (const Flight& flight : flights) {
+            if (flight.Floor != foot || !flight.Below || !flight.Above) continue;
+            const Vector2 onto = down ? *flight.Above : *flight.Below;
+            if (!nearest || glm::distance(at, onto) < glm::distance(at, down ? *nearest->Above : *nearest->Below))
+                nearest = &flight;
+        }
+        if (!nearest) return false;
+        const std::array<Vector2, 4> steps =
+            down ? std::array{*nearest->Above, nearest->Head, nearest->Foot, *nearest->Below}
+                 : std::array{*nearest->Below, nearest->Foot, nearest->Head, *nearest->Above};
+        WalkWithin(house, floor, at, steps.front(), height, way);
+        for (const Vector2& step : steps) way.push_back(Lifted(at = step, height));
+        floor += down ? -1 : 1;
+    }
+    return true;
+}
+
+/// On the ground floor: out of the house that holds `from` by a doorway, round the houses between, and in by a
+/// doorway of the house that holds `to`.
+std::vector<Vector3> PlanOnGround(Vector3 from, Vector3 to) {
     const Artifact* start = HouseAt(from);
     const Artifact* end = HouseAt(to);
-    if (start && start == end) return {to};
-
     const float height = from.y;
     std::vector<Vector3> way;
     Vector2 at = Flat(from);
-    // Between two points outside, round the houses in the way, a few at most.
+    if (start && start == end) {
+        WalkWithin(*start, 0, at, Flat(to), height, way);
+        way.push_back(to);
+        return way;
+    }
+
+    // Between two points outside, round the houses in the way, a few at most, by no corner that another house holds.
+    const auto outside = [height](Vector2 corner) { return !HouseAt(Lifted(corner, height)); };
     const auto goRound = [&](Vector2 target) {
         for (int house = 0; house < 3; ++house) {
             const Artifact* inTheWay = FirstHouseOn(at, target, height);
             const std::vector<Vector2> corners =
-                inTheWay ? Round(at, target, FootprintOf(*inTheWay)) : std::vector<Vector2>();
+                inTheWay ? Round(at, target, FootprintOf(*inTheWay), outside) : std::vector<Vector2>();
             if (corners.empty()) return;
             for (const Vector2& corner : corners) way.push_back(Lifted(at = corner, height));
         }
@@ -221,15 +347,15 @@ std::vector<Vector3> Plan(Vector3 from, Vector3 to) {
         at = Flat(point);
     };
     // The doorway that makes the shortest way from one point to another, round the house, on one side of it.
-    const auto choose = [](const std::vector<Doorway>& doorways, Vector2 from, Vector2 to, const Rect& footprint,
-                           bool leaving) {
+    const auto choose = [&outside](const std::vector<Doorway>& doorways, Vector2 from, Vector2 to,
+                                   const Rect& footprint, bool leaving) {
         const Doorway* best = nullptr;
         float shortest = std::numeric_limits<float>::max();
         for (const Doorway& doorway : doorways) {
-            const Vector2 outside = Flat(doorway.Outside), inside = Flat(doorway.Inside);
+            const Vector2 out = Flat(doorway.Outside), in = Flat(doorway.Inside);
             const float length =
-                leaving ? glm::distance(from, inside) + LengthOf(outside, Round(outside, to, footprint), to)
-                        : LengthOf(from, Round(from, outside, footprint), outside) + glm::distance(inside, to);
+                leaving ? glm::distance(from, in) + LengthOf(out, Round(out, to, footprint, outside), to)
+                        : LengthOf(from, Round(from, out, footprint, outside), out) + glm::distance(in, to);
             if (length < shortest) shortest = length, best = &doorway;
         }
         return best;
@@ -250,6 +376,7 @@ std::vector<Vector3> Plan(Vector3 from, Vector3 to) {
     if (start) {
         const Vector2 aim = end ? FootprintOf(*end).Center() : Flat(to);
         const Doorway& exit = *choose(exits, at, aim, FootprintOf(*start), true);
+        WalkWithin(*start, 0, at, Flat(exit.Inside), height, way);
         if (!isOpen(exit.Outside)) pass(exit.Inside);
         pass(exit.Outside);
     }
@@ -260,9 +387,61 @@ std::vector<Vector3> Plan(Vector3 from, Vector3 to) {
             pass(entry.Outside);
         }
         pass(entry.Inside);
+        WalkWithin(*end, 0, at, Flat(to), height, way);
     } else {
         goRound(Flat(to));
     }
+    way.push_back(to);
+    return way;
+}
+
+} // namespace
+
+std::vector<Vector3> Plan(Vector3 from, Vector3 to, int fromFloor, int toFloor) {
+    const Artifact* start = HouseAt(from, fromFloor);
+    const Artifact* end = HouseAt(to, toFloor);
+    if (!start) fromFloor = 0;
+    if (!end) toFloor = 0;
+    const float height = from.y;
+    std::vector<Vector3> way;
+    Vector2 at = Flat(from);
+    int floor = fromFloor;
+
+    // Down the stairs of the house that it starts in, to the goal's storey in the same house or to the ground.
+    if (start && !Climb(*start, floor, start == end ? toFloor : 0, at, height, way)) {
+        // No stairs lead on: the walk ends on this storey, as near the goal as its walls let it.
+        const Rect room = Shrunk(FootprintOf(*start), Clearance);
+        const Vector2 nearest =
+            start == end && floor == toFloor ? Flat(to) : glm::clamp(Flat(to), room.Min(), room.Max());
+        WalkWithin(*start, floor, at, nearest, height, way);
+        way.push_back(Lifted(nearest, height));
+        return way;
+    }
+    if (start && start == end) {
+        WalkWithin(*start, floor, at, Flat(to), height, way);
+        way.push_back(to);
+        return way;
+    }
+
+    // On the ground, to the goal, or to the foot of the stairs that lead up to its storey.
+    const std::vector<Flight> flights = end && toFloor > 0 ? FlightsOf(*end) : std::vector<Flight>();
+    const auto firstUp = std::ranges::find_if(
+        flights, [](const Flight& flight) { return flight.Floor == 0 && flight.Below && flight.Above; });
+    if (firstUp == flights.end()) {
+        // Up where no stairs lead, the goal is taken on the ground floor below it.
+        const std::vector<Vector3> ground = PlanOnGround(Lifted(at, height), to);
+        way.insert(way.end(), ground.begin(), ground.end());
+        return way;
+    }
+    const std::vector<Vector3> ground = PlanOnGround(Lifted(at, height), Lifted(*firstUp->Below, height));
+    way.insert(way.end(), ground.begin(), ground.end());
+    at = *firstUp->Below;
+    floor = 0;
+    if (!Climb(*end, floor, toFloor, at, height, way)) {
+        way.push_back(Lifted(at, height));
+        return way;
+    }
+    WalkWithin(*end, floor, at, Flat(to), height, way);
     way.push_back(to);
     return way;
 }

@@ -1,12 +1,13 @@
-// The way that a walk to a point takes past the houses that it would run into: out of the one that it starts in by a
-// doorway, round the walls that stand between, and into the one that it ends in by a doorway. Whatever else it meets
-// on the way, the walk slides along.
+// The way that a walk to a point takes past the houses that it would run into: down the stairs of the storey that it
+// starts on, out of the house by a doorway, round the walls that stand between, into the house that it ends in by a
+// doorway and up its stairs to the storey of the goal. Whatever else it meets on the way, the walk slides along.
 #pragma once
 
 #include "core/maths/Point2.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,16 +23,32 @@ struct Doorway {
     Vector3 Outside;
 };
 
+/// A flight of stairs inside a house, from its foot on `Floor` to its head on the storey above: the points on the
+/// plane a little in from either end, and those beside them from which one steps on from either storey, or none where
+/// walls or furniture leave no room.
+struct Flight {
+    int Floor = 0;
+    Vector2 Foot, Head;
+    std::optional<Vector2> Below, Above;
+    Rect Footprint;
+};
+
 /// How far from a house's walls a way round it keeps: past the posts at its corners, with a body's breadth to spare.
 inline constexpr float Berth = 70;
 
-/// The points that a walk from `from` to `to` passes in turn, `to` last; client positions on the ground floor, at
-/// the height of `from`. Where no house with walls stands in the way, or the house that holds an end has no open
-/// doorway, it is `to`.
-std::vector<Vector3> Plan(Vector3 from, Vector3 to);
+/// The points that a walk from `from` on storey `fromFloor` to `to` on storey `toFloor` passes in turn, `to` last;
+/// client positions on the plane, at the height of `from`. Where no house with walls stands in the way, or the house
+/// that holds an end has no open doorway, it is `to`. From a storey without stairs down, it ends on that storey, at
+/// its point nearest the goal.
+std::vector<Vector3> Plan(Vector3 from, Vector3 to, int fromFloor = 0, int toFloor = 0);
 
-/// The finished house with walls whose ground floor holds the point; none outside one.
-Artifact* HouseAt(Vector3 point);
+/// The finished house with walls whose storey `floor` holds the point; none outside one.
+Artifact* HouseAt(Vector3 point, int floor = 0);
+/// The storey that a point aimed at from storey `floor` lies on: that one where a house's storey holds it, else the
+/// ground.
+int FloorAt(Vector3 point, int floor);
+/// The flights of stairs that stand in the house.
+std::vector<Flight> FlightsOf(const Artifact& house);
 /// Where a body of the player's breadth walks out of the house from the tile inside to the one outside, at that
 /// height.
 std::vector<Doorway> DoorwaysOf(const Artifact& house, float height);
@@ -44,9 +61,9 @@ Rect FootprintOf(const Artifact& house);
 /// and in no house. None where every way out is barred. A client position at the height of `feet`.
 std::optional<Vector3> StepAside(Vector3 feet, Point2 low, Point2 size);
 
-/// The corners of `box`, `Berth` out, that a walk from one point outside it to another goes round; none when the
-/// straight way passes it.
-std::vector<Vector2> Round(Vector2 from, Vector2 to, const Rect& box);
+/// The corners of `box`, `Berth` out, that a walk from one point outside it to another goes round, by the nearer side
+/// that the corners `allowed` leave open; none when the straight way passes it, or when no way round is left.
+std::vector<Vector2> Round(Vector2 from, Vector2 to, const Rect& box, const std::function<bool(Vector2)>& allowed = {});
 
 } // namespace HouseRoute
 } // namespace Tarvish

@@ -2,10 +2,12 @@
 #include "actors/vehicles/Driver.h"
 
 #include "actors/animation/PlayerAnimationClipInfo.h"
+#include "actors/character/CharacterBehavior.h"
 #include "actors/control/HouseRoute.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/LocalMoveNavigator.h"
 #include "actors/control/LocalMoveOperator.h"
+#include "actors/movement/Storey.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
@@ -231,7 +233,22 @@ LocalMoveNavigator& PlayerController::Steer() {
 
 void PlayerController::MoveToPosition(Vector3 position, Callback<> onComplete, float distance, bool completeIfBlocked,
                                       bool showMoveCursor) {
-    _route = {.Points = PlanRoute(position),
+    WalkToPosition(position, FloorOfGoal(position), std::move(onComplete), distance, completeIfBlocked, showMoveCursor);
+}
+
+// Upstairs the pointer aims at the floor of the player's storey where that lies under it, and past it at the ground.
+void PlayerController::MoveToPosition(const Ray& ray, Callback<> onComplete, float distance, bool completeIfBlocked,
+                                      bool showMoveCursor) {
+    const int floor = _localMoveOperator->LastSentFloor();
+    const Vector3 onStorey = MainCamera::RayToWorldPos(ray, Storey::BaseOf(floor));
+    const bool onOwnStorey = floor > 0 && HouseRoute::FloorAt(onStorey, floor) == floor;
+    WalkToPosition(onOwnStorey ? onStorey : MainCamera::RayToWorldPos(ray), onOwnStorey ? floor : 0,
+                   std::move(onComplete), distance, completeIfBlocked, showMoveCursor);
+}
+
+void PlayerController::WalkToPosition(Vector3 position, int floor, Callback<> onComplete, float distance,
+                                      bool completeIfBlocked, bool showMoveCursor) {
+    _route = {.Points = PlanRoute(position, floor),
               .OnComplete = std::move(onComplete),
               .Distance = distance,
               .CompleteIfBlocked = completeIfBlocked};
@@ -239,17 +256,17 @@ void PlayerController::MoveToPosition(Vector3 position, Callback<> onComplete, f
     if (showMoveCursor) ShowMoveCursor(position);
 }
 
-void PlayerController::MoveToPosition(const Ray& ray, Callback<> onComplete, float distance, bool completeIfBlocked,
-                                      bool showMoveCursor) {
-    MoveToPosition(MainCamera::RayToWorldPos(ray), std::move(onComplete), distance, completeIfBlocked, showMoveCursor);
-}
-
 void PlayerController::MoveToTarget(Node* target, Callback<> onComplete, float distance, bool completeIfBlocked) {
     std::vector<Vector3> points;
     // A house itself is reached at its walls, from outside.
     const auto* placed = target ? target->GetInParents<ImmovableBase>() : nullptr;
     const Vector3 there = target ? InteractionObject::GetInteractionPosition(target, true) : Vector3();
-    if (target && (!placed || placed != HouseRoute::HouseAt(there))) points = PlanRoute(there);
+    if (target && (!placed || placed != HouseRoute::HouseAt(there))) {
+        const auto* character = target->GetInParents<CharacterBehavior>();
+        const int floor =
+            placed ? placed->Floor().value_or(0) : (character ? character->Floor.Value() : FloorOfGoal(there));
+        points = PlanRoute(there, floor);
+    }
     if (!points.empty()) points.pop_back();
     _route = {.Points = std::move(points),
               .Target = target,
@@ -260,9 +277,13 @@ void PlayerController::MoveToTarget(Node* target, Callback<> onComplete, float d
     WalkRoute();
 }
 
-std::vector<Vector3> PlayerController::PlanRoute(Vector3 to) const {
-    if (GameManager::IsPrologueMode || _localMoveOperator->LastSentFloor() != 0) return {to};
-    return HouseRoute::Plan(_localMoveOperator->LastSentPosition(), to);
+std::vector<Vector3> PlayerController::PlanRoute(Vector3 to, int toFloor) const {
+    if (GameManager::IsPrologueMode) return {to};
+    return HouseRoute::Plan(_localMoveOperator->LastSentPosition(), to, _localMoveOperator->LastSentFloor(), toFloor);
+}
+
+int PlayerController::FloorOfGoal(Vector3 to) const {
+    return HouseRoute::FloorAt(to, _localMoveOperator->LastSentFloor());
 }
 
 // Each point of the way but the last is a leg of its own, which leads on to the next once it is reached.

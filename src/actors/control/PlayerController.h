@@ -128,8 +128,14 @@ private:
     void CreateMovement();
     void ReplaceMotionUpdater();
     LocalMoveNavigator& Steer();
-    /// The points that a walk from where the player stands passes, `to` last: by the doorways of houses.
-    std::vector<Vector3> PlanRoute(Vector3 to) const;
+    /// The points that a walk from where the player stands to `to` on storey `toFloor` passes, `to` last: by the
+    /// stairs and doorways of houses.
+    std::vector<Vector3> PlanRoute(Vector3 to, int toFloor) const;
+    /// The storey that a walk from where the player stands to the point goes to: the player's own where a house's
+    /// storey holds the point there, else the ground.
+    int FloorOfGoal(Vector3 to) const;
+    void WalkToPosition(Vector3 position, int floor, Callback<> onComplete, float distance, bool completeIfBlocked,
+                        bool showMoveCursor);
     void WalkRoute();
     void RouteLegEnded();
 

@@ -9,7 +9,7 @@ namespace Tarvish {
 DEFINE_COMPONENT(Collider, IsTrigger, Center);
 DEFINE_COMPONENT(BoxCollider, Size);
 DEFINE_COMPONENT(SphereCollider, Radius);
-DEFINE_COMPONENT(CapsuleCollider, Radius, Height);
+DEFINE_COMPONENT(CapsuleCollider, Radius, Height, Direction);
 DEFINE_COMPONENT(HullCollider, Points);
 
 void Collider::OnEnable() {
@@ -28,7 +28,7 @@ Bounds Collider::WorldBounds() const {
     btVector3 min, max;
     MakeShape(GetNode()->WorldScale())->getAabb(btTransform::getIdentity(), min, max);
     const Bounds local{{min.x(), min.y(), min.z()}, {max.x(), max.y(), max.z()}};
-    return local.Transformed(ComposeTransform(GetNode()->ToWorld(Center), GetNode()->Rotation(), Vector3(1)));
+    return local.Transformed(ComposeTransform(GetNode()->ToWorld(Center), GetNode()->Rotation() * Turn(), Vector3(1)));
 }
 
 // The shapes are made with `new`, since Bullet aligns them through its own operator.
@@ -43,10 +43,23 @@ std::shared_ptr<btCollisionShape> SphereCollider::MakeShape(Vector3 scale) const
     return std::shared_ptr<btCollisionShape>(new btSphereShape(Radius * std::max({scale.x, scale.y, scale.z})));
 }
 
+bool CapsuleCollider::IsUpright() const {
+    return glm::length(Direction) == 0 || glm::dot(glm::normalize(Direction), Vector3(0, 1, 0)) > 0.9999f;
+}
+
+Quaternion CapsuleCollider::Turn() const {
+    return IsUpright() ? glm::identity<Quaternion>() : LookRotation(Direction);
+}
+
 std::shared_ptr<btCollisionShape> CapsuleCollider::MakeShape(Vector3 scale) const {
     scale = glm::abs(scale);
     const float radius = Radius * std::max(scale.x, scale.z);
-    return std::shared_ptr<btCollisionShape>(new btCapsuleShape(radius, std::max(Height * scale.y - 2 * radius, 0.0f)));
+    if (IsUpright())
+        return std::shared_ptr<btCollisionShape>(
+            new btCapsuleShape(radius, std::max(Height * scale.y - 2 * radius, 0.0f)));
+    // Laid along z, which `Turn` takes to the direction.
+    const float length = Height * glm::length(glm::normalize(Direction) * scale);
+    return std::shared_ptr<btCollisionShape>(new btCapsuleShapeZ(radius, std::max(length - 2 * radius, 0.0f)));
 }
 
 std::shared_ptr<btCollisionShape> HullCollider::MakeShape(Vector3 scale) const {

@@ -19,6 +19,8 @@ public:
     /// Call it after changing the centre or size of a collider that is already enabled.
     void ShapeChanged();
     Bounds WorldBounds() const;
+    /// How the shape is turned within its node's frame.
+    virtual Quaternion Turn() const { return glm::identity<Quaternion>(); }
 
     /// Raised in fixed steps on a trigger, with the other collider; on leaving that is null if it was destroyed.
     Event<Collider*> Entered;
@@ -52,15 +54,20 @@ private:
     std::shared_ptr<btCollisionShape> MakeShape(Vector3 scale) const override;
 };
 
-/// Stands along its node's y axis.
+/// Stands along `Direction`, of its node's axes; upright along y unless told otherwise.
 class CapsuleCollider : public Collider {
     COMPONENT(CapsuleCollider, Collider)
 public:
     float Radius = 0.5f;
     /// From tip to tip.
     float Height = 2;
+    /// Of unit length.
+    Vector3 Direction{0, 1, 0};
+
+    Quaternion Turn() const override;
 
 private:
+    bool IsUpright() const;
     std::shared_ptr<btCollisionShape> MakeShape(Vector3 scale) const override;
 };
 

@@ -258,7 +258,7 @@ void CollisionWorld::Follow(Body& body) {
         body.Object.setCollisionShape(body.Shape.get());
     }
     body.PlaceVersion = node.PlaceVersion();
-    body.Object.setWorldTransform(Place(node.ToWorld(body.Source->Center), node.Rotation()));
+    body.Object.setWorldTransform(Place(node.ToWorld(body.Source->Center), node.Rotation() * body.Source->Turn()));
     if (body.Object.getBroadphaseHandle())
         _bullet->World.updateSingleAabb(&body.Object);
     else

@@ -5,7 +5,11 @@
 #include "actors/player/WorldLineRenderer.h"
 #include "app/GameManager.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/physics/Collider.h"
+#include "logic/interaction/InteractionUtil.h"
+#include "net/messages/players/Entities.h"
 #include "net/messages/social/Emotions.h"
+#include "render/camera/MainCamera.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -106,6 +110,37 @@ TEST_F(OtherPlayers, TheLocalPlayerComesBackOnItsFloorAndKeepsItsSubscribers) {
     again.IsAlive = true;
     Receive(again);
     EXPECT_EQ(Clip(), "Barehand_Stand");
+}
+
+// A click meets another player where the figure is drawn, standing, sitting or lying on the ground: not an upright
+// shape over one who lies down.
+TEST_F(OtherPlayers, AClickMeetsThemWhereTheirPoseIsDrawn) {
+    GoToClearing();
+    const std::pair<const char*, std::pair<float, float>> poses[] = {
+        {"Barehand_Stand", {150, 250}}, {"Barehand_Rest", {60, 150}}, {"Barehand_Sleep", {0, 70}}};
+    for (const auto& [clip, tops] : poses) {
+        SCOPED_TRACE(clip);
+        auto lily = PlayerManager::CreateAppearPlayer(
+            "lily", true, "Lily", Terrain::Util::ClientPositionToWorldPosition(Place() + Ahead * 300.0f));
+        lily.Move.Movements[0].MotionName = clip;
+        Receive(lily);
+        RunFor(1.5);
+        const Ref<PlayerBehavior> figure = Players().GetPlayer("lily");
+        ASSERT_TRUE(figure);
+        const Bounds shape = figure->GetNode()->Get<CapsuleCollider>()->WorldBounds();
+        const float top = shape.Max.y - figure->CurrentPosition().y;
+        EXPECT_GT(top, tops.first);
+        EXPECT_LT(top, tops.second);
+        for (const Shared::Battle::BodyPart part : {Shared::Battle::BodyPart::Head, Shared::Battle::BodyPart::Leg}) {
+            const Vector3 drawn = figure->GetBodyPartTransform(part)->Position();
+            bool previous = false;
+            EXPECT_EQ(InteractionUtil::PickingObject(nullptr, MainCamera::WorldToScreenRay(drawn),
+                                                     MainCamera::WorldToScreenPos(drawn), previous),
+                      figure->GetNode())
+                << static_cast<int>(part);
+        }
+        Receive(Messages::DisappearEntity{.EntityId = "lily"});
+    }
 }
 
 TEST_F(OtherPlayers, TheyAppearChangeHideAndLeave) {

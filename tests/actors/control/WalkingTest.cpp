@@ -7,6 +7,7 @@
 #include "data/pets/Animals.h"
 #include "engine/audio/Audio.h"
 #include "logic/input/InputSystem.h"
+#include "net/messages/players/Entities.h"
 #include "render/camera/CameraController.h"
 #include "support/client/Players.h"
 #include "support/toolkit/Interface.h"
@@ -213,6 +214,64 @@ TEST_F(Walking, AClickOutsideAHouseLeadsOutByItsDoorAndRoundItsWalls) {
     RunFor(5);
     EXPECT_EQ(arrivals, 1);
     EXPECT_LT(glm::distance(Place(), middle({0, 1})), 20) << "in by the door";
+}
+
+// Upstairs a click on the storey's floor walks to where it points, and one outside goes down the stairs and out by the
+// door; in a house without stairs the walk ends on the storey, at the wall nearest the goal.
+TEST_F(Walking, UpstairsAClickWalksOnTheStoreyOrDownItsStairsAndOut) {
+    GoToClearing();
+    // Three tiles square round the player, its door in the middle of its front; the stairs climb its west side.
+    const Point2 house = Me().CurrentTile() - Point2(1, 1);
+    const auto at = [&](Vector2 tiles, int floor) {
+        return Terrain::Util::TilePositionToClientPosition(house.ToVector2() + tiles) + Vector3(0, 200.0f * floor, 0);
+    };
+    const auto upstairs = [&] {
+        Controller().Teleport(at({1.5f, 1.5f}, 1), 1, PlayerController::TeleportType::Unknown, true);
+        RunFor(0.2);
+        ASSERT_EQ(Me().Floor.Value(), 1);
+        Walks.clear();
+    };
+    auto record = AppearFinished("house", ModularHouse, house, {3, 3}, 2);
+    record.Display.AddOns = {{1, {"door_plank", "door"}}};
+    Connections::Frontend().Handle(record);
+    Connections::Frontend().Handle(AppearFinished("stairs", 6004, house + Point2(0, 1), {1, 2}, {}, 0));
+    RunFor(0.5);
+
+    upstairs();
+    ClickOn(at({2.5f, 2.5f}, 1));
+    RunFor(2);
+    EXPECT_LT(glm::distance(Place(), Maths::Make2D(at({2.5f, 2.5f}, 0))), 20) << "on the storey, where it points";
+    EXPECT_EQ(Me().Floor.Value(), 1);
+    ExpectToStand();
+
+    const Vector3 outside = at({1.5f, -1.5f}, 0);
+    Walks.clear();
+    ClickOn(outside);
+    RunFor(8);
+    EXPECT_LT(glm::distance(Place(), Maths::Make2D(outside)), 20) << "down the stairs and out";
+    EXPECT_EQ(Me().Floor.Value(), 0);
+    ExpectToStand();
+
+    // By two keys, which lead along the island's grid, up the stairs from their foot to the storey.
+    Controller().Teleport(at({0.5f, 0.6f}, 0), PlayerController::TeleportType::Unknown, true);
+    RunFor(0.2);
+    Input::Inject::Key(KeyCode::W, true);
+    Input::Inject::Key(KeyCode::A, true);
+    RunFor(2.5);
+    Input::Inject::ReleaseAll();
+    RunFor(0.2);
+    EXPECT_EQ(Me().Floor.Value(), 1) << "up the stairs by keys";
+    EXPECT_GT(Me().CurrentPosition().y, 180) << "at their head, by the back wall";
+
+    // Without stairs only the context bar leads down.
+    Connections::Frontend().Handle(Messages::DisappearEntity{.EntityId = "stairs"});
+    RunFor(0.2);
+    upstairs();
+    ClickOn(outside);
+    RunFor(3);
+    EXPECT_EQ(Me().Floor.Value(), 1);
+    EXPECT_LT(glm::distance(Place(), Maths::Make2D(at({1.5f, 0.2f}, 0))), 20) << "at the storey's front wall";
+    ExpectToStand();
 }
 
 // Keys lead along the diagonals of the island: up the screen from before the front wall of a cottage, the player

@@ -730,6 +730,14 @@ TEST_F(Structures, AWalkLeavesAndEntersAHouseByItsDoorwayAndGoesRoundItsWalls) {
     EXPECT_EQ(within, std::vector{Middle(Ground + Point2(1, 0))}) << "straight across its floor";
     const std::vector<Vector3> open = HouseRoute::Plan(Middle(Ground + Point2(4, 0)), Middle(Ground + Point2(4, 4)));
     EXPECT_EQ(open, std::vector{Middle(Ground + Point2(4, 4))}) << "nothing in the way";
+
+    // Another cottage that touches its front left corner shuts the near way round: the walk goes round the far side.
+    Receive(Appear("neighbour", Cottage, Ground - Point2(2, 2)));
+    RunFrames(10);
+    const std::vector<Vector3> round = HouseRoute::Plan(Middle(door), Middle(Ground + Point2(-2, 1)));
+    EXPECT_TRUE(isFree(Middle(door), round));
+    EXPECT_TRUE(std::ranges::none_of(round, [](Vector3 point) { return HouseRoute::HouseAt(point) != nullptr; }))
+        << "by no corner inside either";
 }
 
 // Something put up where the player stands moves them to the nearest tile that they can walk to: inside a cottage,

@@ -138,6 +138,30 @@ TEST(Physics, ACapsuleStopsShortOfASlantedWallAndReportsAnOverlapAtOnce) {
         EXPECT_EQ(Physics::CastCapsule(PersonAt({0, 0, depth}), Axis::Forward, 0).at(0).Distance, 0);
 }
 
+// A figure lying down lays its capsule along the ground: it is met where it lies and not above its middle.
+TEST(Physics, ACapsuleLiesAlongTheDirectionItIsGivenAndStaysUprightWithoutOne) {
+    auto* capsule = Node::Create("figure")->Add<CapsuleCollider>();
+    capsule->GetNode()->SetPosition(Far);
+    capsule->Radius = 30;
+    capsule->Height = 180;
+    const auto met = [](Vector3 above) { return !Physics::CastRay({Far + above, -Axis::Up}, 500).empty(); };
+    const auto ahead = [](float height) {
+        const auto hits = Physics::CastRay({Far + Vector3(0, height, -400), Axis::Forward}, 800);
+        return hits.empty() ? -1.0f : hits[0].Distance;
+    };
+    EXPECT_NEAR(ahead(60), 370, 0.5);
+    EXPECT_TRUE(met({0, 300, 0}));
+    EXPECT_FALSE(met({80, 300, 0}));
+
+    capsule->Direction = {1, 0, 0};
+    capsule->ShapeChanged();
+    EXPECT_TRUE(met({80, 300, 0}));
+    EXPECT_FALSE(met({0, 300, 80}));
+    EXPECT_EQ(ahead(60), -1);
+    EXPECT_NEAR(capsule->WorldBounds().Max.y - Far.y, 30, 0.5);
+    EXPECT_NEAR(capsule->WorldBounds().Max.x - Far.x, 90, 0.5);
+}
+
 TEST(Physics, ACastMeetsWhatItsPathPassesWithinItsReach) {
     MakeWall({210, 0, 300}); // Its end is 10 beside the capsule's line.
     EXPECT_NEAR(Physics::CastCapsule(PersonAt({}), Axis::Forward, 500).at(0).Distance, 290 - std::sqrt(300.0f), 0.1);
