@@ -3,10 +3,12 @@
 #include "core/json/Json.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "support/engine/Sandbox.h"
 
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 #include <tuple>
@@ -15,6 +17,8 @@ namespace Tarvish::Testing::Online {
 namespace {
 
 constexpr int MostExtensions = 8;
+/// The member of a time from now, in a field of seconds: {"seconds_from_now": -30}.
+constexpr std::string_view SecondsFromNow = "seconds_from_now";
 
 JsonValue ReadFile(const std::filesystem::path& file) {
     std::ifstream stream(file);
@@ -100,8 +104,108 @@ void CheckFieldNames(const Messages::RecordType& type, const JsonValue& fields) 
     CheckFieldNames(type, type.RecordName, fields);
 }
 
-std::vector<Messages::AnyRecord> ReadRecords(const JsonValue& list) {
-    std::vector<Messages::AnyRecord> records;
+bool IsNumber(const Reflect::Type& type) {
+    return type.Kind == Reflect::Kind::Integer || type.Kind == Reflect::Kind::Float ||
+           type.Kind == Reflect::Kind::Double;
+}
+
+/// The seconds of a time from now, or null where the value is none.
+const JsonValue* FromNow(const JsonValue& value) {
+    return value.IsObject() && value.Members().size() == 1 ? value.Find(SecondsFromNow) : nullptr;
+}
+
+JsonValue WithTimes(const Reflect::Type& type, const JsonValue& value, double now, bool& found);
+
+JsonValue FieldsWithTimes(const Reflect::Type& type, const JsonValue& fields, double now, bool& found) {
+    if (!fields.IsObject()) return fields;
+    const auto known = type.Fields();
+    JsonValue::Object members;
+    for (const auto& [member, value] : fields.Members()) {
+        const auto field = std::ranges::find_if(known, [&](const Reflect::Field& field) {
+            return Strings::EqualsIgnoreCase(field.Key, member) || Strings::EqualsIgnoreCase(field.Name, member);
+        });
+        members.emplace_back(member, field == known.end() ? value : WithTimes(field->GetType(), value, now, found));
+    }
+    return JsonValue(std::move(members));
+}
+
+/// The value with each time from now, wherever a field of numbers holds one, made that many seconds after `now`;
+/// `found` is set when it held any. Only a field of numbers is read so, where the form could mean nothing else.
+JsonValue WithTimes(const Reflect::Type& type, const JsonValue& value, double now, bool& found) {
+    if (value.IsNull()) return value;
+    if (IsNumber(type)) {
+        const JsonValue* seconds = FromNow(value);
+        if (!seconds) return value;
+        found = true;
+        if (type.Kind == Reflect::Kind::Integer)
+            return JsonValue(static_cast<std::int64_t>(std::llround(now + seconds->AsDouble())));
+        return JsonValue(now + seconds->AsDouble());
+    }
+    if (const auto* any = Messages::AnyOfType::From(type)) {
+        const JsonValue* code = value.IsObject() ? value.Find("TypeCode") : nullptr;
+        if (!code) return value;
+        for (const Messages::RecordType* choice : any->Choices) {
+            if (choice->Code == code->AsInt64()) return FieldsWithTimes(*choice, value, now, found);
+        }
+        return value;
+    }
+    switch (type.Kind) {
+    case Reflect::Kind::Record: return FieldsWithTimes(type, value, now, found);
+    case Reflect::Kind::Optional: return WithTimes(type.Element(), value, now, found);
+    case Reflect::Kind::List: {
+        if (!value.IsArray()) return value;
+        JsonValue::Array elements;
+        for (const JsonValue& element : value.Elements())
+            elements.push_back(WithTimes(type.Element(), element, now, found));
+        return JsonValue(std::move(elements));
+    }
+    case Reflect::Kind::Map: {
+        if (value.IsObject()) {
+            JsonValue::Object members;
+            for (const auto& [key, element] : value.Members())
+                members.emplace_back(key, WithTimes(type.Element(), element, now, found));
+            return JsonValue(std::move(members));
+        }
+        if (!value.IsArray()) return value;
+        JsonValue::Array entries;
+        for (const JsonValue& entry : value.Elements()) {
+            if (!entry.IsArray() || entry.Elements().size() != 2) {
+                entries.push_back(entry);
+                continue;
+            }
+            entries.push_back(JsonValue(JsonValue::Array{
+                entry.Elements()[0], WithTimes(type.Element(), entry.Elements()[1], now, found)}));
+        }
+        return JsonValue(std::move(entries));
+    }
+    case Reflect::Kind::Tuple: {
+        if (!value.IsArray()) return value;
+        const auto fields = type.Fields();
+        JsonValue::Array elements;
+        for (size_t index = 0; index < value.Elements().size(); ++index)
+            elements.push_back(index < fields.size()
+                                   ? WithTimes(fields[index].GetType(), value.Elements()[index], now, found)
+                                   : value.Elements()[index]);
+        return JsonValue(std::move(elements));
+    }
+    default: return value;
+    }
+}
+
+/// The record of that type read from its fields, their times from now counted from `now`.
+std::shared_ptr<void> ReadFields(const Messages::RecordType& type, const JsonValue& fields, double now,
+                                 bool& found) {
+    std::shared_ptr<void> record = type.Create();
+    try {
+        if (!fields.IsNull()) Json::ReadInto(type, record.get(), WithTimes(type, fields, now, found));
+    } catch (const JsonError& error) {
+        throw std::invalid_argument(Concat(type.RecordName, ": ", error.what()));
+    }
+    return record;
+}
+
+std::vector<FixtureRecord> ReadRecords(const JsonValue& list) {
+    std::vector<FixtureRecord> records;
     if (list.IsNull()) return records;
     for (const JsonValue& element : list.Elements()) records.push_back(ReadRecord(element));
     return records;
@@ -248,19 +352,23 @@ Layer LoadLayers(const std::filesystem::path& file, int depth) {
 
 } // namespace
 
-Messages::AnyRecord ReadRecord(const JsonValue& json) {
+FixtureRecord ReadRecord(const JsonValue& json) {
     const std::string name(NameOf(json));
     const Messages::RecordType* type = Messages::FindRecord(name);
     if (!type) throw std::invalid_argument("There is no record " + name);
     const JsonValue& fields = json.Members().begin()->second;
     CheckFieldNames(*type, fields);
-    std::shared_ptr<void> record = type->Create();
-    try {
-        if (!fields.IsNull()) Json::ReadInto(*type, record.get(), fields);
-    } catch (const JsonError& error) {
-        throw std::invalid_argument(Concat(name, ": ", error.what()));
-    }
-    return {*type, std::move(record)};
+    bool hasTimes = false;
+    FixtureRecord record(Messages::AnyRecord(*type, ReadFields(*type, fields, Time::Unix(), hasTimes)));
+    if (hasTimes) record._source = json;
+    return record;
+}
+
+Messages::AnyRecord FixtureRecord::At(double now) const {
+    if (!HasTimesFromNow()) return *this;
+    const Messages::RecordType& type = View().Type();
+    bool found = false;
+    return {type, ReadFields(type, _source.Members().begin()->second, now, found)};
 }
 
 const Reply* Script::Find(const Messages::RecordView& request, const std::vector<int>& uses,

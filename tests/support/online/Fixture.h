@@ -22,8 +22,26 @@
 
 namespace Tarvish::Testing::Online {
 
+/// A record of a fixture. A field of seconds may hold a time from now, `{"seconds_from_now": -30}`, as a server stamps
+/// what it sends with its own clock: the world sends the record with that time counted from the moment it sends it (a
+/// crop planted half a minute before the player saw it), and before that it holds the time of its reading.
+class FixtureRecord : public Messages::AnyRecord {
+public:
+    FixtureRecord() = default;
+    FixtureRecord(Messages::AnyRecord record) : AnyRecord(std::move(record)) {}
+
+    /// As the world sends it at `now`, the server's seconds.
+    Messages::AnyRecord At(double now) const;
+    bool HasTimesFromNow() const { return !_source.IsNull(); }
+
+private:
+    friend FixtureRecord ReadRecord(const JsonValue& json);
+    /// The record's JSON, kept where it holds a time from now.
+    JsonValue _source;
+};
+
 /// Throws std::invalid_argument naming the record when the name or a field is unknown.
-Messages::AnyRecord ReadRecord(const JsonValue& json);
+FixtureRecord ReadRecord(const JsonValue& json);
 
 /// Whether every member of `wanted` has the same value in `actual`, objects compared member by member and names
 /// whatever their case: how a `when` matches a request.
@@ -35,9 +53,9 @@ struct Reply {
     /// Fields that the request must hold, with these values; others may be anything.
     JsonValue When;
     /// The answer to the request itself; may be empty.
-    Messages::AnyRecord Answer;
+    FixtureRecord Answer;
     /// Pushed after the answer.
-    std::vector<Messages::AnyRecord> Then;
+    std::vector<FixtureRecord> Then;
     /// How often it answers; 0 is for ever.
     int Times = 0;
     /// The answer goes to the request that this one answers, as a server that asked a question carries on with the
@@ -56,7 +74,7 @@ struct Push {
     /// Seconds after the player is ready, or after the request `AfterRequest` was granted (not refused).
     double After = 0;
     std::string AfterRequest;
-    Messages::AnyRecord Record;
+    FixtureRecord Record;
 };
 
 /// What one server of the cluster does.
@@ -100,7 +118,7 @@ struct Fixture {
     /// The fields of Welcome.
     Messages::AnyRecord Welcome;
     /// Sent, in this order, after Ready is answered: the player's appear records.
-    std::vector<Messages::AnyRecord> Entering;
+    std::vector<FixtureRecord> Entering;
     /// The island template whose terrain the gateway serves.
     std::string Terrain;
     /// Objects that the map always shows, over those of the template: "indicators": [{"tile": [x, y], "entity_type":

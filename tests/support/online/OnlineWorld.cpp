@@ -54,7 +54,7 @@ Fixture CompleteFor(Fixture fixture, const Offline::TerrainData& terrain) {
         if (welcome.Region.CreatedAt < 0) welcome.Region.CreatedAt += Time::Unix();
         arrival.Welcome = Make(std::move(welcome));
     }
-    for (Messages::AnyRecord& record : fixture.Entering) {
+    for (FixtureRecord& record : fixture.Entering) {
         const auto* given = record.As<Messages::AppearPlayer>();
         if (!given || !given->Move.Movements.empty()) continue;
         Messages::AppearPlayer appear = *given;
@@ -110,7 +110,7 @@ void OnlineWorld::OwnTheLogin() {
     });
     _frontend.Own("Ready", [this](const Messages::RecordView&) {
         std::vector<Messages::AnyRecord> answers = One(Make(Messages::OK{}));
-        answers.insert(answers.end(), _fixture.Entering.begin(), _fixture.Entering.end());
+        for (const FixtureRecord& record : _fixture.Entering) answers.push_back(record.At(Time::Unix()));
         _isReady = true;
         _frontend.StartPushes();
         _chat.StartPushes();

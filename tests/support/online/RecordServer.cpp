@@ -59,7 +59,7 @@ void RecordServer::Process() {
     for (size_t index = 0; index < _due.size(); ++index) {
         if (!_due[index] || *_due[index] > Time::Real()) continue;
         _due[index].reset();
-        Send(_script.Pushes[index].Record.View(), 0);
+        Send(_script.Pushes[index].Record.At(Time::Unix()).View(), 0);
     }
     _stream->Flush();
 }
@@ -91,8 +91,9 @@ void RecordServer::Handle(const Network::Packet& packet) {
             _grantedFields.push_back(Json::ToValue(*type, request.Data()));
             return;
         }
-        if (reply->Answer) Send(reply->Answer.View(), reply->Resumes ? packet.Header.ReplyOf : packet.Header.Seq);
-        for (const auto& then : reply->Then) Send(then.View(), 0);
+        if (reply->Answer)
+            Send(reply->Answer.At(Time::Unix()).View(), reply->Resumes ? packet.Header.ReplyOf : packet.Header.Seq);
+        for (const auto& then : reply->Then) Send(then.At(Time::Unix()).View(), 0);
     } else if (const Messages::AnyRecord refusal = isAccepted ? Messages::AnyRecord() : _script.Refusal(request)) {
         // Refused as a server refuses what it was asked wrongly: nothing that waits for the request follows it, and
         // the journey sees that in what the player has.

@@ -2,6 +2,7 @@
 #include "support/online/OnlineWorld.h"
 #include "core/json/JsonValue.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/io/HttpClient.h"
 #include "net/FrameStream.h"
 #include "net/Packet.h"
@@ -10,6 +11,8 @@
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
+#include "net/messages/structures/ArtifactState.h"
+#include "net/messages/structures/Farming.h"
 #include "net/messages/structures/Storage.h"
 #include "support/engine/Sandbox.h"
 #include "support/online/Fixture.h"
@@ -280,6 +283,32 @@ TEST_F(OnlineWorldTest, AReplyAfterTheSecondGrantWaitsForBoth) {
     EXPECT_THAT(client.Ask(Messages::GetClanFund{}), ElementsAre("OK<"));
     EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "7"}), ElementsAre("OK<"));
     EXPECT_THAT(client.Ask(Messages::GetClanFund{}), ElementsAre("Titles<"));
+    EXPECT_TRUE(world.TakeErrors().empty());
+}
+
+// A server stamps what it sends with its own clock: a crop that the fixture says was planted half a minute ago was
+// planted half a minute before the record went out, however long the world has been running.
+TEST_F(OnlineWorldTest, ATimeFromNowIsCountedFromWhenTheRecordIsSent) {
+    Time::SetUnix(1000);
+    Online::OnlineWorld world(Write(R"({
+        "replies": [{"to": "GrowRapidly", "when": {"EntityId": "field"},
+                     "reply": {"ArtifactState": {"EntityId": "field", "Farming": {
+                         "PlantedAt": {"seconds_from_now": -30}, "GrowsUntil": {"seconds_from_now": 90.5},
+                         "RequiredFertilizer": 4}}}}]})"));
+    Client client(world, world.FrontendPort());
+    client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken});
+    const auto farming = [&] {
+        const auto state = client.Answer(Messages::GrowRapidly{.EntityId = "field"});
+        const auto* record = state.As<Messages::ArtifactState>();
+        return record && record->Farming ? *record->Farming : Messages::Farming{};
+    };
+    Time::SetUnix(5000);
+    const Messages::Farming first = farming();
+    EXPECT_DOUBLE_EQ(first.PlantedAt, 4970);
+    EXPECT_DOUBLE_EQ(first.GrowsUntil, 5090.5);
+    EXPECT_EQ(first.RequiredFertilizer, 4) << "the record's other fields as they are written";
+    Time::SetUnix(6000);
+    EXPECT_DOUBLE_EQ(farming().PlantedAt, 5970) << "each time it is sent";
     EXPECT_TRUE(world.TakeErrors().empty());
 }
 
