@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -17,8 +18,8 @@ namespace Tarvish::Testing::Online {
 namespace {
 
 constexpr int MostExtensions = 8;
-/// The member of a time from now, in a field of seconds: {"seconds_from_now": -30}.
-constexpr std::string_view SecondsFromNow = "seconds_from_now";
+/// The members of a time from now and of one from the world's start, in a field of seconds: {"seconds_from_now": -30}.
+constexpr std::string_view SecondsFromNow = "seconds_from_now", SecondsFromStart = "seconds_from_start";
 
 JsonValue ReadFile(const std::filesystem::path& file) {
     std::ifstream stream(file);
@@ -109,14 +110,23 @@ bool IsNumber(const Reflect::Type& type) {
            type.Kind == Reflect::Kind::Double;
 }
 
-/// The seconds of a time from now, or null where the value is none.
-const JsonValue* FromNow(const JsonValue& value) {
-    return value.IsObject() && value.Members().size() == 1 ? value.Find(SecondsFromNow) : nullptr;
+/// The moments from which a fixture's times are counted, in the server's seconds.
+struct Moments {
+    double Now = 0;
+    double Start = 0;
+};
+
+/// The time that a value names from one of the moments, or none where it names none.
+std::optional<double> TimeOf(const JsonValue& value, const Moments& moments) {
+    if (!value.IsObject() || value.Members().size() != 1) return std::nullopt;
+    if (const JsonValue* seconds = value.Find(SecondsFromNow)) return moments.Now + seconds->AsDouble();
+    if (const JsonValue* seconds = value.Find(SecondsFromStart)) return moments.Start + seconds->AsDouble();
+    return std::nullopt;
 }
 
-JsonValue WithTimes(const Reflect::Type& type, const JsonValue& value, double now, bool& found);
+JsonValue WithTimes(const Reflect::Type& type, const JsonValue& value, const Moments& now, bool& found);
 
-JsonValue FieldsWithTimes(const Reflect::Type& type, const JsonValue& fields, double now, bool& found) {
+JsonValue FieldsWithTimes(const Reflect::Type& type, const JsonValue& fields, const Moments& now, bool& found) {
     if (!fields.IsObject()) return fields;
     const auto known = type.Fields();
     JsonValue::Object members;
@@ -129,17 +139,17 @@ JsonValue FieldsWithTimes(const Reflect::Type& type, const JsonValue& fields, do
     return JsonValue(std::move(members));
 }
 
-/// The value with each time from now, wherever a field of numbers holds one, made that many seconds after `now`;
-/// `found` is set when it held any. Only a field of numbers is read so, where the form could mean nothing else.
-JsonValue WithTimes(const Reflect::Type& type, const JsonValue& value, double now, bool& found) {
+/// The value with each time from now or from the start, wherever a field of numbers holds one, made that many
+/// seconds after the moment; `found` is set when it held any. Only a field of numbers is read so, where the form could
+/// mean nothing else.
+JsonValue WithTimes(const Reflect::Type& type, const JsonValue& value, const Moments& now, bool& found) {
     if (value.IsNull()) return value;
     if (IsNumber(type)) {
-        const JsonValue* seconds = FromNow(value);
-        if (!seconds) return value;
+        const std::optional<double> time = TimeOf(value, now);
+        if (!time) return value;
         found = true;
-        if (type.Kind == Reflect::Kind::Integer)
-            return JsonValue(static_cast<std::int64_t>(std::llround(now + seconds->AsDouble())));
-        return JsonValue(now + seconds->AsDouble());
+        if (type.Kind == Reflect::Kind::Integer) return JsonValue(static_cast<std::int64_t>(std::llround(*time)));
+        return JsonValue(*time);
     }
     if (const auto* any = Messages::AnyOfType::From(type)) {
         const JsonValue* code = value.IsObject() ? value.Find("TypeCode") : nullptr;
@@ -192,8 +202,8 @@ JsonValue WithTimes(const Reflect::Type& type, const JsonValue& value, double no
     }
 }
 
-/// The record of that type read from its fields, their times from now counted from `now`.
-std::shared_ptr<void> ReadFields(const Messages::RecordType& type, const JsonValue& fields, double now,
+/// The record of that type read from its fields, their times counted from the moments.
+std::shared_ptr<void> ReadFields(const Messages::RecordType& type, const JsonValue& fields, const Moments& now,
                                  bool& found) {
     std::shared_ptr<void> record = type.Create();
     try {
@@ -238,8 +248,14 @@ Script ReadScript(const JsonValue& json) {
         if (reply.Unanswered && (reply.Answer || !reply.Then.empty()))
             throw std::invalid_argument(Concat("An unanswered request has no reply ", entry.ToString()));
         reply.AfterRequest = Member(entry, "after_request").GetString();
-        if (!reply.AfterRequest.empty() && !Messages::FindRecord(reply.AfterRequest))
+        const auto* after = reply.AfterRequest.empty() ? nullptr : Messages::FindRecord(reply.AfterRequest);
+        if (!reply.AfterRequest.empty() && !after)
             throw std::invalid_argument(Concat("A reply after an unknown record ", entry.ToString()));
+        reply.AfterWhen = Member(entry, "after_when");
+        if (!reply.AfterWhen.IsNull()) {
+            if (!after) throw std::invalid_argument(Concat("after_when names the fields of after_request ", entry.ToString()));
+            CheckFieldNames(*after, reply.AfterWhen);
+        }
         if (!Member(entry, "after_times").IsNull())
             reply.AfterTimes = static_cast<int>(Member(entry, "after_times").AsInt64());
         script.Replies.push_back(std::move(reply));
@@ -249,8 +265,14 @@ Script ReadScript(const JsonValue& json) {
         Push push{.After = Member(entry, "after").IsNull() ? 0 : Member(entry, "after").AsDouble(),
                   .AfterRequest = Member(entry, "after_request").GetString(),
                   .Record = ReadRecord(Member(entry, "record"))};
-        if (!push.AfterRequest.empty() && !Messages::FindRecord(push.AfterRequest))
+        const auto* after = push.AfterRequest.empty() ? nullptr : Messages::FindRecord(push.AfterRequest);
+        if (!push.AfterRequest.empty() && !after)
             throw std::invalid_argument(Concat("A push after an unknown record ", entry.ToString()));
+        push.AfterWhen = Member(entry, "after_when");
+        if (!push.AfterWhen.IsNull()) {
+            if (!after) throw std::invalid_argument(Concat("after_when names the fields of after_request ", entry.ToString()));
+            CheckFieldNames(*after, push.AfterWhen);
+        }
         script.Pushes.push_back(std::move(push));
     }
     script.Accepts = ReadNames(Member(json, "accepts"));
@@ -278,6 +300,7 @@ struct Layer {
     JsonValue Web = JsonValue(JsonValue::Object{});
     JsonValue Welcome;
     std::vector<JsonValue> Entering;
+    std::vector<FixtureRecord> Structures;
     std::string Terrain;
     std::vector<Indicator> Indicators;
     std::vector<LandmarkInfo> GlobalLandmarks;
@@ -338,6 +361,15 @@ Layer LoadLayers(const std::filesystem::path& file, int depth) {
                     layer.Entering.push_back(record);
             }
         }
+        if (const JsonValue& structures = Member(json, "structures"); structures.IsArray()) {
+            std::vector<FixtureRecord> own;
+            for (const JsonValue& record : structures.Elements()) {
+                if (NameOf(record) != "AppearArtifact")
+                    throw std::invalid_argument(Concat("A structure is an AppearArtifact, not ", record.ToString()));
+                own.push_back(ReadRecord(record));
+            }
+            layer.Structures.insert(layer.Structures.begin(), own.begin(), own.end());
+        }
         Script frontend = ReadScript(json);
         Join(frontend, std::move(layer.Frontend));
         layer.Frontend = std::move(frontend);
@@ -359,26 +391,36 @@ FixtureRecord ReadRecord(const JsonValue& json) {
     const JsonValue& fields = json.Members().begin()->second;
     CheckFieldNames(*type, fields);
     bool hasTimes = false;
-    FixtureRecord record(Messages::AnyRecord(*type, ReadFields(*type, fields, Time::Unix(), hasTimes)));
-    if (hasTimes) record._source = json;
+    const double readAt = Time::Unix();
+    FixtureRecord record(Messages::AnyRecord(*type, ReadFields(*type, fields, {readAt, readAt}, hasTimes)));
+    if (hasTimes) {
+        record._source = json;
+        record._readAt = readAt;
+    }
     return record;
 }
 
 Messages::AnyRecord FixtureRecord::At(double now) const {
-    if (!HasTimesFromNow()) return *this;
+    if (!HasTimes()) return *this;
     const Messages::RecordType& type = View().Type();
     bool found = false;
-    return {type, ReadFields(type, _source.Members().begin()->second, now, found)};
+    return {type, ReadFields(type, _source.Members().begin()->second, {now, _readAt}, found)};
 }
 
 const Reply* Script::Find(const Messages::RecordView& request, const std::vector<int>& uses,
-                          const std::vector<std::string>& granted) const {
+                          const std::vector<std::string>& granted, const std::vector<JsonValue>& grantedFields) const {
     const JsonValue fields = Json::ToValue(request.Type(), request.Data());
+    const auto timesGranted = [&](const Reply& reply) {
+        int times = 0;
+        for (size_t index = 0; index < granted.size(); ++index)
+            times += granted[index] == reply.AfterRequest &&
+                     (reply.AfterWhen.IsNull() || (index < grantedFields.size() && Holds(grantedFields[index], reply.AfterWhen)));
+        return times;
+    };
     for (size_t index = 0; index < Replies.size(); ++index) {
         const Reply& reply = Replies[index];
         const bool isUsedUp = reply.Times > 0 && index < uses.size() && uses[index] >= reply.Times;
-        const bool isDue =
-            reply.AfterRequest.empty() || std::ranges::count(granted, reply.AfterRequest) >= reply.AfterTimes;
+        const bool isDue = reply.AfterRequest.empty() || timesGranted(reply) >= reply.AfterTimes;
         if (reply.To == request.Type().RecordName && !isUsedUp && isDue &&
             (reply.When.IsNull() || Holds(fields, reply.When)))
             return &reply;
@@ -413,6 +455,7 @@ Messages::AnyRecord RefusalOf(std::string_view request) {
 Fixture Fixture::Load(const std::filesystem::path& file) {
     Layer layer = LoadLayers(file, 0);
     Fixture fixture{.Account = std::move(layer.Account),
+                    .Structures = std::move(layer.Structures),
                     .Terrain = std::move(layer.Terrain),
                     .Indicators = std::move(layer.Indicators),
                     .GlobalLandmarks = std::move(layer.GlobalLandmarks),
