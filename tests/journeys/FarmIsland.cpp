@@ -5,6 +5,7 @@
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/parts/Farm.h"
 #include "engine/base/Strings.h"
+#include "journeys/Bag.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/inventory/InventorySystem.h"
@@ -19,11 +20,8 @@ namespace Tarvish::Testing {
 namespace {
 
 using Interaction = InteractionData::Interaction;
-
-int Held(std::string_view prototype) {
-    return static_cast<int>(std::ranges::count_if(InventorySystem::Instance()->PlayerItemList(),
-                                                  [&](const auto& item) { return item->PrototypeId == prototype; }));
-}
+using Bag::Held;
+using StructureRing::PickFirst;
 
 Artifact* Structure(const std::string& id) {
     return ArtifactManager::Instance()->Find(id);
@@ -33,16 +31,6 @@ bool ShowsCrop(const std::string& field) {
     const Artifact* plot = Structure(field);
     const Farm* farm = plot ? plot->GetArtifactComponent<Farm>() : nullptr;
     return farm && farm->CropSprite() && farm->CropSprite()->GetNode()->IsActive();
-}
-
-/// Picks the selector's first item and confirms it.
-void PickFirst(Player& player) {
-    player.WaitFor("PopupItemSelector/Grid/View/Item");
-    player.Wait(0.5);
-    player.Click("PopupItemSelector/Grid/View/Item");
-    player.Wait(0.3);
-    player.Click("PopupItemSelector/Footer/Confirm");
-    player.WaitUntilGone("PopupItemSelector/Footer/Confirm");
 }
 
 } // namespace
@@ -64,6 +52,8 @@ JOURNEY(online_farm) {
     StructureRing::Choose(player, *Structure("plot-ripe"), Interaction::Collect, "farm_harvest_ring");
     player.WaitUntil("the harvested seeds in the bag", [] { return Held("seed_corn") == 3; }, 20);
     player.WaitUntil("the plot bare", [] { return !ShowsCrop("plot-ripe"); });
+    player.WaitUntil("nothing left to harvest in its ring",
+                     [] { return StructureRing::Entry(Interaction::Collect) == nullptr; });
     player.Wait(0.5);
     player.Look("farm_harvested");
 

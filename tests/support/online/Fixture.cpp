@@ -183,8 +183,8 @@ JsonValue WithTimes(const Reflect::Type& type, const JsonValue& value, const Mom
                 entries.push_back(entry);
                 continue;
             }
-            entries.push_back(JsonValue(JsonValue::Array{
-                entry.Elements()[0], WithTimes(type.Element(), entry.Elements()[1], now, found)}));
+            entries.push_back(JsonValue(
+                JsonValue::Array{entry.Elements()[0], WithTimes(type.Element(), entry.Elements()[1], now, found)}));
         }
         return JsonValue(std::move(entries));
     }
@@ -253,7 +253,8 @@ Script ReadScript(const JsonValue& json) {
             throw std::invalid_argument(Concat("A reply after an unknown record ", entry.ToString()));
         reply.AfterWhen = Member(entry, "after_when");
         if (!reply.AfterWhen.IsNull()) {
-            if (!after) throw std::invalid_argument(Concat("after_when names the fields of after_request ", entry.ToString()));
+            if (!after)
+                throw std::invalid_argument(Concat("after_when names the fields of after_request ", entry.ToString()));
             CheckFieldNames(*after, reply.AfterWhen);
         }
         if (!Member(entry, "after_times").IsNull())
@@ -270,7 +271,8 @@ Script ReadScript(const JsonValue& json) {
             throw std::invalid_argument(Concat("A push after an unknown record ", entry.ToString()));
         push.AfterWhen = Member(entry, "after_when");
         if (!push.AfterWhen.IsNull()) {
-            if (!after) throw std::invalid_argument(Concat("after_when names the fields of after_request ", entry.ToString()));
+            if (!after)
+                throw std::invalid_argument(Concat("after_when names the fields of after_request ", entry.ToString()));
             CheckFieldNames(*after, push.AfterWhen);
         }
         script.Pushes.push_back(std::move(push));
@@ -414,7 +416,8 @@ const Reply* Script::Find(const Messages::RecordView& request, const std::vector
         int times = 0;
         for (size_t index = 0; index < granted.size(); ++index)
             times += granted[index] == reply.AfterRequest &&
-                     (reply.AfterWhen.IsNull() || (index < grantedFields.size() && Holds(grantedFields[index], reply.AfterWhen)));
+                     (reply.AfterWhen.IsNull() ||
+                      (index < grantedFields.size() && Holds(grantedFields[index], reply.AfterWhen)));
         return times;
     };
     for (size_t index = 0; index < Replies.size(); ++index) {

@@ -41,7 +41,8 @@ bool InWindow(const Messages::AppearArtifact& structure, Point2 center) {
     const auto overlaps = [](int64_t tile, int64_t size, int middle) {
         return tile + std::max<int64_t>(size, 1) > (middle - 1) * ChunkSide && tile < (middle + 2) * ChunkSide;
     };
-    return overlaps(structure.Tile.x, structure.Size.x, center.x) && overlaps(structure.Tile.y, structure.Size.y, center.y);
+    return overlaps(structure.Tile.x, structure.Size.x, center.x) &&
+           overlaps(structure.Tile.y, structure.Size.y, center.y);
 }
 
 /// The structure that a record of it names; empty for any other record.
@@ -174,8 +175,8 @@ void OnlineWorld::ShowStructures(Point2 center, std::vector<Messages::AnyRecord>
     for (const FixtureRecord& structure : _fixture.Structures) {
         const std::string id = StructureOf(structure.View());
         const std::vector<Messages::AnyRecord>& said = _structureNow[id];
-        const auto& appear = said.empty() ? *structure.As<Messages::AppearArtifact>()
-                                          : *said.front().As<Messages::AppearArtifact>();
+        const auto& appear =
+            said.empty() ? *structure.As<Messages::AppearArtifact>() : *said.front().As<Messages::AppearArtifact>();
         if (!InWindow(appear, center)) {
             if (_shownStructures.erase(id)) answers.push_back(Make(Messages::DisappearEntity{id}));
             continue;
