@@ -4,6 +4,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "engine/base/Time.h"
+#include "journeys/Bag.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
@@ -26,6 +27,7 @@ namespace Tarvish::Testing {
 namespace {
 
 using Interaction = InteractionData::Interaction;
+using Bag::Held;
 
 /// The bench as the server first answers its touch: three logs made, an axe under way, one slot free.
 Messages::AnyRecord BusyBench() {
@@ -55,11 +57,6 @@ InteractionCraftSlotWidget* SlotOf(const std::string& id) {
         if (slot->Id() == id) return slot;
     }
     return nullptr;
-}
-
-int Held(std::string_view prototype) {
-    return static_cast<int>(std::ranges::count_if(InventorySystem::Instance()->PlayerItemList(),
-                                                  [&](const auto& item) { return item->PrototypeId == prototype; }));
 }
 
 int EmptySlots() {

@@ -5,6 +5,7 @@
 #include "data/items/Sources.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
+#include "journeys/Bag.h"
 #include "journeys/Journey.h"
 #include "logic/crafting/CraftSystem.h"
 #include "logic/crafting/Recipe.h"
@@ -27,6 +28,8 @@
 
 namespace Tarvish::Testing {
 namespace {
+
+using Bag::Held;
 
 /// Watches the craft requests as they leave: the sequence of each estimate, and how many units had been answered
 /// when each craft left.
@@ -52,11 +55,6 @@ public:
     std::vector<int> AnsweredBeforeCraft;
     int Answered = 0;
 };
-
-int Held(std::string_view prototype) {
-    return static_cast<int>(std::ranges::count_if(InventorySystem::Instance()->PlayerItemList(),
-                                                  [&](const auto& item) { return item->PrototypeId == prototype; }));
-}
 
 /// How an alarm reads, as a name for Find.
 template <class... Arguments>

@@ -278,16 +278,7 @@ JOURNEY(online_trap) {
 namespace Tarvish::Testing {
 namespace {
 
-/// Picks the selector's first item and confirms it.
-void PickFirst(Player& player, std::string_view look) {
-    player.WaitFor("PopupItemSelector/Grid/View/Item");
-    player.Wait(0.5);
-    player.Click("PopupItemSelector/Grid/View/Item");
-    player.Wait(0.3);
-    player.Look(look);
-    player.Click("PopupItemSelector/Footer/Confirm");
-    player.WaitUntilGone("PopupItemSelector/Footer/Confirm");
-}
+using StructureRing::PickFirst;
 
 } // namespace
 

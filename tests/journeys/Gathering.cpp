@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
+#include "journeys/Bag.h"
 #include "journeys/Journey.h"
 #include "logic/gathering/GatheringSystem.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -40,6 +41,7 @@ namespace Tarvish::Testing {
 namespace {
 
 using Interaction = InteractionData::Interaction;
+using Bag::Held;
 
 /// Keeps the collect requests as they leave.
 class CollectWatch final : public Network::IConnectionHook {
@@ -97,11 +99,6 @@ std::string NameOutsideItsHex(const InteractionMenuWidgetBase& entry) {
         return Concat("the name printed ", printed.Size().x, " wide in a hex ", hex.Size().x, " wide");
     if (count->GetNode()->IsActive() && printed.Overlaps(WorldBox(*count))) return "the count over the name";
     return {};
-}
-
-int Held(std::string_view prototype) {
-    return static_cast<int>(std::ranges::count_if(InventorySystem::Instance()->PlayerItemList(),
-                                                  [&](const auto& item) { return item->PrototypeId == prototype; }));
 }
 
 template <class... Arguments>

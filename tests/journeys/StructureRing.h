@@ -127,4 +127,16 @@ inline void Choose(Player& player, const Artifact& artifact, InteractionData::In
         player.ClickAt(Player::CenterOf(*Entry(code)->GetNode()));
 }
 
+/// Picks the first item of the item selector that an entry opened, and confirms it; with a name, the choice is
+/// photographed first.
+inline void PickFirst(Player& player, std::string_view look = {}) {
+    player.WaitFor("PopupItemSelector/Grid/View/Item");
+    player.Wait(0.5);
+    player.Click("PopupItemSelector/Grid/View/Item");
+    player.Wait(0.3);
+    if (!look.empty()) player.Look(look);
+    player.Click("PopupItemSelector/Footer/Confirm");
+    player.WaitUntilGone("PopupItemSelector/Footer/Confirm");
+}
+
 } // namespace Tarvish::Testing::StructureRing

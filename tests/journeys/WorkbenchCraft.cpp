@@ -3,6 +3,7 @@
 #include "actors/structures/Artifact.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "journeys/Bag.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/crafting/Recipe.h"
@@ -28,11 +29,7 @@ namespace Tarvish::Testing {
 namespace {
 
 using Interaction = InteractionData::Interaction;
-
-int Held(std::string_view prototype) {
-    return static_cast<int>(std::ranges::count_if(InventorySystem::Instance()->PlayerItemList(),
-                                                  [&](const auto& item) { return item->PrototypeId == prototype; }));
-}
+using Bag::Held;
 
 int Heard(const Online::OnlineWorld& world, const char* name) {
     return static_cast<int>(std::ranges::count(world.FrontendHeard(), std::string(name)));

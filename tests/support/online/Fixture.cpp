@@ -3,11 +3,14 @@
 #include "core/json/Json.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "support/engine/Sandbox.h"
 
+#include <cmath>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -15,6 +18,8 @@ namespace Tarvish::Testing::Online {
 namespace {
 
 constexpr int MostExtensions = 8;
+/// The members of a time from now and of one from the world's start, in a field of seconds: {"seconds_from_now": -30}.
+constexpr std::string_view SecondsFromNow = "seconds_from_now", SecondsFromStart = "seconds_from_start";
 
 JsonValue ReadFile(const std::filesystem::path& file) {
     std::ifstream stream(file);
@@ -100,8 +105,117 @@ void CheckFieldNames(const Messages::RecordType& type, const JsonValue& fields) 
     CheckFieldNames(type, type.RecordName, fields);
 }
 
-std::vector<Messages::AnyRecord> ReadRecords(const JsonValue& list) {
-    std::vector<Messages::AnyRecord> records;
+bool IsNumber(const Reflect::Type& type) {
+    return type.Kind == Reflect::Kind::Integer || type.Kind == Reflect::Kind::Float ||
+           type.Kind == Reflect::Kind::Double;
+}
+
+/// The moments from which a fixture's times are counted, in the server's seconds.
+struct Moments {
+    double Now = 0;
+    double Start = 0;
+};
+
+/// The time that a value names from one of the moments, or none where it names none.
+std::optional<double> TimeOf(const JsonValue& value, const Moments& moments) {
+    if (!value.IsObject() || value.Members().size() != 1) return std::nullopt;
+    if (const JsonValue* seconds = value.Find(SecondsFromNow)) return moments.Now + seconds->AsDouble();
+    if (const JsonValue* seconds = value.Find(SecondsFromStart)) return moments.Start + seconds->AsDouble();
+    return std::nullopt;
+}
+
+JsonValue WithTimes(const Reflect::Type& type, const JsonValue& value, const Moments& now, bool& found);
+
+JsonValue FieldsWithTimes(const Reflect::Type& type, const JsonValue& fields, const Moments& now, bool& found) {
+    if (!fields.IsObject()) return fields;
+    const auto known = type.Fields();
+    JsonValue::Object members;
+    for (const auto& [member, value] : fields.Members()) {
+        const auto field = std::ranges::find_if(known, [&](const Reflect::Field& field) {
+            return Strings::EqualsIgnoreCase(field.Key, member) || Strings::EqualsIgnoreCase(field.Name, member);
+        });
+        members.emplace_back(member, field == known.end() ? value : WithTimes(field->GetType(), value, now, found));
+    }
+    return JsonValue(std::move(members));
+}
+
+/// The value with each time from now or from the start, wherever a field of numbers holds one, made that many
+/// seconds after the moment; `found` is set when it held any. Only a field of numbers is read so, where the form could
+/// mean nothing else.
+JsonValue WithTimes(const Reflect::Type& type, const JsonValue& value, const Moments& now, bool& found) {
+    if (value.IsNull()) return value;
+    if (IsNumber(type)) {
+        const std::optional<double> time = TimeOf(value, now);
+        if (!time) return value;
+        found = true;
+        if (type.Kind == Reflect::Kind::Integer) return JsonValue(static_cast<std::int64_t>(std::llround(*time)));
+        return JsonValue(*time);
+    }
+    if (const auto* any = Messages::AnyOfType::From(type)) {
+        const JsonValue* code = value.IsObject() ? value.Find("TypeCode") : nullptr;
+        if (!code) return value;
+        for (const Messages::RecordType* choice : any->Choices) {
+            if (choice->Code == code->AsInt64()) return FieldsWithTimes(*choice, value, now, found);
+        }
+        return value;
+    }
+    switch (type.Kind) {
+    case Reflect::Kind::Record: return FieldsWithTimes(type, value, now, found);
+    case Reflect::Kind::Optional: return WithTimes(type.Element(), value, now, found);
+    case Reflect::Kind::List: {
+        if (!value.IsArray()) return value;
+        JsonValue::Array elements;
+        for (const JsonValue& element : value.Elements())
+            elements.push_back(WithTimes(type.Element(), element, now, found));
+        return JsonValue(std::move(elements));
+    }
+    case Reflect::Kind::Map: {
+        if (value.IsObject()) {
+            JsonValue::Object members;
+            for (const auto& [key, element] : value.Members())
+                members.emplace_back(key, WithTimes(type.Element(), element, now, found));
+            return JsonValue(std::move(members));
+        }
+        if (!value.IsArray()) return value;
+        JsonValue::Array entries;
+        for (const JsonValue& entry : value.Elements()) {
+            if (!entry.IsArray() || entry.Elements().size() != 2) {
+                entries.push_back(entry);
+                continue;
+            }
+            entries.push_back(JsonValue(
+                JsonValue::Array{entry.Elements()[0], WithTimes(type.Element(), entry.Elements()[1], now, found)}));
+        }
+        return JsonValue(std::move(entries));
+    }
+    case Reflect::Kind::Tuple: {
+        if (!value.IsArray()) return value;
+        const auto fields = type.Fields();
+        JsonValue::Array elements;
+        for (size_t index = 0; index < value.Elements().size(); ++index)
+            elements.push_back(index < fields.size()
+                                   ? WithTimes(fields[index].GetType(), value.Elements()[index], now, found)
+                                   : value.Elements()[index]);
+        return JsonValue(std::move(elements));
+    }
+    default: return value;
+    }
+}
+
+/// The record of that type read from its fields, their times counted from the moments.
+std::shared_ptr<void> ReadFields(const Messages::RecordType& type, const JsonValue& fields, const Moments& now,
+                                 bool& found) {
+    std::shared_ptr<void> record = type.Create();
+    try {
+        if (!fields.IsNull()) Json::ReadInto(type, record.get(), WithTimes(type, fields, now, found));
+    } catch (const JsonError& error) {
+        throw std::invalid_argument(Concat(type.RecordName, ": ", error.what()));
+    }
+    return record;
+}
+
+std::vector<FixtureRecord> ReadRecords(const JsonValue& list) {
+    std::vector<FixtureRecord> records;
     if (list.IsNull()) return records;
     for (const JsonValue& element : list.Elements()) records.push_back(ReadRecord(element));
     return records;
@@ -134,8 +248,15 @@ Script ReadScript(const JsonValue& json) {
         if (reply.Unanswered && (reply.Answer || !reply.Then.empty()))
             throw std::invalid_argument(Concat("An unanswered request has no reply ", entry.ToString()));
         reply.AfterRequest = Member(entry, "after_request").GetString();
-        if (!reply.AfterRequest.empty() && !Messages::FindRecord(reply.AfterRequest))
+        const auto* after = reply.AfterRequest.empty() ? nullptr : Messages::FindRecord(reply.AfterRequest);
+        if (!reply.AfterRequest.empty() && !after)
             throw std::invalid_argument(Concat("A reply after an unknown record ", entry.ToString()));
+        reply.AfterWhen = Member(entry, "after_when");
+        if (!reply.AfterWhen.IsNull()) {
+            if (!after)
+                throw std::invalid_argument(Concat("after_when names the fields of after_request ", entry.ToString()));
+            CheckFieldNames(*after, reply.AfterWhen);
+        }
         if (!Member(entry, "after_times").IsNull())
             reply.AfterTimes = static_cast<int>(Member(entry, "after_times").AsInt64());
         script.Replies.push_back(std::move(reply));
@@ -145,8 +266,15 @@ Script ReadScript(const JsonValue& json) {
         Push push{.After = Member(entry, "after").IsNull() ? 0 : Member(entry, "after").AsDouble(),
                   .AfterRequest = Member(entry, "after_request").GetString(),
                   .Record = ReadRecord(Member(entry, "record"))};
-        if (!push.AfterRequest.empty() && !Messages::FindRecord(push.AfterRequest))
+        const auto* after = push.AfterRequest.empty() ? nullptr : Messages::FindRecord(push.AfterRequest);
+        if (!push.AfterRequest.empty() && !after)
             throw std::invalid_argument(Concat("A push after an unknown record ", entry.ToString()));
+        push.AfterWhen = Member(entry, "after_when");
+        if (!push.AfterWhen.IsNull()) {
+            if (!after)
+                throw std::invalid_argument(Concat("after_when names the fields of after_request ", entry.ToString()));
+            CheckFieldNames(*after, push.AfterWhen);
+        }
         script.Pushes.push_back(std::move(push));
     }
     script.Accepts = ReadNames(Member(json, "accepts"));
@@ -174,6 +302,7 @@ struct Layer {
     JsonValue Web = JsonValue(JsonValue::Object{});
     JsonValue Welcome;
     std::vector<JsonValue> Entering;
+    std::vector<FixtureRecord> Structures;
     std::string Terrain;
     std::vector<Indicator> Indicators;
     std::vector<LandmarkInfo> GlobalLandmarks;
@@ -234,6 +363,15 @@ Layer LoadLayers(const std::filesystem::path& file, int depth) {
                     layer.Entering.push_back(record);
             }
         }
+        if (const JsonValue& structures = Member(json, "structures"); structures.IsArray()) {
+            std::vector<FixtureRecord> own;
+            for (const JsonValue& record : structures.Elements()) {
+                if (NameOf(record) != "AppearArtifact")
+                    throw std::invalid_argument(Concat("A structure is an AppearArtifact, not ", record.ToString()));
+                own.push_back(ReadRecord(record));
+            }
+            layer.Structures.insert(layer.Structures.begin(), own.begin(), own.end());
+        }
         Script frontend = ReadScript(json);
         Join(frontend, std::move(layer.Frontend));
         layer.Frontend = std::move(frontend);
@@ -248,29 +386,44 @@ Layer LoadLayers(const std::filesystem::path& file, int depth) {
 
 } // namespace
 
-Messages::AnyRecord ReadRecord(const JsonValue& json) {
+FixtureRecord ReadRecord(const JsonValue& json) {
     const std::string name(NameOf(json));
     const Messages::RecordType* type = Messages::FindRecord(name);
     if (!type) throw std::invalid_argument("There is no record " + name);
     const JsonValue& fields = json.Members().begin()->second;
     CheckFieldNames(*type, fields);
-    std::shared_ptr<void> record = type->Create();
-    try {
-        if (!fields.IsNull()) Json::ReadInto(*type, record.get(), fields);
-    } catch (const JsonError& error) {
-        throw std::invalid_argument(Concat(name, ": ", error.what()));
+    bool hasTimes = false;
+    const double readAt = Time::Unix();
+    FixtureRecord record(Messages::AnyRecord(*type, ReadFields(*type, fields, {readAt, readAt}, hasTimes)));
+    if (hasTimes) {
+        record._source = json;
+        record._readAt = readAt;
     }
-    return {*type, std::move(record)};
+    return record;
+}
+
+Messages::AnyRecord FixtureRecord::At(double now) const {
+    if (!HasTimes()) return *this;
+    const Messages::RecordType& type = View().Type();
+    bool found = false;
+    return {type, ReadFields(type, _source.Members().begin()->second, {now, _readAt}, found)};
 }
 
 const Reply* Script::Find(const Messages::RecordView& request, const std::vector<int>& uses,
-                          const std::vector<std::string>& granted) const {
+                          const std::vector<std::string>& granted, const std::vector<JsonValue>& grantedFields) const {
     const JsonValue fields = Json::ToValue(request.Type(), request.Data());
+    const auto timesGranted = [&](const Reply& reply) {
+        int times = 0;
+        for (size_t index = 0; index < granted.size(); ++index)
+            times += granted[index] == reply.AfterRequest &&
+                     (reply.AfterWhen.IsNull() ||
+                      (index < grantedFields.size() && Holds(grantedFields[index], reply.AfterWhen)));
+        return times;
+    };
     for (size_t index = 0; index < Replies.size(); ++index) {
         const Reply& reply = Replies[index];
         const bool isUsedUp = reply.Times > 0 && index < uses.size() && uses[index] >= reply.Times;
-        const bool isDue =
-            reply.AfterRequest.empty() || std::ranges::count(granted, reply.AfterRequest) >= reply.AfterTimes;
+        const bool isDue = reply.AfterRequest.empty() || timesGranted(reply) >= reply.AfterTimes;
         if (reply.To == request.Type().RecordName && !isUsedUp && isDue &&
             (reply.When.IsNull() || Holds(fields, reply.When)))
             return &reply;
@@ -305,6 +458,7 @@ Messages::AnyRecord RefusalOf(std::string_view request) {
 Fixture Fixture::Load(const std::filesystem::path& file) {
     Layer layer = LoadLayers(file, 0);
     Fixture fixture{.Account = std::move(layer.Account),
+                    .Structures = std::move(layer.Structures),
                     .Terrain = std::move(layer.Terrain),
                     .Indicators = std::move(layer.Indicators),
                     .GlobalLandmarks = std::move(layer.GlobalLandmarks),

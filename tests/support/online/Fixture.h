@@ -22,8 +22,29 @@
 
 namespace Tarvish::Testing::Online {
 
+/// A record of a fixture. A field of seconds may hold a time from now, `{"seconds_from_now": -30}`, as a server stamps
+/// what it sends with its own clock: the world sends the record with that time counted from the moment it sends it (a
+/// crop planted half a minute before the player saw it), and before that it holds the time of its reading. A time from
+/// the start, `{"seconds_from_start": 480}`, counts from the moment the fixture was read, when the world started: one
+/// moment that every record of a thing can name, such as when a crop that the island holds from the start is ripe.
+class FixtureRecord : public Messages::AnyRecord {
+public:
+    FixtureRecord() = default;
+    FixtureRecord(Messages::AnyRecord record) : AnyRecord(std::move(record)) {}
+
+    /// As the world sends it at `now`, the server's seconds.
+    Messages::AnyRecord At(double now) const;
+    bool HasTimes() const { return !_source.IsNull(); }
+
+private:
+    friend FixtureRecord ReadRecord(const JsonValue& json);
+    /// The record's JSON, kept where it holds a time from now or from the start, and when it was read.
+    JsonValue _source;
+    double _readAt = 0;
+};
+
 /// Throws std::invalid_argument naming the record when the name or a field is unknown.
-Messages::AnyRecord ReadRecord(const JsonValue& json);
+FixtureRecord ReadRecord(const JsonValue& json);
 
 /// Whether every member of `wanted` has the same value in `actual`, objects compared member by member and names
 /// whatever their case: how a `when` matches a request.
@@ -35,9 +56,9 @@ struct Reply {
     /// Fields that the request must hold, with these values; others may be anything.
     JsonValue When;
     /// The answer to the request itself; may be empty.
-    Messages::AnyRecord Answer;
+    FixtureRecord Answer;
     /// Pushed after the answer.
-    std::vector<Messages::AnyRecord> Then;
+    std::vector<FixtureRecord> Then;
     /// How often it answers; 0 is for ever.
     int Times = 0;
     /// The answer goes to the request that this one answers, as a server that asked a question carries on with the
@@ -45,6 +66,8 @@ struct Reply {
     bool Resumes = false;
     /// It answers only once that request has been granted, as a server's state changes with what it was asked.
     std::string AfterRequest;
+    /// Fields that the granted request must hold, as `When`: a field harvested changes that field's answers alone.
+    JsonValue AfterWhen;
     /// So many grants of it: the answered second try after one left unanswered (which counts as taken) is the second.
     int AfterTimes = 1;
     /// The server hears the request and never answers it, nor pushes anything after it: the client must give up by
@@ -56,7 +79,9 @@ struct Push {
     /// Seconds after the player is ready, or after the request `AfterRequest` was granted (not refused).
     double After = 0;
     std::string AfterRequest;
-    Messages::AnyRecord Record;
+    /// Fields that the granted request must hold, as a reply's `AfterWhen`.
+    JsonValue AfterWhen;
+    FixtureRecord Record;
 };
 
 /// What one server of the cluster does.
@@ -69,9 +94,10 @@ struct Script {
     std::vector<std::pair<std::string, Messages::AnyRecord>> Refusals;
 
     /// The first reply for that request, in the order of the file, that has not been used up by `uses` (one count for
-    /// each reply) and whose request to wait for is among those `granted`; null for none.
+    /// each reply) and whose request to wait for is among those `granted`, with the fields `grantedFields` beside
+    /// their names; null for none.
     const Reply* Find(const Messages::RecordView& request, const std::vector<int>& uses,
-                      const std::vector<std::string>& granted) const;
+                      const std::vector<std::string>& granted, const std::vector<JsonValue>& grantedFields) const;
     /// How the server refuses a request that no reply matches: the fixture's refusal, the usual Error when some reply
     /// names the request, and empty when none does (an unexpected request).
     Messages::AnyRecord Refusal(const Messages::RecordView& request) const;
@@ -100,7 +126,10 @@ struct Fixture {
     /// The fields of Welcome.
     Messages::AnyRecord Welcome;
     /// Sent, in this order, after Ready is answered: the player's appear records.
-    std::vector<Messages::AnyRecord> Entering;
+    std::vector<FixtureRecord> Entering;
+    /// The island's structures, each an AppearArtifact: shown as the game server shows them, when their chunks come
+    /// into the window around the player, and taken away when they leave it.
+    std::vector<FixtureRecord> Structures;
     /// The island template whose terrain the gateway serves.
     std::string Terrain;
     /// Objects that the map always shows, over those of the template: "indicators": [{"tile": [x, y], "entity_type":

@@ -8,6 +8,9 @@
 #include "net/messages/session/Clock.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
+#include "net/messages/structures/ArtifactDisplay.h"
+#include "net/messages/structures/ArtifactState.h"
+#include "net/messages/structures/Artifacts.h"
 #include "net/messages/world/Terrain.h"
 #include "offline/world/TerrainLoader.h"
 #include "support/online/WorldTexts.h"
@@ -29,6 +32,25 @@ std::vector<Messages::AnyRecord> One(Messages::AnyRecord record) {
 template <Messages::TopLevelRecord T>
 Messages::AnyRecord Make(T record) {
     return {T::CompiledType(), std::make_shared<const T>(std::move(record))};
+}
+
+constexpr int ChunkSide = Offline::TerrainData::ChunkSide;
+
+/// Whether the structure lies in the 3 x 3 chunks around that one, as the game server's window holds it.
+bool InWindow(const Messages::AppearArtifact& structure, Point2 center) {
+    const auto overlaps = [](int64_t tile, int64_t size, int middle) {
+        return tile + std::max<int64_t>(size, 1) > (middle - 1) * ChunkSide && tile < (middle + 2) * ChunkSide;
+    };
+    return overlaps(structure.Tile.x, structure.Size.x, center.x) &&
+           overlaps(structure.Tile.y, structure.Size.y, center.y);
+}
+
+/// The structure that a record of it names; empty for any other record.
+std::string StructureOf(const Messages::RecordView& record) {
+    if (const auto* appear = record.As<Messages::AppearArtifact>()) return appear->EntityId;
+    if (const auto* display = record.As<Messages::ArtifactDisplay>()) return display->EntityId;
+    if (const auto* state = record.As<Messages::ArtifactState>()) return state->EntityId;
+    return {};
 }
 
 Offline::TerrainData LoadTerrain(const Fixture& fixture) {
@@ -54,7 +76,7 @@ Fixture CompleteFor(Fixture fixture, const Offline::TerrainData& terrain) {
         if (welcome.Region.CreatedAt < 0) welcome.Region.CreatedAt += Time::Unix();
         arrival.Welcome = Make(std::move(welcome));
     }
-    for (Messages::AnyRecord& record : fixture.Entering) {
+    for (FixtureRecord& record : fixture.Entering) {
         const auto* given = record.As<Messages::AppearPlayer>();
         if (!given || !given->Move.Movements.empty()) continue;
         Messages::AppearPlayer appear = *given;
@@ -72,6 +94,8 @@ OnlineWorld::OnlineWorld(Fixture fixture, uint16_t gatewayPort)
       _frontend("game server", _fixture.Frontend), _chat("chat server", _fixture.Chat),
       _gateway(_fixture.Account, _fixture.Web, _terrain, {_frontend.Port(), _chat.Port()}, gatewayPort) {
     OwnTheLogin();
+    for (const FixtureRecord& structure : _fixture.Structures) _structureNow[StructureOf(structure.View())];
+    _frontend.Sent = [this](const Messages::RecordView& record) { NoteSent(record); };
     if (std::optional<Tamper> tamper = Tamper::FromEnvironment()) TamperWith(std::move(*tamper));
 }
 
@@ -104,13 +128,16 @@ void OnlineWorld::OwnTheLogin() {
     }
     _frontend.Own("Auth", [this](const Messages::RecordView& request) -> std::vector<Messages::AnyRecord> {
         _sentChunks.clear();
+        _shownStructures.clear();
+        _hasEntered = false;
         if (request.As<Messages::Auth>()->SessionToken == Gateway::SessionToken) return One(CurrentWelcome());
         Log::Error("The game server was sent Auth without the session's token");
         return {};
     });
     _frontend.Own("Ready", [this](const Messages::RecordView&) {
         std::vector<Messages::AnyRecord> answers = One(Make(Messages::OK{}));
-        answers.insert(answers.end(), _fixture.Entering.begin(), _fixture.Entering.end());
+        for (const FixtureRecord& record : _fixture.Entering) answers.push_back(record.At(Time::Unix()));
+        _hasEntered = true;
         _isReady = true;
         _frontend.StartPushes();
         _chat.StartPushes();
@@ -140,7 +167,49 @@ std::vector<Messages::AnyRecord> OnlineWorld::EnterChunks(Point2 center) {
         }
     }
     _sentChunks = std::move(window);
+    if (_hasEntered) ShowStructures(center, answers);
     return answers;
+}
+
+void OnlineWorld::ShowStructures(Point2 center, std::vector<Messages::AnyRecord>& answers) {
+    for (const FixtureRecord& structure : _fixture.Structures) {
+        const std::string id = StructureOf(structure.View());
+        const std::vector<Messages::AnyRecord>& said = _structureNow[id];
+        const auto& appear =
+            said.empty() ? *structure.As<Messages::AppearArtifact>() : *said.front().As<Messages::AppearArtifact>();
+        if (!InWindow(appear, center)) {
+            if (_shownStructures.erase(id)) answers.push_back(Make(Messages::DisappearEntity{id}));
+            continue;
+        }
+        if (!_shownStructures.insert(id).second) continue;
+        if (said.empty()) {
+            answers.push_back(structure.At(Time::Unix()));
+        } else {
+            answers.insert(answers.end(), said.begin(), said.end());
+        }
+    }
+}
+
+void OnlineWorld::NoteSent(const Messages::RecordView& record) {
+    const auto known = _structureNow.find(StructureOf(record));
+    if (known == _structureNow.end()) return;
+    std::vector<Messages::AnyRecord>& said = known->second;
+    Messages::AnyRecord copy(record.Type(), [&] {
+        std::shared_ptr<void> data = record.Type().Create();
+        record.Type().Copy(data.get(), record.Data());
+        return data;
+    }());
+    // An appear record tells the whole structure afresh; a change replaces the last change of its kind.
+    if (record.As<Messages::AppearArtifact>()) {
+        said = {std::move(copy)};
+        return;
+    }
+    if (said.empty()) return;
+    const auto same = std::find_if(said.begin() + 1, said.end(), [&](const Messages::AnyRecord& earlier) {
+        return &earlier.View().Type() == &record.Type();
+    });
+    if (same != said.end()) said.erase(same);
+    said.push_back(std::move(copy));
 }
 
 void OnlineWorld::ServeDuringFrames() {

@@ -17,6 +17,7 @@
 #include "support/online/RecordServer.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Tarvish::Testing::Online {
@@ -99,13 +100,22 @@ private:
     void OwnTheLogin();
     /// The fixture's welcome, or that of the last arrival whose request has been heard.
     Messages::AnyRecord CurrentWelcome() const;
-    /// As a game server does: the garden of every chunk that comes into the 3 x 3 window around the player.
+    /// As a game server does: the garden of every chunk that comes into the 3 x 3 window around the player, and the
+    /// island's structures that come into the window or leave it.
     std::vector<Messages::AnyRecord> EnterChunks(Point2 center);
+    void ShowStructures(Point2 center, std::vector<Messages::AnyRecord>& answers);
+    /// Keeps what the server said of one of the island's structures, so that it shows it so again.
+    void NoteSent(const Messages::RecordView& record);
 
     Offline::TerrainData _terrain;
     Offline::WorldContext _unchanged;
     Offline::Garden _garden{_terrain, _unchanged};
     std::unordered_set<Point2> _sentChunks;
+    /// The island's structures wait for the player to be ready to see them, as its own do.
+    bool _hasEntered = false;
+    std::unordered_set<std::string> _shownStructures;
+    /// Of each of the island's structures, by id, what was sent of it last: its appear record, then its changes.
+    std::unordered_map<std::string, std::vector<Messages::AnyRecord>> _structureNow;
     Fixture _fixture;
     RecordServer _frontend;
     RecordServer _chat;

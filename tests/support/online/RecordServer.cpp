@@ -30,10 +30,11 @@ void RecordServer::StartPushes() {
     }
 }
 
-void RecordServer::StartPushesAfter(std::string_view request) {
+void RecordServer::StartPushesAfter(std::string_view request, const JsonValue& fields) {
     for (size_t index = 0; index < _script.Pushes.size(); ++index) {
         const Push& push = _script.Pushes[index];
-        if (push.AfterRequest == request && !_due[index]) _due[index] = Time::Real() + push.After;
+        if (push.AfterRequest == request && !_due[index] && (push.AfterWhen.IsNull() || Holds(fields, push.AfterWhen)))
+            _due[index] = Time::Real() + push.After;
     }
 }
 
@@ -59,7 +60,7 @@ void RecordServer::Process() {
     for (size_t index = 0; index < _due.size(); ++index) {
         if (!_due[index] || *_due[index] > Time::Real()) continue;
         _due[index].reset();
-        Send(_script.Pushes[index].Record.View(), 0);
+        Send(_script.Pushes[index].Record.At(Time::Unix()).View(), 0);
     }
     _stream->Flush();
 }
@@ -83,7 +84,7 @@ void RecordServer::Handle(const Network::Packet& packet) {
         for (size_t index = 0; index < answers.size(); ++index) {
             if (answers[index]) Send(answers[index].View(), index == 0 ? packet.Header.Seq : 0);
         }
-    } else if (const Reply* reply = _script.Find(request, _uses, _granted)) {
+    } else if (const Reply* reply = _script.Find(request, _uses, _granted, _grantedFields)) {
         ++_uses[reply - _script.Replies.data()];
         // Taken but left unanswered: what waits for the request may follow it, but nothing is pushed after it.
         if (reply->Unanswered) {
@@ -91,8 +92,9 @@ void RecordServer::Handle(const Network::Packet& packet) {
             _grantedFields.push_back(Json::ToValue(*type, request.Data()));
             return;
         }
-        if (reply->Answer) Send(reply->Answer.View(), reply->Resumes ? packet.Header.ReplyOf : packet.Header.Seq);
-        for (const auto& then : reply->Then) Send(then.View(), 0);
+        if (reply->Answer)
+            Send(reply->Answer.At(Time::Unix()).View(), reply->Resumes ? packet.Header.ReplyOf : packet.Header.Seq);
+        for (const auto& then : reply->Then) Send(then.At(Time::Unix()).View(), 0);
     } else if (const Messages::AnyRecord refusal = isAccepted ? Messages::AnyRecord() : _script.Refusal(request)) {
         // Refused as a server refuses what it was asked wrongly: nothing that waits for the request follows it, and
         // the journey sees that in what the player has.
@@ -105,7 +107,7 @@ void RecordServer::Handle(const Network::Packet& packet) {
     }
     _granted.emplace_back(type->RecordName);
     _grantedFields.push_back(Json::ToValue(*type, request.Data()));
-    StartPushesAfter(type->RecordName);
+    StartPushesAfter(type->RecordName, _grantedFields.back());
 }
 
 std::shared_ptr<void> RecordServer::Tampered(const Messages::RecordType& type, std::shared_ptr<void> record) const {
@@ -136,6 +138,7 @@ bool RecordServer::WasGranted(std::string_view request, const JsonValue& when) c
 
 void RecordServer::Send(const Messages::RecordView& record, uint32_t replyOf) {
     if (!_stream) return;
+    if (Sent) Sent(record);
     const Messages::AnyRecord said = InLanguage(record, Locale);
     _stream->Write(Time::Unix(), _sequenceNumber++, replyOf, said ? said.View() : record);
 }

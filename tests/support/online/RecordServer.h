@@ -49,13 +49,15 @@ public:
     void Drop() { _stream.reset(); }
     /// The locale that the player logged in with; what the server sends is in its language.
     std::string Locale;
+    /// Told of every record that it sends, before its texts are put into the player's language.
+    std::function<void(const Messages::RecordView& record)> Sent;
 
 private:
     void Handle(const Network::Packet& packet);
     /// The request as the tamper changes it, or as it came where it cannot be changed so.
     std::shared_ptr<void> Tampered(const Messages::RecordType& type, std::shared_ptr<void> record) const;
     void Send(const Messages::RecordView& record, uint32_t replyOf);
-    void StartPushesAfter(std::string_view request);
+    void StartPushesAfter(std::string_view request, const JsonValue& fields);
 
     std::string _name;
     const Script& _script;

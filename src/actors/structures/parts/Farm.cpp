@@ -1,5 +1,7 @@
 #include "actors/structures/parts/Farm.h"
 
+#include "core/scene/LayerHelper.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "net/Connections.h"
 #include "render/particles/ParticleManager.h"
@@ -36,6 +38,11 @@ void Farm::InitCropSprite(Point2 size) {
     if (!SpriteManager::HasInstance()) return;
     _cropSprite = SpriteManager::Instance()->CreateSprite(Artifact->GetNode(), false);
     if (!_cropSprite) return;
+    // A tall crop stands in front of the ground behind its plot: a click on what it draws is one on the field, as a
+    // player means it. The sprite sizes the box to what it shows.
+    Node* crop = _cropSprite->GetNode();
+    crop->Layer = LayerHelper::PropLayer();
+    crop->Add<BoxCollider>();
     _cropSprite->TransformUpdated.Add(this, &Farm::CentreCropSprite);
     CentreCropSprite();
 }

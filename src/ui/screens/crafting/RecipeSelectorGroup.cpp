@@ -449,7 +449,8 @@ void RecipeSelectorGroup::HideDetailPanel() {
 }
 
 void RecipeSelectorGroup::RecipeInfo_Confirmed() {
-    const auto& selection = _recipeListWidget->SelectedRecipe();
+    // A copy: opening the crafting screen closes this one, which forgets what its list had chosen.
+    const std::optional<RecipeList::SelectInfo> selection = _recipeListWidget->SelectedRecipe();
     if (!selection) return;
     Crafting::CategoryItem* opened = nullptr;
     if (selection->Type == RecipeType::Building) opened = OpenBuildingUI(selection->Id);

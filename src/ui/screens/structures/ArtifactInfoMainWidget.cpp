@@ -18,6 +18,7 @@
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -321,7 +322,8 @@ int ArtifactInfoMainWidget::UpdateHeight(bool keepScrollOffset) {
         FadeSubtitle();
     }
     _scrollView->UpdateLayout(true);
-    return std::min(static_cast<int>(std::ceil(_scrollView->ContentsLength() + _titleHeight)), MaxHeight);
+    return std::min(static_cast<int>(std::ceil(_scrollView->ContentsLength() + _titleHeight)),
+                    UIRoot::IsPortrait() ? PortraitMaxHeight : MaxHeight);
 }
 
 void ArtifactInfoMainWidget::UpdateLayout(bool keepScrollOffset) {

@@ -39,6 +39,9 @@ public:
     using Interaction = Shared::System::Interaction;
 
     static constexpr int MaxHeight = 500;
+    /// On a screen held upright the panel stands above the middle of the screen, where the chosen structure's ring is
+    /// drawn: taller, it would cover the ring's top entry.
+    static constexpr int PortraitMaxHeight = 320;
 
     Event<> ManageButtonClicked;
     /// The content's height changed; true keeps the list where it is.

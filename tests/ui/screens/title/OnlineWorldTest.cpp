@@ -2,6 +2,7 @@
 #include "support/online/OnlineWorld.h"
 #include "core/json/JsonValue.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/io/HttpClient.h"
 #include "net/FrameStream.h"
 #include "net/Packet.h"
@@ -10,7 +11,10 @@
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
+#include "net/messages/structures/ArtifactState.h"
+#include "net/messages/structures/Farming.h"
 #include "net/messages/structures/Storage.h"
+#include "net/messages/world/Terrain.h"
 #include "support/engine/Sandbox.h"
 #include "support/online/Fixture.h"
 #include "support/online/Tamper.h"
@@ -265,6 +269,24 @@ TEST_F(OnlineWorldTest, AReplyAfterARequestAnswersOnlyOnceThatRequestWasHeard) {
     EXPECT_TRUE(world.TakeErrors().empty());
 }
 
+// A field harvested answers as harvested; its neighbour, asked about afterwards, as it was.
+TEST_F(OnlineWorldTest, AReplyAfterARequestOfSomeFieldsWaitsForOneThatHoldsThem) {
+    Online::OnlineWorld world(Write(R"({
+        "replies": [{"to": "GetClanFund", "after_request": "JoinClan", "after_when": {"ClanId": "7"},
+                     "reply": {"Titles": {}}},
+                    {"to": "GetClanFund", "reply": {"OK": {}}}],
+        "accepts": ["JoinClan"]})"));
+    Client client(world, world.FrontendPort());
+    client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken});
+    client.Ask(Messages::JoinClan{.ClanId = "8"});
+    EXPECT_THAT(client.Ask(Messages::GetClanFund{}), ElementsAre("OK<"));
+    client.Ask(Messages::JoinClan{.ClanId = "7"});
+    EXPECT_THAT(client.Ask(Messages::GetClanFund{}), ElementsAre("Titles<"));
+    EXPECT_THAT([] { Write(R"({"replies": [{"to": "GetClanFund", "after_when": {"ClanId": "7"}}]})"); },
+                testing::ThrowsMessage<std::invalid_argument>(HasSubstr("after_request")));
+    EXPECT_TRUE(world.TakeErrors().empty());
+}
+
 // A join left unanswered counts as taken: what follows the answered second one waits for two.
 TEST_F(OnlineWorldTest, AReplyAfterTheSecondGrantWaitsForBoth) {
     Online::OnlineWorld world(Write(R"({
@@ -280,6 +302,60 @@ TEST_F(OnlineWorldTest, AReplyAfterTheSecondGrantWaitsForBoth) {
     EXPECT_THAT(client.Ask(Messages::GetClanFund{}), ElementsAre("OK<"));
     EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "7"}), ElementsAre("OK<"));
     EXPECT_THAT(client.Ask(Messages::GetClanFund{}), ElementsAre("Titles<"));
+    EXPECT_TRUE(world.TakeErrors().empty());
+}
+
+// A server stamps what it sends with its own clock: a crop that the fixture says was planted half a minute ago was
+// planted half a minute before the record went out, however long the world has been running; one ripe a minute and a
+// half after the world started stays so.
+TEST_F(OnlineWorldTest, ATimeFromNowIsCountedFromWhenTheRecordIsSent) {
+    Time::SetUnix(1000);
+    Online::OnlineWorld world(Write(R"({
+        "replies": [{"to": "GrowRapidly", "when": {"EntityId": "field"},
+                     "reply": {"ArtifactState": {"EntityId": "field", "Farming": {
+                         "PlantedAt": {"seconds_from_now": -30}, "GrowsUntil": {"seconds_from_start": 90.5},
+                         "RequiredFertilizer": 4}}}}]})"));
+    Client client(world, world.FrontendPort());
+    client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken});
+    const auto farming = [&] {
+        const auto state = client.Answer(Messages::GrowRapidly{.EntityId = "field"});
+        const auto* record = state.As<Messages::ArtifactState>();
+        return record && record->Farming ? *record->Farming : Messages::Farming{};
+    };
+    Time::SetUnix(5000);
+    const Messages::Farming first = farming();
+    EXPECT_DOUBLE_EQ(first.PlantedAt, 4970);
+    EXPECT_DOUBLE_EQ(first.GrowsUntil, 1090.5) << "from when the world started";
+    EXPECT_EQ(first.RequiredFertilizer, 4) << "the record's other fields as they are written";
+    Time::SetUnix(6000);
+    const Messages::Farming later = farming();
+    EXPECT_DOUBLE_EQ(later.PlantedAt, 5970) << "each time it is sent";
+    EXPECT_DOUBLE_EQ(later.GrowsUntil, 1090.5);
+    EXPECT_TRUE(world.TakeErrors().empty());
+}
+
+// The island's structures come as a game server sends them: with the chunks around the player once the player is
+// ready, and as the server last told them; a structure left behind is taken away.
+TEST_F(OnlineWorldTest, TheIslandsStructuresComeWithTheirChunksAsTheyWereLastTold) {
+    Online::OnlineWorld world(Write(R"({
+        "structures": [{"AppearArtifact": {"EntityId": "plot", "EntityType": 6020, "IsAlive": true,
+                                           "Tile": {"x": 40, "y": 40}, "Display": {"EntityId": "plot", "Crop": "corn"}}}],
+        "replies": [{"to": "UprootPlant", "when": {"EntityId": "plot"}, "reply": {"OK": {}},
+                     "then": [{"ArtifactDisplay": {"EntityId": "plot"}}]}]})"));
+    Client client(world, world.FrontendPort());
+    client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken});
+    const auto structures = [](std::vector<std::string> names) {
+        std::erase_if(names, [](const std::string& name) { return name == "Chunk" || name == "SetChunk<"; });
+        return names;
+    };
+    EXPECT_THAT(structures(client.Ask(Messages::SetChunk{.Chunk = {2, 2}})), ElementsAre()) << "not before Ready";
+    client.Ask(Messages::Ready{});
+    EXPECT_THAT(structures(client.Ask(Messages::SetChunk{.Chunk = {3, 3}})), ElementsAre("AppearArtifact"));
+    EXPECT_THAT(structures(client.Ask(Messages::SetChunk{.Chunk = {3, 2}})), ElementsAre()) << "shown once";
+    client.Ask(Messages::UprootPlant{.EntityId = "plot"});
+    EXPECT_THAT(structures(client.Ask(Messages::SetChunk{.Chunk = {6, 6}})), ElementsAre("DisappearEntity"));
+    EXPECT_THAT(structures(client.Ask(Messages::SetChunk{.Chunk = {2, 3}})),
+                ElementsAre("AppearArtifact", "ArtifactDisplay"));
     EXPECT_TRUE(world.TakeErrors().empty());
 }
 

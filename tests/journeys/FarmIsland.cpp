@@ -1,0 +1,93 @@
+// The online world's farm, played as a player finds it on landing: a ripe field harvested and sown again with a seed
+// it gave, a young field watered from the bag, and berries roasted on the lit campfire. The fields and the campfire
+// come with the island, as a game server sends them, and not from the journey.
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/parts/Farm.h"
+#include "engine/base/Strings.h"
+#include "journeys/Bag.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "world/sprites/Sprite.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+using Bag::Held;
+using StructureRing::PickFirst;
+
+Artifact* Structure(const std::string& id) {
+    return ArtifactManager::Instance()->Find(id);
+}
+
+bool ShowsCrop(const std::string& field) {
+    const Artifact* plot = Structure(field);
+    const Farm* farm = plot ? plot->GetArtifactComponent<Farm>() : nullptr;
+    return farm && farm->CropSprite() && farm->CropSprite()->GetNode()->IsActive();
+}
+
+} // namespace
+
+JOURNEY(online_farm) {
+    Online::OnlineWorld world(Online::Fixture::Named("farm"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("the farm beside the landing");
+    player.WaitUntil("the fields and the campfire",
+                     [] { return Structure("plot-ripe") && Structure("plot-young") && Structure("campfire-1"); });
+    player.WaitUntil("the crops on their plots", [] { return ShowsCrop("plot-ripe") && ShowsCrop("plot-young"); });
+    player.WaitUntil("the bag", [] { return Held("seed_corn") == 1 && Held("berry") == 3; });
+    player.Wait(1);
+    player.Look("farm");
+
+    player.Step("harvesting the ripe field");
+    StructureRing::Choose(player, *Structure("plot-ripe"), Interaction::Collect, "farm_harvest_ring");
+    player.WaitUntil("the harvested seeds in the bag", [] { return Held("seed_corn") == 3; }, 20);
+    player.WaitUntil("the plot bare", [] { return !ShowsCrop("plot-ripe"); });
+    player.WaitUntil("nothing left to harvest in its ring",
+                     [] { return StructureRing::Entry(Interaction::Collect) == nullptr; });
+    player.Wait(0.5);
+    player.Look("farm_harvested");
+
+    // Its ring stays open on the bare plot; the young field's ring takes its place.
+    player.Step("watering the young field");
+    StructureRing::Choose(player, *Structure("plot-young"), Interaction::Watering);
+    PickFirst(player);
+    player.WaitUntil("the plot darkened", [] { return Structure("plot-young")->Color != Colors::White; });
+    player.Expect(Held("fresh_water") == 0, "the water poured out");
+    player.Wait(2);
+
+    player.Step("sowing the harvested field again");
+    StructureRing::Choose(player, *Structure("plot-ripe"), Interaction::Plant);
+    PickFirst(player);
+    player.WaitUntil("the crop on the plot again", [] { return ShowsCrop("plot-ripe"); });
+    player.Expect(Held("seed_corn") == 2, "one seed sown");
+    player.Wait(2);
+
+    player.Step("cooking at the campfire");
+    StructureRing::Choose(player, *Structure("campfire-1"), Interaction::Craft, "farm_campfire_ring", true);
+    const std::string skewer = Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("구운 열매 꼬치"));
+    player.WaitFor(skewer);
+    player.Click(skewer);
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
+    player.WaitFor("CraftGroup/Content/Result/Confirm");
+    player.Click("CraftGroup/Content/Result/Confirm");
+    player.WaitUntil("the places filled", [&] { return world.TimesGranted("EstimateCraft") > 0; });
+    player.Wait(0.5);
+    player.Look("farm_cooking");
+    player.Click("CraftGroup/Content/Result/Confirm");
+    player.WaitUntil("the skewer in the bag", [] { return Held("berry_skewer") == 1; }, 20);
+    player.Expect(Held("berry") == 0 && Held("log") == 0, "the berries and the log used up");
+    player.Wait(1);
+    player.Look("farm_cooked");
+}
+
+} // namespace Tarvish::Testing
