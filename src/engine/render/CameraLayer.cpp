@@ -159,8 +159,8 @@ struct Placed {
     bool MayCover(Placed& other) { return Area.Overlaps(other.Area) && Cells().Overlaps(other.Cells()); }
 };
 
-bool AnyMayCover(std::vector<Placed>& draws, Placed& draw) {
-    return std::ranges::any_of(draws, [&](Placed& other) { return other.MayCover(draw); });
+bool AnyMayCover(const std::vector<Placed*>& draws, Placed& draw) {
+    return std::ranges::any_of(draws, [&](Placed* other) { return other->MayCover(draw); });
 }
 
 bool SpreadsWide(const Rect& area, const Rect& view) {
@@ -168,18 +168,34 @@ bool SpreadsWide(const Rect& area, const Rect& view) {
     return inside.x * inside.y >= UnderLayerShare * view.Width * view.Height;
 }
 
+/// Whether anything drawn after the draw at `from` may cover it: over the layer, that would have to come along.
+bool AnyLaterMayCover(std::vector<Placed>& draws, size_t from) {
+    for (size_t later = from + 1; later < draws.size(); ++later)
+        if (draws[from].MayCover(draws[later])) return true;
+    return false;
+}
+
 /// Splits the draws: what keeps changing goes onto the screen over the layer, and with it whatever is drawn after it
 /// where it may cover, so that the order of drawing holds on every pixel; or under the layer, where nothing before it
-/// that the layered cameras draw may cover it, when it spreads wide or something else already lies under: the layer is
-/// then laid by a pass of its own anyway, and each more draw under it costs only itself. The rest is written out into
-/// `Now`. False when nothing can go into the layer.
+/// that the layered cameras draw may cover it, when it spreads wide, when something drawn after it may cover it, or
+/// when something else already lies under: the layer is then laid by a pass of its own, which costs less than drawing
+/// what would come along each frame (the HUD's panels over the labels of figures), and each more draw under it costs
+/// only itself. The rest is written out into `Now`. False when nothing can go into the layer.
 bool Split(State& state) {
-    std::vector<Placed> over, before;
+    std::vector<Placed> all;
+    std::vector<Placed*> over, before;
+    std::vector<bool> changes;
+    for (Turn& turn : state.Turns) {
+        for (int index = 0; index < turn.Pass->GatheredCount(); ++index) {
+            all.push_back({.Pass = &*turn.Pass, .Index = index, .Area = turn.Pass->DrawArea(index)});
+            changes.push_back(KeepsChanging(state, *turn.Pass, index));
+        }
+    }
     int inLayer = 0;
     state.AnyOverLayer = state.AnyUnderLayer = false;
     state.NowView.Clear();
     state.NowView.Add(Vector2(Screen::Width(), Screen::Height()));
-    size_t inLayerNow = 0;
+    size_t inLayerNow = 0, next = 0;
     for (Turn& turn : state.Turns) {
         const CameraPass& pass = *turn.Pass;
         const bool first = &turn == &state.Turns.front();
@@ -188,11 +204,12 @@ bool Split(State& state) {
         turn.OverLayer.assign(pass.GatheredCount(), false);
         turn.UnderLayer.assign(pass.GatheredCount(), false);
         turn.InLayer.assign(pass.GatheredCount(), false);
-        for (int index = 0; index < pass.GatheredCount(); ++index) {
-            Placed draw{.Pass = &pass, .Index = index, .Area = pass.DrawArea(index)};
-            const bool changing = KeepsChanging(state, pass, index);
+        for (int index = 0; index < pass.GatheredCount(); ++index, ++next) {
+            Placed& draw = all[next];
+            const bool changing = changes[next];
             // Drawn before the layer is laid, at the first layered camera's turn.
-            if (changing && first && (state.AnyUnderLayer || SpreadsWide(draw.Area, turn.Of->PixelRect())) &&
+            if (changing && first &&
+                (state.AnyUnderLayer || SpreadsWide(draw.Area, turn.Of->PixelRect()) || AnyLaterMayCover(all, next)) &&
                 !AnyMayCover(before, draw)) {
                 turn.UnderLayer[index] = true;
                 state.AnyUnderLayer = true;
@@ -201,8 +218,8 @@ bool Split(State& state) {
             if (changing || AnyMayCover(over, draw)) {
                 turn.OverLayer[index] = true;
                 state.AnyOverLayer = true;
-                over.push_back(draw);
-                before.push_back(std::move(draw));
+                over.push_back(&draw);
+                before.push_back(&draw);
                 continue;
             }
             turn.InLayer[index] = true;
@@ -218,7 +235,7 @@ bool Split(State& state) {
             kept.Turn = static_cast<size_t>(&turn - state.Turns.data());
             kept.Signature = state.Draws.at(kept.Key).Last;
             kept.Area = draw.Area;
-            before.push_back(std::move(draw));
+            before.push_back(&draw);
         }
     }
     state.NowInLayer.resize(inLayerNow);

@@ -256,6 +256,35 @@ TEST_F(CameraLayerTest, ADrawThatFollowsTheWorldGoesUnderTheLayerFromItsFirstFra
     EXPECT_EQ(redrawn, 0) << "the picture drawn once, in the first frame";
 }
 
+TEST_F(CameraLayerTest, ADrawThatFollowsTheWorldUnderAPanelGoesUnderTheLayerAndLeavesThePanelInIt) {
+    // The labels over a few figures, less than half the view, move with them in every frame, now under the HUD's
+    // panel and now beside it. Over the layer, the panel would come along while they touch it and go back into the
+    // picture when they part, which drew the picture again at each change.
+    Build(true,
+          Pane("Labels", R"(position="-30 10 5" scale="30 20 1")", "Tarvish/Unlit/Transparent; _Color: #0000ff80") +
+              Pane("Panel", R"(position="0 10 0" scale="20 20 1")", "Tarvish/Unlit/Transparent; _Color: #ffffffc0"));
+    _root->Find("Labels")->Get<MeshRenderer>()->FollowsTheWorld = true;
+    constexpr int Frames = 12;
+    int redrawn = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        SCOPED_TRACE(frame);
+        // Beside the panel in the first and last frames, over it in between.
+        _root->Find("Labels")->SetLocalPosition({-30 + 60 * static_cast<float>(frame) / (Frames - 1), 10, 5});
+        const CameraLayer::Counts before = CameraLayer::Totals();
+        const int drawsBefore = CameraPass::DrawCount();
+        const Image laid = _display.Shoot();
+        if (frame > 0) {
+            redrawn += CameraLayer::Totals().Redrawn - before.Redrawn;
+            EXPECT_EQ(CameraLayer::Totals().Direct - before.Direct, 0);
+            EXPECT_EQ(CameraPass::DrawCount() - drawsBefore, 2) << "the world's square and the labels";
+        }
+        _interface->Layered = false;
+        ExpectAlike(laid, _display.Shoot());
+        _interface->Layered = true;
+    }
+    EXPECT_EQ(redrawn, 0) << "the panel stays in the picture drawn in the first frame";
+}
+
 TEST_F(CameraLayerTest, AQueueThatChangesButKeepsTheOrderLeavesTheKeptLayerAlone) {
     // The interface's queues count up over the panels' draws: a draw more in one panel changes the queues of all the
     // later ones, and nothing of what they draw.
@@ -317,8 +346,9 @@ TEST_F(CameraLayerTest, WhatLiesBetweenTheTrianglesOfAChangingDrawStaysInTheLaye
             ExpectAlike(laid, _display.Shoot());
             _interface->Layered = true;
         }
-        // The world's square and the tags over the layer; and the pane too when it lies on a tag.
-        EXPECT_EQ(draws, place == 0 ? 2 : 3);
+        // The world's square and the tags, over the layer when the pane lies between them, and under it when the pane
+        // lies on a tag, where it would otherwise come along.
+        EXPECT_EQ(draws, 2);
     }
 }
 
