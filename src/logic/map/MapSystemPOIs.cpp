@@ -174,9 +174,11 @@ std::string PointsExtension::GetText(const Messages::RegionTile& point, int font
 }
 
 std::string PointsExtension::GetTileText(const std::string& name, Point2 tile, int fontSize) {
+    // Whole tiles, as the estate page and the map write a place.
     const Vector2 humane = MapPositionParser::PositionToHumaneTile(Terrain::Util::TilePositionToWorldPosition(tile));
-    if (fontSize == -1) return L10N::T::Format("{0} ({1},{2})", name, humane.x, humane.y);
-    return L10N::T::Format("{0} [size={3}]({1},{2})[/size]", name, humane.x, humane.y, fontSize);
+    const std::string at = MapPositionParser::ToString(static_cast<int>(humane.x), static_cast<int>(humane.y));
+    if (fontSize == -1) return L10N::T::Format("{0} {1}", name, at);
+    return L10N::T::Format("{0} [size={2}]{1}[/size]", name, at, fontSize);
 }
 
 } // namespace Tarvish

@@ -128,7 +128,10 @@ public:
 /// The chat window with the speak button held. The recogniser stops at once: the gallery tells the window what it
 /// would have heard. Where the recogniser does not know the language, there is no button to hold.
 bool HoldSpeak(Node& screen) {
+    // The rooms of the earlier samples stay on their tabs, and the group's tab asks again for its members' faces.
+    const SamplePlayers players;
     ShowWindow(screen);
+    SamplePlayers::Await();
     Node& speak = *Ref(screen.FindDescendant("Speak"));
     if (!speak.IsActiveSelf()) return false;
     PointerEvents& events = *PointerEvents::Get(&speak);

@@ -79,10 +79,6 @@ std::shared_ptr<SampleFighter> Fighter(Node& screen, std::string name, int level
     return std::make_shared<SampleFighter>(*body, std::move(name), level, life);
 }
 
-std::shared_ptr<SampleFighter> Enemy(Node& screen) {
-    return Fighter(screen, "Wren", 8, 64, {});
-}
-
 /// A thorntail of the animal table, whose body gives the target's panel its portrait.
 std::shared_ptr<SampleFighter> Beast(Node& screen) {
     constexpr int Thorntail = 2004;
@@ -135,9 +131,10 @@ void ShowMount(Node& screen) {
     Frame::Step(0.6);
 }
 
+/// Out of battle the panel names what was struck last, with its portrait: a fighter of neither kind would have none.
 void ShowTarget(Node& screen) {
     static std::shared_ptr<SampleFighter> enemy;
-    enemy = Enemy(screen);
+    enemy = Beast(screen);
     auto& combat = *Ref(screen.GetInChildren<CombatGroup>(Inactive::Include));
     combat.SetBattleView(CombatGroup::BattleViewMode::Normal);
     combat.TargetWidget().SetTarget(enemy);

@@ -108,7 +108,7 @@ void LongCard(Node& screen) {
     std::vector<std::pair<std::string, bool>> items;
     for (const char* text : {"저녁이 될 때까지 섬을 둘러보세요", "쉴 곳에서 쉬어 보세요", "악보를 열어 보세요",
                              "주변을 걸어 보세요", "개를 따라가세요", "기술을 살펴보세요", "바닷가로 가세요",
-                             "건축물을 하나 지어 보세요", "나무를 하나 치워 보세요", "시장을 열어 보세요"})
+                             "건축물을 하나 지어 보세요", "나무를 하나 치워 보세요", "워프 유적을 열어 보세요"})
         items.emplace_back(L10N::T::_(text), items.size() < 3);
     ToDoListSystem::Instance()->RemoveAll();
     NoticeSystem::Instance()->UpdateNotice({});

@@ -3,6 +3,7 @@
 #include "Samples.h"
 
 #include "SampleWorld.h"
+#include "core/text/LocalizeSystem.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/mail/Mail.h"
@@ -18,29 +19,37 @@ namespace {
 
 using Shared::Mailing::MailType;
 
+/// The operators write to each player in the player's language; a player's own letter is as they wrote it.
+std::string Operators(const char* korean, const char* english) {
+    return LocalizeSystem::LocaleLanguage() == "ko" ? korean : english;
+}
+
 Messages::Mails Mailbox() {
     const double now = Connections::Frontend().GetPredictedServerTime();
     Messages::Mail reward{
         .Id = "m1",
         .SentAt = now - 60,
         .MailType = MailType::Event,
-        .Text = "Harvest festival reward\nThank you for joining the festival. Here is a little something.",
+        .Text = Operators("수확 축제 보상\n축제에 함께해 주셔서 고맙습니다. 작은 선물을 보내 드립니다.",
+                          "Harvest festival reward\nThank you for joining the festival. Here is a little something."),
         .ExpiresAt = now + 3 * 86400};
     reward.Money[Shared::Economy::Currency::TStone] = 1200;
     reward.AttachedVouchers.push_back({.VoucherId = "revive", .Count = 2});
-    Messages::Mail returned{.Id = "m2",
-                            .SentAt = now - 7200,
-                            .MailType = MailType::MarketUnregistered,
-                            .Text = "Your listing ended without a buyer.",
-                            .Accepted = true,
-                            .Read = true,
-                            .ExpiresAt = now + 400,
-                            .AcceptedEntityId = std::string("sample_friday")};
+    Messages::Mail returned{
+        .Id = "m2",
+        .SentAt = now - 7200,
+        .MailType = MailType::MarketUnregistered,
+        .Text = Operators("등록한 물건이 팔리지 않고 기간이 끝났습니다.", "Your listing ended without a buyer."),
+        .Accepted = true,
+        .Read = true,
+        .ExpiresAt = now + 400,
+        .AcceptedEntityId = std::string("sample_friday")};
     returned.Money[Shared::Economy::Currency::Gem] = 30;
     Messages::Mail notice{.Id = "m3",
                           .SentAt = now - 86400,
                           .MailType = MailType::Normal,
-                          .Text = "Island maintenance\nThe ferry will not run tomorrow morning.",
+                          .Text = Operators("섬 점검 안내\n내일 아침에는 배가 다니지 않습니다.",
+                                            "Island maintenance\nThe ferry will not run tomorrow morning."),
                           .Read = true,
                           .Highlighted = true};
     Messages::Mail letter{.Id = "u1",

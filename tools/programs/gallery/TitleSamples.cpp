@@ -2,6 +2,7 @@
 #include "SampleGateway.h"
 #include "Samples.h"
 
+#include "core/text/LocalizeSystem.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "net/messages/players/Entities.h"
@@ -33,6 +34,11 @@ void OfferServers(Node& screen) {
     control.ShowCluster({}, {}, {}, false);
     // The buttons fade in a second after the title comes up.
     for (int frame = 0; frame < 30; ++frame) Frame::Step(0.1);
+}
+
+/// The island's name in the picture's language, as the title hands the list its cluster's name.
+std::string EastName() {
+    return LocalizeSystem::LocaleLanguage() == "ko" ? "동쪽 섬" : "East";
 }
 
 Logic::Clusters::Account& SampleAccount() {
@@ -73,7 +79,7 @@ Logic::Clusters::Account& SampleAccount() {
 
 void OfferPlayers(Node& screen) {
     const Logic::Clusters::Account& account = SampleAccount();
-    screen.GetInChildren<TitlePlayerSelectionGroupBase>()->Show(SampleAccount(), "East", account.PlayerSlotCount,
+    screen.GetInChildren<TitlePlayerSelectionGroupBase>()->Show(SampleAccount(), EastName(), account.PlayerSlotCount,
                                                                 account.MaxPlayerSlotCount, {});
 }
 
@@ -85,7 +91,7 @@ void OfferOnlinePlayers(Node& screen) {
     account.PlayerSlotCount = 3;
     account.Players = {{.PlayerLevel = 12, .PlayerName = "Robin", .PlayerEntityId = "sample_me"},
                        {.PlayerLevel = 5, .PlayerName = "Wren", .PlayerEntityId = "sample_wren"}};
-    screen.GetInChildren<TitlePlayerSelectionGroupBase>()->Show(account, "East", account.PlayerSlotCount,
+    screen.GetInChildren<TitlePlayerSelectionGroupBase>()->Show(account, EastName(), account.PlayerSlotCount,
                                                                 account.MaxPlayerSlotCount, {});
     SamplePlayers::Await();
 }

@@ -1,6 +1,9 @@
+#include "logic/map/MapSystem.h"
 #include "ui/screens/map/FogOfWarCover.h"
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/screens/map/WorldMapWidgets.h"
+
+#include "world/terrain/Util.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,22 @@ TEST(MapPositionParser, FindsTheFirstPairOfTwoIntegersInAText) {
         EXPECT_EQ(gotY, y) << text;
     }
     EXPECT_EQ(MapPositionParser::ToString(-3, 7), "(-3, 7)");
+}
+
+TEST(PointsExtension, NamesAPlaceWithWholeTilesThatAChatLineCanPointAt) {
+    for (const Point2 tile : {Point2{318, 144}, Point2{0, 0}, Point2{511, 7}}) {
+        const Vector2 humane =
+            MapPositionParser::PositionToHumaneTile(Terrain::Util::TilePositionToWorldPosition(tile));
+        for (const int fontSize : {-1, 20}) {
+            const std::string text = PointsExtension::GetTileText("Cinder Reach", tile, fontSize);
+            EXPECT_TRUE(text.starts_with("Cinder Reach ")) << text;
+            EXPECT_EQ(text.find('.'), std::string::npos) << text;
+            int x = 0, y = 0;
+            ASSERT_TRUE(MapPositionParser::TryGetPosition(text, x, y)) << text;
+            EXPECT_NEAR(x, humane.x, 1) << text;
+            EXPECT_NEAR(y, humane.y, 1) << text;
+        }
+    }
 }
 
 TEST(FogOfWarCover, ClearsRevealedChunksAQueueAFrameAndThenTellsItIsDone) {

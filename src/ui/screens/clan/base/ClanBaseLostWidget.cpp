@@ -38,6 +38,8 @@ void ClanBaseLostWidget::Set(const Messages::EstateLicenses& data) {
         L10N::T::Format("{0:g}", Times::UnixTimeToDateTimeLocal(*warphole->OccupiedUntil)));
     _unoccupiedByValueLabel->SetText(std::string());
     const std::string taker = warphole->UnoccupiedBy.value_or("");
+    // A base that no tribe took, but that was given up or ran out, has no taker to name: its row is left out.
+    if (Node* row = _unoccupiedByLabel->GetNode()->Parent()) row->SetActive(!taker.empty());
     if (taker.empty()) return;
     ClanSystem::GetClanInfo(taker, {this, [this, taker](const ClanSystem::ClanPtr& clan) {
                                         const auto& now = _data.ClanCargoWarphole;
