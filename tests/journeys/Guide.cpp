@@ -203,8 +203,15 @@ void ExpectHandClearOfWords(Player& player, std::string_view what, const std::fu
         const Node* aim = find();
         return hand && hand->IsActive() && aim && box(*aim).Contains(Player::CenterOf(*hand));
     });
-    player.Wait(0.2);
-    const Rect hand = HandCover(player);
+    // The finger beats, growing to its full size and shrinking again: it is judged at its largest, where it covers
+    // most.
+    player.WaitUntil(Concat("the hand at its largest at ", what), [&] {
+        const Node* finger = player.Find("Pointer/Hand/Finger");
+        return finger && finger->LocalScale().x >= 0.99f;
+    });
+    // A pixel is given for rounding between the interface's units and the screen's pixels.
+    const Rect cover = HandCover(player);
+    const Rect hand{cover.X + 1, cover.Y + 1, cover.Width - 2, cover.Height - 2};
     const auto* panel = find()->GetInParents<UIPanel>();
     player.Expect(panel, Concat("the screen of ", what));
     if (!panel) return;
