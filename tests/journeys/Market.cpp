@@ -102,12 +102,15 @@ void ExpectNoticeUnderTheRows(Player& player, const Node& text) {
     const Node* back = text.Parent() ? text.Parent()->Find("Back") : nullptr;
     const UIRect* box = back ? back->Get<UIRect>() : nullptr;
     player.Expect(rows && box, "the rows and the notice to have a size");
-    player.Expect(box->WorldCorners()[1].y <= rows->WorldCorners()[0].y + 0.5f,
-                  Concat("the notice ", text.Name, " under the rows, not over one"));
+    // Upright it stands in the title bar, over them.
+    const bool clear = box->WorldCorners()[1].y <= rows->WorldCorners()[0].y + 0.5f ||
+                       (UIManager::IsPortraitScreen() && box->WorldCorners()[0].y >= rows->WorldCorners()[1].y - 0.5f);
+    player.Expect(clear, Concat("the notice ", text.Name, " clear of the rows, not over one"));
     for (const char* button : {"Bar/Search", "Bar/Buy"}) {
         const UIRect* beside = player.WaitFor(P(Main, button)).Get<UIRect>();
         const bool apart = box->WorldCorners()[2].x <= beside->WorldCorners()[0].x + 0.5f ||
-                           box->WorldCorners()[0].x >= beside->WorldCorners()[2].x - 0.5f;
+                           box->WorldCorners()[0].x >= beside->WorldCorners()[2].x - 0.5f ||
+                           box->WorldCorners()[0].y >= beside->WorldCorners()[1].y - 0.5f;
         player.Expect(apart, Concat("the notice ", text.Name, " beside ", button, ", not over it"));
     }
 }
