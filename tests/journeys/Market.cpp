@@ -96,14 +96,23 @@ void ExpectCardUnderTheHeaders(Player& player) {
 }
 
 /// A passing notice, which comes where the column headings stand under the title, goes down under them.
-void ExpectNoticeUnderTheHeaders(Player& player, const Node& text) {
+void ExpectNoticeUnderTheRows(Player& player, const Node& text) {
     player.Wait(0.5); // The notices slide to their places.
-    const UIRect* header = player.WaitFor(P(Main, "List/Header")).Get<UIRect>();
+    const UIRect* rows = player.WaitFor(P(Main, "List/Rows")).Get<UIRect>();
     const Node* back = text.Parent() ? text.Parent()->Find("Back") : nullptr;
     const UIRect* box = back ? back->Get<UIRect>() : nullptr;
-    player.Expect(header && box, "the headers and the notice to have a size");
-    player.Expect(box->WorldCorners()[1].y <= header->WorldCorners()[0].y + 0.5f,
-                  Concat("the notice ", text.Name, " under the column headings, not over them"));
+    player.Expect(rows && box, "the rows and the notice to have a size");
+    // Upright it stands in the title bar, over them.
+    const bool clear = box->WorldCorners()[1].y <= rows->WorldCorners()[0].y + 0.5f ||
+                       (UIManager::IsPortraitScreen() && box->WorldCorners()[0].y >= rows->WorldCorners()[1].y - 0.5f);
+    player.Expect(clear, Concat("the notice ", text.Name, " clear of the rows, not over one"));
+    for (const char* button : {"Bar/Search", "Bar/Buy"}) {
+        const UIRect* beside = player.WaitFor(P(Main, button)).Get<UIRect>();
+        const bool apart = box->WorldCorners()[2].x <= beside->WorldCorners()[0].x + 0.5f ||
+                           box->WorldCorners()[0].x >= beside->WorldCorners()[2].x - 0.5f ||
+                           box->WorldCorners()[0].y >= beside->WorldCorners()[1].y - 0.5f;
+        player.Expect(apart, Concat("the notice ", text.Name, " beside ", button, ", not over it"));
+    }
 }
 
 /// The card of the lowest whole row stays clear of the button that takes the item: a click there reaches it.
@@ -215,7 +224,7 @@ JOURNEY(market) {
     player.Expect(player.Read(P(Main, "Bar/Buy")) == L10N::T::_("받기"), "the bar to offer taking it");
     player.Click(P(Main, "Bar/Buy"));
     player.WaitUntil("the item in the bag", [&] { return BagCount(prototype) == before + 1; });
-    ExpectNoticeUnderTheHeaders(player, player.WaitFor(received));
+    ExpectNoticeUnderTheRows(player, player.WaitFor(received));
     player.Look("taken");
     player.Expect(!Rows().empty() && Rows().front()->Data->GetItem()->PrototypeId == prototype,
                   "the row to stay after taking");
@@ -273,7 +282,7 @@ JOURNEY(market) {
     ClickFirstRow(player);
     player.WaitFor(P(Main, "Bar/Buy"));
     player.Click(P(Main, "Bar/Buy"));
-    ExpectNoticeUnderTheHeaders(player, player.WaitFor(player.Label("가방에 빈 공간이 부족합니다.")));
+    ExpectNoticeUnderTheRows(player, player.WaitFor(player.Label("가방에 빈 공간이 부족합니다.")));
     player.Look("refused");
     player.Wait(0.5);
     player.Expect(!player.Find(received), "no line of an item received");

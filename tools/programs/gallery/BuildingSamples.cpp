@@ -15,6 +15,7 @@
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/crafting/Recipes.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/ArtifactAddonSelector.h"
 #include "ui/screens/building/ArtifactGodModeGroup.h"
 #include "ui/screens/building/BuildGridGroupBase.h"
@@ -103,6 +104,12 @@ void ShowWorkbench(Node& screen) {
     ShowBuildPanelOn(screen, "workbench");
 }
 
+/// Z over the recipes, with nothing lately come into the bag: the passing notice stands over the search line.
+void NoticeOverRecipes(Node& screen) {
+    ShowWorkbench(screen);
+    UIManager::SystemMsg(L10N::T::_("최근 가방에 들어온 물건이 없습니다."), 10);
+}
+
 /// The creative island's natural objects on the build panel, after the structures under their category's name.
 void ShowNaturalPanel(Node& screen) {
     const ClusterMode wasMode = std::exchange(GameManager::ClusterMode, ClusterMode::Editable);
@@ -120,6 +127,7 @@ const bool registered = AddSample("ui/screens/building/BuildGridGroup", ShowPlac
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowBathHut, "bath_hut") &&
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowCampfire, "campfire") &&
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowWorkbench, "workbench") &&
+                        AddSample("ui/screens/crafting/RecipeSelectorGroup", NoticeOverRecipes, "notice") &&
                         AddSample("ui/screens/building/ArtifactGodModeGroup", ShowGodMode);
 
 } // namespace

@@ -58,7 +58,9 @@ void AlarmMessageQueue::OnUpdate() {
     RemoveExpired();
     StartNext();
     // What it keeps clear of came, went or moved: the column makes way, or settles back.
-    if (std::abs(LiftClear() - _lift) >= LiftStep) RefreshPosition();
+    const std::optional<Bounds> berth = Berth();
+    if (std::abs(LiftClear() - _lift) >= LiftStep || std::abs((berth ? berth->Center().x : 0) - _across) >= LiftStep)
+        RefreshPosition();
     for (AlarmMessageWidget* box : _msgLabels) {
         box->UpdateAlpha();
         box->UpdatePosition(_animSpeed * Time::Delta());
@@ -95,6 +97,10 @@ float AlarmMessageQueue::LiftClear() const {
         halfWidth = std::max(halfWidth, box->Width() / 2.0f);
     }
     height -= static_cast<float>(_margin);
+    if (const std::optional<Bounds> berth = Berth()) {
+        const float newest = static_cast<float>(_msgLabels[_msgLabels.Count() - 1]->Height());
+        return berth->Center().y + height - newest / 2;
+    }
     // The column hangs from this node: from 0 down to -height, centred. It rises until it ends above what it would
     // cover, as far as it may.
     float lift = 0;
@@ -116,7 +122,15 @@ float AlarmMessageQueue::LiftClear() const {
     return -std::min(drop, _maxDrop);
 }
 
+std::optional<Bounds> AlarmMessageQueue::Berth() const {
+    if (_msgLabels.Count() == 0) return std::nullopt;
+    for (const UIWidget* berth : MessageClearance::Shown(MessageClearance::Kind::Berth))
+        return berth->CalculateBounds(GetNode());
+    return std::nullopt;
+}
+
 int AlarmMessageQueue::RoomAt(float top, float height) const {
+    if (const std::optional<Bounds> berth = Berth()) return std::max(static_cast<int>(berth->Size().x), LeastRoom);
     int room = UIManager::SafeWidth();
     const UIRoot* root = UIManager::GetUIRoot();
     if (!root || !ScreenAreaManager::HasInstance()) return room;
@@ -146,10 +160,12 @@ void AlarmMessageQueue::LayOut() {
         }
     }
     _lift = LiftClear();
+    const std::optional<Bounds> berth = Berth();
+    _across = berth ? berth->Center().x : 0;
     int offset = 0;
     for (int index = 0; index < _msgLabels.Count(); ++index) {
         AlarmMessageWidget& box = *_msgLabels[index];
-        box.TargetPosition = Vector3(0, _lift - offset, 0);
+        box.TargetPosition = Vector3(_across, _lift - offset, 0);
         if (std::exchange(box.Index, index) == AlarmMessageWidget::Unplaced) {
             const bool joinsOthers = index > 0 && index == _msgLabels.Count() - 1;
             box.GetNode()->SetLocalPosition(box.TargetPosition + (joinsOthers ? EntranceOffset : Vector3(0)));

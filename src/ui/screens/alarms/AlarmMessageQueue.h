@@ -1,11 +1,13 @@
 // Shows the system messages as a column of boxes that fade in, stay a while and close ranks as they go.
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "engine/scene/Component.h"
 #include "ui/screens/alarms/IMessageGroup.h"
 #include "ui/toolkit/ListObjectPool.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace Tarvish {
@@ -41,7 +43,10 @@ private:
     void LayOut();
     /// How far the column rises so that its boxes end above the widgets marked to be kept clear, at most _maxLift; or,
     /// below 0, how far it goes down to begin under those marked to be gone under, at most _maxDrop.
+    /// At a berth that shows, the lift that puts the newest box on the berth's middle.
     float LiftClear() const;
+    /// The berth that shows, in the column's space, if any: the newest box stands on its middle, as wide as it at most.
+    std::optional<Bounds> Berth() const;
     /// The widest a box may be whose top stands there in the column's space, so that it keeps off the HUD's panels
     /// beside the column rather than run under them.
     int RoomAt(float top, float height) const;
@@ -55,6 +60,8 @@ private:
     /// How far the column may go down under what it would cover, in interface units; 0 never.
     float _maxDrop = 0;
     float _lift = 0;
+    /// Across from the column's middle, to a berth's.
+    float _across = 0;
     /// Top first.
     ListObjectPool<AlarmMessageWidget> _msgLabels;
 

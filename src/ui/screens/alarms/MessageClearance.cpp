@@ -7,7 +7,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MessageClearance, Ceiling, Under);
+DEFINE_COMPONENT(MessageClearance, Ceiling, Under, Berth);
 
 namespace {
 
@@ -26,7 +26,10 @@ std::vector<const UIWidget*> MessageClearance::Shown(Kind kind) {
     std::vector<const UIWidget*> shown;
     for (const Ref<MessageClearance>& mark : Marked()) {
         const auto* widget = mark->GetNode()->Get<UIWidget>();
-        const Kind its = mark->Ceiling ? Kind::Ceiling : mark->Under ? Kind::GoUnder : Kind::RiseOver;
+        const Kind its = mark->Ceiling ? Kind::Ceiling
+                         : mark->Under ? Kind::GoUnder
+                         : mark->Berth ? Kind::Berth
+                                       : Kind::RiseOver;
         if (its == kind && mark->GetNode()->IsActive() && widget && widget->CalculateFinalAlpha() > ShownAlpha)
             shown.push_back(widget);
     }

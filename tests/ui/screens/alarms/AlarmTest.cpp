@@ -98,6 +98,32 @@ TEST_F(Alarms, MessagesRiseClearOfAMarkedNameWhileItShowsAndSettleBackAfter) {
     EXPECT_FALSE(overlaps());
 }
 
+TEST_F(Alarms, AtABerthTheNewestMessageStandsOnItsMiddleAsWideAsItAtMostAndSettlesBackAfter) {
+    Node& messages = Named("Messages");
+    // A gap between a list's buttons, below and aside of where the messages stand.
+    Node* berth = Node::Create("Berth", messages.Parent());
+    berth->Add<UIWidget>()->SetDimensions(420, 56);
+    berth->SetPosition(messages.Position() + Vector3(60, -400, 0));
+    berth->Add<MessageClearance>()->Berth = true;
+    UIManager::SystemMsg("older", 10);
+    UIManager::SystemMsg("a message long enough to be wrapped to the berth's width rather than run past it", 10);
+    Pass(1);
+    const auto boxes = messages.GetAllInChildren<AlarmMessageWidget>();
+    ASSERT_EQ(boxes.size(), 2u);
+    const Bounds at = berth->Get<UIWidget>()->CalculateBounds(berth);
+    const Bounds newest = boxes[1]->GetNode()->Get<UIWidget>()->CalculateBounds(berth);
+    EXPECT_NEAR(newest.Center().x, at.Center().x, 1);
+    EXPECT_NEAR(newest.Center().y, at.Center().y, 1);
+    EXPECT_LE(newest.Size().x, at.Size().x + 0.5f);
+    const Bounds older = boxes[0]->GetNode()->Get<UIWidget>()->CalculateBounds(berth);
+    EXPECT_GT(older.Min.y, newest.Min.y) << "the older one above it";
+
+    berth->SetActive(false);
+    Pass(2);
+    EXPECT_FLOAT_EQ(boxes[0]->GetNode()->LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(boxes[0]->GetNode()->LocalPosition().y, 0);
+}
+
 TEST_F(Alarms, MajorNotificationsTakeTurnsAndATapFollowsOneUp) {
     bool followed = false;
     Hub().ShowNotify("first", "alarm_memo", true, 60, {&Hub(), [&] { followed = true; }}, "a");
