@@ -580,6 +580,15 @@ JOURNEY(prologue) {
     player.Expect(ShownText(player, "Main/System") == howToWalk,
                   "how to walk, still shown to a player who has not walked yet");
     player.Expect(!Struck("move_character"), "the walk to the cafeteria still to do");
+    if (player.IsMobile()) {
+        player.Step("the first walk by a tap on the car's floor, as the words on how to walk say");
+        const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+        const Vector3 aisle(from.x + 120, 0, 0);
+        WalkTo(player, aisle, KeyCode::Mouse0);
+        const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+        player.Expect(glm::distance(Vector2(at.x, at.z), Vector2(from.x, from.z)) > 80,
+                      Concat("the player walked from ", from.x, ",", from.z, ", not only to ", at.x, ",", at.z));
+    }
 
     player.Step("the other passengers, once the player is one of them, open no card");
     TouchPassenger(player, "Passenger01");
