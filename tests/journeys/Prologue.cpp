@@ -155,14 +155,14 @@ constexpr float FrontEnd = -720;
 
 /// Walks to a place on the train's floor: a right click there on the PC, the stick towards it on a phone for as long
 /// as the walk takes.
-/// On the PC by a press of the right button, or by a click of the left one.
+/// By the left button: a click of it on the PC, a tap on the phone.
 void WalkTo(Player& player, Vector3 place, KeyCode button = KeyCode::Mouse1) {
     constexpr float WalkSpeed = 500;
     const auto left = [place] {
         const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
         return glm::distance(Vector2(from.x, from.z), Vector2(place.x, place.z));
     };
-    if (player.IsMobile()) {
+    if (player.IsMobile() && button == KeyCode::Mouse1) {
         // The stick goes on towards the place until the player is there; a frightened one walks slower.
         for (int leg = 0; leg < 4 && left() > 60; ++leg) {
             const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
@@ -580,6 +580,15 @@ JOURNEY(prologue) {
     player.Expect(ShownText(player, "Main/System") == howToWalk,
                   "how to walk, still shown to a player who has not walked yet");
     player.Expect(!Struck("move_character"), "the walk to the cafeteria still to do");
+    if (player.IsMobile()) {
+        player.Step("the first walk by a tap on the car's floor, as the words on how to walk say");
+        const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+        const Vector3 aisle(from.x + 120, 0, 0);
+        WalkTo(player, aisle, KeyCode::Mouse0);
+        const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+        player.Expect(glm::distance(Vector2(at.x, at.z), Vector2(from.x, from.z)) > 80,
+                      Concat("the player walked from ", from.x, ",", from.z, ", not only to ", at.x, ",", at.z));
+    }
 
     player.Step("the other passengers, once the player is one of them, open no card");
     TouchPassenger(player, "Passenger01");
@@ -601,8 +610,9 @@ JOURNEY(prologue) {
     ExpectWallsSeenThrough(player);
     player.Look("prologue_front_door");
     WalkTo(player, {FrontEnd + 300, 0, 0});
-    if (!player.IsMobile()) {
-        player.Step("a click on the car's floor walks there, as the words on how to walk say");
+    {
+        player.Step(player.IsMobile() ? "a tap on the car's floor walks there, as on the island"
+                                      : "a click on the car's floor walks there, as the words on how to walk say");
         const float before = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;
         WalkTo(player, {before + 200, 0, 0}, KeyCode::Mouse0);
         const float after = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;

@@ -1,5 +1,6 @@
 #include "logic/input/InputKeyboard.h"
 
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "logic/input/InputGamepad.h"
 #include "logic/input/InputSystem.h"
@@ -19,6 +20,20 @@ constexpr InputLayer LayersByUrgency[] = {
     InputLayer::GuideUI, InputLayer::BuildGridUI,   InputLayer::MiniGame,    InputLayer::FullscreenUI,
     InputLayer::TitleUI, InputLayer::InteractionUI, InputLayer::InventoryUI,
 };
+
+// The gap between two keys of one burst of typing, slow typists' included.
+constexpr double TypingPauseSeconds = 0.6;
+
+// A key that puts a character into a text field, as typed with no modifier or with Shift.
+bool IsCharacterKey(KeyCode key) {
+    const int code = static_cast<int>(key);
+    return (code >= static_cast<int>(KeyCode::Space) && code <= static_cast<int>(KeyCode::Z)) ||
+           (key >= KeyCode::Keypad0 && key <= KeyCode::KeypadPlus);
+}
+
+bool IsTypingModifier(InputModifier modifiers) {
+    return (modifiers & ~(InputModifier::LeftShift | InputModifier::RightShift)) == InputModifier::None;
+}
 
 InputTrigger FiredTrigger(const KeySet& keys) {
     if (HasFlag(keys.Trigger, InputTrigger::Down) && Input::WentDown(keys.Code)) return InputTrigger::Down;
@@ -125,13 +140,39 @@ void InputKeyboard::DispatchCommand(InputCommand command, InputTrigger trigger) 
         Fire(command, trigger);
 }
 
+// A field lets go of the keys when a line is sent or something takes the focus from it, while the player's fingers may
+// still be on their way through the rest of the words: those letters are text that went nowhere, not shortcuts. So the
+// character keys struck while a field has the focus, and those struck after it let go until the player pauses, fire
+// nothing, neither on their way down nor on their way up.
+void InputKeyboard::TrackTyping(InputLayer layer) {
+    const double now = Time::Now();
+    // Its way up is this frame's last of it.
+    std::erase_if(_typedKeys, [](KeyCode key) { return !Input::IsHeld(key) && !Input::WentUp(key); });
+    const bool typing = layer == InputLayer::InputText || now < _typingUntil;
+    if (layer == InputLayer::InputText) _typingUntil = now + TypingPauseSeconds;
+    if (!typing || !IsTypingModifier(GetPressedModifier())) return;
+    for (const KeyCode key : Input::KeysDown()) {
+        if (!IsCharacterKey(key)) continue;
+        _typedKeys.insert(key);
+        _typingUntil = now + TypingPauseSeconds;
+    }
+}
+
+bool InputKeyboard::IsTyped(const KeySet& keys) const {
+    if (!IsCharacterKey(keys.Code) || !IsTypingModifier(keys.Modifiers)) return false;
+    // A key held on past the pause is no longer typing: a W held after the line was sent walks, a beat later.
+    if (HasFlag(keys.Trigger, InputTrigger::Press)) return Time::Now() < _typingUntil;
+    return _typedKeys.contains(keys.Code);
+}
+
 // All keys are looked at before any handler runs, since a handler may change the layer.
 void InputKeyboard::Process() {
     const InputLayer layer = GetCurrentLayer();
     const InputModifier modifiers = GetPressedModifier();
+    TrackTyping(layer);
     std::vector<Binding> fired;
     for (const auto& [command, keys] : _keyMap) {
-        if (keys.Modifiers != modifiers || !Overlap(keys.Layers, layer)) continue;
+        if (keys.Modifiers != modifiers || !Overlap(keys.Layers, layer) || IsTyped(keys)) continue;
         const InputTrigger trigger = FiredTrigger(keys);
         const bool isTaken =
             std::ranges::any_of(fired, [&](const Binding& other) { return other.Keys.Code == keys.Code; });

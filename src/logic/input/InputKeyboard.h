@@ -4,6 +4,7 @@
 #include "engine/base/Callback.h"
 #include "logic/input/InputCommand.h"
 
+#include <set>
 #include <string>
 
 namespace Tarvish {
@@ -51,10 +52,17 @@ public:
 private:
     static std::vector<Binding> DefaultBindings();
     void Fire(InputCommand command, InputTrigger trigger);
+    /// Notes the character keys that went down while the player types; true for a binding they must not fire.
+    void TrackTyping(InputLayer layer);
+    bool IsTyped(const KeySet& keys) const;
 
     InputSystem& _system;
     std::vector<Binding> _keyMap;
     std::vector<std::pair<InputLayer, Callback<bool()>>> _claims;
+    /// Typing goes on until a pause this long, though the field may have let go of the keys before it.
+    double _typingUntil = 0;
+    /// Struck while typing, and still held.
+    std::set<KeyCode> _typedKeys;
 };
 
 } // namespace Tarvish

@@ -81,6 +81,42 @@ TEST_F(InputSystemTest, TheKeyThatACommandShowsFirstIsOneWithAName) {
     EXPECT_EQ(InputSystem::GetKeyCaption(PopChatImmediately), "Enter");
 }
 
+// A field lets go of the keys when its line is sent or something takes the focus, and the fingers may still be typing.
+TEST_F(InputSystemTest, LettersTypedOnAfterAFieldLetGoAreNoShortcutsUntilThePlayerPauses) {
+    bool focused = true;
+    System().Keyboard->ClaimLayer(InputLayer::InputText, {this, [&focused] { return focused; }});
+    EXPECT_THAT(Strike({KeyCode::K}), IsEmpty());
+    Input::Inject::Key(KeyCode::Alpha1, true);
+    RunFrames();
+    focused = false;
+    RunFor(0.7);
+    Input::Inject::Key(KeyCode::Alpha1, false);
+    EXPECT_THAT(After(2), IsEmpty()) << "a key typed into the field fires nothing on its way up";
+
+    focused = true;
+    RunFrames();
+    focused = false;
+    EXPECT_THAT(Strike({KeyCode::K, KeyCode::G}), IsEmpty()) << "the rest of the words, struck at once";
+    for (const KeyCode key : {KeyCode::G, KeyCode::Space, KeyCode::W, KeyCode::R})
+        EXPECT_THAT(Strike({key}), IsEmpty()) << EnumName(key);
+    EXPECT_THAT(Strike({KeyCode::LeftShift, KeyCode::R}), IsEmpty()) << "a capital letter is typing too";
+    EXPECT_THAT(Strike({KeyCode::Tab}), ElementsAre(ShowMenuList)) << "no character";
+    RunFor(0.7);
+    EXPECT_THAT(Strike({KeyCode::K}), ElementsAre(Skill));
+    EXPECT_THAT(Strike({KeyCode::G}), ElementsAre(Mount));
+
+    // Struck straight after the last letter, a movement key held on walks once the pause is over.
+    focused = true;
+    RunFrames();
+    focused = false;
+    Input::Inject::Key(KeyCode::W, true);
+    EXPECT_THAT(After(5), IsEmpty());
+    RunFor(0.7);
+    EXPECT_THAT(After(2), testing::Contains(Move));
+    Input::Inject::ReleaseAll();
+    RunFrames();
+}
+
 TEST_F(InputSystemTest, AHigherPriorityCanKeepACommandToItself) {
     System().On(Back, this, [] { System().StopPropagation(); }, InputSystem::Priority::Higher);
     EXPECT_THAT(Strike({KeyCode::Escape}), IsEmpty());

@@ -3,8 +3,10 @@
 #include "app/platform/Platform.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/base/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
 #include "engine/window/Screen.h"
+#include "logic/input/InputSystem.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
@@ -170,6 +172,44 @@ std::vector<Box2> ShownNotices() {
     for (const AlarmNotifyWidget* notice : Named("Minor").GetAllInChildren<AlarmNotifyWidget>())
         boxes.push_back(ScreenBox(*notice->GetNode()));
     return boxes;
+}
+
+// A fast typist goes on past the full field, sends the line and types on, as for the next one: those letters are
+// words, and open neither the bag, the skills nor a ride.
+TEST_F(ChatOnTheIsland, LettersTypedOnPastAFullLineAndItsSendingOpenNothing) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    const Owner listener;
+    std::vector<InputCommand> opened;
+    for (const InputCommand command : {InputCommand::Inventory, InputCommand::Skill, InputCommand::Mount})
+        InputSystem::Instance()->On(command, &listener, [&opened, command] { opened.push_back(command); });
+    const auto typeOn = [](std::string_view letters) {
+        for (const char letter : letters) {
+            const KeyCode key =
+                letter == ' ' ? KeyCode::Space : static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (letter - 'a'));
+            Input::Inject::Key(key, true);
+            Input::Inject::Text(std::string(1, letter));
+            Pass(0.05);
+            Input::Inject::Key(key, false);
+            Pass(0.05);
+        }
+    };
+
+    Strike(KeyCode::Return);
+    Pass(0.2);
+    const UIInput* field = UIInput::Selection();
+    ASSERT_NE(field, nullptr);
+    Type(std::string(98, 'o'));
+    typeOn("king");
+    EXPECT_EQ(field->GetValue(), std::string(98, 'o') + "ki") << "the field holds a hundred letters";
+    Strike(KeyCode::Return);
+    typeOn("i like gliding");
+    EXPECT_EQ(UIInput::Selection(), nullptr) << "a sent line gives the keys back to the island";
+    EXPECT_TRUE(opened.empty()) << opened.size() << " shortcuts, the first " << EnumName(opened.front());
+    Pass(1);
+    Strike(KeyCode::K);
+    Pass(0.1);
+    EXPECT_EQ(opened, std::vector<InputCommand>{InputCommand::Skill}) << "after a pause, K is the skills' key again";
 }
 
 TEST_F(ChatOnTheIsland, TheWindowAndTheArrivalNoticeLeaveEachOtherClear) {
