@@ -335,11 +335,13 @@ Node* ActionButton(int slot) {
     return button && button->IsActive() ? button : nullptr;
 }
 
-/// The end walls of the cars between the camera and the player, who stands just beyond them, are drawn see-through:
-/// one hid the player taking the axe by it.
-void ExpectWallsSeenThrough(Player& player) {
-    constexpr float Beyond = 250;
-    const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+/// The end walls of the cars between the camera and the player (or the one named), who stands just beyond them, are
+/// drawn see-through: one hid the player taking the axe by it, and an upright phone's card on the passenger at the end
+/// of the car showed the wall in their place.
+void ExpectWallsSeenThrough(Player& player, std::string_view name = {}) {
+    // A passenger sits a little further from the wall than the player stands when they take the axe.
+    const float Beyond = name.empty() ? 250 : 320;
+    const Vector3 at = (name.empty() ? PlayerBehavior::LocalPlayer()->GetNode() : Scene::FindNamed(name))->Position();
     int before = 0;
     for (MeshRenderer* wall : Scene::FindAll<MeshRenderer>()) {
         if (wall->GetNode()->Tag != "EndWall") continue;
@@ -512,6 +514,19 @@ JOURNEY(prologue) {
         player.Expect(ShownText(player, "Main/System") == LocalizeSystem::Get("#prologue_guide_choose_0"),
                       "the words on choosing a passenger");
         player.Look("prologue_card_put_away");
+    }
+
+    player.Step("the passenger at the car's end, on the card, seen through the end wall before them");
+    {
+        TouchPassenger(player, "Passenger01");
+        player.WaitFor(SelectScreen(player) + "/Card/Job");
+        player.Wait(1);
+        player.Look("prologue_passenger_by_the_end_wall");
+        ExpectWallsSeenThrough(player, "Passenger01");
+        ExpectPassengerBesideCard(player, "Passenger01");
+        player.Press(KeyCode::Escape);
+        player.WaitUntilGone(SelectScreen(player) + "/Card/Job");
+        player.Wait(0.5);
         TouchPassenger(player, "Passenger07");
         player.WaitFor(SelectScreen(player) + "/Card/Job");
         player.Wait(0.8);
