@@ -50,6 +50,7 @@
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup_PC.h"
@@ -134,6 +135,32 @@ void ExpectPassengerBesideCard(Player& player, std::string_view name) {
                       Concat("the passenger in sight beside the card, not at ", at.x, ", ", at.y, " of the card's ",
                              covered.Min.x, ",", covered.Min.y, " to ", covered.Max.x, ",", covered.Max.y));
     }
+}
+
+/// On a phone the rings over the seated passengers' heads stand apart, each whole: upright, neighbours overlapped.
+void ExpectPassengerMarksApart(Player& player) {
+    const auto* buttons = UIManager::FindScript<PrologueInteractionButtonGroup>();
+    struct Mark {
+        std::string Name;
+        Vector2 Center;
+        float Radius;
+    };
+    std::vector<Mark> marks;
+    for (const TriggerPrologueSelectCharacter* passenger : Scene::FindAll<TriggerPrologueSelectCharacter>()) {
+        Node* button = buttons ? buttons->ButtonOf(*passenger->GetNode()) : nullptr;
+        const Node* ring = button ? button->Find("Ring") : nullptr;
+        player.Expect(ring != nullptr, Concat("a mark over ", passenger->GetNode()->Name));
+        if (!ring) continue;
+        const Vector2 low = Player::PointOn(*ring, {0, 0}), high = Player::PointOn(*ring, {1, 1});
+        marks.push_back({passenger->GetNode()->Name, (low + high) * 0.5f, std::abs(high.x - low.x) / 2});
+    }
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        for (std::size_t j = i + 1; j < marks.size(); ++j) {
+            const float apart = glm::distance(marks[i].Center, marks[j].Center);
+            player.Expect(apart >= marks[i].Radius + marks[j].Radius,
+                          Concat("the marks over ", marks[i].Name, " and ", marks[j].Name, " apart, not ", apart,
+                                 " px between centres for rings of ", marks[i].Radius, " and ", marks[j].Radius));
+        }
 }
 
 /// Taps or clicks a seated passenger.
@@ -458,6 +485,7 @@ JOURNEY(prologue) {
     NextPage(player);
     player.WaitFor("Main/System");
     player.Look("prologue_caption");
+    if (player.IsMobile()) ExpectPassengerMarksApart(player);
 
     player.Step("touching a passenger shows who they were");
     TouchPassenger(player, "Passenger07");
