@@ -35,6 +35,7 @@
 #include "prologue/scenery/PrologueTunnelController.h"
 #include "prologue/scenery/TrainTrexController.h"
 #include "prologue/triggers/TriggerActions.h"
+#include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "render/camera/MainCamera.h"
 #include "render/shadows/ContactShadowModel.h"
 #include "support/client/journey/Creator.h"
@@ -50,7 +51,6 @@
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
-#include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup_PC.h"
@@ -544,17 +544,20 @@ JOURNEY(prologue) {
         player.Look("prologue_card_put_away");
     }
 
-    player.Step("the passenger at the car's end, on the card, seen through the end wall before them");
+    player.Step("the passengers at the car's end, on the card, seen through the end wall before them");
     {
-        TouchPassenger(player, "Passenger01");
-        player.WaitFor(SelectScreen(player) + "/Card/Job");
-        player.Wait(1);
-        player.Look("prologue_passenger_by_the_end_wall");
-        ExpectWallsSeenThrough(player, "Passenger01");
-        ExpectPassengerBesideCard(player, "Passenger01");
-        player.Press(KeyCode::Escape);
-        player.WaitUntilGone(SelectScreen(player) + "/Card/Job");
-        player.Wait(0.5);
+        // Both seats by the front wall, on either side of the aisle.
+        for (const char* name : {"Passenger02", "Passenger01"}) {
+            TouchPassenger(player, name);
+            player.WaitFor(SelectScreen(player) + "/Card/Job");
+            player.Wait(1);
+            player.Look(Concat("prologue_by_the_end_wall_", name));
+            ExpectWallsSeenThrough(player, name);
+            ExpectPassengerBesideCard(player, name);
+            player.Press(KeyCode::Escape);
+            player.WaitUntilGone(SelectScreen(player) + "/Card/Job");
+            player.Wait(0.5);
+        }
         TouchPassenger(player, "Passenger07");
         player.WaitFor(SelectScreen(player) + "/Card/Job");
         player.Wait(0.8);
