@@ -313,8 +313,11 @@ void FirstSteps(Player& player) {
     player.Expect(player.Find("Talk/Box/Text") && player.Read("Talk/Box/Text").size() >= first.size(),
                   "a press while the line types to keep the line");
     player.Look("dialogue");
-    // On the phone the talk's band lies over the HUD's bottom buttons: they make way for its words and portrait.
-    const std::array<std::string_view, 2> underTheTalk = {"MenuListGroup/MenuButton", "BottomLeftMenuGroup/Chat"};
+    // On the phone the talk's band lies over the HUD's bottom buttons and the strip along the bottom edge: they make
+    // way for its words and portrait. The strip's clock showed faintly through the band's fade.
+    const std::array<std::string_view, 4> underTheTalk = {"MenuListGroup/MenuButton", "BottomLeftMenuGroup/Chat",
+                                                          "PlayerHudGroup/Status/Time/Label",
+                                                          "PlayerHudGroup/Exp/Label"};
     if (player.IsMobile())
         for (const std::string_view control : underTheTalk)
             player.Expect(!player.Find(control), Concat(control, " out of the talk's way"));

@@ -6,9 +6,48 @@
 #include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/toolkit/events/UICollider.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/Box2.h"
 
 namespace Tarvish::Testing {
+
+namespace {
+
+Box2 OnScreen(const Node& widget) {
+    const Vector2 low = Player::PointOn(widget, {0, 0}), high = Player::PointOn(widget, {1, 1});
+    // Touching edges are not a cover.
+    return {glm::min(low, high) + Vector2(1), glm::max(low, high) - Vector2(1)};
+}
+
+/// A major notice that comes while the menu is open covers none of its entries: upright, it slid in over the first.
+/// It waits for the menu to close, and the menu opens again for what follows.
+void ExpectNoticeClearOfTheMenu(Player& player) {
+    player.Step("a notice while the menu is open stands clear of its entries, and shows once it closes");
+    UIManager::Alarm()->ShowNotify("A letter has come.", "alarm_memo", true, 3);
+    player.Wait(0.8);
+    player.Look("menu_notice");
+    if (const Node* box = player.Find("AlarmGroup/Major/Box")) {
+        const Box2 notice = OnScreen(*box);
+        const Node* menu = UIManager::FindScript<MenuListGroupBase>()->GetNode();
+        for (const UICollider* tapped : menu->GetAllInChildren<UICollider>()) {
+            const Node& entry = *tapped->GetNode();
+            // The shade around the menu, whose tap closes it, and the scrolling column behind the entries.
+            if (entry.Name == "Outside" || entry.Name == "View" || !entry.IsActive()) continue;
+            player.Expect(!notice.Overlaps(OnScreen(entry)), Concat("the notice clear of the menu's ", entry.Name));
+        }
+    }
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("MoveToTitle");
+    player.WaitFor("AlarmGroup/Major/Box");
+    player.WaitUntilGone("AlarmGroup/Major/Box", 6);
+    player.Click("MenuButton");
+    player.WaitFor("MoveToTitle");
+    player.Wait(0.5);
+}
+
+} // namespace
 
 JOURNEY(menu) {
     Road::ReachIsland(player);
@@ -28,6 +67,7 @@ JOURNEY(menu) {
     player.Wait(0.5);
     player.Look("menu");
     player.Expect(!player.Find("Notice"), "no entry of the online service");
+    ExpectNoticeClearOfTheMenu(player);
     if (!player.IsMobile()) {
         // Offline the character has an entry of its own, which names the key that opens it all the same.
         const Node& key = player.WaitFor("CharacterOnMenu/Key/Caption");

@@ -35,6 +35,7 @@
 #include "prologue/scenery/PrologueTunnelController.h"
 #include "prologue/scenery/TrainTrexController.h"
 #include "prologue/triggers/TriggerActions.h"
+#include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "render/camera/MainCamera.h"
 #include "render/shadows/ContactShadowModel.h"
 #include "support/client/journey/Creator.h"
@@ -134,6 +135,32 @@ void ExpectPassengerBesideCard(Player& player, std::string_view name) {
                       Concat("the passenger in sight beside the card, not at ", at.x, ", ", at.y, " of the card's ",
                              covered.Min.x, ",", covered.Min.y, " to ", covered.Max.x, ",", covered.Max.y));
     }
+}
+
+/// On a phone the rings over the seated passengers' heads stand apart, each whole: upright, neighbours overlapped.
+void ExpectPassengerMarksApart(Player& player) {
+    const auto* buttons = UIManager::FindScript<PrologueInteractionButtonGroup>();
+    struct Mark {
+        std::string Name;
+        Vector2 Center;
+        float Radius;
+    };
+    std::vector<Mark> marks;
+    for (const TriggerPrologueSelectCharacter* passenger : Scene::FindAll<TriggerPrologueSelectCharacter>()) {
+        Node* button = buttons ? buttons->ButtonOf(*passenger->GetNode()) : nullptr;
+        const Node* ring = button ? button->Find("Ring") : nullptr;
+        player.Expect(ring != nullptr, Concat("a mark over ", passenger->GetNode()->Name));
+        if (!ring) continue;
+        const Vector2 low = Player::PointOn(*ring, {0, 0}), high = Player::PointOn(*ring, {1, 1});
+        marks.push_back({passenger->GetNode()->Name, (low + high) * 0.5f, std::abs(high.x - low.x) / 2});
+    }
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        for (std::size_t j = i + 1; j < marks.size(); ++j) {
+            const float apart = glm::distance(marks[i].Center, marks[j].Center);
+            player.Expect(apart >= marks[i].Radius + marks[j].Radius,
+                          Concat("the marks over ", marks[i].Name, " and ", marks[j].Name, " apart, not ", apart,
+                                 " px between centres for rings of ", marks[i].Radius, " and ", marks[j].Radius));
+        }
 }
 
 /// Taps or clicks a seated passenger.
@@ -335,11 +362,13 @@ Node* ActionButton(int slot) {
     return button && button->IsActive() ? button : nullptr;
 }
 
-/// The end walls of the cars between the camera and the player, who stands just beyond them, are drawn see-through:
-/// one hid the player taking the axe by it.
-void ExpectWallsSeenThrough(Player& player) {
-    constexpr float Beyond = 250;
-    const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+/// The end walls of the cars between the camera and the player (or the one named), who stands just beyond them, are
+/// drawn see-through: one hid the player taking the axe by it, and an upright phone's card on the passenger at the end
+/// of the car showed the wall in their place.
+void ExpectWallsSeenThrough(Player& player, std::string_view name = {}) {
+    // A passenger sits a little further from the wall than the player stands when they take the axe.
+    const float Beyond = name.empty() ? 250 : 320;
+    const Vector3 at = (name.empty() ? PlayerBehavior::LocalPlayer()->GetNode() : Scene::FindNamed(name))->Position();
     int before = 0;
     for (MeshRenderer* wall : Scene::FindAll<MeshRenderer>()) {
         if (wall->GetNode()->Tag != "EndWall") continue;
@@ -456,6 +485,7 @@ JOURNEY(prologue) {
     NextPage(player);
     player.WaitFor("Main/System");
     player.Look("prologue_caption");
+    if (player.IsMobile()) ExpectPassengerMarksApart(player);
 
     player.Step("touching a passenger shows who they were");
     TouchPassenger(player, "Passenger07");
@@ -512,6 +542,22 @@ JOURNEY(prologue) {
         player.Expect(ShownText(player, "Main/System") == LocalizeSystem::Get("#prologue_guide_choose_0"),
                       "the words on choosing a passenger");
         player.Look("prologue_card_put_away");
+    }
+
+    player.Step("the passengers at the car's end, on the card, seen through the end wall before them");
+    {
+        // Both seats by the front wall, on either side of the aisle.
+        for (const char* name : {"Passenger02", "Passenger01"}) {
+            TouchPassenger(player, name);
+            player.WaitFor(SelectScreen(player) + "/Card/Job");
+            player.Wait(1);
+            player.Look(Concat("prologue_by_the_end_wall_", name));
+            ExpectWallsSeenThrough(player, name);
+            ExpectPassengerBesideCard(player, name);
+            player.Press(KeyCode::Escape);
+            player.WaitUntilGone(SelectScreen(player) + "/Card/Job");
+            player.Wait(0.5);
+        }
         TouchPassenger(player, "Passenger07");
         player.WaitFor(SelectScreen(player) + "/Card/Job");
         player.Wait(0.8);

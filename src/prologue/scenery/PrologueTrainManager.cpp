@@ -9,7 +9,12 @@
 #include "engine/render/shading/PropertyValues.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "render/materials/BlendUtil.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
 #include "ui/toolkit/tweens/TweenMultipleAlpha.h"
 
 #include <cmath>
@@ -68,6 +73,15 @@ TweenMultipleAlpha* Fade(Node* drawn, float from, float to) {
 /// Fades the cover's shell from one alpha to another; none when it has no shell.
 TweenMultipleAlpha* FadeShell(Node& cover, float from, float to) {
     return Fade(cover.Find(ShellName), from, to);
+}
+
+/// The passenger whose card is open, whom the camera has closed in on; none while no card is open.
+const Node* PassengerOnCard() {
+    const auto* card = UIManager::FindScript<PrologueCharacterSelectGroupBase>();
+    if (!card || !card->IsOpened() || !InteractionSystem::HasInstance()) return nullptr;
+    const InteractionObject* target = InteractionSystem::Instance()->Target();
+    const auto* passenger = target ? target->GetTargetComponent<TriggerPrologueSelectCharacter>() : nullptr;
+    return passenger ? passenger->GetNode() : nullptr;
 }
 
 } // namespace
@@ -161,8 +175,10 @@ bool PrologueTrainManager::IsSeenThrough(const Node& wall) const {
 }
 
 void PrologueTrainManager::ClearWallsBeforePlayer() {
+    // Whom the player looks at: the passenger on the card while one is open, else the player.
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-    const Node* body = player && player->GetNode()->IsActive() ? player->GetNode() : nullptr;
+    const Node* body = PassengerOnCard();
+    if (!body && player && player->GetNode()->IsActive()) body = player->GetNode();
     for (std::size_t index = 0; index < _endWalls.size(); ++index) {
         Node* wall = _endWalls[index].Get();
         if (!wall) continue;

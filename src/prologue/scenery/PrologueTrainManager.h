@@ -1,6 +1,6 @@
 // The train as the player sees it: roof covers over the sections where the player is not, which lift from the section
-// the player walks into; the end walls that stand between the camera and the player, seen through; the rain on the
-// train once it has left the tunnel; and the lightning on its windows.
+// the player walks into; the end walls that stand between the camera and the player (or the passenger on the card),
+// seen through; the rain on the train once it has left the tunnel; and the lightning on its windows.
 #pragma once
 
 #include "core/scene/Singleton.h"
@@ -39,7 +39,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void PlaceCovers();
-    /// An end wall whose far side the player stands just beyond, which would hide them from the camera, fades.
+    /// An end wall whose far side the player stands just beyond, which would hide them from the camera, fades; so does
+    /// one before the passenger whose card is open.
     void ClearWallsBeforePlayer();
 
     float _trainLength = 3700;

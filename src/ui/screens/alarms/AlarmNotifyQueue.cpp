@@ -5,6 +5,7 @@
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmNotifyWidget.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -18,6 +19,14 @@ namespace {
 constexpr Vector3 SlideFrom{-30, 0, 0};
 /// From the screen's foot, over a full screen.
 constexpr float FootMargin = 16;
+
+/// The menu opened over the island, which is no full screen: its entries hold the corner where a notice stands, and
+/// upright its column runs down the whole left side. A notice waits for it to close rather than slide in over the entry
+/// the player is reaching for. A column locked open stays as part of the HUD and holds nothing back.
+bool MenuOpen() {
+    const auto* menu = UIManager::FindScript<MenuListGroupBase>();
+    return menu && menu->IsOpened();
+}
 
 } // namespace
 
@@ -37,7 +46,7 @@ void AlarmNotifyQueue::Add(AlarmStruct alarm) {
 }
 
 void AlarmNotifyQueue::OnUpdate() {
-    if (_baseAlarmWidget->GetNode()->IsActiveSelf() || UIManager::IsLoadingCurtain()) return;
+    if (_baseAlarmWidget->GetNode()->IsActiveSelf() || UIManager::IsLoadingCurtain() || MenuOpen()) return;
     if (_alarmWaiting.empty()) return SetEnabled(false);
     _baseAlarmWidget->Set(_alarmWaiting.front());
     _alarmWaiting.pop_front();

@@ -4,6 +4,7 @@
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/dialogue/ChoiceButton.h"
 #include "ui/screens/hud/BottomLeftMenuGroup.h"
+#include "ui/screens/hud/player/PlayerHudGroup.h"
 #include "ui/screens/masking/BlurMaskingGroup.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -57,6 +58,8 @@ void DialogueGroup::ClearHudControls(bool clear) {
     const std::string key(TalkKey);
     if (auto* menu = UIManager::FindScript<MenuListGroupBase>()) menu->SetVisible(!clear, key);
     if (auto* buttons = UIManager::FindScript<BottomLeftMenuGroupBase>()) buttons->SetVisible(!clear, key);
+    // The strip along the bottom edge would show faintly through the band's fade.
+    if (auto* hud = UIManager::FindScript<PlayerHudGroup>()) hud->SetBottomLineVisible(!clear, key);
 }
 
 void DialogueGroup::SetDialogue(const Context& context) {

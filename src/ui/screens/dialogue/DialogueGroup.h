@@ -21,8 +21,8 @@ protected:
     void OnRaised(bool raised) override;
 
 private:
-    /// The talk's band lies over the HUD's menu button and the buttons beside it, which it would leave showing through
-    /// its words and portrait: they make way while a talk is open.
+    /// The talk's band lies over the HUD's menu button, the buttons beside it and the strip along the bottom edge,
+    /// which it would leave showing through its words and portrait: they make way while a talk is open.
     static void ClearHudControls(bool clear);
     /// The band's fade leaves a full screen's rows showing through the words: over one it is shaded throughout, as it
     /// always is upright.

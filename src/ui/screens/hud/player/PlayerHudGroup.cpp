@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "ui/framework/effects/AnimationWidget.h"
+#include "ui/framework/screens/VisibleController.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/tweens/TweenScale.h"
@@ -9,11 +10,16 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PlayerHudGroup, _selectedBox);
+DEFINE_COMPONENT(PlayerHudGroup, _selectedBox, _bottomLine);
 
 void PlayerHudGroup::StartVariant() {
     for (Node* gauge : {LifeGauge(), EnergyGauge(), FatigueGauge()})
         PointerEvents::Get(gauge)->Clicked.Add(this, &PlayerHudGroup::OnClickHudGauge);
+}
+
+void PlayerHudGroup::SetBottomLineVisible(bool visible, const std::string& key) {
+    for (const Ref<VisibleController>& part : _bottomLine)
+        if (part) part->SetVisible(visible, key);
 }
 
 Node* PlayerHudGroup::After(Node* gauge) const {

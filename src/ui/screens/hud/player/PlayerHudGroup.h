@@ -7,12 +7,16 @@
 namespace Tarvish {
 
 class AnimationWidget;
+class VisibleController;
 
 class PlayerHudGroup : public PlayerHudGroupBase {
     COMPONENT(PlayerHudGroup, PlayerHudGroupBase)
 
 public:
     void OnClickHudGauge(Node* tapped);
+    /// The strip along the bottom edge (experience, level, the phone's signal and clock), which the talk's band lies
+    /// over: it makes way under the key while the band is up.
+    void SetBottomLineVisible(bool visible, const std::string& key);
 
 private:
     static constexpr float TooltipSeconds = 5;
@@ -25,6 +29,7 @@ private:
     Ref<Node> _nextVisibleGaugeTooltip;
     float _lastGaugeTooltipTime = 0;
     Ref<AnimationWidget> _selectedBox;
+    std::vector<Ref<VisibleController>> _bottomLine;
 };
 
 } // namespace Tarvish
