@@ -144,9 +144,12 @@ int PlayNotes() {
     // an onset it would stand for E5.
     const double delayA = Onset(mix, PitchOf(A4), posted, first + 0.1, first + 0.35) - first;
     const double delayE = Onset(mix, PitchOf(E5), first + delayA + 0.45, second + 0.1, second + 0.35) - second;
+    // An onset is found by a window that reaches past it, and the recording's clock is read between device periods:
+    // a note on time may be found up to a window and a period early.
+    constexpr double Earliest = -0.025;
     return Expect(a > -55 && a > e + 15, Concat("A4 to sound, at ", a, " dB against ", e, " of E5")) +
            Expect(laterE > -55 && laterE > laterA + 10, Concat("then E5, at ", laterE, " dB against ", laterA)) +
-           Expect(delayA > -0.01 && delayA < 0.12, Concat("A4 to start on time, not ", delayA, " s late")) +
+           Expect(delayA > Earliest && delayA < 0.12, Concat("A4 to start on time, not ", delayA, " s late")) +
            Expect(std::abs(delayE - delayA) < 0.03, Concat("E5 as late as A4, not ", delayE, " against ", delayA)) +
            Expect(played && std::abs(duration - 2.6) < 0.05,
                   Concat("the notes to ring on, for 2.6 s, not ", duration)) +
