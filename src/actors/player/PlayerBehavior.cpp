@@ -213,7 +213,7 @@ void PlayerBehavior::ProcessWaterRipple() {
 // Identity and state
 
 std::string PlayerBehavior::GetName() const {
-    return PlayerName.empty() ? L10N::T::_("알 수 없음") : PlayerName;
+    return PlayerName.empty() ? L10N::T::_("알수없음") : PlayerName;
 }
 
 std::unique_ptr<ChatableBase> PlayerBehavior::CreateChatableBase() {

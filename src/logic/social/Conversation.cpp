@@ -85,7 +85,7 @@ bool Conversation::GetTitle(Callback<void(const std::string&)> callback) {
                             *answered = true;
                             callback(info->Valid
                                          ? L10N::T::Format("{0} {1:0000} kHz", EscapeMarkup(info->Name), info->Freq)
-                                         : L10N::T::_("알 수 없음"));
+                                         : L10N::T::_("알수없음"));
                         }});
     return *answered;
 }

@@ -102,7 +102,7 @@ void ChattingChannelOption::OnResponsePartnerInfo(const Room& room, const Player
     _nameLabel->GetNode()->SetActive(true);
     _freqLabel->GetNode()->SetActive(true);
     _nameLabel->SetText(info.Valid ? ChatLineText::Outside(info.Name, ChatLineText::MaxNameLength)
-                                   : L10N::T::_("알 수 없음"));
+                                   : L10N::T::_("알수없음"));
     _freqLabel->SetText(info.Valid ? L10N::T::Format("#{0:0000} kHz", info.Freq) : std::string("#???? kHz"));
     _freqLabel->ResetAnchors();
 }

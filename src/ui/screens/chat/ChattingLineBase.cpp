@@ -221,7 +221,7 @@ void ChattingLineBase::ShowEventText(const std::vector<std::shared_ptr<const Pla
     std::string names;
     for (const auto& info : infos) {
         if (!names.empty()) names += ", ";
-        names += info && info->Valid ? EscapeMarkup(info->Name) : L10N::T::_("알 수 없음");
+        names += info && info->Valid ? EscapeMarkup(info->Name) : L10N::T::_("알수없음");
     }
     names = "[a9a278]" + names + "[-]";
     const bool entered = First()->Body.As<Messages::RadioEntered>() != nullptr;

@@ -111,7 +111,7 @@ void ChattingRoomTabWidget::OnMemberInfo(const Room& room, const PlayerInfo& inf
         if (_unknownPlayerIcon) _unknownPlayerIcon->SetActive(!info.Valid);
         if (!custom)
             _titleLabel->SetText(info.Valid ? ChatLineText::Outside(info.Name, ChatLineText::MaxNameLength)
-                                            : L10N::T::_("알 수 없음"));
+                                            : L10N::T::_("알수없음"));
         _freqLabel->SetText(info.Valid ? L10N::T::Format("#{0:0000} [size=18]kHz[/size]", info.Freq)
                                        : std::string("????"));
     }

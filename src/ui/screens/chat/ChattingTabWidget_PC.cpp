@@ -65,7 +65,7 @@ void ChattingTabWidget_PC::Set(const Room& room) {
             *room, {this, [this, room](const PlayerInfo& info) {
                         if (_currentConv != room || !room->IsIndividual()) return;
                         SetName(info.Valid ? ChatLineText::Outside(info.Name, ChatLineText::MaxNameLength)
-                                           : L10N::T::_("알 수 없음"));
+                                           : L10N::T::_("알수없음"));
                         IndividualTabCreated.Raise();
                     }});
     } else {

@@ -424,7 +424,7 @@ void BattleActionButtons::HideActionTooltip() {
 
 void BattleActionButtons::ShowAutoBattleTooltip() {
     if (!_autoButton->GetNode()->IsActive()) return;
-    ShowSwitchTooltip(_autoButton->GetNode(), L10N::T::_("전투 시 기본 공격을 자동으로 사용"));
+    ShowSwitchTooltip(_autoButton->GetNode(), L10N::T::_("전투시 기본 공격을 자동으로 사용"));
 }
 
 void BattleActionButtons::ShowBattleModeLockTooltip(bool on) {

@@ -125,7 +125,7 @@ bool CraftGroupBase::TryOpen() {
 
 void CraftGroupBase::RefreshWarning() {
     if (_currentMode == Mode::Craft) {
-        _craftWarning->SetText(L10N::T::_("<weak>제작 실패 시 재료가 없어집니다.</weak>"));
+        _craftWarning->SetText(L10N::T::_("<weak>제작 실패시 재료가 없어집니다.</weak>"));
         return;
     }
     const std::string help = L10N::T::_(

@@ -338,7 +338,7 @@ std::string ExpectResultWidget::MakeCraftSuccessRateHelpText() const {
     if (!text.empty()) text += "<hr/>";
     text += Concat("<li>", L10N::T::_("성공률은 제작자의 제작능력, 제작법의 난이도, 도구 수준 등에 영향을 받습니다."),
                    "</li>", Gap, "<li>", L10N::T::_("결과물의 예상 결과물과 다를 수 있습니다."), "</li>", Gap, "<li>",
-                   L10N::T::_("제작 실패 시 결과물이 없을 수도 있습니다."), "</li>");
+                   L10N::T::_("제작 실패시 결과물이 없을 수도 있습니다."), "</li>");
     return text;
 }
 

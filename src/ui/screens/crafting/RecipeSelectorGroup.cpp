@@ -68,7 +68,7 @@ std::pair<std::string, std::string> GetSubListTitle(const Crafting::CategoryItem
     if (const auto* recipe = dynamic_cast<const Crafting::Recipe*>(&item)) key = recipe->Subcategory;
     if (const auto* blueprint = dynamic_cast<const Building::Blueprint*>(&item)) key = blueprint->SubCategory;
     if (key.empty() || IsNatural(item)) key = item.Category;
-    if (key.empty()) return {key, L10N::T::_("알 수 없음")};
+    if (key.empty()) return {key, L10N::T::_("알수없음")};
     return {key, LocalizeSystem::Get("#recipe_category_" + key)};
 }
 

@@ -297,7 +297,7 @@ bool InventoryContainerBase::FillTabs() {
     if (_other && _other->Type == Type::Warehouse) {
         for (const auto& [name, used] : _other->Categories) _tabNames.push_back(EscapeMarkup(name));
     } else if (_other) {
-        _tabNames.push_back(TargetInventoryName(_other, L10N::T::_("알 수 없음")));
+        _tabNames.push_back(TargetInventoryName(_other, L10N::T::_("알수없음")));
     }
     _tabList->Nodes.Set(static_cast<int>(_tabNames.size()));
     for (int index = 0; index < static_cast<int>(_tabNames.size()); ++index) {

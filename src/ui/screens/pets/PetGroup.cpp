@@ -378,7 +378,7 @@ void PetGroup::ReleasePet(const Messages::Pet& pet, Callback<> onSuccess) {
     // The release sounds from its own button, so that a player who thinks better of it hears nothing of it.
     UIManager::GetMessageBox()->Show(
         _("동물을 야생에 풀어주시겠습니까?"),
-        _("<alert>[icon=icon_make_alert] 한 번 풀어준 동물은 다시 소환할 수 없으며, 동물 가방에 보관 중인 아이템도 "
+        _("<alert>[icon=icon_make_alert] 한 번 풀어준 동물은 다시 소환할 수 없으며, 동물 가방에 보관중인 아이템도 "
           "사라집니다.</alert>"),
         MessageBox::OnSelect{Forever(),
                              [petId, onSuccess](int index) {

@@ -46,7 +46,7 @@ using PetAction = PetInfoWidget::PetAction;
 
 namespace {
 
-const bool named = L10N::T::NameEnumerators({{PetAction::None, "소환 불가"},
+const bool named = L10N::T::NameEnumerators({{PetAction::None, "소환불가"},
                                              {PetAction::Spawn, "소환하기"},
                                              {PetAction::Return, "소환해제"},
                                              {PetAction::Reinify, "귀속해제"},

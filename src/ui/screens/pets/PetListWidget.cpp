@@ -32,7 +32,7 @@ const bool named = L10N::T::NameEnumerators({{PetOwnType::Holding, "보유"},
                                              {PetOwnType::Grazing, "방목"},
                                              {PetListWidget::PetType::Spawned, "동반"},
                                              {PetListWidget::PetType::Have, "소환 가능"},
-                                             {PetListWidget::PetType::InCage, "축사에 보관 중"}});
+                                             {PetListWidget::PetType::InCage, "축사에 보관중"}});
 
 const Color DeadBackground = Color::FromRgb(0x712B11);
 const Color AliveBackground = Color::FromRgb(0x827C66);

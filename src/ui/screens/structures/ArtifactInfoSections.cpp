@@ -346,7 +346,7 @@ void ArtifactInfoMainWidget::FillPlayerNames(KeyValueLabel& row, const std::vect
     for (std::size_t index = 0; index < ids.size(); ++index) {
         PlayerInfoManager::Instance()->RequestPlayerInfo(
             ids[index], {this, [this, names, index, target](const PlayerInfoManager::Info& info) {
-                             names->Lines[index] = info->Valid ? EscapeMarkup(info->Name) : _("알 수 없음");
+                             names->Lines[index] = info->Valid ? EscapeMarkup(info->Name) : _("알수없음");
                              if (++names->Answered < names->Lines.size() || !target) return;
                              std::string text;
                              for (const auto& line : names->Lines) text += line + "\n";
