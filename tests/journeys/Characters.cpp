@@ -213,7 +213,8 @@ JOURNEY(character_selection) {
     Creator::ChooseJob(player, Shared::Player::Job::Farmer);
     Creator::Next(player);
     Creator::Next(player);
-    Creator::GiveName(player, "Ash");
+    // Blanks typed at the ends are no part of the name that the question names.
+    Creator::GiveName(player, " Ash ", "Ash");
     player.WaitUntil("the gateway asked to make it", [&] { return Asked(world, "POST /players"); });
     const std::string notMade = L10N::T::_("캐릭터를 생성하지 못 했습니다. 잠시 후 다시 시도해주세요.");
     player.WaitUntil(

@@ -238,7 +238,7 @@ JOURNEY(drawing_chat) {
     player.WaitUntil("the chat window back in full", [&] { return chat.Visibility == Visibility::Full; });
     player.Look("chat_back");
 
-    player.Step("a sent line giving the keys back to the island");
+    player.Step("a sent line keeping the keys for the next, and an empty one giving them back to the island");
     if (!UIInput::Selection()) {
         player.Press(KeyCode::Return);
         player.WaitUntil("the chat window to give way", [&] { return chat.Visibility != Visibility::Full; });
@@ -248,7 +248,11 @@ JOURNEY(drawing_chat) {
     player.Type("hello");
     player.Press(KeyCode::Return);
     player.Wait(0.3);
-    player.Expect(!UIInput::Selection(), "no field keeping the keys after the line went");
+    player.Expect(UIInput::Selection(), "the field keeping the keys for the next line");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the chat window to give way", [&] { return chat.Visibility != Visibility::Full; });
+    player.Expect(!UIInput::Selection(), "no field keeping the keys after an empty line");
+    player.Wait(0.5);
     player.Press(KeyCode::T);
     player.WaitUntil("T to open the selector", [] {
         const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();

@@ -115,6 +115,21 @@ void ExpectNoticeUnderTheRows(Player& player, const Node& text) {
     }
 }
 
+/// On the sell page a passing notice stands under the items to sell, over neither them nor the title.
+void ExpectNoticeUnderTheItemsToSell(Player& player, const Node& text) {
+    player.Wait(0.5); // The notices slide to their places.
+    const UIRect* items = player.WaitFor("MarketGroup/Content/Sell/Items/Grid").Get<UIRect>();
+    const UIRect* panel = player.WaitFor("MarketGroup/Content/Sell/Items").Get<UIRect>();
+    const Node* back = text.Parent() ? text.Parent()->Find("Back") : nullptr;
+    const UIRect* box = back ? back->Get<UIRect>() : nullptr;
+    player.Expect(items && panel && box, "the items and the notice to have a size");
+    const auto shown = box->WorldCorners(), list = items->WorldCorners(), around = panel->WorldCorners();
+    player.Expect(shown[1].y <= list[0].y + 0.5f && shown[0].y >= around[0].y - 0.5f,
+                  Concat("the notice ", text.Name, " under the items, inside their panel"));
+    player.Expect(shown[0].x >= around[0].x - 0.5f && shown[2].x <= around[2].x + 0.5f,
+                  Concat("the notice ", text.Name, " no wider than the items' panel"));
+}
+
 /// The card of the lowest whole row stays clear of the button that takes the item: a click there reaches it.
 void CardOfALowRow(Player& player) {
     player.Step("the card of a product low in the list");
@@ -458,6 +473,9 @@ JOURNEY(online_market) {
         return Shows(player, L10N::T::_("내구도가 {0:P0} 미만인 아이템은 등록할 수 없습니다", 0.9f));
     });
     player.Expect(bag.SelectedCount() == 0, "a worn item not chosen");
+    const std::string worn = L10N::T::_("내구도가 {0:P0} 미만인 아이템은 등록할 수 없습니다", 0.9f);
+    ExpectNoticeUnderTheItemsToSell(player, player.WaitFor(Concat("'", TesselText::StripSymbols(worn), "'")));
+    player.Look("online_sell_refused");
     clickItem("bag-door");
     player.WaitFor("MarketGroup/Content/Sell/Side/Info/Details/Info/Clip/Frame/Title/Name");
     auto& registerButton = *player.WaitFor("MarketGroup/Content/Sell/Side/Register").Get<SelectableButton>();

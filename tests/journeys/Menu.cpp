@@ -61,9 +61,21 @@ JOURNEY(menu) {
     player.WaitFor("'too deep'");
     player.WaitUntilGone("'too deep'");
 
+    player.Step("opening the menu over a notice, which makes way for it and comes back once the menu closes");
+    // A notice without a key takes the place of the one that shows, and its time.
+    UIManager::Alarm()->ShowNotify("A memo has turned up.", "alarm_memo", true, 20);
+    player.WaitFor("AlarmGroup/Major/'A memo'");
+    player.Click("MenuButton");
+    player.WaitFor("MoveToTitle");
+    player.WaitUntilGone("AlarmGroup/Major/Box", 2);
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("MoveToTitle");
+    player.WaitFor("AlarmGroup/Major/'A memo'");
+
     player.Step("opening the menu");
     player.Click("MenuButton");
     player.WaitFor("MoveToTitle");
+    player.WaitUntilGone("AlarmGroup/Major/Box", 2);
     player.Wait(0.5);
     player.Look("menu");
     player.Expect(!player.Find("Notice"), "no entry of the online service");

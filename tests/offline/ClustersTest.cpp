@@ -50,7 +50,7 @@ TEST_F(ClusterList, OffersSavedWorldsAndThenTheCreativeIsland) {
 
     EXPECT_EQ(clusters.GetPlayerCount("west_offline"), -1);
     clusters.GetOrRequestAccounts("west_offline", {this, [](const auto&) {}});
-    EXPECT_EQ(clusters.GetPlayerCount("west_offline"), 1);
+    EXPECT_EQ(clusters.GetPlayerCount("west_offline"), 0) << "its character is still to be made";
 }
 
 TEST_F(ClusterList, KeepsItsLinksThroughADocumentThatDoesNotParse) {

@@ -9,6 +9,7 @@
 #include "net/messages/structures/Building.h"
 #include "offline/ClientHost.h"
 #include "offline/saves/PlayerContext.h"
+#include "offline/server/CharacterCreation.h"
 #include "support/engine/Sandbox.h"
 #include "support/offline/LocalIsland.h"
 
@@ -52,6 +53,30 @@ TEST(Saves, SlotsAreListedInOrderAndANewOneFollowsTheLast) {
 
     EXPECT_TRUE(server.DeletePlayer(second));
     EXPECT_FALSE(fs::exists(SlotFile("2.world")) || fs::exists(SlotFile("2.player")));
+}
+
+// A world whose character file is gone has a character that was never made: no name, no figure.
+TEST(Saves, AWorldFoundAloneOffersItsSlotToTheCreatorAndKeepsItsIsland) {
+    WorldContext world{.PlayerSlot = 3, .Path = WorldContext::MakePath(3, Server::CreativeKey)};
+    world.TerrainId = "pe10sn_3";
+    ASSERT_FALSE(world.Save());
+    auto server = Creative();
+    ASSERT_THAT(server.Contexts(), SizeIs(1));
+    EXPECT_THAT(server.MakeAccount().Players, IsEmpty()) << "listed under its id as a name";
+
+    for (int tries = 0; tries < 2; ++tries) {
+        ASSERT_TRUE(server.Confirm(""));
+        ASSERT_THAT(server.Contexts(), SizeIs(1)) << "a free slot is taken on the island that waits for its character";
+    }
+    const Context& slot = server.Contexts()[0];
+    EXPECT_EQ(slot.PlayerSlot(), 3);
+    ASSERT_EQ(CharacterCreation::Create({{"name", "Robin"}, {"region", "pe10gr_1"}}, *slot.World, *slot.Player).Kind,
+              CharacterCreation::Result::Created);
+    Server::EndServer();
+    EXPECT_EQ(slot.World->TerrainId, "pe10sn_3");
+    const auto listed = server.MakeAccount().Players;
+    ASSERT_THAT(listed, SizeIs(1));
+    EXPECT_EQ(listed[0].PlayerName, "Robin");
 }
 
 TEST(Saves, ADamagedFileIsReportedAndNeverOverwritten) {

@@ -140,16 +140,16 @@ void InputKeyboard::DispatchCommand(InputCommand command, InputTrigger trigger) 
         Fire(command, trigger);
 }
 
-// A field lets go of the keys when a line is sent or something takes the focus from it, while the player's fingers may
-// still be on their way through the rest of the words: those letters are text that went nowhere, not shortcuts. So the
-// character keys struck while a field has the focus, and those struck after it let go until the player pauses, fire
-// nothing, neither on their way down nor on their way up.
+// A field lets go of the keys when something takes the focus from it, or a phone's line is sent, while the player's
+// fingers may still be on their way through the rest of the words: those letters are text that went nowhere, not
+// shortcuts. So the character keys struck while a field has the focus, and those struck after it let go until the
+// player pauses, fire nothing, neither on their way down nor on their way up. The pause counts from the last letter,
+// not from the moment the field let go: a player who stopped typing and closed the field means the next key as a key.
 void InputKeyboard::TrackTyping(InputLayer layer) {
     const double now = Time::Now();
     // Its way up is this frame's last of it.
     std::erase_if(_typedKeys, [](KeyCode key) { return !Input::IsHeld(key) && !Input::WentUp(key); });
     const bool typing = layer == InputLayer::InputText || now < _typingUntil;
-    if (layer == InputLayer::InputText) _typingUntil = now + TypingPauseSeconds;
     if (!typing || !IsTypingModifier(GetPressedModifier())) return;
     for (const KeyCode key : Input::KeysDown()) {
         if (!IsCharacterKey(key)) continue;

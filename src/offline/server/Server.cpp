@@ -8,6 +8,7 @@
 #include "offline/ClientHost.h"
 #include "offline/net/GameServer.h"
 #include "offline/saves/SaveFile.h"
+#include "offline/server/CharacterCreation.h"
 #include "offline/server/Gateway.h"
 
 #include <chrono>
@@ -116,9 +117,12 @@ std::shared_ptr<Cluster> Server::MakeCluster() {
     });
 }
 
+// A character that was never made in the creator (one the game made beside a world found alone, or one whose creator
+// was left) has neither a name nor a figure yet: its slot is offered as a free one, where the creator makes it.
 Account Server::MakeAccount() const {
     Account account;
-    for (const auto& slot : _contexts) account.Players.push_back(Listed(*slot.Player));
+    for (const auto& slot : _contexts)
+        if (CharacterCreation::IsCreated(*slot.Player)) account.Players.push_back(Listed(*slot.Player));
     account.PlayerSlotCount = Mode() == ClusterMode::Editable ? CreativeSlots : static_cast<int>(_contexts.size());
     account.MaxPlayerSlotCount = std::max(FewestSlotsShown, account.PlayerSlotCount);
     return account;
@@ -167,6 +171,10 @@ bool Server::Confirm(const std::string& entityId) {
     if (existing != _contexts.end())
         return Refresh(*existing->World) && Refresh(*existing->Player) && BeginServer(*existing, Mode());
 
+    // A free slot is made on the island whose character is still to be made, before a new one.
+    const auto unmade = std::ranges::find_if(
+        _contexts, [](const Context& slot) { return !CharacterCreation::IsCreated(*slot.Player); });
+    if (unmade != _contexts.end()) return BeginServer(*unmade, Mode());
     const Context slot = MakeSlot();
     if (!BeginServer(slot, Mode())) return false;
     _contexts.push_back(slot);

@@ -94,7 +94,7 @@ TEST_F(InputSystemTest, LettersTypedOnAfterAFieldLetGoAreNoShortcutsUntilThePlay
     EXPECT_THAT(After(2), IsEmpty()) << "a key typed into the field fires nothing on its way up";
 
     focused = true;
-    RunFrames();
+    EXPECT_THAT(Strike({KeyCode::H}), IsEmpty());
     focused = false;
     EXPECT_THAT(Strike({KeyCode::K, KeyCode::G}), IsEmpty()) << "the rest of the words, struck at once";
     for (const KeyCode key : {KeyCode::G, KeyCode::Space, KeyCode::W, KeyCode::R})
@@ -105,9 +105,16 @@ TEST_F(InputSystemTest, LettersTypedOnAfterAFieldLetGoAreNoShortcutsUntilThePlay
     EXPECT_THAT(Strike({KeyCode::K}), ElementsAre(Skill));
     EXPECT_THAT(Strike({KeyCode::G}), ElementsAre(Mount));
 
+    // A field left a pause after its last letter, as by Enter on an empty chat line, gives the keys back at once.
+    focused = true;
+    EXPECT_THAT(Strike({KeyCode::H}), IsEmpty());
+    RunFor(0.7);
+    focused = false;
+    EXPECT_THAT(Strike({KeyCode::K}), ElementsAre(Skill));
+
     // Struck straight after the last letter, a movement key held on walks once the pause is over.
     focused = true;
-    RunFrames();
+    EXPECT_THAT(Strike({KeyCode::H}), IsEmpty());
     focused = false;
     Input::Inject::Key(KeyCode::W, true);
     EXPECT_THAT(After(5), IsEmpty());

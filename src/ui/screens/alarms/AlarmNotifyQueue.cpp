@@ -1,5 +1,6 @@
 #include "ui/screens/alarms/AlarmNotifyQueue.h"
 
+#include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/screens/UIBase.h"
@@ -20,9 +21,13 @@ constexpr Vector3 SlideFrom{-30, 0, 0};
 /// From the screen's foot, over a full screen.
 constexpr float FootMargin = 16;
 
+/// A notice that the menu covered comes back only for long enough to be read.
+constexpr double LeastSecondsBack = 0.5;
+
 /// The menu opened over the island, which is no full screen: its entries hold the corner where a notice stands, and
 /// upright its column runs down the whole left side. A notice waits for it to close rather than slide in over the entry
-/// the player is reaching for. A column locked open stays as part of the HUD and holds nothing back.
+/// the player is reaching for, and one that stood when it opened goes under it, its time running on, and comes back
+/// for what is left of it. A column locked open stays as part of the HUD and holds nothing back.
 bool MenuOpen() {
     const auto* menu = UIManager::FindScript<MenuListGroupBase>();
     return menu && menu->IsOpened();
@@ -36,21 +41,47 @@ bool AlarmNotifyQueue::IsCurrent(const std::string& key) const {
 
 void AlarmNotifyQueue::RemoveWaiting(const std::string& key) {
     std::erase_if(_alarmWaiting, [&](const AlarmStruct& alarm) { return alarm.Key == key; });
+    if (_under && _under->Key == key) _under.reset();
 }
 
 void AlarmNotifyQueue::Add(AlarmStruct alarm) {
-    if (IsCurrent(alarm.Key)) return _baseAlarmWidget->Set(alarm);
+    if (IsCurrent(alarm.Key)) {
+        _baseAlarmWidget->Set(alarm);
+        _shown = std::move(alarm);
+        return;
+    }
     RemoveWaiting(alarm.Key);
     _alarmWaiting.push_back(std::move(alarm));
     SetEnabled(true);
 }
 
 void AlarmNotifyQueue::OnUpdate() {
-    if (_baseAlarmWidget->GetNode()->IsActiveSelf() || UIManager::IsLoadingCurtain() || MenuOpen()) return;
+    if (MenuOpen()) return PutUnder();
+    if (_baseAlarmWidget->GetNode()->IsActiveSelf() || UIManager::IsLoadingCurtain()) return;
+    if (BringBackFromUnder()) return;
     if (_alarmWaiting.empty()) return SetEnabled(false);
-    _baseAlarmWidget->Set(_alarmWaiting.front());
+    _shown = std::move(_alarmWaiting.front());
     _alarmWaiting.pop_front();
+    _baseAlarmWidget->Set(*_shown);
     _baseAlarmWidget->Show(ShownAt(), SlideFrom);
+}
+
+void AlarmNotifyQueue::PutUnder() {
+    if (!_baseAlarmWidget->IsShown() || !_shown) return;
+    _underUntil = Time::Now() + _baseAlarmWidget->RemainingSeconds();
+    _under = std::exchange(_shown, std::nullopt);
+    _baseAlarmWidget->Hide();
+}
+
+bool AlarmNotifyQueue::BringBackFromUnder() {
+    if (!_under) return false;
+    AlarmStruct back = *std::exchange(_under, std::nullopt);
+    back.Duration = static_cast<float>(_underUntil - Time::Now());
+    if (back.Duration < LeastSecondsBack) return false;
+    _baseAlarmWidget->Set(back);
+    _shown = std::move(back);
+    _baseAlarmWidget->Show(ShownAt(), SlideFrom);
+    return true;
 }
 
 Vector3 AlarmNotifyQueue::ShownAt() const {
@@ -69,7 +100,8 @@ Vector3 AlarmNotifyQueue::ShownAt() const {
 
 bool AlarmNotifyQueue::HasAlarm(const std::string& key) const {
     if (key.empty()) return false;
-    return IsCurrent(key) || std::ranges::find(_alarmWaiting, key, &AlarmStruct::Key) != _alarmWaiting.end();
+    return IsCurrent(key) || (_under && _under->Key == key) ||
+           std::ranges::find(_alarmWaiting, key, &AlarmStruct::Key) != _alarmWaiting.end();
 }
 
 void AlarmNotifyQueue::HideAlarm(const std::string& key) {
@@ -82,6 +114,7 @@ void AlarmNotifyQueue::HideAlarm(const std::string& key) {
 void AlarmNotifyQueue::ClearAlarms() {
     _baseAlarmWidget->Hide();
     _alarmWaiting.clear();
+    _under.reset();
 }
 
 } // namespace Tarvish

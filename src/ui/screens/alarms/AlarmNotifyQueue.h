@@ -4,6 +4,7 @@
 #include "ui/screens/alarms/AlarmNotifyQueueBase.h"
 
 #include <deque>
+#include <optional>
 
 namespace Tarvish {
 
@@ -24,9 +25,18 @@ private:
     Vector3 ShownAt() const;
     bool IsCurrent(const std::string& key) const;
     void RemoveWaiting(const std::string& key);
+    /// Takes the shown notice off the screen while the menu covers its place; its time runs on meanwhile.
+    void PutUnder();
+    /// Brings back the one under the menu if it has time left, else lets it go. True when it shows again.
+    bool BringBackFromUnder();
 
     /// Oldest first, and no two with the same key.
     std::deque<AlarmStruct> _alarmWaiting;
+    /// What the box shows, while it does.
+    std::optional<AlarmStruct> _shown;
+    /// The one that stood when the menu opened, and the moment its time ends.
+    std::optional<AlarmStruct> _under;
+    double _underUntil = 0;
 };
 
 } // namespace Tarvish

@@ -30,6 +30,7 @@ public:
     void Hide();
     void MoveTo(Vector3 position);
     void SetVisibleDuration(float duration) { _duration = duration; }
+    float RemainingSeconds() const { return _duration; }
 
     /// Empty once it is hiding.
     const std::string& Key() const { return _key; }

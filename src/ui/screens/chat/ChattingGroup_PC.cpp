@@ -307,9 +307,9 @@ void ChattingGroup_PC::OnSubmit(const std::string& text) {
             social.Say(text, false);
         }
     }
-    // A sent line gives the keys back to the island, so that a held W walks rather than types; Enter opens the
-    // field again for the next line.
-    Shrink();
+    // The field keeps the focus, so that the next line can follow at once; Enter on an empty field or Back gives the
+    // keys back to the island.
+    _chatInputCtrl->SetFocus(true, false);
 }
 
 void ChattingGroup_PC::OnInputChannelSelect() {

@@ -4,6 +4,7 @@
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
+#include "core/text/Strings.h"
 #include "core/text/Utf8.h"
 #include "engine/base/Random.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -65,6 +66,8 @@ void EditPlayerNamePage::NameChanged() {
 }
 
 void EditPlayerNamePage::OnConfirm() {
+    // Blanks at the ends are no part of a name, and a name of blanks alone is none.
+    _textInput->SetValue(std::string(Strings::Trim(_textInput->GetValue())));
     if (_textInput->GetValue().empty() && Debug::IsDebugBuild()) _textInput->SetValue(MakeRandomName());
     _name = _textInput->GetValue();
     // Left without a name, the field takes the focus to show what is missing.

@@ -81,7 +81,7 @@ void Next(Player& player) {
     player.Wait(SettleSeconds);
 }
 
-void GiveName(Player& player, std::string_view name) {
+void GiveName(Player& player, std::string_view name, std::string_view shown) {
     player.Click("NameField");
     player.Type(name);
     player.Look("creator_name");
@@ -90,7 +90,7 @@ void GiveName(Player& player, std::string_view name) {
     else
         player.Press(KeyCode::Return);
 
-    player.WaitFor(Concat("MessageBox/'", name, "'"));
+    player.WaitFor(Concat("MessageBox/'", shown.empty() ? name : shown, "'"));
     player.Wait(SettleSeconds);
     player.Look("creator_question");
     player.Click("MessageBox/" + Player::Label("확인"));

@@ -22,7 +22,7 @@ void ChooseLook(Player& player, std::string_view tab, int subTab, int item);
 /// From 0, the smallest, to 1.
 void ChooseBodySize(Player& player, float ratio);
 void Next(Player& player);
-/// Types it, and answers the question that follows with yes.
-void GiveName(Player& player, std::string_view name);
+/// Types it, and answers the question that follows with yes; the question names it as `shown`, by default as typed.
+void GiveName(Player& player, std::string_view name, std::string_view shown = {});
 
 } // namespace Tarvish::Testing::Creator

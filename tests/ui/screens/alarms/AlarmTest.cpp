@@ -23,6 +23,7 @@
 #include "ui/screens/alarms/MessageClearance.h"
 #include "ui/screens/alarms/SaveFailure.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -255,6 +256,34 @@ TEST_F(AlarmsOnTheIsland, AFailedSaveInterruptsAtOnceAndASaveAfterItIsNoticed) {
     GameManager::Instance()->IslandSavedAgain.Raise();
     Pass(0.5);
     EXPECT_TRUE(UIManager::Alarm()->HasNotify("IslandSavedAgain", false));
+}
+
+// The menu's entries hold the corner where a major notice stands: one that stood when it opened goes under it, its
+// time running on, and comes back for what is left once it closes, as one that comes while it is open waits for that.
+TEST_F(AlarmsOnTheIsland, AMajorNoticeGoesUnderTheMenuAndComesBackForTheTimeItHasLeft) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    UIManager::Alarm();
+    const AlarmNotifyWidget& box = *Named("Major").Find("Box")->Get<AlarmNotifyWidget>();
+    MenuListGroupBase& menu = *UIManager::FindScript<MenuListGroupBase>();
+    for (const auto& [seconds, open, back] : {std::tuple{8.f, 3.0, true}, std::tuple{3.f, 3.0, false}}) {
+        UIManager::Alarm()->ShowNotify("A letter has come.", "alarm_memo", true, seconds);
+        Pass(1);
+        ASSERT_TRUE(box.IsShown());
+        menu.Open();
+        Pass(1);
+        EXPECT_FALSE(box.GetNode()->IsActiveSelf()) << "over the menu";
+        Pass(open - 1);
+        menu.Close();
+        Pass(0.5);
+        EXPECT_EQ(box.IsShown(), back) << seconds << " seconds, " << open << " under the menu";
+        if (!back) continue;
+        EXPECT_THAT(TextsUnder("Major"), ElementsAre("A letter has come."));
+        Pass(3); // of the three and a half seconds left
+        EXPECT_TRUE(box.IsShown());
+        Pass(1);
+        EXPECT_FALSE(box.IsShown()) << "only for what was left";
+    }
 }
 
 TEST_F(AlarmsOnTheIsland, AServerNoticeOffersItsArrowOnlyWhenItHasALinkToFollow) {

@@ -125,9 +125,24 @@ TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
     EXPECT_THAT(messages, Not(HasSubstr("Free gems")));
     EXPECT_EQ(SocialSystem::Instance()->ChattingList().size(), 2u);
 
-    // The sent line gave the keys back: the window shrank to its last lines and a held W walks, typing nothing.
-    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Shrink);
+    // A sent line leaves the field with the focus: what is typed on at once is the next line.
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
     const UIInput& field = *Named("ChattingGroup").Find("Window/Input")->GetInChildren<UIInput>();
+    EXPECT_TRUE(field.IsSelected());
+    visitor.Take();
+    Type("and more");
+    EXPECT_EQ(field.GetValue(), "and more");
+    Strike(KeyCode::Return);
+    Pass(0.5);
+    const auto next = visitor.Take().All<Messages::SayInExclusiveChannel>();
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].Message.Body.As<Messages::RadioTalk>()->Text, "and more");
+    EXPECT_TRUE(field.IsSelected());
+
+    // Enter on the empty field gives the keys back: the window shrinks to its last lines and a held W walks.
+    Strike(KeyCode::Return);
+    Pass(0.2);
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Shrink);
     EXPECT_FALSE(field.IsSelected());
     const Vector3 before = PlayerBehavior::LocalPlayer()->CurrentPosition();
     SetKey(KeyCode::W, true);
@@ -175,7 +190,7 @@ std::vector<Box2> ShownNotices() {
 }
 
 // A fast typist goes on past the full field, sends the line and types on, as for the next one: those letters are
-// words, and open neither the bag, the skills nor a ride.
+// the next line's words, and open neither the bag, the skills nor a ride.
 TEST_F(ChatOnTheIsland, LettersTypedOnPastAFullLineAndItsSendingOpenNothing) {
     Land();
     for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
@@ -204,8 +219,13 @@ TEST_F(ChatOnTheIsland, LettersTypedOnPastAFullLineAndItsSendingOpenNothing) {
     EXPECT_EQ(field->GetValue(), std::string(98, 'o') + "ki") << "the field holds a hundred letters";
     Strike(KeyCode::Return);
     typeOn("i like gliding");
-    EXPECT_EQ(UIInput::Selection(), nullptr) << "a sent line gives the keys back to the island";
+    EXPECT_EQ(UIInput::Selection(), field) << "a sent line leaves the field with the keys";
+    EXPECT_EQ(field->GetValue(), "i like gliding") << "what is typed on is the next line, from its first letter";
     EXPECT_TRUE(opened.empty()) << opened.size() << " shortcuts, the first " << EnumName(opened.front());
+    Strike(KeyCode::Return);
+    Pass(0.2);
+    Strike(KeyCode::Return);
+    EXPECT_EQ(UIInput::Selection(), nullptr) << "Enter on the empty field gives the keys back to the island";
     Pass(1);
     Strike(KeyCode::K);
     Pass(0.1);

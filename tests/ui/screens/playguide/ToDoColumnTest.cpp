@@ -12,7 +12,9 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/playguide/ToDoCheckBoxControl.h"
 #include "ui/screens/playguide/ToDoListGroupBase.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -93,6 +95,11 @@ TEST_P(ToDoColumn, AToDoThatWrapsFitsItsCardAndADoneOneIsTicked) {
         const Box2 lines = row->GetNode()->Find("Text")->Get<UILabel>()->BoxIn(list);
         EXPECT_GE(lines.Min.y, listBottom - 0.5f) << "a to-do's last line inside the list";
     }
+    // The list's clip cuts at its edges, and fades none of the first row, whose top is its own.
+    const UIPanel& view = *list->GetInChildren<UIScrollView>()->GetNode()->Get<UIPanel>();
+    const float listTop = list->Get<UIWidget>()->BoxIn(list).Max.y;
+    const float firstTop = rows[0]->GetNode()->Get<UIWidget>()->BoxIn(list).Max.y;
+    EXPECT_LE(firstTop, listTop - view.SoftEdge().y + 0.5f) << "the first to-do's top in the list's faded edge";
     EXPECT_TRUE(wrapped.Find("Box/Tick")->IsActive()) << "the done to-do's box ticked";
     EXPECT_FALSE(wrapped.Find("Box/Off")->IsActive());
     EXPECT_TRUE(rows[0]->GetNode()->Find("Box/Off")->IsActive());
