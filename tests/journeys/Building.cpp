@@ -330,7 +330,8 @@ JOURNEY(building) {
     // The door swings out of the player's way as they come to it, and wobbles shut behind them.
     const auto opener = [&]() -> const Node* {
         const Artifact* building = ArtifactManager::Instance()->Find(houseId);
-        const auto openers = building ? building->GetNode()->GetAllInChildren<DoorOpener>() : std::vector<DoorOpener*>();
+        const auto openers =
+            building ? building->GetNode()->GetAllInChildren<DoorOpener>() : std::vector<DoorOpener*>();
         return openers.empty() ? nullptr : openers.front()->GetNode();
     };
     const auto doorYaw = [&]() -> std::optional<float> {
@@ -339,8 +340,7 @@ JOURNEY(building) {
         return DeltaAngle(0, ToEuler(leaf->LocalRotation()).y);
     };
     StructureSteps::WalkByClickTo(player, house.WorldTile + Point2(1, -1));
-    player.WaitUntil("the door to open before the player",
-                     [&] { return std::abs(doorYaw().value_or(0)) > 79.9f; });
+    player.WaitUntil("the door to open before the player", [&] { return std::abs(doorYaw().value_or(0)) > 79.9f; });
     {
         const Node& door = *opener();
         const auto side = [&](Vector3 point) { return glm::dot(point - door.Position(), door.Right()); };
