@@ -1,5 +1,6 @@
 #include "core/json/Json.h"
 #include "data/constants/Constants.h"
+#include "engine/base/Strings.h"
 #include "logic/clan/Clan.h"
 #include "ui/screens/clan/ClanAllyPage.h"
 #include "ui/screens/clan/ClanLevelPage.h"
@@ -70,6 +71,10 @@ TEST(ClanRoles, AViewerOffersOnlyRolesAtOrBelowItsOwnUnlessItLeads) {
     EXPECT_THAT(ids(UI::ClanMembersPage::OfferedRoles(clan, *clan.FindRole(1))), testing::ElementsAre(1, 2));
     EXPECT_THAT(ids(UI::ClanMembersPage::OfferedRoles(clan, *clan.FindRole(0))), testing::ElementsAre(0, 1, 2));
     EXPECT_EQ(UI::ClanMembersPage::PermissionSummary(*clan.FindRole(2)), "권한 없음");
+    // In the list of roles a role without rights shows the rights' box with no names after it.
+    EXPECT_EQ(UI::MemberRoleNode::PermissionText(*clan.FindRole(2)), "[preset=round_box?권한] ");
+    EXPECT_EQ(UI::MemberRoleNode::PermissionText(*clan.FindRole(1)),
+              Concat("[preset=round_box?권한] ", UI::ClanMembersPage::PermissionSummary(*clan.FindRole(1))));
 
     // The members of a removed role go to one at or below the remover's rank, never above it.
     EXPECT_THAT(ids(UI::ClanRoleManageGroup::Destinations(clan, 2, *clan.FindRole(1))), testing::ElementsAre(1));
