@@ -7,6 +7,7 @@
 #include "ui/screens/clan/ClanMembersPage.h"
 #include "ui/screens/clan/ClanRoleManageGroup.h"
 #include "ui/screens/clan/MemberRoleList.h"
+#include "ui/toolkit/widgets/UISpriteManager.h"
 
 #include <gmock/gmock.h>
 
@@ -53,6 +54,12 @@ TEST(ClanAlliances, EachSlotTakesTheLookOfItsStateAndFreeSlotsFollowTheOthers) {
     EXPECT_EQ(entries[0].State, State::Ally);
     EXPECT_EQ(entries[1].State, State::Empty) << "A free slot comes after the tribes";
     for (std::size_t index = 2; index < entries.size(); ++index) EXPECT_EQ(entries[index].State, State::Sealed);
+}
+
+TEST(ClanMarks, TheIconsThatTribeTextsNameAreDrawn) {
+    // Another tribe's report button, and the flag before a tribe's name where coins are given.
+    for (const char* icon : {"alarm_private", "tribalwar_icon_flag"})
+        EXPECT_TRUE(UISpriteManager::Instance()->TryGet(icon)) << icon;
 }
 
 TEST(ClanRoles, AViewerOffersOnlyRolesAtOrBelowItsOwnUnlessItLeads) {
