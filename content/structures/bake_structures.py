@@ -143,6 +143,33 @@ GATE_LEAVES = """
   <Node name="leaf_{side}" extends="world/landmarks/prop" position="0 0 {hinge:g}">
     <MeshRenderer mesh="structures/Prop/gate/gate_{{look}}_leaf_{side}"/>
   </Node>""" for side, hinge in p.GATE_HINGES.items())
+#: A plank door turns on its hinge, at the end away from its handle, away from whoever comes near it on either side
+#: and wobbles shut behind the last of them. What comes near is told by a box about the doorway that nothing else asks
+#: about: a click on the ground before a door walks there, and it hides nothing from the camera.
+DOOR_LEAF = """<!-- Baked: a door that swings open for whoever comes through it. -->
+<Node layer="Prop">
+  <Node name="Leaf" position="0 0 {hinge:g}">
+    <Node name="Panel" extends="world/landmarks/prop" position="0 0 {back:g}"><MeshRenderer mesh="{mesh}"/></Node>
+  </Node>
+  <Node name="Opener" layer="Triggers" position="0 100 0" rotation="0 180 0">
+    <BoxCollider is-trigger="true" size="{reach:g} 200 {width:g}"/>
+    <DoorOpener door-target="../Leaf"/>
+  </Node>
+</Node>
+"""
+#: The doors that swing, with the end of the door that their hinge is at along the wall; how far before and behind
+#: the door a player's body opens it.
+SWINGING_DOORS = {"Prop/module/addon/door_plank": -43}
+DOOR_REACH = 90
+
+
+def swinging_door(path, mesh):
+    hinge = SWINGING_DOORS[path]
+    # The opener is turned round: the leaf runs from its hinge along +z, and would otherwise swing towards whoever
+    # comes to it.
+    return DOOR_LEAF.format(hinge=hinge, back=-hinge, mesh=mesh, reach=2 * DOOR_REACH, width=2 * abs(hinge) + 4)
+
+
 #: Seconds of a swing, and how far the leaves open.
 SWING_SECONDS, SWING_DEGREES, SWING_STEPS = 0.6, 100.0, 13
 
@@ -413,6 +440,8 @@ def fixed_house_templates(out: Path):
 def template_of(path, mesh, shape):
     if path == "Prop/module/roof/module_indoor_mask":
         return INDOOR_MASK.format(mesh=mesh)
+    if path in SWINGING_DOORS:
+        return swinging_door(path, mesh)
     text = plain_template_of(path, mesh, shape)
     return text.replace("{base}", "patterned_prop" if path.startswith(PATTERNED) else "prop")
 

@@ -1,5 +1,6 @@
 // Building on the creative island by the build panel: a house and a tent placed on the grid, by pointer and keys.
 #include "net/messages/structures/Building.h"
+#include "actors/model/props/DoorOpener.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -13,6 +14,7 @@
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Scalar.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/window/Screen.h"
 #include "journeys/IslandClock.h"
@@ -325,8 +327,36 @@ JOURNEY(building) {
         return modular && modular->IndoorMask() && modular->IndoorMask()->IsActive();
     };
     const Point2 inside = house.WorldTile + Point2(1, 1);
+    // The door swings out of the player's way as they come to it, and wobbles shut behind them.
+    const auto opener = [&]() -> const Node* {
+        const Artifact* building = ArtifactManager::Instance()->Find(houseId);
+        const auto openers =
+            building ? building->GetNode()->GetAllInChildren<DoorOpener>() : std::vector<DoorOpener*>();
+        return openers.empty() ? nullptr : openers.front()->GetNode();
+    };
+    const auto doorYaw = [&]() -> std::optional<float> {
+        const Node* leaf = opener() ? opener()->Parent()->Find("Leaf") : nullptr;
+        if (!leaf) return std::nullopt;
+        return DeltaAngle(0, ToEuler(leaf->LocalRotation()).y);
+    };
+    StructureSteps::WalkByClickTo(player, house.WorldTile + Point2(1, -1));
+    player.WaitUntil("the door to open before the player", [&] { return std::abs(doorYaw().value_or(0)) > 79.9f; });
+    {
+        const Node& door = *opener();
+        const auto side = [&](Vector3 point) { return glm::dot(point - door.Position(), door.Right()); };
+        const Vector3 panel = door.Parent()->Find("Leaf/Panel")->Position();
+        player.Expect(side(panel) * side(PlayerBehavior::LocalPlayer()->CurrentPosition()) < 0,
+                      "the door to swing away from the player");
+    }
+    player.Look("door_open");
     StructureSteps::WalkInBy(player, house.WorldTile + Point2(1, -1), inside);
     player.WaitUntil("the player inside", [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == inside; });
+    float widest = 0;
+    player.WaitUntil("the door to swing shut behind the player", [&] {
+        widest = std::max(widest, std::abs(doorYaw().value_or(0)));
+        return doorYaw() == 0.0f;
+    });
+    player.Expect(widest > 5, Concat("the door to have swung open for the player, not ", widest, " degrees"));
     player.WaitUntil("the roof to go", [&] { return roofAlpha() < 0.01f; });
     player.WaitUntil("the indoor mask", maskShows);
     player.Wait(0.5);

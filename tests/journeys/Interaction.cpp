@@ -37,6 +37,7 @@
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/items/PopupItemSelector.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
@@ -428,6 +429,12 @@ JOURNEY(interaction_revive) {
     player.Wait(2);
     player.Expect(InteractionMenuListWidgetBase::IsShow, "the revive ring to stay open");
     player.Look("revive_ring");
+    // The price of reviving at once shows what it is paid in: a warp gem before the amount.
+    const InteractionMenuWidgetBase* now = Ring::Entry(Interaction::ReviveImmediately);
+    const Node* name = now ? now->GetNode()->Find("Texts/Label") : nullptr;
+    const UISpriteLabel* priced = name ? name->Get<UISpriteLabel>() : nullptr;
+    const UIWidget* gem = priced ? priced->GetChildWidget("warpgem_icon") : nullptr;
+    player.Expect(gem && gem->GetNode()->IsActive(), "a warp gem before the price of reviving at once");
 
     player.Step("offering a rescuer a reward from the bag");
     player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::SetReviveReward).GetNode()));

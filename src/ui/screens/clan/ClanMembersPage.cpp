@@ -93,12 +93,17 @@ std::vector<Messages::MemberRole> ClanMembersPage::OfferedRoles(const Logic::Cla
     return offered;
 }
 
-std::string ClanMembersPage::PermissionSummary(const Messages::MemberRole& role) {
-    std::string summary;
+std::string ClanMembersPage::PermissionNames(const Messages::MemberRole& role) {
+    std::string names;
     for (const Permissions permission : Logic::Clan::Clan::AllPermissions())
         if (Logic::Clan::HasPermission(role, permission))
-            summary += (summary.empty() ? "" : ", ") + _(PermissionName(permission));
-    return summary.empty() ? _("권한 없음") : summary;
+            names += (names.empty() ? "" : ", ") + _(PermissionName(permission));
+    return names;
+}
+
+std::string ClanMembersPage::PermissionSummary(const Messages::MemberRole& role) {
+    const std::string names = PermissionNames(role);
+    return names.empty() ? _("권한 없음") : names;
 }
 
 void ClanMembersPage::OnAwake() {

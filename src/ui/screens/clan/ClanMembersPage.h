@@ -39,6 +39,9 @@ public:
     /// The roles that a member of this role may give, in the tribe's order.
     static std::vector<Messages::MemberRole> OfferedRoles(const Logic::Clan::Clan& clan,
                                                           const Messages::MemberRole& viewer);
+    /// The names of the role's rights, joined; empty for a role without any.
+    static std::string PermissionNames(const Messages::MemberRole& role);
+    /// The same, or that it has none.
     static std::string PermissionSummary(const Messages::MemberRole& role);
 
 private:

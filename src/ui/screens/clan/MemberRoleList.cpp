@@ -26,6 +26,10 @@ bool MemberRoleNode::IsLocked(const Messages::MemberRole& role, const std::optio
     return role.Grade < myRole->Grade;
 }
 
+std::string MemberRoleNode::PermissionText(const Messages::MemberRole& role) {
+    return L10N::T::Format("[preset=round_box?{1}] {0}", ClanMembersPage::PermissionNames(role), _("권한"));
+}
+
 void MemberRoleNode::OnAwake() {
     _upButton->Clicked.Add(this, [this] { MoveClicked.Raise(*this, -1); });
     _downButton->Clicked.Add(this, [this] { MoveClicked.Raise(*this, 1); });
@@ -35,8 +39,7 @@ void MemberRoleNode::OnAwake() {
 void MemberRoleNode::Set(const Messages::MemberRole& role, const std::optional<Messages::MemberRole>& myRole) {
     _role = role;
     _nameLabel->SetText(ClanMemberNode::RoleName(role));
-    _permissionLabel->SetText(
-        L10N::T::Format("[preset=round_box?{1}] {0}", ClanMembersPage::PermissionSummary(role), _("권한")));
+    _permissionLabel->SetText(PermissionText(role));
     const bool locked = IsLocked(role, myRole);
     const bool root = role.UserType == UserType::Root;
     _upButton->SetDisabled(locked || root);

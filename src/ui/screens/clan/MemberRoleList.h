@@ -33,6 +33,8 @@ public:
     const Messages::MemberRole& Role() const { return _role; }
     /// A role may be changed only by a player ranked at or above it; none moves the founder's role.
     static bool IsLocked(const Messages::MemberRole& role, const std::optional<Messages::MemberRole>& myRole);
+    /// The rights' box and the names of the rights that the role holds; the box alone for a role without any.
+    static std::string PermissionText(const Messages::MemberRole& role);
 
 private:
     void OnAwake() override;

@@ -1,11 +1,13 @@
 #include "core/json/Json.h"
 #include "data/constants/Constants.h"
+#include "engine/base/Strings.h"
 #include "logic/clan/Clan.h"
 #include "ui/screens/clan/ClanAllyPage.h"
 #include "ui/screens/clan/ClanLevelPage.h"
 #include "ui/screens/clan/ClanMembersPage.h"
 #include "ui/screens/clan/ClanRoleManageGroup.h"
 #include "ui/screens/clan/MemberRoleList.h"
+#include "ui/toolkit/widgets/UISpriteManager.h"
 
 #include <gmock/gmock.h>
 
@@ -54,6 +56,12 @@ TEST(ClanAlliances, EachSlotTakesTheLookOfItsStateAndFreeSlotsFollowTheOthers) {
     for (std::size_t index = 2; index < entries.size(); ++index) EXPECT_EQ(entries[index].State, State::Sealed);
 }
 
+TEST(ClanMarks, TheIconsThatTribeTextsNameAreDrawn) {
+    // Another tribe's report button, and the flag before a tribe's name where coins are given.
+    for (const char* icon : {"alarm_private", "tribalwar_icon_flag"})
+        EXPECT_TRUE(UISpriteManager::Instance()->TryGet(icon)) << icon;
+}
+
 TEST(ClanRoles, AViewerOffersOnlyRolesAtOrBelowItsOwnUnlessItLeads) {
     Logic::Clan::Clan clan;
     clan.Set(Json::Read<Logic::Clan::ClanJson>(
@@ -70,6 +78,10 @@ TEST(ClanRoles, AViewerOffersOnlyRolesAtOrBelowItsOwnUnlessItLeads) {
     EXPECT_THAT(ids(UI::ClanMembersPage::OfferedRoles(clan, *clan.FindRole(1))), testing::ElementsAre(1, 2));
     EXPECT_THAT(ids(UI::ClanMembersPage::OfferedRoles(clan, *clan.FindRole(0))), testing::ElementsAre(0, 1, 2));
     EXPECT_EQ(UI::ClanMembersPage::PermissionSummary(*clan.FindRole(2)), "권한 없음");
+    // In the list of roles a role without rights shows the rights' box with no names after it.
+    EXPECT_EQ(UI::MemberRoleNode::PermissionText(*clan.FindRole(2)), "[preset=round_box?권한] ");
+    EXPECT_EQ(UI::MemberRoleNode::PermissionText(*clan.FindRole(1)),
+              Concat("[preset=round_box?권한] ", UI::ClanMembersPage::PermissionSummary(*clan.FindRole(1))));
 
     // The members of a removed role go to one at or below the remover's rank, never above it.
     EXPECT_THAT(ids(UI::ClanRoleManageGroup::Destinations(clan, 2, *clan.FindRole(1))), testing::ElementsAre(1));
