@@ -632,6 +632,36 @@ TEST_F(ScreenPassesTest, ALayerThatComesAndGoesDrawsWithOneProgram) {
     EXPECT_TRUE(IsNear(AverageColor(gone), AverageColor(bare), 0.005f));
 }
 
+// A layer that nothing has drawn over for as long as the grading keeps an idle variant holds no pixels in the driver,
+// most islands drawing nothing over the world most of the time; a glow that comes after still shows, in its first
+// frame.
+TEST_F(ScreenPassesTest, AnOverlaysLayerLongUnusedHoldsNoPixelsAndAGlowAfterItStillShows) {
+    const auto layerUploaded = [] {
+        size_t bytes = 0;
+        for (const Texture::Holding& holding : Texture::Census())
+            if (holding.Name == "Overlay layer") bytes += holding.UploadedBytes;
+        return bytes;
+    };
+    const Image bare = _display.Shoot();
+    Node* overlay = Build(R"(<Node layer="Overlay Effect" scale="300">
+               <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)");
+    overlay->SetPosition(MainCamera::ScreenPosToWorldPos({Width / 2.0f, Height / 2.0f}) + Axis::Up * 10.0f);
+    const auto glows = [&] {
+        return Brightness(_display.Shoot().Pixel(Width / 2, Height / 2)) >
+               Brightness(bare.Pixel(Width / 2, Height / 2)) + 0.1f;
+    };
+    for (const int round : {1, 2}) {
+        EXPECT_TRUE(glows()) << round;
+        EXPECT_GT(layerUploaded(), 0u) << round;
+        overlay->SetActive(false);
+        RunFrames(Shader::IdleVariantFrames + 2);
+        EXPECT_TRUE(Grading().GradesOntoScreen());
+        EXPECT_EQ(layerUploaded(), 0u) << round;
+        EXPECT_TRUE(IsNear(_display.Shoot().Pixel(Width / 2, Height / 2), bare.Pixel(Width / 2, Height / 2), 0.01f));
+        overlay->SetActive(true);
+    }
+}
+
 TEST_F(ScreenPassesTest, TheOverlaysLayerKeepsNothingOfWhatItDrewBefore) {
     _display.Shoot();
     const Vector3 middle = MainCamera::ScreenPosToWorldPos({Width / 2.0f, Height / 2.0f});

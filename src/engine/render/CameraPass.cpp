@@ -389,7 +389,9 @@ CameraPass::CameraPass(Camera& camera, Shader* replacement)
 }
 
 void CameraPass::Run() {
-    if (Gather()) DrawInto(_camera.Target.get());
+    // A camera with nothing to draw and nothing to clear leaves its target alone: one that holds no pixels yet, such
+    // as a layer that is seldom drawn over, is not made for nothing.
+    if (Gather() && (!_items.empty() || _camera.Clear != CameraClear::Nothing)) DrawInto(_camera.Target.get());
 }
 
 bool CameraPass::Gather() {

@@ -335,6 +335,7 @@ void CustomColorCorrectionEffect::FilterThroughLayer(const std::shared_ptr<Rende
                                                      Material& material) {
     if (picture->Samples() > 1 || !Graphics::IsAvailable()) return Graphics::Filter(*picture, material);
     KeepOverlayLayer(picture);
+    _overlayLayerUsedFrame = Tarvish::Time::FrameCount();
     Graphics::Blit(*picture, _keptOverlayLayer.get(), material);
     picture->SwapPixels(*_keptOverlayLayer);
     // It holds the world's last picture now, and is cleared before the overlay camera draws into it again.
@@ -342,7 +343,16 @@ void CustomColorCorrectionEffect::FilterThroughLayer(const std::shared_ptr<Rende
     OverlayLayerDrawnAreas.reset();
 }
 
+void CustomColorCorrectionEffect::LetGoOfIdleOverlayLayer() {
+    const int frame = Tarvish::Time::FrameCount();
+    if (OverlayLayerDrawn) _overlayLayerUsedFrame = frame;
+    if (!_overlayLayerUsedFrame || frame - *_overlayLayerUsedFrame <= Shader::IdleVariantFrames) return;
+    _keptOverlayLayer.reset();
+    _overlayLayerUsedFrame.reset();
+}
+
 void CustomColorCorrectionEffect::PrepareOverlayLayer(const std::shared_ptr<RenderTexture>& picture) {
+    LetGoOfIdleOverlayLayer();
     const bool fresh = KeepOverlayLayer(picture);
     _overlayLayer = _keptOverlayLayer;
     // A new layer starts clear, and so does one that nothing was drawn into since it was last cleared.

@@ -111,6 +111,10 @@ private:
     bool CanGradeOntoScreen(const RenderTexture& picture) const;
     /// Makes the overlay's layer for the picture unless it has one; true when it is new, and clear.
     bool KeepOverlayLayer(const std::shared_ptr<RenderTexture>& picture);
+    /// Lets go of a layer that nothing has drawn into, nor filtered through, for as long as the grading keeps a variant
+    /// it no longer draws with: a screenful of pixels in the driver, which most islands never draw over. The layer made
+    /// in its place takes its pixels, clear, only when something draws into it.
+    void LetGoOfIdleOverlayLayer();
     /// A clear layer for the overlay camera over the picture's depth.
     void PrepareOverlayLayer(const std::shared_ptr<RenderTexture>& picture);
     /// As Graphics::Filter, but through the overlay's layer, which is idle while the picture is graded where it is: so
@@ -139,6 +143,8 @@ private:
     float _curIndoorEffectRatio = 0;
     bool _vignettingTaken = false;
     std::shared_ptr<RenderTexture> _overlayLayer, _keptOverlayLayer;
+    /// The frame in which the kept layer was last drawn into or filtered through; none while it holds no pixels.
+    std::optional<int> _overlayLayerUsedFrame;
     std::shared_ptr<Texture> _lensAndCloud;
     /// The frame in which each kept keyword was last wanted.
     std::map<std::string, int> _keywordsWanted;
