@@ -366,9 +366,9 @@ void CollectOneSale(Player& player, const Online::OnlineWorld& world) {
     player.Expect(!TakeRests("s1") && !TakeRests("s2"), "both sales' money to take");
     MarketSteps::Take(player, "s1");
     player.WaitUntil("the door's money collected", [&] { return world.TimesGranted("MarketCollectPayment") == 1; });
-    const auto paid = L10N::T::_("(수수료 제외) <em>{0}</em> 아이템을 팔아 <em>{1}</em>을 받았습니다.",
-                                 world.Say("판자문"),
-                                 CurrencyText::CurrencyFormat(1140, Shared::Economy::Currency::TStone));
+    const auto paid =
+        L10N::T::_("(수수료 제외) <em>{0}</em> 아이템을 팔아 <em>{1}</em>을 받았습니다.", world.Say("판자문"),
+                   CurrencyText::CurrencyFormat(1140, Shared::Economy::Currency::TStone));
     player.WaitUntil("the door's payment told", [&] { return Shows(player, paid); });
     ExpectNoticeUnderTheRows(player, player.WaitFor(Player::Label(paid)), "MarketGroup/Content/History/",
                              {"Receive/Search", "Receive/All"});
