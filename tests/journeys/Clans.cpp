@@ -116,7 +116,7 @@ JOURNEY(online_clan) {
     player.Click("ClanGroup/List/Bar/Find");
     player.WaitFor("ClanGroup/List/List/'Coral Reef'");
     // A name written with markup shows as it was written.
-    player.WaitFor(Concat("ClanGroup/List/List/'", EscapeMarkup("[b]Stonefang[/b]"), "'"));
+    player.WaitFor(Concat("ClanGroup/List/List/'", EscapeMarkup("[b]Reefstone[/b]"), "'"));
     player.Wait(0.5);
     player.Look("list");
 
@@ -141,7 +141,7 @@ JOURNEY(online_clan) {
     // The pending row pushes the header and the list down together: the first row still follows the header.
     player.WaitUntil("the first row under the header", [&] {
         Node* header = player.Find("ClanGroup/List/Header");
-        Node* name = player.Find("ClanGroup/List/List/'Tidewatchers'");
+        Node* name = player.Find("ClanGroup/List/List/'Coral Reef'");
         Node* row = name ? name->Parent() : nullptr;
         return header && row &&
                std::abs(Player::PointOn(*header, {0.5f, 0}).y - Player::PointOn(*row, {0.5f, 1}).y) < 20;

@@ -42,7 +42,16 @@ void ExpectTaken(Player& player, Online::OnlineWorld& world, int requests, const
         const auto& mails = MailSystem::Instance()->Mails();
         return std::ranges::any_of(mails, [&](const auto& mail) { return mail->Id == mailId && mail->Accepted; });
     });
-    player.WaitFor(Concat(where, Player::Label("버리기")));
+    Node& discard = player.WaitFor(Concat(where, Player::Label("버리기")));
+    // Who took it stands clear of the button; upright, where the row has no room for it, it is not shown.
+    Node* row = discard.Parent();
+    while (row && !row->Find("Accepted")) row = row->Parent();
+    const Node* taker = row ? row->Find("Accepted") : nullptr;
+    if (taker && taker->IsActive()) {
+        Node* button = row->Find("Action");
+        player.Expect(button && taker->Get<UIRect>()->WorldCorners()[2].x <= button->Get<UIRect>()->WorldCorners()[0].x,
+                      "who took the mail clear of its button");
+    }
 }
 
 std::int64_t Stones() {
@@ -79,9 +88,16 @@ void ExpectNothingToTake(Player& player, Online::OnlineWorld& world, std::string
     };
     const auto before = taken();
     player.Click("MailGroup/AcceptAll");
-    player.WaitFor(Concat("'", L10N::T::_("받을 수 있는 첨부물이 없습니다."), "'"));
+    const Node& notice = player.WaitFor(Concat("'", L10N::T::_("받을 수 있는 첨부물이 없습니다."), "'"));
     player.Wait(0.5);
     player.Look(shot);
+    // It stands beside the button, under the rows, not over the first mail.
+    const Node* back = notice.Parent() ? notice.Parent()->Find("Back") : nullptr;
+    const UIRect* box = back ? back->Get<UIRect>() : nullptr;
+    const UIRect* rows = player.WaitFor("MailGroup/Rows").Get<UIRect>();
+    player.Expect(box && rows, "the notice and the rows to have a size");
+    player.Expect(UIManager::IsPortraitScreen() || box->WorldCorners()[1].y <= rows->WorldCorners()[0].y + 0.5f,
+                  Concat("the notice under the rows ", where, ", not over a mail"));
     player.Expect(!player.Find(Player::Label("정말 우편함의 모든 우편을 받으시겠습니까?")),
                   Concat("no question to take everything ", where));
     player.Expect(taken() == before, Concat("no request to take anything ", where));

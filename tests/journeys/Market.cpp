@@ -4,12 +4,14 @@
 #include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "core/formatting/FormatValue.h"
+#include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "data/economy/CurrencyText.h"
 #include "data/economy/WalletExtension.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/MarketSteps.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/market/MarketSystem.h"
@@ -40,6 +42,7 @@
 #include "ui/toolkit/widgets/UIRect.h"
 
 #include <algorithm>
+#include <array>
 #include <regex>
 #include <set>
 
@@ -95,10 +98,12 @@ void ExpectCardUnderTheHeaders(Player& player) {
                   "the card under the column headers, not over Level and Price");
 }
 
-/// A passing notice, which comes where the column headings stand under the title, goes down under them.
-void ExpectNoticeUnderTheRows(Player& player, const Node& text) {
+/// A passing notice, which comes where the column headings stand under the title, goes down under them, between the
+/// buttons of the page's bar.
+void ExpectNoticeUnderTheRows(Player& player, const Node& text, std::string_view page = Main,
+                              std::array<std::string_view, 2> buttons = {"Bar/Search", "Bar/Buy"}) {
     player.Wait(0.5); // The notices slide to their places.
-    const UIRect* rows = player.WaitFor(P(Main, "List/Rows")).Get<UIRect>();
+    const UIRect* rows = player.WaitFor(P(page, "List/Rows")).Get<UIRect>();
     const Node* back = text.Parent() ? text.Parent()->Find("Back") : nullptr;
     const UIRect* box = back ? back->Get<UIRect>() : nullptr;
     player.Expect(rows && box, "the rows and the notice to have a size");
@@ -106,8 +111,8 @@ void ExpectNoticeUnderTheRows(Player& player, const Node& text) {
     const bool clear = box->WorldCorners()[1].y <= rows->WorldCorners()[0].y + 0.5f ||
                        (UIManager::IsPortraitScreen() && box->WorldCorners()[0].y >= rows->WorldCorners()[1].y - 0.5f);
     player.Expect(clear, Concat("the notice ", text.Name, " clear of the rows, not over one"));
-    for (const char* button : {"Bar/Search", "Bar/Buy"}) {
-        const UIRect* beside = player.WaitFor(P(Main, button)).Get<UIRect>();
+    for (const std::string_view button : buttons) {
+        const UIRect* beside = player.WaitFor(P(page, button)).Get<UIRect>();
         const bool apart = box->WorldCorners()[2].x <= beside->WorldCorners()[0].x + 0.5f ||
                            box->WorldCorners()[0].x >= beside->WorldCorners()[2].x - 0.5f ||
                            box->WorldCorners()[0].y >= beside->WorldCorners()[1].y - 0.5f;
@@ -369,6 +374,28 @@ bool Shows(const Player& player, const std::string& text) {
     return Squashed(player.Read()).find(Squashed(text)) != std::string::npos;
 }
 
+/// The money of the door's sale alone, by its row's button: it comes, that button rests and the torch's stays.
+void CollectOneSale(Player& player, const Online::OnlineWorld& world) {
+    using MarketSteps::TakeRests;
+    player.Step("collecting the money of one sale by its row");
+    player.Expect(!TakeRests("s1") && !TakeRests("s2"), "both sales' money to take");
+    MarketSteps::Take(player, "s1");
+    player.WaitUntil("the door's money collected", [&] { return world.TimesGranted("MarketCollectPayment") == 1; });
+    const auto paid =
+        L10N::T::_("(수수료 제외) <em>{0}</em> 아이템을 팔아 <em>{1}</em>을 받았습니다.", world.Say("판자문"),
+                   CurrencyText::CurrencyFormat(1140, Shared::Economy::Currency::TStone));
+    player.WaitUntil("the door's payment told", [&] { return Shows(player, paid); });
+    ExpectNoticeUnderTheRows(player, player.WaitFor(Player::Label(paid)), "MarketGroup/Content/History/",
+                             {"Receive/Search", "Receive/All"});
+    player.WaitUntil("the door's take at rest", [] { return TakeRests("s1"); });
+    player.WaitUntil("the stones in the wallet", [] {
+        return WalletExtension::GetBalance(InventorySystem::Wallet(), Shared::Economy::Currency::TStone) == 1220;
+    });
+    player.Expect(!TakeRests("s2"), "the torch's money still to take");
+    player.Wait(0.3);
+    player.Look("online_history_one_taken");
+}
+
 } // namespace
 
 /// Sales told by the server while the player is elsewhere: one stacking alarm, a chat line each, and the payment.
@@ -417,6 +444,10 @@ JOURNEY(online_market) {
     player.Wait(0.5);
     player.Look("online_categories");
     ChooseCategory(player, "#prototype_category_building/furniture");
+    // Listed for three days a day ago, which leaves two days and five hours, whatever the calendar says.
+    const std::string left = Rows().front()->GetNode()->Find("Duration")->Get<UILabel>()->GetText();
+    player.Expect(left == TimedeltaFormatter::Format(2 * 86400 + 5 * 3600, 2, "hour"),
+                  Concat("the time left of a listing in days and hours, not ", left));
     ClickFirstRow(player);
     player.WaitFor(P(Main, "Bar/Favorite"));
     player.Wait(0.4);
@@ -518,6 +549,7 @@ JOURNEY(online_market) {
     });
     player.Wait(0.4);
     player.Look("online_history_sold");
+    CollectOneSale(player, world);
     player.Click("MarketGroup/Content/History/Receive/All");
     player.WaitUntil("all the money asked for", [&] {
         return std::ranges::count(world.FrontendHeard(), std::string("MarketCollectAllPayments")) == 1;
@@ -532,8 +564,9 @@ JOURNEY(online_market) {
     Road::CloseMenu(player);
 
     player.Step("the collected stones arriving in the wallet");
+    // The torch's 285, the door's having come by its own row.
     player.WaitUntil("the stones gained, beside their icon",
-                     [&] { return player.Read().find(L10N::T::Format("{0:N0}", 1425)) != std::string::npos; });
+                     [&] { return player.Read().find(L10N::T::Format("{0:N0}", 285)) != std::string::npos; });
     player.Look("online_money_gained");
     // The Back key that closed the last screen is not yet free to ask about quitting.
     player.Wait(1);

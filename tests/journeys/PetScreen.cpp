@@ -2,6 +2,8 @@
 // grazing ones on their own tab, with help cards on pets; a touched pet shows its name, race, level line and gauges, a
 // caged one where its cage stands with the island's biome; bringing a grazing pet
 // back into a full herd asks which held pet goes out instead; calling one out sends the request and closes the screen.
+#include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/L10N.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "net/messages/pets/PetCare.h"
@@ -16,6 +18,7 @@
 #include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/pets/PetPreviewWidget.h"
 #include "ui/screens/pets/SelectPetPopup.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -102,6 +105,15 @@ JOURNEY(online_pet_screen) {
     player.Expect(Screen()->Information().Actions() ==
                       std::vector<PetInfoWidget::PetAction>{PetInfoWidget::PetAction::TakeOutFromStorage},
                   "a grazing pet can only be brought back");
+    // Out since two hours ago with twelve days and two hours of life left then, which stand still while it grazes;
+    // and the herd shows as full, three of three.
+    const std::string lifespan = TimedeltaFormatter::Format(12 * 86400 + 2 * 3600, 2, "sec");
+    player.WaitUntil("the grazing pet's lifespan in days",
+                     [&] { return player.Read("PetGroup").find(lifespan) != std::string::npos; });
+    player.Expect(
+        player.Read("PetGroup").find(TesselText::StripSymbols(L10N::T::Format("{0} [FFFFFF7F]/ {1}[-]", 3, 3))) !=
+            std::string::npos,
+        "three pets held of three");
     player.Look("pet_screen_grazing");
 
     player.Step("asking to put a held pet out to graze, with none out of a cage");
@@ -112,7 +124,7 @@ JOURNEY(online_pet_screen) {
     player.WaitFor(Player::Label("방목 가능한 동물이 없습니다."));
 
     player.Step("bringing the grazing pet back in exchange for a held one");
-    // The landing's statistics allow no pet more, so the screen asks which one goes out instead.
+    // The statistics allow three pets, all held, so the screen asks which one goes out instead.
     player.ClickAt(Player::CenterOf(*Screen()->Information().ActionButton().GetNode()));
     player.WaitUntil("the swap list", [] {
         auto* popup = UIManager::Popup()->FindTooltip<SelectPetPopup>();

@@ -55,6 +55,9 @@ JOURNEY(online_quests) {
     player.Look("quest claimed");
     player.Expect(!player.Find(button), "the taken quest to offer no claim");
     player.Expect(std::ranges::count(heard, std::string("RequestQuestReward")) == 1, "still one claim");
+    // The server names the reward's item as the game's texts do, and the card shows it in the player's language.
+    player.Expect(player.Read().find(world.Say("나뭇가지")) != std::string::npos,
+                  "the branches named in the player's language");
     player.Press(KeyCode::Space);
 
     player.Step("claiming the score reward that the quest opened");

@@ -29,8 +29,9 @@ JOURNEY(online_reward_popups) {
     const std::string mail = player.Read("ReceiveRewardsPopup/List");
     player.Expect(mail.find("3,000,000,000") != std::string::npos,
                   Concat("the whole amount of T-stones, not a cut one, in ", mail));
-    player.Expect(mail.find("Rope x3") != std::string::npos || mail.find("Rope") != std::string::npos,
-                  Concat("the rope among the entries, not ", mail));
+    // The server names its items as the game's texts do, and they show in the player's language.
+    player.Expect(mail.find(world.Say("밧줄")) != std::string::npos,
+                  Concat("the rope among the entries, in the player's language, not ", mail));
 
     player.Step("confirming, which shows the opened box in its place");
     player.Click("ReceiveRewardsPopup/Footer/Confirm");
@@ -40,7 +41,7 @@ JOURNEY(online_reward_popups) {
     // The random item is a bonus: listed first, with its marker.
     player.Expect(player.Find("ReceiveRewardsPopup/List/Entry_0/Bonus") != nullptr, "the bonus entry to lead the list");
     const std::string box = player.Read("ReceiveRewardsPopup/List/Entry_0");
-    player.Expect(box.find("Pumpkin") != std::string::npos || box.find("호박") != std::string::npos,
+    player.Expect(box.find(world.Say("호박 씨앗")) != std::string::npos,
                   Concat("the random seed to lead the list, not ", box));
 
     player.Step("confirming by key, which shows the pioneer grade");

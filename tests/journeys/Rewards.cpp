@@ -82,12 +82,13 @@ JOURNEY(online_alarms) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("hearing the server's notices");
-    player.WaitFor("Minor/'The tide has turned'");
-    player.WaitFor("News/'harvest festival'");
+    // The server says them in the language that the player logged in with.
+    player.WaitFor(Concat("Minor/'", world.Say("물때가 바뀌었습니다"), "'"));
+    player.WaitFor(Concat("News/'", world.Say("해 질 녘에 수확 축제가 시작됩니다"), "'"));
     player.WaitFor("Minor/'Mallory'");
     player.Look("notices");
     const std::string minor = player.Read("Minor");
-    player.Expect(minor.find("The tide is turning") == std::string::npos,
+    player.Expect(minor.find(world.Say("물때가 바뀌고 있습니다")) == std::string::npos,
                   "the later notice to take the earlier's line");
     player.Expect(minor.find("b]Mallory") != std::string::npos,
                   "the victim's name to show as it was written, not as markup");

@@ -489,6 +489,8 @@ JOURNEY(online_coin_transfer) {
     player.Step("a transfer to a stranger, which the world refuses");
     bool sent = false;
     ShopSystem::SendTarvishCoin("online-stranger", 5, {ShopSystem::Instance().Get(), [&sent] { sent = true; }});
+    // The refusal, in the language that the player logged in with.
+    player.WaitFor(Concat("'", world.Say("코인은 자신의 캐릭터에게만 보낼 수 있습니다."), "'"));
     player.Wait(1);
     player.Expect(!sent, "no success for a stranger");
     player.Expect(player.Find("TransferCoinConfirmPopup/Content/Text") == nullptr, "no result popup for a stranger");

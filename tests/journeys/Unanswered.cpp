@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "journeys/MailSteps.h"
+#include "journeys/MarketSteps.h"
 #include "journeys/ShopSteps.h"
 #include "journeys/SocialSteps.h"
 #include "journeys/StructureRing.h"
@@ -18,6 +19,7 @@
 #include "logic/mail/Mail.h"
 #include "logic/mail/MailSystem.h"
 #include "logic/map/MapSystem.h"
+#include "logic/market/Commodity.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/timers/PredictTimer.h"
@@ -31,6 +33,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/market/CommodityNode.h"
 #include "ui/screens/party/PartyPlayerInfoWidget.h"
 #include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/quests/QuestBottomWidget.h"
@@ -458,13 +461,31 @@ JOURNEY(online_unanswered_market) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("collecting the money of the sales, which the server leaves unanswered");
+    player.Step("opening the sales of the player's own market");
     Road::ChooseFromMenu(player, "Market");
     player.Click(Concat("MarketGroup/Content/Tabs/'", L10N::T::_("내 장터"), "'"));
     player.WaitUntil("the sold door", [&] {
         return player.Read("MarketGroup/Content/History/List").find(world.Say("판자문")) != std::string::npos;
     });
+    player.Step("taking the money of one sale, which the server leaves unanswered");
+    MarketSteps::Take(player, "s1");
+    player.WaitUntil("the take at rest while it waits", [] { return MarketSteps::TakeRests("s1"); });
+    ExpectGivenUp(player, world, "MarketCollectPayment", 1, "market take given up");
+    player.WaitUntil("the take live again", [] { return !MarketSteps::TakeRests("s1"); });
+
+    player.Step("taking it again with the same button, which the server answers");
+    AwaitNoticeGone(player);
+    MarketSteps::Take(player, "s1");
+    player.WaitUntil("the second take granted", [&] { return world.TimesGranted("MarketCollectPayment") == 2; });
+    player.WaitUntil("the take at rest, its money taken", [] {
+        const CommodityNode* row = MarketSteps::SoldRow("s1");
+        return row && row->Data->State == Shared::Market::ProductState::PaymentReceived && MarketSteps::TakeRests("s1");
+    });
+    player.Expect(!Says(player, NoAnswer), "no notice for an answered request");
+
+    player.Step("collecting the money of the sales, which the server leaves unanswered");
     constexpr std::string_view ReceiveAll = "MarketGroup/Content/History/Receive/All";
+    AwaitNoticeGone(player);
     player.Click(ReceiveAll);
     ExpectGivenUp(player, world, "MarketCollectAllPayments", 1, "market collection given up");
 

@@ -35,6 +35,8 @@ public:
     std::int64_t Fee = 0;
     Shared::Economy::Currency CurrencyType = Shared::Economy::Currency::TStone;
     Shared::Market::ProductState State = Shared::Market::ProductState::Invalid;
+    /// The money of its sale has been asked for and not yet answered.
+    bool Collecting = false;
 
     /// Updates the items in place when their count stays.
     void Set(const Messages::Product& product);

@@ -60,7 +60,7 @@ void MailNodeWidget::Fill() {
     const Logic::Mail::Mail& mail = *_data;
     _titleLabel->SetText(mail.Title());
     _newLabel->SetActive(!mail.IsRead);
-    _acceptedLabel->GetNode()->SetActive(!mail.AcceptedEntityId.empty());
+    // Blank for a mail nobody took. Upright the row has no room for it beside the button, and its template hides it.
     _acceptedLabel->SetText("");
     if (!mail.AcceptedEntityId.empty()) {
         const std::string id = mail.Id;

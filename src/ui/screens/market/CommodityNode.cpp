@@ -46,9 +46,7 @@ void CommodityNode::OnInit() {
     SelectableWidget::OnInit();
     if (_itemArea) _itemArea->Clicked.Add(this, &CommodityNode::OnClickItemArea);
     if (_receiveButton) {
-        _receiveButton->Clicked.Add(this, [this] {
-            if (Data) MarketSystem::Instance()->Send(Messages::MarketCollectPayment{.ProductId = Data->Id});
-        });
+        _receiveButton->Clicked.Add(this, &CommodityNode::CollectPayment);
     }
     ApplyScreen();
 }
@@ -131,7 +129,24 @@ void CommodityNode::SetDuration(ProductType type) {
 }
 
 void CommodityNode::RefreshReceiveButton() {
-    if (_receiveButton && Data) _receiveButton->SetDisabled(Data->State != ProductState::PaymentPending);
+    if (_receiveButton && Data)
+        _receiveButton->SetDisabled(Data->State != ProductState::PaymentPending || Data->Collecting);
+}
+
+void CommodityNode::CollectPayment() {
+    if (!Data || Data->State != ProductState::PaymentPending || Data->Collecting) return;
+    MarketSystem* market = MarketSystem::Instance().Get();
+    const auto asked = market->Send(Messages::MarketCollectPayment{.ProductId = Data->Id});
+    if (asked.IsEmpty()) return;
+    // The money comes as notices. Until the answer the button rests; a refusal or a server that does not answer in time
+    // is told by the connection, and the button is live again. The market outlives a row, which another product may
+    // have taken over by then.
+    Data->Collecting = true;
+    RefreshReceiveButton();
+    asked.All(market, [product = Data, row = Ref<CommodityNode>(this)] {
+        product->Collecting = false;
+        if (row && row->Data == product) row->RefreshReceiveButton();
+    });
 }
 
 std::string CommodityNode::GetSalesFeeTooltip(std::string_view priceText, std::string_view feeText,

@@ -35,6 +35,8 @@ protected:
 
 private:
     void OnClickItemArea();
+    /// The receive button: asks for the money of this sale alone.
+    void CollectPayment();
     void SetDuration(Logic::Market::ProductType type);
     void ApplyScreen();
 
