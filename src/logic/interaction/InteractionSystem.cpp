@@ -98,6 +98,11 @@ void InteractionSystem::OnAwake() {
                                          }});
         });
     GameManager::Instance()->MainSceneLoaded.Add(this, [this] { MakeTimers(); });
+    const auto changed = [this](Artifact* artifact) {
+        if (artifact) TouchAgainWhenChanged(artifact->EntityId);
+    };
+    Artifact::ArtifactStateChanged.Add(this, changed);
+    Artifact::ArtifactDisplayChanged.Add(this, changed);
     GameManager::Instance()->AddOnReady(this, [this] {
         // The local server keeps no warp holes, and would leave the question unanswered.
         if (GameManager::ClusterMode != ClusterMode::Online) return;
@@ -142,6 +147,7 @@ void InteractionSystem::ToggleIgnoreInteraction(IgnoreInteractionFlags flag, boo
 
 void InteractionSystem::SetTarget(std::optional<InteractionObject> target) {
     _target = std::move(target);
+    _touchAgain = false;
     if (_target) {
         _targetChanged = true;
         LastInteractionTarget = _target;
@@ -207,6 +213,12 @@ void InteractionSystem::SendTouchMsg() {
     }
 }
 
+void InteractionSystem::TouchAgainWhenChanged(const std::string& entityId) {
+    if (!_target || entityId.empty() || _target->EntityId() != entityId) return;
+    if (_target->ObjectType == InteractionObject::Type::Prop || _target->ObjectType == InteractionObject::Type::Animal)
+        _touchAgain = true;
+}
+
 void InteractionSystem::HideTouchRing() {
     _touchWaitingFor = 0;
     LoadingRingWidget* ring = TouchRing();
@@ -222,7 +234,7 @@ void InteractionSystem::TouchedReceived(const Messages::Touched& reply) {
     // The local server crafts and cooks nothing: a workbench or campfire there offers no such entry, and the player is
     // told why.
     const Artifact* station = _target->GetTargetComponent<Artifact>();
-    if (GameManager::ClusterMode != ClusterMode::Online && station &&
+    if (GameManager::ClusterMode != ClusterMode::Online && station && station->Blueprint.Prototype &&
         std::ranges::count(station->Blueprint.Components(), "Workbench"))
         UIManager::SystemMsg(L10N::T::_("제작과 요리는 온라인 서버에서만 할 수 있습니다."));
 }
@@ -303,7 +315,12 @@ void InteractionSystem::OnUpdate() {
         SetInteractionTarget(std::nullopt);
         return;
     }
-    if (_touchedValidTime > 0 && _touchedValidTime < Time::Now()) SendTouchMsg();
+    // A touch while a gauge runs on the target would stop it: the ring is refilled once the action is over.
+    const bool changed = _touchAgain && !IsQueueingActionDoing();
+    if (changed || (_touchedValidTime > 0 && _touchedValidTime < Time::Now())) {
+        _touchAgain = false;
+        SendTouchMsg();
+    }
 }
 
 void InteractionSystem::SelectTargetInteraction(Interaction code) {

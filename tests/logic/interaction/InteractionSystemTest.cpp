@@ -2,6 +2,7 @@
 #include "actors/ImmovableBase.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/pets/PetAI.h"
+#include "actors/structures/Artifact.h"
 #include "actors/vehicles/VehiclePet.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
@@ -137,6 +138,42 @@ TEST_F(Interactions, AnEnergyWarningOnWashingIsAlwaysAnsweredForTheWashRequest) 
     const auto answer = Server->Expect<Messages::Confirm>();
     EXPECT_FALSE(answer.Confirmation);
     EXPECT_EQ(answer.Header.ReplyOf, wash.Header.Seq);
+}
+
+TEST_F(Interactions, AChangedTargetIsTouchedAgainOnceItsActionIsOverAndItsRingShowsWhatItOffersNow) {
+    auto* field = Node::Create("field")->Add<Artifact>();
+    field->SetEntity("field-1", 1234, {4, 4});
+    field->EntityId = "field-1";
+    Frame::Step(0.1);
+    Logic::Timer::PredictTimer timer("player", "harvest-test");
+    System().MenuList().RegisterTimer(Interaction::Collect, timer);
+    System().SetInteractionTarget(InteractionObject(field->GetNode()));
+    Server->Reply(Server->Expect<Messages::Touch>(),
+                  Messages::Touched{.EntityId = "field-1", .EntityName = "옥수수", .Interactions = {511}});
+    ASSERT_THAT(Codes(System().MenuList()), testing::ElementsAre(Interaction::Uproot));
+
+    // Another structure's change asks nothing; the target's own waits while the harvest's gauge runs.
+    timer.Play(1);
+    System().TouchAgainWhenChanged("shelter-1");
+    field->SetArtifactState(field->ArtifactState, 0);
+    Frame::Step(0.1);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("Touch")));
+    EXPECT_FALSE(timer.GetTimer()->IsStop) << "a touch meanwhile would stop the gauge";
+
+    timer.Stop(true);
+    Frame::Step(0.1);
+    Server->Reply(Server->Expect<Messages::Touch>(),
+                  Messages::Touched{.EntityId = "field-1", .EntityName = "작은 밭", .Interactions = {508}});
+    EXPECT_THAT(Codes(System().MenuList()), testing::ElementsAre(Interaction::Plant));
+    EXPECT_EQ(System().MenuList().Name, "작은 밭");
+    Frame::Step(0.1);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("Touch"))) << "one change, one touch";
+
+    // A change that comes after the ring was closed asks nothing.
+    System().SetInteractionTarget(std::nullopt);
+    field->SetArtifactState(field->ArtifactState, 0);
+    Frame::Step(0.1);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("Touch")));
 }
 
 TEST(InteractionSystem, AWorkbenchIsTouchedAgainWhenItsSoonestCraftingEnds) {
