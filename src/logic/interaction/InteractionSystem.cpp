@@ -147,6 +147,7 @@ void InteractionSystem::ToggleIgnoreInteraction(IgnoreInteractionFlags flag, boo
 
 void InteractionSystem::SetTarget(std::optional<InteractionObject> target) {
     _target = std::move(target);
+    ++_targetSerial;
     _touchAgain = false;
     if (_target) {
         _targetChanged = true;
@@ -186,15 +187,24 @@ void InteractionSystem::SetInteractionTarget(std::optional<InteractionObject> ta
 }
 
 void InteractionSystem::SendTouchMsg() {
+    SendTouch(false);
+}
+
+void InteractionSystem::SendTouch(bool refill) {
     _touchedValidTime = 0;
     if (!_target) return;
     const Vector2 tile = _target->RequestTile();
     const auto type = static_cast<std::uint16_t>(std::max(_target->EntityType(), 0));
-    const auto sent =
-        Connections::Frontend()
-            .Send(Messages::Touch{.EntityId = _target->EntityId(), .Tile = Point2(tile), .EntityType = type})
-            .On<Messages::Touched>(this, &InteractionSystem::TouchedReceived);
+    const auto sent = Connections::Frontend().Send(
+        Messages::Touch{.EntityId = _target->EntityId(), .Tile = Point2(tile), .EntityType = type});
     const uint32_t touch = sent.Seq();
+    // An answer to a touch of a target since left, or one that a later answer overtook, tells of what is gone.
+    sent.On<Messages::Touched>(this,
+                               [this, asked = ++_touchesSent, of = _targetSerial](const Messages::Touched& reply) {
+                                   if (of != _targetSerial || asked < _touchAnswered) return;
+                                   _touchAnswered = asked;
+                                   TouchedReceived(reply);
+                               });
     // A refusal or a time-out ends the wait as a reply does, and the time-out also tells the player; either leaves
     // nothing chosen, so that the next click on the same thing asks again.
     sent.All(this, [this, touch](const Network::Packet& reply) {
@@ -202,8 +212,10 @@ void InteractionSystem::SendTouchMsg() {
         HideTouchRing();
         if (!Network::Packet::IsSuccess(reply)) SetInteractionTarget(std::nullopt);
     });
-    // The local server leaves a touch of a thing without a type unanswered: nothing waits for it there.
-    if (type == 0 && GameManager::ClusterMode != ClusterMode::Online) {
+    // The local server leaves a touch of a thing without a type unanswered: nothing waits for it there. Nor does the
+    // player wait for a ring filled again by itself: what it showed stays until the answer, and the waiting ring is
+    // left to whatever it follows, such as a request of an open panel.
+    if (refill || (type == 0 && GameManager::ClusterMode != ClusterMode::Online)) {
         sent.Quiet();
         return;
     }
@@ -250,10 +262,12 @@ double InteractionSystem::GetTouchedValidTime(const Messages::Touched& reply, do
 }
 
 void InteractionSystem::RefreshInteractionMenu() {
+    // The same target's entries filled again leave what runs on it running: a gathering reserved after the one that
+    // changed the target starts before this answer comes.
     if (std::exchange(_targetChanged, false))
         _menuList.Reset();
     else
-        _menuList.Clear();
+        _menuList.ClearEntries();
     const auto add = [this](const std::vector<int>& codes, bool disabled, bool accessDenied) {
         for (const Interaction code : Codes(codes)) {
             InteractionMenuData entry(code);
@@ -315,11 +329,11 @@ void InteractionSystem::OnUpdate() {
         SetInteractionTarget(std::nullopt);
         return;
     }
-    // A touch while a gauge runs on the target would stop it: the ring is refilled once the action is over.
+    // While a gauge runs on the target its outcome is not in yet: the ring is refilled once the action is over.
     const bool changed = _touchAgain && !IsQueueingActionDoing();
     if (changed || (_touchedValidTime > 0 && _touchedValidTime < Time::Now())) {
         _touchAgain = false;
-        SendTouchMsg();
+        SendTouch(true);
     }
 }
 

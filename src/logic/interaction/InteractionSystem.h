@@ -134,6 +134,8 @@ private:
     void OnUpdate() override;
 
     void SetTarget(std::optional<InteractionObject> target);
+    /// A refill asks quietly, without the waiting ring: the player did not ask, and the ring shows what it had.
+    void SendTouch(bool refill);
     void TouchedReceived(const Messages::Touched& reply);
     void RefreshInteractionMenu();
     void HideTouchRing();
@@ -157,6 +159,8 @@ private:
     uint32_t _touchWaitingFor = 0;
     /// The target changed since its last touch.
     bool _touchAgain = false;
+    /// Counts the targets assigned and the touches sent, and names the latest touch whose answer filled the ring.
+    uint32_t _targetSerial = 0, _touchesSent = 0, _touchAnswered = 0;
     std::unordered_map<int, InteractionHandler> _interactionHandlers;
     std::vector<ContextActionFinder> _contextActionFinders;
     Logic::Interactions::ArtifactInteractions _artifactInteractions;
