@@ -54,6 +54,9 @@ JOURNEY(online_farm) {
     player.WaitUntil("the plot bare", [] { return !ShowsCrop("plot-ripe"); });
     player.WaitUntil("nothing left to harvest in its ring",
                      [] { return StructureRing::Entry(Interaction::Collect) == nullptr; });
+    player.WaitUntil("the bare field's ring offering to sow it", [] {
+        return StructureRing::Entry(Interaction::Plant) && !StructureRing::Entry(Interaction::Uproot);
+    });
     player.Wait(0.5);
     player.Look("farm_harvested");
 

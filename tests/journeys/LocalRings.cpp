@@ -24,12 +24,14 @@
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "journeys/SavedWorlds.h"
+#include "journeys/StructureRing.h"
 #include "journeys/StructureSteps.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/InteractionUtil.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "net/Connection.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Building.h"
@@ -46,6 +48,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuQueueWidget.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -413,6 +416,20 @@ JOURNEY(local_rings_creative) {
         const Farm* farm = Find(field) ? Find(field)->GetArtifactComponent<Farm>() : nullptr;
         return farm && farm->CropSprite() && farm->CropSprite()->GetNode()->IsActive();
     });
+    // The island sows without a word: the player is not told that it kept silent, and the field's ring opened again
+    // shows no sowing under way beside its entry.
+    const std::string silent = L10N::T::_("서버가 제때 응답하지 않았습니다.");
+    for (int second = 0; second < static_cast<int>(Network::Connection::ReplySeconds) + 3; ++second) {
+        player.PlayInRealTime(1);
+        player.Expect(player.Read().find(silent) == std::string::npos, "no word that the island kept silent");
+    }
+    probe.Touch("a sown field", StructureNode(field));
+    const auto* sow = StructureRing::Entry(Interaction::Plant);
+    // The PC's entry counts the gatherings running and reserved in a badge beside it.
+    Node* badge = sow ? sow->GetNode()->Find("Queue") : nullptr;
+    const auto* running = badge ? badge->Get<InteractionMenuQueueWidget>() : nullptr;
+    player.Expect(sow && !(running && running->GetNode()->IsActive() && running->Count > 0),
+                  "no sowing under way beside the ring's entry");
     probe.Probe("a sown field", StructureNode(field), "local_rings_sown_field");
 
     ExpectAllAnswered(player, probe);

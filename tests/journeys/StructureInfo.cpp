@@ -171,8 +171,17 @@ JOURNEY(online_interior) {
     player.WaitUntil("the sets folded", [&] { return !sets.IsExpanded; });
     auto bare = FurnishedHouse(here + Point2(2, 1)).States;
     bare.Stats->Comfort.Factor = 1;
+    // The change fills the house's ring again; the panel, whose rows the change itself filled, stays where it stands
+    // under the player's pointer, and the moods' header with it.
+    const Vector2 header = Player::CenterOf(player.WaitFor(moods));
+    const long touches = world.TimesGranted("Touch");
     world.Push(bare);
     player.WaitUntil("the comfort notice", [&] { return mood.IsCurrentShown() && mood.Rows().Count() == 0; });
+    player.WaitUntil("the house touched again", [&] { return world.TimesGranted("Touch") > touches; });
+    player.Wait(0.3);
+    const Vector2 after = Player::CenterOf(player.WaitFor(moods));
+    player.Expect(after == header,
+                  Concat("the moods' header to stay at ", header.x, ",", header.y, ", not ", after.x, ",", after.y));
     player.Click(moods);
     player.WaitUntil("the moods unfolded", [&] { return mood.IsExpanded; });
     player.Wait(0.4);

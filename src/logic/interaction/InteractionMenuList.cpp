@@ -76,13 +76,17 @@ void InteractionMenuList::Apply() {
 }
 
 void InteractionMenuList::Clear() {
+    ClearEntries();
+    for (const InteractionTimerData& data : _timers) {
+        if (!data.Timer->IsStop) data.Timer->Stop(true);
+    }
+}
+
+void InteractionMenuList::ClearEntries() {
     Name.clear();
     _menus.clear();
     _sorted = true;
     Cleared.Raise();
-    for (const InteractionTimerData& data : _timers) {
-        if (!data.Timer->IsStop) data.Timer->Stop(true);
-    }
 }
 
 void InteractionMenuList::Reset() {

@@ -55,6 +55,9 @@ public:
     void Apply();
     /// Empties it and raises Cleared, then stops every registered timer (a running one ends interrupted).
     void Clear();
+    /// Empties it and raises Cleared, for the same target's entries to be filled again: the actions under way on it
+    /// run on, and show on their entries once the list is applied.
+    void ClearEntries();
     /// Clears it and takes this frame as its reset.
     void Reset();
     void ResetAndDontClear();

@@ -98,6 +98,11 @@ void InteractionSystem::OnAwake() {
                                          }});
         });
     GameManager::Instance()->MainSceneLoaded.Add(this, [this] { MakeTimers(); });
+    const auto changed = [this](Artifact* artifact) {
+        if (artifact) TouchAgainWhenChanged(artifact->EntityId);
+    };
+    Artifact::ArtifactStateChanged.Add(this, changed);
+    Artifact::ArtifactDisplayChanged.Add(this, changed);
     GameManager::Instance()->AddOnReady(this, [this] {
         // The local server keeps no warp holes, and would leave the question unanswered.
         if (GameManager::ClusterMode != ClusterMode::Online) return;
@@ -142,6 +147,8 @@ void InteractionSystem::ToggleIgnoreInteraction(IgnoreInteractionFlags flag, boo
 
 void InteractionSystem::SetTarget(std::optional<InteractionObject> target) {
     _target = std::move(target);
+    ++_targetSerial;
+    _touchAgain = false;
     if (_target) {
         _targetChanged = true;
         LastInteractionTarget = _target;
@@ -180,15 +187,24 @@ void InteractionSystem::SetInteractionTarget(std::optional<InteractionObject> ta
 }
 
 void InteractionSystem::SendTouchMsg() {
+    SendTouch(false);
+}
+
+void InteractionSystem::SendTouch(bool refill) {
     _touchedValidTime = 0;
     if (!_target) return;
     const Vector2 tile = _target->RequestTile();
     const auto type = static_cast<std::uint16_t>(std::max(_target->EntityType(), 0));
-    const auto sent =
-        Connections::Frontend()
-            .Send(Messages::Touch{.EntityId = _target->EntityId(), .Tile = Point2(tile), .EntityType = type})
-            .On<Messages::Touched>(this, &InteractionSystem::TouchedReceived);
+    const auto sent = Connections::Frontend().Send(
+        Messages::Touch{.EntityId = _target->EntityId(), .Tile = Point2(tile), .EntityType = type});
     const uint32_t touch = sent.Seq();
+    // An answer to a touch of a target since left, or one that a later answer overtook, tells of what is gone.
+    sent.On<Messages::Touched>(this,
+                               [this, asked = ++_touchesSent, of = _targetSerial](const Messages::Touched& reply) {
+                                   if (of != _targetSerial || asked < _touchAnswered) return;
+                                   _touchAnswered = asked;
+                                   TouchedReceived(reply);
+                               });
     // A refusal or a time-out ends the wait as a reply does, and the time-out also tells the player; either leaves
     // nothing chosen, so that the next click on the same thing asks again.
     sent.All(this, [this, touch](const Network::Packet& reply) {
@@ -196,8 +212,10 @@ void InteractionSystem::SendTouchMsg() {
         HideTouchRing();
         if (!Network::Packet::IsSuccess(reply)) SetInteractionTarget(std::nullopt);
     });
-    // The local server leaves a touch of a thing without a type unanswered: nothing waits for it there.
-    if (type == 0 && GameManager::ClusterMode != ClusterMode::Online) {
+    // The local server leaves a touch of a thing without a type unanswered: nothing waits for it there. Nor does the
+    // player wait for a ring filled again by itself: what it showed stays until the answer, and the waiting ring is
+    // left to whatever it follows, such as a request of an open panel.
+    if (refill || (type == 0 && GameManager::ClusterMode != ClusterMode::Online)) {
         sent.Quiet();
         return;
     }
@@ -205,6 +223,12 @@ void InteractionSystem::SendTouchMsg() {
         ring->AttachToInteractionTarget();
         _touchWaitingFor = touch;
     }
+}
+
+void InteractionSystem::TouchAgainWhenChanged(const std::string& entityId) {
+    if (!_target || entityId.empty() || _target->EntityId() != entityId) return;
+    if (_target->ObjectType == InteractionObject::Type::Prop || _target->ObjectType == InteractionObject::Type::Animal)
+        _touchAgain = true;
 }
 
 void InteractionSystem::HideTouchRing() {
@@ -222,7 +246,7 @@ void InteractionSystem::TouchedReceived(const Messages::Touched& reply) {
     // The local server crafts and cooks nothing: a workbench or campfire there offers no such entry, and the player is
     // told why.
     const Artifact* station = _target->GetTargetComponent<Artifact>();
-    if (GameManager::ClusterMode != ClusterMode::Online && station &&
+    if (GameManager::ClusterMode != ClusterMode::Online && station && station->Blueprint.Prototype &&
         std::ranges::count(station->Blueprint.Components(), "Workbench"))
         UIManager::SystemMsg(L10N::T::_("제작과 요리는 온라인 서버에서만 할 수 있습니다."));
 }
@@ -238,10 +262,12 @@ double InteractionSystem::GetTouchedValidTime(const Messages::Touched& reply, do
 }
 
 void InteractionSystem::RefreshInteractionMenu() {
+    // The same target's entries filled again leave what runs on it running: a gathering reserved after the one that
+    // changed the target starts before this answer comes.
     if (std::exchange(_targetChanged, false))
         _menuList.Reset();
     else
-        _menuList.Clear();
+        _menuList.ClearEntries();
     const auto add = [this](const std::vector<int>& codes, bool disabled, bool accessDenied) {
         for (const Interaction code : Codes(codes)) {
             InteractionMenuData entry(code);
@@ -303,7 +329,12 @@ void InteractionSystem::OnUpdate() {
         SetInteractionTarget(std::nullopt);
         return;
     }
-    if (_touchedValidTime > 0 && _touchedValidTime < Time::Now()) SendTouchMsg();
+    // While a gauge runs on the target its outcome is not in yet: the ring is refilled once the action is over.
+    const bool changed = _touchAgain && !IsQueueingActionDoing();
+    if (changed || (_touchedValidTime > 0 && _touchedValidTime < Time::Now())) {
+        _touchAgain = false;
+        SendTouch(true);
+    }
 }
 
 void InteractionSystem::SelectTargetInteraction(Interaction code) {

@@ -68,6 +68,9 @@ public:
     /// Makes it the target and asks the server what it offers; none clears the target.
     void SetInteractionTarget(std::optional<InteractionObject> target);
     void SendTouchMsg();
+    /// The thing that the ring is open on has changed (a crop harvested, a fire lit): once no action on it runs, it is
+    /// touched again, so that the ring shows what it offers now.
+    void TouchAgainWhenChanged(const std::string& entityId);
     /// A target that only the client knows, around the object (the local player's when null), with the list that the
     /// caller fills.
     void ShowClientMenuList(Node* object);
@@ -131,6 +134,8 @@ private:
     void OnUpdate() override;
 
     void SetTarget(std::optional<InteractionObject> target);
+    /// A refill asks quietly, without the waiting ring: the player did not ask, and the ring shows what it had.
+    void SendTouch(bool refill);
     void TouchedReceived(const Messages::Touched& reply);
     void RefreshInteractionMenu();
     void HideTouchRing();
@@ -152,6 +157,10 @@ private:
     double _touchedValidTime = 0;
     /// The touch whose answer the waiting ring is up for; 0 while none waits.
     uint32_t _touchWaitingFor = 0;
+    /// The target changed since its last touch.
+    bool _touchAgain = false;
+    /// Counts the targets assigned and the touches sent, and names the latest touch whose answer filled the ring.
+    uint32_t _targetSerial = 0, _touchesSent = 0, _touchAnswered = 0;
     std::unordered_map<int, InteractionHandler> _interactionHandlers;
     std::vector<ContextActionFinder> _contextActionFinders;
     Logic::Interactions::ArtifactInteractions _artifactInteractions;

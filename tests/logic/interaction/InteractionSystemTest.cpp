@@ -2,6 +2,7 @@
 #include "actors/ImmovableBase.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/pets/PetAI.h"
+#include "actors/structures/Artifact.h"
 #include "actors/vehicles/VehiclePet.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
@@ -137,6 +138,68 @@ TEST_F(Interactions, AnEnergyWarningOnWashingIsAlwaysAnsweredForTheWashRequest) 
     const auto answer = Server->Expect<Messages::Confirm>();
     EXPECT_FALSE(answer.Confirmation);
     EXPECT_EQ(answer.Header.ReplyOf, wash.Header.Seq);
+}
+
+TEST_F(Interactions, AChangedTargetIsTouchedAgainOnceItsActionIsOverAndItsRingShowsWhatItOffersNow) {
+    auto* field = Node::Create("field")->Add<Artifact>();
+    field->SetEntity("field-1", 1234, {4, 4});
+    field->EntityId = "field-1";
+    Frame::Step(0.1);
+    Logic::Timer::PredictTimer timer("player", "harvest-test");
+    System().MenuList().RegisterTimer(Interaction::Collect, timer);
+    System().SetInteractionTarget(InteractionObject(field->GetNode()));
+    Server->Reply(Server->Expect<Messages::Touch>(),
+                  Messages::Touched{.EntityId = "field-1", .EntityName = "옥수수", .Interactions = {511}});
+    ASSERT_THAT(Codes(System().MenuList()), testing::ElementsAre(Interaction::Uproot));
+
+    // Another structure's change asks nothing; the target's own waits while the harvest's gauge runs.
+    timer.Play(1);
+    System().TouchAgainWhenChanged("shelter-1");
+    field->SetArtifactState(field->ArtifactState, 0);
+    Frame::Step(0.1);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("Touch")));
+    EXPECT_FALSE(timer.GetTimer()->IsStop) << "a touch meanwhile would stop the gauge";
+
+    // Once it is over the field is touched again; a gathering that starts before the answer comes runs on through it.
+    timer.Stop(true);
+    Frame::Step(0.1);
+    const auto touch = Server->Expect<Messages::Touch>();
+    timer.Play(1);
+    Server->Reply(touch, Messages::Touched{.EntityId = "field-1", .EntityName = "작은 밭", .Interactions = {508}});
+    EXPECT_FALSE(timer.GetTimer()->IsStop) << "the ring filled again stops nothing that runs";
+    timer.Stop(true);
+    EXPECT_THAT(Codes(System().MenuList()), testing::ElementsAre(Interaction::Plant));
+    EXPECT_EQ(System().MenuList().Name, "작은 밭");
+    Frame::Step(0.1);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("Touch"))) << "one change, one touch";
+
+    // A change that comes after the ring was closed asks nothing.
+    System().SetInteractionTarget(std::nullopt);
+    field->SetArtifactState(field->ArtifactState, 0);
+    Frame::Step(0.1);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("Touch")));
+}
+
+TEST_F(Interactions, AnAnswerForAThingSinceLeftOrOvertakenFillsNoRing) {
+    auto* field = Node::Create("field")->Add<Artifact>();
+    field->SetEntity("field-1", 1234, {4, 4});
+    field->EntityId = "field-1";
+    Frame::Step(0.1);
+    System().SetInteractionTarget(InteractionObject(Shelter->GetNode()));
+    const auto shelter = Server->Expect<Messages::Touch>();
+    System().SetInteractionTarget(InteractionObject(field->GetNode()));
+    const auto first = Server->Expect<Messages::Touch>();
+    Server->Reply(shelter, Messages::Touched{.EntityId = "shelter-1", .EntityName = "쉼터", .Interactions = {407}});
+    EXPECT_EQ(System().Target()->EntityId(), "field-1");
+    EXPECT_EQ(System().MenuList().Count(), 0);
+
+    // Touched twice, the field's later answer stands, whichever comes first.
+    System().SendTouchMsg();
+    const auto second = Server->Expect<Messages::Touch>();
+    Server->Reply(second, Messages::Touched{.EntityId = "field-1", .EntityName = "작은 밭", .Interactions = {508}});
+    Server->Reply(first, Messages::Touched{.EntityId = "field-1", .EntityName = "옥수수", .Interactions = {511}});
+    EXPECT_THAT(Codes(System().MenuList()), testing::ElementsAre(Interaction::Plant));
+    EXPECT_EQ(System().MenuList().Name, "작은 밭");
 }
 
 TEST(InteractionSystem, AWorkbenchIsTouchedAgainWhenItsSoonestCraftingEnds) {

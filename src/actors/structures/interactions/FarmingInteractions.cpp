@@ -144,12 +144,14 @@ void ArtifactInteractions::Plant(Artifact& artifact) {
 }
 
 void ArtifactInteractions::SendPlantSeed(Artifact& artifact, const std::string& seedId, const ItemIcon& icon) {
-    Connections::Frontend()
-        .Send(Messages::PlantSeed{artifact.EntityId, artifact.WorldTile, seedId})
-        .On<Messages::Timer>(Forever(), [icon](const Messages::Timer& timer) {
-            // One gauge, showing the seed that goes in.
-            TimerSystem::SetGaugeAndPlayMotion(timer.Duration, icon, GatherMotion, "plant");
-        });
+    const auto sent = Connections::Frontend()
+                          .Send(Messages::PlantSeed{artifact.EntityId, artifact.WorldTile, seedId})
+                          .On<Messages::Timer>(Forever(), [icon](const Messages::Timer& timer) {
+                              // One gauge, showing the seed that goes in.
+                              TimerSystem::SetGaugeAndPlayMotion(timer.Duration, icon, GatherMotion, "plant");
+                          });
+    // The local server sows at once and answers nothing: the player is not told that it kept silent.
+    if (GameManager::ClusterMode != ClusterMode::Online) sent.Quiet();
 }
 
 void ArtifactInteractions::Fertilize(Artifact& artifact) {

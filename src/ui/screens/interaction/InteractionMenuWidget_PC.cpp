@@ -128,7 +128,10 @@ void InteractionMenuWidget_PC::SetWaringText(const std::string& text, bool empha
 }
 
 bool InteractionMenuWidget_PC::IsRunningNow() const {
-    return InteractionSystem::CurrentMenu.IsEqualKey(Data) && (!Data.Timer || !Data.Timer->IsInterrupt);
+    // Only a gathering or a sprinkling runs as one of a row: sowing, lighting a fire and the like, chosen last, do not
+    // run on in a ring opened again.
+    return InteractionSystem::CurrentMenu.IsEqualKey(Data) &&
+           (Data.Timer ? !Data.Timer->IsInterrupt : InteractionMenuData::IsQueueableAction(Data.Action));
 }
 
 void InteractionMenuWidget_PC::SetReservedQueueList(const std::optional<QueueItems>& items) {

@@ -102,7 +102,21 @@ void ArtifactInfoGroup::OnPostTouched(InteractionMenuList& menus, const Interact
     const Node* node =
         target.GetTargetComponent<Artifact>() ? target.GetTargetComponent<Artifact>()->GetNode() : nullptr;
     if (node != _artifact->GetNode()) return;
-    for (const InteractionMenuData& menu : menus) _artifactInfoMainWidget->Interactions[menu.Action] = menu;
+    auto& shown = _artifactInfoMainWidget->Interactions;
+    bool changed = false;
+    for (const InteractionMenuData& menu : menus) {
+        const auto was = shown.find(menu.Action);
+        changed = changed || was == shown.end() || was->second.Disabled != menu.Disabled ||
+                  was->second.AccessDenied != menu.AccessDenied;
+        shown[menu.Action] = menu;
+    }
+    // The same structure's entries filled again, as its state changed, leave the panel where it stands under the
+    // player's pointer: only its rows are filled again, as a change of state fills them, and only when the entries
+    // they read changed.
+    if (menus.ResetFrame != Time::FrameCount()) {
+        if (changed && IsOpened()) _artifactInfoMainWidget->Refresh();
+        return;
+    }
     SetDirty();
 }
 
