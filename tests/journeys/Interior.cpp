@@ -17,6 +17,7 @@
 #include "net/messages/structures/Building.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/ContextBar.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "ui/screens/building/BuildLocator.h"
 #include "world/terrain/Util.h"
@@ -181,8 +182,12 @@ JOURNEY(interior) {
     StructureSteps::WalkInBy(player, house.WorldTile + Point2(1, -1), houseFloor);
     const auto floor = [] { return PlayerBehavior::LocalPlayer()->Floor.Value(); };
     Road::AwaitContextButton(player, Shared::System::Interaction::ToUpstair);
-    Road::ClickContextButton(player, Shared::System::Interaction::ToUpstair);
-    player.WaitUntil("the player upstairs", [&] { return floor() == 1; });
+    // A click on the stairs climbs them, where it once opened their ring.
+    const Node& stairs = *house.GetInterior({0, 0}, 0)->GetNode();
+    player.ClickAt(Ring::PointOn(player, stairs, StructureSteps::OnScreen(stairs)));
+    player.WaitUntil("the player up the stairs",
+                     [&] { return floor() == 1 && !PlayerBehavior::LocalPlayer()->IsMoving.Value(); });
+    player.Expect(!player.Find("InteractionGroup/Ring/Name"), "no ring of the stairs");
     player.Wait(0.6);
     player.Look("house_upstairs");
     // On the storey a click walks to the point of its floor that it is on.

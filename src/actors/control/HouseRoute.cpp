@@ -172,6 +172,49 @@ std::vector<Flight> FlightsOf(const Artifact& house) {
     return flights;
 }
 
+std::optional<Flight> FlightOf(const Artifact& stairs) {
+    const int floor = stairs.Floor().value_or(0);
+    const Artifact* house = HouseAt(stairs.Center(), floor);
+    if (!house) return std::nullopt;
+    const Vector2 middle = FootprintOf(stairs).Center();
+    for (const Flight& flight : FlightsOf(*house)) {
+        if (flight.Floor == floor && glm::distance(flight.Footprint.Center(), middle) < 1) return flight;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<Vector3, int>> AcrossFlight(const Artifact& stairs, Vector3 feet, int floor) {
+    const std::optional<Flight> flight = FlightOf(stairs);
+    if (!flight || flight->Footprint.Contains(Flat(feet))) return std::nullopt;
+    const Artifact* house = HouseAt(Lifted(flight->Footprint.Center(), 0), flight->Floor);
+    if (HouseAt(feet, floor) != house) return std::nullopt;
+    if (floor == flight->Floor && flight->Above)
+        return std::pair(Lifted(*flight->Above, Storey::BaseOf(floor + 1)), floor + 1);
+    if (floor == flight->Floor + 1 && flight->Below)
+        return std::pair(Lifted(*flight->Below, Storey::BaseOf(floor - 1)), floor - 1);
+    return std::nullopt;
+}
+
+Vector3 AlongFlight(Vector3 feet, int floor, Vector3 move) {
+    // On the flight's footprint, from its storey up to its head at the storey above, one is on the way up or down
+    // (over the opening there no one stands but at the head); a move that leans along the flight by less than this
+    // share of it steps off its side, as at the foot.
+    constexpr float LeastLean = 0.3f;
+    const float stride = glm::length(Flat(move));
+    const Artifact* house = stride > 0 ? HouseAt(feet, floor) : nullptr;
+    if (!house) return move;
+    const float height = Storey::BaseOf(floor) + feet.y;
+    for (const Flight& flight : FlightsOf(*house)) {
+        const bool onRamp = height >= Storey::BaseOf(flight.Floor) && height <= Storey::BaseOf(flight.Floor + 1) + 1;
+        if (!onRamp || !flight.Footprint.Contains(Flat(feet))) continue;
+        const Vector2 up = Normalized(flight.Head - flight.Foot);
+        const float along = glm::dot(Flat(move), up);
+        if (std::abs(along) < LeastLean * stride) return move;
+        return Lifted(up * (along > 0 ? stride : -stride), move.y);
+    }
+    return move;
+}
+
 std::vector<Doorway> DoorwaysOf(const Artifact& house, float height) {
     std::vector<Doorway> found;
     const auto middle = [height](Point2 tile) {

@@ -11,14 +11,18 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/parts/BridgeAndStairs.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "audio/AmbientSoundManager.h"
 #include "audio/SoundManager.h"
 #include "core/maths/Maths.h"
+#include "core/scene/LayerHelper.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/window/Screen.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
@@ -236,14 +240,37 @@ void PlayerController::MoveToPosition(Vector3 position, Callback<> onComplete, f
     WalkToPosition(position, FloorOfGoal(position), std::move(onComplete), distance, completeIfBlocked, showMoveCursor);
 }
 
-// Upstairs the pointer aims at the floor of the player's storey where that lies under it, and past it at the ground.
+namespace {
+
+/// Upstairs the pointer aims at the floor of the player's storey where that lies under it, and past it at the ground.
+std::pair<Vector3, int> AimedStorey(const Ray& ray, int floor) {
+    const Vector3 onStorey = MainCamera::RayToWorldPos(ray, Storey::BaseOf(floor));
+    if (floor > 0 && HouseRoute::FloorAt(onStorey, floor) == floor) return {onStorey, floor};
+    return {MainCamera::RayToWorldPos(ray), 0};
+}
+
+/// Where a click on the stairs of the house that the player stands in leads: up or down their flight. It is the first
+/// structure under the pointer but the house itself.
+std::optional<std::pair<Vector3, int>> AcrossStairs(const Ray& ray, Vector3 feet, int floor) {
+    const Artifact* house = HouseRoute::HouseAt(feet, floor);
+    if (!house) return std::nullopt;
+    for (const PhysicsHit& hit : Physics::CastRay(ray, Physics::Unlimited, LayerHelper::PropMask())) {
+        const Artifact* artifact = hit.Collider->GetNode()->GetInParents<Artifact>();
+        if (!artifact || artifact == house) continue;
+        if (!artifact->GetArtifactComponent<Stairs>()) return std::nullopt;
+        return HouseRoute::AcrossFlight(*artifact, feet, floor);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 void PlayerController::MoveToPosition(const Ray& ray, Callback<> onComplete, float distance, bool completeIfBlocked,
                                       bool showMoveCursor) {
     const int floor = _localMoveOperator->LastSentFloor();
-    const Vector3 onStorey = MainCamera::RayToWorldPos(ray, Storey::BaseOf(floor));
-    const bool onOwnStorey = floor > 0 && HouseRoute::FloorAt(onStorey, floor) == floor;
-    WalkToPosition(onOwnStorey ? onStorey : MainCamera::RayToWorldPos(ray), onOwnStorey ? floor : 0,
-                   std::move(onComplete), distance, completeIfBlocked, showMoveCursor);
+    const auto [aim, aimFloor] =
+        AcrossStairs(ray, _localMoveOperator->LastSentPosition(), floor).value_or(AimedStorey(ray, floor));
+    WalkToPosition(aim, aimFloor, std::move(onComplete), distance, completeIfBlocked, showMoveCursor);
 }
 
 void PlayerController::WalkToPosition(Vector3 position, int floor, Callback<> onComplete, float distance,

@@ -262,6 +262,32 @@ TEST_F(Walking, UpstairsAClickWalksOnTheStoreyOrDownItsStairsAndOut) {
     RunFor(0.2);
     EXPECT_EQ(Me().Floor.Value(), 1) << "up the stairs by keys";
     EXPECT_GT(Me().CurrentPosition().y, 180) << "at their head, by the back wall";
+    // By one key, which leads along a diagonal of the island, the flight holds the player to it: once it climbed a
+    // third of the way and stood against the side of the ramp.
+    Controller().Teleport(at({0.5f, 0.6f}, 0), PlayerController::TeleportType::Unknown, true);
+    RunFor(0.2);
+    Hold(KeyCode::W, 2.5);
+    RunFor(0.2);
+    EXPECT_EQ(Me().Floor.Value(), 1) << "up the stairs by one key";
+    Controller().Teleport(at({0.5f, 2.9f}, 1), 1, PlayerController::TeleportType::Unknown, true);
+    RunFor(0.2);
+    Hold(KeyCode::S, 2.5);
+    RunFor(0.2);
+    EXPECT_EQ(Me().Floor.Value(), 0) << "and from their head down them by the other";
+
+    // A click on the stairs from the storey below climbs them, and from above goes down them.
+    Controller().Teleport(at({2.5f, 1.5f}, 0), PlayerController::TeleportType::Unknown, true);
+    RunFor(0.2);
+    Walks.clear();
+    ClickOn(at({0.5f, 2.0f}, 0) + Vector3(0, 100, 0));
+    RunFor(5);
+    EXPECT_EQ(Me().Floor.Value(), 1) << "up the stairs by a click on them";
+    ExpectToStand();
+    Walks.clear();
+    ClickOn(at({0.5f, 1.5f}, 0) + Vector3(0, 60, 0));
+    RunFor(5);
+    EXPECT_EQ(Me().Floor.Value(), 0) << "down them by another";
+    ExpectToStand();
 
     // Without stairs only the context bar leads down.
     Connections::Frontend().Handle(Messages::DisappearEntity{.EntityId = "stairs"});
