@@ -249,15 +249,15 @@ std::pair<Vector3, int> AimedStorey(const Ray& ray, int floor) {
     return {MainCamera::RayToWorldPos(ray), 0};
 }
 
-/// Where a click on the stairs of the house that the player stands in leads: up or down their flight. It is the first
-/// structure under the pointer but the house itself.
+/// Where a click on the stairs of the house that the player stands in leads: up or down their flight. The first thing
+/// to walk on that the pointer meets decides, seen through whatever else stands before it, as the walls of a house
+/// that the player is in: their slope, or a floor of a storey or the ground.
 std::optional<std::pair<Vector3, int>> AcrossStairs(const Ray& ray, Vector3 feet, int floor) {
-    const Artifact* house = HouseRoute::HouseAt(feet, floor);
-    if (!house) return std::nullopt;
+    if (!HouseRoute::HouseAt(feet, floor)) return std::nullopt;
     for (const PhysicsHit& hit : Physics::CastRay(ray, Physics::Unlimited, LayerHelper::PropMask())) {
+        if (hit.Collider->GetNode()->Tag != "Steppable") continue;
         const Artifact* artifact = hit.Collider->GetNode()->GetInParents<Artifact>();
-        if (!artifact || artifact == house) continue;
-        if (!artifact->GetArtifactComponent<Stairs>()) return std::nullopt;
+        if (!artifact || !artifact->GetArtifactComponent<Stairs>()) return std::nullopt;
         return HouseRoute::AcrossFlight(*artifact, feet, floor);
     }
     return std::nullopt;
