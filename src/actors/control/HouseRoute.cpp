@@ -102,6 +102,17 @@ std::optional<Vector2> StepOnPoint(Vector2 end, Vector2 outwards, float sideBack
     return std::nullopt;
 }
 
+/// Whether a walk along the segment on storey `floor` stays on storeys of houses the whole way, with nothing between:
+/// the open tops of roofless houses that touch, whose railings part there, are one walkway.
+bool IsWalkway(Vector2 from, Vector2 to, int floor) {
+    constexpr float Spacing = 25;
+    const float length = glm::distance(from, to);
+    for (float travelled = 0; travelled <= length; travelled += Spacing) {
+        if (!HouseAt(Lifted(glm::mix(from, to, length > 0 ? travelled / length : 0.f), 0), floor)) return false;
+    }
+    return IsFreeWay(from, to, Storey::BaseOf(floor));
+}
+
 /// The first house with walls that a walk along the segment would run into, if any.
 const Artifact* FirstHouseOn(Vector2 from, Vector2 to, float height) {
     constexpr float Spacing = 50;
@@ -445,6 +456,10 @@ std::vector<Vector3> Plan(Vector3 from, Vector3 to, int fromFloor, int toFloor) 
     const Artifact* end = HouseAt(to, toFloor);
     if (!start) fromFloor = 0;
     if (!end) toFloor = 0;
+    // From a storey of one house to the same storey of another that it runs on into, straight across.
+    if (start && end && start != end && fromFloor > 0 && fromFloor == toFloor &&
+        IsWalkway(Flat(from), Flat(to), fromFloor))
+        return {to};
     const float height = from.y;
     std::vector<Vector3> way;
     Vector2 at = Flat(from);

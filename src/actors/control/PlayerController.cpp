@@ -11,6 +11,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/modular/EnterableArtifact.h"
 #include "actors/structures/parts/BridgeAndStairs.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
@@ -31,6 +32,7 @@
 #include "logic/interaction/InteractionUtil.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/messages/players/Movement.h"
+#include "offline/Limits.h"
 #include "render/camera/MainCamera.h"
 #include "render/particles/ParticleManager.h"
 #include "world/environment/OccluderVisibleManager.h"
@@ -242,10 +244,26 @@ void PlayerController::MoveToPosition(Vector3 position, Callback<> onComplete, f
 
 namespace {
 
-/// Upstairs the pointer aims at the floor of the player's storey where that lies under it, and past it at the ground.
+/// Whether the point lies on the open top of a house, a storey that the camera sees from above, while the house shows
+/// it: one that the player is in shows none above the player's storey, one in the way of the camera none above its
+/// ground floor.
+bool IsTerrace(Vector3 point, int floor, int playerFloor) {
+    const Artifact* house = HouseRoute::HouseAt(point, floor);
+    if (!house || house->HasRoof.Value().value_or(true) || house->Stories.Value().value_or(1) != floor + 1)
+        return false;
+    const auto* enterable = house->GetArtifactComponent<EnterableArtifact>();
+    using enum EnterableArtifact::VisibleState;
+    return enterable && (enterable->Visible == Normal || (enterable->Visible == PlayerInside && floor <= playerFloor));
+}
+
+/// What a click aims at, the nearest to the eye first: the floor of the player's storey where that lies under it, and
+/// the open top of any house; past them, the ground.
 std::pair<Vector3, int> AimedStorey(const Ray& ray, int floor) {
-    const Vector3 onStorey = MainCamera::RayToWorldPos(ray, Storey::BaseOf(floor));
-    if (floor > 0 && HouseRoute::FloorAt(onStorey, floor) == floor) return {onStorey, floor};
+    for (int storey = Offline::Limits::Stories - 1; storey > 0; --storey) {
+        const Vector3 point = MainCamera::RayToWorldPos(ray, Storey::BaseOf(storey));
+        if ((storey == floor && HouseRoute::HouseAt(point, storey)) || IsTerrace(point, storey, floor))
+            return {point, storey};
+    }
     return {MainCamera::RayToWorldPos(ray), 0};
 }
 

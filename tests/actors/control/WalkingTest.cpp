@@ -300,6 +300,36 @@ TEST_F(Walking, UpstairsAClickWalksOnTheStoreyOrDownItsStairsAndOut) {
     ExpectToStand();
 }
 
+// The open tops of two roofless houses that stand side by side are one walkway: a click on the other's walks straight
+// across, where it once stopped at the edge of the player's own, for want of stairs down.
+TEST_F(Walking, AClickOnANeighboursTerraceWalksAcrossToIt) {
+    GoToClearing();
+    const Point2 house = Me().CurrentTile() - Point2(1, 1);
+    const auto at = [&](Vector2 tiles, int floor) {
+        return Terrain::Util::TilePositionToClientPosition(house.ToVector2() + tiles) + Vector3(0, 200.0f * floor, 0);
+    };
+    for (const auto& [id, offset] : {std::pair("west", Point2(0, 0)), std::pair("east", Point2(2, 0))}) {
+        auto record = AppearFinished(id, ModularHouse, house + offset, {2, 2}, 2);
+        record.HasRoof = false;
+        Connections::Frontend().Handle(record);
+    }
+    RunFor(0.5);
+    Controller().Teleport(at({1, 1}, 1), 1, PlayerController::TeleportType::Unknown, true);
+    RunFor(0.2);
+    ASSERT_EQ(Me().Floor.Value(), 1);
+    Walks.clear();
+    const Vector3 across = at({3, 1}, 1);
+    ClickOn(across);
+    bool stayedUp = true;
+    for (double time = 0; time < 3; time += FrameSeconds) {
+        Frame::Step(FrameSeconds);
+        stayedUp = stayedUp && Me().Floor.Value() == 1;
+    }
+    EXPECT_TRUE(stayedUp) << "along the open tops, not down";
+    EXPECT_LT(glm::distance(Place(), Maths::Make2D(across)), 20) << "on the neighbour's open top";
+    ExpectToStand();
+}
+
 // Keys lead along the diagonals of the island: up the screen from before the front wall of a cottage, the player
 // slides along the wall into the doorway and on through it.
 TEST_F(Walking, AKeyHeldTowardsAWallBesideADoorwaySlidesInThroughIt) {
