@@ -59,13 +59,14 @@ def _entry(path, preview=None):
 
 
 def _dyed_hair(paint):
-    return paint.dye != Dye.NONE and paint.material == "hair"
+    """The faces that the hair's colour tints: the hair and the brows."""
+    return paint.dye != Dye.NONE and (paint.material == "hair" or paint.role == "brow")
 
 
 def _save_thumbnail(out, name, shape, view):
     """The picture, and over it its dyed hair alone in white, which the creator tints with the colour chosen."""
     def color_of(paint):
-        dye = (1, 1, 1) if paint.dye == Dye.NONE else THUMBNAIL_DYES[paint.material]
+        dye = (1, 1, 1) if paint.dye == Dye.NONE else THUMBNAIL_DYES["hair" if _dyed_hair(paint) else paint.material]
         return [own * tint for own, tint in zip(paint.color, dye)]
 
     path = out / f"{name}.png"

@@ -475,13 +475,26 @@ def tent():
     return shape + tube(((-180, 0, 0, 5), (-180, 225, 0, 5)), DARK_WOOD) + tube(((180, 0, 0, 5), (180, 225, 0, 5)), DARK_WOOD)
 
 
+#: How high over the storey above the rail round the opening that a flight leaves in it stands.
+STAIRWELL_RAIL = 85
+
+
 def stairs():
     shape = []
     for step in range(8):
         shape += box((0, 12.5 + step * 25, -175 + step * 50), (180, 25, 50), WOOD.shaded(1.0 if step % 2 else 0.9))
     for side in (-1, 1):
         shape += tube(((side * 95, 10, -200, 6), (side * 95, 210, 200, 6)), DARK_WOOD)
-    return shape
+    # The opening that the flight leaves in the storey above is framed in dark boards and railed along its sides and
+    # over its foot, on posts that rise from the floor at the foot, so that from above the stairwell shows as one.
+    top = 200 + STAIRWELL_RAIL
+    for side in (-1, 1):
+        shape += box((side * 94, 207, 0), (10, 14, 396), DARK_WOOD)
+        shape += tube(((side * 94, 0, -194, 6), (side * 94, top + 6, -194, 6)), DARK_WOOD)
+        shape += tube(((side * 94, 210, 194, 5), (side * 94, top + 6, 194, 5)), DARK_WOOD)
+        shape += tube(((side * 94, top, -194, 5), (side * 94, top, 194, 5)), WOOD.shaded(1.1))
+    shape += box((0, 207, -195), (178, 14, 10), DARK_WOOD)
+    return shape + tube(((-94, top, -194, 5), (94, top, -194, 5)), WOOD.shaded(1.1))
 
 
 def bridge():

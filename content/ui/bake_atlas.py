@@ -1,5 +1,5 @@
-"""Bakes the interface atlas from every SVG under sprites/, every icon listed under icons/ and the pictures of the
-structures that their models give.
+"""Bakes the interface atlas from every SVG under sprites/, every icon listed under icons/, the pictures of the
+structures that their models give and those of the natural objects that the island paints.
 
 A sprite is named after its file and sized in interface units; `data-border` on its <svg> element ("l b r t", or one
 number for all four sides) makes it sliceable. Sprites with the same `data-atlas-group` land on one page, for a widget
@@ -15,7 +15,7 @@ import json
 from pathlib import Path
 
 import numpy as np
-from atlas_tools import icons, models, packing, pictures, svgs
+from atlas_tools import icons, models, naturals, packing, pictures, svgs
 from pictures import block_compression
 
 INPUTS = [
@@ -29,6 +29,8 @@ INPUTS = [
     "content/tables/building/blueprints.json",
     "content/tables/building/artifact_models.json",
     "content/tables/item/prototype_data.json",
+    "content/tables/entity_types/natural.json",
+    "content/world/painting/*.py",
 ]
 HERE = Path(__file__).resolve().parent
 MASK_SHADER = "Tarvish/Tessel/RGBMax"
@@ -84,7 +86,7 @@ def bake(out: Path):
     # A drawn sprite takes over from an icon of the same name, so that icons can be replaced one by one; a structure's
     # picture drawn from its model takes over from its glyph.
     sprites = {name for picture in drawn + masks + charts for name in picture.names}
-    structures = models.load(skip=sprites)
+    structures = models.load(skip=sprites) + naturals.load(skip=sprites)
     glyphs = icons.load(HERE / "icons", skip=sprites | {name for picture in structures for name in picture.names})
 
     # The skin's pages go to the driver block-compressed. Reading a block costs the rasteriser more than a plain texel,

@@ -181,13 +181,26 @@ JOURNEY(interior) {
     StructureSteps::WalkInBy(player, house.WorldTile + Point2(1, -1), houseFloor);
     const auto floor = [] { return PlayerBehavior::LocalPlayer()->Floor.Value(); };
     Road::AwaitContextButton(player, Shared::System::Interaction::ToUpstair);
-    Road::ClickContextButton(player, Shared::System::Interaction::ToUpstair);
-    player.WaitUntil("the player upstairs", [&] { return floor() == 1; });
+    // A click on the stairs climbs them, where it once opened their ring: they are no longer a thing to touch here.
+    player.ClickAt(StructureSteps::OnScreen(*house.GetInterior({0, 0}, 0)->GetNode()));
+    player.WaitUntil("the player up the stairs",
+                     [&] { return floor() == 1 && !PlayerBehavior::LocalPlayer()->IsMoving.Value(); });
+    player.Expect(!player.Find("InteractionGroup/Ring/Name"), "no ring of the stairs");
     player.Wait(0.6);
     player.Look("house_upstairs");
-    // On the storey a click walks to the point of its floor that it is on.
-    const Point2 upstairsTile = house.WorldTile + Point2(1, 0);
-    const Vector3 onStorey = Terrain::Util::TilePositionToClientPosition(upstairsTile, true) + Vector3(0, 200, 0);
+    // On the storey a click walks to the point of its floor that it is on, one that no button covers.
+    const auto onStoreyOf = [](Point2 tile) {
+        return Terrain::Util::TilePositionToClientPosition(tile, true) + Vector3(0, 200, 0);
+    };
+    std::optional<Point2> clear;
+    for (const Point2 tile : {Point2(1, 0), Point2(2, 1), Point2(2, 2), Point2(1, 2)}) {
+        if (!clear &&
+            StructureSteps::ShowsGround(Vector2(MainCamera::WorldToScreenPos(onStoreyOf(house.WorldTile + tile)))))
+            clear = house.WorldTile + tile;
+    }
+    player.Expect(clear.has_value(), "a tile of the storey that shows");
+    const Point2 upstairsTile = *clear;
+    const Vector3 onStorey = onStoreyOf(upstairsTile);
     player.ClickAt(Vector2(MainCamera::WorldToScreenPos(onStorey)));
     player.WaitUntil("the player on that tile of the storey", [&] {
         return PlayerBehavior::LocalPlayer()->CurrentTile() == upstairsTile && floor() == 1 &&

@@ -636,10 +636,18 @@ JOURNEY(prologue) {
                       Concat("the player walked from ", from.x, ",", from.z, ", not only to ", at.x, ",", at.z));
     }
 
-    player.Step("the other passengers, once the player is one of them, open no card");
-    TouchPassenger(player, "Passenger01");
-    player.Wait(0.6);
-    player.Expect(!player.Find(SelectScreen(player) + "/Card/Job"), "no passenger's card after the choice");
+    player.Step("the other passengers, once the player is one of them, open no card: a touch there walks");
+    {
+        const Vector3 before = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+        TouchPassenger(player, "Passenger01");
+        player.Wait(0.6);
+        player.Look("prologue_passenger_touched_after_the_choice");
+        player.Expect(!player.Find(SelectScreen(player) + "/Card/Job"), "no passenger's card after the choice");
+        player.Expect(!player.Find("InteractionGroup/Ring/Name"), "no passenger's ring after the choice");
+        // The passengers are only people on the train now: the touch goes to the car's floor under them.
+        const float walked = glm::distance(before, PlayerBehavior::LocalPlayer()->GetNode()->Position());
+        player.Expect(walked > 30, Concat("the player to walk towards the touch, not ", walked, " units"));
+    }
 
     player.Step("the car's walls keep the player in, whichever way they walk");
     for (const float side : {-1.f, 1.f}) {

@@ -14,7 +14,8 @@ EYE_X, EYE_Y, BROW_Y, MOUTH_Y = 6.9, 156.6, 162.6, 147.6
 EYE_WHITE = Paint("skin", rgb("fffdf8"))
 IRIS = Paint("skin", rgb("54382a"), role="eye")
 LASH = Paint("skin", rgb("2b1d1c"))
-BROW = Paint("skin", rgb("574036"), Dye.FIRST, role="brow")
+# The brows take the hair's colour, darkened as the portrait's are.
+BROW = Paint("skin", rgb("a8a8a8"), Dye.SECOND, role="brow")
 LIP = Paint("skin", rgb("d9827f"), Dye.FIRST, role="lip")
 OPEN_MOUTH = Paint("skin", rgb("6e2a2c"))
 BLUSH = Paint("skin", rgb("ffe0d9"), Dye.FIRST)

@@ -42,7 +42,8 @@ def _painted(mesh, material):
     painted = Mesh()
     for face, weigh in mesh.faces:
         paint = face.paint
-        dye = DYES[paint.material] if paint.material in ("skin", "hair") else DYES.get(paint.dye, (1, 1, 1))
+        tinted_as = "hair" if paint.role == "brow" else paint.material
+        dye = DYES[tinted_as] if tinted_as in ("skin", "hair") else DYES.get(paint.dye, (1, 1, 1))
         color = tuple(own * tint for own, tint in zip(paint.color, dye))
         painted.faces.append((Face(face.points, Paint(material, color), face.normals), weigh))
     return painted

@@ -102,6 +102,17 @@ std::optional<Vector2> StepOnPoint(Vector2 end, Vector2 outwards, float sideBack
     return std::nullopt;
 }
 
+/// Whether a walk along the segment on storey `floor` stays on storeys of houses the whole way, with nothing between:
+/// the open tops of roofless houses that touch, whose railings part there, are one walkway.
+bool IsWalkway(Vector2 from, Vector2 to, int floor) {
+    constexpr float Spacing = 25;
+    const float length = glm::distance(from, to);
+    for (float travelled = 0; travelled <= length; travelled += Spacing) {
+        if (!HouseAt(Lifted(glm::mix(from, to, length > 0 ? travelled / length : 0.f), 0), floor)) return false;
+    }
+    return IsFreeWay(from, to, Storey::BaseOf(floor));
+}
+
 /// The first house with walls that a walk along the segment would run into, if any.
 const Artifact* FirstHouseOn(Vector2 from, Vector2 to, float height) {
     constexpr float Spacing = 50;
@@ -170,6 +181,49 @@ std::vector<Flight> FlightsOf(const Artifact& house) {
         flights.push_back(flight);
     }
     return flights;
+}
+
+std::optional<Flight> FlightOf(const Artifact& stairs) {
+    const int floor = stairs.Floor().value_or(0);
+    const Artifact* house = HouseAt(stairs.Center(), floor);
+    if (!house) return std::nullopt;
+    const Vector2 middle = FootprintOf(stairs).Center();
+    for (const Flight& flight : FlightsOf(*house)) {
+        if (flight.Floor == floor && glm::distance(flight.Footprint.Center(), middle) < 1) return flight;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<Vector3, int>> AcrossFlight(const Artifact& stairs, Vector3 feet, int floor) {
+    const std::optional<Flight> flight = FlightOf(stairs);
+    if (!flight || flight->Footprint.Contains(Flat(feet))) return std::nullopt;
+    const Artifact* house = HouseAt(Lifted(flight->Footprint.Center(), 0), flight->Floor);
+    if (HouseAt(feet, floor) != house) return std::nullopt;
+    if (floor == flight->Floor && flight->Above)
+        return std::pair(Lifted(*flight->Above, Storey::BaseOf(floor + 1)), floor + 1);
+    if (floor == flight->Floor + 1 && flight->Below)
+        return std::pair(Lifted(*flight->Below, Storey::BaseOf(floor - 1)), floor - 1);
+    return std::nullopt;
+}
+
+Vector3 AlongFlight(Vector3 feet, int floor, Vector3 move) {
+    // On the flight's footprint, from its storey up to its head at the storey above, one is on the way up or down
+    // (over the opening there no one stands but at the head); a move that leans along the flight by less than this
+    // share of it steps off its side, as at the foot.
+    constexpr float LeastLean = 0.3f;
+    const float stride = glm::length(Flat(move));
+    const Artifact* house = stride > 0 ? HouseAt(feet, floor) : nullptr;
+    if (!house) return move;
+    const float height = Storey::BaseOf(floor) + feet.y;
+    for (const Flight& flight : FlightsOf(*house)) {
+        const bool onRamp = height >= Storey::BaseOf(flight.Floor) && height <= Storey::BaseOf(flight.Floor + 1) + 1;
+        if (!onRamp || !flight.Footprint.Contains(Flat(feet))) continue;
+        const Vector2 up = Normalized(flight.Head - flight.Foot);
+        const float along = glm::dot(Flat(move), up);
+        if (std::abs(along) < LeastLean * stride) return move;
+        return Lifted(up * (along > 0 ? stride : -stride), move.y);
+    }
+    return move;
 }
 
 std::vector<Doorway> DoorwaysOf(const Artifact& house, float height) {
@@ -402,6 +456,10 @@ std::vector<Vector3> Plan(Vector3 from, Vector3 to, int fromFloor, int toFloor) 
     const Artifact* end = HouseAt(to, toFloor);
     if (!start) fromFloor = 0;
     if (!end) toFloor = 0;
+    // From a storey of one house to the same storey of another that it runs on into, straight across.
+    if (start && end && start != end && fromFloor > 0 && fromFloor == toFloor &&
+        IsWalkway(Flat(from), Flat(to), fromFloor))
+        return {to};
     const float height = from.y;
     std::vector<Vector3> way;
     Vector2 at = Flat(from);

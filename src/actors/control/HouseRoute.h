@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Tarvish {
@@ -49,6 +50,16 @@ Artifact* HouseAt(Vector3 point, int floor = 0);
 int FloorAt(Vector3 point, int floor);
 /// The flights of stairs that stand in the house.
 std::vector<Flight> FlightsOf(const Artifact& house);
+/// The flight of those stairs, in the house that holds them; none for stairs that stand in no house.
+std::optional<Flight> FlightOf(const Artifact& stairs);
+/// Where a click on the stairs leads one standing at `feet` on storey `floor` of the house that holds them: from the
+/// storey of their foot up to the storey above, from that one down, as the storey's own floor would. None for one who
+/// stands elsewhere, or on the flight itself.
+std::optional<std::pair<Vector3, int>> AcrossFlight(const Artifact& stairs, Vector3 feet, int floor);
+/// A move by hand of one standing at `feet` (its height from the ground) on a flight of stairs, held to the flight:
+/// what of it leads up or down the flight goes along it, and none of it off its side. Off a flight, or across it, the
+/// move as it is.
+Vector3 AlongFlight(Vector3 feet, int floor, Vector3 move);
 /// Where a body of the player's breadth walks out of the house from the tile inside to the one outside, at that
 /// height.
 std::vector<Doorway> DoorwaysOf(const Artifact& house, float height);

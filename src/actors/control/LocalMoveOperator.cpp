@@ -2,6 +2,7 @@
 #include "actors/vehicles/Driver.h"
 
 #include "actors/animation/PlayerAnimationClipInfo.h"
+#include "actors/control/HouseRoute.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/movement/Storey.h"
@@ -110,8 +111,11 @@ void LocalMoveOperator::ProcessLocalPlayerMovements(const MoveParam& moveParam, 
 
 Vector3 LocalMoveOperator::ProcessOwnMove(const MoveParam& moveParam, const YawParam& yawParam, Step& step) {
     const bool canWalk = !Player().HasAnimTag(PlayerAnimationClipTag::Irrevocable);
-    const Vector3 walked = canWalk ? ProcessLocomotionLocalPlayer(step.From, moveParam) : Vector3();
+    Vector3 walked = canWalk ? ProcessLocomotionLocalPlayer(step.From, moveParam) : Vector3();
     step.IsMoving = _movedByManual = walked != Vector3();
+    // By keys, up the screen or down it, a flight of stairs is climbed to its end rather than walked off its side.
+    if (_movedByManual && moveParam.MoveType == MoveType::MoveInDirection)
+        walked = HouseRoute::AlongFlight(WithY(step.From, step.Height), step.Floor, walked);
 
     if (const auto carried = _movedByManual ? std::nullopt : TryParseRootMotionDelta(Player().LastPlayerClipInfo())) {
         step.IsMoving = true;

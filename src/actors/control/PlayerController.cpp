@@ -11,14 +11,19 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/modular/EnterableArtifact.h"
+#include "actors/structures/parts/BridgeAndStairs.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "audio/AmbientSoundManager.h"
 #include "audio/SoundManager.h"
 #include "core/maths/Maths.h"
+#include "core/scene/LayerHelper.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/window/Screen.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
@@ -27,6 +32,7 @@
 #include "logic/interaction/InteractionUtil.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/messages/players/Movement.h"
+#include "offline/Limits.h"
 #include "render/camera/MainCamera.h"
 #include "render/particles/ParticleManager.h"
 #include "world/environment/OccluderVisibleManager.h"
@@ -236,14 +242,53 @@ void PlayerController::MoveToPosition(Vector3 position, Callback<> onComplete, f
     WalkToPosition(position, FloorOfGoal(position), std::move(onComplete), distance, completeIfBlocked, showMoveCursor);
 }
 
-// Upstairs the pointer aims at the floor of the player's storey where that lies under it, and past it at the ground.
+namespace {
+
+/// Whether the point lies on the open top of a house, a storey that the camera sees from above, while the house shows
+/// it: one that the player is in shows none above the player's storey, one in the way of the camera none above its
+/// ground floor.
+bool IsTerrace(Vector3 point, int floor, int playerFloor) {
+    const Artifact* house = HouseRoute::HouseAt(point, floor);
+    if (!house || house->HasRoof.Value().value_or(true) || house->Stories.Value().value_or(1) != floor + 1)
+        return false;
+    const auto* enterable = house->GetArtifactComponent<EnterableArtifact>();
+    using enum EnterableArtifact::VisibleState;
+    return enterable && (enterable->Visible == Normal || (enterable->Visible == PlayerInside && floor <= playerFloor));
+}
+
+/// What a click aims at, the nearest to the eye first: the floor of the player's storey where that lies under it, and
+/// the open top of any house; past them, the ground.
+std::pair<Vector3, int> AimedStorey(const Ray& ray, int floor) {
+    for (int storey = Offline::Limits::Stories - 1; storey > 0; --storey) {
+        const Vector3 point = MainCamera::RayToWorldPos(ray, Storey::BaseOf(storey));
+        if ((storey == floor && HouseRoute::HouseAt(point, storey)) || IsTerrace(point, storey, floor))
+            return {point, storey};
+    }
+    return {MainCamera::RayToWorldPos(ray), 0};
+}
+
+/// Where a click on the stairs of the house that the player stands in leads: up or down their flight. The first thing
+/// to walk on that the pointer meets decides, seen through whatever else stands before it, as the walls of a house
+/// that the player is in: their slope, or a floor of a storey or the ground.
+std::optional<std::pair<Vector3, int>> AcrossStairs(const Ray& ray, Vector3 feet, int floor) {
+    if (!HouseRoute::HouseAt(feet, floor)) return std::nullopt;
+    for (const PhysicsHit& hit : Physics::CastRay(ray, Physics::Unlimited, LayerHelper::PropMask())) {
+        if (hit.Collider->GetNode()->Tag != "Steppable") continue;
+        const Artifact* artifact = hit.Collider->GetNode()->GetInParents<Artifact>();
+        if (!artifact || !artifact->GetArtifactComponent<Stairs>()) return std::nullopt;
+        return HouseRoute::AcrossFlight(*artifact, feet, floor);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 void PlayerController::MoveToPosition(const Ray& ray, Callback<> onComplete, float distance, bool completeIfBlocked,
                                       bool showMoveCursor) {
     const int floor = _localMoveOperator->LastSentFloor();
-    const Vector3 onStorey = MainCamera::RayToWorldPos(ray, Storey::BaseOf(floor));
-    const bool onOwnStorey = floor > 0 && HouseRoute::FloorAt(onStorey, floor) == floor;
-    WalkToPosition(onOwnStorey ? onStorey : MainCamera::RayToWorldPos(ray), onOwnStorey ? floor : 0,
-                   std::move(onComplete), distance, completeIfBlocked, showMoveCursor);
+    const auto [aim, aimFloor] =
+        AcrossStairs(ray, _localMoveOperator->LastSentPosition(), floor).value_or(AimedStorey(ray, floor));
+    WalkToPosition(aim, aimFloor, std::move(onComplete), distance, completeIfBlocked, showMoveCursor);
 }
 
 void PlayerController::WalkToPosition(Vector3 position, int floor, Callback<> onComplete, float distance,

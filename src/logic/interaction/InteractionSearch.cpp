@@ -1,9 +1,11 @@
 // The interaction system's filters of hit objects and its searches around the player.
 #include "actors/ObjectIdentifier.h"
 #include "actors/SelectableObject.h"
+#include "actors/control/HouseRoute.h"
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/parts/BridgeAndStairs.h"
 #include "actors/vehicles/VehicleBase.h"
 #include "core/scene/Collisions.h"
 #include "core/scene/LayerHelper.h"
@@ -34,6 +36,14 @@ bool StandsOnContextStructure() {
     return artifact && artifact->InteractionType() == Artifact::Interaction::TouchAndContext;
 }
 
+/// A click on the stairs of the house that the local player is in climbs them or goes down them, as a click on the
+/// storey they lead to would; standing on them, or outside, it opens their ring.
+bool LeadsAcrossStairs(const Artifact& artifact) {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    return player && artifact.GetArtifactComponent<Stairs>() &&
+           HouseRoute::AcrossFlight(artifact, player->CurrentPosition(), player->Floor.Value());
+}
+
 } // namespace
 
 Node* InteractionSystem::MovableInteractionObjectFilter(Node* object) {
@@ -48,7 +58,7 @@ Node* InteractionSystem::PropInteractionObjectFilter(Node* object) {
     if (!object) return nullptr;
     if (Artifact* artifact = object->GetInParents<Artifact>()) {
         switch (artifact->InteractionType()) {
-        case Artifact::Interaction::Normal: return artifact->GetNode();
+        case Artifact::Interaction::Normal: return LeadsAcrossStairs(*artifact) ? nullptr : artifact->GetNode();
         case Artifact::Interaction::TouchAndContext: return StandsOnContextStructure() ? nullptr : artifact->GetNode();
         default: return nullptr;
         }

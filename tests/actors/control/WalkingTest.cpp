@@ -262,6 +262,32 @@ TEST_F(Walking, UpstairsAClickWalksOnTheStoreyOrDownItsStairsAndOut) {
     RunFor(0.2);
     EXPECT_EQ(Me().Floor.Value(), 1) << "up the stairs by keys";
     EXPECT_GT(Me().CurrentPosition().y, 180) << "at their head, by the back wall";
+    // By one key, which leads along a diagonal of the island, the flight holds the player to it: once it climbed a
+    // third of the way and stood against the side of the ramp.
+    Controller().Teleport(at({0.5f, 0.6f}, 0), PlayerController::TeleportType::Unknown, true);
+    RunFor(0.2);
+    Hold(KeyCode::W, 2.5);
+    RunFor(0.2);
+    EXPECT_EQ(Me().Floor.Value(), 1) << "up the stairs by one key";
+    Controller().Teleport(at({0.5f, 2.9f}, 1), 1, PlayerController::TeleportType::Unknown, true);
+    RunFor(0.2);
+    Hold(KeyCode::S, 2.5);
+    RunFor(0.2);
+    EXPECT_EQ(Me().Floor.Value(), 0) << "and from their head down them by the other";
+
+    // A click on the stairs from the storey below climbs them, and from above goes down them.
+    Controller().Teleport(at({2.5f, 1.5f}, 0), PlayerController::TeleportType::Unknown, true);
+    RunFor(0.2);
+    Walks.clear();
+    ClickOn(at({0.5f, 2.0f}, 0) + Vector3(0, 100, 0));
+    RunFor(5);
+    EXPECT_EQ(Me().Floor.Value(), 1) << "up the stairs by a click on them";
+    ExpectToStand();
+    Walks.clear();
+    ClickOn(at({0.5f, 1.5f}, 0) + Vector3(0, 60, 0));
+    RunFor(5);
+    EXPECT_EQ(Me().Floor.Value(), 0) << "down them by another";
+    ExpectToStand();
 
     // Without stairs only the context bar leads down.
     Connections::Frontend().Handle(Messages::DisappearEntity{.EntityId = "stairs"});
@@ -271,6 +297,36 @@ TEST_F(Walking, UpstairsAClickWalksOnTheStoreyOrDownItsStairsAndOut) {
     RunFor(3);
     EXPECT_EQ(Me().Floor.Value(), 1);
     EXPECT_LT(glm::distance(Place(), Maths::Make2D(at({1.5f, 0.2f}, 0))), 20) << "at the storey's front wall";
+    ExpectToStand();
+}
+
+// The open tops of two roofless houses that stand side by side are one walkway: a click on the other's walks straight
+// across, where it once stopped at the edge of the player's own, for want of stairs down.
+TEST_F(Walking, AClickOnANeighboursTerraceWalksAcrossToIt) {
+    GoToClearing();
+    const Point2 house = Me().CurrentTile() - Point2(1, 1);
+    const auto at = [&](Vector2 tiles, int floor) {
+        return Terrain::Util::TilePositionToClientPosition(house.ToVector2() + tiles) + Vector3(0, 200.0f * floor, 0);
+    };
+    for (const auto& [id, offset] : {std::pair("west", Point2(0, 0)), std::pair("east", Point2(2, 0))}) {
+        auto record = AppearFinished(id, ModularHouse, house + offset, {2, 2}, 2);
+        record.HasRoof = false;
+        Connections::Frontend().Handle(record);
+    }
+    RunFor(0.5);
+    Controller().Teleport(at({1, 1}, 1), 1, PlayerController::TeleportType::Unknown, true);
+    RunFor(0.2);
+    ASSERT_EQ(Me().Floor.Value(), 1);
+    Walks.clear();
+    const Vector3 across = at({3, 1}, 1);
+    ClickOn(across);
+    bool stayedUp = true;
+    for (double time = 0; time < 3; time += FrameSeconds) {
+        Frame::Step(FrameSeconds);
+        stayedUp = stayedUp && Me().Floor.Value() == 1;
+    }
+    EXPECT_TRUE(stayedUp) << "along the open tops, not down";
+    EXPECT_LT(glm::distance(Place(), Maths::Make2D(across)), 20) << "on the neighbour's open top";
     ExpectToStand();
 }
 

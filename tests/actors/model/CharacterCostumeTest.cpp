@@ -80,12 +80,17 @@ TEST_F(Costume, HairFollowsTheHeadwearAndHidesUnderAHood) {
 TEST_F(Costume, ColoursAndDirtOutlastAChangeOfBodyAndStayWithTheirWearer) {
     _player->ChangeCostumeColor(Body, {Red, Green, Blue});
     _player->ChangeCostumeColor(Skin, ItemColor(Green));
+    _player->ChangeCostumeColor(Hair, ItemColor(Red));
     _player->SetSkinEffect("dirty");
     Wear(Body, Farmer);
 
     const auto cloth = Part("Body").Materials().at(0), skin = Part("Body").Materials().at(1);
     EXPECT_EQ(cloth->GetColor("_ThreeColor_3"), Blue);
     EXPECT_TRUE(cloth->HasKeyword("DIRTY_ON"));
+    EXPECT_EQ(skin->GetColor("_SubColor"), Green);
+    EXPECT_EQ(skin->GetColor("_BrowColor"), Red) << "the brows painted on the skin take the hair's colour";
+    _player->ChangeCostumeColor(Hair, ItemColor(Blue));
+    EXPECT_EQ(skin->GetColor("_BrowColor"), Blue);
     EXPECT_EQ(skin->GetColor("_SubColor"), Green);
     EXPECT_THAT(skin->MainTexture()->Name, testing::HasSubstr("f_body_nude01_dirty"));
     EXPECT_TRUE(skin->HasKeyword("GRIME_ON")) << "a clean body's shader reads no picture";

@@ -147,6 +147,7 @@ void CharacterCostume::FinishWearing(CostumeType type, const std::string& fileNa
     ApplyColor(type, GetCostumeColor(type == Beard ? Hair : type));
     if (type == Body) {
         ApplyColor(Skin, GetCostumeColor(Skin));
+        ApplyBrowColor(GetCostumeColor(Hair));
         ApplySkin();
         _attachBoneHelper.SetModelLink(&original);
         UpdateHoodyMode(fileName);
@@ -249,7 +250,10 @@ void CharacterCostume::OnAccessoryVisibleChanged(Node& accessory, bool visible) 
 
 void CharacterCostume::ChangeCostumeColor(CostumeType type, const ItemColor& color) {
     ApplyColor(type, color);
-    if (type == Hair) ApplyColor(Beard, color);
+    if (type == Hair) {
+        ApplyColor(Beard, color);
+        ApplyBrowColor(color);
+    }
     _colors.at(static_cast<int>(type)) = color;
     ColorChanged.Raise(type, color);
 }
@@ -259,6 +263,11 @@ void CharacterCostume::ApplyColor(CostumeType type, const ItemColor& color) {
     if (!renderer || !color.HasValue() || (type == Beard && !_isMale)) return;
     using enum ThreeColorChoice;
     CostumeMaterials::ApplyColorToRenderer(color, *renderer, type == Body ? Yes : type == Head ? Either : No);
+}
+
+void CharacterCostume::ApplyBrowColor(const ItemColor& hair) {
+    SkinnedMeshRenderer* body = FindRenderer(Body);
+    if (body && hair.HasValue()) CostumeMaterials::ApplyBrowColor(hair, *body);
 }
 
 void CharacterCostume::SetSkinEffect(const std::string& effect) {

@@ -84,6 +84,7 @@ private:
     void OnAccessoryVisibleChanged(Node& accessory, bool visible);
 
     void ApplyColor(CostumeType type, const ItemColor& color);
+    void ApplyBrowColor(const ItemColor& hair);
     void ApplySkin();
 
     bool _isMale = false;

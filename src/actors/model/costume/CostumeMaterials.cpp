@@ -36,6 +36,14 @@ void ApplyColorToRenderer(const ItemColor& color, Renderer& renderer, ThreeColor
     }
 }
 
+void ApplyBrowColor(const ItemColor& hair, Renderer& body) {
+    static const PropertyId browColor = "_BrowColor";
+    for (const auto& material : body.OwnMaterials()) {
+        if (material && material->GetShader() && material->HasProperty(browColor))
+            material->SetColor(browColor, hair[0]);
+    }
+}
+
 void ApplySkinEffect(Renderer& body, bool isMale, const std::string& effect) {
     // The effect is the server's word, and becomes part of a file name.
     if (effect.find_first_of("/\\.") != std::string::npos) return;

@@ -16,6 +16,8 @@ enum class ThreeColorChoice { Yes, No, Either };
 namespace CostumeMaterials {
 
 void ApplyColorToRenderer(const ItemColor& color, Renderer& renderer, ThreeColorChoice choice);
+/// The brows are painted on the body's skin and take the hair's colour.
+void ApplyBrowColor(const ItemColor& hair, Renderer& body);
 void ApplySkinEffect(Renderer& body, bool isMale, const std::string& effect);
 void ReplaceSkin(Renderer& body, const std::shared_ptr<Material>& skin);
 

@@ -2,6 +2,7 @@
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "core/text/LocalizeUtil.h"
+#include "data/islands/Naturals.h"
 #include "data/items/Prototypes.h"
 #include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 namespace Tarvish::Testing {
@@ -129,6 +131,15 @@ TEST(RecipeSelector, EveryStructureIsPicturedInItsOwnColoursNotAsAWhiteGlyph) {
         ASSERT_NE(item, nullptr) << hung;
         EXPECT_TRUE(PicturedInColour(*sprites, item->Icon)) << hung << "'s icon " << item->Icon;
     }
+    // The trees, shrubs and rocks that the creative panel plants, each as the island paints it: they all once showed
+    // one glyph a kind, a white tree for the oak and the palm alike.
+    std::set<std::string> naturals;
+    for (const auto& [type, natural] : Yaml::NaturalDict::All()) {
+        if (!natural.is_craft) continue;
+        EXPECT_TRUE(PicturedInColour(*sprites, natural.icon)) << type << "'s icon " << natural.icon;
+        EXPECT_TRUE(naturals.insert(natural.icon).second) << type << " shares its icon " << natural.icon;
+    }
+    EXPECT_GT(naturals.size(), 30u);
 }
 
 void CollectModelPaths(const ModelComponent& models, std::vector<std::string>& paths) {
