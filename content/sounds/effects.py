@@ -75,6 +75,16 @@ def basket_break(random):
     return sequence([*cracks, (0.3, thud)])
 
 
+def pit_fall(random):
+    """A pit trap's cover giving way: sticks snapping, leaves and soil sliding in, and a soft thump at the bottom."""
+    snaps = [(random.uniform(0, 0.12), random.uniform(0.2, 0.4) * shaped(noise(random, 0.03, 1200, 6000), 0.001,
+                                                                           random.uniform(0.005, 0.012)))
+             for _ in range(6)]
+    slide = 0.18 * shaped(noise(random, 0.4, 300, 2400), 0.03, 0.2)
+    thump = 0.9 * shaped(glide(0.22, 95, 45), 0.005, 0.09)
+    return sequence([*snaps, (0.05, slide), (0.28, thump)])
+
+
 def sounds():
     random = seeded("effects")
     made = {}
@@ -96,4 +106,5 @@ def sounds():
     made["fire"] = fire(random)
     made["basket_shut"] = basket_shut(random)
     made["basket_break"] = basket_break(random)
+    made["pit_fall"] = pit_fall(random)
     return made

@@ -214,6 +214,8 @@ def models():
     made["Prop/farming/sprinkler"] = p.sprinkler()
     made["Prop/farming/trap_basket"] = p.trap_basket()
     made["Prop/farming/trap_basket_lid"] = p.trap_basket_lid()
+    made["Prop/farming/trap_pit"] = p.trap_pit()
+    made["Prop/farming/trap_pit_cover"] = p.trap_pit_cover()
     made["Prop/decoration/message_board"] = p.message_board()
     made["Prop/decoration/signpost"] = p.signpost()
     made["Prop/decoration/estate_marker"] = p.estate_marker()
@@ -345,6 +347,36 @@ def basket_clips():
     for name, (seconds, loop, angles) in clips.items():
         poses = [Pose(rotations={"lid": _tilt(angle)}) for angle in angles]
         document.add_clip(Clip(name, seconds, loop, poses), moving_bones=set())
+    return document
+
+
+#: A pit trap's cover of sticks and leaves lies over its hole while armed, and gives way into it under a catch.
+PIT_CLIPS = "structures/Prop/farming/trap_pit_clips"
+PIT_COVER = """
+  <AnimationPlayer clips="{clips}" wrap="Hold"/>
+  <AnimatingModel/>
+  <TrapPit particle-on-construct="Particle/FX_Dust_01.prefab" particle-on-trapped="Particle/FX_Dust_Large_01.prefab"
+           particle-on-break="Particle/FX_Dust_Medium_01.prefab" sound-on-trapped="sfx_trap_pit_fall"
+           sound-on-break="sfx_trap_basket_break"/>
+  <Node name="cover" extends="world/landmarks/prop" position="{x:g} {y:g} {z:g}">
+    <MeshRenderer mesh="structures/Prop/farming/trap_pit_cover"/>
+  </Node>"""
+PIT_DEPTH, PIT_SAG_DEGREES = 18.0, 14.0
+
+
+def pit_clips():
+    skeleton = Skeleton([Bone("cover", None, np.array(p.PIT_COVER))])
+    document = Document(skeleton)
+    steps = 9
+    # Falling, the cover speeds up as it goes, and sags to one side as the sticks break.
+    falls = [(step / (steps - 1)) ** 2 for step in range(steps)]
+    clips = {
+        "Pit_Before": (0.4, [Pose(rotations={"cover": _tilt(0)}) for _ in range(steps)]),
+        "Pit_After": (0.35, [Pose(rotations={"cover": _tilt(PIT_SAG_DEGREES * f)}, offsets={"cover": np.array(
+            [0.0, -PIT_DEPTH * f, 0.0])}) for f in falls]),
+    }
+    for name, (seconds, poses) in clips.items():
+        document.add_clip(Clip(name, seconds, False, poses), moving_bones={"cover"})
     return document
 
 
@@ -514,6 +546,9 @@ def plain_template_of(path, mesh, shape):
     if path == "Prop/farming/trap_basket":
         x, y, z = p.BASKET_HINGE
         return TEMPLATE.format(mesh=mesh, collider=collider, children=BASKET_LID.format(clips=BASKET_CLIPS, x=x, y=y, z=z))
+    if path == "Prop/farming/trap_pit":
+        x, y, z = p.PIT_COVER
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=PIT_COVER.format(clips=PIT_CLIPS, x=x, y=y, z=z))
     if not path.startswith("Prop/gate/gate_") or "_leaf_" in path:
         return TEMPLATE.format(mesh=mesh, collider=collider, children="")
     look = path.rsplit("_", 1)[1]
@@ -534,6 +569,7 @@ def bake(out: Path):
     gate_clips().save(out / f"{GATE_CLIPS}.glb")
     fixed_house_templates(out)
     basket_clips().save(out / f"{BASKET_CLIPS}.glb")
+    pit_clips().save(out / f"{PIT_CLIPS}.glb")
     for path, shape in models().items():
         shape = shape if path in DRAWN_FROM_INSIDE else seen_from_above(shape)
         mesh = f"structures/{path}"

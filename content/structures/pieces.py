@@ -761,6 +761,29 @@ def trap_basket_lid():
     return loft(rings, STRAW_WEAVE, cap_end=True) + box((0, 28, -34), (6, 6, 84), DARK_WOOD)
 
 
+#: A pit trap's cover lies on the rim of its hole, with its middle at the origin of the cover's bone.
+PIT_COVER = (0.0, 7.0, 0.0)
+
+
+def trap_pit():
+    """A dark hole dug in the ground, rimmed by the heaped soil and four logs, a bait on a stick at its edge."""
+    soil = box((0, 2, 0), (92, 4, 92), SOIL.shaded(0.95))
+    hole = box((0, 4.2, 0), (64, 0.6, 64), paint("2a1d14"))
+    logs = [box((0, 6, z), (80, 6, 8), DARK_WOOD) for z in (-36, 36)]
+    logs += [box((x, 6, 0), (8, 6, 64), DARK_WOOD.shaded(1.08)) for x in (-36, 36)]
+    bait = tube(((34, 6, -34, 2), (34, 22, -34, 2)), DARK_WOOD) + blob((34, 24, -34), (6, 5, 6), paint("e27a26"), 6, 2)
+    return soil + hole + sum(logs, []) + bait
+
+
+def trap_pit_cover():
+    """The sticks laid across the hole and the leaves strewn over them, drawn about the middle of the hole."""
+    sticks = [box((0, 0, z), (66, 3, 5), WOOD.shaded(0.9 + 0.05 * (index % 3)))
+              for index, z in enumerate(range(-26, 30, 13))]
+    leaves = [blob((x, 2.5, z), (9, 2, 8), LEAF.shaded(0.85 + 0.1 * ((x + z) % 3)), 5, 1)
+              for x in (-20, 0, 20) for z in (-18, 2, 20)]
+    return sum(sticks, []) + sum(leaves, [])
+
+
 def harbour():
     """A plank pier on posts with a mooring bollard, coiled rope, a lantern post, a signal pennant and a moored boat."""
     shape = []

@@ -37,6 +37,9 @@
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "world/sprites/Sprite.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -97,10 +100,11 @@ bool Heard(Online::OnlineWorld& world, std::string_view name) {
     return std::ranges::find(world.FrontendHeard(), name) != world.FrontendHeard().end();
 }
 
-Messages::AppearArtifact BasketTrap(Point2 tile) {
-    Messages::AppearArtifact trap{.EntityId = "trap", .EntityType = 6061, .IsAlive = true, .Tile = tile};
+/// A built, armed trap of a blueprint: the basket (6061) or the pit (6065).
+Messages::AppearArtifact ArmedTrap(std::string id, std::uint16_t entityType, std::string look, Point2 tile) {
+    Messages::AppearArtifact trap{.EntityId = std::move(id), .EntityType = entityType, .IsAlive = true, .Tile = tile};
     trap.Display.EntityId = trap.EntityId;
-    trap.Display.Parts = {{"common", "trap_basket"}};
+    trap.Display.Parts = {{"common", std::move(look)}};
     trap.States.EntityId = trap.EntityId;
     trap.States.BuildingState = Shared::Building::BuildingState::Completed;
     trap.States.Trap = Messages::Trap{};
@@ -248,7 +252,7 @@ JOURNEY(online_trap) {
 
     player.Step("an armed basket trap beside the player");
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-    const auto record = BasketTrap(here + Point2(1, 1));
+    const auto record = ArmedTrap("trap", 6061, "trap_basket", here + Point2(1, 1));
     world.Push(record);
     const auto trap = [] { return ArtifactManager::Instance()->Find("trap"); };
     player.WaitUntil("the trap", [&] { return trap() != nullptr; });
@@ -271,6 +275,33 @@ JOURNEY(online_trap) {
     player.WaitUntil("the basket to drop and rattle", [&] { return playing("Basket_Close_Looping"); });
     player.Wait(0.3);
     player.Look("trap_sprung");
+
+    player.Step("a pit trap beside it, its cover of sticks over the hole");
+    const auto pitRecord = ArmedTrap("pit", 6065, "trap_pit", here + Point2(-1, 1));
+    world.Push(pitRecord);
+    const auto pit = []() -> TrapPit* {
+        Artifact* found = ArtifactManager::Instance()->Find("pit");
+        auto* part = found ? found->GetArtifactComponent<Trap>() : nullptr;
+        return part ? dynamic_cast<TrapPit*>(part->TrapBase()) : nullptr;
+    };
+    // The cover's rest lies on the hole's rim; fallen, it is well below the ground.
+    const auto coverHeight = [&] {
+        const Node* cover = pit() ? pit()->GetNode()->Find("cover") : nullptr;
+        return cover ? std::optional(cover->LocalPosition().y) : std::nullopt;
+    };
+    player.WaitUntil("the pit's model with its cover over the hole", [&] { return coverHeight() > 5.0f; });
+    player.Wait(1);
+    player.Look("pit_armed");
+
+    player.Step("something falls in");
+    Messages::ArtifactState fallen = pitRecord.States;
+    fallen.Trap->Trapped = true;
+    world.Push(fallen);
+    player.WaitUntil("the cover to give way into the pit", [&] {
+        const auto height = coverHeight();
+        return height && *height < -5.0f;
+    });
+    player.Look("pit_sprung");
 }
 
 } // namespace Tarvish::Testing
