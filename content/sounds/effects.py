@@ -85,6 +85,14 @@ def pit_fall(random):
     return sequence([*snaps, (0.05, slide), (0.28, thump)])
 
 
+def snare_snap(random):
+    """A snare springing: the peg knocked free, the sapling whipping up with a swish, and the cord drawn taut."""
+    knock = 0.5 * shaped(noise(random, 0.03, 700, 4000), 0.001, 0.01)
+    swish = 0.3 * shaped(noise(random, 0.25, 900, 5000), 0.05, 0.12)
+    twang = 0.25 * shaped(glide(0.3, 220, 180), 0.003, 0.2)
+    return sequence([(0, knock), (0.02, swish), (0.16, twang)])
+
+
 def sounds():
     random = seeded("effects")
     made = {}
@@ -107,4 +115,5 @@ def sounds():
     made["basket_shut"] = basket_shut(random)
     made["basket_break"] = basket_break(random)
     made["pit_fall"] = pit_fall(random)
+    made["snare_snap"] = snare_snap(random)
     return made

@@ -216,6 +216,8 @@ def models():
     made["Prop/farming/trap_basket_lid"] = p.trap_basket_lid()
     made["Prop/farming/trap_pit"] = p.trap_pit()
     made["Prop/farming/trap_pit_cover"] = p.trap_pit_cover()
+    made["Prop/farming/trap_string"] = p.trap_string()
+    made["Prop/farming/trap_string_sprung"] = p.trap_string_sprung()
     made["Prop/decoration/message_board"] = p.message_board()
     made["Prop/decoration/signpost"] = p.signpost()
     made["Prop/decoration/estate_marker"] = p.estate_marker()
@@ -362,6 +364,13 @@ PIT_COVER = """
     <MeshRenderer mesh="structures/Prop/farming/trap_pit_cover"/>
   </Node>"""
 PIT_DEPTH, PIT_SAG_DEGREES = 18.0, 14.0
+#: A snare is swapped for its sprung model on its first catch; that one plays the effects of a later break.
+STRING_SNARE = """
+  <TrapString particle-on-construct="Particle/FX_Dust_01.prefab" particle-on-trapped="Particle/FX_Dust_Medium_01.prefab"
+              particle-on-break="Particle/FX_Dust_Medium_01.prefab" sound-on-trapped="sfx_trap_string_snap"
+              sound-on-break="sfx_trap_basket_break" break-model-prefab="Models/Prop/farming/trap_string_sprung"/>"""
+STRING_SPRUNG = """
+  <TrapBroken particle-on-break="Particle/FX_Dust_Medium_01.prefab" sound-on-break="sfx_trap_basket_break"/>"""
 
 
 def pit_clips():
@@ -546,6 +555,10 @@ def plain_template_of(path, mesh, shape):
     if path == "Prop/farming/trap_basket":
         x, y, z = p.BASKET_HINGE
         return TEMPLATE.format(mesh=mesh, collider=collider, children=BASKET_LID.format(clips=BASKET_CLIPS, x=x, y=y, z=z))
+    if path == "Prop/farming/trap_string":
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=STRING_SNARE)
+    if path == "Prop/farming/trap_string_sprung":
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=STRING_SPRUNG)
     if path == "Prop/farming/trap_pit":
         x, y, z = p.PIT_COVER
         return TEMPLATE.format(mesh=mesh, collider=collider, children=PIT_COVER.format(clips=PIT_CLIPS, x=x, y=y, z=z))

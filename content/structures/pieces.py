@@ -784,6 +784,29 @@ def trap_pit_cover():
     return sum(sticks, []) + sum(leaves, [])
 
 
+ROPE = paint("c8b48a")
+
+
+def trap_string():
+    """A snare: a sapling pegged down in an arch over a loop of cord laid on the ground around a bait."""
+    shape = box((0, 1.5, 0), (70, 3, 70), SOIL.shaded(1.05))
+    shape += tube(((-30, 2, 0, 4), (-26, 40, 0, 3.5), (-6, 62, 0, 3), (18, 48, 0, 2.5), (26, 12, 0, 2)), PALE_WOOD)
+    shape += box((26, 8, 0), (4, 16, 4), DARK_WOOD) + box((32, 14, 0), (14, 3, 3), DARK_WOOD)
+    shape += tube(((18, 48, 0, 0.9), (10, 6, 0, 0.9)), ROPE)
+    loop = [(10 + 12 * math.cos(a), 4, 12 * math.sin(a), 1.1) for a in (k * math.pi / 4 for k in range(8))]
+    shape += tube(tuple(loop), ROPE)
+    return shape + blob((10, 7, 0), (6, 5, 6), paint("e27a26"), 6, 2)
+
+
+def trap_string_sprung():
+    """The snare once it has caught: the sapling sprung upright, the cord hanging from its top, drawn tight."""
+    shape = box((0, 1.5, 0), (70, 3, 70), SOIL.shaded(1.05))
+    shape += tube(((-30, 2, 0, 4), (-28, 50, 0, 3.5), (-22, 96, 0, 3), (-16, 128, 0, 2.5)), PALE_WOOD)
+    shape += box((26, 8, 0), (4, 16, 4), DARK_WOOD)
+    shape += tube(((-16, 128, 0, 0.9), (-12, 70, 0, 0.9)), ROPE)
+    return shape + blob((-12, 62, 0), (7, 9, 7), ROPE.shaded(0.85), 6, 2)
+
+
 def harbour():
     """A plank pier on posts with a mooring bollard, coiled rope, a lantern post, a signal pennant and a moored boat."""
     shape = []

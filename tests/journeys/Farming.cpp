@@ -302,6 +302,26 @@ JOURNEY(online_trap) {
         return height && *height < -5.0f;
     });
     player.Look("pit_sprung");
+
+    player.Step("a snare beside them, its sapling bent over the noose");
+    world.Push(ArmedTrap("snare", 6066, "trap_string", here + Point2(1, -1)));
+    const auto snare = []() -> TrapBase* {
+        Artifact* found = ArtifactManager::Instance()->Find("snare");
+        auto* part = found ? found->GetArtifactComponent<Trap>() : nullptr;
+        return part ? part->TrapBase() : nullptr;
+    };
+    player.WaitUntil("the snare's model", [&] { return dynamic_cast<TrapString*>(snare()) != nullptr; });
+    player.Wait(1);
+    player.Look("snare_armed");
+
+    player.Step("the snare springs");
+    Messages::ArtifactState caught = ArmedTrap("snare", 6066, "trap_string", here + Point2(1, -1)).States;
+    caught.Trap->Trapped = true;
+    world.Push(caught);
+    // Its model is swapped for the sprung one, whose trap part answers a later break.
+    player.WaitUntil("the sapling sprung upright with the noose",
+                     [&] { return dynamic_cast<TrapBroken*>(snare()) != nullptr; });
+    player.Look("snare_sprung");
 }
 
 } // namespace Tarvish::Testing
