@@ -93,6 +93,15 @@ def snare_snap(random):
     return sequence([(0, knock), (0.02, swish), (0.16, twang)])
 
 
+def jaws_snap(random):
+    """A jaw trap snapping shut: a sharp clack of iron on iron, its ring, and the chain rattling after."""
+    clack = 0.7 * shaped(noise(random, 0.02, 1500, 8000), 0.0005, 0.006)
+    ringing = 0.2 * struck(note(31), 0.25)
+    chain = [(0.04 + index * random.uniform(0.03, 0.05), 0.1 * shaped(noise(random, 0.02, 2500, 7000), 0.001, 0.006))
+             for index in range(4)]
+    return sequence([(0, clack), (0, ringing), *chain])
+
+
 def sounds():
     random = seeded("effects")
     made = {}
@@ -116,4 +125,5 @@ def sounds():
     made["basket_break"] = basket_break(random)
     made["pit_fall"] = pit_fall(random)
     made["snare_snap"] = snare_snap(random)
+    made["jaws_snap"] = jaws_snap(random)
     return made

@@ -216,6 +216,9 @@ def models():
     made["Prop/farming/trap_basket_lid"] = p.trap_basket_lid()
     made["Prop/farming/trap_pit"] = p.trap_pit()
     made["Prop/farming/trap_pit_cover"] = p.trap_pit_cover()
+    made["Prop/farming/trap_damage"] = p.trap_damage()
+    for side in p.JAW_SIDES:
+        made[f"Prop/farming/trap_damage_jaw_{side}"] = p.trap_damage_jaw(side)
     made["Prop/farming/trap_string"] = p.trap_string()
     made["Prop/farming/trap_string_sprung"] = p.trap_string_sprung()
     made["Prop/decoration/message_board"] = p.message_board()
@@ -364,6 +367,45 @@ PIT_COVER = """
     <MeshRenderer mesh="structures/Prop/farming/trap_pit_cover"/>
   </Node>"""
 PIT_DEPTH, PIT_SAG_DEGREES = 18.0, 14.0
+#: A jaw trap lays its jaws open once built, snaps them shut on a catch, and lets them fall shut slowly when broken.
+JAW_CLIPS = "structures/Prop/farming/trap_damage_clips"
+JAWS = """
+  <AnimationPlayer clips="{clips}" wrap="Hold"/>
+  <AnimatingModel/>
+  <TrapDamage particle-on-construct="Particle/FX_Dust_01.prefab" particle-on-trapped="Particle/FX_Dust_Medium_01.prefab"
+              particle-on-break="Particle/FX_Dust_Medium_01.prefab" sound-on-trapped="sfx_trap_damage_snap"
+              sound-on-break="sfx_trap_basket_break"/>""" + "".join(f"""
+  <Node name="jaw_{side}" extends="world/landmarks/prop" position="{{x:g}} {{y:g}} {{z:g}}">
+    <MeshRenderer mesh="structures/Prop/farming/trap_damage_jaw_{side}"/>
+  </Node>""" for side in p.JAW_SIDES)
+JAW_OPEN_DEGREES = 88.0
+
+
+def _roll(degrees):
+    angle = math.radians(degrees)
+    return np.array([[math.cos(angle), -math.sin(angle), 0], [math.sin(angle), math.cos(angle), 0], [0, 0, 1]])
+
+
+def jaw_clips():
+    skeleton = Skeleton([Bone(f"jaw_{side}", None, np.array(p.JAW_HINGE)) for side in p.JAW_SIDES])
+    document = Document(skeleton)
+    steps = 9
+    eased = [0.5 - 0.5 * math.cos(math.pi * step / (steps - 1)) for step in range(steps)]
+    snapped = [(step / (steps - 1)) ** 3 for step in range(steps)]
+    # How far each jaw lies open, from 1 (flat on the plate) to 0 (standing shut).
+    clips = {
+        "Damage_Open": (0.6, eased),
+        "Damage_Action": (0.12, [1 - s for s in snapped]),
+        "Damage_Close": (0.5, [1 - e for e in eased]),
+    }
+    for name, (seconds, openings) in clips.items():
+        # A jaw falls open away from the middle: the left one towards -x, the right one towards +x.
+        poses = [Pose(rotations={f"jaw_{side}": _roll(-lean * JAW_OPEN_DEGREES * opening)
+                                 for side, lean in p.JAW_SIDES.items()}) for opening in openings]
+        document.add_clip(Clip(name, seconds, False, poses), moving_bones=set())
+    return document
+
+
 #: A snare is swapped for its sprung model on its first catch; that one plays the effects of a later break.
 STRING_SNARE = """
   <TrapString particle-on-construct="Particle/FX_Dust_01.prefab" particle-on-trapped="Particle/FX_Dust_Medium_01.prefab"
@@ -555,6 +597,9 @@ def plain_template_of(path, mesh, shape):
     if path == "Prop/farming/trap_basket":
         x, y, z = p.BASKET_HINGE
         return TEMPLATE.format(mesh=mesh, collider=collider, children=BASKET_LID.format(clips=BASKET_CLIPS, x=x, y=y, z=z))
+    if path == "Prop/farming/trap_damage":
+        x, y, z = p.JAW_HINGE
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=JAWS.format(clips=JAW_CLIPS, x=x, y=y, z=z))
     if path == "Prop/farming/trap_string":
         return TEMPLATE.format(mesh=mesh, collider=collider, children=STRING_SNARE)
     if path == "Prop/farming/trap_string_sprung":
@@ -583,6 +628,7 @@ def bake(out: Path):
     fixed_house_templates(out)
     basket_clips().save(out / f"{BASKET_CLIPS}.glb")
     pit_clips().save(out / f"{PIT_CLIPS}.glb")
+    jaw_clips().save(out / f"{JAW_CLIPS}.glb")
     for path, shape in models().items():
         shape = shape if path in DRAWN_FROM_INSIDE else seen_from_above(shape)
         mesh = f"structures/{path}"

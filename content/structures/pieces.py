@@ -784,6 +784,29 @@ def trap_pit_cover():
     return sum(sticks, []) + sum(leaves, [])
 
 
+#: A jaw trap's two jaws turn on one hinge along the middle of its plate, standing shut and lying flat when set.
+JAW_HINGE = (0.0, 8.0, 0.0)
+JAW_SIDES = {"left": -1, "right": 1}
+
+
+def trap_damage():
+    """A jaw trap: an iron plate with its pan in the middle, staked down by a chain, the bait on the pan."""
+    shape = box((0, 1.5, 0), (76, 3, 76), SOIL.shaded(0.9))
+    shape += box((0, 5, 0), (60, 4, 16), IRON) + box((0, 7.5, 0), (18, 2, 18), IRON.shaded(1.2))
+    shape += tube(((30, 4, 8, 1.5), (38, 4, 20, 1.5), (34, 4, 32, 1.5)), IRON.shaded(0.8))
+    shape += box((34, 8, 32), (4, 16, 4), DARK_WOOD)
+    return shape + blob((0, 11, 0), (6, 4, 6), paint("c0392b"), 6, 2)
+
+
+def trap_damage_jaw(side):
+    """One jaw, drawn standing shut from the hinge at its origin: a half ring of iron with teeth along its edge."""
+    lean = JAW_SIDES[side]
+    arc = [(lean * 1.5, 24 * math.sin(a), 24 * math.cos(a), 1.8) for a in (k * math.pi / 8 for k in range(9))]
+    teeth = [box((lean * 1.5, 24 * math.sin(a) - 3, 24 * math.cos(a)), (2, 6, 3), IRON.shaded(1.25))
+             for a in (k * math.pi / 6 for k in range(1, 6))]
+    return tube(tuple(arc), IRON.shaded(1.1)) + sum(teeth, [])
+
+
 ROPE = paint("c8b48a")
 
 

@@ -322,6 +322,33 @@ JOURNEY(online_trap) {
     player.WaitUntil("the sapling sprung upright with the noose",
                      [&] { return dynamic_cast<TrapBroken*>(snare()) != nullptr; });
     player.Look("snare_sprung");
+
+    player.Step("a jaw trap beside them, its jaws laid open");
+    const auto jawRecord = ArmedTrap("jaws", 6067, "trap_damage", here + Point2(-1, -1));
+    world.Push(jawRecord);
+    const auto jaws = []() -> TrapDamage* {
+        Artifact* found = ArtifactManager::Instance()->Find("jaws");
+        auto* part = found ? found->GetArtifactComponent<Trap>() : nullptr;
+        return part ? dynamic_cast<TrapDamage*>(part->TrapBase()) : nullptr;
+    };
+    // How upright the left jaw stands: near 0 laid open on the plate, near 1 shut.
+    const auto upright = [&] {
+        const Node* jaw = jaws() ? jaws()->GetNode()->Find("jaw_left") : nullptr;
+        return jaw ? std::optional((jaw->LocalRotation() * Vector3(0, 1, 0)).y) : std::nullopt;
+    };
+    player.WaitUntil("the jaws laid open", [&] {
+        const auto standing = upright();
+        return standing && *standing < 0.2f;
+    });
+    player.Wait(1);
+    player.Look("jaws_armed");
+
+    player.Step("the jaws snap shut");
+    Messages::ArtifactState bitten = jawRecord.States;
+    bitten.Trap->Trapped = true;
+    world.Push(bitten);
+    player.WaitUntil("the jaws shut", [&] { return upright() > 0.95f; });
+    player.Look("jaws_sprung");
 }
 
 } // namespace Tarvish::Testing
