@@ -75,6 +75,33 @@ def basket_break(random):
     return sequence([*cracks, (0.3, thud)])
 
 
+def pit_fall(random):
+    """A pit trap's cover giving way: sticks snapping, leaves and soil sliding in, and a soft thump at the bottom."""
+    snaps = [(random.uniform(0, 0.12), random.uniform(0.2, 0.4) * shaped(noise(random, 0.03, 1200, 6000), 0.001,
+                                                                           random.uniform(0.005, 0.012)))
+             for _ in range(6)]
+    slide = 0.18 * shaped(noise(random, 0.4, 300, 2400), 0.03, 0.2)
+    thump = 0.9 * shaped(glide(0.22, 95, 45), 0.005, 0.09)
+    return sequence([*snaps, (0.05, slide), (0.28, thump)])
+
+
+def snare_snap(random):
+    """A snare springing: the peg knocked free, the sapling whipping up with a swish, and the cord drawn taut."""
+    knock = 0.5 * shaped(noise(random, 0.03, 700, 4000), 0.001, 0.01)
+    swish = 0.3 * shaped(noise(random, 0.25, 900, 5000), 0.05, 0.12)
+    twang = 0.25 * shaped(glide(0.3, 220, 180), 0.003, 0.2)
+    return sequence([(0, knock), (0.02, swish), (0.16, twang)])
+
+
+def jaws_snap(random):
+    """A jaw trap snapping shut: a sharp clack of iron on iron, its ring, and the chain rattling after."""
+    clack = 0.7 * shaped(noise(random, 0.02, 1500, 8000), 0.0005, 0.006)
+    ringing = 0.2 * struck(note(31), 0.25)
+    chain = [(0.04 + index * random.uniform(0.03, 0.05), 0.1 * shaped(noise(random, 0.02, 2500, 7000), 0.001, 0.006))
+             for index in range(4)]
+    return sequence([(0, clack), (0, ringing), *chain])
+
+
 def sounds():
     random = seeded("effects")
     made = {}
@@ -96,4 +123,7 @@ def sounds():
     made["fire"] = fire(random)
     made["basket_shut"] = basket_shut(random)
     made["basket_break"] = basket_break(random)
+    made["pit_fall"] = pit_fall(random)
+    made["snare_snap"] = snare_snap(random)
+    made["jaws_snap"] = jaws_snap(random)
     return made

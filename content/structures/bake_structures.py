@@ -214,6 +214,13 @@ def models():
     made["Prop/farming/sprinkler"] = p.sprinkler()
     made["Prop/farming/trap_basket"] = p.trap_basket()
     made["Prop/farming/trap_basket_lid"] = p.trap_basket_lid()
+    made["Prop/farming/trap_pit"] = p.trap_pit()
+    made["Prop/farming/trap_pit_cover"] = p.trap_pit_cover()
+    made["Prop/farming/trap_damage"] = p.trap_damage()
+    for side in p.JAW_SIDES:
+        made[f"Prop/farming/trap_damage_jaw_{side}"] = p.trap_damage_jaw(side)
+    made["Prop/farming/trap_string"] = p.trap_string()
+    made["Prop/farming/trap_string_sprung"] = p.trap_string_sprung()
     made["Prop/decoration/message_board"] = p.message_board()
     made["Prop/decoration/signpost"] = p.signpost()
     made["Prop/decoration/estate_marker"] = p.estate_marker()
@@ -312,18 +319,49 @@ def gate_clips():
     return document
 
 
-#: A basket trap props its lid up while armed, drops it over a catch and rattles, or drops it still when broken.
-BASKET_CLIPS = "structures/Prop/farming/trap_basket_clips"
-BASKET_LID = """
-  <AnimationPlayer clips="{clips}" wrap="Hold"/>
+#: The traps that move: for each model, its trap component, the effects of a catch and of a break, the sound of a catch,
+#: and its moving parts (bone and mesh names, with where each turns), all of them animated by the clips of the model.
+#: A basket trap props its lid up while armed, drops it over a catch and rattles, or drops it still when broken. A pit
+#: trap's cover of sticks and leaves lies over its hole while armed, and gives way into it under a catch. A jaw trap
+#: lays its jaws open once built, snaps them shut on a catch, and lets them fall shut slowly when broken.
+ANIMATED_TRAPS = {
+    "Prop/farming/trap_basket": ("TrapBasket", "FX_Dust_Medium_01", "FX_Dust_Large_01", "sfx_trap_basket_shut",
+                                 {"lid": ("trap_basket_lid", p.BASKET_HINGE)}),
+    "Prop/farming/trap_pit": ("TrapPit", "FX_Dust_Large_01", "FX_Dust_Medium_01", "sfx_trap_pit_fall",
+                              {"cover": ("trap_pit_cover", p.PIT_COVER)}),
+    "Prop/farming/trap_damage": ("TrapDamage", "FX_Dust_Medium_01", "FX_Dust_Medium_01", "sfx_trap_damage_snap",
+                                 {f"jaw_{side}": (f"trap_damage_jaw_{side}", p.JAW_HINGE) for side in p.JAW_SIDES}),
+}
+ANIMATED_TRAP = """
+  <AnimationPlayer clips="structures/{path}_clips" wrap="Hold"/>
   <AnimatingModel/>
-  <TrapBasket particle-on-construct="Particle/FX_Dust_01.prefab" particle-on-trapped="Particle/FX_Dust_Medium_01.prefab"
-              particle-on-break="Particle/FX_Dust_Large_01.prefab" sound-on-trapped="sfx_trap_basket_shut"
-              sound-on-break="sfx_trap_basket_break"/>
-  <Node name="lid" extends="world/landmarks/prop" position="{x:g} {y:g} {z:g}">
-    <MeshRenderer mesh="structures/Prop/farming/trap_basket_lid"/>
+  <{kind} particle-on-construct="Particle/FX_Dust_01.prefab" particle-on-trapped="Particle/{caught}.prefab"
+          particle-on-break="Particle/{broken}.prefab" sound-on-trapped="{sound}" sound-on-break="sfx_trap_basket_break"/>"""
+TRAP_PART = """
+  <Node name="{bone}" extends="world/landmarks/prop" position="{x:g} {y:g} {z:g}">
+    <MeshRenderer mesh="structures/Prop/farming/{mesh}"/>
   </Node>"""
+#: A snare is swapped for its sprung model on its first catch; that one plays the effects of a later break.
+STILL_TRAPS = {
+    "Prop/farming/trap_string": """
+  <TrapString particle-on-construct="Particle/FX_Dust_01.prefab" particle-on-trapped="Particle/FX_Dust_Medium_01.prefab"
+              particle-on-break="Particle/FX_Dust_Medium_01.prefab" sound-on-trapped="sfx_trap_string_snap"
+              sound-on-break="sfx_trap_basket_break" break-model-prefab="Models/Prop/farming/trap_string_sprung"/>""",
+    "Prop/farming/trap_string_sprung": """
+  <TrapBroken particle-on-break="Particle/FX_Dust_Medium_01.prefab" sound-on-break="sfx_trap_basket_break"/>""",
+}
+TRAP_STEPS = 9
 PROPPED_DEGREES, RATTLE_DEGREES = 55.0, 4.0
+PIT_DEPTH, PIT_SAG_DEGREES = 18.0, 14.0
+JAW_OPEN_DEGREES = 88.0
+
+
+def animated_trap(path):
+    kind, caught, broken, sound, parts = ANIMATED_TRAPS[path]
+    children = ANIMATED_TRAP.format(path=path, kind=kind, caught=caught, broken=broken, sound=sound)
+    for bone, (mesh, (x, y, z)) in parts.items():
+        children += TRAP_PART.format(bone=bone, mesh=mesh, x=x, y=y, z=z)
+    return children
 
 
 def _tilt(degrees):
@@ -331,21 +369,58 @@ def _tilt(degrees):
     return np.array([[1, 0, 0], [0, math.cos(angle), -math.sin(angle)], [0, math.sin(angle), math.cos(angle)]])
 
 
-def basket_clips():
-    skeleton = Skeleton([Bone("lid", None, np.array(p.BASKET_HINGE))])
-    document = Document(skeleton)
-    steps = 9
-    eased = [0.5 - 0.5 * math.cos(math.pi * step / (steps - 1)) for step in range(steps)]
-    clips = {
-        "Basket_Open": (0.5, False, [PROPPED_DEGREES * e for e in eased]),
-        "Basket_Close": (0.25, False, [PROPPED_DEGREES * (1 - e) for e in eased]),
-        "Basket_Close_Looping": (0.6, True, [RATTLE_DEGREES * math.sin(2 * math.pi * step / (steps - 1)) ** 2
-                                             for step in range(steps)]),
+def _roll(degrees):
+    angle = math.radians(degrees)
+    return np.array([[math.cos(angle), -math.sin(angle), 0], [math.sin(angle), math.cos(angle), 0], [0, 0, 1]])
+
+
+def _trap_poses():
+    """Each clip's poses, by clip name: its length, whether it loops, and the poses at even steps."""
+    steps = range(TRAP_STEPS)
+    eased = [0.5 - 0.5 * math.cos(math.pi * step / (TRAP_STEPS - 1)) for step in steps]
+    rattle = [RATTLE_DEGREES * math.sin(2 * math.pi * step / (TRAP_STEPS - 1)) ** 2 for step in steps]
+    # Falling, a pit's cover speeds up as it goes, and sags to one side as the sticks break; jaws snap faster still.
+    falls = [(step / (TRAP_STEPS - 1)) ** 2 for step in steps]
+    snapped = [1 - (step / (TRAP_STEPS - 1)) ** 3 for step in steps]
+
+    def lid(angles):
+        return [Pose(rotations={"lid": _tilt(angle)}) for angle in angles]
+
+    def jaws(openings):
+        # How far each jaw lies open, from 1 (flat on the plate) to 0 (standing shut): the left one falls towards -x,
+        # the right one towards +x.
+        return [Pose(rotations={f"jaw_{side}": _roll(-lean * JAW_OPEN_DEGREES * opening)
+                                for side, lean in p.JAW_SIDES.items()}) for opening in openings]
+
+    fallen = [Pose(rotations={"cover": _tilt(PIT_SAG_DEGREES * f)}, offsets={"cover": np.array([0.0, -PIT_DEPTH * f, 0.0])})
+              for f in falls]
+    return {
+        "Prop/farming/trap_basket": {
+            "Basket_Open": (0.5, False, lid([PROPPED_DEGREES * e for e in eased])),
+            "Basket_Close": (0.25, False, lid([PROPPED_DEGREES * (1 - e) for e in eased])),
+            "Basket_Close_Looping": (0.6, True, lid(rattle)),
+        },
+        "Prop/farming/trap_pit": {
+            "Pit_Before": (0.4, False, [Pose(rotations={"cover": _tilt(0)}) for _ in steps]),
+            "Pit_After": (0.35, False, fallen),
+        },
+        "Prop/farming/trap_damage": {
+            "Damage_Open": (0.6, False, jaws(eased)),
+            "Damage_Action": (0.12, False, jaws(snapped)),
+            "Damage_Close": (0.5, False, jaws([1 - e for e in eased])),
+        },
     }
-    for name, (seconds, loop, angles) in clips.items():
-        poses = [Pose(rotations={"lid": _tilt(angle)}) for angle in angles]
-        document.add_clip(Clip(name, seconds, loop, poses), moving_bones=set())
-    return document
+
+
+def trap_clips(out):
+    #: Only the pit's cover moves as well as turns.
+    moving = {"cover"}
+    for path, clips in _trap_poses().items():
+        parts = ANIMATED_TRAPS[path][4]
+        document = Document(Skeleton([Bone(bone, None, np.array(hinge)) for bone, (_, hinge) in parts.items()]))
+        for name, (seconds, loop, poses) in clips.items():
+            document.add_clip(Clip(name, seconds, loop, poses), moving_bones=moving & set(parts))
+        document.save(out / f"structures/{path}_clips.glb")
 
 
 #: Where a board shows what is written and drawn on it: (centre, width, height) of the text and of the picture, just
@@ -511,9 +586,10 @@ def plain_template_of(path, mesh, shape):
         return TEMPLATE.format(mesh=mesh, collider=collider, children=board_surfaces(path))
     if path in RAMPS:
         return TEMPLATE.format(mesh=mesh, collider=collider, children=ramp(path))
-    if path == "Prop/farming/trap_basket":
-        x, y, z = p.BASKET_HINGE
-        return TEMPLATE.format(mesh=mesh, collider=collider, children=BASKET_LID.format(clips=BASKET_CLIPS, x=x, y=y, z=z))
+    if path in ANIMATED_TRAPS:
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=animated_trap(path))
+    if path in STILL_TRAPS:
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=STILL_TRAPS[path])
     if not path.startswith("Prop/gate/gate_") or "_leaf_" in path:
         return TEMPLATE.format(mesh=mesh, collider=collider, children="")
     look = path.rsplit("_", 1)[1]
@@ -533,7 +609,7 @@ DRAWN_FROM_INSIDE = ("Prop/module/roof/module_indoor_mask",)
 def bake(out: Path):
     gate_clips().save(out / f"{GATE_CLIPS}.glb")
     fixed_house_templates(out)
-    basket_clips().save(out / f"{BASKET_CLIPS}.glb")
+    trap_clips(out)
     for path, shape in models().items():
         shape = shape if path in DRAWN_FROM_INSIDE else seen_from_above(shape)
         mesh = f"structures/{path}"

@@ -774,6 +774,75 @@ def trap_basket_lid():
     return loft(rings, STRAW_WEAVE, cap_end=True) + box((0, 28, -34), (6, 6, 84), DARK_WOOD)
 
 
+#: A pit trap's cover lies on the rim of its hole, with its middle at the origin of the cover's bone.
+PIT_COVER = (0.0, 7.0, 0.0)
+
+
+def trap_pit():
+    """A dark hole dug in the ground, rimmed by the heaped soil and four logs, a bait on a stick at its edge."""
+    soil = box((0, 2, 0), (92, 4, 92), SOIL.shaded(0.95))
+    hole = box((0, 4.2, 0), (64, 0.6, 64), paint("2a1d14"))
+    logs = [box((0, 6, z), (80, 6, 8), DARK_WOOD) for z in (-36, 36)]
+    logs += [box((x, 6, 0), (8, 6, 64), DARK_WOOD.shaded(1.08)) for x in (-36, 36)]
+    bait = tube(((34, 6, -34, 2), (34, 22, -34, 2)), DARK_WOOD) + blob((34, 24, -34), (6, 5, 6), paint("e27a26"), 6, 2)
+    return soil + hole + sum(logs, []) + bait
+
+
+def trap_pit_cover():
+    """The sticks laid across the hole and the leaves strewn over them, drawn about the middle of the hole."""
+    sticks = [box((0, 0, z), (66, 3, 5), WOOD.shaded(0.9 + 0.05 * (index % 3)))
+              for index, z in enumerate(range(-26, 30, 13))]
+    leaves = [blob((x, 2.5, z), (9, 2, 8), LEAF.shaded(0.85 + 0.1 * ((x + z) % 3)), 5, 1)
+              for x in (-20, 0, 20) for z in (-18, 2, 20)]
+    return sum(sticks, []) + sum(leaves, [])
+
+
+#: A jaw trap's two jaws turn on one hinge along the middle of its plate, standing shut and lying flat when set.
+JAW_HINGE = (0.0, 8.0, 0.0)
+JAW_SIDES = {"left": -1, "right": 1}
+
+
+def trap_damage():
+    """A jaw trap: an iron plate with its pan in the middle, staked down by a chain, the bait on the pan."""
+    shape = box((0, 1.5, 0), (76, 3, 76), SOIL.shaded(0.9))
+    shape += box((0, 5, 0), (60, 4, 16), IRON) + box((0, 7.5, 0), (18, 2, 18), IRON.shaded(1.2))
+    shape += tube(((30, 4, 8, 1.5), (38, 4, 20, 1.5), (34, 4, 32, 1.5)), IRON.shaded(0.8))
+    shape += box((34, 8, 32), (4, 16, 4), DARK_WOOD)
+    return shape + blob((0, 11, 0), (6, 4, 6), paint("c0392b"), 6, 2)
+
+
+def trap_damage_jaw(side):
+    """One jaw, drawn standing shut from the hinge at its origin: a half ring of iron with teeth along its edge."""
+    lean = JAW_SIDES[side]
+    arc = [(lean * 1.5, 24 * math.sin(a), 24 * math.cos(a), 1.8) for a in (k * math.pi / 8 for k in range(9))]
+    teeth = [box((lean * 1.5, 24 * math.sin(a) - 3, 24 * math.cos(a)), (2, 6, 3), IRON.shaded(1.25))
+             for a in (k * math.pi / 6 for k in range(1, 6))]
+    return tube(tuple(arc), IRON.shaded(1.1)) + sum(teeth, [])
+
+
+ROPE = paint("c8b48a")
+
+
+def trap_string():
+    """A snare: a sapling pegged down in an arch over a loop of cord laid on the ground around a bait."""
+    shape = box((0, 1.5, 0), (70, 3, 70), SOIL.shaded(1.05))
+    shape += tube(((-30, 2, 0, 4), (-26, 40, 0, 3.5), (-6, 62, 0, 3), (18, 48, 0, 2.5), (26, 12, 0, 2)), PALE_WOOD)
+    shape += box((26, 8, 0), (4, 16, 4), DARK_WOOD) + box((32, 14, 0), (14, 3, 3), DARK_WOOD)
+    shape += tube(((18, 48, 0, 0.9), (10, 6, 0, 0.9)), ROPE)
+    loop = [(10 + 12 * math.cos(a), 4, 12 * math.sin(a), 1.1) for a in (k * math.pi / 4 for k in range(8))]
+    shape += tube(tuple(loop), ROPE)
+    return shape + blob((10, 7, 0), (6, 5, 6), paint("e27a26"), 6, 2)
+
+
+def trap_string_sprung():
+    """The snare once it has caught: the sapling sprung upright, the cord hanging from its top, drawn tight."""
+    shape = box((0, 1.5, 0), (70, 3, 70), SOIL.shaded(1.05))
+    shape += tube(((-30, 2, 0, 4), (-28, 50, 0, 3.5), (-22, 96, 0, 3), (-16, 128, 0, 2.5)), PALE_WOOD)
+    shape += box((26, 8, 0), (4, 16, 4), DARK_WOOD)
+    shape += tube(((-16, 128, 0, 0.9), (-12, 70, 0, 0.9)), ROPE)
+    return shape + blob((-12, 62, 0), (7, 9, 7), ROPE.shaded(0.85), 6, 2)
+
+
 def harbour():
     """A plank pier on posts with a mooring bollard, coiled rope, a lantern post, a signal pennant and a moored boat."""
     shape = []

@@ -40,10 +40,10 @@ TEST_F(Economy, PriceIsShownInWhatThePlayerWouldPay) {
         const char* Text;
     } cases[] = {
         {both, 1500, 2, true, true, inVouchers},
-        {both, 1500, 1, false, true, "<gem/> 1,500"},
-        {both, 1499, 1, false, false, "<gem/> 1,500"},
+        {both, 1500, 1, false, true, "<gem/>\u00A01,500"},
+        {both, 1499, 1, false, false, "<gem/>\u00A01,500"},
         {vouchersOnly, 0, 0, false, false, inVouchers},
-        {R"({"currency": 1, "amount": 0})", 0, 0, false, true, "<gem/> 0"},
+        {R"({"currency": 1, "amount": 0})", 0, 0, false, true, "<gem/>\u00A00"},
         {R"({"currency": 1, "amount": null})", 10, 10, false, false, ""},
     };
     for (const auto& test : cases) {

@@ -37,6 +37,9 @@
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "world/sprites/Sprite.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -97,14 +100,43 @@ bool Heard(Online::OnlineWorld& world, std::string_view name) {
     return std::ranges::find(world.FrontendHeard(), name) != world.FrontendHeard().end();
 }
 
-Messages::AppearArtifact BasketTrap(Point2 tile) {
-    Messages::AppearArtifact trap{.EntityId = "trap", .EntityType = 6061, .IsAlive = true, .Tile = tile};
+/// A built, armed trap of a blueprint: the basket (6061) or the pit (6065).
+Messages::AppearArtifact ArmedTrap(std::string id, std::uint16_t entityType, std::string look, Point2 tile) {
+    Messages::AppearArtifact trap{.EntityId = std::move(id), .EntityType = entityType, .IsAlive = true, .Tile = tile};
     trap.Display.EntityId = trap.EntityId;
-    trap.Display.Parts = {{"common", "trap_basket"}};
+    trap.Display.Parts = {{"common", std::move(look)}};
     trap.States.EntityId = trap.EntityId;
     trap.States.BuildingState = Shared::Building::BuildingState::Completed;
     trap.States.Trap = Messages::Trap{};
     return trap;
+}
+
+/// A trap's state once it has caught something.
+Messages::ArtifactState Caught(Messages::ArtifactState state) {
+    state.Trap->Trapped = true;
+    return state;
+}
+
+/// False while the part is not there.
+bool Below(std::optional<float> value, float limit) {
+    return value && *value < limit;
+}
+
+/// The trap component of a trap's model, when it is of that kind; null until the model is there.
+template <class Kind>
+Kind* TrapModel(const std::string& id) {
+    Artifact* found = ArtifactManager::Instance()->Find(id);
+    auto* part = found ? found->GetArtifactComponent<Trap>() : nullptr;
+    return part ? dynamic_cast<Kind*>(part->TrapBase()) : nullptr;
+}
+
+/// Where a moving part of a trap's model stands: its height, or how upright it is (1 standing, 0 lying flat).
+template <class Kind>
+std::optional<float> PartOf(const std::string& id, std::string_view part, bool upright) {
+    Kind* model = TrapModel<Kind>(id);
+    const Node* node = model ? model->GetNode()->Find(part) : nullptr;
+    if (!node) return std::nullopt;
+    return upright ? (node->LocalRotation() * Vector3(0, 1, 0)).y : node->LocalPosition().y;
 }
 
 } // namespace
@@ -248,14 +280,10 @@ JOURNEY(online_trap) {
 
     player.Step("an armed basket trap beside the player");
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-    const auto record = BasketTrap(here + Point2(1, 1));
+    const auto record = ArmedTrap("trap", 6061, "trap_basket", here + Point2(1, 1));
     world.Push(record);
-    const auto trap = [] { return ArtifactManager::Instance()->Find("trap"); };
-    player.WaitUntil("the trap", [&] { return trap() != nullptr; });
-    const auto basket = [&]() -> TrapBasket* {
-        auto* part = trap()->GetArtifactComponent<Trap>();
-        return part ? dynamic_cast<TrapBasket*>(part->TrapBase()) : nullptr;
-    };
+    player.WaitUntil("the trap", [] { return ArtifactManager::Instance()->Find("trap") != nullptr; });
+    const auto basket = [] { return TrapModel<TrapBasket>("trap"); };
     const auto playing = [&](std::string_view clip) {
         auto* model = basket() ? basket()->GetNode()->GetInChildren<AnimationPlayer>(Inactive::Include) : nullptr;
         return model && model->IsPlaying(clip);
@@ -265,12 +293,52 @@ JOURNEY(online_trap) {
     player.Look("trap_armed");
 
     player.Step("sprung");
-    Messages::ArtifactState sprung = record.States;
-    sprung.Trap->Trapped = true;
-    world.Push(sprung);
+    world.Push(Caught(record.States));
     player.WaitUntil("the basket to drop and rattle", [&] { return playing("Basket_Close_Looping"); });
     player.Wait(0.3);
     player.Look("trap_sprung");
+
+    player.Step("a pit trap beside it, its cover of sticks over the hole");
+    const auto pitRecord = ArmedTrap("pit", 6065, "trap_pit", here + Point2(-1, 1));
+    world.Push(pitRecord);
+    // The cover's rest lies on the hole's rim; fallen, it is well below the ground.
+    const auto coverHeight = [] { return PartOf<TrapPit>("pit", "cover", false); };
+    player.WaitUntil("the pit's model with its cover over the hole", [&] { return coverHeight() > 5.0f; });
+    player.Wait(1);
+    player.Look("pit_armed");
+
+    player.Step("something falls in");
+    world.Push(Caught(pitRecord.States));
+    player.WaitUntil("the cover to give way into the pit", [&] { return Below(coverHeight(), -5.0f); });
+    player.Look("pit_sprung");
+
+    player.Step("a snare beside them, its sapling bent over the noose");
+    const auto snareRecord = ArmedTrap("snare", 6066, "trap_string", here + Point2(1, -1));
+    world.Push(snareRecord);
+    player.WaitUntil("the snare's model", [] { return TrapModel<TrapString>("snare") != nullptr; });
+    player.Wait(1);
+    player.Look("snare_armed");
+
+    player.Step("the snare springs");
+    world.Push(Caught(snareRecord.States));
+    // Its model is swapped for the sprung one, whose trap part answers a later break.
+    player.WaitUntil("the sapling sprung upright with the noose",
+                     [] { return TrapModel<TrapBroken>("snare") != nullptr; });
+    player.Look("snare_sprung");
+
+    player.Step("a jaw trap beside them, its jaws laid open");
+    const auto jawRecord = ArmedTrap("jaws", 6067, "trap_damage", here + Point2(-1, -1));
+    world.Push(jawRecord);
+    // The left jaw lies near flat on the plate when open, and stands when shut.
+    const auto upright = [] { return PartOf<TrapDamage>("jaws", "jaw_left", true); };
+    player.WaitUntil("the jaws laid open", [&] { return Below(upright(), 0.2f); });
+    player.Wait(1);
+    player.Look("jaws_armed");
+
+    player.Step("the jaws snap shut");
+    world.Push(Caught(jawRecord.States));
+    player.WaitUntil("the jaws shut", [&] { return upright() > 0.95f; });
+    player.Look("jaws_sprung");
 }
 
 } // namespace Tarvish::Testing

@@ -435,6 +435,12 @@ JOURNEY(interaction_revive) {
     const UISpriteLabel* priced = name ? name->Get<UISpriteLabel>() : nullptr;
     const UIWidget* gem = priced ? priced->GetChildWidget("warpgem_icon") : nullptr;
     player.Expect(gem && gem->GetNode()->IsActive(), "a warp gem before the price of reviving at once");
+    // The price stays whole: when the name takes two lines, the amount goes with its gem, never alone onto a line
+    // (nor after the space that holds it to the gem).
+    const std::string laidOut = priced ? priced->ProcessedTokens().ToRawText() : std::string();
+    const bool amountAlone = laidOut.find("\n10") != std::string::npos || laidOut.find("\n\u00A0") != std::string::npos;
+    player.Expect(!amountAlone && laidOut.find("10") != std::string::npos,
+                  "the price of reviving at once kept on one line with its gem, not \"" + laidOut + "\"");
 
     player.Step("offering a rescuer a reward from the bag");
     player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::SetReviveReward).GetNode()));

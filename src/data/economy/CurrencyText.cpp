@@ -49,12 +49,13 @@ std::string CurrencyFormat(std::int64_t amount) {
 
 std::string CurrencyFormat(std::int64_t amount, Currency currency) {
     const CurrencyLook* look = LookOf(currency);
-    return look ? L10N::T::Format("{1} {0:N0}", amount, look->Markup) : CurrencyFormat(amount);
+    // A space at which no line breaks stands between a price's icon and its amount, so that a price stays whole.
+    return look ? L10N::T::Format("{1}\u00A0{0:N0}", amount, look->Markup) : CurrencyFormat(amount);
 }
 
 std::string CurrencyFormat(std::int64_t amount, std::string_view icon, float iconScale) {
-    if (iconScale == 1) return L10N::T::Format("[c][ffffff][icon={1}][-][/c] {0:N0}", amount, icon);
-    return L10N::T::Format("[c][ffffff][icon={1}:{2}][-][/c] {0:N0}", amount, icon, iconScale);
+    if (iconScale == 1) return L10N::T::Format("[c][ffffff][icon={1}][-][/c]\u00A0{0:N0}", amount, icon);
+    return L10N::T::Format("[c][ffffff][icon={1}:{2}][-][/c]\u00A0{0:N0}", amount, icon, iconScale);
 }
 
 std::string CurrencyEmphasisFormat(std::int64_t amount, Currency currency) {

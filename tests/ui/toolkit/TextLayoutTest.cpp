@@ -46,6 +46,7 @@ TEST(TextLayout, BreaksLines) {
         {"바람이 분다", 70, "\n바람이\n분다"},
         {"a\tb", 55, "\na\nb"},
         {"abc", 5, "\n"},
+        {"ab c\u00A0d", 45, "\nab\nc\u00A0d"},
     };
     for (const auto& [text, width, lines] : cases)
         EXPECT_EQ(LaidOut(Monospaced(width), text).Lines.ToRawText(), lines) << text;
@@ -84,6 +85,11 @@ TEST(TextLayout, ReservesAndPlacesInlineObjects) {
     builder.Build(text.Lines, Colors::White, 200);
     EXPECT_EQ(text.Lines.ToRawText(), "\nab c\n \nd");
     EXPECT_EQ(receiver.Places, (std::vector<Vector2>{{20, -40}, {0, -80}}));
+
+    // A line breaks after a picture, but not where a space at which no line breaks holds it to what follows: a price.
+    const TextBuilder narrow = Monospaced(75);
+    EXPECT_EQ(LaidOut(narrow, "ab c#12", 20, hook).Lines.ToRawText(), "\nab c \n12");
+    EXPECT_EQ(LaidOut(narrow, "ab c#\u00A012", 20, hook).Lines.ToRawText(), "\nab\nc \u00A012");
 }
 
 TEST(TextLayout, DrawsEffectsAsExtraQuads) {

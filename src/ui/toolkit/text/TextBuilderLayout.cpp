@@ -9,6 +9,7 @@ namespace {
 
 // Sums of scaled advances are inexact; a label sized to its own text must still hold it.
 constexpr float WidthTolerance = 0.01f;
+constexpr char32_t NoBreakSpace = U'\u00A0';
 
 // One attempt to break tokens into lines at one scale.
 class LineBreaker {
@@ -119,8 +120,15 @@ private:
         line.Top = std::max(line.Top, offset + size.y);
         line.Bottom = std::min(line.Bottom, offset);
         if (size.x > 0) line.Width += (line.Width > 0 ? _spacing.x : 0) + size.x;
-        if (token.Type == TokenType::Link) line.Break = line.Cursor + 1;
+        if (token.Type == TokenType::Link && !HeldToNext(line.Cursor)) line.Break = line.Cursor + 1;
         return true;
+    }
+
+    // A line may break after a picture, unless a space at which no line breaks joins it to what follows: a price's
+    // icon stays with its amount.
+    bool HeldToNext(int index) const {
+        return index + 1 < _tokens.Count() && _tokens[index + 1].Type == TokenType::Character &&
+               _tokens[index + 1].Character == NoBreakSpace;
     }
 
     void Emit(int start, int end) {
