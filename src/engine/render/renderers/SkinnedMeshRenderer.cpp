@@ -18,10 +18,11 @@ constexpr float SamePose = 1e-4f;
 /// How tall a person of the figures' own units stands, upright.
 constexpr float PersonHeight = 180;
 /// Where a person standing at the mesh's place shows shorter on the screen than the first, it draws its lower detail;
-/// shorter than the second, the lower detail's own, as at the usual distance in a window 720 pixels high (some 135
-/// pixels: the camera looks down on the island, and a person upright shows shorter than seen level); shorter than the
-/// third, a few dozen pixels tall, the tiny detail below that.
-constexpr std::array LowerDetailHeights{180.f, 150.f, 80.f};
+/// shorter than the second, the lower detail's own; shorter than the third, as at the usual distance in a window 720
+/// pixels high (some 110 to 150 pixels: the camera looks down on the island, and a person upright shows shorter than
+/// seen level), the tiny detail below that, which draws nearly the same pixels there with a fifth fewer triangles. The
+/// steps lie far enough apart that a zoom easing in or out passes each detail between them.
+constexpr std::array LowerDetailHeights{180.f, 160.f, 140.f};
 /// A mesh keeps the detail it is drawn in until its pixel is this much past a step either way, so that one standing
 /// or walking near a step, or under a camera zooming a little, does not flick between two details.
 constexpr float DetailMargin = 1.07f;
