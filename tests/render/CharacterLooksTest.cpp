@@ -62,9 +62,10 @@ TEST_F(CharacterLooksTest, OnlyTheLocalPlayerKeepsTheFullShadowOnTheLowSetting) 
     EXPECT_FALSE(other.GetNode()->GetInChildren<SpriteRenderer>());
 }
 
-// The player looks at their own character all the time: at the usual zoom it draws one detail finer than another
-// figure of its size, and so does its outline, which must cover it; its shadow, a flat silhouette, draws as others' do.
-TEST_F(CharacterLooksTest, TheLocalPlayerAndItsOutlineDrawOneDetailFinerThanItsSizeGivesButNotItsShadow) {
+// The player looks at their own character all the time: at the usual zoom it draws its lower detail, two finer than
+// another figure of its size, and so does its outline, which must cover it; its shadow, a flat silhouette, draws as
+// others' do.
+TEST_F(CharacterLooksTest, TheLocalPlayerAndItsOutlineDrawFinerThanItsSizeGivesButNotItsShadow) {
     PlayerBehavior& me = AddPlayer({-100, 0, 0});
     PlayerBehavior& other = AddPlayer({100, 0, 0}, false);
     PlayerBehavior::SetLocalPlayer(&me);
@@ -92,9 +93,9 @@ TEST_F(CharacterLooksTest, TheLocalPlayerAndItsOutlineDrawOneDetailFinerThanItsS
         return most;
     };
     EXPECT_EQ(coarsest(other, ""), 3) << "another figure draws its tiny detail";
-    EXPECT_EQ(coarsest(me, ""), 2) << "the player's own its small one";
+    EXPECT_EQ(coarsest(me, ""), 1) << "the player's own its lower one";
     EXPECT_EQ(coarsest(other, "Tarvish/Custom/FigureOutline"), 3);
-    EXPECT_EQ(coarsest(me, "Tarvish/Custom/FigureOutline"), 2);
+    EXPECT_EQ(coarsest(me, "Tarvish/Custom/FigureOutline"), 1);
     EXPECT_EQ(coarsest(other, "Tarvish/Custom/PlaneShadow"), 1) << "the small shadow";
     EXPECT_EQ(coarsest(me, "Tarvish/Custom/PlaneShadow"), 1);
 }

@@ -72,8 +72,8 @@ std::vector<int> DetailSteps(PlayerBehavior& player, const Camera& camera) {
 }
 
 // Zoomed slowly out and back in, wobbling a little as a camera easing in and out does, figures step to each coarser
-// detail once on the way out and back once on the way in, all their parts together; the player's own steps one detail
-// later. At the same zoom near a step the two details look alike, the tiny one's too.
+// detail once on the way out and back once on the way in, all their parts together; the player's own steps later, and
+// never to the tiny detail. At the same zoom near a step the two details look alike, the tiny one's too.
 TEST(PlayerLook, FiguresStepTheirDetailOnceEachWayAsTheCameraZooms) {
     Testing::Display display;
     Camera& camera = Testing::MakeCamera();

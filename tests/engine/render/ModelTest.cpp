@@ -306,7 +306,7 @@ TEST(ModelTest, AMeshAFewDozenPixelsTallDrawsItsTinyDetail) {
     }
     cloth.FinerDetail = true;
     camera.OrthographicSize = 400;
-    EXPECT_EQ(cloth.BuildGeometry(camera).Shape, small) << "one detail finer";
+    EXPECT_EQ(cloth.BuildGeometry(camera).Shape, small) << "the finer details, which never reach the tiny one";
 }
 
 TEST(ModelTest, FaultyFilesAreErrors) {

@@ -23,6 +23,9 @@ constexpr float PersonHeight = 180;
 /// seen level), the tiny detail below that, which draws nearly the same pixels there with a fifth fewer triangles. The
 /// steps lie far enough apart that a zoom easing in or out passes each detail between them.
 constexpr std::array LowerDetailHeights{180.f, 160.f, 140.f};
+/// A renderer with `FinerDetail` steps at these instead: its lower detail under some 150 pixels, as at the usual
+/// distance, its small one under 80, and never its tiny one.
+constexpr std::array FinerDetailHeights{150.f, 80.f, 0.f};
 /// A mesh keeps the detail it is drawn in until its pixel is this much past a step either way, so that one standing
 /// or walking near a step, or under a camera zooming a little, does not flick between two details.
 constexpr float DetailMargin = 1.07f;
@@ -125,7 +128,8 @@ Mesh* SkinnedMeshRenderer::DetailOn(const Camera& camera, const Matrix4& toWorld
          finer = finer->LowerDetail.get())
         details[++levels] = finer->LowerDetail.get();
     const float pixelSize = UprightPixelSize(camera, toWorld);
-    const auto step = [](size_t level) { return PersonHeight / LowerDetailHeights[level]; };
+    const auto& heights = FinerDetail ? FinerDetailHeights : LowerDetailHeights;
+    const auto step = [&](size_t level) { return PersonHeight / heights[level]; };
     size_t level = 0;
     if (!_detail) {
         while (level < levels && pixelSize > step(level)) ++level;
@@ -135,7 +139,7 @@ Mesh* SkinnedMeshRenderer::DetailOn(const Camera& camera, const Matrix4& toWorld
         while (level > 0 && pixelSize < step(level - 1) / DetailMargin) --level;
     }
     _detail = static_cast<uint8_t>(level);
-    return details[FinerDetail && level > 0 ? level - 1 : level];
+    return details[level];
 }
 
 Renderer::Geometry SkinnedMeshRenderer::BuildGeometry(const Camera& camera) {
