@@ -56,6 +56,7 @@ void Figures30Drawn(benchmark::State& state, ShadowOption shadows, float zoom = 
 
     double processor = 0, mainThread = 0;
     const int drawsBefore = CameraPass::DrawCount();
+    const int64_t trianglesBefore = CameraPass::TrianglesDrawn();
     for (auto _ : state) {
         const double processorStart = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const double threadStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
@@ -67,6 +68,7 @@ void Figures30Drawn(benchmark::State& state, ShadowOption shadows, float zoom = 
     state.counters["frame_cpu_ms"] = processor / frames;
     state.counters["main_thread_ms"] = mainThread / frames;
     state.counters["draws"] = (CameraPass::DrawCount() - drawsBefore) / frames;
+    state.counters["triangles"] = static_cast<double>(CameraPass::TrianglesDrawn() - trianglesBefore) / frames;
     if (!std::ranges::all_of(players, [](const PlayerBehavior* player) { return player->WillBeRendered(); }))
         state.SkipWithError("a player is out of view");
 }

@@ -12,6 +12,7 @@
 #include "actors/structures/ArtifactManager.h"
 #include "core/json/Json.h"
 #include "engine/app/Application.h"
+#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -532,6 +533,33 @@ void ReportOverlays() {
     measure("overlays_bubbles_", {bubbles});
 }
 
+/// What the visitors' figures cost a frame, their shadows and outlines with them, without their plates and bubbles,
+/// which `ReportOverlays` gives: walks with the figures shown and hidden, in turns.
+void ReportVisitorsFigures() {
+    std::vector<Node*> overlays;
+    if (auto* group = UIManager::FindScript<PlayerFloatingGroup>()) overlays.push_back(group->GetNode());
+    if (auto* group = UIManager::FindScript<ChatBubbleGroup>()) overlays.push_back(group->GetNode());
+    for (Node* overlay : overlays) overlay->SetActive(false);
+    const auto showVisitors = [](bool show) {
+        for (PlayerBehavior* player : PlayerManager::Instance()->GetPlayers())
+            if (!player->IsLocalPlayer()) player->SetVisible(show);
+    };
+    std::vector<double> processor, mainThread, draws, triangles;
+    for (int sample = 0; sample < Samples; ++sample) {
+        const auto [shown, hidden] = InTurns(showVisitors, LegSeconds, LegSeconds / 2);
+        processor.push_back(shown.ProcessorMilliseconds - hidden.ProcessorMilliseconds);
+        mainThread.push_back(shown.MainThreadMilliseconds - hidden.MainThreadMilliseconds);
+        draws.push_back(shown.Draws - hidden.Draws);
+        triangles.push_back(shown.Triangles - hidden.Triangles);
+    }
+    showVisitors(true);
+    for (Node* overlay : overlays) overlay->SetActive(true);
+    Report("visitors_figures_frame_cpu_ms", Median(processor));
+    Report("visitors_figures_main_thread_ms", Median(mainThread));
+    Report("visitors_figures_draws", Median(draws));
+    Report("visitors_figures_triangles", Median(triangles));
+}
+
 struct Save {
     double MainThreadMilliseconds = 0, LongestFrameMilliseconds = 0;
 };
@@ -599,11 +627,18 @@ void MeasureSaves() {
     Report("save_longest_frame_of_all_ms", std::ranges::max(longest));
 }
 
-/// The visitors' characters, as each device brings its own, one a line for the visitors' process.
+/// The visitors' characters, as each device brings its own, one a line for the visitors' process. Each is made at
+/// random as a new character is, but from a seed of its own, so that every run meets the same figures: their clothes,
+/// hair and size decide the triangles that they cost, which are compared between runs.
 std::filesystem::path WriteVisitors(int count) {
     const auto file = std::filesystem::path(Variable(FolderVariable)) / "visitors.txt";
     std::ofstream lines(file);
-    for (int index = 0; index < count; ++index) lines << MakeVisitor(Concat("Visitor ", index + 1)).ToJson() << '\n';
+    const std::mt19937 kept = Random::Generator();
+    for (int index = 0; index < count; ++index) {
+        Random::Seed(static_cast<uint32_t>(index + 1));
+        lines << MakeVisitor(Concat("Visitor ", index + 1)).ToJson() << '\n';
+    }
+    Random::Generator() = kept;
     return file;
 }
 
@@ -670,7 +705,10 @@ void Stay(const Scale& scale) {
                   Concat("the walk to cross ", std::max(WalkedShare * freeTiles, runTiles / 2),
                          " tiles of the island, not ", walkedTiles));
     ReportPasses("walk_", [] { Walk(SettleSeconds); });
-    if (scale.Visitors > 0) ReportOverlays();
+    if (scale.Visitors > 0) {
+        ReportOverlays();
+        ReportVisitorsFigures();
+    }
     MeasureSaves();
     Report("peak_rss_after_save_mb", PeakResidentMegabytes());
 

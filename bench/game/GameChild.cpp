@@ -229,7 +229,8 @@ std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, doubl
     std::pair<Frames, Frames> walks;
     const auto add = [](Frames& sum, const Frames& more) {
         const double count = sum.Count + more.Count;
-        for (auto field : {&Frames::MainThreadMilliseconds, &Frames::ProcessorMilliseconds, &Frames::Draws})
+        for (auto field :
+             {&Frames::MainThreadMilliseconds, &Frames::ProcessorMilliseconds, &Frames::Draws, &Frames::Triangles})
             sum.*field = (sum.*field * sum.Count + more.*field * more.Count) / count;
         sum.Count += more.Count;
         sum.Seconds += more.Seconds;

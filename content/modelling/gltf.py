@@ -45,7 +45,7 @@ class Document:
         instead of it, and `lower` one (made under `shapes.lower_detail`) that is drawn where the mesh is small on the
         screen, with the same materials. The mesh's extras name them, and no node shows them. `small` (made under
         `shapes.small_detail`) is the lower detail's own, for where it is smaller still, `tiny` (made under
-        `shapes.tiny_detail`) the small detail's, for where it is a few dozen pixels tall, and `small_shadow` (made
+        `shapes.tiny_detail`) the small detail's, for where it stands as at the usual distance or smaller, and `small_shadow` (made
         under `shapes.for_small_shadow`) the shadow's; their extras name them. A tiny detail without a small one
         follows a small one that is the lower one again, which shares the lower one's data in the file."""
         indices = {material: self._append("materials", {"name": material, "extras": {"material": path}})

@@ -18,12 +18,12 @@ from .maths import cross, unit, vec
 # shadow is a few pixels wide along each limb: a still coarser one, whose rounder rings may come down to three sides
 # and whose limbs and trunk keep fewer of their rows, lays the same mean widths on the ground; it leaves out the
 # trimmings that lie on a body, such as moss on a back, whose shadows fall inside the body's.
-# Under some 150 pixels, as at the usual distance in a small window, a figure is a few pixels across each limb: a small
-# detail, the lower detail's own, keeps still fewer sides and rows, and its heads' rows all the same.
-# Under some 80 pixels, where a figure stands a few dozen pixels tall and a head is a few pixels across, a tiny detail
-# keeps half the sides round a limb, half a blob's bands and a quarter of a column's rows, and lets a hair's cap, the
-# head's outline, go as well; a head's rows stay. It keeps what is printed and what lies on a body, whose colours
-# still show as a pixel or two.
+# Under some 160 pixels a figure is a few pixels across each limb: a small detail, the lower detail's own, keeps still
+# fewer sides and rows, and its heads' rows all the same.
+# Under some 140 pixels, as at the usual distance in a window 720 pixels high, a tiny detail keeps half the sides round
+# a limb, half a blob's bands and a quarter of a column's rows, and lets a hair's cap, the head's outline, go as well; a
+# head's rows stay. It keeps what is printed and what lies on a body, whose colours still show as a pixel or two. There
+# it draws nearly the same pixels as the small detail, with a fifth fewer triangles.
 LOWER_DETAIL = 0.7
 LOWER_DETAIL_ROWS = 0.5
 SMALL_DETAIL = 0.6

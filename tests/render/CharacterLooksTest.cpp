@@ -62,9 +62,10 @@ TEST_F(CharacterLooksTest, OnlyTheLocalPlayerKeepsTheFullShadowOnTheLowSetting) 
     EXPECT_FALSE(other.GetNode()->GetInChildren<SpriteRenderer>());
 }
 
-// The player looks at their own character all the time: at the usual zoom it draws one detail finer than another
-// figure of its size, and so does its outline, which must cover it; its shadow, a flat silhouette, draws as others' do.
-TEST_F(CharacterLooksTest, TheLocalPlayerAndItsOutlineDrawOneDetailFinerThanItsSizeGivesButNotItsShadow) {
+// The player looks at their own character all the time: at the usual zoom it draws its lower detail, two finer than
+// another figure of its size, and so does its outline, which must cover it; its shadow, a flat silhouette, draws as
+// others' do.
+TEST_F(CharacterLooksTest, TheLocalPlayerAndItsOutlineDrawFinerThanItsSizeGivesButNotItsShadow) {
     PlayerBehavior& me = AddPlayer({-100, 0, 0});
     PlayerBehavior& other = AddPlayer({100, 0, 0}, false);
     PlayerBehavior::SetLocalPlayer(&me);
@@ -91,9 +92,9 @@ TEST_F(CharacterLooksTest, TheLocalPlayerAndItsOutlineDrawOneDetailFinerThanItsS
         }
         return most;
     };
-    EXPECT_EQ(coarsest(other, ""), 2) << "another figure draws its small detail";
+    EXPECT_EQ(coarsest(other, ""), 3) << "another figure draws its tiny detail";
     EXPECT_EQ(coarsest(me, ""), 1) << "the player's own its lower one";
-    EXPECT_EQ(coarsest(other, "Tarvish/Custom/FigureOutline"), 2);
+    EXPECT_EQ(coarsest(other, "Tarvish/Custom/FigureOutline"), 3);
     EXPECT_EQ(coarsest(me, "Tarvish/Custom/FigureOutline"), 1);
     EXPECT_EQ(coarsest(other, "Tarvish/Custom/PlaneShadow"), 1) << "the small shadow";
     EXPECT_EQ(coarsest(me, "Tarvish/Custom/PlaneShadow"), 1);
@@ -216,10 +217,10 @@ TEST_F(CharacterLooksTest, AFiguresShadowCoversWhatItsShadowShapeLaidFlatDoesAnd
     Time::SetScale(1);
 }
 
-// At the usual distance, some 135 pixels tall, a figure draws its small detail and casts its shadow from the still
+// At the usual distance, some 135 pixels tall, a figure draws its tiny detail and casts its shadow from the still
 // coarser shape, with fewer sides and rows and without what stands only a unit or two off the body (ears, a nose, a
-// buckle): the shadows lie about as its small detail's would, laid flat, their edges a pixel in or out here and there.
-TEST_F(CharacterLooksTest, ASmallFiguresShadowCoversNearlyWhatItsSmallDetailLaidFlatDoes) {
+// buckle): the shadows lie about as its tiny detail's would, laid flat, their edges a pixel in or out here and there.
+TEST_F(CharacterLooksTest, ASmallFiguresShadowCoversNearlyWhatItsDrawnDetailLaidFlatDoes) {
     Display display;
     const std::shared_ptr<Material> everyFace = EveryFaceShadow();
     Controller().Target(Vector3(0, 90, 0));
@@ -234,7 +235,7 @@ TEST_F(CharacterLooksTest, ASmallFiguresShadowCoversNearlyWhatItsSmallDetailLaid
         players.push_back(&player);
     }
     display.Skip(0.3);
-    EXPECT_THAT(players, Each(ShownAt(std::pair(1.2f, 1.64f)))) << "as small as the small detail's";
+    EXPECT_THAT(players, Each(ShownAt(std::pair(1.2f, 1.64f)))) << "as small as at the usual distance";
     Time::SetScale(0);
     display.Shoot();
     const Image small = display.Shoot("figures_small_shadows");
@@ -245,13 +246,13 @@ TEST_F(CharacterLooksTest, ASmallFiguresShadowCoversNearlyWhatItsSmallDetailLaid
         copy->SetMesh(source->GetMesh());
         copy->SetMaterials(std::vector(source->Materials().size(), everyFace));
     }
-    const Image smallDetail = display.Shoot();
+    const Image drawnDetail = display.Shoot();
     for (const auto& [copy, source] : shadows) copy->GetNode()->SetActive(false);
     const Image unshaded = display.Shoot();
 
-    const int shaded = DifferingPixels(smallDetail, unshaded);
+    const int shaded = DifferingPixels(drawnDetail, unshaded);
     EXPECT_GT(shaded, 8000) << "the shadows are in the picture";
-    EXPECT_LT(DifferingPixels(small, smallDetail), shaded / 7) << "of " << shaded;
+    EXPECT_LT(DifferingPixels(small, drawnDetail), shaded / 7) << "of " << shaded;
     Time::SetScale(1);
 }
 

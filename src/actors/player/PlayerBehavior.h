@@ -270,7 +270,7 @@ private:
     void RefreshEquipmentAnimation();
     void RefreshEquipmentVisible();
     void RefreshModelCopies();
-    /// Its figure's parts and their copies drawn one detail finer while it is the local player's.
+    /// Its figure's parts and their copies drawn in finer details while it is the local player's.
     void RefreshDetail();
     void PutOnInnerCostume();
     void PutOnCurrentCostume();

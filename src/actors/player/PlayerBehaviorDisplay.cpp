@@ -74,7 +74,7 @@ void PlayerBehavior::RefreshModelCopies() {
 }
 
 void PlayerBehavior::RefreshDetail() {
-    // The player looks at their own character all the time: it draws a detail finer, and its outline's copies follow
+    // The player looks at their own character all the time: it draws finer details, and its outline's copies follow
     // it as they are refreshed. A shadow is a flat silhouette, which keeps the coarsest its size allows.
     const bool finer = IsLocalPlayer();
     for (SkinnedMeshRenderer* part : MeshCloner::FindSources(*GetNode())) part->FinerDetail = finer;

@@ -72,8 +72,8 @@ std::vector<int> DetailSteps(PlayerBehavior& player, const Camera& camera) {
 }
 
 // Zoomed slowly out and back in, wobbling a little as a camera easing in and out does, figures step to each coarser
-// detail once on the way out and back once on the way in, all their parts together; the player's own steps one detail
-// later. At the same zoom near a step the two details look alike, the tiny one's too.
+// detail once on the way out and back once on the way in, all their parts together; the player's own steps later, and
+// never to the tiny detail. At the same zoom near a step the two details look alike, the tiny one's too.
 TEST(PlayerLook, FiguresStepTheirDetailOnceEachWayAsTheCameraZooms) {
     Testing::Display display;
     Camera& camera = Testing::MakeCamera();
@@ -119,9 +119,9 @@ TEST(PlayerLook, FiguresStepTheirDetailOnceEachWayAsTheCameraZooms) {
         EXPECT_EQ(changes[index], (std::vector<int>{0, 1, 2, 3, 2, 1, 0})) << "figure " << index;
     EXPECT_EQ(changes.back(), (std::vector<int>{0, 1, 2, 1, 0})) << "the player's own";
 
-    // Some 145 pixels tall, just past the step to the small detail, and some 78, just past the step to the tiny one: a
-    // zoom from farther keeps the coarser detail, and one from nearer the finer; each two pictures are to be looked at
-    // side by side.
+    // Some 155 pixels tall, just past the step to the small detail, and some 135, as at the usual distance, just past
+    // the step to the tiny one: a zoom from farther keeps the coarser detail, and one from nearer the finer; each two
+    // pictures are to be looked at side by side.
     zoom(span(0));
     const Matrix4& feet = players.front()->GetNode()->GetInChildren<SkinnedMeshRenderer>()->GetNode()->LocalToWorld();
     const float pixel = SkinnedMeshRenderer::UprightPixelSize(camera, feet);
@@ -129,8 +129,8 @@ TEST(PlayerLook, FiguresStepTheirDetailOnceEachWayAsTheCameraZooms) {
         float UnitsAPixel;
         int Coarser;
         const char *FromFarther, *FromNearer;
-    } nearSteps[] = {{1.24f, 2, "player_detail_small", "player_detail_lower"},
-                     {2.3f, 3, "player_detail_tiny", "player_detail_small_of_tiny"}};
+    } nearSteps[] = {{1.16f, 2, "player_detail_small", "player_detail_lower"},
+                     {1.33f, 3, "player_detail_tiny", "player_detail_small_of_tiny"}};
     for (const auto& [unitsAPixel, coarser, fromFarther, fromNearer] : nearSteps) {
         const float nearStep = span(0) * unitsAPixel / pixel;
         zoom(span(Steps));

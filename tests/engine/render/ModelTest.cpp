@@ -254,17 +254,17 @@ TEST(ModelTest, AMeshSmallerStillDrawsItsSmallDetail) {
     ASSERT_TRUE(posed->LowerDetail && posed->LowerDetail->LowerDetail);
     EXPECT_EQ(posed->LowerDetail->LowerDetail->Positions().front(), mesh->Positions().front() + Vector3(0, 30, 0));
 
-    // A person 180 units tall stands under some 180 pixels in the lower detail, under some 150 in the small one. Once
+    // A person 180 units tall stands under some 180 pixels in the lower detail, under some 160 in the small one. Once
     // drawn, a detail holds until the figure is clearly past a step, either way, so one near a step does not flick.
-    const std::pair<float, Mesh*> walk[] = {{40, mesh.get()}, {52, mesh.get()}, {58, lower},     {62, lower},
-                                            {70, small},      {58, small},      {52, lower},     {48, lower},
+    const std::pair<float, Mesh*> walk[] = {{40, mesh.get()}, {52, mesh.get()}, {56, lower},     {59, lower},
+                                            {64, small},      {56, small},      {51, lower},     {48, lower},
                                             {40, mesh.get()}, {400, small},     {40, mesh.get()}};
     for (const auto& [size, shape] : walk) {
         camera.OrthographicSize = size;
         EXPECT_EQ(cloth.BuildGeometry(camera).Shape, shape) << size;
     }
     cloth.GetNode()->SetLocalScale(Vector3(2));
-    camera.OrthographicSize = 120;
+    camera.OrthographicSize = 115;
     EXPECT_EQ(cloth.BuildGeometry(camera).Shape, lower) << "twice as large";
 
     // A mesh drawn for the first time takes the detail its size asks for.
@@ -278,7 +278,8 @@ TEST(ModelTest, AMeshSmallerStillDrawsItsSmallDetail) {
     }
 }
 
-// A few dozen pixels tall, a figure draws the small detail's own, the tiny one; it steps back as the others do.
+// Some 135 pixels tall, as at the usual distance, a figure draws the small detail's own, the tiny one; it steps back as
+// the others do.
 TEST(ModelTest, AMeshAFewDozenPixelsTallDrawsItsTinyDetail) {
     Display display(100, 100);
     // The small detail's closing brace is the one that FlagWithCoarser puts after the last primitives.
@@ -295,16 +296,17 @@ TEST(ModelTest, AMeshAFewDozenPixelsTallDrawsItsTinyDetail) {
     EXPECT_FALSE(tiny->LowerDetail);
     EXPECT_EQ(mesh->Silhouette()->LowerDetail->LowerDetail->LowerDetail, tiny->Silhouette());
 
-    // Under some 80 pixels a person 180 units tall draws the tiny detail, until clearly past the step either way.
-    const std::pair<float, Mesh*> walk[] = {{70, small}, {118, small}, {125, tiny},     {400, tiny},
-                                            {108, tiny}, {100, small}, {40, mesh.get()}};
+    // Under some 140 pixels a person 180 units tall draws the tiny detail, until clearly past the step either way:
+    // 9,000 units over the orthographic size are its pixels here.
+    const std::pair<float, Mesh*> walk[] = {{62, small}, {66, small}, {72, tiny},      {400, tiny},
+                                            {62, tiny},  {58, small}, {40, mesh.get()}};
     for (const auto& [size, shape] : walk) {
         camera.OrthographicSize = size;
         EXPECT_EQ(cloth.BuildGeometry(camera).Shape, shape) << size;
     }
     cloth.FinerDetail = true;
     camera.OrthographicSize = 400;
-    EXPECT_EQ(cloth.BuildGeometry(camera).Shape, small) << "one detail finer";
+    EXPECT_EQ(cloth.BuildGeometry(camera).Shape, small) << "the finer details, which never reach the tiny one";
 }
 
 TEST(ModelTest, FaultyFilesAreErrors) {

@@ -18,10 +18,14 @@ constexpr float SamePose = 1e-4f;
 /// How tall a person of the figures' own units stands, upright.
 constexpr float PersonHeight = 180;
 /// Where a person standing at the mesh's place shows shorter on the screen than the first, it draws its lower detail;
-/// shorter than the second, the lower detail's own, as at the usual distance in a window 720 pixels high (some 135
-/// pixels: the camera looks down on the island, and a person upright shows shorter than seen level); shorter than the
-/// third, a few dozen pixels tall, the tiny detail below that.
-constexpr std::array LowerDetailHeights{180.f, 150.f, 80.f};
+/// shorter than the second, the lower detail's own; shorter than the third, as at the usual distance in a window 720
+/// pixels high (some 110 to 150 pixels: the camera looks down on the island, and a person upright shows shorter than
+/// seen level), the tiny detail below that, which draws nearly the same pixels there with a fifth fewer triangles. The
+/// steps lie far enough apart that a zoom easing in or out passes each detail between them.
+constexpr std::array LowerDetailHeights{180.f, 160.f, 140.f};
+/// A renderer with `FinerDetail` steps at these instead: its lower detail under some 150 pixels, as at the usual
+/// distance, its small one under 80, and never its tiny one.
+constexpr std::array FinerDetailHeights{150.f, 80.f, 0.f};
 /// A mesh keeps the detail it is drawn in until its pixel is this much past a step either way, so that one standing
 /// or walking near a step, or under a camera zooming a little, does not flick between two details.
 constexpr float DetailMargin = 1.07f;
@@ -124,7 +128,8 @@ Mesh* SkinnedMeshRenderer::DetailOn(const Camera& camera, const Matrix4& toWorld
          finer = finer->LowerDetail.get())
         details[++levels] = finer->LowerDetail.get();
     const float pixelSize = UprightPixelSize(camera, toWorld);
-    const auto step = [](size_t level) { return PersonHeight / LowerDetailHeights[level]; };
+    const auto& heights = FinerDetail ? FinerDetailHeights : LowerDetailHeights;
+    const auto step = [&](size_t level) { return PersonHeight / heights[level]; };
     size_t level = 0;
     if (!_detail) {
         while (level < levels && pixelSize > step(level)) ++level;
@@ -134,7 +139,7 @@ Mesh* SkinnedMeshRenderer::DetailOn(const Camera& camera, const Matrix4& toWorld
         while (level > 0 && pixelSize < step(level - 1) / DetailMargin) --level;
     }
     _detail = static_cast<uint8_t>(level);
-    return details[FinerDetail && level > 0 ? level - 1 : level];
+    return details[level];
 }
 
 Renderer::Geometry SkinnedMeshRenderer::BuildGeometry(const Camera& camera) {

@@ -32,8 +32,9 @@ public:
     /// For a copy that its shader flattens onto a plane with this projection, such as a shadow: the bounds are then
     /// those of the flattened figure. Set it, and the padding, before the renderer is drawn.
     std::optional<Matrix4> Flattening;
-    /// Draws one detail finer than its size on the screen alone would give, for a figure that the player looks at
-    /// all the time, such as their own, and copies that must cover it exactly, such as its outline's.
+    /// Draws finer details than its size on the screen alone would give (at the usual distance the lower one, two
+    /// finer than another figure's), for a figure that the player looks at all the time, such as their own, and copies
+    /// that must cover it exactly, such as its outline's.
     bool FinerDetail = false;
 
 private:
