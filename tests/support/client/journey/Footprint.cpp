@@ -196,6 +196,21 @@ int CountHandlers() {
     return static_cast<int>(count);
 }
 
+/// A heap that swings between two levels, as one that holds a picture at some samplings and has let it go by others,
+/// can give few rounds alike in content and a rate read between a low and a high one. What leaks raises its lowest
+/// level too: the least of the later half of the rounds less the least of the earlier, for each round between them.
+int LowestLevelsGrowth(const std::vector<Footprint>& history, int Footprint::* figure) {
+    const size_t half = history.size() / 2;
+    const auto lowest = [&](size_t first, size_t last) {
+        int least = history[first].*figure;
+        for (size_t round = first + 1; round < last; ++round) least = std::min(least, history[round].*figure);
+        return least;
+    };
+    const int earlier = lowest(0, half), later = lowest(history.size() - half, history.size());
+    return static_cast<int>(
+        std::lround(static_cast<double>(later - earlier) / static_cast<double>(history.size() - half)));
+}
+
 } // namespace
 
 Footprint Footprint::Now() {
@@ -238,6 +253,7 @@ Footprint Footprint::UsualGrowth(const std::vector<Footprint>& history) {
         }
         std::ranges::sort(rates);
         growth.*figure = static_cast<int>(std::lround(rates[(rates.size() - 1) / 4]));
+        if (swings) growth.*figure = std::min(growth.*figure, LowestLevelsGrowth(history, figure));
     }
     return growth;
 }
