@@ -52,7 +52,7 @@ public:
     /// do not overlap: each holds what falls on it of the shadows of its own props and of those beside it.
     static constexpr float SquareSide = 1024;
     static constexpr int SquareTexels = static_cast<int>(SquareSide / GroundShadow::TexelSide);
-    /// How long a square with none of its props in view keeps its picture.
+    /// How long a square keeps its picture with none of its props, nor of the squares beside it, in view.
     static constexpr double KeptSeconds = 2;
 
     /// The props whose shadows are laid down now, of those that cast them.
