@@ -35,6 +35,19 @@ bool CastsPropShadow(const Renderer& renderer, const Material* shadow) {
     return std::ranges::any_of(materials, [&](const auto& material) { return material.get() == shadow; });
 }
 
+/// Where the corners of its box fall on the ground, along the sunlight.
+Vector4 ReachOf(const Renderer& renderer) {
+    const Bounds box = renderer.WorldBounds();
+    Vector2 low = OnGround(box.Min), high = low;
+    for (int corner = 1; corner < 8; ++corner) {
+        const Vector2 point = OnGround({corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
+                                        corner & 4 ? box.Max.z : box.Min.z});
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {low, high};
+}
+
 std::pair<int, int> SquareOf(const Renderer& renderer) {
     const Vector3 middle = renderer.WorldBounds().Center();
     return {static_cast<int>(std::floor(middle.x / StillShadows::SquareSide)),
@@ -45,6 +58,9 @@ std::pair<int, int> SquareOf(const Renderer& renderer) {
 void Fill(Image& coverage, Vector2 origin, Vector2 a, Vector2 b, Vector2 c) {
     const auto texel = [&](Vector2 point) { return (point - origin) / GroundShadow::TexelSide - 0.5f; };
     const std::array<Vector2, 3> corners{texel(a), texel(b), texel(c)};
+    if (std::max({corners[0].x, corners[1].x, corners[2].x}) < 0 ||
+        std::min({corners[0].x, corners[1].x, corners[2].x}) > static_cast<float>(coverage.Width()))
+        return;
     const float low = std::min({corners[0].y, corners[1].y, corners[2].y});
     const float high = std::max({corners[0].y, corners[1].y, corners[2].y});
     const int bottom = std::max(0, static_cast<int>(std::ceil(low)));
@@ -231,6 +247,7 @@ void StillShadows::Follow(MeshRenderer& renderer, double now) {
         if (_squares.contains(at) || visible) {
             _squares[at].Casters.push_back(&renderer);
             caster.Square = at;
+            caster.Reach = ReachOf(renderer);
             caster.InSquare = true;
             MarkAround(at, now, false);
         }
@@ -264,6 +281,7 @@ void StillShadows::Leave(Renderer* renderer, Caster& caster) {
 
 void StillShadows::Redraw(Square& square) {
     const auto at = std::ranges::find_if(_squares, [&](const auto& entry) { return &entry.second == &square; })->first;
+    const Vector2 origin = Vector2(static_cast<float>(at.first), static_cast<float>(at.second)) * SquareSide;
     std::vector<Vector2> corners;
     for (int x = at.first - 1; x <= at.first + 1; ++x) {
         for (int z = at.second - 1; z <= at.second + 1; ++z) {
@@ -271,11 +289,12 @@ void StillShadows::Redraw(Square& square) {
             if (around == _squares.end()) continue;
             for (Renderer* renderer : around->second.Casters) {
                 const Caster& caster = _casters.at(renderer);
-                GroundShadow::AddFaces(*caster.Shape, caster.ToWorld, corners);
+                const bool reaches = caster.Reach.z >= origin.x && caster.Reach.x <= origin.x + SquareSide &&
+                                     caster.Reach.w >= origin.y && caster.Reach.y <= origin.y + SquareSide;
+                if (reaches) GroundShadow::AddFaces(*caster.Shape, caster.ToWorld, corners);
             }
         }
     }
-    const Vector2 origin = Vector2(static_cast<float>(at.first), static_cast<float>(at.second)) * SquareSide;
     GroundShadow shadow = GroundShadow::Of(corners, origin, SquareTexels);
     square.Changed = square.Lost = false;
     ++_redrawn;

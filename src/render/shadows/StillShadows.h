@@ -69,6 +69,8 @@ private:
         const Mesh* Shape = nullptr;
         uint64_t Revision = 0;
         Matrix4 ToWorld{1};
+        /// The ground that its shadow may reach: the lowest x and z, then the highest.
+        Vector4 Reach{0};
         double StillSince = 0;
         std::pair<int, int> Square;
         /// Among its square's, once it has stood still long enough.
