@@ -318,9 +318,10 @@ void StillShadows::Redraw(Square& square) {
     drawn->SetMaterials({square.Look});
 }
 
-bool StillShadows::IsSettled(std::pair<int, int> at) const {
-    for (int x = at.first - 1; x <= at.first + 1; ++x) {
-        for (int z = at.second - 1; z <= at.second + 1; ++z) {
+bool StillShadows::IsSettled(const Caster& caster) const {
+    const auto square = [](float along) { return static_cast<int>(std::floor(along / SquareSide)); };
+    for (int x = square(caster.Reach.x); x <= square(caster.Reach.z); ++x) {
+        for (int z = square(caster.Reach.y); z <= square(caster.Reach.w); ++z) {
             const auto found = _squares.find({x, z});
             if (found == _squares.end() || found->second.Changed || found->second.Lost) return false;
         }
@@ -332,9 +333,11 @@ void StillShadows::LayDownAround(std::pair<int, int> at) {
     for (int x = at.first - 1; x <= at.first + 1; ++x) {
         for (int z = at.second - 1; z <= at.second + 1; ++z) {
             const auto around = _squares.find({x, z});
-            if (around == _squares.end() || !IsSettled(around->first)) continue;
+            if (around == _squares.end()) continue;
             for (Renderer* renderer : around->second.Casters) {
-                _casters.at(renderer).LaidDown = true;
+                Caster& caster = _casters.at(renderer);
+                if (caster.LaidDown || !IsSettled(caster)) continue;
+                caster.LaidDown = true;
                 renderer->DrawnElsewhere = _shadow.get();
             }
         }
