@@ -318,10 +318,9 @@ void StillShadows::Redraw(Square& square) {
     drawn->SetMaterials({square.Look});
 }
 
-bool StillShadows::IsSettled(const Caster& caster) const {
-    const auto square = [](float along) { return static_cast<int>(std::floor(along / SquareSide)); };
-    for (int x = square(caster.Reach.x); x <= square(caster.Reach.z); ++x) {
-        for (int z = square(caster.Reach.y); z <= square(caster.Reach.w); ++z) {
+bool StillShadows::IsSettled(std::pair<int, int> at) const {
+    for (int x = at.first - 1; x <= at.first + 1; ++x) {
+        for (int z = at.second - 1; z <= at.second + 1; ++z) {
             const auto found = _squares.find({x, z});
             if (found == _squares.end() || found->second.Changed || found->second.Lost) return false;
         }
@@ -333,11 +332,9 @@ void StillShadows::LayDownAround(std::pair<int, int> at) {
     for (int x = at.first - 1; x <= at.first + 1; ++x) {
         for (int z = at.second - 1; z <= at.second + 1; ++z) {
             const auto around = _squares.find({x, z});
-            if (around == _squares.end()) continue;
+            if (around == _squares.end() || !IsSettled(around->first)) continue;
             for (Renderer* renderer : around->second.Casters) {
-                Caster& caster = _casters.at(renderer);
-                if (caster.LaidDown || !IsSettled(caster)) continue;
-                caster.LaidDown = true;
+                _casters.at(renderer).LaidDown = true;
                 renderer->DrawnElsewhere = _shadow.get();
             }
         }

@@ -101,8 +101,8 @@ private:
     /// something that has moved or gone (`lost`), unless that is none.
     void MarkAround(std::pair<int, int> at, double now, std::optional<bool> lost);
     void Redraw(Square& square);
-    /// Whether the pictures of the squares that its shadow may reach hold it.
-    bool IsSettled(const Caster& caster) const;
+    /// Whether the pictures of the squares about one hold all that its props cast.
+    bool IsSettled(std::pair<int, int> at) const;
     /// The props of the squares about one whose shadows are all in the pictures now leave them to those.
     void LayDownAround(std::pair<int, int> at);
     void Forget(Square& square);
