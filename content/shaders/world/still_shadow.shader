@@ -22,5 +22,5 @@ void main() {
 
 @fragment
 // Halfway between a texel in shadow and one out of it lies the edge of the faces that cast it; the edge is softened
-// over about a pixel, a little less than the picture's texel.
+// over half a texel, a pixel or two at the game's zoom.
 void main() { fragColor = vec4(shadowColor.rgb, shadowColor.a * smoothstep(0.25, 0.75, texture(_MainTex, uv).a)); }

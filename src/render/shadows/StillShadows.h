@@ -29,7 +29,7 @@ class Texture;
 /// Where the faces of props fall on the ground along the sunlight, as a coverage picture over part of the ground:
 /// texel (i, j) stands for the square of `TexelSide` from `Origin + (i, j) * TexelSide`, x and z.
 struct GroundShadow {
-    static constexpr float TexelSide = 2;
+    static constexpr float TexelSide = 4;
 
     Vector2 Origin{0};
     Image Coverage;
