@@ -19,7 +19,10 @@
 // shading so that beams and boards still read: worked out at the corners, over which a face's colour does not change.
 varying vec3 lit;
 varying vec3 patternLight;
-varying vec2 grainUv;
+// Where the grain lies under each corner, in its texels. It is read unfiltered at each pixel: one fetch in place of four
+// and their blend, which the software rasteriser pays at every pixel of every prop; a texel covers about a pixel at the
+// game's zoom, so the grain looks as it did.
+varying vec2 grainTexel;
 // The same over the whole model, so handed on from the corners rather than read at every pixel.
 flat varying float alpha;
 varying vec2 patternUv;
@@ -35,7 +38,8 @@ void main() {
     lit = color * light;
     patternLight = (0.75 + 0.25 * color / max(max(color.r, color.g), max(color.b, 0.2))) * light;
     alpha = _Color.a;
-    grainUv = vec2(aPosition.x - aPosition.z, aPosition.y + 0.5 * (aPosition.x + aPosition.z)) / 420.0;
+    grainTexel = vec2(aPosition.x - aPosition.z, aPosition.y + 0.5 * (aPosition.x + aPosition.z)) / 420.0 *
+                 vec2(textureSize(_GrainTex, 0));
     vec3 facing = abs(normal);
     vec2 across = facing.y > max(facing.x, facing.z) ? position.xz : facing.x > facing.z ? position.zy : position.xy;
     patternUv = across / 100.0;
@@ -43,8 +47,11 @@ void main() {
 }
 
 @fragment
+// The grain's texture repeats, and its sides are powers of two.
+float Grain() { return texelFetch(_GrainTex, ivec2(floor(grainTexel)) & (textureSize(_GrainTex, 0) - 1), 0).b; }
+
 void main() {
     vec4 pattern = texture(_PatternTex, patternUv);
-    fragColor = vec4(mix(lit, pattern.rgb * patternLight, pattern.a) * (0.86 + 0.28 * texture(_GrainTex, grainUv).b),
+    fragColor = vec4(mix(lit, pattern.rgb * patternLight, pattern.a) * (0.86 + 0.28 * Grain()),
                      alpha);
 }

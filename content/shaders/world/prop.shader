@@ -13,7 +13,10 @@
 @depth LessEqual [_ZWrite]
 @include world/sun.glsl
 varying vec3 color;
-varying vec2 grainUv;
+// Where the grain lies under each corner, in its texels. It is read unfiltered at each pixel: one fetch in place of four
+// and their blend, which the software rasteriser pays at every pixel of every prop; a texel covers about a pixel at the
+// game's zoom, so the grain looks as it did.
+varying vec2 grainTexel;
 // The same over the whole model, so handed on from the corners rather than read at every pixel.
 flat varying float alpha;
 
@@ -25,9 +28,13 @@ void main() {
     vec3 light = mix(vec3(0.6, 0.65, 0.78), vec3(1.2, 1.14, 1.0), smoothstep(-0.2, 0.9, sun));
     color = aColor.rgb * _Color.rgb * light * mix(0.84, 1.0, smoothstep(0.0, 120.0, position.y));
     alpha = _Color.a;
-    grainUv = vec2(aPosition.x - aPosition.z, aPosition.y + 0.5 * (aPosition.x + aPosition.z)) / 420.0;
+    grainTexel = vec2(aPosition.x - aPosition.z, aPosition.y + 0.5 * (aPosition.x + aPosition.z)) / 420.0 *
+                 vec2(textureSize(_GrainTex, 0));
     gl_Position = ToClip(position);
 }
 
 @fragment
-void main() { fragColor = vec4(color * (0.86 + 0.28 * texture(_GrainTex, grainUv).b), alpha); }
+// The grain's texture repeats, and its sides are powers of two.
+float Grain() { return texelFetch(_GrainTex, ivec2(floor(grainTexel)) & (textureSize(_GrainTex, 0) - 1), 0).b; }
+
+void main() { fragColor = vec4(color * (0.86 + 0.28 * Grain()), alpha); }

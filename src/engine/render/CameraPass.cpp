@@ -730,7 +730,7 @@ void CameraPass::AddItems(Renderer& renderer) {
     const float distance = SortingDistance(renderer);
     for (int slot = 0; slot < std::ssize(renderer._materials); ++slot) {
         Material* material = renderer._materials[slot].get();
-        if (!material || !material->GetShader()) continue;
+        if (!material || !material->GetShader() || (material == renderer.DrawnElsewhere && !_replacement)) continue;
         Shader& shader = _replacement ? *_replacement : material->GetShader()->DrawnWith(*material);
         if (!_replacement && ShowsNothing(shader, *material)) continue;
         const int queue = material->Queue();

@@ -60,6 +60,9 @@ public:
     /// Sorts by the node's position in place of the centre of the bounds.
     bool SortsByOrigin = false;
     bool CastsShadow = true;
+    /// One of its materials that the cameras leave out, since something else draws what it would: the shadows of many
+    /// still things, laid down together once.
+    const Material* DrawnElsewhere = nullptr;
     /// What it draws stands over figures in the world (a name over a head), and so changes whenever they or the camera
     /// move: the interface's kept picture takes its draws as changing from their first frame (see CameraLayer).
     bool FollowsTheWorld = false;
