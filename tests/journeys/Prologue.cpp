@@ -791,6 +791,26 @@ JOURNEY(prologue) {
     player.Look("prologue_tunnel_dark");
     player.WaitUntil("a frightened passenger", [] { return !Says("Diner01").empty(); }, 8);
     player.Look("prologue_fright");
+    {
+        // Her fright is read on its own: a diner's line from their meal keeps off it, as it keeps off the marks.
+        const auto* labels = UIManager::FindScript<PrologueNPCFloatingGroup>();
+        std::string over;
+        for (int look = 0; look < 20 && over.empty(); ++look, player.Wait(0.1)) {
+            for (Node* label : labels->GetNode()->Children()) {
+                const Node* back = label->Find("ChatBubble/Back");
+                if (!back || !back->IsActive()) continue;
+                const Box2 fright = back->Get<UIWidget>()->BoxIn(nullptr);
+                for (const char* name : {"Diner01", "Diner02"}) {
+                    const ChatBubble* bubble = diner(name);
+                    if (bubble && bubble->Box() && bubble->Box()->BoxIn(nullptr).Overlaps(fright)) {
+                        over = Concat(name, "'s line over a fright at ", fright.Min.x, ",", fright.Min.y);
+                        player.Look("prologue_fright_under_a_line");
+                    }
+                }
+            }
+        }
+        player.Expect(over.empty(), over);
+    }
     player.Wait(2);
     player.Look("prologue_tunnel_white");
     player.WaitUntil("the rain", [] { return PrologueTrainManager::Instance()->IsRaining(); }, 10);
