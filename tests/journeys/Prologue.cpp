@@ -771,6 +771,26 @@ JOURNEY(prologue) {
 
     player.Step("the child runs to thank the one who found her doll, then goes back to her seat");
     player.WaitUntil("the child's thanks", [] { return !Says("Kid").empty(); }, 15);
+    {
+        // Her words are read on their own: a diner's line from their meal keeps off them, as it keeps off the marks.
+        const auto* labels = UIManager::FindScript<PrologueNPCFloatingGroup>();
+        std::string over;
+        for (int look = 0; look < 20 && over.empty(); ++look, player.Wait(0.1)) {
+            for (Node* label : labels->GetNode()->Children()) {
+                const Node* back = label->Find("ChatBubble/Back");
+                if (!back || !back->IsActive()) continue;
+                const Box2 words = back->Get<UIWidget>()->BoxIn(nullptr);
+                for (const char* name : {"Diner01", "Diner02"}) {
+                    const ChatBubble* bubble = diner(name);
+                    if (bubble && bubble->Box() && bubble->Box()->BoxIn(nullptr).Overlaps(words)) {
+                        over = Concat(name, "'s line over the child's words at ", words.Min.x, ",", words.Min.y);
+                        player.Look("prologue_kid_under_a_line");
+                    }
+                }
+            }
+        }
+        player.Expect(over.empty(), over);
+    }
     const Node* kid = Scene::FindNamed("Kid");
     player.Expect(glm::distance(kid->Position(), Vector3(1170, 0, -62)) < 1, "the child beside the player");
     player.Wait(0.5);
@@ -791,25 +811,12 @@ JOURNEY(prologue) {
     player.Look("prologue_tunnel_dark");
     player.WaitUntil("a frightened passenger", [] { return !Says("Diner01").empty(); }, 8);
     player.Look("prologue_fright");
-    {
-        // Her fright is read on its own: a diner's line from their meal keeps off it, as it keeps off the marks.
-        const auto* labels = UIManager::FindScript<PrologueNPCFloatingGroup>();
-        std::string over;
-        for (int look = 0; look < 20 && over.empty(); ++look, player.Wait(0.1)) {
-            for (Node* label : labels->GetNode()->Children()) {
-                const Node* back = label->Find("ChatBubble/Back");
-                if (!back || !back->IsActive()) continue;
-                const Box2 fright = back->Get<UIWidget>()->BoxIn(nullptr);
-                for (const char* name : {"Diner01", "Diner02"}) {
-                    const ChatBubble* bubble = diner(name);
-                    if (bubble && bubble->Box() && bubble->Box()->BoxIn(nullptr).Overlaps(fright)) {
-                        over = Concat(name, "'s line over a fright at ", fright.Min.x, ",", fright.Min.y);
-                        player.Look("prologue_fright_under_a_line");
-                    }
-                }
-            }
-        }
-        player.Expect(over.empty(), over);
+    // The lights going out end the diners' talk of their meal, which would go on under the fright as if nothing
+    // had happened.
+    for (int look = 0; look < 20; ++look, player.Wait(0.1)) {
+        if (!diner("Diner01") && !diner("Diner02")) continue;
+        player.Look("prologue_fright_over_the_soup");
+        player.Expect(false, "the diners to stop their talk of the meal in the dark");
     }
     player.Wait(2);
     player.Look("prologue_tunnel_white");
@@ -819,6 +826,9 @@ JOURNEY(prologue) {
         // Its page would run out of time while the settings hid it, and be gone unread.
         const std::string scream = LocalizeSystem::Get("#prologue_guide_rain_1");
         player.WaitUntil("the caption of the scream", [&] { return ShownText(player, "Main/System") == scream; }, 10);
+        // Once the caption has gone, the list still says where to go.
+        const auto goal = PrologueToDoListSystem::Instance()->FindToDo("rear_car");
+        player.Expect(goal && !goal->IsCompleted, "a goal to go to the rear car among the struck ones");
         player.Click("MenuButton");
         player.Wait(0.4);
         player.Click("MenuPanel/Config");
@@ -896,6 +906,7 @@ JOURNEY(prologue) {
     WalkTo(player, {2480, 0, 0});
     player.WaitUntil("the agent by the rear door", [] { return Scene::FindNamed("Agent") != nullptr; }, 5);
     player.WaitUntil("the rear door to open", [] { return DoorOpen(); }, 6);
+    player.WaitUntil("the rear car reached, struck off", [] { return Struck("rear_car"); }, 12);
     player.Wait(1.2);
     player.Look("prologue_agent");
 
