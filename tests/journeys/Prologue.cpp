@@ -14,6 +14,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -286,6 +287,20 @@ bool LitByLightning(std::string_view name) {
                 return sphere && Strings::Contains(sphere->Name, "lightning");
             }
     return false;
+}
+
+/// How far from the player, along the ground, the top of the view reaches; past the island's end when it looks up.
+float ViewReach() {
+    const Camera& camera = MainCamera::Instance()->GetCamera();
+    const Vector3 player = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    float reach = 0;
+    for (const float y : {0.f, float(Screen::Height())}) {
+        const Ray ray = camera.ScreenToRay({Screen::Width() / 2.f, y});
+        if (ray.Direction.y >= 0) return std::numeric_limits<float>::infinity();
+        const Vector3 ground = ray.PointAt((player.y - ray.Origin.y) / ray.Direction.y);
+        reach = std::max(reach, glm::length(Vector2(ground.x - player.x, ground.z - player.z)));
+    }
+    return reach;
 }
 
 /// What the passenger says in their bubble now.
@@ -926,10 +941,22 @@ JOURNEY(prologue) {
 
     player.Step("the raptor leaps in through the window");
     WalkTo(player, {2480, 0, 0});
+    const float gameReach = ViewReach();
     WalkTo(player, {3240, 0, 0});
     player.WaitUntil("the raptor's leap", [] { return TrainTrexController::Instance()->IsRaptorJumping(); }, 5);
-    player.Wait(1.6);
+    // Into the leap and back: the camera looks at the car, never so far out that the island's end would show.
+    const auto expectNearView = [&](std::string_view when, double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.05, player.Wait(0.05)) {
+            const float reach = ViewReach();
+            if (reach <= gameReach * 1.1f) continue;
+            player.Look("prologue_raptor_far_view");
+            player.Expect(false, Concat("the view ", when, " to reach no farther than the game's own, ", gameReach,
+                                        " from the player, not ", reach));
+        }
+    };
+    expectNearView("into the leap", 1.6);
     player.Look("prologue_raptor_leap");
+    expectNearView("through the leap and back", 3);
     player.WaitUntil(
         "the raptor in the car", [] { return ObjectManager::FindObject(PrologueAIRaptor::FakeEntityId); }, 8);
 
