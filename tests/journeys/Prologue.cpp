@@ -422,7 +422,19 @@ void TakeAxe(Player& player) {
     }
     player.WaitUntil("the axe's ring", [] { return RingEntry("0") != nullptr; });
     player.Wait(0.5);
-    player.ClickAt(Player::CenterOf(*RingEntry("0")));
+    // A count on the entry stands beside its name, not over its first letters.
+    Node* entry = RingEntry("0");
+    const Node* queue = entry->Find("Queue");
+    const Node* name = entry->Find("Texts/Label");
+    if (queue && queue->IsActive() && name) {
+        player.Look("prologue_axe_ring");
+        // The words as printed, which a wide box around them would not tell.
+        const Box2 box = name->Get<UIWidget>()->BoxIn(nullptr);
+        const float scale = (box.Max.x - box.Min.x) / std::max(float(name->Get<UIWidget>()->Width()), 1.f);
+        const Box2 label = Box2::Around(box.Center(), name->Get<UILabel>()->PrintedSize() * scale);
+        player.Expect(!queue->Get<UIWidget>()->BoxIn(nullptr).Overlaps(label), "the entry's count clear of its name");
+    }
+    player.ClickAt(Player::CenterOf(*entry));
 }
 
 bool Has(std::string_view effect) {
