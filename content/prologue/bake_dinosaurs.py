@@ -140,12 +140,16 @@ def raptor_jump_clip():
     def at(phase):
         poser = Poser()
         t = phase * JUMP_SECONDS
-        place(poser, CAMERA, keyed(phase, [(0, (-120, 460, -760)), (1, (20, 360, -620))]))
-        poser.shift(CAMERA_TARGET, keyed(phase, [(0, (300, 150, 200)), (0.5, (260, 110, 60)), (1, (120, 90, 0))]))
+        # The game reads the rig's x the other way round, toward the front of the train: the leap's keys lie at
+        # negative x, round the player (at -200) and where the fighting raptor comes in (-510). The camera looks
+        # down steeply enough from above the near side that the top of the view stays on the country beside the car,
+        # never out to the island's end.
+        place(poser, CAMERA, keyed(phase, [(0, (-330, 1100, -600)), (1, (-380, 1000, -560))]))
+        poser.shift(CAMERA_TARGET, keyed(phase, [(0, (-420, 80, 120)), (0.5, (-400, 70, 60)), (1, (-380, 60, 0))]))
         poser.turn(CAMERA_FOV, fov_angle(38))
         # Outside the far window, over the sill in an arc, and down on the aisle, turning toward the front.
-        arc = keyed(phase, [(0, (520, 120, 520)), (0.3, (460, 150, 420)), (0.55, (470, 300, 200)),
-                            (0.8, (500, 0, 10)), (1, (510, 0, 0))])
+        arc = keyed(phase, [(0, (-520, 120, 520)), (0.3, (-460, 150, 420)), (0.55, (-470, 300, 200)),
+                            (0.8, (-500, 0, 10)), (1, (-510, 0, 0))])
         yaw = float(keyed(phase, [(0, (180,)), (0.55, (200,)), (0.85, (270,)), (1, (270,))])[0])
         place(poser, RAPTOR_DUMMY, arc, yaw=yaw, pitch=float(keyed(phase, [(0, (0,)), (0.5, (-25,)), (0.8, (10,)),
                                                                              (1, (0,))])[0]))

@@ -12,9 +12,11 @@
 #include "core/text/Strings.h"
 #include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Scalar.h"
+#include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/window/Screen.h"
 #include "journeys/IslandClock.h"
@@ -585,6 +587,63 @@ JOURNEY(building_where_standing) {
                       Concat("the player's feet clear of the ", structure.Id, " as it is drawn"));
         player.Look(Concat(structure.Picture, "_beside_the_player"));
     }
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+namespace {
+
+/// The pixels of the picture, game time stopped, that differ from the same picture without the preview.
+int PixelsOfThePreview(Player& player, Renderer& ghost) {
+    const Image shown = player.Look();
+    ghost.GetNode()->SetActive(false);
+    player.Wait(0.05);
+    const Image hidden = player.Look();
+    ghost.GetNode()->SetActive(true);
+    int differing = 0;
+    for (int y = 0; y < shown.Height(); ++y) {
+        for (int x = 0; x < shown.Width(); ++x) {
+            const Color a = shown.Pixel(x, y), b = hidden.Pixel(x, y);
+            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+        }
+    }
+    return differing;
+}
+
+} // namespace
+
+/// A house is placed seen whole: its preview keeps its walls and roof while it pulses, faded or not.
+JOURNEY(placing_a_cottage) {
+    Road::ReachIsland(player);
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    player.Step("choosing a cottage");
+    StructureSteps::OpenBlueprint(player, "주거", "오두막");
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    player.Step("moving its preview beside the landing, under the pointer");
+    const Point2 site = StructureSteps::FirstPlot(player, here) - BuildLocator::Instance()->GetCenterTile();
+    StructureSteps::PlaceAt(player, site);
+    Renderer* ghost = nullptr;
+    for (Renderer* renderer : BuildLocator::Instance()->Preview()->GetAllInChildren<Renderer>())
+        if (renderer->GetNode()->Name == "preview") ghost = renderer;
+    player.Expect(ghost != nullptr, "the cottage's own preview");
+    const auto faded = [&] { return ghost->Materials().front()->GetColor("_Color").a; };
+
+    player.Step("seeing the preview whole at the height of its pulse and faded");
+    player.WaitUntil("the preview at the height of its pulse", [&] { return faded() >= 1; });
+    Time::SetScale(0);
+    const int whole = PixelsOfThePreview(player, *ghost);
+    player.Look("cottage_preview_solid");
+    Time::SetScale(1);
+    player.WaitUntil("the preview faded", [&] { return faded() < 0.75f; });
+    Time::SetScale(0);
+    const int fading = PixelsOfThePreview(player, *ghost);
+    player.Look("cottage_preview_faded");
+    Time::SetScale(1);
+    player.Expect(fading * 100 >= whole * 97, Concat("the faded preview drawn over as much as the solid one (", fading,
+                                                     " pixels, not ", whole, "), not cut away"));
 }
 
 } // namespace Tarvish::Testing

@@ -14,6 +14,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -288,6 +289,20 @@ bool LitByLightning(std::string_view name) {
     return false;
 }
 
+/// How far from the player, along the ground, the top of the view reaches; past the island's end when it looks up.
+float ViewReach() {
+    const Camera& camera = MainCamera::Instance()->GetCamera();
+    const Vector3 player = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    float reach = 0;
+    for (const float y : {0.f, float(Screen::Height())}) {
+        const Ray ray = camera.ScreenToRay({Screen::Width() / 2.f, y});
+        if (ray.Direction.y >= 0) return std::numeric_limits<float>::infinity();
+        const Vector3 ground = ray.PointAt((player.y - ray.Origin.y) / ray.Direction.y);
+        reach = std::max(reach, glm::length(Vector2(ground.x - player.x, ground.z - player.z)));
+    }
+    return reach;
+}
+
 /// What the passenger says in their bubble now.
 std::string Says(std::string_view name) {
     const Node* passenger = Scene::FindNamed(name);
@@ -407,7 +422,19 @@ void TakeAxe(Player& player) {
     }
     player.WaitUntil("the axe's ring", [] { return RingEntry("0") != nullptr; });
     player.Wait(0.5);
-    player.ClickAt(Player::CenterOf(*RingEntry("0")));
+    // A count on the entry stands beside its name, not over its first letters.
+    Node* entry = RingEntry("0");
+    const Node* queue = entry->Find("Queue");
+    const Node* name = entry->Find("Texts/Label");
+    if (queue && queue->IsActive() && name) {
+        player.Look("prologue_axe_ring");
+        // The words as printed, which a wide box around them would not tell.
+        const Box2 box = name->Get<UIWidget>()->BoxIn(nullptr);
+        const float scale = (box.Max.x - box.Min.x) / std::max(float(name->Get<UIWidget>()->Width()), 1.f);
+        const Box2 label = Box2::Around(box.Center(), name->Get<UILabel>()->PrintedSize() * scale);
+        player.Expect(!queue->Get<UIWidget>()->BoxIn(nullptr).Overlaps(label), "the entry's count clear of its name");
+    }
+    player.ClickAt(Player::CenterOf(*entry));
 }
 
 bool Has(std::string_view effect) {
@@ -779,6 +806,26 @@ JOURNEY(prologue) {
 
     player.Step("the child runs to thank the one who found her doll, then goes back to her seat");
     player.WaitUntil("the child's thanks", [] { return !Says("Kid").empty(); }, 15);
+    {
+        // Her words are read on their own: a diner's line from their meal keeps off them, as it keeps off the marks.
+        const auto* labels = UIManager::FindScript<PrologueNPCFloatingGroup>();
+        std::string over;
+        for (int look = 0; look < 20 && over.empty(); ++look, player.Wait(0.1)) {
+            for (Node* label : labels->GetNode()->Children()) {
+                const Node* back = label->Find("ChatBubble/Back");
+                if (!back || !back->IsActive()) continue;
+                const Box2 words = back->Get<UIWidget>()->BoxIn(nullptr);
+                for (const char* name : {"Diner01", "Diner02"}) {
+                    const ChatBubble* bubble = diner(name);
+                    if (bubble && bubble->Box() && bubble->Box()->BoxIn(nullptr).Overlaps(words)) {
+                        over = Concat(name, "'s line over the child's words at ", words.Min.x, ",", words.Min.y);
+                        player.Look("prologue_kid_under_a_line");
+                    }
+                }
+            }
+        }
+        player.Expect(over.empty(), over);
+    }
     const Node* kid = Scene::FindNamed("Kid");
     player.Expect(glm::distance(kid->Position(), Vector3(1170, 0, -62)) < 1, "the child beside the player");
     player.Wait(0.5);
@@ -799,6 +846,13 @@ JOURNEY(prologue) {
     player.Look("prologue_tunnel_dark");
     player.WaitUntil("a frightened passenger", [] { return !Says("Diner01").empty(); }, 8);
     player.Look("prologue_fright");
+    // The lights going out end the diners' talk of their meal, which would go on under the fright as if nothing
+    // had happened.
+    for (int look = 0; look < 20; ++look, player.Wait(0.1)) {
+        if (!diner("Diner01") && !diner("Diner02")) continue;
+        player.Look("prologue_fright_over_the_soup");
+        player.Expect(false, "the diners to stop their talk of the meal in the dark");
+    }
     player.Wait(2);
     player.Look("prologue_tunnel_white");
     player.WaitUntil("the rain", [] { return PrologueTrainManager::Instance()->IsRaining(); }, 10);
@@ -807,6 +861,9 @@ JOURNEY(prologue) {
         // Its page would run out of time while the settings hid it, and be gone unread.
         const std::string scream = LocalizeSystem::Get("#prologue_guide_rain_1");
         player.WaitUntil("the caption of the scream", [&] { return ShownText(player, "Main/System") == scream; }, 10);
+        // Once the caption has gone, the list still says where to go.
+        const auto goal = PrologueToDoListSystem::Instance()->FindToDo("rear_car");
+        player.Expect(goal && !goal->IsCompleted, "a goal to go to the rear car among the struck ones");
         player.Click("MenuButton");
         player.Wait(0.4);
         player.Click("MenuPanel/Config");
@@ -884,6 +941,7 @@ JOURNEY(prologue) {
     WalkTo(player, {2480, 0, 0});
     player.WaitUntil("the agent by the rear door", [] { return Scene::FindNamed("Agent") != nullptr; }, 5);
     player.WaitUntil("the rear door to open", [] { return DoorOpen(); }, 6);
+    player.WaitUntil("the rear car reached, struck off", [] { return Struck("rear_car"); }, 12);
     player.Wait(1.2);
     player.Look("prologue_agent");
 
@@ -903,10 +961,22 @@ JOURNEY(prologue) {
 
     player.Step("the raptor leaps in through the window");
     WalkTo(player, {2480, 0, 0});
+    const float gameReach = ViewReach();
     WalkTo(player, {3240, 0, 0});
     player.WaitUntil("the raptor's leap", [] { return TrainTrexController::Instance()->IsRaptorJumping(); }, 5);
-    player.Wait(1.6);
+    // Into the leap and back: the camera looks at the car, never so far out that the island's end would show.
+    const auto expectNearView = [&](std::string_view when, double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.05, player.Wait(0.05)) {
+            const float reach = ViewReach();
+            if (reach <= gameReach * 1.1f) continue;
+            player.Look("prologue_raptor_far_view");
+            player.Expect(false, Concat("the view ", when, " to reach no farther than the game's own, ", gameReach,
+                                        " from the player, not ", reach));
+        }
+    };
+    expectNearView("into the leap", 1.6);
     player.Look("prologue_raptor_leap");
+    expectNearView("through the leap and back", 3);
     player.WaitUntil(
         "the raptor in the car", [] { return ObjectManager::FindObject(PrologueAIRaptor::FakeEntityId); }, 8);
 

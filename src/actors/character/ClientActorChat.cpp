@@ -20,7 +20,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ClientActorChat, _dialogs, _beginDelay, _randomSequence, _chatActivateDistance, _portraitType,
-                 _portraitName, _groupTag);
+                 _portraitName, _groupTag, _quietOnceActive);
 
 CharacterBehavior* ClientActorChat::Owner() const {
     // A dressed actor of a scene wears its figure on a node of its own, below it.
@@ -77,7 +77,8 @@ Routine ClientActorChat::Watch() {
 
     bool wasAvailable = false;
     while (true) {
-        const bool available = IsTalkerVisible() && !IsGuideCaptionShowed() && IsChatAvailable();
+        const bool quiet = _quietOnceActive && _quietOnceActive->IsActive();
+        const bool available = !quiet && IsTalkerVisible() && !IsGuideCaptionShowed() && IsChatAvailable();
         if (available != wasAvailable) {
             wasAvailable = available;
             if (available)

@@ -80,6 +80,9 @@ private:
     int _portraitType = 0;
     std::string _portraitName;
     std::string _groupTag;
+    /// Scene data: once this node is active the actor, or the group it leads, has stopped talking for good, as
+    /// diners do when the lights go out.
+    Link<Node> _quietOnceActive;
     int _cursor = 0;
     std::vector<Ref<ClientActorChat>> _groupMembers;
     mutable Ref<CharacterBehavior> _owner;

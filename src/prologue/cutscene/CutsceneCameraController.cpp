@@ -22,6 +22,23 @@ namespace {
 /// The game's camera comes back to the player over this long.
 constexpr float ReturnSeconds = 1;
 
+/// Half the height of what a camera this far off with this field of view frames.
+float HalfHeight(float distance, float fov) {
+    return distance * std::tan(glm::radians(fov) / 2);
+}
+
+/// The field of view that frames that half height from there.
+float FramingFov(Vector3 from, Vector3 at, float halfHeight, float otherwise) {
+    const float distance = glm::length(at - from);
+    return distance > 0 ? glm::degrees(2 * std::atan(halfHeight / distance)) : otherwise;
+}
+
+/// Where the game's camera looks: the player, as far ahead of it as the camera stands off.
+Vector3 GameFocus(const Node& camera, float otherwise) {
+    const float reach = MainCamera::HasInstance() ? MainCamera::Instance()->CameraDistance() : otherwise;
+    return camera.Position() + camera.Forward() * (reach > 0 ? reach : otherwise);
+}
+
 } // namespace
 
 float CutsceneCameraController::RigFov(float dummyYaw) {
@@ -91,10 +108,17 @@ void CutsceneCameraController::BlendIn() {
     const Vector3 origin = _cameraOrigin->Position();
     const Vector3 target = _cameraTarget->Position();
     const float fov = _cameraFov ? RigFov(ToEuler(_cameraFov->LocalRotation()).y) : _prevCameraFov;
+    // Between the game's camera, far off with a narrow view of the player, and the rig's, near with a wide one, the
+    // camera frames what each frames, moving its look from the player to the rig's point: a field of view widened as
+    // the camera still stands far off would show the whole island and its end, with the player a speck at the side.
     const Vector3 here = GetNode()->Position();
-    const Vector3 ahead = here + GetNode()->Forward() * glm::length(target - origin);
+    const Vector3 focus = GameFocus(*GetNode(), glm::length(target - origin));
     Camera* camera = CurCamera();
-    Place(Lerp(here, origin, t), Lerp(ahead, target, t), Lerp(camera ? camera->FieldOfView : fov, fov, t));
+    const float gameFov = camera ? camera->FieldOfView : fov;
+    const Vector3 at = Lerp(here, origin, t), look = Lerp(focus, target, t);
+    const float framed =
+        Lerp(HalfHeight(glm::length(focus - here), gameFov), HalfHeight(glm::length(target - origin), fov), t);
+    Place(at, look, FramingFov(at, look, framed, fov));
     if (camera) {
         camera->Near = _nearPlane;
         camera->Far = _farPlane;
@@ -104,11 +128,13 @@ void CutsceneCameraController::BlendIn() {
 void CutsceneCameraController::BlendOut() {
     const float t = std::clamp(static_cast<float>(Time::Real() - _outBeginTime) / _interpTime, 0.f, 1.f);
     const float reach = glm::length(_lastCameraTargetPos - _lastCameraOriginPos);
-    // Where the game's camera has put itself this frame.
+    // Where the game's camera has put itself this frame, and what it frames there; on the way back as on the way in.
     const Vector3 here = GetNode()->Position();
-    const Vector3 ahead = here + GetNode()->Forward() * reach;
-    Place(Lerp(_lastCameraOriginPos, here, t), Lerp(_lastCameraTargetPos, ahead, t),
-          Lerp(_lastCameraFov, _prevCameraFov, t));
+    const Vector3 focus = GameFocus(*GetNode(), reach);
+    const Vector3 at = Lerp(_lastCameraOriginPos, here, t), look = Lerp(_lastCameraTargetPos, focus, t);
+    const float framed =
+        Lerp(HalfHeight(reach, _lastCameraFov), HalfHeight(glm::length(focus - here), _prevCameraFov), t);
+    Place(at, look, FramingFov(at, look, framed, _prevCameraFov));
     if (Camera* camera = CurCamera()) {
         camera->Near = _prevNearClipPlane;
         camera->Far = _prevFarClipPlane;

@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/window/Screen.h"
 #include "logic/building/Blueprint.h"
 #include "logic/estates/EstateSystem.h"
@@ -418,6 +419,19 @@ void BuildLocator::OnUpdate() {
     // The preview is tinted through its model tree, whose renderers take the colour as it comes.
     _previewModel->SetColor(_isPresetPreview ? Color(c.r, c.g, c.b, alpha)
                                              : Color(c.r * alpha, c.g * alpha, c.b * alpha, 1));
+    if (_isPresetPreview && alpha < 1) KeepPreviewDepth();
+}
+
+// A faded preview blends without writing depth, so whatever of its mesh is drawn after its front walls and roof,
+// the far walls' insides and the floor, covers them: a house would look cut away while it pulses. Keeping its depth
+// shows it whole, its front over its back.
+void BuildLocator::KeepPreviewDepth() {
+    for (Renderer* renderer : _previewObject->GetAllInChildren<Renderer>()) {
+        if (renderer->GetNode()->GetInParents<BuildGrid>()) continue;
+        for (const auto& material : renderer->Materials())
+            if (material && material->Queue() >= RenderQueue::Transparent && material->HasProperty("_ZWrite"))
+                material->SetFloat("_ZWrite", 1);
+    }
 }
 
 // ---- Input ----

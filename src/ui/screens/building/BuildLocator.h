@@ -128,6 +128,7 @@ private:
     void OnAwake() override;
     void OnStart() override;
     void OnUpdate() override;
+    void KeepPreviewDepth();
     void OnDestroy() override;
 
     Point2 ScreenCentreTile() const;
