@@ -280,8 +280,9 @@ UI::ClanInfoPopup* TribeCard() {
 
 void FindTheCard(Player& player, Online::OnlineWorld& world, Point2 cell) {
     player.Step("the tribe's card from the list, with its emblem");
-    world.SetWeb("/clans", JsonValue::Parse(R"({"clans": [{"id": "c9", "name": "Driftwood Kin", "level": 1,
-        "member_count": 1, "capacity": 10, "mainland": "Saltmarsh", "intro": "Menders of nets and boats."}]})"));
+    world.SetWeb("/clans", JsonValue::Parse(R"({"when": {"keyword": "Driftwood"}, "reply": {"clans": [{"id": "c9",
+        "name": "Driftwood Kin", "level": 1, "member_count": 1, "capacity": 10, "mainland": "Saltmarsh",
+        "intro": "Menders of nets and boats."}]}})"));
     player.Click(Tab("검색"));
     player.WaitFor("ClanGroup/List/Bar/Search");
     player.Click("ClanGroup/List/Bar/Search");

@@ -1,8 +1,12 @@
 #include "logic/inventory/Inventory.h"
 
+#include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
+#include "net/Packet.h"
+#include "net/ReplyMessageHandlerRegistrar.h"
 #include "net/messages/items/Inventory.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/structures/Warehouse.h"
 
 #include <algorithm>
@@ -64,15 +68,32 @@ void Inventory::Request() {
     switch (Type) {
     case InventoryType::Player: return;
     case InventoryType::Artifact:
-        frontend.Send(Messages::GetInventory{.Target = Messages::PropKey{OwnerId, OwnerPosition}});
+        AskAgainUnlessAnswered(
+            frontend.Send(Messages::GetInventory{.Target = Messages::PropKey{OwnerId, OwnerPosition}}));
         break;
-    case InventoryType::Pet: frontend.Send(Messages::GetPetInventory{.EntityId = OwnerId}); break;
+    case InventoryType::Pet:
+        AskAgainUnlessAnswered(frontend.Send(Messages::GetPetInventory{.EntityId = OwnerId}));
+        break;
     case InventoryType::Warehouse:
-        frontend.Send(Messages::GetWarehouse{.EntityId = OwnerId, .Tile = OwnerPosition});
+        AskAgainUnlessAnswered(frontend.Send(Messages::GetWarehouse{.EntityId = OwnerId, .Tile = OwnerPosition}));
         break;
     default: return;
     }
     State = InventoryState::Loading;
+}
+
+void Inventory::AskAgainUnlessAnswered(const Network::ReplyMessageHandlerRegistrar& sent) {
+    // The contents come to the system's own handlers; a refusal or a time-out reaches them too, and so the player.
+    // Only the waiting is this request's: a container that was refused or never answered is asked for anew the next
+    // time it is shown, instead of staying empty for good.
+    if (!InventorySystem::HasInstance()) return;
+    sent.Rest(InventorySystem::Instance().Get(), [this, owner = OwnerId](const Network::Packet& packet) {
+        const bool failed =
+            packet.Is<Messages::TimedOut>() || packet.Is<Messages::Error>() || packet.Is<Messages::Abort>();
+        if (!failed || OwnerId != owner || State != InventoryState::Loading) return;
+        State = InventoryState::Invalid;
+        InventorySystem::Instance()->TrackingInventoryUpdated.Raise();
+    });
 }
 
 } // namespace Tarvish

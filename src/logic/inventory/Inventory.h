@@ -13,6 +13,9 @@
 namespace Tarvish {
 
 class ItemData;
+namespace Network {
+class ReplyMessageHandlerRegistrar;
+}
 
 class Inventory {
 public:
@@ -50,6 +53,9 @@ public:
     /// Asks for the contents once per load; the player's bag comes unasked.
     void Request();
     void Requested() { State = InventoryState::Loaded; }
+
+private:
+    void AskAgainUnlessAnswered(const Network::ReplyMessageHandlerRegistrar& sent);
 };
 
 } // namespace Tarvish
