@@ -12,6 +12,9 @@
 #include "logic/items/ItemData.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/structures/ArtifactInfoGroup.h"
+#include "ui/screens/structures/ArtifactInfoMainWidget.h"
 #include "world/sprites/Sprite.h"
 
 #include <algorithm>
@@ -25,6 +28,14 @@ using StructureRing::PickFirst;
 
 Artifact* Structure(const std::string& id) {
     return ArtifactManager::Instance()->Find(id);
+}
+
+constexpr const char* InfoFrame = "ArtifactInfoGroup/Frame";
+
+/// The height that the information panel's rows ask for: what the frame holds once it follows them.
+int RowsHeight() {
+    auto* group = UIManager::FindScript<ArtifactInfoGroup>();
+    return group ? group->MainWidget().UpdateHeight(true) : 0;
 }
 
 bool ShowsCrop(const std::string& field) {
@@ -50,6 +61,8 @@ JOURNEY(online_farm) {
 
     player.Step("harvesting the ripe field");
     StructureRing::Choose(player, *Structure("plot-ripe"), Interaction::Collect, "farm_harvest_ring");
+    Node& frame = player.WaitFor(InfoFrame);
+    const float top = Player::PointOn(frame, Vector2(0, 1)).y;
     player.WaitUntil("the harvested seeds in the bag", [] { return Held("seed_corn") == 3; }, 20);
     player.WaitUntil("the plot bare", [] { return !ShowsCrop("plot-ripe"); });
     player.WaitUntil("nothing left to harvest in its ring",
@@ -58,6 +71,11 @@ JOURNEY(online_farm) {
         return StructureRing::Entry(Interaction::Plant) && !StructureRing::Entry(Interaction::Uproot);
     });
     player.Wait(0.5);
+    // The field's panel follows its rows, fewer now, with its top edge where it stood under the pointer.
+    const float height = Player::PointOn(frame, Vector2(0, 1)).y - Player::PointOn(frame, Vector2(0, 0)).y;
+    player.Expect(static_cast<int>(height) == RowsHeight(),
+                  Concat("the panel ", RowsHeight(), " high, as its rows, not ", height));
+    player.Expect(Player::PointOn(frame, Vector2(0, 1)).y == top, "the panel's top where it stood");
     player.Look("farm_harvested");
 
     // Its ring stays open on the bare plot; the young field's ring takes its place.
