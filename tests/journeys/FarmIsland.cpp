@@ -1,6 +1,7 @@
 // The online world's farm, played as a player finds it on landing: a ripe field harvested and sown again with a seed
 // it gave, a young field watered from the bag, and berries roasted on the lit campfire. The fields and the campfire
 // come with the island, as a game server sends them, and not from the journey.
+#include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/parts/Farm.h"
@@ -8,8 +9,10 @@
 #include "journeys/Bag.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "journeys/StructureSteps.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "net/Connections.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -29,6 +32,9 @@ using StructureRing::PickFirst;
 Artifact* Structure(const std::string& id) {
     return ArtifactManager::Instance()->Find(id);
 }
+
+/// As long as the young field has to grow from the island's start, and a little more.
+constexpr double RipeningSeconds = 520;
 
 constexpr const char* InfoFrame = "ArtifactInfoGroup/Frame";
 
@@ -60,6 +66,7 @@ JOURNEY(online_farm) {
     player.Look("farm");
 
     player.Step("harvesting the ripe field");
+    const Point2 landing = PlayerBehavior::LocalPlayer()->CurrentTile();
     StructureRing::Choose(player, *Structure("plot-ripe"), Interaction::Collect, "farm_harvest_ring");
     Node& frame = player.WaitFor(InfoFrame);
     const float top = Player::PointOn(frame, Vector2(0, 1)).y;
@@ -109,6 +116,19 @@ JOURNEY(online_farm) {
     player.Expect(Held("berry") == 0 && Held("log") == 0, "the berries and the log used up");
     player.Wait(1);
     player.Look("farm_cooked");
+
+    // The young field, left to grow while the player cooked, offers its harvest once its time has passed.
+    player.Step("harvesting the young field once it has ripened");
+    player.WaitUntil(
+        "the young field's time passed",
+        [] {
+            const auto& farming = Structure("plot-young")->ArtifactState.Farming;
+            return farming && Connections::Frontend().GetPredictedServerTime() >= farming->GrowsUntil;
+        },
+        RipeningSeconds);
+    StructureSteps::WalkTo(player, landing);
+    StructureRing::Choose(player, *Structure("plot-young"), Interaction::Collect, "farm_young_ripe");
+    player.WaitUntil("its seeds in the bag", [] { return Held("seed_corn") == 4; }, 20);
 }
 
 } // namespace Tarvish::Testing
