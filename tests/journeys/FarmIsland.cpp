@@ -1,6 +1,7 @@
 // The online world's farm, played as a player finds it on landing: a ripe field harvested and sown again with a seed
 // it gave, a young field watered from the bag, and berries roasted on the lit campfire. The fields and the campfire
 // come with the island, as a game server sends them, and not from the journey.
+#include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/parts/Farm.h"
@@ -8,10 +9,15 @@
 #include "journeys/Bag.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "journeys/StructureSteps.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "net/Connections.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/structures/ArtifactInfoGroup.h"
+#include "ui/screens/structures/ArtifactInfoMainWidget.h"
 #include "world/sprites/Sprite.h"
 
 #include <algorithm>
@@ -25,6 +31,17 @@ using StructureRing::PickFirst;
 
 Artifact* Structure(const std::string& id) {
     return ArtifactManager::Instance()->Find(id);
+}
+
+/// As long as the young field has to grow from the island's start, and a little more.
+constexpr double RipeningSeconds = 520;
+
+constexpr const char* InfoFrame = "ArtifactInfoGroup/Frame";
+
+/// The height that the information panel's rows ask for: what the frame holds once it follows them.
+int RowsHeight() {
+    auto* group = UIManager::FindScript<ArtifactInfoGroup>();
+    return group ? group->MainWidget().UpdateHeight(true) : 0;
 }
 
 bool ShowsCrop(const std::string& field) {
@@ -49,7 +66,10 @@ JOURNEY(online_farm) {
     player.Look("farm");
 
     player.Step("harvesting the ripe field");
+    const Point2 landing = PlayerBehavior::LocalPlayer()->CurrentTile();
     StructureRing::Choose(player, *Structure("plot-ripe"), Interaction::Collect, "farm_harvest_ring");
+    Node& frame = player.WaitFor(InfoFrame);
+    const float top = Player::PointOn(frame, Vector2(0, 1)).y;
     player.WaitUntil("the harvested seeds in the bag", [] { return Held("seed_corn") == 3; }, 20);
     player.WaitUntil("the plot bare", [] { return !ShowsCrop("plot-ripe"); });
     player.WaitUntil("nothing left to harvest in its ring",
@@ -58,6 +78,11 @@ JOURNEY(online_farm) {
         return StructureRing::Entry(Interaction::Plant) && !StructureRing::Entry(Interaction::Uproot);
     });
     player.Wait(0.5);
+    // The field's panel follows its rows, fewer now, with its top edge where it stood under the pointer.
+    const float height = Player::PointOn(frame, Vector2(0, 1)).y - Player::PointOn(frame, Vector2(0, 0)).y;
+    player.Expect(static_cast<int>(height) == RowsHeight(),
+                  Concat("the panel ", RowsHeight(), " high, as its rows, not ", height));
+    player.Expect(Player::PointOn(frame, Vector2(0, 1)).y == top, "the panel's top where it stood");
     player.Look("farm_harvested");
 
     // Its ring stays open on the bare plot; the young field's ring takes its place.
@@ -91,6 +116,19 @@ JOURNEY(online_farm) {
     player.Expect(Held("berry") == 0 && Held("log") == 0, "the berries and the log used up");
     player.Wait(1);
     player.Look("farm_cooked");
+
+    // The young field, left to grow while the player cooked, offers its harvest once its time has passed.
+    player.Step("harvesting the young field once it has ripened");
+    player.WaitUntil(
+        "the young field's time passed",
+        [] {
+            const auto& farming = Structure("plot-young")->ArtifactState.Farming;
+            return farming && Connections::Frontend().GetPredictedServerTime() >= farming->GrowsUntil;
+        },
+        RipeningSeconds);
+    StructureSteps::WalkTo(player, landing);
+    StructureRing::Choose(player, *Structure("plot-young"), Interaction::Collect, "farm_young_ripe");
+    player.WaitUntil("its seeds in the bag", [] { return Held("seed_corn") == 4; }, 20);
 }
 
 } // namespace Tarvish::Testing

@@ -7,6 +7,7 @@
 #include "core/text/L10N.h"
 #include "data/structures/Blueprints.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/playguide/ToDoListSystem.h"
@@ -20,8 +21,12 @@
 #include "net/messages/structures/Artifacts.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/alarms/AlarmMessageWidget.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 
 #include <algorithm>
 
@@ -31,6 +36,32 @@ namespace {
 
 int Heard(const Online::OnlineWorld& world, std::string_view record) {
     return static_cast<int>(std::ranges::count(world.FrontendHeard(), std::string(record)));
+}
+
+/// Where a widget lies on the screen.
+Box2 ScreenBox(const Node& widget) {
+    return {Player::PointOn(widget, Vector2(0)), Player::PointOn(widget, Vector2(1))};
+}
+
+/// The rush's banners and the system messages that show now, each pair that covers the other, as a text.
+std::string NoticesOverBanners() {
+    std::string overlaps;
+    for (AlarmMessageWidget* message : Scene::FindAll<AlarmMessageWidget>()) {
+        Node* back = message->GetNode()->IsActive() ? message->GetNode()->Find("Back") : nullptr;
+        if (!back || back->Get<UIRect>()->CalculateFinalAlpha() <= 0) continue;
+        Node* banners = UIManager::Alarm()->GetNode()->Find("WarpRush");
+        for (int i = 0; banners && i < banners->ChildCount(); ++i) {
+            Node* out = banners->Child(i)->Find("Out");
+            if (!out || !out->IsActive() || out->Get<UIRect>()->CalculateFinalAlpha() <= 0) continue;
+            if (ScreenBox(*back).Overlaps(ScreenBox(*out))) overlaps += Concat(" '", message->Text, "'");
+        }
+    }
+    return overlaps;
+}
+
+/// The depth of the panel that draws the widget.
+int PanelDepth(std::string_view widget, Player& player) {
+    return UIPanel::Find(&player.WaitFor(widget))->GetDepth();
 }
 
 } // namespace
@@ -120,6 +151,11 @@ JOURNEY(online_warp_rush) {
     player.WaitFor("WarpAcceleratorHud/Panel/Phase");
     player.WaitUntil("the phase's start heard", [&] { return hears("ui_warpaccelerator_start"); });
     player.Wait(0.6);
+    // The ring floating over the accelerator hangs in the world, under the minimap; a notice keeps clear of the rush's
+    // banners.
+    player.Expect(PanelDepth("WarpAcceleratorHud/Over", player) < PanelDepth("MinimapGroup/Frame", player),
+                  "the accelerator's ring under the minimap");
+    player.Expect(NoticesOverBanners().empty(), Concat("no notice over a banner of the rush:", NoticesOverBanners()));
     player.Look("warp accelerator phase");
     player.Expect(player.Read("WarpAcceleratorHud/Panel/Phase/Animals").find("6") != std::string::npos,
                   "six animals left");

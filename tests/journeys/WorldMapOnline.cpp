@@ -2,12 +2,14 @@
 // action buttons, and a position shared in chat.
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
 #include "core/maths/Maths.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
+#include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/ChatStruct.h"
@@ -244,6 +246,14 @@ void SharePickedPosition(Player& player, const Online::OnlineWorld& world) {
     player.Expect(!WorldMap().IsOpened(), "no map opened for it");
     player.WaitUntil("both of the player's pins of this island among the lines",
                      [] { return PinLines("online-robin", "1") == 2; });
+    // The server names the island in the pin it passes on, as the map names it.
+    for (const ChattingLineBase* line : Scene::FindAll<ChattingLineBase>())
+        if (IsPinLine(*line, "online-robin", "1"))
+            player.Expect(line->First()->FindText() ==
+                              L10N::T::_("{0} 섬의 위치를 공유합니다.", GameManager::Region->ShownName()),
+                          Concat("the island named in the pin, not '", line->First()->FindText(), "'"));
+    player.Wait(0.3);
+    player.Look("own_pins");
     if (player.IsMobile()) player.Click("ChattingGroup/Main/Header/Close");
 }
 

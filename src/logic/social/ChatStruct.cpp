@@ -87,7 +87,10 @@ std::string ChatStruct::ComputeText() {
     if (const auto* notice = Body.As<M::RadioNotice>()) return notice->Text;
     if (const auto* alert = Body.As<M::RadioAlert>()) return alert->Text;
     if (const auto* link = Body.As<M::RadioLink>()) return link->Text;
-    if (const auto* pin = Body.As<M::RadioPin>()) return L10N::T::_("{0} 섬의 위치를 공유합니다.", pin->RegionName);
+    // The server names the island; a pin that reaches the chat without its name says no less than where it lies.
+    if (const auto* pin = Body.As<M::RadioPin>())
+        return pin->RegionName.empty() ? L10N::T::_("위치를 공유합니다.")
+                                       : L10N::T::_("{0} 섬의 위치를 공유합니다.", pin->RegionName);
     if (const auto* pin = Body.As<M::RadioPinWithText>()) return pin->Text;
     return {};
 }

@@ -1,5 +1,6 @@
 #include "logic/social/SocialSystem.h"
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Frame.h"
 #include "logic/party/PartySystem.h"
@@ -194,6 +195,10 @@ TEST(ChatLines, KindsAndColoursFollowTheBody) {
     pin.Body = Messages::RadioPin{.RegionId = "r", .RegionName = "바람섬"};
     EXPECT_EQ(pin.MsgType(), ChatStruct::ChatMsgType::Link);
     EXPECT_THAT(pin.FindText(), testing::HasSubstr("바람섬"));
+    // A pin whose island the server left unnamed reads as a whole sentence, without a hole for the name.
+    ChatStruct unnamed;
+    unnamed.Body = Messages::RadioPin{.RegionId = "r"};
+    EXPECT_EQ(unnamed.FindText(), L10N::T::_("위치를 공유합니다."));
     ChatStruct dictation;
     dictation.Body = Messages::RadioDictation{"[b]as said"};
     dictation.Type = ChannelType::Clan;

@@ -234,6 +234,7 @@ std::vector<std::string> ReadNames(const JsonValue& list) {
 
 Script ReadScript(const JsonValue& json) {
     Script script;
+    const double readAt = Time::Unix();
     for (const JsonValue& entry :
          Member(json, "replies").IsNull() ? JsonValue::Array{} : Member(json, "replies").Elements()) {
         Reply reply{.To = Member(entry, "to").GetString(), .When = Member(entry, "when")};
@@ -259,6 +260,10 @@ Script ReadScript(const JsonValue& json) {
         }
         if (!Member(entry, "after_times").IsNull())
             reply.AfterTimes = static_cast<int>(Member(entry, "after_times").AsInt64());
+        if (const JsonValue& from = Member(entry, "from"); !from.IsNull()) {
+            reply.From = TimeOf(from, {readAt, readAt});
+            if (!reply.From) throw std::invalid_argument(Concat("A reply from no time ", entry.ToString()));
+        }
         script.Replies.push_back(std::move(reply));
     }
     for (const JsonValue& entry :
@@ -423,7 +428,8 @@ const Reply* Script::Find(const Messages::RecordView& request, const std::vector
     for (size_t index = 0; index < Replies.size(); ++index) {
         const Reply& reply = Replies[index];
         const bool isUsedUp = reply.Times > 0 && index < uses.size() && uses[index] >= reply.Times;
-        const bool isDue = reply.AfterRequest.empty() || timesGranted(reply) >= reply.AfterTimes;
+        const bool isDue = (reply.AfterRequest.empty() || timesGranted(reply) >= reply.AfterTimes) &&
+                           (!reply.From || Time::Unix() >= *reply.From);
         if (reply.To == request.Type().RecordName && !isUsedUp && isDue &&
             (reply.When.IsNull() || Holds(fields, reply.When)))
             return &reply;

@@ -17,6 +17,7 @@
 #include "net/wire/AnyOf.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ struct Reply {
     JsonValue AfterWhen;
     /// So many grants of it: the answered second try after one left unanswered (which counts as taken) is the second.
     int AfterTimes = 1;
+    /// It answers only from this server time on, as a field that has grown offers its harvest once its time has passed.
+    std::optional<double> From;
     /// The server hears the request and never answers it, nor pushes anything after it: the client must give up by
     /// itself.
     bool Unanswered = false;

@@ -42,6 +42,8 @@ using L10N::T::_;
 using StatsType = ArtifactInfoMainWidget::StatsType;
 
 constexpr int TooltipMaxWidth = 400;
+/// What a frame held at its top keeps clear of the screen's edges.
+constexpr float ScreenMargin = 10;
 
 // Online, a structure chosen as the target shows its panel, made for it the first time; another target closes it.
 void OnTargetSelected(const InteractionObject* target) {
@@ -76,6 +78,9 @@ void ArtifactInfoGroup::OnStart() {
         InteractionSystem::Instance()->PostTouched.Add(this, &ArtifactInfoGroup::OnPostTouched);
     _artifactInfoMainWidget->ManageButtonClicked.Add(this, [this] { SetPhase(Phase::ManageRights, false); });
     _artifactInfoMainWidget->LayoutUpdated.Add(this, [this](bool keep) { RefreshLayout(keep); });
+    _artifactInfoMainWidget->Refilled.Add(this, [this] {
+        if (IsOpened()) RefreshLayoutInPlace();
+    });
     _artifactInfoMainWidget->ArtifactStatsInfoClicked.Add(
         this, [this](StatsType type) { ArtifactInfoMainWidget_ArtifactStatsInfoClicked(static_cast<int>(type)); });
     InventorySystem::Instance()->TrackingInventoryUpdated.Add(this, &ArtifactInfoGroup::OnTrackingInventoryUpdated);
@@ -110,11 +115,14 @@ void ArtifactInfoGroup::OnPostTouched(InteractionMenuList& menus, const Interact
                   was->second.AccessDenied != menu.AccessDenied;
         shown[menu.Action] = menu;
     }
-    // The same structure's entries filled again, as its state changed, leave the panel where it stands under the
-    // player's pointer: only its rows are filled again, as a change of state fills them, and only when the entries
-    // they read changed.
+    // The same structure's entries filled again, as its state changed, leave the panel's top where it stands under
+    // the player's pointer: its rows are filled again, as a change of state fills them, and only when the entries
+    // they read changed, and the frame follows them.
     if (menus.ResetFrame != Time::FrameCount()) {
-        if (changed && IsOpened()) _artifactInfoMainWidget->Refresh();
+        if (changed && IsOpened()) {
+            _artifactInfoMainWidget->Refresh();
+            RefreshLayoutInPlace();
+        }
         return;
     }
     SetDirty();
@@ -210,6 +218,25 @@ void ArtifactInfoGroup::RefreshLayout(bool keepScrollOffset) {
     PhaseChangeImpl();
     UIUtility::UpdateAnchors(GetNode());
     _artifactInfoMainWidget->UpdateLayout(keepScrollOffset);
+}
+
+void ArtifactInfoGroup::RefreshLayoutInPlace() {
+    if (_phase != Phase::Main) return;
+    // A list that the player has moved keeps its frame and its place in the rows: laid out again, the rows would
+    // slide under the pointer as the list takes its new length.
+    if (_artifactInfoMainWidget->IsScrolled()) return;
+    // The frame stands centred on its left edge, so that a change of height would move all of it: its top is put
+    // back where it stood, and it is kept on the screen when it grows.
+    const float top = UIUtility::GetPosition(*_container, {0, 1}).y;
+    RefreshLayout(true);
+    const Vector2 position = UIUtility::GetPosition(*_container, {0, 1});
+    float wanted = top;
+    if (const UIRect* screen = GetNode()->Get<UIRect>()) {
+        const Box2 bounds = screen->LocalBox();
+        wanted = std::min(wanted, bounds.Max.y - ScreenMargin);
+        wanted = std::max(wanted, bounds.Min.y + ScreenMargin + static_cast<float>(_container->Height()));
+    }
+    UIUtility::SetPosition(*_container, {position.x, wanted}, {0, 1});
 }
 
 void ArtifactInfoGroup::PhaseChangeImpl() {

@@ -32,6 +32,9 @@ public:
     void Show(Artifact& artifact);
     void SetDirty() { _isDirty = true; }
     void RefreshLayout(bool keepScrollOffset);
+    /// Lays the main page out again for rows that a change of the structure filled, the frame's top edge held where
+    /// it stands so that what lies under the player's pointer stays there.
+    void RefreshLayoutInPlace();
     void SetPhase(Phase phase, bool instant);
 
     Phase CurrentPhase() const { return _phase; }

@@ -119,7 +119,9 @@ void ArtifactInfoMainWidget::OnDisable() {
 }
 
 void ArtifactInfoMainWidget::OnArtifactStateChanged(Artifact* artifact) {
-    if (artifact && artifact == _artifact.Get()) Refresh();
+    if (!artifact || artifact != _artifact.Get()) return;
+    Refresh();
+    Refilled.Raise();
 }
 
 void ArtifactInfoMainWidget::SetArtifact(Artifact* artifact) {
@@ -333,6 +335,10 @@ void ArtifactInfoMainWidget::UpdateLayout(bool keepScrollOffset) {
     } else {
         _scrollView->Reposition(true, false);
     }
+}
+
+bool ArtifactInfoMainWidget::IsScrolled() const {
+    return _scrollView->CurrentOffset() > 0 || _headWidget->Height() < _titleHeight;
 }
 
 void ArtifactInfoMainWidget::UpdateScrollOffset() {

@@ -46,6 +46,8 @@ public:
     Event<> ManageButtonClicked;
     /// The content's height changed; true keeps the list where it is.
     Event<bool> LayoutUpdated;
+    /// The rows were filled again as the structure's state changed under the open panel.
+    Event<> Refilled;
     Event<StatsType> ArtifactStatsInfoClicked;
 
     /// The menus that the target offers, by code.
@@ -58,6 +60,8 @@ public:
     int UpdateHeight(bool keepScrollOffset);
     void UpdateLayout(bool keepScrollOffset);
     void UpdateScrollOffset();
+    /// Whether the player has moved the list from its start, folding the head over it.
+    bool IsScrolled() const;
     UIWidget& Widget() const { return *_widget; }
     ArtifactInfoRights& Rights() const { return *_rightsWidget; }
     ArtifactInfoContextInteriorMood& InteriorMood() const { return *_interiorMood; }

@@ -8,6 +8,7 @@
 #include "net/Packet.h"
 #include "net/messages/clan/Clan.h"
 #include "net/messages/crafting/Crafting.h"
+#include "net/messages/interaction/Touch.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
@@ -331,6 +332,27 @@ TEST_F(OnlineWorldTest, ATimeFromNowIsCountedFromWhenTheRecordIsSent) {
     const Messages::Farming later = farming();
     EXPECT_DOUBLE_EQ(later.PlantedAt, 5970) << "each time it is sent";
     EXPECT_DOUBLE_EQ(later.GrowsUntil, 1090.5);
+    EXPECT_TRUE(world.TakeErrors().empty());
+}
+
+// A field that ripens while the player plays offers its harvest once its time has passed, and not before.
+TEST_F(OnlineWorldTest, AReplyFromATimeAnswersOnlyOnceThatTimeHasCome) {
+    Time::SetUnix(1000);
+    Online::OnlineWorld world(Write(R"({
+        "replies": [{"to": "Touch", "when": {"EntityId": "field"}, "from": {"seconds_from_start": 90},
+                     "reply": {"Touched": {"EntityId": "field", "Interactions": [506]}}},
+                    {"to": "Touch", "when": {"EntityId": "field"}, "reply": {"Touched": {"EntityId": "field"}}}]})"));
+    Client client(world, world.FrontendPort());
+    client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken});
+    const auto offers = [&] {
+        const auto answer = client.Answer(Messages::Touch{.EntityId = "field"});
+        const auto* touched = answer.As<Messages::Touched>();
+        return touched ? touched->Interactions.size() : std::size_t{99};
+    };
+    Time::SetUnix(1089);
+    EXPECT_EQ(offers(), 0u) << "still growing";
+    Time::SetUnix(1090);
+    EXPECT_EQ(offers(), 1u) << "ripe";
     EXPECT_TRUE(world.TakeErrors().empty());
 }
 
