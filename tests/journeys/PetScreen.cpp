@@ -137,6 +137,9 @@ JOURNEY(online_pet_screen) {
     const auto dash = std::ranges::find(rows, std::string("online-pet-dash"),
                                         [](const SelectPetItemWidget* row) { return row->Pet.EntityId; });
     player.ClickAt(Player::CenterOf(*(*dash)->GetNode()));
+    // Each row tells how much room its pet takes, as the server gives it.
+    player.Expect(player.Read("SelectPetPopup").find(L10N::T::_("크기 {0}", 2)) != std::string::npos,
+                  "Dash's size of two on the swap list");
     // A notice that passes while a popup shows stands under its card, clear of its heading.
     const std::string passing = L10N::T::_("방목 가능한 동물이 없습니다.");
     UIManager::SystemMsg(passing, 4);
