@@ -217,7 +217,7 @@ void FindACrackOnFoot(Player& player, Online::OnlineWorld& world) {
         const auto* marker =
             dynamic_cast<const MapIconIndicator*>(markers.GetIndicator("74, 76", IndicatorType::POIBiocom));
         const Node* icon = marker ? marker->GetNode()->FindDescendant("Sprite") : nullptr;
-        return icon && icon->Get<UISprite>()->GetColor() == Colors::White && marker->Tooltip == "Quiet crack";
+        return icon && icon->Get<UISprite>()->GetColor() == Colors::White && marker->Tooltip == world.Say("고요한 틈");
     });
     player.Expect(std::ranges::count(heard, std::string(MapSystem::FoundSound)) == 1, "the found sound once");
     player.WaitUntil("the found effect at the crack", [&] { return effectShown = effectShown || AFoundEffectShows(); });

@@ -549,6 +549,21 @@ JOURNEY(online_market) {
     });
     player.Wait(0.4);
     player.Look("online_history_sold");
+    {
+        // The sold door's name ends before its Take button, and the history's last tab shows whole, upright too.
+        Node& name = player.WaitFor(Concat("MarketGroup/Content/History/List/'", L10N::T::_("판자문"), "'"));
+        Node* row = &name;
+        while (row && !row->Find("Receive")) row = row->Parent();
+        const UIRect* take = row ? row->Find("Receive")->Get<UIRect>() : nullptr;
+        const UIRect* label = name.Get<UIRect>();
+        player.Expect(take && label && label->WorldCorners()[2].x <= take->WorldCorners()[0].x + 0.5f,
+                      "the sold door's name clear of its Take button");
+        const Node& last = player.WaitFor(Concat("MarketGroup/Content/History/Tabs/'", L10N::T::_("찜 목록"), "'"));
+        const UIRect* tab = last.Parent() ? last.Parent()->Get<UIRect>() : nullptr;
+        const UIRect* bar = player.WaitFor("MarketGroup/Content/History/Tabs").Get<UIRect>();
+        player.Expect(tab && bar && tab->WorldCorners()[2].x <= bar->WorldCorners()[2].x + 0.5f,
+                      "the favourites tab whole within the bar");
+    }
     CollectOneSale(player, world);
     player.Click("MarketGroup/Content/History/Receive/All");
     player.WaitUntil("all the money asked for", [&] {

@@ -20,6 +20,7 @@
 #include "ui/screens/pets/SelectPetPopup.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <algorithm>
@@ -136,7 +137,22 @@ JOURNEY(online_pet_screen) {
     const auto dash = std::ranges::find(rows, std::string("online-pet-dash"),
                                         [](const SelectPetItemWidget* row) { return row->Pet.EntityId; });
     player.ClickAt(Player::CenterOf(*(*dash)->GetNode()));
+    // Each row tells how much room its pet takes, as the server gives it.
+    player.Expect(player.Read("SelectPetPopup").find(L10N::T::_("크기 {0}", 2)) != std::string::npos,
+                  "Dash's size of two on the swap list");
+    // A notice that passes while a popup shows stands under its card, clear of its heading.
+    const std::string passing = L10N::T::_("방목 가능한 동물이 없습니다.");
+    UIManager::SystemMsg(passing, 4);
+    const Node& notice = player.WaitFor(Player::Label(passing));
+    player.Wait(0.5);
     player.Look("pet_screen_swap");
+    const Node* back = notice.Parent() ? notice.Parent()->Find("Back") : nullptr;
+    const UIRect* box = back ? back->Get<UIRect>() : nullptr;
+    const Node* frame = swap->GetNode()->Find("Frame");
+    const UIRect* card = frame ? frame->Get<UIRect>() : nullptr;
+    player.Expect(box && card, "the notice and the swap list to have a size");
+    player.Expect(box->WorldCorners()[1].y <= card->WorldCorners()[0].y + 0.5f,
+                  "the notice under the swap list, not over its heading");
     player.ClickAt(Player::CenterOf(*swap->ConfirmButton().GetNode()));
     // The list is read again once the server has put Dash out to graze and brought Fern back.
     player.WaitUntil(

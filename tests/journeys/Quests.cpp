@@ -4,7 +4,9 @@
 #include "data/progress/Quests.h"
 #include "app/StoreReview.h"
 #include "core/files/AppData.h"
+#include "core/text/L10N.h"
 #include "engine/input/KeyCode.h"
+#include "engine/scene/Node.h"
 #include "journeys/DialogueSteps.h"
 #include "journeys/Journey.h"
 #include "logic/playguide/PlayGuideSystem.h"
@@ -35,6 +37,14 @@ JOURNEY(online_quests) {
     player.WaitFor(button);
     player.Wait(0.6);
     player.Look("quests");
+    // The category tabs have no icon: each caption stands in its tab's middle, with no empty place above it.
+    for (const char* tab : {"일일", "주간"}) {
+        const Node& caption = player.WaitFor(Concat("Content/Tabs/'", L10N::T::_(tab), "'"));
+        const Node* face = caption.Parent() ? caption.Parent()->Find("Face") : nullptr;
+        player.Expect(face != nullptr, Concat("the tab of ", tab));
+        player.Expect(std::abs(Player::CenterOf(caption).y - Player::CenterOf(*face).y) <= 2,
+                      Concat("the caption ", tab, " in its tab's middle"));
+    }
     const std::string subject = Yaml::QuestsYml::Get("daily_gathering")->Subject;
     player.Expect(player.Read(std::string(Cards)).find(subject) != std::string::npos, "the reached quest first");
     // The day's score as the server gave it.

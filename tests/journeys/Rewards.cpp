@@ -67,7 +67,7 @@ JOURNEY(online_level_up) {
     player.WaitFor(Concat("Rewards/Skills/'", L10N::T::_("{0:lv:}", 5), "'"));
     player.Wait(0.4);
     player.Look("skill categories");
-    player.WaitFor("Rewards/Banner/'Ruffled Boar'", 8);
+    player.WaitFor(Concat("Rewards/Banner/'", world.Say("가시꼬리"), "'"), 8);
     player.Wait(0.4);
     player.Look("hunt");
     player.WaitFor(Concat("Rewards/Typing/'", L10N::T::_("가이드 완료"), "'"), 8);

@@ -146,7 +146,7 @@ void LeaveByTheSelector(Player& player, const Online::OnlineWorld& world) {
     player.Expect(crater != nullptr, "the crater's marker");
     player.ClickAt(Player::CenterOf(*crater->GetNode()));
     player.WaitUntil("the crater's name under its marker", [&] {
-        return player.Read("WorldMapGroup/Dock/Map/Container/Markers/Tooltip").find("Ember crater") !=
+        return player.Read("WorldMapGroup/Dock/Map/Container/Markers/Tooltip").find(world.Say("잉걸불 분화구")) !=
                std::string::npos;
     });
     player.Look("world_map_marker_name");

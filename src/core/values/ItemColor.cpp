@@ -1,6 +1,7 @@
 #include "core/values/ItemColor.h"
 
 #include "core/colors/ColorExtensions.h"
+#include "core/colors/ColorTableLoader.h"
 #include "engine/base/Strings.h"
 
 #include <algorithm>
@@ -37,6 +38,21 @@ ItemColor::ItemColor(std::string_view r, std::string_view g, std::string_view b)
 ItemColor ItemColor::FromText(std::string_view text) {
     const auto words = Words(text);
     return ItemColor(std::vector<std::string>(words.begin(), words.end()));
+}
+
+ItemColor ItemColor::FromTableKeys(std::string_view r, std::string_view g, std::string_view b,
+                                   std::optional<int> seed) {
+    const auto resolve = [&](std::string_view key) { return ColorTableLoader::TryGetDefaultColor(key, seed); };
+    const std::array channels{resolve(r), resolve(g), resolve(b)};
+    Color sum = Colors::Clear;
+    int count = 0;
+    for (const std::optional<Color>& channel : channels) {
+        sum = sum + channel.value_or(Colors::Clear);
+        count += channel.has_value();
+    }
+    if (count == 0) return ItemColor(Colors::White);
+    const Color average = sum * (1.f / static_cast<float>(count));
+    return {channels[0].value_or(average), channels[1].value_or(average), channels[2].value_or(average)};
 }
 
 Color ItemColor::GetColor(int index, bool raw) const {

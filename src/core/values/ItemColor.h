@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ public:
 
     /// Hexadecimal colours separated by blanks, for templates.
     static ItemColor FromText(std::string_view text);
+    /// The colours that a data table's three keys stand for ("#RRGGBB" or a palette's name); a key without one takes
+    /// the others' average, and none at all is white.
+    static ItemColor FromTableKeys(std::string_view r, std::string_view g, std::string_view b,
+                                   std::optional<int> seed = std::nullopt);
 
     int Count() const { return _count; }
     bool HasValue() const { return _count > 0; }

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace Tarvish {
 namespace {
 
@@ -40,6 +42,15 @@ TEST_F(Items, AreFilledFromTheRecordWithThePrototypeAsFallback) {
     const ItemData own(Item{.Id = "2", .Description = "", .Icon = "mine", .Prototype = "clothes_farmer", .Level = 3});
     EXPECT_EQ(own.Icon.Main, "mine");
     EXPECT_EQ(own.Description, "");
+
+    // Its colours too: a seed packet sent without them is tinted as its prototype, one sent with them as it says.
+    const ItemData seed(Item{.Id = "4", .Prototype = "seed_carrot", .Level = 10});
+    const auto near = [](Color shown, Color wanted) {
+        return std::abs(shown.r - wanted.r) + std::abs(shown.g - wanted.g) + std::abs(shown.b - wanted.b) < 1e-4f;
+    };
+    EXPECT_TRUE(near(seed.Icon.Colors[0], Color{0xE8 / 255.f, 0x83 / 255.f, 0x3A / 255.f}));
+    const ItemData dyed(Item{.Id = "5", .Prototype = "seed_carrot", .Level = 10, .ColorR = "101010"});
+    EXPECT_TRUE(near(dyed.Icon.Colors[0], Color{0x10 / 255.f, 0x10 / 255.f, 0x10 / 255.f}));
 
     const ItemData unknown(Item{.Id = "3", .Prototype = "no_such", .Level = 1});
     EXPECT_EQ(unknown.Icon.Main, "icon_question");

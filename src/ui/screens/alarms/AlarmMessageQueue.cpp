@@ -6,6 +6,8 @@
 #include "ui/screens/alarms/AlarmMessageWidget.h"
 #include "ui/screens/alarms/MessageClearance.h"
 #include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/widgets/Box2.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -124,9 +126,24 @@ float AlarmMessageQueue::LiftClear() const {
 
 std::optional<Bounds> AlarmMessageQueue::Berth() const {
     if (_msgLabels.Count() == 0) return std::nullopt;
-    for (const UIWidget* berth : MessageClearance::Shown(MessageClearance::Kind::Berth))
-        return berth->CalculateBounds(GetNode());
-    return std::nullopt;
+    // The one drawn over the others holds, as a popup's over the screen under it; the last shown of equals. A berth
+    // that runs off the screen's foot, under a popup too tall to leave room, is none.
+    std::optional<float> foot;
+    if (const UIRoot* root = UIManager::GetUIRoot()) {
+        const Vector2 size(UIManager::SafeWidth(), UIManager::SafeHeight());
+        foot = Box2::Around({}, size).Transformed(NodeSpace::Between(*root->GetNode(), GetNode())).Min.y;
+    }
+    std::optional<Bounds> chosen;
+    int chosenDepth = 0;
+    for (const UIWidget* berth : MessageClearance::Shown(MessageClearance::Kind::Berth)) {
+        const Bounds at = berth->CalculateBounds(GetNode());
+        if (foot && at.Min.y < *foot) continue;
+        const int depth = berth->Panel() ? berth->Panel()->GetDepth() : 0;
+        if (chosen && depth < chosenDepth) continue;
+        chosen = at;
+        chosenDepth = depth;
+    }
+    return chosen;
 }
 
 int AlarmMessageQueue::RoomAt(float top, float height) const {

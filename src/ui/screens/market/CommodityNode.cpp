@@ -20,6 +20,7 @@
 #include "ui/screens/market/CommodityList.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -112,7 +113,20 @@ void CommodityNode::Set(const std::shared_ptr<Logic::Market::Commodity>& commodi
         }
     }
     if (_receiveColumn) _receiveColumn->SetActive(type == ProductType::Sold);
+    EndItemArea(type == ProductType::Sold);
     if (type == ProductType::Sold) RefreshReceiveButton();
+}
+
+void CommodityNode::EndItemArea(bool beforeReceiveColumn) {
+    auto* area = _itemArea && _receiveColumn ? _itemArea->GetNode()->Get<UIRect>() : nullptr;
+    if (!area) return;
+    if (!_itemAreaEnd) _itemAreaEnd = area->RightAnchor;
+    // With the Take button shown, the name ends before it rather than running under it.
+    AnchorPoint end = *_itemAreaEnd;
+    if (beforeReceiveColumn) end.Target = _receiveColumn;
+    if (area->RightAnchor == end) return;
+    area->RightAnchor = end;
+    area->UpdateAnchors();
 }
 
 void CommodityNode::SetDuration(ProductType type) {

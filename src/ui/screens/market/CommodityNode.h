@@ -3,6 +3,7 @@
 
 #include "logic/market/Commodities.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/toolkit/widgets/AnchorPoint.h"
 
 #include <memory>
 #include <optional>
@@ -35,6 +36,8 @@ protected:
 
 private:
     void OnClickItemArea();
+    /// Ends the item area before the receive column, or where the template puts it.
+    void EndItemArea(bool beforeReceiveColumn);
     /// The receive button: asks for the money of this sale alone.
     void CollectPayment();
     void SetDuration(Logic::Market::ProductType type);
@@ -53,6 +56,8 @@ private:
     Ref<UISprite> _stateSprite;
     Ref<Node> _receiveColumn;
     Ref<Selectable> _itemArea;
+    /// The item area's right side as the template has it, beside the level.
+    std::optional<AnchorPoint> _itemAreaEnd;
     std::vector<Ref<Node>> _onlyLandscape;
     std::vector<Ref<Node>> _onlyOnline;
     /// The name label's place above the prototype line, as its template set it.

@@ -3,6 +3,10 @@
 
 #include "ui/framework/controls/tabs/TabWidget.h"
 #include "ui/toolkit/text/SyncString.h"
+#include "ui/toolkit/widgets/AnchorPoint.h"
+
+#include <array>
+#include <optional>
 
 namespace Tarvish {
 
@@ -21,6 +25,10 @@ private:
     Ref<UILabel> _textLabel;
     Ref<Node> _verticalSeparator;
     Ref<Node> _horizontalSeparator;
+    /// Where the template puts the caption's bottom and top, under the icon.
+    std::optional<std::array<AnchorPoint, 2>> _captionUnderIcon;
+
+    void PlaceCaption(bool underIcon);
 };
 
 } // namespace Tarvish

@@ -88,17 +88,7 @@ void ItemIconTex::SetIcon(const std::string& icon, const std::string& subIcon, s
 
 ItemColor ItemIconTex::MakeFromTableKey(std::string_view rTable, std::string_view gTable, std::string_view bTable,
                                         std::optional<int> randomSeed) {
-    const auto resolve = [&](std::string_view key) { return ColorTableLoader::TryGetDefaultColor(key, randomSeed); };
-    const std::array channels{resolve(rTable), resolve(gTable), resolve(bTable)};
-    Color sum = Colors::Clear;
-    int count = 0;
-    for (const std::optional<Color>& channel : channels) {
-        sum = sum + channel.value_or(Colors::Clear);
-        count += channel.has_value();
-    }
-    if (count == 0) return ItemColor(Colors::White);
-    const Color average = sum * (1.f / static_cast<float>(count));
-    return {channels[0].value_or(average), channels[1].value_or(average), channels[2].value_or(average)};
+    return ItemColor::FromTableKeys(rTable, gTable, bTable, randomSeed);
 }
 
 void ItemIconTex::SetPicture(const std::string& icon) {
