@@ -311,10 +311,13 @@ def box(centre, size, paint):
     return loft(rings, paint, cap_start=True, cap_end=True)
 
 
-def tube(stations, paint, sides=6, flatten=1.0):
-    """A closed tube through (x, y, z, radius) stations; `flatten` scales it across the model."""
+def tube(stations, paint, sides=6, flatten=1.0, across=None):
+    """A closed tube through (x, y, z, radius) stations; `flatten` scales it across the model. `across` is the way
+    the tube is flattened, and must never run along it: a tube that curls about in a level plane, such as a loop of
+    cord laid on the ground, needs it upright, or its rings fold flat where it runs across the model."""
     centres = [vec(*station[:3]) for station in stations]
-    across = vec(1, 0, 0) if abs(unit(centres[-1] - centres[0])[0]) < 0.8 else vec(0, 0, 1)
+    if across is None:
+        across = vec(1, 0, 0) if abs(unit(centres[-1] - centres[0])[0]) < 0.8 else vec(0, 0, 1)
     rings = []
     for index, (centre, station) in enumerate(zip(centres, stations)):
         along = unit(centres[min(index + 1, len(centres) - 1)] - centres[max(index - 1, 0)])

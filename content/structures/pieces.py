@@ -830,7 +830,7 @@ def trap_string():
     shape += box((26, 8, 0), (4, 16, 4), DARK_WOOD) + box((32, 14, 0), (14, 3, 3), DARK_WOOD)
     shape += tube(((18, 48, 0, 0.9), (10, 6, 0, 0.9)), ROPE)
     loop = [(10 + 12 * math.cos(a), 4, 12 * math.sin(a), 1.1) for a in (k * math.pi / 4 for k in range(8))]
-    shape += tube(tuple(loop), ROPE)
+    shape += tube(tuple(loop), ROPE, across=np.array([0.0, 1.0, 0.0]))
     return shape + blob((10, 7, 0), (6, 5, 6), paint("e27a26"), 6, 2)
 
 
