@@ -14,16 +14,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-template <class Record>
-std::string Failure(std::string_view json) {
-    try {
-        ReadRecord<Record>(json);
-        return {};
-    } catch (const JsonError& error) {
-        return error.what();
-    }
-}
-
 TEST(ConstantsSections, TheFirstMissingRequiredKeyInTheTablesOrderFailsTheRead) {
     const char* pet = R"({"domesticate_probability": "max_prob", "domesticate_time": 30, "task_time": "until",
         "battle": {"hungry_ratio_enter_battle": 0.3}, "domesticate_decrease_limit": 0.5,
