@@ -24,4 +24,15 @@ Record ReadRecord(std::string_view json) {
     return Json::Parse<Record>(json, Json::Rules::Table);
 }
 
+/// Why the record cannot be read from the JSON; empty when it can.
+template <class Record>
+std::string Failure(std::string_view json) {
+    try {
+        ReadRecord<Record>(json);
+        return {};
+    } catch (const JsonError& error) {
+        return error.what();
+    }
+}
+
 } // namespace Tarvish::Yaml

@@ -21,16 +21,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-template <class Record>
-std::string Failure(std::string_view json) {
-    try {
-        ReadRecord<Record>(json);
-        return {};
-    } catch (const JsonError& error) {
-        return error.what();
-    }
-}
-
 TEST(TableReading, ScalarsConvertByTheKindOfTheirField) {
     const PetTask task = ReadRecord<PetTask>(R"({"exp": " -7 ", "unlock_level": 2.5, "duration": "1,000.5",
         "hungry_required": 1e39, "type": "1", "name": "먹이 찾기", "icon": 1.0})");

@@ -135,6 +135,13 @@ void LeaveByTheSelector(Player& player, const Online::OnlineWorld& world) {
     player.Expect(shown != nullptr, "the reward for the points explored");
     const ExploreReward& reward = *shown;
     player.Expect(reward.State() == ExploreReward::RewardState::Available, "the reward ready to claim");
+    // Both of the island's points found: the bar under the count is full.
+    const Node* frame = player.Find("WorldMapGroup/Buttons/Explored/Gauge/Frame");
+    const Node* fill = player.Find("WorldMapGroup/Buttons/Explored/Gauge/Frame/Fill");
+    player.Expect(frame && fill && fill->IsActive() &&
+                      fill->Get<UIWidget>()->Width() >= frame->Get<UIWidget>()->Width() - 4 &&
+                      player.Read("WorldMapGroup/Buttons/Explored/Gauge").find("2/2") != std::string::npos,
+                  "the points explored as a full bar of two of two");
     player.Click("WorldMapGroup/Buttons/Explored/Reward/Item");
     player.WaitUntil("the reward received", [&] { return reward.State() == ExploreReward::RewardState::Received; });
     player.Wait(0.3);

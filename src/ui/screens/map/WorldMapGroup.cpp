@@ -30,6 +30,7 @@
 #include "net/messages/social/Radio.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/currency/CurrencyWidgetBase.h"
+#include "ui/framework/controls/gauges/UIGaugeWithPercentage.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/ConfirmPopup.h"
@@ -63,7 +64,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(WorldMapGroup, _attachDock, _closeButton, _buttonContainer, _actionButtonBase, _worldMapBG,
-                 _exploredPoints, _exploreLabel, _exploreReward, _infoContainer, _informationLabel, _scaleInfo,
+                 _exploredPoints, _exploreGauge, _exploreReward, _infoContainer, _informationLabel, _scaleInfo,
                  _mapEnvironmentWidget, _indicatorLabel, _warpCostIcon, _defendingWarphole, _voucherWidget,
                  _downloadTweenerPlayer, _downloadTweenDuration);
 
@@ -540,8 +541,7 @@ void WorldMapGroup::RefreshExploredPoints() {
     const int total = map.EntireWarpholeCount() + map.EntireCraterCount() + map.EntireRiftCount();
     if (!_exploredPoints) return;
     _exploredPoints->SetActive(total >= 1);
-    if (total >= 1 && _exploreLabel)
-        _exploreLabel->SetText(L10N::T::Format("{0}  <em>{1}/{2}</em>", _("발견한 탐험지점"), found, total));
+    if (total >= 1 && _exploreGauge) _exploreGauge->SetTitle(_("발견한 탐험지점")).SetGauge(found, total);
     const auto cost = map.GetRewardtCost();
     const bool rewarded = total >= 1 && cost && cost->Amount > 0;
     _exploreReward->GetNode()->SetActive(rewarded);

@@ -21,6 +21,7 @@ namespace Tarvish {
 class CurrencyWidgetBase;
 class ExploreReward;
 class TweenerPlayer;
+class UIGaugeWithPercentage;
 class MapIndicator;
 struct InteractionMenuData;
 class SelectableButton;
@@ -112,7 +113,8 @@ private:
     Link<SelectableButton> _actionButtonBase;
     Link<Node> _worldMapBG;
     Ref<Node> _exploredPoints;
-    Ref<UILabel> _exploreLabel;
+    /// Found of all the island's points to explore.
+    Ref<UIGaugeWithPercentage> _exploreGauge;
     Link<ExploreReward> _exploreReward;
     Link<UIWidget> _infoContainer;
     Link<UILabel> _informationLabel;
