@@ -262,10 +262,11 @@ TEST_F(Requests, ScoresAreKeptAndPlayed) {
     EXPECT_EQ(host.Ask(SaveMusicToSlot{2, {"Shanty", Bytes{1, 2}}}).Names(), "OK<");
     EXPECT_EQ(host.Ask(GetMusics{}).One<Musics>()._Musics.at(2).Name, "Shanty");
     EXPECT_THAT(host.Ask(GetMusics{}).One<Musics>().SharedMusics, IsEmpty());
-    EXPECT_EQ(host.Ask(PlayMusic{1, guitar.Id}).Names(), "");
+    // A piece that cannot be played is refused, so that the player hears why.
+    EXPECT_EQ(host.Ask(PlayMusic{1, guitar.Id}).Names(), "Abort<");
     // Only an instrument plays, and it plays with its own sound.
     const auto berry = Obtain(host, "berry");
-    EXPECT_EQ(host.Ask(PlayMusic{2, berry.Id}).Names(), "");
+    EXPECT_EQ(host.Ask(PlayMusic{2, berry.Id}).Names(), "Abort<");
     EXPECT_THAT(visitor.Take().All<Musician>(), IsEmpty());
 
     host.Ask(PlayMusic{2, guitar.Id});

@@ -345,5 +345,38 @@ TEST(CreativeIsland, APetOfAnIdThatGrazesIsRefused) {
     EXPECT_TRUE(stage.island.Game.Island().FindPlayer(stage.visitor->EntityId)->IsConnected());
 }
 
+// What a host cannot carry out is answered with its reason, whoever asks: the asker's screens, closed or waiting for
+// it, are given something to tell the player.
+TEST(Refusals, AnswerWhatCannotBeDone) {
+    const std::pair<const char*, std::function<Received(Stage&, IslandClient&)>> cases[] = {
+        {"a piece from an empty slot", [](Stage&, IslandClient& sender) { return sender.Ask(PlayMusic{7, "guitar"}); }},
+        {"a piece on a hat",
+         [](Stage&, IslandClient& sender) {
+             sender.Ask(SaveMusicToSlot{2, {"Shanty", Bytes{1, 2}}});
+             return sender.Ask(PlayMusic{2, "hat"});
+         }},
+        {"an unknown emoticon",
+         [](Stage&, IslandClient& sender) { return sender.Ask(PlayEmoticon{.EmoticonId = "no such feeling"}); }},
+        {"a seed that is not carried",
+         [](Stage& at, IslandClient& sender) {
+             return sender.Ask(PlantSeed{.EntityId = at.Ids.at("field"), .SeedItemId = "no such seed"});
+         }},
+        {"a berry for a seed",
+         [](Stage& at, IslandClient& sender) {
+             return sender.Ask(PlantSeed{.EntityId = at.Ids.at("field"), .SeedItemId = "berry"});
+         }},
+    };
+    for (const bool byHost : {true, false}) {
+        for (const auto& [name, send] : cases) {
+            SCOPED_TRACE(Concat(name, byHost ? " by the host" : " by a visitor"));
+            Stage stage(ClusterMode::Editable);
+            const auto before = stage.Kept();
+            const auto answer = send(stage, byHost ? *stage.host : *stage.visitor);
+            EXPECT_THAT(RefusalIn(answer), Optional(Not(IsEmpty()))) << answer.Names();
+            EXPECT_EQ(stage.Kept(), before);
+        }
+    }
+}
+
 } // namespace
 } // namespace Tarvish::Offline

@@ -65,7 +65,8 @@ void HandleGetAvailableEmotionsMsg(Player& player, const GetAvailableEmotions&) 
 void HandlePlayEmoticonMsg(Player& player, const PlayEmoticon& request, uint32_t seq) {
     const auto* table = Yaml::Emotions::Instance();
     if (!table || !std::ranges::any_of(table->Emoticons, [&](const auto& row) { return row.Id == request.EmoticonId; }))
-        return;
+        return player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq,
+                             "an emoticon that the island does not know");
     // An emoticon is a line of chat without words.
     if (!player.ChatLines.Take())
         return player.Refuse(Abort{LocalizedText::Entry("잠시 후에 다시 말해 주세요.")}, seq,

@@ -46,7 +46,13 @@ void HandlePlayMusicMsg(Player& player, const PlayMusic& request, uint32_t seq) 
     const Item* item = player.Context().FindItem(request.InstrumentItemId);
     const Performance* instrument = item ? FindPerformance(*item, "instrument") : nullptr;
     const auto timbre = instrument ? TextOf(*instrument, "timbre") : "";
-    if (!scores || !scores->contains(request.Slot) || timbre.empty() || timbre.size() > Limits::IdLength) return;
+    // A piece that cannot be played is refused with its reason: the player, whose screens closed for it, hears nothing.
+    if (!scores || !scores->contains(request.Slot))
+        return player.Refuse(Abort{LocalizedText::Entry("그 자리에는 악보가 없습니다.")}, seq,
+                             "a piece from an empty slot");
+    if (timbre.empty() || timbre.size() > Limits::IdLength)
+        return player.Refuse(Abort{LocalizedText::Entry("연주할 악기가 없습니다.")}, seq,
+                             "a piece without an instrument");
     // The whole score goes to everybody on the island.
     if (!player.Pieces.Take())
         return player.Refuse(Abort{LocalizedText::Entry("잠시 후에 다시 연주해 주세요.")}, seq,

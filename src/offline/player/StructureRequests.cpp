@@ -129,8 +129,11 @@ void HandleWashMsg(Player& player, const Wash&, uint32_t seq) {
 
 void HandlePlantSeedMsg(Player& player, const PlantSeed& request, uint32_t seq) {
     if (!MayChange(player, seq, "planting", request.EntityId, "Growable")) return;
-    if (const Item* seed = player.Context().FindItem(request.SeedItemId))
-        Structures(player).SeedPlant(request.EntityId, seed->Prototype);
+    // Sown, the field itself tells of it; a seed that is not in the bag, or grows nothing here, is answered.
+    const Item* seed = player.Context().FindItem(request.SeedItemId);
+    if (!seed || !Structures(player).SeedPlant(request.EntityId, seed->Prototype))
+        player.Refuse(Abort{LocalizedText::Entry("가방에 심을 수 있는 씨앗이 없습니다.")}, seq,
+                      "a seed that grows nothing");
 }
 
 void HandleChargeEffectMsg(Player& player, const ChargeEffect& request, uint32_t seq) {

@@ -199,10 +199,10 @@ void ArtifactManager::ChangeTextures(const std::string& entityId,
     ModifyDisplay(entityId, [&](AppearArtifact& artifact) { artifact.Display.Textures = textures; });
 }
 
-void ArtifactManager::SeedPlant(const std::string& entityId, const std::string& prototypeId) {
+bool ArtifactManager::SeedPlant(const std::string& entityId, const std::string& prototypeId) {
     const Crop* crop = CropYaml::Get(prototypeId);
-    if (!crop || crop->GrownLooks.empty()) return;
-    ModifyDisplay(entityId, [&](AppearArtifact& artifact) {
+    if (!crop || crop->GrownLooks.empty()) return false;
+    return ModifyDisplay(entityId, [&](AppearArtifact& artifact) {
         const auto hash = static_cast<uint32_t>(QUtility::GetRandomHash(artifact.Tile.x, artifact.Tile.y));
         artifact.Display.Crop = crop->GrownLooks[hash % crop->GrownLooks.size()];
     });

@@ -35,8 +35,8 @@ public:
 
     bool PlaceAddOns(const std::string& entityId, const Messages::AddOns& placements);
     void ChangeTextures(const std::string& entityId, const OrderedMap<std::string, std::string>& textures);
-    /// The crop stands grown at once.
-    void SeedPlant(const std::string& entityId, const std::string& prototypeId);
+    /// The crop stands grown at once. False when the seed grows nothing, or no such field stands here.
+    bool SeedPlant(const std::string& entityId, const std::string& prototypeId);
     void ChargeEffect(const std::string& entityId);
     void Scribble(const Messages::Scribble& request);
     void OpenGate(const std::string& entityId, bool open);
