@@ -119,6 +119,18 @@ def catapult_clips():
     return document
 
 
+#: What a wooden defence does of its own, on top of the dust and crash that every structure shows: a hit knocks dust
+#: and a splintering crack out of its timbers; once it has crashed, its beams come down on the ground a moment later.
+DAMAGED_EFFECT = """<DamagedEffect>
+    <damaged-effects>
+      <Particles><Item value="Particle/FX_Dust_01.prefab"/></Particles>
+      <Audios><Item value="sfx_trap_basket_break"/></Audios>
+    </damaged-effects>
+    <destroyed-effects>
+      <Particles><Item value="Particle/FX_Prop_Tree_Fallground_01.prefab" delay="0.6"/></Particles>
+      <Audios><Item value="Prop_tree_fallground_01" delay="0.6"/></Audios>
+    </destroyed-effects>
+  </DamagedEffect>"""
 MESHED = """<Node name="{name}" extends="world/landmarks/prop"{place}><MeshRenderer mesh="{mesh}"/></Node>"""
 
 
@@ -136,6 +148,7 @@ def catapult_template():
   <AnimatingModel/>
   <VehicleCatapult body-transform="Body" attachment-projectile="Body/Arm/Cup" attachment-magazine="Magazine"
                    camera-height="300" yaw-bias="0"/>
+  {DAMAGED_EFFECT}
   <Node name="Body" position="0 30 0">
     {mesh_node("Frame", CATAPULT + "_body")}
     <Node name="Arm" position="{AXLE[0]:g} {AXLE[1]:g} {AXLE[2]:g}">
@@ -165,6 +178,7 @@ def tower_template():
 <Node extends="world/landmarks/prop">
   <MeshRenderer mesh="structures/{TOWER}"/>
   <BoxCollider is-trigger="true" center="0 180 0" size="180 360 180"/>
+  {DAMAGED_EFFECT}
   <Node name="Lamp" position="0 372 0">
     <SearchLight fix-bone-rotation="0 -90 0" search-light-max-distance="1400"/>
     <Node name="Beam" active="false">

@@ -5,12 +5,16 @@
 #include "actors/structures/parts/Defensive.h"
 #include "actors/vehicles/VehicleCatapult.h"
 #include "app/assets/AssetBundleManager.h"
+#include "audio/SoundManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "logic/combat/DamageableEntity.h"
 #include "net/Connections.h"
 #include "support/engine/Sandbox.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Tarvish {
 namespace {
@@ -123,6 +127,41 @@ TEST_F(Defences, ACatapultShowsItsStonesAndItsCrewTurnsItsBody) {
     const Vector3 facing = catapult->Body()->Forward();
     EXPECT_NEAR(facing.x, -1, 0.01) << "a yaw of 270 throws west";
     EXPECT_NEAR(facing.z, 0, 0.01);
+}
+
+// A wooden defence has its own hit and crash on top of what every structure shows: dust and a crack from its timbers
+// when struck, and its beams coming down a moment after it has crashed.
+TEST_F(Defences, AStruckDefenceSplintersAndItsBeamsComeDownAfterItCrashes) {
+    SoundManager::Instance()->Initialize();
+    for (int frame = 0; frame < 200 && SoundManager::Instance()->BankLoadState() != SoundBanksLoader::State::Loaded;
+         ++frame)
+        Testing::RunFrames();
+    // The prop's own sounds are heard where the camera listens.
+    Node* listener = Node::Create("Listener");
+    listener->Add<SoundListener>();
+    SoundManager::SetListenerObject(listener);
+    for (std::string_view model : {"turret_catapult_01", "defence_tower_01"}) {
+        SCOPED_TRACE(model);
+        Artifact& structure = Structure(nullptr, Concat("Models/Prop/facility/defence/", model));
+        std::vector<std::string> heard;
+        Audio::Posted().Add(structure.GetNode(), [&](std::string_view event) { heard.emplace_back(event); });
+        structure.OnTakeDamage({.Value = 5}, "");
+        Testing::RunFrames(2);
+        EXPECT_THAT(heard, testing::Contains("sfx_trap_basket_break"));
+        EXPECT_NE(Scene::FindNamed("FX_Dust_01"), nullptr);
+
+        heard.clear();
+        structure.SetDestroyed();
+        Testing::RunFrames(2);
+        EXPECT_THAT(heard, testing::Not(testing::Contains("Prop_tree_fallground_01"))) << "the beams wait";
+        Testing::RunFor(0.7);
+        EXPECT_THAT(heard, testing::Contains("Prop_tree_fallground_01"));
+        const Node* beams = Scene::FindNamed("FX_Prop_Tree_Fallground_01");
+        ASSERT_NE(beams, nullptr);
+        EXPECT_TRUE(beams->IsActive());
+        structure.GetNode()->Destroy();
+        Testing::RunFrames();
+    }
 }
 
 } // namespace
