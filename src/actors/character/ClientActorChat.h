@@ -82,7 +82,7 @@ private:
     std::string _groupTag;
     /// Scene data: once this node is active the actor, or the group it leads, has stopped talking for good, as
     /// diners do when the lights go out.
-    Link<Node> _quietOnceActive;
+    Ref<Node> _quietOnceActive;
     int _cursor = 0;
     std::vector<Ref<ClientActorChat>> _groupMembers;
     mutable Ref<CharacterBehavior> _owner;
