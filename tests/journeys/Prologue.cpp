@@ -6,6 +6,7 @@
 #include "actors/animation/PlayerAnimationCondition.h"
 #include "actors/character/CostumeActorBehavior.h"
 #include "actors/player/PlayerBehavior.h"
+#include "core/scene/QUtility.h"
 #include "core/shared/Player.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
@@ -828,6 +829,13 @@ JOURNEY(prologue) {
     }
     const Node* kid = Scene::FindNamed("Kid");
     player.Expect(glm::distance(kid->Position(), Vector3(1170, 0, -62)) < 1, "the child beside the player");
+    // She holds the doll she thanks the player for, in her hand, and takes it back to her seat.
+    const auto dollInHand = [kid] {
+        const Node* doll = Scene::FindNamed("GivenDoll");
+        const Node* hand = QUtility::FindObjectByName(const_cast<Node*>(kid), "Bip001_R_Hand");
+        return doll && hand && doll->IsActive() && glm::distance(doll->Position(), hand->Position()) < 40;
+    };
+    player.Expect(dollInHand(), "the doll in the child's hand as she thanks the player");
     player.Wait(0.5);
     player.Look("prologue_kid_thanks");
     player.WaitFor(GuideText, 15);
@@ -835,6 +843,7 @@ JOURNEY(prologue) {
     player.Look("prologue_kid_conductor");
     NextPage(player);
     player.WaitUntil("the child walking back", [kid] { return kid->Position().x < 1100; }, 10);
+    player.Expect(dollInHand(), "the doll still in her hand on the way back");
 
     player.Step("the tunnel, dark then white, and the rain");
     player.WaitFor(GuideText, 15);
@@ -1158,6 +1167,17 @@ JOURNEY(prologue_walk_up_the_screen) {
                       Concat("the player held at the doorway, at ", where().x, ", ", where().z));
     }
 
+    // Clicks again, which reach the gangway exactly.
+    if (!player.IsMobile()) {
+        player.Step("in the cafeteria's doorway, both ways, the end wall before the player is seen through");
+        // The first car's back wall and the cafeteria's front wall stand either side of the gangway.
+        for (const float x : {760.f, 830.f, 760.f}) {
+            WalkTo(player, {x, 0, 0});
+            player.Wait(0.4);
+            ExpectWallsSeenThrough(player);
+        }
+        player.Look("prologue_in_the_doorway");
+    }
     player.Step("to the counter, in front of it");
     WalkTo(player, {1640, 0, 400});
     watch(PlayerBehavior::LocalPlayer()->GetNode()->Position());

@@ -4,9 +4,11 @@
 #include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
 #include "core/text/L10N.h"
+#include "engine/physics/Collider.h"
 #include "logic/input/InputCommand.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "render/camera/MainCamera.h"
 #include "ui/framework/controls/inputs/RingMenuSelector.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/utility/UIUtility.h"
@@ -14,6 +16,10 @@
 #include "ui/screens/interaction/InteractionMenuWidget_PC.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <limits>
+#include <optional>
 
 namespace Tarvish {
 
@@ -58,6 +64,7 @@ void InteractionMenuListWidget_PC::Hide() {
 void InteractionMenuListWidget_PC::OnLateUpdate() {
     InteractionMenuListWidgetBase::OnLateUpdate();
     CloseOnDistance();
+    KeepPlayerInSight();
 }
 
 void InteractionMenuListWidget_PC::ClickHotKey(const InputCommandMessage& message) {
@@ -120,6 +127,47 @@ void InteractionMenuListWidget_PC::CloseOnDistance() {
     const Vector3 apart = player->GetNode()->Position() - MenuTarget->Position();
     if (glm::dot(apart, apart) >= _maxDistanceFromPlayer * _maxDistanceFromPlayer)
         InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
+}
+
+namespace {
+
+/// The box on screen, in the space of `space`, that the player's figure takes: its capsule's eight corners projected.
+std::optional<std::pair<Vector2, Vector2>> FigureOnScreen(const PlayerBehavior& player, Node* space) {
+    const auto* capsule = player.GetNode()->Get<CapsuleCollider>();
+    if (!capsule) return std::nullopt;
+    const float half = std::max(capsule->Height / 2, capsule->Radius);
+    Vector2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const float x : {-capsule->Radius, capsule->Radius})
+        for (const float y : {-half, half})
+            for (const float z : {-capsule->Radius, capsule->Radius}) {
+                const Vector3 corner = player.GetNode()->ToWorld(capsule->Center + Vector3{x, y, z});
+                const Vector2 at{MainCamera::WorldToTesselPos(corner, space)};
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+    return std::pair{low, high};
+}
+
+} // namespace
+
+void InteractionMenuListWidget_PC::KeepPlayerInSight() {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    std::optional<std::pair<Vector2, Vector2>> figure;
+    for (const auto& menu : Menus) {
+        auto* entry = dynamic_cast<InteractionMenuWidget_PC*>(menu.Get());
+        if (!entry || !entry->Empty || !entry->GetNode()->IsActive()) continue;
+        if (!figure && IsShow && player) figure = FigureOnScreen(*player, entry->GetNode()->Parent());
+        if (!figure) {
+            entry->SetOverPlayer(false);
+            continue;
+        }
+        const Vector2 centre{entry->GetNode()->LocalPosition()};
+        const Vector2 half = Vector2{entry->Widget()->Width(), entry->Widget()->Height()} *
+                             Vector2{entry->GetNode()->LocalScale()} / 2.0f;
+        const bool over = centre.x - half.x < figure->second.x && figure->first.x < centre.x + half.x &&
+                          centre.y - half.y < figure->second.y && figure->first.y < centre.y + half.y;
+        entry->SetOverPlayer(over);
+    }
 }
 
 void InteractionMenuListWidget_PC::ClearInvalidMenu() {

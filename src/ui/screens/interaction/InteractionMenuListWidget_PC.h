@@ -48,6 +48,8 @@ private:
     void ClickHotKey(const struct InputCommandMessage& message);
     /// Drops the target when the walking player has left it this far behind.
     void CloseOnDistance();
+    /// Placeholders that lie over the local player's figure on screen are not drawn.
+    void KeepPlayerInSight();
     void ShowWheel(bool shown);
 
     Link<InteractionBattleMenuWidget> _battleMenu;

@@ -121,6 +121,12 @@ void InteractionMenuWidget_PC::SetEmpty() {
     if (_background) _background->SetAlpha(_emptyAlpha);
 }
 
+void InteractionMenuWidget_PC::SetOverPlayer(bool over) {
+    if (!Empty) return;
+    if (_background) _background->SetAlpha(over ? 0 : _emptyAlpha);
+    if (_bgNormal) _bgNormal->SetActive(!over);
+}
+
 void InteractionMenuWidget_PC::SetWaringText(const std::string& text, bool emphasis) {
     InteractionMenuWidgetBase::SetWaringText(text, emphasis);
     if (_bgDisabled) _bgDisabled->SetActive(!text.empty());

@@ -20,6 +20,8 @@ public:
     /// Shows the key of its slot's command, or nothing for a placeholder.
     void UpdateShortcut();
     void SetEmpty() override;
+    /// A placeholder over the player's own figure is not drawn, so the ring never hides whom it serves.
+    void SetOverPlayer(bool over);
     void SetWaringText(const std::string& text, bool emphasis) override;
     void SetReservedQueueList(const std::optional<QueueItems>& items) override;
     /// The count less the repetitions reserved or under way.
