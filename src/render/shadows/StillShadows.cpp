@@ -7,6 +7,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
+#include "world/terrain/TerrainBase.h"
 
 #include <algorithm>
 #include <array>
@@ -188,6 +189,9 @@ int StillShadows::Pictures() const {
 }
 
 void StillShadows::OnLateUpdate() {
+    // While the land is still being laid the props draw their own shadows: a square laid meanwhile would only hold
+    // back the island's first frame.
+    if (TerrainBase::HasInstance() && !TerrainBase::Instance()->IsReady()) return;
     if (!_shadow) _shadow = Material::Load(PropShadow);
     if (!_shadow) return;
     ++_frame;
