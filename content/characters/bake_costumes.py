@@ -5,7 +5,7 @@ from pathlib import Path
 
 from human import gear, hair, outfits
 from human.build import BUILDS, HEAD, MAN
-from human.face import head
+from human.face import EYES_UNCHOSEN, head, unchosen_lips
 from human.tailor import Tailor
 from modelling.gltf import Document
 from modelling.shapes import ROUND_SMALL_SHADOW_DETAIL, SMALL_SHADOW_DETAIL, Dye, coarser, rgb
@@ -14,7 +14,8 @@ from modelling.snapshot import Snapshot, View
 INPUTS = ["content/modelling/*.py"]
 
 THUMBNAIL_SIZE = 128
-THUMBNAIL_DYES = {"skin": rgb("f0c6a0"), "hair": rgb("8a5a34")}
+THUMBNAIL_SKIN = rgb("f0c6a0")
+THUMBNAIL_DYES = {"skin": THUMBNAIL_SKIN, "hair": rgb("8a5a34"), "eye": EYES_UNCHOSEN, "lip": unchosen_lips(THUMBNAIL_SKIN)}
 #: What the picture of a thumbnail's hair alone adds to the thumbnail's name.
 HAIR_LAYER = "_hair"
 HAIR_VIEW = View(centre=(0, 161, -3), span=66, yaw=38, pitch=6)
@@ -66,7 +67,8 @@ def _dyed_hair(paint):
 def _save_thumbnail(out, name, shape, view):
     """The picture, and over it its dyed hair alone in white, which the creator tints with the colour chosen."""
     def color_of(paint):
-        dye = (1, 1, 1) if paint.dye == Dye.NONE else THUMBNAIL_DYES["hair" if _dyed_hair(paint) else paint.material]
+        dyed_as = "hair" if _dyed_hair(paint) else paint.role if paint.role in THUMBNAIL_DYES else paint.material
+        dye = (1, 1, 1) if paint.dye == Dye.NONE else THUMBNAIL_DYES[dyed_as]
         return [own * tint for own, tint in zip(paint.color, dye)]
 
     path = out / f"{name}.png"

@@ -175,6 +175,8 @@ class Dye(IntEnum):
     FIRST = 170
     SECOND = 85
     THIRD = 0
+    # Only the skin has a fourth: the lips'.
+    FOURTH = 42
 
 
 @dataclass(frozen=True)

@@ -12,14 +12,23 @@ CENTRE = vec(0, 160, -2)
 EYE_X, EYE_Y, BROW_Y, MOUTH_Y = 6.9, 156.6, 162.6, 147.6
 
 EYE_WHITE = Paint("skin", rgb("fffdf8"))
-IRIS = Paint("skin", rgb("54382a"), role="eye")
 LASH = Paint("skin", rgb("2b1d1c"))
 # The brows take the hair's colour, darkened as the portrait's are.
 BROW = Paint("skin", rgb("a8a8a8"), Dye.SECOND, role="brow")
-LIP = Paint("skin", rgb("d9827f"), Dye.FIRST, role="lip")
+# The irises and lips take the colours chosen for them, the lips a shade darker, as the portrait's do.
+LIP_SHADE = 0.8
+IRIS = Paint("skin", (1.0, 1.0, 1.0), Dye.THIRD, role="eye")
+LIP = Paint("skin", (LIP_SHADE,) * 3, Dye.FOURTH, role="lip")
+# Until a colour is chosen the eyes are brown (the skin shader's default), and lips the skin's own, reddened.
+EYES_UNCHOSEN = rgb("54382a")
 OPEN_MOUTH = Paint("skin", rgb("6e2a2c"))
 BLUSH = Paint("skin", rgb("ffe0d9"), Dye.FIRST)
 FRECKLE = Paint("skin", rgb("cfa58c"), Dye.FIRST)
+
+
+def unchosen_lips(skin):
+    """The lips' colour of a figure with this skin whose lips have no colour of their own."""
+    return tuple(min(1.0, lip * tone / LIP_SHADE) for lip, tone in zip(rgb("d9827f"), skin))
 
 
 @dataclass(frozen=True)

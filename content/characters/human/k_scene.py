@@ -12,6 +12,7 @@ from modelling.skeleton import Bone, Clip, rigid
 from . import hair
 from .acting import KNEELING, LYING, SADDLED
 from .build import MAN, ROOT
+from .face import EYES_UNCHOSEN, unchosen_lips
 from .gear import hat_mesh
 from .locomotion import breathing
 from .motion import STAND, Motion, Tag
@@ -22,8 +23,9 @@ from .tailor import Tailor
 
 BIKE = "Bike"
 # K's own colours, as his portrait has them: a rust jacket and cap, olive trousers.
-DYES = {"skin": rgb("e2aa80"), "hair": rgb("4a3020"), Dye.FIRST: rgb("c0702e"), Dye.SECOND: rgb("56603e"),
-        Dye.THIRD: rgb("8c5226")}
+K_SKIN = rgb("e2aa80")
+DYES = {"skin": K_SKIN, "hair": rgb("4a3020"), "eye": EYES_UNCHOSEN, "lip": unchosen_lips(K_SKIN),
+        Dye.FIRST: rgb("c0702e"), Dye.SECOND: rgb("56603e"), Dye.THIRD: rgb("8c5226")}
 FRAMES_PER_SECOND = 20
 # Where the bike stands once K is off it, from the place where K kneels; the seat above it.
 PARKED = vec(-95, 0, -70)
@@ -42,8 +44,8 @@ def _painted(mesh, material):
     painted = Mesh()
     for face, weigh in mesh.faces:
         paint = face.paint
-        tinted_as = "hair" if paint.role == "brow" else paint.material
-        dye = DYES[tinted_as] if tinted_as in ("skin", "hair") else DYES.get(paint.dye, (1, 1, 1))
+        tinted_as = {"brow": "hair", "eye": "eye", "lip": "lip"}.get(paint.role, paint.material)
+        dye = DYES[tinted_as] if tinted_as in ("skin", "hair", "eye", "lip") else DYES.get(paint.dye, (1, 1, 1))
         color = tuple(own * tint for own, tint in zip(paint.color, dye))
         painted.faces.append((Face(face.points, Paint(material, color), face.normals), weigh))
     return painted

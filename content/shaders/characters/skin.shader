@@ -1,9 +1,13 @@
 @shader Tarvish/LitSphere/Skin
-// Skin and hair. A vertex whose alpha is below 1 is tinted with _SubColor, and one dyed second (the eyebrows, painted on
-// the skin) with _BrowColor, the hair's colour; the others (eyes, ribbons) are not tinted.
+// Skin and hair. A vertex whose alpha is below 1 is tinted with _SubColor; of what is painted on the skin, the
+// eyebrows (dyed second) take _BrowColor, the hair's colour, the irises (third) _EyeColor and the lips (fourth)
+// _LipColor; the others (the whites of the eyes, ribbons) are not tinted. Until a colour is chosen, the eyes are brown
+// and the lips those of a fair skin, as the figures' generator paints them.
 // _MainTex is the grime of a dirty body (GRIME_ON); a clean body and hair are their colours alone, and read no picture.
 @property color _SubColor = 1 1 1 1
 @property color _BrowColor = 1 1 1 1
+@property color _EyeColor = 0.329 0.22 0.165 1
+@property color _LipColor = 1 0.495 0.39 1
 // Dims a figure that the story puts in the background.
 @property color _Color = 1 1 1 1
 @property texture _MainTex = white
@@ -18,7 +22,11 @@ varying vec2 uv;
 #endif
 @vertex
 void main() {
-    vec3 tint = aColor.a > 0.83 ? vec3(1.0) : aColor.a > 0.5 ? _SubColor.rgb : _BrowColor.rgb;
+    vec3 tint = aColor.a > 0.83 ? vec3(1.0)
+              : aColor.a > 0.5  ? _SubColor.rgb
+              : aColor.a > 0.25 ? _BrowColor.rgb
+              : aColor.a > 0.08 ? _LipColor.rgb
+                                : _EyeColor.rgb;
     PassColor(aColor.rgb * _Color.rgb * tint * LitSphereLight(_LitSphereTex, WorldNormal(), _GroundAmbient.rgb, _RotAngle, _Wetness));
 #ifdef GRIME_ON
     uv = aUv0.xy;

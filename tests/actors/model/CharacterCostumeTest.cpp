@@ -81,6 +81,8 @@ TEST_F(Costume, ColoursAndDirtOutlastAChangeOfBodyAndStayWithTheirWearer) {
     _player->ChangeCostumeColor(Body, {Red, Green, Blue});
     _player->ChangeCostumeColor(Skin, ItemColor(Green));
     _player->ChangeCostumeColor(Hair, ItemColor(Red));
+    _player->ChangeCostumeColor(Eye, ItemColor(Blue));
+    _player->ChangeCostumeColor(Lip, ItemColor(Red));
     _player->SetSkinEffect("dirty");
     Wear(Body, Farmer);
 
@@ -89,6 +91,11 @@ TEST_F(Costume, ColoursAndDirtOutlastAChangeOfBodyAndStayWithTheirWearer) {
     EXPECT_TRUE(cloth->HasKeyword("DIRTY_ON"));
     EXPECT_EQ(skin->GetColor("_SubColor"), Green);
     EXPECT_EQ(skin->GetColor("_BrowColor"), Red) << "the brows painted on the skin take the hair's colour";
+    EXPECT_EQ(skin->GetColor("_EyeColor"), Blue) << "the eyes painted on the skin take their own";
+    EXPECT_EQ(skin->GetColor("_LipColor"), Red);
+    _player->ChangeCostumeColor(Eye, ItemColor(Green));
+    EXPECT_EQ(skin->GetColor("_EyeColor"), Green);
+    EXPECT_EQ(skin->GetColor("_SubColor"), Green) << "the skin keeps its own colour";
     _player->ChangeCostumeColor(Hair, ItemColor(Blue));
     EXPECT_EQ(skin->GetColor("_BrowColor"), Blue);
     EXPECT_EQ(skin->GetColor("_SubColor"), Green);

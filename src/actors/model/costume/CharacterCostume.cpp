@@ -147,6 +147,8 @@ void CharacterCostume::FinishWearing(CostumeType type, const std::string& fileNa
     ApplyColor(type, GetCostumeColor(type == Beard ? Hair : type));
     if (type == Body) {
         ApplyColor(Skin, GetCostumeColor(Skin));
+        ApplyColor(Eye, GetCostumeColor(Eye));
+        ApplyColor(Lip, GetCostumeColor(Lip));
         ApplyBrowColor(GetCostumeColor(Hair));
         ApplySkin();
         _attachBoneHelper.SetModelLink(&original);
@@ -259,6 +261,13 @@ void CharacterCostume::ChangeCostumeColor(CostumeType type, const ItemColor& col
 }
 
 void CharacterCostume::ApplyColor(CostumeType type, const ItemColor& color) {
+    using enum CostumeMaterials::Feature;
+    if (type == Eye || type == Lip) {
+        // The eyes and lips are painted on the body's skin, and are no part of their own.
+        SkinnedMeshRenderer* body = FindRenderer(Body);
+        if (body && color.HasValue()) CostumeMaterials::ApplyFeatureColor(type == Eye ? Eyes : Lips, color, *body);
+        return;
+    }
     SkinnedMeshRenderer* renderer = FindRenderer(type);
     if (!renderer || !color.HasValue() || (type == Beard && !_isMale)) return;
     using enum ThreeColorChoice;
@@ -267,7 +276,7 @@ void CharacterCostume::ApplyColor(CostumeType type, const ItemColor& color) {
 
 void CharacterCostume::ApplyBrowColor(const ItemColor& hair) {
     SkinnedMeshRenderer* body = FindRenderer(Body);
-    if (body && hair.HasValue()) CostumeMaterials::ApplyBrowColor(hair, *body);
+    if (body && hair.HasValue()) CostumeMaterials::ApplyFeatureColor(CostumeMaterials::Feature::Brows, hair, *body);
 }
 
 void CharacterCostume::SetSkinEffect(const std::string& effect) {

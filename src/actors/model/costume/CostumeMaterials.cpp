@@ -36,11 +36,12 @@ void ApplyColorToRenderer(const ItemColor& color, Renderer& renderer, ThreeColor
     }
 }
 
-void ApplyBrowColor(const ItemColor& hair, Renderer& body) {
-    static const PropertyId browColor = "_BrowColor";
+void ApplyFeatureColor(Feature feature, const ItemColor& color, Renderer& body) {
+    static const PropertyId properties[] = {"_BrowColor", "_EyeColor", "_LipColor"};
+    const PropertyId& property = properties[static_cast<int>(feature)];
     for (const auto& material : body.OwnMaterials()) {
-        if (material && material->GetShader() && material->HasProperty(browColor))
-            material->SetColor(browColor, hair[0]);
+        if (material && material->GetShader() && material->HasProperty(property))
+            material->SetColor(property, color[0]);
     }
 }
 

@@ -16,8 +16,10 @@ enum class ThreeColorChoice { Yes, No, Either };
 namespace CostumeMaterials {
 
 void ApplyColorToRenderer(const ItemColor& color, Renderer& renderer, ThreeColorChoice choice);
-/// The brows are painted on the body's skin and take the hair's colour.
-void ApplyBrowColor(const ItemColor& hair, Renderer& body);
+/// What is painted on the body's skin and takes a colour of its own: the brows (the hair's), the eyes and the lips.
+enum class Feature { Brows, Eyes, Lips };
+
+void ApplyFeatureColor(Feature feature, const ItemColor& color, Renderer& body);
 void ApplySkinEffect(Renderer& body, bool isMale, const std::string& effect);
 void ReplaceSkin(Renderer& body, const std::shared_ptr<Material>& skin);
 
