@@ -191,6 +191,12 @@ TEST_F(GeneralPopups, TheSelectorReportsOnlyAChangedSelection) {
     ClickText(popup, "row 0.");
     Click(PartOf(popup, "Confirm"));
     EXPECT_THAT(_heard, ElementsAre("first 2", "last 0"));
+
+    show({}, 0);
+    EXPECT_FALSE(confirm->IsDisabled()) << "with nothing to choose, the confirm only closes the popup";
+    Click(PartOf(popup, "Confirm"));
+    EXPECT_FALSE(popup.IsVisible());
+    EXPECT_THAT(_heard, ElementsAre("first 2", "last 0"));
 }
 
 TEST_F(GeneralPopups, AButtonWithSeveralActionsListsThemAboveItself) {

@@ -91,11 +91,13 @@ void GenericSelector::OnClickItemNode(GenericSelectorItem& row) {
 void GenericSelector::RefreshSelectedView() {
     DropSurplus(_arguments.Selected);
     for (GenericSelectorItem* row : _view->List()) row->Select(IsSelected(_view->IndexOf(*row)));
-    // With nothing chosen the confirm does nothing: greyed, it shows that a row is to be chosen first.
-    _confirmButton->SetDisabled(_arguments.Selected.empty());
+    // With nothing chosen the confirm does nothing: greyed, it shows that a row is to be chosen first. With no row to
+    // choose it only closes the popup, which then tells why its list is empty.
+    _confirmButton->SetDisabled(_arguments.Selected.empty() && !_arguments.Items.empty());
 }
 
 void GenericSelector::OnConfirmed() {
+    if (_arguments.Items.empty()) return Hide();
     if (_arguments.Selected.empty()) return;
     // A copy, since a callback that takes the popup anew resets its arguments.
     ReportAndHide([chosen = _arguments] {
