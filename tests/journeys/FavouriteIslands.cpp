@@ -100,7 +100,14 @@ JOURNEY(online_favourite_islands) {
     player.Expect(player.Find("PersonalRegionAdmissionPopup/Rows/Row_0/CheckBox/Tick") &&
                       !player.Find("PersonalRegionAdmissionPopup/Rows/Row_1/CheckBox/Tick"),
                   "friends and everyone else let in, tribe members not ticked");
+
+    player.Step("closing the island to visitors");
+    // A closed island goes to the server with no list at all, not with an empty one.
+    player.Click("PersonalRegionAdmissionPopup/Content/Switch/Toggle");
+    player.WaitFor(Concat("PersonalRegionAdmissionPopup/", Player::Label("지금은 아무도 섬에 들어올 수 없습니다.")));
+    player.Look("admission_closed");
     player.Click("PersonalRegionAdmissionPopup/Close");
+    player.WaitUntil("the island closed", [&] { return world.TimesGranted("SetPersonalRegionAdmission") == 2; });
     player.WaitUntilGone("PersonalRegionAdmissionPopup/Rows");
 
     player.Step("the bookmarked islands");

@@ -40,6 +40,7 @@
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRect.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 #include <array>
@@ -314,6 +315,42 @@ JOURNEY(market) {
     player.WaitFor(P(Panel, "Buttons/Search"));
     player.Wait(0.6);
     player.Look("search_open");
+
+    player.Step("tags chosen for the search are chips as wide as their names, in a row, and a tap takes one off");
+    player.Click(P(Panel, "Body/Tags/Field"));
+    for (const char* tag : {"의복", "도끼"}) {
+        const std::string button = Concat("TagSelectPopup/Grid/", Player::Label(tag));
+        player.WaitFor(button);
+        player.Wait(0.3);
+        player.Click(button);
+    }
+    player.Click("TagSelectPopup/Footer/Confirm");
+    player.WaitUntilGone("TagSelectPopup/Footer/Confirm");
+    player.WaitFor(P(Panel, "Body/Tags/Chips/Chip_1"));
+    player.Wait(0.3);
+    player.Look("search_tags");
+    const Node& chips = *player.Find(P(Panel, "Body/Tags/Chips"));
+    const Box2 area = chips.Get<UIRect>()->LocalBox();
+    float next = area.Min.x;
+    for (const char* name : {"Chip_0", "Chip_1"}) {
+        Node& chip = *player.Find(P(Panel, Concat("Body/Tags/Chips/", name)));
+        const Box2 box = chip.Get<UIWidget>()->BoxIn(&chips);
+        const Box2 text = chip.Find("Text")->Get<UILabel>()->BoxIn(&chips);
+        const Box2 mark = chip.Find("Cancel")->Get<UIWidget>()->BoxIn(&chips);
+        player.Expect(box.Min.x >= next - 1 && box.Max.x <= area.Max.x + 1 && box.Max.y <= area.Max.y + 1,
+                      Concat(name, " to follow the one before it in the chips' area"));
+        player.Expect(text.Min.x >= box.Min.x && mark.Min.x >= text.Max.x && mark.Max.x <= box.Max.x,
+                      Concat(name, " to hold its tag's name, then its mark"));
+        next = box.Max.x;
+    }
+    player.Expect(player.Find(P(Panel, "Body/Tags/Chips/Chip_0"))->Get<UIWidget>()->BoxIn(&chips).Min.x <=
+                      area.Min.x + 1,
+                  "the first chip at the start of its area");
+    player.Click(P(Panel, "Body/Tags/Chips/Chip_0"));
+    player.WaitUntilGone(P(Panel, "Body/Tags/Chips/Chip_1"));
+    player.Click(P(Panel, "Body/Tags/Chips/Chip_0"));
+    player.WaitUntilGone(P(Panel, "Body/Tags/Chips/Chip_0"));
+
     player.Click(P(Panel, "Body/Text/Input"));
     player.Type("door");
     player.Click(P(Panel, "Body/Level/Min"));
@@ -352,6 +389,19 @@ JOURNEY(market) {
                       last.Level->Min == 15 && !last.Level->Max,
                   "the last search to carry exactly the price and level chips that are left");
     player.Expect(!player.Find(P(Main, "Criteria/Chips/View/Chip_2")), "two chips left");
+
+    player.Step("the last search waits as a chip at the start of its row");
+    player.Click(P(Main, "ReSearch"));
+    const Node& history = player.WaitFor(P(Panel, "Body/History/Chips/Chip_0"));
+    player.Wait(0.6);
+    player.Look("search_history");
+    const Node& historyRow = *history.Parent();
+    player.Expect(player.Read(P(Panel, "Body/History/Chips/Chip_0/Text")) == "door" &&
+                      history.Get<UIWidget>()->BoxIn(&historyRow).Min.x <=
+                          historyRow.Get<UIRect>()->LocalBox().Min.x + 1,
+                  "the searched name as the first chip of the row, at its start");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone(P(Panel, "Buttons/Search"));
 
     player.Step("leaving the market");
     CloseMarket(player);

@@ -248,6 +248,10 @@ JOURNEY(music_compose) {
 
     player.Step("choosing a tempo of 120");
     player.Click("Content/Editor/Head/Tempo");
+    player.WaitFor("StringSelector/'120'");
+    player.Look("tempo_choices");
+    // The words that offer an address of one's own on the title offer a tempo here.
+    player.WaitFor(Concat("StringSelector/'", L10N::T::GetParticularString("music tempo", "직접 입력"), "'"));
     player.Click("StringSelector/'120'");
     player.WaitFor(Concat("Content/Editor/Head/Tempo/'", L10N::T::_("BPM {0}", 120), "'"));
     SaveSheet(player);

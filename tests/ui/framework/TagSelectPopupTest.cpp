@@ -4,11 +4,16 @@
 #include "data/util/Loader.h"
 #include "logic/items/TagData.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/tags/ItemTagWidget.h"
 #include "ui/framework/popups/tags/TagSelectPopup.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
 
 namespace Tarvish::Testing {
 namespace {
@@ -79,6 +84,34 @@ TEST_F(TagSelect, ConfirmingReportsTheChoiceAndClosingReportsNothing) {
     Click(PartOf(again, "Confirm"));
     ASSERT_EQ(_reports.size(), 2u);
     EXPECT_EQ(_reports.back(), (std::set<std::string>{"axe", "unknown"}));
+}
+
+TEST_F(TagSelect, ChosenTagsAreChipsAsWideAsTheirNamesThatATapTakesAway) {
+    constexpr int Margin = 16;
+    constexpr int Padding = 10;
+    const std::string longName = "a_tag_whose_id_is_its_rather_long_name";
+    auto& popup = Open({"axe", longName}, std::nullopt);
+    std::map<std::string, ItemTagWidget*> chips;
+    for (ItemTagWidget* chip : PartOf(popup, "Selected").GetAllInChildren<ItemTagWidget>())
+        if (chip->GetNode()->IsActive()) chips[chip->GetNode()->Find("Text")->Get<UILabel>()->GetText()] = chip;
+    ASSERT_EQ(chips.size(), 2u);
+    for (const auto& [name, chip] : chips) {
+        const auto* text = chip->GetNode()->Find("Text")->Get<UILabel>();
+        const auto* mark = chip->GetNode()->Find("Remove")->Get<UISprite>();
+        EXPECT_EQ(chip->Width(),
+                  static_cast<int>(std::ceil(text->PrintedSize().x)) + mark->Width() + 2 * Margin + Padding)
+            << name;
+        const float markRight = mark->GetNode()->LocalPosition().x + mark->LocalBox().Max.x;
+        EXPECT_FLOAT_EQ(markRight, chip->LocalBox().Max.x - Margin) << name << ": the mark keeps to the right edge";
+    }
+    ASSERT_TRUE(chips.contains(longName));
+    EXPECT_GT(chips[longName]->Width(), chips[TagData::GetTagName("axe")]->Width());
+
+    Click(*chips[longName]->GetNode());
+    EXPECT_EQ(popup.SelectedTags(), (std::set<std::string>{"axe"}));
+    Click(PartOf(popup, "Confirm"));
+    ASSERT_EQ(_reports.size(), 1u);
+    EXPECT_EQ(_reports.back(), (std::set<std::string>{"axe"}));
 }
 
 TEST_F(TagSelect, SearchNarrowsTheGridAndClearingRestoresIt) {

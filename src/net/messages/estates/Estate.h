@@ -74,7 +74,8 @@ struct KickVisitor {
 };
 
 struct SetPersonalRegionAdmission {
-    std::vector<Shared::Estate::LicenseCategory> AdmissionCategories;
+    /// None closes the island to visitors; an empty list keeps it open to no group.
+    std::optional<std::vector<Shared::Estate::LicenseCategory>> AdmissionCategories;
     RECORD(20423, AdmissionCategories)
 };
 

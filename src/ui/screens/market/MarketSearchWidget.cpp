@@ -11,12 +11,14 @@
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/NumberInputPopup.h"
+#include "ui/framework/popups/tags/ItemTagWidget.h"
 #include "ui/framework/popups/tags/TagSelectPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/market/SearchInfoItemNode.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <set>
@@ -44,20 +46,23 @@ bool IsUnder(const Node* node, const Node* ancestor) {
     return false;
 }
 
-/// Left to right from the top-left corner of the pool's parent, onto the next line when one is full.
-void FlowChips(const ListObjectPool<SearchInfoItemNode>& chips, int margin) {
-    const auto* area = chips.Parent() ? chips.Parent()->Get<UIWidget>() : nullptr;
+/// Left to right from the top-left corner of the pool's parent, onto the next line when one is full. The parent is
+/// the chips' clipping panel.
+template <class Chip>
+void FlowChips(const ListObjectPool<Chip>& chips, int margin) {
+    Node* parent = chips.Parent();
+    const auto* area = parent ? parent->Get<UIRect>() : nullptr;
     if (!area) return;
-    const float left = -area->Width() / 2.0f;
-    float x = left;
-    float y = area->Height() / 2.0f;
+    const Box2 box = area->LocalBox();
+    float x = box.Min.x;
+    float y = box.Max.y;
     for (int i = 0; i < chips.Count(); ++i) {
         Node* node = chips[i]->GetNode();
         const auto* widget = node->Get<UIWidget>();
         const float width = widget ? static_cast<float>(widget->Width()) : 0;
         const float height = widget ? static_cast<float>(widget->Height()) : 0;
-        if (x > left && x + width > area->Width() / 2.0f) {
-            x = left;
+        if (x > box.Min.x && x + width > box.Max.x) {
+            x = box.Min.x;
             y -= height + margin;
         }
         node->SetLocalPosition({x, y - height / 2, 0});
@@ -187,12 +192,12 @@ void MarketSearchWidget::RebuildChips() {
     _tagChips.Set(static_cast<int>(chips.size()));
     for (int i = 0; i < _tagChips.Count(); ++i) {
         auto remove = chips[i].Remove;
-        _tagChips[i]->Set(chips[i].Title, remove ? Callback<void(Node*)>{this,
-                                                                         [this, remove](Node*) {
-                                                                             remove();
-                                                                             RebuildChips();
-                                                                         }}
-                                                 : Callback<void(Node*)>{});
+        _tagChips[i]->Set(chips[i].Title, remove ? Callback<void()>{this,
+                                                                    [this, remove] {
+                                                                        remove();
+                                                                        RebuildChips();
+                                                                    }}
+                                                 : Callback<void()>{});
     }
     FlowChips(_tagChips, SearchHistoryMargin);
 }

@@ -13,6 +13,7 @@
 namespace Tarvish {
 
 class AnimationWidget;
+class ItemTagWidget;
 class SearchInfoItemNode;
 class Selectable;
 class SelectableButton;
@@ -72,7 +73,7 @@ private:
     Link<UIInput> _textInput;
     Link<Node> _searchHistoryContainer;
     ListObjectPool<SearchInfoItemNode> _searchHistoryItems;
-    ListObjectPool<SearchInfoItemNode> _tagChips;
+    ListObjectPool<ItemTagWidget> _tagChips;
     Link<UILabel> _minPriceLabel;
     Link<UILabel> _maxPriceLabel;
     Link<UILabel> _minLevelLabel;

@@ -375,7 +375,8 @@ void MusicSheetEditor::SetBpm(int bpm) {
 void MusicSheetEditor::OnTempoEdit() {
     auto* selector = PopupGroup::Take<StringSelector>();
     if (!selector) return;
-    std::vector<std::string> entries{L10N::T::_("직접 입력")};
+    // The same words offer an address of one's own on the title; here they offer a tempo.
+    std::vector<std::string> entries{L10N::T::GetParticularString("music tempo", "직접 입력")};
     for (const int bpm : TempoChoices) entries.push_back(std::to_string(bpm));
     selector->MinWidth = _tempoEditButton->Width();
     selector->AutoPosition = false;

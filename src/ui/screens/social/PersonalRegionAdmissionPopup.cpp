@@ -113,9 +113,8 @@ void PersonalRegionAdmissionPopup::OnTicked(Category category, bool ticked) {
 void PersonalRegionAdmissionPopup::OnHide() {
     TooltipBase::OnHide();
     if (!std::exchange(_changed, false)) return;
-    // A closed island is sent without groups; nobody waits for the answer.
-    Connections::Frontend().Send(
-        Messages::SetPersonalRegionAdmission{.AdmissionCategories = _categories.value_or(std::vector<Category>{})});
+    // A closed island is sent with no list at all; nobody waits for the answer.
+    Connections::Frontend().Send(Messages::SetPersonalRegionAdmission{.AdmissionCategories = _categories});
 }
 
 } // namespace Tarvish

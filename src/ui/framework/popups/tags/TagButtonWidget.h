@@ -1,4 +1,4 @@
-// A button that shows one item tag by name: a cell of the tag grid, or a removable chip of the chosen tags.
+// A button that shows one item tag by name: a cell of the tag grid, which a click chooses or lets go.
 #pragma once
 
 #include "ui/toolkit/widgets/UIWidget.h"

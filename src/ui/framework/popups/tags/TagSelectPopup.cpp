@@ -7,6 +7,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/popups/tags/ItemTagWidget.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
@@ -69,11 +70,7 @@ void TagSelectPopup::Init() {
         [this](TagButtonWidget& button) {
             button.Button().Clicked.Add(this, [this, target = Ref(&button)] { OnClickTagButton(*target); });
         });
-    _selectedTagScroll->Nodes.Init({this, [this](Node* node) {
-                                        auto* chip = node->Get<TagButtonWidget>();
-                                        chip->Button().Clicked.Add(
-                                            this, [this, target = Ref(chip)] { OnClickChip(*target); });
-                                    }});
+    _selectedTagScroll->Nodes.Init();
 
     _closeButton->Clicked.Add(this, [this] { Hide(); });
     _confirmButton->Clicked.Add(this, &TagSelectPopup::OnTryConfirmOnModal);
@@ -106,7 +103,8 @@ void TagSelectPopup::UpdateSelectedTagsWidget() {
     auto& chips = _selectedTagScroll->Nodes;
     chips.Set(static_cast<int>(_selectedTags.size()));
     int index = 0;
-    for (const std::string& id : _selectedTags) chips.Get<TagButtonWidget>(index++)->Set(id, Label(id));
+    for (const std::string& id : _selectedTags)
+        chips.Get<ItemTagWidget>(index++)->Set(Label(id), {this, [this, id] { RemoveTag(id); }});
 
     if (_selectedTags.empty()) {
         _selectedTagWidget->SetHeight(EmptyStripHeight);
@@ -143,8 +141,8 @@ void TagSelectPopup::OnClickTagButton(TagButtonWidget& button) {
     _selectedTagScroll->MoveToNode(static_cast<int>(_selectedTags.size()), false, true);
 }
 
-void TagSelectPopup::OnClickChip(TagButtonWidget& chip) {
-    _selectedTags.erase(chip.TagId);
+void TagSelectPopup::RemoveTag(const std::string& id) {
+    _selectedTags.erase(id);
     UpdateSelectedTagsWidget();
     UpdateTagsScroll(_searchedTags);
 }

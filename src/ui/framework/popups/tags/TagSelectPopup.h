@@ -63,7 +63,8 @@ private:
     void UpdateSelectedTagsWidget();
     void UpdateTagsScroll(std::vector<std::string> tags);
     void OnClickTagButton(TagButtonWidget& button);
-    void OnClickChip(TagButtonWidget& chip);
+    /// A chosen tag's chip was tapped.
+    void RemoveTag(const std::string& id);
     void Search();
     void ClearSearch();
 
