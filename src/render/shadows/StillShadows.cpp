@@ -239,18 +239,32 @@ void StillShadows::OnLateUpdate() {
     ++_frame;
     const double now = Time::Now();
     _followed = 0;
-    for (Renderer* renderer : Renderer::All()) {
+    const std::vector<Renderer*>& all = Renderer::All();
+    _order.resize(all.size(), nullptr);
+    _atPlace.resize(all.size(), nullptr);
+    for (size_t place = 0; place < all.size(); ++place) {
+        Renderer* renderer = all[place];
+        Caster*& known = _atPlace[place];
+        // Another renderer where it was, or another object of the same address.
+        if (std::exchange(_order[place], renderer) != renderer || (known && known->Alive.Get() != renderer))
+            known = nullptr;
         if (!CastsPropShadow(*renderer, _shadow.get())) continue;
-        if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer)) Follow(*meshRenderer, now);
+        auto* meshRenderer = known ? static_cast<MeshRenderer*>(renderer) : dynamic_cast<MeshRenderer*>(renderer);
+        if (meshRenderer) known = Follow(*meshRenderer, known, now);
     }
     // Those disabled or gone since: there are some only when fewer were followed than are known.
-    for (auto entry = _casters.begin(); _followed != _casters.size() && entry != _casters.end();) {
-        if (entry->second.SeenAt == _frame) {
-            ++entry;
-            continue;
+    if (_followed != _casters.size()) {
+        for (auto entry = _casters.begin(); entry != _casters.end();) {
+            if (entry->second.SeenAt == _frame) {
+                ++entry;
+                continue;
+            }
+            if (entry->second.InSquare) Leave(entry->first, entry->second);
+            entry = _casters.erase(entry);
         }
-        if (entry->second.InSquare) Leave(entry->first, entry->second);
-        entry = _casters.erase(entry);
+        // The places' props are looked up again.
+        _order.clear();
+        _atPlace.clear();
     }
     const Color color = _shadow->GetColor(ShadowColor);
     if (_inside->GetColor(ShadowColor) != color) _inside->SetColor(ShadowColor, color);
@@ -271,10 +285,10 @@ void StillShadows::OnLateUpdate() {
     if (next) Redraw(*next);
 }
 
-void StillShadows::Follow(MeshRenderer& renderer, double now) {
+StillShadows::Caster* StillShadows::Follow(MeshRenderer& renderer, Caster* known, double now) {
     const std::shared_ptr<Mesh>& mesh = renderer.GetMesh();
-    if (!mesh || mesh->IsSkinned()) return;
-    Caster& caster = _casters[&renderer];
+    if (!mesh || mesh->IsSkinned()) return nullptr;
+    Caster& caster = known ? *known : _casters[&renderer];
     if (caster.Alive.Get() != &renderer) {
         if (caster.InSquare) Leave(&renderer, caster);
         caster = {.Alive = &renderer};
@@ -306,13 +320,14 @@ void StillShadows::Follow(MeshRenderer& renderer, double now) {
             MarkAround(at, now, false);
         }
     }
-    if (!caster.InSquare) return;
+    if (!caster.InSquare) return &caster;
     if (caster.LaidDown) renderer.DrawnElsewhere = _shadow.get();
     // Its shadow may fall into the squares beside its own, which must then be laid down too: once a frame for all the
     // props of a square.
-    if (!visible) return;
+    if (!visible) return &caster;
     Square& home = _squares[caster.Square];
     if (std::exchange(home.MarkedAt, _frame) != _frame) MarkAround(caster.Square, now, std::nullopt);
+    return &caster;
 }
 
 void StillShadows::MarkAround(std::pair<int, int> at, double now, std::optional<bool> lost) {
@@ -419,6 +434,8 @@ void StillShadows::OnDisable() {
     }
     _casters.clear();
     _squares.clear();
+    _order.clear();
+    _atPlace.clear();
 }
 
 } // namespace Tarvish

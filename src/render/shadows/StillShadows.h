@@ -100,7 +100,9 @@ private:
     void OnLateUpdate() override;
     /// Each prop draws its own shadow again.
     void OnDisable() override;
-    void Follow(MeshRenderer& renderer, double now);
+    /// Follows a prop that casts, `known` when it was at the same place among the renderers last frame: the one
+    /// followed, or none when it casts no still shadow.
+    Caster* Follow(MeshRenderer& renderer, Caster* known, double now);
     void Leave(Renderer* renderer, Caster& caster);
     /// Keeps the squares about one, making those that are not there; and marks them changed, or holding a shadow of
     /// something that has moved or gone (`lost`), unless that is none.
@@ -120,6 +122,10 @@ private:
     int _frame = 0;
     /// The props followed this frame.
     size_t _followed = 0;
+    /// The renderers as they stood last frame, and the prop followed at each place among them: while a place holds
+    /// the same renderer, its prop is found without looking it up.
+    std::vector<Renderer*> _order;
+    std::vector<Caster*> _atPlace;
     int _redrawn = 0;
 };
 
