@@ -118,8 +118,9 @@ TEST_F(WorldView, StillPropsShadowsLaidDownTogetherLookAsTheirOwnDid) {
     const int laidDraws = CameraPass::DrawCount() - draws;
     const int pictures = still->Pictures();
     const auto [own, bare, ownDraws] = ownAndBare();
-    EXPECT_EQ(laidDraws, ownDraws - 7 + pictures)
-        << "the shadows in a draw for each square of the ground, not one for each prop";
+    EXPECT_GE(laidDraws, ownDraws - 7 + pictures);
+    EXPECT_LE(laidDraws, ownDraws - 7 + 2 * pictures)
+        << "the shadows in two draws at most for each square of the ground, not one for each prop";
     const int shaded = Darker(own, bare);
     ASSERT_GT(shaded, 2000) << "the props cast shadows";
     // Only along the shadows' edges, where the picture's texels meet the faces' edges.

@@ -13,7 +13,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace Tarvish {
 namespace {
@@ -21,11 +23,15 @@ namespace {
 /// As the props' templates name it, so that this is the material that they share.
 constexpr const char* PropShadow = "shader: Tarvish/World/PropShadow";
 constexpr const char* StillShadow = "Tarvish/World/StillShadow";
+constexpr const char* StillShadowInside = "Tarvish/World/StillShadowInside";
 constexpr const char* ShadowColor = "_ShadowColor";
 /// Towards the light that the sprites were painted in, as the shaders' `ToSun` (world/sun.glsl).
 constexpr Vector3 ToSun{-0.6f, 0.8f, 0.03f};
-/// The picture is drawn in blocks of so many texels a side, and only those that hold some shadow.
-constexpr int BlockTexels = 32;
+/// The picture is drawn in blocks of so many texels a side, and only those that hold some shadow: those wholly in
+/// shadow without reading it, so only the blocks along the shadows' edges read the picture.
+constexpr int BlockTexels = 4;
+
+enum class Block : uint8_t { Clear, Edge, Inside };
 
 Vector2 OnGround(Vector3 point) {
     return {point.x - ToSun.x * point.y / ToSun.y, point.z - ToSun.z * point.y / ToSun.y};
@@ -82,58 +88,93 @@ void Fill(Image& coverage, Vector2 origin, Vector2 a, Vector2 b, Vector2 c) {
     }
 }
 
-/// Whether any texel of the block, or one beside it whose edge a texel in it blends with, holds shadow.
-bool HoldsShadow(const Image& coverage, int blockX, int blockY) {
+/// What the block's pixels read of the picture: each blends the texels about it, so those beside the block count too.
+Block KindOf(const Image& coverage, int blockX, int blockY) {
     const int x0 = std::max(0, blockX * BlockTexels - 1), y0 = std::max(0, blockY * BlockTexels - 1);
     const int x1 = std::min((blockX + 1) * BlockTexels + 1, coverage.Width());
     const int y1 = std::min((blockY + 1) * BlockTexels + 1, coverage.Height());
+    bool any = false, all = true;
     for (int y = y0; y < y1; ++y) {
-        const uint8_t* row = coverage.Row(y);
-        if (std::any_of(row + x0, row + x1, [](uint8_t texel) { return texel != 0; })) return true;
+        for (const uint8_t* texel = coverage.Row(y) + x0; texel != coverage.Row(y) + x1; ++texel) {
+            any = any || *texel != 0;
+            all = all && *texel == 255;
+        }
     }
-    return false;
+    return all ? Block::Inside : any ? Block::Edge : Block::Clear;
 }
 
-/// A quad over each run of blocks along a row of the picture that hold some shadow: the driver pays for every
-/// triangle, so a few long quads, of which the texels without shadow are left out pixel by pixel.
-std::shared_ptr<Mesh> BlocksOf(const GroundShadow& shadow) {
-    const Image& coverage = shadow.Coverage;
+/// A run of blocks of one kind, in blocks: from `X0` up to `X1` and from `Y0` up to `Y1`.
+struct BlockRun {
+    int X0 = 0, X1 = 0, Y0 = 0, Y1 = 0;
+    Block Kind = Block::Clear;
+};
+
+/// The blocks that hold shadow as few rectangles: the runs along each row, each joined to the one of the row before
+/// when they span the same columns. The driver pays for every triangle, and the rasteriser for every pixel.
+std::vector<BlockRun> RunsOf(const Image& coverage) {
     const int columns = (coverage.Width() + BlockTexels - 1) / BlockTexels;
     const int rows = (coverage.Height() + BlockTexels - 1) / BlockTexels;
+    std::vector<BlockRun> runs, open, next;
+    std::vector<Block> kinds(columns);
+    for (int blockY = 0; blockY < rows; ++blockY) {
+        for (int blockX = 0; blockX < columns; ++blockX) kinds[blockX] = KindOf(coverage, blockX, blockY);
+        next.clear();
+        for (int blockX = 0; blockX < columns; ++blockX) {
+            if (kinds[blockX] == Block::Clear) continue;
+            const int first = blockX;
+            while (blockX + 1 < columns && kinds[blockX + 1] == kinds[first]) ++blockX;
+            BlockRun run{.X0 = first, .X1 = blockX + 1, .Y0 = blockY, .Y1 = blockY + 1, .Kind = kinds[first]};
+            const auto above = std::ranges::find_if(open, [&](const BlockRun& other) {
+                return other.X0 == run.X0 && other.X1 == run.X1 && other.Kind == run.Kind;
+            });
+            if (above != open.end()) {
+                run.Y0 = above->Y0;
+                above->Kind = Block::Clear;
+            }
+            next.push_back(run);
+        }
+        for (const BlockRun& ended : open)
+            if (ended.Kind != Block::Clear) runs.push_back(ended);
+        std::swap(open, next);
+    }
+    runs.insert(runs.end(), open.begin(), open.end());
+    return runs;
+}
+
+/// Quads over the rectangles of blocks that hold some shadow, a sub-mesh for each kind that there is: the blocks wholly
+/// in shadow, then those along its edges.
+std::pair<std::shared_ptr<Mesh>, std::vector<Block>> BlocksOf(const GroundShadow& shadow) {
+    const Image& coverage = shadow.Coverage;
     const Vector2 size(static_cast<float>(coverage.Width()), static_cast<float>(coverage.Height()));
     std::vector<Vector3> positions;
     std::vector<Vector2> uvs;
+    std::map<Block, std::vector<int>> indices;
     const auto corner = [&](int x, int y) {
-        const Vector2 texel(static_cast<float>(std::min(x, coverage.Width())),
-                            static_cast<float>(std::min(y, coverage.Height())));
+        const Vector2 texel(static_cast<float>(std::min(x * BlockTexels, coverage.Width())),
+                            static_cast<float>(std::min(y * BlockTexels, coverage.Height())));
         const Vector2 ground = shadow.Origin + texel * GroundShadow::TexelSide;
         positions.emplace_back(ground.x, 0, ground.y);
         uvs.push_back(texel / size);
     };
-    for (int blockY = 0; blockY < rows; ++blockY) {
-        for (int blockX = 0; blockX < columns; ++blockX) {
-            if (!HoldsShadow(coverage, blockX, blockY)) continue;
-            const int first = blockX;
-            while (blockX + 1 < columns && HoldsShadow(coverage, blockX + 1, blockY)) ++blockX;
-            const int x0 = first * BlockTexels, x1 = (blockX + 1) * BlockTexels;
-            const int y0 = blockY * BlockTexels, y1 = (blockY + 1) * BlockTexels;
-            corner(x0, y0);
-            corner(x1, y0);
-            corner(x1, y1);
-            corner(x0, y1);
-        }
+    for (const BlockRun& run : RunsOf(coverage)) {
+        const int first = static_cast<int>(positions.size());
+        corner(run.X0, run.Y0);
+        corner(run.X1, run.Y0);
+        corner(run.X1, run.Y1);
+        corner(run.X0, run.Y1);
+        indices[run.Kind].insert(indices[run.Kind].end(), {first, first + 2, first + 1, first, first + 3, first + 2});
     }
     auto mesh = std::make_shared<Mesh>();
     mesh->Name = "still shadows";
     mesh->SetPositions(positions);
     mesh->SetUvs(0, uvs);
-    std::vector<int> indices;
-    for (int quad = 0; quad * 4 < std::ssize(positions); ++quad) {
-        const int first = quad * 4;
-        indices.insert(indices.end(), {first, first + 2, first + 1, first, first + 3, first + 2});
+    std::vector<Block> kinds;
+    for (const Block kind : {Block::Inside, Block::Edge}) {
+        if (!indices.contains(kind)) continue;
+        mesh->SetTriangles(indices[kind], static_cast<int>(kinds.size()));
+        kinds.push_back(kind);
     }
-    mesh->SetTriangles(indices);
-    return mesh;
+    return {mesh, kinds};
 }
 
 } // namespace
@@ -194,22 +235,39 @@ void StillShadows::OnLateUpdate() {
     if (TerrainBase::HasInstance() && !TerrainBase::Instance()->IsReady()) return;
     if (!_shadow) _shadow = Material::Load(PropShadow);
     if (!_shadow) return;
+    if (!_inside) _inside = Material::Create(StillShadowInside);
     ++_frame;
     const double now = Time::Now();
-    for (Renderer* renderer : Renderer::All()) {
-        auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer);
-        if (meshRenderer && CastsPropShadow(*renderer, _shadow.get())) Follow(*meshRenderer, now);
+    _followed = 0;
+    const std::vector<Renderer*>& all = Renderer::All();
+    _order.resize(all.size(), nullptr);
+    _atPlace.resize(all.size(), nullptr);
+    for (size_t place = 0; place < all.size(); ++place) {
+        Renderer* renderer = all[place];
+        Caster*& known = _atPlace[place];
+        // Another renderer where it was, or another object of the same address.
+        if (std::exchange(_order[place], renderer) != renderer || (known && known->Alive.Get() != renderer))
+            known = nullptr;
+        if (!CastsPropShadow(*renderer, _shadow.get())) continue;
+        auto* meshRenderer = known ? static_cast<MeshRenderer*>(renderer) : dynamic_cast<MeshRenderer*>(renderer);
+        if (meshRenderer) known = Follow(*meshRenderer, known, now);
     }
-    // Those disabled or gone since.
-    for (auto entry = _casters.begin(); entry != _casters.end();) {
-        if (entry->second.SeenAt == _frame) {
-            ++entry;
-            continue;
+    // Those disabled or gone since: there are some only when fewer were followed than are known.
+    if (_followed != _casters.size()) {
+        for (auto entry = _casters.begin(); entry != _casters.end();) {
+            if (entry->second.SeenAt == _frame) {
+                ++entry;
+                continue;
+            }
+            if (entry->second.InSquare) Leave(entry->first, entry->second);
+            entry = _casters.erase(entry);
         }
-        if (entry->second.InSquare) Leave(entry->first, entry->second);
-        entry = _casters.erase(entry);
+        // The places' props are looked up again.
+        _order.clear();
+        _atPlace.clear();
     }
     const Color color = _shadow->GetColor(ShadowColor);
+    if (_inside->GetColor(ShadowColor) != color) _inside->SetColor(ShadowColor, color);
     Square* next = nullptr;
     for (auto entry = _squares.begin(); entry != _squares.end();) {
         Square& square = entry->second;
@@ -227,21 +285,27 @@ void StillShadows::OnLateUpdate() {
     if (next) Redraw(*next);
 }
 
-void StillShadows::Follow(MeshRenderer& renderer, double now) {
+StillShadows::Caster* StillShadows::Follow(MeshRenderer& renderer, Caster* known, double now) {
     const std::shared_ptr<Mesh>& mesh = renderer.GetMesh();
-    if (!mesh || mesh->IsSkinned()) return;
-    Caster& caster = _casters[&renderer];
+    if (!mesh || mesh->IsSkinned()) return nullptr;
+    Caster& caster = known ? *known : _casters[&renderer];
     if (caster.Alive.Get() != &renderer) {
         if (caster.InSquare) Leave(&renderer, caster);
         caster = {.Alive = &renderer};
     }
     caster.SeenAt = _frame;
-    const Matrix4& toWorld = renderer.GetNode()->LocalToWorld();
-    if (caster.Shape != mesh.get() || caster.Revision != mesh->Revision() || caster.ToWorld != toWorld) {
+    ++_followed;
+    // The place's version tells cheaply that the node has not moved; one that was only set again where it stood has
+    // not moved either.
+    const Node& node = *renderer.GetNode();
+    const bool placed = caster.Place == node.PlaceVersion();
+    caster.Place = node.PlaceVersion();
+    if (caster.Shape != mesh.get() || caster.Revision != mesh->Revision() ||
+        (!placed && caster.ToWorld != node.LocalToWorld())) {
         if (caster.InSquare) Leave(&renderer, caster);
         caster.Shape = mesh.get();
         caster.Revision = mesh->Revision();
-        caster.ToWorld = toWorld;
+        caster.ToWorld = node.LocalToWorld();
         caster.StillSince = now;
     }
     const bool visible = renderer.IsVisible();
@@ -256,10 +320,14 @@ void StillShadows::Follow(MeshRenderer& renderer, double now) {
             MarkAround(at, now, false);
         }
     }
-    if (!caster.InSquare) return;
+    if (!caster.InSquare) return &caster;
     if (caster.LaidDown) renderer.DrawnElsewhere = _shadow.get();
-    // Its shadow may fall into the squares beside its own, which must then be laid down too.
-    if (visible) MarkAround(caster.Square, now, std::nullopt);
+    // Its shadow may fall into the squares beside its own, which must then be laid down too: once a frame for all the
+    // props of a square.
+    if (!visible) return &caster;
+    Square& home = _squares[caster.Square];
+    if (std::exchange(home.MarkedAt, _frame) != _frame) MarkAround(caster.Square, now, std::nullopt);
+    return &caster;
 }
 
 void StillShadows::MarkAround(std::pair<int, int> at, double now, std::optional<bool> lost) {
@@ -316,10 +384,13 @@ void StillShadows::Redraw(Square& square) {
     }
     auto* drawn = square.Drawn->GetOrAdd<MeshRenderer>();
     drawn->CastsShadow = false;
-    drawn->SetMesh(BlocksOf(shadow));
+    const auto [blocks, kinds] = BlocksOf(shadow);
+    drawn->SetMesh(blocks);
     square.Look->SetMainTexture(
         std::make_shared<Texture>(std::move(shadow.Coverage), TextureSampling{.Filter = TextureFilter::Linear}));
-    drawn->SetMaterials({square.Look});
+    std::vector<std::shared_ptr<Material>> looks;
+    for (const Block kind : kinds) looks.push_back(kind == Block::Inside ? _inside : square.Look);
+    drawn->SetMaterials(looks);
 }
 
 bool StillShadows::IsSettled(std::pair<int, int> at) const {
@@ -363,6 +434,8 @@ void StillShadows::OnDisable() {
     }
     _casters.clear();
     _squares.clear();
+    _order.clear();
+    _atPlace.clear();
 }
 
 } // namespace Tarvish

@@ -57,7 +57,8 @@ public:
 
     /// The props whose shadows are laid down now, of those that cast them.
     int LaidDown() const;
-    /// The squares of the ground on which a picture of shadows is drawn, each in one draw.
+    /// The squares of the ground on which a picture of shadows is drawn, each in two draws at most: where it is wholly
+    /// in shadow, and along the shadows' edges.
     int Pictures() const;
     /// How often a square's shadows have been laid down.
     int Redrawn() const { return _redrawn; }
@@ -68,6 +69,8 @@ private:
         Ref<Renderer> Alive;
         const Mesh* Shape = nullptr;
         uint64_t Revision = 0;
+        /// The node's place version when `ToWorld` was last found to be its place.
+        uint32_t Place = 0;
         Matrix4 ToWorld{1};
         /// The ground that its shadow may reach: the lowest x and z, then the highest.
         Vector4 Reach{0};
@@ -83,6 +86,8 @@ private:
         std::vector<Renderer*> Casters;
         /// When a prop of its own or of a square beside it was last in view.
         double SeenAt = 0;
+        /// The frame in which one of its props in view last marked the squares about it as seen.
+        int MarkedAt = 0;
         /// Its picture leaves out some of its props, which draw their own shadows meanwhile.
         bool Changed = true;
         /// Its picture holds the shadow of something that has moved or gone.
@@ -95,7 +100,9 @@ private:
     void OnLateUpdate() override;
     /// Each prop draws its own shadow again.
     void OnDisable() override;
-    void Follow(MeshRenderer& renderer, double now);
+    /// Follows a prop that casts, `known` when it was at the same place among the renderers last frame: the one
+    /// followed, or none when it casts no still shadow.
+    Caster* Follow(MeshRenderer& renderer, Caster* known, double now);
     void Leave(Renderer* renderer, Caster& caster);
     /// Keeps the squares about one, making those that are not there; and marks them changed, or holding a shadow of
     /// something that has moved or gone (`lost`), unless that is none.
@@ -108,9 +115,17 @@ private:
     void Forget(Square& square);
 
     std::shared_ptr<Material> _shadow;
+    /// Where a square's picture is wholly in shadow, which it need not be read for: one for all the squares.
+    std::shared_ptr<Material> _inside;
     std::unordered_map<Renderer*, Caster> _casters;
     std::map<std::pair<int, int>, Square> _squares;
     int _frame = 0;
+    /// The props followed this frame.
+    size_t _followed = 0;
+    /// The renderers as they stood last frame, and the prop followed at each place among them: while a place holds
+    /// the same renderer, its prop is found without looking it up.
+    std::vector<Renderer*> _order;
+    std::vector<Caster*> _atPlace;
     int _redrawn = 0;
 };
 
