@@ -45,8 +45,16 @@ void SetFocused(bool value) {
     FocusChanged().Raise(focused);
 }
 
+void RequestClose() {
+    if (CloseRequested().HasSubscribers())
+        CloseRequested().Raise();
+    else
+        Quit();
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE: return RequestClose();
     case SDL_WINDOWEVENT_SIZE_CHANGED: return Window::Current()->RefreshSize();
     case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocused(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocused(false);
@@ -162,6 +170,11 @@ bool IsQuitRequested() {
 Event<>& Quitting() {
     static Event<> quitting;
     return quitting;
+}
+
+Event<>& CloseRequested() {
+    static Event<> requested;
+    return requested;
 }
 
 bool IsFocused() {

@@ -21,6 +21,9 @@ void Stop();
 void Quit();
 bool IsQuitRequested();
 Event<>& Quitting();
+/// Raised when the player presses the window's close button. With nobody subscribed to ask them first, the program
+/// quits.
+Event<>& CloseRequested();
 
 /// A run without a display counts as focused.
 bool IsFocused();
