@@ -6,6 +6,8 @@
 #include "app/settings/ConfigInstance.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/render/CameraPass.h"
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
@@ -81,6 +83,26 @@ void HoldUpright(Player& player) {
                          Screen::Height()));
 }
 
+/// A minimised window draws nothing while the game goes on at its resting pace; brought back, it shows the moment
+/// afresh.
+void Minimise(Player& player) {
+    player.Step("minimising the window");
+    const X11Window window = X11Window::Of(Window::Current()->Native());
+    player.Expect(WindowManager::SetMinimised(window, true), "the window manager's mark to reach the window");
+    player.WaitUntil("the game to know that it is minimised", [] { return Application::IsMinimised(); });
+    const int draws = CameraPass::DrawCount();
+    const int frames = Time::FrameCount();
+    constexpr double Seconds = 2;
+    player.PlayInRealTime(Seconds);
+    player.Expect(CameraPass::DrawCount() == draws,
+                  Concat("nothing drawn while minimised, not ", CameraPass::DrawCount() - draws, " draws"));
+    const int framesMinimised = Time::FrameCount() - frames;
+    player.Expect(framesMinimised > 0 && framesMinimised <= Application::RestingFrameRate * Seconds * 1.5,
+                  Concat("the game to go on at its resting pace, not ", framesMinimised, " frames in ", Seconds, " s"));
+    player.Expect(WindowManager::SetMinimised(window, false), "the window manager's mark to reach the window");
+    player.WaitUntil("the game to know that it is shown again", [] { return !Application::IsMinimised(); });
+}
+
 /// The close button on the window's frame asks, as the menu's quit does; kept from quitting, the game goes on.
 void PressCloseButton(Player& player) {
     player.Step("pressing the window's close button");
@@ -130,6 +152,8 @@ JOURNEY(window) {
     ExpectAgreement(player, "screen");
     player.Click("InventoryGroup/Title/Close");
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+    Minimise(player);
+    ExpectAgreement(player, "island, brought back");
 
     // A house beside the player at night: lamps and the night's light, which the window draws by another way.
     Homestead::Build(player);

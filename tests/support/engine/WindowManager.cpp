@@ -21,6 +21,17 @@ bool PressCloseButton(const X11Window& window) {
     return sent;
 }
 
+bool SetMinimised(const X11Window& window, bool minimised) {
+    auto* display = static_cast<::Display*>(window.Connection);
+    if (!display || window.Id == 0) return false;
+    const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    const Atom hidden = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
+    XChangeProperty(display, window.Id, state, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&hidden), minimised ? 1 : 0);
+    XFlush(display);
+    return true;
+}
+
 Screen::Resolution IconSize(const X11Window& window) {
     auto* display = static_cast<::Display*>(window.Connection);
     if (!display || window.Id == 0) return {};

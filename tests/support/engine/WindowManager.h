@@ -8,6 +8,8 @@ namespace Tarvish::Testing::WindowManager {
 
 /// The press of the close button on the window's frame. False for a window that is not on an X server.
 bool PressCloseButton(const X11Window& window);
+/// Minimises the window, or brings it back, as the window manager marks it on the window.
+bool SetMinimised(const X11Window& window, bool minimised);
 /// The size of the icon that the window gives the desktop to show for it; zero without one.
 Screen::Resolution IconSize(const X11Window& window);
 
