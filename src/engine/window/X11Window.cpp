@@ -51,22 +51,17 @@ struct OnDisplay {
 };
 
 OnDisplay PartOnDisplay(Display* display, ::Window window, int width, int height) {
-    ::Window root = 0;
+    XWindowAttributes attributes{};
     int x = 0;
     int y = 0;
-    unsigned rootWidth = 0;
-    unsigned rootHeight = 0;
-    unsigned border = 0;
-    unsigned depth = 0;
     ::Window child = 0;
-    if (!XGetGeometry(display, window, &root, &x, &y, &rootWidth, &rootHeight, &border, &depth) ||
-        !XGetGeometry(display, root, &root, &x, &y, &rootWidth, &rootHeight, &border, &depth) ||
-        !XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child))
+    if (!XGetWindowAttributes(display, window, &attributes) ||
+        !XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child))
         return {};
     return {.Left = std::max(0, -x),
             .Top = std::max(0, -y),
-            .Right = std::min(width, static_cast<int>(rootWidth) - x),
-            .Bottom = std::min(height, static_cast<int>(rootHeight) - y)};
+            .Right = std::min(width, WidthOfScreen(attributes.screen) - x),
+            .Bottom = std::min(height, HeightOfScreen(attributes.screen) - y)};
 }
 
 int IgnoreError(Display*, XErrorEvent*) {
