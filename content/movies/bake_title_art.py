@@ -33,6 +33,7 @@ def bake(out: Path):
         "island": island.paint(),
         "shore": shore.paint(),
         "logo": logo.paint(),
+        "icon": logo.paint_icon(),
     }
     folder = out / "movies" / "pictures"
     (folder / "title").mkdir(parents=True, exist_ok=True)

@@ -10,8 +10,11 @@
 #include "core/text/LocalizeSystem.h"
 #include "core/web/Http.h"
 #include "engine/app/Application.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Content.h"
 #include "engine/io/Files.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/render/Image.h"
 #include "engine/templates/Templates.h"
 #include "engine/window/Window.h"
 #include "logic/playguide/PlayGuideSystem.h"
@@ -34,6 +37,16 @@ std::unique_ptr<Window> OpenWindow(const LaunchOptions& options) {
                          .Offscreen = options.Offscreen,
                          .FitDesktop = !options.WindowSize,
                          .TurnWithDesktop = options.UseMobileInterface});
+}
+
+constexpr std::string_view IconPicture = "movies/pictures/icon.png";
+
+void ShowIcon(Window& window) {
+    if (window.IsOffscreen()) return;
+    const std::optional<std::string> bytes = Content::Read(IconPicture);
+    const std::optional<Image> picture = bytes ? Image::Decode(*bytes) : std::nullopt;
+    if (!picture) return Debug::LogError(Concat("The window's icon ", IconPicture, " could not be read"));
+    window.SetIcon(*picture);
 }
 
 void OverrideSettings(const LaunchOptions& options) {
@@ -60,9 +73,10 @@ Game::Game(const LaunchOptions& options) {
     if (UISpriteManager* sprites = UISpriteManager::Instance()) sprites->LoadAhead();
 
     // A window left open by whoever ran the game before takes the size asked for before the settings read its shape.
-    if (!Window::Current())
+    if (!Window::Current()) {
         _window = OpenWindow(options);
-    else if (options.WindowSize)
+        ShowIcon(*_window);
+    } else if (options.WindowSize)
         Screen::SetResolution(options.WindowSize->Width, options.WindowSize->Height);
     Application::Start();
     OrientationController::InstallEvent();

@@ -1,9 +1,13 @@
 // The game in a real window, as a player's machine draws it: played with --window, which starts a virtual display in
 // the journey's own network namespace. At the title, in character creation, on the island and over a screen, what the
 // window shows must agree with the offscreen picture of the same moment.
+#include "engine/window/Window.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/settings/ConfigInstance.h"
+#include "engine/app/Application.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/render/CameraPass.h"
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
@@ -11,6 +15,7 @@
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Homestead.h"
 #include "support/client/journey/Road.h"
+#include "support/engine/WindowManager.h"
 #include "world/environment/TimeGauge.h"
 
 #include <string>
@@ -78,12 +83,49 @@ void HoldUpright(Player& player) {
                          Screen::Height()));
 }
 
+/// A minimised window draws nothing while the game goes on at its resting pace; brought back, it shows the moment
+/// afresh.
+void Minimise(Player& player) {
+    player.Step("minimising the window");
+    const X11Window window = X11Window::Of(Window::Current()->Native());
+    player.Expect(WindowManager::SetMinimised(window, true), "the window manager's mark to reach the window");
+    player.WaitUntil("the game to know that it is minimised", [] { return Application::IsMinimised(); });
+    const int draws = CameraPass::DrawCount();
+    const int frames = Time::FrameCount();
+    constexpr double Seconds = 2;
+    player.PlayInRealTime(Seconds);
+    player.Expect(CameraPass::DrawCount() == draws,
+                  Concat("nothing drawn while minimised, not ", CameraPass::DrawCount() - draws, " draws"));
+    const int framesMinimised = Time::FrameCount() - frames;
+    player.Expect(framesMinimised > 0 && framesMinimised <= Application::RestingFrameRate * Seconds * 1.5,
+                  Concat("the game to go on at its resting pace, not ", framesMinimised, " frames in ", Seconds, " s"));
+    player.Expect(WindowManager::SetMinimised(window, false), "the window manager's mark to reach the window");
+    player.WaitUntil("the game to know that it is shown again", [] { return !Application::IsMinimised(); });
+}
+
+/// The close button on the window's frame asks, as the menu's quit does; kept from quitting, the game goes on.
+void PressCloseButton(Player& player) {
+    player.Step("pressing the window's close button");
+    player.Expect(WindowManager::PressCloseButton(X11Window::Of(Window::Current()->Native())),
+                  "the window manager's message to reach the window");
+    const std::string question = Concat("MessageBox/", Player::Label("종료하시겠습니까?"));
+    player.WaitFor(question);
+    player.Look("close_button");
+    player.Expect(!Application::IsQuitRequested(), "the game to ask before it ends");
+    player.Click(Concat("MessageBox/", Player::Label("취소")));
+    player.WaitUntilGone(question);
+    player.Wait(0.5);
+    player.Expect(!Application::IsQuitRequested(), "the game to go on when it is kept from quitting");
+}
+
 } // namespace
 
 JOURNEY(window) {
     player.Expect(player.IsInWindow(), "to be played with --window");
     Road::AwaitTitle(player);
     ExpectAgreement(player, "title");
+    const Screen::Resolution icon = WindowManager::IconSize(X11Window::Of(Window::Current()->Native()));
+    player.Expect(icon.Width > 0 && icon.Height > 0, "the window to give the desktop an icon of the game's own");
 
     Road::PressStart(player);
     Creator::AwaitFirstPage(player);
@@ -110,12 +152,15 @@ JOURNEY(window) {
     ExpectAgreement(player, "screen");
     player.Click("InventoryGroup/Title/Close");
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+    Minimise(player);
+    ExpectAgreement(player, "island, brought back");
 
     // A house beside the player at night: lamps and the night's light, which the window draws by another way.
     Homestead::Build(player);
     WaitForNight(player);
     ExpectAgreement(player, "house at night");
     if (player.IsMobile()) HoldUpright(player);
+    PressCloseButton(player);
     Road::QuitFromMenu(player);
 }
 

@@ -28,10 +28,10 @@ TO_LIGHT = np.array([-0.55, -0.83])
 OUTLINE = (46, 26, 34)
 
 
-def paint():
-    size = tuple(side * PIXELS_PER_UNIT for side in SIZE)
+def paint(chosen=LETTERS, frame=SIZE):
+    size = tuple(side * PIXELS_PER_UNIT for side in frame)
     letters = Image.new("RGBA", size)
-    for start, contours in LETTERS:
+    for start, contours in chosen:
         _carve(letters, [(np.array(contour) + ORIGIN + (start, 0)) * PIXELS_PER_UNIT for contour in contours])
 
     outline = letters.getchannel("A").filter(ImageFilter.GaussianBlur(7)).point(lambda alpha: 255 * (alpha > 16))
@@ -43,6 +43,28 @@ def paint():
         logo.alpha_composite(layer, (0, drop))
     logo.alpha_composite(letters)
     return bleed(logo.resize((size[0] // 2, size[1] // 2), Image.LANCZOS))
+
+
+ICON_SIDE = 64
+# The frame, in units, of the first letter alone with its outline and shadow.
+FIRST_LETTER_FRAME = (150, 170)
+ICON_TILE = (35, 27, 33)
+ICON_RIM = (240, 149, 58)
+
+
+def paint_icon():
+    """The window's icon: the logo's first letter on a dark tile with an amber rim, drawn large and then reduced."""
+    scale = 4
+    side = ICON_SIDE * scale
+    tile = Image.new("RGBA", (side, side))
+    ImageDraw.Draw(tile).rounded_rectangle(
+        (0, 0, side - 1, side - 1), radius=side // 5, fill=ICON_TILE, outline=ICON_RIM, width=3 * scale
+    )
+    letter = paint(LETTERS[:1], FIRST_LETTER_FRAME)
+    letter = letter.crop(letter.getbbox())
+    letter.thumbnail((side * 0.8, side * 0.8), Image.LANCZOS)
+    tile.alpha_composite(letter, ((side - letter.width) // 2, (side - letter.height) // 2))
+    return tile.resize((ICON_SIDE, ICON_SIDE), Image.LANCZOS)
 
 
 def _carve(picture, contours):

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
@@ -29,6 +30,7 @@ constexpr double CalendarTolerance = 2;
 
 std::atomic<bool> quitRequested = false;
 bool focused = true;
+bool minimised = false;
 int targetFrameRate = 60;
 bool resting = false;
 
@@ -45,13 +47,25 @@ void SetFocused(bool value) {
     FocusChanged().Raise(focused);
 }
 
+void SetMinimised(bool value) {
+    if (std::exchange(minimised, value) != value) Paused().Raise(minimised);
+}
+
+void RequestClose() {
+    if (CloseRequested().HasSubscribers())
+        CloseRequested().Raise();
+    else
+        Quit();
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE: return RequestClose();
     case SDL_WINDOWEVENT_SIZE_CHANGED: return Window::Current()->RefreshSize();
     case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocused(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocused(false);
-    case SDL_WINDOWEVENT_MINIMIZED: return Paused().Raise(true);
-    case SDL_WINDOWEVENT_RESTORED: return Paused().Raise(false);
+    case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
+    case SDL_WINDOWEVENT_RESTORED: return SetMinimised(false);
     }
 }
 
@@ -119,7 +133,11 @@ void Start() {
 
 void RunFrame(double seconds) {
     if (Window::Current()) PumpEvents();
+    // Nobody sees a minimised window: its frames go on, since friends may be visiting, but draw nothing.
+    const bool unseen = minimised && !Graphics::IsSuspended();
+    if (unseen) Graphics::SetEnabled(false);
     Frame::Step(seconds); // Its last phase shows the frame.
+    if (unseen) Graphics::SetEnabled(true);
 }
 
 void Run(double maxSeconds) {
@@ -132,11 +150,12 @@ void Run(double maxSeconds) {
         const double calendar = CalendarNow() + calendarOffset - seconds;
         if (std::abs(calendar - Time::Unix()) > CalendarTolerance) Time::SetUnix(calendar);
         RunFrame(seconds);
-        const int rate = resting && (targetFrameRate <= 0 || targetFrameRate > RestingFrameRate) ? RestingFrameRate
-                                                                                                 : targetFrameRate;
+        const bool slow = resting || minimised;
+        const int rate =
+            slow && (targetFrameRate <= 0 || targetFrameRate > RestingFrameRate) ? RestingFrameRate : targetFrameRate;
         if (rate <= 0) continue;
         due = std::max(due + Clock::duration(std::chrono::seconds(1)) / rate, now);
-        if (resting)
+        if (slow)
             AwaitEventUntil(due);
         else
             std::this_thread::sleep_until(due);
@@ -164,6 +183,11 @@ Event<>& Quitting() {
     return quitting;
 }
 
+Event<>& CloseRequested() {
+    static Event<> requested;
+    return requested;
+}
+
 bool IsFocused() {
     return focused;
 }
@@ -171,6 +195,10 @@ bool IsFocused() {
 Event<bool>& FocusChanged() {
     static Event<bool> changed;
     return changed;
+}
+
+bool IsMinimised() {
+    return minimised;
 }
 
 Event<bool>& Paused() {

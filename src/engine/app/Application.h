@@ -21,20 +21,25 @@ void Stop();
 void Quit();
 bool IsQuitRequested();
 Event<>& Quitting();
+/// Raised when the player presses the window's close button. With nobody subscribed to ask them first, the program
+/// quits.
+Event<>& CloseRequested();
 
 /// A run without a display counts as focused.
 bool IsFocused();
 Event<bool>& FocusChanged();
-/// Raised with true when the window is minimised. The frames go on, since friends may be visiting.
+/// Raised with true when the window is minimised. The frames go on, since friends may be visiting, at the resting
+/// rate and drawing nothing.
 Event<bool>& Paused();
+bool IsMinimised();
 
 /// Zero or less lifts the cap.
 void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();
 
-/// While the program rests, Run's frames come at most this often, and an event from the desktop brings the next at
-/// once: each frame costs the software rasteriser much, and a picture in which only the water and the grass move does
-/// not need sixty of them a second.
+/// While the program rests or is minimised, Run's frames come at most this often, and an event from the desktop brings
+/// the next at once: each frame costs the software rasteriser much, and a picture in which only the water and the grass
+/// move does not need sixty of them a second.
 inline constexpr int RestingFrameRate = 20;
 /// Set by whoever knows that nothing on the screen moves but what moves by itself, and no input comes.
 void SetResting(bool resting);

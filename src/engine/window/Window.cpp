@@ -37,6 +37,8 @@ bool IsDisplayless(std::string_view driver) {
 void StartVideo(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The close button is a request that the game may ask about (Application::CloseRequested), not a quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     const char* noDisplay = "no display was found: start the game from a desktop session";
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     // Checked first because SDL's probing prints complaints of its own.
@@ -176,15 +178,35 @@ void Window::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(_window, title.c_str());
 }
 
-void Window::SetCursor(const Image& picture, int hotX, int hotY) {
-    if (_offscreen || picture.IsEmpty() || picture.PixelFormat() != Image::Format::Rgba) return;
+namespace {
+
+/// SDL's copy of a picture, top row first; null for a picture that is not RGBA.
+SDL_Surface* SurfaceOf(const Image& picture) {
+    if (picture.IsEmpty() || picture.PixelFormat() != Image::Format::Rgba) return nullptr;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, picture.Width(), picture.Height(), 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return;
+    if (!surface) return nullptr;
     for (int y = 0; y < picture.Height(); ++y) {
         std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, picture.Row(picture.Height() - 1 - y),
                     picture.Width() * picture.BytesPerPixel());
     }
+    return surface;
+}
+
+} // namespace
+
+void Window::SetIcon(const Image& picture) {
+    if (_offscreen) return;
+    SDL_Surface* surface = SurfaceOf(picture);
+    if (!surface) return;
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::SetCursor(const Image& picture, int hotX, int hotY) {
+    if (_offscreen) return;
+    SDL_Surface* surface = SurfaceOf(picture);
+    if (!surface) return;
     ResetCursor();
     _cursor = SDL_CreateColorCursor(surface, hotX, hotY);
     SDL_FreeSurface(surface);

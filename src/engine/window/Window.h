@@ -58,6 +58,8 @@ public:
     void SetSize(int width, int height, bool fullScreen);
     void SetVerticalSync(bool enabled);
     void SetTitle(const std::string& title);
+    /// What the desktop shows for the game beside its title and among its running programs.
+    void SetIcon(const Image& picture);
     /// The hot spot is measured from the picture's top-left corner.
     void SetCursor(const Image& picture, int hotX, int hotY);
     void ResetCursor();

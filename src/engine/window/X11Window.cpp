@@ -7,6 +7,7 @@
 #include <X11/Xutil.h>
 #endif
 
+#include <algorithm>
 #include <bit>
 
 namespace Tarvish {
@@ -37,23 +38,64 @@ Screen::Resolution X11Window::Size() const {
     return {};
 }
 
+#if defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+
+/// The part of the window, in its own pixels from its top-left corner, that lies on the display: the server has no
+/// picture of the rest, and asked for it, reports an error that would end the program.
+struct OnDisplay {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+OnDisplay PartOnDisplay(Display* display, ::Window window, int width, int height) {
+    XWindowAttributes attributes{};
+    int x = 0;
+    int y = 0;
+    ::Window child = 0;
+    if (!XGetWindowAttributes(display, window, &attributes) ||
+        !XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child))
+        return {};
+    return {.Left = std::max(0, -x),
+            .Top = std::max(0, -y),
+            .Right = std::min(width, WidthOfScreen(attributes.screen) - x),
+            .Bottom = std::min(height, HeightOfScreen(attributes.screen) - y)};
+}
+
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+} // namespace
+#endif
+
 Image X11Window::Picture() const {
 #if defined(SDL_VIDEO_DRIVER_X11)
     const auto [width, height] = Size();
     if (width <= 0 || height <= 0) return {};
     auto* display = static_cast<Display*>(Connection);
     XSync(display, False);
-    XImage* shown = XGetImage(display, Id, 0, 0, width, height, AllPlanes, ZPixmap);
+    const OnDisplay part = PartOnDisplay(display, Id, width, height);
+    if (part.Right <= part.Left || part.Bottom <= part.Top) return {};
+    // The window may change between the questions; an error then leaves the picture empty.
+    const auto earlier = XSetErrorHandler(IgnoreError);
+    XImage* shown =
+        XGetImage(display, Id, part.Left, part.Top, part.Right - part.Left, part.Bottom - part.Top, AllPlanes, ZPixmap);
+    XSync(display, False);
+    XSetErrorHandler(earlier);
     if (!shown) return {};
     // The channels' places are given by the masks, whatever the visual's byte order.
     const auto channel = [](unsigned long pixel, unsigned long mask) {
         return static_cast<uint8_t>((pixel & mask) >> std::countr_zero(mask));
     };
-    Image picture(width, height);
-    for (int y = 0; y < height; ++y) {
+    // What lies off the display is black, as nothing shows it.
+    Image picture(width, height, Colors::Black);
+    for (int y = part.Top; y < part.Bottom; ++y) {
         uint8_t* row = picture.Row(height - 1 - y);
-        for (int x = 0; x < width; ++x) {
-            const unsigned long pixel = XGetPixel(shown, x, y);
+        for (int x = part.Left; x < part.Right; ++x) {
+            const unsigned long pixel = XGetPixel(shown, x - part.Left, y - part.Top);
             row[4 * x] = channel(pixel, shown->red_mask);
             row[4 * x + 1] = channel(pixel, shown->green_mask);
             row[4 * x + 2] = channel(pixel, shown->blue_mask);

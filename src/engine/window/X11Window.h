@@ -15,7 +15,7 @@ struct X11Window {
     /// The window's size in pixels as the X server has it; a zero size away from X11 or when the server cannot say.
     Screen::Resolution Size() const;
     /// What the X server shows of the window, with an opaque alpha; an empty picture away from X11 or when the server
-    /// cannot say. With no compositor that is what is on the display.
+    /// cannot say. With no compositor that is what is on the display; what lies off it is black.
     Image Picture() const;
 
     /// The connection's `Display*`.

@@ -13,6 +13,7 @@
 #include "app/platform/Platform.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
+#include "engine/app/Application.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Strings.h"
 #include "engine/math/Scalar.h"
@@ -122,6 +123,7 @@ void UIManager::OnStart() {
     InputSystem::Instance()->Keyboard->ClaimLayer(InputLayer::FullscreenUI, {this, UIBase::HasOpenedFullscreenUI});
     InputSystem::Instance()->On(InputCommand::InputUIFocusOut, this, &UIManager::OnFocusOut);
     InputSystem::Instance()->On(InputCommand::Back, this, &UIManager::OnBack);
+    Application::CloseRequested().Add(this, &UIManager::OnCloseRequested);
     ListenToModalKeys();
 }
 
@@ -421,6 +423,13 @@ void UIManager::AskToLeaveVisit() {
     };
     MessageBox* box = GetMessageBox();
     if (box) box->Show(L10N::T::_("방문을 그만두고 내 섬으로 돌아가시겠습니까?"), {box, leaveIf});
+}
+
+void UIManager::OnCloseRequested() {
+    // The window's close button asks as the menu's quit does; behind the loading curtain the question would wait
+    // unseen, and the game ends at once.
+    if (IsLoadingCurtain()) return Platform::Instance().Quit();
+    AskToQuit();
 }
 
 void UIManager::AskToQuit() {

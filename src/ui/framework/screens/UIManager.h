@@ -163,6 +163,7 @@ private:
     void OnScreenSizeChanged();
 
     void OnBack();
+    void OnCloseRequested();
     /// Ends a visit that is still coming in, and goes home with the reason.
     static void LeaveVisit();
     void OnPreCloseUI(bool& handled);

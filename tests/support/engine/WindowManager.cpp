@@ -1,0 +1,55 @@
+#include "support/engine/WindowManager.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace Tarvish::Testing::WindowManager {
+
+bool PressCloseButton(const X11Window& window) {
+    auto* display = static_cast<::Display*>(window.Connection);
+    if (!display || window.Id == 0) return false;
+    // The message of the protocol that the window took part in when it was made, as the window manager sends it.
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window.Id;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(display, window.Id, False, NoEventMask, &event) != 0;
+    XFlush(display);
+    return sent;
+}
+
+bool SetMinimised(const X11Window& window, bool minimised) {
+    auto* display = static_cast<::Display*>(window.Connection);
+    if (!display || window.Id == 0) return false;
+    const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    const Atom hidden = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
+    XChangeProperty(display, window.Id, state, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&hidden), minimised ? 1 : 0);
+    XFlush(display);
+    return true;
+}
+
+Screen::Resolution IconSize(const X11Window& window) {
+    auto* display = static_cast<::Display*>(window.Connection);
+    if (!display || window.Id == 0) return {};
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    // The first two numbers of the property are the first picture's width and height.
+    const bool read = XGetWindowProperty(display, window.Id, XInternAtom(display, "_NET_WM_ICON", False), 0, 2, False,
+                                         XA_CARDINAL, &type, &format, &count, &left, &data) == Success;
+    Screen::Resolution size;
+    if (read && data && format == 32 && count == 2) {
+        const auto* numbers = reinterpret_cast<const unsigned long*>(data);
+        size = {static_cast<int>(numbers[0]), static_cast<int>(numbers[1])};
+    }
+    if (data) XFree(data);
+    return size;
+}
+
+} // namespace Tarvish::Testing::WindowManager

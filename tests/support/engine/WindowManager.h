@@ -1,0 +1,16 @@
+// What a desktop's window manager tells a window, told as it does: the virtual display of a journey has no window
+// manager of its own.
+#pragma once
+
+#include "engine/window/X11Window.h"
+
+namespace Tarvish::Testing::WindowManager {
+
+/// The press of the close button on the window's frame. False for a window that is not on an X server.
+bool PressCloseButton(const X11Window& window);
+/// Minimises the window, or brings it back, as the window manager marks it on the window.
+bool SetMinimised(const X11Window& window, bool minimised);
+/// The size of the icon that the window gives the desktop to show for it; zero without one.
+Screen::Resolution IconSize(const X11Window& window);
+
+} // namespace Tarvish::Testing::WindowManager
