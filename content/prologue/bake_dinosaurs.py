@@ -26,6 +26,8 @@ INPUTS = ["content/modelling/*.py", "content/animals/creatures/*.py", "content/p
 FOLDER = "Models/Prologue"
 ANIMALS = "Models/Animals/materials"
 MATERIALS = {HIDE: f"{ANIMALS}/hide", LID: f"{ANIMALS}/eyelid", GLOW: f"{ANIMALS}/night_eye"}
+# The T-rex stands out in the rain, and gets wet with it.
+RAINED_HIDE = f"{ANIMALS}/rained_hide"
 
 RIG_ROOT, CAR, TREX_DUMMY, RAPTOR_DUMMY = "TrexRig", "MainDummy", "TrexDummy", "prologue_raptor_dummy"
 CAMERA, CAMERA_TARGET, CAMERA_FOV = "Main_Camera_003", "Main_Camera_003.Target", "attach_fov"
@@ -202,7 +204,7 @@ def still_clip():
 def bake_rig(out: Path):
     skeleton = rig_skeleton()
     document = Document(skeleton)
-    document.add_mesh("Trex", TREX.mesh(), {HIDE: MATERIALS[HIDE]})
+    document.add_mesh("Trex", TREX.mesh(), {HIDE: RAINED_HIDE})
     document.add_mesh("prologue_raptor", leaping_raptor(), {HIDE: MATERIALS[HIDE]})
     moving = {*DUMMIES, ROOT}
     for clip in (still_clip(), raptor_jump_clip(), trex_attack_clip()):

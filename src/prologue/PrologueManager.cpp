@@ -49,7 +49,7 @@ namespace Tarvish {
 DEFINE_COMPONENT(PrologueManager, _triggersGroup, _trainModelName, _colliderAtSpearGet, _prologueEndDeactivateList,
                  _triggerOnPhase2List, _playerTunnelMotionMale, _playerTunnelMotionFemale, _deactivateList,
                  _activateList, _fadeTexture, _playerClipsMale, _playerClipsFemale, _sceneStartSound,
-                 _charSelectStartSound, _trainSound, _createCharBgm, _createCharBgmFadeOutDuration);
+                 _charSelectStartSound, _trainSound, _createCharBgm, _createCharBgmFadeOutDuration, _wetnessAtRainy);
 
 namespace {
 
@@ -72,8 +72,10 @@ void PrologueManager::OnAwake() {
     if (!Used) return;
     Application::SetTargetFrameRate(FrameRate);
     if (auto* trex = Scene::Find<TrainTrexController>()) trex->Initialize();
-    if (auto* train = Scene::Find<PrologueTrainManager>())
+    if (auto* train = Scene::Find<PrologueTrainManager>()) {
         _trainModel = train->GetNode()->FindDescendant(_trainModelName);
+        ApplyWetness(*train->GetNode(), 0);
+    }
     if (const auto menu = ScreenOf<PrologueLeftMenuListGroupBase>()) menu->GetNode()->SetActive(false);
     _prerequsiteLoader = ScreenOf<PrologueWaitDownloadGroup>()->PrerequsiteLoader;
     _prerequsiteLoader->GetNode()->SetActive(false);

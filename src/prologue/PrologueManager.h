@@ -61,6 +61,7 @@ public:
     ProloguePhase CurrentPhase() const { return _curPhase; }
     /// After the cafeteria: the rear cars come, and the train runs into the tunnel.
     void DoPhase2(bool skipTunnelEffect);
+    /// The rain begins: the train's roofs and the T-rex outside are wet with it.
     void BeginRaining();
     /// The passengers cry out as the tunnel's music starts, and the player flinches.
     void PlayFrightenMotion();
@@ -84,6 +85,11 @@ public:
     void AddStatusEffect(const std::string& id, const std::string& name, const std::string& description,
                          const std::string& icon);
     void RemoveStatusEffect(const std::string& id);
+
+    /// Wets what the rain falls on below the node: each material that has a most it can be wet (`_MaxWetness`) is as
+    /// wet as that times `wetness`. Animals keep the look that their own proxy gives them, and characters their own
+    /// wetness. A material is copied for its renderer before it is wetted, since others may draw with it.
+    static void ApplyWetness(Node& node, float wetness);
 
     /// Gives a figure the prologue's clips of that gender in place of the other's.
     void SetPrologueModelAnimation(PlayerBehavior& player, bool isMale) const;
@@ -135,6 +141,8 @@ private:
     SoundEventType _trainSound;
     SoundEventType _createCharBgm;
     float _createCharBgmFadeOutDuration = 1;
+    /// How wet the rain makes the train's roofs and the T-rex.
+    float _wetnessAtRainy = 0.5f;
 
     Routine AddHungerThenThirst();
     void ApplyStatusEffects();

@@ -1,6 +1,9 @@
 // The PrologueManager's scripted steps in the train: the player's hunger and thirst, and the run into the tunnel.
+#include "actors/animals/AnimalBehavior.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
+#include "engine/render/Material.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Node.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/status/StatusEffectSystem.h"
@@ -9,8 +12,10 @@
 #include "prologue/guide/PrologueGuideSystem.h"
 #include "prologue/scenery/PrologueTrainManager.h"
 #include "prologue/scenery/PrologueTunnelController.h"
+#include "prologue/scenery/TrainTrexController.h"
 #include "prologue/triggers/TriggerDialog.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
+#include "world/environment/AmbientLighting.h"
 
 #include <algorithm>
 
@@ -75,7 +80,30 @@ void PrologueManager::PlayFrightenMotion() {
 }
 
 void PrologueManager::BeginRaining() {
-    if (PrologueTrainManager::HasInstance()) PrologueTrainManager::Instance()->BeginRaining();
+    if (!PrologueTrainManager::HasInstance()) return;
+    PrologueTrainManager::Instance()->BeginRaining();
+    ApplyWetness(*PrologueTrainManager::Instance()->GetNode(), _wetnessAtRainy);
+    if (TrainTrexController::HasInstance()) ApplyWetness(*TrainTrexController::Instance()->GetNode(), _wetnessAtRainy);
+}
+
+void PrologueManager::ApplyWetness(Node& node, float wetness) {
+    static const PropertyId Wetness = "_Wetness", MaxWetness = "_MaxWetness";
+    const auto isWettable = [](const std::shared_ptr<Material>& material) {
+        return material && material->HasProperty(Wetness) && material->HasProperty(MaxWetness);
+    };
+    const auto wetted = [&](const Material& material) {
+        return std::max(wetness, 0.0f) * material.GetFloat(MaxWetness);
+    };
+    for (Renderer* renderer : node.GetAllInChildren<Renderer>(Inactive::Include)) {
+        const Node* drawn = renderer->GetNode();
+        if (drawn->GetInParents<AnimalBehavior>() || drawn->GetInParents<AmbientLighting>()) continue;
+        const bool changes = std::ranges::any_of(renderer->Materials(), [&](const auto& material) {
+            return isWettable(material) && material->GetFloat(Wetness) != wetted(*material);
+        });
+        if (!changes) continue;
+        for (const auto& material : renderer->OwnMaterials())
+            if (isWettable(material)) material->SetFloat(Wetness, wetted(*material));
+    }
 }
 
 } // namespace Tarvish

@@ -246,6 +246,24 @@ JOURNEY(music_compose) {
         player.Look("touched");
     }
 
+    player.Step("typing a tempo beyond the fastest");
+    const std::string ownTempo =
+        Concat("StringSelector/'", L10N::T::GetParticularString("music tempo", "직접 입력"), "'");
+    player.Click("Content/Editor/Head/Tempo");
+    {
+        const Vector2 own = Player::CenterOf(player.WaitFor(ownTempo));
+        const Vector2 fast = Player::CenterOf(player.WaitFor("StringSelector/'120'"));
+        const Vector2 slow = Player::CenterOf(player.WaitFor("StringSelector/'80'"));
+        player.Expect(own.y > fast.y && fast.y > slow.y, "the player's own tempo first, then 120, 100 and 80");
+    }
+    player.Click(ownTempo);
+    player.WaitFor("TextInputPopup/Input");
+    player.Click("TextInputPopup/Input");
+    player.Type("2000");
+    player.Click("TextInputPopup/Confirm");
+    player.WaitFor(Concat("Content/Editor/Head/Tempo/'", L10N::T::_("BPM {0}", 1000), "'"));
+    player.Expect(Edited(player).Tempo == 60'000, "the fastest tempo of 1000 for one typed beyond it");
+
     player.Step("choosing a tempo of 120");
     player.Click("Content/Editor/Head/Tempo");
     player.WaitFor("StringSelector/'120'");

@@ -31,6 +31,7 @@
 #include "logic/playguide/ToDoBase.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "logic/status/StatusEffects.h"
+#include "prologue/PrologueManager.h"
 #include "prologue/guide/PrologueToDoListSystem.h"
 #include "prologue/raptor/PrologueAIRaptor.h"
 #include "prologue/scenery/PrologueTrainManager.h"
@@ -891,6 +892,18 @@ JOURNEY(prologue) {
     player.Wait(1);
     ExpectMarkerClearOfTasks(player);
     player.Look("prologue_rain");
+    {
+        // The rain wets what stands out in it, and nothing under the roofs.
+        const auto wetness = [](std::string_view name, std::string_view part = {}) {
+            Node* found = Scene::Top().FindDescendant(name);
+            if (found && !part.empty()) found = found->Find(part);
+            const Renderer* drawn = found ? found->Get<Renderer>() : nullptr;
+            return drawn ? drawn->SharedMaterial()->GetFloat("_Wetness") : -1.0f;
+        };
+        player.Expect(wetness("train_cover_long", "Shell") > 0, "the train's roof wet with the rain");
+        player.Expect(wetness("Trex") > 0, "the T-rex outside wet with the rain");
+        player.Expect(wetness("Food") == 0, "the meal on the counter dry under the roof");
+    }
     player.WaitUntil("a flash to light the passengers", [] { return LitByLightning("Diner01"); }, 10);
     player.Look("prologue_lightning_flash");
     player.WaitUntil("the passengers' own light after the flash", [] { return !LitByLightning("Diner01"); }, 5);

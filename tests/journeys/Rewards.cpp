@@ -1,7 +1,9 @@
 // Rewards that the online game server reports: their banners, the character's motion and the chat line.
 #include "actors/player/PlayerBehavior.h"
+#include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
 #include "logic/playguide/ToDoListSystem.h"
@@ -106,6 +108,29 @@ JOURNEY(online_pvp_island) {
     const Owner listening;
     Audio::Posted().Add(&listening, [&](std::string_view event) { heard.emplace_back(event); });
     Road::ReachOnlineIsland(player, world);
+
+    player.Step("the time since the first player came, under the minimap");
+    const auto showsTimeOfPlay = [&](double elapsed) {
+        return player.Read("MinimapGroup/Frame/Bottom").find(TimedeltaFormatter::ColonFormat(elapsed)) !=
+               std::string::npos;
+    };
+    const auto firstCame = [] { return PvpIslandSystem::Instance()->TimeInfo().FirstPlayerEnteredAt; };
+    player.WaitUntil("the game's start", [&] { return firstCame() > 0; }, 10);
+    {
+        const double since = firstCame();
+        const auto played = [since] { return Connections::Frontend().GetPredictedServerTime() - since; };
+        player.WaitUntil("the island's time of play under the minimap", [&] { return showsTimeOfPlay(played()); }, 3);
+        player.Expect(played() >= 95 && played() < 100, "the time since the first player came, a minute and a half");
+        // It counts on in step with the clock, turning as each second is reached rather than up to a second late.
+        for (double waited = 0; waited < 2.5; waited += 0.05, player.Wait(0.05)) {
+            const double elapsed = played();
+            if (showsTimeOfPlay(elapsed) || showsTimeOfPlay(elapsed - 0.15)) continue;
+            player.Look("pvp time of play behind");
+            player.Expect(false, Concat("the time of play ", TimedeltaFormatter::ColonFormat(elapsed), ", not ",
+                                        player.Read("MinimapGroup/Frame/Bottom")));
+        }
+    }
+    player.Look("pvp time of play");
 
     player.Step("hearing the storm and the end of the game");
     const auto hears = [&](std::string_view sound) { return std::ranges::find(heard, sound) != heard.end(); };

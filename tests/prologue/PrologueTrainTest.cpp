@@ -1,11 +1,13 @@
 #include "core/text/L10N.h"
 #include "data/player/Jobs.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "logic/playguide/ToDoBase.h"
+#include "prologue/PrologueManager.h"
 #include "prologue/guide/PrologueGuideSystem.h"
 #include "prologue/guide/PrologueToDoListSystem.h"
 #include "prologue/scenery/PrologueTrainManager.h"
@@ -83,6 +85,40 @@ TEST(PrologueTrain, ACoverFadesAwayAsThePlayerEntersItsSectionAndBackAsTheyLeave
     RunFor(0.3);
     EXPECT_TRUE(shown(1));
     EXPECT_EQ(shell(1).MainColor().a, 1);
+}
+
+TEST(PrologueTrain, TheRainWetsOnlyWhatStandsOutInIt) {
+    constexpr auto Roof = "shader: Tarvish/World/Prop; _GrainTex: world/surfaces/ground_mask; _MaxWetness: 1";
+    WriteContent("rained_on.xml", Concat(R"(<Node name="Train">
+  <Node name="Roof" extends="prologue/scene/prop"><MeshRenderer mesh="Models/Prologue/roof" material=")",
+                                         Roof, R"("/></Node>
+  <Node name="Seat" extends="prologue/scene/prop"><MeshRenderer mesh="Models/Prologue/door"/></Node>
+  <Node name="Strap"><MeshRenderer mesh="Models/Prologue/door" material="Models/Animals/materials/hide"/></Node>
+  <Node name="Trex" active="false">
+    <MeshRenderer mesh="Models/Prologue/door" material="Models/Animals/materials/rained_hide"/>
+  </Node>
+</Node>)"));
+    Node* train = Templates::Instantiate("rained_on", nullptr);
+    ASSERT_TRUE(train);
+    const auto material = [&](const char* name) {
+        return train->FindDescendant(name)->Get<Renderer>()->SharedMaterial();
+    };
+    const auto wetness = [&](const char* name) { return material(name)->GetFloat("_Wetness"); };
+    const auto dryRoof = Material::Load(Roof);
+    const auto dryProp = material("Seat");
+
+    PrologueManager::ApplyWetness(*train, 0.5f);
+    EXPECT_FLOAT_EQ(wetness("Roof"), 0.5f);
+    EXPECT_FLOAT_EQ(wetness("Trex"), 0.5f) << "out of sight too";
+    EXPECT_EQ(wetness("Seat"), 0) << "under the roof";
+    EXPECT_EQ(wetness("Strap"), 0);
+    EXPECT_EQ(material("Seat"), dryProp) << "what stays dry keeps the material that it shares";
+    EXPECT_NE(material("Roof"), dryRoof);
+    EXPECT_EQ(dryRoof->GetFloat("_Wetness"), 0) << "others that draw with the roof's material stay dry";
+
+    PrologueManager::ApplyWetness(*train, 0);
+    EXPECT_EQ(wetness("Roof"), 0);
+    EXPECT_EQ(wetness("Trex"), 0);
 }
 
 TEST(PrologueTunnel, BandsGradeAtTheirMiddlesAndAStrikeFlashesOnceOrTwice) {

@@ -12,6 +12,8 @@
 @property color _GroundAmbient = 0.5 0.5 0.4 1
 @property float _RotAngle = 0
 @property float _Wetness = 0
+// The most that the prologue's rain wets it: none unless its material allows some.
+@property float _MaxWetness = 0
 @keywords _RIMLIGHT_ON _ANIMALAGING_ON TRANSITION_ON
 @include characters/lit_sphere.glsl
 #ifdef TRANSITION_ON

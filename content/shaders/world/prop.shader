@@ -8,6 +8,9 @@
 @property float _DstAlphaBlend = 0
 @property float _ZWrite = 1
 @property texture _GrainTex = gray
+// How wet it is, up to the most that it can be wet: what stands out in the rain allows some, what is under a roof none.
+@property float _Wetness = 0
+@property float _MaxWetness = 0
 @alpha _Color
 @blend [_SrcBlend] [_DstBlend] [_SrcAlphaBlend] [_DstAlphaBlend]
 @depth LessEqual [_ZWrite]
@@ -27,6 +30,12 @@ void main() {
     float sun = dot(WorldNormal(), normalize(ToSun - 0.3 * uCameraForward));
     vec3 light = mix(vec3(0.6, 0.65, 0.78), vec3(1.2, 1.14, 1.0), smoothstep(-0.2, 0.9, sun));
     color = aColor.rgb * _Color.rgb * light * mix(0.84, 1.0, smoothstep(0.0, 120.0, position.y));
+    // Wet, a surface darkens and its faces that look up take the sky's sheen. A test of the value, at each corner:
+    // a dry prop draws with the same program and pays nothing at its pixels.
+    if (_Wetness > 0.0) {
+        float skyward = smoothstep(0.2, 0.95, normalize(WorldNormal()).y);
+        color = color * (1.0 - 0.3 * _Wetness) + vec3(0.3, 0.36, 0.44) * (0.55 * skyward * _Wetness);
+    }
     alpha = _Color.a;
     grainTexel = vec2(aPosition.x - aPosition.z, aPosition.y + 0.5 * (aPosition.x + aPosition.z)) / 420.0 *
                  vec2(textureSize(_GrainTex, 0));

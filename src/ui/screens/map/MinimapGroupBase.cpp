@@ -13,6 +13,8 @@
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 
+#include <cmath>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(MinimapGroupBase, _minimapTouchBox, _attachDock, _bottomLabel);
@@ -40,7 +42,8 @@ void MinimapGroupBase::ShowPvpIslandTime() {
         this, [since](std::string& text, float& period) {
             const double elapsed = std::max(0.0, Connections::Frontend().GetPredictedServerTime() - since);
             text = L10N::T::Format("<em>{0}</em>", TimedeltaFormatter::ColonFormat(elapsed));
-            period = 1;
+            // Again as the next second is reached, so that the count goes on in step with the clock.
+            period = static_cast<float>(1 - std::fmod(elapsed, 1.0));
         }}));
     _bottomLabel->GetNode()->SetActive(true);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "net/messages/map/Archipelago.h"
 #include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Display.h"
@@ -53,6 +54,12 @@ protected:
         return shown;
     }
 
+    /// The same of an island of an archipelago of that instability.
+    std::vector<std::string> ArchipelagoCardTexts(int instability) {
+        Server->Welcome.Archipelago = Messages::Archipelago{.UnstableFactor = instability};
+        return ArrivalCardTexts(ClusterMode::Online);
+    }
+
     std::string Heard;
 };
 
@@ -93,6 +100,20 @@ TEST_F(LoadingCurtainTest, ThePCsArrivalCardAsksForAClickOrAKeyRatherThanATap) {
 
 TEST_F(LoadingCurtainTest, TheArrivalCardNamesASavedWorldByItsClimate) {
     EXPECT_THAT(ArrivalCardTexts(ClusterMode::Offline), testing::Contains(L10N::T::_("온화한 초원")));
+}
+
+TEST_F(LoadingCurtainTest, TheArrivalCardTellsOfAStableArchipelagoOnlyItsClimate) {
+    const auto texts = ArchipelagoCardTexts(1);
+    EXPECT_THAT(texts, testing::Contains(L10N::T::_("초원")));
+    EXPECT_THAT(texts, testing::Not(testing::Contains(testing::HasSubstr("icon_unstable_factor"))));
+}
+
+TEST_F(LoadingCurtainTest, TheArrivalCardTellsOfAnUnstableArchipelagoItsInstabilityAndTheResistanceToBring) {
+    const auto texts = ArchipelagoCardTexts(2);
+    EXPECT_THAT(texts,
+                testing::IsSupersetOf({std::string("<em>[icon=icon_unstable_factor] 2</em>"), L10N::T::_("초원")}));
+    // The grassland's resistance, at the level that the table recommends for an instability of two.
+    EXPECT_THAT(texts, testing::Contains(testing::EndsWith(L10N::T::Format("{0:lv:}", 6))));
 }
 
 TEST_F(LoadingCurtainTest, TheIslandIsDrawnUnderTheArrivalCardOnlyOnceItsWordShowsAndAsItLifts) {

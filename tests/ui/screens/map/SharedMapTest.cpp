@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace Tarvish {
 namespace {
@@ -36,6 +38,17 @@ private:
     }
 };
 
+/// Points the game at a gateway that is not there, for as long as it lives: the tests after it find theirs again.
+class GatewayOfNobody {
+public:
+    GatewayOfNobody() : _kept(std::exchange(GameManager::GatewayUrl, "http://127.0.0.1:9")) {}
+    ~GatewayOfNobody() { GameManager::GatewayUrl = _kept; }
+    GatewayOfNobody(const GatewayOfNobody&) = delete;
+
+private:
+    std::string _kept;
+};
+
 SharedMapContext& MakeSharedMap() {
     Testing::MakeInterface(R"(<Node name="Map">
         <SharedMapContext container="Container" map-texture="Container/Picture" pin="Container/Pin"/>
@@ -46,7 +59,7 @@ SharedMapContext& MakeSharedMap() {
 
 TEST(SharedMapContext, AsksAgainForAnIslandWhoseMapNeverCameAndNotForOneThatDid) {
     // The biomes are asked of a gateway that is not there, and that failure is the map's to take.
-    GameManager::GatewayUrl = "http://127.0.0.1:9";
+    const GatewayOfNobody nobody;
     AskedMaps asked;
     SharedMapContext& map = MakeSharedMap();
     int loaded = 0;
@@ -67,7 +80,7 @@ TEST(SharedMapContext, AsksAgainForAnIslandWhoseMapNeverCameAndNotForOneThatDid)
 }
 
 TEST(SharedMapContext, DrawsAnIslandOfAnAbsurdSizeNoLargerThanAnyIsland) {
-    GameManager::GatewayUrl = "http://127.0.0.1:9";
+    const GatewayOfNobody nobody;
     AskedMaps asked;
     SharedMapContext& map = MakeSharedMap();
     // The largest that a record carries, and none.
