@@ -51,6 +51,10 @@ JsonValue ToValueWithoutDefaults(const Reflect::Type& type, const void* value);
 /// The text of ToValueWithoutDefaults, written as the value is walked: a save of thousands of records never holds
 /// their tree, which took some three times the memory of the text.
 std::string ToTextWithoutDefaults(const Reflect::Type& type, const void* value, bool indented);
+/// The same text handed to `give` a block at a time as it is written, so that neither the tree nor the whole text is
+/// ever held.
+void WriteTextWithoutDefaults(const Reflect::Type& type, const void* value, bool indented,
+                              const std::function<void(std::string_view)>& give);
 
 template <class T>
 T Convert(const JsonValue& json, Rules rules = Rules::General) {

@@ -399,11 +399,17 @@ JsonValue ToValueWithoutDefaults(const Type& type, const void* value) {
 }
 
 std::string ToTextWithoutDefaults(const Type& type, const void* value, bool indented) {
+    std::string text;
+    WriteTextWithoutDefaults(type, value, indented, [&text](std::string_view block) { text += block; });
+    return text;
+}
+
+void WriteTextWithoutDefaults(const Type& type, const void* value, bool indented,
+                              const std::function<void(std::string_view)>& give) {
     const bool wasLeavingOut = std::exchange(leavingOutDefaults, true);
     try {
-        std::string text = WriteStreamed([&](JsonSink& sink) { Stream(sink, type, value); }, indented);
+        WriteStreamed([&](JsonSink& sink) { Stream(sink, type, value); }, indented, give);
         leavingOutDefaults = wasLeavingOut;
-        return text;
     } catch (...) {
         leavingOutDefaults = wasLeavingOut;
         throw;

@@ -117,6 +117,22 @@ struct StringOutput {
     void Flush() {}
 };
 
+/// Gathers the text into blocks and hands each on as it fills, and the rest when flushed.
+struct BlockOutput {
+    using Ch = char;
+    static constexpr size_t BlockBytes = 64 * 1024;
+    const std::function<void(std::string_view)>& Give;
+    std::string Block;
+    void Put(char character) {
+        Block.push_back(character);
+        if (Block.size() >= BlockBytes) Flush();
+    }
+    void Flush() {
+        if (!Block.empty()) Give(Block);
+        Block.clear();
+    }
+};
+
 template <typename Writer>
 class WriterSink final : public JsonSink {
 public:
@@ -134,20 +150,33 @@ private:
 
 } // namespace
 
-std::string WriteStreamed(const std::function<void(JsonSink&)>& write, bool indented) {
-    std::string text;
-    StringOutput output{text};
+template <typename Output>
+void WriteInto(Output& output, const std::function<void(JsonSink&)>& write, bool indented) {
     if (indented) {
-        rapidjson::PrettyWriter<StringOutput> writer(output);
+        rapidjson::PrettyWriter<Output> writer(output);
         writer.SetIndent(' ', IndentWidth);
         WriterSink sink(writer);
         write(sink);
     } else {
-        rapidjson::Writer<StringOutput> writer(output);
+        rapidjson::Writer<Output> writer(output);
         WriterSink sink(writer);
         write(sink);
     }
+}
+
+std::string WriteStreamed(const std::function<void(JsonSink&)>& write, bool indented) {
+    std::string text;
+    StringOutput output{text};
+    WriteInto(output, write, indented);
     return text;
+}
+
+void WriteStreamed(const std::function<void(JsonSink&)>& write, bool indented,
+                   const std::function<void(std::string_view)>& give) {
+    BlockOutput output{give};
+    output.Block.reserve(BlockOutput::BlockBytes);
+    WriteInto(output, write, indented);
+    output.Flush();
 }
 
 JsonValue JsonValue::Parse(std::string_view text) {

@@ -98,5 +98,9 @@ public:
 
 /// The text that `write` gives the sink, as `JsonValue::ToString` writes the same tree.
 std::string WriteStreamed(const std::function<void(JsonSink&)>& write, bool indented = false);
+/// The same text handed to `give` a block of some kilobytes at a time as it is written, for a file that need never
+/// stand whole in memory.
+void WriteStreamed(const std::function<void(JsonSink&)>& write, bool indented,
+                   const std::function<void(std::string_view)>& give);
 
 } // namespace Tarvish

@@ -21,13 +21,13 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code WriteAndSync(int file, std::string_view bytes) {
+std::error_code WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const auto written = write(file, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return LastError();
         if (written > 0) bytes.remove_prefix(written);
     }
-    return fsync(file) == 0 ? std::error_code() : LastError();
+    return {};
 }
 
 /// Makes a rename survive a power cut.
@@ -95,6 +95,10 @@ std::optional<std::string> ReadStart(const fs::path& path, std::size_t most) {
 }
 
 std::error_code Write(const fs::path& path, std::string_view bytes) {
+    return Write(path, [bytes](const Pieces& give) { give(bytes); });
+}
+
+std::error_code Write(const fs::path& path, const std::function<void(const Pieces&)>& produce) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::error_code error;
     fs::create_directories(folder, error);
@@ -103,7 +107,17 @@ std::error_code Write(const fs::path& path, std::string_view bytes) {
     std::string temporary = (folder / TemporaryPrefix).concat("XXXXXX");
     const int file = mkostemp(temporary.data(), O_CLOEXEC);
     if (file < 0) return LastError();
-    error = WriteAndSync(file, bytes);
+    try {
+        // After a failed write the rest is still produced, and not written.
+        produce([&](std::string_view piece) {
+            if (!error) error = WriteAll(file, piece);
+        });
+    } catch (...) {
+        close(file);
+        unlink(temporary.c_str());
+        throw;
+    }
+    if (!error && fsync(file) != 0) error = LastError();
     if (close(file) != 0 && !error) error = LastError();
     if (!error) fs::rename(temporary, path, error);
     if (error)

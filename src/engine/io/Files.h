@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ std::optional<std::string> ReadStart(const std::filesystem::path& path, std::siz
 
 /// Replaces the file by way of a synced temporary one, making its folders. After a failure the old file is intact.
 [[nodiscard]] std::error_code Write(const std::filesystem::path& path, std::string_view bytes);
+/// Takes each piece of a file's bytes in turn.
+using Pieces = std::function<void(std::string_view)>;
+/// As Write, with the bytes handed over a piece at a time by `produce`, so that a large file never stands whole in
+/// memory. Should `produce` throw, the old file is left as it was and the exception passes on.
+[[nodiscard]] std::error_code Write(const std::filesystem::path& path,
+                                    const std::function<void(const Pieces&)>& produce);
 
 /// `name` below `root`; none if it is absolute or would lead out.
 std::optional<std::filesystem::path> Confine(const std::filesystem::path& root, std::string_view name);

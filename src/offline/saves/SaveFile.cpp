@@ -37,7 +37,9 @@ std::error_code Write(const fs::path& path, const Reflect::Type& type, const voi
     if (path.empty()) return {};
     std::error_code failure;
     try {
-        failure = Files::Write(path, Json::ToTextWithoutDefaults(type, record, true));
+        // Handed to the file as it is written: a built-up island's text, several megabytes, is never held whole.
+        failure = Files::Write(
+            path, [&](const Files::Pieces& give) { Json::WriteTextWithoutDefaults(type, record, true, give); });
     } catch (const std::system_error& error) {
         failure = error.code();
     } catch (const std::exception& error) {

@@ -109,6 +109,8 @@ TEST(Json, WritesTheSameTextAsItsTreeWithoutMakingIt) {
     };
     for (const Shed& shed : {Shed{}, changed, full}) same(shed);
     same(std::vector{full, changed});
+    // Longer than the blocks that a streamed text is handed on in.
+    same(std::vector<Shed>(2000, full));
     same(plot);
     same(Plot{});
     same(std::optional<Shed>{});

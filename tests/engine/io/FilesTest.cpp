@@ -27,6 +27,24 @@ TEST(Files, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);
 }
 
+TEST(Files, AFileWrittenAPieceAtATimeIsWholeOrNotThereAtAll) {
+    const auto path = Files::DataFolder() / "saves" / "two";
+    ASSERT_FALSE(Files::Write(path, "old"));
+    EXPECT_THROW(static_cast<void>(Files::Write(path,
+                                                [](const Files::Pieces& give) {
+                                                    give("half a new ");
+                                                    throw std::runtime_error("the rest cannot be made");
+                                                })),
+                 std::runtime_error);
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);
+
+    ASSERT_FALSE(Files::Write(path, [](const Files::Pieces& give) {
+        for (const auto* piece : {"new ", "", "text"}) give(piece);
+    }));
+    EXPECT_EQ(Files::Read(path), "new text");
+}
+
 TEST(Files, WhatAKilledWriterLeftIsClearedAwayAtALaterStart) {
     const auto folder = Files::DataFolder() / "saves";
     for (const auto* name : {".writing-old", ".writing-new", "old"}) ASSERT_FALSE(Files::Write(folder / name, "x"));
