@@ -14,9 +14,11 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/estate/EstateGridGroup.h"
 #include "ui/screens/map/estate/EstateGroup.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -194,6 +196,13 @@ JOURNEY(online_estate) {
     player.WaitFor(Concat("PioneerGradeRewardsPopup/", Player::Label("개척도 보상")));
     player.Wait(0.3);
     player.Look("pioneer_grades");
+    {
+        Node& popup = player.WaitFor("PioneerGradeRewardsPopup");
+        const auto* list = popup.FindDescendant("List")->Get<QScrollView>();
+        const auto* track = popup.FindDescendant("Track")->Get<UIWidget>();
+        player.Expect(track->Height() >= static_cast<int>(list->ContentsLength()) && list->ContentsLength() > 200,
+                      "the grades' track running the length of their list");
+    }
     player.Click("PioneerGradeRewardsPopup/Close");
     player.WaitUntilGone("PioneerGradeRewardsPopup/Heading");
     player.Press(KeyCode::Escape);

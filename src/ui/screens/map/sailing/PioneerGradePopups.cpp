@@ -75,6 +75,9 @@ void PioneerGradeRewardsPopup::FillData() {
         }
     }
     list.Nodes.EndLoad();
+    // Laid out now, even before the popup's first frame: the track below is sized by the list.
+    UIUtility::UpdateAnchors(list.GetNode());
+    list.UpdateLayout(true);
     list.Reposition(true, false);
     if (current >= 0) list.MoveToVisibleArea(current);
 
