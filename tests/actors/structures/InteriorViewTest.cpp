@@ -196,7 +196,6 @@ TEST_F(InteriorView, WhatStandsInsideAClosedHouseIsDrawnFromTheMomentItCanBeSeen
 
     // Edited from above, with its roof off, it shows whole.
     part.SetGodModeTarget(true);
-    RunFrames(2);
     EXPECT_EQ(drawn("edited"), "FTFTFT edited");
     part.SetGodModeTarget(false);
     RunFrames(2);
