@@ -132,7 +132,8 @@ TEST_F(InteriorView, ABuildingInTheWayOfTheCameraIsSeenThrough) {
     const Vector3 towards = glm::normalize(Vector3(camera.x - player.x, 0, camera.z - player.z));
     const Point2 before(glm::floor(Terrain::Util::ClientPositionToTilePosition(player + towards * 850.0f)));
     auto record = Appear("before", House, before - Point2(1, 1), {3, 3}, 2);
-    record.Display.AddOns = {{1, {"window_lattice", "window"}}, {13, {"window_lattice", "window"}}};
+    // A door upstairs opens both storeys to the eye once the house is no longer in the way.
+    record.Display.AddOns = {{1, {"window_lattice", "window"}}, {13, {"door_plank", "door"}}};
     Artifact& other = Receive(record);
     // The player's house looks again when the player comes in.
     StepTo(_standing + Point2(8, 0));
@@ -201,13 +202,20 @@ TEST_F(InteriorView, WhatStandsInsideAClosedHouseIsDrawnFromTheMomentItCanBeSeen
     RunFrames(2);
     EXPECT_EQ(drawn("edited and closed"), "------ edited and closed");
 
-    // A window lets the eye into its storey and all below it; the closed storeys above stay hidden.
+    // A window's pane closes its wall as well as the wall did; a door lets the eye into its storey and all below it,
+    // while the closed storeys above stay hidden.
     auto windowed = Appear("house", House, corner, {3, 3}, 3);
-    windowed.Display.AddOns = {{13, {"window_lattice", "window"}}};
+    windowed.Display.AddOns = {{13, {"window_lattice", "window"}}, {25, {"wall_deco_torch", "wall_deco"}}};
     Connections::Frontend().Handle(windowed.Display);
     RunFrames(3);
     RunFor(Faded);
-    EXPECT_EQ(drawn("a window upstairs"), "FTFT-- a window upstairs");
+    EXPECT_EQ(drawn("windows and a torch"), "------ windows and a torch");
+    auto doored = windowed;
+    doored.Display.AddOns.insert({14, {"door_plank", "door"}});
+    Connections::Frontend().Handle(doored.Display);
+    RunFrames(3);
+    RunFor(Faded);
+    EXPECT_EQ(drawn("a door upstairs"), "FTFT-- a door upstairs");
 
     // What leaves its slot shows again, wherever it goes.
     house.SetInterior({1, 1}, 2, 0, nullptr);

@@ -262,16 +262,18 @@ std::optional<int> ModularArtifact::EnclosedFrom() {
     const int slots = 2 * (Size().x + Size().y);
     std::optional<int> enclosed;
     for (int storey = Stories() - 1; storey >= 0; --storey) {
-        // Every slot holds its plain wall, drawn whole; an add-on of any kind may open it.
-        int plainWalls = 0;
+        // Every slot holds its wall, drawn whole; a window's pane fills its opening and a decoration hangs on a whole
+        // wall, but a door swings open and a doorway has no wall at all.
+        int wholeWalls = 0;
         for (const char* side : {"/South", "/North"}) {
             const ModelComponent* walled = walls->GetCategory(Concat(storey, side), false);
-            if (walled && walled->GetActive() && walled->GetColor().a >= 1) plainWalls += walled->Count();
+            if (walled && walled->GetActive() && walled->GetColor().a >= 1) wholeWalls += walled->Count();
         }
         const bool opened = std::ranges::any_of(_addons.All(), [&](const ModularAddon& addon) {
-            return addon.Index >= slots * storey && addon.Index < slots * (storey + 1);
+            return addon.Index >= slots * storey && addon.Index < slots * (storey + 1) && addon.Type != "window" &&
+                   addon.Type != "wall_deco";
         });
-        if (plainWalls != slots || opened) break;
+        if (wholeWalls != slots || opened) break;
         enclosed = storey;
     }
     return enclosed;

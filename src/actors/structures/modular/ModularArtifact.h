@@ -92,8 +92,9 @@ public:
     /// None shows every storey; the storeys from `enclosedFrom` up lose their floors and what stands on them as well.
     void HideUpperFloor(std::optional<int> storey, std::optional<int> enclosedFrom = std::nullopt);
     /// The lowest storey from which up nothing inside can be seen: every storey from it to the top walled all round
-    /// with no door, window or doorway, under a whole roof. None while the building is open to the eye in any way:
-    /// opened up for the player inside or for the view, edited, going up, loading or fading.
+    /// (windows and decorations on the walls, but no door or doorway), under a whole roof. None while the building is
+    /// open to the eye in any way: opened up for the player inside or for the view, edited, going up, loading or
+    /// fading.
     std::optional<int> EnclosedFrom();
     void ShowWallAndRoof();
     void HideWallAndRoof();
