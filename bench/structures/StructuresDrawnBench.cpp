@@ -1,6 +1,7 @@
 // What the structures of a built-up island cost a frame at 1280 x 720 on the software rasteriser: the island's densest
 // forest covered with the built island's kinds on every tile round the player, who stands in the middle of a house of
-// three tiles a side (indoors, as where the built island's walk begins) or in the open beside it.
+// three tiles a side (indoors, as where the built island's walk begins) or in the open beside it; or, as in the
+// creative island's town, in a lane between closed houses of three storeys with their furniture.
 #include "actors/ObjectManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
@@ -48,10 +49,43 @@ bool AnyLoading() {
     });
 }
 
+/// Where the player stands among the structures.
+enum class Layout {
+    /// In the house in the middle of the built island's kinds.
+    Indoors,
+    /// Three tiles beside that house, in the open.
+    Outdoors,
+    /// In a lane of a town of closed houses of three storeys, each furnished on every storey.
+    Town,
+};
+
+/// A town of houses three tiles a side with a lane of one tile between them, the lane at x = 3 beside the middle.
+void AppearTown(Point2 middle, Point2 islandTiles) {
+    constexpr int Pitch = 4, Reach = 3, Storeys = 3;
+    for (int column = -Reach; column < Reach; ++column) {
+        for (int row = -Reach; row < Reach; ++row) {
+            const Point2 corner = middle + Point2(column, row) * Pitch;
+            Appear(Concat("prop ", House, " stories:", Storeys, " position:", corner.x, ",", corner.y, " size:3,3"),
+                   islandTiles);
+            for (int floor = 0; floor < Storeys; ++floor) {
+                const auto inside = [&](const char* kind, Point2 at, Point2 size) {
+                    Appear(Concat("prop ", kind, " position:", at.x, ",", at.y, " size:", size.x, ",", size.y,
+                                  " floor:", floor),
+                           islandTiles);
+                };
+                inside("6040", corner, {1, 2});
+                inside("6041", corner + Point2(1, 1), {1, 1});
+                inside("6043", corner + Point2(2, 2), {1, 1});
+            }
+        }
+    }
+}
+
 /// The built island round the densest forest, with the player in the house in its middle, or that many tiles beside
-/// it in the open.
+/// it in the open; or a town of closed houses there.
 struct BuiltStage {
-    explicit BuiltStage(int tilesOutside) {
+    explicit BuiltStage(Layout layout) {
+        const int tilesOutside = layout == Layout::Indoors ? 0 : 3;
         ObjectManager::Instance();
         ArtifactManager::Instance();
         WallJointGridManager::Instance();
@@ -60,7 +94,8 @@ struct BuiltStage {
         while (Stage.Terrain().IsChunkLoading()) RunFrames();
         Stage.Settle();
         const Point2 islandTiles{Stage.Island.Width, Stage.Island.Height};
-        for (int index = 0; index < Side * Side; ++index) {
+        if (layout == Layout::Town) AppearTown(middle, islandTiles);
+        for (int index = 0; index < Side * Side && layout != Layout::Town; ++index) {
             const Point2 tile = middle + Point2(index % Side - Side / 2, index / Side - Side / 2);
             const Point2 fromMiddle = tile - middle;
             const bool underHouse = std::max(std::abs(fromMiddle.x), std::abs(fromMiddle.y)) <= 1;
@@ -94,29 +129,40 @@ struct BuiltStage {
     asm volatile("");
 }
 
-void BuiltFrames(benchmark::State& state, int tilesOutside) {
+void BuiltFrames(benchmark::State& state, Layout layout) {
     Sandbox sandbox;
     Display display;
-    BuiltStage built(tilesOutside);
-    if (built.Indoors != (tilesOutside == 0)) state.SkipWithError("the player is not where the bench puts them");
+    BuiltStage built(layout);
+    if (built.Indoors != (layout == Layout::Indoors))
+        state.SkipWithError("the player is not where the bench puts them");
     const int drawsBefore = CameraPass::DrawCount();
     for (auto _ : state) MeasuredBuiltFrame();
     state.counters["draws"] = (CameraPass::DrawCount() - drawsBefore) / static_cast<double>(state.iterations());
     state.counters["structures"] = static_cast<double>(ArtifactManager::Instance()->GetArtifacts().size());
 }
-BENCHMARK_CAPTURE(BuiltFrames, indoors, 0)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(BuiltFrames, outdoors, 3)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BuiltFrames, indoors, Layout::Indoors)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BuiltFrames, outdoors, Layout::Outdoors)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BuiltFrames, town, Layout::Town)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 /// Where the device's time goes on the built island, indoors and out: each camera by shader and keywords, and each
 /// screen pass, by the clock and in processor time of all threads; and a picture of each in
 /// `build/shots/built_*.png`, to lay a cheaper frame beside the one before. Waiting for the device at every change
 /// slows the frame, so these add up to more than a frame of the above.
-void BuiltPasses(benchmark::State& state, int tilesOutside) {
+void BuiltPasses(benchmark::State& state, Layout layout) {
     constexpr int Frames = 60;
     Sandbox sandbox;
     Display display;
-    BuiltStage built(tilesOutside);
-    const std::string where = tilesOutside == 0 ? "indoors" : "outdoors";
+    BuiltStage built(layout);
+    const std::string where = layout == Layout::Indoors ? "indoors" : layout == Layout::Outdoors ? "outdoors" : "town";
     for (auto _ : state) {
         display.Shoot("built_" + where);
         PassTimer::SetEnabled(true);
@@ -131,8 +177,9 @@ void BuiltPasses(benchmark::State& state, int tilesOutside) {
         PassTimer::SetEnabled(false);
     }
 }
-BENCHMARK_CAPTURE(BuiltPasses, indoors, 0)->Iterations(1);
-BENCHMARK_CAPTURE(BuiltPasses, outdoors, 3)->Iterations(1);
+BENCHMARK_CAPTURE(BuiltPasses, indoors, Layout::Indoors)->Iterations(1);
+BENCHMARK_CAPTURE(BuiltPasses, outdoors, Layout::Outdoors)->Iterations(1);
+BENCHMARK_CAPTURE(BuiltPasses, town, Layout::Town)->Iterations(1);
 
 } // namespace
 } // namespace Tarvish

@@ -30,7 +30,7 @@ using namespace Testing;
 using Shared::Etc::Rotation;
 using Visible = EnterableArtifact::VisibleState;
 
-constexpr uint16_t House = 6001, Cottage = 6160, Gatehouse = 6161;
+constexpr uint16_t House = 6001, Table = 6041, Cottage = 6160, Gatehouse = 6161;
 /// Long enough for every fade of 0.2 s to end.
 constexpr double Faded = 0.5;
 
@@ -132,7 +132,8 @@ TEST_F(InteriorView, ABuildingInTheWayOfTheCameraIsSeenThrough) {
     const Vector3 towards = glm::normalize(Vector3(camera.x - player.x, 0, camera.z - player.z));
     const Point2 before(glm::floor(Terrain::Util::ClientPositionToTilePosition(player + towards * 850.0f)));
     auto record = Appear("before", House, before - Point2(1, 1), {3, 3}, 2);
-    record.Display.AddOns = {{1, {"window_lattice", "window"}}};
+    // A door upstairs opens both storeys to the eye once the house is no longer in the way.
+    record.Display.AddOns = {{1, {"window_lattice", "window"}}, {13, {"door_plank", "door"}}};
     Artifact& other = Receive(record);
     // The player's house looks again when the player comes in.
     StepTo(_standing + Point2(8, 0));
@@ -151,6 +152,75 @@ TEST_F(InteriorView, ABuildingInTheWayOfTheCameraIsSeenThrough) {
     EXPECT_NEAR(Alpha(other, "roof"), 1, 0.01);
     EXPECT_FLOAT_EQ(Alpha(other, "wall/0/North"), 1);
     EXPECT_TRUE(Shows(other, "tile/1"));
+}
+
+TEST_F(InteriorView, WhatStandsInsideAClosedHouseIsDrawnFromTheMomentItCanBeSeen) {
+    const Point2 corner = _standing + Point2(3, -1);
+    Artifact& house = Receive(Appear("house", House, corner, {3, 3}, 3));
+    auto& part = *house.GetArtifactComponent<ModularArtifact>();
+    std::vector<Artifact*> tables;
+    for (int storey = 0; storey < 3; ++storey) {
+        const std::string id = Concat("table_", storey);
+        tables.push_back(&Receive(AppearFinished(id, Table, corner + Point2(1, 1), {1, 1}, {}, storey)));
+    }
+    const auto drawn = [&](const char* what) {
+        std::string shown;
+        for (int storey = 0; storey < 3; ++storey) {
+            shown += Shows(house, Concat("tile/", storey)) ? 'F' : '-';
+            shown += tables[storey]->Models->GetActive() ? 'T' : '-';
+        }
+        return shown + " " + what;
+    };
+    ASSERT_EQ(part.Visible, Visible::Normal);
+    EXPECT_EQ(drawn("outside"), "------ outside") << "walled all round, under a roof";
+
+    // The moment the player is in, their storey shows, before the roof has begun to fade.
+    _stage.MoveTo((corner + Point2(1, 1)).ToVector2() + 0.5f);
+    RunFrames(2);
+    ASSERT_EQ(part.Visible, Visible::PlayerInside);
+    EXPECT_GT(Alpha(house, "roof"), 0.5f);
+    EXPECT_EQ(drawn("just in"), "FT---- just in");
+    _player->Floor = 2;
+    part.OnPlayerFloorChange();
+    EXPECT_EQ(drawn("upstairs"), "FTFTFT upstairs");
+    RunFor(Faded);
+
+    // Leaving, all of it shows while the roof fades back, and goes once the roof is whole.
+    _player->Floor = 0;
+    _stage.MoveTo(_standing.ToVector2() + 0.5f);
+    RunFrames(1);
+    ASSERT_EQ(part.Visible, Visible::Normal);
+    ASSERT_LT(Alpha(house, "roof"), 1);
+    EXPECT_EQ(drawn("leaving"), "FTFTFT leaving");
+    RunFor(Faded);
+    EXPECT_EQ(drawn("left"), "------ left");
+
+    // Edited from above, with its roof off, it shows whole.
+    part.SetGodModeTarget(true);
+    EXPECT_EQ(drawn("edited"), "FTFTFT edited");
+    part.SetGodModeTarget(false);
+    RunFrames(2);
+    EXPECT_EQ(drawn("edited and closed"), "------ edited and closed");
+
+    // A window's pane closes its wall as well as the wall did; a door lets the eye into its storey and all below it,
+    // while the closed storeys above stay hidden.
+    auto windowed = Appear("house", House, corner, {3, 3}, 3);
+    windowed.Display.AddOns = {{13, {"window_lattice", "window"}}, {25, {"wall_deco_torch", "wall_deco"}}};
+    Connections::Frontend().Handle(windowed.Display);
+    RunFrames(3);
+    RunFor(Faded);
+    EXPECT_EQ(drawn("windows and a torch"), "------ windows and a torch");
+    auto doored = windowed;
+    doored.Display.AddOns.insert({14, {"door_plank", "door"}});
+    Connections::Frontend().Handle(doored.Display);
+    RunFrames(3);
+    RunFor(Faded);
+    EXPECT_EQ(drawn("a door upstairs"), "FTFT-- a door upstairs");
+
+    // What leaves its slot shows again, wherever it goes.
+    house.SetInterior({1, 1}, 2, 0, nullptr);
+    RunFrames(2);
+    EXPECT_EQ(drawn("the top table taken out"), "FTFT-T the top table taken out");
 }
 
 TEST_F(InteriorView, AFadeStartsFromWhereItStandsAndOneAtItsTargetSettlesAtOnce) {

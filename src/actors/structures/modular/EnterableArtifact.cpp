@@ -131,7 +131,8 @@ void EnterableArtifact::RooftopCheck() {
 void EnterableArtifact::SetGodModeTarget(bool target) {
     if (_isGodModeTarget == target) return;
     _isGodModeTarget = target;
-    MarkVisibleDirty();
+    // At once: the editor takes the roof off in the same frame, and whatever stands inside must be there under it.
+    UpdateVisibleState();
 }
 
 void EnterableArtifact::OnTriggerEnter(TriggerFlag flags) {

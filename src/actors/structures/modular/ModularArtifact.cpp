@@ -87,6 +87,10 @@ void ModularArtifact::Update() {
     EnterableArtifact::Update();
     if (std::exchange(_isDirtyTile, false)) UpdateTiles();
     if (std::exchange(_isDirtyRooftopCollider, false)) UpdateRooftopColliders();
+    if (_awaitsEnclosure && AlphaTweens().empty()) {
+        _awaitsEnclosure = false;
+        MarkVisibleDirty();
+    }
 }
 
 bool ModularArtifact::OnUpdateDisplay(const Messages::ArtifactDisplay& display) {
@@ -128,10 +132,15 @@ void ModularArtifact::OnPlayerFloorChange() {
 void ModularArtifact::OnChangeInterior() {
     EnterableArtifact::OnChangeInterior();
     _isDirtyTile = true;
+    // What comes to stand inside a closed building is hidden with the rest.
+    MarkVisibleDirty();
 }
 
 void ModularArtifact::OnRemoved() {
     EnterableArtifact::OnRemoved();
+    for (const Ref<Tarvish::Artifact>& inside : std::exchange(_hiddenInside, {})) {
+        if (inside && inside->Models) inside->Models->SetActive(true);
+    }
     for (const Ref<BoxCollider>& railing : _rooftopColliders) {
         if (railing) railing->GetNode()->Destroy();
     }
@@ -185,7 +194,10 @@ void ModularArtifact::UpdateVisibleState() {
         break;
     default:
         ShowWallAndRoof();
-        HideUpperFloor(std::nullopt);
+        // Under a closed roof and behind closed walls, the floors and the furniture cover no pixel: they cost their
+        // triangles for nothing.
+        HideUpperFloor(std::nullopt, EnclosedFrom());
+        _awaitsEnclosure = !AlphaTweens().empty();
         break;
     }
     if (_indoorMaskObject)
@@ -238,15 +250,45 @@ void ModularArtifact::ShowWallAndRoof() {
     }
 }
 
-void ModularArtifact::HideUpperFloor(std::optional<int> storey) {
+std::optional<int> ModularArtifact::EnclosedFrom() {
+    if (Visible != VisibleState::Normal || IsGodModeTarget() || !Artifact->BuildCompleted() || !HasRoof() ||
+        !HasWall() || !AlphaTweens().empty())
+        return std::nullopt;
+    bool loaded = true;
+    if (Models().IsLoading(loaded) || !loaded) return std::nullopt;
+    ModelComponent* roof = Models().GetCategory(Roof, false);
+    ModelComponent* walls = Models().GetCategory(Wall, false);
+    if (!roof || !roof->GetActive() || roof->Count() == 0 || roof->GetColor().a < 1 || !walls) return std::nullopt;
+    const int slots = 2 * (Size().x + Size().y);
+    std::optional<int> enclosed;
+    for (int storey = Stories() - 1; storey >= 0; --storey) {
+        // Every slot holds its wall, drawn whole; a window's pane fills its opening and a decoration hangs on a whole
+        // wall, but a door swings open and a doorway has no wall at all.
+        int wholeWalls = 0;
+        for (const char* side : {"/South", "/North"}) {
+            const ModelComponent* walled = walls->GetCategory(Concat(storey, side), false);
+            if (walled && walled->GetActive() && walled->GetColor().a >= 1) wholeWalls += walled->Count();
+        }
+        const bool opened = std::ranges::any_of(_addons.All(), [&](const ModularAddon& addon) {
+            return addon.Index >= slots * storey && addon.Index < slots * (storey + 1) && addon.Type != "window" &&
+                   addon.Type != "wall_deco";
+        });
+        if (wholeWalls != slots || opened) break;
+        enclosed = storey;
+    }
+    return enclosed;
+}
+
+void ModularArtifact::HideUpperFloor(std::optional<int> storey, std::optional<int> enclosedFrom) {
     const auto setActive = [](ModelComponent& node, bool active) {
         if (node.GetActive() != active) node.SetActive(active);
     };
+    const auto enclosed = [&](int number) { return enclosedFrom && number >= *enclosedFrom; };
     if (ModelComponent* tiles = Models().GetCategory(Tile, false)) {
         for (int index = 0; index < tiles->ChildCount(); ++index) {
             ModelComponent& floor = tiles->GetChild(index);
             const auto number = Strings::TryInt(floor.Category.value_or(""));
-            setActive(floor, !storey || (number && *number <= *storey));
+            setActive(floor, (!storey || (number && *number <= *storey)) && !(number && enclosed(*number)));
         }
     }
     if (ModelComponent* walls = Models().GetCategory(Wall, false)) {
@@ -275,13 +317,20 @@ void ModularArtifact::HideUpperFloor(std::optional<int> storey) {
             }
         }
     }
+    std::vector<Ref<Tarvish::Artifact>> hidden;
     if (const auto* interiors = Artifact->GetInteriors()) {
         for (const Ref<Tarvish::Artifact>& inside : *interiors) {
             if (!inside || !inside->Floor() || !inside->Models) continue;
-            const bool shows = !storey || *storey >= *inside->Floor();
+            const bool shows = (!storey || *storey >= *inside->Floor()) && !enclosed(*inside->Floor());
             if (inside->Models->GetActive() != shows) inside->Models->SetActive(shows);
+            if (!shows) hidden.push_back(inside);
         }
     }
+    // What was hidden here and has gone elsewhere since shows again.
+    for (const Ref<Tarvish::Artifact>& gone : _hiddenInside) {
+        if (gone && gone->Models && std::ranges::find(hidden, gone) == hidden.end()) gone->Models->SetActive(true);
+    }
+    _hiddenInside = std::move(hidden);
 }
 
 void ModularArtifact::GroupMaterialsByCategory() {

@@ -89,8 +89,13 @@ public:
     /// player's own turn half clear, over a shaded floor; a building in the way of the camera is seen through. All
     /// comes back when the player leaves.
     void UpdateVisibleState() override;
-    /// None shows every storey.
-    void HideUpperFloor(std::optional<int> storey);
+    /// None shows every storey; the storeys from `enclosedFrom` up lose their floors and what stands on them as well.
+    void HideUpperFloor(std::optional<int> storey, std::optional<int> enclosedFrom = std::nullopt);
+    /// The lowest storey from which up nothing inside can be seen: every storey from it to the top walled all round
+    /// (windows and decorations on the walls, but no door or doorway), under a whole roof. None while the building is
+    /// open to the eye in any way: opened up for the player inside or for the view, edited, going up, loading or
+    /// fading.
+    std::optional<int> EnclosedFrom();
     void ShowWallAndRoof();
     void HideWallAndRoof();
     void HideRoof();
@@ -129,6 +134,10 @@ private:
     bool _needToGroupMaterials = false;
     bool _isDirtyTile = false;
     bool _isDirtyRooftopCollider = false;
+    /// Shown whole while its walls and roof fade back; closed up again once they are there.
+    bool _awaitsEnclosure = false;
+    /// What stands inside and is hidden, so that it shows again wherever it goes.
+    std::vector<Ref<Tarvish::Artifact>> _hiddenInside;
 };
 
 } // namespace Tarvish
