@@ -59,7 +59,8 @@ bool MayChange(Player& player, uint32_t seq, std::string_view request, const std
     if (!allowed)
         player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq,
                       Concat(request, ", which the island's menu does not offer there"));
-    return allowed;
+    // Every change is told to everybody on the island.
+    return allowed && player.KeepsPace(player.Changes, seq);
 }
 
 /// `placed` is null for a structure that the island does not know.
@@ -216,7 +217,9 @@ void RegisterOrders(Player& to) {
     });
     to.Serve(
         +[](Player& player, const Scribble& it, uint32_t seq) {
-            if (MayChange(player, seq, "writing on a board", it.EntityId, "Scribble")) Structures(player).Scribble(it);
+            if (MayChange(player, seq, "writing on a board", it.EntityId, "Scribble") &&
+                player.KeepsPace(player.Drawings, seq))
+                Structures(player).Scribble(it);
         },
         Limits::LargeRequest);
     to.Serve(+[](Player& player, const Display& it, uint32_t seq) {
