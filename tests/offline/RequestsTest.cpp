@@ -317,13 +317,13 @@ TEST_F(Requests, RemodellingChangesOnlyAStructuresTextures) {
     const auto house = Build(host, House);
     visitor.Take();
     ArtifactDisplay asked = house.Display;
-    asked.Textures["wall"] = "brick";
+    asked.Textures["wall"] = "stone_granite_01";
     asked.Color = "FF0000";
     asked.Music = {{"song", 0}};
     asked.Parts["roof"] = "anything";
     host.Ask(asked);
     const auto seen = visitor.Take().One<ArtifactDisplay>();
-    EXPECT_EQ(seen.Textures.at("wall"), "brick");
+    EXPECT_EQ(seen.Textures.at("wall"), "stone_granite_01");
     EXPECT_EQ(seen.Color, house.Display.Color);
     EXPECT_FALSE(seen.Music);
     EXPECT_EQ(seen.Parts, house.Display.Parts);

@@ -195,9 +195,11 @@ const Case Cases[] = {
     Order<TurnOnMusic>("playing music", [](auto& at) { return TurnOnMusic{at.Ids.at("box")}; }),
     Order<TurnOffMusic>("stopping music", [](auto& at) { return TurnOffMusic{at.Ids.at("playing box")}; }),
     Order<Display>("changing a decoration", [](auto& at) { return Display{at.Ids.at("deco")}; }),
-    Order<ArtifactDisplay>(
-        "remodelling",
-        [](auto& at) { return ArtifactDisplay{.EntityId = at.Ids.at("house"), .Textures = {{"wall", "brick"}}}; }),
+    Order<ArtifactDisplay>("remodelling",
+                           [](auto& at) {
+                               return ArtifactDisplay{.EntityId = at.Ids.at("house"),
+                                                      .Textures = {{"wall", "stone_granite_01"}}};
+                           }),
     Order<PlaceAddOns>(
         "placing a door",
         [](auto& at) { return PlaceAddOns{.EntityId = at.Ids.at("house"), .AddOnPlacements = {{1, "door"}}}; }),
@@ -488,6 +490,24 @@ TEST(CreativeIsland, AVisitorsChangesKeepAPace) {
         EXPECT_EQ(RefusalIn(send(*stage.visitor)), std::nullopt);
         for (int i = 0; i <= atOnce; ++i) ASSERT_EQ(RefusalIn(send(*stage.host)), std::nullopt) << i;
     }
+}
+
+// Every client loads a pattern by the name that a remodelling names, and shows what a building's add-ons are: a visitor
+// may give a structure only the patterns that the remodelling popup offers, and only add-ons made for a building.
+TEST(CreativeIsland, ARemodellingOrAnAddOnIsOnlyWhatItsPopupOffers) {
+    Stage stage(ClusterMode::Editable);
+    const std::string house = stage.Ids.at("house");
+    const auto before = stage.Kept();
+    for (const char* pattern : {"../../../../etc/passwd", "brick", "ui://shop"}) {
+        const auto answer = stage.visitor->Ask(ArtifactDisplay{.EntityId = house, .Textures = {{"wall", pattern}}});
+        EXPECT_THAT(RefusalIn(answer), Optional(Not(IsEmpty()))) << pattern;
+    }
+    EXPECT_EQ(stage.Kept(), before);
+
+    stage.visitor->Ask(PlaceAddOns{.EntityId = house, .AddOnPlacements = {{1, "door"}, {2, "guitar"}, {3, "seed"}}});
+    std::vector<std::string> placed;
+    for (const auto& [slot, item] : stage.island.Island().ArtifactAddOns.at(house)._AddOns) placed.push_back(item.Id);
+    EXPECT_THAT(placed, ElementsAre("door"));
 }
 
 } // namespace
