@@ -8,11 +8,7 @@
 #include "core/maths/WorldPosition.h"
 #include "core/shared/TileBiome.h"
 
-#include <cstdint>
-
 namespace Tarvish::Terrain::Util {
-
-using Shared::Region::Biome;
 
 constexpr int SingleTileSize = 200;
 constexpr int NumTilesInChunkX = 16;
