@@ -50,6 +50,13 @@ inline constexpr double ChatLinesAtOnce = 8;
 /// Playing a piece sends its whole score to everybody: a player starts one now and then.
 inline constexpr double PiecesPerSecond = 1;
 inline constexpr double PiecesAtOnce = 3;
+/// Each change that a visitor makes to the island, its structures or its own looks is told to everybody; a player
+/// clicks through a ring or a panel a few times a second at most. A board's drawing is up to a large request, and a
+/// player finishes one now and then.
+inline constexpr double ChangesPerSecond = 10;
+inline constexpr double ChangesAtOnce = 30;
+inline constexpr double DrawingsPerSecond = 0.5;
+inline constexpr double DrawingsAtOnce = 3;
 
 /// What all visitors together can make the host keep, and the one bound on it. A character that a visitor brings is
 /// kept until another device's pushes it out, every visitor's connection buffers what it receives and sends, and every

@@ -36,6 +36,7 @@
 #include "world/environment/WeatherManager.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
 
 #include <fstream>
 #include <optional>
@@ -60,6 +61,29 @@ std::vector<std::string> Houses() {
         if (artifact->BlueprintId == HouseBlueprint) ids.push_back(artifact->EntityId);
     }
     return ids;
+}
+
+/// Land that the build grid would take, with nothing standing or growing on it.
+bool IsOpen(Point2 tile) {
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    const TileObject* object = terrain.GetTileObject(tile);
+    const uint8_t raw = terrain.TilePositionToRawBiome(tile);
+    return object && object->IsEmpty() && !Terrain::Util::IsCollidableMasked(raw) &&
+           !Terrain::Util::IsNotPlantableMasked(raw) && !Terrain::Util::IsWater(Terrain::Util::GetUnmaskedBiome(raw));
+}
+
+/// The nearest place about `here` of `side` tiles a side whose every tile `wanted` takes.
+Point2 NearestWhere(Point2 here, int side, bool (*wanted)(Point2)) {
+    for (int reach = 1; reach < 16; ++reach) {
+        for (int y = -reach; y <= reach; ++y) {
+            for (int x = -reach; x <= reach; ++x) {
+                bool all = true;
+                for (int i = 0; i < side * side && all; ++i) all = wanted(here + Point2(x + i % side, y + i / side));
+                if (all) return here + Point2(x, y);
+            }
+        }
+    }
+    throw std::runtime_error("nothing of the kind near the player");
 }
 
 size_t Others() {
@@ -110,9 +134,23 @@ JOURNEY(visit_building) {
     player.Expect(Houses().empty(), "nothing built of it");
     player.Look("malformed_order_refused");
 
+    player.Step("building a house on a tree");
+    // The host holds a visitor to the build grid's ground, whatever the visitor's game sends.
+    const Point2 tree = NearestWhere(here, 1, [](Point2 tile) {
+        const TileObject* object = TerrainBase::Instance()->GetTileObject(tile);
+        return object && object->NaturalObject;
+    });
+    Connections::Frontend().Send(Messages::Cheat{Concat("prop 6001 position:", tree.x, ",", tree.y, " size:2,2")});
+    player.WaitFor(Player::Label(L10N::T::_("{0:이} 자리를 차지하고 있습니다. 먼저 치워 주세요.",
+                                            TerrainBase::Instance()->GetTileObject(tree)->NaturalObject->GetName())));
+    player.Wait(1);
+    player.Expect(Houses().empty(), "no house on the tree");
+    player.Look("house_on_tree_refused");
+
     player.Step("building a house on the host's island");
-    Connections::Frontend().Send(Messages::Cheat{Concat("prop 6001 position:", here.x + 2, ",", here.y + 2,
-                                                        " size:2,2 tile:plank pillar:wood wall:wood roof:leaf")});
+    const Point2 open = NearestWhere(here, 2, IsOpen);
+    Connections::Frontend().Send(Messages::Cheat{
+        Concat("prop 6001 position:", open.x, ",", open.y, " size:2,2 tile:plank pillar:wood wall:wood roof:leaf")});
     player.WaitUntil("the house to stand", [] { return !Houses().empty(); });
     player.Wait(1);
     player.Look("built_on_host");
@@ -120,7 +158,7 @@ JOURNEY(visit_building) {
     player.Step("building a well on the house");
     // The host checks the place whoever asks: nothing stands on another, whatever the visitor's own tiles show.
     const std::size_t structures = ArtifactManager::Instance()->GetArtifacts().size();
-    Connections::Frontend().Send(Messages::Cheat{Concat("prop 6033 position:", here.x + 3, ",", here.y + 2)});
+    Connections::Frontend().Send(Messages::Cheat{Concat("prop 6033 position:", open.x + 1, ",", open.y)});
     player.WaitFor(Player::Label(L10N::T::_("{0:이} 자리를 차지하고 있습니다. 먼저 치워 주세요.",
                                             Yaml::ArtifactPrototypeDict::GetBlueprint(6001)->name.ToString())));
     player.Wait(1);

@@ -86,8 +86,9 @@ TEST_F(Abuse, TheTeleportCommandMovesOnlyItsSenderAndOnlyOntoTheIsland) {
     auto visitor = island.EnterAsVisitor();
     EXPECT_EQ(visitor.Command("m 10 20").One<Teleported>().Tile, Point2(10, 20));
     EXPECT_THAT(host.Take().All<Teleported>(), IsEmpty());
-    for (const char* outside : {"m -1 20", "m 20 -3", "m 100000 20", "m 20 100000"})
-        EXPECT_EQ(visitor.Command(outside).Names(), "") << outside;
+    // Refused with the reason, so that the map that sent it can say why nobody moved.
+    for (const char* outside : {"m -1 20", "m 20 -3", "m 100000 20", "m 20 100000", "m 20"})
+        EXPECT_THAT(visitor.Command(outside).One<Error>().Text, Not(IsEmpty())) << outside;
 }
 
 TEST_F(Abuse, NobodyTakesAnothersIdentity) {
@@ -289,7 +290,7 @@ TEST_F(Abuse, AVisitorWhoNeverReadsIsDropped) {
 
 TEST_F(Abuse, CountsSizesAndPlacesAreBounded) {
     EXPECT_EQ(host.Command("it seed_corn 1 2000000000").Names(), "Abort<");
-    EXPECT_EQ(host.Command("it seed_corn 1 -5").Names(), "");
+    EXPECT_THAT(host.Command("it seed_corn 1 -5").One<Error>().Text, Not(IsEmpty()));
     EXPECT_THAT(island.Host().InventoryItems, SizeIs(1));
 
     auto visitor = island.EnterAsVisitor();
@@ -308,12 +309,12 @@ TEST_F(Abuse, CountsSizesAndPlacesAreBounded) {
                 Not(IsEmpty()));
     EXPECT_THAT(visitor.Ask(DumpItems{.ItemIds = std::vector<std::string>(250'000, "x")}).One<Abort>().Text,
                 Not(IsEmpty()));
-    visitor.Command("natural 70000 5 10001");
-    visitor.Command("natural 5 5 6001");
+    for (const auto* outside : {"natural 70000 5 10001", "natural 5 5 6001"})
+        EXPECT_THAT(visitor.Command(outside).One<Error>().Text, Not(IsEmpty())) << outside;
     EXPECT_THAT(island.Island().AddedNatural, IsEmpty());
     ASSERT_THAT(island.Island().Artifacts, IsEmpty());
 
-    visitor.Command("prop 6001 size:2,2");
+    visitor.Command("prop 6001 size:2,2 position:92,89");
     const auto& house = island.Island().Artifacts.front().second;
     for (int i = 0; i < 2 * Limits::Stories; ++i) visitor.Ask(ExtendFloor{house.EntityId});
     EXPECT_EQ(house.Stories, Limits::Stories);
@@ -326,9 +327,9 @@ TEST_F(Abuse, CountsSizesAndPlacesAreBounded) {
 
 TEST_F(Abuse, WhatCouldNotBeSavedIsNotKept) {
     auto visitor = island.EnterAsVisitor();
-    visitor.Command("prop 6051 position:1,1");
+    visitor.Command("prop 6051 position:92,89");
     const auto id = island.Island().Artifacts.front().first;
-    visitor.Command("prop 6001 size:3,3 tile:plank pillar:wood wall:wood position:8,8");
+    visitor.Command("prop 6001 size:3,3 tile:plank pillar:wood wall:wood position:95,89");
     const auto house = island.Island().Artifacts.back().first;
 
     const auto before = Json::Write(island.Island());

@@ -317,13 +317,13 @@ TEST_F(Requests, RemodellingChangesOnlyAStructuresTextures) {
     const auto house = Build(host, House);
     visitor.Take();
     ArtifactDisplay asked = house.Display;
-    asked.Textures["wall"] = "brick";
+    asked.Textures["wall"] = "stone_granite_01";
     asked.Color = "FF0000";
     asked.Music = {{"song", 0}};
     asked.Parts["roof"] = "anything";
     host.Ask(asked);
     const auto seen = visitor.Take().One<ArtifactDisplay>();
-    EXPECT_EQ(seen.Textures.at("wall"), "brick");
+    EXPECT_EQ(seen.Textures.at("wall"), "stone_granite_01");
     EXPECT_EQ(seen.Color, house.Display.Color);
     EXPECT_FALSE(seen.Music);
     EXPECT_EQ(seen.Parts, house.Display.Parts);
@@ -349,7 +349,9 @@ TEST_F(Requests, AStructureDoesOnlyWhatItsKindOffers) {
     EXPECT_TRUE(visitor.Ask(OpenGate{gate}).One<ArtifactState>().GateOpened);
     visitor.Ask(DestructArtifact{house});
     EXPECT_FALSE(island.Island().Artifacts.contains(house));
-    EXPECT_EQ(Build(visitor, "6010").EntityType, 6010);
+    const Point2 open = island.OpenGround(1, Point2::one, {64, 64}).at(0);
+    EXPECT_EQ(visitor.Command(Concat("prop 6010 position:", open.x, ",", open.y)).One<AppearArtifact>().EntityType,
+              6010);
     EXPECT_THAT(island.Island().Artifacts, SizeIs(2));
 }
 
@@ -569,13 +571,13 @@ TEST_F(Requests, AVisitorsPetTakenOffByTheHostGivesItsReinsBackToTheVisitor) {
 // The pasture is the host's: a visitor sees it and cannot empty it, and an id never carries more words.
 TEST_F(Requests, OnlyTheHostTakesPetsOffThePasture) {
     const auto first = Obtain(host, "reins_mossback").Id, second = Obtain(host, "reins_tuftling").Id;
-    EXPECT_EQ(host.Command("pet_grazing " + first + " extra").Names(), "");
+    EXPECT_EQ(host.Command("pet_grazing " + first + " extra").Names(), "Error<");
     host.Command("pet_grazing " + first);
     host.Command("pet_grazing " + second);
     EXPECT_THAT(visitor.Ask(GetGrazedPets{}).All<GrazedPets>().back().Data, SizeIs(2));
 
     EXPECT_EQ(visitor.Command("remove_grazing " + first).Names(), "Error<");
-    EXPECT_EQ(host.Command("remove_grazing " + first + " " + second).Names(), "");
+    EXPECT_EQ(host.Command("remove_grazing " + first + " " + second).Names(), "Error<");
     EXPECT_THAT(island.Island().GrazedPetList, SizeIs(2));
     EXPECT_THAT(host.Command("remove_grazing " + first).One<GrazedPets>().Data,
                 ElementsAre(Field(&Pet::EntityId, second)));

@@ -2,9 +2,12 @@
 // is sent by the host and by a visitor, on a saved world and on the creative island, and what the island keeps, what it
 // saved and what the sender was answered are held against the rule. A refusal is always answered, with a reason.
 #include "core/json/Json.h"
+#include "core/text/L10N.h"
+#include "data/islands/Naturals.h"
 #include "engine/base/Log.h"
 #include "engine/base/Owner.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/io/Files.h"
 #include "net/messages/interaction/Timers.h"
 #include "net/messages/interaction/Touch.h"
@@ -192,9 +195,11 @@ const Case Cases[] = {
     Order<TurnOnMusic>("playing music", [](auto& at) { return TurnOnMusic{at.Ids.at("box")}; }),
     Order<TurnOffMusic>("stopping music", [](auto& at) { return TurnOffMusic{at.Ids.at("playing box")}; }),
     Order<Display>("changing a decoration", [](auto& at) { return Display{at.Ids.at("deco")}; }),
-    Order<ArtifactDisplay>(
-        "remodelling",
-        [](auto& at) { return ArtifactDisplay{.EntityId = at.Ids.at("house"), .Textures = {{"wall", "brick"}}}; }),
+    Order<ArtifactDisplay>("remodelling",
+                           [](auto& at) {
+                               return ArtifactDisplay{.EntityId = at.Ids.at("house"),
+                                                      .Textures = {{"wall", "stone_granite_01"}}};
+                           }),
     Order<PlaceAddOns>(
         "placing a door",
         [](auto& at) { return PlaceAddOns{.EntityId = at.Ids.at("house"), .AddOnPlacements = {{1, "door"}}}; }),
@@ -208,8 +213,8 @@ const Case Cases[] = {
                        [](auto& at) { return TakeOutItem{at.Ids.at("mannequin"), {}, {"worn"}}; }),
     // On ground that nothing stands on.
     Command(Rule::EditsTheIsland, "prop 6011 position:104,70"),
-    Command(Rule::EditsTheIsland, "immortal prop 6011 position:106,70"),
-    Command(Rule::EditsTheIsland, "natural 100 71 10001"),
+    Command(Rule::EditsTheIsland, "immortal prop 6011 position:105,70"),
+    Command(Rule::EditsTheIsland, "natural 104 71 10001"),
     Command(Rule::Anyone, "m 10 20"),
     Command(Rule::MakesOnTheCreativeIsland, "it seed_corn 1"),
     Command(Rule::Anyone, "it_color hat"),
@@ -317,6 +322,7 @@ TEST(CreativeIsland, EachVisitorTakesOnlyItsShare) {
     auto& visitor = *stage.visitor;
     auto& bag = stage.CharacterOf(visitor).InventoryItems;
     for (size_t i = 0; i <= Limits::GrazedPetsOfAVisitor; ++i) {
+        Time::Advance(1);
         bag.push_back(bag[2]);
         bag.back().Id = Concat("reins", i);
         const auto answer = visitor.Command(Concat("pet_grazing reins", i));
@@ -325,8 +331,11 @@ TEST(CreativeIsland, EachVisitorTakesOnlyItsShare) {
     EXPECT_THAT(stage.host->Command("pet_grazing reins").One<InventoryUpdated>().RemovedItemIds, ElementsAre("reins"));
 
     const auto structures = stage.island.Island().Artifacts.size();
+    const auto open = stage.island.OpenGround(Limits::StructuresOfAVisitor + 1);
     for (size_t i = 0; i <= Limits::StructuresOfAVisitor; ++i) {
-        const auto answer = visitor.Command(Concat("prop 6011 position:", 104 + i % 32 * 2, ",", 74 + i / 32 * 2));
+        // A visitor's changes keep a pace.
+        Time::Advance(1);
+        const auto answer = visitor.Command(Concat("prop 6011 position:", open[i].x, ",", open[i].y));
         ASSERT_EQ(RefusalIn(answer).has_value(), i == Limits::StructuresOfAVisitor) << i;
     }
     EXPECT_EQ(RefusalIn(stage.host->Command("prop 6011 position:100,90")), std::nullopt);
@@ -376,6 +385,129 @@ TEST(Refusals, AnswerWhatCannotBeDone) {
             EXPECT_EQ(stage.Kept(), before);
         }
     }
+}
+
+namespace Tiles {
+
+/// Tiles of the creative island's own map, clear of what the stage puts up.
+constexpr const char* Sea = "10 10";
+constexpr const char* Tree = "106 70";
+constexpr const char* Banned = "82 72";
+constexpr const char* Meadow = "104 70";
+
+std::string At(const char* tile) {
+    auto words = Words(tile, " ");
+    return Concat(words[0], ",", words[1]);
+}
+
+} // namespace Tiles
+
+// What a visitor sends is held to the build grid's own rules of the ground, with the grid's own words: a stranger's
+// client may name any tile, and the host's island would keep a house in the sea or a tree inside a wall.
+TEST(CreativeIsland, AVisitorBuildsOnlyWhereTheBuildGridWould) {
+    using namespace Tiles;
+    const auto word = [](const char* text) { return std::string(L10N::T::_(text)); };
+    const std::pair<std::string, std::string> cases[] = {
+        {Concat("prop 6011 position:", At(Sea)), word("물 위에는 지을 수 없습니다.")},
+        {Concat("prop 6011 position:", At(Banned)), word("이곳의 땅에는 지을 수 없습니다.")},
+        // Named as the tree that stands there.
+        {Concat("prop 6001 size:3,3 position:", At(Tree)), ""},
+        // A bridge spans rivers and lakes only.
+        {Concat("prop 6014 position:", At(Meadow)), word("이런 땅에는 지을 수 없는 것입니다.")},
+        {Concat("natural ", Banned, " 10001"), word("이곳의 땅에는 지을 수 없습니다.")},
+        {Concat("natural ", Tree, " 10002"), ""},
+        {Concat("natural 300 10 10001"), word("섬 밖에는 지을 수 없습니다.")},
+        // Not among what the build panel offers.
+        {Concat("natural ", Meadow, " 10034"), L10N::T::_("{0} 명령을 읽을 수 없습니다.", "natural")},
+    };
+    for (const auto& [line, reason] : cases) {
+        SCOPED_TRACE(line);
+        Stage stage(ClusterMode::Editable);
+        const auto before = stage.Kept();
+        const auto refusal = RefusalIn(stage.visitor->Command(line));
+        ASSERT_THAT(refusal, Optional(Not(IsEmpty())));
+        if (!reason.empty()) EXPECT_EQ(*refusal, reason);
+        EXPECT_EQ(stage.Kept(), before);
+    }
+    // Nor does a natural object grow where a structure stands.
+    Stage stage(ClusterMode::Editable);
+    const auto& gate = stage.island.Island().Artifacts.at(stage.Ids.at("gate"));
+    EXPECT_THAT(RefusalIn(stage.visitor->Command(Concat("natural ", gate.Tile.x, " ", gate.Tile.y, " 10001"))),
+                Optional(Not(IsEmpty())));
+    EXPECT_THAT(stage.island.Island().AddedNatural, IsEmpty());
+    // Open ground takes both.
+    EXPECT_EQ(RefusalIn(stage.visitor->Command(Concat("natural ", Meadow, " 10001"))), std::nullopt);
+    EXPECT_EQ(RefusalIn(stage.visitor->Command("prop 6011 position:105,70")), std::nullopt);
+}
+
+// A command that names nothing it can act on is answered with the reason, so that whatever sent it is not left
+// waiting for a change that never comes.
+TEST(Refusals, EveryCommandThatChangesNothingIsAnswered) {
+    Stage stage(ClusterMode::Editable);
+    for (const char* line :
+         {"m 10", "m 10 x", "it seed_corn", "it no_such_thing 1", "prop 1 position:104,70", "it_color no_such_item",
+          "pet_grazing no_such_item", "pet_grazing seed", "natural 104 70", "remove_grazing no_such_pet"}) {
+        for (auto* sender : {stage.host.get(), stage.visitor.get()}) {
+            if (std::string_view(line).starts_with("remove") && sender == stage.visitor.get()) continue;
+            const auto answer = sender->Command(line);
+            EXPECT_THAT(RefusalIn(answer), Optional(Not(IsEmpty()))) << line << ": " << answer.Names();
+        }
+    }
+}
+
+// Whatever a visitor changes goes to everybody on the island, a board's drawing at up to a large request each time,
+// so a visitor's changes keep a pace and one fast client floods nobody; the host builds its own island freely.
+TEST(CreativeIsland, AVisitorsChangesKeepAPace) {
+    Stage stage(ClusterMode::Editable);
+    const std::string board = stage.Ids.at("board"), gate = stage.Ids.at("gate");
+    const auto draw = [&](IslandClient& sender) {
+        return sender.Ask(Scribble{.EntityId = board, .Data = Bytes(100'000, 7)});
+    };
+    const auto swing = [&, open = false](IslandClient& sender) mutable {
+        open = !open;
+        return open ? sender.Ask(OpenGate{gate}) : sender.Ask(CloseGate{gate});
+    };
+    const auto open = stage.island.OpenGround(2 * Limits::ChangesAtOnce + 4, Point2::one, {104, 74});
+    const auto build = [&, next = size_t(0)](IslandClient& sender) mutable {
+        const Point2 tile = open.at(next++);
+        return sender.Command(Concat("prop 6011 position:", tile.x, ",", tile.y));
+    };
+    const auto dress = [](IslandClient& sender) {
+        return sender.Ask(Equip{.SlotName = "head", .ItemId = "hat", .Action = "equip"});
+    };
+    const std::tuple<const char*, std::function<Received(IslandClient&)>, double, double> cases[] = {
+        {"drawing", draw, Limits::DrawingsAtOnce, Limits::DrawingsPerSecond},
+        {"opening and closing a gate", swing, Limits::ChangesAtOnce, Limits::ChangesPerSecond},
+        {"changing clothes", dress, Limits::ChangesAtOnce, Limits::ChangesPerSecond},
+        {"building", build, Limits::ChangesAtOnce, Limits::ChangesPerSecond},
+    };
+    for (auto [name, send, atOnce, perSecond] : cases) {
+        SCOPED_TRACE(name);
+        Time::Advance(60);
+        for (int i = 0; i < atOnce; ++i) EXPECT_EQ(RefusalIn(send(*stage.visitor)), std::nullopt) << i;
+        EXPECT_THAT(RefusalIn(send(*stage.visitor)), Optional(Not(IsEmpty())));
+        Time::Advance(1 / perSecond);
+        EXPECT_EQ(RefusalIn(send(*stage.visitor)), std::nullopt);
+        for (int i = 0; i <= atOnce; ++i) ASSERT_EQ(RefusalIn(send(*stage.host)), std::nullopt) << i;
+    }
+}
+
+// Every client loads a pattern by the name that a remodelling names, and shows what a building's add-ons are: a visitor
+// may give a structure only the patterns that the remodelling popup offers, and only add-ons made for a building.
+TEST(CreativeIsland, ARemodellingOrAnAddOnIsOnlyWhatItsPopupOffers) {
+    Stage stage(ClusterMode::Editable);
+    const std::string house = stage.Ids.at("house");
+    const auto before = stage.Kept();
+    for (const char* pattern : {"../../../../etc/passwd", "brick", "ui://shop"}) {
+        const auto answer = stage.visitor->Ask(ArtifactDisplay{.EntityId = house, .Textures = {{"wall", pattern}}});
+        EXPECT_THAT(RefusalIn(answer), Optional(Not(IsEmpty()))) << pattern;
+    }
+    EXPECT_EQ(stage.Kept(), before);
+
+    stage.visitor->Ask(PlaceAddOns{.EntityId = house, .AddOnPlacements = {{1, "door"}, {2, "guitar"}, {3, "seed"}}});
+    std::vector<std::string> placed;
+    for (const auto& [slot, item] : stage.island.Island().ArtifactAddOns.at(house)._AddOns) placed.push_back(item.Id);
+    EXPECT_THAT(placed, ElementsAre("door"));
 }
 
 } // namespace

@@ -240,10 +240,14 @@ TEST(Saves, PlayGoesOnWhileTheyAreWritten) {
         Testing::LocalIsland island;
         auto host = island.EnterAsHost();
         auto visitor = island.EnterAsVisitor();
+        const auto houses = island.OpenGround(Rounds, {2, 2});
+        const auto trees = island.OpenGround(Rounds, Point2::one, {0, houses.back().y + 2});
         for (int round = 0; round < Rounds; ++round) {
             host.Send(Messages::Cheat{"it hat_straw 1"});
-            visitor.Command(Concat("natural ", round, " 1 10001"));
-            visitor.Command(Concat("prop 6001 size:2,2 wall:wood position:", 3 * round, ",10"));
+            visitor.Command(Concat("natural ", trees[round].x, " ", trees[round].y, " 10001"));
+            visitor.Command(Concat("prop 6001 size:2,2 wall:wood position:", houses[round].x, ",", houses[round].y));
+            // A visitor's changes keep a pace.
+            Time::Advance(1);
             if (round % 2 == 1) host.Ask(Messages::DestructArtifact{island.Island().Artifacts.front().first});
             Testing::RunFrames();
         }

@@ -68,6 +68,8 @@ bool ChangeSlot(PlayerContext& character, const Equip& request) {
 }
 
 void HandleEquipMsg(Player& player, const Equip& request, uint32_t seq) {
+    // The new looks go to everybody.
+    if (!player.KeepsPace(player.Changes, seq)) return;
     // Answered, so that the equipment screen does not wait for a change that did not happen.
     if (!ChangeSlot(player.Context(), request))
         return player.Send(Abort{request.Action == "equip" ? LocalizedText::Entry("가방에 없는 아이템입니다.")

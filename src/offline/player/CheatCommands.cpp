@@ -1,6 +1,7 @@
 #include "offline/player/CheatCommands.h"
 
 #include "core/text/Strings.h"
+#include "data/islands/Naturals.h"
 #include "data/items/Prototypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -35,6 +36,10 @@ struct Command {
     void Refuse(LocalizedText reason, std::string_view why) const {
         Caller.Refuse(Error{"Cheat", std::move(reason)}, Seq, Concat("the command ", Word(0), ": ", why));
     }
+    /// A line whose words name nothing that the command can act on.
+    void RefuseUnread(std::string_view why) const {
+        Refuse(LocalizedText::Entry("{0} 명령을 읽을 수 없습니다.", {Word(0)}), why);
+    }
 };
 
 /// Who may give a command. The host's developer tools work anywhere on its own island, and the creative island is
@@ -51,6 +56,13 @@ enum class Rule {
     /// Shared by everybody on the island, or taken from the host's: the host's alone.
     HostOnly,
 };
+
+/// What a visitor changes on the island is told to everybody, so it keeps a pace; the host's own building does not.
+bool KeepsPace(const Command& command, Rule rule) {
+    if (rule == Rule::Anyone || !command.IsVisitor() || command.Caller.Changes.Take()) return true;
+    command.Refuse(LocalizedText::Entry("잠시 후에 다시 해 주세요."), "a change sent too soon");
+    return false;
+}
 
 bool Permits(const Command& command, Rule rule) {
     const bool editable = command.Caller.Island().Mode() == ClusterMode::Editable;
@@ -76,9 +88,10 @@ bool Permits(const Command& command, Rule rule) {
 /// m X Y: moves only its sender, and only onto a tile of the island.
 void Teleport(const Command& command) {
     const auto x = command.Number(1), y = command.Number(2);
-    if (!x || !y) return;
+    if (!x || !y) return command.RefuseUnread("no tile");
     const TerrainData& terrain = command.Caller.Island().Terrain();
-    if (*x < 0 || *y < 0 || *x >= terrain.Width || *y >= terrain.Height) return;
+    if (*x < 0 || *y < 0 || *x >= terrain.Width || *y >= terrain.Height)
+        return command.Refuse(LocalizedText::Entry("섬 밖으로는 갈 수 없습니다."), "a tile off the island");
     command.Caller.Send(Teleported{{*x, *y}, Shared::Teleport::TeleportType::Unknown});
 }
 
@@ -87,14 +100,14 @@ void MakeItems(const Command& command) {
     const auto level = command.Number(2);
     const int asked = command.Number(3).value_or(0);
     const int count = asked == 0 ? 1 : asked;
-    if (!level || count < 0) return;
+    if (!level || count < 0) return command.RefuseUnread("no level, or a count below none");
     if (!BagRequests::HasRoomFor(command.Caller, count))
         return command.Caller.Send(Abort{LocalizedText::Entry("가방에 빈 공간이 부족합니다.")}, command.Seq);
 
     std::vector<Item> items;
     for (int i = 0; i < count; ++i) {
         auto item = Cheats::MakeItem(command.Word(1), *level);
-        if (!item) return;
+        if (!item) return command.RefuseUnread("an item that the tables do not know");
         items.push_back(std::move(*item));
     }
     command.Caller.Send(Info{LocalizedText::Entry("{0} {1}개 획득", {items[0].Name, count})}, command.Seq);
@@ -124,13 +137,15 @@ void Build(const Command& command) {
         return command.Refuse(LocalizedText::Entry("{0} 명령을 읽을 수 없습니다.", {command.Word(0)}),
                               malformed.what());
     }
-    if (!made) return;
+    if (!made) return command.RefuseUnread("a structure that the tables do not know");
     // Whoever puts it up on the creative island founded it, as the guide's building steps and the site's effects read.
     made->Artifact.FounderEntityId = founder;
     // The builder's client has already checked the place against its own tiles; the island checks it again against
     // what stands there, since a client's tiles may have lost a structure that the island keeps.
     if (auto refusal = Placement::Refusal(made->Artifact, world.Artifacts().All()))
         return command.Refuse(std::move(*refusal), "a place where the structure may not stand");
+    if (auto refusal = command.IsVisitor() ? Placement::GroundRefusal(made->Artifact, world.Ground()) : std::nullopt)
+        return command.Refuse(std::move(*refusal), "ground where the build grid lets nothing stand");
     if (!world.ConstructArtifact(std::move(made->Artifact), made->AddOns))
         command.Caller.Send(Abort{LocalizedText::Entry("이 섬에는 더 이상 놓을 수 없습니다.")}, command.Seq);
 }
@@ -139,7 +154,7 @@ void Build(const Command& command) {
 void Recolor(const Command& command) {
     Item* item = command.NamedItem();
     const auto* prototype = item ? Yaml::PrototypeYaml::GetItemPrototype(item->Prototype) : nullptr;
-    if (!prototype) return;
+    if (!prototype) return command.Refuse(LocalizedText::Entry("가방에 없는 아이템입니다."), "an item not in the bag");
 
     Player& player = command.Caller;
     Cheats::ApplyDefaultColors(*item, *prototype, Random::Range(0, std::numeric_limits<int>::max()));
@@ -149,10 +164,19 @@ void Recolor(const Command& command) {
         BagRequests::BroadCastLook(player);
 }
 
-/// natural X Y TYPE
+/// natural X Y TYPE: one of the natural objects that the build panel offers; a visitor's on a tile where the panel
+/// lets it grow.
 void AddNatural(const Command& command) {
-    const auto number = [&](size_t index) { return command.Number(index).value_or(0); };
-    command.Caller.Island().AddNatural({number(1), number(2)}, number(3));
+    const auto x = command.Number(1), y = command.Number(2), type = command.Number(3);
+    const auto* kind = type && DataHelper::IsNaturalObject(*type) ? Yaml::NaturalDict::Get(*type) : nullptr;
+    if (!x || !y || !kind || !kind->is_craft) return command.RefuseUnread("no tile, or a natural object not offered");
+    World& world = command.Caller.Island();
+    const auto refusal = command.IsVisitor()
+                             ? Placement::NaturalRefusal({*x, *y}, world.Artifacts().All(), world.Ground())
+                             : std::nullopt;
+    if (refusal) return command.Refuse(*refusal, "a tile where nothing may grow");
+    if (!world.AddNatural({*x, *y}, *type))
+        command.Refuse(LocalizedText::Entry("섬 밖에는 지을 수 없습니다."), "a tile off the island");
 }
 
 /// weather
@@ -167,9 +191,10 @@ void DrawWeather(const Command& command) {
 void Graze(const Command& command) {
     // An item id is one word; more words name no item.
     const Item* item = command.Words.size() == 2 ? command.NamedItem() : nullptr;
+    if (!item) return command.Refuse(LocalizedText::Entry("가방에 없는 아이템입니다."), "an item not in the bag");
     // The pet that the reins hold goes out.
-    std::optional<Pet> pet = item ? Cheats::PetOfReins(*item) : std::nullopt;
-    if (!pet) return;
+    std::optional<Pet> pet = Cheats::PetOfReins(*item);
+    if (!pet) return command.Refuse(LocalizedText::Entry("방목할 수 없는 아이템입니다."), "an item that holds no pet");
 
     World& world = command.Caller.Island();
     const auto& pets = world.GetGrazedPets();
@@ -215,11 +240,10 @@ void GiveBackToVisitor(World& island, const std::string& visitorId, std::optiona
 /// line with more words names no pet. A pet that the player put out gives its reins back into the bag, which must have
 /// room; one that a visitor put out gives them back to that visitor.
 void StopGrazing(const Command& command) {
-    if (command.Words.size() != 2) return;
     World& island = command.Caller.Island();
     const std::string& petId = command.Word(1);
-    const std::optional<Pet> pet = FindGrazing(island, petId);
-    if (!pet) return;
+    const std::optional<Pet> pet = command.Words.size() == 2 ? FindGrazing(island, petId) : std::nullopt;
+    if (!pet) return command.Refuse(LocalizedText::Entry("방목 중인 동물이 아닙니다."), "a pet that does not graze");
     // Pets put out before their tamer was kept were the island's own player's.
     const bool own = pet->TamerEntityId.empty() || pet->TamerEntityId == command.Caller.EntityId();
     if (own && !BagRequests::HasRoomFor(command.Caller, 1))
@@ -257,7 +281,8 @@ void HandleCheatMsg(Player& player, const Cheat& request, uint32_t seq) {
     if (command.Words.empty()) return;
 
     const auto entry = std::ranges::find(Commands, command.Words[0], &Entry::Word);
-    if (entry != std::end(Commands) && Permits(command, entry->Rule)) entry->Run(command);
+    if (entry != std::end(Commands) && Permits(command, entry->Rule) && KeepsPace(command, entry->Rule))
+        entry->Run(command);
     player.ContextChanged.Raise();
 }
 

@@ -64,7 +64,8 @@ void HandlePlayMusicMsg(Player& player, const PlayMusic& request, uint32_t seq) 
     player.Island().BroadCast(std::move(playing));
 }
 
-void HandleStopMusicMsg(Player& player, const StopMusic&) {
+void HandleStopMusicMsg(Player& player, const StopMusic&, uint32_t seq) {
+    if (!player.KeepsPace(player.Changes, seq)) return;
     player.Context().AppearPlayer.Musician.reset();
     player.Island().BroadCast(Musician{.EntityId = player.EntityId()});
 }

@@ -6,6 +6,7 @@
 #include "net/messages/map/Exploration.h"
 #include "net/messages/progression/Quests.h"
 #include "net/messages/progression/Statistics.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/world/Terrain.h"
 #include "offline/player/BagRequests.h"
 #include "offline/player/CatalogueRequests.h"
@@ -109,6 +110,12 @@ void Player::Refuse(Messages::RecordView answer, uint32_t seq, std::string_view 
     if (std::exchange(_refusalLogged, true)) return;
     Log::Warning(
         Concat("Refused ", why, " from ", Peer().Address, " (", _entityId, "); later refusals are not logged"));
+}
+
+bool Player::KeepsPace(Pace& pace, uint32_t seq) {
+    if (_isLocalPlayer || pace.Take()) return true;
+    Refuse(Messages::Abort{Messages::LocalizedText::Entry("잠시 후에 다시 해 주세요.")}, seq, "a change sent too soon");
+    return false;
 }
 
 void Player::Process() {

@@ -25,6 +25,9 @@ public:
     Pace Moves{Limits::MovesPerSecond, Limits::MovesAtOnce};
     Pace ChatLines{Limits::ChatLinesPerSecond, Limits::ChatLinesAtOnce};
     Pace Pieces{Limits::PiecesPerSecond, Limits::PiecesAtOnce};
+    /// Only a visitor's changes are held to these: the host builds its own island as fast as it likes.
+    Pace Changes{Limits::ChangesPerSecond, Limits::ChangesAtOnce};
+    Pace Drawings{Limits::DrawingsPerSecond, Limits::DrawingsAtOnce};
 
     /// Sends the entering records. `isLocalPlayer` marks the host's own character.
     Player(std::unique_ptr<Connection> connection, World& world, std::shared_ptr<PlayerContext> context,
@@ -55,6 +58,9 @@ public:
     /// Answers a request that was refused with `answer` (an Abort or Error with the reason that the player is shown),
     /// and logs why as a warning, the first time only: a stranger's client may send the same all day.
     void Refuse(Messages::RecordView answer, uint32_t seq, std::string_view why);
+    /// Whether a visitor's change may be told to everybody now; if not, it is refused with a reason. The host's always
+    /// may.
+    bool KeepsPace(Pace& pace, uint32_t seq);
 
     void Process();
     /// Handles every request that has come, not just the next.

@@ -5,6 +5,7 @@
 #include "data/items/Recipes.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
+#include "data/structures/PatternTextures.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "net/messages/interaction/Timers.h"
@@ -18,6 +19,7 @@
 #include "offline/net/MeasureRecord.h"
 #include "offline/player/Player.h"
 #include "offline/world/Cheats.h"
+#include "offline/world/ItemFacts.h"
 #include "offline/world/World.h"
 
 namespace Tarvish::Offline::StructureRequests {
@@ -59,7 +61,8 @@ bool MayChange(Player& player, uint32_t seq, std::string_view request, const std
     if (!allowed)
         player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq,
                       Concat(request, ", which the island's menu does not offer there"));
-    return allowed;
+    // Every change is told to everybody on the island.
+    return allowed && player.KeepsPace(player.Changes, seq);
 }
 
 /// `placed` is null for a structure that the island does not know.
@@ -150,9 +153,11 @@ void HandleGetAddOnsMsg(Player& player, const GetAddOns& request, uint32_t seq) 
     player.Send(addOns, seq);
 }
 
-/// An add-on comes from the bag, where it stays, or from another place on the same structure.
+/// An add-on comes from the bag, where it stays, or from another place on the same structure; only what the add-on
+/// selector offers, an item that is made to go on a building, is one.
 const Item* FindAddOnItem(Player& player, const AddOns& current, const std::string& itemId) {
-    if (const Item* item = player.Context().FindItem(itemId)) return item;
+    const Item* carried = player.Context().FindItem(itemId);
+    if (carried) return FindPerformance(*carried, "add_on") ? carried : nullptr;
     for (const auto& [slot, item] : current._AddOns) {
         if (item.Id == itemId) return &item;
     }
@@ -216,7 +221,9 @@ void RegisterOrders(Player& to) {
     });
     to.Serve(
         +[](Player& player, const Scribble& it, uint32_t seq) {
-            if (MayChange(player, seq, "writing on a board", it.EntityId, "Scribble")) Structures(player).Scribble(it);
+            if (MayChange(player, seq, "writing on a board", it.EntityId, "Scribble") &&
+                player.KeepsPace(player.Drawings, seq))
+                Structures(player).Scribble(it);
         },
         Limits::LargeRequest);
     to.Serve(+[](Player& player, const Display& it, uint32_t seq) {
@@ -225,8 +232,16 @@ void RegisterOrders(Player& to) {
     });
     // The remodelling popup sends a structure's whole look with its part textures changed (on the creative island
     // anything whose model takes a pattern may wear one); the textures are all that remodelling changes, so the rest
-    // of the look stays as the island has it, whatever a client sends.
+    // of the look stays as the island has it, whatever a client sends. Each is one of the popup's patterns, which every
+    // client then loads by its name.
     to.Serve(+[](Player& player, const ArtifactDisplay& it, uint32_t seq) {
+        const auto isOffered = [](const auto& part) {
+            return part.second.empty() ||
+                   std::ranges::find(Yaml::PatternTextures, part.second) != Yaml::PatternTextures.end();
+        };
+        if (!std::ranges::all_of(it.Textures, isOffered))
+            return player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq,
+                                 "a pattern that the remodelling popup does not offer");
         if (MayChange(player, seq, "remodelling", it.EntityId))
             Structures(player).ChangeTextures(it.EntityId, it.Textures);
     });

@@ -36,6 +36,14 @@ Bytes Garden::OfChunk(Point2 chunk) const {
     return found != _chunks.end() ? NaturalInfo::ToBytes(found->second) : Bytes();
 }
 
+std::optional<NaturalInfo> Garden::At(Point2 tile) const {
+    const auto chunk = _terrain.ChunkOf(tile);
+    const auto found = chunk ? _chunks.find(*chunk) : _chunks.end();
+    if (found == _chunks.end()) return std::nullopt;
+    const auto natural = std::ranges::find(found->second, tile, &NaturalInfo::Tile);
+    return natural != found->second.end() ? std::optional(*natural) : std::nullopt;
+}
+
 bool Garden::Add(Point2 tile, int entityType) {
     const auto chunk = _terrain.ChunkOf(tile);
     if (!chunk || !DataHelper::IsNaturalObject(entityType)) return false;

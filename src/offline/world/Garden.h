@@ -14,6 +14,8 @@ public:
     Garden(const TerrainData& terrain, WorldContext& context);
 
     Bytes OfChunk(Point2 chunk) const;
+    /// The object that grows on a tile, if any.
+    std::optional<NaturalInfo> At(Point2 tile) const;
 
     /// Puts an object on a tile, in place of the one there. False off the island and for any other kind of entity.
     bool Add(Point2 tile, int entityType);

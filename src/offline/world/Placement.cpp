@@ -1,6 +1,8 @@
 #include "offline/world/Placement.h"
 
+#include "core/shared/TileBiome.h"
 #include "core/text/L10N.h"
+#include "data/islands/Naturals.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
 
@@ -12,6 +14,7 @@ namespace {
 using Messages::AppearArtifact;
 using Messages::LocalizedText;
 using Shared::Etc::Rotation;
+using Shared::Region::Biome;
 
 /// A record without a size takes its blueprint's, as the game draws it.
 Point2 FootprintOf(const AppearArtifact& artifact) {
@@ -55,14 +58,40 @@ std::string NameOf(const AppearArtifact& artifact) {
 }
 
 /// A name goes into the text in the host's language: an entry travels without its arguments.
-LocalizedText InTheWay(const AppearArtifact& artifact) {
-    const std::string name = NameOf(artifact);
+LocalizedText InTheWay(std::string_view name) {
     return name.empty() ? LocalizedText::Entry("이미 다른 것이 자리를 차지하고 있습니다. 먼저 치워 주세요.")
                         : LocalizedText(L10N::T::_("{0:이} 자리를 차지하고 있습니다. 먼저 치워 주세요.", name));
 }
 
-std::optional<LocalizedText> TileRefusal(const AppearArtifact& placed, Point2 tile,
-                                         const OrderedMap<std::string, AppearArtifact>& standing) {
+LocalizedText InTheWay(const AppearArtifact& artifact) {
+    return InTheWay(NameOf(artifact));
+}
+
+LocalizedText InTheWay(const NaturalInfo& natural) {
+    const auto* kind = Yaml::NaturalDict::Get(natural.EntityType);
+    return InTheWay(kind ? kind->name.ToString() : std::string());
+}
+
+/// What the build grid asks first of any tile: that it is on the island, and that the map lets things stand there.
+std::optional<LocalizedText> MapRefusal(std::optional<uint8_t> raw) {
+    if (!raw) return LocalizedText::Entry("섬 밖에는 지을 수 없습니다.");
+    if (Terrain::Util::IsCollidableMasked(*raw) || Terrain::Util::IsNotPlantableMasked(*raw))
+        return LocalizedText::Entry("이곳의 땅에는 지을 수 없습니다.");
+    return std::nullopt;
+}
+
+/// `biomes` are the waters and lands that a kind spans; with none it stands on land.
+std::optional<LocalizedText> TileGroundRefusal(Point2 tile, const std::vector<Biome>& biomes, const Ground& ground) {
+    const auto raw = ground.Terrain.BiomeAt(tile);
+    if (auto refusal = MapRefusal(raw)) return refusal;
+    const Biome biome = Terrain::Util::GetUnmaskedBiome(*raw);
+    if (biomes.empty() && Terrain::Util::IsWater(biome)) return LocalizedText::Entry("물 위에는 지을 수 없습니다.");
+    if (!biomes.empty() && std::ranges::find(biomes, biome) == biomes.end())
+        return LocalizedText::Entry("이런 땅에는 지을 수 없는 것입니다.");
+    return std::nullopt;
+}
+
+std::optional<LocalizedText> TileRefusal(const AppearArtifact& placed, Point2 tile, const Standing& standing) {
     const AppearArtifact* house = nullptr;
     for (const auto& [id, other] : standing) {
         if (id == placed.EntityId || other.Floor || !Covers(other, tile)) continue;
@@ -87,15 +116,40 @@ std::optional<LocalizedText> TileRefusal(const AppearArtifact& placed, Point2 ti
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<LocalizedText> Refusal(const AppearArtifact& placed,
-                                     const OrderedMap<std::string, AppearArtifact>& standing) {
+/// The first refusal of any tile of the footprint.
+template <class TileRule>
+std::optional<LocalizedText> FootprintRefusal(const AppearArtifact& placed, const TileRule& refusal) {
     const Point2 size = FootprintOf(placed);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            if (auto refusal = TileRefusal(placed, placed.Tile + Point2(x, y), standing)) return refusal;
+            if (auto refused = refusal(placed.Tile + Point2(x, y))) return refused;
         }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<LocalizedText> Refusal(const AppearArtifact& placed, const Standing& standing) {
+    return FootprintRefusal(placed, [&](Point2 tile) { return TileRefusal(placed, tile, standing); });
+}
+
+std::optional<LocalizedText> GroundRefusal(const AppearArtifact& placed, const Ground& ground) {
+    const auto& kind = Yaml::ArtifactPrototypeDict::GetOrEmpty(placed.EntityType);
+    return FootprintRefusal(placed, [&](Point2 tile) -> std::optional<LocalizedText> {
+        if (auto refusal = TileGroundRefusal(tile, kind.biomes, ground)) return refusal;
+        const auto natural = placed.Floor ? std::nullopt : ground.Naturals.At(tile);
+        return natural ? std::optional(InTheWay(*natural)) : std::nullopt;
+    });
+}
+
+// The build panel gives a natural object no waters of its own: it reaches into the shallows, whose depth the island
+// does not keep, so its ground is held only to the map's own bans.
+std::optional<LocalizedText> NaturalRefusal(Point2 tile, const Standing& standing, const Ground& ground) {
+    if (auto refusal = MapRefusal(ground.Terrain.BiomeAt(tile))) return refusal;
+    if (const auto natural = ground.Naturals.At(tile)) return InTheWay(*natural);
+    for (const auto& [id, other] : standing) {
+        if (Covers(other, tile)) return InTheWay(other);
     }
     return std::nullopt;
 }

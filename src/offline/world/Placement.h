@@ -1,16 +1,31 @@
-// Whether a structure may stand where it is asked for, read from the structures that the island keeps: the tiles'
-// records of any client may be stale or wrong, the island's own list is not.
+// Whether a structure or a natural object may stand where it is asked for, by the build grid's rules, read from the
+// island's own ground and from the structures and naturals that it keeps: the tiles' records of any client may be stale
+// or wrong, and a stranger's client may send any tile at all.
 #pragma once
 
 #include "net/messages/structures/Artifacts.h"
+#include "offline/world/Garden.h"
 
 #include <optional>
 
 namespace Tarvish::Offline::Placement {
 
-/// None when `placed` may stand there; else the reason, in the player's words. Something with a floor stands inside a
-/// finished house, on a free place of a storey that the house has; anything else needs ground that nothing stands on.
-std::optional<Messages::LocalizedText> Refusal(const Messages::AppearArtifact& placed,
-                                               const OrderedMap<std::string, Messages::AppearArtifact>& standing);
+using Standing = OrderedMap<std::string, Messages::AppearArtifact>;
+
+/// The island's ground and what grows on it.
+struct Ground {
+    const TerrainData& Terrain;
+    const Garden& Naturals;
+};
+
+/// None when `placed` may stand among what stands; else the reason, in the player's words. Something with a floor
+/// stands inside a finished house, on a free place of a storey that the house has; anything else needs ground that
+/// nothing stands on.
+std::optional<Messages::LocalizedText> Refusal(const Messages::AppearArtifact& placed, const Standing& standing);
+/// The same for the ground under it: the island's map must let things stand there, and not on water unless the kind
+/// names the waters that it spans; outside, nothing may grow there.
+std::optional<Messages::LocalizedText> GroundRefusal(const Messages::AppearArtifact& placed, const Ground& ground);
+/// Both for a natural object, which the build panel places as it places a structure of one tile outside.
+std::optional<Messages::LocalizedText> NaturalRefusal(Point2 tile, const Standing& standing, const Ground& ground);
 
 } // namespace Tarvish::Offline::Placement

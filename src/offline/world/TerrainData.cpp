@@ -32,6 +32,12 @@ std::optional<Point2> TerrainData::ChunkOf(Point2 tile) const {
     return tile.x >= 0 && tile.y >= 0 && HasChunk(chunk) ? std::optional(chunk) : std::nullopt;
 }
 
+std::optional<uint8_t> TerrainData::BiomeAt(Point2 tile) const {
+    const bool onIsland = tile.x >= 0 && tile.y >= 0 && tile.x < Width && tile.y < Height;
+    const size_t index = onIsland ? static_cast<size_t>(tile.x) + static_cast<size_t>(Width) * tile.y : Biomes.size();
+    return index < Biomes.size() ? std::optional(Biomes[index]) : std::nullopt;
+}
+
 Point2 TerrainData::EntryPoint() const {
     const auto& points = Info.EntryPoints;
     return !points.empty() && points[0].size() >= 2 ? Point2(points[0][0], points[0][1]) : Point2(Width, Height) / 2;

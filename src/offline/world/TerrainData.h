@@ -27,6 +27,9 @@ struct TerrainData {
     /// None for a tile that is off the island.
     std::optional<Point2> ChunkOf(Point2 tile) const;
 
+    /// The tile's byte of the biome map; none off the island.
+    std::optional<uint8_t> BiomeAt(Point2 tile) const;
+
     /// The tile on which characters land.
     Point2 EntryPoint() const;
     std::string InfoAsJson() const;

@@ -157,11 +157,12 @@ void World::ExtendFloor(const std::string& entityId, bool withRoof) {
     Changed.Raise();
 }
 
-void World::AddNatural(Point2 tile, int entityType) {
-    if (!_garden.Add(tile, entityType)) return;
+bool World::AddNatural(Point2 tile, int entityType) {
+    if (!_garden.Add(tile, entityType)) return false;
     const Point2 chunk = *_terrain.ChunkOf(tile);
     NaturalAdded.Raise(chunk, _garden.OfChunk(chunk));
     Changed.Raise();
+    return true;
 }
 
 void World::DestroyNatural(Point2 tile) {

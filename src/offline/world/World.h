@@ -6,6 +6,7 @@
 #include "offline/world/ArtifactManager.h"
 #include "offline/world/Garden.h"
 #include "offline/world/MarketManager.h"
+#include "offline/world/Placement.h"
 
 #include <functional>
 
@@ -42,6 +43,8 @@ public:
     /// How many structures `founder` has put up, and how many all visitors have.
     std::pair<size_t, size_t> CountFounded(const std::string& founder) const;
     const TerrainData& Terrain() const { return _terrain; }
+    /// What a structure or a natural object is placed on.
+    Placement::Ground Ground() const { return {_terrain, _garden}; }
     ArtifactManager& Artifacts() { return _artifacts; }
     MarketManager& Market() { return _market; }
 
@@ -72,7 +75,8 @@ public:
     void DestructArtifact(const std::string& entityId);
     void ExtendFloor(const std::string& entityId, bool withRoof);
 
-    void AddNatural(Point2 tile, int entityType);
+    /// False off the island.
+    bool AddNatural(Point2 tile, int entityType);
     void DestroyNatural(Point2 tile);
 
     const std::vector<Messages::Pet>& GetGrazedPets() const { return _context.GrazedPetList; }

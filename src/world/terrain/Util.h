@@ -6,13 +6,9 @@
 
 #include "core/maths/Point2.h"
 #include "core/maths/WorldPosition.h"
-#include "core/shared/Region.h"
-
-#include <cstdint>
+#include "core/shared/TileBiome.h"
 
 namespace Tarvish::Terrain::Util {
-
-using Shared::Region::Biome;
 
 constexpr int SingleTileSize = 200;
 constexpr int NumTilesInChunkX = 16;
@@ -21,11 +17,6 @@ constexpr int TilesInChunk = NumTilesInChunkX * NumTilesInChunkY;
 constexpr int ChunkWidth = SingleTileSize * NumTilesInChunkX;
 constexpr int ChunkHeight = SingleTileSize * NumTilesInChunkY;
 constexpr Vector3 TileCenterOffset{SingleTileSize / 2, 0, SingleTileSize / 2};
-
-/// A tile's byte holds its biome in the low six bits, and these two flags.
-constexpr uint8_t CollidableMask = 128;
-constexpr uint8_t NotPlantableMask = 64;
-constexpr int BiomeCount = 16;
 
 inline Vector3 ClientPositionToWorldPosition(Vector3 client) {
     return client + FloatingOrigin::Correction;
@@ -96,31 +87,6 @@ constexpr int LocalTileIndex(Point2 tile) {
 
 constexpr Point2 LocalTileAt(int index) {
     return {index % NumTilesInChunkX, index / NumTilesInChunkX};
-}
-
-constexpr bool IsWater(Biome biome) {
-    return biome >= Biome::ColdOcean && biome <= Biome::Lake;
-}
-
-constexpr bool IsDrinkable(Biome biome) {
-    return biome == Biome::River || biome == Biome::Lake;
-}
-
-constexpr uint8_t MaskBiome(Biome biome, bool isCollidable, bool isExcludePlant) {
-    return uint8_t(int(biome) | (isCollidable ? CollidableMask : 0) | (isExcludePlant ? NotPlantableMask : 0));
-}
-
-constexpr bool IsCollidableMasked(uint8_t masked) {
-    return masked & CollidableMask;
-}
-
-constexpr bool IsNotPlantableMasked(uint8_t masked) {
-    return masked & NotPlantableMask;
-}
-
-constexpr Biome GetUnmaskedBiome(uint8_t masked) {
-    const int number = masked & ~(CollidableMask | NotPlantableMask);
-    return number < BiomeCount ? Biome(number) : Biome::Invalid;
 }
 
 } // namespace Tarvish::Terrain::Util

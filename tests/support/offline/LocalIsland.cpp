@@ -8,6 +8,8 @@
 #include "net/messages/session/Developer.h"
 #include "net/messages/session/Session.h"
 #include "offline/saves/PlayerContext.h"
+#include "offline/world/Placement.h"
+#include "offline/world/World.h"
 
 #include <chrono>
 #include <fstream>
@@ -146,6 +148,21 @@ void LocalIsland::AwaitSaves() {
         Process();
         while (Game.IsSaving()) std::this_thread::sleep_for(1ms);
     }
+}
+
+std::vector<Point2> LocalIsland::OpenGround(size_t count, Point2 size, Point2 from) {
+    const World& island = Game.Island();
+    const TerrainData& terrain = island.Terrain();
+    std::vector<Point2> places;
+    for (int y = from.y; y + size.y <= terrain.Height && places.size() < count; y += size.y) {
+        for (int x = from.x; x + size.x <= terrain.Width && places.size() < count; x += size.x) {
+            const Messages::AppearArtifact placed{.Tile = {x, y}, .Size = size};
+            if (!Placement::GroundRefusal(placed, island.Ground()) && !Placement::Refusal(placed, Island().Artifacts))
+                places.push_back({x, y});
+        }
+    }
+    if (places.size() < count) throw std::runtime_error("The island has too little open ground");
+    return places;
 }
 
 bool AddOwnAddress(const std::string& address) {

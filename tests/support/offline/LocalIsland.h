@@ -94,6 +94,9 @@ public:
     IslandClient EnterAsVisitor(const std::string& name = "Friday");
     /// Waits until the files hold every change so far.
     void AwaitSaves();
+    /// Places of `size` tiles, none overlapping another, where the island lets a visitor build outside: land that the
+    /// map allows and on which nothing grows, row by row from `from`.
+    std::vector<Point2> OpenGround(size_t count, Point2 size = Point2::one, Point2 from = Point2::zero);
 };
 
 /// Gives this device one more address, and says whether it could: only in a network namespace that has nothing but its

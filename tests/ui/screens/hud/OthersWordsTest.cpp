@@ -245,8 +245,8 @@ TEST_F(OthersWords, InAStructuresName) {
     Arrive();
     const Point2 here = Me().CurrentTile();
     auto visitor = Visit();
-    visitor.Command(
-        Concat("prop 6001 size:2,2 tile:plank pillar:wood wall:wood position:", here.x + 2, ",", here.y + 2));
+    const Point2 open = Island->OpenGround(1, {2, 2}, here).at(0);
+    visitor.Command(Concat("prop 6001 size:2,2 tile:plank pillar:wood wall:wood position:", open.x, ",", open.y));
     Pass(1);
     ASSERT_FALSE(ArtifactManager::Instance()->GetArtifacts().empty());
     Artifact& house = *ArtifactManager::Instance()->GetArtifacts().front();

@@ -7,7 +7,6 @@
 #include "ui/framework/popups/TooltipBase.h"
 #include "ui/toolkit/ListObjectPool.h"
 
-#include <array>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,8 +26,6 @@ class SelectModularPartTexturePopup : public TooltipBase {
     COMPONENT(SelectModularPartTexturePopup, TooltipBase)
 
 public:
-    /// The patterns on offer, in their order; "Models/Prop/pattern/NAME.psd" is each one's picture.
-    static const std::array<std::string_view, 47> AvailableTextures;
     /// The one entry of a structure that is not built of parts: every patterned model at once.
     static constexpr std::string_view CommonPart = "common";
 
