@@ -533,11 +533,18 @@ TEST_F(Requests, TheBagNamesItsItemsInTheLanguageOfTheDay) {
 TEST_F(Requests, ABuildingNamesItsAddOnsInTheLanguageOfTheDay) {
     const std::string house = Build(host, House).EntityId;
     const std::string door = Obtain(host, "door_02_plank").Id;
-    for (Item& item : island.Host().InventoryItems) {
-        if (item.Id == door) item.Name = std::string("Plain Door in another language");
-    }
+    // The bag's door as a save written in another language names it; set here, behind the server's back, and put
+    // back afterwards, since no request of the player's saves it.
+    const auto renamed = [&](LocalizedText name) {
+        for (Item& item : island.Host().InventoryItems) {
+            if (item.Id == door) std::swap(item.Name, name);
+        }
+        return name;
+    };
+    const LocalizedText named = renamed(LocalizedText(std::string("Plain Door in another language")));
     host.Ask(PlaceAddOns{.EntityId = house, .AddOnPlacements = {{1, door}}});
     const Item hung = host.Ask(GetAddOns{house}).One<AddOns>()._AddOns.at(1);
+    renamed(named);
     EXPECT_EQ(hung.Id, door);
     EXPECT_EQ(hung.Name, Yaml::PrototypeYaml::GetItemPrototype("door_02_plank")->Name.ToString());
 }
