@@ -60,14 +60,14 @@ void OfferMount(InteractionObject* target) {
         if (auto* bag = UIManager::FindScript<InventoryGroup>()) bag->OpenPetFeedingPopup(animal->EntityId);
         return;
     }
-    Connections::Frontend().Send(Messages::Mount{});
+    Connections::Frontend().Send(Messages::Mount{}).Awaited(Forever());
 }
 
 void OfferDismount(InteractionObject* target) {
     VehicleBase* vehicle = GetLocalVehicleBase(target);
     if (!vehicle) return;
     if (!AnimalOf(vehicle)) return Log::Error("Airballoon must use with Interaction.DismountAirBalloon");
-    Connections::Frontend().Send(Messages::Unmount{});
+    Connections::Frontend().Send(Messages::Unmount{}).Awaited(Forever());
 }
 
 Driver* LocalDriver() {
@@ -97,7 +97,9 @@ void OfferRideBalloon(InteractionObject*) {
              }
              if (Driver* driver = LocalDriver(); driver && driver->IsVehicleKindOf<VehiclePet>())
                  PetManager::ReturnMyPet(driver->Vehicle()->EntityId());
-             Connections::Frontend().Send(Messages::MountAirBalloon{.WithVoucher = payment.ByVoucher});
+             Connections::Frontend()
+                 .Send(Messages::MountAirBalloon{.WithVoucher = payment.ByVoucher})
+                 .Awaited(Forever());
          }});
 }
 
@@ -150,7 +152,10 @@ void OfferMountVehicle(InteractionObject* target) {
     auto* vehicle = dynamic_cast<VehicleProp*>(GetLocalVehicleBase(target));
     Node* object = vehicle ? vehicle->GetArtifact() : nullptr;
     const Artifact* structure = object ? object->Get<Artifact>() : nullptr;
-    if (structure) Connections::Frontend().Send(Messages::MountVehicle{structure->EntityId, structure->WorldTile});
+    if (structure)
+        Connections::Frontend()
+            .Send(Messages::MountVehicle{structure->EntityId, structure->WorldTile})
+            .Awaited(Forever());
 }
 
 /// "stone, boulder": what a catapult takes, by the tags' names.
@@ -208,7 +213,7 @@ void PetManager::UnmountAirbaloon() {
     Driver* driver = LocalDriver();
     if (!driver) return;
     driver->ReserveUnmount({this, [this] {
-                                Connections::Frontend().Send(Messages::UnmountAirBalloon{});
+                                Connections::Frontend().Send(Messages::UnmountAirBalloon{}).Awaited(Forever());
                                 AirBalloonUnmounted.Raise();
                             }});
 }

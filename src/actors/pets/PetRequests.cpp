@@ -1,5 +1,7 @@
 // The requests through which the client asks the server to act on a pet. None changes the registry: the server
 // answers a change with its own appearances and records.
+// Each is waited for, even one whose outcome comes as those appearances, so that a refusal or a server that does not
+// answer in time is told to the player.
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/pets/PetManager.h"
@@ -96,7 +98,7 @@ std::string PetManager::NameRefusal(std::string_view name) {
 
 void PetManager::RenamePet(const std::string& petId, const std::string& name, Callback<> onSuccess) {
     if (const std::string refusal = NameRefusal(name); !refusal.empty()) return UIManager::SystemMsg(refusal);
-    auto sent = Connections::Frontend().Send(Messages::RenamePet{petId, name});
+    const auto sent = Connections::Frontend().Send(Messages::RenamePet{petId, name}).Awaited(Forever());
     if (onSuccess) sent.On<Messages::OK>(Forever(), [onSuccess] { onSuccess(); });
 }
 
@@ -134,7 +136,9 @@ void PetManager::UnmountVehicle() {
     const Node* node = prop ? prop->GetArtifact() : nullptr;
     const auto* structure = node ? node->Get<Artifact>() : nullptr;
     if (!structure) return;
-    Connections::Frontend().Send(Messages::UnmountVehicle{structure->EntityId, structure->WorldTile});
+    Connections::Frontend()
+        .Send(Messages::UnmountVehicle{structure->EntityId, structure->WorldTile})
+        .Awaited(Forever());
 }
 
 void PetManager::RevertPetRank(const std::string& petId,
@@ -239,7 +243,7 @@ void PetManager::StartDomestication(const std::string& cageId, Point2 tile, cons
 }
 
 void PetManager::CancelDomestication(const std::string& cageId, Point2 tile, const std::string& itemId) {
-    Connections::Frontend().Send(Messages::CancelDomestication{cageId, tile, itemId});
+    Connections::Frontend().Send(Messages::CancelDomestication{cageId, tile, itemId}).Awaited(Forever());
 }
 
 void PetManager::FinishDomestication(const std::string& cageId, Point2 tile, const std::string& itemId,
@@ -254,7 +258,9 @@ void PetManager::TakeOutReinFromCage(const std::string& cageId, Point2 tile, con
 
 void PetManager::PutItemsForDomestication(const std::string& cageId, Point2 tile, const std::string& reinId,
                                           std::vector<std::string> itemIds) {
-    Connections::Frontend().Send(Messages::PutItemsForDomestication{cageId, tile, std::move(itemIds), reinId});
+    Connections::Frontend()
+        .Send(Messages::PutItemsForDomestication{cageId, tile, std::move(itemIds), reinId})
+        .Awaited(Forever());
 }
 
 } // namespace Tarvish

@@ -73,7 +73,10 @@ void RepairSystem::RepairArtifact(const std::string& entityId, Point2 tile, cons
 }
 
 void RepairSystem::RepairImmediate(const std::string& entityId, Point2 tile, const Messages::Cost& cost) {
-    Connections::Frontend().Send(Messages::RepairImmediate{.EntityId = entityId, .Tile = tile, .Cost = cost});
+    // Its outcome comes as the structure's state; a refusal or a silent server is told to the player.
+    Connections::Frontend()
+        .Send(Messages::RepairImmediate{.EntityId = entityId, .Tile = tile, .Cost = cost})
+        .Awaited(Forever());
 }
 
 } // namespace Tarvish

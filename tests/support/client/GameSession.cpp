@@ -3,10 +3,13 @@
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "core/text/LocalizeSystem.h"
+#include "engine/base/Time.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/scene/Frame.h"
 #include "logic/playguide/PlayGuideSystem.h"
+#include "net/Connection.h"
 #include "net/Connections.h"
+#include "net/messages/session/Replies.h"
 #include "support/engine/Sandbox.h"
 #include "ui/screens/finder/VisitEndedNotice.h"
 #include "ui/toolkit/text/TextBuilder.h"
@@ -67,6 +70,20 @@ void GameSession::LogIn(ClusterMode mode) {
 
 void GameSession::AwaitScene(std::string_view name) {
     ASSERT_TRUE(RunUntil([&] { return Scene::Name() == name && !Scene::IsLoading(); })) << name;
+}
+
+int GameSession::TimesToldUnanswered(const std::function<void()>& send) {
+    // In the place of the game's handler, which shows the notice.
+    Connections::Frontend().On<Messages::TimedOut>(this, [this] { ++_toldUnanswered; });
+    const auto waitOut = [] {
+        Time::Advance(Network::Connection::ReplySeconds + 1);
+        RunFor(0.1);
+    };
+    waitOut();
+    _toldUnanswered = 0;
+    send();
+    waitOut();
+    return _toldUnanswered;
 }
 
 } // namespace Tarvish::Testing

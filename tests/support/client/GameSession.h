@@ -6,6 +6,7 @@
 #include "support/net/ScriptedServer.h"
 #include "world/terrain/TerrainBase.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -30,10 +31,16 @@ protected:
     void LogIn(ClusterMode mode = ClusterMode::Offline);
     /// Runs frames until the game has arrived in the scene.
     void AwaitScene(std::string_view name);
+    /// Gives up what is still waiting, then sends a request by that and waits out the time any request is given: how
+    /// often the connection's handler, which tells the player, heard that a request went unanswered.
+    int TimesToldUnanswered(const std::function<void()>& send);
 
     /// Reset it to have the server go away.
     std::optional<ScriptedServer> Server{std::in_place};
     WebServer Gateway;
+
+private:
+    int _toldUnanswered = 0;
 };
 
 } // namespace Tarvish::Testing

@@ -144,8 +144,10 @@ void ArtifactInteractions::NameArtifact(Artifact& artifact) {
         {Forever(),
          [target](const std::string& name) {
              if (target)
-                 Connections::Frontend().Send(Messages::Rename{
-                     .EntityId = target->EntityId, .Tile = target->WorldTile, .Name = name, .IsFirstRename = true});
+                 Connections::Frontend()
+                     .Send(Messages::Rename{
+                         .EntityId = target->EntityId, .Tile = target->WorldTile, .Name = name, .IsFirstRename = true})
+                     .Awaited(Forever());
          }},
         _("이름을 입력해주세요."), {}, true);
 }
@@ -160,29 +162,31 @@ void ArtifactInteractions::RenameArtifact(Artifact& artifact) {
     // The name may be the owner's own words: it carries no markup of theirs into the question.
     box->ShowCostConfirm(
         &costs->ArtifactRename, _("<em>{0}</em>의 이름을 바꿉니다.", EscapeMarkup(artifact.LocalizedName())), {},
-        MessageBox::OnOkCancel{
-            Forever(), [target, previous](bool confirmed) {
-                const auto* costs = Yaml::CostsYaml::Instance();
-                if (!confirmed || !target || !costs) return;
-                const Messages::Wallet& wallet = InventorySystem::Wallet();
-                if (!costs->ArtifactRename.Payable(wallet)) {
-                    UIManager::SystemMsg(_("{0:이} 필요합니다.", costs->ArtifactRename.CostToString(wallet)),
-                                         MessageSeconds);
-                    return;
-                }
-                auto* popup = PopupGroup::Take<TextInputPopup>();
-                if (!popup) return;
-                popup->Show({Forever(),
-                             [target, previous](const std::string& name) {
-                                 if (target)
-                                     Connections::Frontend().Send(Messages::Rename{.EntityId = target->EntityId,
+        MessageBox::OnOkCancel{Forever(), [target, previous](bool confirmed) {
+                                   const auto* costs = Yaml::CostsYaml::Instance();
+                                   if (!confirmed || !target || !costs) return;
+                                   const Messages::Wallet& wallet = InventorySystem::Wallet();
+                                   if (!costs->ArtifactRename.Payable(wallet)) {
+                                       UIManager::SystemMsg(
+                                           _("{0:이} 필요합니다.", costs->ArtifactRename.CostToString(wallet)),
+                                           MessageSeconds);
+                                       return;
+                                   }
+                                   auto* popup = PopupGroup::Take<TextInputPopup>();
+                                   if (!popup) return;
+                                   popup->Show({Forever(),
+                                                [target, previous](const std::string& name) {
+                                                    if (target)
+                                                        Connections::Frontend()
+                                                            .Send(Messages::Rename{.EntityId = target->EntityId,
                                                                                    .Tile = target->WorldTile,
                                                                                    .Name = name,
                                                                                    .PrevName = previous,
-                                                                                   .IsFirstRename = false});
-                             }},
-                            _("바꿀 이름을 입력해주세요."), {}, true);
-            }});
+                                                                                   .IsFirstRename = false})
+                                                            .Awaited(Forever());
+                                                }},
+                                               _("바꿀 이름을 입력해주세요."), {}, true);
+                               }});
 }
 
 void ArtifactInteractions::ScribbleText(Artifact& artifact) {

@@ -193,12 +193,14 @@ void ArtifactInteractions::SkipPostprocess(Artifact& artifact) {
     MessageBox* box = UIManager::GetMessageBox();
     if (price < 0 || !box) return;
     Ref<Artifact> target(&artifact);
-    box->ShowPayConfirm(price, Shared::Economy::Currency::Gem, _("즉시 완료하시겠습니까?"),
-                        MessageBox::OnOkCancel{Forever(), [target, price](bool confirmed) {
-                                                   if (confirmed && target)
-                                                       Connections::Frontend().Send(Messages::SkipPostprocess{
-                                                           target->EntityId, target->WorldTile, price});
-                                               }});
+    box->ShowPayConfirm(
+        price, Shared::Economy::Currency::Gem, _("즉시 완료하시겠습니까?"),
+        MessageBox::OnOkCancel{Forever(), [target, price](bool confirmed) {
+                                   if (confirmed && target)
+                                       Connections::Frontend()
+                                           .Send(Messages::SkipPostprocess{target->EntityId, target->WorldTile, price})
+                                           .Awaited(Forever());
+                               }});
 }
 
 void ArtifactInteractions::RepairArtifactImmediately(Artifact& artifact) {

@@ -92,8 +92,9 @@ void ArtifactInteractions::Accelerate(Artifact& artifact) {
     Ref<Artifact> accelerator(&artifact);
     DoWarpAccelerate([accelerator] {
         if (accelerator)
-            Connections::Frontend().Send(
-                Messages::Accelerate{.EntityId = accelerator->EntityId, .Tile = accelerator->WorldTile});
+            Connections::Frontend()
+                .Send(Messages::Accelerate{.EntityId = accelerator->EntityId, .Tile = accelerator->WorldTile})
+                .Awaited(Forever());
     });
 }
 
@@ -101,14 +102,17 @@ void ArtifactInteractions::ParticipateAcceleration(Artifact& artifact) {
     Ref<Artifact> accelerator(&artifact);
     DoWarpAccelerate([accelerator] {
         if (accelerator)
-            Connections::Frontend().Send(
-                Messages::ParticipateAcceleration{.EntityId = accelerator->EntityId, .Tile = accelerator->WorldTile});
+            Connections::Frontend()
+                .Send(Messages::ParticipateAcceleration{.EntityId = accelerator->EntityId,
+                                                        .Tile = accelerator->WorldTile})
+                .Awaited(Forever());
     });
 }
 
 void ArtifactInteractions::ReceiveAccelerationRewards(Artifact& artifact) {
-    Connections::Frontend().Send(
-        Messages::ReceiveAcceleratorRewards{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile});
+    Connections::Frontend()
+        .Send(Messages::ReceiveAcceleratorRewards{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile})
+        .Awaited(Forever());
 }
 
 void ArtifactInteractions::DoWarpAccelerate(std::function<void()> action) {
