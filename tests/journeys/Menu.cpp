@@ -3,13 +3,19 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "logic/menu/MenuContainer.h"
+#include "logic/menu/MenuSystem.h"
+#include "logic/notification/Notification.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/toolkit/events/UICollider.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/Box2.h"
+#include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish::Testing {
 
@@ -45,6 +51,42 @@ void ExpectNoticeClearOfTheMenu(Player& player) {
     player.Click("MenuButton");
     player.WaitFor("MoveToTitle");
     player.Wait(0.5);
+}
+
+/// The entries of the locked column, in its order.
+std::vector<MenuType> LockedEntries() {
+    std::vector<MenuType> menus = MenuContainer::Menus();
+    std::ranges::copy(MenuContainer::FixedMenus(), std::back_inserter(menus));
+    return MenuHelper::Offered(menus);
+}
+
+/// The strip at one end of the locked column, looked up in the menu itself since a dark strip is not seen on the
+/// screen.
+const UIWidget& Strip(Player& player, std::string_view end) {
+    Node& menu = *UIManager::FindScript<MenuListGroupBase>()->GetNode();
+    const Node* strip = menu.Find(Concat("Locked/Strips/", end));
+    player.Expect(strip != nullptr, Concat("a strip ", end, " of the locked column"));
+    return *strip->Get<UIWidget>();
+}
+
+/// The menu whose news the entry shows: an entry that gathers menus shows that of the first of them.
+MenuType NewsOf(MenuType entry) {
+    return MenuContainer::HasChildren(entry) ? MenuHelper::Offered(MenuContainer::GetChildren(entry)).front() : entry;
+}
+
+/// A new menu whose entry is out of view lights the strip at that end of the column, in the colour of urgent news.
+void ExpectStripLit(Player& player, std::string_view end, std::string_view where) {
+    const UIWidget& strip = Strip(player, end);
+    player.WaitUntil(Concat("the ", end, " strip lit for ", where), [&strip] { return strip.GetAlpha() > 0.99f; });
+    const Color color = strip.GetNode()->Find("Glow")->Get<UISprite>()->GetColor();
+    const Color urgent = Notification::GetTypeColor(NotificationType::Important);
+    player.Expect(glm::distance(glm::vec3(color.r, color.g, color.b), glm::vec3(urgent.r, urgent.g, urgent.b)) < 0.01f,
+                  Concat("the ", end, " strip in the colour of urgent news"));
+}
+
+void ExpectStripDark(Player& player, std::string_view end, std::string_view why) {
+    const UIWidget& strip = Strip(player, end);
+    player.WaitUntil(Concat("the ", end, " strip dark ", why), [&strip] { return strip.GetAlpha() < 0.01f; });
 }
 
 } // namespace
@@ -114,10 +156,30 @@ JOURNEY(menu) {
         player.Click("Lock");
         player.WaitFor("Locked/Config");
         player.Look("menu_locked");
+        const std::vector<MenuType> entries = LockedEntries();
+        ExpectStripDark(player, "Below", "while no entry has news");
+
+        player.Step("news of the last entry, below the column's end, lights the strip there");
+        MenuSystem::Instance()->SetRecentlyUnlocked(NewsOf(entries.back()), true);
+        ExpectStripLit(player, "Below", "the last entry");
+        player.Look("menu_locked_below");
+        MenuSystem::Instance()->SetRecentlyUnlocked(NewsOf(entries.back()), false);
+        ExpectStripDark(player, "Below", "once the news is seen");
+
+        player.Step("news of the first entry lights the strip above once the column scrolls past it");
+        MenuSystem::Instance()->SetRecentlyUnlocked(NewsOf(entries.front()), true);
+        player.Wait(0.3);
+        ExpectStripDark(player, "Above", "while the first entry is in view");
         const Vector2 low = Player::CenterOf(*player.Find("Locked/Column")) - Vector2(0, 200);
         player.Drag(low, low + Vector2(0, 400));
         player.Wait(0.5);
         player.Look("menu_locked_scrolled");
+        ExpectStripLit(player, "Above", "the first entry, scrolled out");
+        MenuSystem::Instance()->SetRecentlyUnlocked(NewsOf(entries.front()), false);
+        ExpectStripDark(player, "Above", "once the news is seen");
+        // The column went back to its start with the news: its last entries come into view again.
+        player.Drag(low, low + Vector2(0, 400));
+        player.Wait(0.5);
     }
     player.Step("going to the title");
     Road::ReturnToTitle(player);

@@ -3,6 +3,7 @@
 #include "engine/window/Screen.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/controls/inputs/SortableColumnWidget.h"
 #include "ui/framework/controls/scrolling/EmptyBoxScrollView.h"
 #include "ui/framework/controls/selectables/WidgetStates.h"
 #include "ui/framework/controls/text/FlavorTextWidget.h"
@@ -14,6 +15,7 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish::Testing {
 
@@ -32,6 +34,14 @@ public:
     WidgetStates States;
 };
 DEFINE_COMPONENT(Lamp, States);
+
+class PriceColumn : public SortableColumnWidget<int> {
+    COMPONENT(PriceColumn, SortableColumnBase)
+
+protected:
+    StateColors GetStateColor() const override { return {Colors::Gray, Colors::White}; }
+};
+DEFINE_COMPONENT(PriceColumn);
 
 namespace {
 
@@ -195,6 +205,51 @@ TEST_F(RareControls, LinkedTemplatesAndStateTablesComeFromXml) {
     for (const int state : {0, 1, 7}) linker.FindScript<Lamp>()->States.Apply(state);
     EXPECT_EQ(Named<UIWidget>("lamp").GetColor(), (Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(Named("lamp").LocalScale().x, 2);
+}
+
+TEST_F(RareControls, ASortableHeaderTurnsItsArrowsAndReportsItsKey) {
+    MakeInterface(R"(<Node><PriceColumn label="Caption" up-sprite="Up" down-sprite="Down"/>
+        <Node name="Caption"><UILabel text="Price"/></Node>
+        <Node name="Up" position="0 6 0"><UISprite/></Node><Node name="Down" position="0 -6 0"><UISprite/></Node></Node>)");
+    RunFrames(2);
+    auto& column = *Ref(Named("Caption").Parent()->Get<PriceColumn>());
+    column.Value = 7;
+    std::vector<int> clicked;
+    column.Clicked.Add(&column, [&clicked](const int& key) { clicked.push_back(key); });
+    const auto& caption = Named<UILabel>("Caption");
+    const auto& up = Named<UISprite>("Up");
+    const auto& down = Named<UISprite>("Down");
+
+    // The arrows stand 10 past half the printed caption, and keep their height.
+    const auto arrowsAt = [&caption] { return caption.PrintedSize().x / 2 + 10; };
+    EXPECT_FLOAT_EQ(up.GetNode()->LocalPosition().x, arrowsAt());
+    EXPECT_EQ(up.GetNode()->LocalPosition().y, 6);
+    const float before = up.GetNode()->LocalPosition().x;
+    column.SetText("Price per unit");
+    EXPECT_GT(up.GetNode()->LocalPosition().x, before);
+    EXPECT_FLOAT_EQ(down.GetNode()->LocalPosition().x, arrowsAt());
+    EXPECT_EQ(down.GetNode()->LocalPosition().y, -6);
+
+    EXPECT_EQ(caption.GetColor(), Colors::Gray);
+    using State = SortableColumnBase::State;
+    for (const State expected : {State::Ascending, State::Descending, State::Ascending}) {
+        EXPECT_EQ(column.NextState(), expected);
+        EXPECT_EQ(caption.GetColor(), Colors::White);
+        EXPECT_EQ(up.GetColor(), expected == State::Ascending ? Colors::White : Colors::Gray);
+        EXPECT_EQ(down.GetColor(), expected == State::Descending ? Colors::White : Colors::Gray);
+    }
+    column.OnClick();
+    EXPECT_EQ(clicked, std::vector<int>{7});
+
+    // Without clicks the header only names its column.
+    column.SetClickEnabled(false);
+    EXPECT_EQ(caption.GetColor(), Colors::Gray);
+    EXPECT_FALSE(up.GetNode()->IsActive());
+    EXPECT_FALSE(down.GetNode()->IsActive());
+    column.OnClick();
+    EXPECT_EQ(clicked.size(), 1u);
+    column.SetState(State::None);
+    EXPECT_EQ(up.GetColor(), Colors::Gray);
 }
 
 } // namespace
