@@ -35,7 +35,6 @@ class PathMovable;
 class Renderer;
 class Rider;
 class RidingStabilizer;
-class ShowingTest;
 class TileObject;
 class WaterRipple;
 class WorldLineRenderer;
@@ -306,8 +305,6 @@ private:
     Ref<BoneFlinchingController> _boneFlinchingController;
     Ref<RidingStabilizer> _ridingStabilizer;
     std::unique_ptr<Parts> _parts;
-    /// Shared by the renderers of the figure.
-    std::shared_ptr<ShowingTest> _showing;
 
     bool _isIndoor = false;
     std::optional<double> _prevMoveTime;

@@ -5,7 +5,6 @@
 #include "core/collections/Collections.h"
 #include "core/maths/Maths.h"
 #include "engine/animation/AnimationPlayer.h"
-#include "engine/render/ShowingTest.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "render/materials/MeshCloner.h"
 #include "render/materials/Outline.h"
@@ -78,13 +77,7 @@ void PlayerBehavior::RefreshDetail() {
     // The player looks at their own character all the time: it draws finer details, and its outline's copies follow
     // it as they are refreshed. A shadow is a flat silhouette, which keeps the coarsest its size allows.
     const bool finer = IsLocalPlayer();
-    // The figure is left undrawn while something solid wholly hides it; its outline, which shows it there, and its
-    // shadow, which may show beside, are drawn all the same.
-    if (!_showing) _showing = std::make_shared<ShowingTest>();
-    for (SkinnedMeshRenderer* part : MeshCloner::FindSources(*GetNode())) {
-        part->FinerDetail = finer;
-        part->Showing = _showing;
-    }
+    for (SkinnedMeshRenderer* part : MeshCloner::FindSources(*GetNode())) part->FinerDetail = finer;
 }
 
 void PlayerBehavior::PutOnInnerCostume() {

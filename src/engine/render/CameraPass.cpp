@@ -8,7 +8,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
-#include "engine/render/ShowingTest.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/shading/PropertyValues.h"
@@ -47,6 +46,55 @@ CameraPass::StillCounts stillCounts;
 Rect Grown(const Rect& area, float margin, const Rect& within) {
     const Vector2 low = glm::max(area.Min() - margin, within.Min()), high = glm::min(area.Max() + margin, within.Max());
     return Rect::FromCorners(low, glm::max(low, high));
+}
+
+/// Of each bone of a skinned mesh, the box of the vertices that follow it, in the mesh's space: each vertex is a blend
+/// of where its bones take it, so the boxes that the bones take these to hold the posed mesh.
+const std::vector<Bounds>& BoxesByBone(const Mesh& mesh) {
+    constexpr size_t MostMeshes = 256;
+    static std::unordered_map<uint64_t, std::vector<Bounds>> byRevision;
+    if (const auto found = byRevision.find(mesh.Revision()); found != byRevision.end()) return found->second;
+    if (byRevision.size() >= MostMeshes) byRevision.clear();
+    std::vector<std::optional<Bounds>> boxes(Mesh::MaxBones);
+    const std::vector<Vector3>& positions = mesh.Positions();
+    const std::vector<BoneWeights>& weights = mesh.Weights();
+    for (size_t vertex = 0; vertex < positions.size() && vertex < weights.size(); ++vertex) {
+        for (int influence = 0; influence < Mesh::MaxInfluences; ++influence) {
+            if (weights[vertex].Weights[influence] <= 0) continue;
+            std::optional<Bounds>& box = boxes[weights[vertex].Bones[influence]];
+            if (box)
+                box->Include(positions[vertex]);
+            else
+                box = Bounds::Around(positions[vertex]);
+        }
+    }
+    std::vector<Bounds>& found = byRevision[mesh.Revision()];
+    found.resize(Mesh::MaxBones,
+                 Bounds{Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())});
+    for (size_t bone = 0; bone < boxes.size(); ++bone)
+        if (boxes[bone]) found[bone] = *boxes[bone];
+    return found;
+}
+
+/// Where a skinned mesh's vertices lie in the world in the pose that its bones' rows give.
+std::optional<Bounds> PosedBox(const Mesh& mesh, std::span<const Vector4> boneRows) {
+    const std::vector<Bounds>& boxes = BoxesByBone(mesh);
+    std::optional<Bounds> posed;
+    for (size_t bone = 0; bone < boxes.size() && 3 * bone + 2 < boneRows.size(); ++bone) {
+        const Bounds& box = boxes[bone];
+        if (box.Min.x > box.Max.x) continue;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector4 point(corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
+                                corner & 4 ? box.Max.z : box.Min.z, 1);
+            const Vector3 world(glm::dot(boneRows[3 * bone], point), glm::dot(boneRows[3 * bone + 1], point),
+                                glm::dot(boneRows[3 * bone + 2], point));
+            if (posed)
+                posed->Include(world);
+            else
+                posed = Bounds::Around(world);
+        }
+    }
+    return posed;
 }
 
 Rect Joined(const Rect& first, const Rect& second) {
@@ -356,10 +404,9 @@ bool CameraPass::Gather() {
     }
     if (!Device::IsOpen()) return false;
 
-    DecideShowing(inView);
     _items.reserve(inView.size());
     for (Renderer* renderer : inView) {
-        if (renderer->_slot >= 0 && !LeavesOut(*renderer)) AddItems(*renderer);
+        if (renderer->_slot >= 0) AddItems(*renderer);
     }
     _sorted.reserve(_items.size());
     for (const Item& item : _items) _sorted.push_back(&item);
@@ -374,13 +421,9 @@ void CameraPass::DrawInto(RenderTexture* target, const std::vector<bool>& chosen
     const bool clearsColor = _camera.Clear == CameraClear::Color && clearColor;
     Device::Clear(clearsColor ? std::optional(_camera.Background) : std::nullopt,
                   _camera.Clear != CameraClear::Nothing && clearDepth);
-    if (KeepsStill(chosen, clearColor, clearDepth)) {
-        DrawKeepingStill();
-    } else {
-        _camera._still.reset();
-        DrawAll(chosen);
-    }
-    if (chosen.empty()) TestShowing();
+    if (KeepsStill(chosen, clearColor, clearDepth)) return DrawKeepingStill();
+    _camera._still.reset();
+    DrawAll(chosen);
 }
 
 void CameraPass::DrawWithin(RenderTexture* target, const std::vector<bool>& chosen, const Rect& pixels) {
@@ -526,7 +569,6 @@ void CameraPass::DrawThroughPicture(const std::vector<bool>& chosen, bool clearC
     // Whatever the camera asks, since the pooled picture holds another's depth.
     Device::Clear(clearsColor ? std::optional(_camera.Background) : std::nullopt, true);
     DrawAll(chosen);
-    if (chosen.empty()) TestShowing();
     Graphics::Blit(*picture, nullptr);
     _target = nullptr;
 }
@@ -581,7 +623,7 @@ Rect CameraPass::AreaOf(const Item& item) const {
 Rect CameraPass::MovingArea(int index) const {
     const Item& item = *_sorted[index];
     if (item.Geometry.BoneRows.empty()) return Grown(DrawArea(index), MendingMargin, _camera.PixelRect());
-    const std::optional<Bounds> posed = item.Geometry.Shape->PosedBounds(item.Geometry.BoneRows);
+    const std::optional<Bounds> posed = PosedBox(*item.Geometry.Shape, item.Geometry.BoneRows);
     return Grown(posed ? AreaOf(*posed, Matrix4(1)) : _camera.PixelRect(), MendingMargin, _camera.PixelRect());
 }
 
@@ -664,91 +706,6 @@ std::vector<Renderer*> CameraPass::Cull() const {
     else
         std::ranges::for_each(Renderer::All(), test);
     return inView;
-}
-
-void CameraPass::DecideShowing(const std::vector<Renderer*>& inView) {
-    _tests.clear();
-    for (Renderer* renderer : inView) {
-        if (renderer->_slot < 0 || !renderer->Showing) continue;
-        const Bounds box = renderer->ShownBounds();
-        const auto found = std::ranges::find(_tests, renderer->Showing, &Tested::Test);
-        if (found == _tests.end())
-            _tests.push_back({renderer->Showing, box});
-        else
-            found->Box.Include(box);
-    }
-    const Vector3 eye(_view.CameraToWorld[3]), forward(_view.CameraToWorld[2]);
-    for (Tested& tested : _tests) {
-        ShowingTest& test = *tested.Test;
-        // Asked no sooner than the next frame, when the drawing that answers has been sent on.
-        if (test._pending && test._pending->Frame != Time::FrameCount()) {
-            if (!test._query.Exists()) {
-                test._pending.reset();
-            } else if (const std::optional<bool> passed = Device::Passed(test._query)) {
-                test._answer = *test._pending;
-                test._answer->Hidden = !*passed;
-                test._pending.reset();
-            }
-        }
-        // The answer holds while the figure stays within the box that was tested and the camera where it was then.
-        const auto& answer = test._answer;
-        tested.Answered = answer && answer->By == &_camera &&
-                          glm::all(glm::lessThanEqual(answer->Box.Min, tested.Box.Min)) &&
-                          glm::all(glm::lessThanEqual(tested.Box.Max, answer->Box.Max)) &&
-                          glm::distance(eye, answer->Eye) < ShowingTest::Margin &&
-                          glm::dot(forward, answer->Forward) > ShowingTest::SameDirection;
-        tested.LeftOut = tested.Answered && answer->Hidden;
-    }
-}
-
-bool CameraPass::LeavesOut(const Renderer& renderer) const {
-    if (!renderer.Showing) return false;
-    const auto found = std::ranges::find(_tests, renderer.Showing, &Tested::Test);
-    return found != _tests.end() && found->LeftOut;
-}
-
-void CameraPass::TestShowing() {
-    if (_tests.empty() || !(_target ? _target->HasDepth() : Device::ScreenHasDepth())) return;
-    static const std::shared_ptr<Material> material = Material::Create("Hidden/ShowingTest");
-    static Mesh box = [] {
-        Mesh unit;
-        std::vector<Vector3> corners;
-        for (int corner = 0; corner < 8; ++corner) corners.emplace_back(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
-        unit.SetPositions(corners);
-        // Two triangles a face, between the corners that share one coordinate, turned clockwise seen from outside.
-        unit.SetTriangles({0, 3, 1, 0, 2, 3, 4, 7, 6, 4, 5, 7, 0, 5, 4, 0, 1, 5,
-                           2, 7, 3, 2, 6, 7, 0, 6, 2, 0, 4, 6, 1, 7, 5, 1, 3, 7});
-        return unit;
-    }();
-    Shader* shader = material->GetShader().get();
-    if (!shader) return;
-    const Vector3 eye(_view.CameraToWorld[3]), forward(_view.CameraToWorld[2]);
-    for (const Tested& tested : _tests) {
-        ShowingTest& test = *tested.Test;
-        // What was found still holds, for a while: what moves on is asked of again at once.
-        if (test._pending ||
-            (tested.Answered && Time::FrameCount() - test._answer->Frame < ShowingTest::FramesAnswerHolds))
-            continue;
-        const Bounds grown{tested.Box.Min - ShowingTest::Margin, tested.Box.Max + ShowingTest::Margin};
-        // A box that reaches the eye, or behind the near plane, is clipped, and its faces no longer cover it.
-        bool before = true;
-        for (int corner = 0; corner < 8 && before; ++corner) {
-            const Vector4 clip = _view.ViewProjection * Vector4(corner & 1 ? grown.Max.x : grown.Min.x,
-                                                                corner & 2 ? grown.Max.y : grown.Min.y,
-                                                                corner & 4 ? grown.Max.z : grown.Min.z, 1);
-            before = clip.w > 0 && clip.z >= -clip.w;
-        }
-        if (!before) {
-            test._answer.reset();
-            continue;
-        }
-        test._pending = ShowingTest::Asked{
-            .Box = grown, .Eye = eye, .Forward = forward, .By = &_camera, .Frame = Time::FrameCount()};
-        const Matrix4 toWorld = glm::scale(glm::translate(Matrix4(1), grown.Min), grown.Size());
-        Device::DrawCounted({box, 0, *material, *shader, 0, {.Model = toWorld}}, _view, test._query);
-        ++drawCount;
-        trianglesDrawn += static_cast<int64_t>(box.Triangles(0).size() / 3);
-    }
 }
 
 float CameraPass::SortingDistance(const Renderer& renderer) const {

@@ -17,7 +17,6 @@ namespace Tarvish {
 
 class RenderTexture;
 class Shader;
-class ShowingTest;
 
 /// A camera's picture of its opaque draws, kept while the world rests, with what each draw was then.
 struct StillDraws {
@@ -118,20 +117,7 @@ private:
         std::tuple<bool, int, int, float, unsigned, int> Order;
     };
 
-    /// A test of whether a figure shows, with the box of its renderers in view in this pass.
-    struct Tested {
-        std::shared_ptr<ShowingTest> Test;
-        Bounds Box;
-        /// Whether the last answer holds for it now, and says that nothing of it shows.
-        bool Answered = false, LeftOut = false;
-    };
-
     std::vector<Renderer*> Cull() const;
-    /// Takes the answers that have come in of the tests of the figures in view, and which of them to leave out.
-    void DecideShowing(const std::vector<Renderer*>& inView);
-    bool LeavesOut(const Renderer& renderer) const;
-    /// After all the draws, while the depth holds them: asks again of each figure in view whether any of it shows.
-    void TestShowing();
     float SortingDistance(const Renderer& renderer) const;
     void AddItems(Renderer& renderer);
     /// Whether the shader says that it draws nothing at the alpha of the material's colour, which is 0.
@@ -165,7 +151,6 @@ private:
     RenderTexture* _target = nullptr;
     ViewUniforms _view;
     std::vector<Item> _items;
-    std::vector<Tested> _tests;
     /// The items in the order of drawing.
     std::vector<const Item*> _sorted;
 };

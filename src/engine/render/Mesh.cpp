@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <limits>
-#include <unordered_map>
 
 namespace Tarvish {
 namespace {
@@ -29,55 +27,7 @@ BoneWeights Heaviest(const BoneWeights& vertex) {
     return heaviest;
 }
 
-/// Of each bone of a skinned mesh, the box of the vertices that follow it, in the mesh's space: each vertex is a blend
-/// of where its bones take it, so the boxes that the bones take these to hold the posed mesh.
-const std::vector<Bounds>& BoxesByBone(const Mesh& mesh) {
-    constexpr size_t MostMeshes = 1024;
-    static std::unordered_map<uint64_t, std::vector<Bounds>> byRevision;
-    if (const auto found = byRevision.find(mesh.Revision()); found != byRevision.end()) return found->second;
-    if (byRevision.size() >= MostMeshes) byRevision.clear();
-    std::vector<std::optional<Bounds>> boxes(Mesh::MaxBones);
-    const std::vector<Vector3>& positions = mesh.Positions();
-    const std::vector<BoneWeights>& weights = mesh.Weights();
-    for (size_t vertex = 0; vertex < positions.size() && vertex < weights.size(); ++vertex) {
-        for (int influence = 0; influence < Mesh::MaxInfluences; ++influence) {
-            if (weights[vertex].Weights[influence] <= 0) continue;
-            std::optional<Bounds>& box = boxes[weights[vertex].Bones[influence]];
-            if (box)
-                box->Include(positions[vertex]);
-            else
-                box = Bounds::Around(positions[vertex]);
-        }
-    }
-    std::vector<Bounds>& found = byRevision[mesh.Revision()];
-    found.resize(Mesh::MaxBones,
-                 Bounds{Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())});
-    for (size_t bone = 0; bone < boxes.size(); ++bone)
-        if (boxes[bone]) found[bone] = *boxes[bone];
-    return found;
-}
-
 } // namespace
-
-std::optional<Bounds> Mesh::PosedBounds(std::span<const Vector4> boneRows) const {
-    const std::vector<Bounds>& boxes = BoxesByBone(*this);
-    std::optional<Bounds> posed;
-    for (size_t bone = 0; bone < boxes.size() && 3 * bone + 2 < boneRows.size(); ++bone) {
-        const Bounds& box = boxes[bone];
-        if (box.Min.x > box.Max.x) continue;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector4 point(corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
-                                corner & 4 ? box.Max.z : box.Min.z, 1);
-            const Vector3 world(glm::dot(boneRows[3 * bone], point), glm::dot(boneRows[3 * bone + 1], point),
-                                glm::dot(boneRows[3 * bone + 2], point));
-            if (posed)
-                posed->Include(world);
-            else
-                posed = Bounds::Around(world);
-        }
-    }
-    return posed;
-}
 
 void Mesh::MarkChanged() {
     _changed = true;

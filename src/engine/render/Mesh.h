@@ -85,9 +85,6 @@ public:
     const std::vector<Matrix4>& BindPoses() const { return _bindPoses; }
     bool IsSkinned() const { return !_bindPoses.empty() && _weights.size() >= _positions.size(); }
 
-    /// Where a skinned mesh's vertices lie in the world in the pose that its bones' rows give (three a bone, from the
-    /// mesh's space to the world), or none if no bone moves any. The box of each bone's vertices is kept by revision.
-    std::optional<Bounds> PosedBounds(std::span<const Vector4> boneRows) const;
     /// Those of the positions, unless set since the positions were.
     const Bounds& LocalBounds() const;
     void SetLocalBounds(const Bounds& bounds);

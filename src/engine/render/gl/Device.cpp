@@ -7,7 +7,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gl/DriverCensus.h"
-#include "engine/render/gl/GpuHandle.h"
 #include "engine/render/gl/PassTimer.h"
 #include "engine/render/gl/VertexAttribute.h"
 #include "engine/window/Screen.h"
@@ -308,23 +307,6 @@ void Draw(const DrawCall& call, const ViewUniforms& view) {
         return Concat("draw ", TimingLabelOf(call), " pass ", call.Pass, " variant ", VariantOf(call), " | ",
                       Describe(state), " | ", DriverCensus::DescribeBoundDraw());
     });
-}
-
-void DrawCounted(const DrawCall& call, const ViewUniforms& view, GpuHandle& query) {
-    if (!IsOpen()) return;
-    query.Ensure();
-    glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, query.Name());
-    Draw(call, view);
-    glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
-}
-
-std::optional<bool> Passed(const GpuHandle& query) {
-    if (!IsOpen() || !query.Exists()) return std::nullopt;
-    GLuint available = 0, passed = 0;
-    glGetQueryObjectuiv(query.Name(), GL_QUERY_RESULT_AVAILABLE, &available);
-    if (!available) return std::nullopt;
-    glGetQueryObjectuiv(query.Name(), GL_QUERY_RESULT, &passed);
-    return passed != 0;
 }
 
 void SetDrawingApart(bool apart) {

@@ -11,7 +11,6 @@
 namespace Tarvish {
 
 class DrawSignature;
-class GpuHandle;
 
 class Material;
 class Mesh;
@@ -58,11 +57,6 @@ void Clear(const std::optional<Color>& color, bool depthAndStencil);
 /// until it is lifted or another target is set.
 void SetScissor(const std::optional<Rect>& pixels);
 void Draw(const DrawCall& call, const ViewUniforms& view);
-/// Draws, and has the query note whether any of its pixels passed the tests of the pass.
-void DrawCounted(const DrawCall& call, const ViewUniforms& view, GpuHandle& query);
-/// Whether any pixel of the query's counted draw passed: none until the device has drawn it, or without a context. Ask
-/// once the drawing has been sent on (as at the end of the frame), since a software driver sends it on to answer.
-std::optional<bool> Passed(const GpuHandle& query);
 /// While on, draws keep in the target's alpha how much of whatever will lie under it they hide, their colour weighted
 /// by that (premultiplied): so the picture can be laid over another later, as the draws would have blended over it.
 /// The alpha's blending is worked out from the colour's.

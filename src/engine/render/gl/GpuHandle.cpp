@@ -30,7 +30,6 @@ bool GpuHandle::Ensure() {
     case Kind::Texture: glGenTextures(1, &_name); break;
     case Kind::Renderbuffer: glGenRenderbuffers(1, &_name); break;
     case Kind::Framebuffer: glGenFramebuffers(1, &_name); break;
-    case Kind::Query: glGenQueries(1, &_name); break;
     case Kind::Program: _name = glCreateProgram(); break;
     }
     return true;
@@ -45,15 +44,10 @@ void GpuHandle::Release() {
         case Kind::Texture: glDeleteTextures(1, &_name); break;
         case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
         case Kind::Framebuffer: glDeleteFramebuffers(1, &_name); break;
-        case Kind::Query: glDeleteQueries(1, &_name); break;
         case Kind::Program: glDeleteProgram(_name); break;
         }
     }
     _name = 0;
-}
-
-bool GpuHandle::Exists() const {
-    return _name != 0 && _context == currentContext;
 }
 
 void GpuHandle::Swap(GpuHandle& other) {

@@ -5,7 +5,7 @@ namespace Tarvish {
 
 class GpuHandle {
 public:
-    enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Query, Program };
+    enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };
 
     explicit GpuHandle(Kind kind) : _kind(kind) {}
     /// A copy of an asset uploads itself anew.
@@ -18,8 +18,6 @@ public:
     void Release();
     void Swap(GpuHandle& other);
     unsigned Name() const { return _name; }
-    /// Whether the object is made, in the current context.
-    bool Exists() const;
 
     /// How many objects the current context holds, for finding leaks.
     static int LiveCount();

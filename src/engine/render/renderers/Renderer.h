@@ -14,7 +14,6 @@ namespace Tarvish {
 class Camera;
 class Material;
 class Mesh;
-class ShowingTest;
 class Texture;
 
 /// In a template: `material="materials/a"`, several separated by "|". A subclass that overrides OnEnable or OnDisable
@@ -47,8 +46,6 @@ public:
     /// Whether a camera had it in view when the last frame was rendered, with or without a display.
     bool IsVisible() const { return _visible; }
     virtual Bounds WorldBounds() const = 0;
-    /// Around what it draws now, which may be tighter than its world bounds, for the test of whether it shows.
-    virtual Bounds ShownBounds() const { return WorldBounds(); }
     virtual Geometry BuildGeometry(const Camera& camera) = 0;
 
     /// Raised for each camera that has it in view, before anything is drawn.
@@ -69,9 +66,6 @@ public:
     /// What it draws stands over figures in the world (a name over a head), and so changes whenever they or the camera
     /// move: the interface's kept picture takes its draws as changing from their first frame (see CameraLayer).
     bool FollowsTheWorld = false;
-    /// Shared by the renderers of one figure that are left undrawn together while nothing of them shows: a camera that
-    /// found them all hidden behind what it drew leaves them out, until it has moved or they have.
-    std::shared_ptr<ShowingTest> Showing;
 
 protected:
     void OnEnable() override;

@@ -56,25 +56,6 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     return padded;
 }
 
-Bounds SkinnedMeshRenderer::ShownBounds() const {
-    const Mesh* mesh = GetMesh().get();
-    if (!mesh || !mesh->IsSkinned()) return WorldBounds();
-    const Matrix4& toWorld = GetNode()->LocalToWorld();
-    const std::vector<Matrix4>& bindPoses = mesh->BindPoses();
-    static std::vector<Vector4> rows;
-    rows.clear();
-    for (size_t i = 0; i < std::min<size_t>(bindPoses.size(), Mesh::MaxBones); ++i) {
-        const Node* bone = i < Bones.size() ? Bones[i].Get() : nullptr;
-        const Matrix4 transposed = glm::transpose(bone ? bone->LocalToWorld() * bindPoses[i] : toWorld);
-        rows.insert(rows.end(), {transposed[0], transposed[1], transposed[2]});
-    }
-    std::optional<Bounds> posed = mesh->PosedBounds(rows);
-    if (!posed) return WorldBounds();
-    if (Flattening && std::abs((*Flattening)[3][3]) > MinFlatteningScale)
-        posed = posed->Transformed(*Flattening / (*Flattening)[3][3]);
-    return {posed->Min - BoundsPadding, posed->Max + BoundsPadding};
-}
-
 Bounds SkinnedMeshRenderer::PosedBounds() const {
     const Mesh* mesh = GetMesh().get();
     const auto root = std::ranges::find(Bones, RootBone.Get(), &Ref<Node>::Get);

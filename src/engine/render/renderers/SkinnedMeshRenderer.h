@@ -15,8 +15,6 @@ class SkinnedMeshRenderer : public MeshRenderer {
 public:
     /// A box around the root bone that holds the mesh in any pose, so culling need not look at the other bones.
     Bounds WorldBounds() const override;
-    /// The box of its vertices in the pose that its bones hold now, flattened and padded as the world bounds are.
-    Bounds ShownBounds() const override;
     /// The mesh's lower detail where it is small on the camera's picture, if it has one.
     Geometry BuildGeometry(const Camera& camera) override;
     /// Holds the pose that the bones give the mesh now: the mesh becomes a still copy of itself so posed, which draws
