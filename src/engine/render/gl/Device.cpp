@@ -41,8 +41,11 @@ constexpr GLuint AllStencilBits = 0xff;
 /// once the drawing is sent on; the first read of the target, such as a screen pass's of the world's picture, waits
 /// for all of it. Sending a large camera's drawing on after every so many triangles lets its first part be shaded
 /// while the rest is set up, and leaves only the last part to wait for. Each part costs those threads a visit to every
-/// tile of the target, so not much finer. A GPU takes a flush this seldom in its stride.
-constexpr int TrianglesSentAtOnce = 20'000;
+/// tile of the target, which in a window 1280 x 720 is some 2.5 ms of processor time: a creative island with sixteen
+/// visitors about the player draws some 34,000 triangles a frame, and a part of 20,000 cost it as much again as the
+/// figures themselves. The count takes in the faces turned away, which the driver drops before shading. A GPU takes a
+/// flush this seldom in its stride.
+constexpr int TrianglesSentAtOnce = 40'000;
 
 /// A RenderState with its properties looked up.
 struct ResolvedState {
