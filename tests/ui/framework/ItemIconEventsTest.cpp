@@ -4,6 +4,7 @@
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/effects/items/ItemModifiedCountViewer.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,17 @@ TEST_F(ItemIconEvents, ADragFromOneIconOntoAnotherTellsTheOtherOnly) {
     Release();
     RunFrames(1);
     EXPECT_EQ(_told, (std::vector<std::string>{"over B"}));
+}
+
+TEST_F(ItemIconEvents, AModifiedItemShowsAPipForEachModificationAndARewardNone) {
+    auto& icon = Named<ItemIconWidget>("A");
+    const auto& pips = *Named("A").Find("Modified")->Get<ItemModifiedCountViewer>();
+    EXPECT_EQ(pips.Count(), 0) << "a log as it grew";
+    icon.SetGridItem(
+        std::make_shared<ItemData>(Messages::Item{.Id = "axe", .Prototype = "log", .Level = 1, .ModifiedCount = 3}));
+    EXPECT_EQ(pips.Count(), 3);
+    icon.Set(Money(5, Shared::Economy::Currency::Coin));
+    EXPECT_EQ(pips.Count(), 0) << "coins were never modified";
 }
 
 } // namespace

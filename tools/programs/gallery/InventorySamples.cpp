@@ -37,7 +37,7 @@ std::vector<Messages::Item> MakeItems() {
         if (!item) continue;
         item->Id = "sample_" + std::to_string(number);
         Offline::Cheats::ApplyDefaultColors(*item, levels.front(), number);
-        // A worn one, a broken one and an unstable one among them, to show their marks.
+        // A worn one, a broken one, a modified one and an unstable one among them, to show their marks.
         if (number == 4) {
             item->Durability = Gauge::Constant(1, 0, 0.1f);
             // Worked below its level, with two reform slots: the panel's badge and reform page.
@@ -47,6 +47,8 @@ std::vector<Messages::Item> MakeItems() {
         }
         if (number == 7) item->Durability = Gauge::Constant(1, 0, 0);
         if (number == 9) item->Unstable = true;
+        // Twice modified: its pips along the top.
+        if (number == 5) item->ModifiedCount = 2;
         items.push_back(std::move(*item));
     }
     return items;

@@ -391,6 +391,11 @@ void DialogueGroupBase::StopDialogueVoice() {
     _voiceInstanceId = 0;
 }
 
+void DialogueGroupBase::SetStoryScreensVisible(bool visible, const std::string& key, float seconds) {
+    if (auto* dialogue = UIManager::FindScript<DialogueGroupBase>()) dialogue->SetVisible(visible, key, seconds);
+    if (auto* chapters = UIManager::FindScript<ChapterGroup>()) chapters->SetVisible(visible, key, seconds);
+}
+
 void DialogueGroupBase::AddToChat(const Context& context) {
     if (!SocialSystem::HasInstance() || context.Message.IsBlank()) return;
     std::string speaker;

@@ -93,6 +93,8 @@ public:
 
     /// Copies a line into the chat's system channel.
     static void AddToChat(const Context& context);
+    /// The story's talk and title cards give way, under that key, to a popup that must not be read through them.
+    static void SetStoryScreensVisible(bool visible, const std::string& key, float seconds);
 
     /// A quest's lines, under its chapter's title. In front, they go before the queue and the line on show now.
     void AddQuestMessages(const std::string& questId, const std::vector<Yaml::QuestMessages>& messages, bool inFront);

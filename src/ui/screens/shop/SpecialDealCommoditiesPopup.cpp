@@ -6,8 +6,10 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/PageIndexSprite.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/dialogue/DialogueGroupBase.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/screens/shop/SpecialDealCommodityWidget.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
@@ -19,9 +21,22 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(SpecialDealCommoditiesPopup, _scroll, _pageIndex, _buttonPrevious, _buttonNext, _buttonAfterwards,
-                 _buttonBuyNow, _warning, _textWarning);
+                 _buttonBuyNow, _warning, _tweenerPlayer, _textWarning);
 
 using L10N::T::_;
+
+namespace {
+
+/// Under which the dialogue and the chapter card give way to the deals.
+constexpr std::string_view HideKey = "SpecialDealCommoditiesPopup";
+constexpr float ShowAgainFade = 0.2f;
+
+/// The dialogue and the chapter card would otherwise show through the deals, or over them.
+void ShowStoryScreens(bool show) {
+    DialogueGroupBase::SetStoryScreensVisible(show, std::string(HideKey), show ? ShowAgainFade : 0);
+}
+
+} // namespace
 
 void SpecialDealCommoditiesPopup::OnAwake() {
     TooltipBase::OnAwake();
@@ -55,6 +70,16 @@ void SpecialDealCommoditiesPopup::Scroll_DragFinshed() {
     if (page == _currentIndex) return;
     _currentIndex = page;
     RefreshButtonAndTexts();
+}
+
+void SpecialDealCommoditiesPopup::OnShow() {
+    TooltipBase::OnShow();
+    ShowStoryScreens(false);
+}
+
+void SpecialDealCommoditiesPopup::OnHide() {
+    ShowStoryScreens(true);
+    TooltipBase::OnHide();
 }
 
 void SpecialDealCommoditiesPopup::OnEnable() {
@@ -107,7 +132,9 @@ void SpecialDealCommoditiesPopup::RefreshButtonAndTexts() {
                   : _("구매"));
     _buttonBuyNow->SetDisabled(!commodity);
     _warning->SetActive(page->SpecialDealBanner != nullptr);
-    if (page->SpecialDealBanner) _textWarning->SetText(page->SpecialDealBanner->WarningDescription.ToString());
+    if (!page->SpecialDealBanner) return;
+    _textWarning->SetText(page->SpecialDealBanner->WarningDescription.ToString());
+    if (_tweenerPlayer) _tweenerPlayer->Play();
 }
 
 void SpecialDealCommoditiesPopup::UpdateLayout() {

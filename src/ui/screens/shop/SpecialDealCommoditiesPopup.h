@@ -10,6 +10,7 @@ class PageIndexSprite;
 class QScrollView;
 class SelectableButton;
 class SelectableWidget;
+class TweenerPlayer;
 class SpecialDealCommodityWidget;
 class UILabel;
 
@@ -29,6 +30,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnVisibleUpdate() override;
+    void OnShow() override;
+    void OnHide() override;
     void FillData() override;
     void UpdateLayout() override;
     void OnTryConfirmOnModal() override { MoveRight(); }
@@ -49,6 +52,8 @@ private:
     Link<SelectableButton> _buttonAfterwards;
     Link<SelectableButton> _buttonBuyNow;
     Link<Node> _warning;
+    /// The warning's appearance, played again whenever a page with a warning comes into view.
+    Ref<TweenerPlayer> _tweenerPlayer;
     Link<UILabel> _textWarning;
     int _currentIndex = 0;
     int _pageCount = 0;

@@ -15,6 +15,9 @@
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
+#include "ui/screens/chapter/ChapterGroup.h"
+#include "ui/screens/dialogue/DialogueGroupBase.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
 
@@ -28,7 +31,7 @@ class SpecialDealPopup : public testing::Test {
 protected:
     void SetUp() override {
         Yaml::Util::Loader::Load();
-        StartScreens({"hud/player/", "popups/"});
+        StartScreens({"hud/player/", "popups/", "dialogue/", "chapter/"});
         GameManager::ClusterMode = ClusterMode::Online;
         OptionSystem::Instance()->SetValue(
             Messages::BoolOption{.Key = std::string(OptionSystem::ShopEnabledKey), .Value = true});
@@ -99,6 +102,22 @@ TEST_F(SpecialDealPopup, APageDraggedHalfWaySettlesAndIsTheOneThatBuyingBuys) {
     EXPECT_NEAR(pages.CurrentOffset(), pages.GetNodeOffset(1), 1)
         << "a flick that leaves two pages in view settles on one";
     EXPECT_FALSE(warning->IsActiveSelf()) << "what the popup says and buys follows the page shown";
+}
+
+TEST_F(SpecialDealPopup, TheDialogueAndTheChapterCardGiveWayWhileTheDealsShow) {
+    auto* dialogue = UIManager::FindScript<DialogueGroupBase>();
+    auto* chapter = UIManager::FindScript<ChapterGroup>();
+    ASSERT_TRUE(dialogue && chapter);
+    auto* popup = UIManager::Popup()->Tooltip<SpecialDealCommoditiesPopup>();
+    Hud->ShowSpecialDealCommodities();
+    Frames();
+    ASSERT_TRUE(Shown());
+    EXPECT_FALSE(dialogue->GetVisibleController().IsVisible());
+    EXPECT_FALSE(chapter->GetVisibleController().IsVisible());
+
+    popup->Hide();
+    EXPECT_TRUE(dialogue->GetVisibleController().IsVisible()) << "both come back when the deals close";
+    EXPECT_TRUE(chapter->GetVisibleController().IsVisible());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/framework/effects/items/ItemModifiedCountViewer.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
@@ -26,9 +27,9 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ItemIconWidget, _iconSprite, _itemIconTexture, _itemGradeViewer, _levelLabel, _countLabel, _selector,
-                 _multiSelector, _selectBg, _disabledOverlay, _equipMarker, _lockIcon, _newMarker, _durabilityWarning,
-                 _warpLockObject, _gauge, _options);
+DEFINE_COMPONENT(ItemIconWidget, _iconSprite, _itemIconTexture, _itemGradeViewer, _itemModifiedCountViewer, _levelLabel,
+                 _countLabel, _selector, _multiSelector, _selectBg, _disabledOverlay, _equipMarker, _lockIcon,
+                 _newMarker, _durabilityWarning, _warpLockObject, _gauge, _options);
 
 namespace {
 
@@ -97,6 +98,7 @@ void ItemIconWidget::Set(std::shared_ptr<const ItemData> item, int count, bool a
         UIExtension::Show(_itemGradeViewer, true);
         _itemIconTexture->SetIcon(*_item);
         _itemGradeViewer->Set(_item.get());
+        if (_itemModifiedCountViewer) _itemModifiedCountViewer->Set(_item->ModifiedCount);
         SetLabel(*_levelLabel, LocalizeUtil::FormatLevel(_item->Level));
     }
     LevelWarning(false);
@@ -297,6 +299,7 @@ void ItemIconWidget::Show(std::string_view icon, int count, Callback<> clicked) 
     UIExtension::Show(_iconSprite, true);
     UIExtension::Show(_itemIconTexture, false);
     UIExtension::Show(_itemGradeViewer, false);
+    if (_itemModifiedCountViewer) _itemModifiedCountViewer->Set(0);
     _iconSprite->SetSpriteName(icon);
     _levelLabel->SetText("");
     _countLabel->SetText(Concat(count));

@@ -18,6 +18,7 @@ namespace Tarvish {
 
 class ItemData;
 class ItemGradeViewer;
+class ItemModifiedCountViewer;
 class ItemIconTex;
 class TweenAlpha;
 class TweenPosition;
@@ -138,6 +139,8 @@ private:
     Link<UISprite> _iconSprite;
     Link<ItemIconTex> _itemIconTexture;
     Link<ItemGradeViewer> _itemGradeViewer;
+    /// A pip for each time the item was modified; a reward has none.
+    Ref<ItemModifiedCountViewer> _itemModifiedCountViewer;
     Link<UILabel> _levelLabel;
     Link<UILabel> _countLabel;
     // The marks of an item grid; a reward shows none.

@@ -10,7 +10,6 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/utility/UIUtility.h"
-#include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/dialogue/DialogueGroupBase.h"
 #include "ui/screens/shop/rewards/RewardItemWidget.h"
 #include "ui/screens/shop/rewards/WarpAcceleratorRewardWidget.h"
@@ -144,9 +143,7 @@ constexpr float StoryScreensFadeSeconds = 0.2f;
 
 /// The story's talk and title cards give way to the rewards while they show.
 void SetStoryScreensVisible(bool visible, float seconds) {
-    const std::string key = "ReceiveRewardsPopup";
-    if (auto* dialogue = UIManager::FindScript<DialogueGroupBase>()) dialogue->SetVisible(visible, key, seconds);
-    if (auto* chapters = UIManager::FindScript<ChapterGroup>()) chapters->SetVisible(visible, key, seconds);
+    DialogueGroupBase::SetStoryScreensVisible(visible, "ReceiveRewardsPopup", seconds);
 }
 
 } // namespace
