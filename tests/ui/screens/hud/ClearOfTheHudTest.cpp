@@ -157,6 +157,18 @@ protected:
         return nullptr;
     }
 
+    /// The visitor says the line in the region, and after that long its bubble shows: null if none does.
+    const ChatBubble* Say(const char* line, double seconds) {
+        _visitor->Send(Messages::SayInExclusiveChannel{
+            .Message = {.EntityId = _visitor->EntityId, .Body = Messages::RadioTalk{line}},
+            .ChannelType = Shared::Chat::ChannelType::Region});
+        Pass(seconds);
+        const ChatBubble* bubble = nullptr;
+        for (const ChatBubble* each : UIManager::FindScript<ChatBubbleGroup>()->ActiveBubbles())
+            if (each->Id() == _visitor->EntityId && each->GetNode()->IsActive()) bubble = each;
+        return bubble;
+    }
+
     static bool Shows(const PlayerFloatingControl& plate) {
         const auto* widget = plate.GetNode()->Get<UIWidget>();
         return plate.GetNode()->IsActive() && (!widget || widget->GetAlpha() > 0.01f);
@@ -246,13 +258,7 @@ TEST_P(ClearOfTheHud, AVisitorsBubbleStandsOffTheButtonOverTheSpeaker) {
     });
     ASSERT_TRUE(spot) << "no place under the quick slots at " << Text(button);
     StandVisitorAt(*spot);
-    _visitor->Send(Messages::SayInExclusiveChannel{
-        .Message = {.EntityId = _visitor->EntityId, .Body = Messages::RadioTalk{"Which of these is mine?"}},
-        .ChannelType = Shared::Chat::ChannelType::Region});
-    Pass(0.6);
-    const ChatBubble* bubble = nullptr;
-    for (const ChatBubble* each : UIManager::FindScript<ChatBubbleGroup>()->ActiveBubbles())
-        if (each->Id() == _visitor->EntityId && each->GetNode()->IsActive()) bubble = each;
+    const ChatBubble* bubble = Say("Which of these is mine?", 0.6);
     ASSERT_NE(bubble, nullptr) << "the visitor's bubble";
     Look(Shot("bubble_off_the_quick_slots"));
     const Box2 box = BoxOf(*bubble->GetNode()->Find("Box"));
@@ -307,13 +313,7 @@ TEST_P(ClearOfTheHud, NamesOfWhatStandsTogetherStandOneAboveTheOther) {
                 << Text(drawn[b].second);
 
     // A bubble is read first: a name of what is near under it fades while it shows.
-    _visitor->Send(Messages::SayInExclusiveChannel{
-        .Message = {.EntityId = _visitor->EntityId, .Body = Messages::RadioTalk{"Over here, over the names!"}},
-        .ChannelType = Shared::Chat::ChannelType::Region});
-    Pass(0.5);
-    const ChatBubble* bubble = nullptr;
-    for (const ChatBubble* each : UIManager::FindScript<ChatBubbleGroup>()->ActiveBubbles())
-        if (each->Id() == _visitor->EntityId && each->GetNode()->IsActive()) bubble = each;
+    const ChatBubble* bubble = Say("Over here, over the names!", 0.5);
     ASSERT_NE(bubble, nullptr);
     const Box2 said = BoxOf(*bubble->Box()->GetNode());
     std::optional<Vector3> under;
