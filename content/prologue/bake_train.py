@@ -208,6 +208,14 @@ def landscape(seed):
             x, z = rng.uniform(-BLOCK / 2, BLOCK / 2), side * rng.uniform(1600, 2600)
             radius = rng.uniform(260, 480)
             faces += blob((x, -100, z), (radius, rng.uniform(140, 260), radius), HILL, sides=7, bands=3)
+    # The land ends under a ridge of low hills, unbroken from block to block, so that no straight edge of it shows
+    # against the sky. Drawn apart from the rest, so that the fields and hills above stay where they were.
+    ridge = np.random.RandomState(seed + 200)
+    for side in (-1, 1):
+        for x in np.arange(-BLOCK / 2, BLOCK / 2, 250):
+            radius = ridge.uniform(300, 420)
+            centre = (x + ridge.uniform(0, 100), -100, side * ridge.uniform(2560, 2680))
+            faces += blob(centre, (radius, ridge.uniform(160, 300), radius), HILL, sides=7, bands=3)
     return faces
 
 

@@ -32,7 +32,7 @@ class Economy : public testing::Test {
 TEST_F(Economy, PriceIsShownInWhatThePlayerWouldPay) {
     const char* both = R"({"currency": 1, "amount": 1500, "voucher_id": "ticket", "voucher_amount": 2})";
     const char* vouchersOnly = R"({"voucher_id": "ticket", "voucher_amount": 2})";
-    const char* inVouchers = "[FF0000][icon=stub][-] 2";
+    const char* inVouchers = "[FF0000][icon=stub][-]\u00A02";
     const struct {
         const char* Cost;
         int Gems, Tickets;

@@ -53,7 +53,7 @@ TEST(WarpRush, TooltipExplainsTheFirstPartThatIsSet) {
     const auto tooltip = [](std::string_view reward) { return ReadRecord<WarpRushReward>(reward).GetTooltip(); };
 
     EXPECT_EQ(tooltip(R"({"currency": {"currency_type": 1, "currency_amount": 5}, "item": {}})")->Title,
-              "[icon=warpgem_icon] 5");
+              "[icon=warpgem_icon]\u00A05");
     EXPECT_EQ(tooltip(R"({"item": {"prototype_id": "axe", "level": 1, "RareTags": {"sharp": 2}}})")->Comment,
               L10N::T::_("희귀 속성") + ": <tag>sharp,2</tag>[size=40] [/size]");
     EXPECT_EQ(tooltip(R"({"Title": "hero", "Voucher": {"Id": "ticket"}})")->Comment, "Brave");

@@ -58,6 +58,11 @@ JOURNEY(online_unanswered_storage) {
     player.Expect(Tracked().OwnerId == Box && Tracked().State == Inventory::InventoryState::Invalid,
                   "the box's contents to be asked for again, not awaited for good");
     player.Expect(!ShowsTheClay(), "nothing of the box shown");
+    // Not an empty box with no room: what it holds is unknown.
+    player.WaitFor(Concat("InventoryGroup/", Player::Label("서버가 제때 응답하지 않았습니다.")));
+    player.Expect(!player.Find(Concat("InventoryGroup/", Player::Label("비어 있습니다."))), "no claim of an empty box");
+    player.Expect(player.Read("InventoryGroup/Content/Bag/Menu/Size/Text").find('0') == std::string::npos,
+                  "no claim of a box with no room");
     player.Click("InventoryGroup/Title/Close");
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
 

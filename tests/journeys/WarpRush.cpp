@@ -26,6 +26,7 @@
 #include "ui/screens/alarms/AlarmMessageWidget.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
+#include "ui/screens/playguide/PointTargetWidget.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
 #include <algorithm>
@@ -157,6 +158,17 @@ JOURNEY(online_warp_rush) {
                   "the accelerator's ring under the minimap");
     player.Expect(NoticesOverBanners().empty(), Concat("no notice over a banner of the rush:", NoticesOverBanners()));
     player.Look("warp accelerator phase");
+    // Neither the panel nor a marker's distance stands over what the HUD shows above them.
+    const Box2 panel = ScreenBox(player.WaitFor("WarpAcceleratorHud/Panel"));
+    player.Expect(!panel.Overlaps(ScreenBox(player.WaitFor("MinimapGroup/Frame/Bottom"))),
+                  "the accelerator's panel clear of the day under the minimap");
+    const Box2 survivors = ScreenBox(player.WaitFor("WarpRushHud/Survivors"));
+    for (const PointTargetWidget* marker : Scene::FindAll<PointTargetWidget>())
+        for (const char* part : {"Portrait", "Distance"})
+            if (const Node* node = marker->GetNode()->Find(part); node && node->IsActive())
+                player.Expect(!ScreenBox(*node).Overlaps(survivors),
+                              Concat("a marker's ", part, " at ", ScreenBox(*node).Min.x, ",", ScreenBox(*node).Min.y,
+                                     " clear of the survivors' bar"));
     player.Expect(player.Read("WarpAcceleratorHud/Panel/Phase/Animals").find("6") != std::string::npos,
                   "six animals left");
     world.Push(accelerator(Status::Intermission, now, now + 8, 2));

@@ -21,7 +21,8 @@ std::string Voucher::GetIconText() const {
 }
 
 std::string Voucher::GetCostFormat(int amount) const {
-    return Strings::Format("{0} {1}", GetIconText(), amount);
+    // A space at which no line breaks, as in every price: the amount never goes alone onto the next line.
+    return Strings::Format("{0}\u00A0{1}", GetIconText(), amount);
 }
 
 std::string Voucher::GetEmphasisCostFormat(int amount) const {

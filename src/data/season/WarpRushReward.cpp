@@ -47,7 +47,7 @@ int WarpRushReward::GetCount() const {
 
 std::optional<Tooltip> WarpRushReward::GetTooltip() const {
     if (Currency)
-        return Tooltip{Strings::Format("[icon={0}] {1}", CurrencyText::GetIcon(Currency->Type), GetCount()), {}};
+        return Tooltip{Strings::Format("[icon={0}]\u00A0{1}", CurrencyText::GetIcon(Currency->Type), GetCount()), {}};
     if (Item) return ItemTooltip(*Item);
     if (!Recipe.empty()) return CraftTooltip(RecipeDict::Get(Recipe));
     if (!BlueprintId.empty()) return CraftTooltip(BlueprintDict::Get(BlueprintId));

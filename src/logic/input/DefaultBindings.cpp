@@ -31,6 +31,17 @@ std::vector<InputKeyboard::Binding> InputKeyboard::DefaultBindings() {
               {{Key::W, Up}, {Key::A, Left}, {Key::S, Down}, {Key::D, Right}, {Key::Space, MiniGameSpace}});
     bind(Layer::Controllable, Trigger::Stream, {},
          {{Key::UpArrow, Up}, {Key::LeftArrow, Left}, {Key::DownArrow, Down}, {Key::RightArrow, Right}});
+    // Shift means nothing to walking, but a player holds it on the way to Shift+R or by habit: the walk goes on.
+    for (const Modifier shift : {Modifier::LeftShift, Modifier::RightShift})
+        bind(Layer::Controllable, Trigger::Stream, shift,
+             {{Key::W, Up},
+              {Key::A, Left},
+              {Key::S, Down},
+              {Key::D, Right},
+              {Key::UpArrow, Up},
+              {Key::LeftArrow, Left},
+              {Key::DownArrow, Down},
+              {Key::RightArrow, Right}});
     bindPlain(Layer::GamePlay | Layer::InventoryUI, {{Key::E, Collect}});
     bindPlain(Layer::GamePlay, {{Key::G, Mount}});
     bindPlain(Layer::InteractionUI, {{Key::E, BeginFight}});

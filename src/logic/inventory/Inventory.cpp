@@ -23,6 +23,7 @@ void Inventory::Reset() {
     StorableTags.reset();
     UnstorableTags.reset();
     State = InventoryState::Invalid;
+    GaveUp = false;
     CategoryCapacity = 0;
     SelectedCategory.reset();
 }
@@ -92,6 +93,7 @@ void Inventory::AskAgainUnlessAnswered(const Network::ReplyMessageHandlerRegistr
             packet.Is<Messages::TimedOut>() || packet.Is<Messages::Error>() || packet.Is<Messages::Abort>();
         if (!failed || OwnerId != owner || State != InventoryState::Loading) return;
         State = InventoryState::Invalid;
+        GaveUp = true;
         InventorySystem::Instance()->TrackingInventoryUpdated.Raise();
     });
 }

@@ -40,6 +40,8 @@ public:
     int CategoryCapacity = 0;
     std::optional<std::string> SelectedCategory;
     InventoryState State = InventoryState::Invalid;
+    /// The last request for the contents was given up or refused: what shows of them is not what the box holds.
+    bool GaveUp = false;
 
     /// Forgets the owner and the items; the type stays.
     void Reset();
@@ -52,7 +54,10 @@ public:
     void SetOrder(const std::vector<std::string>* ids);
     /// Asks for the contents once per load; the player's bag comes unasked.
     void Request();
-    void Requested() { State = InventoryState::Loaded; }
+    void Requested() {
+        State = InventoryState::Loaded;
+        GaveUp = false;
+    }
 
 private:
     void AskAgainUnlessAnswered(const Network::ReplyMessageHandlerRegistrar& sent);

@@ -133,6 +133,22 @@ TEST_F(InputSystemTest, AHigherPriorityCanKeepACommandToItself) {
 TEST_F(InputSystemTest, KeysAndStickGiveOneUnitMoveAndARefusedKeyIsNotKeptForLater) {
     EXPECT_THAT(Strike({KeyCode::W, KeyCode::D}), ElementsAre(Move));
     EXPECT_LT(glm::distance(Last.MoveDirection, Axis::Right), 1e-5);
+    EXPECT_THAT(Strike({KeyCode::A}), ElementsAre(Move));
+    const Vector3 left = Last.MoveDirection;
+    for (const KeyCode shift : {KeyCode::LeftShift, KeyCode::RightShift}) {
+        EXPECT_THAT(Strike({shift, KeyCode::A}), ElementsAre(Move)) << "Shift held walks on";
+        EXPECT_LT(glm::distance(Last.MoveDirection, left), 1e-5);
+    }
+    // Shift struck while walking neither stops the walk nor keeps Shift+R from resetting the camera.
+    Input::Inject::Key(KeyCode::S, true);
+    RunFrames();
+    Input::Inject::Key(KeyCode::LeftShift, true);
+    Input::Inject::Key(KeyCode::R, true);
+    EXPECT_THAT(After(1), testing::Contains(CameraReset));
+    EXPECT_THAT(After(3), ElementsAre(Move, Move, Move));
+    Input::Inject::ReleaseAll();
+    RunFrames();
+    std::ignore = After(1);
     System().AllowJoystickMove = false;
     EXPECT_THAT(Strike({KeyCode::W}), IsEmpty());
     System().AllowJoystickMove = true;

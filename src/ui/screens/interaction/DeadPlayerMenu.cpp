@@ -58,7 +58,7 @@ std::optional<std::string> HeldVoucher(bool fromCommodity) {
 
 std::string PriceText() {
     if (HeldVoucher(true)) return _("무료");
-    if (const auto voucher = HeldVoucher(false)) return _("[icon={0}] {1}", *voucher, 1);
+    if (const auto voucher = HeldVoucher(false)) return L10N::T::Format("[icon={0}]\u00A0{1}", *voucher, 1);
     const Yaml::ReviveImmediatelyCost* cost = ReviveCost();
     return cost ? CurrencyText::CurrencyFormat(cost->Amount, cost->Currency) : std::string();
 }

@@ -257,6 +257,8 @@ void InventoryContainerBase::LateRefresh() {
     // A row that comes or goes changes the room of the grid below it.
     if (_tabList && _tabList->GetNode()->IsActive() != tabsShown) _layout.UpdateLayout();
     UpdateItemList();
+    // A wait given up changes no item, so the list tells nothing of it.
+    ShowWhyEmpty(GetCurrentInventory());
     if (!_pendingSelection.empty() && _itemList->FindIcon(_pendingSelection)) {
         if (IsMultiselect() || !_itemList->IsSelected(_pendingSelection))
             _itemList->SelectItem(std::exchange(_pendingSelection, {}), true, true);
@@ -338,6 +340,12 @@ void InventoryContainerBase::UpdateInventoryInfo() {
     const int used = inventory ? inventory->CurrentSize() : 0;
     const int capacity = inventory ? inventory->Capacity : 1;
     if (!_inventorySizeIcon || !_textInventorySize) return;
+    // Contents not yet come, or given up, tell nothing of the room in the box.
+    if (inventory && !HasCome(*inventory)) {
+        _inventorySizeIcon->SetFillAmount(0);
+        _textInventorySize->SetText("- [3f3f3f]/[-] -");
+        return;
+    }
     const float fill =
         used < 1 ? 0.0f : std::clamp(static_cast<float>(used) / std::max(capacity, 1) * 0.85f + 0.09f, 0.0f, 1.0f);
     _inventorySizeIcon->SetFillAmount(fill);
@@ -385,12 +393,19 @@ void InventoryContainerBase::UpdateItemList() {
         GetCurrentInitFunc(), comparer);
 }
 
+bool InventoryContainerBase::HasCome(const Inventory& inventory) const {
+    return &inventory == _player || inventory.State == Inventory::InventoryState::Loaded;
+}
+
 void InventoryContainerBase::ShowWhyEmpty(const Inventory* inventory) {
-    // An inventory that has not come yet is not empty.
-    const bool empty = inventory && _itemList->Count() == 0;
+    // An inventory that has not come yet is not empty; one whose wait was given up says so.
+    const bool gaveUp = inventory && !HasCome(*inventory) && inventory->GaveUp;
+    const bool empty = inventory && (HasCome(*inventory) || gaveUp) && _itemList->Count() == 0;
     _emptyLabel->GetNode()->SetActive(empty);
     if (!empty) return;
-    if (!inventory->Items.empty())
+    if (gaveUp)
+        _emptyLabel->SetText(L10N::T::_("서버가 제때 응답하지 않았습니다."));
+    else if (!inventory->Items.empty())
         _emptyLabel->SetText(L10N::T::_("이 분류에 맞는 물건이 없습니다."));
     else
         _emptyLabel->SetText(inventory == _player ? L10N::T::_("가방이 비어 있습니다.") : L10N::T::_("비어 있습니다."));

@@ -60,6 +60,8 @@ public:
     void UpdateItemList();
     /// An empty grid says why: the inventory holds nothing, or nothing of the chosen kind.
     void ShowWhyEmpty(const Inventory* inventory);
+    /// The player's bag always; another's contents once they have come.
+    bool HasCome(const Inventory& inventory) const;
     void UpdateSelectedItemCount();
 
     void MultiselectMode(bool enable);

@@ -22,6 +22,7 @@
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/equipment/EquipQuickSlotWidget.h"
 #include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
 #include "ui/screens/hud/helpers/InteractionHelperLabel.h"
@@ -79,6 +80,7 @@ const HudPart Parts[] = {
     {"card", [] { return InScreen<PlayerHudGroupBase>("Hud"); }},
     {"last_menu_button", [] { return InScreen<MenuListGroupBase>("QuickArea/Quick/Repeat"); }, true, false},
     {"chat_button", [] { return InScreen<BottomLeftMenuGroupBase>("Chat"); }, false, true},
+    {"quick_slots", [] { return InScreen<EquipQuickSlotWidget>("Quick/Toggle"); }},
 };
 
 enum class Held { PC, Phone, Upright };
@@ -153,6 +155,18 @@ protected:
         for (PlayerFloatingControl* plate : Scene::FindAll<PlayerFloatingControl>())
             if (plate->Target.Get() == &player) return plate;
         return nullptr;
+    }
+
+    /// The visitor says the line in the region, and after that long its bubble shows: null if none does.
+    const ChatBubble* Say(const char* line, double seconds) {
+        _visitor->Send(Messages::SayInExclusiveChannel{
+            .Message = {.EntityId = _visitor->EntityId, .Body = Messages::RadioTalk{line}},
+            .ChannelType = Shared::Chat::ChannelType::Region});
+        Pass(seconds);
+        const ChatBubble* bubble = nullptr;
+        for (const ChatBubble* each : UIManager::FindScript<ChatBubbleGroup>()->ActiveBubbles())
+            if (each->Id() == _visitor->EntityId && each->GetNode()->IsActive()) bubble = each;
+        return bubble;
     }
 
     static bool Shows(const PlayerFloatingControl& plate) {
@@ -232,6 +246,25 @@ TEST_P(ClearOfTheHud, AVisitorsBubbleStandsOffTheChatWindow) {
     EXPECT_LE(box.Max.y, static_cast<float>(UIManager::SafeHeight()) / 2) << "the bubble inside the screen";
 }
 
+// A speaker just under a button, or under the screen's foot, has its bubble over the head, where the button would be
+// drawn over the words.
+TEST_P(ClearOfTheHud, AVisitorsBubbleStandsOffTheButtonOverTheSpeaker) {
+    Node* toggle = InScreen<EquipQuickSlotWidget>("Quick/Toggle");
+    ASSERT_TRUE(toggle && toggle->IsActive());
+    const Box2 button = BoxOf(*toggle);
+    const auto spot = SpotWhere([&](const Projected& at) {
+        return std::abs(at.Body.x - button.Center().x) < 20 && at.Body.y < button.Min.y &&
+               at.Body.y > button.Min.y - 80;
+    });
+    ASSERT_TRUE(spot) << "no place under the quick slots at " << Text(button);
+    StandVisitorAt(*spot);
+    const ChatBubble* bubble = Say("Which of these is mine?", 0.6);
+    ASSERT_NE(bubble, nullptr) << "the visitor's bubble";
+    Look(Shot("bubble_off_the_quick_slots"));
+    const Box2 box = BoxOf(*bubble->GetNode()->Find("Box"));
+    EXPECT_FALSE(box.Overlaps(button)) << "the bubble at " << Text(box) << " over the quick slots at " << Text(button);
+}
+
 TEST_P(ClearOfTheHud, NamesOfWhatStandsTogetherStandOneAboveTheOther) {
     IslandClient second = Island->EnterAsVisitor("Friday");
     Pass(1);
@@ -280,13 +313,7 @@ TEST_P(ClearOfTheHud, NamesOfWhatStandsTogetherStandOneAboveTheOther) {
                 << Text(drawn[b].second);
 
     // A bubble is read first: a name of what is near under it fades while it shows.
-    _visitor->Send(Messages::SayInExclusiveChannel{
-        .Message = {.EntityId = _visitor->EntityId, .Body = Messages::RadioTalk{"Over here, over the names!"}},
-        .ChannelType = Shared::Chat::ChannelType::Region});
-    Pass(0.5);
-    const ChatBubble* bubble = nullptr;
-    for (const ChatBubble* each : UIManager::FindScript<ChatBubbleGroup>()->ActiveBubbles())
-        if (each->Id() == _visitor->EntityId && each->GetNode()->IsActive()) bubble = each;
+    const ChatBubble* bubble = Say("Over here, over the names!", 0.5);
     ASSERT_NE(bubble, nullptr);
     const Box2 said = BoxOf(*bubble->Box()->GetNode());
     std::optional<Vector3> under;
