@@ -9,7 +9,6 @@
 #include "core/text/LocalizeSystem.h"
 #include "data/economy/CurrencyText.h"
 #include "data/economy/WalletExtension.h"
-#include "data/items/Prototypes.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/MarketSteps.h"
@@ -283,22 +282,6 @@ JOURNEY(market) {
     player.WaitFor(P(Main, "Bar/Buy"));
     player.Click(P(Main, "Bar/Buy"));
     player.WaitUntil("the reins in the bag", [&] { return BagCount(reinsPrototype) == reinsBefore + 1; });
-
-    // The market gives instruments too: they have a category of their own, not only a place under "View all".
-    player.Step("browsing the instruments");
-    for (int step = 0; step < 3 && !player.Find(P(Pages, "Categories/Grid/View/Entry_2")); ++step) {
-        player.Press(KeyCode::Escape);
-        player.Wait(0.5);
-    }
-    player.WaitFor(P(Pages, "Categories/Grid/View/Entry_2"));
-    player.Look("categories_with_instruments");
-    ChooseCategory(player, "#prototype_category_instrument");
-    player.Look("instruments");
-    for (const CommodityNode* row : Rows()) {
-        const auto& id = row->Data->GetItem()->PrototypeId;
-        player.Expect(Yaml::PrototypeYaml::GetItemPrototype(id)->Category == "instrument",
-                      Concat("only instruments among the instruments, not ", id));
-    }
 
     player.Step("restarting");
     player.Restart();

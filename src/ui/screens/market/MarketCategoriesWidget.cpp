@@ -20,10 +20,9 @@ using Logic::Market::Category;
 namespace {
 
 /// What a local island's free market offers: the category, and the one sub-category kept of it (empty for all).
-/// Its instruments, the tools of the music box and the bandstand, are given like any other goods.
 const std::map<std::string, std::string, std::less<>> FreeModeCategories{
     {"accessory", ""},   {"seed", "seed"},           {"clothing", ""}, {"material", "material_building"},
-    {"weapon/tool", ""}, {"building/furniture", ""}, {"taming", ""},   {"instrument", ""},
+    {"weapon/tool", ""}, {"building/furniture", ""}, {"taming", ""},
 };
 
 } // namespace
