@@ -7,19 +7,9 @@
 #include "net/messages/structures/ArtifactActions.h"
 #include "support/client/GameSession.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace Tarvish::Testing {
-namespace {
-
-struct Case {
-    const char* Request;
-    std::function<void()> Send;
-};
-
-} // namespace
-
 // What an estate's owner changes comes back as the estate's new state, not as the reply: a server that stays silent
 // on it is told to the player, as with any other request.
 TEST_F(GameSession, EstateRequestsThatTheServerLeavesUnansweredAreTold) {
@@ -27,7 +17,7 @@ TEST_F(GameSession, EstateRequestsThatTheServerLeavesUnansweredAreTold) {
     auto* warphole = Node::Create("Warphole")->Add<Artifact>();
     warphole->EntityId = "warphole-1";
     warphole->WorldTile = {7, 8};
-    const Case cases[] = {
+    ExpectEachToldUnansweredOnce({
         {"an estate given up",
          [this] {
              EstateSystem::RemoveEstate("estate-3");
@@ -48,11 +38,7 @@ TEST_F(GameSession, EstateRequestsThatTheServerLeavesUnansweredAreTold) {
              EstateSystem::SetArtifactAccess(*warphole, {}, {});
              EXPECT_EQ(Server->Expect<Messages::SetArtifactAccess>().EntityId, "warphole-1");
          }},
-    };
-    for (const auto& request : cases) {
-        SCOPED_TRACE(request.Request);
-        EXPECT_EQ(TimesToldUnanswered(request.Send), 1);
-    }
+    });
 }
 
 } // namespace Tarvish::Testing

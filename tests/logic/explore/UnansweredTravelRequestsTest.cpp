@@ -3,25 +3,15 @@
 #include "net/messages/map/Travel.h"
 #include "support/client/GameSession.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace Tarvish::Testing {
-namespace {
-
-struct Case {
-    const char* Request;
-    std::function<void()> Send;
-};
-
-} // namespace
-
 // A port's routes and a journey from it come as notices of their own: the screen stays open and usable without them,
 // and the player hears that the server did not answer.
 TEST_F(GameSession, TravelRequestsThatTheServerLeavesUnansweredAreTold) {
     LogIn(ClusterMode::Online);
     const Port port{.Id = "port-1", .Tile = {5, 6}};
-    const Case cases[] = {
+    ExpectEachToldUnansweredOnce({
         {"a port's routes",
          [this] {
              ExploreSystem::RequestRoutes("port-1", {5, 6});
@@ -62,11 +52,7 @@ TEST_F(GameSession, TravelRequestsThatTheServerLeavesUnansweredAreTold) {
              ExploreSystem::Instance()->TravelRegion(port, "region-9", std::nullopt, true, 0);
              Server->Expect<Messages::TravelByRegionInArchipelago>();
          }},
-    };
-    for (const auto& request : cases) {
-        SCOPED_TRACE(request.Request);
-        EXPECT_EQ(TimesToldUnanswered(request.Send), 1);
-    }
+    });
 }
 
 } // namespace Tarvish::Testing

@@ -13,7 +13,6 @@
 #include "ui/screens/social/EngagementPopups.h"
 #include "ui/screens/social/PersonalRegionAdmissionPopup.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace Tarvish::Testing {
@@ -37,10 +36,7 @@ TEST_F(GameSession, SwitchesAndAWarpholeTakenThatTheServerLeavesUnansweredAreTol
     auto* warphole = Node::Create("Warphole")->Add<Artifact>();
     warphole->EntityId = "warphole-5";
     warphole->WorldTile = {2, 3};
-    const struct {
-        const char* Request;
-        std::function<void()> Send;
-    } cases[] = {
+    ExpectEachToldUnansweredOnce({
         {"the engagement agreement withdrawn",
          [this] {
              auto* popup = UIManager::Popup()->Tooltip<EngagementConfigPopup>();
@@ -67,11 +63,7 @@ TEST_F(GameSession, SwitchesAndAWarpholeTakenThatTheServerLeavesUnansweredAreTol
              CargoWarpholeGroup::StartOccupying(*warphole);
              EXPECT_EQ(Server->Expect<Messages::OccupyCargoWarphole>().EntityId, "warphole-5");
          }},
-    };
-    for (const auto& request : cases) {
-        SCOPED_TRACE(request.Request);
-        EXPECT_EQ(TimesToldUnanswered(request.Send), 1);
-    }
+    });
 }
 
 } // namespace Tarvish::Testing
