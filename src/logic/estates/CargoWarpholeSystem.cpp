@@ -9,7 +9,9 @@ namespace Tarvish {
 DEFINE_COMPONENT(CargoWarpholeSystem);
 
 void CargoWarpholeSystem::ActivateCargoReceiver(const std::string& entityId, Point2 tile) {
-    Connections::Frontend().Send(Messages::ActivateCargoReceiver{.EntityId = entityId, .Tile = tile});
+    Connections::Frontend()
+        .Send(Messages::ActivateCargoReceiver{.EntityId = entityId, .Tile = tile})
+        .Awaited(Instance().Get());
 }
 
 void CargoWarpholeSystem::GetCargoReceivers(InteractionObject& target,

@@ -84,7 +84,7 @@ void EstateSystem::ShrinkEstate(const std::string& estateId, Point2 cell, OnLice
 }
 
 void EstateSystem::RemoveEstate(const std::string& estateId) {
-    Connections::Frontend().Send(Messages::RemoveEstate{.EstateId = estateId});
+    Connections::Frontend().Send(Messages::RemoveEstate{.EstateId = estateId}).Awaited(Instance().Get());
 }
 
 void EstateSystem::ExtendEstate(const std::string& estateId, int cost, OnLicense onSuccess) {
@@ -111,14 +111,14 @@ void EstateSystem::CargoWarpholeTaxToClanFund(Callback<void(const Messages::Clan
 }
 
 void EstateSystem::SetCargoWarpholeTaxRate(float rate) {
-    Connections::Frontend().Send(Messages::SetCargoWarpholeTaxRate{.Rate = rate});
+    Connections::Frontend().Send(Messages::SetCargoWarpholeTaxRate{.Rate = rate}).Awaited(Instance().Get());
 }
 
 void EstateSystem::SetArtifactAccess(const Artifact& artifact, const Messages::ArtifactAccess& access,
                                      Callback<void(bool succeeded)> onResult) {
     const auto reply = Connections::Frontend().Send(
         Messages::SetArtifactAccess{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile, .Access = access});
-    if (!onResult) return;
+    if (!onResult) return static_cast<void>(reply.Awaited(Instance().Get()));
     reply.All(Instance().Get(), [onResult](const Network::Packet& packet) {
         if (onResult) onResult(Network::Packet::IsSuccess(packet));
     });
@@ -128,7 +128,7 @@ void EstateSystem::UseItemsForPioneerPoint(const Artifact& artifact, const std::
                                            Callback<void(bool succeeded)> onResult) {
     const auto reply = Connections::Frontend().Send(Messages::UseItemsForPioneerPoint{
         .EntityId = artifact.EntityId, .Tile = artifact.WorldTile, .ItemIds = itemIds});
-    if (!onResult) return;
+    if (!onResult) return static_cast<void>(reply.Awaited(Instance().Get()));
     reply.All(Instance().Get(), [onResult](const Network::Packet& packet) {
         if (onResult) onResult(Network::Packet::IsSuccess(packet));
     });

@@ -192,34 +192,41 @@ void ExploreSystem::RequestRegionsForExploreSystem(const std::vector<std::string
 // ---- Travel ----
 
 void ExploreSystem::RequestRoutes(const std::string& entityId, Point2 tile) {
-    Connections::Frontend().Send(Messages::GetRoutes{.EntityId = entityId, .Tile = tile});
+    Connections::Frontend().Send(Messages::GetRoutes{.EntityId = entityId, .Tile = tile}).Awaited(Instance().Get());
 }
 
 void ExploreSystem::RequestRoutesOfParty(const std::string& entityId, Point2 tile) {
-    Connections::Frontend().Send(Messages::GetRoutesOfParty{.EntityId = entityId, .Tile = tile});
+    Connections::Frontend()
+        .Send(Messages::GetRoutesOfParty{.EntityId = entityId, .Tile = tile})
+        .Awaited(Instance().Get());
 }
 
 void ExploreSystem::RequestRouteOfArchipelago(const std::string& entityId, Point2 tile) {
-    Connections::Frontend().Send(Messages::GetRouteOfArchipelago{.EntityId = entityId, .Tile = tile});
+    Connections::Frontend()
+        .Send(Messages::GetRouteOfArchipelago{.EntityId = entityId, .Tile = tile})
+        .Awaited(Instance().Get());
 }
 
 void ExploreSystem::Withdraw(const std::string& entityId, Point2 tile) {
-    Connections::Frontend().Send(Messages::Withdraw{.EntityId = entityId, .Tile = tile});
+    Connections::Frontend().Send(Messages::Withdraw{.EntityId = entityId, .Tile = tile}).Awaited(Instance().Get());
 }
 
 void ExploreSystem::TravelToRandomPersonalRegion() {
-    Connections::Frontend().Send(Messages::TravelToRandomPersonalRegion{});
+    Connections::Frontend().Send(Messages::TravelToRandomPersonalRegion{}).Awaited(Instance().Get());
 }
 
 void ExploreSystem::TravelRegion(const Port& port, const std::string& regionId,
                                  const std::optional<std::string>& partierId, bool goesNeighbor, float delay) {
     const auto send = [entityId = port.Id, tile = port.Tile, regionId, partierId, goesNeighbor] {
         if (goesNeighbor) {
-            Connections::Frontend().Send(
-                Messages::TravelByRegionInArchipelago{.EntityId = entityId, .Tile = tile, .RegionId = regionId});
+            Connections::Frontend()
+                .Send(Messages::TravelByRegionInArchipelago{.EntityId = entityId, .Tile = tile, .RegionId = regionId})
+                .Awaited(Forever());
         } else {
-            Connections::Frontend().Send(Messages::TravelByRegion{
-                .EntityId = entityId, .Tile = tile, .RegionId = regionId, .PartierId = partierId});
+            Connections::Frontend()
+                .Send(Messages::TravelByRegion{
+                    .EntityId = entityId, .Tile = tile, .RegionId = regionId, .PartierId = partierId})
+                .Awaited(Forever());
         }
     };
     if (delay <= 0) return send();
@@ -232,7 +239,7 @@ void ExploreSystem::WarpToNextArchipelagoRegion(const Messages::Region& region) 
 }
 
 void ExploreSystem::SailingBack(const std::string& entityId, Point2 tile) {
-    Connections::Frontend().Send(Messages::SailingBack{.EntityId = entityId, .Tile = tile});
+    Connections::Frontend().Send(Messages::SailingBack{.EntityId = entityId, .Tile = tile}).Awaited(Instance().Get());
 }
 
 void ExploreSystem::GetSailingBackCost(Callback<void(int64_t)> callback) {

@@ -435,7 +435,9 @@ void GatheringSystem::ShowRequireTagPopup(const std::vector<std::string>& recipe
 }
 
 void GatheringSystem::GiveUpDistribution(const std::string& entityId, Point2 tile) {
-    Connections::Frontend().Send(Messages::GiveUpDistribution{.EntityId = entityId, .Tile = tile});
+    Connections::Frontend()
+        .Send(Messages::GiveUpDistribution{.EntityId = entityId, .Tile = tile})
+        .Awaited(Instance().Get());
 }
 
 } // namespace Tarvish

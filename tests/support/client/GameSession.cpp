@@ -86,4 +86,11 @@ int GameSession::TimesToldUnanswered(const std::function<void()>& send) {
     return _toldUnanswered;
 }
 
+void GameSession::ExpectEachToldUnansweredOnce(std::initializer_list<Sending> sendings) {
+    for (const auto& sending : sendings) {
+        SCOPED_TRACE(sending.Request);
+        EXPECT_EQ(TimesToldUnanswered(sending.Send), 1);
+    }
+}
+
 } // namespace Tarvish::Testing

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <optional>
 
 namespace Tarvish::Testing {
@@ -34,6 +35,13 @@ protected:
     /// Gives up what is still waiting, then sends a request by that and waits out the time any request is given: how
     /// often the connection's handler, which tells the player, heard that a request went unanswered.
     int TimesToldUnanswered(const std::function<void()>& send);
+    /// A request by its name, and what sends it.
+    struct Sending {
+        const char* Request;
+        std::function<void()> Send;
+    };
+    /// Holds that each of them, left unanswered, is told once.
+    void ExpectEachToldUnansweredOnce(std::initializer_list<Sending> sendings);
 
     /// Reset it to have the server go away.
     std::optional<ScriptedServer> Server{std::in_place};

@@ -85,7 +85,9 @@ void ClientInteractionQuest::ChooseNeededItems() {
 }
 
 void ClientInteractionQuest::Send(std::vector<std::string> itemIds) const {
-    Connections::Frontend().Send(Messages::InteractWithEpicNPC{.Npc = _type, .ItemIds = std::move(itemIds)});
+    Connections::Frontend()
+        .Send(Messages::InteractWithEpicNPC{.Npc = _type, .ItemIds = std::move(itemIds)})
+        .Awaited(Forever());
 }
 
 } // namespace Tarvish

@@ -113,8 +113,9 @@ void CargoWarpholeGroup::OpenCargoReceiver(const std::string& id, Point2 tile) {
 }
 
 void CargoWarpholeGroup::StartOccupying(const Artifact& artifact) {
-    Connections::Frontend().Send(
-        Messages::OccupyCargoWarphole{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile});
+    Connections::Frontend()
+        .Send(Messages::OccupyCargoWarphole{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile})
+        .Awaited(Forever());
 }
 
 void CargoWarpholeGroup::OnPrivateCargoReceivers(const Messages::CargoReceivers& receivers) {

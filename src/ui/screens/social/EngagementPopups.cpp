@@ -45,7 +45,7 @@ void EngagementConfigPopup::FillData() {
 
 void EngagementConfigPopup::OnSwitched(bool agreed) {
     // Withdrawing deletes what the agreement allowed to keep, at once.
-    if (!agreed) Connections::Frontend().Send(Messages::DeleteEngagementData{});
+    if (!agreed) Connections::Frontend().Send(Messages::DeleteEngagementData{}).Awaited(Forever());
     QUtility::DelayedCall(this, [agreed] { EngagementSystem::Instance()->SetAgreed(agreed); }, ApplyDelay);
 }
 

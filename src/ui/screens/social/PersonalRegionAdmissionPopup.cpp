@@ -113,8 +113,11 @@ void PersonalRegionAdmissionPopup::OnTicked(Category category, bool ticked) {
 void PersonalRegionAdmissionPopup::OnHide() {
     TooltipBase::OnHide();
     if (!std::exchange(_changed, false)) return;
-    // A closed island is sent with no list at all; nobody waits for the answer.
-    Connections::Frontend().Send(Messages::SetPersonalRegionAdmission{.AdmissionCategories = _categories});
+    // A closed island is sent with no list at all. The popup is gone by the answer, but a change the server never
+    // heard is told.
+    Connections::Frontend()
+        .Send(Messages::SetPersonalRegionAdmission{.AdmissionCategories = _categories})
+        .Awaited(Forever());
 }
 
 } // namespace Tarvish
