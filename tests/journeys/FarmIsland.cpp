@@ -61,17 +61,21 @@ bool ShowsCrop(const std::string& field) {
     return farm && farm->CropSprite() && farm->CropSprite()->GetNode()->IsActive();
 }
 
-} // namespace
-
-JOURNEY(online_farm) {
-    Online::OnlineWorld world(Online::Fixture::Named("farm"));
+/// Lands on the farm's island and waits for its fields, their crops and the campfire, as the island sends them.
+void ReachFarm(Player& player, Online::OnlineWorld& world) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
-
     player.Step("the farm beside the landing");
     player.WaitUntil("the fields and the campfire",
                      [] { return Structure("plot-ripe") && Structure("plot-young") && Structure("campfire-1"); });
     player.WaitUntil("the crops on their plots", [] { return ShowsCrop("plot-ripe") && ShowsCrop("plot-young"); });
+}
+
+} // namespace
+
+JOURNEY(online_farm) {
+    Online::OnlineWorld world(Online::Fixture::Named("farm"));
+    ReachFarm(player, world);
     player.WaitUntil("the bag", [] { return Held("seed_corn") == 1 && Held("berry") == 3; });
     player.Wait(1);
     player.Look("farm");
@@ -147,13 +151,7 @@ JOURNEY(online_farm) {
 /// and lit again.
 JOURNEY(online_farm_care) {
     Online::OnlineWorld world(Online::Fixture::Named("farm"));
-    world.ServeDuringFrames();
-    Road::ReachOnlineIsland(player, world);
-
-    player.Step("the farm beside the landing");
-    player.WaitUntil("the fields and the campfire",
-                     [] { return Structure("plot-ripe") && Structure("plot-young") && Structure("campfire-1"); });
-    player.WaitUntil("the crops on their plots", [] { return ShowsCrop("plot-ripe") && ShowsCrop("plot-young"); });
+    ReachFarm(player, world);
     player.WaitUntil("the bag and the wallet", [] { return Held("compost") == 1 && Gems() == 50; });
     player.WaitUntil("the campfire burning", [] { return Burning("campfire-1"); });
     player.Wait(1);
