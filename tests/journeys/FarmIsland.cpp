@@ -5,6 +5,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/parts/Farm.h"
+#include "data/economy/WalletExtension.h"
 #include "engine/base/Strings.h"
 #include "journeys/Bag.h"
 #include "journeys/Journey.h"
@@ -12,6 +13,7 @@
 #include "journeys/StructureSteps.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/items/TagData.h"
 #include "net/Connections.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -44,23 +46,36 @@ int RowsHeight() {
     return group ? group->MainWidget().UpdateHeight(true) : 0;
 }
 
+std::int64_t Gems() {
+    return WalletExtension::GetBalance(InventorySystem::Wallet(), Shared::Economy::Currency::Gem);
+}
+
+bool Burning(const std::string& id) {
+    const Artifact* fire = Structure(id);
+    return fire && fire->Display.Effect && *fire->Display.Effect == "fire";
+}
+
 bool ShowsCrop(const std::string& field) {
     const Artifact* plot = Structure(field);
     const Farm* farm = plot ? plot->GetArtifactComponent<Farm>() : nullptr;
     return farm && farm->CropSprite() && farm->CropSprite()->GetNode()->IsActive();
 }
 
-} // namespace
-
-JOURNEY(online_farm) {
-    Online::OnlineWorld world(Online::Fixture::Named("farm"));
+/// Lands on the farm's island and waits for its fields, their crops and the campfire, as the island sends them.
+void ReachFarm(Player& player, Online::OnlineWorld& world) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
-
     player.Step("the farm beside the landing");
     player.WaitUntil("the fields and the campfire",
                      [] { return Structure("plot-ripe") && Structure("plot-young") && Structure("campfire-1"); });
     player.WaitUntil("the crops on their plots", [] { return ShowsCrop("plot-ripe") && ShowsCrop("plot-young"); });
+}
+
+} // namespace
+
+JOURNEY(online_farm) {
+    Online::OnlineWorld world(Online::Fixture::Named("farm"));
+    ReachFarm(player, world);
     player.WaitUntil("the bag", [] { return Held("seed_corn") == 1 && Held("berry") == 3; });
     player.Wait(1);
     player.Look("farm");
@@ -129,6 +144,84 @@ JOURNEY(online_farm) {
     StructureSteps::WalkTo(player, landing);
     StructureRing::Choose(player, *Structure("plot-young"), Interaction::Collect, "farm_young_ripe");
     player.WaitUntil("its seeds in the bag", [] { return Held("seed_corn") == 4; }, 20);
+}
+
+/// The same farm tended with what costs the player: the young field fertilised, told first what the compost will do,
+/// then grown at once for gems and pulled out ripe, the ripe field pulled out unharvested, and the campfire put out
+/// and lit again.
+JOURNEY(online_farm_care) {
+    Online::OnlineWorld world(Online::Fixture::Named("farm"));
+    ReachFarm(player, world);
+    player.WaitUntil("the bag and the wallet", [] { return Held("compost") == 1 && Gems() == 50; });
+    player.WaitUntil("the campfire burning", [] { return Burning("campfire-1"); });
+    player.Wait(1);
+
+    player.Step("fertilising the young field, told the effect first");
+    StructureRing::Choose(player, *Structure("plot-young"), Interaction::Fertilize);
+    player.WaitFor("PopupItemSelector/Grid/View/Item");
+    player.Click("PopupItemSelector/Grid/View/Item");
+    player.WaitUntil("the foretold effect", [&] {
+        return player.Read("PopupItemSelector").find(TagData::GetTagNameWithLevel("hardy", 1)) != std::string::npos;
+    });
+    player.Look("farm_fertilize_choice");
+    player.Click("PopupItemSelector/Footer/Confirm");
+    player.WaitUntilGone("PopupItemSelector/Footer/Confirm");
+    player.WaitUntil("the compost used up", [] { return Held("compost") == 0; }, 20);
+    player.WaitUntil("the field fed", [] {
+        const auto& farming = Structure("plot-young")->ArtifactState.Farming;
+        return farming && farming->FertilizedRatio == 1;
+    });
+    player.WaitUntil("the plot smoking", [] {
+        const Farm* farm = Structure("plot-young")->GetArtifactComponent<Farm>();
+        return farm && farm->FertilizerParticleId() != 0;
+    });
+    player.Wait(2);
+    player.Look("farm_fertilized");
+
+    player.Step("growing the young field at once, for gems");
+    StructureRing::Choose(player, *Structure("plot-young"), Interaction::GrowRapidly);
+    const std::string pay = Concat("MessageBox/", Player::Label("확인"));
+    player.WaitFor(pay);
+    player.Wait(0.5);
+    player.Look("farm_grow_confirm");
+    player.Click(pay);
+    player.WaitUntil("the gems paid", [] { return Gems() == 38; }, 20);
+    player.WaitUntil("the field grown", [] {
+        const auto& farming = Structure("plot-young")->ArtifactState.Farming;
+        return farming && Connections::Frontend().GetPredictedServerTime() >= farming->GrowsUntil;
+    });
+    player.Wait(1);
+    player.Look("farm_grown");
+
+    player.Step("pulling the grown crop out");
+    StructureRing::Choose(player, *Structure("plot-young"), Interaction::Uproot, "farm_grown_ring", false, [&] {
+        player.Expect(StructureRing::Entry(Interaction::Collect) != nullptr,
+                      "the grown field's ring offering its harvest");
+    });
+    player.WaitUntil("the young plot bare", [] { return !ShowsCrop("plot-young"); }, 20);
+    player.Expect(!Structure("plot-young")->ArtifactState.Farming, "nothing growing there");
+    player.Expect(Held("seed_corn") == 1, "nothing harvested");
+    player.Wait(2);
+
+    player.Step("pulling the ripe crop out unharvested");
+    StructureRing::Choose(player, *Structure("plot-ripe"), Interaction::Uproot);
+    player.WaitUntil("the ripe plot bare", [] { return !ShowsCrop("plot-ripe"); }, 20);
+    player.Expect(!Structure("plot-ripe")->ArtifactState.Farming, "nothing growing there");
+    player.Expect(Held("seed_corn") == 1, "nothing harvested");
+    player.Wait(2);
+    player.Look("farm_uprooted");
+
+    player.Step("putting the campfire out");
+    StructureRing::Choose(player, *Structure("campfire-1"), Interaction::Extinguish, "farm_campfire_lit_ring");
+    player.WaitUntil("the fire out", [] { return !Burning("campfire-1"); }, 20);
+    player.Wait(1);
+    player.Look("farm_campfire_out");
+
+    player.Step("lighting it again");
+    StructureRing::Choose(player, *Structure("campfire-1"), Interaction::Fire, "farm_campfire_out_ring");
+    player.WaitUntil("the fire burning again", [] { return Burning("campfire-1"); }, 20);
+    player.Wait(1);
+    player.Look("farm_campfire_relit");
 }
 
 } // namespace Tarvish::Testing
