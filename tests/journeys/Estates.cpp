@@ -198,7 +198,7 @@ JOURNEY(online_estate) {
     player.Look("pioneer_grades");
     {
         Node& popup = player.WaitFor("PioneerGradeRewardsPopup");
-        const auto* list = popup.FindDescendant("List")->Get<QScrollView>();
+        auto* list = popup.FindDescendant("List")->Get<QScrollView>();
         const auto* track = popup.FindDescendant("Track")->Get<UIWidget>();
         player.Expect(track->Height() >= static_cast<int>(list->ContentsLength()) && list->ContentsLength() > 200,
                       "the grades' track running the length of their list");

@@ -150,6 +150,21 @@ TEST(ScrollView, RequestsWaitForTheViewAndOnlyTheLastCounts) {
     EXPECT_NEAR(list.CurrentOffset(), 295, 0.01);
 }
 
+TEST(ScrollView, AListFilledWhileHiddenTellsItsLengthAtOnceAndStillMovesWhenShown) {
+    auto& list = MakeList<QScrollView>(R"(<QScrollView nodes="Row" margin="10" padding="5"/>)", R"(active="false")");
+    list.Nodes.Set(10);
+    list.ResetPosition();
+    list.MoveToNode(2);
+    // What a bar or a frame beside the list is sized by, before the list's first frame.
+    EXPECT_EQ(list.ContentsLength(), 595);
+    EXPECT_EQ(list.MaxOffset(), 295);
+    EXPECT_EQ(list.GetNodeOffset(3), 180);
+    list.GetNode()->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(list.CurrentOffset(), 120) << "the move waited for the view";
+    EXPECT_EQ(DepthOf(*list.GetNode(2)), 5);
+}
+
 TEST(ScrollView, AFlickSnapsToTheNextNode) {
     auto& list = MakeList<QScrollView>(R"(<QScrollView nodes="Row" always-int-offset="true"/>)");
     list.Nodes.Set(20);

@@ -84,6 +84,24 @@ TEST(WidgetLayout, GridLinesAndSeparatorsLieBetweenTheCells) {
     EXPECT_EQ(lines[3]->WorldCenter(), Vector3(150, 200, 0));
 }
 
+TEST(WidgetLayout, ALayoutMissingAWidgetItNeedsSaysSo) {
+    MakeInterface(R"(<Node name="Area"><Node name="Cell" size="100"/> <Node name="Bare"/></Node>)");
+    ListObjectPool<> cells, separators;
+    cells.BaseObject = &Named("Cell");
+    cells.Set(4);
+    const UIUtility::GridLayout layout{.Breadth = 210, .BaseNodeSize = {100, 100}, .Spliter = &separators};
+    UIUtility::WidgetsGridReposition(cells, layout);
+    EXPECT_EQ(TakeErrors(), "") << "a grid without separators";
+
+    separators.BaseObject = &Named("Bare");
+    UIUtility::WidgetsGridReposition(cells, layout);
+    EXPECT_THAT(TakeErrors(),
+                testing::AllOf(testing::HasSubstr("No UIWidget on the node to draw the grid's separators"),
+                               testing::HasSubstr("Bare")));
+    EXPECT_EQ(UIUtility::NeededOn<UIWidget>(nullptr, "to size"), nullptr);
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("No node for the UIWidget to size"));
+}
+
 TEST(Pictures, ResampleCropAndOrderColours) {
     Image image(8, 8);
     image.SetPixel(2, 3, {1, 0, 0, 1});

@@ -2,6 +2,7 @@
 // Lines and grids are in WidgetLayout.h, pixels and colours in Pictures.h.
 #pragma once
 
+#include "core/logging/Debug.h"
 #include "engine/scene/Component.h"
 
 #include <span>
@@ -60,6 +61,18 @@ UIWidget* GetChildSprite(UILabel* label, int index);
 template <class T>
 T* FindComponentInParent(const Node* node) {
     return node && node->Parent() ? node->Parent()->GetInParents<T>() : nullptr;
+}
+
+/// The component that a layout or an anchor cannot do without, on that node. Its absence, or a missing node, is a
+/// fault of the template: it is logged as an error that names the node and what it was wanted for, not passed over.
+template <class T>
+T* NeededOn(Node* node, std::string_view purpose, std::source_location where = std::source_location::current()) {
+    T* component = node ? node->Get<T>() : nullptr;
+    if (!component)
+        Debug::LogError(std::string(node ? "No " : "No node for the ") + std::string(T::Type.Name()) +
+                            (node ? " on the node " : " ") + std::string(purpose),
+                        node, where);
+    return component;
 }
 
 template <class T>

@@ -28,7 +28,8 @@ void MoveTo(Node& node, Vector2 position, bool instant) {
 
 void PlaceSeparators(const GridLayout& layout, Vector2 start, Vector2 corner, float colSize, int rows) {
     ListObjectPool<>* pool = layout.Spliter;
-    const UIWidget* original = pool ? GetWidget(pool->BaseObject.Get()) : nullptr;
+    if (!pool || !pool->BaseObject) return;
+    const UIWidget* original = NeededOn<UIWidget>(pool->BaseObject.Get(), "to draw the grid's separators with");
     if (!original) return;
     const float thickness = GetSize(original->LocalSize(), layout.Direction);
     const glm::ivec2 size =

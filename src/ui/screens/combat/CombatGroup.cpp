@@ -39,6 +39,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/skin/UISound.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/combat/BattleActionButtons.h"
 #include "ui/screens/combat/CatapultStateWidget.h"
 #include "ui/screens/combat/CombatInspectors.h"
@@ -162,7 +163,7 @@ void CombatGroup::OnStart() {
 }
 
 void CombatGroup::FollowToDoList(float widthRatio) {
-    auto* buttons = _actionButtons->GetNode()->Get<UIRect>();
+    auto* buttons = UIUtility::NeededOn<UIRect>(_actionButtons->GetNode(), "to move the action buttons by");
     if (!buttons) return;
     // The column opens at the left, so the buttons' left edge moves in by what it covers; the slots stand at the
     // right and stay within reach of the thumb.

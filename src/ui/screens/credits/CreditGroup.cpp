@@ -3,6 +3,7 @@
 #include "core/text/LocalizeSystem.h"
 #include "engine/base/Time.h"
 #include "engine/io/Content.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -63,7 +64,7 @@ void CreditGroup::OnTweenFinish() {
 
 float CreditGroup::RemainingScroll() const {
     // The label's lower edge against the clipping panel's, in the panel's space.
-    const auto* panel = _scrollView->GetNode()->Get<UIPanel>();
+    const auto* panel = UIUtility::NeededOn<UIPanel>(_scrollView->GetNode(), "to measure the credits' scroll by");
     if (!panel) return 0;
     const float labelBottom = _credits->WorldCorners()[0].y;
     const float panelBottom = panel->WorldCorners()[0].y;

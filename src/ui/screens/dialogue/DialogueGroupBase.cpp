@@ -22,6 +22,7 @@
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/building/BuildGridGroupBase.h"
 #include "ui/screens/chapter/ChapterGroup.h"
@@ -259,8 +260,9 @@ AnchorPoint Mirrored(AnchorPoint anchor) {
 
 void DialogueGroupBase::KeepClearOfTheGuidesTarget() {
     UIWidget* main = MainWidget.Get();
-    Node* space = main ? main->GetNode()->Parent() : nullptr;
-    const auto* whole = space ? space->Get<UIRect>() : nullptr;
+    if (!main) return;
+    Node* space = main->GetNode()->Parent();
+    const auto* whole = UIUtility::NeededOn<UIRect>(space, "to keep the talk clear in");
     if (!whole) return;
     // The template sets its anchors afresh when the screen turns: the talk is at its foot again.
     if (_footAnchors && main->BottomAnchor != Mirrored(_footAnchors->second)) {

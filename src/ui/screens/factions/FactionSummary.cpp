@@ -9,6 +9,7 @@
 #include "net/Connections.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/map/SeasonUtil.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -118,7 +119,7 @@ void FactionSummary::SetSupportState() {
 }
 
 void FactionSummary::UpdateLayout(Point2 size) {
-    auto* widget = GetNode()->Get<UIWidget>();
+    auto* widget = UIUtility::NeededOn<UIWidget>(GetNode(), "to size the summary");
     if (!widget) return;
     widget->SetDimensions(size.x, size.y);
     for (UIRect* rect : GetNode()->GetAllInChildren<UIRect>(Inactive::Include)) rect->ResetAnchors();

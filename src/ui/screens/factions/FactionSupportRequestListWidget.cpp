@@ -38,7 +38,7 @@ void FactionSupportRequestListWidget::Set(const Logic::Faction::Faction& faction
 }
 
 void FactionSupportRequestListWidget::LineUp() {
-    const auto* page = GetNode()->Get<UIWidget>();
+    const auto* page = UIUtility::NeededOn<UIWidget>(GetNode(), "to line the requests up in");
     if (!page) return;
     const bool portrait = UIManager::IsPortraitWidget(*GetNode());
     UIUtility::WidgetsReposition(_nodes, *page, portrait ? Vector2(0, -1) : Vector2(1, 0), _nodeMargin, 0, true);
@@ -46,7 +46,7 @@ void FactionSupportRequestListWidget::LineUp() {
 
 void FactionSupportRequestListWidget::UpdateLayout() {
     Init();
-    const auto* page = GetNode()->Get<UIWidget>();
+    const auto* page = UIUtility::NeededOn<UIWidget>(GetNode(), "to size the request cards by");
     if (!page) return;
     const Vector2 size = page->LocalSize();
     const int width = static_cast<int>(size.x);

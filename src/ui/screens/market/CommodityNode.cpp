@@ -17,6 +17,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/market/CommodityList.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -118,7 +119,8 @@ void CommodityNode::Set(const std::shared_ptr<Logic::Market::Commodity>& commodi
 }
 
 void CommodityNode::EndItemArea(bool beforeReceiveColumn) {
-    auto* area = _itemArea && _receiveColumn ? _itemArea->GetNode()->Get<UIRect>() : nullptr;
+    if (!_itemArea || !_receiveColumn) return;
+    auto* area = UIUtility::NeededOn<UIRect>(_itemArea->GetNode(), "to end the item's area at");
     if (!area) return;
     if (!_itemAreaEnd) _itemAreaEnd = area->RightAnchor;
     // With the Take button shown, the name ends before it rather than running under it.

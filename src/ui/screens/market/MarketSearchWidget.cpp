@@ -14,6 +14,7 @@
 #include "ui/framework/popups/tags/ItemTagWidget.h"
 #include "ui/framework/popups/tags/TagSelectPopup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/market/SearchInfoItemNode.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UIInput.h"
@@ -51,7 +52,7 @@ bool IsUnder(const Node* node, const Node* ancestor) {
 template <class Chip>
 void FlowChips(const ListObjectPool<Chip>& chips, int margin) {
     Node* parent = chips.Parent();
-    const auto* area = parent ? parent->Get<UIRect>() : nullptr;
+    const auto* area = UIUtility::NeededOn<UIRect>(parent, "to run the chips in");
     if (!area) return;
     const Box2 box = area->LocalBox();
     float x = box.Min.x;

@@ -5,6 +5,7 @@
 #include "net/messages/items/Wallet.h"
 #include "ui/framework/controls/scrolling/NodesScrollView.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/missions/MissionActionBar.h"
 #include "ui/screens/missions/MissionFactionNode.h"
@@ -119,7 +120,7 @@ void FactionsMissionWidget::OnDisable() {
 }
 
 void FactionsMissionWidget::LayoutGrid() {
-    auto* view = _factionScrollView->GetNode()->Get<UIWidget>();
+    auto* view = UIUtility::NeededOn<UIWidget>(_factionScrollView->GetNode(), "to lay the factions' grid out in");
     if (!view) return;
     const bool portrait = UIManager::IsPortraitWidget(*GetNode());
     const int width = portrait ? view->Width() : view->Width() / 2;

@@ -66,7 +66,7 @@ void PetMilestoneHelpTabWidget::Set(const Messages::Pet& pet) {
 void PetMilestoneHelpTabWidget::UpdateLayout() {
     if (_layoutWidgets.empty()) return _linePool.Clear();
     for (UIWidget* tab : _layoutWidgets) tab->GetNode()->SetActive(true);
-    const UIWidget* area = GetNode()->Get<UIWidget>();
+    const UIWidget* area = UIUtility::NeededOn<UIWidget>(GetNode(), "to lay the help's tabs out in");
     if (!area) return;
     if (_layoutWidgets.size() == 1) {
         _linePool.Clear();

@@ -9,6 +9,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/guides/GuideTooltip.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/playguide/ToDoDetailWidget.h"
 #include "ui/screens/playguide/ToDoListGroupBase.h"
@@ -65,7 +66,7 @@ void ToDoCheckBoxControl::SetToDo(std::shared_ptr<Logic::PlayGuide::ToDoBase> to
         _progress->GetNode()->SetActive(_todo->IsVisibleProgress());
         if (_todo->IsVisibleProgress()) _progress->Set(_todo->CurrentProgress, _todo->TargetProgress);
     }
-    auto* row = GetNode()->Get<UIWidget>();
+    auto* row = UIUtility::NeededOn<UIWidget>(GetNode(), "to fit the task's text to");
     if (!row) return;
     // Nothing to its right: the text takes the row's width rather than wrapping beside an empty space.
     if (!_besideWidth) _besideWidth = _text->Width();

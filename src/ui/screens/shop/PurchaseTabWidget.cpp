@@ -2,6 +2,7 @@
 
 #include "core/text/L10N.h"
 #include "logic/notification/Notification.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -23,7 +24,8 @@ void PurchaseTabWidget::SetNotifiation(bool on) {
 void PurchaseTabWidget::SetMode(bool simple) {
     _simple = simple;
     _textLabel->GetNode()->SetActive(!simple);
-    UIRect* icon = _iconObject ? _iconObject->Get<UIRect>() : nullptr;
+    if (!_iconObject) return;
+    UIRect* icon = UIUtility::NeededOn<UIRect>(_iconObject.Get(), "to place the tab's icon");
     if (!icon) return;
     if (!_iconPlacement) _iconPlacement = icon->GetPlacement();
     RectPlacement placement = *_iconPlacement;

@@ -142,7 +142,7 @@ void SkillNodeInfoWidget::SetCondition() {
 }
 
 void SkillNodeInfoWidget::ResizeLabelContainer(UIWidget& label) {
-    auto* parent = label.GetNode()->Parent()->Get<UIWidget>();
+    auto* parent = UIUtility::NeededOn<UIWidget>(label.GetNode()->Parent(), "to fit around the label");
     if (!parent) return;
     const float gap = std::abs(label.GetNode()->LocalPosition().y - parent->LocalBox().Max.y);
     parent->SetHeight(static_cast<int>(label.Height() + 2 * gap));

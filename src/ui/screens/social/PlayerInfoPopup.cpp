@@ -3,6 +3,7 @@
 #include "logic/estates/EstateSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/party/PartySystem.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/clan/ClanInfoPopup.h"
 
 #include "actors/player/PlayerInfo.h"
@@ -199,8 +200,9 @@ void PlayerInfoPopup::RefreshButtonText(ButtonType type) {
 }
 
 void PlayerInfoPopup::UpdateLayout() {
-    const Node* base = _buttons.BaseObject ? _buttons.BaseObject->GetNode() : nullptr;
-    const auto* baseWidget = base ? base->Get<UIWidget>() : nullptr;
+    if (!_buttons.BaseObject) return;
+    Node* base = _buttons.BaseObject->GetNode();
+    const auto* baseWidget = UIUtility::NeededOn<UIWidget>(base, "to line the buttons up by");
     if (!baseWidget) return;
     const int perLine = std::max(1, _buttonsCountPerLine);
     const Vector3 origin = base->LocalPosition();

@@ -4,6 +4,7 @@
 #include "ui/framework/controls/currency/CurrencyWidget.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/shop/WalletInfoPopup.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -105,7 +106,7 @@ void CurrencyWidgetList::UpdateActiveList() {
 }
 
 void CurrencyWidgetList::Reposition() {
-    auto* bar = GetNode()->Get<UIWidget>();
+    auto* bar = UIUtility::NeededOn<UIWidget>(GetNode(), "to line the currencies up in");
     if (!bar) return;
     int width = _leftMargin + _rightMargin + _currencyMargin * std::max(0, static_cast<int>(_activeList.size()) - 1);
     for (const auto& entry : _activeList) width += entry ? entry->Width() : 0;

@@ -103,11 +103,31 @@ int QScrollViewBase::ToIntOffset(int currentIndex, int sign) {
     return currentIndex + std::max(sign, 0);
 }
 
+float QScrollViewBase::MaxOffset() {
+    LayOutNow();
+    return _maxOffset;
+}
+
+float QScrollViewBase::ContentsLength() {
+    LayOutNow();
+    return _contentsLength;
+}
+
+void QScrollViewBase::LayOutNow() {
+    if (!_layoutPending) return;
+    // Not enabled or not measured yet: the frame has not anchored it either.
+    UIUtility::UpdateAnchors(GetNode());
+    UpdateViewSize();
+    _layoutPending = false;
+    UpdateLayout(true);
+}
+
 void QScrollViewBase::UpdateLayout(bool instant) {
     SetContentsLength(OnUpdateLayout(instant) + Padding + EndPadding);
 }
 
 void QScrollViewBase::SetContentsLength(float length) {
+    _layoutPending = false;
     _contentsLength = length;
     _maxOffset = std::max(0.0f, length - ViewLength());
     ScrollView().SetFixedBounds(GetScrollBounds());

@@ -52,8 +52,9 @@ public:
     float GoalOffset() const;
     /// A fractional node index, for nodes of equal size.
     float OffsetRatio();
-    float MaxOffset() const { return _maxOffset; }
-    float ContentsLength() const { return _contentsLength; }
+    /// Both lay the nodes out first if they wait for it (see LayOutNow).
+    float MaxOffset();
+    float ContentsLength();
     int GetCurrentNodeIndex() { return CalcNodeIndex(CurrentOffset()); }
     int GetGoalNodeIndex() { return CalcNodeIndex(GoalOffset()); }
 
@@ -71,6 +72,9 @@ public:
 
     void UpdateViewSize();
     virtual void UpdateLayout(bool instant = true);
+    /// Lays out now a layout that waits for the view to be enabled and measured: for whoever sizes a bar, a track or
+    /// a frame by the list right after filling it, before its first frame. A requested move still waits.
+    void LayOutNow();
 
     virtual int GetNodeCount() = 0;
     virtual UIWidget* GetNode(int index) = 0;

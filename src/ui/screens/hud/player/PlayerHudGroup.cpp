@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/screens/VisibleController.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/tweens/TweenScale.h"
@@ -41,7 +42,7 @@ void PlayerHudGroup::OnClickHudGauge(Node* tapped) {
 
 void PlayerHudGroup::ShowSelectedBox(Node* gauge) {
     if (!_selectedBox || !gauge) return;
-    const UIWidget* widget = gauge->Get<UIWidget>();
+    const UIWidget* widget = UIUtility::NeededOn<UIWidget>(gauge, "to put the selection box around");
     if (!widget) return;
     Node* box = _selectedBox->GetNode();
     const Vector3 world = gauge->ToWorld(widget->LocalCenter());

@@ -75,10 +75,9 @@ void PioneerGradeRewardsPopup::FillData() {
         }
     }
     list.Nodes.EndLoad();
-    // Laid out now, even before the popup's first frame: the track below is sized by the list.
-    UIUtility::UpdateAnchors(list.GetNode());
-    list.UpdateLayout(true);
     list.Reposition(true, false);
+    // Even before the popup's first frame: the track below is sized by the list, its circle by the rows' offsets.
+    list.LayOutNow();
     if (current >= 0) list.MoveToVisibleArea(current);
 
     const auto offset = [&list](int index) { return index <= 0 ? 0.0f : list.GetNodeOffset(index); };
