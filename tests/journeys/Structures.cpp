@@ -54,10 +54,12 @@ Artifact& Build(Player& player, int entityType, std::string_view blueprint, Poin
     return *Standing(blueprint).back();
 }
 
-int LoadedModels(const Artifact& artifact, std::string_view prefix) {
+/// The models of a structure's parts whose names start so; `hiddenToo` also counts those loaded but not drawn, such as
+/// the floor of a closed house's upper storey, which shows only once someone can see in.
+int LoadedModels(const Artifact& artifact, std::string_view prefix, bool hiddenToo = false) {
     int count = 0;
     for (const Node* child : artifact.GetNode()->Children())
-        count += child->IsActive() && child->Name.starts_with(prefix);
+        count += (hiddenToo || child->IsActive()) && child->Name.starts_with(prefix);
     return count;
 }
 
@@ -101,7 +103,7 @@ JOURNEY(structures) {
     });
     player.Wait(1);
     const Artifact& twoStoreys = *ArtifactManager::Instance()->Find(houseId);
-    player.Expect(LoadedModels(twoStoreys, "tile/1/") == 6, "six floor tiles on the upper storey");
+    player.Expect(LoadedModels(twoStoreys, "tile/1/", true) == 6, "six floor tiles on the upper storey");
     player.Expect(LoadedModels(twoStoreys, "wall/1/") >= 10, "walls around the upper storey");
     player.Expect(LoadedModels(twoStoreys, "wall/0/Southaddon/") >= 1, "a door on the south side");
     player.Expect(LoadedModels(twoStoreys, "roof/") == 3, "a roof of two ends and a middle");
