@@ -17,12 +17,15 @@ public:
         const double now = Time::Real();
         _left = std::min(_atOnce, _left + (now - _since) * _perSecond);
         _since = now;
-        if (_left < 1) return false;
-        _left -= 1;
+        // A turn comes back after 1 / perSecond seconds, whatever the rounding of the clock's large numbers.
+        if (_left < 1 - Rounding) return false;
+        _left = std::max(0.0, _left - 1);
         return true;
     }
 
 private:
+    static constexpr double Rounding = 1e-6;
+
     double _perSecond;
     double _atOnce;
     double _left;
