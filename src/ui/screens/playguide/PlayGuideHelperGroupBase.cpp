@@ -52,6 +52,10 @@ constexpr float SpotlightSeconds = 3600;
 constexpr float ImmovableReach = 9600;
 /// How often the hand looks again for a place beside its control that leaves the words around it free.
 constexpr double AimSeconds = 0.25;
+/// For so long after it takes a new control it looks every frame: the screen around the control is often still
+/// fading in, and its words, not yet shown when the hand first looked, would be left under the hand until it looked
+/// again.
+constexpr double AppearingSeconds = 0.6;
 /// The hand's picture within its sprite, from the thumb to the knuckles and from the wrist to the finger's tip.
 constexpr Box2 HandInSprite{{0.18f, 0.03f}, {0.93f, 0.97f}};
 
@@ -296,7 +300,9 @@ void PlayGuideHelperGroupBase::AimClearOfWords(Locator& locator) {
         _aim.Scale = 1;
         return;
     }
-    if (_aimedAt.Get() != target || Time::Now() >= _aimedTime + AimSeconds) {
+    const bool appearing = Time::Now() < _targetTime + AppearingSeconds;
+    if (_aimedAt.Get() != target) _targetTime = Time::Now();
+    if (_aimedAt.Get() != target || appearing || Time::Now() >= _aimedTime + AimSeconds) {
         // Where the hand is drawn in its sprite, the finger's tip and the thumb too, which stand over a word's end
         // when they are left out; its pulse is left out, so that the choice holds still.
         const Vector2 at(finger->LocalPosition());

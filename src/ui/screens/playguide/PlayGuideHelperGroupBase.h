@@ -115,6 +115,8 @@ private:
     /// The place chosen beside this control, looked for again now and then as the words around it change.
     Ref<Node> _aimedAt;
     double _aimedTime = 0;
+    /// When the hand took the control it points at.
+    double _targetTime = 0;
     UI::PlayGuide::ClickTarget::Aim _aim;
 };
 
