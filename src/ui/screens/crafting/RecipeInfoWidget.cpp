@@ -20,8 +20,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/crafting/slots/SlotInfoPopup.h"
-#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/tweens/TweenScale.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -31,9 +31,9 @@ namespace Tarvish {
 DEFINE_COMPONENT(RecipeMaterialInfoItem, _checkSprite, _textLabel, _countLabel, _linkIcon);
 DEFINE_COMPONENT(RecipeMaterialInfoWidget, _titleWidget, _titleLabel, _pinButton, _materialItems);
 DEFINE_COMPONENT(RecipeInfoConditionWidget, _lists, _bgSprite);
-DEFINE_COMPONENT(RecipeInfoWidget, _titleLabel, _likeButton, _likeIcon, _scrollView, _content, _descriptionLabel, _timeRow,
-                 _conditionsItems, _sizeSelectorWidget, _xSelector, _ySelector, _materialItemWidgets, _buttonWidget,
-                 _nextButton);
+DEFINE_COMPONENT(RecipeInfoWidget, _titleLabel, _likeButton, _likeIcon, _scrollView, _content, _descriptionLabel,
+                 _timeRow, _conditionsItems, _sizeSelectorWidget, _xSelector, _ySelector, _materialItemWidgets,
+                 _buttonWidget, _nextButton);
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UICursorChangable.h"
 #include "ui/framework/utility/UIUtility.h"
-#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/screens/crafting/RecipeInfoWidget.h"
 #include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
@@ -32,8 +32,8 @@
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenScale.h"
-#include "ui/toolkit/widgets/UIWidget.h"
 #include "ui/toolkit/widgets/UISpriteManager.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -45,9 +45,8 @@
 namespace Tarvish::Testing {
 namespace {
 
-// The catalogue is rebuilt (the tables load again) while the selector is closed: opened again, it lists the new
-// catalogue and reads nothing of the old one, which is gone.
-TEST(RecipeSelector, OpensAgainOnANewCatalogue) {
+/// The crafting screens, with every recipe of the tables known to the player.
+Messages::Recipes StartWithEveryRecipe() {
     Yaml::Util::Loader::Load();
     StartScreens({"crafting/", "popups/", "messagebox/"});
     RunFrames(2);
@@ -55,6 +54,13 @@ TEST(RecipeSelector, OpensAgainOnANewCatalogue) {
     RecipeSystem::Instance()->RecipeContainer().EnumerateRecipes(
         [&](Crafting::Recipe& recipe) { unlocked.Ids.push_back(recipe.Id); });
     Connections::Frontend().Handle(unlocked);
+    return unlocked;
+}
+
+// The catalogue is rebuilt (the tables load again) while the selector is closed: opened again, it lists the new
+// catalogue and reads nothing of the old one, which is gone.
+TEST(RecipeSelector, OpensAgainOnANewCatalogue) {
+    const Messages::Recipes unlocked = StartWithEveryRecipe();
     auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
     ASSERT_TRUE(selector.Open());
     RunFrames(5);
@@ -71,13 +77,7 @@ TEST(RecipeSelector, OpensAgainOnANewCatalogue) {
 // The list draws a crafted item's picture as the bag and the craft screen draw it, dyed by its prototype's colours:
 // drawn as a plain sprite, the rope's mask showed as a grey disc.
 TEST(RecipeSelector, TheListDrawsARecipesItemDyedAsTheBagDoes) {
-    Yaml::Util::Loader::Load();
-    StartScreens({"crafting/", "popups/", "messagebox/"});
-    RunFrames(2);
-    Messages::Recipes unlocked;
-    RecipeSystem::Instance()->RecipeContainer().EnumerateRecipes(
-        [&](Crafting::Recipe& recipe) { unlocked.Ids.push_back(recipe.Id); });
-    Connections::Frontend().Handle(unlocked);
+    const Messages::Recipes unlocked = StartWithEveryRecipe();
     auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
     ASSERT_TRUE(selector.Open());
     RunFrames(5);
@@ -258,13 +258,7 @@ TEST(RecipeSelector, TheSearchFieldAsksForTheTextCursor) {
 // The detail panel is read from its top for each recipe chosen, and stays where the player scrolled it while the
 // recipe shown is only refreshed. The heart pops when the player's own click on it is answered, and only then.
 TEST(RecipeSelector, TheDetailPanelStartsAtItsTopAndItsHeartPopsOnlyForTheClick) {
-    Yaml::Util::Loader::Load();
-    StartScreens({"crafting/", "popups/", "messagebox/"});
-    RunFrames(2);
-    Messages::Recipes unlocked;
-    RecipeSystem::Instance()->RecipeContainer().EnumerateRecipes(
-        [&](Crafting::Recipe& recipe) { unlocked.Ids.push_back(recipe.Id); });
-    Connections::Frontend().Handle(unlocked);
+    const Messages::Recipes unlocked = StartWithEveryRecipe();
     auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
     selector.Open(RecipeSelectorGroup::RecipeType::Crafting, unlocked.Ids.front());
     RunFrames(10);
