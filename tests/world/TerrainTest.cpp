@@ -4,6 +4,7 @@
 #include "actors/naturals/TreeComponent.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
+#include "devtools/console/Commands.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -295,6 +296,32 @@ TEST_F(Island, JoinsRoadsAcrossChunks) {
     RunFrames();
     constexpr Color Paving = Color::FromRgb(0xb8b4a4);
     EXPECT_GT(CountPixels(display.Shoot("roads"), Paving, 0.1f), CountPixels(bare, Paving, 0.1f) + 10000);
+}
+
+// A cheat of the developers' console lays the roads around the player out afresh after their settings changed.
+TEST_F(Island, LaysTheRoadsAroundThePlayerOutAfreshOnRequest) {
+    Enter();
+    RoadManager::Instance()->RandomOffset = 0;
+    const auto lay = [](Point2 tile) {
+        auto* artifact = Node::Create("Road")->Add<Artifact>();
+        artifact->SetEntity("road", 6001, tile);
+        artifact->ArtifactState.BuildingState = Shared::Building::BuildingState::Completed;
+        artifact->AddArtifactComponent(std::make_unique<Road>());
+        artifact->GetArtifactComponent<Road>()->SetTargetSprite("road_stone");
+        artifact->GetArtifactComponent<Road>()->ArtifactPlaced();
+    };
+    auto& commands = *Node::Create("Commands")->Add<Development::Commands>();
+    RunFrames(1);
+    for (const Point2 tile : {Entry, Entry + Point2::right}) lay(tile);
+    RunFrames(2);
+    const float laid = RoadManager::GetRoad(Entry)->Pivot.x;
+
+    RoadManager::Instance()->PivotRatio *= 2;
+    RunFrames(2);
+    ASSERT_EQ(RoadManager::GetRoad(Entry)->Pivot.x, laid);
+    commands.Cheat("roads");
+    RunFrames(2);
+    EXPECT_NE(RoadManager::GetRoad(Entry)->Pivot.x, laid);
 }
 
 // Each part of a chunk's ground has a material of the grounds that its tiles show and no other, their weights in its

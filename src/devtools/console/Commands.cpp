@@ -48,6 +48,7 @@
 #include "ui/screens/warprush/WarpRushGroup.h"
 #include "ui/screens/warprush/WarpRushRanking.h"
 #include "ui/screens/web/TestWebBrowserGroup.h"
+#include "world/roads/RoadManager.h"
 #include "world/terrain/Util.h"
 
 #include <cmath>
@@ -215,6 +216,11 @@ void Commands::RegisterClientCheats() {
     table.RegisterCommand(CheatClientCreateGhost100, [](Pieces) { return false; });
     table.RegisterCommand(CheatClientSpawnHotAirBalloon, [this](Pieces) { return SpawnHotAirBalloon(); });
     table.RegisterCommand("pos", [this](Pieces) { return ShowPosition(); });
+    // The roads around the player laid out afresh, as after a change of their settings.
+    table.RegisterCommand("roads", [](Pieces) {
+        RoadManager::ForceUpdateRoads();
+        return true;
+    });
     table.RegisterCommand("dps", [](Pieces pieces) { return MeasureDamage(Piece(pieces, 1)); });
     table.RegisterCommand("get_quest_state", [this](Pieces pieces) { return GetQuestState(pieces); });
     table.RegisterCommand("dn", [this](Pieces) { return DumpPersonalIsland(); });

@@ -3,6 +3,7 @@
 #include "core/collections/Collections.h"
 #include "world/roads/RoadGrid.h"
 #include "world/terrain/TerrainBase.h"
+#include "world/terrain/Util.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
 
 namespace Tarvish {
@@ -30,7 +31,14 @@ RoadTile* RoadManager::GetRoad(Point2 worldTile) {
 }
 
 void RoadManager::ForceUpdateRoads() {
-    for (const TerrainChunkBase* chunk : TerrainBase::Instance()->Chunks()) chunk->GetRoadGrid()->ForceUpdateRoads();
+    if (!TerrainBase::HasInstance()) return;
+    const Point2 centre = Terrain::Util::ClientPositionToChunkCoords(TerrainBase::Instance()->PlayerPosition);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const TerrainChunkBase* chunk = TerrainBase::Instance()->GetLoadedChunk(centre + Point2(dx, dy));
+            if (RoadGrid* grid = chunk ? chunk->GetRoadGrid() : nullptr) grid->ForceUpdateRoads();
+        }
+    }
 }
 
 } // namespace Tarvish

@@ -36,7 +36,8 @@ public:
     static RoadGrid* GetGrid(Point2 worldTile);
     static RoadTile* GetRoad(Point2 worldTile);
     static bool HasRoad(Point2 worldTile) { return GetRoad(worldTile) != nullptr; }
-    /// After the settings have changed.
+    /// Lays the roads of the chunks around the player out afresh, after the settings have changed (a command of the
+    /// developers' console).
     static void ForceUpdateRoads();
 
 private:

@@ -20,8 +20,10 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/crafting/slots/SlotInfoPopup.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
+#include "ui/toolkit/tweens/TweenScale.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
@@ -29,9 +31,9 @@ namespace Tarvish {
 DEFINE_COMPONENT(RecipeMaterialInfoItem, _checkSprite, _textLabel, _countLabel, _linkIcon);
 DEFINE_COMPONENT(RecipeMaterialInfoWidget, _titleWidget, _titleLabel, _pinButton, _materialItems);
 DEFINE_COMPONENT(RecipeInfoConditionWidget, _lists, _bgSprite);
-DEFINE_COMPONENT(RecipeInfoWidget, _titleLabel, _likeButton, _likeIcon, _content, _descriptionLabel, _timeRow,
-                 _conditionsItems, _sizeSelectorWidget, _xSelector, _ySelector, _materialItemWidgets, _buttonWidget,
-                 _nextButton);
+DEFINE_COMPONENT(RecipeInfoWidget, _titleLabel, _likeButton, _likeIcon, _scrollView, _content, _descriptionLabel,
+                 _timeRow, _conditionsItems, _sizeSelectorWidget, _xSelector, _ySelector, _materialItemWidgets,
+                 _buttonWidget, _nextButton);
 
 namespace {
 
@@ -195,7 +197,11 @@ void RecipeInfoWidget::OnAwake() {
 void RecipeInfoWidget::Init() {
     if (std::exchange(_isInit, true)) return;
     _nextButton->Clicked.Add(this, [this] { Confirmed.Raise(); });
-    _likeButton->Clicked.Add(this, [this] { LikeButtonClicked.Raise(); });
+    _likeButton->Clicked.Add(this, [this] {
+        _likeIconAnimation = true;
+        LikeButtonClicked.Raise();
+    });
+    _likeIconTween = _likeIcon->Get<TweenScale>();
     const auto sizeChanged = [this] { BuildSizeChanged.Raise(_xSelector->Value(), _ySelector->Value()); };
     _xSelector->ValueChanged.Add(this, sizeChanged);
     _ySelector->ValueChanged.Add(this, sizeChanged);
@@ -205,15 +211,16 @@ void RecipeInfoWidget::Init() {
     GetNode()->Get<UIWidget>()->SetAlpha(0);
 }
 
-bool RecipeInfoWidget::Show(Kind type, const std::string& id, bool /*reset*/) {
+bool RecipeInfoWidget::Show(Kind type, const std::string& id, bool reset) {
     Init();
     if (type == Kind::None) return false;
     Crafting::CategoryItem* item = RecipeSystem::GetCategoryItem(type, id);
     if (!item) return false;
     GetNode()->SetActive(true);
     TweenAlpha::Begin(GetNode(), FadeSeconds, 1);
-    if (const auto* recipe = dynamic_cast<const Crafting::Recipe*>(item)) ShowRecipeDetailInfo(*recipe);
-    if (const auto* blueprint = dynamic_cast<const Building::Blueprint*>(item)) ShowBlueprintDetailInfo(*blueprint);
+    if (const auto* recipe = dynamic_cast<const Crafting::Recipe*>(item)) ShowRecipeDetailInfo(*recipe, reset);
+    if (const auto* blueprint = dynamic_cast<const Building::Blueprint*>(item))
+        ShowBlueprintDetailInfo(*blueprint, reset);
     return true;
 }
 
@@ -235,6 +242,18 @@ void RecipeInfoWidget::SetHeader(const Crafting::CategoryItem& item, const std::
 
 void RecipeInfoWidget::SetLike(bool like) {
     _likeIcon->SetActive(like);
+    if (like && _likeIconTween) {
+        if (_likeIconAnimation) {
+            _likeIconTween->ResetToBeginning();
+            _likeIconTween->PlayForward();
+        } else {
+            // Liked elsewhere, or shown again: the heart simply stands there.
+            _likeIconTween->SetFactor(1);
+            _likeIconTween->Sample(1, true);
+            _likeIconTween->SetEnabled(false);
+        }
+    }
+    _likeIconAnimation = false;
 }
 
 void RecipeInfoWidget::SetRemainTime(float seconds) {
@@ -275,7 +294,7 @@ void RecipeInfoWidget::SetNonResiable() {
     _sizeSelectorWidget->GetNode()->SetActive(false);
 }
 
-void RecipeInfoWidget::ShowRecipeDetailInfo(const Crafting::Recipe& recipe) {
+void RecipeInfoWidget::ShowRecipeDetailInfo(const Crafting::Recipe& recipe, bool reset) {
     SetHeader(recipe, recipe.Description);
     SetRemainTime(recipe.Entrusts ? recipe.DurationWait : 0);
     const bool workbenchMet =
@@ -313,10 +332,10 @@ void RecipeInfoWidget::ShowRecipeDetailInfo(const Crafting::Recipe& recipe) {
     SetMaterials(materials, ToolRow(recipe.AllowedTool));
     SetNextButton(L10N::T::GetParticularString("button", "제작"));
     UpdatePin();
-    Relayout();
+    Relayout(reset);
 }
 
-void RecipeInfoWidget::ShowBlueprintDetailInfo(const Building::Blueprint& blueprint) {
+void RecipeInfoWidget::ShowBlueprintDetailInfo(const Building::Blueprint& blueprint, bool reset) {
     SetHeader(blueprint, blueprint.ShownDescription());
     SetRemainTime(0);
 
@@ -362,7 +381,7 @@ void RecipeInfoWidget::ShowBlueprintDetailInfo(const Building::Blueprint& bluepr
     SetMaterials(materials, ToolRow(blueprint.AllowedToolTag));
     SetNextButton(L10N::T::GetParticularString("button", "건설"));
     UpdatePin();
-    Relayout();
+    Relayout(reset);
 }
 
 void RecipeInfoWidget::SetMaterials(const std::vector<SlotStruct>& rows, const SlotStruct& tool) {
@@ -408,7 +427,7 @@ void RecipeInfoWidget::SetNextButton(const std::string& text) {
     _nextButton->SetDisabled(false);
 }
 
-void RecipeInfoWidget::Relayout() {
+void RecipeInfoWidget::Relayout(bool reset) {
     const int width = _content->Width();
     float y = 0;
     const auto place = [&](UIWidget* widget, int gapAfter) {
@@ -424,6 +443,11 @@ void RecipeInfoWidget::Relayout() {
     place(_sizeSelectorWidget.Get(), SectionGap);
     for (RecipeMaterialInfoWidget* list : _materialItemWidgets) place(list->GetNode()->Get<UIWidget>(), SectionGap);
     _content->SetHeight(std::max(1, static_cast<int>(y)));
+    _scrollView->InvalidateBounds();
+    if (reset)
+        _scrollView->ResetPosition();
+    else
+        _scrollView->RestrictWithinBounds(false);
 }
 
 } // namespace Tarvish

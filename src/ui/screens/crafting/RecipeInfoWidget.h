@@ -23,7 +23,9 @@ class IntSelector;
 class KeyValueLabel;
 class Selectable;
 class SelectableButton;
+class TweenScale;
 class UILabel;
+class UIScrollView;
 class UISprite;
 class UIWidget;
 namespace Building {
@@ -143,20 +145,22 @@ protected:
 
 private:
     void Init();
-    void ShowRecipeDetailInfo(const Crafting::Recipe& recipe);
-    void ShowBlueprintDetailInfo(const Building::Blueprint& blueprint);
+    void ShowRecipeDetailInfo(const Crafting::Recipe& recipe, bool reset);
+    void ShowBlueprintDetailInfo(const Building::Blueprint& blueprint, bool reset);
     void SetHeader(const Crafting::CategoryItem& item, const std::string& description);
     void SetLike(bool like);
     void SetRemainTime(float seconds);
     void SetMaterials(const std::vector<SlotStruct>& rows, const SlotStruct& tool);
     void SetNextButton(const std::string& text);
-    void Relayout();
+    /// With `reset` the panel is read again from its top; otherwise it stays where the player scrolled it.
+    void Relayout(bool reset);
     void UpdatePin();
     void OnPinToggle();
 
     Link<UILabel> _titleLabel;
     Link<Selectable> _likeButton;
     Link<Node> _likeIcon;
+    Link<UIScrollView> _scrollView;
     Link<UIWidget> _content;
     Link<UILabel> _descriptionLabel;
     Link<KeyValueLabel> _timeRow;
@@ -168,6 +172,9 @@ private:
     Link<Node> _buttonWidget;
     Link<SelectableButton> _nextButton;
     std::string _id;
+    /// The heart's pop, from its template; it plays only when the player's own click on the heart is answered.
+    Ref<TweenScale> _likeIconTween;
+    bool _likeIconAnimation = false;
     bool _isInit = false;
 };
 

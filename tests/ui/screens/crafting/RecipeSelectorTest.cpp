@@ -18,17 +18,22 @@
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UICursorChangable.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/crafting/RecipeInfoWidget.h"
 #include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/screens/settings/controls/ToggleWidget.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/tweens/TweenScale.h"
 #include "ui/toolkit/widgets/UISpriteManager.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,9 +45,8 @@
 namespace Tarvish::Testing {
 namespace {
 
-// The catalogue is rebuilt (the tables load again) while the selector is closed: opened again, it lists the new
-// catalogue and reads nothing of the old one, which is gone.
-TEST(RecipeSelector, OpensAgainOnANewCatalogue) {
+/// The crafting screens, with every recipe of the tables known to the player.
+Messages::Recipes StartWithEveryRecipe() {
     Yaml::Util::Loader::Load();
     StartScreens({"crafting/", "popups/", "messagebox/"});
     RunFrames(2);
@@ -50,6 +54,13 @@ TEST(RecipeSelector, OpensAgainOnANewCatalogue) {
     RecipeSystem::Instance()->RecipeContainer().EnumerateRecipes(
         [&](Crafting::Recipe& recipe) { unlocked.Ids.push_back(recipe.Id); });
     Connections::Frontend().Handle(unlocked);
+    return unlocked;
+}
+
+// The catalogue is rebuilt (the tables load again) while the selector is closed: opened again, it lists the new
+// catalogue and reads nothing of the old one, which is gone.
+TEST(RecipeSelector, OpensAgainOnANewCatalogue) {
+    const Messages::Recipes unlocked = StartWithEveryRecipe();
     auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
     ASSERT_TRUE(selector.Open());
     RunFrames(5);
@@ -66,13 +77,7 @@ TEST(RecipeSelector, OpensAgainOnANewCatalogue) {
 // The list draws a crafted item's picture as the bag and the craft screen draw it, dyed by its prototype's colours:
 // drawn as a plain sprite, the rope's mask showed as a grey disc.
 TEST(RecipeSelector, TheListDrawsARecipesItemDyedAsTheBagDoes) {
-    Yaml::Util::Loader::Load();
-    StartScreens({"crafting/", "popups/", "messagebox/"});
-    RunFrames(2);
-    Messages::Recipes unlocked;
-    RecipeSystem::Instance()->RecipeContainer().EnumerateRecipes(
-        [&](Crafting::Recipe& recipe) { unlocked.Ids.push_back(recipe.Id); });
-    Connections::Frontend().Handle(unlocked);
+    const Messages::Recipes unlocked = StartWithEveryRecipe();
     auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
     ASSERT_TRUE(selector.Open());
     RunFrames(5);
@@ -248,6 +253,66 @@ TEST(RecipeSelector, TheSearchFieldAsksForTheTextCursor) {
     ASSERT_NE(changable, nullptr);
     EXPECT_TRUE(changable->IsCursorChangable());
     EXPECT_EQ(changable->SpecifiedCursor(), GameCursorType::Chatting);
+}
+
+// The detail panel is read from its top for each recipe chosen, and stays where the player scrolled it while the
+// recipe shown is only refreshed. The heart pops when the player's own click on it is answered, and only then.
+TEST(RecipeSelector, TheDetailPanelStartsAtItsTopAndItsHeartPopsOnlyForTheClick) {
+    const Messages::Recipes unlocked = StartWithEveryRecipe();
+    auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
+    selector.Open(RecipeSelectorGroup::RecipeType::Crafting, unlocked.Ids.front());
+    RunFrames(10);
+    Node& info = *selector.GetNode()->Find("Content/Detail/Info");
+    auto& panel = *info.Get<RecipeInfoWidget>();
+    auto& view = *info.Find("Body/View")->Get<UIScrollView>();
+    // The recipe whose panel is the longest.
+    std::string id;
+    int longest = 0;
+    for (const std::string& candidate : unlocked.Ids) {
+        panel.Show(RecipeSelectorGroup::RecipeType::Crafting, candidate, true);
+        const int height = info.Find("Body/View/Content")->Get<UIWidget>()->Height();
+        if (height > longest) std::tie(id, longest) = std::pair(candidate, height);
+    }
+    selector.Open(RecipeSelectorGroup::RecipeType::Crafting, id);
+    RunFrames(10);
+    ASSERT_EQ(panel.ShownId(), id);
+    ASSERT_TRUE(view.ShouldMoveVertically()) << "the longest recipe's panel fits without scrolling";
+
+    const float top = view.GetNode()->LocalPosition().y;
+    view.SetDragAmount(0, 1, true);
+    RunFrames(2);
+    const float scrolled = view.GetNode()->LocalPosition().y;
+    ASSERT_GT(std::abs(scrolled - top), 1.f);
+    ASSERT_TRUE(panel.Show(RecipeSelectorGroup::RecipeType::Crafting, id, false));
+    RunFrames(10);
+    EXPECT_NEAR(view.GetNode()->LocalPosition().y, scrolled, 1.f) << "a refresh moved the panel";
+    ASSERT_TRUE(panel.Show(RecipeSelectorGroup::RecipeType::Crafting, id, true));
+    RunFrames(2);
+    EXPECT_NEAR(view.GetNode()->LocalPosition().y, top, 1.f) << "a recipe chosen anew is not shown from its top";
+
+    Node& heart = *info.Find("Head/Like/Heart");
+    auto& pop = *heart.Get<TweenScale>();
+    const auto liked = [&](bool like) {
+        Messages::Recipes answer = unlocked;
+        if (like) answer.LikedRecipeIds = {id};
+        Connections::Frontend().Handle(answer);
+        RunFrames(2);
+    };
+    liked(true);
+    EXPECT_TRUE(heart.IsActive());
+    EXPECT_FALSE(pop.IsEnabled()) << "a heart liked elsewhere pops";
+    EXPECT_NEAR(heart.LocalScale().x, 1.f, 0.01f);
+    liked(false);
+    EXPECT_FALSE(heart.IsActive());
+
+    info.Find("Head/Like")->Get<Selectable>()->Clicked.Raise();
+    liked(true);
+    EXPECT_TRUE(pop.IsEnabled()) << "the heart does not pop for the player's click";
+    EXPECT_GT(heart.LocalScale().x, 1.01f);
+    RunFrames(60);
+    EXPECT_NEAR(heart.LocalScale().x, 1.f, 0.01f);
+    liked(true);
+    EXPECT_FALSE(pop.IsEnabled()) << "the heart pops again without a click";
 }
 
 } // namespace
