@@ -668,6 +668,31 @@ JOURNEY(online_riding) {
     Road::ExpectNotRefused(player, world, "DestructArtifact");
     player.Wait(0.5);
     player.Look("riding_action_after_dismount");
+
+    player.Step("letting the ridden pet go from the pet screen");
+    player.Wait(2.5); // the fence's two seconds of work
+    TouchMossy(player, Interaction::Mount);
+    ChooseEntry(player, Interaction::Mount);
+    player.WaitUntil("the mount asked a third time", [&] { return heard("Mount") == 3; }, 10);
+    world.Push(Riding(world, true));
+    player.WaitUntil("the player on the pet a third time", [] { return RidesMossy(); }, 10);
+    Road::ChooseFromMenu(player, "Pet");
+    const auto screen = [] { return UIManager::FindScript<PetGroup>(); };
+    player.WaitUntil(
+        "the pet screen on the ridden pet",
+        [&] { return screen() && screen()->IsOpened() && screen()->SelectedPetId() == PetId; }, 10);
+    player.Wait(0.5);
+    ChoosePetAction(player, L10N::T::_("풀어주기"));
+    ConfirmMessageBox(player, "풀어주기");
+    // A pet is not let go under its rider: the rider gets down first, and then the release is asked for.
+    player.WaitUntil("the release asked, once down", [&] { return heard("ReleasePet") == 1; }, 15);
+    player.Expect(heard("Unmount") == 3 && last("ReleasePet") < last("Unmount"), "the rider down before the release");
+    player.WaitUntil("the pet gone", [] { return !Mossy(); }, 10);
+    player.WaitUntil(
+        "the pet screen without it", [&] { return screen()->Info() && screen()->Info()->Pets.Data.empty(); }, 10);
+    Road::ExpectNotRefused(player, world, "ReleasePet");
+    player.Wait(0.5);
+    player.Look("riding_pet_released");
 }
 
 } // namespace Tarvish::Testing
