@@ -13,6 +13,8 @@
 #include "devtools/camera/ShootingCamController.h"
 #include "devtools/console/Commands.h"
 #include "devtools/console/DeveloperConsole.h"
+#include "devtools/overlays/TestGrid.h"
+#include "devtools/overlays/TileLabel.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
@@ -34,6 +36,7 @@
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/building/GridAreaViewer.h"
 #include "ui/screens/clone/CloneGroup.h"
 #include "ui/screens/devtools/DevelopmentConsoleGroup.h"
 #include "ui/screens/devtools/DevelopmentGroup.h"
@@ -41,7 +44,9 @@
 #include "ui/screens/devtools/cheats/CommandButtonGroup.h"
 #include "ui/screens/devtools/make/MakeCheatGroup.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "world/sprites/Sprite.h"
+#include "world/terrain/Util.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,6 +175,44 @@ JOURNEY(developer_tools) {
     player.Expect(stone != items.end() && Printed(Concat("==> ", L10N::T::_("{0} {1}개 획득", (*stone)->Name, 5))),
                   "the server's answer in the player's language");
     player.Look("developer_console");
+
+    player.Step("the chunks' grid on the ground and the tile's numbers over it");
+    auto* grid = Scene::Find<Development::TestGrid>(Inactive::Include);
+    player.Expect(grid && !grid->IsShown(), "a chunk grid, hidden until asked for");
+    player.Type("c grid");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the grid on the ground", [&] { return grid->IsShown() && grid->Parent()->IsActive(); });
+    player.Expect(Printed("Chunk grid: on"), "the console telling so");
+    // Nine chunks of fifteen lines each way and four edges, the chunks themselves left unfilled.
+    player.Expect(grid->Quads().size() == 9 * (2 * 15 + 4), Concat(grid->Quads().size(), " quads in the grid"));
+    const Vector3 corner = Terrain::Util::TilePositionToClientPosition(GridAreaViewer::GetTileOffset());
+    player.Expect(glm::distance(grid->Parent()->Position(), corner) < 1, "the grid over the chunks around the player");
+    player.Type("c pos");
+    player.Press(KeyCode::Return);
+    const auto& labels = Development::TileLabel::Instance()->Labels();
+    const Vector2 spot = Terrain::Util::WorldPositionToTilePosition(
+        Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition()));
+    const Point2 tile(static_cast<int>(std::floor(spot.x)), static_cast<int>(std::floor(spot.y)));
+    player.WaitUntil("the tile's numbers over it", [&] {
+        return labels.size() == 1 && labels[0].Tile == tile && labels[0].Label->GetAlpha() == 1 &&
+               labels[0].Label->GetText() == Concat(tile.x, ", ", tile.y);
+    });
+    player.Click("DevelopmentGroup/Console");
+    player.WaitUntilGone("DevelopmentConsoleGroup/Window/Input");
+    player.Look("developer_chunk_grid");
+    player.Click("DevelopmentGroup/Console");
+    player.WaitFor("DevelopmentConsoleGroup/Window/Input");
+    player.Type("c grid off");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the grid gone", [&] { return !grid->IsShown() && !grid->Parent()->IsActive(); });
+    player.Type("c grid 2");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the grid for two seconds", [&] { return grid->IsShown(); });
+    player.WaitUntil("the grid gone by itself", [&] { return !grid->IsShown() && !grid->Parent()->IsActive(); }, 6);
+    player.WaitUntil(
+        "the tile's numbers gone once their time is up",
+        [&] { return labels.empty() && !Development::TileLabel::Instance()->GetNode()->GetInChildren<UILabel>(); },
+        Development::Commands::PositionLabelSeconds + 5);
 
     player.Step("teleporting by map coordinates from the console");
     player.Type("c mm 40 40");

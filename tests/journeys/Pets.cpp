@@ -229,6 +229,16 @@ bool RidesMossy() {
     return driver && driver->IsRiding() && Mossy() && driver->Vehicle() == Mossy()->Vehicle();
 }
 
+/// Waits for the pet screen to stand open on the pet, and for its panels to settle.
+PetGroup& AwaitPetScreenOnMossy(Player& player) {
+    const auto screen = [] { return UIManager::FindScript<PetGroup>(); };
+    player.WaitUntil(
+        "the pet screen on the pet",
+        [&] { return screen() && screen()->IsOpened() && screen()->SelectedPetId() == PetId; }, 10);
+    player.Wait(0.5);
+    return *screen();
+}
+
 /// Opens the list of the pet screen's actions and chooses the one of that caption.
 void ChoosePetAction(Player& player, const std::string& caption) {
     auto& button = UIManager::FindScript<PetGroup>()->Information().ActionButton();
@@ -414,10 +424,7 @@ JOURNEY(online_pet_care) {
     TouchMossy(player);
     ChooseEntry(player, Interaction::OpenPetMenu);
     const auto screen = [] { return UIManager::FindScript<PetGroup>(); };
-    player.WaitUntil(
-        "the pet screen on the pet",
-        [&] { return screen() && screen()->IsOpened() && screen()->SelectedPetId() == PetId; }, 10);
-    player.Wait(0.5);
+    AwaitPetScreenOnMossy(player);
     ChoosePetAction(player, L10N::T::_("등급 초기화"));
     const auto reset = [] { return UIManager::Popup()->FindTooltip<PetResetRankPopup>(); };
     player.WaitUntil("the rank reset", [&] { return reset() && reset()->IsVisible(); });
@@ -668,6 +675,27 @@ JOURNEY(online_riding) {
     Road::ExpectNotRefused(player, world, "DestructArtifact");
     player.Wait(0.5);
     player.Look("riding_action_after_dismount");
+
+    player.Step("letting the ridden pet go from the pet screen");
+    player.Wait(2.5); // the fence's two seconds of work
+    TouchMossy(player, Interaction::Mount);
+    ChooseEntry(player, Interaction::Mount);
+    player.WaitUntil("the mount asked a third time", [&] { return heard("Mount") == 3; }, 10);
+    world.Push(Riding(world, true));
+    player.WaitUntil("the player on the pet a third time", [] { return RidesMossy(); }, 10);
+    Road::ChooseFromMenu(player, "Pet");
+    PetGroup& screen = AwaitPetScreenOnMossy(player);
+    ChoosePetAction(player, L10N::T::_("풀어주기"));
+    ConfirmMessageBox(player, "풀어주기");
+    // A pet is not let go under its rider: the rider gets down first, and then the release is asked for.
+    player.WaitUntil("the release asked, once down", [&] { return heard("ReleasePet") == 1; }, 15);
+    player.Expect(heard("Unmount") == 3 && last("ReleasePet") < last("Unmount"), "the rider down before the release");
+    player.WaitUntil("the pet gone", [] { return !Mossy(); }, 10);
+    player.WaitUntil(
+        "the pet screen without it", [&] { return screen.Info() && screen.Info()->Pets.Data.empty(); }, 10);
+    Road::ExpectNotRefused(player, world, "ReleasePet");
+    player.Wait(0.5);
+    player.Look("riding_pet_released");
 }
 
 } // namespace Tarvish::Testing

@@ -117,9 +117,13 @@ void PetManager::OnGrazedPets(const Messages::GrazedPets& record) {
                 UIManager::SystemMsg(L10N::T::_("{0:을} 목초지에 방목했습니다.", EscapeMarkup(pet.Name)));
     _grazedPetIds.emplace();
     for (const Messages::Pet& pet : record.Data) _grazedPetIds->insert(pet.EntityId);
-    if (!_grazingPetManager && record.Data.empty()) return;
+    KeepPasture(record.Data);
+}
+
+void PetManager::KeepPasture(const std::vector<Messages::Pet>& pets) {
+    if (!_grazingPetManager && pets.empty()) return;
     if (!_grazingPetManager) _grazingPetManager = std::make_unique<GrazingPetManager>();
-    _grazingPetManager->Set(record.Data);
+    _grazingPetManager->Set(pets);
 }
 
 void PetManager::OnAppearPet(const Messages::AppearPet& record) {

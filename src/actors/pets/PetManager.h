@@ -88,17 +88,19 @@ public:
 
     /// The player off the pet first, when riding it.
     static void ReturnMyPet(const std::string& petId, Callback<> onSuccess = {});
-    /// The player off any mount first.
+    /// The player off any mount first; nothing is asked for an avatar that cannot ride.
     static void SpawnMyPet(const std::string& petId, Callback<> onSuccess = {});
-    /// Every pet the player holds and grazes; none when the server refused or answered something else.
+    /// Every pet the player holds and grazes; none when the server refused or answered something else. On the
+    /// player's own island the grazing pets of the answer become the pasture's.
     static void GetPetList(Callback<void(const std::optional<Messages::PetsInfo>&)> onResult);
     /// How a pet of that kind, rank and level would be; none when the server does not say. The record is kept nowhere.
     static void GetPreviewPet(int petEntityType, Shared::Animal::PetRank rank, int level,
                               Callback<void(const std::optional<Messages::Pet>&)> onResult);
     /// The whole new set of grazing pets, in order.
     static void GrazePets(std::vector<std::string> petIds, Callback<> onSuccess = {});
-    /// An empty item id when the player has no item to spend.
+    /// An empty item id when the player has no item to spend. The player off any mount first, as for a release.
     static void ReinifyPet(const std::string& petId, const std::string& itemId, Callback<> onSuccess = {});
+    /// The player off any mount first: the pet let go may be the one ridden.
     static void ReleasePet(const std::string& petId, Callback<> onSuccess = {});
     /// The longest name that a pet's plate shows, in characters.
     static constexpr std::size_t MaxNameLength = 12;
@@ -183,6 +185,8 @@ private:
     void OnAppearPet(const Messages::AppearPet& record);
     void OnDisappearPet(const Messages::DisappearPet& record);
     void OnGrazedPets(const Messages::GrazedPets& record);
+    /// The pets that graze on this island now, as the server listed them.
+    void KeepPasture(const std::vector<Messages::Pet>& pets);
     void UpdateRecord(const Messages::Pet& pet);
     void Spawn(const std::string& entityId, bool alive);
     void OnPlayerAppeared(PlayerBehavior* player);

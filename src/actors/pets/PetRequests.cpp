@@ -9,10 +9,12 @@
 #include "actors/structures/Artifact.h"
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleBase.h"
+#include "app/GameManager.h"
 #include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "core/text/Utf8.h"
+#include "logic/explore/Region.h"
 #include "logic/gathering/GatheringSystem.h"
 #include "net/Connections.h"
 #include "net/Packet.h"
@@ -52,13 +54,29 @@ void PetManager::ReturnMyPet(const std::string& petId, Callback<> onSuccess) {
 }
 
 void PetManager::SpawnMyPet(const std::string& petId, Callback<> onSuccess) {
-    SendOffMount(Messages::SpawnPet{petId}, std::move(onSuccess));
+    VehicleBase::RequestUnmountIfRiding(
+        true, {Forever(), [petId, onSuccess] {
+                   // Only an avatar that can ride has a pet to call to its side.
+                   const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+                   if (!player || !player->Driver) return;
+                   Connections::Frontend().Send(Messages::SpawnPet{petId}).On<Messages::OK>(Forever(), [onSuccess] {
+                       onSuccess();
+                   });
+               }});
 }
 
 void PetManager::GetPetList(Callback<void(const std::optional<Messages::PetsInfo>&)> onResult) {
     Connections::Frontend()
         .Send(Messages::GetPetsInfo{})
-        .On<Messages::PetsInfo>(Forever(), [onResult](const Messages::PetsInfo& info) { onResult(info); })
+        .On<Messages::PetsInfo>(Forever(),
+                                [onResult](const Messages::PetsInfo& info) {
+                                    onResult(info);
+                                    // On the player's own island the list tells which pets graze here now.
+                                    const bool own = !GameManager::PersonalRegionId.empty() && GameManager::Region &&
+                                                     GameManager::Region->Id == GameManager::PersonalRegionId;
+                                    if (own && PetManager::HasInstance())
+                                        PetManager::Instance()->KeepPasture(info.GrazedPets.Data);
+                                })
         .Rest(Forever(), [onResult] { onResult(std::nullopt); });
 }
 
@@ -81,13 +99,11 @@ void PetManager::GrazePets(std::vector<std::string> petIds, Callback<> onSuccess
 }
 
 void PetManager::ReinifyPet(const std::string& petId, const std::string& itemId, Callback<> onSuccess) {
-    Connections::Frontend().Send(Messages::ReinifyPet{petId, itemId}).On<Messages::OK>(Forever(), [onSuccess] {
-        onSuccess();
-    });
+    SendOffMount(Messages::ReinifyPet{petId, itemId}, std::move(onSuccess));
 }
 
 void PetManager::ReleasePet(const std::string& petId, Callback<> onSuccess) {
-    Connections::Frontend().Send(Messages::ReleasePet{petId}).On<Messages::OK>(Forever(), [onSuccess] { onSuccess(); });
+    SendOffMount(Messages::ReleasePet{petId}, std::move(onSuccess));
 }
 
 std::string PetManager::NameRefusal(std::string_view name) {

@@ -16,6 +16,8 @@
 #include "devtools/dumps/ClassToString.h"
 #include "devtools/dumps/WatchDocs.h"
 #include "devtools/islands/DumpedIslandUtils.h"
+#include "devtools/overlays/TestGrid.h"
+#include "devtools/overlays/TileLabel.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Scene.h"
@@ -221,6 +223,7 @@ void Commands::RegisterClientCheats() {
         RoadManager::ForceUpdateRoads();
         return true;
     });
+    table.RegisterCommand("grid", [](Pieces pieces) { return ShowChunkGrid(Piece(pieces, 1)); });
     table.RegisterCommand("dps", [](Pieces pieces) { return MeasureDamage(Piece(pieces, 1)); });
     table.RegisterCommand("get_quest_state", [this](Pieces pieces) { return GetQuestState(pieces); });
     table.RegisterCommand("dn", [this](Pieces) { return DumpPersonalIsland(); });
@@ -293,6 +296,25 @@ bool Commands::ShowPosition() {
     const Vector2 tile = Terrain::Util::WorldPositionToTilePosition(world);
     DeveloperConsole::Instance().Print(L10N::T::Format("Position ({0:F1}, {1:F1}, {2:F1}), tile ({3:F2}, {4:F2})",
                                                        world.x, world.y, world.z, tile.x, tile.y));
+    // The tile's numbers over the tile itself for a while, where the player can see which tile they are.
+    if (TileLabel::HasInstance()) {
+        const Point2 whole(static_cast<int>(std::floor(tile.x)), static_cast<int>(std::floor(tile.y)));
+        TileLabel::Instance()->Show(whole, L10N::T::Format("{0}, {1}", whole.x, whole.y), PositionLabelSeconds);
+    }
+    return true;
+}
+
+bool Commands::ShowChunkGrid(const std::string& how) {
+    // "grid" shows the chunks' grid until "grid off"; "grid N" for N seconds.
+    auto* grid = Scene::Find<TestGrid>(Inactive::Include);
+    if (!grid) return true;
+    if (how == "off") {
+        grid->HideGrid();
+    } else {
+        grid->HideGrid();
+        grid->ShowGrid(ParseNumber<float>(how).value_or(0));
+    }
+    DeveloperConsole::Instance().Print(Concat("Chunk grid: ", grid->IsShown() ? "on" : "off"));
     return true;
 }
 

@@ -24,6 +24,8 @@ public:
     static constexpr const char* CheatClientCreateGhost50 = "cg50";
     static constexpr const char* CheatClientCreateGhost100 = "cg100";
     static constexpr const char* CheatClientSpawnHotAirBalloon = "shab";
+    /// How long "pos" labels the player's tile.
+    static constexpr float PositionLabelSeconds = 10;
 
     /// The cheats that the client itself carries out, by their first word (compared exactly).
     class ClientCheatDispatcher {
@@ -98,6 +100,7 @@ private:
     bool TeleportOnMap(const std::string& x, const std::string& y);
     bool SpawnHotAirBalloon();
     bool ShowPosition();
+    static bool ShowChunkGrid(const std::string& how);
     static bool MeasureDamage(const std::string& what);
     bool GetQuestState(std::span<const std::string> pieces);
     bool DumpPersonalIsland();
