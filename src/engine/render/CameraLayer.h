@@ -1,6 +1,7 @@
 // The picture of the layered cameras (the interface): drawn again only in a frame in which something that they show
 // has changed, and laid over the screen each frame, by a screen pass that writes the whole screen anyway when one
-// takes it, or else by a blended pass of its own at the first layered camera's turn.
+// takes it, or else by a blended pass of its own at the first layered camera's turn; or by both, the pass leaving the
+// cells where what the layered cameras draw under the picture may lie.
 #pragma once
 
 #include <memory>
