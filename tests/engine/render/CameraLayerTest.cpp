@@ -426,7 +426,7 @@ TEST_F(CameraLayerTest, APassBeforeTheLayeredCamerasMayTakeTheLayerUnlessACamera
     Camera* pass = passNode->Add<Camera>();
     pass->Order = 5;
     pass->Clear = CameraClear::Nothing;
-    pass->Mask = {};
+    pass->Mask = {.Bits = 0};
     bool taken = false;
     pass->BeforeRender.Add(pass, [&] {
         static const std::shared_ptr<Material> over = Material::Create("Hidden/LayerOver");
@@ -446,7 +446,7 @@ TEST_F(CameraLayerTest, APassBeforeTheLayeredCamerasMayTakeTheLayerUnlessACamera
     Camera* camera = between->Add<Camera>();
     camera->Order = 7;
     camera->Clear = CameraClear::Nothing;
-    camera->Mask = {};
+    camera->Mask = {.Bits = 0};
     ExpectAlike(_display.Shoot(), direct);
     EXPECT_FALSE(taken);
 }
@@ -499,7 +499,7 @@ TEST_F(CameraLayerTest, UnderACoverTheCamerasBeforeTheLayeredOnesDrawNothingUnti
     Camera* pass = Node::Create("Pass", _root)->Add<Camera>();
     pass->Order = 5;
     pass->Clear = CameraClear::Nothing;
-    pass->Mask = {};
+    pass->Mask = {.Bits = 0};
     pass->BeforeRender.Add(pass, [pass] {
         static const std::shared_ptr<Material> over = Material::Create("Hidden/LayerOver");
         if (const std::shared_ptr<RenderTexture> layer = CameraLayer::Take(*pass))
