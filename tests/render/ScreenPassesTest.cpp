@@ -72,6 +72,10 @@ protected:
         return result;
     }
 
+    Image BallsAndGlow();
+    Node& Interface(std::string_view more = {});
+    static void ExpectAlike(const Image& actual, const Image& expected);
+
     Display _display{Width, Height};
 };
 
@@ -767,10 +771,9 @@ TEST_F(ScreenPassesTest, EachOfTheOverlaysDrawsLightsOnlyWithinTheBoxThatItRepor
     EXPECT_EQ(lit().first, 0) << "the last draw left a trail";
 }
 
-// Grading onto the screen, the pass reads the overlay's layer and the interface's picture only on the cells that their
-// draws may cover, and the picture is the same as the interface drawn straight over the graded world: with a glow at
-// the left, a pane at the top right, and balls of colour about the screen under both.
-TEST_F(ScreenPassesTest, TheGradingLaysTheLayersOnlyWhereTheyMayCoverAndShowsTheSamePicture) {
+/// Balls of colour about the screen and a glow of the overlay's layer at the left, to lay the interface over; the
+/// picture of the balls alone.
+Image ScreenPassesTest::BallsAndGlow() {
     _display.Shoot();
     const char* colours[] = {"#c03020", "#20a040", "#3050d0"};
     for (int ball = 0; ball < 9; ++ball) {
@@ -783,11 +786,32 @@ TEST_F(ScreenPassesTest, TheGradingLaysTheLayersOnlyWhereTheyMayCoverAndShowsThe
     Build(R"(<Node layer="Overlay Effect" scale="60">
                <MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive; _Color: #60402080"/></Node>)")
         ->SetPosition(MainCamera::ScreenPosToWorldPos({Width / 4.0f, Height / 2.0f}) + Axis::Up * 10.0f);
-    Node* interface = Build(R"(<Node><Node name="Interface" position="0 0 -5000">
+    return bare;
+}
+
+/// A layered interface camera, named "Interface", with a pane at the top right, and what more it shows.
+Node& ScreenPassesTest::Interface(std::string_view more) {
+    Node* interface = Build(Concat(R"(<Node><Node name="Interface" position="0 0 -5000">
                 <Camera orthographic="true" orthographic-size="50" order="50" mask="UI" clear="Depth" layered="true"/>
               </Node><Node layer="UI" position="60 30 -4900" scale="50 30 1">
-                <MeshRenderer mesh="quad" material="shader: Tarvish/Unlit/Transparent; _Color: #40ff6090"/></Node></Node>)");
-    Camera& camera = *interface->Find("Interface")->Get<Camera>();
+                <MeshRenderer mesh="quad" material="shader: Tarvish/Unlit/Transparent; _Color: #40ff6090"/></Node>)",
+                                   more, "</Node>"));
+    return *interface;
+}
+
+void ScreenPassesTest::ExpectAlike(const Image& actual, const Image& expected) {
+    int unlike = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) unlike += !IsNear(actual.Pixel(x, y), expected.Pixel(x, y), 2.5f / 255);
+    EXPECT_EQ(unlike, 0);
+}
+
+// Grading onto the screen, the pass reads the overlay's layer and the interface's picture only on the cells that their
+// draws may cover, and the picture is the same as the interface drawn straight over the graded world: with a glow at
+// the left, a pane at the top right, and balls of colour about the screen under both.
+TEST_F(ScreenPassesTest, TheGradingLaysTheLayersOnlyWhereTheyMayCoverAndShowsTheSamePicture) {
+    const Image bare = BallsAndGlow();
+    Camera& camera = *Interface().Find("Interface")->Get<Camera>();
     _display.Shoot();
     const Image laid = _display.Shoot();
     EXPECT_TRUE(Grading().GradesOntoScreen());
@@ -801,10 +825,40 @@ TEST_F(ScreenPassesTest, TheGradingLaysTheLayersOnlyWhereTheyMayCoverAndShowsThe
     const Point2 pane(Width * 3 / 4 + 10, Height * 3 / 4), glow(Width / 4, Height / 2);
     EXPECT_GT(direct.Pixel(pane.x, pane.y).g, direct.Pixel(pane.x, pane.y).b + 0.2f) << "the pane shows";
     EXPECT_GT(Brightness(direct.Pixel(glow.x, glow.y)), Brightness(bare.Pixel(glow.x, glow.y)) + 0.1f) << "the glow";
-    int unlike = 0;
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) unlike += !IsNear(laid.Pixel(x, y), direct.Pixel(x, y), 2.5f / 255);
-    EXPECT_EQ(unlike, 0);
+    ExpectAlike(laid, direct);
+}
+
+// A name over a figure moves with it in every frame, and so lies under the interface's picture; where it shares the
+// pane's cells, the interface lays the pane over it after it, and the grading lays the rest of the picture as it writes
+// the screen, rather than a blended pass over all of the picture's cells.
+TEST_F(ScreenPassesTest, WhileANameLiesUnderTheInterfaceTheGradingLaysTheRestOfIt) {
+    BallsAndGlow();
+    Node& interface = Interface(R"(<Node name="Name" layer="UI" position="30 30 -4890" scale="30 10 1">
+                <MeshRenderer mesh="quad" material="shader: Tarvish/Unlit/Transparent; _Color: #f0f0ff"/></Node>)");
+    Camera& camera = *interface.Find("Interface")->Get<Camera>();
+    Node& name = *interface.Find("Name");
+    name.Get<MeshRenderer>()->FollowsTheWorld = true;
+    const auto cellAt = [](Vector2 units) {
+        ScreenCover cell(Rect{0, 0, Width, Height});
+        // Fifty units from the middle to the top.
+        const Vector2 pixel = Vector2(Width, Height) / 2.0f + units * (Height / 100.0f);
+        cell.Add({pixel.x, pixel.y, 0.5f, 0.5f});
+        return cell;
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        name.SetLocalPosition({30 + 2.0f * static_cast<float>(frame), 30, -4890});
+        camera.Layered = true;
+        const Image laid = _display.Shoot();
+        if (frame > 0) {
+            const ScreenCover* laidByGrading = CameraLayer::PictureCover();
+            ASSERT_NE(laidByGrading, nullptr);
+            EXPECT_TRUE(laidByGrading->Overlaps(cellAt({75, 30}))) << "the pane beyond the name";
+            EXPECT_FALSE(laidByGrading->Overlaps(cellAt({40, 30}))) << "the pane under the name";
+        }
+        camera.Layered = false;
+        ExpectAlike(laid, _display.Shoot());
+    }
 }
 
 } // namespace

@@ -61,9 +61,20 @@ struct Seen {
 struct State {
     std::vector<Turn> Turns;
     Use InUse = Use::None;
+    /// A pass has taken the picture to lay it.
     bool Taken = false;
+    /// The first layered camera's turn has come, which lays whatever of the picture no pass has laid.
+    bool FirstTurnDone = false;
     bool AnyOverLayer = false;
     bool AnyUnderLayer = false;
+    /// The cells that the draws under the layer may cover this frame.
+    std::optional<ScreenCover> UnderCover;
+    /// Once a pass that lays the picture only within cells has taken it: the cells that it lays (those of the picture
+    /// that no draw under the layer may cover), and quads over the rest of the picture's, which the first layered
+    /// camera lays after the draws under it.
+    std::optional<ScreenCover> LaidByPass;
+    Mesh HeldBack;
+    bool HoldsBack = false;
     std::shared_ptr<RenderTexture> Picture;
     /// Quads over the cells of the picture that its draws may cover: the rest of it is clear, and laying it there
     /// would change nothing.
@@ -193,6 +204,7 @@ bool Split(State& state) {
     }
     int inLayer = 0;
     state.AnyOverLayer = state.AnyUnderLayer = false;
+    state.UnderCover.reset();
     state.NowView.Clear();
     state.NowView.Add(Vector2(Screen::Width(), Screen::Height()));
     size_t inLayerNow = 0, next = 0;
@@ -213,6 +225,10 @@ bool Split(State& state) {
                 !AnyMayCover(before, draw)) {
                 turn.UnderLayer[index] = true;
                 state.AnyUnderLayer = true;
+                if (state.UnderCover)
+                    *state.UnderCover |= draw.Cells();
+                else
+                    state.UnderCover = draw.Cells();
                 continue;
             }
             if (changing || AnyMayCover(over, draw)) {
@@ -377,7 +393,8 @@ void CameraLayer::BeginFrame(const std::vector<Camera*>& cameras) {
     State& state = Layer();
     state.Turns.clear();
     state.InUse = Use::None;
-    state.Taken = false;
+    state.Taken = state.FirstTurnDone = state.HoldsBack = false;
+    state.LaidByPass.reset();
     for (Camera* camera : cameras)
         if (camera->Layered && DrawsOntoWholeScreen(*camera)) state.Turns.push_back({.Of = camera});
     if (state.Turns.empty()) return;
@@ -419,12 +436,16 @@ void CameraLayer::RenderInTurn(Camera& camera) {
             if (turn->Gathered) turn->Pass->DrawInto(camera.Target.get());
         } else {
             bool cleared = false;
-            if (turn == &state.Turns.front() && !std::exchange(state.Taken, true)) {
+            if (turn == &state.Turns.front() && !std::exchange(state.FirstTurnDone, true)) {
                 if (state.AnyUnderLayer || ClearsScreenFirst(*turn)) {
                     turn->Pass->DrawInto(nullptr, turn->UnderLayer);
                     cleared = true;
                 }
-                Graphics::Blit(*state.Picture, nullptr, *OverMaterial(), state.Parts);
+                // A pass that took the picture left only the cells where what was just drawn may lie under it.
+                if (!state.Taken)
+                    Graphics::Blit(*state.Picture, nullptr, *OverMaterial(), state.Parts);
+                else if (state.HoldsBack)
+                    Graphics::Blit(*state.Picture, nullptr, *OverMaterial(), state.HeldBack);
             }
             // The layer's colour is on the screen by now; what was drawn under it wrote no depth.
             if (std::ranges::find(turn->OverLayer, true) != turn->OverLayer.end())
@@ -441,11 +462,12 @@ void CameraLayer::EndFrame() {
     state.InUse = Use::None;
 }
 
-std::shared_ptr<RenderTexture> CameraLayer::Take(const Camera& camera) {
+std::shared_ptr<RenderTexture> CameraLayer::Take(const Camera& camera, bool withinCells) {
     State& state = Layer();
-    // What is drawn under the layer must be on the screen before it; and a camera that draws nothing, under a cover,
-    // would not lay it.
-    if (state.InUse != Use::Layer || state.Taken || state.AnyUnderLayer || !Device::IsOpen()) return nullptr;
+    // A camera that draws nothing, under a cover, would not lay it.
+    if (state.InUse != Use::Layer || state.Taken || state.FirstTurnDone || !Device::IsOpen()) return nullptr;
+    // What is drawn under the layer must be on the screen before it, wherever both may lie.
+    if (state.AnyUnderLayer && !(withinCells && state.Cover && state.UnderCover)) return nullptr;
     // Its clear would hide what the pass wrote.
     if (ClearsScreenFirst(state.Turns.front())) return nullptr;
     const Camera* first = state.Turns.front().Of;
@@ -456,11 +478,20 @@ std::shared_ptr<RenderTexture> CameraLayer::Take(const Camera& camera) {
     // A camera in between would draw over the interface.
     if (std::any_of(from + 1, to, [](const Camera* between) { return !between->Target; })) return nullptr;
     state.Taken = true;
+    if (state.AnyUnderLayer) {
+        state.LaidByPass = *state.Cover;
+        *state.LaidByPass -= *state.UnderCover;
+        ScreenCover held = *state.Cover;
+        held &= *state.UnderCover;
+        state.HoldsBack = !held.IsEmpty();
+        if (state.HoldsBack) SetParts(state.HeldBack, held.Runs());
+    }
     return state.Picture;
 }
 
 const ScreenCover* CameraLayer::PictureCover() {
     const State& state = Layer();
+    if (state.LaidByPass) return &*state.LaidByPass;
     return state.Holds && state.Cover ? &*state.Cover : nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The picture of the layered cameras (the interface): drawn again only in a frame in which something that they show
 // has changed, and laid over the screen each frame, by a screen pass that writes the whole screen anyway when one
-// takes it, or else by a blended pass of its own at the first layered camera's turn.
+// takes it, or else by a blended pass of its own at the first layered camera's turn; or by both, the pass leaving the
+// cells where what the layered cameras draw under the picture may lie.
 #pragma once
 
 #include <memory>
@@ -40,10 +41,12 @@ public:
 
     /// The finished layer, for a pass of `camera`'s turn that writes every pixel of the screen and lays the layer over
     /// its result: null when there is none this frame, or when something drawn onto the screen after that camera
-    /// would then be hidden by it. Once taken, nothing else lays it.
-    static std::shared_ptr<RenderTexture> Take(const Camera& camera);
-    /// The cells of the screen that the layer's picture may cover: the rest of it is clear. Null while it holds
-    /// nothing.
+    /// would then be hidden by it. Once taken, nothing else lays it. A pass that lays it only within the cells that
+    /// PictureCover gives may take it `withinCells` while draws go under it (the labels over figures): the first
+    /// layered camera then lays the rest of it, in the cells that those draws share with it, after them.
+    static std::shared_ptr<RenderTexture> Take(const Camera& camera, bool withinCells = false);
+    /// The cells of the screen that the layer's picture may cover, and the rest of it is clear; once taken within
+    /// cells, those that the pass lays. Null while it holds nothing.
     static const ScreenCover* PictureCover();
 
     static Counts Totals();

@@ -24,6 +24,18 @@ public:
         _cells |= other._cells;
         return *this;
     }
+    /// Keeps only the cells that both mark.
+    ScreenCover& operator&=(const ScreenCover& other) {
+        _cells &= other._cells;
+        return *this;
+    }
+    /// Unmarks the cells that the other marks.
+    ScreenCover& operator-=(const ScreenCover& other) {
+        _cells &= ~other._cells;
+        return *this;
+    }
+    /// Marks every cell.
+    void Fill() { _cells.set(); }
     bool IsFull() const { return _cells.all(); }
     /// The cells marked, in runs along each row, in fractions of the view.
     std::vector<Rect> Runs() const;

@@ -40,8 +40,10 @@ void BlitScreen::OnPreRender() {
     if (!_renderTexture) return;
     CustomColorCorrectionEffect* grading =
         CustomColorCorrectionEffect::HasInstance() ? CustomColorCorrectionEffect::Instance().Get() : nullptr;
-    const std::shared_ptr<RenderTexture> interface = TakeInterface();
-    if (grading && grading->GradesOntoScreen()) {
+    // The grading lays the interface only within the cells that it says, and may leave some to the interface.
+    const bool grades = grading && grading->GradesOntoScreen();
+    const std::shared_ptr<RenderTexture> interface = TakeInterface(grades);
+    if (grades) {
         grading->GradeOntoScreen(*_renderTexture, interface, interface ? CameraLayer::PictureCover() : nullptr);
     } else if (interface) {
         static const std::shared_ptr<Material> under = Material::Create("Hidden/CopyUnderLayer");
@@ -53,12 +55,12 @@ void BlitScreen::OnPreRender() {
     }
 }
 
-std::shared_ptr<RenderTexture> BlitScreen::TakeInterface() const {
+std::shared_ptr<RenderTexture> BlitScreen::TakeInterface(bool withinCells) const {
     // The outline is drawn over the world after it reaches the screen, so the interface must come after that.
     const auto* outline = GetNode()->Get<OutlineScreen>();
     if (outline && outline->IsDrawing()) return nullptr;
     const Camera* camera = GetNode()->Get<Camera>();
-    return camera ? CameraLayer::Take(*camera) : nullptr;
+    return camera ? CameraLayer::Take(*camera, withinCells) : nullptr;
 }
 
 void BlitScreen::OnDisable() {

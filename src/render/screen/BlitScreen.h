@@ -24,8 +24,8 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     /// The interface's picture, for the grading to lay over the world as it writes the screen, when nothing else
-    /// will be drawn onto the screen before the interface.
-    std::shared_ptr<RenderTexture> TakeInterface() const;
+    /// will be drawn onto the screen before the interface, or, `withinCells`, wherever nothing else may lie under it.
+    std::shared_ptr<RenderTexture> TakeInterface(bool withinCells) const;
 
     /// Only compared, never followed.
     static inline const RenderTexture* shown = nullptr;

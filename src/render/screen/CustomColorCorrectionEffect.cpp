@@ -370,27 +370,41 @@ void CustomColorCorrectionEffect::GradeOntoScreen(RenderTexture& picture,
     Material& material = GetMaterial();
     material.SetColor("_VignettingColor", _vignettingTaken ? *Vignetting : Colors::Clear);
     // The layers are clear but for the cells that their draws may cover; elsewhere the pass leaves out their reads.
-    ScreenCover laid(Rect{0, 0, static_cast<float>(picture.Width()), static_cast<float>(picture.Height())});
-    bool everywhere = (OverlayLayerDrawn && !OverlayLayerDrawnAreas) || (interface && !interfaceCover);
+    // The interface is read only within its cells: beyond them it may hold what the interface lays itself, over
+    // what is drawn between (the labels over figures).
+    const Rect view{0, 0, static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
+    ScreenCover overlay(view), shown(view);
     if (OverlayLayerDrawn && OverlayLayerDrawnAreas)
-        for (const Rect& area : *OverlayLayerDrawnAreas) laid.Add(area);
-    if (interface && interfaceCover) laid |= *interfaceCover;
-    everywhere = everywhere || laid.IsFull();
-    if (!everywhere) {
-        material.SetKeyword("OVERLAY_LAYER_ON", false);
-        material.SetKeyword("INTERFACE_ON", false);
-        Graphics::Blit(picture, nullptr, material, laid.PixelBoxes(false, picture.Width(), picture.Height()));
-    }
-    if (everywhere || !laid.IsEmpty()) {
+        for (const Rect& area : *OverlayLayerDrawnAreas) overlay.Add(area);
+    else if (OverlayLayerDrawn)
+        overlay.Fill();
+    if (interface && interfaceCover)
+        shown = *interfaceCover;
+    else if (interface)
+        shown.Fill();
+    ScreenCover overlayAlone = overlay, neither(view);
+    overlayAlone -= shown;
+    neither.Fill();
+    neither -= overlay;
+    neither -= shown;
+    const auto grade = [&](const ScreenCover& cells) {
+        if (cells.IsFull())
+            Graphics::Blit(picture, nullptr, material);
+        else if (!cells.IsEmpty())
+            Graphics::Blit(picture, nullptr, material, cells.PixelBoxes(true, picture.Width(), picture.Height()));
+    };
+    material.SetKeyword("OVERLAY_LAYER_ON", false);
+    material.SetKeyword("INTERFACE_ON", false);
+    grade(neither);
+    if (!overlay.IsEmpty() || !shown.IsEmpty()) {
         KeepKeyword(material, "OVERLAY_LAYER_ON", OverlayLayerDrawn);
         material.SetTexture("_OverlayLayerTex", OverlayLayerDrawn ? _overlayLayer : nullptr);
         KeepKeyword(material, "INTERFACE_ON", interface != nullptr);
+        // The same program where the overlay lies alone, reading a clear interface there.
+        material.SetTexture("_InterfaceTex", nullptr);
+        grade(overlayAlone);
         material.SetTexture("_InterfaceTex", interface);
-        if (everywhere) {
-            Graphics::Blit(picture, nullptr, material);
-        } else {
-            Graphics::Blit(picture, nullptr, material, laid.PixelBoxes(true, picture.Width(), picture.Height()));
-        }
+        grade(shown);
     }
     material.SetKeyword("OVERLAY_LAYER_ON", false);
     material.SetTexture("_OverlayLayerTex", nullptr);

@@ -426,7 +426,7 @@ TEST_F(CameraLayerTest, APassBeforeTheLayeredCamerasMayTakeTheLayerUnlessACamera
     Camera* pass = passNode->Add<Camera>();
     pass->Order = 5;
     pass->Clear = CameraClear::Nothing;
-    pass->Mask = {};
+    pass->Mask = {.Bits = 0};
     bool taken = false;
     pass->BeforeRender.Add(pass, [&] {
         static const std::shared_ptr<Material> over = Material::Create("Hidden/LayerOver");
@@ -446,9 +446,50 @@ TEST_F(CameraLayerTest, APassBeforeTheLayeredCamerasMayTakeTheLayerUnlessACamera
     Camera* camera = between->Add<Camera>();
     camera->Order = 7;
     camera->Clear = CameraClear::Nothing;
-    camera->Mask = {};
+    camera->Mask = {.Bits = 0};
     ExpectAlike(_display.Shoot(), direct);
     EXPECT_FALSE(taken);
+}
+
+TEST_F(CameraLayerTest, APassThatLaysTheLayerWithinItsCellsTakesItWhileLabelsGoUnderIt) {
+    // The labels over a few figures move from beside the HUD's panel to over it and beyond. While they go under the
+    // layer, a pass that lays all of it would hide them under the panel's cells; one that lays it only within the
+    // cells it is given leaves those that the labels share with the panel, which the interface lays over them.
+    Build(true,
+          Pane("Labels", R"(position="-30 10 5" scale="30 20 1")", "Tarvish/Unlit/Transparent; _Color: #0000ff80") +
+              Pane("Panel", R"(position="0 10 0" scale="20 20 1")", "Tarvish/Unlit/Transparent; _Color: #ffffffc0"));
+    _root->Find("Labels")->Get<MeshRenderer>()->FollowsTheWorld = true;
+    // A pass before the interface that draws nothing itself, as the world's last screen pass lays the layer.
+    Camera* pass = Node::Create("Pass", _root)->Add<Camera>();
+    pass->Order = 5;
+    pass->Clear = CameraClear::Nothing;
+    pass->Mask = {.Bits = 0};
+    bool wholly = false, within = false;
+    pass->BeforeRender.Add(pass, [&] {
+        static const std::shared_ptr<Material> over = Material::Create("Hidden/LayerOver");
+        if (const std::shared_ptr<RenderTexture> whole = CameraLayer::Take(*pass)) {
+            wholly = true;
+            within = false;
+            return Graphics::Blit(*whole, nullptr, *over);
+        }
+        const std::shared_ptr<RenderTexture> layer = CameraLayer::Take(*pass, true);
+        wholly = false;
+        within = layer != nullptr;
+        if (layer) Graphics::Blit(*layer, nullptr, *over, CameraLayer::PictureCover()->PixelBoxes(true, 100, 100));
+    });
+    constexpr int Frames = 12;
+    int takenWithin = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        SCOPED_TRACE(frame);
+        _root->Find("Labels")->SetLocalPosition({-30 + 60 * static_cast<float>(frame) / (Frames - 1), 10, 5});
+        const Image laid = _display.Shoot();
+        if (frame > 0) EXPECT_TRUE(wholly || within);
+        takenWithin += within;
+        _interface->Layered = false;
+        ExpectAlike(laid, _display.Shoot());
+        _interface->Layered = true;
+    }
+    EXPECT_GT(takenWithin, 0) << "while the labels lay under the panel";
 }
 
 TEST_F(CameraLayerTest, UnderACoverTheCamerasBeforeTheLayeredOnesDrawNothingUntilItLapses) {
@@ -458,7 +499,7 @@ TEST_F(CameraLayerTest, UnderACoverTheCamerasBeforeTheLayeredOnesDrawNothingUnti
     Camera* pass = Node::Create("Pass", _root)->Add<Camera>();
     pass->Order = 5;
     pass->Clear = CameraClear::Nothing;
-    pass->Mask = {};
+    pass->Mask = {.Bits = 0};
     pass->BeforeRender.Add(pass, [pass] {
         static const std::shared_ptr<Material> over = Material::Create("Hidden/LayerOver");
         if (const std::shared_ptr<RenderTexture> layer = CameraLayer::Take(*pass))
