@@ -169,6 +169,15 @@ void Give(const std::string& prototype, int count) {
 
 Messages::ArtifactPreview TentPreview();
 
+/// A structure of two by two tiles where the crafting screen's container can find it.
+Artifact& Place(const std::string& entityId, const std::string& blueprintId) {
+    auto* artifact = Node::Create("Site")->Add<Artifact>();
+    artifact->EntityId = entityId;
+    artifact->BlueprintId = blueprintId;
+    artifact->Size = {2, 2};
+    return *artifact;
+}
+
 /// A tent's building site, which already holds two of its logs; `ready` fills the rest and shows the estimate.
 void ShowBuild(Node& screen, bool ready) {
     EstimateServer server;
@@ -179,12 +188,9 @@ void ShowBuild(Node& screen, bool ready) {
     Give("log", 2);
     Give("leaf", 8);
     Give("rope", 2);
-    auto* site = Node::Create("Site")->Add<Artifact>();
-    site->EntityId = "site-1";
-    site->BlueprintId = "tent";
-    site->Size = {2, 2};
     auto& container = BuildSystem::Instance()->SlotContainer();
-    container.Set(site, RecipeSystem::GetBlueprint("tent"), &InventorySystem::Instance()->PlayerItemList());
+    container.Set(&Place("site-1", "tent"), RecipeSystem::GetBlueprint("tent"),
+                  &InventorySystem::Instance()->PlayerItemList());
     container.SetPrevMaterial({{"wood",
                                 {Messages::Item{.Id = "held-0", .Prototype = "log", .Level = 1},
                                  Messages::Item{.Id = "held-1", .Prototype = "log", .Level = 1}}}});
@@ -204,16 +210,13 @@ void ShowRemodel(Node& screen) {
     Give("rope", 4);
     Give("stone", 6);
     Give("hammer_stone", 1);
-    auto* house = Node::Create("House")->Add<Artifact>();
-    house->EntityId = "house-1";
-    house->BlueprintId = "house_modular";
-    house->Size = {2, 2};
-    house->ArtifactState.Level = 4;
-    house->ArtifactState.Durability = Gauge::Constant(400, 0, 380);
+    Artifact& house = Place("house-1", "house_modular");
+    house.ArtifactState.Level = 4;
+    house.ArtifactState.Durability = Gauge::Constant(400, 0, 380);
     const auto* parts = RecipeSystem::GetRemodelings("house_modular");
     if (!parts || !parts->contains("wall")) throw std::runtime_error("the house has no walls to remodel");
     auto& container = BuildSystem::Instance()->SlotContainer();
-    container.Set(house, parts->at("wall").get(), &InventorySystem::Instance()->PlayerItemList());
+    container.Set(&house, parts->at("wall").get(), &InventorySystem::Instance()->PlayerItemList());
     container.QuickFill();
     EstimateServer server;
     server.Build = Messages::BuildEstimation{

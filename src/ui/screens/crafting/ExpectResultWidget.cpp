@@ -51,6 +51,8 @@ constexpr float BigIconScale = 1.15f;
 /// The icon's frame, and the structure's; the head around it keeps a margin.
 constexpr int IconFrameSize = 80;
 constexpr int PreviewFrameSize = 168;
+/// Upright the panel is low: a smaller structure leaves room for the lines under it.
+constexpr int UprightPreviewFrameSize = 128;
 constexpr int HeadMargin = 8;
 constexpr float FadedIconAlpha = 0.2f;
 /// A building, a remodelling or a tech support always comes out.
@@ -104,7 +106,8 @@ void ExpectResultWidget::RefreshHelpLabel() {
 }
 
 void ExpectResultWidget::SetPreviewFrameSize(bool big) {
-    const int side = big ? PreviewFrameSize : IconFrameSize;
+    const int preview = UIManager::IsPortraitWidget(*GetNode()) ? UprightPreviewFrameSize : PreviewFrameSize;
+    const int side = big ? preview : IconFrameSize;
     _previewWidget->SetDimensions(side, side);
     if (auto* head = _previewWidget->GetNode()->Parent()->Get<UIWidget>()) head->SetHeight(side + HeadMargin);
     UIUtility::UpdateAnchors(GetNode());
