@@ -72,7 +72,10 @@ JOURNEY(online_build_site) {
     player.WaitUntil("every place filled",
                      [&] { return slots.State == BuildSlotContainer::BuildState::ReadyToPutMaterialsAndBuild; });
     player.WaitUntil("the estimate of the tent", [&] { return heard("EstimateBuild") >= 1; });
-    player.WaitFor(Concat("CraftGroup/Content/Result/", Player::Label("내구도")));
+    // The estimate shows the tent itself, sure to stand.
+    player.WaitFor("CraftGroup/Content/Result/Head/Icon/Model");
+    player.Expect(player.Read("CraftGroup/Content/Result/Rate/Value").find("100%") != std::string::npos,
+                  Concat("a building's certain success, not ", player.Read("CraftGroup/Content/Result/Rate/Value")));
     player.Look("online_build_site_full");
 
     player.Step("looking closer at the tent in its preview, and not at the island");

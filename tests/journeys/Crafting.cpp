@@ -62,6 +62,14 @@ std::string Shown(std::string_view format, const Arguments&... arguments) {
     return Concat("'", TesselText::StripSymbols(L10N::T::_(format, arguments...)), "'");
 }
 
+/// The result panel names a chance of success once the server's estimate is in.
+void WaitForEstimate(Player& player) {
+    player.WaitUntil("the estimate's chance of success", [&] {
+        return player.Find("CraftGroup/Content/Result/Rate/Value") &&
+               player.Read("CraftGroup/Content/Result/Rate/Value").find('%') != std::string::npos;
+    });
+}
+
 void OpenRopeScreen(Player& player) {
     Road::ChooseFromMenu(player, "Craft");
     player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("밧줄")));
@@ -115,16 +123,16 @@ JOURNEY(craft_ropes) {
 
     player.Step("filling three units");
     player.Click("CraftGroup/Content/Result/Confirm");
-    player.Click("CraftGroup/Content/Result/Quantity/Plus");
-    player.Click("CraftGroup/Content/Result/Quantity/Plus");
+    player.Click("CraftGroup/Content/Result/Quantity/Stepper/Up");
+    player.Click("CraftGroup/Content/Result/Quantity/Stepper/Up");
 
     player.Step("asking for more than the reeds in the bag make, and hearing why not");
-    const auto quantity = [&] { return player.Read("CraftGroup/Content/Result/Quantity/Value"); };
+    const auto quantity = [&] { return player.Read("CraftGroup/Content/Result/Quantity/Stepper/Value"); };
     const auto refusal = [&](const std::string& most) {
         return TesselText::StripSymbols(L10N::T::_("가방에 있는 재료로는 {0}개까지 만들 수 있습니다.", most));
     };
     for (int click = 0; click < 3 && player.Read().find(refusal(quantity())) == std::string::npos; ++click) {
-        player.Click("CraftGroup/Content/Result/Quantity/Plus");
+        player.Click("CraftGroup/Content/Result/Quantity/Stepper/Up");
         player.Wait(0.3);
     }
     player.Expect(player.Read().find(refusal(quantity())) != std::string::npos,
@@ -133,14 +141,18 @@ JOURNEY(craft_ropes) {
                   Concat("the count within the twelve reeds, not ", quantity()));
     player.Look("count at the bag's limit");
     while (quantity() != "3") {
-        player.Click("CraftGroup/Content/Result/Quantity/Minus");
+        player.Click("CraftGroup/Content/Result/Quantity/Stepper/Down");
         player.Wait(0.2);
     }
     player.WaitFor(Player::Label("자동 채우기"));
     player.Click("CraftGroup/Content/Result/Confirm");
-    player.WaitFor(Concat("CraftGroup/Content/Result/", Player::Label("성공률")));
-    const auto level = [&] { return player.Read("CraftGroup/Content/Result/Level"); };
-    player.Expect(level().find('3') != std::string::npos, Concat("the estimate of the filled places, not ", level()));
+    WaitForEstimate(player);
+    const auto level = [&] { return player.Read("CraftGroup/Content/Result/Head/Name"); };
+    const auto levelOf = [](int level) { return TesselText::StripSymbols(L10N::T::_("{0:lv:}", level)); };
+    player.Expect(level().find(levelOf(3)) != std::string::npos,
+                  Concat("the estimate of the filled places, not ", level()));
+    player.Expect(level().find(TesselText::StripSymbols(L10N::T::_("{0}개", 3))) != std::string::npos,
+                  Concat("the three ropes that the three units make, not ", level()));
 
     player.Step("an estimate that comes late");
     player.Expect(!watch.Estimates.empty(), "an estimate asked for");
@@ -148,7 +160,7 @@ JOURNEY(craft_ropes) {
         Messages::CraftEstimationInfo{.CraftLevel = 1, .CraftEstimation = Messages::CraftEstimation{.Level = 9}},
         watch.Estimates.front());
     player.Wait(0.5);
-    player.Expect(level().find('9') == std::string::npos && level().find('3') != std::string::npos,
+    player.Expect(level().find(levelOf(9)) == std::string::npos && level().find(levelOf(3)) != std::string::npos,
                   Concat("a late answer to an earlier estimate to be ignored, not ", level()));
     player.Look("ready");
 
@@ -176,7 +188,7 @@ JOURNEY(craft_ropes) {
     player.WaitUntil("the crafting gauge to run out", [] { return !CraftSystem::Instance()->IsCrafting(); }, 30);
     player.Click("Repeat");
     // The repeat button opens the crafting screen filled already.
-    player.WaitFor(Concat("CraftGroup/Content/Result/", Player::Label("성공률")));
+    WaitForEstimate(player);
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitUntil("the failure banner", [&] {
         return player.Find("Rewards/Banner") &&

@@ -16,11 +16,13 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/scrolling/NodesScrollView.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/shop/PurchasedWidget.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 
 #include <algorithm>
 
@@ -128,7 +130,7 @@ JOURNEY(online_shop) {
 
     player.Step("browsing the packages, then the goods");
     ChooseTab(player, 2);
-    player.WaitFor(Concat(Page, "Commodities/random_box/Subs"));
+    player.WaitFor(Concat(Page, "Commodities/random_box/Kinds/View/Kind_0"));
     player.Look("goods");
     ChooseTab(player, 1);
     // The voyager's pass has no model to turn: the pane shows its picture instead of an empty well.
@@ -288,13 +290,24 @@ JOURNEY(online_shop) {
     player.Step("looking at the gestures that a greetings box may hold, played by the player's own figure");
     player.Click("ShopGroup/Results/Bar/Leave");
     player.WaitFor(Concat(box, "Buttons/Buy"));
-    // The last sub-tab stands whole in its strip, upright too, where the strip is narrower than the tabs' usual width.
-    const Node& gesturesTab = *Ref(player.Find(Concat(box, "Subs/", Player::Label("몸짓 상자"))));
-    const float tabEnd = Player::PointOn(gesturesTab, Vector2(1, 0.5f)).x;
-    const float stripEnd = Player::PointOn(*Ref(player.Find(Concat(box, "Subs"))), Vector2(1, 0.5f)).x;
-    player.Expect(tabEnd <= stripEnd + 1,
-                  Concat("the gestures' tab whole, not ending at ", tabEnd, " past ", stripEnd));
-    player.Click(Concat(box, "Subs/", Player::Label("몸짓 상자")));
+    // The sub-categories are tiles down the side, or across the top of an upright screen, and the last stands whole in
+    // its list.
+    const Node& kinds = *Ref(player.Find(Concat(box, "Kinds")));
+    const bool upright = UIManager::IsPortraitWidget(kinds);
+    player.Expect(kinds.Get<NodesScrollView>()->ScrollView().MovementType ==
+                      (upright ? UIScrollView::Movement::Horizontal : UIScrollView::Movement::Vertical),
+                  upright ? "the tiles to run across an upright screen" : "the tiles to run down the side");
+    const Node& gesturesTile = *Ref(player.Find(Concat(box, "Kinds/View/Kind_2")));
+    player.Expect(player.Read(Concat(box, "Kinds/View/Kind_2")).find(L10N::T::_("몸짓 상자")) != std::string::npos,
+                  Concat("the gesture boxes' tile last, not ", player.Read(Concat(box, "Kinds/View/Kind_2"))));
+    const Vector2 tileLow = Player::PointOn(gesturesTile, Vector2(0, 0));
+    const Vector2 tileHigh = Player::PointOn(gesturesTile, Vector2(1, 1));
+    const Vector2 listLow = Player::PointOn(kinds, Vector2(0, 0));
+    const Vector2 listHigh = Player::PointOn(kinds, Vector2(1, 1));
+    player.Expect(tileLow.x >= listLow.x - 1 && tileLow.y >= listLow.y - 1 && tileHigh.x <= listHigh.x + 1 &&
+                      tileHigh.y <= listHigh.y + 1,
+                  "the gesture boxes' tile whole in its list");
+    player.Click(Concat(box, "Kinds/View/Kind_2"));
     player.WaitFor(Concat(box, "Body/Motions/View/Motion_1"));
     player.Expect(player.Read(Concat(box, "Body/Motions")).find(L10N::T::_("인사")) != std::string::npos,
                   Concat("the bow among the gestures, not ", player.Read(Concat(box, "Body/Motions"))));

@@ -199,7 +199,7 @@ JOURNEY(online_tech_support) {
                      [&] { return container.State == CraftSlotContainer::CraftState::ReadyToCraft; });
     player.Wait(0.5);
     player.Look("tech_support_craft");
-    player.Click("CraftGroup/Content/Result/RateHelp");
+    player.Click("CraftGroup/Content/Result/Rate");
     const auto help = [] {
         auto* tooltip = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
         return tooltip && tooltip->IsVisible() ? tooltip : nullptr;

@@ -80,7 +80,9 @@ JOURNEY(online_workbench_craft) {
     player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
     player.WaitFor("CraftGroup/Content/Result/Confirm");
     player.Click("CraftGroup/Content/Result/Confirm");
-    player.WaitFor(Concat("CraftGroup/Content/Result/", Player::Label("성공률")));
+    player.WaitUntil("the estimate's chance of success", [&] {
+        return player.Read("CraftGroup/Content/Result/Rate/Value").find('%') != std::string::npos;
+    });
     // The server's estimate of the filled places: nine in ten.
     player.WaitUntil("the estimated success rate",
                      [&] { return player.Read("CraftGroup/Content/Result").find("90%") != std::string::npos; });

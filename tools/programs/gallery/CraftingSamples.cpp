@@ -19,6 +19,7 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/timers/PredictTimer.h"
+#include "net/Connection.h"
 #include "net/Connections.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/crafting/Recipes.h"
@@ -29,7 +30,6 @@
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
-#include "ui/screens/crafting/ExpectResultWidget.h"
 #include "ui/screens/crafting/ItemWindowProgressGauge.h"
 #include "ui/screens/crafting/RecipeFilterWidget.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
@@ -84,8 +84,33 @@ void Show(Node& screen, Kind type, const std::string& id, const std::string& sea
     }
 }
 
-/// The rope's screen with some fibres chosen; `ready` fills it and shows the server's estimate.
+/// Answers the crafting screen's estimates as the server would, while it lives.
+class EstimateServer final : public Network::IConnectionHook {
+public:
+    std::optional<Messages::CraftEstimationInfo> Craft;
+    std::optional<Messages::BuildEstimation> Build;
+
+    EstimateServer() { Connections::Frontend().AddHook(this); }
+    ~EstimateServer() { Connections::Frontend().RemoveHook(this); }
+    EstimateServer(const EstimateServer&) = delete;
+
+private:
+    bool HookSendingMessage(Network::Connection& connection, uint32_t sequence, Messages::RecordView msg, bool,
+                            uint32_t) override {
+        if (Craft && msg.As<Messages::EstimateCraft>()) connection.PushPacket(*Craft, sequence);
+        if (Build && (msg.As<Messages::EstimateBuild>() || msg.As<Messages::EstimateRemodeling>()))
+            connection.PushPacket(*Build, sequence);
+        return true;
+    }
+};
+
+/// The rope's screen with some fibres chosen; `ready` fills it for two units and shows the server's estimate.
 void ShowCraft(Node& screen, bool ready) {
+    EstimateServer server;
+    server.Craft = Messages::CraftEstimationInfo{
+        .CraftLevel = 3,
+        .CraftEstimation = Messages::CraftEstimation{
+            .PrototypeId = "rope", .Level = 4, .Tags = {{"rope", 2}}, .SuccessRate = 0.92f, .GreatSuccessRate = 0.08f}};
     UnlockCatalogue(ready ? 7 : 5);
     auto& craft = *screen.Get<CraftGroupBase>();
     craft.Open(*RecipeSystem::GetRecipe("rope"), nullptr, false);
@@ -97,12 +122,6 @@ void ShowCraft(Node& screen, bool ready) {
         container.QuickFill();
     }
     craft.Refresh();
-    if (ready) {
-        Messages::CraftEstimation estimation{
-            .PrototypeId = "rope", .Level = 4, .Tags = {{"rope", 2}}, .SuccessRate = 0.92f, .GreatSuccessRate = 0.08f};
-        Part<ExpectResultWidget>(screen, "Result")
-            .SetCraftEstimation(Messages::CraftEstimationInfo{.CraftLevel = 3, .CraftEstimation = estimation});
-    }
 }
 
 /// Three ropes under way, as the crafting screen's confirm leaves them: the screen closed, and the crafting gauge
@@ -150,19 +169,28 @@ void Give(const std::string& prototype, int count) {
 
 Messages::ArtifactPreview TentPreview();
 
+/// A structure of two by two tiles where the crafting screen's container can find it.
+Artifact& Place(const std::string& entityId, const std::string& blueprintId) {
+    auto* artifact = Node::Create("Site")->Add<Artifact>();
+    artifact->EntityId = entityId;
+    artifact->BlueprintId = blueprintId;
+    artifact->Size = {2, 2};
+    return *artifact;
+}
+
 /// A tent's building site, which already holds two of its logs; `ready` fills the rest and shows the estimate.
 void ShowBuild(Node& screen, bool ready) {
+    EstimateServer server;
+    server.Build = Messages::BuildEstimation{
+        .Level = 3, .Durability = 420, .Tags = {{"wood", 2}}, .ArtifactPreview = TentPreview()};
     if (ready) LoadModels();
     UnlockCatalogue(0);
     Give("log", 2);
     Give("leaf", 8);
     Give("rope", 2);
-    auto* site = Node::Create("Site")->Add<Artifact>();
-    site->EntityId = "site-1";
-    site->BlueprintId = "tent";
-    site->Size = {2, 2};
     auto& container = BuildSystem::Instance()->SlotContainer();
-    container.Set(site, RecipeSystem::GetBlueprint("tent"), &InventorySystem::Instance()->PlayerItemList());
+    container.Set(&Place("site-1", "tent"), RecipeSystem::GetBlueprint("tent"),
+                  &InventorySystem::Instance()->PlayerItemList());
     container.SetPrevMaterial({{"wood",
                                 {Messages::Item{.Id = "held-0", .Prototype = "log", .Level = 1},
                                  Messages::Item{.Id = "held-1", .Prototype = "log", .Level = 1}}}});
@@ -170,11 +198,32 @@ void ShowBuild(Node& screen, bool ready) {
     container.SetCurrentSlotIndex(ready ? 1 : 0);
     auto& craft = *screen.Get<CraftGroupBase>();
     craft.Open(container, {}, {}, {});
-    if (ready)
-        Part<ExpectResultWidget>(screen, "Result")
-            .SetBuildEstimation(Messages::BuildEstimation{
-                .Level = 3, .Durability = 420, .Tags = {{"wood", 2}}, .ArtifactPreview = TentPreview()});
     if (ready) AwaitModel(screen.Find("Content/Result/Head/Icon/Model"));
+}
+
+/// The walls of a standing house of level 4 remodelled, every material chosen and the server's preview shown.
+void ShowRemodel(Node& screen) {
+    LoadModels();
+    UnlockCatalogue(0);
+    Give("log", 6);
+    Give("leaf", 8);
+    Give("rope", 4);
+    Give("stone", 6);
+    Give("hammer_stone", 1);
+    Artifact& house = Place("house-1", "house_modular");
+    house.ArtifactState.Level = 4;
+    house.ArtifactState.Durability = Gauge::Constant(400, 0, 380);
+    const auto* parts = RecipeSystem::GetRemodelings("house_modular");
+    if (!parts || !parts->contains("wall")) throw std::runtime_error("the house has no walls to remodel");
+    auto& container = BuildSystem::Instance()->SlotContainer();
+    container.Set(&house, parts->at("wall").get(), &InventorySystem::Instance()->PlayerItemList());
+    container.QuickFill();
+    EstimateServer server;
+    server.Build = Messages::BuildEstimation{
+        .Level = 4,
+        .ArtifactPreview = {.Size = {2, 2}, .Display = Yaml::BlueprintDict::GetDefaultDisplay("house_modular")}};
+    screen.Get<CraftGroupBase>()->Open(container, {}, {}, {});
+    AwaitModel(screen.Find("Content/Result/Head/Icon/Model"));
 }
 
 /// The tent as the server's estimate shows it.
@@ -196,6 +245,7 @@ const bool registered =
         "ui/screens/crafting/CraftGroup", [](Node& screen) { ShowBuild(screen, false); }, "site") &&
     AddSample(
         "ui/screens/crafting/CraftGroup", [](Node& screen) { ShowBuild(screen, true); }, "building") &&
+    AddSample("ui/screens/crafting/CraftGroup", ShowRemodel, "remodel") &&
     AddSample(
         "ui/screens/crafting/CraftGroup", [](Node& screen) { ShowCraft(screen, false); }, "choosing") &&
     AddSample(

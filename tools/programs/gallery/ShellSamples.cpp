@@ -64,7 +64,8 @@ void OpenMenuWithBanners(Node& screen) {
     screen.Get<MenuListGroupBase>()->Open();
 }
 
-/// The menu pinned to the left edge, as its pin leaves it, upright too; the next sample finds it unpinned again.
+/// The menu pinned to the left edge, as its pin leaves it; upright it shows its button, and opens as any. The next
+/// sample finds it unpinned again.
 void PinMenu(Node& screen) {
     EnableAllMenus();
     screen.Get<MenuListGroupBase>()->ToggleLockMode();

@@ -9,13 +9,16 @@
 #include "logic/building/BuildSlotContainer.h"
 #include "logic/crafting/CraftSlotContainer.h"
 #include "logic/crafting/Recipe.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/crafting/TechSupportBaseSlotInfo.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/TagFilter.h"
 #include "logic/techsupport/TechSupportSystem.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/structures/Building.h"
+#include "ui/framework/controls/inputs/IntSelector.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -37,25 +40,23 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ExpectResultWidget, _helpLabel, _previewWidget, _iconResultLabel, _previewTexture, _moreInfoButton,
-                 _icon, _nameLabel, _levelLabel, _rateLabel, _expectResultDetailWidget, _helpTouchBox,
-                 _rareResultEffect, _bonusItemWidget, _countLabel, _quantityLabel, _minusButton, _plusButton,
-                 _maxButton, _quantityRow, _resultLevelRateTextColors, _resultLevelRatePercentages);
+DEFINE_COMPONENT(ExpectResultWidget, _helpLabel, _moreInfoButton, _helpTouchBox, _previewWidget, _iconResult,
+                 _iconResultLabel, _previewTexture, _rareResultEffect, _textName, _expectResultDetailWidget,
+                 _bonusItemWidget, _quantitySelector, _quantityRow, _textSuccessRate, _remodelingWidget,
+                 _resultLevelRateTextColors, _resultLevelRatePercentages);
 
 namespace {
-
-constexpr std::string_view Unknown = "?";
 
 constexpr float BigIconScale = 1.15f;
 /// The icon's frame, and the structure's; the head around it keeps a margin.
 constexpr int IconFrameSize = 80;
 constexpr int PreviewFrameSize = 168;
+/// Upright the panel is low: a smaller structure leaves room for the lines under it.
+constexpr int UprightPreviewFrameSize = 128;
 constexpr int HeadMargin = 8;
 constexpr float FadedIconAlpha = 0.2f;
-
-std::string Percent(float rate) {
-    return L10N::T::Format("{0}%", static_cast<int>(std::lround(rate * 100)));
-}
+/// A building, a remodelling or a tech support always comes out.
+constexpr float CertainRate = 1;
 
 } // namespace
 
@@ -65,36 +66,30 @@ void ExpectResultWidget::OnAwake() {
     if (_helpTouchBox) _helpTouchBox->Clicked.Add(this, &ExpectResultWidget::ShowSuccessRateHelp);
     if (_bonusItemWidget)
         _bonusItemWidget->Clicked.Add(this, [this] {
-            if (!_container || !_container->Recipe) return;
+            if (!_isCraft || !_craft || !_craft->Recipe) return;
             if (auto* popup = ReceiveRewardsPopup::Queue())
-                popup->ShowRecipeBonusInfo(_container->Recipe->Id, _craftEstimation
-                                                                       ? std::optional(_craftEstimation->CraftLevel)
-                                                                       : std::nullopt);
+                popup->ShowRecipeBonusInfo(
+                    _craft->Recipe->Id, _craftEstimation ? std::optional(_craftEstimation->CraftLevel) : std::nullopt);
         });
-    _minusButton->Clicked.Add(this, [this] {
-        if (_container) ChangeQuantity(_container->Quantity() - 1);
-    });
-    // At the most that the bag allows, "+" says why it goes no further.
-    _plusButton->CanClickWhenDisabled = true;
-    _plusButton->Clicked.Add(this, [this] {
-        if (!_container) return;
-        if (_container->Quantity() < MostQuantity()) return ChangeQuantity(_container->Quantity() + 1);
-        const int bag = _container->CalcMaxQuantity();
-        UIManager::SystemMsg(bag < CraftSlotContainer::MaxQuantity
-                                 ? L10N::T::_("가방에 있는 재료로는 {0}개까지 만들 수 있습니다.", bag)
-                                 : L10N::T::_("한 번에 {0}개까지 만들 수 있습니다.", CraftSlotContainer::MaxQuantity));
-    });
-    _maxButton->Clicked.Add(this, [this] {
-        if (_container) ChangeQuantity(std::max(1, _container->CalcMaxQuantity()));
-    });
+    _quantitySelector->ValueChanged.Add(this, &ExpectResultWidget::OnQuantityChanged);
 }
 
 int ExpectResultWidget::MostQuantity() const {
-    return std::clamp(_container ? _container->CalcMaxQuantity() : 1, 1, CraftSlotContainer::MaxQuantity);
+    return std::clamp(_craft ? _craft->CalcMaxQuantity() : 1, 1, CraftSlotContainer::MaxQuantity);
 }
 
-void ExpectResultWidget::ChangeQuantity(int quantity) {
-    _container->SetQuantity(std::clamp(quantity, 1, CraftSlotContainer::MaxQuantity));
+void ExpectResultWidget::OnQuantityChanged() {
+    if (!_isCraft || !_craft) return;
+    const int quantity = std::max(1, _quantitySelector->Value());
+    // Pushed past its top, the stepper stays where it is: say why it goes no further.
+    if (quantity == _craft->Quantity() && quantity == _quantitySelector->Max()) {
+        const int bag = _craft->CalcMaxQuantity();
+        UIManager::SystemMsg(bag < CraftSlotContainer::MaxQuantity
+                                 ? L10N::T::_("가방에 있는 재료로는 {0}개까지 만들 수 있습니다.", std::max(bag, 0))
+                                 : L10N::T::_("한 번에 {0}개까지 만들 수 있습니다.", CraftSlotContainer::MaxQuantity));
+        return;
+    }
+    _craft->SetQuantity(quantity);
 }
 
 void ExpectResultWidget::OnDisable() {
@@ -103,7 +98,7 @@ void ExpectResultWidget::OnDisable() {
 }
 
 bool ExpectResultWidget::IsRemodeling() const {
-    return _buildContainer && _buildContainer->Blueprint && _buildContainer->Blueprint->IsRemodeling();
+    return !_isCraft && _build && _build->Blueprint && _build->Blueprint->IsRemodeling();
 }
 
 void ExpectResultWidget::RefreshHelpLabel() {
@@ -111,14 +106,15 @@ void ExpectResultWidget::RefreshHelpLabel() {
 }
 
 void ExpectResultWidget::SetPreviewFrameSize(bool big) {
-    const int side = big ? PreviewFrameSize : IconFrameSize;
+    const int preview = UIManager::IsPortraitWidget(*GetNode()) ? UprightPreviewFrameSize : PreviewFrameSize;
+    const int side = big ? preview : IconFrameSize;
     _previewWidget->SetDimensions(side, side);
     if (auto* head = _previewWidget->GetNode()->Parent()->Get<UIWidget>()) head->SetHeight(side + HeadMargin);
     UIUtility::UpdateAnchors(GetNode());
 }
 
 void ExpectResultWidget::SetPreviewTextureMode() {
-    _icon->GetNode()->SetActive(false);
+    _iconResult->GetNode()->SetActive(false);
     _iconResultLabel->GetNode()->SetActive(false);
     _previewTexture->GetNode()->SetActive(true);
     _moreInfoButton->SetActive(true);
@@ -128,7 +124,7 @@ void ExpectResultWidget::SetPreviewTextureMode() {
 void ExpectResultWidget::SetPreview(const std::optional<Messages::ArtifactPreview>& preview) {
     if (!preview) {
         _previewMsg.reset();
-        return SetIconMode(true, true);
+        return SetIconMode(false, true);
     }
     SetPreviewTextureMode();
     _previewMsg = preview;
@@ -141,150 +137,161 @@ void ExpectResultWidget::OpenPreview() {
 }
 
 void ExpectResultWidget::Set(CraftSlotContainer* container) {
-    _container = container;
-    _buildContainer = nullptr;
+    _isCraft = true;
+    _craft = container;
+    _build = nullptr;
     RefreshHelpLabel();
-    // A tech support reworks the one item: there is no number of units to choose.
-    if (_quantityRow) _quantityRow->SetActive(!container || !container->TechSupportBaseSlot());
+    _remodelingWidget->SetActive(false);
+    const bool techSupport = container && container->TechSupportBaseSlot();
+    _quantityRow->SetActive(!techSupport);
+    if (!techSupport) _quantitySelector->Set(container ? container->Quantity() : 1, 1, MostQuantity());
     RefreshBonusWidget();
     Refresh();
 }
 
 void ExpectResultWidget::Set(BuildSlotContainer* container) {
-    _container = nullptr;
-    _buildContainer = container;
+    _isCraft = false;
+    _craft = nullptr;
+    _build = container;
     RefreshHelpLabel();
+    _remodelingWidget->SetActive(IsRemodeling());
+    _quantityRow->SetActive(false);
     RefreshBonusWidget();
     Refresh();
 }
 
 void ExpectResultWidget::SetIconMode(bool expectPreview, bool big) {
-    _icon->GetNode()->SetActive(true);
+    _iconResult->GetNode()->SetActive(true);
     _previewTexture->GetNode()->SetActive(false);
     _moreInfoButton->SetActive(false);
     _iconResultLabel->GetNode()->SetActive(expectPreview);
     _iconResultLabel->SetText(L10N::T::_("모든 재료를 선택하면 미리보기 가능"));
-    _icon->SetAlpha(expectPreview ? FadedIconAlpha : 1);
-    _icon->GetNode()->SetLocalScale(Vector3(big ? BigIconScale : 1.0f));
+    _iconResult->SetAlpha(expectPreview ? FadedIconAlpha : 1);
+    _iconResult->GetNode()->SetLocalScale(Vector3(big ? BigIconScale : 1.0f));
     SetPreviewFrameSize(big);
-    if (_quantityRow) _quantityRow->SetActive(!expectPreview && !(_container && _container->TechSupportBaseSlot()));
-}
-
-void ExpectResultWidget::RefreshBuild() {
-    const Building::Blueprint* blueprint = _buildContainer->Blueprint;
-    _icon->SetIcon(std::string(blueprint ? blueprint->Icon : "icon_question"));
-    _nameLabel->SetText(blueprint ? blueprint->Name : std::string());
-    const Artifact* site = _buildContainer->Artifact.Get();
-    _countLabel->SetText(site ? L10N::T::Format("{0} x {1}", site->Size.x, site->Size.y) : std::string());
-    _expectResultDetailWidget->Set(*_buildContainer);
 }
 
 void ExpectResultWidget::Refresh() {
-    if (_buildContainer) return RefreshBuild();
-    const auto* recipe = _container ? dynamic_cast<const Crafting::RecipeCraft*>(_container->Recipe) : nullptr;
-    if (recipe) {
-        _icon->SetIcon(recipe->PrototypeId, recipe->MinLevel);
-        _nameLabel->SetText(recipe->Name);
-    } else {
-        _icon->SetIcon(std::string(_container && _container->Recipe ? _container->Recipe->Icon : "icon_question"));
-        _nameLabel->SetText(_container && _container->Recipe ? _container->Recipe->Name : std::string());
+    if (_isCraft) {
+        // The count may have been set elsewhere (a repeat, a quick fill): the stepper follows it, without a word.
+        if (_craft && !_craft->TechSupportBaseSlot()) _quantitySelector->Set(_craft->Quantity(), 1, MostQuantity());
+        if (_craft) _expectResultDetailWidget->Set(*_craft);
+    } else if (_build) {
+        _expectResultDetailWidget->Set(*_build);
     }
-    const int count = recipe ? recipe->Count : 1;
-    const int quantity = _container ? _container->Quantity() : 1;
-    _countLabel->SetText(L10N::T::_("{0}개", count * quantity));
-    _quantityLabel->SetText(L10N::T::Format("{0}", quantity));
-    _minusButton->SetDisabled(quantity <= 1);
-    _plusButton->SetDisabled(quantity >= MostQuantity());
-    if (_container) _expectResultDetailWidget->Set(*_container);
+    UIUtility::UpdateAnchors(GetNode());
 }
 
 const Crafting::RecipeReform* ExpectResultWidget::ReformRecipe() const {
-    return _container ? dynamic_cast<const Crafting::RecipeReform*>(_container->Recipe) : nullptr;
+    return _craft ? dynamic_cast<const Crafting::RecipeReform*>(_craft->Recipe) : nullptr;
 }
 
 void ExpectResultWidget::ClearEstimation() {
-    if (_buildContainer)
-        SetBuildEstimation(std::nullopt);
-    else
+    if (_isCraft)
         SetCraftEstimation(std::nullopt);
+    else
+        SetBuildEstimation(std::nullopt);
     _expectResultDetailWidget->ClearEstimation();
-    ShowRareEffect(0);
+}
+
+void ExpectResultWidget::ShowRecipeIcon() {
+    const Crafting::Recipe* recipe = _craft ? _craft->Recipe : nullptr;
+    if (const auto* craft = dynamic_cast<const Crafting::RecipeCraft*>(recipe))
+        _iconResult->SetIcon(craft->PrototypeId, craft->MinLevel);
+    else
+        _iconResult->SetIcon(std::string(recipe ? recipe->Icon : ""));
+}
+
+void ExpectResultWidget::ShowSuccessRate(std::optional<float> rate) {
+    _textSuccessRate->SetText(rate ? L10N::T::Format("{0:P0}  <em>[icon=icon_question_big]</em>", *rate)
+                                   : std::string("-  <em>[icon=icon_question_big]</em>"));
 }
 
 void ExpectResultWidget::SetCraftEstimation(const std::optional<Messages::CraftEstimationInfo>& info) {
     _craftEstimation = info;
     const Messages::CraftEstimation* estimation = info && info->CraftEstimation ? &*info->CraftEstimation : nullptr;
-    if (!estimation) {
-        _levelLabel->SetText(L10N::T::Format("{0} [71716B]·[-] {1} {2}", L10N::T::_("예상 결과"), L10N::T::_("난이도"),
-                                             info ? L10N::T::_("{0:lv:}", info->CraftLevel) : std::string(Unknown)));
-        _rateLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("성공률"), Unknown));
-        _expectResultDetailWidget->SetEstimation(nullptr, ReformRecipe(), false, false);
-        return;
+    const Crafting::Recipe* recipe = _craft ? _craft->Recipe : nullptr;
+    // A server that leaves the estimate unnamed still makes the recipe's item.
+    const std::string name = estimation && !estimation->Name.empty() ? estimation->Name
+                             : recipe                                ? recipe->Name
+                                                                     : std::string();
+    bool immuneToTime = false;
+    bool timeLimited = false;
+    if (estimation) {
+        if (const Yaml::Prototype* prototype =
+                Yaml::PrototypeYaml::GetItemPrototype(estimation->PrototypeId, estimation->Level)) {
+            _iconResult->SetIcon(estimation->PrototypeId, estimation->Level);
+            immuneToTime = prototype->ImmuneToTime;
+            timeLimited = prototype->TimeLimited;
+        }
+    } else {
+        ShowRecipeIcon();
     }
-    // The prototype tells how the made item ages.
-    const Yaml::Prototype* prototype =
-        Yaml::PrototypeYaml::GetItemPrototype(estimation->PrototypeId, estimation->Level);
-    _expectResultDetailWidget->SetEstimation(estimation, ReformRecipe(), prototype && prototype->ImmuneToTime,
-                                             prototype && prototype->TimeLimited);
-    ShowRareEffect(estimation->UnrevealedRareTagCount);
-    _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), CreateLevelText(estimation->Level)));
-    _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>  {2} <em>{3}</em>", L10N::T::_("성공률"),
-                                        Percent(estimation->SuccessRate), L10N::T::_("대성공률"),
-                                        Percent(estimation->GreatSuccessRate)));
+    const std::string level =
+        _craft ? CreateLevelText(estimation ? std::optional(estimation->Level) : std::nullopt) : std::string();
+    const auto* craft = dynamic_cast<const Crafting::RecipeCraft*>(recipe);
+    const int total = (craft ? craft->Count : 1) * (_craft ? _craft->Quantity() : 1);
+    if (total > 1)
+        _textName->SetText(
+            L10N::T::Format("{0} {1} [size=24][FFFFFF7F]/ {2}[-][/size]", name, level, L10N::T::_("{0}개", total)));
+    else
+        _textName->SetText(L10N::T::Format("{0} {1}", name, level));
+    ShowSuccessRate(estimation ? std::optional(estimation->SuccessRate) : std::nullopt);
+    _expectResultDetailWidget->SetEstimation(estimation, ReformRecipe(), immuneToTime, timeLimited);
+    ShowRareEffect(estimation ? estimation->UnrevealedRareTagCount : 0);
 }
 
 void ExpectResultWidget::SetTechSupportEstimation(const TechSupportBaseSlotInfo* baseSlot) {
     const Crafting::TechSupportTarget target = baseSlot ? baseSlot->Target() : Crafting::TechSupportTarget{};
     const ItemData* item = target.Item.get();
     const Crafting::RecipeReform* recipe = TechSupportSystem::GetReformRecipe(target.GetReformSlot());
-    if (item) _icon->SetIcon(*item);
-    _nameLabel->SetText(item
-                            ? L10N::T::Format("{0} [c=ui_yellow]{1}[-]", item->Name, L10N::T::_("{0:lv:}", item->Level))
-                            : std::string());
-    _countLabel->SetText(recipe ? recipe->RecipeNameForSlot : std::string());
-    _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("성공률"), Percent(1)));
-    const auto estimate = TechSupportSystem::Instance()->GetEstimate(target);
-    if (!estimate)
-        _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), Unknown));
+    if (item)
+        _iconResult->SetIcon(*item);
     else
-        _levelLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("견적서")));
-    _expectResultDetailWidget->SetEstimation(estimate, recipe);
+        _iconResult->SetIcon(std::string());
+    _textName->SetText(
+        item ? L10N::T::Format("{0} {1}", item->Name,
+                               TesselText::EncodeColor(L10N::T::_("{0:lv:}", item->Level), PresetColor::UIYellow))
+             : std::string());
+    ShowSuccessRate(CertainRate);
+    _expectResultDetailWidget->SetEstimation(TechSupportSystem::Instance()->GetEstimate(target), recipe);
     ShowRareEffect(0);
 }
 
 void ExpectResultWidget::SetBuildEstimation(const std::optional<Messages::BuildEstimation>& info) {
-    if (!info) {
-        _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), Unknown));
-        _rateLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("내구도"), Unknown));
-        _expectResultDetailWidget->SetEstimation(static_cast<const Messages::BuildEstimation*>(nullptr));
-        return;
-    }
-    _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), CreateLevelText(info->Level)));
-    _rateLabel->SetText(
-        L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("내구도"), static_cast<int>(std::lround(info->Durability))));
-    SetPreview(info->ArtifactPreview);
-    _expectResultDetailWidget->SetEstimation(&*info);
-    ShowRareEffect(info->UnrevealedRareTagCount);
+    const Building::Blueprint* blueprint = _build ? _build->Blueprint : nullptr;
+    if (info) SetPreview(info->ArtifactPreview);
+    _iconResult->SetIcon(std::string(blueprint ? blueprint->Icon : ""));
+    _textName->SetText(L10N::T::Format("{0} {1}", blueprint ? blueprint->Name : std::string(),
+                                       CreateLevelText(info ? std::optional(info->Level) : std::nullopt)));
+    _expectResultDetailWidget->SetEstimation(info ? &*info : nullptr);
+    ShowRareEffect(info ? info->UnrevealedRareTagCount : 0);
+    ShowSuccessRate(CertainRate);
 }
 
 void ExpectResultWidget::SetRemodelingEstimation(const Artifact* artifact,
                                                  const std::optional<Messages::ArtifactPreview>& preview) {
-    if (!artifact || !preview) {
-        _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), Unknown));
-        _rateLabel->SetText("");
-        _expectResultDetailWidget->ClearEstimation();
-        return;
-    }
-    _levelLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("개조 결과"), _nameLabel->GetText()));
-    _rateLabel->SetText(L10N::T::Format("{0} x {1}", preview->Size.x, preview->Size.y));
     SetPreview(preview);
-    _expectResultDetailWidget->SetEstimation(*artifact);
+    // The structure keeps its level; its picture is that of what stands, the name that of the remodelling.
+    const Building::Blueprint* standing = artifact ? RecipeSystem::GetBlueprint(artifact->BlueprintId) : nullptr;
+    const Building::Blueprint* remodeling = _build ? _build->Blueprint : nullptr;
+    if (!standing) standing = remodeling;
+    _iconResult->SetIcon(std::string(standing ? standing->Icon : ""));
+    const std::string level =
+        L10N::T::_("{0:lv:}", artifact ? std::to_string(artifact->ArtifactState.Level) : std::string("?"));
+    _textName->SetText(L10N::T::Format("{0} {1}", remodeling ? remodeling->Name : std::string(),
+                                       TesselText::EncodeColor(level, PresetColor::UIYellow)));
+    ShowSuccessRate(CertainRate);
+    if (artifact)
+        _expectResultDetailWidget->SetEstimation(*artifact);
+    else
+        _expectResultDetailWidget->ClearEstimation();
     ShowRareEffect(0);
 }
 
 std::string ExpectResultWidget::CreateLevelText(std::optional<int> level) const {
     if (!level) return TesselText::EncodeColor(L10N::T::_("{0:lv:}", "?"), PresetColor::UIYellow);
-    const SlotContainer* container = _container ? static_cast<const SlotContainer*>(_container) : _buildContainer;
+    const SlotContainer* container = _isCraft ? static_cast<const SlotContainer*>(_craft) : _build;
     const float average = container ? container->GetAverageMaterialsLevel(0) : 0;
     const float rate = average > 0 ? std::ceil(static_cast<float>(*level) / average * 100) : 100;
     const std::string text = L10N::T::_("{0:lv:}", *level);
@@ -301,20 +308,19 @@ void ExpectResultWidget::ShowRareEffect(int unrevealed) {
 
 void ExpectResultWidget::RefreshBonusWidget() {
     if (!_bonusItemWidget) return;
-    const Crafting::Recipe* recipe = _container ? _container->Recipe : nullptr;
+    const Crafting::Recipe* recipe = _isCraft && _craft ? _craft->Recipe : nullptr;
     const auto* bonus = recipe ? Yaml::BonusPrototypeYaml::Get(recipe->Id) : nullptr;
     _bonusItemWidget->GetNode()->SetActive(bonus && !bonus->empty());
 }
 
 std::string ExpectResultWidget::SuccessRateHelpText() const {
-    if (_container) {
-        if (_container->TechSupportBaseSlot()) return L10N::T::_("장비의 개조 슬롯 결과만 표시됩니다.");
+    if (_isCraft) {
+        if (_craft && _craft->TechSupportBaseSlot()) return L10N::T::_("장비의 개조 슬롯 결과만 표시됩니다.");
         return MakeCraftSuccessRateHelpText();
     }
-    if (!_buildContainer) return {};
-    const Building::Blueprint* blueprint = _buildContainer->Blueprint;
-    return blueprint && blueprint->IsRemodeling() ? L10N::T::_("투입된 재료에 따라 건물 외형이 변경됩니다.")
-                                                  : L10N::T::_("결과물은 예상 결과물과 다를 수 있습니다.");
+    if (!_build) return {};
+    return IsRemodeling() ? L10N::T::_("투입된 재료에 따라 건물 외형이 변경됩니다.")
+                          : L10N::T::_("결과물은 예상 결과물과 다를 수 있습니다.");
 }
 
 std::string ExpectResultWidget::MakeCraftSuccessRateHelpText() const {
@@ -323,7 +329,7 @@ std::string ExpectResultWidget::MakeCraftSuccessRateHelpText() const {
     };
     constexpr std::string_view Gap = "<br>10</br>";
     std::string text;
-    const Crafting::Recipe* recipe = _container ? _container->Recipe : nullptr;
+    const Crafting::Recipe* recipe = _craft ? _craft->Recipe : nullptr;
     if (recipe && recipe->RequiredAbility)
         text += Concat(keyLine(L10N::T::_("사용 능력"),
                                L10N::T::Format("value=<em>{0}</em>", L10N::T::GetName(*recipe->RequiredAbility))),
@@ -344,14 +350,16 @@ std::string ExpectResultWidget::MakeCraftSuccessRateHelpText() const {
 
 void ExpectResultWidget::ShowSuccessRateHelp() {
     const std::string text = SuccessRateHelpText();
-    if (text.empty() || !_helpTouchBox) return;
+    if (text.empty()) return;
     auto* tooltip = UIManager::Popup() ? UIManager::Popup()->Tooltip<WidgetTooltipControl>() : nullptr;
     if (!tooltip) return;
     constexpr int MaxWidth = 500;
     constexpr float ShownSeconds = 10;
     tooltip->Set({}, text, MaxWidth);
     tooltip->Direction = TooltipBase::TooltipDirection::Horizontal;
-    tooltip->Show(_helpTouchBox->GetNode(), {}, ShownSeconds);
+    // Beside the question mark of the rate.
+    UIWidget* mark = _textSuccessRate->GetChildWidget(0);
+    tooltip->Show(mark ? mark->GetNode() : _textSuccessRate->GetNode(), {}, ShownSeconds);
 }
 
 } // namespace Tarvish

@@ -71,10 +71,7 @@ void MenuListGroupBase::OnStart() {
     }
     _landscapeMenuList->LockClicked.Add(this, &MenuListGroupBase::ToggleLockMode);
     if (_lockedMenuList) _lockedMenuList->LockClicked.Add(this, &MenuListGroupBase::ToggleLockMode);
-    if (_portraitMenuList) {
-        _portraitMenuList->LockClicked.Add(this, &MenuListGroupBase::ToggleLockMode);
-        _portraitMenuList->CloseClicked.Add(this, [this] { Close(); });
-    }
+    if (_portraitMenuList) _portraitMenuList->CloseClicked.Add(this, [this] { Close(); });
     MenuSystem::Instance()->EnableMenuUpdated.Add(this, &MenuListGroupBase::RefreshMenuList);
 
     _lastActionButtonsPos = _lastActionButtons->LocalPosition();
@@ -101,9 +98,10 @@ MenuWidget* MenuListGroupBase::GetMenuItem(MenuType type) const {
 }
 
 MenuListGroupBase::MenuLayout MenuListGroupBase::ChooseLayout() const {
-    // A pinned menu stays at the left edge whichever way the phone is held.
-    if (_lockedMenuList && Preferences::GetBool(MenuLockKey)) return MenuLayout::Locked;
-    return UIManager::IsPortraitScreen() ? MenuLayout::Portrait : MenuLayout::Landscape;
+    // An upright screen has no room for a column along its side: a pinned menu opens and closes there as any, and is
+    // pinned again once the phone lies down.
+    if (UIManager::IsPortraitScreen()) return MenuLayout::Portrait;
+    return _lockedMenuList && Preferences::GetBool(MenuLockKey) ? MenuLayout::Locked : MenuLayout::Landscape;
 }
 
 void MenuListGroupBase::RefreshMenuLayout() {

@@ -6,13 +6,12 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PortraitMenuList, _scrollContainer, _scrollView, _childMenuList, _subMenuList, _lockButton,
-                 _closeButton, _menuMinimumWidth);
+DEFINE_COMPONENT(PortraitMenuList, _scrollContainer, _scrollView, _childMenuList, _subMenuList, _closeButton,
+                 _menuMinimumWidth);
 
 void PortraitMenuList::OnInitialized() {
     Forward(*_childMenuList);
     Forward(*_subMenuList);
-    _lockButton->Clicked.Add(this, [this] { LockClicked.Raise(); });
     _closeButton->Clicked.Add(this, [this] { CloseClicked.Raise(); });
 }
 

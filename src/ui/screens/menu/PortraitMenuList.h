@@ -1,5 +1,5 @@
 // The open menu of an upright screen: one scrolling column, the children of a category beside it, the fixed entries
-// above, between the pin that keeps the menu on screen and the button that closes it.
+// above, beside the button that closes it.
 #pragma once
 
 #include "ui/screens/menu/MenuListWidget.h"
@@ -13,7 +13,6 @@ class PortraitMenuList : public MenuListWidgetBase {
     COMPONENT(PortraitMenuList, MenuListWidgetBase)
 
 public:
-    Event<> LockClicked;
     Event<> CloseClicked;
 
     void Refresh() override;
@@ -31,7 +30,6 @@ private:
     Link<QWidgetScrollView> _scrollView;
     Link<MenuListWidget> _childMenuList;
     Link<SubMenuListWidget> _subMenuList;
-    Link<Selectable> _lockButton;
     Link<Selectable> _closeButton;
     int _menuMinimumWidth = 270;
 

@@ -1,11 +1,15 @@
 #include "ui/screens/shop/ShopCommodityListBase.h"
 
 #include "data/shop/ShopCategories.h"
+#include "ui/framework/controls/scrolling/NodesScrollView.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/shop/ShopCommodityGroupedTab.h"
 #include "ui/screens/shop/ShopGroup.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 
 #include <algorithm>
 
@@ -55,6 +59,48 @@ void ShopCommodityListBase::RefreshSubTabBadges(HorizontalTabList& tabs) const {
         _parent->GetCategoryNotifiaction(*_categories[index], on, type);
         tabs.SetNotification(static_cast<int>(index), on, type);
     }
+}
+
+void ShopCommodityListBase::BindCategoryTiles(NodesScrollView& tiles) {
+    tiles.Nodes.Init({this, [this, &tiles](Node* node) {
+                          auto* tab = node->Get<ShopCommodityGroupedTab>();
+                          tab->Clicked.Add(this, [this, &tiles, tab] {
+                              const int index = tiles.Nodes.IndexOf(tab->GetNode());
+                              if (index >= 0 && index < std::ssize(_categories))
+                                  CategorySelected.Raise(*_categories[index]);
+                          });
+                      }});
+    TurnCategoryTiles(tiles);
+}
+
+void ShopCommodityListBase::FillCategoryTiles(NodesScrollView& tiles, const std::vector<const Category*>* categories,
+                                              const Category* selected) {
+    _categories = categories ? *categories : std::vector<const Category*>{};
+    tiles.Nodes.BeginLoad();
+    for (const Category* category : _categories) {
+        auto* tab = tiles.Nodes.GetNext()->Get<ShopCommodityGroupedTab>();
+        tab->Set(*category);
+        tab->SetSelected(category == selected);
+    }
+    tiles.Nodes.EndLoad();
+    // The list may have just been shown: its start is where its own size puts it, not the template's.
+    UIUtility::UpdateAnchors(tiles.GetNode());
+    tiles.ResetPosition();
+}
+
+void ShopCommodityListBase::RefreshCategoryTileBadges(NodesScrollView& tiles) const {
+    if (!_parent) return;
+    for (int index = 0; index < std::min<int>(std::ssize(_categories), tiles.Nodes.Count()); ++index) {
+        bool on = false;
+        NotificationType type = NotificationType::Normal;
+        _parent->GetCategoryNotifiaction(*_categories[index], on, type);
+        tiles.Nodes[index]->Get<ShopCommodityGroupedTab>()->NotificationOn(on, type);
+    }
+}
+
+void ShopCommodityListBase::TurnCategoryTiles(NodesScrollView& tiles) const {
+    tiles.ScrollView().MovementType =
+        UIManager::IsPortraitWidget(*GetNode()) ? UIScrollView::Movement::Horizontal : UIScrollView::Movement::Vertical;
 }
 
 } // namespace Tarvish

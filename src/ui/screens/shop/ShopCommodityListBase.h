@@ -18,6 +18,7 @@ struct ShopCategory;
 }
 
 class HorizontalTabList;
+class NodesScrollView;
 class ShopGroup;
 
 class ShopCommodityListBase : public Component, public IUIInitializable {
@@ -47,6 +48,13 @@ protected:
     void BindSubTabs(HorizontalTabList& tabs);
     void FillSubTabs(HorizontalTabList& tabs, const std::vector<const Category*>* categories, const Category* selected);
     void RefreshSubTabBadges(HorizontalTabList& tabs) const;
+    /// The sub-categories as a list of tiles, for the views that stand beside a preview: a click raises
+    /// CategorySelected. The list runs down the side, and across the top of an upright screen.
+    void BindCategoryTiles(NodesScrollView& tiles);
+    void FillCategoryTiles(NodesScrollView& tiles, const std::vector<const Category*>* categories,
+                           const Category* selected);
+    void RefreshCategoryTileBadges(NodesScrollView& tiles) const;
+    void TurnCategoryTiles(NodesScrollView& tiles) const;
 
 private:
     static constexpr int SubTabSize = 200;

@@ -49,11 +49,7 @@ std::string ShopCommodityListWithModular::SizeText(Commodity& commodity) {
 }
 
 void ShopCommodityListWithModular::OnInit() {
-    _categoryList->Nodes.Init(
-        {this, [this](Node* node) {
-             auto* tab = node->Get<ShopCommodityGroupedTab>();
-             tab->Clicked.Add(this, [this, tab] { OnClickCategory(_categoryList->Nodes.IndexOf(tab->GetNode())); });
-         }});
+    BindCategoryTiles(*_categoryList);
     _groupedList.Init({this, [this](SelectableWidget* button) {
                            button->Clicked.Add(this, [this, button] { Set(_groupedList.IndexOf(button)); });
                        }});
@@ -61,36 +57,16 @@ void ShopCommodityListWithModular::OnInit() {
         if (_selectedIndex && *_selectedIndex >= 0 && *_selectedIndex < std::ssize(CurrentList))
             Selected.Raise(CurrentList[*_selectedIndex]->Id);
     });
-    OnChangeScreenSize();
-}
-
-void ShopCommodityListWithModular::OnClickCategory(int index) {
-    if (index >= 0 && index < std::ssize(_categories)) CategorySelected.Raise(*_categories[index]);
 }
 
 void ShopCommodityListWithModular::SetSubCategories(const std::vector<const Category*>* categories,
                                                     const Category* selected) {
     Init();
-    _categories = categories ? *categories : std::vector<const Category*>{};
-    auto& tiles = _categoryList->Nodes;
-    tiles.BeginLoad();
-    for (const Category* category : _categories) {
-        auto* tab = tiles.GetNext()->Get<ShopCommodityGroupedTab>();
-        tab->Set(*category);
-        tab->SetSelected(category == selected);
-    }
-    tiles.EndLoad();
-    _categoryList->ResetPosition();
+    FillCategoryTiles(*_categoryList, categories, selected);
 }
 
 void ShopCommodityListWithModular::RefreshCategoryNotification() {
-    if (!Parent()) return;
-    for (int index = 0; index < std::min<int>(std::ssize(_categories), _categoryList->Nodes.Count()); ++index) {
-        bool on = false;
-        NotificationType type = NotificationType::Normal;
-        Parent()->GetCategoryNotifiaction(*_categories[index], on, type);
-        _categoryList->Nodes[index]->Get<ShopCommodityGroupedTab>()->NotificationOn(on, type);
-    }
+    RefreshCategoryTileBadges(*_categoryList);
 }
 
 void ShopCommodityListWithModular::SetList(const CommodityList& list, bool reset) {
@@ -164,9 +140,7 @@ void ShopCommodityListWithModular::ShowModel(Commodity& commodity) {
 }
 
 void ShopCommodityListWithModular::OnChangeScreenSize() {
-    if (!_categoryList) return;
-    _categoryList->ScrollView().MovementType =
-        UIManager::IsPortraitWidget(*GetNode()) ? UIScrollView::Movement::Horizontal : UIScrollView::Movement::Vertical;
+    if (_categoryList) TurnCategoryTiles(*_categoryList);
 }
 
 } // namespace Tarvish

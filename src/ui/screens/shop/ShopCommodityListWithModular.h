@@ -38,7 +38,6 @@ protected:
     void OnInit() override;
 
 private:
-    void OnClickCategory(int index);
     void LayOutGrid();
     void ShowModel(Commodity& commodity);
 
@@ -48,7 +47,6 @@ private:
     ListObjectPool<SelectableWidget> _groupedList;
     Link<ShopCommodityWidget> _infoWidget;
     Link<UIModelViewer> _modelViewer;
-    std::vector<const Category*> _categories;
     std::optional<int> _selectedIndex;
 };
 

@@ -14,7 +14,6 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/NodesScrollView.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
-#include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
@@ -27,13 +26,13 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ShopCommodityListWithRandomBox, _subTabList, _itemContentsScroll, _motionContentsScroll,
+DEFINE_COMPONENT(ShopCommodityListWithRandomBox, _categoryList, _itemContentsScroll, _motionContentsScroll,
                  _buttonContainer, _buttonBase, _infoWidget, _modelViewer, _previewIcon, _emotionalMotions);
 
 using L10N::T::_;
 
 void ShopCommodityListWithRandomBox::OnInit() {
-    BindSubTabs(*_subTabList);
+    BindCategoryTiles(*_categoryList);
     _itemContentsScroll->Nodes.Init({this, [this](Node* node) {
                                          node->Get<SelectableWidget>()->Clicked.Add(this, [this, node] {
                                              const int index = _itemContentsScroll->Nodes.IndexOf(node);
@@ -59,11 +58,15 @@ void ShopCommodityListWithRandomBox::OnInit() {
 void ShopCommodityListWithRandomBox::SetSubCategories(const std::vector<const Category*>* categories,
                                                       const Category* selected) {
     Init();
-    FillSubTabs(*_subTabList, categories, selected);
+    FillCategoryTiles(*_categoryList, categories, selected);
 }
 
 void ShopCommodityListWithRandomBox::RefreshCategoryNotification() {
-    RefreshSubTabBadges(*_subTabList);
+    RefreshCategoryTileBadges(*_categoryList);
+}
+
+void ShopCommodityListWithRandomBox::OnChangeScreenSize() {
+    if (_categoryList) TurnCategoryTiles(*_categoryList);
 }
 
 void ShopCommodityListWithRandomBox::SetList(const CommodityList& list, bool reset) {

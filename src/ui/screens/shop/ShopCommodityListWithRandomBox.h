@@ -1,7 +1,8 @@
-// The view of a random box's category: the box with its information, what it may hold with a preview of the chosen
-// one, and a purchase button for each box of the category (one box, ten boxes ...).
+// The view of a random box's category: its sub-categories as tiles, the box with its information, what it may hold
+// with a preview of the chosen one, and a purchase button for each box of the category (one box, ten boxes ...).
 #pragma once
 
+#include "ui/framework/screens/IScreenResizeReceiver.h"
 #include "ui/screens/shop/ShopCommodityListBase.h"
 #include "ui/screens/shop/ShopMotionChips.h"
 #include "ui/toolkit/ListObjectPool.h"
@@ -14,7 +15,6 @@ namespace Yaml {
 struct WeightedItemContent;
 }
 
-class HorizontalTabList;
 class ItemData;
 class ItemIconTex;
 class NodesScrollView;
@@ -23,7 +23,7 @@ class ShopCommodityWidget;
 class UIModelViewer;
 class UIWidget;
 
-class ShopCommodityListWithRandomBox : public ShopCommodityListBase {
+class ShopCommodityListWithRandomBox : public ShopCommodityListBase, public IScreenResizeReceiver {
     COMPONENT(ShopCommodityListWithRandomBox, ShopCommodityListBase)
 
 public:
@@ -33,6 +33,7 @@ public:
     void SetSubCategories(const std::vector<const Category*>* categories, const Category* selected) override;
     void RefreshCategoryNotification() override;
     void SetList(const CommodityList& list, bool reset) override;
+    void OnChangeScreenSize() override;
     void SelectItemContent(int index, bool showTooltip);
     /// The player's figure plays the motion that the box may hold at that index.
     void SelectMotionContent(int index);
@@ -52,7 +53,7 @@ private:
     void FillItems(bool reset);
     void FillMotions(bool reset);
 
-    Link<HorizontalTabList> _subTabList;
+    Link<NodesScrollView> _categoryList;
     Link<NodesScrollView> _itemContentsScroll;
     Link<NodesScrollView> _motionContentsScroll;
     Link<UIWidget> _buttonContainer;

@@ -115,39 +115,39 @@ TEST_F(MainMenu, LockingKeepsTheListAndPushesTheHudAside) {
     EXPECT_EQ(hud.Width(), width);
 }
 
-TEST_F(MainMenu, UprightTheListHasItsPinAndCloseButtonAndPinsToTheEdge) {
-    Screen::SetResolution(720, 1280);
+TEST_F(MainMenu, UprightAPinnedMenuOpensAndClosesAsAnyAndIsPinnedAgainLyingDown) {
     Start(true);
     const UIWidget& hud = *UIRootAnchor::GetRootAnchor(AnchorType::Base);
-    const int width = hud.Width();
+    Tap(Named("MenuButton"));
+    Tap(Named("Lock"));
+    ASSERT_TRUE(Menu().IsMenuLocked());
+
+    // Held upright the pinned menu gives the narrow screen back: the list opens from its button and closes.
+    Screen::SetResolution(720, 1280);
+    Settle();
+    EXPECT_TRUE(Preferences::GetBool("menu_lock"));
+    EXPECT_FALSE(Menu().IsMenuLocked());
+    EXPECT_FALSE(Named("Locked").IsActive());
+    const int uprightWidth = hud.Width();
+    EXPECT_EQ(uprightWidth, 720);
     Tap(Named("MenuButton"));
     ASSERT_TRUE(Menu().IsOpened());
-    const Node& pin = *Ref(Named("Portrait").Find("Lock"));
     const Node& close = *Ref(Named("Portrait").Find("Close"));
-    // Both lie on the screen, apart from each other and from the fixed entries between them.
-    const Box2 screen{{0, 0}, {720, 1280}};
-    const Box2 fixed = ScreenBoxOf(*Ref(Named("Portrait").Find("Fixed")));
-    for (const Node* button : {&pin, &close}) {
-        ASSERT_TRUE(button->IsActive()) << button->Name;
-        const Box2 box = ScreenBoxOf(*button);
-        EXPECT_TRUE(Inside(box, screen)) << button->Name;
-        EXPECT_FALSE(box.Overlaps(fixed)) << button->Name;
-    }
-    EXPECT_FALSE(ScreenBoxOf(pin).Overlaps(ScreenBoxOf(close)));
-
+    ASSERT_TRUE(close.IsActive());
+    // The close button lies on the screen, clear of the fixed entries; the upright list has no pin.
+    EXPECT_TRUE(Inside(ScreenBoxOf(close), Box2{{0, 0}, {720, 1280}}));
+    EXPECT_FALSE(ScreenBoxOf(close).Overlaps(ScreenBoxOf(*Ref(Named("Portrait").Find("Fixed")))));
+    EXPECT_EQ(Named("Portrait").Find("Lock"), nullptr);
     Tap(close);
     EXPECT_FALSE(Menu().IsOpened());
-    Tap(Named("MenuButton"));
-    Tap(pin);
-    EXPECT_TRUE(Preferences::GetBool("menu_lock"));
+
+    // Lying down again, it is pinned at the edge as it was left.
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+    Settle();
     EXPECT_TRUE(Menu().IsMenuLocked());
-    EXPECT_EQ(hud.Width(), width - Named<UIWidget>("Locked").Width());
+    EXPECT_EQ(hud.Width(), Screen::DefaultResolution.Width - Named<UIWidget>("Locked").Width());
     Tap(Named("Unlock"));
     EXPECT_FALSE(Preferences::GetBool("menu_lock"));
-    EXPECT_TRUE(Menu().IsOpened());
-    EXPECT_TRUE(pin.IsActive());
-    EXPECT_EQ(hud.Width(), width);
-    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
 }
 
 TEST_F(MainMenu, KeysOpenTheListAndGoFromScreenToScreen) {
