@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/CameraPass.h"
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
@@ -16,6 +17,7 @@
 #include "support/client/journey/Homestead.h"
 #include "support/client/journey/Road.h"
 #include "support/engine/WindowManager.h"
+#include "ui/toolkit/text/UIInput.h"
 #include "world/environment/TimeGauge.h"
 
 #include <string>
@@ -118,7 +120,110 @@ void PressCloseButton(Player& player) {
     player.Expect(!Application::IsQuitRequested(), "the game to go on when it is kept from quitting");
 }
 
+Vector3 PlayerPosition() {
+    return PlayerBehavior::LocalPlayer()->GetNode()->Position();
+}
+
+float Apart(Vector3 a, Vector3 b) {
+    return glm::distance(Vector2(a.x, a.z), Vector2(b.x, b.z));
+}
+
+/// Another program takes the focus, as Alt-Tab or a click on another window does, and gives it back.
+void SwitchAway(Player& player, std::string_view what) {
+    player.Step(Concat("switching to another program ", what));
+    const X11Window window = X11Window::Of(Window::Current()->Native());
+    player.Expect(WindowManager::SetFocused(window, false), "the focus to be taken from the window");
+    player.WaitUntil("the game to know that it lost the focus", [] { return !Application::IsFocused(); });
+}
+
+void SwitchBack(Player& player) {
+    player.Step("switching back to the game");
+    const X11Window window = X11Window::Of(Window::Current()->Native());
+    player.Expect(WindowManager::SetFocused(window, true), "the focus to be given to the window");
+    player.WaitUntil("the game to know that it has the focus", [] { return Application::IsFocused(); });
+}
+
+/// Where the phone's stick is touched to walk, and a push up from it.
+constexpr Vector2 StickAt{0.2f, 0.25f};
+constexpr Vector2 StickPush{0, 0.15f};
+
+/// A key held, or a finger on the stick, when the focus goes: its release goes to the other program, and the player
+/// must stop, and stay stopped once the game has the focus again.
+void SwitchAwayWhileWalking(Player& player) {
+    player.Step("walking, held on");
+    const Vector2 size(Screen::Width(), Screen::Height());
+    const Vector2 stick = StickAt * size;
+    if (player.IsMobile()) {
+        player.Point(stick, false);
+        for (int frame = 0; frame <= 5; ++frame)
+            player.Point(stick + StickPush * size.y * (static_cast<float>(frame) / 5), true);
+    } else {
+        Input::Inject::Key(KeyCode::W, true);
+    }
+    const Vector3 start = PlayerPosition();
+    player.WaitUntil("the player to walk", [&] { return Apart(PlayerPosition(), start) > 1; });
+    SwitchAway(player, "while walking");
+    player.Wait(1);
+    const Vector3 stopped = PlayerPosition();
+    player.Wait(2);
+    player.Expect(
+        Apart(PlayerPosition(), stopped) < 0.05f,
+        Concat("the player to stand once the focus went, not to walk ", Apart(PlayerPosition(), stopped), " on"));
+    SwitchBack(player);
+    player.Wait(2);
+    player.Expect(
+        Apart(PlayerPosition(), stopped) < 0.05f,
+        Concat("the player to stand on with the focus back, not to walk ", Apart(PlayerPosition(), stopped), " on"));
+    // What was let go elsewhere: the game heard nothing of it.
+    if (player.IsMobile())
+        player.Point(stick + StickPush * size.y, false);
+    else
+        Input::Inject::Key(KeyCode::W, false);
+    player.Wait(0.5);
+}
+
+/// A line half typed in the chat, its last syllable still being composed, when the focus goes: the desktop's input
+/// method gives the syllable up as typed, the field keeps the line, and the next letters go on with it once the game
+/// has the focus again, none of them taken for the game's keys.
+void SwitchAwayWhileTyping(Player& player) {
+    player.Step("typing in the chat");
+    Road::OpenChat(player);
+    // The phone's field takes the keys once it is touched; the PC's has them as the chat opens.
+    if (player.IsMobile()) player.Click("ChattingGroup/Main/Input/Field");
+    player.WaitUntil("the chat's field to take the keys", [] { return UIInput::Selection() != nullptr; });
+    UIInput* input = UIInput::Selection();
+    player.Type("hi ");
+    Input::Inject::Composition("하");
+    player.Wait(0.2);
+    SwitchAway(player, "while a syllable is composed");
+    Input::Inject::Text("하");
+    player.Wait(0.5);
+    player.Expect(Input::Composition().empty() && input->GetValue() == "hi 하",
+                  Concat("the syllable typed as the focus went, not \"", input->GetValue(), "\" composing \"",
+                         Input::Composition(), "\""));
+    SwitchBack(player);
+    player.Expect(UIInput::Selection() == input, "the field to have the keys with the focus back");
+    const Vector3 standing = PlayerPosition();
+    Input::Inject::Key(KeyCode::W, true);
+    player.Type("w");
+    player.Wait(0.5);
+    Input::Inject::Key(KeyCode::W, false);
+    player.Wait(0.5);
+    player.Expect(input->GetValue() == "hi 하w",
+                  Concat("the line to read \"hi 하w\", not \"", input->GetValue(), "\""));
+    player.Expect(Apart(PlayerPosition(), standing) < 0.05f, "the letter typed not to walk");
+    player.Look("typing_after_switching");
+}
+
 } // namespace
+
+/// The window losing the focus to another program, and getting it back, in the middle of what a player does.
+JOURNEY(window_focus) {
+    player.Expect(player.IsInWindow(), "to be played with --window");
+    Road::ReachIsland(player);
+    SwitchAwayWhileWalking(player);
+    SwitchAwayWhileTyping(player);
+}
 
 JOURNEY(window) {
     player.Expect(player.IsInWindow(), "to be played with --window");
