@@ -3,6 +3,9 @@
 // window shows must agree with the offscreen picture of the same moment.
 #include "engine/window/Window.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/modular/ModularArtifact.h"
 #include "app/settings/ConfigInstance.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
@@ -12,11 +15,15 @@
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureSteps.h"
+#include "logic/items/ItemData.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Homestead.h"
 #include "support/client/journey/Road.h"
 #include "support/engine/WindowManager.h"
+#include "ui/screens/building/ArtifactAddonController.h"
+#include "ui/screens/building/ArtifactAddonSelector.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "world/environment/TimeGauge.h"
 
@@ -215,6 +222,71 @@ void SwitchAwayWhileTyping(Player& player) {
     player.Look("typing_after_switching");
 }
 
+/// A door taken from the add-on strip and held over a wall when the focus goes: the game lets go of it, and it goes
+/// back to the strip, not onto the wall, nor does the house get it when the screen is closed.
+void SwitchAwayWhileHangingADoor(Player& player) {
+    player.Step("building a house to hang a door on");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const std::string id = StructureSteps::BuildByPanel(player, "조립식 집", "house_modular", here + Point2(2, 2));
+    const Artifact* house = ArtifactManager::Instance()->Find(id);
+    player.Expect(house != nullptr, "the house to stand");
+    constexpr int Slot = 1;
+    StructureSteps::WalkTo(player, house->WorldTile + Point2(1, -2));
+    const std::string entry = StructureSteps::OpenAddonStrip(player, *house, Slot, "door_02_plank");
+
+    player.Step("holding the door over the wall");
+    const auto& editor = *player.Find("ArtifactGodModeGroup")->Get<ArtifactAddonController>();
+    const Vector2 from = Player::CenterOf(*player.Find(entry));
+    const Vector2 to = StructureSteps::WallOnScreen(*house, Slot);
+    player.Point(from, false);
+    constexpr int DragFrames = 10;
+    for (int frame = 0; frame <= DragFrames; ++frame)
+        player.Point(glm::mix(from, to, static_cast<float>(frame) / DragFrames), true);
+    player.WaitUntil("the door in hand over its wall",
+                     [&] { return editor.IsSelectAddon() && editor.SelectIndex >= 0; });
+    player.Look("door_in_hand");
+    SwitchAway(player, "with the door in hand");
+    player.Wait(0.5);
+    player.Expect(!editor.IsSelectAddon() && !editor.IsModified && !editor.GetModifyAddonItem(Slot),
+                  "the door to go back to the strip, not onto the wall");
+    SwitchBack(player);
+    player.Point(to, false);
+    player.Wait(0.5);
+    player.Look("door_put_back");
+    const auto& page = player.Find("ArtifactGodModeGroup/Strip")->Get<ArtifactAddonSelector>()->CurrentPage();
+    player.Expect(
+        std::ranges::any_of(page, [](const auto& shown) { return shown && shown->PrototypeId == "door_02_plank"; }),
+        "the door on the strip still");
+    player.Click("ArtifactGodModeGroup/Close");
+    player.WaitUntilGone("ArtifactGodModeGroup/Strip");
+    player.Wait(1);
+    const auto* building = ArtifactManager::Instance()->Find(id)->GetArtifactComponent<ModularArtifact>();
+    player.Expect(!building->GetAddons().Get(Slot), "the house without a door on that wall");
+}
+
+/// The bag's close button held down when the focus goes: the game lets go of it without a click, and the bag stays.
+void SwitchAwayWhilePressingAButton(Player& player) {
+    player.Step("opening the bag");
+    if (player.IsMobile())
+        Road::ChooseFromMenu(player, "Inventory");
+    else
+        player.Press(KeyCode::I);
+    player.WaitFor("InventoryGroup/Content/Bag/Grid");
+    player.Wait(0.5);
+    const Vector2 close = Player::CenterOf(*player.Find("InventoryGroup/Title/Close"));
+    player.Point(close, false);
+    player.Point(close, true);
+    SwitchAway(player, "with the bag's close button held down");
+    player.Wait(0.5);
+    SwitchBack(player);
+    player.Point(close, false);
+    player.Wait(0.5);
+    player.Expect(player.Find("InventoryGroup/Content/Bag/Grid") != nullptr,
+                  "the bag still open: a press that the focus took away is no click");
+    player.Click("InventoryGroup/Title/Close");
+    player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+}
+
 } // namespace
 
 /// The window losing the focus to another program, and getting it back, in the middle of what a player does.
@@ -222,6 +294,8 @@ JOURNEY(window_focus) {
     player.Expect(player.IsInWindow(), "to be played with --window");
     Road::ReachIsland(player);
     SwitchAwayWhileWalking(player);
+    SwitchAwayWhileHangingADoor(player);
+    SwitchAwayWhilePressingAButton(player);
     SwitchAwayWhileTyping(player);
 }
 
