@@ -66,6 +66,16 @@ void WaitForNight(Player& player) {
     Road::Walk(player, 0.2);
 }
 
+/// By the menu on the phone, by its key on the PC.
+void OpenBag(Player& player) {
+    player.Step("opening the bag");
+    if (player.IsMobile())
+        Road::ChooseFromMenu(player, "Inventory");
+    else
+        player.Press(KeyCode::I);
+    player.WaitFor("InventoryGroup/Content/Bag/Grid");
+}
+
 void ExpectAgreement(Player& player, std::string_view moment) {
     player.Step(Concat("comparing the window with the offscreen picture: ", moment));
     player.PlayInRealTime(SettlingSeconds);
@@ -266,12 +276,7 @@ void SwitchAwayWhileHangingADoor(Player& player) {
 
 /// The bag's close button held down when the focus goes: the game lets go of it without a click, and the bag stays.
 void SwitchAwayWhilePressingAButton(Player& player) {
-    player.Step("opening the bag");
-    if (player.IsMobile())
-        Road::ChooseFromMenu(player, "Inventory");
-    else
-        player.Press(KeyCode::I);
-    player.WaitFor("InventoryGroup/Content/Bag/Grid");
+    OpenBag(player);
     player.Wait(0.5);
     const Vector2 close = Player::CenterOf(*player.Find("InventoryGroup/Title/Close"));
     player.Point(close, false);
@@ -322,12 +327,7 @@ JOURNEY(window) {
     ExpectAgreement(player, "island");
     WalkByTapping(player);
 
-    player.Step("opening the bag");
-    if (player.IsMobile())
-        Road::ChooseFromMenu(player, "Inventory");
-    else
-        player.Press(KeyCode::I);
-    player.WaitFor("InventoryGroup/Content/Bag/Grid");
+    OpenBag(player);
     ExpectAgreement(player, "screen");
     player.Click("InventoryGroup/Title/Close");
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
