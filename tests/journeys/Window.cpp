@@ -331,6 +331,20 @@ JOURNEY(window) {
     ExpectAgreement(player, "screen");
     player.Click("InventoryGroup/Title/Close");
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+
+    player.Step("opening the crafting screen");
+    Road::ChooseFromMenu(player, "Craft");
+    player.WaitFor("RecipeSelectorGroup/Content/Recipes/List");
+    ExpectAgreement(player, "crafting");
+    player.Click("RecipeSelectorGroup/Title/Close");
+    player.WaitUntilGone("RecipeSelectorGroup/Content/Recipes/List");
+
+    player.Step("opening the world map by the minimap");
+    player.Click("MinimapGroup/Frame");
+    player.WaitFor("WorldMapGroup/Close");
+    ExpectAgreement(player, "world map");
+    player.Click("WorldMapGroup/Close");
+    player.WaitUntilGone("WorldMapGroup/Close");
     Minimise(player);
     ExpectAgreement(player, "island, brought back");
 
