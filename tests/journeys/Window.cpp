@@ -22,8 +22,11 @@
 #include "support/client/journey/Homestead.h"
 #include "support/client/journey/Road.h"
 #include "support/engine/WindowManager.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/ArtifactAddonController.h"
 #include "ui/screens/building/ArtifactAddonSelector.h"
+#include "ui/screens/hud/helpers/InteractionHelperGroup_PC.h"
+#include "ui/screens/hud/helpers/InteractionHelperList.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "world/environment/TimeGauge.h"
 
@@ -292,6 +295,26 @@ void SwitchAwayWhilePressingAButton(Player& player) {
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
 }
 
+/// Alt held when the focus goes, as Alt+Tab does: the Alt is the desktop's, and the names of the things around stay
+/// as they were; struck alone, it shows them.
+void SwitchAwayWithAltHeld(Player& player) {
+    player.Step("holding Alt as the focus goes");
+    const auto namesShown = [] { return UIManager::FindScript<InteractionHelperGroup_PC>()->HelperList().IsShow; };
+    const bool before = namesShown();
+    Input::Inject::Key(KeyCode::LeftAlt, true);
+    player.Wait(0.2);
+    SwitchAway(player, "with Alt held");
+    player.Wait(0.5);
+    SwitchBack(player);
+    player.Wait(0.5);
+    player.Expect(namesShown() == before, "the names around as they were: the desktop's Alt is not the game's");
+    player.Step("striking Alt alone");
+    player.Press(KeyCode::LeftAlt);
+    player.WaitUntil("the names around toggled", [&] { return namesShown() != before; });
+    player.Press(KeyCode::LeftAlt);
+    player.WaitUntil("the names around back", [&] { return namesShown() == before; });
+}
+
 } // namespace
 
 /// The window losing the focus to another program, and getting it back, in the middle of what a player does.
@@ -299,6 +322,7 @@ JOURNEY(window_focus) {
     player.Expect(player.IsInWindow(), "to be played with --window");
     Road::ReachIsland(player);
     SwitchAwayWhileWalking(player);
+    if (!player.IsMobile()) SwitchAwayWithAltHeld(player);
     SwitchAwayWhileHangingADoor(player);
     SwitchAwayWhilePressingAButton(player);
     SwitchAwayWhileTyping(player);
@@ -355,6 +379,13 @@ JOURNEY(window) {
     if (player.IsMobile()) HoldUpright(player);
     PressCloseButton(player);
     Road::QuitFromMenu(player);
+
+    player.Step("coming back");
+    player.Restart();
+    Road::AwaitTitle(player);
+    ExpectAgreement(player, "title, coming back");
+    Road::ReachIsland(player);
+    ExpectAgreement(player, "island, coming back");
 }
 
 /// A first start on a display that stands upright, with no window size asked for: the phone's window stands as the
