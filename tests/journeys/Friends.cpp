@@ -5,12 +5,16 @@
 // profile, then taken off the favourites and unblocked on the manage page; two later requests turned down at once; new
 // friends looked up by name, and one asked, whose row then says so and takes no second request.
 #include "net/messages/social/Friends.h"
+#include "core/json/Json.h"
+#include "core/json/JsonValue.h"
 #include "core/text/L10N.h"
+#include "core/web/Http.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/SocialSteps.h"
 #include "journeys/UnansweredSteps.h"
 #include "logic/social/Conversation.h"
+#include "logic/social/PlayerInfoManager.h"
 #include "logic/social/SocialSystem.h"
 #include "net/Connection.h"
 #include "support/client/journey/Road.h"
@@ -346,6 +350,28 @@ JOURNEY(online_friends) {
                    !page.IsLoading();
         });
         player.Look("sorted_by_connection");
+
+        player.Step("the last friend gone while the list waits for the statuses");
+        world.SetWeb("/online_statuses", JsonValue(JsonValue::Object{{"unanswered", true}}));
+        // The statuses that the list has are kept for a while; once they are old they are asked for again.
+        player.Wait(PlayerInfoManager::ConnectedCacheSeconds + 1);
+        player.ClickAt(Player::CenterOf(*connect));
+        player.WaitUntil("the list waiting for the statuses", [&] { return page.IsLoading(); });
+        const Messages::Social before = SocialSystem::Instance()->Social();
+        world.Push(Messages::Social{});
+        const auto emptied = [&] {
+            return !page.IsLoading() && !RingWaits(LoadingRingWidget::Mode::UIWidget) &&
+                   player.Find("SocialGroup/List/NoData") != nullptr;
+        };
+        player.WaitUntil("the list saying that it is empty, no longer waiting", emptied);
+        player.Wait(Http::Answers::TotalSeconds + 1);
+        player.Expect(emptied(), "the statuses given up to change nothing");
+        player.Look("emptied_while_waiting");
+        world.SetWeb("/online_statuses",
+                     *Json::Read<JsonValue>(R"({"online-mira": {"online": true}, "online-oskar": {"online": false, )"
+                                            R"("disconnected_at": 0}, "online-hana": {"online": true}})"));
+        world.Push(before);
+        player.WaitUntil("the friends back", [&] { return page.ShownIds().size() == 3; });
     }
 
     TalkToMira(player, world);

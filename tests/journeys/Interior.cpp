@@ -26,28 +26,6 @@ namespace {
 
 using Visible = EnterableArtifact::VisibleState;
 
-/// Chooses the blueprint on the build panel, puts it on a free site near the tile, and waits until it stands.
-std::string BuildByPanel(Player& player, std::string_view name, std::string_view blueprint, Point2 near) {
-    StructureSteps::BringIntoView(player, Terrain::Util::TilePositionToClientPosition(near, true));
-    StructureSteps::OpenBlueprint(player, "주거", name);
-    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
-    player.WaitFor("BuildGridGroup/Buttons/Confirm");
-    player.Wait(0.3);
-    const Point2 site = StructureSteps::FreeSite(player, near);
-    StructureSteps::PlaceAt(player, site);
-    player.Look(Concat("placing_", blueprint));
-    const size_t before = StructureSteps::Standing(blueprint).size();
-    StructureSteps::ConfirmPlacement(player);
-    const std::string id = StructureSteps::AwaitBuilt(player, blueprint, before).EntityId;
-    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
-    player.WaitUntil(Concat("the ", blueprint, " to be finished"), [&] {
-        const Artifact* built = ArtifactManager::Instance()->Find(id);
-        return built && built->BuildCompleted();
-    });
-    player.Wait(1);
-    return id;
-}
-
 Artifact& Get(Player& player, const std::string& id) {
     Artifact* artifact = ArtifactManager::Instance()->Find(id);
     player.Expect(artifact != nullptr, Concat(id, " to stand"));
@@ -71,7 +49,7 @@ JOURNEY(interior) {
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
 
     player.Step("building a cottage");
-    const std::string cottageId = BuildByPanel(player, "오두막", "cottage", here + Point2(-4, 2));
+    const std::string cottageId = StructureSteps::BuildByPanel(player, "오두막", "cottage", here + Point2(-4, 2));
     Artifact& cottage = Get(player, cottageId);
     StructureSteps::WalkTo(player, cottage.WorldTile + Point2(3, -1));
     player.Look("cottage");
@@ -115,7 +93,8 @@ JOURNEY(interior) {
     player.WaitUntil("the cottage whole again",
                      [&] { return CoversAre(cottage, {{"front", 1}, {"left", 1}, {"back", 1}, {"right", 1}}); });
     // The camera looks from the south-west: a house to the north-east of the cottage has the cottage in its way.
-    const std::string houseId = BuildByPanel(player, "조립식 집", "house_modular", cottage.WorldTile + Point2(2, 2));
+    const std::string houseId =
+        StructureSteps::BuildByPanel(player, "조립식 집", "house_modular", cottage.WorldTile + Point2(2, 2));
     Artifact& house = Get(player, houseId);
     player.Look("house");
 
@@ -152,8 +131,8 @@ JOURNEY(interior) {
     player.Look("house_left");
 
     player.Step("passing through a gatehouse");
-    const std::string gatehouseId =
-        BuildByPanel(player, "문루", "gatehouse", PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, -3));
+    const std::string gatehouseId = StructureSteps::BuildByPanel(
+        player, "문루", "gatehouse", PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, -3));
     Artifact& gatehouse = Get(player, gatehouseId);
     auto& gatePart = *gatehouse.GetArtifactComponent<TwoSideEnterable>();
     // Through the passage along x, to stop in its middle: its open ends do not count as inside.

@@ -8,6 +8,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/interaction/InteractionObject.h"
 #include "net/messages/interaction/StatusEffects.h"
 #include "net/messages/structures/Artifacts.h"
@@ -16,6 +17,7 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -74,20 +76,35 @@ JOURNEY(online_research) {
     player.WaitUntil("the bench", [&] { return bench() != nullptr; });
     player.Wait(1);
 
-    player.Step("choosing research on it");
-    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(bench()->GetNode())));
-    if (!player.IsMobile()) {
-        player.Point(onScreen, false);
-        player.Wait(0.2);
-    }
-    player.ClickAt(onScreen);
-    player.WaitUntil("its research entry", [&] { return RingEntry(Interaction::PersonalResearch) != nullptr; });
-    player.Wait(0.6);
-    player.Look("ring");
-    if (player.IsMobile())
-        player.ClickAt(Player::CenterOf(*RingEntry(Interaction::PersonalResearch)->GetNode()));
-    else
-        player.Press(KeyCode::F1);
+    player.Step("choosing research on it, which the server leaves unanswered the first time, and closing it");
+    const auto chooseResearch = [&](std::string_view look) {
+        const Vector2 onScreen(
+            MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(bench()->GetNode())));
+        if (!player.IsMobile()) {
+            player.Point(onScreen, false);
+            player.Wait(0.2);
+        }
+        player.ClickAt(onScreen);
+        player.WaitUntil("its research entry", [&] { return RingEntry(Interaction::PersonalResearch) != nullptr; });
+        player.Wait(0.6);
+        player.Look(look);
+        if (player.IsMobile())
+            player.ClickAt(Player::CenterOf(*RingEntry(Interaction::PersonalResearch)->GetNode()));
+        else
+            player.Press(KeyCode::F1);
+    };
+    chooseResearch("ring");
+    player.WaitUntil("the research screen waiting",
+                     [] { return Screen()->IsOpened() && UIManager::Popup()->IsLoading(); });
+    player.Click("ResearchGroup/Title/Close");
+    player.WaitUntil("the research screen closed", [] { return !Screen()->IsOpened(); });
+    ExpectGivenUp(player, world, "GetAvailablePersonalResearch", 1, "research given up");
+    player.WaitUntil("the waiting spinner gone with the answer that never came",
+                     [&] { return !UIManager::Popup()->IsLoading() && !player.Find("PopupGroup/LoadingIcon"); });
+    AwaitNoticeGone(player);
+
+    player.Step("choosing research on it again");
+    chooseResearch("ring_again");
     player.WaitUntil("the research screen with its offer", [] { return Screen()->IsOpened() && Screen()->Offer(); });
     player.Wait(0.6);
     auto& tiers = Screen()->Page().Tiers();

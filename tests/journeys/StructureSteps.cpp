@@ -244,9 +244,9 @@ void ChooseFromRingAt(Player& player, Vector2 at, Interaction code) {
     player.ClickAt(Player::CenterOf(*entry->GetNode()));
 }
 
-void HangDoor(Player& player, const Artifact& house, int slot) {
-    const std::string door = Obtain(player, "door_02_plank");
-    // Where the door goes, or as near there as nothing before the house covers it.
+std::string OpenAddonStrip(Player& player, const Artifact& house, int slot, std::string_view prototype) {
+    const std::string addon = Obtain(player, prototype);
+    // Where the add-on goes, or as near there as nothing before the house covers it.
     ChooseFromRingAt(player, Ring::PointOn(player, *house.GetNode(), WallOnScreen(house, slot)),
                      Interaction::AddOnManage);
     player.WaitFor("ArtifactGodModeGroup/Strip/Items/Entry_0");
@@ -254,9 +254,13 @@ void HangDoor(Player& player, const Artifact& house, int slot) {
     const auto& strip = *Ref(player.Find("ArtifactGodModeGroup/Strip"))->Get<ArtifactAddonSelector>();
     const auto& page = strip.CurrentPage();
     const auto entry =
-        std::ranges::find(page, door, [](const auto& shown) { return shown ? shown->Id : std::string(); });
-    player.Expect(entry != page.end(), "the door on the strip");
-    const std::string node = Concat("ArtifactGodModeGroup/Strip/Items/Entry_", entry - page.begin());
+        std::ranges::find(page, addon, [](const auto& shown) { return shown ? shown->Id : std::string(); });
+    player.Expect(entry != page.end(), Concat("the ", prototype, " on the strip"));
+    return Concat("ArtifactGodModeGroup/Strip/Items/Entry_", entry - page.begin());
+}
+
+void HangDoor(Player& player, const Artifact& house, int slot) {
+    const std::string node = OpenAddonStrip(player, house, slot, "door_02_plank");
     player.Drag(Player::CenterOf(*player.Find(node)), WallOnScreen(house, slot), 0.3);
     player.Wait(0.3);
     player.Click("ArtifactGodModeGroup/Close");
@@ -275,6 +279,27 @@ Vector2 ScreenOf(Point2 tile) {
     const Vector3 client = Terrain::Util::TilePositionToClientPosition(tile, true);
     const Vector3 screen = MainCamera::WorldToScreenPos(client);
     return {screen.x, screen.y};
+}
+
+std::string BuildByPanel(Player& player, std::string_view name, std::string_view blueprint, Point2 near) {
+    BringIntoView(player, Terrain::Util::TilePositionToClientPosition(near, true));
+    OpenBlueprint(player, "주거", name);
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.3);
+    const Point2 site = FreeSite(player, near);
+    PlaceAt(player, site);
+    player.Look(Concat("placing_", blueprint));
+    const size_t before = Standing(blueprint).size();
+    ConfirmPlacement(player);
+    const std::string id = AwaitBuilt(player, blueprint, before).EntityId;
+    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    player.WaitUntil(Concat("the ", blueprint, " to be finished"), [&] {
+        const Artifact* built = ArtifactManager::Instance()->Find(id);
+        return built && built->BuildCompleted();
+    });
+    player.Wait(1);
+    return id;
 }
 
 void OpenBlueprint(Player& player, std::string_view category, std::string_view name) {

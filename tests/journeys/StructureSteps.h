@@ -61,9 +61,15 @@ Vector2 WallOnScreen(const Artifact& building, int slot);
 void ChooseFromRing(Player& player, const Artifact& artifact, InteractionData::Interaction code);
 /// Clicks that point of the screen, and chooses that entry of the ring.
 void ChooseFromRingAt(Player& player, Vector2 at, InteractionData::Interaction code);
+/// Opens the add-on strip of a modular house from its ring at that wall slot of the ground storey, with one of that
+/// prototype in the bag; the strip's entry for it.
+std::string OpenAddonStrip(Player& player, const Artifact& house, int slot, std::string_view prototype);
 /// Hangs a plank door on a wall slot of the ground storey of a modular house, from its ring as a player does, and
 /// waits for the island to hang it: without a door a house's walls keep everyone out. The player stands outside it.
 void HangDoor(Player& player, const Artifact& house, int slot);
+/// Chooses a dwelling's blueprint on the build panel, puts it on a free site near the tile, and waits until it stands
+/// finished; its id.
+std::string BuildByPanel(Player& player, std::string_view name, std::string_view blueprint, Point2 near);
 /// Opens the crafting screen from the menu, and the blueprint's build panel.
 void OpenBlueprint(Player& player, std::string_view category, std::string_view name);
 /// The origin of a free footprint near the tile, as the locator judges it.

@@ -3,19 +3,31 @@
 // window shows must agree with the offscreen picture of the same moment.
 #include "engine/window/Window.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/modular/ModularArtifact.h"
 #include "app/settings/ConfigInstance.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/CameraPass.h"
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureSteps.h"
+#include "logic/items/ItemData.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Homestead.h"
 #include "support/client/journey/Road.h"
 #include "support/engine/WindowManager.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/building/ArtifactAddonController.h"
+#include "ui/screens/building/ArtifactAddonSelector.h"
+#include "ui/screens/hud/helpers/InteractionHelperGroup_PC.h"
+#include "ui/screens/hud/helpers/InteractionHelperList.h"
+#include "ui/toolkit/text/UIInput.h"
 #include "world/environment/TimeGauge.h"
 
 #include <string>
@@ -55,6 +67,16 @@ void WaitForNight(Player& player) {
     player.FrameSeconds = usual;
     // Hours without input doze the character off; a step wakes it.
     Road::Walk(player, 0.2);
+}
+
+/// By the menu on the phone, by its key on the PC.
+void OpenBag(Player& player) {
+    player.Step("opening the bag");
+    if (player.IsMobile())
+        Road::ChooseFromMenu(player, "Inventory");
+    else
+        player.Press(KeyCode::I);
+    player.WaitFor("InventoryGroup/Content/Bag/Grid");
 }
 
 void ExpectAgreement(Player& player, std::string_view moment) {
@@ -118,7 +140,193 @@ void PressCloseButton(Player& player) {
     player.Expect(!Application::IsQuitRequested(), "the game to go on when it is kept from quitting");
 }
 
+Vector3 PlayerPosition() {
+    return PlayerBehavior::LocalPlayer()->GetNode()->Position();
+}
+
+float Apart(Vector3 a, Vector3 b) {
+    return glm::distance(Vector2(a.x, a.z), Vector2(b.x, b.z));
+}
+
+/// Another program takes the focus, as Alt-Tab or a click on another window does, and gives it back.
+void SwitchAway(Player& player, std::string_view what) {
+    player.Step(Concat("switching to another program ", what));
+    const X11Window window = X11Window::Of(Window::Current()->Native());
+    player.Expect(WindowManager::SetFocused(window, false), "the focus to be taken from the window");
+    player.WaitUntil("the game to know that it lost the focus", [] { return !Application::IsFocused(); });
+}
+
+void SwitchBack(Player& player) {
+    player.Step("switching back to the game");
+    const X11Window window = X11Window::Of(Window::Current()->Native());
+    player.Expect(WindowManager::SetFocused(window, true), "the focus to be given to the window");
+    player.WaitUntil("the game to know that it has the focus", [] { return Application::IsFocused(); });
+}
+
+/// Where the phone's stick is touched to walk, and a push up from it.
+constexpr Vector2 StickAt{0.2f, 0.25f};
+constexpr Vector2 StickPush{0, 0.15f};
+
+/// A key held, or a finger on the stick, when the focus goes: its release goes to the other program, and the player
+/// must stop, and stay stopped once the game has the focus again.
+void SwitchAwayWhileWalking(Player& player) {
+    player.Step("walking, held on");
+    const Vector2 size(Screen::Width(), Screen::Height());
+    const Vector2 stick = StickAt * size;
+    if (player.IsMobile()) {
+        player.Point(stick, false);
+        for (int frame = 0; frame <= 5; ++frame)
+            player.Point(stick + StickPush * size.y * (static_cast<float>(frame) / 5), true);
+    } else {
+        Input::Inject::Key(KeyCode::W, true);
+    }
+    const Vector3 start = PlayerPosition();
+    player.WaitUntil("the player to walk", [&] { return Apart(PlayerPosition(), start) > 1; });
+    SwitchAway(player, "while walking");
+    player.Wait(1);
+    const Vector3 stopped = PlayerPosition();
+    player.Wait(2);
+    player.Expect(
+        Apart(PlayerPosition(), stopped) < 0.05f,
+        Concat("the player to stand once the focus went, not to walk ", Apart(PlayerPosition(), stopped), " on"));
+    SwitchBack(player);
+    player.Wait(2);
+    player.Expect(
+        Apart(PlayerPosition(), stopped) < 0.05f,
+        Concat("the player to stand on with the focus back, not to walk ", Apart(PlayerPosition(), stopped), " on"));
+    // What was let go elsewhere: the game heard nothing of it.
+    if (player.IsMobile())
+        player.Point(stick + StickPush * size.y, false);
+    else
+        Input::Inject::Key(KeyCode::W, false);
+    player.Wait(0.5);
+}
+
+/// A line half typed in the chat, its last syllable still being composed, when the focus goes: the desktop's input
+/// method gives the syllable up as typed, the field keeps the line, and the next letters go on with it once the game
+/// has the focus again, none of them taken for the game's keys.
+void SwitchAwayWhileTyping(Player& player) {
+    player.Step("typing in the chat");
+    Road::OpenChat(player);
+    // The phone's field takes the keys once it is touched; the PC's has them as the chat opens.
+    if (player.IsMobile()) player.Click("ChattingGroup/Main/Input/Field");
+    player.WaitUntil("the chat's field to take the keys", [] { return UIInput::Selection() != nullptr; });
+    UIInput* input = UIInput::Selection();
+    player.Type("hi ");
+    Input::Inject::Composition("하");
+    player.Wait(0.2);
+    SwitchAway(player, "while a syllable is composed");
+    Input::Inject::Text("하");
+    player.Wait(0.5);
+    player.Expect(Input::Composition().empty() && input->GetValue() == "hi 하",
+                  Concat("the syllable typed as the focus went, not \"", input->GetValue(), "\" composing \"",
+                         Input::Composition(), "\""));
+    SwitchBack(player);
+    player.Expect(UIInput::Selection() == input, "the field to have the keys with the focus back");
+    const Vector3 standing = PlayerPosition();
+    Input::Inject::Key(KeyCode::W, true);
+    player.Type("w");
+    player.Wait(0.5);
+    Input::Inject::Key(KeyCode::W, false);
+    player.Wait(0.5);
+    player.Expect(input->GetValue() == "hi 하w",
+                  Concat("the line to read \"hi 하w\", not \"", input->GetValue(), "\""));
+    player.Expect(Apart(PlayerPosition(), standing) < 0.05f, "the letter typed not to walk");
+    player.Look("typing_after_switching");
+}
+
+/// A door taken from the add-on strip and held over a wall when the focus goes: the game lets go of it, and it goes
+/// back to the strip, not onto the wall, nor does the house get it when the screen is closed.
+void SwitchAwayWhileHangingADoor(Player& player) {
+    player.Step("building a house to hang a door on");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const std::string id = StructureSteps::BuildByPanel(player, "조립식 집", "house_modular", here + Point2(2, 2));
+    const Artifact* house = ArtifactManager::Instance()->Find(id);
+    player.Expect(house != nullptr, "the house to stand");
+    constexpr int Slot = 1;
+    StructureSteps::WalkTo(player, house->WorldTile + Point2(1, -2));
+    const std::string entry = StructureSteps::OpenAddonStrip(player, *house, Slot, "door_02_plank");
+
+    player.Step("holding the door over the wall");
+    const auto& editor = *player.Find("ArtifactGodModeGroup")->Get<ArtifactAddonController>();
+    const Vector2 from = Player::CenterOf(*player.Find(entry));
+    const Vector2 to = StructureSteps::WallOnScreen(*house, Slot);
+    player.Point(from, false);
+    constexpr int DragFrames = 10;
+    for (int frame = 0; frame <= DragFrames; ++frame)
+        player.Point(glm::mix(from, to, static_cast<float>(frame) / DragFrames), true);
+    player.WaitUntil("the door in hand over its wall",
+                     [&] { return editor.IsSelectAddon() && editor.SelectIndex >= 0; });
+    player.Look("door_in_hand");
+    SwitchAway(player, "with the door in hand");
+    player.Wait(0.5);
+    player.Expect(!editor.IsSelectAddon() && !editor.IsModified && !editor.GetModifyAddonItem(Slot),
+                  "the door to go back to the strip, not onto the wall");
+    SwitchBack(player);
+    player.Point(to, false);
+    player.Wait(0.5);
+    player.Look("door_put_back");
+    const auto& page = player.Find("ArtifactGodModeGroup/Strip")->Get<ArtifactAddonSelector>()->CurrentPage();
+    player.Expect(
+        std::ranges::any_of(page, [](const auto& shown) { return shown && shown->PrototypeId == "door_02_plank"; }),
+        "the door on the strip still");
+    player.Click("ArtifactGodModeGroup/Close");
+    player.WaitUntilGone("ArtifactGodModeGroup/Strip");
+    player.Wait(1);
+    const auto* building = ArtifactManager::Instance()->Find(id)->GetArtifactComponent<ModularArtifact>();
+    player.Expect(!building->GetAddons().Get(Slot), "the house without a door on that wall");
+}
+
+/// The bag's close button held down when the focus goes: the game lets go of it without a click, and the bag stays.
+void SwitchAwayWhilePressingAButton(Player& player) {
+    OpenBag(player);
+    player.Wait(0.5);
+    const Vector2 close = Player::CenterOf(*player.Find("InventoryGroup/Title/Close"));
+    player.Point(close, false);
+    player.Point(close, true);
+    SwitchAway(player, "with the bag's close button held down");
+    player.Wait(0.5);
+    SwitchBack(player);
+    player.Point(close, false);
+    player.Wait(0.5);
+    player.Expect(player.Find("InventoryGroup/Content/Bag/Grid") != nullptr,
+                  "the bag still open: a press that the focus took away is no click");
+    player.Click("InventoryGroup/Title/Close");
+    player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+}
+
+/// Alt held when the focus goes, as Alt+Tab does: the Alt is the desktop's, and the names of the things around stay
+/// as they were; struck alone, it shows them.
+void SwitchAwayWithAltHeld(Player& player) {
+    player.Step("holding Alt as the focus goes");
+    const auto namesShown = [] { return UIManager::FindScript<InteractionHelperGroup_PC>()->HelperList().IsShow; };
+    const bool before = namesShown();
+    Input::Inject::Key(KeyCode::LeftAlt, true);
+    player.Wait(0.2);
+    SwitchAway(player, "with Alt held");
+    player.Wait(0.5);
+    SwitchBack(player);
+    player.Wait(0.5);
+    player.Expect(namesShown() == before, "the names around as they were: the desktop's Alt is not the game's");
+    player.Step("striking Alt alone");
+    player.Press(KeyCode::LeftAlt);
+    player.WaitUntil("the names around toggled", [&] { return namesShown() != before; });
+    player.Press(KeyCode::LeftAlt);
+    player.WaitUntil("the names around back", [&] { return namesShown() == before; });
+}
+
 } // namespace
+
+/// The window losing the focus to another program, and getting it back, in the middle of what a player does.
+JOURNEY(window_focus) {
+    player.Expect(player.IsInWindow(), "to be played with --window");
+    Road::ReachIsland(player);
+    SwitchAwayWhileWalking(player);
+    if (!player.IsMobile()) SwitchAwayWithAltHeld(player);
+    SwitchAwayWhileHangingADoor(player);
+    SwitchAwayWhilePressingAButton(player);
+    SwitchAwayWhileTyping(player);
+}
 
 JOURNEY(window) {
     player.Expect(player.IsInWindow(), "to be played with --window");
@@ -143,15 +351,24 @@ JOURNEY(window) {
     ExpectAgreement(player, "island");
     WalkByTapping(player);
 
-    player.Step("opening the bag");
-    if (player.IsMobile())
-        Road::ChooseFromMenu(player, "Inventory");
-    else
-        player.Press(KeyCode::I);
-    player.WaitFor("InventoryGroup/Content/Bag/Grid");
+    OpenBag(player);
     ExpectAgreement(player, "screen");
     player.Click("InventoryGroup/Title/Close");
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+
+    player.Step("opening the crafting screen");
+    Road::ChooseFromMenu(player, "Craft");
+    player.WaitFor("RecipeSelectorGroup/Content/Recipes/List");
+    ExpectAgreement(player, "crafting");
+    player.Click("RecipeSelectorGroup/Title/Close");
+    player.WaitUntilGone("RecipeSelectorGroup/Content/Recipes/List");
+
+    player.Step("opening the world map by the minimap");
+    player.Click("MinimapGroup/Frame");
+    player.WaitFor("WorldMapGroup/Close");
+    ExpectAgreement(player, "world map");
+    player.Click("WorldMapGroup/Close");
+    player.WaitUntilGone("WorldMapGroup/Close");
     Minimise(player);
     ExpectAgreement(player, "island, brought back");
 
@@ -162,6 +379,13 @@ JOURNEY(window) {
     if (player.IsMobile()) HoldUpright(player);
     PressCloseButton(player);
     Road::QuitFromMenu(player);
+
+    player.Step("coming back");
+    player.Restart();
+    Road::AwaitTitle(player);
+    ExpectAgreement(player, "title, coming back");
+    Road::ReachIsland(player);
+    ExpectAgreement(player, "island, coming back");
 }
 
 /// A first start on a display that stands upright, with no window size asked for: the phone's window stands as the

@@ -50,7 +50,8 @@ std::vector<InputKeyboard::Binding> InputKeyboard::DefaultBindings() {
     bindRow(Layer::InteractionUI, Trigger::Down, Modifier::LeftShift, Key::F1, CraftSlot0, 5);
     bindRow(Layer::InteractionUI, Trigger::DownUp, {}, Key::F1, RingMenu0, 6);
     bindPlain(Layer::BuildGridUI, {{Key::E, BuildGridActionOK}, {Key::T, BuildGridActionRotation}});
-    bind(Layer::Default, Trigger::Down, Modifier::LeftAlt, {{Key::LeftAlt, HelperButtonAction}});
+    // Alone, as it is let go: the Alt of Alt+Tab is the desktop's.
+    bind(Layer::Default, Trigger::Up, {}, {{Key::LeftAlt, HelperButtonAction}});
     bind(Layer::Default, Trigger::Down, Modifier::LeftShift, {{Key::R, CameraReset}});
 
     // Chat and text. The main Enter comes first: hints and shortcut texts show a command's first key by its name.

@@ -24,6 +24,13 @@ constexpr InputLayer LayersByUrgency[] = {
 // The gap between two keys of one burst of typing, slow typists' included.
 constexpr double TypingPauseSeconds = 0.6;
 
+constexpr KeyCode ModifierKeys[] = {KeyCode::LeftShift,    KeyCode::RightShift, KeyCode::LeftControl,
+                                    KeyCode::RightControl, KeyCode::LeftAlt,    KeyCode::RightAlt};
+
+bool IsModifierKey(KeyCode key) {
+    return std::ranges::find(ModifierKeys, key) != std::end(ModifierKeys);
+}
+
 // A key that puts a character into a text field, as typed with no modifier or with Shift.
 bool IsCharacterKey(KeyCode key) {
     const int code = static_cast<int>(key);
@@ -165,14 +172,33 @@ bool InputKeyboard::IsTyped(const KeySet& keys) const {
     return _typedKeys.contains(keys.Code);
 }
 
+// A modifier key bound to act by itself acts as it is let go, and only when no other key went down while it was held:
+// Alt+Tab, Alt+F4 and the like, which the desktop takes before the game sees their second key or the release, are not
+// the player's Alt. A press that the lost focus let go of is not seen at all.
+void InputKeyboard::TrackAccompaniedModifiers() {
+    for (const KeyCode key : Input::KeysDown())
+        if (IsModifierKey(key)) _accompaniedModifiers.erase(key);
+    for (const KeyCode modifier : ModifierKeys) {
+        if (!Input::IsHeld(modifier) && !Input::WentUp(modifier)) continue;
+        if (std::ranges::any_of(Input::KeysDown(), [&](KeyCode key) { return key != modifier; }))
+            _accompaniedModifiers.insert(modifier);
+    }
+}
+
+bool InputKeyboard::IsAccompanied(const KeySet& keys) const {
+    return HasFlag(keys.Trigger, InputTrigger::Up) && _accompaniedModifiers.contains(keys.Code);
+}
+
 // All keys are looked at before any handler runs, since a handler may change the layer.
 void InputKeyboard::Process() {
     const InputLayer layer = GetCurrentLayer();
     const InputModifier modifiers = GetPressedModifier();
     TrackTyping(layer);
+    TrackAccompaniedModifiers();
     std::vector<Binding> fired;
     for (const auto& [command, keys] : _keyMap) {
-        if (keys.Modifiers != modifiers || !Overlap(keys.Layers, layer) || IsTyped(keys)) continue;
+        if (keys.Modifiers != modifiers || !Overlap(keys.Layers, layer) || IsTyped(keys) || IsAccompanied(keys))
+            continue;
         const InputTrigger trigger = FiredTrigger(keys);
         const bool isTaken =
             std::ranges::any_of(fired, [&](const Binding& other) { return other.Keys.Code == keys.Code; });

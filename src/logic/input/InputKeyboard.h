@@ -55,6 +55,8 @@ private:
     /// Notes the character keys that went down while the player types; true for a binding they must not fire.
     void TrackTyping(InputLayer layer);
     bool IsTyped(const KeySet& keys) const;
+    void TrackAccompaniedModifiers();
+    bool IsAccompanied(const KeySet& keys) const;
 
     InputSystem& _system;
     std::vector<Binding> _keyMap;
@@ -63,6 +65,8 @@ private:
     double _typingUntil = 0;
     /// Struck while typing, and still held.
     std::set<KeyCode> _typedKeys;
+    /// Modifier keys held while another key went down since they were pressed.
+    std::set<KeyCode> _accompaniedModifiers;
 };
 
 } // namespace Tarvish

@@ -72,6 +72,26 @@ TEST_F(InputSystemTest, AKeyMeansWhatTheMostUrgentLayerAndTheExactModifiersSay) 
     EXPECT_FALSE(System().Keyboard->SafeAdd({Mount, {KeyCode::W}}));
 }
 
+// The desktop takes Alt+Tab and Alt+F4 before the game sees their second key or Alt's release: Alt acts alone, as it
+// is let go, and not when another key went down while it was held.
+TEST_F(InputSystemTest, AltShowsTheNamesAroundOnlyWhenItIsStruckAlone) {
+    Input::Inject::Key(KeyCode::LeftAlt, true);
+    EXPECT_THAT(After(2), IsEmpty());
+    Input::Inject::Key(KeyCode::LeftAlt, false);
+    EXPECT_THAT(After(2), ElementsAre(HelperButtonAction));
+    for (const KeyCode second : {KeyCode::Tab, KeyCode::F4, KeyCode::Mouse0}) {
+        Input::Inject::Key(KeyCode::LeftAlt, true);
+        After(1);
+        Input::Inject::Key(second, true);
+        After(1);
+        Input::Inject::Key(second, false);
+        After(1);
+        Input::Inject::Key(KeyCode::LeftAlt, false);
+        EXPECT_THAT(After(2), testing::Not(testing::Contains(HelperButtonAction))) << EnumName(second);
+    }
+    EXPECT_THAT(Strike({KeyCode::LeftAlt}), ElementsAre(HelperButtonAction));
+}
+
 // Hints and shortcut texts write the first key of a command by its name, which the key boxes turn into a caption.
 TEST_F(InputSystemTest, TheKeyThatACommandShowsFirstIsOneWithAName) {
     for (const InputCommand command : EnumValues<InputCommand>()) {

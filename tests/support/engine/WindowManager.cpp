@@ -32,6 +32,15 @@ bool SetMinimised(const X11Window& window, bool minimised) {
     return true;
 }
 
+bool SetFocused(const X11Window& window, bool focused) {
+    auto* display = static_cast<::Display*>(window.Connection);
+    if (!display || window.Id == 0) return false;
+    // Focus given to nothing is what the window sees when another program takes it.
+    XSetInputFocus(display, focused ? window.Id : None, RevertToNone, CurrentTime);
+    XFlush(display);
+    return true;
+}
+
 Screen::Resolution IconSize(const X11Window& window) {
     auto* display = static_cast<::Display*>(window.Connection);
     if (!display || window.Id == 0) return {};

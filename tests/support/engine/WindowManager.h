@@ -10,6 +10,8 @@ namespace Tarvish::Testing::WindowManager {
 bool PressCloseButton(const X11Window& window);
 /// Minimises the window, or brings it back, as the window manager marks it on the window.
 bool SetMinimised(const X11Window& window, bool minimised);
+/// Gives the window the keyboard's focus, or takes it away to the desktop, as switching to another program does.
+bool SetFocused(const X11Window& window, bool focused);
 /// The size of the icon that the window gives the desktop to show for it; zero without one.
 Screen::Resolution IconSize(const X11Window& window);
 

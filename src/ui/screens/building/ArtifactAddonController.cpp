@@ -12,6 +12,7 @@
 #include "render/particles/ParticleManager.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/events/Pointer.h"
 #include "world/terrain/Util.h"
 
 #include <cmath>
@@ -381,12 +382,20 @@ void ArtifactAddonController::OnPressed(Node* node, bool pressed) {
         return;
     }
     if (!IsSelectAddon() || _isUnselectAnimation) return;
+    if (const Pointer* pointer = EventCamera::CurrentTouch(); pointer && pointer->Cancelled) return PutBack();
     if (SelectIndex < 0) {
         RemoveAddon(_prevIndex);
         if (!_unselectItem) UnselectAddon();
     } else {
         ConfirmAddon();
     }
+}
+
+// What was in hand when the game lost the focus goes back where it was taken from: to its wall, or to the strip.
+void ArtifactAddonController::PutBack() {
+    if (_prevIndex < 0) return UnselectAddon();
+    SelectIndex = _prevIndex;
+    ConfirmAddon();
 }
 
 void ArtifactAddonController::OnDragged(Node* node, Vector2) {

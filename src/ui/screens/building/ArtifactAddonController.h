@@ -84,6 +84,7 @@ private:
     void ShowWalls(std::vector<IModelHandle*>& walls);
     void Rebuild();
     void OnPressed(Node* node, bool pressed);
+    void PutBack();
     void OnDragged(Node* node, Vector2 delta);
     void AnimationStep();
     IModelHandle& PreviewModel() const;

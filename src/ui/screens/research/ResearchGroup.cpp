@@ -129,16 +129,18 @@ void ResearchGroup::UpdateResearchList() {
     auto* popups = UIManager::Popup();
     if (popups) popups->SetLoading(true);
     const Messages::PropKey key = _target->GetPropKey();
-    ResearchSystem::GetAvailablePersonalResearch(key,
-                                                 {this, [this, key](const Messages::AvailablePersonalResearch* offer) {
-                                                      if (!IsOpened() || !_target || _target->EntityId != key.EntityId)
-                                                          return;
-                                                      if (offer) _research = *offer;
-                                                      if (auto* popups = UIManager::Popup()) popups->SetLoading(false);
-                                                      TweenAlpha::Begin(_researchPage->GetNode(), 0.15f, 1);
-                                                      _researchPage->Set(_research ? &*_research : nullptr, _resetFlag);
-                                                      _resetFlag = false;
-                                                  }});
+    const int asked = ++_offersAsked;
+    ResearchSystem::GetAvailablePersonalResearch(
+        key, {this, [this, key, asked](const Messages::AvailablePersonalResearch* offer) {
+                  // The spinner goes with the answer, or its time-out, also when the screen was closed meanwhile.
+                  if (asked != _offersAsked) return;
+                  if (auto* popups = UIManager::Popup()) popups->SetLoading(false);
+                  if (!IsOpened() || !_target || _target->EntityId != key.EntityId) return;
+                  if (offer) _research = *offer;
+                  TweenAlpha::Begin(_researchPage->GetNode(), 0.15f, 1);
+                  _researchPage->Set(_research ? &*_research : nullptr, _resetFlag);
+                  _resetFlag = false;
+              }});
 }
 
 void ResearchGroup::OnStartResearch(const std::string& id) {

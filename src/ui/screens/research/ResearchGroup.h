@@ -74,6 +74,8 @@ private:
     Link<ResearchPageWidget> _researchPage;
     Ref<Artifact> _target;
     bool _resetFlag = false;
+    /// Counts the asks for an offer: only the answer to the latest ends the spinner.
+    int _offersAsked = 0;
     std::optional<Messages::AvailablePersonalResearch> _research;
 };
 

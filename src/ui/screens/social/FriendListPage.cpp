@@ -94,6 +94,8 @@ std::vector<std::string> FriendListPage::ShownIds() const {
 void FriendListPage::Refresh(const Messages::Social& social) {
     _social = social;
     const int refresh = ++_refreshCount;
+    // A refresh overtakes the one that waits: its answer will be dropped, and the list shown as this one finds it.
+    if (_isLoading) StopLoading();
     for (FriendListColumnHeaderWidget* header : _headers)
         header->SetState(_sortState != SortState::None && header->Value == _sortedKey ? _sortState : SortState::None);
     const int count = static_cast<int>(social.FriendEntities.size());

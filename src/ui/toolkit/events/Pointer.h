@@ -31,6 +31,9 @@ struct Pointer {
     /// The interface took this press, as a popup does that a press outside it closes: the game under the interface
     /// acts on neither the press nor its release. It holds until the next press.
     bool Taken = false;
+    /// Let go because the window lost the focus, not by the player: the release neither clicks nor drops what it
+    /// dragged, which goes back where it came from.
+    bool Cancelled = false;
 
     bool IsMouse() const { return Id < 0; }
 };

@@ -1,5 +1,6 @@
 #include "ui/toolkit/events/PointerTracker.h"
 
+#include "engine/app/Application.h"
 #include "engine/base/Time.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
@@ -100,6 +101,9 @@ void PointerTracker::StartDrag() {
 
 void PointerTracker::Release() {
     State.IsDown = false;
+    // Another program took the focus with the button or the finger down: its release goes there, and the game lets go.
+    State.Cancelled = !Application::IsFocused();
+    if (State.Cancelled) State.ClickNotification = Pointer::Click::None;
     if (State.DragStarted) NotifyHandlers(State.Pressed, &PointerHandler::OnDragEnd);
     EventCamera::Pressed.Raise(State.Pressed, false);
     NotifyHandlers(State.Pressed, &PointerHandler::OnPress, false);
