@@ -384,6 +384,53 @@ JOURNEY(online_party_sailing) {
     player.Look("shared_route");
 }
 
+/// A port whose town routes are yet to be found: the chart holds unknown towns, and one of them, tapped, asks the
+/// server to find a town island, whose route then stands on the chart.
+JOURNEY(online_sailing_new_town) {
+    Online::OnlineWorld world(Online::Fixture::Named("sailing_new_town"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    if (player.IsMobile()) Road::CloseMenu(player);
+
+    BoardAtHarbour(player, world);
+    player.Step("an unknown town island on the chart");
+    const auto unknownTown = []() -> const ExploreRegionNode* {
+        for (const ExploreRegionNode* node : Sailing().Viewer().World().ExpertStable().Regions())
+            if (node->Route.RegionId.empty()) return node;
+        return nullptr;
+    };
+    player.Expect(unknownTown() && !TownNode("town1"), "only unknown towns on a chart without town routes");
+    auto& strip = Sailing().Viewer().World().ScrollView();
+    player.WaitUntil("the unknown town on screen", [&] {
+        const Vector2 at = Player::CenterOf(*unknownTown()->GetNode());
+        if (at.x > 100 && at.x < static_cast<float>(Screen::Width()) - 100) return true;
+        strip.MoveTo(strip.CurrentOffset() + (at.x - static_cast<float>(Screen::Width()) / 2), true, true);
+        return false;
+    });
+    player.Wait(0.5);
+    player.ClickAt(Player::CenterOf(*unknownTown()->GetNode()));
+    player.WaitUntil("the unknown island's tooltip", [] { return ShownRoute() != nullptr; });
+    player.Wait(0.5);
+    player.Look("unknown_town");
+
+    player.Step("finding a town island");
+    player.ClickAt(Player::CenterOf(*ShownRoute()->ButtonTransform()));
+    player.WaitUntil("the town found and its route on the chart", [] { return TownNode("town1") != nullptr; });
+    player.Wait(0.5);
+    player.Look("town_found");
+    player.ClickAt(Player::CenterOf(*TownNode("town1")->GetNode()));
+    player.WaitUntil("the new town's tooltip", [] { return ShownRoute() != nullptr; });
+    player.Wait(0.5);
+    player.Expect(player.Read("InfoTooltip").find("Harbourtown") != std::string::npos,
+                  "the found town's name in its tooltip");
+    player.Look("town_found_tooltip");
+    UIManager::Popup()->FindTooltip<InfoTooltip>()->Hide();
+    player.Wait(0.4);
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the chart to close", [] { return !Sailing().IsOpened(); });
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
 /// Sailing back to the risky island last explored, for the fare it costs, and withdrawing to the stable island's port
 /// the voyage started from, warned of the unstable things in the bag.
 JOURNEY(online_sailing_back) {
