@@ -1,6 +1,7 @@
 // The encyclopedia from the main menu: it opens on the memo tab, which lists the notes found so far, reads one and
-// goes back to the list. Against the online world it opens on the farming tab, where a crop's entry shows its needs
-// and masteries and takes the choice of one.
+// goes back to the list, and reads a series of notes, each inside its paper, and goes back to the series. Against the
+// online world it opens on the farming tab, where a crop's entry shows its needs and masteries and takes the choice of
+// one.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
@@ -14,7 +15,10 @@
 #include "ui/screens/encyclopedia/EncyclopediaGroup.h"
 #include "ui/screens/encyclopedia/EncyclopediaMemoPage.h"
 #include "ui/screens/encyclopedia/EncyclopediaMemoWidget.h"
+#include "ui/screens/encyclopedia/EncyclopediaSubMemoList.h"
+#include "ui/screens/encyclopedia/EncyclopediaSubMemoViewer.h"
 #include "ui/screens/encyclopedia/FarmingEncyclopediaPopup.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <regex>
 
@@ -84,6 +88,32 @@ JOURNEY(encyclopedia) {
         return shown.find(Concat(series->front().Title, "    2 / 2")) != std::string::npos;
     });
     player.Look("encyclopedia_series");
+
+    player.Step("reading the notebook, and back to its series");
+    const auto* notebook = Encyclopedia().GetNode()->GetInChildren<EncyclopediaSubMemoNode>();
+    player.Expect(notebook != nullptr, "the notebook's line to tap");
+    player.ClickAt(Player::CenterOf(*notebook->GetNode()));
+    const EncyclopediaSubMemoViewer& pages = *Encyclopedia().MemoPage()->SeriesReader();
+    player.WaitUntil("the notebook open", [&] { return pages.IsOpen(); });
+    player.Wait(0.3);
+    for (const int id : series->front().Indexes)
+        player.Expect(Shows(player, "EncyclopediaGroup", MemoSystem::GetMemoText(MemoType::Collect, id)),
+                      Concat("the text of the notebook's note ", id));
+    // Each note's text keeps its margin inside its paper, however tall the text made the paper.
+    for (const auto* page : pages.GetNode()->GetAllInChildren<EncyclopediaSubMemoTextNode>()) {
+        const Node& text = *page->GetNode()->Find("Text");
+        const float top = page->GetNode()->Get<UIWidget>()->LocalBox().Max.y;
+        const float margin = top - text.LocalPosition().y;
+        const float bottom = text.LocalPosition().y - text.Get<UIWidget>()->GetHeight() * text.LocalScale().y;
+        player.Expect(margin > 15 && bottom > page->GetNode()->Get<UIWidget>()->LocalBox().Min.y,
+                      Concat("a note's text within its paper, ", margin, " below its top"));
+    }
+    player.Look("encyclopedia_notebook");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the series again", [&] {
+        return !pages.IsOpen() && Encyclopedia().IsOpened() &&
+               Shows(player, "EncyclopediaGroup/Content/Memos/Series", series->front().Title);
+    });
 
     player.Step("away");
     player.Press(KeyCode::Escape);

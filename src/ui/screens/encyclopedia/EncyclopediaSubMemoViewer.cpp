@@ -19,9 +19,7 @@ void EncyclopediaSubMemoTextNode::Set(MemoSystem::MemoType memoType, int memoId,
         _defaultFontSize = _textLabel->GetFontSize();
     }
     _textLabel->SetText(L10N::T::Format("#{0}\n{1}", number, MemoSystem::GetMemoText(memoType, memoId)));
-    const Box2 box = _widget->LocalBox();
     Node& label = *_textLabel->GetNode();
-    label.SetLocalPosition({box.Min.x + 30, box.Max.y - 20, 0});
     label.SetLocalScale({1, 1, 1});
     _textLabel->SetFontSize(_defaultFontSize);
     _textLabel->SetWidth(_widget->Width() - 60);
@@ -35,6 +33,9 @@ void EncyclopediaSubMemoTextNode::Set(MemoSystem::MemoType memoType, int memoId,
         height = _textLabel->Height() * factor;
     }
     _widget->SetHeight(static_cast<int>(std::trunc(height + 40)));
+    // From the corner of the height just given: a widget that grows about its middle moves its top edge.
+    const Box2 box = _widget->LocalBox();
+    label.SetLocalPosition({box.Min.x + 30, box.Max.y - 20, 0});
 }
 
 void EncyclopediaSubMemoViewer::Show(MemoType type, const Submemo& memo, int initMemo) {
