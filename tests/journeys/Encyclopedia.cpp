@@ -2,6 +2,7 @@
 // goes back to the list, and reads a series of notes, each inside its paper, and goes back to the series. Against the
 // online world it opens on the farming tab, where a crop's entry shows its needs and masteries and takes the choice of
 // one.
+#include "net/messages/progression/Encyclopedia.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
@@ -18,6 +19,7 @@
 #include "ui/screens/encyclopedia/EncyclopediaSubMemoList.h"
 #include "ui/screens/encyclopedia/EncyclopediaSubMemoViewer.h"
 #include "ui/screens/encyclopedia/FarmingEncyclopediaPopup.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <regex>
@@ -121,7 +123,15 @@ JOURNEY(encyclopedia) {
 }
 
 JOURNEY(online_encyclopedia) {
-    Online::OnlineWorld world(Online::Fixture::Named("farming_encyclopedia"));
+    // What the server knows of the player's notes: the castaway's first, not the second.
+    Messages::Memos memos;
+    memos.CollectedMemos[Shared::Memo::MemoType::Collect] =
+        Messages::BitArray{true, false, false, false, false, false, false, false};
+    Online::Fixture fixture = Online::Fixture::Named("farming_encyclopedia");
+    const Messages::AnyRecord answer{Messages::Memos::CompiledType(),
+                                     std::make_shared<const Messages::Memos>(std::move(memos))};
+    fixture.Frontend.Replies.insert(fixture.Frontend.Replies.begin(), {.To = "GetMemos", .Answer = answer});
+    Online::OnlineWorld world(std::move(fixture));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
@@ -167,6 +177,33 @@ JOURNEY(online_encyclopedia) {
         "the choice taken", [&] { return popup()->Rows()[0]->Options()[1]->CurrentState() == State::Acquired; }, 10);
     player.Expect(popup()->Rows()[0]->Options()[0]->CurrentState() == State::Unselected, "the other option set aside");
     player.Look("crop_mastered");
+
+    player.Step("a series of notes with one yet to be found");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the crop's entry put away", [&] { return !popup()->IsVisible(); });
+    player.Click(Concat("EncyclopediaGroup/Content/Tabs/", Player::Label("메모")));
+    player.Click(Concat("EncyclopediaGroup/Content/Memos/Tabs/", Player::Label("기타")));
+    const auto* series = MemoSystem::Instance()->GetSubMemos(MemoType::Collect);
+    player.Expect(series && series->size() == 1 && series->front().Indexes.size() == 2, "the castaway's notebook");
+    player.WaitUntil("one of its two notes found", [&] {
+        return Shows(player, "EncyclopediaGroup/Content/Memos/Series", Concat(series->front().Title, "1/2"));
+    });
+    const auto* notebook = Encyclopedia().GetNode()->GetInChildren<EncyclopediaSubMemoNode>();
+    player.ClickAt(Player::CenterOf(*notebook->GetNode()));
+    const EncyclopediaSubMemoViewer& pages = *Encyclopedia().MemoPage()->SeriesReader();
+    player.WaitUntil("the notebook open", [&] { return pages.IsOpen(); });
+    player.Wait(0.3);
+    const auto notes = pages.GetNode()->GetAllInChildren<EncyclopediaSubMemoTextNode>();
+    player.Expect(notes.size() == 2, "both notes of the notebook listed");
+    const auto& found = *notes[0]->GetNode()->Find("Text")->Get<UILabel>();
+    const auto& missing = *notes[1]->GetNode()->Find("Text")->Get<UILabel>();
+    player.Expect(found.GetFontSize() > EncyclopediaSubMemoTextNode::InvisibleMemoFontSize &&
+                      missing.GetFontSize() == EncyclopediaSubMemoTextNode::InvisibleMemoFontSize,
+                  "the note found readable and the one yet to be found drawn too small to read");
+    const float paper = notes[0]->GetNode()->Get<UIWidget>()->GetHeight();
+    const float unread = notes[1]->GetNode()->Get<UIWidget>()->GetHeight();
+    player.Expect(std::abs(paper - unread) < paper / 2, "the unread note as tall as a read one");
+    player.Look("encyclopedia_note_unread");
 }
 
 } // namespace Tarvish::Testing

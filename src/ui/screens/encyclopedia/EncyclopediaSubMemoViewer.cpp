@@ -17,11 +17,13 @@ void EncyclopediaSubMemoTextNode::Set(MemoSystem::MemoType memoType, int memoId,
     if (!std::exchange(_isInit, true)) {
         _widget = GetNode()->Get<UIWidget>();
         _defaultFontSize = _textLabel->GetFontSize();
+        _defaultSpacing = _textLabel->GetSpacing();
     }
     _textLabel->SetText(L10N::T::Format("#{0}\n{1}", number, MemoSystem::GetMemoText(memoType, memoId)));
     Node& label = *_textLabel->GetNode();
     label.SetLocalScale({1, 1, 1});
     _textLabel->SetFontSize(_defaultFontSize);
+    _textLabel->SetSpacing(_defaultSpacing);
     _textLabel->SetWidth(_widget->Width() - 60);
     float height = static_cast<float>(_textLabel->Height());
     if (!available) {
@@ -29,6 +31,8 @@ void EncyclopediaSubMemoTextNode::Set(MemoSystem::MemoType memoType, int memoId,
         _textLabel->SetFontSize(InvisibleMemoFontSize);
         const float factor = _defaultFontSize * 0.25f;
         _textLabel->SetWidth(static_cast<int>(_textLabel->Width() / factor));
+        // The gaps between its lines shrink with the font, so that the lines stand where read ones would.
+        _textLabel->SetSpacing(_defaultSpacing / factor);
         label.SetLocalScale({factor, factor, 1});
         height = _textLabel->Height() * factor;
     }
