@@ -1,7 +1,7 @@
 // The encyclopedia from the main menu: it opens on the memo tab, which lists the notes found so far, reads one and
 // goes back to the list, and reads a series of notes, each inside its paper, and goes back to the series. Against the
 // online world it opens on the farming tab, where a crop's entry shows its needs and masteries and takes the choice of
-// one.
+// one; a series there with a note still to find shows that note too small to read, in a paper of its size.
 #include "net/messages/progression/Encyclopedia.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
