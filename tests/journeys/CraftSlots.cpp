@@ -1,5 +1,6 @@
 // A workbench's craft queue under the ring, against the online test world: a finished product is taken out, a craft
-// in progress counts down, and a long press puts the crafts in cancel mode, where one is cancelled after a question.
+// in progress counts down, and a long press puts the crafts in cancel mode, where one is cancelled after a question;
+// another is finished at once for gems, and its product waits to be taken out.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -48,6 +49,32 @@ Messages::AnyRecord BusyBench() {
     return {Messages::Touched::CompiledType(), std::make_shared<const Messages::Touched>(std::move(touched))};
 }
 
+/// The bench as it answers once the axe was cancelled: another axe under way, which gems may finish at once.
+Messages::AnyRecord BenchWithAxe() {
+    Messages::Touched touched{
+        .EntityId = "bench", .EntityName = "작업대", .PrototypeId = "workbench", .Interactions = {501}};
+    touched.Workbench = Messages::Workbench{.EntityId = "bench",
+                                            .Capacity = 3,
+                                            .Craftings = {{.Id = "running-2",
+                                                           .RecipeId = "axe_stone",
+                                                           .Since = Time::Unix() - 30,
+                                                           .Duration = 600,
+                                                           .SkipCost = Gauge::Constant(100, 0, 12)}}};
+    return {Messages::Touched::CompiledType(), std::make_shared<const Messages::Touched>(std::move(touched))};
+}
+
+/// The bench once that axe was finished at once: made, waiting to be taken out.
+Messages::AnyRecord BenchWithAxeMade() {
+    Messages::Touched touched{
+        .EntityId = "bench", .EntityName = "작업대", .PrototypeId = "workbench", .Interactions = {501}};
+    touched.Workbench = Messages::Workbench{
+        .EntityId = "bench",
+        .Capacity = 3,
+        .Crafteds = {{.Id = "made-2",
+                      .Items = {{.Id = "axe-1", .Name = "돌도끼", .Prototype = "axe_stone", .Level = 10, .Size = 1}}}}};
+    return {Messages::Touched::CompiledType(), std::make_shared<const Messages::Touched>(std::move(touched))};
+}
+
 std::vector<InteractionCraftSlotWidget*> Slots() {
     return UIManager::FindScript<InteractionGroup>()->InteractionMenu()->CraftSlots();
 }
@@ -69,8 +96,11 @@ int EmptySlots() {
 
 JOURNEY(online_craft_slots) {
     Online::Fixture fixture = Online::Fixture::Named("craft_slots");
-    fixture.Frontend.Replies.insert(fixture.Frontend.Replies.begin(),
-                                    {.To = "Touch", .Answer = BusyBench(), .Times = 1});
+    fixture.Frontend.Replies.insert(
+        fixture.Frontend.Replies.begin(),
+        {{.To = "Touch", .Answer = BusyBench(), .Times = 1},
+         {.To = "Touch", .Answer = BenchWithAxe(), .Times = 1, .AfterRequest = "CancelCrafting"},
+         {.To = "Touch", .Answer = BenchWithAxeMade(), .Times = 1, .AfterRequest = "SkipEntrustedCraft"}});
     Online::OnlineWorld world(std::move(fixture));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
@@ -107,9 +137,28 @@ JOURNEY(online_craft_slots) {
     player.WaitUntil(
         "the cancel asked, and the bench touched again",
         [&] { return heard("CancelCrafting") == 1 && heard("Touch") == 2; }, 10);
-    player.WaitUntil("three empty slots", [] { return Slots().size() == 3 && EmptySlots() == 3; });
+    player.WaitUntil("the other axe under way, and two empty slots",
+                     [] { return Slots().size() == 3 && SlotOf("running-2") && EmptySlots() == 2; });
     player.Wait(0.4);
     player.Look("craft_slots_after");
+
+    player.Step("finishing the other axe at once, for gems");
+    // Cancel mode stays until a long press again leaves it.
+    const Vector2 other = Player::CenterOf(*SlotOf("running-2")->GetNode());
+    player.Drag(other, other, 0.9);
+    player.WaitUntil("cancel mode left", [] { return SlotOf("running-2") && !SlotOf("running-2")->IsCancelMode(); });
+    player.Wait(0.3);
+    player.ClickAt(other);
+    player.WaitFor(Concat("MessageBox/", Player::Label("즉시 완료하시겠습니까?")));
+    player.Wait(0.4);
+    player.Look("craft_skip_question");
+    player.Press(KeyCode::Space);
+    player.WaitUntil(
+        "the finishing asked, and the bench touched again",
+        [&] { return world.TimesGranted("SkipEntrustedCraft") == 1 && heard("Touch") == 3; }, 10);
+    player.WaitUntil("the axe made, waiting to be taken out", [] { return SlotOf("made-2") && EmptySlots() == 2; });
+    player.Wait(0.4);
+    player.Look("craft_skipped");
 }
 
 } // namespace Tarvish::Testing

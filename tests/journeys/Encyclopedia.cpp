@@ -1,6 +1,8 @@
 // The encyclopedia from the main menu: it opens on the memo tab, which lists the notes found so far, reads one and
-// goes back to the list. Against the online world it opens on the farming tab, where a crop's entry shows its needs
-// and masteries and takes the choice of one.
+// goes back to the list, and reads a series of notes, each inside its paper, and goes back to the series. Against the
+// online world it opens on the farming tab, where a crop's entry shows its needs and masteries and takes the choice of
+// one; a series there with a note still to find shows that note too small to read, in a paper of its size.
+#include "net/messages/progression/Encyclopedia.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
@@ -14,7 +16,11 @@
 #include "ui/screens/encyclopedia/EncyclopediaGroup.h"
 #include "ui/screens/encyclopedia/EncyclopediaMemoPage.h"
 #include "ui/screens/encyclopedia/EncyclopediaMemoWidget.h"
+#include "ui/screens/encyclopedia/EncyclopediaSubMemoList.h"
+#include "ui/screens/encyclopedia/EncyclopediaSubMemoViewer.h"
 #include "ui/screens/encyclopedia/FarmingEncyclopediaPopup.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <regex>
 
@@ -85,13 +91,47 @@ JOURNEY(encyclopedia) {
     });
     player.Look("encyclopedia_series");
 
+    player.Step("reading the notebook, and back to its series");
+    const auto* notebook = Encyclopedia().GetNode()->GetInChildren<EncyclopediaSubMemoNode>();
+    player.Expect(notebook != nullptr, "the notebook's line to tap");
+    player.ClickAt(Player::CenterOf(*notebook->GetNode()));
+    const EncyclopediaSubMemoViewer& pages = *Encyclopedia().MemoPage()->SeriesReader();
+    player.WaitUntil("the notebook open", [&] { return pages.IsOpen(); });
+    player.Wait(0.3);
+    for (const int id : series->front().Indexes)
+        player.Expect(Shows(player, "EncyclopediaGroup", MemoSystem::GetMemoText(MemoType::Collect, id)),
+                      Concat("the text of the notebook's note ", id));
+    // Each note's text keeps its margin inside its paper, however tall the text made the paper.
+    for (const auto* page : pages.GetNode()->GetAllInChildren<EncyclopediaSubMemoTextNode>()) {
+        const Node& text = *page->GetNode()->Find("Text");
+        const float top = page->GetNode()->Get<UIWidget>()->LocalBox().Max.y;
+        const float margin = top - text.LocalPosition().y;
+        const float bottom = text.LocalPosition().y - text.Get<UIWidget>()->GetHeight() * text.LocalScale().y;
+        player.Expect(margin > 15 && bottom > page->GetNode()->Get<UIWidget>()->LocalBox().Min.y,
+                      Concat("a note's text within its paper, ", margin, " below its top"));
+    }
+    player.Look("encyclopedia_notebook");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the series again", [&] {
+        return !pages.IsOpen() && Encyclopedia().IsOpened() &&
+               Shows(player, "EncyclopediaGroup/Content/Memos/Series", series->front().Title);
+    });
+
     player.Step("away");
     player.Press(KeyCode::Escape);
     player.WaitUntil("the encyclopedia closed", [] { return !Encyclopedia().IsOpened(); });
 }
 
 JOURNEY(online_encyclopedia) {
-    Online::OnlineWorld world(Online::Fixture::Named("farming_encyclopedia"));
+    // What the server knows of the player's notes: the castaway's first, not the second.
+    Messages::Memos memos;
+    memos.CollectedMemos[Shared::Memo::MemoType::Collect] =
+        Messages::BitArray{true, false, false, false, false, false, false, false};
+    Online::Fixture fixture = Online::Fixture::Named("farming_encyclopedia");
+    const Messages::AnyRecord answer{Messages::Memos::CompiledType(),
+                                     std::make_shared<const Messages::Memos>(std::move(memos))};
+    fixture.Frontend.Replies.insert(fixture.Frontend.Replies.begin(), {.To = "GetMemos", .Answer = answer});
+    Online::OnlineWorld world(std::move(fixture));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
@@ -137,6 +177,33 @@ JOURNEY(online_encyclopedia) {
         "the choice taken", [&] { return popup()->Rows()[0]->Options()[1]->CurrentState() == State::Acquired; }, 10);
     player.Expect(popup()->Rows()[0]->Options()[0]->CurrentState() == State::Unselected, "the other option set aside");
     player.Look("crop_mastered");
+
+    player.Step("a series of notes with one yet to be found");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the crop's entry put away", [&] { return !popup()->IsVisible(); });
+    player.Click(Concat("EncyclopediaGroup/Content/Tabs/", Player::Label("메모")));
+    player.Click(Concat("EncyclopediaGroup/Content/Memos/Tabs/", Player::Label("기타")));
+    const auto* series = MemoSystem::Instance()->GetSubMemos(MemoType::Collect);
+    player.Expect(series && series->size() == 1 && series->front().Indexes.size() == 2, "the castaway's notebook");
+    player.WaitUntil("one of its two notes found", [&] {
+        return Shows(player, "EncyclopediaGroup/Content/Memos/Series", Concat(series->front().Title, "1/2"));
+    });
+    const auto* notebook = Encyclopedia().GetNode()->GetInChildren<EncyclopediaSubMemoNode>();
+    player.ClickAt(Player::CenterOf(*notebook->GetNode()));
+    const EncyclopediaSubMemoViewer& pages = *Encyclopedia().MemoPage()->SeriesReader();
+    player.WaitUntil("the notebook open", [&] { return pages.IsOpen(); });
+    player.Wait(0.3);
+    const auto notes = pages.GetNode()->GetAllInChildren<EncyclopediaSubMemoTextNode>();
+    player.Expect(notes.size() == 2, "both notes of the notebook listed");
+    const auto& found = *notes[0]->GetNode()->Find("Text")->Get<UILabel>();
+    const auto& missing = *notes[1]->GetNode()->Find("Text")->Get<UILabel>();
+    player.Expect(found.GetFontSize() > EncyclopediaSubMemoTextNode::InvisibleMemoFontSize &&
+                      missing.GetFontSize() == EncyclopediaSubMemoTextNode::InvisibleMemoFontSize,
+                  "the note found readable and the one yet to be found drawn too small to read");
+    const float paper = notes[0]->GetNode()->Get<UIWidget>()->GetHeight();
+    const float unread = notes[1]->GetNode()->Get<UIWidget>()->GetHeight();
+    player.Expect(std::abs(paper - unread) < paper / 2, "the unread note as tall as a read one");
+    player.Look("encyclopedia_note_unread");
 }
 
 } // namespace Tarvish::Testing

@@ -37,11 +37,12 @@
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/items/PopupItemSelector.h"
-#include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/combat/ActionTooltipBase.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
@@ -367,7 +368,7 @@ JOURNEY(interaction) {
 
     player.Step("leaving the house with the pointer on its button");
     const auto tooltipShown = [] {
-        const auto* tooltip = UIManager::Popup()->FindMadeTooltip<ButtonInfoTooltip>();
+        const auto* tooltip = UIManager::Popup()->FindMadeTooltip<ActionTooltipBase>();
         return tooltip && tooltip->State() == TooltipBase::VisibleState::Show;
     };
     AwaitContextButton(player, Interaction::InteractionArtifact);
@@ -375,6 +376,7 @@ JOURNEY(interaction) {
     const Vector2 onButton = Player::CenterOf(*ContextButton(Interaction::InteractionArtifact));
     player.Point(onButton, player.IsMobile());
     player.WaitUntil("the button's tooltip", tooltipShown);
+    player.Look("house_tooltip");
     goTo(outside, "the player to stand outside");
     player.WaitUntil("the house's button to go", [] { return !ContextButton(Interaction::InteractionArtifact); });
     player.Wait(0.5);
@@ -585,9 +587,14 @@ JOURNEY(interaction_wash) {
         AwaitContextButton(player, Interaction::WashBody);
         player.Point(Player::CenterOf(*ContextButton(Interaction::WashBody)), false);
         player.WaitUntil("the action's tooltip", [] {
-            const auto* tooltip = UIManager::Popup()->FindTooltip<ButtonInfoTooltip>();
+            const auto* tooltip = UIManager::Popup()->FindTooltip<ActionTooltipBase>();
             return tooltip && tooltip->State() == TooltipBase::VisibleState::Show;
         });
+        const auto& tooltip = *UIManager::Popup()->FindTooltip<ActionTooltipBase>();
+        player.Expect(tooltip.Title().KeyText() == L10N::T::GetName(Interaction::WashBody),
+                      "the tooltip to be headed by the action's name");
+        player.Expect(tooltip.Description().GetText() == L10N::T::_("물속에서 몸을 씻어 쌓인 피로를 풉니다."),
+                      "the tooltip to say what washing does");
         player.Look("wash_tooltip");
     }
 

@@ -2,8 +2,9 @@
 // mission waits, and the island's own station circled on the world map, the mission screen's offer swapped for another
 // and started through its details, the to-do card counting down with its world marker on the step's tile, progress
 // pushed, the next step's tile, the reward; a second mission stopped at the station, then two at once from its ring;
-// a step done by checking in at another station; then a day's attendance taken on the event screen that opened by
-// itself, and its badge gone, and a missed day of a festival attended again.
+// a step done by checking in at another station; the swaps recharged for gems once used up, and a faction's next
+// mission had at once for gems; then a day's attendance taken on the event screen that opened by itself, and its badge
+// gone, and a missed day of a festival attended again.
 #include "net/messages/clan/Missions.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -310,6 +311,58 @@ void StopAllMissions(Player& player, Online::OnlineWorld& world) {
     });
 }
 
+/// The swaps used up elsewhere: another swap recharges them for gems once the player agrees to the price. A faction
+/// that waits for its next mission offers it at once, for gems too.
+void PayForMissions(Player& player, Online::OnlineWorld& world) {
+    player.Step("the swaps used up, recharged for gems at the station");
+    StructureRing::Choose(player, *ArtifactManager::Instance()->Find("radio-1"), Interaction::AcceptMission);
+    const auto offered = [](FactionType faction, std::string_view id) {
+        if (!Missions() || !Missions()->Content().GetNode()->IsActive()) return false;
+        const auto* node = Missions()->Content().FindNode(faction);
+        return node && node->Mission().Id == id;
+    };
+    player.WaitUntil("the station's offers", [&] { return offered(FactionType::ChlorophylForum, "forum-herbs"); });
+    // Swapped on another device until none were left.
+    Messages::Mission herbs = Herbs(0, 0);
+    herbs.StartedAt.reset();
+    Messages::MissionInfos spent = Infos({herbs});
+    spent.ShuffleCount = 0;
+    world.Push(spent);
+    const auto swapsLeft = [] { return FactionSystem::Instance()->ShuffleCondition().RemainCount(); };
+    player.WaitUntil("no swap left", [&] { return swapsLeft() == 0; });
+    player.Click(Concat("MissionGroup/", Player::Label("다른 임무 받기")));
+    player.WaitFor(Concat("MessageBox/", Player::Label("다른 임무 받기 횟수를 충전합니다.")));
+    player.Expect(world.TimesGranted("GetRechargeShuffleCost") == 1, "the recharge's price asked of the server");
+    player.Wait(0.4);
+    player.Look("mission_recharge");
+    player.Click(Concat("MessageBox/", Player::Label("예")));
+    player.WaitFor(Player::Label("다른 임무 받기 횟수가 충전되었습니다."));
+    player.Expect(swapsLeft() == 3, "the swaps recharged");
+    player.Look("mission_recharged");
+
+    player.Step("a faction's next mission at once, for gems");
+    Messages::MissionInfos waiting = Infos({herbs});
+    waiting.MissionActivatesAt[FactionType::ChamberOfPioneer] = Connections::Frontend().GetPredictedServerTime() + 600;
+    world.Push(waiting);
+    player.WaitUntil("the pioneers without a mission", [] {
+        const auto* pioneers = FactionSystem::Instance()->GetFaction(FactionType::ChamberOfPioneer);
+        return pioneers && !pioneers->Mission && Missions() &&
+               Missions()->Content().FindNode(FactionType::ChamberOfPioneer);
+    });
+    player.ClickAt(Player::CenterOf(*Missions()->Content().FindNode(FactionType::ChamberOfPioneer)->GetNode()));
+    player.WaitUntil("the pioneers chosen",
+                     [] { return Missions()->Content().SelectedType() == FactionType::ChamberOfPioneer; });
+    player.Click(Concat("MissionGroup/", Player::Label("임무 바로 받기")));
+    player.WaitFor(Concat("MessageBox/", Player::Label("다음 임무를 바로 받으시겠습니까?")));
+    player.Click(Concat("MessageBox/", Player::Label("예")));
+    player.WaitUntil("the pioneers' planks offered",
+                     [&] { return offered(FactionType::ChamberOfPioneer, "pioneer-planks-now"); });
+    player.Wait(0.4);
+    player.Look("mission_at_once");
+    player.Click("MissionGroup/Title/Close");
+    player.WaitUntil("the mission screen closed", [] { return Missions() == nullptr; });
+}
+
 /// A mission whose step is to check in at another faction's station: its ring reports there, and the step is done.
 void ReportAtProp(Player& player, Online::OnlineWorld& world) {
     player.Step("checking in at a faction's station from its ring");
@@ -408,6 +461,7 @@ JOURNEY(online_missions) {
     StopMission(player, world);
     StopAllMissions(player, world);
     ReportAtProp(player, world);
+    PayForMissions(player, world);
     TakeAttendance(player, world);
     if (!WillStay()) Road::QuitFromMenu(player);
 }

@@ -384,6 +384,96 @@ JOURNEY(online_party_sailing) {
     player.Look("shared_route");
 }
 
+/// A port whose town routes are yet to be found: the chart holds unknown towns, and one of them, tapped, asks the
+/// server to find a town island, whose route then stands on the chart.
+JOURNEY(online_sailing_new_town) {
+    Online::OnlineWorld world(Online::Fixture::Named("sailing_new_town"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    if (player.IsMobile()) Road::CloseMenu(player);
+
+    BoardAtHarbour(player, world);
+    player.Step("an unknown town island on the chart");
+    const auto unknownTown = []() -> const ExploreRegionNode* {
+        for (const ExploreRegionNode* node : Sailing().Viewer().World().ExpertStable().Regions())
+            if (node->Route.RegionId.empty()) return node;
+        return nullptr;
+    };
+    player.Expect(unknownTown() && !TownNode("town1"), "only unknown towns on a chart without town routes");
+    auto& strip = Sailing().Viewer().World().ScrollView();
+    player.WaitUntil("the unknown town on screen", [&] {
+        const Vector2 at = Player::CenterOf(*unknownTown()->GetNode());
+        if (at.x > 100 && at.x < static_cast<float>(Screen::Width()) - 100) return true;
+        strip.MoveTo(strip.CurrentOffset() + (at.x - static_cast<float>(Screen::Width()) / 2), true, true);
+        return false;
+    });
+    player.Wait(0.5);
+    player.ClickAt(Player::CenterOf(*unknownTown()->GetNode()));
+    player.WaitUntil("the unknown island's tooltip", [] { return ShownRoute() != nullptr; });
+    player.Wait(0.5);
+    player.Look("unknown_town");
+
+    player.Step("finding a town island");
+    player.ClickAt(Player::CenterOf(*ShownRoute()->ButtonTransform()));
+    player.WaitUntil("the town found and its route on the chart", [] { return TownNode("town1") != nullptr; });
+    player.Wait(0.5);
+    player.Look("town_found");
+    player.ClickAt(Player::CenterOf(*TownNode("town1")->GetNode()));
+    player.WaitUntil("the new town's tooltip", [] { return ShownRoute() != nullptr; });
+    player.Wait(0.5);
+    player.Expect(player.Read("InfoTooltip").find("Harbourtown") != std::string::npos,
+                  "the found town's name in its tooltip");
+    player.Look("town_found_tooltip");
+    UIManager::Popup()->FindTooltip<InfoTooltip>()->Hide();
+    player.Wait(0.4);
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the chart to close", [] { return !Sailing().IsOpened(); });
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+/// A sea area whose archipelago is yet to be found: its chart holds one unknown island, which, tapped, asks the server
+/// to find an archipelago of that level, climate and instability, whose islands then stand on the chart.
+JOURNEY(online_sailing_new_archipelago) {
+    Online::OnlineWorld world(Online::Fixture::Named("sailing_new_archipelago"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    if (player.IsMobile()) Road::CloseMenu(player);
+
+    ChooseAtHarbour(player, world, Interaction::SailingRoutes);
+    player.WaitUntil("the sea chart with its routes",
+                     [] { return Sailing().IsOpened() && ExploreSystem::Instance()->HasRoutes(); });
+    player.Wait(1);
+    ChooseTropics(player);
+    const auto islands = []() -> const auto& {
+        return Sailing().Viewer().Unstable().Pages().Nodes[0]->Get<Archipelago>()->Nodes();
+    };
+    player.Step("the unknown archipelago of the sea area");
+    player.Expect(islands().Count() == 1 && islands()[0]->Route.RegionId.empty(),
+                  "one unknown island where no archipelago has been found");
+    player.ClickAt(Player::CenterOf(*islands()[0]->GetNode()));
+    player.WaitUntil("the unknown archipelago's tooltip", [] { return ShownRoute() != nullptr; });
+    player.Wait(0.5);
+    player.Look("unknown_archipelago");
+
+    player.Step("finding an archipelago");
+    player.ClickAt(Player::CenterOf(*ShownRoute()->ButtonTransform()));
+    player.WaitUntil("the archipelago's three islands on the chart", [&] {
+        return Sailing().Viewer().Unstable().Pages().Nodes.Count() > 0 && islands().Count() == 3 &&
+               islands()[0]->Route.RegionId == "trop1";
+    });
+    player.Wait(0.8);
+    player.Look("archipelago_found");
+    UIManager::Popup()->FindTooltip<InfoTooltip>()->Hide();
+    player.Wait(0.4);
+    // Back leaves the archipelagos' chart for the sea chart, and then the sea chart.
+    for (int back = 0; back < 3 && Sailing().IsOpened(); ++back) {
+        player.Press(KeyCode::Escape);
+        player.Wait(0.6);
+    }
+    player.Expect(!Sailing().IsOpened(), "the charts closed");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
 /// Sailing back to the risky island last explored, for the fare it costs, and withdrawing to the stable island's port
 /// the voyage started from, warned of the unstable things in the bag.
 JOURNEY(online_sailing_back) {

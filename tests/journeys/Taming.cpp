@@ -18,8 +18,11 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/keys/KeyValueLabel.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/combat/ActionTooltipBase.h"
 #include "ui/screens/combat/BattleActionButton.h"
 #include "ui/screens/combat/BattleActionButtonContainer.h"
 #include "ui/screens/combat/BattleActionButtons.h"
@@ -114,6 +117,23 @@ JOURNEY(taming) {
     player.ClickAt(Player::CenterOf(*TameSlot().GetNode()));
     player.WaitUntil("the reason", [] { return Says(L10N::T::_("동물의 체력이 낮아야 포획 가능합니다.")); });
     player.Look("taming_too_strong");
+    // Held, the slot tells what taming asks for, until it is let go.
+    const auto help = [] {
+        auto* tooltip = UIManager::Popup()->FindMadeTooltip<ActionTooltipBase>();
+        return tooltip && tooltip->IsVisible() ? tooltip : nullptr;
+    };
+    const Vector2 slot = Player::CenterOf(*TameSlot().GetNode());
+    player.Point(slot, true);
+    player.WaitUntil("the taming help", [&] { return help() != nullptr; });
+    player.Expect(help()->Title().KeyText() == L10N::T::_("포획") &&
+                      help()->Description().GetText() ==
+                          L10N::T::_("동물 포획은 포획용 아이템이 필요하며, 동물 체력이 일정 이하일 때 사용할 수 "
+                                     "있습니다."),
+                  "the help's title and what taming asks for");
+    player.Wait(0.3);
+    player.Look("taming_help");
+    player.Point(slot, false);
+    player.WaitUntil("the help gone once let go", [&] { return help() == nullptr; });
 
     player.Step("a bigger animal names the skill it needs");
     Target(player, Mossback);

@@ -40,6 +40,8 @@ public:
     static std::string StaminaText(float cost);
     const KeyValueLabel& Title() const { return *_titleLabel; }
     const UILabel& Description() const { return *_descriptionLabel; }
+    /// The context action button it was shown for, until it hides.
+    ContextActionButtonBase* ContextButton() const { return _contextActionButton.Get(); }
 
 protected:
     void OnHide() override;

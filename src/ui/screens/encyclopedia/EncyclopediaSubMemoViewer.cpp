@@ -17,13 +17,13 @@ void EncyclopediaSubMemoTextNode::Set(MemoSystem::MemoType memoType, int memoId,
     if (!std::exchange(_isInit, true)) {
         _widget = GetNode()->Get<UIWidget>();
         _defaultFontSize = _textLabel->GetFontSize();
+        _defaultSpacing = _textLabel->GetSpacing();
     }
     _textLabel->SetText(L10N::T::Format("#{0}\n{1}", number, MemoSystem::GetMemoText(memoType, memoId)));
-    const Box2 box = _widget->LocalBox();
     Node& label = *_textLabel->GetNode();
-    label.SetLocalPosition({box.Min.x + 30, box.Max.y - 20, 0});
     label.SetLocalScale({1, 1, 1});
     _textLabel->SetFontSize(_defaultFontSize);
+    _textLabel->SetSpacing(_defaultSpacing);
     _textLabel->SetWidth(_widget->Width() - 60);
     float height = static_cast<float>(_textLabel->Height());
     if (!available) {
@@ -31,10 +31,15 @@ void EncyclopediaSubMemoTextNode::Set(MemoSystem::MemoType memoType, int memoId,
         _textLabel->SetFontSize(InvisibleMemoFontSize);
         const float factor = _defaultFontSize * 0.25f;
         _textLabel->SetWidth(static_cast<int>(_textLabel->Width() / factor));
+        // The gaps between its lines shrink with the font, so that the lines stand where read ones would.
+        _textLabel->SetSpacing(_defaultSpacing / factor);
         label.SetLocalScale({factor, factor, 1});
         height = _textLabel->Height() * factor;
     }
     _widget->SetHeight(static_cast<int>(std::trunc(height + 40)));
+    // From the corner of the height just given: a widget that grows about its middle moves its top edge.
+    const Box2 box = _widget->LocalBox();
+    label.SetLocalPosition({box.Min.x + 30, box.Max.y - 20, 0});
 }
 
 void EncyclopediaSubMemoViewer::Show(MemoType type, const Submemo& memo, int initMemo) {

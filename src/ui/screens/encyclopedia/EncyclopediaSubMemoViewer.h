@@ -23,6 +23,7 @@ private:
     Link<UILabel> _textLabel;
     Ref<UIWidget> _widget;
     int _defaultFontSize = 0;
+    Vector2 _defaultSpacing;
     bool _isInit = false;
 };
 

@@ -19,8 +19,8 @@
 #include "logic/timers/TimerSystem.h"
 #include "net/messages/pets/PetCare.h"
 #include "ui/framework/popups/PopupGroup.h"
-#include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/combat/ActionTooltipBase.h"
 #include "ui/screens/hud/gauges/ActionProgressGauge.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
 #include "ui/screens/interaction/ContextActionButtonsBase.h"
@@ -105,18 +105,21 @@ void ContextActionGroupBase::OnPetActiveSkillCanceled(const Messages::PetActiveS
 }
 
 void ContextActionGroupBase::ShowActionTooltip(ContextActionButtonBase& button, bool on) {
-    auto* tooltip = PopupGroup::Take<ButtonInfoTooltip>();
-    if (!tooltip) return;
     if (!on) {
         // Leaving one button may come after entering the next: only the button that showed it hides it.
-        if (tooltip->CreateCode == &button) tooltip->Hide();
+        PopupGroup* holder = UIManager::Popup();
+        auto* shown = holder ? holder->FindMadeTooltip<ActionTooltipBase>() : nullptr;
+        if (shown && shown->IsVisible() && shown->ContextButton() == &button) shown->Hide();
         return;
     }
-    tooltip->CreateCode = &button;
+    // An action that says nothing of itself has its name on its button already.
+    if (button.Description.empty()) return;
+    auto* tooltip = PopupGroup::Take<ActionTooltipBase>();
+    if (!tooltip) return;
+    tooltip->Set(button);
     _tooltipMenu = button.Menu;
     tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
     tooltip->Sign = 1;
-    tooltip->Set(button.Description.empty() ? button.Menu.Name() : button.Description);
     tooltip->Show(button.GetNode(), Vector2(0, ActionTooltipLift));
 }
 
@@ -166,14 +169,12 @@ void ContextActionGroupBase::ShowActions(const std::vector<InteractionMenuData>&
 void ContextActionGroupBase::HideStrandedTooltip() {
     // A button that goes, or turns to another action, under a resting pointer or a held finger hears of no leaving.
     PopupGroup* holder = UIManager::Popup();
-    ButtonInfoTooltip* tooltip = holder ? holder->FindMadeTooltip<ButtonInfoTooltip>() : nullptr;
-    if (!tooltip || !tooltip->CreateCode) return;
+    ActionTooltipBase* tooltip = holder ? holder->FindMadeTooltip<ActionTooltipBase>() : nullptr;
+    ContextActionButtonBase* shownFor = tooltip && tooltip->IsVisible() ? tooltip->ContextButton() : nullptr;
+    if (!shownFor) return;
     for (const auto& button : _actionButtons->Buttons()) {
-        if (button.Get() != tooltip->CreateCode) continue;
-        if (!button->IsShown() || !button->Menu.IsEqualKey(_tooltipMenu)) {
-            tooltip->CreateCode = nullptr;
-            tooltip->Hide();
-        }
+        if (button.Get() != shownFor) continue;
+        if (!button->IsShown() || !button->Menu.IsEqualKey(_tooltipMenu)) tooltip->Hide();
         return;
     }
 }

@@ -7,8 +7,8 @@
 #include "support/client/IslandSession.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/popups/PopupGroup.h"
-#include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/combat/ActionTooltipBase.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
 #include "ui/screens/interaction/ContextActionButtonsBase.h"
 #include "ui/screens/interaction/ContextActionGroupBase.h"
@@ -24,7 +24,7 @@ void Pass(double seconds) {
 
 bool TooltipShown() {
     const PopupGroup* holder = UIManager::Popup();
-    const auto* tooltip = holder ? holder->FindMadeTooltip<ButtonInfoTooltip>() : nullptr;
+    const auto* tooltip = holder ? holder->FindMadeTooltip<ActionTooltipBase>() : nullptr;
     return tooltip && tooltip->State() == TooltipBase::VisibleState::Show;
 }
 
