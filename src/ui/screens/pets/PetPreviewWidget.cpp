@@ -10,6 +10,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/preview/UIModelViewer.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr float CameraAngle = 35;
 constexpr float ModelRotation = 140;
 constexpr float TooltipSeconds = 60;
+constexpr int TooltipScreenMargin = 10;
 
 } // namespace
 
@@ -81,7 +83,15 @@ void PetPreviewWidget::OnClickAnimalType(Node* label) {
     auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
     if (!tooltip) return;
     tooltip->Set({}, names);
-    tooltip->Show(label, {}, TooltipSeconds);
+    tooltip->AutoPosition = false;
+    tooltip->Show(TooltipSeconds);
+    // The list ends where the printed taste line ends, above it.
+    const UILabel& text = *label->Get<UILabel>();
+    const Vector2 corner = text.BoxIn(tooltip->GetNode()->Parent()).At({0, 0});
+    const float end = text.PrintedSize().x - static_cast<float>(text.FinalFontSize()) / 2;
+    UIUtility::SetPosition(tooltip->Widget(), corner + Vector2(end, 0), {1, 0});
+    tooltip->IntoSafeArea(TooltipScreenMargin);
+    tooltip->HideArrow();
 }
 
 } // namespace Tarvish
