@@ -28,6 +28,16 @@ constexpr float ModelRotation = 140;
 constexpr float TooltipSeconds = 60;
 constexpr int TooltipScreenMargin = 10;
 
+/// How much of the room beside the printed text lies on its left.
+float AlignmentShare(const UILabel& label) {
+    switch (label.GetAlignment()) {
+    case UILabel::Alignment::Center: return 0.5f;
+    case UILabel::Alignment::Right: return 1;
+    case UILabel::Alignment::Automatic: return label.PivotOffset().x;
+    default: return 0;
+    }
+}
+
 } // namespace
 
 void PetPreviewWidget::Init() {
@@ -85,11 +95,14 @@ void PetPreviewWidget::OnClickAnimalType(Node* label) {
     tooltip->Set({}, names);
     tooltip->AutoPosition = false;
     tooltip->Show(TooltipSeconds);
-    // The list ends where the printed taste line ends, above it.
+    // The list ends half a letter short of where the printed taste line ends, and stands on the line rather than over
+    // it, so that the line it explains stays readable.
     const UILabel& text = *label->Get<UILabel>();
-    const Vector2 corner = text.BoxIn(tooltip->GetNode()->Parent()).At({0, 0});
-    const float end = text.PrintedSize().x - static_cast<float>(text.FinalFontSize()) / 2;
-    UIUtility::SetPosition(tooltip->Widget(), corner + Vector2(end, 0), {1, 0});
+    const Box2 box = text.BoxIn(tooltip->GetNode()->Parent());
+    const float printed = text.PrintedSize().x;
+    const float end = box.At({0, 0}).x + (box.Size().x - printed) * AlignmentShare(text) + printed -
+                      static_cast<float>(text.FinalFontSize()) / 2;
+    UIUtility::SetPosition(tooltip->Widget(), {end, box.At({0, 1}).y}, {1, 0});
     tooltip->IntoSafeArea(TooltipScreenMargin);
     tooltip->HideArrow();
 }

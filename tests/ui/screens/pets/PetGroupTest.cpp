@@ -201,9 +201,11 @@ TEST_F(PetScreen, TheTasteLineListsTheFoodsAboveWhereItsTextEnds) {
     const UIWidget& card = tooltip()->Widget();
     const Box2 box = card.BoxIn(card.GetNode()->Parent());
     const Box2 under = line.BoxIn(card.GetNode()->Parent());
-    const float end = under.At({0, 0}).x + line.PrintedSize().x - static_cast<float>(line.FinalFontSize()) / 2;
-    EXPECT_NEAR(box.At({1, 0}).x, end, 1) << "its right edge where the printed line ends";
-    EXPECT_NEAR(box.At({1, 0}).y, under.At({0, 0}).y, 1) << "its foot on the line's foot";
+    // The line's text is centred in its box.
+    const float printed = line.PrintedSize().x;
+    const float end = under.Center().x + printed / 2 - static_cast<float>(line.FinalFontSize()) / 2;
+    EXPECT_NEAR(box.At({1, 0}).x, end, 1) << "its right edge half a letter short of where the printed line ends";
+    EXPECT_NEAR(box.At({1, 0}).y, under.At({0, 1}).y, 1) << "its foot on the line, which it leaves readable";
 }
 
 TEST(PetUtil, TheCurrentMilestoneMovesOnOnceTheLastOneIsAccepted) {
