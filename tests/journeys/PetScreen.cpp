@@ -104,7 +104,8 @@ JOURNEY(online_pet_screen) {
     player.Look("pet_screen_foods");
     // It stands on the taste line, which stays readable, and ends where the text ends, not beside the whole label.
     const auto* foodCard = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
-    player.Expect(foodCard && foodCard->IsVisible() && list.IsUnder(foodCard->GetNode()), "the list of foods as a tooltip");
+    player.Expect(foodCard && foodCard->IsVisible() && list.IsUnder(foodCard->GetNode()),
+                  "the list of foods as a tooltip");
     const auto corners = foodCard->Widget().WorldCorners();
     const auto line = taste.WorldCorners();
     player.Expect(std::abs(corners[0].y - line[1].y) <= 1, "the list's foot on the taste line's top");
