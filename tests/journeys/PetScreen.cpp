@@ -14,6 +14,7 @@
 #include "ui/framework/controls/tabs/HorizontalTabWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/guides/CardNewsPopup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/pets/PetPreviewWidget.h"
@@ -93,6 +94,26 @@ JOURNEY(online_pet_screen) {
     player.Expect(!Screen()->Preview().InfoLabel().GetText().empty(), "its level and taste");
     player.Expect(Screen()->Information().Actions().front() == PetInfoWidget::PetAction::Spawn, "it can be called");
     player.Look("pet_screen_dash");
+
+    player.Step("the foods that Dash eats");
+    const UILabel& taste = Screen()->Preview().InfoLabel();
+    player.ClickAt(Player::CenterOf(*taste.GetNode()));
+    const std::string foods = L10N::T::_("초식 사료") + ", " + L10N::T::_("먹을 수 있음");
+    const Node& list = player.WaitFor(Player::Label(foods));
+    player.Wait(0.5);
+    player.Look("pet_screen_foods");
+    // It stands on the taste line, which stays readable, and ends where the text ends, not beside the whole label.
+    const auto* foodCard = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+    player.Expect(foodCard && foodCard->IsVisible() && list.IsUnder(foodCard->GetNode()),
+                  "the list of foods as a tooltip");
+    const auto corners = foodCard->Widget().WorldCorners();
+    const auto line = taste.WorldCorners();
+    player.Expect(std::abs(corners[0].y - line[1].y) <= 1, "the list's foot on the taste line's top");
+    player.Expect(corners[2].x < line[2].x || taste.PrintedSize().x + 1 >= taste.Width(),
+                  "the list ending where the text ends");
+    // A touch on it puts it away.
+    player.ClickAt(Player::CenterOf(*foodCard->GetNode()));
+    player.WaitUntil("the list of foods put away", [foodCard] { return !foodCard->IsVisible(); });
 
     player.Step("where a caged pet's cage stands");
     Pick(player, "Bramble");

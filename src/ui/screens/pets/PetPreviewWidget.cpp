@@ -10,6 +10,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/preview/UIModelViewer.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -25,6 +26,17 @@ namespace {
 constexpr float CameraAngle = 35;
 constexpr float ModelRotation = 140;
 constexpr float TooltipSeconds = 60;
+constexpr int TooltipScreenMargin = 10;
+
+/// How much of the room beside the printed text lies on its left.
+float AlignmentShare(const UILabel& label) {
+    switch (label.GetAlignment()) {
+    case UILabel::Alignment::Center: return 0.5f;
+    case UILabel::Alignment::Right: return 1;
+    case UILabel::Alignment::Automatic: return label.PivotOffset().x;
+    default: return 0;
+    }
+}
 
 } // namespace
 
@@ -81,7 +93,18 @@ void PetPreviewWidget::OnClickAnimalType(Node* label) {
     auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
     if (!tooltip) return;
     tooltip->Set({}, names);
-    tooltip->Show(label, {}, TooltipSeconds);
+    tooltip->AutoPosition = false;
+    tooltip->Show(TooltipSeconds);
+    // The list ends half a letter short of where the printed taste line ends, and stands on the line rather than over
+    // it, so that the line it explains stays readable.
+    const UILabel& text = *label->Get<UILabel>();
+    const Box2 box = text.BoxIn(tooltip->GetNode()->Parent());
+    const float printed = text.PrintedSize().x;
+    const float end = box.At({0, 0}).x + (box.Size().x - printed) * AlignmentShare(text) + printed -
+                      static_cast<float>(text.FinalFontSize()) / 2;
+    UIUtility::SetPosition(tooltip->Widget(), {end, box.At({0, 1}).y}, {1, 0});
+    tooltip->IntoSafeArea(TooltipScreenMargin);
+    tooltip->HideArrow();
 }
 
 } // namespace Tarvish

@@ -14,6 +14,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/pets/PetMilestoneInfoWidget.h"
 #include "ui/screens/pets/PetPreviewWidget.h"
@@ -177,6 +178,34 @@ TEST_F(PetScreen, TheMilestoneTrackShowsTheMilestoneThePetGrowsToward) {
     screen->OnPetSelect(*screen->FindPet("a"));
     RunFrames(2);
     EXPECT_TRUE(screen->Preview().Milestones().ShowsSkills()) << "a pet with special actions lists them instead";
+}
+
+TEST_F(PetScreen, TheTasteLineListsTheFoodsAboveWhereItsTextEnds) {
+    auto pet = Pet("a", "Al");
+    pet.Stat.EatableTags = {"berry_tag", "fish_tag"};
+    Show(4, 3, {pet, Pet("c", "Cy")}, {});
+    const auto tooltip = [] { return UIManager::Popup()->FindTooltip<WidgetTooltipControl>(); };
+    screen->OnPetSelect(*screen->FindPet("c"));
+    RunFrames(2);
+    Click(*screen->Preview().InfoLabel().GetNode());
+    RunFrames(2);
+    EXPECT_FALSE(tooltip() && tooltip()->IsVisible()) << "a pet that eats no tagged food lists nothing";
+
+    screen->OnPetSelect(*screen->FindPet("a"));
+    RunFrames(2);
+    const UILabel& line = screen->Preview().InfoLabel();
+    Click(*line.GetNode());
+    RunFrames(2);
+    ASSERT_TRUE(tooltip() && tooltip()->IsVisible());
+    EXPECT_FALSE(tooltip()->AutoPosition);
+    const UIWidget& card = tooltip()->Widget();
+    const Box2 box = card.BoxIn(card.GetNode()->Parent());
+    const Box2 under = line.BoxIn(card.GetNode()->Parent());
+    // The line's text is centred in its box.
+    const float printed = line.PrintedSize().x;
+    const float end = under.Center().x + printed / 2 - static_cast<float>(line.FinalFontSize()) / 2;
+    EXPECT_NEAR(box.At({1, 0}).x, end, 1) << "its right edge half a letter short of where the printed line ends";
+    EXPECT_NEAR(box.At({1, 0}).y, under.At({0, 1}).y, 1) << "its foot on the line, which it leaves readable";
 }
 
 TEST(PetUtil, TheCurrentMilestoneMovesOnOnceTheLastOneIsAccepted) {

@@ -60,7 +60,7 @@ void MenuTooltip::UpdateLayout() {
         item->SetLocalPosition(titlePosition - Axis::Up * height);
         widget.SetWidth(innerWidth);
         Node& label = *LabelOf(*item).GetNode();
-        label.SetLocalPosition({widget.GetWidth() / 2 - LabelShift, label.LocalPosition().y, 0});
+        label.SetLocalPosition({widget.GetWidth() / 2 - LabelShift, label.LocalPosition().y, label.LocalPosition().z});
         height += widget.GetHeight();
     }
     Widget().SetDimensions(width, static_cast<int>(framePadding + height));
