@@ -150,7 +150,14 @@ void TouchMossy(Player& player, Interaction entry = Interaction::ReturnPet) {
             for (int look = 0; look < 75 && !reachable(); ++look) player.Wait(0.2);
             if (!reachable()) player.Hold(key, 1.2);
         }
-        player.WaitUntil("the pet standing in sight", reachable, 30);
+        // A pet that followed its master to where the buttons at the foot of the screen cover it again is walked
+        // elsewhere: down the screen it comes to stand above the player, up it falls in behind.
+        for (int look = 0; look < 150 && !reachable(); ++look) player.Wait(0.2);
+        if (!reachable() && attempt < 3) {
+            player.Hold(attempt % 2 ? KeyCode::W : KeyCode::S, 0.8);
+            continue;
+        }
+        player.WaitUntil("the pet standing in sight", reachable, 1);
         player.Point(MossyOnScreen(), false);
         player.Wait(0.3);
         if (reachable() || attempt == 3) break;
