@@ -14,6 +14,7 @@
 #include "net/messages/social/Chat.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/party/PartyHudPlayerWidget.h"
@@ -45,6 +46,17 @@ PartyPlayerInfoWidget* SlotOf(const std::string& entityId) {
     for (PartyPlayerInfoWidget* slot : Scene::FindAll<PartyPlayerInfoWidget>())
         if (slot->GetNode()->IsActive() && slot->EntityId() == entityId) return slot;
     return nullptr;
+}
+
+/// How far that member's figure on the party screen turned, in degrees, under a drag across it.
+float TurnedByDrag(Player& player, const std::string& entityId) {
+    const Node* figure = SlotOf(entityId)->GetNode()->Find("Contents/Figure");
+    const Node* model = figure->Get<UIModelViewer>()->ModelObject();
+    player.Expect(model != nullptr, Concat(entityId, "'s figure on the party screen"));
+    const Quaternion before = model->LocalRotation();
+    const Vector2 from = Player::CenterOf(*figure);
+    player.Drag(from - Vector2(40, 0), from + Vector2(40, 0), 0.1);
+    return glm::degrees(glm::angle(glm::inverse(before) * model->LocalRotation()));
 }
 
 /// The question that the action asks, answered yes, and the request that it then sends.
@@ -159,6 +171,10 @@ JOURNEY(online_party) {
                      [&] { return player.Read("PartyGroup/Slots").find("Tide Isle") != std::string::npos; });
     player.Wait(0.5);
     player.Look("party_screen");
+
+    player.Step("turning a member's figure by a drag, but not a fallen one's");
+    player.Expect(TurnedByDrag(player, "online-mira") > 30, "Mira's figure turned by the drag");
+    player.Expect(TurnedByDrag(player, "online-oskar") < 0.01f, "Oskar's fallen figure lying as it fell");
 
     player.Step("inviting a player found by name");
     player.Click("PartyGroup/Bar/Invite");

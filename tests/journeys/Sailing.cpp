@@ -46,6 +46,7 @@
 #include "ui/screens/map/sailing/WorldRoutesViewerShadow.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -345,6 +346,19 @@ JOURNEY(online_sailing) {
         const auto balloons = BalloonContainer::Instance()->Balloons();
         return std::ranges::any_of(balloons, [](const AnnounceBalloon* balloon) {
             return balloon->BalloonType == AnnounceType::GeneralPoint && balloon->TilePosition == Vector2(60, 64);
+        });
+    });
+
+    player.Step("the co-op mission on this island ending: told, and its balloon taken away");
+    world.PushChat(Messages::RegionCoOpTodoCompleted{.RegionId = "trop1", .CoOpId = "signal"});
+    const std::string ended = _("{0}의 <em>{1}</em> 공동 임무가 종료되었습니다.", "Coral Reach", _("신호 추적"));
+    player.WaitUntil("the mission's end told",
+                     [&] { return player.Read().find(TesselText::StripSymbols(ended)) != std::string::npos; });
+    player.Wait(0.3);
+    player.Look("coop_ended");
+    player.WaitUntil("the mission's balloon gone", [] {
+        return std::ranges::none_of(BalloonContainer::Instance()->Balloons(), [](const AnnounceBalloon* balloon) {
+            return balloon->BalloonType == AnnounceType::GeneralPoint;
         });
     });
 

@@ -1,6 +1,7 @@
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalFrameworkResource.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
 #include "support/engine/Sandbox.h"
@@ -51,6 +52,19 @@ TEST(AnimalFramework, AModelsMotionsAreFoundByPurposeAndLoadedUnderTheirOwnNames
     fromFiles.CreateNew("wolf", &files);
     EXPECT_NE(fromFiles.GetAnimationElements("wolf_attack01"), nullptr);
     EXPECT_EQ(fromFiles.GetAnimationElements("attack_normal"), nullptr);
+}
+
+// Each kind's own table of cross-fades: a blow cuts in, sleep is eased into, a clip without an entry takes the default.
+TEST(AnimalFramework, EachKindCrossFadesByItsOwnTable) {
+    for (const char* kind : {"mossback", "reedrunner", "thorntail", "tuftling"}) {
+        auto* body = Templates::Instantiate<AnimalBehavior>(Concat("Models/Animals/", kind));
+        ASSERT_NE(body, nullptr) << kind;
+        Testing::RunFor(0.1);
+        body->Play("Stand", true);
+        EXPECT_EQ(body->GetFadeTime("Blow"), 0) << kind;
+        EXPECT_GT(body->GetFadeTime("Sleep"), 0.3f) << kind;
+        EXPECT_FLOAT_EQ(body->GetFadeTime("Groggy"), 0.3f) << kind;
+    }
 }
 
 class AnimalBody : public testing::Test {

@@ -55,7 +55,7 @@ void UIModelViewer::OnDisable() {
 }
 
 void UIModelViewer::OnDrag(Vector2 delta) {
-    if (_modelObject && !_artifactModels) TurnByDrag(*_modelObject, delta);
+    if (_modelObject && !_artifactModels && TurnsByDrag) TurnByDrag(*_modelObject, delta);
 }
 
 void UIModelViewer::Clear() {

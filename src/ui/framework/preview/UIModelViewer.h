@@ -77,7 +77,10 @@ public:
     UIModelRender* ModelRender() const;
 
     void OnDrag(Vector2 delta) override;
-    bool KeepsDrags() const override { return ModelObject() != nullptr && !_artifactModels; }
+    bool KeepsDrags() const override { return ModelObject() != nullptr && !_artifactModels && TurnsByDrag; }
+
+    /// A figure that must keep its pose, such as one lying dead, is not turned by a drag.
+    bool TurnsByDrag = true;
 
 private:
     void OnAwake() override;

@@ -3,6 +3,7 @@
 #include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "ui/screens/chat/ChatLineText.h"
@@ -11,6 +12,10 @@
 #include "ui/toolkit/widgets/UITexture.h"
 
 namespace Tarvish {
+
+namespace {
+constexpr int FreqSize = 21;
+}
 
 DEFINE_COMPONENT(ChattingMemberNode, _iconInvite, _labelInvite, _textName, _textLevel, _portrait, _isNameIncludeFreq);
 
@@ -30,7 +35,12 @@ void ChattingMemberNode::Set(const std::string& entityId) {
                        _textLevel->GetNode()->SetActive(true);
                        _portrait->GetNode()->SetActive(true);
                        const std::string name = ChatLineText::Outside(info->Name, ChatLineText::MaxNameLength);
-                       _textName->SetText(_isNameIncludeFreq ? name + " " + info->GetFreq(21) : name);
+                       // The frequency follows the name, smaller and dimmed.
+                       const std::string freq =
+                           PlayerInfo::HasFreq(info->Freq)
+                               ? L10N::T::Format("[FFFFFF7F][size={0}] #{1:0000} kHz[/size][-]", FreqSize, info->Freq)
+                               : std::string();
+                       _textName->SetText(_isNameIncludeFreq ? name + freq : name);
                        _textName->SetColor(entityId == GameManager::PlayerId ? PresetColor::UIYellow : Colors::White);
                        _textLevel->SetText(LocalizeUtil::FormatLevel(info->Level));
                        PortraitBuilder::Set(info->GetPortraitArgument(), *_portrait);

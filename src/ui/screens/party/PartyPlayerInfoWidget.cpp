@@ -54,6 +54,8 @@ void PartyPlayerInfoWidget::Set(MemberPtr member) {
     if (_member) _member->PlayerInfoUpdated.RemoveAll(this);
     _member = std::move(member);
     _isAlive = _member && _member->IsAlive();
+    // A fallen member's figure lies as it fell.
+    _preview->TurnsByDrag = _isAlive;
     if (!_member) return SetEmpty();
     _member->PlayerInfoUpdated.Add(this, &PartyPlayerInfoWidget::UpdatePlayerInfo);
     _empty->SetActive(false);
@@ -154,6 +156,7 @@ void PartyPlayerInfoWidget::OnUpdate() {
     _deadBg->SetActive(!alive && _member->IsAccepted);
     if (alive == _isAlive) return;
     _isAlive = alive;
+    _preview->TurnsByDrag = alive;
     SetFigureAlive(alive);
 }
 

@@ -304,6 +304,9 @@ TEST_F(OthersNamesInLists, AConversationsTitleTabAndMembers) {
     member.Set("other");
     EXPECT_TRUE(RunUntil([&] { return Drawn(*member.GetNode(), "Name").starts_with(start); }))
         << Drawn(*member.GetNode(), "Name");
+    // Its frequency follows the name, dimmed.
+    EXPECT_THAT(member.GetNode()->Find("Name")->Get<UILabel>()->GetText(),
+                HasSubstr("[FFFFFF7F][size=21] #0310 kHz[/size][-]"));
 
     // The PC chat window's bar over a one-to-one room names the partner.
     auto& bar = *MakeInterface(R"(
