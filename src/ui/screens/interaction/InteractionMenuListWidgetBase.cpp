@@ -145,6 +145,13 @@ void InteractionMenuListWidgetBase::Show() {
     UpdateMenuList();
 }
 
+bool InteractionMenuListWidgetBase::CloseMenus() {
+    if (!IsShow) return false;
+    // The interaction screen hides the ring once it has no target.
+    InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
+    return true;
+}
+
 void InteractionMenuListWidgetBase::Hide() {
     Init();
     IsShow = false;
