@@ -60,7 +60,8 @@ public:
     virtual void Show();
     virtual void Hide();
     void UpdateMenuList();
-    /// The Back key closes an open ring, on the phone as with a mouse, before it would ask to quit; whether it did.
+    /// The Back key closes an open ring that shows, on the phone as with a mouse, before it would ask to quit; whether
+    /// it did.
     bool CloseMenus();
     /// Gives every entry the repetitions reserved of it.
     virtual void SetGatheringQueueList();
