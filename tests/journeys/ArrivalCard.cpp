@@ -6,6 +6,7 @@
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "engine/base/Strings.h"
+#include "engine/input/KeyCode.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
@@ -21,6 +22,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -152,6 +154,34 @@ void ClosingIsAllAClickDoes(Player& player) {
     player.Step(Concat("the next ", click, " on the tree opens its ring"));
     player.ClickAt(over);
     player.WaitUntil("the tree's ring", [] { return IsRingOpen(); });
+}
+
+bool AsksToQuit() {
+    const MessageBox* box = UIManager::GetMessageBox();
+    return box && box->IsShow();
+}
+
+/// Back puts away what lies on top, one thing a press: a popup, then the ring under it, and only with nothing left
+/// asks whether to quit, which a further Back declines. Begins with the tree's ring open.
+void BackClosesWhatLiesOnTopFirst(Player& player) {
+    player.Step("Back puts away the clock's tooltip, then the tree's ring, and only then asks whether to quit");
+    OpenTheClocksTooltip(player);
+    player.Expect(IsRingOpen(), "the tree's ring still open under the clock's tooltip");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the tooltip to close", [&] { return !player.Find("WidgetTooltipControl"); });
+    player.Wait(0.5);
+    player.Expect(IsRingOpen() && !AsksToQuit(),
+                  "the ring kept, and nothing asked, by the Back that closed the tooltip");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the ring to close", [] { return !IsRingOpen(); });
+    player.Wait(0.5);
+    player.Look("ring_closed_by_back");
+    player.Expect(!AsksToQuit(), "no question whether to quit from the Back that closed the ring");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the question whether to quit", AsksToQuit);
+    player.Look("back_asks_to_quit");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the question declined", [] { return !AsksToQuit(); });
 }
 
 /// Begins a walk to `far` and clicks the tree while it goes on. The camera follows the player between the frame that
@@ -302,6 +332,7 @@ JOURNEY(arrival_card) {
     }
     LiftOverATree(player);
     ClosingIsAllAClickDoes(player);
+    BackClosesWhatLiesOnTopFirst(player);
     ARingOpenedOnTheWayClosesOnTheNextWalk(player);
     TheEmotionSelectorLeavesTheClickToTheWorld(player);
     Road::QuitFromMenu(player);

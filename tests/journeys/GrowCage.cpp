@@ -2,6 +2,7 @@
 // in and chosen once the cage's new state comes; a production is picked for it and started, it is fed while it works,
 // the task ends by itself on the row and the panel, and the task is collected.
 #include "actors/structures/Artifact.h"
+#include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
@@ -123,6 +124,16 @@ JOURNEY(online_grow_cage) {
     player.Step("starting a production");
     player.ClickAt(Player::CenterOf(*Screen()->Panel().ProductionButton().GetNode()));
     const auto tasks = [] { return UIManager::Popup()->FindTooltip<SelectPetTaskPopup>(); };
+    // The server leaves the first asking unanswered: the popup says so, and asks again at the player's word.
+    player.WaitUntil("the popup to give up waiting for the list", [&] {
+        const Node* note = tasks() && tasks()->IsVisible() ? tasks()->GetNode()->Find("Content/Unanswered") : nullptr;
+        return note && note->IsActive();
+    });
+    player.Expect(player.Read("SelectPetTaskPopup/Content/Unanswered/Text") ==
+                      L10N::T::_("서버가 제때 응답하지 않았습니다."),
+                  "the popup to say that the server did not answer");
+    player.Look("grow_cage_tasks_unanswered");
+    player.Click("SelectPetTaskPopup/Content/Unanswered/Retry");
     player.WaitUntil("the productions it may start",
                      [&] { return tasks() && tasks()->IsVisible() && tasks()->Rows().size() == 1; });
     player.Expect(tasks()->Rows().front()->TaskId() == "forage", "only the production, not the training");

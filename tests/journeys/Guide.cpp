@@ -328,6 +328,19 @@ void FirstSteps(Player& player) {
         player.Wait(1);
         player.Expect(glm::distance(listening, PlayerBehavior::LocalPlayer()->CurrentPosition()) < 0.1f,
                       "a click on the talk's panel walking nowhere");
+    } else {
+        // A tap on the world above the band is a tap on the talk: it moves the line on, and walks nowhere.
+        player.Wait(TypedOut);
+        const std::string typed = player.Read("Talk/Box/Text");
+        const Vector2 world{Screen::Width() * 0.5f, Screen::Height() * 0.62f};
+        player.Expect(!EventCamera::Raycast(world), "no widget over the world above the talk");
+        player.ClickAt(world);
+        player.Wait(1);
+        player.Look("talk_tapped_through_the_world");
+        player.Expect(!player.Find("Talk/Box/Text") || player.Read("Talk/Box/Text") != typed,
+                      "a tap on the world to move the talk on");
+        player.Expect(glm::distance(listening, PlayerBehavior::LocalPlayer()->CurrentPosition()) < 0.1f,
+                      "a tap on the world above the talk walking nowhere");
     }
     HearOut(player);
     // The taps that move the talk on and end it are spent on it: none walks the player off where K spoke.

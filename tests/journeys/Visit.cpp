@@ -421,7 +421,8 @@ JOURNEY(visit) {
     WalkUntilSeen(player, cues, "visitor");
     player.Step("talking with the host");
     cues.Await("host_spoke");
-    player.WaitUntil("to hear the host", [] { return Heard("어서 와, 프라이데이"); }, LongPatience);
+    // As the host typed it, brackets and all: the chat shows it escaped, styling nothing.
+    player.WaitUntil("to hear the host", [] { return Heard("어서 와, [b]프라이데이[/b]"); }, LongPatience);
     player.Look("host_speaks");
     Say(player, "반가워요");
 

@@ -19,17 +19,22 @@
 #include "net/messages/progression/WarpRushGame.h"
 #include "net/messages/social/Notifications.h"
 #include "net/messages/structures/Artifacts.h"
+#include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmMessageWidget.h"
+#include "ui/screens/interaction/ContextActionButtonBase.h"
+#include "ui/screens/interaction/ContextActionButtonsBase.h"
+#include "ui/screens/interaction/ContextActionGroupBase.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
 #include "ui/screens/playguide/PointTargetWidget.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Tarvish::Testing {
 
@@ -56,6 +61,40 @@ std::string NoticesOverBanners() {
             if (!out || !out->IsActive() || out->Get<UIRect>()->CalculateFinalAlpha() <= 0) continue;
             if (ScreenBox(*back).Overlaps(ScreenBox(*out))) overlaps += Concat(" '", message->Text, "'");
         }
+    }
+    return overlaps;
+}
+
+/// Where a marker's round and its metres lie on the screen, while it shows.
+std::optional<Box2> MarkerBox(PointTargetWidget& marker) {
+    Node& node = *marker.GetNode();
+    const Node* portrait = node.Find("Portrait");
+    if (!node.IsActive() || !portrait || node.Get<UIRect>()->CalculateFinalAlpha() <= 0) return std::nullopt;
+    Box2 box = ScreenBox(*portrait);
+    if (const Node* distance = node.Find("Distance"); distance && distance->IsActive())
+        box = box.Joined(ScreenBox(*distance));
+    return box;
+}
+
+/// Each pair of markers that stand over one another, and each whose bar lies over its metres, as a text.
+std::string MarkersOverEachOther() {
+    std::string overlaps;
+    const std::vector<PointTargetWidget*> markers = Scene::FindAll<PointTargetWidget>();
+    for (std::size_t i = 0; i < markers.size(); ++i)
+        for (std::size_t j = i + 1; j < markers.size(); ++j) {
+            const std::optional<Box2> one = MarkerBox(*markers[i]);
+            const std::optional<Box2> other = MarkerBox(*markers[j]);
+            if (one && other && one->Overlaps(*other))
+                overlaps += Concat(" '", markers[i]->Key(), "' at ", one->Min.x, ",", one->Min.y, " and '",
+                                   markers[j]->Key(), "' at ", other->Min.x, ",", other->Min.y);
+        }
+    // Nor does a marker's bar of what is left cross its own metres.
+    for (PointTargetWidget* marker : markers) {
+        Node* gauge = marker->GetNode()->Find("Gauge");
+        Node* metres = marker->GetNode()->Find("Distance");
+        if (MarkerBox(*marker) && gauge && gauge->IsActive() && metres && metres->IsActive() &&
+            ScreenBox(*gauge).Overlaps(ScreenBox(*metres)))
+            overlaps += Concat(" '", marker->Key(), "' its bar over its metres");
     }
     return overlaps;
 }
@@ -108,6 +147,7 @@ JOURNEY(online_warp_rush) {
                   "no card for a spot with little left");
     player.Wait(0.5);
     player.Look("warp rush stones and spots");
+    player.Expect(MarkersOverEachOther().empty(), Concat("no marker over another:", MarkersOverEachOther()));
 
     player.Step("taking part in a warp accelerator");
     const double now = Connections::Frontend().GetPredictedServerTime();
@@ -169,6 +209,10 @@ JOURNEY(online_warp_rush) {
                 player.Expect(!ScreenBox(*node).Overlaps(survivors),
                               Concat("a marker's ", part, " at ", ScreenBox(*node).Min.x, ",", ScreenBox(*node).Min.y,
                                      " clear of the survivors' bar"));
+    for (const auto& button : Road::ContextBar().GetNode()->GetInChildren<ContextActionButtonsBase>()->Buttons())
+        if (button && button->IsShown() && button->GetNode()->IsActive())
+            player.Expect(!panel.Overlaps(ScreenBox(*button->GetNode())),
+                          Concat("the accelerator's panel clear of the action button ", button->GetNode()->Path()));
     player.Expect(player.Read("WarpAcceleratorHud/Panel/Phase/Animals").find("6") != std::string::npos,
                   "six animals left");
     world.Push(accelerator(Status::Intermission, now, now + 8, 2));

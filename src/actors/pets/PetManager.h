@@ -137,9 +137,11 @@ public:
 
     // Grow cages, addressed by the structure's key; each callback hears whether the server agreed.
 
-    /// The tasks the pet may start in that cage; none when the server refused.
+    /// The tasks the pet may start in that cage; none when the server refused, and then `onTimedOut` too when it
+    /// did not answer in time.
     static void GetAvailableTask(const std::string& cageId, Point2 tile, const std::string& petId,
-                                 Callback<void(const std::optional<Messages::AvailableTask>&)> onResult);
+                                 Callback<void(const std::optional<Messages::AvailableTask>&)> onResult,
+                                 Callback<> onTimedOut = {});
     static void PutInCage(const Messages::PropKey& cage, const std::string& petId, Callback<void(bool)> onResult = {});
     static void TakeOutCage(const std::string& cageId, Point2 tile, const std::string& petId,
                             Callback<void(bool)> onResult = {});

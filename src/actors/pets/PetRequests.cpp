@@ -216,8 +216,17 @@ void PetManager::RedrawActiveSkill(const std::string& petId, const Messages::Pet
 }
 
 void PetManager::GetAvailableTask(const std::string& cageId, Point2 tile, const std::string& petId,
-                                  Callback<void(const std::optional<Messages::AvailableTask>&)> onResult) {
-    SendForReply(Messages::GetAvailableTask{cageId, tile, petId}, std::move(onResult));
+                                  Callback<void(const std::optional<Messages::AvailableTask>&)> onResult,
+                                  Callback<> onTimedOut) {
+    Connections::Frontend()
+        .Send(Messages::GetAvailableTask{cageId, tile, petId})
+        .On<Messages::AvailableTask>(Forever(), [onResult](const Messages::AvailableTask& reply) { onResult(reply); })
+        .On<Messages::TimedOut>(Forever(),
+                                [onResult, onTimedOut] {
+                                    onResult(std::nullopt);
+                                    if (onTimedOut) onTimedOut();
+                                })
+        .Rest(Forever(), [onResult] { onResult(std::nullopt); });
 }
 
 void PetManager::PutInCage(const Messages::PropKey& cage, const std::string& petId, Callback<void(bool)> onResult) {

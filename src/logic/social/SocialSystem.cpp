@@ -24,10 +24,9 @@
 #include "net/messages/social/Emotions.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
-#include "ui/toolkit/text/TesselText.h"
-#include "ui/toolkit/text/UILabelStyleTable.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Tarvish {
 
@@ -320,19 +319,18 @@ void SocialSystem::Say(std::string_view message, bool isDictation) {
     }
     PlayChatEmotionAnimation(message);
     if (!CanSayOrReconnect()) return;
-    const std::string text = IsEmoticonLine(message) ? std::string(message) : StripSymbols(message);
-    if (text.empty()) return;
-    SendSay(channel, text, isDictation);
+    // Sent as typed: whoever shows the line escapes it, so that it styles nothing and loses nothing.
+    if (IsBlank(message)) return;
+    SendSay(channel, message, isDictation);
     AddContinuousChatTime(channel);
 }
 
 void SocialSystem::Say(const std::string& conversationId, std::string_view message, bool isDictation) {
     // Rooms live on the chat server, which a local island does not have.
     if (message.empty() || GameManager::ClusterMode != ClusterMode::Online || !CanSayOrReconnect()) return;
-    const std::string text = StripSymbols(message);
-    if (text.empty()) return;
+    if (IsBlank(message)) return;
     Connections::Zevorazoro().Send(
-        Messages::SayInConversation{.Message = Spoken(text, isDictation), .ConversationId = conversationId});
+        Messages::SayInConversation{.Message = Spoken(message, isDictation), .ConversationId = conversationId});
 }
 
 void SocialSystem::SendSay(ChannelType channel, std::string_view text, bool isDictation) {
@@ -383,10 +381,9 @@ void SocialSystem::AddContinuousChatTime(ChannelType type) {
     if (_currentChatTimestamps.size() > CheckCurrentChatCount) _currentChatTimestamps.pop_front();
 }
 
-std::string SocialSystem::StripSymbols(std::string_view text) {
-    const std::string plain = TesselText::StripSymbols(text);
-    const auto* styles = UILabelStyleTable::Instance();
-    return styles ? styles->StripStyle(plain) : plain;
+bool SocialSystem::IsBlank(std::string_view text) {
+    return std::ranges::all_of(text,
+                               [](char character) { return std::isspace(static_cast<unsigned char>(character)); });
 }
 
 void SocialSystem::MaybeTryReconnect() {

@@ -120,7 +120,8 @@ public:
     bool CheckQuickChatEnabled(bool wantCheckOnly);
     bool IsBlockedContinuousChat(ChannelType type) const;
     void AddContinuousChatTime(ChannelType type);
-    static std::string StripSymbols(std::string_view text);
+    /// Nothing but blanks, or nothing at all.
+    static bool IsBlank(std::string_view text);
 
     bool CanSay() const { return _connectionHelper.State == ZevorazoroConnectionHelper::ConnectState::Ready; }
     void MaybeTryReconnect();

@@ -99,7 +99,8 @@ TEST_F(ChatServer, TheLoginKeepsTheRoomsAndTheNewestOfFiveHistories) {
     Social().Say("new", "[b]back[/b] at you", false);
     const auto said = Chat.Expect<Messages::SayInConversation>();
     EXPECT_EQ(said.ConversationId, "new");
-    EXPECT_EQ(said.Message.Body.As<Messages::RadioTalk>()->Text, "back at you");
+    // As typed: the lines that show it escape it.
+    EXPECT_EQ(said.Message.Body.As<Messages::RadioTalk>()->Text, "[b]back[/b] at you");
 }
 
 TEST_F(ChatServer, ARefusedLoginCountsAsAFailedAttempt) {

@@ -33,8 +33,16 @@ void DialogueGroup::OnStart() {
         EventCamera::TakePress();
         OnPressDialogue(pressed);
     });
+    EventCamera::Pressed.Add(this, &DialogueGroup::OnPressedWorld);
     UIBase::UIOpened.Add(this, &DialogueGroup::RefreshShade);
     UIBase::UIClosed.Add(this, &DialogueGroup::RefreshShade);
+}
+
+void DialogueGroup::OnPressedWorld(Node* over, bool pressed) {
+    // Only a press that no widget takes reaches the world behind the band.
+    if (over || !IsOpened() || !IsVisible()) return;
+    EventCamera::TakePress();
+    OnPressDialogue(pressed);
 }
 
 void DialogueGroup::RefreshShade() {

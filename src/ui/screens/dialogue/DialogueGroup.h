@@ -1,4 +1,5 @@
-// The dialogue on the mobile interface: tapping the box moves on, and a hand invites the tap once the line is typed.
+// The dialogue on the mobile interface: tapping the box, or the world behind it, moves on, and a hand invites the tap
+// once the line is typed.
 #pragma once
 
 #include "ui/screens/dialogue/DialogueGroupBase.h"
@@ -27,6 +28,8 @@ private:
     /// The band's fade leaves a full screen's rows showing through the words: over one it is shaded throughout, as it
     /// always is upright.
     void RefreshShade();
+    /// While the talk shows, a tap on the world behind it is a tap on the talk: it neither walks nor opens a ring.
+    void OnPressedWorld(Node* over, bool pressed);
 
     Link<UIWidget> _textBackground;
     Link<UIWidget> _shade;

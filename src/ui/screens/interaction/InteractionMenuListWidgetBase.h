@@ -60,8 +60,9 @@ public:
     virtual void Show();
     virtual void Hide();
     void UpdateMenuList();
-    /// The Back key: the touch ring keeps open, the PC ring closes.
-    virtual bool CloseMenus() { return false; }
+    /// The Back key closes an open ring that shows, on the phone as with a mouse, before it would ask to quit; whether
+    /// it did.
+    bool CloseMenus();
     /// Gives every entry the repetitions reserved of it.
     virtual void SetGatheringQueueList();
 

@@ -115,12 +115,6 @@ void InteractionMenuListWidget_PC::SetGatheringQueueList() {
     }
 }
 
-bool InteractionMenuListWidget_PC::CloseMenus() {
-    if (!IsShow) return false;
-    InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
-    return true;
-}
-
 void InteractionMenuListWidget_PC::CloseOnDistance() {
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     if (!IsShow || !MenuTarget || !player || !player->IsMoving.Value()) return;

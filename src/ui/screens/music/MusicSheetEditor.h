@@ -74,7 +74,8 @@ private:
     void OnKeyboardPress(int midi, bool press);
     void OnSpacePress(bool press) { _isSpacePress = press; }
     void BeginMakeNote(Note note, DuplicatedNoteProcess process);
-    void FinishMakeNote(Note off);
+    /// The tick where the held note of that pitch ends, or none when none was held.
+    std::optional<int> FinishMakeNote(Note off);
     void RemoveAtNote(int index);
     void ShowEdit(const Logic::Music::SheetEditing::Edit& edit);
     void OnChangeNoteTick(Note begin, int beginTick, Note end, int endTick);

@@ -32,7 +32,8 @@ namespace Tarvish {
 DEFINE_COMPONENT(SelectPetTaskRewardItemWidget, _iconTexture, _bonusSprite);
 DEFINE_COMPONENT(SelectPetTaskItemWidget, _iconSprite, _nameLabel, _costLabel, _rewardInfoLabel, _rewardLabel,
                  _selectButton, _rewardsWidget, _rewardPlusWidget, _rewardItemBase);
-DEFINE_COMPONENT(SelectPetTaskPopup, _titleLabel, _petNameLabel, _petInfoLabel, _petPortraitSprite, _taskList);
+DEFINE_COMPONENT(SelectPetTaskPopup, _titleLabel, _petNameLabel, _petInfoLabel, _petPortraitSprite, _taskList,
+                 _unanswered, _retryButton);
 
 using L10N::T::_;
 
@@ -130,7 +131,17 @@ void SelectPetTaskPopup::OnAwake() {
                                row->Get<SelectPetTaskItemWidget>()->Clicked.Add(this,
                                                                                 &SelectPetTaskPopup::OnSelectTaskItem);
                            }});
+    // The list is asked for afresh as the popup fills again.
+    _retryButton->Clicked.Add(this, [this] {
+        ShowUnanswered(false);
+        MarkAsChanged();
+    });
     Reset();
+}
+
+void SelectPetTaskPopup::ShowUnanswered(bool unanswered) {
+    _unanswered->SetActive(unanswered);
+    _taskList->GetNode()->SetActive(!unanswered);
 }
 
 void SelectPetTaskPopup::OnHide() {
@@ -147,6 +158,7 @@ void SelectPetTaskPopup::Reset() {
     _onSelect = {};
     _reset = true;
     ++_request;
+    ShowUnanswered(false);
 }
 
 SelectPetTaskPopup& SelectPetTaskPopup::SetTitle(std::string text) {
@@ -189,10 +201,14 @@ void SelectPetTaskPopup::FillData() {
         // A reply to a popup that was hidden, or opened again since, is dropped.
         const unsigned request = _request;
         PetManager::GetAvailableTask(_cage->EntityId, _cage->WorldTile, _pet->EntityId,
-                                     {this, [this, request](const std::optional<Messages::AvailableTask>& reply) {
+                                     {this,
+                                      [this, request](const std::optional<Messages::AvailableTask>& reply) {
                                           if (!reply || request != _request) return;
                                           _tasks = reply->Tasks;
                                           MarkAsChanged();
+                                      }},
+                                     {this, [this, request] {
+                                          if (request == _request) ShowUnanswered(true);
                                       }});
         return;
     }

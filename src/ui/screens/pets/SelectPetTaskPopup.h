@@ -103,12 +103,16 @@ private:
     void Reset();
     void FillPet(const Messages::Pet& pet);
     void OnSelectTaskItem(const std::string& taskId);
+    /// The list asked for went unanswered: a note in its place, and a button that asks again.
+    void ShowUnanswered(bool unanswered);
 
     Link<UILabel> _titleLabel;
     Link<UILabel> _petNameLabel;
     Link<UILabel> _petInfoLabel;
     Link<UISprite> _petPortraitSprite;
     Link<QScrollView> _taskList;
+    Link<Node> _unanswered;
+    Link<SelectableButton> _retryButton;
 
     std::string _titleText;
     std::optional<Messages::Pet> _pet;

@@ -79,6 +79,12 @@ void PointTargetController::OnLateUpdate() {
         removed = true;
     }
     if (removed) RefreshDepth();
+    std::vector<Box2> taken;
+    for (PointTargetWidget* widget : _widgets) {
+        if (!widget->Shown()) continue;
+        widget->KeepClearOf(taken);
+        taken.push_back(widget->Footprint());
+    }
 }
 
 namespace {

@@ -34,6 +34,9 @@ constexpr float EdgeInset = 50;
 constexpr float MarkerRadius = 36;
 /// The step by which a marker that would stand on a panel moves in towards the screen's middle.
 constexpr float ClearingStep = 2;
+/// How far along the edge, in degrees of direction, a marker looks for room beside the others, and by what steps.
+constexpr float AsideReach = 60;
+constexpr float AsideStep = 1;
 /// A selected marker draws over the others.
 constexpr int SelectedDepth = 40;
 constexpr int UnselectedDepth = 10;
@@ -173,6 +176,8 @@ bool PointTargetWidget::Tick() {
     const Vector2 edge = *found;
 
     if (glm::dot(v, v) < glm::dot(edge, edge)) {
+        _edgeAngle.reset();
+        _shown = !_arguments->HideInScreen;
         if (_arguments->HideInScreen) {
             _panel->SetAlpha(0);
         } else {
@@ -180,11 +185,47 @@ bool PointTargetWidget::Tick() {
             GetNode()->SetLocalPosition({v, 0});
         }
     } else {
+        _edgeAngle = angle;
+        _shown = true;
         if (_arguments->HideInScreen) _panel->SetAlpha(1);
         GetNode()->SetLocalPosition({edge, 0});
         UpdateSprite(false, angle);
     }
     return true;
+}
+
+Box2 PointTargetWidget::Footprint() const {
+    const Vector2 at(GetNode()->LocalPosition());
+    Box2 box = Box2::Around(at, Vector2(2 * MarkerRadius));
+    const UIWidget* distance = _distanceBg->IsActive() ? _distanceBg->Get<UIWidget>() : nullptr;
+    if (distance)
+        box = box.Joined(
+            Box2::Around(at + Vector2(_distanceBg->LocalPosition()),
+                         Vector2(static_cast<float>(distance->Width()), static_cast<float>(distance->Height()))));
+    return box;
+}
+
+void PointTargetWidget::KeepClearOf(const std::vector<Box2>& taken) {
+    if (!_edgeAngle) return;
+    const auto over = [&] {
+        const Box2 mine = Footprint();
+        return std::ranges::find_if(taken, [&](const Box2& box) { return box.Overlaps(mine); });
+    };
+    const auto first = over();
+    if (first == taken.end()) return;
+    // Away from the one it stands on first, so that neighbours keep the order of their directions.
+    const Vector2 other = first->Center();
+    const float towards = std::remainder(glm::degrees(std::atan2(other.y, other.x)) - *_edgeAngle, 360.0f);
+    const float away = towards > 0 ? -1.0f : 1.0f;
+    for (const float side : {away, -away})
+        for (float aside = AsideStep; aside <= AsideReach; aside += AsideStep) {
+            const std::optional<Vector2> at = EdgePoint(*_edgeAngle + side * aside);
+            if (!at) continue;
+            GetNode()->SetLocalPosition({*at, 0});
+            if (over() == taken.end()) return;
+        }
+    // No room along the edge: it stands where its direction puts it.
+    if (const std::optional<Vector2> at = EdgePoint(*_edgeAngle)) GetNode()->SetLocalPosition({*at, 0});
 }
 
 void PointTargetWidget::UpdateDistance(int metres) {
@@ -199,6 +240,7 @@ void PointTargetWidget::UpdateSprite(bool withinScreen, float angle) {
     _underArrow->SetActive(withinScreen);
     if (_shadowSprite) _shadowSprite->GetNode()->SetActive(withinScreen);
     if (withinScreen) {
+        PlaceGauge(false);
         PlayAllTweens();
         return;
     }
@@ -207,7 +249,18 @@ void PointTargetWidget::UpdateSprite(bool withinScreen, float angle) {
     Vector3 at = _distanceBg->LocalPosition();
     at.y = turned > 210 && turned < 330 ? _moveGuideDistance : -_moveGuideDistance;
     _distanceBg->SetLocalPosition(at);
+    PlaceGauge(at.y < 0);
     StopAllTweens();
+}
+
+// The bar hangs under the round, where at the edge the metres may stand: it goes over the round then, clear of them.
+void PointTargetWidget::PlaceGauge(bool metresBelow) {
+    if (!_gauge) return;
+    Node& gauge = *_gauge->GetNode();
+    if (!_gaugeRestY) _gaugeRestY = gauge.LocalPosition().y;
+    Vector3 at = gauge.LocalPosition();
+    at.y = metresBelow ? -*_gaugeRestY : *_gaugeRestY;
+    gauge.SetLocalPosition(at);
 }
 
 void PointTargetWidget::Select(bool selected) {

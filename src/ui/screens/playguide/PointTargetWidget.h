@@ -52,6 +52,15 @@ public:
     static std::optional<Vector2> EdgePoint(float degrees);
     /// That point, or the nearest one on the way in to the screen's middle where a marker stands clear of the panels.
     static Vector2 ClearOfPanels(Vector2 point, const std::vector<Box2>& panels);
+    /// Whether the last tick put it at the screen's edge, for a place off the screen.
+    bool AtEdge() const { return _edgeAngle.has_value(); }
+    /// Whether the last tick left it showing.
+    bool Shown() const { return _shown; }
+    /// Where its round and, at the edge, its metres lie, in its parent's space.
+    Box2 Footprint() const;
+    /// At the edge, moves it along the edge the nearest way until it stands clear of those, so that markers for
+    /// places in nearly one direction do not hide each other's round and metres. Its arrow still points at its place.
+    void KeepClearOf(const std::vector<Box2>& taken);
     void Select(bool selected);
     /// A bar of what is left, red with a warning.
     void UpdateGauge(float value, bool warning);
@@ -69,6 +78,7 @@ private:
     std::optional<Vector3> TryGetPosition() const;
     void UpdateDistance(int metres);
     void UpdateSprite(bool withinScreen, float angle);
+    void PlaceGauge(bool metresBelow);
     void ApplyBorderColor(Color color);
 
     Link<UIPanel> _panel;
@@ -99,6 +109,11 @@ private:
     int _defaultIconSize = 0;
     bool _selected = false;
     bool _playingTweens = false;
+    bool _shown = false;
+    /// The direction of its place, while it stands at the edge.
+    std::optional<float> _edgeAngle;
+    /// Where the template hangs the bar of what is left, under the round.
+    std::optional<float> _gaugeRestY;
     Color _defaultBorderColor = Colors::White;
 };
 

@@ -24,7 +24,7 @@ public:
 private:
     Link<ProgressBar> _loadingSlider;
     Link<UILabel> _loadingProgress;
-    std::string _lastFileName;
+    std::string _retryDots;
     int _lastCount = 0;
 };
 
