@@ -1,6 +1,6 @@
-// The HUD's one-line chat on a phone: a line said on the island shows in it as it was typed, with its channel's tag
-// and, in landscape, fades after its time; in portrait it stays, and a tap on it opens the chat window. It stands below
-// the to-do column, which keeps clear of it.
+// The HUD's one-line chat on a phone: a line said on the island shows in it with its channel's tag and, in landscape,
+// fades after its time; in portrait it stays, and a tap on it opens the chat window. It stands below the to-do
+// column, which keeps clear of it.
 #include "core/shared/Chat.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
@@ -9,7 +9,6 @@
 #include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/LineChatWidget.h"
-#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -18,15 +17,7 @@
 namespace Tarvish::Testing {
 namespace {
 
-/// With what a label would read as markup: the line shows as typed all the same, styled by none of it.
-constexpr std::string_view Said = "ticker <b>line</b> [b]as typed";
-
-/// A label's words as a player reads them: the marks that keep a bracket from opening a tag draw nothing.
-std::string AsRead(std::string text) {
-    for (auto at = text.find(MarkupBreak); at != std::string::npos; at = text.find(MarkupBreak, at))
-        text.erase(at, MarkupBreak.size());
-    return text;
-}
+constexpr std::string_view Said = "ticker line";
 
 /// Types the line into the chat window, sends it and closes the window again.
 void SayAndClose(Player& player, std::string_view text) {
@@ -55,10 +46,9 @@ JOURNEY(chat_ticker) {
 
     player.Step("reading the line in the HUD's one-line chat");
     Node& line = player.WaitFor("BottomLeftMenuGroup/LineChat");
-    player.WaitUntil("the line in the ticker, as it was typed", [&] {
-        return AsRead(player.Read("BottomLeftMenuGroup/LineChat")).find(Said) != std::string::npos;
-    });
-    const std::string shown = AsRead(player.Read("BottomLeftMenuGroup/LineChat"));
+    player.WaitUntil("the line in the ticker",
+                     [&] { return player.Read("BottomLeftMenuGroup/LineChat").find(Said) != std::string::npos; });
+    const std::string shown = player.Read("BottomLeftMenuGroup/LineChat");
     player.Expect(shown.find(L10N::T::GetName(Shared::Chat::ChannelType::Region)) != std::string::npos,
                   "the island channel's tag: " + shown);
     player.Expect(shown.find("Robin") != std::string::npos, "the speaker's name: " + shown);

@@ -26,7 +26,6 @@
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/ChattingLineBase.h"
-#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -45,6 +44,7 @@ const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
 constexpr double LongPatience = 240;
 constexpr int FloodLines = SocialSystem::CheckCurrentChatCount + 1;
 constexpr auto Dictated = "[b]말로[/b] 했어요";
+constexpr auto DictatedPlain = "말로 했어요";
 /// What the visitor's microphone hears.
 constexpr auto Spoken = "hello world";
 
@@ -199,14 +199,12 @@ JOURNEY(chat_host) {
     player.Expect(!Heard(Concat("flood ", FloodLines)), "the sixth line held back");
 
     player.Step("hearing a dictated line");
-    player.WaitUntil("the dictated line", [] { return Heard(Dictated); }, LongPatience);
+    player.WaitUntil("the dictated line", [] { return Heard(DictatedPlain); }, LongPatience);
     Road::OpenChat(player);
     player.Wait(0.3);
     const std::string rows = Road::ChatRows();
-    // As it was said, brackets and all, and styling nothing.
-    player.Expect(rows.find(Concat("[", MarkupBreak, "b]말로")) != std::string::npos &&
-                      rows.find("[b]") == std::string::npos,
-                  "the dictated line as it was said, styling nothing");
+    player.Expect(rows.find(DictatedPlain) != std::string::npos && rows.find("[b]") == std::string::npos,
+                  "the dictated line as plain words");
     player.Look("dictated_line");
     CloseChat(player);
 
@@ -286,7 +284,7 @@ JOURNEY(chat_visit) {
     SocialSystem::Instance()->Say(Dictated, true);
     player.WaitUntil("the own dictated line", [] {
         return std::ranges::any_of(SocialSystem::Instance()->ChattingList(),
-                                   [](const auto& line) { return line->FindText() == Dictated; });
+                                   [](const auto& line) { return line->FindText() == DictatedPlain; });
     });
     SpeakIntoTheChat(player, calls);
     calls.Await("host_done");

@@ -36,7 +36,6 @@
 #include <cmath>
 #include <iostream>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace Tarvish::Testing {
@@ -219,23 +218,6 @@ JOURNEY(music_compose) {
     player.Expect(played.size() == 3, Concat("three notes, not ", played.size()));
     player.Expect(played[0].Tick < played[1].Tick && played[1].Tick < played[2].Tick, "the notes one after another");
     player.Look("composed");
-
-    player.Step("three quick clicks on the piano, three notes one after another");
-    {
-        auto* keyboard = player.WaitFor("Content/Editor/Keyboard").Get<MusicKeyboard>();
-        // At sixty frames a second a click held for a frame is over within half a term of the sheet.
-        const double frame = std::exchange(player.FrameSeconds, 1.0 / 60);
-        for (const int midi : {62, 65, 69}) player.ClickAt(Player::CenterOf(*keyboard->Key(midi)->GetNode()));
-        player.FrameSeconds = frame;
-        const std::vector<Note> clicked = Ons(Edited(player));
-        player.Expect(clicked.size() == played.size() + 3, Concat("a note for each click, not ", clicked.size()));
-        // Each on its own time after the last, not sounding together as a chord.
-        for (std::size_t note = played.size(); note < clicked.size(); ++note)
-            player.Expect(
-                clicked[note].Tick > clicked[note - 1].Tick,
-                Concat("the click's note at ", clicked[note].Tick, " after the one at ", clicked[note - 1].Tick));
-        player.Look("clicked");
-    }
 
     player.Step("touching the sheet while a note sounds");
     {

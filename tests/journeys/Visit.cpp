@@ -421,8 +421,7 @@ JOURNEY(visit) {
     WalkUntilSeen(player, cues, "visitor");
     player.Step("talking with the host");
     cues.Await("host_spoke");
-    // As the host typed it, brackets and all: the chat shows it escaped, styling nothing.
-    player.WaitUntil("to hear the host", [] { return Heard("어서 와, [b]프라이데이[/b]"); }, LongPatience);
+    player.WaitUntil("to hear the host", [] { return Heard("어서 와, 프라이데이"); }, LongPatience);
     player.Look("host_speaks");
     Say(player, "반가워요");
 

@@ -67,12 +67,6 @@ const std::string& ChatStruct::FindText() {
     return *_cachedText;
 }
 
-// A player's words are kept as they were typed, brackets and all: whatever shows them escapes them, so that they style
-// nothing. The client's own lines lose their markup, as they always have.
-std::string ChatStruct::AsSaid(const std::string& text) const {
-    return EntityId == SystemEntityId ? TesselText::StripSymbols(text) : text;
-}
-
 std::string ChatStruct::ComputeText() {
     if (const auto* talk = Body.As<M::TranslatedRadioTalk>()) {
         _translated = false;
@@ -84,12 +78,12 @@ std::string ChatStruct::ComputeText() {
             if (found != translations.end() && !found->second.empty()) text = found->second;
             _translated = true;
         }
-        return AsSaid(text);
+        return TesselText::StripSymbols(text);
     }
-    if (const auto* talk = Body.As<M::RadioTalk>()) return AsSaid(talk->Text);
-    if (const auto* text = Body.As<M::RadioText>()) return AsSaid(text->Text);
-    // Recognised speech is a player's words like typed ones.
-    if (const auto* dictation = Body.As<M::RadioDictation>()) return AsSaid(dictation->Text);
+    if (const auto* talk = Body.As<M::RadioTalk>()) return TesselText::StripSymbols(talk->Text);
+    if (const auto* text = Body.As<M::RadioText>()) return TesselText::StripSymbols(text->Text);
+    // Recognised speech is a player's words like typed ones: whatever markup it carries is not theirs to style with.
+    if (const auto* dictation = Body.As<M::RadioDictation>()) return TesselText::StripSymbols(dictation->Text);
     if (const auto* notice = Body.As<M::RadioNotice>()) return notice->Text;
     if (const auto* alert = Body.As<M::RadioAlert>()) return alert->Text;
     if (const auto* link = Body.As<M::RadioLink>()) return link->Text;

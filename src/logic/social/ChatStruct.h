@@ -72,7 +72,6 @@ public:
 
 private:
     std::string ComputeText();
-    std::string AsSaid(const std::string& text) const;
 
     std::optional<std::string> _cachedText;
     bool _translated = false;

@@ -24,9 +24,10 @@
 #include "net/messages/social/Emotions.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/text/UILabelStyleTable.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Tarvish {
 
@@ -319,18 +320,19 @@ void SocialSystem::Say(std::string_view message, bool isDictation) {
     }
     PlayChatEmotionAnimation(message);
     if (!CanSayOrReconnect()) return;
-    // Sent as typed: whoever shows the line escapes it, so that it styles nothing and loses nothing.
-    if (IsBlank(message)) return;
-    SendSay(channel, message, isDictation);
+    const std::string text = IsEmoticonLine(message) ? std::string(message) : StripSymbols(message);
+    if (text.empty()) return;
+    SendSay(channel, text, isDictation);
     AddContinuousChatTime(channel);
 }
 
 void SocialSystem::Say(const std::string& conversationId, std::string_view message, bool isDictation) {
     // Rooms live on the chat server, which a local island does not have.
     if (message.empty() || GameManager::ClusterMode != ClusterMode::Online || !CanSayOrReconnect()) return;
-    if (IsBlank(message)) return;
+    const std::string text = StripSymbols(message);
+    if (text.empty()) return;
     Connections::Zevorazoro().Send(
-        Messages::SayInConversation{.Message = Spoken(message, isDictation), .ConversationId = conversationId});
+        Messages::SayInConversation{.Message = Spoken(text, isDictation), .ConversationId = conversationId});
 }
 
 void SocialSystem::SendSay(ChannelType channel, std::string_view text, bool isDictation) {
@@ -381,9 +383,10 @@ void SocialSystem::AddContinuousChatTime(ChannelType type) {
     if (_currentChatTimestamps.size() > CheckCurrentChatCount) _currentChatTimestamps.pop_front();
 }
 
-bool SocialSystem::IsBlank(std::string_view text) {
-    return std::ranges::all_of(text,
-                               [](char character) { return std::isspace(static_cast<unsigned char>(character)); });
+std::string SocialSystem::StripSymbols(std::string_view text) {
+    const std::string plain = TesselText::StripSymbols(text);
+    const auto* styles = UILabelStyleTable::Instance();
+    return styles ? styles->StripStyle(plain) : plain;
 }
 
 void SocialSystem::MaybeTryReconnect() {

@@ -120,8 +120,7 @@ public:
     bool CheckQuickChatEnabled(bool wantCheckOnly);
     bool IsBlockedContinuousChat(ChannelType type) const;
     void AddContinuousChatTime(ChannelType type);
-    /// Nothing but blanks, or nothing at all.
-    static bool IsBlank(std::string_view text);
+    static std::string StripSymbols(std::string_view text);
 
     bool CanSay() const { return _connectionHelper.State == ZevorazoroConnectionHelper::ConnectState::Ready; }
     void MaybeTryReconnect();

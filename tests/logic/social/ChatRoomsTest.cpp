@@ -99,8 +99,7 @@ TEST_F(ChatServer, TheLoginKeepsTheRoomsAndTheNewestOfFiveHistories) {
     Social().Say("new", "[b]back[/b] at you", false);
     const auto said = Chat.Expect<Messages::SayInConversation>();
     EXPECT_EQ(said.ConversationId, "new");
-    // As typed: the lines that show it escape it.
-    EXPECT_EQ(said.Message.Body.As<Messages::RadioTalk>()->Text, "[b]back[/b] at you");
+    EXPECT_EQ(said.Message.Body.As<Messages::RadioTalk>()->Text, "back at you");
 }
 
 TEST_F(ChatServer, ARefusedLoginCountsAsAFailedAttempt) {

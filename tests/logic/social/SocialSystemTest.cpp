@@ -83,15 +83,14 @@ TEST_F(Chat, OnALocalServerLinesGoToTheGameServerWithinTheFloodLimit) {
     EXPECT_TRUE(Social().CanSay());
     EXPECT_FALSE(Connections::Zevorazoro().IsAttemptingToConnect() || Connections::Zevorazoro().Connected());
 
-    // What the player typed goes as typed, brackets and all: whoever shows it escapes it.
-    Social().Say("<b>hello</b> [ff0000]x", false);
+    Social().Say("[b]hello[/b]", false);
     const Messages::SayInExclusiveChannel first = Server->Expect<Messages::SayInExclusiveChannel>();
     EXPECT_EQ(first.Message.EntityId, GameManager::PlayerId);
     EXPECT_EQ(first.ChannelType, ChannelType::Region);
-    EXPECT_EQ(first.Message.Body.As<Messages::RadioTalk>()->Text, "<b>hello</b> [ff0000]x");
+    EXPECT_EQ(first.Message.Body.As<Messages::RadioTalk>()->Text, "hello");
 
     Social().Say("", false);
-    Social().Say("  ", false);
+    Social().Say("[b][/b]", false);
     for (int i = 0; i < 4; ++i) Social().Say("again", true);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(Server->Expect<Messages::SayInExclusiveChannel>().Message.Body.As<Messages::RadioDictation>());
@@ -203,8 +202,8 @@ TEST(ChatLines, KindsAndColoursFollowTheBody) {
     ChatStruct dictation;
     dictation.Body = Messages::RadioDictation{"[b]as said"};
     dictation.Type = ChannelType::Clan;
-    // Recognised speech carries a player's words, kept as they came; the lines that show them escape them.
-    EXPECT_EQ(dictation.FindText(), "[b]as said");
+    // Recognised speech carries a player's words, which style nothing.
+    EXPECT_EQ(dictation.FindText(), "as said");
     EXPECT_EQ(dictation.GetMsgColor(Colors::White), ChatStruct::ColorMsgRadioDictation);
     ChatStruct clan;
     clan.Body = Messages::RadioTalk{"hi"};

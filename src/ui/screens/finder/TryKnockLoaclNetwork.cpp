@@ -64,9 +64,9 @@ void TryKnockLoaclNetwork::OnSelectItem(int index) {
         return ShowConnectIpInput();
     }
     if (!_search || index < 0 || index > std::ssize(_search->Hosts())) return;
-    const IslandSearch::Host host = _search->Hosts()[index - 1];
+    const std::string address = _search->Hosts()[index - 1].Address;
     End();
-    if (!IsThisDevice(host.Address)) ConfirmConnectTo(host.Address, host.Name);
+    if (!IsThisDevice(address)) ConfirmConnectTo(address);
 }
 
 void TryKnockLoaclNetwork::End() {
@@ -83,15 +83,12 @@ void TryKnockLoaclNetwork::ShowConnectIpInput() {
                                                         Preferences::GetString(LastAddressKey));
 }
 
-void TryKnockLoaclNetwork::ConfirmConnectTo(const std::string& ip, const std::string& hostName) {
+void TryKnockLoaclNetwork::ConfirmConnectTo(const std::string& ip) {
     if (ip.empty()) return;
     const auto onAnswer = [ip](bool confirmed) {
         if (confirmed) Offline::Server::ConnectTo(ip);
     };
-    // A host that answered is named by its character, as the list named it; only a typed address is named by itself.
-    const std::string question = hostName.empty() ? _("<em>{0}</em> 섬으로 이동합니다.", EscapeMarkup(ip))
-                                                  : _("<em>{0}</em>의 섬으로 이동합니다.", EscapeMarkup(hostName));
-    UIManager::GetMessageBox()->Show(question,
+    UIManager::GetMessageBox()->Show(_("<em>{0}</em> 섬으로 이동합니다.", EscapeMarkup(ip)),
                                      _("<alert_icon/> 친구 섬에서 획득한 아이템은 내 섬으로 돌아오면 사라집니다.\n"
                                        "<alert_icon/> 친구 섬에서 만든 건축물은 친구 섬에 저장됩니다."),
                                      {Forever(), onAnswer});

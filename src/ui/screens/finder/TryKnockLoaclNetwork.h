@@ -19,7 +19,7 @@ class TryKnockLoaclNetwork : public Component {
 public:
     static void Start(const Endpoint& target = IslandSearch::Everyone());
     static void ShowConnectIpInput();
-    static void ConfirmConnectTo(const std::string& ip, const std::string& hostName = {});
+    static void ConfirmConnectTo(const std::string& ip);
 
 private:
     void Begin(const Endpoint& target);

@@ -181,13 +181,7 @@ void MusicSheetEditor::OnKeyboardPress(int midi, bool press) {
     if (!_music) return;
     const int tick = _music->TimerToTick(_currentGuideLineTimer);
     if (!press) {
-        const std::optional<int> end =
-            FinishMakeNote({.Midi = midi, .Tick = tick, .Volume = 0, .Channel = 0, .On = false});
-        // A quick tap is over before the cursor has run half a term, and the cursor would snap back to where the note
-        // began: the next tap would join it as a chord. With nothing held any more the cursor goes on to its end.
-        if (end && _makingNotes.empty() && !_isSpacePress)
-            SetGuideLine(_music->TickToTimer(std::max(Editing::SnapNearest(tick, TickCountPerTerm()), *end)), false,
-                         true, false);
+        FinishMakeNote({.Midi = midi, .Tick = tick, .Volume = 0, .Channel = 0, .On = false});
         return;
     }
     if (_currentGuideLineTimer < 0) return;
@@ -213,10 +207,10 @@ void MusicSheetEditor::BeginMakeNote(Note note, DuplicatedNoteProcess process) {
     SetMusicDirty(true);
 }
 
-std::optional<int> MusicSheetEditor::FinishMakeNote(Note off) {
+void MusicSheetEditor::FinishMakeNote(Note off) {
     const auto held =
         std::ranges::find_if(_makingNotes, [&](const MakingNote& making) { return making.Note.Midi == off.Midi; });
-    if (held == _makingNotes.end()) return std::nullopt;
+    if (held == _makingNotes.end()) return;
     MusicManager::StopMidi(held->SoundId);
     const Note on = held->Note;
     _makingNotes.erase(held);
@@ -224,7 +218,6 @@ std::optional<int> MusicSheetEditor::FinishMakeNote(Note off) {
     // The bar being recorded becomes a finished one before what it covered goes.
     _musicSheet->FinishMakeNote(off);
     ShowEdit(edit);
-    return off.Tick;
 }
 
 void MusicSheetEditor::RemoveAtNote(int index) {

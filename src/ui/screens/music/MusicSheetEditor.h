@@ -74,8 +74,7 @@ private:
     void OnKeyboardPress(int midi, bool press);
     void OnSpacePress(bool press) { _isSpacePress = press; }
     void BeginMakeNote(Note note, DuplicatedNoteProcess process);
-    /// The tick where the held note of that pitch ends, or none when none was held.
-    std::optional<int> FinishMakeNote(Note off);
+    void FinishMakeNote(Note off);
     void RemoveAtNote(int index);
     void ShowEdit(const Logic::Music::SheetEditing::Edit& edit);
     void OnChangeNoteTick(Note begin, int beginTick, Note end, int endTick);

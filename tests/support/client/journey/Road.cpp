@@ -264,10 +264,7 @@ void SailTo(Player& player, std::string_view address, double patience) {
     player.WaitFor(Concat("GenericSelector/'", address, "'"), patience);
     player.Click(Concat("GenericSelector/'", address, "'"));
     player.Click("GenericSelector/Confirm");
-    player.WaitFor("MessageBox/" + Player::Label("확인"));
-    // The question names the host that answered by its character, as the list did, not by its address.
-    player.Expect(player.Read("MessageBox").find(address) == std::string::npos,
-                  Concat("the question to name the host, not its address: ", player.Read("MessageBox")));
+    player.WaitFor(Concat("MessageBox/'", address, "'"));
     player.Click("MessageBox/" + Player::Label("확인"));
     player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
     StepAshore(player);

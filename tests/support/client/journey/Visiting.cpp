@@ -43,8 +43,8 @@ std::vector<std::string> HostDevice::Prepare(const Player& visitor, std::vector<
     return journey;
 }
 
-void ConfirmVoyage(Player& player, std::string_view island) {
-    player.WaitFor(Concat("MessageBox/'", island, "'"));
+void ConfirmVoyage(Player& player, std::string_view address) {
+    player.WaitFor(Concat("MessageBox/'", address, "'"));
     player.Wait(0.5);
     player.Look("voyage_question");
     player.Click("MessageBox/" + Player::Label("확인"));
@@ -58,13 +58,7 @@ void VisitByFinder(Player& player, std::string_view hostName) {
     player.Click(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"));
     player.Look("finder");
     player.Click("GenericSelector/Confirm");
-    // A host that answered is asked for by its player's name, as the list showed it, not by its address.
-    player.WaitFor(Concat("MessageBox/'", hostName, "'"));
-    player.Expect(player.Read("MessageBox").find(LocalNetwork::HostAddress) == std::string::npos,
-                  Concat("the question to name the host, not its address: ", player.Read("MessageBox")));
-    player.Wait(0.5);
-    player.Look("voyage_question_to_host");
-    ConfirmVoyage(player, hostName);
+    ConfirmVoyage(player, LocalNetwork::HostAddress);
     Road::StepAshore(player);
 }
 

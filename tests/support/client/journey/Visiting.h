@@ -36,8 +36,8 @@ private:
                                             const std::function<void(const std::filesystem::path&)>& prepare);
 };
 
-/// Answers the question whether to sail to that address, or to the island of the host of that name.
-void ConfirmVoyage(Player& player, std::string_view island);
+/// Answers the question whether to sail to that address.
+void ConfirmVoyage(Player& player, std::string_view address);
 /// Finds the host by its player's name on the local network, and lands there.
 void VisitByFinder(Player& player, std::string_view hostName);
 /// A visit that has ended on its own takes the player home: waits until the title has given it up, lands on the own

@@ -122,9 +122,9 @@ TEST(ChattingLine, OneClickTranslatesEveryRowAndTheNextShowsThemAsSaid) {
 }
 
 TEST(ChattingLine, WhatAPlayerWroteShowsAsTypedOnEveryChannel) {
-    // A line shows as typed, its codes, tags and icons all, as everywhere in the chat; none of them styles it.
+    // A line's colour and size codes are dropped, as everywhere in the chat; its tags and icons show as typed.
     const std::string typed = "[b]Hana[/b] [ff0000]<em>x</em>[-] [icon=gem]";
-    const std::string& shown = typed;
+    const std::string shown = "Hana <em>x</em> [icon=gem]";
     const std::string name = "<em>Hana</em>[icon=gem]";
     for (const ChannelType channel : {ChannelType::Region, ChannelType::Clan, ChannelType::Conversation,
                                       ChannelType::ClanWar, ChannelType::Party, ChannelType::PersonalRegions}) {

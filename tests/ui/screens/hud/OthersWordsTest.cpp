@@ -162,8 +162,8 @@ TEST_F(OthersWords, InASpeechBubble) {
     const auto said = std::ranges::find(bubbles, visitor.EntityId, &ChatBubble::Id);
     ASSERT_NE(said, bubbles.end());
     Node& bubble = *(*said)->GetNode();
-    // A chat line shows as it was typed, in the bubble as in the chat window, styled by none of it.
-    EXPECT_EQ(Drawn(bubble.Find("Box/Comment")), words);
+    // A chat line's colour and size codes are dropped from every line, as in the chat window; its tags show.
+    EXPECT_EQ(Drawn(bubble.Find("Box/Comment")), "Hi <em>x");
     EXPECT_THAT(Drawn(bubble.Find("Box/Name")), testing::StartsWith("[b]Hana[/b] [ff0000]<em>"));
     Look("others_words_bubble");
 }

@@ -24,7 +24,7 @@ public:
 private:
     Link<ProgressBar> _loadingSlider;
     Link<UILabel> _loadingProgress;
-    std::string _retryDots;
+    std::string _lastFileName;
     int _lastCount = 0;
 };
 
