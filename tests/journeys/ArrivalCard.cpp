@@ -164,6 +164,8 @@ bool AsksToQuit() {
 /// Back puts away what lies on top, one thing a press: a popup, then the ring under it, and only with nothing left
 /// asks whether to quit, which a further Back declines. Begins with the tree's ring open.
 void BackClosesWhatLiesOnTopFirst(Player& player) {
+    // The touch ring keeps open on Back; only the PC's closes.
+    if (player.IsMobile()) return;
     player.Step("Back puts away the clock's tooltip, then the tree's ring, and only then asks whether to quit");
     OpenTheClocksTooltip(player);
     player.Expect(IsRingOpen(), "the tree's ring still open under the clock's tooltip");

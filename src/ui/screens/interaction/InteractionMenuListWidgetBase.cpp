@@ -6,7 +6,6 @@
 #include "render/camera/MainCamera.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
-#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/interaction/InteractionBottomSlotWidget.h"
@@ -144,15 +143,6 @@ void InteractionMenuListWidgetBase::Show() {
     GetNode()->SetActive(true);
     SetAlpha(1);
     UpdateMenuList();
-}
-
-bool InteractionMenuListWidgetBase::CloseMenus() {
-    // A ring hidden under a full screen is not what Back is for: the screen over it is.
-    const UIBase* screen = GetNode()->GetInParents<UIBase>();
-    if (!IsShow || (screen && !screen->IsVisible())) return false;
-    // The interaction screen hides the ring once it has no target.
-    InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
-    return true;
 }
 
 void InteractionMenuListWidgetBase::Hide() {

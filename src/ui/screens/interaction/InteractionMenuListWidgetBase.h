@@ -60,9 +60,8 @@ public:
     virtual void Show();
     virtual void Hide();
     void UpdateMenuList();
-    /// The Back key closes an open ring that shows, on the phone as with a mouse, before it would ask to quit; whether
-    /// it did.
-    bool CloseMenus();
+    /// The Back key: the touch ring keeps open, the PC ring closes; whether it did.
+    virtual bool CloseMenus() { return false; }
     /// Gives every entry the repetitions reserved of it.
     virtual void SetGatheringQueueList();
 

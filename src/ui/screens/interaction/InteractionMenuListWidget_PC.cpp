@@ -11,6 +11,7 @@
 #include "render/camera/MainCamera.h"
 #include "ui/framework/controls/inputs/RingMenuSelector.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/interaction/InteractionBattleMenuWidget.h"
 #include "ui/screens/interaction/InteractionMenuWidget_PC.h"
@@ -113,6 +114,14 @@ void InteractionMenuListWidget_PC::SetGatheringQueueList() {
         queue.TryGetQueueItems(menu->Data.Action, menu->Data.Id, items);
         menu->SetReservedQueueList(items);
     }
+}
+
+bool InteractionMenuListWidget_PC::CloseMenus() {
+    // A ring hidden under a full screen is not what Back is for: the screen over it is.
+    const UIBase* screen = GetNode()->GetInParents<UIBase>();
+    if (!IsShow || (screen && !screen->IsVisible())) return false;
+    InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
+    return true;
 }
 
 void InteractionMenuListWidget_PC::CloseOnDistance() {

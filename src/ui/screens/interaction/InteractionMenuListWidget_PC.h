@@ -15,6 +15,8 @@ class InteractionMenuListWidget_PC : public InteractionMenuListWidgetBase {
     COMPONENT(InteractionMenuListWidget_PC, InteractionMenuListWidgetBase)
 
 public:
+    /// The Back key closes it while it shows.
+    bool CloseMenus() override;
     /// Entries that cannot be done, and placeholders, keep what they show.
     void SetGatheringQueueList() override;
     void Show() override;
