@@ -234,7 +234,10 @@ TEST_F(Requests, TheMarketIsSearchedAndItsClothesWorn) {
         0u);
     EXPECT_THAT(host.Ask(SearchProducts{.Level = RangePredicate{.Max = wanted.Level}}).One<Products>()._Products,
                 Not(IsEmpty()));
-    EXPECT_EQ(host.Ask(BuyProduct{"none such"}).Names(), "Error<");
+    // Refused in words, since the player's screen shows what the refusal says.
+    const auto unknown = host.Ask(BuyProduct{"none such"});
+    EXPECT_EQ(unknown.Names(), "Error<");
+    EXPECT_THAT(unknown.One<Error>().Text, Not(IsEmpty()));
 
     const auto bought = host.Ask(BuyProduct{all[0].Id});
     EXPECT_EQ(bought.Names(), "InventoryUpdated OK<");
