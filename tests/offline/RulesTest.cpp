@@ -394,6 +394,9 @@ constexpr const char* Sea = "10 10";
 constexpr const char* Tree = "106 70";
 constexpr const char* Banned = "82 72";
 constexpr const char* Meadow = "104 70";
+/// A river's tile whose corner on the bank is dry, and the deeper one beside it, away from the stage.
+constexpr const char* RiverEdge = "169 99";
+constexpr const char* RiverMiddle = "170 99";
 
 std::string At(const char* tile) {
     auto words = Words(tile, " ");
@@ -414,6 +417,8 @@ TEST(CreativeIsland, AVisitorBuildsOnlyWhereTheBuildGridWould) {
         {Concat("prop 6001 size:3,3 position:", At(Tree)), ""},
         // A bridge spans rivers and lakes only.
         {Concat("prop 6014 position:", At(Meadow)), word("이런 땅에는 지을 수 없는 것입니다.")},
+        // And it stands in water deep enough for its piles, as the build grid reads the river's depth.
+        {Concat("prop 6014 position:", At(RiverEdge)), word("물이 너무 얕습니다.")},
         {Concat("natural ", Banned, " 10001"), word("이곳의 땅에는 지을 수 없습니다.")},
         {Concat("natural ", Tree, " 10002"), ""},
         {Concat("natural 300 10 10001"), word("섬 밖에는 지을 수 없습니다.")},
@@ -438,6 +443,7 @@ TEST(CreativeIsland, AVisitorBuildsOnlyWhereTheBuildGridWould) {
     // Open ground takes both.
     EXPECT_EQ(RefusalIn(stage.visitor->Command(Concat("natural ", Meadow, " 10001"))), std::nullopt);
     EXPECT_EQ(RefusalIn(stage.visitor->Command("prop 6011 position:105,70")), std::nullopt);
+    EXPECT_EQ(RefusalIn(stage.visitor->Command(Concat("prop 6014 position:", At(RiverMiddle)))), std::nullopt);
 }
 
 // A command that names nothing it can act on is answered with the reason, so that whatever sent it is not left
