@@ -310,7 +310,10 @@ TEST_F(Requests, StructuresAreDecorated) {
     const auto id = Build(host, "6041").EntityId;
     EXPECT_TRUE(host.Ask(Display{id}).One<ArtifactDisplay>().Decorations.contains("deco"));
     const auto burner = Build(host, "6055").EntityId;
-    EXPECT_TRUE(host.Ask(ChargeEffect{burner}).One<ArtifactDisplay>().Decorations.contains("incense"));
+    const auto incense = Obtain(host, "incense").Id;
+    EXPECT_TRUE(host.Ask(ChargeEffect{.EntityId = burner, .ItemId = incense})
+                    .One<ArtifactDisplay>()
+                    .Decorations.contains("incense"));
     const auto board = Build(host, "6050").EntityId;
     EXPECT_EQ(host.Ask(Scribble{.EntityId = board, .Data = {7, 8}}).One<ArtifactState>().Scribble->Data, (Bytes{7, 8}));
 }
@@ -345,7 +348,7 @@ TEST_F(Requests, AStructureDoesOnlyWhatItsKindOffers) {
         Display{gate},     PlantSeed{.EntityId = house, .SeedItemId = Obtain(visitor, "seed_corn").Id},
     };
     std::apply([&](const auto&... ask) { (ExpectRefusal(visitor, ask), ...); }, asks);
-    ExpectRefusal(visitor, ChargeEffect{gate});
+    ExpectRefusal(visitor, ChargeEffect{.EntityId = gate, .ItemId = Obtain(visitor, "incense").Id});
     EXPECT_EQ(Json::Write(island.Island()), before);
 
     // What a visitor builds or removes stays on the host's island.

@@ -80,7 +80,8 @@ std::vector<Item> Bag() {
                                         {"reins", "reins_mossback"},
                                         {"door", "door_02_plank"},
                                         {"berry", "berry"},
-                                        {"guitar", "instrument_guitar"}}) {
+                                        {"guitar", "instrument_guitar"},
+                                        {"incense", "incense"}}) {
         bag.push_back(Cheats::MakeItem(prototype, 1).value());
         bag.back().Id = id;
     }
@@ -205,7 +206,8 @@ const Case Cases[] = {
         [](auto& at) { return PlaceAddOns{.EntityId = at.Ids.at("house"), .AddOnPlacements = {{1, "door"}}}; }),
     Order<PlantSeed>("planting",
                      [](auto& at) { return PlantSeed{.EntityId = at.Ids.at("field"), .SeedItemId = "seed"}; }),
-    Order<ChargeEffect>("charging an effect", [](auto& at) { return ChargeEffect{at.Ids.at("burner")}; }),
+    Order<ChargeEffect>("charging an effect",
+                        [](auto& at) { return ChargeEffect{.EntityId = at.Ids.at("burner"), .ItemId = "incense"}; }),
     Order<ChangeMannequinDisplay>(
         "dressing a mannequin",
         [](auto& at) { return ChangeMannequinDisplay{at.Ids.at("mannequin"), {}, "head", "hat"}; }),
@@ -446,6 +448,38 @@ TEST(CreativeIsland, AVisitorBuildsOnlyWhereTheBuildGridWould) {
     EXPECT_EQ(RefusalIn(stage.visitor->Command(Concat("prop 6014 position:", At(RiverMiddle)))), std::nullopt);
 }
 
+// What a visitor leaves in a structure is what the structure's own popups let a player choose: incense from the bag,
+// and on a board a text of the text popup's length or a drawing where the board has a canvas.
+TEST(CreativeIsland, AVisitorPutsInOnlyWhatTheMenuWouldChoose) {
+    const auto text = [](size_t length) { return Bytes(length, uint8_t('a')); };
+    const std::pair<const char*, std::function<Received(Stage&)>> cases[] = {
+        {"charging without incense",
+         [](Stage& at) { return at.visitor->Ask(ChargeEffect{.EntityId = at.Ids.at("burner"), .ItemId = "berry"}); }},
+        {"a text longer than the popup takes",
+         [&](Stage& at) { return at.visitor->Ask(Scribble{.EntityId = at.Ids.at("board"), .Data = text(141)}); }},
+        {"a text that is not one",
+         [](Stage& at) { return at.visitor->Ask(Scribble{.EntityId = at.Ids.at("board"), .Data = {0xFF, 0xFE}}); }},
+        {"writing on what is no board",
+         [&](Stage& at) { return at.visitor->Ask(Scribble{.EntityId = at.Ids.at("gate"), .Data = text(1)}); }},
+        {"a board's mark of neither kind",
+         [&](Stage& at) {
+             return at.visitor->Ask(Scribble{
+                 .EntityId = at.Ids.at("board"), .Type = Shared::MessageBoard::Drawing::Invalid, .Data = text(1)});
+         }},
+    };
+    for (const auto& [name, send] : cases) {
+        SCOPED_TRACE(name);
+        Stage stage(ClusterMode::Editable);
+        const auto before = stage.Kept();
+        EXPECT_THAT(RefusalIn(send(stage)), Optional(Not(IsEmpty())));
+        EXPECT_EQ(stage.Kept(), before);
+    }
+    Stage stage(ClusterMode::Editable);
+    EXPECT_EQ(RefusalIn(stage.visitor->Ask(Scribble{.EntityId = stage.Ids.at("board"), .Data = text(140)})),
+              std::nullopt);
+    EXPECT_TRUE(stage.island.Island().Artifacts.at(stage.Ids.at("board")).States.Scribble);
+}
+
 // A command that names nothing it can act on is answered with the reason, so that whatever sent it is not left
 // waiting for a change that never comes.
 TEST(Refusals, EveryCommandThatChangesNothingIsAnswered) {
@@ -467,7 +501,8 @@ TEST(CreativeIsland, AVisitorsChangesKeepAPace) {
     Stage stage(ClusterMode::Editable);
     const std::string board = stage.Ids.at("board"), gate = stage.Ids.at("gate");
     const auto draw = [&](IslandClient& sender) {
-        return sender.Ask(Scribble{.EntityId = board, .Data = Bytes(100'000, 7)});
+        return sender.Ask(
+            Scribble{.EntityId = board, .Type = Shared::MessageBoard::Drawing::Canvas, .Data = Bytes(100'000, 7)});
     };
     const auto swing = [&, open = false](IslandClient& sender) mutable {
         open = !open;
