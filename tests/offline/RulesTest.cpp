@@ -449,7 +449,8 @@ TEST(CreativeIsland, AVisitorBuildsOnlyWhereTheBuildGridWould) {
 }
 
 // What a visitor leaves in a structure is what the structure's own popups let a player choose: incense from the bag,
-// and on a board a text of the text popup's length or a drawing where the board has a canvas.
+// on a mannequin clothes of the slot that are not worn, and on a board a text of the text popup's length or a drawing
+// where the board has a canvas.
 TEST(CreativeIsland, AVisitorPutsInOnlyWhatTheMenuWouldChoose) {
     const auto text = [](size_t length) { return Bytes(length, uint8_t('a')); };
     const std::pair<const char*, std::function<Received(Stage&)>> cases[] = {
@@ -461,6 +462,13 @@ TEST(CreativeIsland, AVisitorPutsInOnlyWhatTheMenuWouldChoose) {
          [](Stage& at) { return at.visitor->Ask(Scribble{.EntityId = at.Ids.at("board"), .Data = {0xFF, 0xFE}}); }},
         {"writing on what is no board",
          [&](Stage& at) { return at.visitor->Ask(Scribble{.EntityId = at.Ids.at("gate"), .Data = text(1)}); }},
+        {"a hat for the mannequin's body",
+         [](Stage& at) { return at.visitor->Ask(ChangeMannequinDisplay{at.Ids.at("mannequin"), {}, "body", "hat"}); }},
+        {"a hat that the visitor wears",
+         [](Stage& at) {
+             at.visitor->Ask(Equip{.SlotName = "head", .ItemId = "hat", .Action = "equip"});
+             return at.visitor->Ask(ChangeMannequinDisplay{at.Ids.at("mannequin"), {}, "head", "hat"});
+         }},
         {"a board's mark of neither kind",
          [&](Stage& at) {
              return at.visitor->Ask(Scribble{

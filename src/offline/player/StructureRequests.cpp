@@ -212,10 +212,24 @@ void ReplyOutcome(Player& player, bool succeeded, uint32_t seq) {
         player.Send(Abort{LocalizedText::Entry("마네킹에 입히거나 벗길 수 없습니다.")}, seq);
 }
 
+/// The mannequin's selector offers, for a slot, the clothes made for it that the player is not wearing.
+bool FitsMannequin(const PlayerContext& character, const Item& item, std::string_view slot) {
+    if (std::ranges::any_of(character.EquippedItems, [&](const auto& worn) { return worn.second == item.Id; }))
+        return false;
+    const auto madeFor = [&](std::string_view kind) {
+        return std::ranges::any_of(item.Performance,
+                                   [&](const Performance& each) { return TextOf(each, "slot") == kind; });
+    };
+    return slot == "head" ? madeFor("head") : madeFor("body") || madeFor("hoody");
+}
+
 void HandleChangeMannequinMsg(Player& player, const ChangeMannequinDisplay& request, uint32_t seq) {
     if (!MayChange(player, seq, "dressing a mannequin", request.EntityId, "Mannequin")) return;
     const Item* item = player.Context().FindItem(request.ItemId);
-    ReplyOutcome(player, item && Structures(player).ChangeMannequin(request.EntityId, request.Slot, *item), seq);
+    ReplyOutcome(player,
+                 item && FitsMannequin(player.Context(), *item, request.Slot) &&
+                     Structures(player).ChangeMannequin(request.EntityId, request.Slot, *item),
+                 seq);
 }
 
 void HandleTakeOutItemMsg(Player& player, const TakeOutItem& request, uint32_t seq) {
