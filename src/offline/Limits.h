@@ -29,6 +29,8 @@ inline constexpr size_t StorageSize = 512 * KiB;
 inline constexpr size_t Structures = 5000;
 inline constexpr int StructureSide = 32;
 inline constexpr int Stories = 10;
+/// In code points, as the board's text popup takes them.
+inline constexpr size_t BoardTextLength = 140;
 /// One structure, its add-ons or its mannequin; then all of them together.
 inline constexpr size_t StructureRecordSize = 320 * KiB;
 inline constexpr size_t AllStructuresSize = 16 * 1024 * KiB;

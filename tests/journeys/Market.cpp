@@ -283,6 +283,20 @@ JOURNEY(market) {
     player.Click(P(Main, "Bar/Buy"));
     player.WaitUntil("the reins in the bag", [&] { return BagCount(reinsPrototype) == reinsBefore + 1; });
 
+    // A page read before the product went: the island refuses it in words, and nothing comes into the bag.
+    player.Step("taking a product that the island no longer lists");
+    const size_t bagBefore = InventorySystem::Instance()->PlayerItemList().size();
+    player.WaitUntil("another row than the one taken", [] { return Rows().size() > 1; });
+    CommodityNode& other = *Rows()[1];
+    other.Data->Id = "gone-0";
+    player.ClickAt(Player::CenterOf(*other.GetNode()->Find("Item")));
+    player.WaitFor(P(Main, "Bar/Buy"));
+    player.Click(P(Main, "Bar/Buy"));
+    ExpectNoticeUnderTheRows(player, player.WaitFor(player.Label("구매할 수 없습니다.")));
+    player.Look("gone");
+    player.Wait(0.5);
+    player.Expect(InventorySystem::Instance()->PlayerItemList().size() == bagBefore, "nothing new in the bag");
+
     player.Step("restarting");
     player.Restart();
     watch.reset();

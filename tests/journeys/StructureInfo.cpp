@@ -281,10 +281,8 @@ JOURNEY(online_structure_info) {
                   "switching outsiders on to give the first rights");
     player.Look("estate_rights");
     player.Click("AccessRightsManageGroup/Title/Close");
-    player.WaitUntil("the SetEstateLicense request", [&] {
-        return std::ranges::find(world.FrontendHeard(), "SetEstateLicense") != world.FrontendHeard().end();
-    });
-    player.Wait(0.5);
+    // The estate's rights show nowhere once the screen is closed: what the player sees is that nothing is refused.
+    Road::ExpectNotRefused(player, world, "SetEstateLicense");
 
     player.Step("repairing the box at once for warp gems");
     // The box is still the chosen one behind the screens it opened: a first tap would only let it go.

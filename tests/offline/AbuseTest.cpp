@@ -278,7 +278,9 @@ TEST_F(Abuse, ARequestThatCannotBeReadIsRefusedAndTheConnectionGoesOn) {
 TEST_F(Abuse, AVisitorWhoNeverReadsIsDropped) {
     const auto visitor = island.EnterAsVisitor();
     host.Command("prop 6051 position:1,1");
-    Scribble drawing{.EntityId = island.Island().Artifacts.front().first, .Data = Bytes(200'000)};
+    Scribble drawing{.EntityId = island.Island().Artifacts.front().first,
+                     .Type = Shared::MessageBoard::Drawing::Canvas,
+                     .Data = Bytes(200'000)};
     std::ranges::generate(drawing.Data, std::minstd_rand());
 
     for (int sent = 0; island.Game.Island().FindPlayer(visitor.EntityId); ++sent) {

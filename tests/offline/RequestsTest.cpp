@@ -234,7 +234,10 @@ TEST_F(Requests, TheMarketIsSearchedAndItsClothesWorn) {
         0u);
     EXPECT_THAT(host.Ask(SearchProducts{.Level = RangePredicate{.Max = wanted.Level}}).One<Products>()._Products,
                 Not(IsEmpty()));
-    EXPECT_EQ(host.Ask(BuyProduct{"none such"}).Names(), "Error<");
+    // Refused in words, since the player's screen shows what the refusal says.
+    const auto unknown = host.Ask(BuyProduct{"none such"});
+    EXPECT_EQ(unknown.Names(), "Error<");
+    EXPECT_THAT(unknown.One<Error>().Text, Not(IsEmpty()));
 
     const auto bought = host.Ask(BuyProduct{all[0].Id});
     EXPECT_EQ(bought.Names(), "InventoryUpdated OK<");
@@ -307,7 +310,10 @@ TEST_F(Requests, StructuresAreDecorated) {
     const auto id = Build(host, "6041").EntityId;
     EXPECT_TRUE(host.Ask(Display{id}).One<ArtifactDisplay>().Decorations.contains("deco"));
     const auto burner = Build(host, "6055").EntityId;
-    EXPECT_TRUE(host.Ask(ChargeEffect{burner}).One<ArtifactDisplay>().Decorations.contains("incense"));
+    const auto incense = Obtain(host, "incense").Id;
+    EXPECT_TRUE(host.Ask(ChargeEffect{.EntityId = burner, .ItemId = incense})
+                    .One<ArtifactDisplay>()
+                    .Decorations.contains("incense"));
     const auto board = Build(host, "6050").EntityId;
     EXPECT_EQ(host.Ask(Scribble{.EntityId = board, .Data = {7, 8}}).One<ArtifactState>().Scribble->Data, (Bytes{7, 8}));
 }
@@ -342,7 +348,7 @@ TEST_F(Requests, AStructureDoesOnlyWhatItsKindOffers) {
         Display{gate},     PlantSeed{.EntityId = house, .SeedItemId = Obtain(visitor, "seed_corn").Id},
     };
     std::apply([&](const auto&... ask) { (ExpectRefusal(visitor, ask), ...); }, asks);
-    ExpectRefusal(visitor, ChargeEffect{gate});
+    ExpectRefusal(visitor, ChargeEffect{.EntityId = gate, .ItemId = Obtain(visitor, "incense").Id});
     EXPECT_EQ(Json::Write(island.Island()), before);
 
     // What a visitor builds or removes stays on the host's island.

@@ -80,7 +80,8 @@ std::vector<Item> Bag() {
                                         {"reins", "reins_mossback"},
                                         {"door", "door_02_plank"},
                                         {"berry", "berry"},
-                                        {"guitar", "instrument_guitar"}}) {
+                                        {"guitar", "instrument_guitar"},
+                                        {"incense", "incense"}}) {
         bag.push_back(Cheats::MakeItem(prototype, 1).value());
         bag.back().Id = id;
     }
@@ -205,7 +206,8 @@ const Case Cases[] = {
         [](auto& at) { return PlaceAddOns{.EntityId = at.Ids.at("house"), .AddOnPlacements = {{1, "door"}}}; }),
     Order<PlantSeed>("planting",
                      [](auto& at) { return PlantSeed{.EntityId = at.Ids.at("field"), .SeedItemId = "seed"}; }),
-    Order<ChargeEffect>("charging an effect", [](auto& at) { return ChargeEffect{at.Ids.at("burner")}; }),
+    Order<ChargeEffect>("charging an effect",
+                        [](auto& at) { return ChargeEffect{.EntityId = at.Ids.at("burner"), .ItemId = "incense"}; }),
     Order<ChangeMannequinDisplay>(
         "dressing a mannequin",
         [](auto& at) { return ChangeMannequinDisplay{at.Ids.at("mannequin"), {}, "head", "hat"}; }),
@@ -394,6 +396,9 @@ constexpr const char* Sea = "10 10";
 constexpr const char* Tree = "106 70";
 constexpr const char* Banned = "82 72";
 constexpr const char* Meadow = "104 70";
+/// A river's tile whose corner on the bank is dry, and the deeper one beside it, away from the stage.
+constexpr const char* RiverEdge = "169 99";
+constexpr const char* RiverMiddle = "170 99";
 
 std::string At(const char* tile) {
     auto words = Words(tile, " ");
@@ -414,6 +419,8 @@ TEST(CreativeIsland, AVisitorBuildsOnlyWhereTheBuildGridWould) {
         {Concat("prop 6001 size:3,3 position:", At(Tree)), ""},
         // A bridge spans rivers and lakes only.
         {Concat("prop 6014 position:", At(Meadow)), word("이런 땅에는 지을 수 없는 것입니다.")},
+        // And it stands in water deep enough for its piles, as the build grid reads the river's depth.
+        {Concat("prop 6014 position:", At(RiverEdge)), word("물이 너무 얕습니다.")},
         {Concat("natural ", Banned, " 10001"), word("이곳의 땅에는 지을 수 없습니다.")},
         {Concat("natural ", Tree, " 10002"), ""},
         {Concat("natural 300 10 10001"), word("섬 밖에는 지을 수 없습니다.")},
@@ -438,6 +445,47 @@ TEST(CreativeIsland, AVisitorBuildsOnlyWhereTheBuildGridWould) {
     // Open ground takes both.
     EXPECT_EQ(RefusalIn(stage.visitor->Command(Concat("natural ", Meadow, " 10001"))), std::nullopt);
     EXPECT_EQ(RefusalIn(stage.visitor->Command("prop 6011 position:105,70")), std::nullopt);
+    EXPECT_EQ(RefusalIn(stage.visitor->Command(Concat("prop 6014 position:", At(RiverMiddle)))), std::nullopt);
+}
+
+// What a visitor leaves in a structure is what the structure's own popups let a player choose: incense from the bag,
+// on a mannequin clothes of the slot that are not worn, and on a board a text of the text popup's length or a drawing
+// where the board has a canvas.
+TEST(CreativeIsland, AVisitorPutsInOnlyWhatTheMenuWouldChoose) {
+    const auto text = [](size_t length) { return Bytes(length, uint8_t('a')); };
+    const std::pair<const char*, std::function<Received(Stage&)>> cases[] = {
+        {"charging without incense",
+         [](Stage& at) { return at.visitor->Ask(ChargeEffect{.EntityId = at.Ids.at("burner"), .ItemId = "berry"}); }},
+        {"a text longer than the popup takes",
+         [&](Stage& at) { return at.visitor->Ask(Scribble{.EntityId = at.Ids.at("board"), .Data = text(141)}); }},
+        {"a text that is not one",
+         [](Stage& at) { return at.visitor->Ask(Scribble{.EntityId = at.Ids.at("board"), .Data = {0xFF, 0xFE}}); }},
+        {"writing on what is no board",
+         [&](Stage& at) { return at.visitor->Ask(Scribble{.EntityId = at.Ids.at("gate"), .Data = text(1)}); }},
+        {"a hat for the mannequin's body",
+         [](Stage& at) { return at.visitor->Ask(ChangeMannequinDisplay{at.Ids.at("mannequin"), {}, "body", "hat"}); }},
+        {"a hat that the visitor wears",
+         [](Stage& at) {
+             at.visitor->Ask(Equip{.SlotName = "head", .ItemId = "hat", .Action = "equip"});
+             return at.visitor->Ask(ChangeMannequinDisplay{at.Ids.at("mannequin"), {}, "head", "hat"});
+         }},
+        {"a board's mark of neither kind",
+         [&](Stage& at) {
+             return at.visitor->Ask(Scribble{
+                 .EntityId = at.Ids.at("board"), .Type = Shared::MessageBoard::Drawing::Invalid, .Data = text(1)});
+         }},
+    };
+    for (const auto& [name, send] : cases) {
+        SCOPED_TRACE(name);
+        Stage stage(ClusterMode::Editable);
+        const auto before = stage.Kept();
+        EXPECT_THAT(RefusalIn(send(stage)), Optional(Not(IsEmpty())));
+        EXPECT_EQ(stage.Kept(), before);
+    }
+    Stage stage(ClusterMode::Editable);
+    EXPECT_EQ(RefusalIn(stage.visitor->Ask(Scribble{.EntityId = stage.Ids.at("board"), .Data = text(140)})),
+              std::nullopt);
+    EXPECT_TRUE(stage.island.Island().Artifacts.at(stage.Ids.at("board")).States.Scribble);
 }
 
 // A command that names nothing it can act on is answered with the reason, so that whatever sent it is not left
@@ -461,7 +509,8 @@ TEST(CreativeIsland, AVisitorsChangesKeepAPace) {
     Stage stage(ClusterMode::Editable);
     const std::string board = stage.Ids.at("board"), gate = stage.Ids.at("gate");
     const auto draw = [&](IslandClient& sender) {
-        return sender.Ask(Scribble{.EntityId = board, .Data = Bytes(100'000, 7)});
+        return sender.Ask(
+            Scribble{.EntityId = board, .Type = Shared::MessageBoard::Drawing::Canvas, .Data = Bytes(100'000, 7)});
     };
     const auto swing = [&, open = false](IslandClient& sender) mutable {
         open = !open;

@@ -105,6 +105,26 @@ TEST_P(ShippedIsland, WelcomesThePlayerOnFreeDryLandInSightOfTheSea) {
     }
 }
 
+// A host holds what a visitor builds in water to the depth that its own build grid reads from the terrain: both read
+// the island's maps alike, on the shore, in rivers and lakes and out at sea.
+TEST_P(ShippedIsland, GivesTheLocalServerTheWaterDepthThatTheTerrainHas) {
+    Testing::Display display;
+    Testing::IslandStage stage(GetParam());
+    const Point2 view = FindView();
+    stage.Arrive(view);
+    stage.Settle();
+    constexpr int Reach = 12;
+    int wet = 0;
+    for (int y = view.y - Reach; y <= view.y + Reach; ++y) {
+        for (int x = view.x - Reach; x <= view.x + Reach; ++x) {
+            const float depth = stage.Terrain().GetTileMinDepth({x, y});
+            EXPECT_NEAR(depth, _island.TileMinDepth({x, y}).value_or(0), 1e-4f) << x << " " << y;
+            wet += depth > 0;
+        }
+    }
+    EXPECT_GT(wet, 0) << "no water in sight to compare";
+}
+
 TEST_P(ShippedIsland, LooksDifferentAtEveryHourAndInEveryWeather) {
     Testing::Display display;
     Testing::IslandStage stage(GetParam());

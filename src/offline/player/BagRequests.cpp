@@ -114,7 +114,8 @@ void HandleBuyProductMsg(Player& player, const BuyProduct& request, uint32_t seq
         return player.Send(Error{.Text = LocalizedText::Entry("가방에 빈 공간이 부족합니다.")}, seq);
 
     auto items = player.Island().Market().BuyProduct(request.ProductId);
-    if (items.empty()) return player.Send(Error{}, seq);
+    // A product that the island no longer lists (a visitor's page from before, a forged id): the player is told so.
+    if (items.empty()) return player.Send(Error{.Text = LocalizedText::Entry("구매할 수 없습니다.")}, seq);
     AddItems(player, std::move(items));
     player.Send(OK{}, seq);
 }

@@ -1,6 +1,7 @@
 #include "offline/player/StructureRequests.h"
 
 #include "core/text/L10N.h"
+#include "core/text/Utf8.h"
 #include "data/islands/Naturals.h"
 #include "data/items/Recipes.h"
 #include "data/structures/ArtifactPrototypes.h"
@@ -140,9 +141,28 @@ void HandlePlantSeedMsg(Player& player, const PlantSeed& request, uint32_t seq) 
 }
 
 void HandleChargeEffectMsg(Player& player, const ChargeEffect& request, uint32_t seq) {
+    // The burner's selector offers only incense from the bag.
+    const Item* incense = player.Context().FindItem(request.ItemId);
+    if (!incense || !HasTag(*incense, "incense_store"))
+        return player.Refuse(Abort{LocalizedText::Entry("가방에 태울 수 있는 향이 없습니다.")}, seq,
+                             "charging an effect without incense");
     if (!MayChange(player, seq, "charging an effect", request.EntityId, "Effector")) return;
     Structures(player).ChargeEffect(request.EntityId);
     player.Send(OK{}, seq);
+}
+
+/// What the board's own popups let a player leave there: a text of a few lines where the board takes text, and a
+/// drawing where it has a canvas.
+bool IsFitFor(const AppearArtifact* board, const Scribble& scribble) {
+    const auto& surface = board ? Yaml::ArtifactPrototypeDict::GetOrEmpty(board->EntityType).scribble : std::nullopt;
+    if (!surface) return false;
+    const std::string_view text(reinterpret_cast<const char*>(scribble.Data.data()), scribble.Data.size());
+    switch (scribble.Type) {
+    case Shared::MessageBoard::Drawing::Text:
+        return surface->text && Utf8::IsValid(text) && Utf8::Length(text) <= Limits::BoardTextLength;
+    case Shared::MessageBoard::Drawing::Canvas: return surface->canvas.width >= 1 && surface->canvas.height > 0;
+    default: return false;
+    }
 }
 
 void HandleGetAddOnsMsg(Player& player, const GetAddOns& request, uint32_t seq) {
@@ -192,10 +212,24 @@ void ReplyOutcome(Player& player, bool succeeded, uint32_t seq) {
         player.Send(Abort{LocalizedText::Entry("마네킹에 입히거나 벗길 수 없습니다.")}, seq);
 }
 
+/// The mannequin's selector offers, for a slot, the clothes made for it that the player is not wearing.
+bool FitsMannequin(const PlayerContext& character, const Item& item, std::string_view slot) {
+    if (std::ranges::any_of(character.EquippedItems, [&](const auto& worn) { return worn.second == item.Id; }))
+        return false;
+    const auto madeFor = [&](std::string_view kind) {
+        return std::ranges::any_of(item.Performance,
+                                   [&](const Performance& each) { return TextOf(each, "slot") == kind; });
+    };
+    return slot == "head" ? madeFor("head") : madeFor("body") || madeFor("hoody");
+}
+
 void HandleChangeMannequinMsg(Player& player, const ChangeMannequinDisplay& request, uint32_t seq) {
     if (!MayChange(player, seq, "dressing a mannequin", request.EntityId, "Mannequin")) return;
     const Item* item = player.Context().FindItem(request.ItemId);
-    ReplyOutcome(player, item && Structures(player).ChangeMannequin(request.EntityId, request.Slot, *item), seq);
+    ReplyOutcome(player,
+                 item && FitsMannequin(player.Context(), *item, request.Slot) &&
+                     Structures(player).ChangeMannequin(request.EntityId, request.Slot, *item),
+                 seq);
 }
 
 void HandleTakeOutItemMsg(Player& player, const TakeOutItem& request, uint32_t seq) {
@@ -221,6 +255,9 @@ void RegisterOrders(Player& to) {
     });
     to.Serve(
         +[](Player& player, const Scribble& it, uint32_t seq) {
+            if (!IsFitFor(Structures(player).Get(it.EntityId), it))
+                return player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq,
+                                     "a board's text or drawing that its popups do not make");
             if (MayChange(player, seq, "writing on a board", it.EntityId, "Scribble") &&
                 player.KeepsPace(player.Drawings, seq))
                 Structures(player).Scribble(it);

@@ -80,14 +80,20 @@ std::optional<LocalizedText> MapRefusal(std::optional<uint8_t> raw) {
     return std::nullopt;
 }
 
-/// `biomes` are the waters and lands that a kind spans; with none it stands on land.
-std::optional<LocalizedText> TileGroundRefusal(Point2 tile, const std::vector<Biome>& biomes, const Ground& ground) {
+/// A kind's biomes are the waters and lands that it spans, and its depths how deep the water under it may stand at the
+/// tile's shallowest corner (a bridge needs some); with neither it stands on land.
+std::optional<LocalizedText> TileGroundRefusal(Point2 tile, const Yaml::ArtifactPrototype& kind, const Ground& ground) {
     const auto raw = ground.Terrain.BiomeAt(tile);
     if (auto refusal = MapRefusal(raw)) return refusal;
     const Biome biome = Terrain::Util::GetUnmaskedBiome(*raw);
-    if (biomes.empty() && Terrain::Util::IsWater(biome)) return LocalizedText::Entry("물 위에는 지을 수 없습니다.");
+    const auto& biomes = kind.biomes;
+    const bool spansWater = !biomes.empty() || kind.depth_min || kind.depth_max;
+    if (!spansWater && Terrain::Util::IsWater(biome)) return LocalizedText::Entry("물 위에는 지을 수 없습니다.");
     if (!biomes.empty() && std::ranges::find(biomes, biome) == biomes.end())
         return LocalizedText::Entry("이런 땅에는 지을 수 없는 것입니다.");
+    const float depth = ground.Terrain.TileMinDepth(tile).value_or(0);
+    if (kind.depth_min && depth < *kind.depth_min) return LocalizedText::Entry("물이 너무 얕습니다.");
+    if (kind.depth_max && depth > *kind.depth_max) return LocalizedText::Entry("물이 너무 깊습니다.");
     return std::nullopt;
 }
 
@@ -137,7 +143,7 @@ std::optional<LocalizedText> Refusal(const AppearArtifact& placed, const Standin
 std::optional<LocalizedText> GroundRefusal(const AppearArtifact& placed, const Ground& ground) {
     const auto& kind = Yaml::ArtifactPrototypeDict::GetOrEmpty(placed.EntityType);
     return FootprintRefusal(placed, [&](Point2 tile) -> std::optional<LocalizedText> {
-        if (auto refusal = TileGroundRefusal(tile, kind.biomes, ground)) return refusal;
+        if (auto refusal = TileGroundRefusal(tile, kind, ground)) return refusal;
         const auto natural = placed.Floor ? std::nullopt : ground.Naturals.At(tile);
         return natural ? std::optional(InTheWay(*natural)) : std::nullopt;
     });

@@ -23,7 +23,8 @@ struct Ground {
 /// nothing stands on.
 std::optional<Messages::LocalizedText> Refusal(const Messages::AppearArtifact& placed, const Standing& standing);
 /// The same for the ground under it: the island's map must let things stand there, and not on water unless the kind
-/// names the waters that it spans; outside, nothing may grow there.
+/// names the waters that it spans or the depths that it stands in, which the water there must have; outside, nothing
+/// may grow there.
 std::optional<Messages::LocalizedText> GroundRefusal(const Messages::AppearArtifact& placed, const Ground& ground);
 /// Both for a natural object, which the build panel places as it places a structure of one tile outside.
 std::optional<Messages::LocalizedText> NaturalRefusal(Point2 tile, const Standing& standing, const Ground& ground);

@@ -1,6 +1,7 @@
 #include "offline/world/TerrainData.h"
 
 #include "core/json/Json.h"
+#include "core/shared/WaterDepth.h"
 
 #include <algorithm>
 
@@ -36,6 +37,18 @@ std::optional<uint8_t> TerrainData::BiomeAt(Point2 tile) const {
     const bool onIsland = tile.x >= 0 && tile.y >= 0 && tile.x < Width && tile.y < Height;
     const size_t index = onIsland ? static_cast<size_t>(tile.x) + static_cast<size_t>(Width) * tile.y : Biomes.size();
     return index < Biomes.size() ? std::optional(Biomes[index]) : std::nullopt;
+}
+
+std::optional<float> TerrainData::TileMinDepth(Point2 tile) const {
+    if (!BiomeAt(tile)) return std::nullopt;
+    const auto depthAt = [this](Point2 corner) {
+        const size_t index = static_cast<size_t>(corner.x) + static_cast<size_t>(Width + 1) * corner.y;
+        const size_t river = index * RiverBytesPerCorner + RiverBytesPerCorner - 1;
+        return Terrain::WaterDepth::AtCorner(index < Ocean.size() ? Ocean[index] : 0,
+                                             river < Rivers.size() ? Rivers[river] : 0);
+    };
+    return std::min(
+        {depthAt(tile), depthAt(tile + Point2(1, 0)), depthAt(tile + Point2(0, 1)), depthAt(tile + Point2(1, 1))});
 }
 
 Point2 TerrainData::EntryPoint() const {

@@ -29,6 +29,9 @@ struct TerrainData {
 
     /// The tile's byte of the biome map; none off the island.
     std::optional<uint8_t> BiomeAt(Point2 tile) const;
+    /// The water's depth at the tile's shallowest corner, from 0 to 1, as the game's build grid reads it; none off the
+    /// island.
+    std::optional<float> TileMinDepth(Point2 tile) const;
 
     /// The tile on which characters land.
     Point2 EntryPoint() const;

@@ -1,6 +1,7 @@
 // What a water depth, from 0 to 1, means for whoever stands in it. The scene's component sets the thresholds.
 #pragma once
 
+#include "core/shared/WaterDepth.h"
 #include "engine/math/Curve.h"
 #include "engine/scene/Component.h"
 
@@ -12,7 +13,7 @@ public:
     NESTED_ENUM(WaterDepthLevel, Land, Foot, Waist, Swim, Deep);
 
     struct Rules {
-        float LakeMaxDepth = 0.7f;
+        float LakeMaxDepth = Terrain::WaterDepth::LakeMaxDepth;
         Curve RiverDepthCurve = Curve::Linear();
         /// The drift at full depth, in units a second.
         float RiverSpeed = 100;

@@ -1,6 +1,7 @@
 // The flow and depth of rivers at each tile corner of a chunk.
 #pragma once
 
+#include "core/shared/WaterDepth.h"
 #include "world/water/WaterMask.h"
 
 namespace Tarvish {
@@ -12,7 +13,7 @@ struct RiverData {
     std::array<uint8_t, CornerGrid::Count * BytesPerCorner> Bytes{};
 
     uint8_t DepthByte(int corner) const { return Bytes[corner * BytesPerCorner + 2]; }
-    float DepthAt(int corner) const { return DepthByte(corner) / 255.0f; }
+    float DepthAt(int corner) const { return Terrain::WaterDepth::OfRiver(DepthByte(corner)); }
     /// Of unit length.
     Vector2 FlowAt(int corner) const;
 

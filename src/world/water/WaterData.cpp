@@ -18,7 +18,7 @@ uint8_t ToByte(float ratio) {
 } // namespace
 
 float WaterData::ByteToDepth(uint8_t byte, WaterBody body) {
-    return bool(byte & LakeBit) == (body == WaterBody::Lake) ? float(byte & FullDepth) / FullDepth : 0;
+    return body == WaterBody::Lake ? Terrain::WaterDepth::OfLake(byte) : Terrain::WaterDepth::OfSea(byte);
 }
 
 float WaterData::GetWaterDepth(Vector2 uv, WaterBody body) const {

@@ -1,6 +1,7 @@
 // The depth of the sea or of a lake at each tile corner of a chunk. A corner belongs to one of the two.
 #pragma once
 
+#include "core/shared/WaterDepth.h"
 #include "world/water/WaterMask.h"
 
 namespace Tarvish {
@@ -10,8 +11,8 @@ struct RiverData;
 enum class WaterBody { Ocean, Lake };
 
 struct WaterData {
-    static constexpr uint8_t FullDepth = 127;
-    static constexpr uint8_t LakeBit = 128;
+    static constexpr uint8_t FullDepth = Terrain::WaterDepth::FullDepth;
+    static constexpr uint8_t LakeBit = Terrain::WaterDepth::LakeBit;
 
     std::array<uint8_t, CornerGrid::Count> Bytes{};
 
