@@ -340,14 +340,14 @@ JOURNEY(market) {
     }
     player.Click("TagSelectPopup/Footer/Confirm");
     player.WaitUntilGone("TagSelectPopup/Footer/Confirm");
-    player.WaitFor(P(Panel, "Body/Tags/Chips/Chip_1"));
+    player.WaitFor(P(Panel, "Body/Tags/Chips/Flow/Chip_1"));
     player.Wait(0.3);
     player.Look("search_tags");
     const Node& chips = *player.Find(P(Panel, "Body/Tags/Chips"));
     const Box2 area = chips.Get<UIRect>()->LocalBox();
     float next = area.Min.x;
     for (const char* name : {"Chip_0", "Chip_1"}) {
-        Node& chip = *player.Find(P(Panel, Concat("Body/Tags/Chips/", name)));
+        Node& chip = *player.Find(P(Panel, Concat("Body/Tags/Chips/Flow/", name)));
         const Box2 box = chip.Get<UIWidget>()->BoxIn(&chips);
         const Box2 text = chip.Find("Text")->Get<UILabel>()->BoxIn(&chips);
         const Box2 mark = chip.Find("Cancel")->Get<UIWidget>()->BoxIn(&chips);
@@ -357,13 +357,13 @@ JOURNEY(market) {
                       Concat(name, " to hold its tag's name, then its mark"));
         next = box.Max.x;
     }
-    player.Expect(player.Find(P(Panel, "Body/Tags/Chips/Chip_0"))->Get<UIWidget>()->BoxIn(&chips).Min.x <=
+    player.Expect(player.Find(P(Panel, "Body/Tags/Chips/Flow/Chip_0"))->Get<UIWidget>()->BoxIn(&chips).Min.x <=
                       area.Min.x + 1,
                   "the first chip at the start of its area");
-    player.Click(P(Panel, "Body/Tags/Chips/Chip_0"));
-    player.WaitUntilGone(P(Panel, "Body/Tags/Chips/Chip_1"));
-    player.Click(P(Panel, "Body/Tags/Chips/Chip_0"));
-    player.WaitUntilGone(P(Panel, "Body/Tags/Chips/Chip_0"));
+    player.Click(P(Panel, "Body/Tags/Chips/Flow/Chip_0"));
+    player.WaitUntilGone(P(Panel, "Body/Tags/Chips/Flow/Chip_1"));
+    player.Click(P(Panel, "Body/Tags/Chips/Flow/Chip_0"));
+    player.WaitUntilGone(P(Panel, "Body/Tags/Chips/Flow/Chip_0"));
 
     player.Click(P(Panel, "Body/Text/Input"));
     player.Type("door");

@@ -6,6 +6,7 @@
 #include "core/text/L10N.h"
 #include "data/items/Prototypes.h"
 #include "data/util/Loader.h"
+#include "logic/items/TagFilter.h"
 #include "logic/market/MarketSystem.h"
 #include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
@@ -92,7 +93,11 @@ void ShowSearch(Node& screen, bool panel) {
     goods.SearchCommodities(true);
     const auto products = MakeProducts("clothing");
     goods.Products().OnResult(&products);
-    if (panel) screen.Find("Content/Goods/Search")->Get<MarketSearchWidget>()->Open(&option);
+    if (!panel) return;
+    // More tags than one row of chips holds.
+    for (const char* tag : {"wood", "stone", "capturable", "pioneering_material"})
+        option.Tags.Add(std::make_shared<SingularTagFilter>(tag, 1));
+    screen.Find("Content/Goods/Search")->Get<MarketSearchWidget>()->Open(&option);
 }
 
 /// Online, with three items in the bag: one that may be sold, chosen and priced, and two that may not.

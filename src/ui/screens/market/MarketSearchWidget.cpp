@@ -17,6 +17,7 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/market/SearchInfoItemNode.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/layout/VerticalLayoutWidget.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRect.h"
@@ -28,7 +29,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(MarketSearchWidget, _searchStatueLabel, _textSearchCaption, _textSearchWidget, _tagFieldWidget,
                  _minPriceWidget, _maxPriceWidget, _minLevelWidget, _maxLevelWidget, _textInput,
-                 _searchHistoryContainer, _searchHistoryItems, _tagChips, _minPriceLabel, _maxPriceLabel,
+                 _searchHistoryContainer, _searchHistoryItems, _tagHolder, _minPriceLabel, _maxPriceLabel,
                  _minLevelLabel, _maxLevelLabel, _levelContainer, _levelButtons, _clearButton, _searchButton,
                  _animWidget);
 
@@ -106,7 +107,6 @@ void MarketSearchWidget::Init() {
     _selectableWidgets = {&*_textSearchWidget, &*_tagFieldWidget, &*_minPriceWidget,
                           &*_maxPriceWidget,   &*_minLevelWidget, &*_maxLevelWidget};
     _searchHistoryItems.Init();
-    _tagChips.Init();
     EventCamera::Clicked.Add(this, &MarketSearchWidget::OnClicked);
 }
 
@@ -190,17 +190,15 @@ void MarketSearchWidget::RebuildChips() {
     for (const auto& tag : option.Tags) {
         chips.push_back({tag->GetName(), [&option, f = tag.get()] { option.Tags.Remove(f); }});
     }
-    _tagChips.Set(static_cast<int>(chips.size()));
-    for (int i = 0; i < _tagChips.Count(); ++i) {
-        auto remove = chips[i].Remove;
-        _tagChips[i]->Set(chips[i].Title, remove ? Callback<void()>{this,
-                                                                    [this, remove] {
-                                                                        remove();
-                                                                        RebuildChips();
-                                                                    }}
-                                                 : Callback<void()>{});
-    }
-    FlowChips(_tagChips, SearchHistoryMargin);
+    _tagHolder->SetGrids<ItemTagWidget>(chips, [this](const Chip& chip, ItemTagWidget* widget, int) {
+        widget->Set(chip.Title, chip.Remove ? Callback<void()>{this,
+                                                               [this, remove = chip.Remove] {
+                                                                   remove();
+                                                                   RebuildChips();
+                                                               }}
+                                            : Callback<void()>{});
+    });
+    _tagHolder->UpdateLayout();
 }
 
 void MarketSearchWidget::ShowSearchHistory() {

@@ -19,6 +19,7 @@ class Selectable;
 class SelectableButton;
 class SelectableWidget;
 class UIInput;
+class VerticalLayoutWidget;
 class UILabel;
 
 namespace Logic::Market {
@@ -73,7 +74,7 @@ private:
     Link<UIInput> _textInput;
     Link<Node> _searchHistoryContainer;
     ListObjectPool<SearchInfoItemNode> _searchHistoryItems;
-    ListObjectPool<ItemTagWidget> _tagChips;
+    Link<VerticalLayoutWidget> _tagHolder;
     Link<UILabel> _minPriceLabel;
     Link<UILabel> _maxPriceLabel;
     Link<UILabel> _minLevelLabel;

@@ -17,6 +17,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/framework/utility/WidgetLayout.h"
+#include "ui/toolkit/layout/VerticalLayoutWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -86,7 +87,6 @@ void DomesticationRewardPopup::OnAwake() {
     _cancelButton->Clicked.Add(this, [this] { Hide(); });
     _tagsTitle->SetText(_("속성 발견"));
     _confirmButton->Clicked.Add(this, &DomesticationRewardPopup::OnConfirm);
-    _priorStatus.Init();
     _tagsScroll->Nodes.Init();
     _inferiorStatusScroll->Nodes.Init();
     ResetArguments();
@@ -181,17 +181,14 @@ void DomesticationRewardPopup::ShowRank() {
 }
 
 void DomesticationRewardPopup::ShowPriorStat() {
-    _priorStatus.BeginLoad();
-    int index = 0;
-    const int count = static_cast<int>(PriorAbilities.size()) + 1;
-    for (const Derived ability : PriorAbilities) {
-        const auto [title, content] = GetStatData(_result, ability);
-        _priorStatus.GetNext()->Set(title, content, index++ != count);
-    }
-    const std::string growth = _result.MilestoneCount ? std::to_string(*_result.MilestoneCount) : _("없음");
-    _priorStatus.GetNext()->Set(_("성장 횟수"), growth, index != count);
-    _priorStatus.EndLoad();
-    UIUtility::Reposition(_priorStatus, {0, -1});
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const Derived ability : PriorAbilities) lines.push_back(GetStatData(_result, ability));
+    lines.emplace_back(_("성장 횟수"), _result.MilestoneCount ? std::to_string(*_result.MilestoneCount) : _("없음"));
+    // A line parts each row from the next.
+    const int last = static_cast<int>(lines.size()) - 1;
+    _priorStatus->SetGrids<DomesticationStatDiffWidget>(
+        lines, [last](const auto& line, auto* row, int index) { row->Set(line.first, line.second, index < last); });
+    _priorStatus->UpdateLayout();
 }
 
 void DomesticationRewardPopup::ShowTags() {
@@ -234,7 +231,9 @@ void DomesticationRewardPopup::OnConfirm() {
 }
 
 std::vector<DomesticationStatDiffWidget*> DomesticationRewardPopup::PriorRows() const {
-    return {_priorStatus.begin(), _priorStatus.end()};
+    std::vector<DomesticationStatDiffWidget*> rows;
+    _priorStatus->UpdateWidget<DomesticationStatDiffWidget>([&rows](auto* row, int) { rows.push_back(row); });
+    return rows;
 }
 
 int DomesticationRewardPopup::CountOf(const QScrollView& list) {

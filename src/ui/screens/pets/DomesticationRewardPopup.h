@@ -7,13 +7,13 @@
 #include "engine/base/Callback.h"
 #include "net/messages/pets/PetCages.h"
 #include "ui/framework/popups/TooltipBase.h"
-#include "ui/toolkit/ListObjectPool.h"
 #include "ui/toolkit/layout/RectLayout.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Tarvish {
 
@@ -21,6 +21,7 @@ class QScrollView;
 class TweenerPlayer;
 class UILabel;
 class UISprite;
+class VerticalLayoutWidget;
 
 /// One ability: its name, and its value with the change.
 class DomesticationStatDiffWidget : public UIWidget {
@@ -88,7 +89,7 @@ private:
     Link<TweenerPlayer> _rankEffect;
     Link<TweenerPlayer> _rankSpecialEffect;
     Link<UISprite> _petThumbnail;
-    ListObjectPool<DomesticationStatDiffWidget> _priorStatus;
+    Link<VerticalLayoutWidget> _priorStatus;
     Link<UIWidget> _tagsArea;
     Link<UIWidget> _inferiorStatusArea;
     Link<UIWidget> _buttonWidgets;

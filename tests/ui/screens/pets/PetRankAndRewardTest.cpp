@@ -110,6 +110,14 @@ TEST_F(PetPopups, TamingRewardShowsEachAbilityWithItsChange) {
     const auto rows = popup.PriorRows();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows.back()->Content().GetText(), L10N::T::_("없음")) << "no growth count";
+    const Node* list = rows[0]->GetNode()->Parent();
+    const Box2 area = list->Get<UIWidget>()->LocalBox();
+    for (int index = 0; const auto* row : rows) {
+        const Box2 box = row->BoxIn(list);
+        EXPECT_NEAR(area.Max.y - box.Max.y, 36.0f * index, 0.5f) << "the rows stack from the top, row " << index;
+        EXPECT_NEAR(box.Center().x, area.Center().x, 0.5f) << "centred, row " << index;
+        EXPECT_EQ(row->GetNode()->Find("Line")->IsActiveSelf(), index++ < 3) << "a line parts a row from the next";
+    }
     EXPECT_EQ(popup.TagCount(), 0);
     EXPECT_THAT(Testing::TakeErrors(), HasSubstr("lacks the ability")) << "an ability left out reads 0, logged once";
 }
