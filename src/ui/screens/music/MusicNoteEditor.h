@@ -28,6 +28,7 @@ public:
     std::optional<Note> Current() const;
     void FinishEdit();
     void CheckRemovedNote();
+    void PutBack(int begin, int end);
 
     void ChangeBegin(int tick);
     void ChangeEnd(int tick);
