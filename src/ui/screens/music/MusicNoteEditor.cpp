@@ -81,7 +81,6 @@ void MusicNoteEditor::CheckRemovedNote() {
     if (_isShow && _changeBegin >= _changeEnd) Hide();
 }
 
-// A drag that the window's lost focus let go of leaves the note as it was when it was taken.
 void MusicNoteEditor::PutBack(int begin, int end) {
     _changeBegin = begin;
     _changeEnd = end;
