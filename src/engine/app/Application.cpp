@@ -38,15 +38,6 @@ bool HasDisplay() {
     return Window::Current() && !Window::Current()->IsOffscreen();
 }
 
-void SetFocused(bool value) {
-    if (!HasDisplay() || std::exchange(focused, value) == value) return;
-    if (!focused) {
-        Input::Inject::ReleaseAll();
-        PreferenceStore::Save();
-    }
-    FocusChanged().Raise(focused);
-}
-
 void SetMinimised(bool value) {
     if (std::exchange(minimised, value) != value) Paused().Raise(minimised);
 }
@@ -62,8 +53,9 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE: return RequestClose();
     case SDL_WINDOWEVENT_SIZE_CHANGED: return Window::Current()->RefreshSize();
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocused(true);
-    case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocused(false);
+    // The offscreen driver's window is never the desktop's, whatever it says of its focus.
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return HasDisplay() ? SetFocused(true) : void();
+    case SDL_WINDOWEVENT_FOCUS_LOST: return HasDisplay() ? SetFocused(false) : void();
     case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
     case SDL_WINDOWEVENT_RESTORED: return SetMinimised(false);
     }
@@ -190,6 +182,15 @@ Event<>& CloseRequested() {
 
 bool IsFocused() {
     return focused;
+}
+
+void SetFocused(bool value) {
+    if (std::exchange(focused, value) == value) return;
+    if (!focused) {
+        Input::Inject::ReleaseAll();
+        PreferenceStore::Save();
+    }
+    FocusChanged().Raise(focused);
 }
 
 Event<bool>& FocusChanged() {

@@ -27,6 +27,9 @@ Event<>& CloseRequested();
 
 /// A run without a display counts as focused.
 bool IsFocused();
+/// What the desktop tells the window, which a test without one may tell as well: losing the focus lets go of whatever
+/// is held, keys, buttons and fingers.
+void SetFocused(bool focused);
 Event<bool>& FocusChanged();
 /// Raised with true when the window is minimised. The frames go on, since friends may be visiting, at the resting
 /// rate and drawing nothing.

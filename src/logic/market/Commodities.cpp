@@ -6,6 +6,7 @@
 #include "logic/market/MarketSystem.h"
 #include "logic/market/SearchOption.h"
 #include "logic/options/OptionSystem.h"
+#include "ui/framework/popups/BusyIconHolders.h"
 #include "ui/framework/screens/UIManager.h"
 
 #include <stdexcept>
@@ -25,7 +26,7 @@ void Commodities::Get(bool reset) {
     const int index = Request.Index;
     Request.Index += OptionSystem::GetMarketSearchLimit();
     Request.IsLoading = true;
-    UIManager::ShowLoadingIcon(!reset);
+    BusyIconHolders::Set(*this, !reset);
     OnRequestGoodsList.Raise(reset);
     MarketSystem::Instance()->GetProducts(CreateGetProductMessage(Request.Type, Request.Condition, index),
                                           {this, [this, index](const Messages::Products* result, bool latest) {
@@ -38,7 +39,7 @@ void Commodities::EndPage(int index) {
     if (!Request.IsLoading) return;
     Request.IsLoading = false;
     Request.Index = index;
-    UIManager::ShowLoadingIcon(false);
+    BusyIconHolders::Set(*this, false);
 }
 
 Network::ReplyMessageHandlerRegistrar
@@ -62,7 +63,7 @@ Commodities::CreateGetProductMessage(ProductType type, const Messages::SortCondi
 
 void Commodities::OnResult(const std::vector<Messages::Product>* products) {
     Request.IsLoading = false;
-    UIManager::ShowLoadingIcon(false);
+    BusyIconHolders::Set(*this, false);
     if (products && !products->empty()) {
         bool appended = false;
         for (const auto& product : *products) {

@@ -1,5 +1,6 @@
 #include "support/toolkit/Interface.h"
 
+#include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -62,6 +63,12 @@ void Drag(Vector2 from, Vector2 way, int steps) {
     SetKey(KeyCode::Mouse0, true);
     for (int step = 1; step <= steps; ++step)
         MoveMouse(from + way * static_cast<float>(step) / static_cast<float>(steps));
+}
+
+void LoseFocusAndComeBack() {
+    Application::SetFocused(false);
+    RunFrames(2);
+    Application::SetFocused(true);
 }
 
 void Strike(KeyCode key, KeyCode modifier) {

@@ -40,6 +40,8 @@ void Drag(Vector2 from, Vector2 way, int steps = 10);
 inline void Release() {
     SetKey(KeyCode::Mouse0, false);
 }
+/// Another program takes the focus with the button down, so that the game is let go of it, and gives it back.
+void LoseFocusAndComeBack();
 void Strike(KeyCode key, KeyCode modifier = KeyCode::None);
 void Type(std::string_view text);
 

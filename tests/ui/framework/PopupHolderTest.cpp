@@ -6,6 +6,7 @@
 #include "logic/input/InputSystem.h"
 #include "support/client/GameScreens.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/BusyIconHolders.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/inputs/ConfirmPopup.h"
 #include "ui/framework/popups/inputs/NumberInputPopup.h"
@@ -23,6 +24,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <utility>
 
 namespace Tarvish::Testing {
 namespace {
@@ -395,19 +397,49 @@ TEST_F(Popups, OpensTowardsTheMiddleAndStaysOnTheScreen) {
 TEST_F(Popups, TheBusyIconStaysHalfASecondAndAtMostFive) {
     StartPopups();
     const Node& icon = Named("LoadingIcon");
-    UIManager::ShowLoadingIcon(true);
+    BusyIconHolders::Set(*this, true);
     RunFor(0.1);
-    UIManager::ShowLoadingIcon(false);
+    BusyIconHolders::Set(*this, false);
     RunFor(0.35);
     EXPECT_EQ(icon.Get<UIWidget>()->GetAlpha(), 1);
     RunFor(0.4);
     EXPECT_FALSE(icon.IsActive());
 
-    UIManager::ShowLoadingIcon(true);
+    BusyIconHolders::Set(*this, true);
     RunFor(5);
     EXPECT_TRUE(icon.IsActive());
     RunFor(0.6);
     EXPECT_FALSE(icon.IsActive());
+}
+
+TEST_F(Popups, TheBusyIconShowsWhileAnyoneWantsItAndGoesWithAClosedScreenOrAGoneOwner) {
+    StartPopups();
+    const PopupGroup& popups = *UIManager::Popup();
+    const Node& icon = Named("LoadingIcon");
+    ProbeScreen& bag = Probe("Bag");
+    bag.Open();
+    Settle();
+    const auto shown = [&] { return std::pair(popups.IsLoading(), icon.IsActive()); };
+
+    BusyIconHolders::Set(bag, true);
+    BusyIconHolders::Set(*this, true);
+    BusyIconHolders::Set(*this, true);
+    BusyIconHolders::Set(*this, false);
+    RunFor(1);
+    EXPECT_EQ(shown(), std::pair(true, true)) << "one of two let go, and asking twice was asking once";
+    bag.Close();
+    RunFor(1);
+    EXPECT_EQ(shown(), std::pair(false, false)) << "the closed screen let go";
+
+    auto& under = *PointerEvents::Get(&Named("Under"));
+    BusyIconHolders::Set(under, true);
+    BusyIconHolders::Set(*this, true);
+    BusyIconHolders::Set(*this, false);
+    RunFor(1);
+    EXPECT_EQ(shown(), std::pair(true, true));
+    Named("Under").DestroyNow();
+    RunFor(1);
+    EXPECT_EQ(shown(), std::pair(false, false)) << "the destroyed owner let go";
 }
 
 TEST_F(Popups, TheRingFollowsItsButtonUntilThatGoes) {

@@ -141,6 +141,19 @@ TEST(BinaryToggleSlider, FlipsOnATapAndSnapsAfterADrag) {
     EXPECT_EQ(values, (std::vector{true, false}));
 }
 
+TEST(BinaryToggleSlider, ADragThatTheLostFocusLetsGoOfSnapsBack) {
+    auto& toggle = *MakeInterface(R"(<Node extends="ui/controls/toggle"/>)")->Get<BinaryToggleSlider>();
+    toggle.Set(1);
+    std::vector<bool> values;
+    toggle.ValueChanged.Add(&toggle, [&](bool on) { values.push_back(on); });
+    Drag(ScreenCenterOf(*toggle.GetNode()) + Vector2(20, 0), {-40, 0});
+    EXPECT_LT(toggle.Ratio(), 0.5f);
+    LoseFocusAndComeBack();
+    RunFor(1);
+    EXPECT_EQ(toggle.Ratio(), 1);
+    EXPECT_EQ(values, std::vector<bool>{});
+}
+
 TEST(IntSelector, RepeatsFasterWhileHeldAndStopsAtItsLimit) {
     auto& selector = *MakeInterface(R"(<Node extends="ui/controls/stepper"/>)")->Get<IntSelector>();
     selector.Set(100, 80, 100);

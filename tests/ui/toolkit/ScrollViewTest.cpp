@@ -147,5 +147,19 @@ TEST(Slider, SnapsToItsStepsAndKeepsItsDragsFromTheList) {
     EXPECT_EQ(Named<Slider>("Bar").GetValue(), 0.5f);
 }
 
+TEST(Slider, ADragThatTheLostFocusLetsGoOfPutsTheValueBack) {
+    MakeInterface(
+        R"(<Node name="Bar" size="200 20"><Slider foreground="Fill" thumb="Knob" number-of-steps="5" value="0"/>
+        <Node name="Fill" anchor="fill"/><Node name="Knob" size="40"/></Node>)");
+    auto& slider = Named<Slider>("Bar");
+    int finished = 0;
+    slider.DragFinished.Add(&slider, [&] { ++finished; });
+    Drag(ScreenCenterOf(Named("Knob")), {140, 0});
+    EXPECT_EQ(slider.GetValue(), 0.75f);
+    LoseFocusAndComeBack();
+    EXPECT_EQ(slider.GetValue(), 0);
+    EXPECT_EQ(finished, 0);
+}
+
 } // namespace
 } // namespace Tarvish::Testing

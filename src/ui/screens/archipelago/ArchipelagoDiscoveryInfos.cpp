@@ -8,6 +8,7 @@
 #include "net/messages/map/Archipelago.h"
 #include "net/messages/map/Exploration.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
+#include "ui/framework/popups/BusyIconHolders.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/archipelago/DiscoveryInfo.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -47,10 +48,10 @@ void ArchipelagoDiscoveryInfos::Set(const std::optional<std::vector<const Yaml::
 
     std::vector<std::string> ids;
     for (const auto* area : *templates) ids.push_back(area->Id);
-    UIManager::ShowLoadingIcon(true);
+    BusyIconHolders::Set(*this, true);
     MapSystem::Instance()->GetDiscoveryInfos(
         ids, {this, [this, archipelagoId = route.ArchipelagoId](const std::vector<Messages::DiscoveryInfo>& answers) {
-                  UIManager::ShowLoadingIcon(false);
+                  BusyIconHolders::Set(*this, false);
                   BiocomInfo::Names names;
                   AnimalInfo::Types types;
                   for (const auto& answer : answers) {

@@ -382,7 +382,7 @@ void ArtifactAddonController::OnPressed(Node* node, bool pressed) {
         return;
     }
     if (!IsSelectAddon() || _isUnselectAnimation) return;
-    if (const Pointer* pointer = EventCamera::CurrentTouch(); pointer && pointer->Cancelled) return PutBack();
+    if (Pointer::IsReleaseCancelled()) return PutBack();
     if (SelectIndex < 0) {
         RemoveAddon(_prevIndex);
         if (!_unselectItem) UnselectAddon();

@@ -2,6 +2,7 @@
 
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/effects/AnimationWidget.h"
+#include "ui/framework/popups/BusyIconHolders.h"
 #include "ui/framework/screens/UIManager.h"
 
 namespace Tarvish {
@@ -46,7 +47,7 @@ void IEditPlayerDisplayPage::SetConfirmText(const std::string& text) {
 }
 
 void IEditPlayerDisplayPage::WaitForLoading(bool loading) {
-    UIManager::ShowLoadingIcon(loading);
+    BusyIconHolders::Set(*this, loading);
     _transitionButton->SetDisabled(loading);
 }
 

@@ -152,6 +152,7 @@ void WorldMapGroup::OnAwake() {
     OnOpenSucceed.Add(this, &WorldMapGroup::OnOpened);
     OnCloseSucceed.Add(this, &WorldMapGroup::OnClosed);
     PointerEvents* surface = PointerEvents::Get(_worldMapBG.Get());
+    surface->Pressed.Add(this, [this](Node*, bool pressed) { OnSurfacePress(pressed); });
     surface->Dragged.Add(this, [this](Node*, Vector2 delta) { OnDrag(delta); });
     surface->Clicked.Add(this, [this](Node*) { OnTap(); });
     surface->DoubleClicked.Add(this, [this](Node*) { OnDoubleTap(); });
@@ -461,6 +462,14 @@ void WorldMapGroup::ReviveAt(Point2 tile) {
 void WorldMapGroup::OnDrag(Vector2 delta) {
     MapContext& map = *MapContext::Instance();
     map.Focus(map.Offset() + delta);
+}
+
+void WorldMapGroup::OnSurfacePress(bool pressed) {
+    MapContext& map = *MapContext::Instance();
+    if (pressed)
+        _offsetAtPress = map.Offset();
+    else if (Pointer::IsReleaseCancelled())
+        map.Focus(_offsetAtPress);
 }
 
 void WorldMapGroup::OnPinch(const InputCommandMessage& message) {

@@ -86,6 +86,8 @@ private:
     void WarpAt(Point2 tile);
     void ReviveAt(Point2 tile);
     void OnDrag(Vector2 delta);
+    /// A drag that the window's lost focus lets go of leaves the map where the press found it.
+    void OnSurfacePress(bool pressed);
     void OnPinch(const InputCommandMessage& message);
     void OnDoubleTap();
     void OnTap();
@@ -137,6 +139,7 @@ private:
     float _downloadTweenDuration = 2.5f;
     std::vector<Ref<SelectableButton>> _actionButtons;
     WorldOpenMode _worldOpenMode = WorldOpenMode::None;
+    Vector2 _offsetAtPress{};
     std::optional<Point2> _warpEntryTile;
     std::optional<Shared::Chat::ChannelType> _sharePosChannel;
     std::string _sharePosConvId;

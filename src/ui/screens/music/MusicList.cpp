@@ -13,6 +13,7 @@
 #include "engine/scene/Routine.h"
 #include "logic/music/SheetEditing.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/BusyIconHolders.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/popups/lists/GenericSelector.h"
@@ -187,13 +188,13 @@ void MusicList::ImportFromLink(const std::string& text) {
 }
 
 void MusicList::Download(const std::string& url) {
-    if (auto* popups = UIManager::Popup()) popups->SetLoading(true);
+    BusyIconHolders::Set(*this, true);
     Http::Options options{.TotalSeconds = DownloadSeconds, .MaxBytes = Midi::MaxFileBytes};
     try {
         Http::Request(url,
                       {this,
                        [this](const std::string* body, const HttpClient::Response&) {
-                           if (auto* popups = UIManager::Popup()) popups->SetLoading(false);
+                           BusyIconHolders::Set(*this, false);
                            if (!body || body->empty()) return ReportBadLink();
                            try {
                                ImportMidi(*body);
@@ -203,7 +204,7 @@ void MusicList::Download(const std::string& url) {
                        }},
                       options);
     } catch (const std::invalid_argument&) {
-        if (auto* popups = UIManager::Popup()) popups->SetLoading(false);
+        BusyIconHolders::Set(*this, false);
         ReportBadLink();
     }
 }

@@ -4,6 +4,7 @@
 #include "logic/music/SheetEditing.h"
 #include "render/camera/MainCamera.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/events/Pointer.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -80,6 +81,12 @@ void MusicNoteEditor::CheckRemovedNote() {
     if (_isShow && _changeBegin >= _changeEnd) Hide();
 }
 
+void MusicNoteEditor::PutBack(int begin, int end) {
+    _changeBegin = begin;
+    _changeEnd = end;
+    UpdatePosition();
+}
+
 void MusicNoteEditor::ChangeBegin(int tick) {
     int lower = _changeEnd - _music->Division;
     if (const int bound = GetMinTick(); bound >= 0) lower = std::max(bound, lower);
@@ -128,6 +135,8 @@ void MusicNoteEditor::OnPress(bool pressed) {
         _dragTouchPos = TouchPosition();
         _dragBeginTick = _changeBegin;
         _dragEndTick = _changeEnd;
+    } else if (Pointer::IsReleaseCancelled()) {
+        PutBack(_dragBeginTick, _dragEndTick);
     } else {
         CheckRemovedNote();
     }
@@ -146,6 +155,8 @@ void MusicNoteEditor::OnPressLeftButton(bool pressed) {
     if (pressed) {
         _leftButtonTouchPos = TouchPosition();
         _leftButtonTouchedTick = _changeBegin;
+    } else if (Pointer::IsReleaseCancelled()) {
+        PutBack(_leftButtonTouchedTick, _changeEnd);
     } else {
         CheckRemovedNote();
     }
@@ -162,6 +173,8 @@ void MusicNoteEditor::OnPressRightButton(bool pressed) {
     if (pressed) {
         _rightButtonTouchPos = TouchPosition();
         _rightButtonTouchedTick = _changeEnd;
+    } else if (Pointer::IsReleaseCancelled()) {
+        PutBack(_changeBegin, _rightButtonTouchedTick);
     } else {
         CheckRemovedNote();
     }

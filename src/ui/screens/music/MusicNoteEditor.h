@@ -45,6 +45,8 @@ private:
     void OnDragLeftButton();
     void OnPressRightButton(bool pressed);
     void OnDragRightButton();
+    /// A drag that the window's lost focus lets go of leaves the note as it was when it was taken.
+    void PutBack(int begin, int end);
     /// The whole terms between the press and the pointer now, in ticks.
     int DraggedTicks(Vector3 pressedAt) const;
     static Vector3 TouchPosition();

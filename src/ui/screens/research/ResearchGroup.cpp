@@ -13,6 +13,7 @@
 #include "logic/status/StatusEffectSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/title/UITitle.h"
+#include "ui/framework/popups/BusyIconHolders.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
@@ -126,15 +127,14 @@ bool ResearchGroup::TryOpen() {
 
 void ResearchGroup::UpdateResearchList() {
     if (!_target) return;
-    auto* popups = UIManager::Popup();
-    if (popups) popups->SetLoading(true);
+    BusyIconHolders::Set(*this, true);
     const Messages::PropKey key = _target->GetPropKey();
     const int asked = ++_offersAsked;
     ResearchSystem::GetAvailablePersonalResearch(
         key, {this, [this, key, asked](const Messages::AvailablePersonalResearch* offer) {
-                  // The spinner goes with the answer, or its time-out, also when the screen was closed meanwhile.
+                  // The icon goes with the answer, or its time-out; closing the screen meanwhile let go of it already.
                   if (asked != _offersAsked) return;
-                  if (auto* popups = UIManager::Popup()) popups->SetLoading(false);
+                  BusyIconHolders::Set(*this, false);
                   if (!IsOpened() || !_target || _target->EntityId != key.EntityId) return;
                   if (offer) _research = *offer;
                   TweenAlpha::Begin(_researchPage->GetNode(), 0.15f, 1);

@@ -7,6 +7,7 @@
 #include "net/Connections.h"
 #include "offline/clusters/Account.h"
 #include "ui/framework/controls/buttons/ButtonDescription.h"
+#include "ui/framework/popups/BusyIconHolders.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -29,12 +30,12 @@ void PlayerSelectionGroup::OnStart() {
 }
 
 bool PlayerSelectionGroup::Open() {
-    UIManager::ShowLoadingIcon(true);
+    BusyIconHolders::Set(*this, true);
     PlayerSelectionSystem::Instance()->UpdateAccounts(
         {this, [this] { _playerList->Select(GameManager::PlayerId); }},
         // Without the characters the screen would wait for good: it closes, says why, and the menu asks again.
         {this, [this] {
-             UIManager::ShowLoadingIcon(false);
+             BusyIconHolders::Set(*this, false);
              UIManager::SystemMsg(_("캐릭터 목록을 불러오지 못했습니다."), FailedMessageSeconds);
              if (IsOpened()) ForceClose();
          }});
@@ -49,7 +50,7 @@ void PlayerSelectionGroup::OnAccountsUpdated(const std::vector<Character>& chara
         _playerPreviewPage->Set(row->Kind, row->Player ? &*row->Player : nullptr);
     else
         _playerPreviewPage->Clear();
-    UIManager::ShowLoadingIcon(false);
+    BusyIconHolders::Set(*this, false);
 }
 
 void PlayerSelectionGroup::OnPlayerSlotSelected(SlotType type, const Character* character) {

@@ -12,6 +12,7 @@
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
 #include "ui/framework/links/UriMethods.h"
+#include "ui/framework/popups/BusyIconHolders.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
@@ -256,13 +257,13 @@ void ShopGroup::OnOpened() {
     _isCheckingBoughtItems = false;
     _mainWidget->SetAlpha(0);
     HidePurchasedPage();
-    UIManager::ShowLoadingIcon(true);
+    BusyIconHolders::Set(*this, true);
     Shop().GetPurchasableCommodities({this, [this](const CommodityList&) { OnPurchasbleCommodities(); }});
     Shop().GetPurchases();
 }
 
 void ShopGroup::OnPurchasbleCommodities() {
-    UIManager::ShowLoadingIcon(false);
+    BusyIconHolders::Set(*this, false);
     _mainWidget->SetAlpha(1);
     RefreshTabList();
     Refresh(true);
@@ -275,7 +276,7 @@ void ShopGroup::OnClosed() {
     _selectedMainCategory = _selectedSubCategory = _lastSelectedCategory = nullptr;
     MarkFilteredRead();
     _filteredCommodities.clear();
-    UIManager::ShowLoadingIcon(false);
+    BusyIconHolders::Set(*this, false);
 }
 
 void ShopGroup::RefreshTabList() {

@@ -20,6 +20,7 @@
 #include "ui/screens/shop/ShopBuyConfirmPopup.h"
 #include "ui/screens/shop/ShopGroup.h"
 
+#include "ui/framework/popups/BusyIconHolders.h"
 #include <algorithm>
 #include <limits>
 
@@ -198,7 +199,7 @@ void ShopGroup::OnUpdateWallet() {
 
 void ShopGroup::SetIsBuying(bool buying) {
     _isBuying = buying;
-    UIManager::ShowLoadingIcon(buying);
+    BusyIconHolders::Set(*this, buying);
 }
 
 } // namespace Tarvish

@@ -149,6 +149,11 @@ void EventCamera::SetSelectedObject(Node* node) {
 Pointer* EventCamera::CurrentTouch() {
     return pointers.Current;
 }
+bool Pointer::IsReleaseCancelled() {
+    const Pointer* touch = EventCamera::CurrentTouch();
+    return touch && !touch->IsDown && touch->Cancelled;
+}
+
 Vector2 EventCamera::LastEventPosition() {
     return pointers.LastPosition;
 }

@@ -36,6 +36,8 @@ struct Pointer {
     bool Cancelled = false;
 
     bool IsMouse() const { return Id < 0; }
+    /// Whether the release being handled now is such a one: a drag handler puts back what it held instead of dropping.
+    static bool IsReleaseCancelled();
 };
 
 } // namespace Tarvish

@@ -2,6 +2,7 @@
 
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/events/Pointer.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/events/UICollider.h"
 
@@ -21,10 +22,14 @@ void Slider::OnStart() {
 }
 
 void Slider::OnPress(bool pressed) {
-    if (pressed)
+    if (pressed) {
+        _valueAtPress = GetValue();
         FollowPointer(true);
-    else if (IsEnabled())
+    } else if (Pointer::IsReleaseCancelled()) {
+        SetValue(_valueAtPress);
+    } else if (IsEnabled()) {
         DragFinished.Raise();
+    }
 }
 
 void Slider::OnDrag(Vector2) {

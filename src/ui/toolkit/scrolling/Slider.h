@@ -10,7 +10,7 @@ class Slider : public ProgressBar, public virtual PointerHandler {
     COMPONENT(Slider, ProgressBar)
 
 public:
-    /// Raised when the player lets go.
+    /// Raised when the player lets go. A release that the window's lost focus made puts the value back instead.
     Event<> DragFinished;
 
     void OnPress(bool pressed) override;
@@ -25,6 +25,8 @@ protected:
 
 private:
     void FollowPointer(bool isPress);
+
+    float _valueAtPress = 0;
 };
 
 } // namespace Tarvish

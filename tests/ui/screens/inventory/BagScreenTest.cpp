@@ -339,6 +339,19 @@ TEST_P(BagScreen, ControlClickChoosesSeveralAndASidewaysDragPaintsTheChoice) {
     RunFor(0.3);
     EXPECT_FALSE(grid.IsSelected(grid.Shown()[2]->Id));
     EXPECT_TRUE(grid.IsSelected(grid.Shown()[3]->Id));
+
+    // A paint that the window's lost focus lets go of leaves the choice as it was.
+    const auto chosen = [&] {
+        std::vector<bool> each;
+        for (int index = 0; index < 4; ++index) each.push_back(grid.IsSelected(grid.Shown()[index]->Id));
+        return each;
+    };
+    const std::vector<bool> before = chosen();
+    Drag(back, ScreenCenterOf(*icons[0]) - back, 12);
+    EXPECT_NE(chosen(), before);
+    LoseFocusAndComeBack();
+    RunFor(0.3);
+    EXPECT_EQ(chosen(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Interfaces, BagScreen, testing::Bool(),

@@ -5,6 +5,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "support/client/IslandSession.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
@@ -178,6 +179,17 @@ TEST_P(UprightWorldMap, TheCoordinatesUnderThePlayerStayWholeOnTheScreenWherever
         }
     }
     EXPECT_GT(nearEdges, 0) << "the map panned until the player stood by an edge";
+}
+
+TEST_P(MinimapPosition, APanThatTheLostFocusLetsGoOfLeavesTheMapWhereItWas) {
+    const auto [map, label] = OpenWorldMapZoomedIn();
+    const Vector2 start = map.Offset();
+    const Node& surface = *Ref(UIManager::FindScript<WorldMapGroup>()->GetNode()->Find("Surface"));
+    Drag(ScreenCenterOf(surface), {120, 60});
+    ASSERT_NE(map.Offset(), start) << "the drag to pan the map";
+    LoseFocusAndComeBack();
+    Pass(0.1);
+    EXPECT_EQ(map.Offset(), start);
 }
 
 INSTANTIATE_TEST_SUITE_P(, UprightWorldMap, testing::Values(false),

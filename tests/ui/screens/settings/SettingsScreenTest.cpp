@@ -119,6 +119,18 @@ TEST_F(SettingsScreen, EachControlStoresItsChange) {
     EXPECT_EQ(GetValue<std::string>("name"), "Robin");
 }
 
+TEST_F(SettingsScreen, ASliderThatTheLostFocusLetsGoOfGoesBackAndStoresWhatItHad) {
+    Open(R"("slide": {"Type": "Slider", "Range": [0, 10], "Threshold": 1, "ShowText": true, "Default": "3"})");
+    RunFrames(2);
+    const Vector2 knob = ScreenCenterOf(Part("slide", "Knob"));
+    Drag(knob, {120, 0});
+    ASSERT_NE(Text("slide", "Number"), "3") << "the drag to move the slider";
+    LoseFocusAndComeBack();
+    EXPECT_EQ(Text("slide", "Number"), "3");
+    ConfigInstance::Initialize();
+    EXPECT_EQ(GetValue<float>("slide"), 3);
+}
+
 TEST_F(SettingsScreen, ButtonBoxesAndBannersOpenLinksButButtonsDoNot) {
     Platform::Install(std::make_unique<LinkOpener>());
     Open(R"("news": {"Type": "Banner", "Default": "more", "Value": {"default": "https://a.test"}},

@@ -4,6 +4,7 @@
 #include "engine/math/Scalar.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/events/Pointer.h"
 #include "ui/toolkit/tweens/Tween.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -69,10 +70,14 @@ void BinaryToggleSlider::OnClick() {
 
 void BinaryToggleSlider::OnPress(bool pressed) {
     if (_disabled) return;
-    if (pressed)
+    if (pressed) {
         _isDraged = false;
-    else if (_isDraged)
+        _ratioAtPress = _goal.value_or(_ratio);
+    } else if (_isDraged && Pointer::IsReleaseCancelled()) {
+        Set(_ratioAtPress, false, true);
+    } else if (_isDraged) {
         Set(TouchRatio() > 0.5f ? 1 : 0, true, true);
+    }
 }
 
 void BinaryToggleSlider::OnDrag(Vector2) {

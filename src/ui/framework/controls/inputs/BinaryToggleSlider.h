@@ -55,6 +55,8 @@ private:
     /// Where the knob is on its way to.
     std::optional<float> _goal;
     bool _isDraged = false;
+    /// Where a drag that the window's lost focus ends puts the knob back.
+    float _ratioAtPress = 0;
     bool _disabled = false;
 };
 

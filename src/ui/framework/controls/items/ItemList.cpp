@@ -165,6 +165,11 @@ void ItemList::OnItemLongTouch(ItemIconWidget* icon) {
 }
 
 void ItemList::OnItemTouch(ItemIconWidget* /*icon*/, bool pressed) {
+    if (!pressed && _selectionDrag && Pointer::IsReleaseCancelled()) {
+        _selected = _selectedBeforeDrag;
+        UpdateSelectedItems(false);
+        OnUpdateSelectItem.Raise();
+    }
     if (pressed || _iconDragging || _longPressedInTouch) OnIconDragEnd();
 }
 
@@ -402,6 +407,7 @@ void ItemList::OnIconDragStart(int index) {
     // From here the touch paints the choice, and no longer scrolls the grid.
     if (auto* view = GetNode()->GetInChildren<UIScrollView>()) view->Press(false);
     _dragOver = _shown[index]->Id;
+    _selectedBeforeDrag = _selected;
     if (!IsSelected(_dragOver)) {
         UISound::PlayClick(UISound::ClickType::ButtonDefault);
         OnIconClicked(index, false);

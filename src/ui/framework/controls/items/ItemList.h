@@ -172,6 +172,8 @@ private:
     Initializer _onInit;
     bool _longPressedInTouch = false;
     bool _selectionDrag = false;
+    /// The choice before a selection drag, which a drag that the window's lost focus ends brings back.
+    std::vector<std::string> _selectedBeforeDrag;
     /// A drag from an icon has begun since it was pressed.
     bool _iconDragging = false;
     /// The item that a painting drag is over.

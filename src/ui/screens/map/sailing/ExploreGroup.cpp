@@ -17,6 +17,7 @@
 #include "logic/party/PartySystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/title/UITitle.h"
+#include "ui/framework/popups/BusyIconHolders.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/InfoTooltip.h"
 #include "ui/framework/popups/tooltips/RouteInfoTooltip.h"
@@ -194,7 +195,7 @@ void ExploreGroup::ShowUnknownArchipelagoInfoTooltip(const Messages::Archipelago
 
 void ExploreGroup::RecommendRegion(Role role, const std::string& templateId) {
     if (!_port) return;
-    UIManager::ShowLoadingIcon(true);
+    BusyIconHolders::Set(*this, true);
     ExploreSystem::RecommendRegion(*_port, role, templateId.empty() ? std::nullopt : std::optional(templateId),
                                    {this, &ExploreGroup::OnFoundRegion});
 }
@@ -209,7 +210,7 @@ void ExploreGroup::RecommendArchipelago(const Messages::ArchipelagoRoute& route)
         return;
     }
     const auto find = [this, route] {
-        UIManager::ShowLoadingIcon(true);
+        BusyIconHolders::Set(*this, true);
         ExploreSystem::RecommendArchipelago(route, {this, &ExploreGroup::OnFoundArchipelago});
     };
     if (route.Level <= ConfirmedArchipelagoLevel) return find();
@@ -223,12 +224,12 @@ void ExploreGroup::RecommendArchipelago(const Messages::ArchipelagoRoute& route)
 }
 
 void ExploreGroup::OnFoundRegion(std::shared_ptr<const Region> region) {
-    UIManager::ShowLoadingIcon(false);
+    BusyIconHolders::Set(*this, false);
     if (region && _port) ExploreSystem::RequestRoutes(_port->Id, _port->Tile);
 }
 
 void ExploreGroup::OnFoundArchipelago(const Messages::Archipelago& archipelago) {
-    UIManager::ShowLoadingIcon(false);
+    BusyIconHolders::Set(*this, false);
     if (!archipelago.Id.empty() && _port) ExploreSystem::RequestRoutes(_port->Id, _port->Tile);
 }
 

@@ -3,6 +3,7 @@
 #include "core/formatting/Format.h"
 #include "engine/math/Scalar.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/events/Pointer.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -15,7 +16,14 @@ namespace Tarvish {
 DEFINE_COMPONENT(SliderWidget, _bg, _upper, _main, _circle, _text);
 
 void SliderWidget::OnAwake() {
-    PointerEvents::Get(_circle->GetNode())->Dragged.Add(this, [this] { OnTouched(); });
+    PointerEvents* circle = PointerEvents::Get(_circle->GetNode());
+    circle->Dragged.Add(this, [this] { OnTouched(); });
+    circle->Pressed.Add(this, [this](Node*, bool pressed) {
+        if (pressed)
+            _valueAtPress = _value;
+        else if (Pointer::IsReleaseCancelled())
+            SetValue(_valueAtPress, true);
+    });
     PointerEvents::Get(_main->GetNode())->Clicked.Add(this, [this] { OnTouched(); });
 }
 
@@ -37,6 +45,7 @@ void SliderWidget::OnTouched() {
 
 void SliderWidget::SetValue(float value, bool dispatchEvent) {
     value = std::clamp(value, _min, _max);
+    _value = value;
     if (_showText)
         _text->SetText(_threshold >= 1 ? Strings::Format("{0:0}", std::floor(value))
                                        : Strings::Format("{0:0.00}", value));

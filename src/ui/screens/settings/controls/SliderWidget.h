@@ -35,6 +35,9 @@ private:
     float _threshold = 0;
     bool _showText = false;
     Callback<void(float)> _changed;
+    float _value = 0;
+    /// Where a drag that the window's lost focus lets go of puts the circle back.
+    float _valueAtPress = 0;
 };
 
 } // namespace Tarvish
