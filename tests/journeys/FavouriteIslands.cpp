@@ -1,6 +1,6 @@
 // The personal estate against the online test world: its history with the switch for the estate's notices (its state
 // and a change each once left unanswered), who may visit the island (read again as the server keeps it), and the
-// bookmarked islands, one of which is dropped after the question.
+// bookmarked islands, one of which is dropped after the question and another added from the player search.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -126,7 +126,27 @@ JOURNEY(online_favourite_islands) {
                SocialSystem::Instance()->Social().FavoriteRegionOwners.empty();
     });
     player.WaitUntilGone("Favorites/Grid/'Mira'");
+    player.WaitFor("Favorites/Count/'0'");
     player.Look("none_left");
+
+    player.Step("bookmarking Hana's island, found by name");
+    player.Click("Favorites/Grid/Add");
+    player.WaitFor("PlayerSearchGroup/Input/Name");
+    player.Click("PlayerSearchGroup/Input/Name");
+    player.Type("Hana");
+    player.Press(KeyCode::Return);
+    player.WaitFor("PlayerSearchGroup/Rows/'Hana'");
+    player.Click("PlayerSearchGroup/Rows/'Hana'");
+    player.Look("search_picked");
+    player.Click("PlayerSearchGroup/Bar/Confirm");
+    player.WaitUntil("Hana's island bookmarked", [&] {
+        return world.TimesGranted("AddFavoriteRegionOwners") == 1 &&
+               SocialSystem::Instance()->Social().FavoriteRegionOwners == std::vector<std::string>{"online-hana"};
+    });
+    player.WaitUntilGone("PlayerSearchGroup/Rows");
+    player.WaitFor("Favorites/Grid/'Hana'");
+    player.WaitFor("Favorites/Count/'1'");
+    player.Look("hana_kept");
     // Back leaves the bookmarks for the estate page, then closes the screen.
     player.Press(KeyCode::Escape);
     player.WaitFor(MenuEntry("섬 즐겨찾기"));
