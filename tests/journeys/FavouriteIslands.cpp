@@ -4,6 +4,7 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/SocialSteps.h"
 #include "journeys/UnansweredSteps.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/timeline/TimelineLogList.h"
@@ -131,14 +132,7 @@ JOURNEY(online_favourite_islands) {
 
     player.Step("bookmarking Hana's island, found by name");
     player.Click("Favorites/Grid/Add");
-    player.WaitFor("PlayerSearchGroup/Input/Name");
-    player.Click("PlayerSearchGroup/Input/Name");
-    player.Type("Hana");
-    player.Press(KeyCode::Return);
-    player.WaitFor("PlayerSearchGroup/Rows/'Hana'");
-    player.Click("PlayerSearchGroup/Rows/'Hana'");
-    player.Look("search_picked");
-    player.Click("PlayerSearchGroup/Bar/Confirm");
+    SocialSteps::PickFoundByName(player, "Hana");
     player.WaitUntil("Hana's island bookmarked", [&] {
         return world.TimesGranted("AddFavoriteRegionOwners") == 1 &&
                SocialSystem::Instance()->Social().FavoriteRegionOwners == std::vector<std::string>{"online-hana"};
