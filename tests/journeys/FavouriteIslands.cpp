@@ -1,6 +1,7 @@
 // The personal estate against the online test world: its history with the switch for the estate's notices (its state
 // and a change each once left unanswered), who may visit the island (read again as the server keeps it), and the
-// bookmarked islands, one of which is dropped after the question and another added from the player search.
+// bookmarked islands, one of which is dropped after the question and another added from the player search and sailed
+// to.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -141,10 +142,16 @@ JOURNEY(online_favourite_islands) {
     player.WaitFor("Favorites/Grid/'Hana'");
     player.WaitFor("Favorites/Count/'1'");
     player.Look("hana_kept");
-    // Back leaves the bookmarks for the estate page, then closes the screen.
+    // Back leaves the bookmarks for the estate page.
     player.Press(KeyCode::Escape);
     player.WaitFor(MenuEntry("섬 즐겨찾기"));
-    player.Press(KeyCode::Escape);
+
+    player.Step("sailing to Hana's island from its bookmark");
+    player.Click(MenuEntry("섬 즐겨찾기"));
+    player.WaitFor("Favorites/Grid/'Hana'");
+    player.Wait(0.3);
+    player.Click("Favorites/Grid/'Hana'");
+    player.WaitUntil("the visit to Hana's island", [&] { return world.TimesGranted("VisitEstate") == 1; });
     player.WaitUntilGone("Main/Menu");
     Road::CloseMenu(player);
     if (!WillStay()) Road::QuitFromMenu(player);
