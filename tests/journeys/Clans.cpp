@@ -266,6 +266,15 @@ JOURNEY(online_clan) {
     player.WaitFor("ClanGroup/Level/Head/'Coral Reef'");
     player.Wait(0.4);
     player.Look("level");
+    {
+        // The level follows the name on its line.
+        const auto* name = player.WaitFor("ClanGroup/Level/Head/Name").Get<UILabel>();
+        const Box2 named = name->BoxIn(nullptr);
+        const Box2 level = player.WaitFor("ClanGroup/Level/Head/Level").Get<UIRect>()->BoxIn(nullptr);
+        const float gap = level.Min.x - (named.Min.x + name->PrintedSize().x);
+        player.Expect(gap >= 0 && gap <= 10 && std::abs(level.Max.y - named.Max.y) <= 2,
+                      Concat("the level just after the tribe's name, not ", gap, " units after it"));
+    }
     player.Click(Tab("동맹"));
     player.WaitUntil("the alliance slots", [&] { return CountHeard(world, "GetAllySlots") >= 1; });
     const double now = Time::Unix();

@@ -1,9 +1,11 @@
 // The personal estate against the online test world: its history with the switch for the estate's notices (its state
 // and a change each once left unanswered), who may visit the island (read again as the server keeps it), and the
-// bookmarked islands, one of which is dropped after the question.
+// bookmarked islands, one of which is dropped after the question and another added from the player search and sailed
+// to.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/SocialSteps.h"
 #include "journeys/UnansweredSteps.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/timeline/TimelineLogList.h"
@@ -126,11 +128,30 @@ JOURNEY(online_favourite_islands) {
                SocialSystem::Instance()->Social().FavoriteRegionOwners.empty();
     });
     player.WaitUntilGone("Favorites/Grid/'Mira'");
+    player.WaitFor("Favorites/Count/'0'");
     player.Look("none_left");
-    // Back leaves the bookmarks for the estate page, then closes the screen.
+
+    player.Step("bookmarking Hana's island, found by name");
+    player.Click("Favorites/Grid/Add");
+    SocialSteps::PickFoundByName(player, "Hana");
+    player.WaitUntil("Hana's island bookmarked", [&] {
+        return world.TimesGranted("AddFavoriteRegionOwners") == 1 &&
+               SocialSystem::Instance()->Social().FavoriteRegionOwners == std::vector<std::string>{"online-hana"};
+    });
+    player.WaitUntilGone("PlayerSearchGroup/Rows");
+    player.WaitFor("Favorites/Grid/'Hana'");
+    player.WaitFor("Favorites/Count/'1'");
+    player.Look("hana_kept");
+    // Back leaves the bookmarks for the estate page.
     player.Press(KeyCode::Escape);
     player.WaitFor(MenuEntry("섬 즐겨찾기"));
-    player.Press(KeyCode::Escape);
+
+    player.Step("sailing to Hana's island from its bookmark");
+    player.Click(MenuEntry("섬 즐겨찾기"));
+    player.WaitFor("Favorites/Grid/'Hana'");
+    player.Wait(0.3);
+    player.Click("Favorites/Grid/'Hana'");
+    player.WaitUntil("the visit to Hana's island", [&] { return world.TimesGranted("VisitEstate") == 1; });
     player.WaitUntilGone("Main/Menu");
     Road::CloseMenu(player);
     if (!WillStay()) Road::QuitFromMenu(player);

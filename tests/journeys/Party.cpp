@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
+#include "journeys/SocialSteps.h"
 #include "logic/party/Member.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/ChatStruct.h"
@@ -178,14 +179,7 @@ JOURNEY(online_party) {
 
     player.Step("inviting a player found by name");
     player.Click("PartyGroup/Bar/Invite");
-    player.WaitFor("PlayerSearchGroup/Input/Name");
-    player.Click("PlayerSearchGroup/Input/Name");
-    player.Type("Hana");
-    player.Press(KeyCode::Return);
-    player.WaitFor("PlayerSearchGroup/Rows/'Hana'");
-    player.Click("PlayerSearchGroup/Rows/'Hana'");
-    player.Look("search_picked");
-    player.Click("PlayerSearchGroup/Bar/Confirm");
+    SocialSteps::PickFoundByName(player, "Hana");
     player.WaitUntil("the invitation",
                      [&] { return std::ranges::count(world.FrontendHeard(), "InviteIntoParty") == 1; });
     player.WaitUntilGone("PlayerSearchGroup/Rows");

@@ -20,4 +20,16 @@ void OpenFriendRequests(Player& player) {
     player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
 }
 
+void PickFoundByName(Player& player, std::string_view name) {
+    player.WaitFor("PlayerSearchGroup/Input/Name");
+    player.Click("PlayerSearchGroup/Input/Name");
+    player.Type(name);
+    player.Press(KeyCode::Return);
+    const std::string row = Concat("PlayerSearchGroup/Rows/'", name, "'");
+    player.WaitFor(row);
+    player.Click(row);
+    player.Look("search_picked");
+    player.Click("PlayerSearchGroup/Bar/Confirm");
+}
+
 } // namespace Tarvish::Testing::SocialSteps

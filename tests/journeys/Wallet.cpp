@@ -11,6 +11,7 @@
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/shop/PromotionBannerWidget.h"
+#include "ui/screens/shop/WalletInfoPopup.h"
 #include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -49,6 +50,12 @@ JOURNEY(wallet) {
     player.Click("WalletInfoPopup/List/View/Currencies/Line_0/Left");
     player.WaitFor(Concat("WidgetTooltipControl/'", L10N::T::GetName(Shared::Economy::Currency::TStone), "'"));
     player.Look("T-stones explained");
+
+    player.Step("asking about warp matter, and how much of it the week still gives");
+    const std::size_t lines = WalletInfoPopup::ShownCurrencies().size();
+    player.Click(Concat("WalletInfoPopup/List/View/Currencies/Line_", lines - 1, "/Left"));
+    player.WaitFor(Concat("WidgetTooltipControl/'", L10N::T::GetName(Shared::Economy::Currency::WarpMatter), "'"));
+    player.Look("warp matter explained");
 
     player.Step("closing the bag");
     // The first key may only put the tooltip away.

@@ -19,16 +19,23 @@ void Answer(uint32_t request, bool goOn) {
     Connections::Frontend().Send(Messages::Confirm{.Confirmation = goOn}, true, request);
 }
 
-ConfirmPopup* Question() {
+/// The shared question, untouched: taking it for a new one would close what it asks now.
+ConfirmPopup* OpenQuestion() {
     PopupGroup* popups = UIManager::Popup();
-    return popups ? popups->Tooltip<ConfirmPopup>() : nullptr;
+    return popups ? popups->FindTooltip<ConfirmPopup>() : nullptr;
+}
+
+bool Asks(const ConfirmPopup& popup) {
+    return popup.State() == TooltipBase::VisibleState::FadeIn || popup.State() == TooltipBase::VisibleState::Show;
 }
 
 } // namespace
 
 void Show(const Network::PacketHeader& warning, Callback<void(Result)> onResult) {
     const uint32_t request = warning.ReplyOf;
-    ConfirmPopup* popup = Question();
+    // The player is still asked about an earlier action, which keeps its question; this one goes no further.
+    ConfirmPopup* open = OpenQuestion();
+    ConfirmPopup* popup = open && Asks(*open) ? nullptr : PopupGroup::Take<ConfirmPopup>();
     if (!popup) {
         Answer(request, false);
         if (onResult) onResult(Result::Cancel);
@@ -53,7 +60,7 @@ void Show(const Network::PacketHeader& warning, Callback<void(Result)> onResult)
 }
 
 void Hide() {
-    if (ConfirmPopup* popup = Question(); popup && popup->GetNode()->IsActive()) popup->Hide();
+    if (ConfirmPopup* popup = OpenQuestion(); popup && popup->GetNode()->IsActive()) popup->Hide();
 }
 
 } // namespace Tarvish::LowEnergyWarning

@@ -12,6 +12,7 @@
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish::UI {
 
@@ -19,6 +20,13 @@ DEFINE_COMPONENT(ClanLevelInfoNode, _levelLabel, _commentLabel);
 DEFINE_COMPONENT(ClanLevelPage, _emblem, _nameLabel, _levelLabel, _gaugeLabel, _gauge, _gaugeFill, _list);
 
 using L10N::T::_;
+
+namespace {
+
+/// Between the tribe's name and its level.
+constexpr int LevelAfterName = 5;
+
+} // namespace
 
 void ClanLevelInfoNode::Set(int level, const std::string& description, bool reached) {
     _levelLabel->SetText(_("{0:lv:}", level));
@@ -49,6 +57,7 @@ void ClanLevelPage::OnEnable() {
     _emblem->Show(clan->Id);
     _nameLabel->SetText(EscapeMarkup(clan->Name));
     _levelLabel->SetText(L10N::T::Format("[icon=icon_align_lv:1.2][-] {0}", clan->Level));
+    PlaceLevelAfterName();
     if (_view) _view->SetList(_rewards);
 
     std::int64_t min = 0, max = 0;
@@ -61,6 +70,17 @@ void ClanLevelPage::OnEnable() {
     const float width = _gauge->LocalSize().x;
     _gaugeFill->SetDimensions(static_cast<int>(ratio * width), static_cast<int>(_gaugeFill->LocalSize().y));
     _gaugeFill->SetAlpha(ratio > 0 ? 1 : 0);
+}
+
+void ClanLevelPage::PlaceLevelAfterName() {
+    // The level reads as part of the name's line, just after its last letter.
+    const int after =
+        static_cast<int>(std::ceil(std::min(_nameLabel->PrintedSize().x, static_cast<float>(_nameLabel->Width())))) +
+        LevelAfterName;
+    const int width = _levelLabel->Width();
+    const int height = _levelLabel->Height();
+    _levelLabel->SetAnchor(_nameLabel->GetNode(), 0.0f, after, 1.0f, -height, 0.0f, after + width, 1.0f, 0);
+    _levelLabel->UpdateAnchors();
 }
 
 } // namespace Tarvish::UI

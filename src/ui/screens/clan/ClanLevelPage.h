@@ -43,6 +43,7 @@ public:
 private:
     void OnAwake() override;
     void OnEnable() override;
+    void PlaceLevelAfterName();
 
     Link<ClanEmblem> _emblem;
     Link<UILabel> _nameLabel;

@@ -54,7 +54,7 @@ std::string CurrencyComment(Currency currency) {
     case Currency::WarpMatter: {
         const auto [left, limit] = WarpAcceleratorSystem::Instance()->GetWarpMatterAcquisition();
         return L10N::T::Format(
-            "{0}<br>10</br>{1} {2}<br>10</br><ref>ui://Shop/Category/warp_matter, {3}</ref>",
+            "{0}<br>10</br><weak>{1} <bar/> {2}</weak><br>10</br><ref>ui://Shop/Category/warp_matter, {3}</ref>",
             _("불안정섬 워프 가속기에서 획득할 수 있습니다.\n주간 획득 가능 개수는 캐릭터 레벨에 따라 "
               "증가합니다."),
             _("이번 주 획득 가능"), _("<em>{0:N0}</em>/{1:N0} 개 남음", left, limit), _("사용하러 가기"));
