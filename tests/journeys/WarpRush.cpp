@@ -165,7 +165,7 @@ JOURNEY(online_warp_rush) {
         rift.States.Warpaccelerator = Messages::WarpAccelerator{.Status = Status::Waiting,
                                                                 .StatusSince = now,
                                                                 .StatusUntil = now + 20,
-                                                                .Participants = {GameManager::PlayerId}};
+                                                                .Participants = std::vector{GameManager::PlayerId}};
         world.Push(rift);
     }
     player.WaitUntil("the accelerator's wait over it", [] {
@@ -185,7 +185,7 @@ JOURNEY(online_warp_rush) {
                                                                  .CurrentWave = 2,
                                                                  .CurrentMaxWave = 4,
                                                                  .RemainAnimals = 6,
-                                                                 .Participants = {GameManager::PlayerId}}};
+                                                                 .Participants = std::vector{GameManager::PlayerId}}};
     };
     world.Push(Messages::WarpAcceleratorsInRegion{
         .Warpaccelerators = std::vector{accelerator(Status::Processing, now - 30, now + 150, 1)}});

@@ -17,8 +17,8 @@ namespace {
 using Status = Shared::Accelerator::AcceleratorStatus;
 
 bool TakesPart(const Messages::WarpAcceleratorInfo& info) {
-    return std::ranges::find(info.Warpaccelerator.Participants, GameManager::PlayerId) !=
-           info.Warpaccelerator.Participants.end();
+    const auto& participants = info.Warpaccelerator.Participants;
+    return participants && std::ranges::find(*participants, GameManager::PlayerId) != participants->end();
 }
 
 bool IsRunning(Status status) {

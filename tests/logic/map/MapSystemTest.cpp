@@ -150,7 +150,8 @@ TEST_F(Map, ThePlayersRunningAcceleratorWinsOverTheFirst) {
     const auto info = [](std::string id, Status status, bool mine) {
         return Messages::WarpAcceleratorInfo{
             .EntityId = std::move(id),
-            .Warpaccelerator = {.Status = status, .Participants = {mine ? GameManager::PlayerId : "other"}}};
+            .Warpaccelerator = {.Status = status,
+                                .Participants = std::vector<std::string>{mine ? GameManager::PlayerId : "other"}}};
     };
     const auto mine = [&](std::vector<Messages::WarpAcceleratorInfo> list) {
         Push(Messages::WarpAcceleratorsInRegion{std::move(list)});

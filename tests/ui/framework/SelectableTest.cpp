@@ -1,4 +1,7 @@
+#include "app/assets/AssetBundleManager.h"
+#include "audio/SoundManager.h"
 #include "core/text/L10N.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
@@ -7,11 +10,12 @@
 #include "ui/framework/controls/inputs/IntSelector.h"
 #include "ui/framework/controls/inputs/RingMenuSelector.h"
 #include "ui/framework/controls/selectables/SelectableStateSync.h"
+#include "ui/framework/skin/UISound.h"
 #include "ui/screens/interaction/InteractionMenuWidget_PC.h"
 #include "ui/toolkit/Palette.h"
 #include "ui/toolkit/text/UILabel.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Tarvish::Testing {
 
@@ -186,6 +190,34 @@ TEST(RingMenuSelector, PassesThePointerToTheEntryOfItsSector) {
         ClickAt(ScreenCenterOf(node) + offset);
     }
     EXPECT_EQ(clicked, (std::vector{0, 1, 4}));
+}
+
+// A double tap clicks once: the sound that has just started is not started again within a tenth of a second, while
+// another one, or the same one a moment later, is.
+TEST(InterfaceSound, TheSameSoundIsNotStartedTwiceWithinATenthOfASecond) {
+    AssetBundleManager::Instance()->Initialize();
+    SoundManager::Instance()->Initialize();
+    for (int frame = 0; frame < 200 && SoundManager::Instance()->BankLoadState() != SoundBanksLoader::State::Loaded;
+         ++frame)
+        RunFrames();
+    Node* listener = Node::Create("Listener");
+    listener->Add<SoundListener>();
+    SoundManager::SetListenerObject(listener);
+    std::vector<std::string> heard;
+    Audio::Posted().Add(listener, [&](std::string_view event) { heard.emplace_back(event); });
+
+    RunFor(0.2);
+    UISound::PlayClick(UISound::ClickType::ButtonDefault);
+    UISound::PlayClick(UISound::ClickType::ButtonDefault);
+    RunFor(0.05);
+    UISound::PlayClick(UISound::ClickType::ButtonDefault);
+    UISound::PlayClick(UISound::ClickType::ButtonMedium);
+    // A sound's bank may still be loading: it sounds once it has.
+    RunFor(1);
+    EXPECT_THAT(heard, testing::ElementsAre("ui_click", "ui_click_tab"));
+    UISound::PlayClick(UISound::ClickType::ButtonMedium);
+    RunFor(0.5);
+    EXPECT_EQ(std::ranges::count(heard, "ui_click_tab"), 2) << "a moment later it sounds again";
 }
 
 } // namespace

@@ -19,9 +19,9 @@ bool WarpAccelerator::OnUpdateState(double eventTime) {
 void WarpAccelerator::UpdateTimer() {
     const auto& accelerator = Artifact->ArtifactState.Warpaccelerator;
     if (!accelerator) return SetWaitTimer(0, 0);
-    // No list of participants is a call to everyone.
+    // No list of participants is a call to everyone; a list, even an empty one, names who waits.
     const auto& participants = accelerator->Participants;
-    if (!participants.empty() && std::ranges::find(participants, GameManager::PlayerId) == participants.end())
+    if (participants && std::ranges::find(*participants, GameManager::PlayerId) == participants->end())
         return SetWaitTimer(0, 0);
     if (accelerator->Status != Shared::Accelerator::AcceleratorStatus::Waiting) return SetWaitTimer(0, 0);
     SetWaitTimer(accelerator->StatusSince.value_or(0), accelerator->StatusUntil.value_or(0));

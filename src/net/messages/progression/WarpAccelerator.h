@@ -22,7 +22,8 @@ struct WarpAccelerator {
     std::optional<int> CurrentWave;
     std::optional<int> CurrentMaxWave;
     std::optional<int> RemainAnimals;
-    std::vector<std::string> Participants;
+    /// None calls everyone; an empty list, no one yet.
+    std::optional<std::vector<std::string>> Participants;
     NESTED_RECORD(Status, StatusSince, StatusUntil, CurrentPhase, CurrentWave, CurrentMaxWave, RemainAnimals,
                   Participants)
 };

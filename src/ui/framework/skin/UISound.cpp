@@ -1,6 +1,7 @@
 #include "ui/framework/skin/UISound.h"
 
 #include "audio/SoundManager.h"
+#include "engine/base/Time.h"
 #include "engine/reflect/Fields.h"
 #include "ui/toolkit/ResourceSingleton.h"
 
@@ -33,6 +34,16 @@ Entry Find(std::map<std::string, Entry> Table::* list, Kind kind) {
     return found == (table->*list).end() ? Entry() : found->second;
 }
 
+/// A sound that has just started is not started again on top of itself: a double tap, or a press that two
+/// handlers hear, clicks once.
+constexpr double RepeatSeconds = 0.1;
+
+struct LastPlayed {
+    std::string Event;
+    double At = 0;
+};
+LastPlayed lastPlayed;
+
 } // namespace
 
 void PlayClick(ClickType type) {
@@ -48,7 +59,11 @@ void PlayCloseGroup(GroupType type) {
 }
 
 void Play(std::string_view eventName) {
-    if (!eventName.empty()) SoundManager::PlayEvent(eventName);
+    if (eventName.empty()) return;
+    const double now = Time::Real();
+    if (eventName == lastPlayed.Event && now - lastPlayed.At < RepeatSeconds) return;
+    lastPlayed = {std::string(eventName), now};
+    SoundManager::PlayEvent(eventName);
 }
 
 } // namespace Tarvish::UISound

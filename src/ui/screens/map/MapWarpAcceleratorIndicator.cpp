@@ -16,7 +16,7 @@ void MapWarpAcceleratorIndicator::SetInfo(const Messages::WarpAcceleratorInfo& i
     const bool showPhase = running && accelerator.CurrentPhase >= 1;
     _phaseLabel->GetNode()->Parent()->SetActive(showPhase);
     if (showPhase) _phaseLabel->SetText(std::to_string(accelerator.CurrentPhase));
-    const std::size_t participants = accelerator.Participants.size();
+    const std::size_t participants = accelerator.Participants ? accelerator.Participants->size() : 0;
     _participantsCountLabel->GetNode()->Parent()->SetActive(participants > 0);
     if (participants > 0) _participantsCountLabel->SetText(std::to_string(participants));
 }

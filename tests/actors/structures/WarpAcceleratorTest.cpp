@@ -1,0 +1,49 @@
+#include "actors/structures/parts/WarpAccelerator.h"
+#include "actors/structures/Artifact.h"
+#include "app/GameManager.h"
+#include "engine/scene/Node.h"
+#include "logic/timers/Timer.h"
+#include "net/Connections.h"
+#include "net/messages/progression/WarpAccelerator.h"
+#include "support/client/GameSession.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Status = Shared::Accelerator::AcceleratorStatus;
+
+// The wait before an accelerator starts counts down over it for those it names; a state that names no one calls
+// everyone, and an empty list calls no one yet.
+TEST_F(GameSession, AnAcceleratorsWaitShowsOnlyToThoseItCalls) {
+    LogIn(ClusterMode::Online);
+    auto* structure = Node::Create("Accelerator")->Add<Artifact>();
+    structure->EntityId = "accelerator-1";
+    structure->AddArtifactComponent(std::make_unique<WarpAccelerator>());
+    auto& part = *structure->GetArtifactComponent<WarpAccelerator>();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+
+    const struct {
+        std::optional<std::vector<std::string>> Participants;
+        Status State;
+        bool Shown;
+    } cases[] = {
+        {std::nullopt, Status::Waiting, true},
+        {std::vector{GameManager::PlayerId}, Status::Waiting, true},
+        {std::vector<std::string>{"someone-else"}, Status::Waiting, false},
+        {std::vector<std::string>{}, Status::Waiting, false},
+        {std::nullopt, Status::Processing, false},
+    };
+    for (const auto& each : cases) {
+        structure->ArtifactState.Warpaccelerator = Messages::WarpAccelerator{
+            .Status = each.State, .StatusSince = now, .StatusUntil = now + 30, .Participants = each.Participants};
+        part.UpdateTimer();
+        const bool shown = part.WaitTimer() && !part.WaitTimer()->IsStop;
+        EXPECT_EQ(shown, each.Shown) << (each.Participants ? each.Participants->size() : -1) << " named, status "
+                                     << int(each.State);
+    }
+}
+
+} // namespace
+} // namespace Tarvish::Testing
