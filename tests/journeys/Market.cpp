@@ -25,6 +25,7 @@
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIBase.h"
@@ -97,6 +98,35 @@ void ExpectCardUnderTheHeaders(Player& player) {
     player.Expect(header && card, "the headers and the card to have a size");
     player.Expect(card->WorldCorners()[1].y <= header->WorldCorners()[0].y + 0.5f,
                   "the card under the column headers, not over Level and Price");
+}
+
+/// The search panel's rows stand one under the other, 12 apart, with no room kept for a row that is hidden; the
+/// chips lie wholly inside their row; and the panel's scroll view knows how long its content is.
+void ExpectSearchRowsStacked(Player& player, bool history) {
+    Node& list = player.WaitFor(P(Panel, "Body/View/List"));
+    std::vector<std::string_view> rows = {"Text", "History", "Tags", "Price", "Level"};
+    if (!history) std::erase(rows, "History");
+    player.Expect(list.Find("History")->IsActiveSelf() == history,
+                  history ? "the history row shown" : "the history row hidden while there is no history");
+    float bottom = list.Get<UIRect>()->LocalBox().Max.y;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Box2 box = list.Find(rows[i])->Get<UIRect>()->BoxIn(&list);
+        const float gap = bottom - box.Max.y;
+        player.Expect(i == 0 ? std::abs(gap) < 1 : std::abs(gap - 12) < 1,
+                      Concat("the ", rows[i], " row right under the one before it, not ", gap, " below"));
+        bottom = box.Min.y;
+    }
+    Node& tags = *list.Find("Tags");
+    const Box2 row = tags.Get<UIRect>()->BoxIn(&list);
+    for (const Node* chip : tags.Find("Chips/Flow")->Children()) {
+        if (!chip->IsActiveSelf() || chip->Name == "Chip") continue;
+        const Box2 box = chip->Get<UIWidget>()->BoxIn(&list);
+        player.Expect(box.Min.y >= row.Min.y - 1 && box.Max.y <= row.Max.y + 1,
+                      Concat(chip->Name, " wholly inside the tags' row"));
+    }
+    auto* scroll = player.Find(P(Panel, "Body"))->Get<QWidgetScrollView>();
+    player.Expect(std::abs(scroll->ContentsLength() - list.Get<UIRect>()->GetHeight()) < 1,
+                  "the panel's scroll view as long as its rows");
 }
 
 /// A passing notice, which comes where the column headings stand under the title, goes down under them, between the
@@ -329,9 +359,10 @@ JOURNEY(market) {
     player.WaitFor(P(Panel, "Buttons/Search"));
     player.Wait(0.6);
     player.Look("search_open");
+    ExpectSearchRowsStacked(player, false);
 
     player.Step("tags chosen for the search are chips as wide as their names, in a row, and a tap takes one off");
-    player.Click(P(Panel, "Body/Tags/Field"));
+    player.Click(P(Panel, "Body/View/List/Tags/Field"));
     for (const char* tag : {"의복", "도끼"}) {
         const std::string button = Concat("TagSelectPopup/Grid/", Player::Label(tag));
         player.WaitFor(button);
@@ -340,14 +371,14 @@ JOURNEY(market) {
     }
     player.Click("TagSelectPopup/Footer/Confirm");
     player.WaitUntilGone("TagSelectPopup/Footer/Confirm");
-    player.WaitFor(P(Panel, "Body/Tags/Chips/Flow/Chip_1"));
+    player.WaitFor(P(Panel, "Body/View/List/Tags/Chips/Flow/Chip_1"));
     player.Wait(0.3);
     player.Look("search_tags");
-    const Node& chips = *player.Find(P(Panel, "Body/Tags/Chips"));
+    const Node& chips = *player.Find(P(Panel, "Body/View/List/Tags/Chips"));
     const Box2 area = chips.Get<UIRect>()->LocalBox();
     float next = area.Min.x;
     for (const char* name : {"Chip_0", "Chip_1"}) {
-        Node& chip = *player.Find(P(Panel, Concat("Body/Tags/Chips/Flow/", name)));
+        Node& chip = *player.Find(P(Panel, Concat("Body/View/List/Tags/Chips/Flow/", name)));
         const Box2 box = chip.Get<UIWidget>()->BoxIn(&chips);
         const Box2 text = chip.Find("Text")->Get<UILabel>()->BoxIn(&chips);
         const Box2 mark = chip.Find("Cancel")->Get<UIWidget>()->BoxIn(&chips);
@@ -357,20 +388,22 @@ JOURNEY(market) {
                       Concat(name, " to hold its tag's name, then its mark"));
         next = box.Max.x;
     }
-    player.Expect(player.Find(P(Panel, "Body/Tags/Chips/Flow/Chip_0"))->Get<UIWidget>()->BoxIn(&chips).Min.x <=
-                      area.Min.x + 1,
-                  "the first chip at the start of its area");
-    player.Click(P(Panel, "Body/Tags/Chips/Flow/Chip_0"));
-    player.WaitUntilGone(P(Panel, "Body/Tags/Chips/Flow/Chip_1"));
-    player.Click(P(Panel, "Body/Tags/Chips/Flow/Chip_0"));
-    player.WaitUntilGone(P(Panel, "Body/Tags/Chips/Flow/Chip_0"));
+    player.Expect(
+        player.Find(P(Panel, "Body/View/List/Tags/Chips/Flow/Chip_0"))->Get<UIWidget>()->BoxIn(&chips).Min.x <=
+            area.Min.x + 1,
+        "the first chip at the start of its area");
+    ExpectSearchRowsStacked(player, false);
+    player.Click(P(Panel, "Body/View/List/Tags/Chips/Flow/Chip_0"));
+    player.WaitUntilGone(P(Panel, "Body/View/List/Tags/Chips/Flow/Chip_1"));
+    player.Click(P(Panel, "Body/View/List/Tags/Chips/Flow/Chip_0"));
+    player.WaitUntilGone(P(Panel, "Body/View/List/Tags/Chips/Flow/Chip_0"));
 
-    player.Click(P(Panel, "Body/Text/Input"));
+    player.Click(P(Panel, "Body/View/List/Text/Input"));
     player.Type("door");
-    player.Click(P(Panel, "Body/Level/Min"));
-    player.Click(P(Panel, "Body/Level/Terms/Term_2"));
-    player.Click(P(Panel, "Body/Level/Terms/Term_3"));
-    player.Click(P(Panel, "Body/Price/Max"));
+    player.Click(P(Panel, "Body/View/List/Level/Min"));
+    player.Click(P(Panel, "Body/View/List/Level/Terms/Term_2"));
+    player.Click(P(Panel, "Body/View/List/Level/Terms/Term_3"));
+    player.Click(P(Panel, "Body/View/List/Price/Max"));
     player.WaitFor("NumberInputPopup/Content/Key5");
     for (const auto* key : {"Key5", "Key00", "Key0"}) player.Click(Concat("NumberInputPopup/Content/", key));
     player.Look("price_keypad");
@@ -406,14 +439,15 @@ JOURNEY(market) {
 
     player.Step("the last search waits as a chip at the start of its row");
     player.Click(P(Main, "ReSearch"));
-    const Node& history = player.WaitFor(P(Panel, "Body/History/Chips/Chip_0"));
+    const Node& history = player.WaitFor(P(Panel, "Body/View/List/History/Chips/Chip_0"));
     player.Wait(0.6);
     player.Look("search_history");
     const Node& historyRow = *history.Parent();
-    player.Expect(player.Read(P(Panel, "Body/History/Chips/Chip_0/Text")) == "door" &&
+    player.Expect(player.Read(P(Panel, "Body/View/List/History/Chips/Chip_0/Text")) == "door" &&
                       history.Get<UIWidget>()->BoxIn(&historyRow).Min.x <=
                           historyRow.Get<UIRect>()->LocalBox().Min.x + 1,
                   "the searched name as the first chip of the row, at its start");
+    ExpectSearchRowsStacked(player, true);
     player.Press(KeyCode::Escape);
     player.WaitUntilGone(P(Panel, "Buttons/Search"));
 

@@ -15,6 +15,7 @@
 #include "net/messages/session/Options.h"
 #include "offline/world/Cheats.h"
 #include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/screens/market/CommodityList.h"
 #include "ui/screens/market/CommodityListWidget.h"
 #include "ui/screens/market/MarketGroup.h"
@@ -83,7 +84,9 @@ void ShowGoods(Node& screen, bool choose) {
     list->Select(goods.Products().Goods[1]);
 }
 
-void ShowSearch(Node& screen, bool panel) {
+enum class SearchSample { Results, Panel, Reopened };
+
+void ShowSearch(Node& screen, SearchSample sample) {
     auto& goods = Prepare(screen).GoodsList();
     auto& option = goods.Option();
     // What a player types, in the language they play in.
@@ -93,11 +96,19 @@ void ShowSearch(Node& screen, bool panel) {
     goods.SearchCommodities(true);
     const auto products = MakeProducts("clothing");
     goods.Products().OnResult(&products);
-    if (!panel) return;
+    if (sample == SearchSample::Results) return;
     // More tags than one row of chips holds.
     for (const char* tag : {"wood", "stone", "capturable", "pioneering_material"})
         option.Tags.Add(std::make_shared<SingularTagFilter>(tag, 1));
-    screen.Find("Content/Goods/Search")->Get<MarketSearchWidget>()->Open(&option);
+    auto* search = screen.Find("Content/Goods/Search")->Get<MarketSearchWidget>();
+    search->Open(&option);
+    if (sample == SearchSample::Panel) return;
+    // Searched once and opened again with yet more tags: the last name waits in its row, and the rows run on
+    // below the panel.
+    search->GetNode()->Find("Box/Buttons/Search")->Get<Selectable>()->Clicked.Raise();
+    for (const char* tag : {"axe", "cloth", "eatable", "hammer"})
+        option.Tags.Add(std::make_shared<SingularTagFilter>(tag, 1));
+    search->Open(&option);
 }
 
 /// Online, with three items in the bag: one that may be sold, chosen and priced, and two that may not.
@@ -144,10 +155,12 @@ void ShowHistory(Node& screen) {
 const bool registered =
     AddEntrySample("ui/screens/market/MarketGroup", Offline([](Node& screen) { Prepare(screen); }), "categories") &&
     AddEntrySample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowGoods(screen, true); }), "goods") &&
-    AddEntrySample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowSearch(screen, false); }),
-                   "searched") &&
-    AddEntrySample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowSearch(screen, true); }),
-                   "search_panel") &&
+    AddEntrySample("ui/screens/market/MarketGroup",
+                   Offline([](Node& screen) { ShowSearch(screen, SearchSample::Results); }), "searched") &&
+    AddEntrySample("ui/screens/market/MarketGroup",
+                   Offline([](Node& screen) { ShowSearch(screen, SearchSample::Panel); }), "search_panel") &&
+    AddEntrySample("ui/screens/market/MarketGroup",
+                   Offline([](Node& screen) { ShowSearch(screen, SearchSample::Reopened); }), "search_reopened") &&
     AddEntrySample("ui/screens/market/MarketGroup", Offline(ShowSell), "sell") &&
     AddEntrySample("ui/screens/market/MarketGroup", Offline(ShowHistory), "history");
 

@@ -7,8 +7,10 @@
 #include "logic/items/TagFilter.h"
 #include "logic/market/SearchOption.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/effects/AnimationWidget.h"
+#include "ui/framework/layout/RectLayoutComponent.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/NumberInputPopup.h"
 #include "ui/framework/popups/tags/ItemTagWidget.h"
@@ -31,7 +33,7 @@ DEFINE_COMPONENT(MarketSearchWidget, _searchStatueLabel, _textSearchCaption, _te
                  _minPriceWidget, _maxPriceWidget, _minLevelWidget, _maxLevelWidget, _textInput,
                  _searchHistoryContainer, _searchHistoryItems, _tagHolder, _minPriceLabel, _maxPriceLabel,
                  _minLevelLabel, _maxLevelLabel, _levelContainer, _levelButtons, _clearButton, _searchButton,
-                 _animWidget);
+                 _searchListLayout, _searchListScrollView, _animWidget);
 
 using L10N::T::_;
 using Shared::Economy::Currency;
@@ -91,7 +93,28 @@ void MarketSearchWidget::Init() {
             button->Clicked.Add(this, [this, term] { OnClickLevelTermButton(term); });
         }
     }
+    if (auto* row = _levelButtons.Parent() ? _levelButtons.Parent()->Get<UIWidget>() : nullptr)
+        row->AddOnChange(this, [this] { UpdateLevelButton(); });
     UpdateLevelButton();
+
+    // The chips' row is as tall as the chips need at the width the row is given, and no lower than its field.
+    if (auto* tags = _tagHolder->GetNode()->Parent()->Parent()->Get<UIWidget>()) {
+        _searchListLayout->AddCompatible(
+            tags, {this, [this, tags](std::optional<float> width, std::optional<float>) {
+                       const float rowWidth = width.value_or(tags->GetWidth());
+                       const float inset = tags->GetWidth() - _tagHolder->GetWidth();
+                       const float chips = _tagHolder->UpdateLayout(rowWidth - inset, {}).y;
+                       return Vector2(rowWidth,
+                                      std::max(chips, _tagFieldWidget->GetNode()->Get<UIWidget>()->GetHeight()));
+                   }});
+    }
+
+    // Turned upright or back, the rows are laid out again at the new width.
+    if (auto* list = _searchListLayout->GetNode()->Get<UIWidget>()) {
+        list->AddOnChange(this, [this, list] {
+            if (std::exchange(_listWidth, list->GetWidth()) != list->GetWidth() && _isOpen) UpdateListLayout();
+        });
+    }
 
     _textInput->OnFocus.Add(this, &MarketSearchWidget::OnFocus);
     _textInput->OnSubmit.Add(this, [this] { _textInput->RemoveFocus(); });
@@ -130,12 +153,11 @@ void MarketSearchWidget::Open(Logic::Market::SearchOption* option) {
     _textSearchCaption->SetText(option->MainCategory ? _("결과 내 검색")
                                                      : L10N::T::GetParticularString("market search", "속성"));
     GetNode()->SetActive(true);
-    // The buttons share the row's width, which follows the screen's orientation.
-    UpdateLevelButton();
     ShowSearchHistory();
     _animWidget->SetAlpha(1);
     Refresh();
     SetToggleAsSelected(nullptr);
+    _searchListScrollView->ResetPosition();
 }
 
 void MarketSearchWidget::Close() {
@@ -198,7 +220,16 @@ void MarketSearchWidget::RebuildChips() {
                                                                }}
                                             : Callback<void()>{});
     });
-    _tagHolder->UpdateLayout();
+    UpdateListLayout();
+}
+
+void MarketSearchWidget::UpdateListLayout() {
+    _listWidth = _searchListLayout->GetNode()->Get<UIWidget>()->GetWidth();
+    _searchListLayout->UpdateLayout();
+    UIUtility::UpdateAnchors(_searchListLayout->GetNode());
+    // The row now has its width.
+    FlowChips(_searchHistoryItems, SearchHistoryMargin);
+    _searchListScrollView->Reposition();
 }
 
 void MarketSearchWidget::ShowSearchHistory() {
@@ -212,7 +243,6 @@ void MarketSearchWidget::ShowSearchHistory() {
                                                   Refresh();
                                               }});
     }
-    FlowChips(_searchHistoryItems, SearchHistoryMargin);
 }
 
 void MarketSearchWidget::Search() {
@@ -235,6 +265,7 @@ void MarketSearchWidget::OnFocus(bool focused) {
         if (_searchOption) _searchOption->SearchKeyword = _textInput->GetValue();
         Refresh();
     }
+    _searchListScrollView->MoveTo(0);
 }
 
 void MarketSearchWidget::OnClickTagWidget() {

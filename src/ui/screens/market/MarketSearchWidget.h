@@ -14,6 +14,8 @@ namespace Tarvish {
 
 class AnimationWidget;
 class ItemTagWidget;
+class QWidgetScrollView;
+class RectLayoutComponent;
 class SearchInfoItemNode;
 class Selectable;
 class SelectableButton;
@@ -50,6 +52,8 @@ private:
     void Refresh();
     void SetToggleAsSelected(const SelectableWidget* field);
     void RebuildChips();
+    /// Lays the fields out one under the other, each as tall as it is now, and measures the scrolling content.
+    void UpdateListLayout();
     void ShowSearchHistory();
     void Search();
     void OnFocus(bool focused);
@@ -83,6 +87,8 @@ private:
     ListObjectPool<SelectableButton> _levelButtons;
     Link<Selectable> _clearButton;
     Link<SelectableButton> _searchButton;
+    Link<RectLayoutComponent> _searchListLayout;
+    Link<QWidgetScrollView> _searchListScrollView;
     Link<AnimationWidget> _animWidget;
 
     std::vector<int> _levelTerms{1, 5, 10, 60};
@@ -91,6 +97,8 @@ private:
     Logic::Market::SearchOption* _searchOption = nullptr;
     bool _isInit = false;
     bool _isOpen = false;
+    /// The width the rows were last laid out at.
+    float _listWidth = 0;
 };
 
 } // namespace Tarvish
