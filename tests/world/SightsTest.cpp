@@ -27,6 +27,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace Tarvish {
 namespace {
 
@@ -101,20 +104,28 @@ TEST_F(Sights, TheWeatherFollowsTheServersTexts) {
 TEST_F(Sights, CloudsSoftenTheShadows) {
     // The figure's shadow falls away from the sun, onto the grass beside it.
     const Vector3 feet = _player->CurrentPosition();
+    // Rain falls across both patches now and then, by the time the program has run: the middle of a few pictures
+    // is the shadow's.
     const auto darkness = [&](const char* weather) {
         IslandStage::AnnounceWeather(weather);
         _display.Skip(3);
-        const Image picture = _display.Shoot(std::string("island_shadow_") + weather);
-        const auto patch = [&](Vector3 position) {
-            const Vector3 pixel = MainCamera::WorldToScreenPos(position);
-            float sum = 0;
-            for (int i = 0; i < 49; ++i) {
-                const Color color = picture.Pixel(int(pixel.x) + i % 7 - 3, int(pixel.y) + i / 7 - 3);
-                sum += color.r + color.g + color.b;
-            }
-            return sum;
-        };
-        return 1 - patch(feet + Vector3(60, 0, -3)) / patch(feet + Vector3(-60, 0, -3));
+        std::vector<float> seen;
+        for (int shot = 0; shot < 5; ++shot) {
+            _display.Skip(0.3);
+            const Image picture = _display.Shoot(std::string("island_shadow_") + weather);
+            const auto patch = [&](Vector3 position) {
+                const Vector3 pixel = MainCamera::WorldToScreenPos(position);
+                float sum = 0;
+                for (int i = 0; i < 49; ++i) {
+                    const Color color = picture.Pixel(int(pixel.x) + i % 7 - 3, int(pixel.y) + i / 7 - 3);
+                    sum += color.r + color.g + color.b;
+                }
+                return sum;
+            };
+            seen.push_back(1 - patch(feet + Vector3(60, 0, -3)) / patch(feet + Vector3(-60, 0, -3)));
+        }
+        std::ranges::sort(seen);
+        return seen[2];
     };
     const float clear = darkness("sunny");
     EXPECT_GT(clear, 0.1f);
