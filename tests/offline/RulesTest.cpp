@@ -28,6 +28,7 @@
 #include "offline/player/Player.h"
 #include "offline/world/Cheats.h"
 #include "support/engine/Sandbox.h"
+#include "support/offline/BoardPictures.h"
 #include "support/offline/LocalIsland.h"
 
 namespace Tarvish::Offline {
@@ -148,19 +149,19 @@ public:
         throw std::runtime_error("No such player on the island");
     }
 
-private:
-    /// Each stage starts from a new island, not from the one that the last left in the save.
-    static ClusterMode Afresh(ClusterMode mode) {
-        std::filesystem::remove_all(Files::DataFolder() / "offline");
-        return mode;
-    }
-
     void Place(const std::string& name, std::string_view words) {
         const auto tile = Concat(" position:", 60 + 4 * Ids.size(), ",70");
         const auto line = Concat(words, tile);
         auto made = Cheats::MakeAppearArtifact(Words(line, " "), {256, 256}).value();
         Ids[name] = made.Artifact.EntityId;
         ASSERT_TRUE(island.Game.Island().ConstructArtifact(std::move(made.Artifact), made.AddOns));
+    }
+
+private:
+    /// Each stage starts from a new island, not from the one that the last left in the save.
+    static ClusterMode Afresh(ClusterMode mode) {
+        std::filesystem::remove_all(Files::DataFolder() / "offline");
+        return mode;
     }
 };
 
@@ -488,6 +489,47 @@ TEST(CreativeIsland, AVisitorPutsInOnlyWhatTheMenuWouldChoose) {
     EXPECT_TRUE(stage.island.Island().Artifacts.at(stage.Ids.at("board")).States.Scribble);
 }
 
+// A board keeps a drawing only as its drawing popup makes one, a PNG of the board's canvas with no more frames than the
+// board shows, since every client on the island decodes what it keeps; whoever sends another is told why.
+TEST(CreativeIsland, ABoardKeepsOnlyAPictureOfItsCanvas) {
+    using Testing::BoardPicture;
+    const auto cut = [](Bytes file) { return Bytes(file.begin(), file.end() - 20); };
+    const std::tuple<const char*, const char*, Bytes> cases[] = {
+        {"wider than the canvas", "board", BoardPicture(33, 32)},
+        {"shorter", "board", BoardPicture(32, 31)},
+        {"far larger", "board", BoardPicture(128, 128)},
+        {"two frames on a board of one", "board", BoardPicture(32, 32, 2)},
+        {"five frames on a board of four", "wide board", BoardPicture(64, 32, 5)},
+        {"the other board's canvas", "wide board", BoardPicture(32, 32)},
+        {"no picture", "board", Bytes(100, 7)},
+        {"a picture cut short", "board", cut(BoardPicture(32, 32))},
+        {"nothing", "board", {}},
+    };
+    Stage stage(ClusterMode::Editable);
+    stage.Place("wide board", "prop 6051");
+    const auto draw = [&](IslandClient& sender, const char* board, Bytes data) {
+        // Every drawing here comes within the pace that a visitor keeps.
+        Time::Advance(60);
+        return RefusalIn(sender.Ask(Scribble{
+            .EntityId = stage.Ids.at(board), .Type = Shared::MessageBoard::Drawing::Canvas, .Data = std::move(data)}));
+    };
+    const auto before = stage.Kept();
+    for (auto* sender : {stage.host.get(), stage.visitor.get()}) {
+        for (const auto& [name, board, data] : cases) {
+            SCOPED_TRACE(Concat(sender == stage.host.get() ? "host: " : "visitor: ", name));
+            EXPECT_EQ(draw(*sender, board, data), L10N::T::_("이 표지판에 맞지 않는 그림입니다."));
+            EXPECT_EQ(stage.Kept(), before);
+        }
+    }
+    // What the popup makes is kept, of one frame or of as many as the board shows.
+    for (const auto& [board, data] :
+         {std::pair{"board", BoardPicture(32, 32)}, std::pair{"wide board", BoardPicture(64, 32, 4)}}) {
+        SCOPED_TRACE(board);
+        EXPECT_EQ(draw(*stage.visitor, board, data), std::nullopt);
+        EXPECT_EQ(stage.island.Island().Artifacts.at(stage.Ids.at(board)).States.Scribble.value().Data, data);
+    }
+}
+
 // A command that names nothing it can act on is answered with the reason, so that whatever sent it is not left
 // waiting for a change that never comes.
 TEST(Refusals, EveryCommandThatChangesNothingIsAnswered) {
@@ -509,8 +551,8 @@ TEST(CreativeIsland, AVisitorsChangesKeepAPace) {
     Stage stage(ClusterMode::Editable);
     const std::string board = stage.Ids.at("board"), gate = stage.Ids.at("gate");
     const auto draw = [&](IslandClient& sender) {
-        return sender.Ask(
-            Scribble{.EntityId = board, .Type = Shared::MessageBoard::Drawing::Canvas, .Data = Bytes(100'000, 7)});
+        return sender.Ask(Scribble{
+            .EntityId = board, .Type = Shared::MessageBoard::Drawing::Canvas, .Data = Testing::BoardPicture(32, 32)});
     };
     const auto swing = [&, open = false](IslandClient& sender) mutable {
         open = !open;

@@ -19,6 +19,7 @@
 #include "net/messages/world/Terrain.h"
 #include "offline/net/MeasureRecord.h"
 #include "offline/player/Player.h"
+#include "offline/world/BoardPicture.h"
 #include "offline/world/Cheats.h"
 #include "offline/world/ItemFacts.h"
 #include "offline/world/World.h"
@@ -165,6 +166,13 @@ bool IsFitFor(const AppearArtifact* board, const Scribble& scribble) {
     }
 }
 
+/// Every client decodes the picture that a board keeps; it is the size of the board's canvas and has no more frames
+/// than the board shows, as the drawing popup makes it.
+bool FitsCanvas(const AppearArtifact& board, const Scribble& scribble) {
+    const std::string_view bytes(reinterpret_cast<const char*>(scribble.Data.data()), scribble.Data.size());
+    return BoardPicture::Fits(bytes, Yaml::ArtifactPrototypeDict::GetOrEmpty(board.EntityType).scribble->canvas);
+}
+
 void HandleGetAddOnsMsg(Player& player, const GetAddOns& request, uint32_t seq) {
     AddOns addOns = Structures(player).GetAddons(request.EntityId);
     // A saved building holds its add-ons' names in the language that the game had when each was made.
@@ -255,12 +263,18 @@ void RegisterOrders(Player& to) {
     });
     to.Serve(
         +[](Player& player, const Scribble& it, uint32_t seq) {
-            if (!IsFitFor(Structures(player).Get(it.EntityId), it))
+            const AppearArtifact* board = Structures(player).Get(it.EntityId);
+            if (!IsFitFor(board, it))
                 return player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq,
                                      "a board's text or drawing that its popups do not make");
-            if (MayChange(player, seq, "writing on a board", it.EntityId, "Scribble") &&
-                player.KeepsPace(player.Drawings, seq))
-                Structures(player).Scribble(it);
+            if (!MayChange(player, seq, "writing on a board", it.EntityId, "Scribble") ||
+                !player.KeepsPace(player.Drawings, seq))
+                return;
+            // Read only at a drawing's pace, since it is decoded to be measured.
+            if (it.Type == Shared::MessageBoard::Drawing::Canvas && !FitsCanvas(*board, it))
+                return player.Refuse(Abort{LocalizedText::Entry("이 표지판에 맞지 않는 그림입니다.")}, seq,
+                                     "a picture that is not of the board's canvas, or no picture");
+            Structures(player).Scribble(it);
         },
         Limits::LargeRequest);
     to.Serve(+[](Player& player, const Display& it, uint32_t seq) {
