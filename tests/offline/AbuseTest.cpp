@@ -319,6 +319,7 @@ TEST_F(Abuse, CountsSizesAndPlacesAreBounded) {
 
     visitor.Command("prop 6001 size:2,2 position:92,89");
     const auto& house = island.Island().Artifacts.front().second;
+    visitor.WalkTo(house.Tile);
     for (int i = 0; i < 2 * Limits::Stories; ++i) visitor.Ask(ExtendFloor{house.EntityId});
     EXPECT_EQ(house.Stories, Limits::Stories);
 

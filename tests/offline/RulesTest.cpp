@@ -142,6 +142,12 @@ public:
     std::map<std::string, std::string> Ids;
     Point2 Tree;
 
+    /// Walks up to a structure that the island keeps.
+    void StandBy(IslandClient& who, const std::string& entityId) const {
+        if (const auto placed = island.Island().Artifacts.find(entityId); placed != island.Island().Artifacts.end())
+            who.WalkTo(placed->second.Tile);
+    }
+
     PlayerContext& CharacterOf(const IslandClient& client) const {
         for (const auto& player : island.Game.Island().Players()) {
             if (player->EntityId() == client.EntityId) return player->Context();
@@ -171,9 +177,14 @@ struct Case {
     std::function<Received(Stage&, IslandClient&)> Send;
 };
 
+/// The sender walks up to the structure first, as the ring's entries do.
 template <class Request>
 Case Order(const char* name, std::function<Request(const Stage&)> make) {
-    return {name, Rule::EditsTheIsland, [make](Stage& stage, IslandClient& sender) { return sender.Ask(make(stage)); }};
+    return {name, Rule::EditsTheIsland, [make](Stage& stage, IslandClient& sender) {
+                const Request request = make(stage);
+                if constexpr (requires { request.EntityId; }) stage.StandBy(sender, request.EntityId);
+                return sender.Ask(request);
+            }};
 }
 
 Case Command(Rule rule, const char* line) {
@@ -508,8 +519,9 @@ TEST(CreativeIsland, ABoardKeepsOnlyAPictureOfItsCanvas) {
     Stage stage(ClusterMode::Editable);
     stage.Place("wide board", "prop 6051");
     const auto draw = [&](IslandClient& sender, const char* board, Bytes data) {
-        // Every drawing here comes within the pace that a visitor keeps.
+        // Every drawing here comes within the pace and the reach that a visitor keeps.
         Time::Advance(60);
+        stage.StandBy(sender, stage.Ids.at(board));
         return RefusalIn(sender.Ask(Scribble{
             .EntityId = stage.Ids.at(board), .Type = Shared::MessageBoard::Drawing::Canvas, .Data = std::move(data)}));
     };
@@ -528,6 +540,42 @@ TEST(CreativeIsland, ABoardKeepsOnlyAPictureOfItsCanvas) {
         EXPECT_EQ(draw(*stage.visitor, board, data), std::nullopt);
         EXPECT_EQ(stage.island.Island().Artifacts.at(stage.Ids.at(board)).States.Scribble.value().Data, data);
     }
+}
+
+// The ring keeps a target only within its reach and walks the player up to it before an entry is sent, so a visitor
+// acts on a structure only from within that reach of where the visitor's own moves put it; the host's own client holds
+// itself to the ring.
+TEST(CreativeIsland, AVisitorActsOnlyWithinTheRingsReach) {
+    Stage stage(ClusterMode::Editable);
+    const std::string gate = stage.Ids.at("gate");
+    const Point2 tile = stage.island.Island().Artifacts.at(gate).Tile;
+    // A tile is 200 units, the ring's reach 2,000.
+    const std::tuple<const char*, Point2, bool> cases[] = {
+        {"beside it", tile, true},
+        {"nine tiles east", tile + Point2(9, 0), true},
+        {"nine tiles south", tile - Point2(0, 9), true},
+        {"eleven tiles west", tile - Point2(11, 0), false},
+        {"eight tiles on both axes", tile + Point2(8, 8), false},
+        {"across the island", Point2::zero, false},
+    };
+    bool open = false;
+    for (const auto& [name, at, near] : cases) {
+        SCOPED_TRACE(name);
+        stage.visitor->WalkTo(at);
+        const auto before = stage.Kept();
+        const auto refusal = RefusalIn(open ? stage.visitor->Ask(CloseGate{gate}) : stage.visitor->Ask(OpenGate{gate}));
+        if (near) {
+            EXPECT_EQ(refusal, std::nullopt);
+            open = !open;
+        } else {
+            EXPECT_EQ(refusal, L10N::T::_("너무 멀리 있습니다."));
+            EXPECT_EQ(stage.Kept(), before);
+        }
+        EXPECT_EQ(stage.island.Island().Artifacts.at(gate).States.GateOpened, open);
+    }
+    stage.host->WalkTo(Point2::zero);
+    EXPECT_EQ(RefusalIn(open ? stage.host->Ask(CloseGate{gate}) : stage.host->Ask(OpenGate{gate})), std::nullopt);
+    EXPECT_EQ(stage.island.Island().Artifacts.at(gate).States.GateOpened, !open);
 }
 
 // A command that names nothing it can act on is answered with the reason, so that whatever sent it is not left

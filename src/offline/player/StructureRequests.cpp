@@ -31,6 +31,7 @@ using namespace Messages;
 using Shared::System::Interaction;
 
 constexpr int FirstNaturalType = 10000;
+constexpr float TileSize = 200;
 constexpr float WashSeconds = 5;
 // The client's own codes, beyond those of the online server.
 constexpr Interaction ChangeDecoration{10267};
@@ -46,23 +47,38 @@ constexpr std::string_view AnyKind;
 /// Kinds that no component names: a blueprint with musics, and one with decoration recipes.
 constexpr std::string_view MusicBox = "#music", Decorated = "#decoration";
 
+/// The interaction ring keeps a target only this near the player, in world units, and its entries walk the player up
+/// to the target before they are sent.
+constexpr float RingReach = 2000;
+
+/// A visitor acts on a structure within the ring's reach of where the visitor's own moves have put it; the host's own
+/// client holds itself to the ring.
+bool IsWithinReach(const Player& player, const AppearArtifact& placed) {
+    const Vector2 centre = (placed.Tile.ToVector2() + placed.Size.ToVector2() * 0.5f) * TileSize;
+    return player.IsLocalPlayer() || glm::distance(player.Standing(), centre) <= RingReach;
+}
+
 /// What the touch menu offers to change is all that may be changed: on an island that is not for editing, nothing,
-/// whoever asks; elsewhere only what the structure's kind has. A refusal is answered, so that the client can put back
-/// what it showed ahead of the answer.
+/// whoever asks; elsewhere only what the structure's kind has, within the ring's reach. A refusal is answered, so that
+/// the client can put back what it showed ahead of the answer.
 bool MayChange(Player& player, uint32_t seq, std::string_view request, const std::string& entityId,
                std::string_view component = AnyKind) {
-    bool allowed = player.Island().Mode() == ClusterMode::Editable;
-    if (allowed && !component.empty()) {
-        if (const AppearArtifact* placed = Structures(player).Get(entityId)) {
-            const auto& kind = Yaml::ArtifactPrototypeDict::GetOrEmpty(placed->EntityType);
-            allowed = component == MusicBox    ? !kind.musics.empty()
-                      : component == Decorated ? Yaml::RecipeDict::HasDecoration(kind.name)
-                                               : kind.HasComponent(component);
-        }
+    bool allowed = player.Island().Mode() == ClusterMode::Editable, near = true;
+    const AppearArtifact* placed = allowed ? Structures(player).Get(entityId) : nullptr;
+    if (placed && !component.empty()) {
+        const auto& kind = Yaml::ArtifactPrototypeDict::GetOrEmpty(placed->EntityType);
+        allowed = component == MusicBox    ? !kind.musics.empty()
+                  : component == Decorated ? Yaml::RecipeDict::HasDecoration(kind.name)
+                                           : kind.HasComponent(component);
     }
+    if (allowed && placed) near = IsWithinReach(player, *placed);
     if (!allowed)
         player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq,
                       Concat(request, ", which the island's menu does not offer there"));
+    else if (!near)
+        player.Refuse(Abort{LocalizedText::Entry("너무 멀리 있습니다.")}, seq,
+                      Concat(request, " from farther than the ring reaches"));
+    allowed = allowed && near;
     // Every change is told to everybody on the island.
     return allowed && player.KeepsPace(player.Changes, seq);
 }
