@@ -182,6 +182,8 @@ template <class Request>
 Case Order(const char* name, std::function<Request(const Stage&)> make) {
     return {name, Rule::EditsTheIsland, [make](Stage& stage, IslandClient& sender) {
                 const Request request = make(stage);
+                if constexpr (requires { request.Tile; })
+                    if (request.EntityId.empty()) sender.WalkTo(request.Tile);
                 if constexpr (requires { request.EntityId; }) stage.StandBy(sender, request.EntityId);
                 return sender.Ask(request);
             }};
@@ -573,6 +575,12 @@ TEST(CreativeIsland, AVisitorActsOnlyWithinTheRingsReach) {
         }
         EXPECT_EQ(stage.island.Island().Artifacts.at(gate).States.GateOpened, open);
     }
+    // Nor does a visitor take away a tree that stands out of reach.
+    const auto felling = DisappearEntityOnTile{.Tile = stage.Tree};
+    EXPECT_EQ(RefusalIn(stage.visitor->Ask(felling)), L10N::T::_("너무 멀리 있습니다."));
+    EXPECT_THAT(stage.island.Island().RemovedNatural, IsEmpty());
+    stage.visitor->WalkTo(stage.Tree + Point2(3, 0));
+    EXPECT_EQ(RefusalIn(stage.visitor->Ask(felling)), std::nullopt);
     stage.host->WalkTo(Point2::zero);
     EXPECT_EQ(RefusalIn(open ? stage.host->Ask(CloseGate{gate}) : stage.host->Ask(OpenGate{gate})), std::nullopt);
     EXPECT_EQ(stage.island.Island().Artifacts.at(gate).States.GateOpened, !open);

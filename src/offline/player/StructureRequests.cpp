@@ -51,11 +51,16 @@ constexpr std::string_view MusicBox = "#music", Decorated = "#decoration";
 /// to the target before they are sent.
 constexpr float RingReach = 2000;
 
-/// A visitor acts on a structure within the ring's reach of where the visitor's own moves have put it; the host's own
-/// client holds itself to the ring.
-bool IsWithinReach(const Player& player, const AppearArtifact& placed) {
-    const Vector2 centre = (placed.Tile.ToVector2() + placed.Size.ToVector2() * 0.5f) * TileSize;
+/// A visitor acts on a thing within the ring's reach of where the visitor's own moves have put it; the host's own
+/// client holds itself to the ring. `size` is in tiles.
+bool IsWithinReach(const Player& player, Point2 tile, Point2 size = Point2::one) {
+    const Vector2 centre = (tile.ToVector2() + size.ToVector2() * 0.5f) * TileSize;
     return player.IsLocalPlayer() || glm::distance(player.Standing(), centre) <= RingReach;
+}
+
+void RefuseAsTooFar(Player& player, uint32_t seq, std::string_view request) {
+    player.Refuse(Abort{LocalizedText::Entry("너무 멀리 있습니다.")}, seq,
+                  Concat(request, " from farther than the ring reaches"));
 }
 
 /// What the touch menu offers to change is all that may be changed: on an island that is not for editing, nothing,
@@ -71,13 +76,12 @@ bool MayChange(Player& player, uint32_t seq, std::string_view request, const std
                   : component == Decorated ? Yaml::RecipeDict::HasDecoration(kind.name)
                                            : kind.HasComponent(component);
     }
-    if (allowed && placed) near = IsWithinReach(player, *placed);
+    if (allowed && placed) near = IsWithinReach(player, placed->Tile, placed->Size);
     if (!allowed)
         player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq,
                       Concat(request, ", which the island's menu does not offer there"));
     else if (!near)
-        player.Refuse(Abort{LocalizedText::Entry("너무 멀리 있습니다.")}, seq,
-                      Concat(request, " from farther than the ring reaches"));
+        RefuseAsTooFar(player, seq, request);
     allowed = allowed && near;
     // Every change is told to everybody on the island.
     return allowed && player.KeepsPace(player.Changes, seq);
@@ -275,6 +279,9 @@ void RegisterOrders(Player& to) {
             player.Island().ExtendFloor(it.EntityId, it.WithRoof);
     });
     to.Serve(+[](Player& player, const DisappearEntityOnTile& it, uint32_t seq) {
+        // A tree or a rock is named by its tile alone.
+        if (player.Island().Mode() == ClusterMode::Editable && !IsWithinReach(player, it.Tile))
+            return RefuseAsTooFar(player, seq, "removing a natural object");
         if (MayChange(player, seq, "removing a natural object", it.EntityId)) player.Island().DestroyNatural(it.Tile);
     });
     to.Serve(
