@@ -14,6 +14,7 @@
 #include "offline/saves/PlayerContext.h"
 #include "offline/world/Cheats.h"
 #include "support/engine/Sandbox.h"
+#include "support/offline/BoardPictures.h"
 #include "support/offline/LocalIsland.h"
 
 namespace Tarvish::Offline {
@@ -278,13 +279,13 @@ TEST_F(Abuse, ARequestThatCannotBeReadIsRefusedAndTheConnectionGoesOn) {
 TEST_F(Abuse, AVisitorWhoNeverReadsIsDropped) {
     const auto visitor = island.EnterAsVisitor();
     host.Command("prop 6051 position:1,1");
-    Scribble drawing{.EntityId = island.Island().Artifacts.front().first,
-                     .Type = Shared::MessageBoard::Drawing::Canvas,
-                     .Data = Bytes(200'000)};
-    std::ranges::generate(drawing.Data, std::minstd_rand());
+    // As large as the board's drawing can be: four frames of noise.
+    const Scribble drawing{.EntityId = island.Island().Artifacts.front().first,
+                           .Type = Shared::MessageBoard::Drawing::Canvas,
+                           .Data = Testing::BoardPicture(64, 32, 4)};
 
     for (int sent = 0; island.Game.Island().FindPlayer(visitor.EntityId); ++sent) {
-        ASSERT_LT(sent, 500);
+        ASSERT_LT(sent, 3000);
         host.Ask(drawing);
     }
     EXPECT_NE(Testing::TakeErrors(), "");
@@ -318,6 +319,7 @@ TEST_F(Abuse, CountsSizesAndPlacesAreBounded) {
 
     visitor.Command("prop 6001 size:2,2 position:92,89");
     const auto& house = island.Island().Artifacts.front().second;
+    visitor.WalkTo(house.Tile);
     for (int i = 0; i < 2 * Limits::Stories; ++i) visitor.Ask(ExtendFloor{house.EntityId});
     EXPECT_EQ(house.Stories, Limits::Stories);
 

@@ -352,7 +352,9 @@ TEST_F(Requests, AStructureDoesOnlyWhatItsKindOffers) {
     EXPECT_EQ(Json::Write(island.Island()), before);
 
     // What a visitor builds or removes stays on the host's island.
+    visitor.WalkTo(island.Island().Artifacts.at(gate).Tile);
     EXPECT_TRUE(visitor.Ask(OpenGate{gate}).One<ArtifactState>().GateOpened);
+    visitor.WalkTo(island.Island().Artifacts.at(house).Tile);
     visitor.Ask(DestructArtifact{house});
     EXPECT_FALSE(island.Island().Artifacts.contains(house));
     const Point2 open = island.OpenGround(1, Point2::one, {64, 64}).at(0);
@@ -403,6 +405,7 @@ TEST_F(Requests, AVisitorReadsTheIslandsNamesAndRefusalsInItsOwnLanguage) {
     const auto seed = obtained.One<InventoryUpdated>().Items.at(0).Id;
     const auto boardTouched = visitor.Ask(Touch{board.EntityId, {}, board.EntityType});
     const auto naturalTouched = visitor.Ask(Touch{"", {62, 70}, 10001});
+    visitor.WalkTo(mannequin.Tile);
     const auto refused = visitor.Ask(ChangeMannequinDisplay{mannequin.EntityId, {}, "head", seed});
     const auto malformed = visitor.Command("prop 6001 position:x");
 

@@ -28,6 +28,7 @@
 #include "offline/player/Player.h"
 #include "offline/world/Cheats.h"
 #include "support/engine/Sandbox.h"
+#include "support/offline/BoardPictures.h"
 #include "support/offline/LocalIsland.h"
 
 namespace Tarvish::Offline {
@@ -141,18 +142,17 @@ public:
     std::map<std::string, std::string> Ids;
     Point2 Tree;
 
+    /// Walks up to a structure that the island keeps.
+    void StandBy(IslandClient& who, const std::string& entityId) const {
+        if (const auto placed = island.Island().Artifacts.find(entityId); placed != island.Island().Artifacts.end())
+            who.WalkTo(placed->second.Tile);
+    }
+
     PlayerContext& CharacterOf(const IslandClient& client) const {
         for (const auto& player : island.Game.Island().Players()) {
             if (player->EntityId() == client.EntityId) return player->Context();
         }
         throw std::runtime_error("No such player on the island");
-    }
-
-private:
-    /// Each stage starts from a new island, not from the one that the last left in the save.
-    static ClusterMode Afresh(ClusterMode mode) {
-        std::filesystem::remove_all(Files::DataFolder() / "offline");
-        return mode;
     }
 
     void Place(const std::string& name, std::string_view words) {
@@ -162,6 +162,13 @@ private:
         Ids[name] = made.Artifact.EntityId;
         ASSERT_TRUE(island.Game.Island().ConstructArtifact(std::move(made.Artifact), made.AddOns));
     }
+
+private:
+    /// Each stage starts from a new island, not from the one that the last left in the save.
+    static ClusterMode Afresh(ClusterMode mode) {
+        std::filesystem::remove_all(Files::DataFolder() / "offline");
+        return mode;
+    }
 };
 
 struct Case {
@@ -170,9 +177,16 @@ struct Case {
     std::function<Received(Stage&, IslandClient&)> Send;
 };
 
+/// The sender walks up to the structure first, as the ring's entries do.
 template <class Request>
 Case Order(const char* name, std::function<Request(const Stage&)> make) {
-    return {name, Rule::EditsTheIsland, [make](Stage& stage, IslandClient& sender) { return sender.Ask(make(stage)); }};
+    return {name, Rule::EditsTheIsland, [make](Stage& stage, IslandClient& sender) {
+                const Request request = make(stage);
+                if constexpr (requires { request.Tile; })
+                    if (request.EntityId.empty()) sender.WalkTo(request.Tile);
+                if constexpr (requires { request.EntityId; }) stage.StandBy(sender, request.EntityId);
+                return sender.Ask(request);
+            }};
 }
 
 Case Command(Rule rule, const char* line) {
@@ -488,6 +502,90 @@ TEST(CreativeIsland, AVisitorPutsInOnlyWhatTheMenuWouldChoose) {
     EXPECT_TRUE(stage.island.Island().Artifacts.at(stage.Ids.at("board")).States.Scribble);
 }
 
+// A board keeps a drawing only as its drawing popup makes one, a PNG of the board's canvas with no more frames than the
+// board shows, since every client on the island decodes what it keeps; whoever sends another is told why.
+TEST(CreativeIsland, ABoardKeepsOnlyAPictureOfItsCanvas) {
+    using Testing::BoardPicture;
+    const auto cut = [](Bytes file) { return Bytes(file.begin(), file.end() - 20); };
+    const std::tuple<const char*, const char*, Bytes> cases[] = {
+        {"wider than the canvas", "board", BoardPicture(33, 32)},
+        {"shorter", "board", BoardPicture(32, 31)},
+        {"far larger", "board", BoardPicture(128, 128)},
+        {"two frames on a board of one", "board", BoardPicture(32, 32, 2)},
+        {"five frames on a board of four", "wide board", BoardPicture(64, 32, 5)},
+        {"the other board's canvas", "wide board", BoardPicture(32, 32)},
+        {"no picture", "board", Bytes(100, 7)},
+        {"a picture cut short", "board", cut(BoardPicture(32, 32))},
+        {"nothing", "board", {}},
+    };
+    Stage stage(ClusterMode::Editable);
+    stage.Place("wide board", "prop 6051");
+    const auto draw = [&](IslandClient& sender, const char* board, Bytes data) {
+        // Every drawing here comes within the pace and the reach that a visitor keeps.
+        Time::Advance(60);
+        stage.StandBy(sender, stage.Ids.at(board));
+        return RefusalIn(sender.Ask(Scribble{
+            .EntityId = stage.Ids.at(board), .Type = Shared::MessageBoard::Drawing::Canvas, .Data = std::move(data)}));
+    };
+    const auto before = stage.Kept();
+    for (auto* sender : {stage.host.get(), stage.visitor.get()}) {
+        for (const auto& [name, board, data] : cases) {
+            SCOPED_TRACE(Concat(sender == stage.host.get() ? "host: " : "visitor: ", name));
+            EXPECT_EQ(draw(*sender, board, data), L10N::T::_("이 표지판에 맞지 않는 그림입니다."));
+            EXPECT_EQ(stage.Kept(), before);
+        }
+    }
+    // What the popup makes is kept, of one frame or of as many as the board shows.
+    for (const auto& [board, data] :
+         {std::pair{"board", BoardPicture(32, 32)}, std::pair{"wide board", BoardPicture(64, 32, 4)}}) {
+        SCOPED_TRACE(board);
+        EXPECT_EQ(draw(*stage.visitor, board, data), std::nullopt);
+        EXPECT_EQ(stage.island.Island().Artifacts.at(stage.Ids.at(board)).States.Scribble.value().Data, data);
+    }
+}
+
+// The ring keeps a target only within its reach and walks the player up to it before an entry is sent, so a visitor
+// acts on a structure only from within that reach of where the visitor's own moves put it; the host's own client holds
+// itself to the ring.
+TEST(CreativeIsland, AVisitorActsOnlyWithinTheRingsReach) {
+    Stage stage(ClusterMode::Editable);
+    const std::string gate = stage.Ids.at("gate");
+    const Point2 tile = stage.island.Island().Artifacts.at(gate).Tile;
+    // A tile is 200 units, the ring's reach 2,000.
+    const std::tuple<const char*, Point2, bool> cases[] = {
+        {"beside it", tile, true},
+        {"nine tiles east", tile + Point2(9, 0), true},
+        {"nine tiles south", tile - Point2(0, 9), true},
+        {"eleven tiles west", tile - Point2(11, 0), false},
+        {"eight tiles on both axes", tile + Point2(8, 8), false},
+        {"across the island", Point2::zero, false},
+    };
+    bool open = false;
+    for (const auto& [name, at, near] : cases) {
+        SCOPED_TRACE(name);
+        stage.visitor->WalkTo(at);
+        const auto before = stage.Kept();
+        const auto refusal = RefusalIn(open ? stage.visitor->Ask(CloseGate{gate}) : stage.visitor->Ask(OpenGate{gate}));
+        if (near) {
+            EXPECT_EQ(refusal, std::nullopt);
+            open = !open;
+        } else {
+            EXPECT_EQ(refusal, L10N::T::_("너무 멀리 있습니다."));
+            EXPECT_EQ(stage.Kept(), before);
+        }
+        EXPECT_EQ(stage.island.Island().Artifacts.at(gate).States.GateOpened, open);
+    }
+    // Nor does a visitor take away a tree that stands out of reach.
+    const auto felling = DisappearEntityOnTile{.Tile = stage.Tree};
+    EXPECT_EQ(RefusalIn(stage.visitor->Ask(felling)), L10N::T::_("너무 멀리 있습니다."));
+    EXPECT_THAT(stage.island.Island().RemovedNatural, IsEmpty());
+    stage.visitor->WalkTo(stage.Tree + Point2(3, 0));
+    EXPECT_EQ(RefusalIn(stage.visitor->Ask(felling)), std::nullopt);
+    stage.host->WalkTo(Point2::zero);
+    EXPECT_EQ(RefusalIn(open ? stage.host->Ask(CloseGate{gate}) : stage.host->Ask(OpenGate{gate})), std::nullopt);
+    EXPECT_EQ(stage.island.Island().Artifacts.at(gate).States.GateOpened, !open);
+}
+
 // A command that names nothing it can act on is answered with the reason, so that whatever sent it is not left
 // waiting for a change that never comes.
 TEST(Refusals, EveryCommandThatChangesNothingIsAnswered) {
@@ -509,8 +607,8 @@ TEST(CreativeIsland, AVisitorsChangesKeepAPace) {
     Stage stage(ClusterMode::Editable);
     const std::string board = stage.Ids.at("board"), gate = stage.Ids.at("gate");
     const auto draw = [&](IslandClient& sender) {
-        return sender.Ask(
-            Scribble{.EntityId = board, .Type = Shared::MessageBoard::Drawing::Canvas, .Data = Bytes(100'000, 7)});
+        return sender.Ask(Scribble{
+            .EntityId = board, .Type = Shared::MessageBoard::Drawing::Canvas, .Data = Testing::BoardPicture(32, 32)});
     };
     const auto swing = [&, open = false](IslandClient& sender) mutable {
         open = !open;

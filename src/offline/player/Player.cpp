@@ -71,6 +71,12 @@ void Player::NoteUnhandled(uint32_t typeCode) {
         Log::Warning(Concat("The local server has no answer to ", name, ", which a visitor sent"));
 }
 
+Vector2 Player::Standing() const {
+    // Every character has a path from its entry on.
+    const WorldPosition& at = _context->AppearPlayer.Move.Movements.front().Path.back().Position;
+    return {at.x, at.y};
+}
+
 void Player::PlaceAtEntryIfNew() {
     auto& movements = _context->AppearPlayer.Move.Movements;
     if (!movements.empty() && !movements[0].Path.empty()) return;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/base/Event.h"
+#include "engine/math/Vector.h"
 #include "offline/net/Connection.h"
 #include "offline/player/Pace.h"
 #include "offline/player/ViewWindow.h"
@@ -37,6 +38,8 @@ public:
     const std::string& EntityId() const { return _entityId; }
     bool IsLocalPlayer() const { return _isLocalPlayer; }
     PlayerContext& Context() { return *_context; }
+    /// Where the character stands, in world units, as its own moves last told: where its last path ends.
+    Vector2 Standing() const;
     World& Island() { return _world; }
 
     const Endpoint& Peer() const { return _connection->Peer(); }

@@ -19,6 +19,7 @@
 #include "net/messages/world/Terrain.h"
 #include "offline/net/MeasureRecord.h"
 #include "offline/player/Player.h"
+#include "offline/world/BoardPicture.h"
 #include "offline/world/Cheats.h"
 #include "offline/world/ItemFacts.h"
 #include "offline/world/World.h"
@@ -30,6 +31,7 @@ using namespace Messages;
 using Shared::System::Interaction;
 
 constexpr int FirstNaturalType = 10000;
+constexpr float TileSize = 200;
 constexpr float WashSeconds = 5;
 // The client's own codes, beyond those of the online server.
 constexpr Interaction ChangeDecoration{10267};
@@ -45,23 +47,42 @@ constexpr std::string_view AnyKind;
 /// Kinds that no component names: a blueprint with musics, and one with decoration recipes.
 constexpr std::string_view MusicBox = "#music", Decorated = "#decoration";
 
+/// The interaction ring keeps a target only this near the player, in world units, and its entries walk the player up
+/// to the target before they are sent.
+constexpr float RingReach = 2000;
+
+/// A visitor acts on a thing within the ring's reach of where the visitor's own moves have put it; the host's own
+/// client holds itself to the ring. `size` is in tiles.
+bool IsWithinReach(const Player& player, Point2 tile, Point2 size = Point2::one) {
+    const Vector2 centre = (tile.ToVector2() + size.ToVector2() * 0.5f) * TileSize;
+    return player.IsLocalPlayer() || glm::distance(player.Standing(), centre) <= RingReach;
+}
+
+void RefuseAsTooFar(Player& player, uint32_t seq, std::string_view request) {
+    player.Refuse(Abort{LocalizedText::Entry("너무 멀리 있습니다.")}, seq,
+                  Concat(request, " from farther than the ring reaches"));
+}
+
 /// What the touch menu offers to change is all that may be changed: on an island that is not for editing, nothing,
-/// whoever asks; elsewhere only what the structure's kind has. A refusal is answered, so that the client can put back
-/// what it showed ahead of the answer.
+/// whoever asks; elsewhere only what the structure's kind has, within the ring's reach. A refusal is answered, so that
+/// the client can put back what it showed ahead of the answer.
 bool MayChange(Player& player, uint32_t seq, std::string_view request, const std::string& entityId,
                std::string_view component = AnyKind) {
-    bool allowed = player.Island().Mode() == ClusterMode::Editable;
-    if (allowed && !component.empty()) {
-        if (const AppearArtifact* placed = Structures(player).Get(entityId)) {
-            const auto& kind = Yaml::ArtifactPrototypeDict::GetOrEmpty(placed->EntityType);
-            allowed = component == MusicBox    ? !kind.musics.empty()
-                      : component == Decorated ? Yaml::RecipeDict::HasDecoration(kind.name)
-                                               : kind.HasComponent(component);
-        }
+    bool allowed = player.Island().Mode() == ClusterMode::Editable, near = true;
+    const AppearArtifact* placed = allowed ? Structures(player).Get(entityId) : nullptr;
+    if (placed && !component.empty()) {
+        const auto& kind = Yaml::ArtifactPrototypeDict::GetOrEmpty(placed->EntityType);
+        allowed = component == MusicBox    ? !kind.musics.empty()
+                  : component == Decorated ? Yaml::RecipeDict::HasDecoration(kind.name)
+                                           : kind.HasComponent(component);
     }
+    if (allowed && placed) near = IsWithinReach(player, placed->Tile, placed->Size);
     if (!allowed)
         player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq,
                       Concat(request, ", which the island's menu does not offer there"));
+    else if (!near)
+        RefuseAsTooFar(player, seq, request);
+    allowed = allowed && near;
     // Every change is told to everybody on the island.
     return allowed && player.KeepsPace(player.Changes, seq);
 }
@@ -165,6 +186,13 @@ bool IsFitFor(const AppearArtifact* board, const Scribble& scribble) {
     }
 }
 
+/// Every client decodes the picture that a board keeps; it is the size of the board's canvas and has no more frames
+/// than the board shows, as the drawing popup makes it.
+bool FitsCanvas(const AppearArtifact& board, const Scribble& scribble) {
+    const std::string_view bytes(reinterpret_cast<const char*>(scribble.Data.data()), scribble.Data.size());
+    return BoardPicture::Fits(bytes, Yaml::ArtifactPrototypeDict::GetOrEmpty(board.EntityType).scribble->canvas);
+}
+
 void HandleGetAddOnsMsg(Player& player, const GetAddOns& request, uint32_t seq) {
     AddOns addOns = Structures(player).GetAddons(request.EntityId);
     // A saved building holds its add-ons' names in the language that the game had when each was made.
@@ -251,16 +279,25 @@ void RegisterOrders(Player& to) {
             player.Island().ExtendFloor(it.EntityId, it.WithRoof);
     });
     to.Serve(+[](Player& player, const DisappearEntityOnTile& it, uint32_t seq) {
+        // A tree or a rock is named by its tile alone.
+        if (player.Island().Mode() == ClusterMode::Editable && !IsWithinReach(player, it.Tile))
+            return RefuseAsTooFar(player, seq, "removing a natural object");
         if (MayChange(player, seq, "removing a natural object", it.EntityId)) player.Island().DestroyNatural(it.Tile);
     });
     to.Serve(
         +[](Player& player, const Scribble& it, uint32_t seq) {
-            if (!IsFitFor(Structures(player).Get(it.EntityId), it))
+            const AppearArtifact* board = Structures(player).Get(it.EntityId);
+            if (!IsFitFor(board, it))
                 return player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq,
                                      "a board's text or drawing that its popups do not make");
-            if (MayChange(player, seq, "writing on a board", it.EntityId, "Scribble") &&
-                player.KeepsPace(player.Drawings, seq))
-                Structures(player).Scribble(it);
+            if (!MayChange(player, seq, "writing on a board", it.EntityId, "Scribble") ||
+                !player.KeepsPace(player.Drawings, seq))
+                return;
+            // Read only at a drawing's pace, since it is decoded to be measured.
+            if (it.Type == Shared::MessageBoard::Drawing::Canvas && !FitsCanvas(*board, it))
+                return player.Refuse(Abort{LocalizedText::Entry("이 표지판에 맞지 않는 그림입니다.")}, seq,
+                                     "a picture that is not of the board's canvas, or no picture");
+            Structures(player).Scribble(it);
         },
         Limits::LargeRequest);
     to.Serve(+[](Player& player, const Display& it, uint32_t seq) {

@@ -4,6 +4,7 @@
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
 #include "engine/io/HttpClient.h"
+#include "net/messages/players/Movement.h"
 #include "net/messages/session/Clock.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/session/Session.h"
@@ -58,6 +59,12 @@ Received IslandClient::LogIn(const Credentials& credentials) {
 void IslandClient::Send(Messages::RecordView request) {
     _stream->Write(0, _sequenceNumber++, 0, request);
     _stream->Flush();
+}
+
+void IslandClient::WalkTo(Point2 tile) {
+    constexpr float TileSize = 200;
+    const Vector2 middle = (tile.ToVector2() + 0.5f) * TileSize;
+    Send(Messages::Move{.EntityId = EntityId, .Movements = {{.Path = {{.Position = {middle.x, middle.y}}}}}});
 }
 
 void IslandClient::SendRaw(std::span<const uint8_t> bytes) {

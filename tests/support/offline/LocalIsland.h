@@ -60,6 +60,8 @@ public:
     /// What has arrived so far, without running the server.
     Received Read();
     void Send(Messages::RecordView request);
+    /// Tells the island that the character has walked to the middle of the tile, as its client does on the way.
+    void WalkTo(Point2 tile);
     void SendRaw(std::span<const uint8_t> bytes);
     bool IsConnected() const { return _stream->IsOpen(); }
 
