@@ -29,6 +29,11 @@ using namespace std::chrono_literals;
 
 Sandbox* current = nullptr;
 
+std::vector<std::function<void()>>& Resets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
 fs::path MakeTemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "tarvish-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
@@ -45,6 +50,7 @@ Sandbox::Sandbox() : Folder(MakeTemporaryFolder()) {
     Random::Seed(1);
     Input::Reset();
     Time::SetScale(1);
+    for (const auto& reset : Resets()) reset();
     Log::Received().Add(this, [this](const Log::Entry& entry) {
         if (entry.Severity >= Log::Level::Error) Errors.push_back(entry.Text);
     });
@@ -60,6 +66,11 @@ Sandbox::~Sandbox() {
     std::error_code ignored;
     fs::remove_all(Folder, ignored);
     current = nullptr;
+}
+
+bool ResetAtEachTest(std::function<void()> reset) {
+    Resets().push_back(std::move(reset));
+    return true;
 }
 
 Sandbox& Sandbox::Current() {
