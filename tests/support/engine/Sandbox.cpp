@@ -63,6 +63,8 @@ Sandbox::~Sandbox() {
     Content::SetOverlay({});
     // The window that drawing tests open outlives them, and with it the monitor it was told to pretend.
     Screen::PretendDesktop(std::nullopt);
+    // Again as the test ends: a suite's own set-up runs before the next sandbox opens.
+    for (const auto& reset : Resets()) reset();
     std::error_code ignored;
     fs::remove_all(Folder, ignored);
     current = nullptr;
