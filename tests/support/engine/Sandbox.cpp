@@ -29,6 +29,11 @@ using namespace std::chrono_literals;
 
 Sandbox* current = nullptr;
 
+std::vector<std::function<void()>>& Resets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
 fs::path MakeTemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "tarvish-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
@@ -45,6 +50,8 @@ Sandbox::Sandbox() : Folder(MakeTemporaryFolder()) {
     Random::Seed(1);
     Input::Reset();
     Time::SetScale(1);
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+    for (const auto& reset : Resets()) reset();
     Log::Received().Add(this, [this](const Log::Entry& entry) {
         if (entry.Severity >= Log::Level::Error) Errors.push_back(entry.Text);
     });
@@ -57,9 +64,18 @@ Sandbox::~Sandbox() {
     Content::SetOverlay({});
     // The window that drawing tests open outlives them, and with it the monitor it was told to pretend.
     Screen::PretendDesktop(std::nullopt);
+    // A test that held the screen upright, or sized it for a picture, leaves it as every test starts.
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+    // Again as the test ends: a suite's own set-up runs before the next sandbox opens.
+    for (const auto& reset : Resets()) reset();
     std::error_code ignored;
     fs::remove_all(Folder, ignored);
     current = nullptr;
+}
+
+bool ResetAtEachTest(std::function<void()> reset) {
+    Resets().push_back(std::move(reset));
+    return true;
 }
 
 Sandbox& Sandbox::Current() {

@@ -23,6 +23,10 @@ public:
     std::vector<std::string> Errors;
 };
 
+/// Adds what every sandbox runs as it opens, to put back state of a later layer that one test may leave to the next
+/// in the same program. A layer's support folder registers its own in an EachTest.cpp, which every program compiles.
+bool ResetAtEachTest(std::function<void()> reset);
+
 /// The errors logged since the last call, one a line. Taking them marks them as expected.
 std::string TakeErrors();
 

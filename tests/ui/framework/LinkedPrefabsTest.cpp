@@ -57,10 +57,15 @@ public:
 };
 DEFINE_COMPONENT(Viewfinder);
 
-/// The whole screens that sleep on the shelf, as originals to clone from or to look at.
+/// The whole screens of these tests that sleep on the shelf, as originals to clone from or to look at. A model that an
+/// earlier test in the program loaded keeps its own original there, with a body of its own.
 int SleepingScreens() {
     int count = 0;
-    for (Node* node : Stage::Get().Shelf().Children()) count += node->Find("Body") ? 1 : 0;
+    for (Node* node : Stage::Get().Shelf().Children()) {
+        constexpr std::array<std::string_view, 5> Ours{"shutter", "lens", "flash", "finder", "frame"};
+        const bool ours = std::ranges::find(Ours, node->Name) != Ours.end();
+        count += ours && node->Find("Body") ? 1 : 0;
+    }
     return count;
 }
 
