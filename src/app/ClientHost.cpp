@@ -14,6 +14,7 @@
 #include "net/Connections.h"
 #include "ui/screens/creator/EditPlayerDisplayProxy.h"
 #include "ui/toolkit/TesselTools.h"
+#include "world/terrain/TerrainWater.h"
 
 namespace Tarvish {
 namespace {
@@ -100,6 +101,7 @@ public:
     void SaveRecovered() override {
         if (GameManager::HasInstance()) GameManager::Instance()->IslandSavedAgain.Raise();
     }
+    Terrain::WaterDepth::Rules WaterDepthRules() const override { return TerrainWater::CurrentDepths(); }
 };
 
 ClientHost host;

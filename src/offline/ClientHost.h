@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/shared/Player.h"
+#include "core/shared/WaterDepth.h"
 #include "offline/clusters/Cluster.h"
 
 #include <filesystem>
@@ -44,6 +45,10 @@ public:
     virtual void SaveFailed(const std::filesystem::path& folder, std::error_code error, double retrySeconds) {}
     /// A save worked again after SaveFailed.
     virtual void SaveRecovered() {}
+
+    /// The rules by which the client's terrain reads the water's depth from an island's maps, as the island's template
+    /// sets them, so that what is built in water is held to the depth that the builder's grid shows.
+    virtual Terrain::WaterDepth::Rules WaterDepthRules() const { return {}; }
 };
 
 } // namespace Tarvish::Offline

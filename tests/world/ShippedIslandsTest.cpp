@@ -1,9 +1,11 @@
 #include "engine/base/Strings.h"
+#include "offline/ClientHost.h"
 #include "offline/world/TerrainLoader.h"
 #include "support/client/IslandStage.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "world/terrain/DataHelper.h"
+#include "world/terrain/TerrainWater.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
 
 #include <gtest/gtest.h>
@@ -106,23 +108,38 @@ TEST_P(ShippedIsland, WelcomesThePlayerOnFreeDryLandInSightOfTheSea) {
 }
 
 // A host holds what a visitor builds in water to the depth that its own build grid reads from the terrain: both read
-// the island's maps alike, on the shore, in rivers and lakes and out at sea.
+// the island's maps alike, on the shore, in rivers and lakes and out at sea, by the rules that the island's template
+// gives the terrain, as it ships them and when it makes lakes shallower and rivers ease in.
 TEST_P(ShippedIsland, GivesTheLocalServerTheWaterDepthThatTheTerrainHas) {
-    Testing::Display display;
-    Testing::IslandStage stage(GetParam());
-    const Point2 view = FindView();
-    stage.Arrive(view);
-    stage.Settle();
-    constexpr int Reach = 12;
-    int wet = 0;
-    for (int y = view.y - Reach; y <= view.y + Reach; ++y) {
-        for (int x = view.x - Reach; x <= view.x + Reach; ++x) {
-            const float depth = stage.Terrain().GetTileMinDepth({x, y});
-            EXPECT_NEAR(depth, _island.TileMinDepth({x, y}).value_or(0), 1e-4f) << x << " " << y;
-            wet += depth > 0;
+    const Terrain::WaterDepth::Rules changed{.LakeMaxDepth = 0.45f, .RiverDepthCurve = Curve::EaseInOut(0, 0, 1, 0.8f)};
+    for (const bool isChanged : {false, true}) {
+        SCOPED_TRACE(isChanged ? "changed" : "as the template gives them");
+        Testing::Display display;
+        Testing::IslandStage stage(GetParam());
+        const Terrain::WaterDepth::Rules shipped = TerrainWater::CurrentDepths();
+        if (isChanged) {
+            TerrainWater::Current.LakeMaxDepth = changed.LakeMaxDepth;
+            TerrainWater::Current.RiverDepthCurve = changed.RiverDepthCurve;
         }
+        const Terrain::WaterDepth::Rules host = Offline::ClientHost::Current().WaterDepthRules();
+        EXPECT_EQ(host, isChanged ? changed : shipped) << "the host reads other rules than the terrain";
+        const Point2 view = FindView();
+        stage.Arrive(view);
+        stage.Settle();
+        constexpr int Reach = 12;
+        int wet = 0, moved = 0;
+        for (int y = view.y - Reach; y <= view.y + Reach; ++y) {
+            for (int x = view.x - Reach; x <= view.x + Reach; ++x) {
+                const float depth = stage.Terrain().GetTileMinDepth({x, y});
+                EXPECT_NEAR(depth, _island.TileMinDepth({x, y}, host).value_or(0), 1e-4f) << x << " " << y;
+                wet += depth > 0;
+                moved += std::abs(depth - _island.TileMinDepth({x, y}, shipped).value_or(0)) > 1e-3f;
+            }
+        }
+        EXPECT_GT(wet, 0) << "no water in sight to compare";
+        if (isChanged) EXPECT_GT(moved, 0) << "no lake or river in sight that the rules change";
     }
-    EXPECT_GT(wet, 0) << "no water in sight to compare";
+    TerrainWater::Current = {};
 }
 
 TEST_P(ShippedIsland, LooksDifferentAtEveryHourAndInEveryWeather) {

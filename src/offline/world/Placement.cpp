@@ -5,6 +5,7 @@
 #include "data/islands/Naturals.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
+#include "offline/ClientHost.h"
 
 #include <algorithm>
 
@@ -91,7 +92,7 @@ std::optional<LocalizedText> TileGroundRefusal(Point2 tile, const Yaml::Artifact
     if (!spansWater && Terrain::Util::IsWater(biome)) return LocalizedText::Entry("물 위에는 지을 수 없습니다.");
     if (!biomes.empty() && std::ranges::find(biomes, biome) == biomes.end())
         return LocalizedText::Entry("이런 땅에는 지을 수 없는 것입니다.");
-    const float depth = ground.Terrain.TileMinDepth(tile).value_or(0);
+    const float depth = ground.Terrain.TileMinDepth(tile, ClientHost::Current().WaterDepthRules()).value_or(0);
     if (kind.depth_min && depth < *kind.depth_min) return LocalizedText::Entry("물이 너무 얕습니다.");
     if (kind.depth_max && depth > *kind.depth_max) return LocalizedText::Entry("물이 너무 깊습니다.");
     return std::nullopt;

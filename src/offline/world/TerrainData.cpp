@@ -1,7 +1,6 @@
 #include "offline/world/TerrainData.h"
 
 #include "core/json/Json.h"
-#include "core/shared/WaterDepth.h"
 
 #include <algorithm>
 
@@ -39,13 +38,13 @@ std::optional<uint8_t> TerrainData::BiomeAt(Point2 tile) const {
     return index < Biomes.size() ? std::optional(Biomes[index]) : std::nullopt;
 }
 
-std::optional<float> TerrainData::TileMinDepth(Point2 tile) const {
+std::optional<float> TerrainData::TileMinDepth(Point2 tile, const Terrain::WaterDepth::Rules& rules) const {
     if (!BiomeAt(tile)) return std::nullopt;
-    const auto depthAt = [this](Point2 corner) {
+    const auto depthAt = [this, &rules](Point2 corner) {
         const size_t index = static_cast<size_t>(corner.x) + static_cast<size_t>(Width + 1) * corner.y;
         const size_t river = index * RiverBytesPerCorner + RiverBytesPerCorner - 1;
         return Terrain::WaterDepth::AtCorner(index < Ocean.size() ? Ocean[index] : 0,
-                                             river < Rivers.size() ? Rivers[river] : 0);
+                                             river < Rivers.size() ? Rivers[river] : 0, rules);
     };
     return std::min(
         {depthAt(tile), depthAt(tile + Point2(1, 0)), depthAt(tile + Point2(0, 1)), depthAt(tile + Point2(1, 1))});

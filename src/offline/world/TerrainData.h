@@ -1,6 +1,7 @@
 // An island template as it ships: whole maps, row by row, and the cuts of them that make up one chunk.
 #pragma once
 
+#include "core/shared/WaterDepth.h"
 #include "data/terrain/TerrainInfoJson.h"
 #include "engine/base/Bytes.h"
 
@@ -29,9 +30,9 @@ struct TerrainData {
 
     /// The tile's byte of the biome map; none off the island.
     std::optional<uint8_t> BiomeAt(Point2 tile) const;
-    /// The water's depth at the tile's shallowest corner, from 0 to 1, as the game's build grid reads it; none off the
-    /// island.
-    std::optional<float> TileMinDepth(Point2 tile) const;
+    /// The water's depth at the tile's shallowest corner, from 0 to 1, as the game's build grid reads it by the rules
+    /// of its terrain; none off the island.
+    std::optional<float> TileMinDepth(Point2 tile, const Terrain::WaterDepth::Rules& rules) const;
 
     /// The tile on which characters land.
     Point2 EntryPoint() const;

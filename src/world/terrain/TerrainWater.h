@@ -32,6 +32,8 @@ public:
 
     /// Those of the component that woke last.
     static Rules Current;
+    /// What of the current rules the local server, too, reads the water's depth by.
+    static Terrain::WaterDepth::Rules CurrentDepths() { return {Current.LakeMaxDepth, Current.RiverDepthCurve}; }
 
     static WaterDepthLevel GetWaterDepthLevel(float depth);
     /// `swimmableRatio` is how much of the band between swimming and deep water the character can swim in.
