@@ -22,6 +22,7 @@
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/screens/alarms/AlarmNotifyWidget.h"
 #include "ui/screens/events/CalendarGrids.h"
 #include "ui/screens/events/CalendarNodeWidget.h"
 #include "ui/screens/events/EventGroup.h"
@@ -311,6 +312,32 @@ void StopAllMissions(Player& player, Online::OnlineWorld& world) {
     });
 }
 
+/// Whether the two widgets' boxes on the screen overlap; touching edges are not a cover.
+bool Overlap(const Node& one, const Node& other) {
+    const auto box = [](const Node& node) {
+        const Vector2 a = Player::PointOn(node, {0, 0}), b = Player::PointOn(node, {1, 1});
+        return std::pair{glm::min(a, b) + Vector2(1), glm::max(a, b) - Vector2(1)};
+    };
+    const auto [oneFrom, oneTo] = box(one);
+    const auto [otherFrom, otherTo] = box(other);
+    return oneFrom.x < otherTo.x && otherFrom.x < oneTo.x && oneFrom.y < otherTo.y && otherFrom.y < oneTo.y;
+}
+
+/// A notice over the mission screen stands clear of the factions' cards, whose missions it would hide.
+void ExpectNoticeClearOfTheCards(Player& player) {
+    const Node* notice =
+        player.Find(Concat("AlarmGroup/Minor/", Player::Label("다른 임무 받기 횟수가 충전되었습니다.")));
+    player.Expect(notice != nullptr, "the recharge's notice shown");
+    if (!notice) return;
+    while (notice->Parent() && !notice->Get<AlarmNotifyWidget>()) notice = notice->Parent();
+    for (const auto& [faction, name] : {std::pair{FactionType::ChlorophylForum, "the forum"},
+                                        std::pair{FactionType::ChamberOfPioneer, "the pioneers"}}) {
+        MissionFactionNode* card = Missions()->Content().FindNode(faction);
+        const Node* face = card ? card->GetNode()->Find("Main") : nullptr;
+        player.Expect(face && !Overlap(*notice, *face), Concat("the recharge's notice clear of the card of ", name));
+    }
+}
+
 /// The swaps used up elsewhere: another swap recharges them for gems once the player agrees to the price. A faction
 /// that waits for its next mission offers it at once, for gems too.
 void PayForMissions(Player& player, Online::OnlineWorld& world) {
@@ -338,7 +365,9 @@ void PayForMissions(Player& player, Online::OnlineWorld& world) {
     player.Click(Concat("MessageBox/", Player::Label("예")));
     player.WaitFor(Player::Label("다른 임무 받기 횟수가 충전되었습니다."));
     player.Expect(swapsLeft() == 3, "the swaps recharged");
+    player.Wait(0.4);
     player.Look("mission_recharged");
+    ExpectNoticeClearOfTheCards(player);
 
     player.Step("a faction's next mission at once, for gems");
     Messages::MissionInfos waiting = Infos({herbs});
