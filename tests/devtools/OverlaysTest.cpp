@@ -53,5 +53,23 @@ TEST(Overlays, TheDeviceMemoryTakesTheLastLineOfEachTest) {
     EXPECT_FALSE(MemoryInfo::GetMemInfo("/nonexistent/meminfo"));
 }
 
+TEST(Overlays, TheGamesMemoryIsWhatItHoldsNotTheAddressSpaceItReserved) {
+    std::istringstream lines("MemTotal: 2048 kB\nMemFree: 512 kB\n");
+    MemoryInfo::meminf device;
+    MemoryInfo::ReadMemInfo(lines, device);
+    const ProcessMemory shown{.Heap = 3 << 20, .HeapUsed = 1 << 20, .Resident = 5 << 20};
+    EXPECT_EQ(MemoryInfo::Describe(shown, device), "Memory\nHeap: 3.000 MB\nHeap used: 1.000 MB\nReserved: 5.000 MB\n"
+                                                   "Unused reserved: 2.000 MB\nDevice\nTotal: 2048\nFree: 512");
+
+    // A sanitizer's shadow reserves terabytes; the game's own figures stay within the machine's memory.
+    ASSERT_TRUE(MemoryInfo::GetMemInfo());
+    const double machine = MemoryInfo::minf.memtotal * 1024.0;
+    const ProcessMemory read = ProcessMemory::Read();
+    EXPECT_GT(read.HeapUsed, 0);
+    EXPECT_LE(read.HeapUsed, read.Heap);
+    EXPECT_GT(read.Resident, 0);
+    for (const double figure : {read.Heap, read.HeapUsed, read.Resident}) EXPECT_LT(figure, machine);
+}
+
 } // namespace
 } // namespace Tarvish::Testing

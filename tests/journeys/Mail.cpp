@@ -148,6 +148,11 @@ JOURNEY(online_mail) {
     player.WaitFor(Concat("MailGroup/Letter/'", world.Say("해변에서 주운 것을 보냅니다."), "'"));
     // Opened, it is read: the server marks the mail that the page shows, or says that it cannot.
     Road::ExpectNotRefused(player, world, "MarkMailsAsRead");
+    // The game's own mail shows the day it was sent, as a player's letter does.
+    const auto* sent = player.WaitFor("MailGroup/Letter/From/Sent").Get<UILabel>();
+    const std::string sentText = sent ? sent->GetText() : std::string();
+    player.Expect(sentText.find("2026") != std::string::npos,
+                  Concat("the shell's mail sent on the 29th of December 2026, not '", sentText, "'"));
     player.Click(Concat("MailGroup/Letter/Action/", Player::Label("받기")));
     ExpectTaken(player, world, 2, "mail-shell", "MailGroup/Letter/Action/");
     player.WaitUntil("the shell's 50 stones in the wallet", [] { return Stones() == 550; });

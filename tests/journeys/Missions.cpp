@@ -9,19 +9,24 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "core/text/L10N.h"
+#include "data/economy/CurrencyText.h"
+#include "data/economy/WalletExtension.h"
 #include "engine/base/Strings.h"
 #include "journeys/Attendance.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/events/EventSystem.h"
 #include "logic/factions/FactionSystem.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/missions/MissionToDo.h"
 #include "net/Connections.h"
+#include "net/messages/items/Wallet.h"
 #include "net/messages/shop/Attendance.h"
 #include "net/messages/shop/RewardEffects.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/screens/alarms/AlarmNotifyWidget.h"
 #include "ui/screens/events/CalendarGrids.h"
 #include "ui/screens/events/CalendarNodeWidget.h"
 #include "ui/screens/events/EventGroup.h"
@@ -30,6 +35,7 @@
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/map/balloons/BalloonContainer.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/missions/FactionsMissionWidget.h"
 #include "ui/screens/missions/MissionAlertTargetController.h"
 #include "ui/screens/missions/MissionFactionNode.h"
@@ -43,6 +49,7 @@ namespace {
 
 using Interaction = InteractionData::Interaction;
 using Logic::Events::RewardState;
+using Shared::Economy::Currency;
 using Shared::Faction::FactionType;
 
 MissionGroup* Missions() {
@@ -311,6 +318,32 @@ void StopAllMissions(Player& player, Online::OnlineWorld& world) {
     });
 }
 
+/// Whether the two widgets' boxes on the screen overlap; touching edges are not a cover.
+bool Overlap(const Node& one, const Node& other) {
+    const auto box = [](const Node& node) {
+        const Vector2 a = Player::PointOn(node, {0, 0}), b = Player::PointOn(node, {1, 1});
+        return std::pair{glm::min(a, b) + Vector2(1), glm::max(a, b) - Vector2(1)};
+    };
+    const auto [oneFrom, oneTo] = box(one);
+    const auto [otherFrom, otherTo] = box(other);
+    return oneFrom.x < otherTo.x && otherFrom.x < oneTo.x && oneFrom.y < otherTo.y && otherFrom.y < oneTo.y;
+}
+
+/// A notice over the mission screen stands clear of the factions' cards, whose missions it would hide.
+void ExpectNoticeClearOfTheCards(Player& player) {
+    const Node* notice =
+        player.Find(Concat("AlarmGroup/Minor/", Player::Label("다른 임무 받기 횟수가 충전되었습니다.")));
+    player.Expect(notice != nullptr, "the recharge's notice shown");
+    if (!notice) return;
+    while (notice->Parent() && !notice->Get<AlarmNotifyWidget>()) notice = notice->Parent();
+    for (const auto& [faction, name] : {std::pair{FactionType::ChlorophylForum, "the forum"},
+                                        std::pair{FactionType::ChamberOfPioneer, "the pioneers"}}) {
+        MissionFactionNode* card = Missions()->Content().FindNode(faction);
+        const Node* face = card ? card->GetNode()->Find("Main") : nullptr;
+        player.Expect(face && !Overlap(*notice, *face), Concat("the recharge's notice clear of the card of ", name));
+    }
+}
+
 /// The swaps used up elsewhere: another swap recharges them for gems once the player agrees to the price. A faction
 /// that waits for its next mission offers it at once, for gems too.
 void PayForMissions(Player& player, Online::OnlineWorld& world) {
@@ -330,15 +363,44 @@ void PayForMissions(Player& player, Online::OnlineWorld& world) {
     world.Push(spent);
     const auto swapsLeft = [] { return FactionSystem::Instance()->ShuffleCondition().RemainCount(); };
     player.WaitUntil("no swap left", [&] { return swapsLeft() == 0; });
+    // Ten gems do not pay for thirty: the box says so, and its button neither sends the recharge nor closes it.
     player.Click(Concat("MissionGroup/", Player::Label("다른 임무 받기")));
     player.WaitFor(Concat("MessageBox/", Player::Label("다른 임무 받기 횟수를 충전합니다.")));
     player.Expect(world.TimesGranted("GetRechargeShuffleCost") == 1, "the recharge's price asked of the server");
+    player.WaitFor(Concat("MessageBox/", Player::Label(L10N::T::_("잔액이 부족합니다. 부족한 금액: {0}",
+                                                                  CurrencyText::CurrencyFormat(20, Currency::Gem)))));
     player.Wait(0.4);
+    player.Look("mission_recharge_short");
+    const Node& pay = player.WaitFor(Concat("MessageBox/", Player::Label("예")));
+    const auto* payButton = pay.GetInParents<SelectableButton>();
+    player.Expect(payButton && payButton->IsDisabled(), "the paying button disabled with too few gems");
+    player.Click(pay);
+    player.Press(KeyCode::Return);
+    player.Wait(0.5);
+    player.Expect(UIManager::GetMessageBox()->IsShow(), "the box still asking, with too few gems");
+    player.Expect(world.TimesHeard("RechargeMissionShuffleCount") == 0, "no recharge asked for with too few gems");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the box put away", [] { return !UIManager::GetMessageBox()->IsShow(); });
+    // Bought in the shop on another device.
+    world.Push(Messages::WalletUpdated{.EntityId = "online-robin", .Wallet = {.PaidBalances = {{Currency::Gem, 100}}}});
+    player.WaitUntil("a hundred gems",
+                     [] { return WalletExtension::GetBalance(InventorySystem::Wallet(), Currency::Gem) == 100; });
+    player.Click(Concat("MissionGroup/", Player::Label("다른 임무 받기")));
+    player.WaitFor(Concat("MessageBox/", Player::Label("다른 임무 받기 횟수를 충전합니다.")));
+    player.Wait(0.4);
+    player.Expect(
+        !player.Find(Concat("MessageBox/", Player::Label(L10N::T::_("잔액이 부족합니다. 부족한 금액: {0}",
+                                                                    CurrencyText::CurrencyFormat(20, Currency::Gem))))),
+        "no shortfall told with a hundred gems");
     player.Look("mission_recharge");
     player.Click(Concat("MessageBox/", Player::Label("예")));
     player.WaitFor(Player::Label("다른 임무 받기 횟수가 충전되었습니다."));
     player.Expect(swapsLeft() == 3, "the swaps recharged");
+    player.WaitUntil("thirty gems paid",
+                     [] { return WalletExtension::GetBalance(InventorySystem::Wallet(), Currency::Gem) == 70; });
+    player.Wait(0.4);
     player.Look("mission_recharged");
+    ExpectNoticeClearOfTheCards(player);
 
     player.Step("a faction's next mission at once, for gems");
     Messages::MissionInfos waiting = Infos({herbs});

@@ -3,9 +3,11 @@
 #include "core/collections/Collections.h"
 #include "core/collections/DictionaryIgnoreCase.h"
 #include "core/json/Json.h"
+#include "core/logging/Debug.h"
 #include "core/session/Host.h"
 #include "core/text/L10N.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 
 #include <cstdlib>
@@ -185,7 +187,11 @@ std::string Get(std::string_view key) {
 std::string GetSource(std::string_view key) {
     for (int step = 0; step < LongestKeyChain; ++step) {
         const std::string* text = FindKeyText(key);
-        if (!text) break;
+        if (!text) {
+            // A key that the catalogue lacks would show the player the key itself.
+            if (key.starts_with('#') && Current().KeyTexts) Debug::LogError(Concat("No text for the key ", key));
+            break;
+        }
         key = *text;
     }
     return std::string(key);

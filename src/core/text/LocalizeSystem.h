@@ -38,7 +38,8 @@ std::string NormalizeVoiceLocale(std::string_view voice);
 std::string SetLocale(std::string_view locale);
 std::string SetVoiceLocale(std::string_view locale);
 
-/// The displayed text of a key. A key without a text is shown as it is; a plain text is simply looked up.
+/// The displayed text of a key. A key without a text is shown as it is, and logged as an error; a plain text is simply
+/// looked up.
 std::string Get(std::string_view key);
 /// The key's source text, not yet translated.
 std::string GetSource(std::string_view key);

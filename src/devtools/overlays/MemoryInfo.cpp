@@ -8,6 +8,11 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <malloc.h>
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace Tarvish::Development {
 
@@ -23,27 +28,26 @@ std::string FirstDigits(const std::string& line) {
     return std::string(first, std::find_if_not(first, line.end(), digit));
 }
 
-/// The game's memory as the system sees it, in bytes: its address space, the part of it in memory, and its data.
-struct ProcessMemory {
-    double Reserved = 0;
-    double Resident = 0;
-    double Data = 0;
-
-    static ProcessMemory Read() {
-        std::ifstream status("/proc/self/status");
-        ProcessMemory memory;
-        for (std::string line; std::getline(status, line);) {
-            // An address space can be far larger than a 32-bit count of kilobytes.
-            const double bytes = static_cast<double>(Strings::TryInt64(FirstDigits(line)).value_or(0)) * 1024;
-            if (line.starts_with("VmSize:")) memory.Reserved = bytes;
-            if (line.starts_with("VmRSS:")) memory.Resident = bytes;
-            if (line.starts_with("VmData:")) memory.Data = bytes;
-        }
-        return memory;
-    }
-};
-
 } // namespace
+
+ProcessMemory ProcessMemory::Read() {
+    ProcessMemory memory;
+#if __has_feature(address_sanitizer)
+    // The sanitizer's allocator serves every block, and its shadow takes terabytes of address space that hold nothing.
+    memory.Heap = static_cast<double>(__sanitizer_get_heap_size());
+    memory.HeapUsed = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    memory.Heap = static_cast<double>(heap.arena + heap.hblkhd);
+    memory.HeapUsed = static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            memory.Resident = static_cast<double>(Strings::TryInt64(FirstDigits(line)).value_or(0)) * 1024;
+    }
+    return memory;
+}
 
 std::int32_t MemoryInfo::mVal(const std::string& line) {
     return Strings::TryInt(FirstDigits(line)).value_or(0);
@@ -72,14 +76,12 @@ bool MemoryInfo::GetMemInfo(const std::string& path) {
     return true;
 }
 
-std::string MemoryInfo::Describe() const {
-    const ProcessMemory memory = ProcessMemory::Read();
-    return "Memory\n" + L10N::T::Format("Data: {0:0.000} MB\n", memory.Data / Mebibyte) +
-           L10N::T::Format("Resident: {0:0.000} MB\n", memory.Resident / Mebibyte) +
-           L10N::T::Format("Reserved: {0:0.000} MB\n", memory.Reserved / Mebibyte) +
-           L10N::T::Format("Unused reserved: {0:0.000} MB\n",
-                           std::max(0.0, memory.Reserved - memory.Resident) / Mebibyte) +
-           "Device\n" + L10N::T::Format("Total: {0}\nFree: {1}", minf.memtotal, minf.memfree);
+std::string MemoryInfo::Describe(const ProcessMemory& memory, const DeviceMemory& device) {
+    return "Memory\n" + L10N::T::Format("Heap: {0:0.000} MB\n", memory.Heap / Mebibyte) +
+           L10N::T::Format("Heap used: {0:0.000} MB\n", memory.HeapUsed / Mebibyte) +
+           L10N::T::Format("Reserved: {0:0.000} MB\n", memory.Resident / Mebibyte) +
+           L10N::T::Format("Unused reserved: {0:0.000} MB\n", std::max(0.0, memory.Heap - memory.HeapUsed) / Mebibyte) +
+           "Device\n" + L10N::T::Format("Total: {0}\nFree: {1}", device.memtotal, device.memfree);
 }
 
 void MemoryInfo::OnUpdate() {
@@ -87,7 +89,7 @@ void MemoryInfo::OnUpdate() {
     if (now - _prevUpdateTime < 1) return;
     _prevUpdateTime = now;
     GetMemInfo();
-    _memoryLabel->SetText(Describe());
+    _memoryLabel->SetText(Describe(ProcessMemory::Read(), minf));
 }
 
 } // namespace Tarvish::Development

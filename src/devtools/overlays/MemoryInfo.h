@@ -19,6 +19,16 @@ struct DeviceMemory {
                  swapfree = 0;
 };
 
+/// The game's own memory, in bytes: the heap that its allocator holds and the part of it in use, and all that the
+/// system keeps in memory for it. Address space, which a sanitizer reserves by terabytes, counts for nothing.
+struct ProcessMemory {
+    double Heap = 0;
+    double HeapUsed = 0;
+    double Resident = 0;
+
+    static ProcessMemory Read();
+};
+
 class MemoryInfo : public Component {
     COMPONENT(MemoryInfo, Component)
 
@@ -32,10 +42,11 @@ public:
     static void ReadMemInfo(std::istream& lines, meminf& into);
     /// The first run of digits in the line.
     static std::int32_t mVal(const std::string& line);
+    /// What the overlay says: the heap, its use, the memory reserved for the game and what of the heap lies unused.
+    static std::string Describe(const ProcessMemory& memory, const DeviceMemory& device);
 
 private:
     void OnUpdate() override;
-    std::string Describe() const;
 
     Link<UILabel> _memoryLabel;
     double _prevUpdateTime = 0;

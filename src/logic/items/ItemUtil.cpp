@@ -225,7 +225,7 @@ std::string ActionInfoDetailString(const Messages::ActionInfo& info) {
     if (info.RelatedAbility != Shared::Ability::Derived::Invalid) {
         const float value =
             StatisticsSystem::HasInstance() ? StatisticsSystem::Instance()->GetDeriveds(info.RelatedAbility, 0) : 0;
-        text += L10N::T::Format(" {0}: {1}", LocalizeUtil::Get(info.RelatedAbility), static_cast<int>(value));
+        text += L10N::T::Format(" {0}: {1}", L10N::T::GetName(info.RelatedAbility), static_cast<int>(value));
     }
     return text;
 }

@@ -178,10 +178,10 @@ TEST_F(SettingsMenu, ALinkOpensTheAddressOfTheLocaleOrElseTheDefault) {
     Platform::Install(std::make_unique<Browsing>());
     ValueSetting link;
     link.Value = JsonValue::Parse(R"({"ko_KR": "korean", "default": "others"})");
-    NotifyAction("help", &link);
+    NotifyAction("official_community", &link);
     LocalizeSystem::SetLocale("ko_KR");
-    NotifyAction("help", &link);
-    NotifyAction("help");
+    NotifyAction("official_community", &link);
+    NotifyAction("official_community");
     EXPECT_THAT(opened, ElementsAre("others", "korean"));
 }
 

@@ -83,11 +83,18 @@ TEST_F(Localization, KeyTextsResolveThroughOtherKeysAndNameEnumerators) {
     EXPECT_EQ(LocalizeSystem::Get("#a"), "Cancel");
     EXPECT_EQ(LocalizeSystem::Get("#loop"), "#loop");
     EXPECT_FALSE(LocalizeSystem::Has("plain"));
+    EXPECT_EQ(Testing::TakeErrors(), "");
+    // A key that the catalogue lacks shows as it is, and says which it is; a plain text is no key.
+    EXPECT_EQ(LocalizeSystem::Get("#context_action_desc_Nothing"), "#context_action_desc_Nothing");
+    EXPECT_THAT(Testing::TakeErrors(), testing::HasSubstr("#context_action_desc_Nothing"));
+    EXPECT_EQ(LocalizeSystem::Get("확인"), "OK");
+    EXPECT_EQ(Testing::TakeErrors(), "");
     EXPECT_THAT(LocalizeSystem::GetSequenceKeys("#ZZ_", true), testing::ElementsAre("#zz_3"));
 
     EXPECT_EQ(L10N::T::GetName(TestTide::Ebb), "OK");
     EXPECT_EQ(L10N::T::GetName(TestTide::Flood), "Cancel");
     EXPECT_EQ(L10N::T::GetName(TestTide::Slack), "#TestTide.Slack");
+    EXPECT_THAT(Testing::TakeErrors(), testing::HasSubstr("#TestTide.Slack"));
     EXPECT_EQ(L10N::T::GetName(TestTide{9}), "9");
     EXPECT_EQ(IconMap::Get(TestTide::Ebb), "ebb");
     EXPECT_EQ(IconMap::Get(TestTide::Flood, "none"), "none");

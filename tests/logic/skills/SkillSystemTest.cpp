@@ -1,4 +1,5 @@
 #include "logic/skills/SkillSystem.h"
+#include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
@@ -181,7 +182,7 @@ TEST_F(Skills, AnActionsDetailNamesItsChanceSkillAndAbility) {
     Connections::Frontend().Handle(statistics);
 
     const std::string category = LocalizeUtil::Get(Category::Constructing);
-    const std::string ability = LocalizeUtil::Get(Derived::Gathering);
+    const std::string ability = L10N::T::GetName(Derived::Gathering);
     const struct {
         Messages::ActionInfo Info;
         std::string Expected;
@@ -192,7 +193,7 @@ TEST_F(Skills, AnActionsDetailNamesItsChanceSkillAndAbility) {
         {{.RelatedCategory = Category::Invalid, .SuccessRatio = 1, .RelatedAbility = Derived::Gathering},
          Concat("100% ", ability, ": 12")},
         {{.RelatedCategory = Category::Farming, .SuccessRatio = 0, .RelatedAbility = Derived::Mining},
-         Concat("0% ", LocalizeUtil::Get(Category::Farming), ": 0 ", LocalizeUtil::Get(Derived::Mining), ": 0")},
+         Concat("0% ", LocalizeUtil::Get(Category::Farming), ": 0 ", L10N::T::GetName(Derived::Mining), ": 0")},
     };
     for (const auto& each : cases) EXPECT_EQ(ItemUtil::ActionInfoDetailString(each.Info), each.Expected);
 }

@@ -44,8 +44,9 @@ using Messages::Rewarded;
 constexpr int LeastRewardedLevel = 2;
 constexpr const char* TutorialMission = "sh_sq_01";
 
+/// The factions are named by their table, as on the mission screen.
 std::string FactionName(Shared::Faction::FactionType faction) {
-    return L10N::T::GetName(faction);
+    return Yaml::Factions::GetOrEmpty(faction).Name.ToString();
 }
 
 std::string CategoryName(Shared::Skill::Category category) {
@@ -121,7 +122,7 @@ std::vector<std::string> RewardComments(const Messages::RewardInfo& reward) {
         lines.push_back(_("스킬 잠금 해제: {0:l:{}|, }", names));
     }
     for (const auto& [ability, value] : reward.Abilities.value_or(decltype(reward.Abilities)::value_type{})) {
-        if (value != 0) lines.push_back(_("{0} {1:+0;-0}", LocalizeUtil::Get(ability), value));
+        if (value != 0) lines.push_back(_("{0} {1:+0;-0}", L10N::T::GetName(ability), value));
     }
     for (const auto& [faction, value] :
          reward.FriendshipPoint.value_or(decltype(reward.FriendshipPoint)::value_type{})) {

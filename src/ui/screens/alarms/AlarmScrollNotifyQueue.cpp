@@ -1,14 +1,17 @@
 #include "ui/screens/alarms/AlarmScrollNotifyQueue.h"
 
+#include "ui/framework/display/UIRootAnchor.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmNotifyWidget.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(AlarmScrollNotifyQueue, _margin);
+DEFINE_COMPONENT(AlarmScrollNotifyQueue, _margin, _fullscreenFoot);
 
 namespace {
 
@@ -54,18 +57,31 @@ void AlarmScrollNotifyQueue::ShowNext() {
     AlarmNotifyWidget* box = FindShown(alarm.Key);
     if (!box) box = _alarmWidgets.Add();
     box->Set(alarm);
-    box->Show(_pos, SlideFrom);
+    box->Show(ShownAt(), SlideFrom);
     LayOut();
 }
 
+Vector3 AlarmScrollNotifyQueue::ShownAt() const {
+    const auto* box = _baseAlarmWidget->GetNode()->Get<UIWidget>();
+    const UIWidget* screen = UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen);
+    if (_fullscreenFoot < 0 || !UIBase::HasOpenedFullscreenUI() || UIManager::IsPortraitScreen() || !box || !screen)
+        return _pos;
+    // The template box stands where the stack's foot does over the island.
+    const Node* here = GetNode();
+    const float drop = box->CalculateBounds(here).Min.y - screen->CalculateBounds(here).Min.y - _fullscreenFoot;
+    return _pos - Vector3(0, std::max(0.f, drop), 0);
+}
+
 void AlarmScrollNotifyQueue::LayOut() {
-    Vector3 place = _pos;
+    const Vector3 base = ShownAt();
+    // The stack is as tall over a full screen as over the island.
+    float rise = _pos.y;
     for (AlarmNotifyWidget* box : _alarmWidgets | std::views::reverse) {
-        if (place.y + box->GetHeight() < _visibleHeight)
-            box->MoveTo(place);
+        if (rise + box->GetHeight() < _visibleHeight)
+            box->MoveTo(base + Vector3(0, rise - _pos.y, 0));
         else
             box->SetVisibleDuration(0);
-        place.y += box->GetHeight() + _margin;
+        rise += box->GetHeight() + _margin;
     }
 }
 

@@ -28,10 +28,15 @@ private:
 
     AlarmNotifyWidget* FindShown(const std::string& key) const;
     void ShowNext();
+    /// Where the newest notice stands: over a full screen held sideways, whose cards and fields hold the middle of its
+    /// left side, no higher than `_fullscreenFoot` over the screen's foot, below them.
+    Vector3 ShownAt() const;
     void RecycleHidden();
     void LayOut();
 
     int _margin = 10;
+    /// Over a full screen the stack's foot stands no higher than this over the screen's; below 0, where it always does.
+    float _fullscreenFoot = -1;
 
     int _visibleHeight = 0;
     std::deque<AlarmStruct> _alarmQueue;

@@ -53,7 +53,7 @@ void ContextActionButtonBase::Hide() {
 void ContextActionButtonBase::Set(const InteractionMenuData& menu) {
     Menu = menu;
     const std::string key = "#context_action_desc_" + std::string(EnumName(menu.Action));
-    Description = LocalizeSystem::Has(key) ? LocalizeSystem::Get(key) : std::string();
+    Description = LocalizeSystem::Get(key);
     const std::string icon = menu.Icon().Main;
     const bool hasIcon = !icon.empty() && icon != ItemIcon::Unknown;
     _icon->GetNode()->SetActive(hasIcon);

@@ -245,9 +245,10 @@ void MessageBox::SetButtons(const std::vector<Button>& values) {
         button.SetClickSound(value.Sound);
         button.SetDisabled(value.Disabled);
         button.SetEffect(value.Effect);
-        button.SetShortcutCommand(hasConfirm && index == ConfirmSlot ? InputCommand::ConfirmModalPopup
-                                  : hasCancel && index == count - 1  ? InputCommand::CancelModalPopup
-                                                                     : InputCommand::None);
+        button.SetShortcutCommand(hasConfirm && index == ConfirmSlot && !value.Disabled
+                                      ? InputCommand::ConfirmModalPopup
+                                  : hasCancel && index == count - 1 ? InputCommand::CancelModalPopup
+                                                                    : InputCommand::None);
     }
 }
 
@@ -293,7 +294,9 @@ void MessageBox::OnButtonClick() {
 }
 
 void MessageBox::ClickOkButton() {
-    if (TakesKeys() && !std::holds_alternative<OnSelect>(_answer)) AnswerWith(ConfirmSlot);
+    // A payment that the balance cannot meet is not confirmed by the key either.
+    if (TakesKeys() && !std::holds_alternative<OnSelect>(_answer) && !_buttons[ConfirmSlot]->IsDisabled())
+        AnswerWith(ConfirmSlot);
 }
 
 void MessageBox::ClickCancelButton() {

@@ -124,6 +124,8 @@ private:
         std::string LowerText;
     };
 
+    /// How much of the price the player's balance lacks; 0 where it is enough or not known.
+    static std::int64_t Shortfall(std::int64_t cost, Currency currency);
     void OnStart() override { Prepare(); }
     void OnUpdate() override;
     void Prepare();

@@ -1,9 +1,11 @@
 // The message box's ready-made questions: about using protected items, and about paying.
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/economy/Costs.h"
 #include "data/economy/CurrencyText.h"
 #include "data/economy/Vouchers.h"
 #include "data/economy/WalletExtension.h"
+#include "engine/base/Strings.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/messages/items/Wallet.h"
@@ -91,7 +93,22 @@ void MessageBox::ShowPayConfirm(std::int64_t cost, Currency currency, const std:
     if (cost > 0 && currency != Currency::Invalid)
         caption = CurrencyText::ToCurrencyButtonText(caption, cost, currency);
     SetCurrencyInfo(currency);
-    Show(comment, subText, std::move(onOkCancel), caption, cancel);
+    const std::int64_t lacking = Shortfall(cost, currency);
+    if (lacking <= 0) return Show(comment, subText, std::move(onOkCancel), caption, cancel);
+    // The server would refuse the payment: the box says how much is missing, and the balance in its header offers to
+    // buy more where the shop sells it.
+    const std::string shortfall =
+        Concat("<alert>", _("잔액이 부족합니다. 부족한 금액: {0}", CurrencyText::CurrencyFormat(lacking, currency)),
+               "</alert>");
+    SetLowerText(_next.LowerText.empty() ? shortfall : Concat(_next.LowerText, "\n", shortfall));
+    ShowImplement(comment, subText, std::move(onOkCancel),
+                  {Button(caption, PresetButton::Style::Solid, {}, true), cancel.empty() ? _("취소") : cancel});
+}
+
+/// Only an online world keeps a wallet that the server charges.
+std::int64_t MessageBox::Shortfall(std::int64_t cost, Currency currency) {
+    if (cost <= 0 || currency == Currency::Invalid || GameManager::ClusterMode != ClusterMode::Online) return 0;
+    return cost - WalletExtension::GetBalance(InventorySystem::Wallet(), currency);
 }
 
 } // namespace Tarvish

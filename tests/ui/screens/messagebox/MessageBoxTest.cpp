@@ -167,6 +167,39 @@ TEST_F(MessageBoxTest, APaymentShowsTheBalancesOnAnOnlineWorldOnly) {
     EXPECT_THAT(balances(), testing::ElementsAre("5", "1,234"));
 }
 
+TEST_F(MessageBoxTest, APaymentTheBalanceCannotMeetSaysHowMuchIsMissingAndCannotBeConfirmed) {
+    using Shared::Economy::Currency;
+    LogIn();
+    StartScreens({"messagebox/", "curtains/"});
+    UIManager::FindScript<LoadingCurtainGroup>()->SetVisible(false);
+    Box = UIManager::GetMessageBox();
+    GameManager::ClusterMode = ClusterMode::Online;
+    Server->Push(Messages::WalletUpdated{.EntityId = "player", .Wallet = {.PaidBalances = {{Currency::Gem, 25}}}});
+    RunFrames(2);
+    const auto confirmButton = [&] { return Box->GetNode()->GetAllInChildren<SelectableButton>().at(0); };
+    const auto pay = [&](std::int64_t cost) {
+        Box->ShowPayConfirm(cost, Currency::Gem, "pay?",
+                            MessageBox::OnOkCancel{this, [&](bool yes) { Heard += yes ? "paid," : "no,"; }});
+        RunFor(0.5);
+    };
+
+    pay(30);
+    EXPECT_TRUE(confirmButton()->IsDisabled());
+    EXPECT_THAT(Named<UILabel>("LowerText").GetText(), HasSubstr("5"));
+    ClickButton(0);
+    Strike(KeyCode::Space);
+    EXPECT_TRUE(Box->IsShow());
+    Strike(KeyCode::Escape);
+    EXPECT_EQ(std::exchange(Heard, {}), "no,");
+
+    // Exactly the balance pays, and says nothing of a shortfall.
+    pay(25);
+    EXPECT_FALSE(confirmButton()->IsDisabled());
+    EXPECT_FALSE(Named("LowerText").IsActive());
+    Strike(KeyCode::Space);
+    EXPECT_EQ(std::exchange(Heard, {}), "paid,");
+}
+
 TEST_F(MessageBoxTest, TheSliderSnapsToTheStepsThatFit) {
     MessageBoxSlideSelector& selector = *Box->SlideSelector();
     const auto toText = [](float value) { return Concat(value); };
