@@ -150,7 +150,7 @@ Messages::WarpAcceleratorInfo Accelerator(Shared::Accelerator::AcceleratorStatus
                                 .CurrentWave = 2,
                                 .CurrentMaxWave = 5,
                                 .RemainAnimals = 7,
-                                .Participants = {GameManager::PlayerId}}};
+                                .Participants = std::vector<std::string>{GameManager::PlayerId}}};
 }
 
 /// The third phase with 44 seconds left, in its second stretch; the second of five waves.
