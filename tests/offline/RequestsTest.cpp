@@ -554,6 +554,9 @@ TEST_F(Requests, ABuildingNamesItsAddOnsInTheLanguageOfTheDay) {
     host.Ask(PlaceAddOns{.EntityId = house, .AddOnPlacements = {{1, door}}});
     const Item hung = host.Ask(GetAddOns{house}).One<AddOns>()._AddOns.at(1);
     renamed(named);
+    // The placing saved the bag with the other name, as the writer found it then; the file gets its own back.
+    island.AwaitSaves();
+    ASSERT_FALSE(island.Host().Save());
     EXPECT_EQ(hung.Id, door);
     EXPECT_EQ(hung.Name, Yaml::PrototypeYaml::GetItemPrototype("door_02_plank")->Name.ToString());
 }
