@@ -1,6 +1,6 @@
 #include "logic/status/StatusEffects.h"
 #include "app/GameManager.h"
-#include "core/text/L10N.h"
+#include "data/player/StatusEffects.h"
 #include "data/util/Loader.h"
 #include "logic/status/FatigueSystem.h"
 #include "logic/status/StatusEffectSystem.h"
@@ -63,9 +63,12 @@ TEST_F(Effects, StacksShowInTheNameAndDetailsAreFoundByTypeAndKey) {
     auto fed = Effect("well_fed", 1, 3);
     fed.Effects = {{.Type = EffectType::Survival, .Key = "fatigue", .Value = 0.05f}};
     set.SetStatusEffects("me", {fed, Effect("wet", 1, 1)});
-    const std::string name = L10N::T::_("든든함");
-    EXPECT_EQ(set.List()[0].Name, name + " (3)");
-    EXPECT_EQ(set.List()[1].Name, L10N::T::_("젖음"));
+    // The names as the tables hold them, in whatever language they were first read in by this program.
+    const auto named = [](const char* id) {
+        return std::string(Yaml::StatusEffectTemplateYaml::GetStatusEffectTemplate(id, 1)->Name);
+    };
+    EXPECT_EQ(set.List()[0].Name, named("well_fed") + " (3)");
+    EXPECT_EQ(set.List()[1].Name, named("wet"));
     EXPECT_FLOAT_EQ(set.List()[0].GetDetail(EffectType::Survival, "fatigue"), 0.05f);
     EXPECT_EQ(set.List()[0].GetDetail(EffectType::Survival, "life"), 0);
     EXPECT_EQ(set.List()[0].GetRemainTime(), 0);
