@@ -205,6 +205,14 @@ JOURNEY(fight) {
         player.Expect(std::ranges::all_of(colors, [](const Color& color) { return color.a > 0.5f; }),
                       "every warning's band lit at the impact");
     }
+
+    player.Step("with the alerts on, the player's own punch marks where it lands until it has landed");
+    const auto& own = *AreaOfEffectVisualizer::Instance()->GetNode()->Find("Player")->Get<FillBorderAlerts>();
+    player.WaitUntil("the warnings to have landed", [] { return Warnings().Shown().empty(); }, 5);
+    player.ClickAt(Player::CenterOf(*Slot(1).GetNode()));
+    player.WaitUntil("the punch's own mark on the ground", [&] { return !own.Shown().empty(); }, 5);
+    player.Look("own punch marked");
+    player.WaitUntil("the mark gone once the punch has landed", [&] { return own.Shown().empty(); }, 3);
     CombatSystem::AttackAlertEnabled = false;
 
     player.Step("the enemy turns on the player, with an arrow on the ground");
