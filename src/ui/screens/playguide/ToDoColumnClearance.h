@@ -1,0 +1,35 @@
+// Keeps a part of the phone's HUD clear of the to-do column at the screen's right edge: the part stands where its
+// template put it while the column is away, and as far left of that as the column is wide while it stands in place,
+// following every step of its slide.
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/math/Vector.h"
+
+#include <functional>
+#include <optional>
+
+namespace Tarvish {
+
+class Component;
+class Node;
+
+class ToDoColumnClearance {
+public:
+    /// Where the part stands for the column's width ratio: 1 with the column away, 0 with it in place.
+    using Resting = std::function<Vector3(const Node& part)>;
+
+    /// Follows the column from now on, if the HUD has one; it reports its ratio at once. Without a resting place the
+    /// part's local position as the column first reports is where it rests, until `Forget`.
+    void Follow(Component& owner, Node& part, Resting resting = {});
+    /// The screen has changed its size: the resting place is read again at the column's next report.
+    void Forget() { _rest.reset(); }
+    void Place(float widthRatio);
+
+private:
+    Ref<Node> _part;
+    Resting _resting;
+    std::optional<Vector3> _rest;
+};
+
+} // namespace Tarvish
