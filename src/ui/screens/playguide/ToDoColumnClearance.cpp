@@ -7,9 +7,8 @@
 
 namespace Tarvish {
 
-void ToDoColumnClearance::Follow(Component& owner, Node& part, Resting resting) {
+void ToDoColumnClearance::Follow(Component& owner, Node& part) {
     _part = &part;
-    _resting = std::move(resting);
     if (auto* column = UIManager::FindScript<ToDoListGroupBase>())
         column->AddWidthOnChanged({&owner, [this](float widthRatio) { Place(widthRatio); }});
 }
@@ -18,8 +17,8 @@ void ToDoColumnClearance::Place(float widthRatio) {
     Node* part = _part.Get();
     const auto* column = UIManager::FindScript<ToDoListGroupBase>();
     if (!part || !column) return;
-    Vector3 at = _resting ? _resting(*part) : _rest.value_or(part->LocalPosition());
-    if (!_resting) _rest = at;
+    if (!_rest) _rest = part->LocalPosition();
+    Vector3 at = *_rest;
     at.x -= (1 - widthRatio) * static_cast<float>(column->ColumnWidth());
     if (part->LocalPosition() != at) part->SetLocalPosition(at);
 }

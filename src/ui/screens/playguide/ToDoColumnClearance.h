@@ -6,7 +6,6 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Vector.h"
 
-#include <functional>
 #include <optional>
 
 namespace Tarvish {
@@ -16,19 +15,16 @@ class Node;
 
 class ToDoColumnClearance {
 public:
-    /// Where the part stands for the column's width ratio: 1 with the column away, 0 with it in place.
-    using Resting = std::function<Vector3(const Node& part)>;
-
-    /// Follows the column from now on, if the HUD has one; it reports its ratio at once. Without a resting place the
-    /// part's local position as the column first reports is where it rests, until `Forget`.
-    void Follow(Component& owner, Node& part, Resting resting = {});
+    /// Follows the column from now on, if the HUD has one; it reports its width ratio at once. The part's local
+    /// position as the column first reports is where it rests, until `Forget`.
+    void Follow(Component& owner, Node& part);
     /// The screen has changed its size: the resting place is read again at the column's next report.
     void Forget() { _rest.reset(); }
+    /// 1 with the column away, 0 with it in place.
     void Place(float widthRatio);
 
 private:
     Ref<Node> _part;
-    Resting _resting;
     std::optional<Vector3> _rest;
 };
 

@@ -83,6 +83,8 @@ protected:
     static std::map<std::string, Box2> Parts() {
         std::map<std::string, Box2> parts{
             {"minimap", BoxOf(InScreen<MinimapGroupBase>("Frame"))},
+            // The warp rush's day and the time on the PvP island.
+            {"label under the minimap", BoxOf(InScreen<MinimapGroupBase>("Frame/Bottom"))},
             {"magnifier", BoxOf(InScreen<InteractionHelperGroupBase>("Buttons/Frame"))},
         };
         int index = 0;
@@ -117,7 +119,7 @@ TEST_P(BesideTheToDoColumn, TheHudMovesAsideByTheColumnsWidthAndNothingCoversIt)
     EXPECT_GE(BoxOf(*Column->GetNode()->Find("Column")).Min.x, halfWidth) << "the column slid away over the edge";
     const auto away = Parts();
     const float lineAway = LineEnd();
-    ASSERT_GE(away.size(), 5u) << "three context actions beside the minimap and the magnifier";
+    ASSERT_GE(away.size(), 6u) << "three context actions beside the minimap, its label and the magnifier";
 
     // A tenth of a second into the slide, the parts beside it have moved by part of its width.
     Column->ShowVertical(true);
@@ -134,6 +136,8 @@ TEST_P(BesideTheToDoColumn, TheHudMovesAsideByTheColumnsWidthAndNothingCoversIt)
     const Box2 card = BoxOf(*Column->GetNode()->Find("Column/Detail"));
     EXPECT_FLOAT_EQ(strip.Max.x, halfWidth) << "the column flush with the screen's right edge: " << Text(strip);
     EXPECT_FLOAT_EQ(strip.Size().x, width);
+    EXPECT_FLOAT_EQ(strip.Min.y, -halfHeight + (GetParam() ? 80.f : 18.f))
+        << "the column's foot clear of the chat line upright and of the screen's foot lying";
     EXPECT_LE(card.Max.x, strip.Min.x + 16) << "the card hangs left of the icons: " << Text(card);
     EXPECT_GE(card.Min.x, -halfWidth) << "the card on the screen: " << Text(card);
     EXPECT_FALSE(Column->GetNode()->Find("Tab")->IsActive()) << "no tab while the column stands";
