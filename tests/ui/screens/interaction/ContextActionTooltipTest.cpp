@@ -1,10 +1,9 @@
 // On the phone a held context action tells what it does beside the finger: just above the button upright, and just
 // beside it towards the middle of the screen lying, where the row stands at the bottom right.
-#include "app/platform/Platform.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Frame.h"
-#include "support/client/IslandSession.h"
+#include "support/client/PhoneIsland.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
@@ -18,28 +17,15 @@
 namespace Tarvish::Testing {
 namespace {
 
-void Pass(double seconds) {
-    for (double passed = 0; passed < seconds; passed += 0.05) Frame::Step(0.05);
-}
-
 std::string Text(const Box2& box) {
     return Concat(box.Min.x, ",", box.Min.y, " to ", box.Max.x, ",", box.Max.y);
 }
 
-/// The phone held upright (true) or lying.
-class ContextActionTooltip : public IslandSession, public testing::WithParamInterface<bool> {
+class ContextActionTooltip : public PhoneIsland {
 protected:
-    void SetUp() override {
-        Platform::Install(std::make_unique<Platform_Android>());
-        if (GetParam()) ScreenSize = {720, 1280};
-        IslandSession::SetUp();
-        Land();
-        for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
-    }
     void TearDown() override {
         Release();
-        IslandSession::TearDown();
-        Platform::Install(nullptr);
+        PhoneIsland::TearDown();
     }
 };
 
@@ -61,18 +47,17 @@ TEST_P(ContextActionTooltip, StandsBesideTheHeldButton) {
     const Node* root = UIManager::GetUIRoot()->GetNode();
     const Box2 held = button->Get<UIWidget>()->BoxIn(root);
     const Box2 told = tooltip->Widget().BoxIn(root);
-    if (GetParam()) {
+    if (Upright()) {
         EXPECT_NEAR(told.Min.y, held.Max.y + 10, 12) << "just above the button: " << Text(told);
     } else {
         EXPECT_NEAR(told.Max.x, held.Min.x - 10, 12) << "just left of the button: " << Text(told);
         EXPECT_LT(told.Min.y, held.Max.y) << "level with the button: " << Text(told);
     }
     EXPECT_FALSE(told.Overlaps(held)) << "clear of the finger on the button";
-    Look(GetParam() ? "context_action_tooltip_Upright" : "context_action_tooltip_Lying");
+    Look(Upright() ? "context_action_tooltip_Upright" : "context_action_tooltip_Lying");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phone, ContextActionTooltip, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Upright" : "Lying"; });
+INSTANTIATE_TEST_SUITE_P(Phone, ContextActionTooltip, testing::Bool(), PhoneIsland::Held);
 
 } // namespace
 } // namespace Tarvish::Testing

@@ -1,7 +1,6 @@
 // On the phone the to-do column stands flush with the screen's right edge and slides away over it. The minimap, the
 // magnifier and the context actions move left by its width as it comes, every step of the way, the chat line gives up
 // as much, and none of them lies over the column or its card, or off the screen, lying or upright.
-#include "app/platform/Platform.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
@@ -10,7 +9,7 @@
 #include "logic/playguide/ToDoBase.h"
 #include "logic/playguide/ToDoCollection.h"
 #include "logic/playguide/ToDoListSystem.h"
-#include "support/client/IslandSession.h"
+#include "support/client/PhoneIsland.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
@@ -30,10 +29,6 @@
 namespace Tarvish::Testing {
 namespace {
 
-void Pass(double seconds) {
-    for (double passed = 0; passed < seconds; passed += 0.05) Frame::Step(0.05);
-}
-
 Box2 BoxOf(const Node& node) {
     return node.Get<UIRect>()->BoxIn(UIManager::GetUIRoot()->GetNode());
 }
@@ -50,15 +45,11 @@ Node& InScreen(std::string_view path) {
     return *node;
 }
 
-/// The phone's interface, lying or upright.
-class BesideTheToDoColumn : public IslandSession, public testing::WithParamInterface<bool> {
+/// The phone's interface, lying or upright, with a card in the column and three context actions.
+class BesideTheToDoColumn : public PhoneIsland {
 protected:
     void SetUp() override {
-        Platform::Install(std::make_unique<Platform_Android>());
-        if (GetParam()) ScreenSize = {720, 1280};
-        IslandSession::SetUp();
-        Land();
-        for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+        PhoneIsland::SetUp();
         Column = UIManager::FindScript<ToDoListGroupBase>();
         ASSERT_NE(Column, nullptr);
         auto card = std::make_shared<Logic::PlayGuide::ToDoCollection>();
@@ -73,10 +64,6 @@ protected:
              InteractionMenuData(InteractionData::Interaction::WashBody),
              InteractionMenuData(InteractionData::Interaction::DrinkWater)});
         Pass(1.5);
-    }
-    void TearDown() override {
-        IslandSession::TearDown();
-        Platform::Install(nullptr);
     }
 
     /// Where each part of the HUD beside the column stands now.
@@ -136,7 +123,7 @@ TEST_P(BesideTheToDoColumn, TheHudMovesAsideByTheColumnsWidthAndNothingCoversIt)
     const Box2 card = BoxOf(*Column->GetNode()->Find("Column/Detail"));
     EXPECT_FLOAT_EQ(strip.Max.x, halfWidth) << "the column flush with the screen's right edge: " << Text(strip);
     EXPECT_FLOAT_EQ(strip.Size().x, width);
-    EXPECT_FLOAT_EQ(strip.Min.y, -halfHeight + (GetParam() ? 80.f : 18.f))
+    EXPECT_FLOAT_EQ(strip.Min.y, -halfHeight + (Upright() ? 80.f : 18.f))
         << "the column's foot clear of the chat line upright and of the screen's foot lying";
     EXPECT_LE(card.Max.x, strip.Min.x + 16) << "the card hangs left of the icons: " << Text(card);
     EXPECT_GE(card.Min.x, -halfWidth) << "the card on the screen: " << Text(card);
@@ -170,8 +157,7 @@ TEST_P(BesideTheToDoColumn, AfterTurningThePhoneTheyRestByTheNewCorner) {
     EXPECT_NEAR(Parts().at("minimap").Max.x, halfWidth - 100, 1) << "the minimap back by the new corner";
 }
 
-INSTANTIATE_TEST_SUITE_P(Phone, BesideTheToDoColumn, testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Upright" : "Lying"; });
+INSTANTIATE_TEST_SUITE_P(Phone, BesideTheToDoColumn, testing::Bool(), PhoneIsland::Held);
 
 } // namespace
 } // namespace Tarvish::Testing
