@@ -139,6 +139,12 @@ TEST_P(BesideTheToDoColumn, TheHudMovesAsideByTheColumnsWidthAndNothingCoversIt)
         EXPECT_LE(box.Max.y, halfHeight) << "the " << name << " on the screen: " << Text(box);
     }
     EXPECT_FLOAT_EQ(LineEnd(), lineAway - width) << "the chat line's words give up the column's width";
+    // The player walks on and the bar offers other actions: they stand where the bar has moved to.
+    UIManager::FindScript<ContextActionGroupBase>()->ShowActions(
+        {InteractionMenuData(InteractionData::Interaction::WashBody)});
+    Pass(0.5);
+    EXPECT_FLOAT_EQ(Parts().at("context action 0").Min.x, away.at("context action 0").Min.x - width)
+        << "a new offer beside the column too";
     const Box2 line = BoxOf(InScreen<BottomLeftMenuGroupBase>("LineChat"));
     EXPECT_FALSE(line.Overlaps(strip)) << "the chat line clear of the column: " << Text(line);
 }
