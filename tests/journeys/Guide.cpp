@@ -355,11 +355,34 @@ void FirstSteps(Player& player) {
     player.WaitFor(Player::Label("몸을 움직여 보자"));
     player.Look("first_card");
     player.Step("folding the column away and back");
+    // On the phone the column stands at the screen's right edge, and the minimap beside it moves out of its way.
+    const auto minimapLeft = [&] { return Player::PointOn(player.WaitFor("MinimapGroup/Frame"), Vector2(0)).x; };
+    const Node& strip = player.WaitFor("ToDoListGroup/Column");
+    const float stripLeft = Player::PointOn(strip, Vector2(0)).x, stripRight = Player::PointOn(strip, Vector2(1)).x;
+    const float besideColumn = minimapLeft();
+    if (player.IsMobile()) {
+        player.Expect(std::abs(stripRight - static_cast<float>(Screen::Width())) < 1,
+                      Concat("the column flush with the screen's right edge, not ending at ", stripRight));
+        player.Expect(Player::PointOn(player.WaitFor("MinimapGroup/Frame"), Vector2(1)).x <= stripLeft,
+                      "the minimap clear of the column");
+    }
     player.Click("ToDoListGroup/Column/Fold");
     player.WaitUntilGone(Player::Label("몸을 움직여 보자"));
+    player.Wait(0.5);
+    if (player.IsMobile()) {
+        player.Expect(std::abs(minimapLeft() - besideColumn - (stripRight - stripLeft)) < 1,
+                      Concat("the minimap back in the corner by the column's width, not moved by ",
+                             minimapLeft() - besideColumn));
+        player.Expect(Player::PointOn(player.WaitFor("ToDoListGroup/Tab"), Vector2(1)).x >
+                          static_cast<float>(Screen::Width()) - 1,
+                      "the tab that brings the column back at the right edge");
+    }
+    player.Look("column_folded");
     player.Click("ToDoListGroup/Tab");
     player.WaitFor(Player::Label("몸을 움직여 보자"));
     player.WaitUntilGone("ToDoListGroup/Tab");
+    player.Wait(0.5);
+    player.Expect(std::abs(minimapLeft() - besideColumn) < 1, "the minimap beside the column again");
     // A click on the card's margin, under its to-do, lands on the card: it walks no one.
     const Vector3 before = PlayerBehavior::LocalPlayer()->CurrentPosition();
     player.ClickAt(Player::PointOn(player.WaitFor("ToDoListGroup/Column/Detail"), Vector2(0.5f, 0.04f)));

@@ -15,6 +15,7 @@
 #include "ui/screens/chat/ChatLineText.h"
 #include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/interaction/ContextActionGroupBase.h"
+#include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/events/UICollider.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -66,7 +67,13 @@ void LineChatWidget::OnStart() {
             RefreshRightOffset();
         });
     }
-    // The to-do column stands at the left edge above the line and keeps clear of it, so it takes none of its room.
+    if (auto* todo = UIManager::FindScript<ToDoListGroupBase>()) {
+        todo->AddWidthOnChanged({this, [this](float widthRatio) {
+                                     if (_isShowToDo == (widthRatio < 1)) return;
+                                     _isShowToDo = widthRatio < 1;
+                                     RefreshRightOffset();
+                                 }});
+    }
 }
 
 bool LineChatWidget::IsShowing() const {
@@ -147,7 +154,11 @@ void LineChatWidget::OnScreenResized() {
 }
 
 void LineChatWidget::RefreshRightOffset() {
-    const int offset = _isShowContextAction && !_isPortrait ? -ContextActionRoom : 0;
+    // The context actions stand at the line's end only lying; the to-do column's strip at the right edge does both
+    // ways.
+    const auto* todo = _isShowToDo ? UIManager::FindScript<ToDoListGroupBase>() : nullptr;
+    const int offset =
+        (_isShowContextAction && !_isPortrait ? -ContextActionRoom : 0) - (todo ? todo->ColumnWidth() : 0);
     if (_chattingLine->RightAnchor.Absolute == offset) return;
     _chattingLine->RightAnchor.Absolute = offset;
     _chattingLine->ResetAnchors();

@@ -63,6 +63,8 @@ private:
     double _hideAt = 0;
     Ref<AnimationWidget> _animWidget;
     bool _isShowContextAction = false;
+    /// The to-do column stands in place at the right edge, or on its way there.
+    bool _isShowToDo = false;
     bool _isPortrait = false;
 };
 

@@ -157,7 +157,7 @@ void CombatGroup::OnStart() {
                                        }});
     InputSystem::Instance()->On(InputCommand::Back, this, &CombatGroup::OnReceiveBackMessage,
                                 InputSystem::Priority::Higher);
-    // The action buttons keep clear of the to-do column while it stands open at the screen's left edge.
+    // The action buttons keep clear of the to-do column while it stands open at the screen's right edge.
     if (auto* todo = UIManager::FindScript<ToDoListGroupBase>())
         todo->AddWidthOnChanged({this, &CombatGroup::FollowToDoList});
 }
@@ -165,11 +165,11 @@ void CombatGroup::OnStart() {
 void CombatGroup::FollowToDoList(float widthRatio) {
     auto* buttons = UIUtility::NeededOn<UIRect>(_actionButtons->GetNode(), "to move the action buttons by");
     if (!buttons) return;
-    // The column opens at the left, so the buttons' left edge moves in by what it covers; the slots stand at the
-    // right and stay within reach of the thumb.
+    // The column opens at the right, so the buttons' right edge moves in by what it covers, step by step with its
+    // slide.
     const auto* todo = UIManager::FindScript<ToDoListGroupBase>();
     const int columnWidth = todo ? todo->ColumnWidth() : 0;
-    buttons->LeftAnchor.Absolute = static_cast<int>((1 - widthRatio) * static_cast<float>(columnWidth));
+    buttons->RightAnchor.Absolute = static_cast<int>((widthRatio - 1) * static_cast<float>(columnWidth));
     buttons->ResetAnchors();
 }
 

@@ -35,6 +35,8 @@ namespace {
 
 /// Above the pet's head.
 constexpr float PetGaugeLift = 150;
+/// How far from a held button's edge its tooltip stands on the phone.
+constexpr float TouchTooltipGap = 10;
 
 } // namespace
 
@@ -118,9 +120,31 @@ void ContextActionGroupBase::ShowActionTooltip(ContextActionButtonBase& button, 
     if (!tooltip) return;
     tooltip->Set(button);
     _tooltipMenu = button.Menu;
-    tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
-    tooltip->Sign = 1;
-    tooltip->Show(button.GetNode(), Vector2(0, ActionTooltipLift));
+    PlaceTooltip(*tooltip, button);
+}
+
+void ContextActionGroupBase::PlaceTooltip(ActionTooltipBase& tooltip, ContextActionButtonBase& button) {
+    tooltip.Direction = TooltipBase::TooltipDirection::Vertical;
+    tooltip.Sign = 1;
+    tooltip.Show(button.GetNode(), Vector2(0, ActionTooltipLift));
+}
+
+void ContextActionGroup::OnStart() {
+    ContextActionGroupBase::OnStart();
+    _besideColumn.Follow(*this, *_actionButtons->GetNode());
+}
+
+void ContextActionGroup::OnScreenResized() {
+    ContextActionGroupBase::OnScreenResized();
+    // The row rests elsewhere on the new screen: it is read again at the column's next report.
+    _besideColumn.Forget();
+}
+
+void ContextActionGroup::PlaceTooltip(ActionTooltipBase& tooltip, ContextActionButtonBase& button) {
+    // The side is left to the button's place on the screen, so that the tooltip opens towards the middle.
+    const bool upright = UIManager::IsPortraitScreen();
+    tooltip.Direction = upright ? TooltipBase::TooltipDirection::Vertical : TooltipBase::TooltipDirection::Horizontal;
+    tooltip.Show(button.GetNode(), upright ? Vector2(0, TouchTooltipGap) : Vector2(TouchTooltipGap, 0));
 }
 
 void ContextActionGroupBase::OnUpdate() {

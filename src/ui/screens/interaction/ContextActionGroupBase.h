@@ -5,6 +5,7 @@
 #include "core/values/Observable.h"
 #include "logic/interaction/InteractionMenuData.h"
 #include "ui/framework/screens/UIBase.h"
+#include "ui/screens/playguide/ToDoColumnClearance.h"
 
 #include <vector>
 
@@ -15,6 +16,7 @@ struct PetActiveSkillCanceled;
 struct PetActiveSkillUsed;
 } // namespace Messages
 
+class ActionTooltipBase;
 class ContextActionButtonsBase;
 class ContextActionButtonBase;
 class PlayerBehavior;
@@ -41,6 +43,8 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
+    /// Above the button, where the pointer rests on it.
+    virtual void PlaceTooltip(ActionTooltipBase& tooltip, ContextActionButtonBase& button);
 
     Link<ContextActionButtonsBase> _actionButtons;
 
@@ -66,8 +70,18 @@ private:
     Ref<VehicleBase> _watchedVehicle;
 };
 
+/// The phone's bar, which moves left out of the way of the to-do column at the screen's right edge.
 class ContextActionGroup : public ContextActionGroupBase {
     COMPONENT(ContextActionGroup, ContextActionGroupBase)
+
+protected:
+    void OnStart() override;
+    void OnScreenResized() override;
+    /// Beside the held button, clear of the finger: above it upright, and on its inner side lying.
+    void PlaceTooltip(ActionTooltipBase& tooltip, ContextActionButtonBase& button) override;
+
+private:
+    ToDoColumnClearance _besideColumn;
 };
 
 class ContextActionGroup_PC : public ContextActionGroupBase {

@@ -18,7 +18,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(MinimapGroupBase, _minimapTouchBox, _attachDock, _bottomLabel);
-DEFINE_COMPONENT(MinimapGroup);
+DEFINE_COMPONENT(MinimapGroup, _container);
 DEFINE_COMPONENT(MinimapGroup_PC);
 
 void MinimapGroupBase::OnStart() {
@@ -34,6 +34,17 @@ void MinimapGroupBase::OnStart() {
     WarpRushSystem::Instance()->GameStarted.Add(this, &MinimapGroupBase::RefreshWarpRushLabel);
     WarpRushSystem::Instance()->DayChanged.Add(this, &MinimapGroupBase::RefreshWarpRushLabel);
     PvpIslandSystem::Instance()->GameStarted.Add(this, &MinimapGroupBase::ShowPvpIslandTime);
+}
+
+void MinimapGroup::OnStart() {
+    MinimapGroupBase::OnStart();
+    _besideColumn.Follow(*this, *_container);
+}
+
+void MinimapGroup::OnScreenResized() {
+    MinimapGroupBase::OnScreenResized();
+    // The corner has moved: the container's place there is read again.
+    _besideColumn.Forget();
 }
 
 void MinimapGroupBase::ShowPvpIslandTime() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/framework/screens/UIBase.h"
+#include "ui/screens/playguide/ToDoColumnClearance.h"
 
 namespace Tarvish {
 
@@ -31,9 +32,17 @@ private:
     Link<UILabel> _bottomLabel;
 };
 
-/// The phone's minimap. The to-do column opens and folds at the left edge, away from it, so it stays put.
+/// The phone's minimap, which moves left out of the way of the to-do column at the screen's right edge.
 class MinimapGroup : public MinimapGroupBase {
     COMPONENT(MinimapGroup, MinimapGroupBase)
+
+protected:
+    void OnStart() override;
+    void OnScreenResized() override;
+
+private:
+    Link<Node> _container;
+    ToDoColumnClearance _besideColumn;
 };
 
 /// The PC minimap.

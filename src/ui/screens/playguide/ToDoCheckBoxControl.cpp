@@ -112,15 +112,19 @@ void ToDoCheckBoxControl::OnClick() {
         return;
     }
     // Beside the row, past the edge of its card and the fold button beside that: the words stand on the shade, not
-    // over the card's edge.
+    // over the card's edge. A card at the screen's right edge has them on its left.
     Node* row = GetNode();
     const auto* rowWidget = row->Get<UIWidget>();
     float beyond = 0;
     if (rowWidget) {
-        const float right = rowWidget->BoxIn(row).Max.x;
+        const Box2 own = rowWidget->BoxIn(row);
+        tooltip->Sign = TooltipBase::CalcSign(Vector2(UIUtility::ToRootPosition(*row, {own.Center(), 0})),
+                                              TooltipBase::TooltipDirection::Horizontal);
         const auto reach = [&](const Node* node) {
             const auto* widget = node && node->IsActive() ? node->Get<UIWidget>() : nullptr;
-            if (widget) beyond = std::max(beyond, widget->BoxIn(row).Max.x - right);
+            if (!widget) return;
+            const Box2 box = widget->BoxIn(row);
+            beyond = std::max(beyond, tooltip->Sign > 0 ? box.Max.x - own.Max.x : own.Min.x - box.Min.x);
         };
         if (const auto* card = row->GetInParents<ToDoDetailWidget>()) reach(card->GetNode());
         if (const auto* column = row->GetInParents<ToDoListGroupBase>()) reach(column->FoldButton());

@@ -59,25 +59,29 @@ void ToDoListGroup::Slide() {
     if (_verticalVisibleRatio != target) {
         const float step = SlideSpeed * Time::Delta();
         _verticalVisibleRatio = std::clamp(_verticalVisibleRatio + (ShowsVertical() ? -step : step), 0.0f, 1.0f);
-        if (UIRect* column = ColumnOf(*_vertical)) {
-            // The column moves out over the screen's left edge by its own width.
-            const int away = static_cast<int>(_verticalVisibleRatio * static_cast<float>(ColumnWidth()));
-            column->LeftAnchor.Absolute = _columnLeft - away;
-            column->RightAnchor.Absolute = _columnRight - away;
-            column->ResetAnchors();
-            column->SetAlpha(1 - _verticalVisibleRatio);
-        }
-        Node* handle = _handle->GetNode();
-        handle->SetLocalScale(Vector3(_verticalVisibleRatio, _verticalVisibleRatio, 1));
-        if (auto* widget = handle->Get<UIRect>()) widget->SetAlpha(_verticalVisibleRatio);
-        if (auto* card = _detailWidget->GetNode()->Get<UIWidget>())
-            card->SetAlpha((1 - _verticalVisibleRatio) * _lastNodeAlpha);
+        PlaceColumn();
         BroadcastWidthRatio(_verticalVisibleRatio);
     }
     // What shows follows the slide even where it has ended: a notice that came before the screen started must not
     // wait in a column left inactive, and a tab with nothing behind it goes.
     _handle->GetNode()->SetActive(_verticalVisibleRatio > 0 && !CanHideVertical());
     _vertical->SetActive(_verticalVisibleRatio < 1);
+}
+
+void ToDoListGroup::PlaceColumn() {
+    if (UIRect* column = ColumnOf(*_vertical)) {
+        // The column moves out over the screen's right edge by its own width.
+        const int away = static_cast<int>(_verticalVisibleRatio * static_cast<float>(ColumnWidth()));
+        column->LeftAnchor.Absolute = _columnLeft + away;
+        column->RightAnchor.Absolute = _columnRight + away;
+        column->ResetAnchors();
+        column->SetAlpha(1 - _verticalVisibleRatio);
+    }
+    Node* handle = _handle->GetNode();
+    handle->SetLocalScale(Vector3(_verticalVisibleRatio, _verticalVisibleRatio, 1));
+    if (auto* widget = handle->Get<UIRect>()) widget->SetAlpha(_verticalVisibleRatio);
+    if (auto* card = _detailWidget->GetNode()->Get<UIWidget>())
+        card->SetAlpha((1 - _verticalVisibleRatio) * _lastNodeAlpha);
 }
 
 void ToDoListGroup::FollowDetail() {

@@ -1,5 +1,5 @@
-// The to-do column on the mobile interface: it slides out over the screen's edge by its own width, and a tab there
-// brings it back.
+// The to-do column on the mobile interface: it slides out over the screen's right edge by its own width, and a tab
+// there brings it back.
 #pragma once
 
 #include "ui/screens/playguide/ToDoListGroupBase.h"
@@ -16,6 +16,8 @@ private:
     void OnStart() override;
     void OnLateUpdate() override;
     void Slide();
+    /// Puts the column, its tab and its card where the slide has brought them.
+    void PlaceColumn();
     void FollowDetail();
 
     Link<Selectable> _handle;

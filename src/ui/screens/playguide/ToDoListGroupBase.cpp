@@ -280,13 +280,23 @@ void ToDoListGroupBase::FadeScreen() {
 }
 
 void ToDoListGroupBase::PlaceFold() {
-    // The fold button stands beside the card's top, or beside the first button when no card shows.
+    // The fold button stands beside the card's top, or beside the first button when no card shows, on the side away
+    // from the icons: right of a card that hangs right of them, left of one that hangs left of them at the screen's
+    // right edge.
     Node* fold = _closeBtn->GetNode();
     if (!_foldY) _foldY = fold->LocalPosition().y;
     const Node* card = _detailWidget->GetNode();
+    const Node* icons = _vertical.Get();
     const bool beside = card->IsActiveSelf();
-    const float left = beside ? card->LocalPosition().x + UIUtility::WidgetWidth(card) : IconWidth;
-    const Vector3 at{left + FoldGap + UIUtility::WidgetWidth(fold) / 2, beside ? *_foldY : -IconWidth / 2, 0};
+    const bool leftOfIcons = card->LocalPosition().x < icons->LocalPosition().x;
+    const float half = FoldGap + UIUtility::WidgetWidth(fold) / 2;
+    float x = 0;
+    if (leftOfIcons)
+        x = (beside ? card->LocalPosition().x : icons->LocalPosition().x) - half;
+    else
+        x = (beside ? card->LocalPosition().x + UIUtility::WidgetWidth(card) : icons->LocalPosition().x + IconWidth) +
+            half;
+    const Vector3 at{x, beside ? *_foldY : icons->LocalPosition().y - IconWidth / 2, 0};
     if (fold->LocalPosition() != at) fold->SetLocalPosition(at);
 }
 

@@ -16,7 +16,7 @@
 namespace Tarvish::Testing {
 namespace {
 
-/// The phone's battle buttons and its to-do column, which opens at the screen's left edge.
+/// The phone's battle buttons and its to-do column, which opens at the screen's right edge.
 class BattleButtonsBesideToDo : public testing::Test {
 protected:
     void SetUp() override {
@@ -40,23 +40,27 @@ protected:
     }
 };
 
-TEST_F(BattleButtonsBesideToDo, TheSlotsKeepTheRightEdgeAndTheButtonsClearTheColumn) {
+TEST_F(BattleButtonsBesideToDo, TheButtonsRightEdgeGivesWayToTheColumnStepByStep) {
     auto* column = Scene::Find<ToDoListGroupBase>(Inactive::Include);
     ASSERT_NE(column, nullptr);
     column->ShowVertical(false);
     Settle();
-    const float foldedRight = Rect<CombatGroup>("Actions").WorldCorners()[2].x;
-    const float foldedLeft = Rect<CombatGroup>("Actions").WorldCorners()[0].x;
+    const auto folded = Rect<CombatGroup>("Actions").WorldCorners();
 
     column->ShowVertical(true);
+    Frame::Step(0.05);
+    const float halfway = Rect<CombatGroup>("Actions").WorldCorners()[2].x;
+    EXPECT_LT(halfway, folded[2].x) << "the buttons start to give way as the column slides in";
     Settle();
     ASSERT_TRUE(column->GetNode()->Find("Column")->IsActive()) << "the column open";
     const auto buttons = Rect<CombatGroup>("Actions").WorldCorners();
     const auto columnCorners = Rect<ToDoListGroupBase>("Column").WorldCorners();
-    EXPECT_LT(columnCorners[2].x, 0) << "the column in the left half of the screen";
-    EXPECT_FLOAT_EQ(buttons[2].x, foldedRight) << "the slots stay at the right, within the thumb's reach";
-    EXPECT_FLOAT_EQ(buttons[0].x - foldedLeft, static_cast<float>(column->ColumnWidth()))
+    EXPECT_GT(columnCorners[0].x, 0) << "the column in the right half of the screen";
+    EXPECT_GT(halfway, buttons[2].x) << "and go on giving way until it stands";
+    EXPECT_FLOAT_EQ(buttons[0].x, folded[0].x) << "the buttons' left edge stays";
+    EXPECT_FLOAT_EQ(folded[2].x - buttons[2].x, static_cast<float>(column->ColumnWidth()))
         << "the buttons' area gives up what the column covers";
+    EXPECT_LE(buttons[2].x, columnCorners[0].x) << "the buttons clear of the column";
 }
 
 } // namespace

@@ -150,11 +150,20 @@ TEST_P(ToDoColumn, AToDosHintStandsBesideTheCard) {
     const Node* root = UIManager::GetUIRoot()->GetNode();
     const UILabel& words = *hint->GetNode()->Find("Comment")->Get<UILabel>();
     ASSERT_EQ(words.GetText(), hintText);
-    const float left = words.BoxIn(root).Min.x;
-    EXPECT_GE(left, detail->Get<UIWidget>()->BoxIn(root).Max.x) << "the hint's words past the card's edge";
+    const Box2 lines = words.BoxIn(root);
+    // Beyond the card's outer edge: its right on the PC, its left on the phone, where the card hangs left of the
+    // icons at the screen's right edge.
+    const auto beyond = [&](const Node& node) {
+        const Box2 box = node.Get<UIWidget>()->BoxIn(root);
+        return GetParam() ? lines.Max.x <= box.Min.x : lines.Min.x >= box.Max.x;
+    };
+    EXPECT_TRUE(beyond(*detail)) << "the hint's words past the card's edge";
     const Node* fold = Column->GetNode()->Find("Column/Fold");
     ASSERT_NE(fold, nullptr);
-    if (fold->IsActive()) EXPECT_GE(left, fold->Get<UIWidget>()->BoxIn(root).Max.x) << "and past the fold button";
+    if (fold->IsActive()) EXPECT_TRUE(beyond(*fold)) << "and past the fold button";
+    const float halfWidth = static_cast<float>(UIManager::ScreenWidth()) / 2;
+    EXPECT_GE(lines.Min.x, -halfWidth) << "the words on the screen";
+    EXPECT_LE(lines.Max.x, halfWidth) << "the words on the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Interfaces, ToDoColumn, testing::Values(false, true),

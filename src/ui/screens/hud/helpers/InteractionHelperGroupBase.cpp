@@ -18,6 +18,16 @@ void InteractionHelperGroupBase::OnStart() {
     if (Preferences::GetBool(PlayerPrefKey, false, Preferences::Level::Device)) _helperList->Show();
 }
 
+void InteractionHelperGroup::OnStart() {
+    _besideColumn.Follow(*this, *_buttons);
+    InteractionHelperGroupBase::OnStart();
+}
+
+void InteractionHelperGroup::OnScreenResized() {
+    InteractionHelperGroupBase::OnScreenResized();
+    _besideColumn.Forget();
+}
+
 void InteractionHelperGroupBase::ToggleHelperListVisible() {
     if (_helperList->IsShow || CombatSystem::IsInCombat())
         _helperList->Hide();

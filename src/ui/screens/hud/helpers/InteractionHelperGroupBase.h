@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/framework/screens/UIBase.h"
+#include "ui/screens/playguide/ToDoColumnClearance.h"
 
 namespace Tarvish {
 
@@ -25,13 +26,17 @@ protected:
     Link<InteractionHelperList> _helperList;
 };
 
-/// The mobile form.
+/// The mobile form, whose magnifier moves left out of the way of the to-do column at the screen's right edge.
 class InteractionHelperGroup : public InteractionHelperGroupBase {
     COMPONENT(InteractionHelperGroup, InteractionHelperGroupBase)
 
+protected:
+    void OnStart() override;
+    void OnScreenResized() override;
+
 private:
-    // The to-do column stands at the screen's left edge and these buttons at its right: they need not make room.
-    Ref<Node> _buttons;
+    Link<Node> _buttons;
+    ToDoColumnClearance _besideColumn;
 };
 
 } // namespace Tarvish
