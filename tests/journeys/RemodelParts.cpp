@@ -33,7 +33,10 @@ JOURNEY(online_remodel_parts) {
 
     player.Step("the remodel entry of a house");
     Artifact& house = StructureRing::PushBeside(player, world, "house-3", 6001, "house_modular", {2, 2});
-    StructureRing::Choose(player, house, Interaction::RemodelArtifact, "remodel ring");
+    StructureRing::Choose(player, house, Interaction::RemodelArtifact, "remodel ring", false, [&] {
+        player.Expect(!StructureRing::Entry(Interaction::RemodelArtifact)->IsWarning(),
+                      "the house's remodelling offered, its blueprint learnt");
+    });
     player.WaitUntil("the parts to remodel", [] { return Parts() != nullptr; });
     player.Expect(Parts()->VariantCount() == 4 && Parts()->SelectedId() == "tile",
                   "the house's four parts, the floor chosen first");
@@ -59,6 +62,17 @@ JOURNEY(online_remodel_parts) {
     player.Look("remodel materials");
     player.Press(KeyCode::Escape);
     player.WaitUntil("the screen to close", [&] { return !craft->IsOpened(); });
+
+    player.Step("the remodel entry of a structure whose blueprint the player has not learnt");
+    Artifact& pavilion = StructureRing::PushAt(player, world, "pavilion-4", 6002, "pavilion_modular", {2, 2}, {-4, -1});
+    StructureRing::Choose(player, pavilion, Interaction::RemodelArtifact, "remodel ring unlearnt", false, [&] {
+        player.Expect(StructureRing::Entry(Interaction::RemodelArtifact)->IsWarning(),
+                      "the pavilion's remodelling dimmed with the missing tool's mark");
+    });
+    player.Wait(1);
+    player.Expect(Parts() == nullptr, "no parts to remodel offered for a blueprint not learnt");
+    player.Expect(world.TimesHeard("EstimateRemodeling") == 0 && world.TimesHeard("RemodelArtifact") == 0,
+                  "nothing asked of the server for it");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -81,6 +81,8 @@ JOURNEY(rescue) {
     player.Expect(body->IsReceivingCPR, "the body to lie under resuscitation");
     CPRGroup& game = *UIManager::FindScript<CPRGroup>();
     Node& chest = *game.GetNode()->FindDescendant("Chest");
+    const Node& counter = *game.GetNode()->FindDescendant("Counter");
+    player.WaitUntil("the countdown's first number to spring up", [&] { return counter.LocalScale().x > 1.05f; }, 1);
     // The first note reaches the chest 3.5 s after the start, plus its fall of 450 units at 420 a second.
     player.Wait(3.8);
     player.Look("cpr");

@@ -15,6 +15,7 @@
 #include "ui/framework/skin/UISound.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
@@ -45,6 +46,8 @@ void CPRGroup::OnAwake() {
     _cprGauge = ScoreGauge(0);
     ParticleManager::Cache(_greatParticle);
     ParticleManager::Cache(_coolParticle);
+    // The first judgement sounds as its note is pressed, not once its bank has loaded.
+    for (const SoundEventType& sound : {_greatAudio, _coolAudio, _missAudio}) SoundManager::PrepareEvent(sound);
 }
 
 namespace {
@@ -81,6 +84,7 @@ void CPRGroup::StartCPR() {
     _CPRGaugeViewer->Set(_cprGauge, false);
     _counter->SetText("3");
     _counter->GetNode()->SetActive(true);
+    if (auto* fade = _counter->GetNode()->Get<TweenAlpha>()) fade->ResetToBeginning();
     ShowProgress();
     PlayCprSound();
 }
@@ -115,6 +119,11 @@ void CPRGroup::StepCountdown(double now) {
         _counter->SetText("1");
     else if (_nextCountTime >= _startCPRTime + 1)
         _counter->SetText("2");
+    // Each number of the countdown springs up and fades within its second.
+    for (Tween* tween : _counter->GetNode()->GetAll<Tween>()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
     _nextCountTime += 1;
 }
 

@@ -7,6 +7,8 @@
 #include "data/economy/Costs.h"
 #include "data/economy/Vouchers.h"
 #include "data/economy/WalletExtension.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/gathering/GatheringData.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -48,11 +50,12 @@ struct Look {
     bool Emphasis = false;
 };
 
+/// A structure is remodelled by its blueprint, which the player must know: the entry of one that the player has not
+/// learnt stands dimmed, as its action asks for the skill instead.
 bool RemodelAvailable(const InteractionObject* target) {
     const Artifact* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr;
-    if (!artifact) return false;
-    const auto blueprint = ArtifactBlueprint::OfEntityType(artifact->EntityType);
-    return blueprint && blueprint->Recipe;
+    const Building::Blueprint* blueprint = artifact ? RecipeSystem::GetBlueprint(artifact->BlueprintId) : nullptr;
+    return blueprint && blueprint->Available;
 }
 
 int BalloonTickets() {
