@@ -202,10 +202,12 @@ TEST_F(Requests, ChatAndMovesAreHeldToAPace) {
     Time::Advance(1);
     talkFreely(Limits::ChatLinesPerSecond);
 
+    // A step a move, from where the visitor landed.
+    const Vector2 from = visitor.At();
     const auto walk = [&](double moves) {
         host.Take();
         for (int i = 0; i < moves + 5; ++i)
-            visitor.Send(Move{.Movements = {{.Path = {{.Position = {100.f + i, 200}}}}}});
+            visitor.Send(Move{.Movements = {{.Path = {{.Position = {from.x + i, from.y}}}}}});
         visitor.Take();
         EXPECT_EQ(host.Take().All<Move>().size(), moves);
     };
@@ -215,7 +217,7 @@ TEST_F(Requests, ChatAndMovesAreHeldToAPace) {
     // Those that were not passed on still tell where the visitor stands.
     const auto& players = island.Game.Island().Players();
     const auto& stood = (*std::ranges::find(players, visitor.EntityId, &Player::EntityId))->Context();
-    EXPECT_EQ(stood.AppearPlayer.Move.Movements.at(0).Path.at(0).Position.x, 100.f + Limits::MovesPerSecond + 4);
+    EXPECT_EQ(stood.AppearPlayer.Move.Movements.at(0).Path.at(0).Position.x, from.x + Limits::MovesPerSecond + 4);
 }
 
 TEST_F(Requests, TheMarketIsSearchedAndItsClothesWorn) {

@@ -558,7 +558,7 @@ TEST(CreativeIsland, AVisitorActsOnlyWithinTheRingsReach) {
         {"nine tiles south", tile - Point2(0, 9), true},
         {"eleven tiles west", tile - Point2(11, 0), false},
         {"eight tiles on both axes", tile + Point2(8, 8), false},
-        {"across the island", Point2::zero, false},
+        {"across the island", tile + Point2(20, 25), false},
     };
     bool open = false;
     for (const auto& [name, at, near] : cases) {

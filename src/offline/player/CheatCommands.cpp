@@ -92,7 +92,7 @@ void Teleport(const Command& command) {
     const TerrainData& terrain = command.Caller.Island().Terrain();
     if (*x < 0 || *y < 0 || *x >= terrain.Width || *y >= terrain.Height)
         return command.Refuse(LocalizedText::Entry("섬 밖으로는 갈 수 없습니다."), "a tile off the island");
-    command.Caller.Send(Teleported{{*x, *y}, Shared::Teleport::TeleportType::Unknown});
+    command.Caller.PutAt({*x, *y});
 }
 
 /// it PROTOTYPE LEVEL [COUNT]

@@ -4,10 +4,12 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "net/messages/map/Exploration.h"
+#include "net/messages/players/Movement.h"
 #include "net/messages/progression/Quests.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/world/Terrain.h"
+#include "offline/ClientHost.h"
 #include "offline/player/BagRequests.h"
 #include "offline/player/CatalogueRequests.h"
 #include "offline/player/CheatCommands.h"
@@ -22,6 +24,16 @@ constexpr float TileSize = 200;
 constexpr int Experience = 3532536;
 constexpr float SwimmingAbility = 100;
 constexpr int MaxBacklog = 10000;
+/// Water deeper than this at every corner of a tile is the open sea, where not even the best swimmer goes.
+constexpr float OpenSea = 0.9999f;
+
+Vector2 MiddleOf(Point2 tile) {
+    return (tile.ToVector2() + 0.5f) * TileSize;
+}
+
+Point2 TileOf(Vector2 at) {
+    return {static_cast<int>(std::floor(at.x / TileSize)), static_cast<int>(std::floor(at.y / TileSize))};
+}
 
 Messages::DefoggedChunks CreateDefoggedChunks(Point2 numChunks) {
     Messages::DefoggedChunks all;
@@ -36,8 +48,9 @@ Messages::DefoggedChunks CreateDefoggedChunks(Point2 numChunks) {
 Player::Player(std::unique_ptr<Connection> connection, World& world, std::shared_ptr<PlayerContext> context,
                bool isLocalPlayer)
     : _connection(std::move(connection)), _world(world), _context(std::move(context)), _entityId(_context->EntityId()),
-      _isLocalPlayer(isLocalPlayer), _view(world, *_connection) {
+      _isLocalPlayer(isLocalPlayer), _view(world, *_connection), _footsteps(Vector2{}) {
     PlaceAtEntryIfNew();
+    _footsteps.PlaceAt(Standing());
     ForwardIslandEvents();
 
     _connection->Recv<Messages::SetChunk>(this,
@@ -135,8 +148,54 @@ void Player::ProcessBacklog() {
     for (int handled = 0; handled < MaxBacklog && _connection->Process();) ++handled;
 }
 
+void Player::PutAt(Point2 tile) {
+    _footsteps.PlaceAt(MiddleOf(tile));
+    // The moves that its client sent before it heard of this still come from where it was.
+    _putBackAt = Time::Real();
+    Send(Messages::Teleported{tile, Shared::Teleport::TeleportType::Unknown});
+}
+
+bool Player::CanStandAt(Vector2 at) const {
+    const auto depth = _world.Terrain().TileMinDepth(TileOf(at), ClientHost::Current().WaterDepthRules());
+    return depth && *depth <= OpenSea;
+}
+
+bool Player::CutToFootsteps(Messages::Move& move) {
+    for (size_t movement = 0; movement < move.Movements.size(); ++movement) {
+        auto& path = move.Movements[movement].Path;
+        for (size_t point = 0; point < path.size(); ++point) {
+            const Vector2 to = path[point].Position.ToVector2();
+            if (CanStandAt(to) && _footsteps.StepTo(to)) continue;
+            // Everybody sees the character where the host holds it, and the rest of the way is not taken.
+            path.resize(point + 1);
+            path[point].Position = {_footsteps.At().x, _footsteps.At().y};
+            move.Movements.resize(movement + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Player::PutBackIfFarFrom(Vector2 claimed) {
+    // A client that is only a little ahead, as after a late packet, catches up as it walks on; one that claims to be
+    // farther than a hop is told where it stands, though no more often than its moves may come late, since each
+    // telling crosses the moves that it sent meanwhile.
+    const Vector2 held = _footsteps.At();
+    if (glm::distance(held, claimed) <= Limits::HopUnits || Time::Real() - _putBackAt < Limits::MoveLeewaySeconds)
+        return;
+    const Point2 tile = TileOf(held);
+    _footsteps.PlaceAt(MiddleOf(tile));
+    _putBackAt = Time::Real();
+    Refuse(Messages::Teleported{tile, Shared::Teleport::TeleportType::Unknown}, 0,
+           "a move farther than the character could have gone");
+}
+
 void Player::HandleMoveMsg(Messages::Move move) {
     move.EntityId = _entityId;
+    if (!_isLocalPlayer && !move.Movements.empty() && !move.Movements.back().Path.empty()) {
+        const Vector2 claimed = move.Movements.back().Path.back().Position.ToVector2();
+        if (CutToFootsteps(move)) PutBackIfFarFrom(claimed);
+    }
     // A move that comes too soon is not passed on, but it is still where the character stands.
     if (Moves.Take()) _world.BroadCast(move);
     if (move.Movements.empty()) return;

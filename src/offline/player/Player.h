@@ -7,6 +7,7 @@
 #include "engine/base/Event.h"
 #include "engine/math/Vector.h"
 #include "offline/net/Connection.h"
+#include "offline/player/Footsteps.h"
 #include "offline/player/Pace.h"
 #include "offline/player/ViewWindow.h"
 #include "offline/saves/PlayerContext.h"
@@ -41,6 +42,8 @@ public:
     /// Where the character stands, in world units, as its own moves last told: where its last path ends.
     Vector2 Standing() const;
     World& Island() { return _world; }
+    /// Moves the character to the middle of the tile, as the map's warp does, and tells its client.
+    void PutAt(Point2 tile);
 
     const Endpoint& Peer() const { return _connection->Peer(); }
     bool IsConnected() const { return _connection->Connected(); }
@@ -58,8 +61,9 @@ public:
     /// `replyOf` is the seq of the request that this answers; without it the record is a push.
     void Send(Messages::RecordView record, uint32_t replyOf = 0) { _connection->Send(record, replyOf); }
     void SendAppear(const Player& other);
-    /// Answers a request that was refused with `answer` (an Abort or Error with the reason that the player is shown),
-    /// and logs why as a warning, the first time only: a stranger's client may send the same all day.
+    /// Answers a request that was refused with `answer` (an Abort or Error with the reason that the player is shown;
+    /// for a move, where the host holds the character), and logs why as a warning, the first time only: a stranger's
+    /// client may send the same all day.
     void Refuse(Messages::RecordView answer, uint32_t seq, std::string_view why);
     /// Whether a visitor's change may be told to everybody now; if not, it is refused with a reason. The host's always
     /// may.
@@ -76,6 +80,12 @@ private:
     void ForwardIslandEvents();
     void SendEnteringRecords();
     void HandleMoveMsg(Messages::Move move);
+    /// Cuts a visitor's move where the character could not have gone, and says whether it was cut.
+    bool CutToFootsteps(Messages::Move& move);
+    /// Whether a character can stand there: on the island, and not out on the open sea, where nobody swims.
+    bool CanStandAt(Vector2 at) const;
+    /// Puts a visitor's client back where the host holds its character, when it claims to be far beyond.
+    void PutBackIfFarFrom(Vector2 claimed);
     /// Logs, once for each record, a request that no handler answers.
     void NoteUnhandled(uint32_t typeCode);
 
@@ -87,6 +97,8 @@ private:
     bool _refusalLogged = false;
     std::set<uint32_t> _unhandledLogged;
     ViewWindow _view;
+    Footsteps _footsteps;
+    double _putBackAt = -Limits::MoveLeewaySeconds;
 };
 
 } // namespace Tarvish::Offline
