@@ -31,6 +31,8 @@ inline constexpr int StructureSide = 32;
 inline constexpr int Stories = 10;
 /// In code points, as the board's text popup takes them.
 inline constexpr size_t BoardTextLength = 140;
+/// In code points, as the chat input takes them.
+inline constexpr size_t ChatLineLength = 100;
 /// One structure, its add-ons or its mannequin; then all of them together.
 inline constexpr size_t StructureRecordSize = 320 * KiB;
 inline constexpr size_t AllStructuresSize = 16 * 1024 * KiB;

@@ -183,6 +183,11 @@ TEST_F(Requests, PlayersMayOnlyTypeOrDictateOnAChannelOfPlayers) {
     EXPECT_EQ(say(visitor, {}), 0u);
     EXPECT_EQ(say(visitor, {.Body = RadioTalk{"as the system"}}, ChannelType::System), 0u);
     EXPECT_EQ(say(host, {.Body = RadioNotice{{"no more from the host"}}}), 0u);
+    // A typed line is as long as the chat input takes, in letters of any script.
+    std::string longest;
+    for (size_t i = 0; i < Limits::ChatLineLength; ++i) longest += "말";
+    EXPECT_EQ(say(visitor, {.Body = RadioTalk{longest}}), 2u);
+    EXPECT_EQ(say(visitor, {.Body = RadioTalk{longest + "!"}}), 0u);
 
     // Once for each sender, not for every line.
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("Refused a chat line"), HasSubstr("Refused a chat line")));
@@ -247,12 +252,18 @@ TEST_F(Requests, TheMarketIsSearchedAndItsClothesWorn) {
               bought.One<InventoryUpdated>().Items[0].Id);
 
     const auto hat = Obtain(host, "hat_straw");
+    // The equipment screen puts an item only in the slot that it is made for.
+    const auto berry = Obtain(host, "berry");
+    for (const auto& [slot, item] : {std::pair{"body", hat.Id}, {"head", berry.Id}, {"wings", hat.Id}}) {
+        const auto refused = host.Ask(Equip{.SlotName = slot, .ItemId = item, .Action = "equip"});
+        EXPECT_THAT(refused.One<Abort>().Text, Not(IsEmpty())) << slot;
+    }
+    EXPECT_THAT(island.Host().EquippedItems, Each(Pair(_, Not(testing::AnyOf(hat.Id, berry.Id)))));
     EXPECT_EQ(host.Ask(Equip{.SlotName = "head", .ItemId = hat.Id, .Action = "equip"}).Names(),
               "Equipments< PlayerDisplay");
     EXPECT_THAT(visitor.Take().One<PlayerDisplay>().Head, Optional(Not(IsEmpty())));
     EXPECT_EQ(host.Command("it_color " + hat.Id).Names(), "InventoryUpdated PlayerDisplay");
     // A worn item is not thrown away, whoever asks; the rest of the request is.
-    const auto berry = Obtain(host, "berry");
     EXPECT_THAT(host.Ask(DumpItems{.ItemIds = {hat.Id, berry.Id, "none such"}}).One<InventoryUpdated>().RemovedItemIds,
                 ElementsAre(berry.Id));
     EXPECT_EQ(host.Ask(DumpItems{.ItemIds = {hat.Id}}).Names(), "Abort<");
