@@ -86,6 +86,13 @@ std::vector<Item> Bag() {
         bag.push_back(Cheats::MakeItem(prototype, 1).value());
         bag.back().Id = id;
     }
+    // A berry whose record says that it is a hat, a door and an instrument, with models of its own.
+    Item forged = Cheats::MakeItem("berry", 1).value();
+    forged.Id = "forged";
+    forged.Performance = {{.Id = "armor", .Strs = {{"slot", "head"}, {"male_model", "../../../etc/passwd"}}},
+                          {.Id = "add_on", .Strs = {{"add_on_model_key", "ui://shop"}}},
+                          {.Id = "instrument", .Strs = {{"timbre", "piano"}}}};
+    bag.push_back(std::move(forged));
     return bag;
 }
 
@@ -478,6 +485,12 @@ TEST(CreativeIsland, AVisitorPutsInOnlyWhatTheMenuWouldChoose) {
          [&](Stage& at) { return at.visitor->Ask(Scribble{.EntityId = at.Ids.at("gate"), .Data = text(1)}); }},
         {"a hat for the mannequin's body",
          [](Stage& at) { return at.visitor->Ask(ChangeMannequinDisplay{at.Ids.at("mannequin"), {}, "body", "hat"}); }},
+        {"a berry that says it is a hat",
+         [](Stage& at) {
+             return at.visitor->Ask(ChangeMannequinDisplay{at.Ids.at("mannequin"), {}, "head", "forged"});
+         }},
+        {"a berry that says it is a hat, on the head",
+         [](Stage& at) { return at.visitor->Ask(Equip{.SlotName = "head", .ItemId = "forged", .Action = "equip"}); }},
         {"a hat that the visitor wears",
          [](Stage& at) {
              at.visitor->Ask(Equip{.SlotName = "head", .ItemId = "hat", .Action = "equip"});
@@ -651,7 +664,8 @@ TEST(CreativeIsland, ARemodellingOrAnAddOnIsOnlyWhatItsPopupOffers) {
     }
     EXPECT_EQ(stage.Kept(), before);
 
-    stage.visitor->Ask(PlaceAddOns{.EntityId = house, .AddOnPlacements = {{1, "door"}, {2, "guitar"}, {3, "seed"}}});
+    stage.visitor->Ask(
+        PlaceAddOns{.EntityId = house, .AddOnPlacements = {{1, "door"}, {2, "guitar"}, {3, "seed"}, {4, "forged"}}});
     std::vector<std::string> placed;
     for (const auto& [slot, item] : stage.island.Island().ArtifactAddOns.at(house)._AddOns) placed.push_back(item.Id);
     EXPECT_THAT(placed, ElementsAre("door"));

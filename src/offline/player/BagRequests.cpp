@@ -57,9 +57,12 @@ Equipments UpdateEquipments(PlayerContext& character) {
     return {.CurrentType = Preset, .Presets = {{Preset, std::move(worn)}}};
 }
 
-/// The equipment screen puts an item only in the slot that the item is made for.
+/// The equipment screen puts an item only in the slot that the item is made for, as its kind's table says: the record
+/// of an item that a visitor brings says what it likes.
 bool IsMadeFor(const Item& item, std::string_view slot) {
-    return std::ranges::any_of(item.Performance, [&](const Performance& each) { return TextOf(each, "slot") == slot; });
+    const auto* weapon = PerformanceYaml::GetWeapon(item.Prototype);
+    const auto* armor = PerformanceYaml::GetArmor(item.Prototype);
+    return (weapon && weapon->Slot == slot) || (armor && armor->Slot == slot);
 }
 
 bool ChangeSlot(PlayerContext& character, const Equip& request) {

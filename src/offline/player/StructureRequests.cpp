@@ -22,6 +22,7 @@
 #include "offline/world/BoardPicture.h"
 #include "offline/world/Cheats.h"
 #include "offline/world/ItemFacts.h"
+#include "offline/world/PerformanceYaml.h"
 #include "offline/world/World.h"
 
 namespace Tarvish::Offline::StructureRequests {
@@ -205,7 +206,7 @@ void HandleGetAddOnsMsg(Player& player, const GetAddOns& request, uint32_t seq) 
 /// selector offers, an item that is made to go on a building, is one.
 const Item* FindAddOnItem(Player& player, const AddOns& current, const std::string& itemId) {
     const Item* carried = player.Context().FindItem(itemId);
-    if (carried) return FindPerformance(*carried, "add_on") ? carried : nullptr;
+    if (carried) return PerformanceYaml::GetAddOn(carried->Prototype) ? carried : nullptr;
     for (const auto& [slot, item] : current._AddOns) {
         if (item.Id == itemId) return &item;
     }
@@ -244,10 +245,8 @@ void ReplyOutcome(Player& player, bool succeeded, uint32_t seq) {
 bool FitsMannequin(const PlayerContext& character, const Item& item, std::string_view slot) {
     if (std::ranges::any_of(character.EquippedItems, [&](const auto& worn) { return worn.second == item.Id; }))
         return false;
-    const auto madeFor = [&](std::string_view kind) {
-        return std::ranges::any_of(item.Performance,
-                                   [&](const Performance& each) { return TextOf(each, "slot") == kind; });
-    };
+    const auto* armor = PerformanceYaml::GetArmor(item.Prototype);
+    const auto madeFor = [&](std::string_view kind) { return armor && armor->Slot == kind; };
     return slot == "head" ? madeFor("head") : madeFor("body") || madeFor("hoody");
 }
 
