@@ -83,12 +83,12 @@ TEST_F(Abuse, NobodyOverwritesTheHostsCharacter) {
     EXPECT_EQ(Saves(), before);
 }
 
-TEST_F(Abuse, TheTeleportCommandMovesOnlyItsSenderAndOnlyOntoTheIsland) {
+TEST_F(Abuse, TheTeleportCommandMovesOnlyItsSenderAndOnlyOntoGround) {
     auto visitor = island.EnterAsVisitor();
-    EXPECT_EQ(visitor.Command("m 10 20").One<Teleported>().Tile, Point2(10, 20));
+    EXPECT_EQ(visitor.Command("m 83 71").One<Teleported>().Tile, Point2(83, 71));
     EXPECT_THAT(host.Take().All<Teleported>(), IsEmpty());
     // Refused with the reason, so that the map that sent it can say why nobody moved.
-    for (const char* outside : {"m -1 20", "m 20 -3", "m 100000 20", "m 20 100000", "m 20"})
+    for (const char* outside : {"m -1 20", "m 20 -3", "m 100000 20", "m 20 100000", "m 20", "m 10 20"})
         EXPECT_THAT(visitor.Command(outside).One<Error>().Text, Not(IsEmpty())) << outside;
 }
 

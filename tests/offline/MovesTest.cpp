@@ -143,7 +143,10 @@ TEST_F(Moves, NobodyStandsOnTheOpenSeaOrOffTheIsland) {
         }
     }
     ASSERT_TRUE(sea) << "The island has no shore on the open sea";
-    // The map's warp is the host's own move of the character.
+    // The map's warp is the host's own move of the character, and goes nowhere that a walk cannot.
+    const auto toSea = visitor->Command(Concat("m ", sea->x, " ", sea->y));
+    EXPECT_THAT(toSea.All<Teleported>(), IsEmpty());
+    EXPECT_THAT(toSea.One<Error>().Text, Not(IsEmpty()));
     visitor->Command(Concat("m ", shore->x, " ", shore->y));
     visitor->JumpTo((shore->ToVector2() + 0.5f) * TileSize);
     visitor->Take();

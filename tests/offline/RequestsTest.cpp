@@ -450,7 +450,7 @@ TEST_F(Requests, AVisitorReadsTheIslandsNamesAndRefusalsInItsOwnLanguage) {
 }
 
 TEST_F(Requests, CommandsChangeTheIsland) {
-    EXPECT_EQ(host.Command("m 10 20").One<Teleported>().Tile, Point2(10, 20));
+    EXPECT_EQ(host.Command("m 83 71").One<Teleported>().Tile, Point2(83, 71));
     EXPECT_THAT(host.Command("IT seed_corn 5 3").One<InventoryUpdated>().Items,
                 AllOf(SizeIs(3), Each(Field(&Item::Level, 5))));
     EXPECT_THAT(NaturalInfo::FromBytes(host.Command("natural 60 70 10001").One<GardenDiff>()._GardenDiff),

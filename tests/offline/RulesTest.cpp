@@ -238,7 +238,7 @@ const Case Cases[] = {
     Command(Rule::EditsTheIsland, "prop 6011 position:104,70"),
     Command(Rule::EditsTheIsland, "immortal prop 6011 position:105,70"),
     Command(Rule::EditsTheIsland, "natural 104 71 10001"),
-    Command(Rule::Anyone, "m 10 20"),
+    Command(Rule::Anyone, "m 83 71"),
     Command(Rule::MakesOnTheCreativeIsland, "it seed_corn 1"),
     Command(Rule::Anyone, "it_color hat"),
     Command(Rule::Pasture, "pet_grazing reins"),

@@ -20,7 +20,7 @@
 namespace Tarvish::Offline {
 namespace {
 
-constexpr float TileSize = 200;
+constexpr float TileSize = Player::TileSize;
 constexpr int Experience = 3532536;
 constexpr float SwimmingAbility = 100;
 constexpr int MaxBacklog = 10000;

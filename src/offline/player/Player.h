@@ -20,6 +20,7 @@ class Player : public Owner {
 public:
     /// The quest category of the story.
     static constexpr const char* EpicCategory = "sunset";
+    static constexpr float TileSize = 200;
 
     /// A handler has changed the character record.
     Event<> ContextChanged;
@@ -44,6 +45,9 @@ public:
     World& Island() { return _world; }
     /// Moves the character to the middle of the tile, as the map's warp does, and tells its client.
     void PutAt(Point2 tile);
+    /// Whether a character can stand there, in world units: on the island, and not out on the open sea, where nobody
+    /// swims.
+    bool CanStandAt(Vector2 at) const;
 
     const Endpoint& Peer() const { return _connection->Peer(); }
     bool IsConnected() const { return _connection->Connected(); }
@@ -82,8 +86,6 @@ private:
     void HandleMoveMsg(Messages::Move move);
     /// Cuts a visitor's move where the character could not have gone, and says whether it was cut.
     bool CutToFootsteps(Messages::Move& move);
-    /// Whether a character can stand there: on the island, and not out on the open sea, where nobody swims.
-    bool CanStandAt(Vector2 at) const;
     /// Puts a visitor's client back where the host holds its character, when it claims to be far beyond.
     void PutBackIfFarFrom(Vector2 claimed);
     /// Logs, once for each record, a request that no handler answers.
