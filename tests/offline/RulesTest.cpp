@@ -89,6 +89,7 @@ std::vector<Item> Bag() {
     // A berry whose record says that it is a hat, a door and an instrument, with models of its own.
     Item forged = Cheats::MakeItem("berry", 1).value();
     forged.Id = "forged";
+    forged.Tags.push_back({.Id = "incense_store", .Level = 1});
     forged.Performance = {{.Id = "armor", .Strs = {{"slot", "head"}, {"male_model", "../../../etc/passwd"}}},
                           {.Id = "add_on", .Strs = {{"add_on_model_key", "ui://shop"}}},
                           {.Id = "instrument", .Strs = {{"timbre", "piano"}}}};
@@ -477,6 +478,8 @@ TEST(CreativeIsland, AVisitorPutsInOnlyWhatTheMenuWouldChoose) {
     const std::pair<const char*, std::function<Received(Stage&)>> cases[] = {
         {"charging without incense",
          [](Stage& at) { return at.visitor->Ask(ChargeEffect{.EntityId = at.Ids.at("burner"), .ItemId = "berry"}); }},
+        {"charging with a berry that says it is incense",
+         [](Stage& at) { return at.visitor->Ask(ChargeEffect{.EntityId = at.Ids.at("burner"), .ItemId = "forged"}); }},
         {"a text longer than the popup takes",
          [&](Stage& at) { return at.visitor->Ask(Scribble{.EntityId = at.Ids.at("board"), .Data = text(141)}); }},
         {"a text that is not one",

@@ -3,6 +3,7 @@
 #include "core/text/L10N.h"
 #include "core/text/Utf8.h"
 #include "data/islands/Naturals.h"
+#include "data/items/Prototypes.h"
 #include "data/items/Recipes.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
@@ -163,9 +164,10 @@ void HandlePlantSeedMsg(Player& player, const PlantSeed& request, uint32_t seq) 
 }
 
 void HandleChargeEffectMsg(Player& player, const ChargeEffect& request, uint32_t seq) {
-    // The burner's selector offers only incense from the bag.
+    // The burner's selector offers only incense from the bag: what its kind's table calls incense.
     const Item* incense = player.Context().FindItem(request.ItemId);
-    if (!incense || !HasTag(*incense, "incense_store"))
+    const auto* kind = incense ? Yaml::PrototypeYaml::GetItemPrototype(incense->Prototype) : nullptr;
+    if (!kind || !kind->Tags.contains("incense_store"))
         return player.Refuse(Abort{LocalizedText::Entry("가방에 태울 수 있는 향이 없습니다.")}, seq,
                              "charging an effect without incense");
     if (!MayChange(player, seq, "charging an effect", request.EntityId, "Effector")) return;
