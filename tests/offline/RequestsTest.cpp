@@ -381,7 +381,13 @@ TEST_F(Requests, AMannequinIsDressedAndUndressed) {
     const auto id = mannequin.EntityId, hat = Obtain(host, "hat_straw").Id, seed = Obtain(host, "seed_corn").Id;
     EXPECT_EQ(host.Ask(ChangeMannequinDisplay{id, {}, "head", seed}).Names(), "Abort<");
     EXPECT_TRUE(host.Ask(ChangeMannequinDisplay{id, {}, "head", hat}).One<ArtifactDisplay>().MannequinInfo->Head);
-    EXPECT_EQ(host.Ask(Touch{id, {}, mannequin.EntityType}).One<Touched>().Mannequin->Head->Id, hat);
+    const auto worn = host.Ask(Touch{id, {}, mannequin.EntityType}).One<Touched>().Mannequin->Head.value();
+    EXPECT_EQ(worn.Id, hat);
+    // Whoever touches it is shown the name of the clothes' kind, not the one that a record of them gives.
+    EXPECT_EQ(worn.Name, LocalizedText::Of(Yaml::PrototypeYaml::GetItemPrototype("hat_straw")->Name));
+    island.Host().FindItem(hat)->Name = "[c][ff0000]Mallory's[-][/c]";
+    host.Ask(ChangeMannequinDisplay{id, {}, "head", hat});
+    EXPECT_EQ(host.Ask(Touch{id, {}, mannequin.EntityType}).One<Touched>().Mannequin->Head->Name, worn.Name);
 
     EXPECT_EQ(host.Ask(TakeOutItem{id, {}, {hat}}).Names(), "ArtifactDisplay OK<");
     EXPECT_EQ(host.Ask(TakeOutItem{id, {}, {hat}}).Names(), "Abort<");

@@ -255,10 +255,12 @@ bool FitsMannequin(const PlayerContext& character, const Item& item, std::string
 void HandleChangeMannequinMsg(Player& player, const ChangeMannequinDisplay& request, uint32_t seq) {
     if (!MayChange(player, seq, "dressing a mannequin", request.EntityId, "Mannequin")) return;
     const Item* item = player.Context().FindItem(request.ItemId);
-    ReplyOutcome(player,
-                 item && FitsMannequin(player.Context(), *item, request.Slot) &&
-                     Structures(player).ChangeMannequin(request.EntityId, request.Slot, *item),
-                 seq);
+    if (!item || !FitsMannequin(player.Context(), *item, request.Slot)) return ReplyOutcome(player, false, seq);
+    // Whoever touches the mannequin is shown the clothes' name and description: those of their kind, whatever the
+    // record that a visitor brought says.
+    Item worn = *item;
+    Cheats::RetellTexts(worn);
+    ReplyOutcome(player, Structures(player).ChangeMannequin(request.EntityId, request.Slot, worn), seq);
 }
 
 void HandleTakeOutItemMsg(Player& player, const TakeOutItem& request, uint32_t seq) {
