@@ -23,7 +23,6 @@ namespace {
 using namespace Messages;
 using namespace testing;
 using Testing::IslandClient;
-using Testing::Received;
 
 constexpr float TileSize = IslandClient::TileSize;
 
