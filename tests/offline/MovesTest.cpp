@@ -9,6 +9,7 @@
 #include "net/messages/players/Movement.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/structures/ArtifactActions.h"
+#include "net/messages/structures/Building.h"
 #include "net/messages/world/Terrain.h"
 #include "offline/ClientHost.h"
 #include "offline/Limits.h"
@@ -157,6 +158,44 @@ TEST_F(Moves, NobodyStandsOnTheOpenSeaOrOffTheIsland) {
         visitor->JumpTo((tile.ToVector2() + 0.5f) * TileSize);
         visitor->Take();
         EXPECT_EQ(TileOf(Held()), *shore);
+    }
+}
+
+// A character stands above the ground only on a storey of a building that stands there: a claim of another floor is
+// cut where it was made, and the others see the character on the floor where it last stood.
+TEST_F(Moves, NobodyStandsOnAStoreyThatIsNotThere) {
+    const Point2 corner = TileOf(start) + Point2(3, 0);
+    host->Command(Concat("prop 6001 size:3,3 tile:plank pillar:wood wall:wood position:", corner.x, ",", corner.y));
+    const auto& built = island->Island().Artifacts;
+    const auto house = std::ranges::find(built, corner, [](const auto& entry) { return entry.second.Tile; });
+    ASSERT_NE(house, built.end());
+    host->Ask(ExtendFloor{.EntityId = house->first});
+    ASSERT_EQ(island->Island().Artifacts.at(house->first).Stories, 2);
+
+    const auto standOn = [&](Point2 tile, uint8_t floor) {
+        Time::Advance(2);
+        const Vector2 at = (tile.ToVector2() + 0.5f) * TileSize;
+        visitor->Send(Move{.Movements = {{.Path = {{.Position = {at.x, at.y}, .Floor = floor, .Height = 10}}}}});
+        visitor->Take();
+        return island->Game.Island()
+            .FindPlayer(visitor->EntityId)
+            ->Context()
+            .AppearPlayer.Move.Movements.at(0)
+            .Path.back();
+    };
+    const Point2 inside = corner + Point2(1, 1);
+    const std::tuple<const char*, Point2, uint8_t, uint8_t, Point2> cases[] = {
+        {"upstairs in the house", inside, 1, 1, inside},
+        {"a storey that the house has not", inside + Point2(0, 1), 2, 1, inside},
+        {"upstairs beside the house", corner - Point2(1, 0), 1, 1, inside},
+        {"back down on the ground", corner - Point2(1, 0), 0, 0, corner - Point2(1, 0)},
+        {"a storey in the air", corner - Point2(2, 0), 1, 0, corner - Point2(1, 0)},
+    };
+    for (const auto& [name, tile, floor, held, heldTile] : cases) {
+        SCOPED_TRACE(name);
+        const Location stood = standOn(tile, floor);
+        EXPECT_EQ(stood.Floor, held);
+        EXPECT_EQ(TileOf(stood.Position.ToVector2()), heldTile);
     }
 }
 

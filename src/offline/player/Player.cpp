@@ -51,6 +51,8 @@ Player::Player(std::unique_ptr<Connection> connection, World& world, std::shared
       _isLocalPlayer(isLocalPlayer), _view(world, *_connection), _footsteps(Vector2{}) {
     PlaceAtEntryIfNew();
     _footsteps.PlaceAt(Standing());
+    const Messages::Location& stood = _context->AppearPlayer.Move.Movements.front().Path.back();
+    _heldFloor = {stood.Floor, stood.Height};
     ForwardIslandEvents();
 
     _connection->Recv<Messages::SetChunk>(this,
@@ -149,10 +151,15 @@ void Player::ProcessBacklog() {
 }
 
 void Player::PutAt(Point2 tile) {
+    Send(HoldAt(tile));
+}
+
+Messages::Teleported Player::HoldAt(Point2 tile) {
     _footsteps.PlaceAt(MiddleOf(tile));
+    _heldFloor = {};
     // The moves that its client sent before it heard of this still come from where it was.
     _putBackAt = Time::Real();
-    Send(Messages::Teleported{tile, Shared::Teleport::TeleportType::Unknown});
+    return {tile, Shared::Teleport::TeleportType::Unknown};
 }
 
 bool Player::CanStandAt(Vector2 at) const {
@@ -160,15 +167,38 @@ bool Player::CanStandAt(Vector2 at) const {
     return depth && *depth <= OpenSea;
 }
 
+bool Player::HasFloorAt(Vector2 at, uint8_t floor) {
+    if (floor == 0) return true;
+    const Point2 tile = TileOf(at);
+    // The storeys that a building's stairs lead to.
+    const auto holds = [&](const Messages::AppearArtifact& building) {
+        const Point2 end = building.Tile + building.Size;
+        return building.Stories && floor < *building.Stories && tile.x >= building.Tile.x &&
+               tile.y >= building.Tile.y && tile.x < end.x && tile.y < end.y;
+    };
+    if (const auto* last = _world.Artifacts().Get(_building); last && holds(*last)) return true;
+    for (const auto& [id, building] : _world.Artifacts().All()) {
+        if (!holds(building)) continue;
+        _building = id;
+        return true;
+    }
+    return false;
+}
+
 bool Player::CutToFootsteps(Messages::Move& move) {
     for (size_t movement = 0; movement < move.Movements.size(); ++movement) {
         auto& path = move.Movements[movement].Path;
         for (size_t point = 0; point < path.size(); ++point) {
             const Vector2 to = path[point].Position.ToVector2();
-            if (CanStandAt(to) && _footsteps.StepTo(to)) continue;
-            // Everybody sees the character where the host holds it, and the rest of the way is not taken.
+            if (CanStandAt(to) && HasFloorAt(to, path[point].Floor) && _footsteps.StepTo(to)) {
+                _heldFloor = {path[point].Floor, path[point].Height};
+                continue;
+            }
+            // Everybody sees the character where the host holds it, on the floor where it last stood, and the rest of
+            // the way is not taken.
             path.resize(point + 1);
             path[point].Position = {_footsteps.At().x, _footsteps.At().y};
+            std::tie(path[point].Floor, path[point].Height) = _heldFloor;
             move.Movements.resize(movement + 1);
             return true;
         }
@@ -183,11 +213,7 @@ void Player::PutBackIfFarFrom(Vector2 claimed) {
     const Vector2 held = _footsteps.At();
     if (glm::distance(held, claimed) <= Limits::HopUnits || Time::Real() - _putBackAt < Limits::MoveLeewaySeconds)
         return;
-    const Point2 tile = TileOf(held);
-    _footsteps.PlaceAt(MiddleOf(tile));
-    _putBackAt = Time::Real();
-    Refuse(Messages::Teleported{tile, Shared::Teleport::TeleportType::Unknown}, 0,
-           "a move farther than the character could have gone");
+    Refuse(HoldAt(TileOf(held)), 0, "a move farther than the character could have gone");
 }
 
 void Player::HandleMoveMsg(Messages::Move move) {

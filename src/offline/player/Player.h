@@ -84,8 +84,12 @@ private:
     void ForwardIslandEvents();
     void SendEnteringRecords();
     void HandleMoveMsg(Messages::Move move);
+    /// Holds the character in the middle of the tile, as a warp puts it there, and gives what tells its client so.
+    Messages::Teleported HoldAt(Point2 tile);
     /// Cuts a visitor's move where the character could not have gone, and says whether it was cut.
     bool CutToFootsteps(Messages::Move& move);
+    /// Whether the character can be on that floor there: the ground, or a storey of a building that stands on the tile.
+    bool HasFloorAt(Vector2 at, uint8_t floor);
     /// Puts a visitor's client back where the host holds its character, when it claims to be far beyond.
     void PutBackIfFarFrom(Vector2 claimed);
     /// Logs, once for each record, a request that no handler answers.
@@ -100,6 +104,10 @@ private:
     std::set<uint32_t> _unhandledLogged;
     ViewWindow _view;
     Footsteps _footsteps;
+    /// The building whose storey the character last stood on, looked at first.
+    std::string _building;
+    /// The floor and the height above it of where the host holds the character.
+    std::pair<uint8_t, float> _heldFloor;
     double _putBackAt = -Limits::MoveLeewaySeconds;
 };
 
