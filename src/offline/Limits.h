@@ -62,6 +62,9 @@ inline constexpr double MovesPerSecond = 20;
 inline constexpr double MovesAtOnce = 40;
 inline constexpr double ChatLinesPerSecond = 2;
 inline constexpr double ChatLinesAtOnce = 8;
+/// A finger drawing on the ground hands its points over twice a second.
+inline constexpr double StrokesPerSecond = 4;
+inline constexpr double StrokesAtOnce = 8;
 /// Playing a piece sends its whole score to everybody: a player starts one now and then.
 inline constexpr double PiecesPerSecond = 1;
 inline constexpr double PiecesAtOnce = 3;

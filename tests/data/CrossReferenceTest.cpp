@@ -198,9 +198,9 @@ TEST_F(CrossReferences, ItemsAndRecipes) {
     });
     ForRows<CropData>([](const std::string& id, const CropInfo& crop) {
         EXPECT_TRUE(HasTag(id, "plantable"));
-        EXPECT_GT(crop.GetGrowsUntillRange().Min * crop.GetRequiredWaterRange().Min *
-                      crop.GetRequiredFertilizerRange().Min,
-                  0);
+        for (const auto& range :
+             {crop.TryGetGrowsUntillRange(), crop.TryGetRequiredWaterRange(), crop.TryGetRequiredFertilizerRange()})
+            EXPECT_GT(range.value_or(CropInfo::Range()).Min, 0) << id;
     });
 }
 

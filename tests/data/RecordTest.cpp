@@ -58,12 +58,17 @@ TEST(ItemTables, NegativeTagsImproveByFalling) {
 TEST(ItemTables, CropRangesSpanItsLevels) {
     auto crop = ReadRecord<CropInfo>(
         R"({"grows_until": "level * 60", "required_water": "", "required_fertilizer": 2, "max_level": 5})");
-    EXPECT_EQ(crop.GetGrowsUntillRange().Min, 60);
-    EXPECT_EQ(crop.GetGrowsUntillRange().Max, 300);
-    EXPECT_EQ(crop.GetRequiredWaterRange().Max, 0);
-    EXPECT_EQ(crop.GetRequiredFertilizerRange().Max, 2);
+    EXPECT_EQ(crop.TryGetGrowsUntillRange()->Min, 60);
+    EXPECT_EQ(crop.TryGetGrowsUntillRange()->Max, 300);
+    ASSERT_TRUE(crop.TryGetRequiredWaterRange()) << "an empty formula still stands, at nothing";
+    EXPECT_EQ(crop.TryGetRequiredWaterRange()->Max, 0);
+    EXPECT_EQ(crop.TryGetRequiredFertilizerRange()->Max, 2);
     crop.MaxLevel = 0;
-    EXPECT_EQ(crop.GetGrowsUntillRange().Max, 60);
+    EXPECT_EQ(crop.TryGetGrowsUntillRange()->Max, 60);
+
+    const auto thirsty = ReadRecord<CropInfo>(R"({"grows_until": "600", "required_water": "level", "max_level": 3})");
+    EXPECT_FALSE(thirsty.TryGetRequiredFertilizerRange()) << "a crop that needs no fertilizer reads all the same";
+    EXPECT_EQ(thirsty.TryGetRequiredWaterRange()->Max, 3);
 }
 
 TEST(StructureTables, InteriorMinimumsAreWorkedOutOnInstallation) {

@@ -1,6 +1,7 @@
 // The player's emotions: the selector behind the communication button, and the favourites screen, whose stars of
 // motions and emoticons last.
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/WorldLineRenderer.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -9,6 +10,7 @@
 #include "logic/input/InputSystem.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/social/emotions/Emotional.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
@@ -161,7 +163,8 @@ JOURNEY(emotion_favourites) {
     player.Expect(!UIManager::GetMessageBox()->IsShow(), "no question to quit for a Back that put a popup away");
 }
 
-/// The pen of the selector: the button shows the pen with its comment for ten seconds, then the emoticon comes back.
+/// The pen of the selector: the button shows the pen with its comment for ten seconds, in which a finger draws on the
+/// ground, then the emoticon comes back.
 JOURNEY(drawing_chat) {
     Road::ReachIsland(player);
     const std::string emoticon = ButtonIcon(player);
@@ -175,6 +178,17 @@ JOURNEY(drawing_chat) {
     player.Expect(player.Read("WidgetTooltipControl").find(L10N::T::_("그림채팅 모드")) != std::string::npos,
                   Concat("the drawing comment, not ", player.Read("WidgetTooltipControl")));
     player.Look("pen");
+
+    player.Step("drawing a stroke on the ground, which draws on the ground instead of walking");
+    const Vector3 standing = PlayerBehavior::LocalPlayer()->CurrentPosition();
+    const Vector2 feet(MainCamera::WorldToScreenPos(standing));
+    player.Drag(feet + Vector2(-160, 90), feet + Vector2(160, -60));
+    player.WaitUntil("a stroke on the ground",
+                     [] { return PlayerBehavior::LocalPlayer()->GetWorldLineRenderer().IsDrawing(); });
+    player.Wait(0.3);
+    player.Look("stroke");
+    const float walked = glm::distance(PlayerBehavior::LocalPlayer()->CurrentPosition(), standing);
+    player.Expect(walked < 1, Concat("the player to stand while drawing, not to walk ", walked));
 
     player.Step("putting the pen down by itself");
     player.WaitUntil("the drawing mode to end", [] { return !InputSystem::Instance()->DrawMode(); }, 30);

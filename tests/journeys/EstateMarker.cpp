@@ -1,6 +1,7 @@
 // An estate marker against the online test world: standing in the player's tribe's protected estate it flies the
 // tribe's emblem and runs the protection's gauge; when the protection ends the banner says so; when an enemy tribe
-// takes the estate the banner says it was lost, the flourish plays, and the marker flies the new owner's emblem. The
+// takes the estate the banner says it was lost, the flourish plays, and the marker flies the new owner's emblem; when
+// a third tribe takes it from the enemy, the banner names that tribe. The
 // world map flies the holding tribe's flag where the marker stands, and a tap on it shows the tribe's card.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
@@ -168,6 +169,15 @@ JOURNEY(online_estate_marker) {
         return flag && flag->ClanId() == "c3" &&
                flag->GetNode()->FindDescendant("Sprite")->Get<UISprite>()->GetColor() == PresetColor::ClanFlag;
     });
+
+    player.Step("another tribe takes the estate from the enemy");
+    world.Push(Held(tile, "c4", now + 1800));
+    player.WaitFor("War/OtherOccupied");
+    player.Expect(PartOf()->CurrentOwner() == Side::Enemy, "the marker still on the enemy's side");
+    player.Expect(player.Read("War/OtherOccupied").find("Tidewater") != std::string::npos,
+                  "the banner names the tribe that took it");
+    player.Wait(0.4);
+    player.Look("marker_taken_by_another");
 }
 
 } // namespace Tarvish::Testing

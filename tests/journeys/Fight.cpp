@@ -26,6 +26,7 @@
 #include "ui/screens/combat/alerts/FillBorderAlert.h"
 #include "ui/screens/combat/alerts/FillBorderAlerts.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -167,6 +168,14 @@ JOURNEY(fight) {
 
     player.Step("a blow takes control away until its clip ends");
     world.Push(Hit(Me, Enemy, Shared::Battle::DamageEffects::Blow));
+    // A hit on the player reddens the edges of the screen, and the flash fades within half a second.
+    player.WaitFor("SideEffectGroup/Hit");
+    const Color flash = player.Find("SideEffectGroup/Hit/Edges")->Get<UISprite>()->GetColor();
+    player.Expect(
+        flash.r > 0.9f && flash.g < 0.1f && flash.b < 0.1f && flash.a <= 0.5f && flash.a > 0.1f,
+        Concat("the hit's flash in a half-clear red, not ", flash.r, " ", flash.g, " ", flash.b, " ", flash.a));
+    player.Look("hit flash");
+    player.WaitUntilGone("SideEffectGroup/Hit", 2);
     player.WaitUntil("the player to reel",
                      [] { return CombatSystem::Instance()->DamagedProcesser().ControllLostUntil().has_value(); });
     player.Wait(0.2);
@@ -196,6 +205,14 @@ JOURNEY(fight) {
         player.Expect(std::ranges::all_of(colors, [](const Color& color) { return color.a > 0.5f; }),
                       "every warning's band lit at the impact");
     }
+
+    player.Step("with the alerts on, the player's own punch marks where it lands until it has landed");
+    const auto& own = *AreaOfEffectVisualizer::Instance()->GetNode()->Find("Player")->Get<FillBorderAlerts>();
+    player.WaitUntil("the warnings to have landed", [] { return Warnings().Shown().empty(); }, 5);
+    player.ClickAt(Player::CenterOf(*Slot(1).GetNode()));
+    player.WaitUntil("the punch's own mark on the ground", [&] { return !own.Shown().empty(); }, 5);
+    player.Look("own punch marked");
+    player.WaitUntil("the mark gone once the punch has landed", [&] { return own.Shown().empty(); }, 3);
     CombatSystem::AttackAlertEnabled = false;
 
     player.Step("the enemy turns on the player, with an arrow on the ground");

@@ -29,6 +29,7 @@
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 
@@ -399,6 +400,22 @@ JOURNEY(online_friends) {
     player.Click(Concat("SendReportPopup/Reasons/'", L10N::T::_("광고입니다"), "'"));
     player.Click("SendReportPopup/Input/Field");
     player.Type("Selling stones in every chat line.");
+    // More lines than the field holds: the last, being typed, stays in sight.
+    for (int line = 0; line < 13; ++line) {
+        player.Press(KeyCode::Return);
+        player.Type("And again.");
+    }
+    player.Wait(0.2);
+    {
+        const auto* field = player.WaitFor("SendReportPopup/Input/Field").Get<UIWidget>();
+        const auto& words = *player.WaitFor("SendReportPopup/Input/Field").Get<UIInput>()->Label;
+        const float fieldBottom = field->WorldCorners()[0].y;
+        const float fieldTop = field->WorldCorners()[1].y;
+        const float wordsBottom = words.WorldCorners()[0].y;
+        player.Expect(wordsBottom >= fieldBottom && wordsBottom <= fieldTop,
+                      "the last line of the report in its field");
+        player.Expect(words.WorldCorners()[1].y > fieldTop, "the first lines of the report gone up out of sight");
+    }
     player.Look("report");
     player.Click("SendReportPopup/Buttons/Send");
     player.WaitUntil("the report filed", [&] {

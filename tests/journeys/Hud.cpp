@@ -21,6 +21,7 @@
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
+#include "world/environment/TimeGauge.h"
 #include "world/environment/WeatherManager.h"
 
 namespace Tarvish::Testing {
@@ -96,6 +97,23 @@ std::string NameOverTheRing(InteractionHelperList& list) {
     return {};
 }
 
+/// The bar's cursor runs from the sun at its left end at midday to the moon at its right at midnight, and back; it
+/// passes the mark at dusk and at dawn, so that by day it keeps to the sun's side of the mark.
+void ReadDayBar(Player& player) {
+    const Node& line = player.WaitFor("DayClockGroup/Clock/DayBar/Line");
+    const float left = Player::PointOn(line, {0, 0.5f}).x, right = Player::PointOn(line, {1, 0.5f}).x;
+    const float mark = Player::CenterOf(player.WaitFor("DayClockGroup/Clock/DayBar/Line/Split")).x;
+    const float daylight = float(TimeGauge::SunsetEnd - TimeGauge::SunriseBegin) / TimeGauge::HoursPerDay;
+    player.Expect(std::abs((mark - left) / (right - left) - daylight) < 0.02f,
+                  Concat("the mark at ", daylight, " of the bar, the day's share of daylight, not at ",
+                         (mark - left) / (right - left)));
+    const float cursor = Player::CenterOf(player.WaitFor("DayClockGroup/Clock/DayBar/Line/Cursor")).x;
+    player.Expect(cursor >= left - 1 && cursor <= right + 1, "the cursor on the bar");
+    player.Expect(TimeGauge::IsSunUp() ? cursor <= mark + 1 : cursor >= mark - 1,
+                  Concat("the cursor on the side of the ", TimeGauge::IsSunUp() ? "sun" : "moon", ", at ", cursor,
+                         " with the mark at ", mark));
+}
+
 } // namespace
 
 JOURNEY(hud) {
@@ -133,6 +151,9 @@ JOURNEY(hud) {
     // Under the pointer it stays; a tap's lasts five seconds.
     if (!player.IsMobile()) player.Point({640, 200}, false);
     player.WaitUntilGone("WidgetTooltipControl");
+
+    player.Step("reading the hour on the bar under the clock");
+    ReadDayBar(player);
 
     player.Step("changing the weather by the clock");
     const auto before = WeatherManager::Instance()->CurrentWeather();

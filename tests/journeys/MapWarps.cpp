@@ -1,7 +1,9 @@
 // The world map's ways out on a dangerous island of the online test world: back to the camp and home by its buttons,
-// each after the warp's timer, and, after dying, back to life at a warphole chosen on the map for its cost.
+// each after the warp's timer (home, on another island, after the question about the unstable items that leaving
+// loses), and, after dying, back to life at a warphole chosen on the map for its cost.
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
@@ -27,6 +29,10 @@ namespace Tarvish::Testing {
 namespace {
 
 using Button = WorldMapGroup::ButtonType;
+
+constexpr const char* UnstableItemsQuestion = "가방 또는 동물의 가방에 불안정 아이템이 남아 있습니다.\n화물 워프홀에서 "
+                                              "사유지로 전송하지 않은 불안정 아이템은 이 섬 "
+                                              "밖으로 나갈 때 모두 사라집니다.\n그래도 섬을 이동하시겠습니까?";
 using Interaction = InteractionData::Interaction;
 
 WorldMapGroup& WorldMap() {
@@ -37,16 +43,13 @@ Vector2 PlayerTile() {
     return Terrain::Util::ClientPositionToTilePosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
 }
 
-/// Opens the world map from the minimap and takes the way out that the button of that kind offers, then waits out the
-/// warp's timer until the player stands on the tile.
-void TakeTheButton(Player& player, Button button, Point2 tile, std::string_view look) {
+void OpenTheMap(Player& player) {
     player.Click("MinimapGroup/Frame");
     player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
-    player.WaitUntil(Concat("the button ", WorldMapGroup::ButtonName(button)),
-                     [&] { return WorldMap().GetButtonTransform(button) != nullptr; });
-    player.Wait(0.4);
-    player.Look(Concat(look, "_button"));
-    player.ClickAt(Player::CenterOf(*WorldMap().GetButtonTransform(button)));
+}
+
+/// Waits out a warp's timer until the player stands on the tile.
+void WaitOutTheWarp(Player& player, Point2 tile, std::string_view look) {
     player.WaitUntil("the warp's timer", [] { return MapSystem::Instance()->WarpTimer->GetRatio() > 0; });
     player.Expect(!WorldMap().IsOpened(), "the map closed for the warp");
     player.Wait(0.5);
@@ -55,6 +58,18 @@ void TakeTheButton(Player& player, Button button, Point2 tile, std::string_view 
                      [&] { return glm::distance(PlayerTile(), tile.ToVector2() + Vector2(0.5f)) <= 1.5f; });
     player.Wait(1);
     player.Look(look);
+}
+
+/// Opens the world map from the minimap and takes the way out that the button of that kind offers, then waits out the
+/// warp's timer until the player stands on the tile.
+void TakeTheButton(Player& player, Button button, Point2 tile, std::string_view look) {
+    OpenTheMap(player);
+    player.WaitUntil(Concat("the button ", WorldMapGroup::ButtonName(button)),
+                     [&] { return WorldMap().GetButtonTransform(button) != nullptr; });
+    player.Wait(0.4);
+    player.Look(Concat(look, "_button"));
+    player.ClickAt(Player::CenterOf(*WorldMap().GetButtonTransform(button)));
+    WaitOutTheWarp(player, tile, look);
 }
 
 } // namespace
@@ -69,8 +84,27 @@ JOURNEY(online_map_warps) {
     player.Step("back to the camp by the world map");
     TakeTheButton(player, Button::ReturnToCamp, {76, 66}, "at_camp");
 
-    player.Step("back home by the world map");
-    TakeTheButton(player, Button::ReturnToHome, {63, 71}, "at_home");
+    player.Step("back home to another island, asked first about the unstable items that would be lost");
+    const auto askHome = [&] {
+        OpenTheMap(player);
+        player.WaitUntil("the button home",
+                         [] { return WorldMap().GetButtonTransform(Button::ReturnToHome) != nullptr; });
+        player.Wait(0.4);
+        player.ClickAt(Player::CenterOf(*WorldMap().GetButtonTransform(Button::ReturnToHome)));
+        player.WaitUntil("the question about the unstable items", [&] {
+            return player.Read("MessageBox/Box").find(L10N::T::_(UnstableItemsQuestion).substr(0, 20)) !=
+                   std::string::npos;
+        });
+    };
+    askHome();
+    player.Look("unstable_items_question");
+    player.Click(Concat("MessageBox/", Player::Label("취소")));
+    player.WaitUntilGone("MessageBox/Box");
+    player.Wait(1);
+    player.Expect(world.TimesHeard("ReturnToHome") == 0, "no warp asked for once the question is turned down");
+    askHome();
+    player.Click("MessageBox/Box/Content/Button");
+    WaitOutTheWarp(player, {63, 71}, "at_home");
 
     player.Step("dying, and choosing to live again at a warphole");
     world.Push(Messages::EntityDied{.EntityId = GameManager::PlayerId, .At = 0});

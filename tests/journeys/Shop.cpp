@@ -25,6 +25,7 @@
 #include "ui/toolkit/scrolling/UIScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish::Testing {
 
@@ -88,6 +89,21 @@ Node* BoxButton(Player& player, std::string_view box, int count) {
     }
     player.Expect(false, Concat("a button for ", times, " among ", player.Read(Concat(box, "Buttons"))));
     return nullptr;
+}
+
+/// A tap on the second of what the seed box may hold names it over its tile, with the level that the box gives.
+void ChooseBoxContent(Player& player, const std::string& box) {
+    const std::string tile = Concat(box, "Body/Contents/View/Item_1");
+    player.Click(tile);
+    player.WaitFor("WidgetTooltipControl");
+    const std::string named = player.Read("WidgetTooltipControl");
+    player.Expect(named.find(L10N::T::_("밀 씨앗")) != std::string::npos && named.find("10") != std::string::npos,
+                  Concat("the wheat seeds of level 10 named, not '", named, "'"));
+    const Vector2 over = Player::CenterOf(*player.Find("WidgetTooltipControl"));
+    const Vector2 chosen = Player::CenterOf(*player.Find(tile));
+    player.Expect(std::abs(over.x - chosen.x) < 80, "the name over the tile that was tapped");
+    player.Look("seed box content named");
+    player.WaitUntilGone("WidgetTooltipControl", 10);
 }
 
 void OpenBox(Player& player) {
@@ -249,6 +265,7 @@ JOURNEY(online_shop) {
     player.Expect(
         player.Read(Concat(box, "Body/Contents")).find(L10N::T::_("호박 씨앗")) != std::string::npos,
         Concat("the pumpkin seeds among what the box may hold, not ", player.Read(Concat(box, "Body/Contents"))));
+    ChooseBoxContent(player, box);
     player.ClickAt(Player::CenterOf(*BoxButton(player, box, 1)));
     ShopSteps::ConfirmPurchase(player);
     WaitForTape(player);

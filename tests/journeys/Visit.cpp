@@ -4,6 +4,7 @@
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
+#include "actors/player/WorldLineRenderer.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "core/text/L10N.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "logic/explore/Region.h"
+#include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
@@ -323,6 +325,32 @@ void Emote(Player& player) {
     player.Look("motion");
 }
 
+/// The pen of the selector that the emote left open draws a stroke on the ground beside the own figure; the button
+/// puts the pen down again.
+void DrawOnTheGround(Player& player) {
+    player.Step("drawing on the ground");
+    const std::string button = player.Find("BottomLeftMenuGroup_PC/Emotion") ? "BottomLeftMenuGroup_PC/Emotion"
+                                                                             : "BottomLeftMenuGroup/Emotion";
+    const auto selectorShown = [] {
+        const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();
+        return selector && selector->State() == TooltipBase::VisibleState::Show;
+    };
+    if (!selectorShown()) player.Click(button);
+    player.WaitUntil("the selector", selectorShown);
+    player.ClickAt(Player::CenterOf(*UIManager::Popup()->FindTooltip<EmotionSelector>()->GetNode()->Find("Pen")));
+    player.WaitUntil("the drawing mode", [] { return InputSystem::Instance()->DrawMode(); });
+    const Vector2 feet(MainCamera::WorldToScreenPos(PlayerController::Player().CurrentPosition()));
+    // Up to the right of the figure, clear of the chat window on the left, where the visitor sees it on the grass.
+    player.Drag(feet + Vector2(160, 80), feet + Vector2(360, 150));
+    player.WaitUntil("the stroke on the ground",
+                     [] { return PlayerController::Player().GetWorldLineRenderer().IsDrawing(); });
+    // Long enough for the stroke's last points to be handed over.
+    player.Wait(0.8);
+    player.Look("own_stroke");
+    player.Click(button);
+    player.WaitUntil("the pen put down", [] { return !InputSystem::Instance()->DrawMode(); });
+}
+
 /// Names that stand over their players, readable: not under a ring, nor where the interface covers them (the card,
 /// the minimap), where a name is hidden until its player walks clear.
 void ExpectPlatesShown(Player& player, int count, std::string_view when) {
@@ -399,6 +427,8 @@ JOURNEY(welcome) {
     player.WaitUntil("to hear the visitor", [] { return Heard("반가워요"); }, LongPatience);
     Emote(player);
     cues.Give("host_emoted");
+    DrawOnTheGround(player);
+    cues.Give("host_drew");
     // The visitor stands still, watching the emoticon, while the host looks at who has come.
     LookAtTheProfileOf(player, Visitor.Name, "visitor_profile");
     cues.Give("host_is_done");
@@ -459,6 +489,13 @@ JOURNEY(visit) {
         });
     });
     player.Look("host_emoticon");
+
+    player.Step("seeing the host's stroke on the ground");
+    cues.Await("host_drew");
+    player.WaitUntil(
+        "the host's stroke", [] { return Companion() && Companion()->GetWorldLineRenderer().IsDrawing(); },
+        LongPatience);
+    player.Look("host_stroke");
     const Sighting resting = cues.Await("host_is_done");
     LookAtTheProfileOf(player, Host.Name, "host_profile");
     LeaveForHome(player);

@@ -159,6 +159,28 @@ TEST_F(Requests, MovesChatAndEmoticonsAreRelayedUnderTheSendersOwnId) {
     EXPECT_EQ(seen.One<PlayEmoticon>().EmoticonId, "smile");
 }
 
+// A stroke drawn on the ground goes to the others only: the drawer's own client has drawn it as the finger moved.
+TEST_F(Requests, AStrokeIsShownToTheOthersUnderTheDrawersOwnIdAndAtAPace) {
+    const std::vector<DrawLineBase> stroke{{.Time = 5}, {.Position = {100, 0, 200}, .Time = 5}};
+    host.Take();
+    visitor.Ask(PlayerDrawLine{.PlayerId = host.EntityId, .DrawCommands = stroke});
+    const auto seen = host.Take();
+    EXPECT_EQ(seen.One<PlayerDrawLine>().PlayerId, visitor.EntityId);
+    EXPECT_EQ(seen.One<PlayerDrawLine>().DrawCommands.at(1).Position, Vector3(100, 0, 200));
+    EXPECT_THAT(visitor.Take().All<PlayerDrawLine>(), IsEmpty());
+
+    for (int i = 1; i < Limits::StrokesAtOnce; ++i)
+        EXPECT_EQ(visitor.Ask(PlayerDrawLine{.DrawCommands = stroke}).Names(), "") << i;
+    EXPECT_THAT(visitor.Ask(PlayerDrawLine{.DrawCommands = stroke}).One<Abort>().Text, Not(IsEmpty()));
+    EXPECT_EQ(host.Take().All<PlayerDrawLine>().size(), Limits::StrokesAtOnce - 1);
+    Time::Advance(1);
+    visitor.Ask(PlayerDrawLine{.DrawCommands = stroke});
+    EXPECT_EQ(host.Take().All<PlayerDrawLine>().size(), 1u);
+    // The host's own strokes keep no pace.
+    for (int i = 0; i < Limits::StrokesAtOnce + 2; ++i) host.Ask(PlayerDrawLine{.DrawCommands = stroke});
+    EXPECT_EQ(visitor.Take().All<PlayerDrawLine>().size(), Limits::StrokesAtOnce + 2);
+}
+
 TEST_F(Requests, PlayersMayOnlyTypeOrDictateOnAChannelOfPlayers) {
     std::vector<std::string> warnings;
     Owner listener;

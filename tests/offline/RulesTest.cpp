@@ -263,6 +263,7 @@ const Case Cases[] = {
          return sender.Ask(RemoveMusicFromSlot{2});
      }},
     Own("showing a feeling", PlayEmoticon{.EmoticonId = "smile"}),
+    Own("drawing on the ground", PlayerDrawLine{.DrawCommands = {{.Time = 5}, {.Position = {100, 0, 200}, .Time = 5}}}),
     {"buying at the market", Rule::Anyone,
      [](Stage&, IslandClient& sender) {
          return sender.Ask(BuyProduct{sender.Ask(SearchProducts{}).One<Products>()._Products.at(0).Id});

@@ -6,8 +6,10 @@ namespace Tarvish::Yaml {
 
 REGISTER_TABLE(CropData, "/assets/crop_data");
 
-CropInfo::Range CropInfo::RangeOf(const Formula& formula) const {
-    return {formula.Evaluate<float>({{"level", 1}}), formula.Evaluate<float>({{"level", std::max(1, MaxLevel)}})};
+std::optional<CropInfo::Range> CropInfo::RangeOf(const std::optional<Formula>& formula) const {
+    if (!formula) return std::nullopt;
+    return Range{formula->Evaluate<float>({{"level", 1}}),
+                 formula->Evaluate<float>({{"level", std::max(1, MaxLevel)}})};
 }
 
 } // namespace Tarvish::Yaml

@@ -5,6 +5,7 @@
 #include "data/util/Formula.h"
 #include "data/util/SingletonDict.h"
 
+#include <optional>
 #include <string>
 
 namespace Tarvish::Yaml {
@@ -15,9 +16,10 @@ struct CropInfo {
         float Max = 0;
     };
 
-    Formula GrowsUntill;
-    Formula RequiredWater;
-    Formula RequiredFertilizer;
+    /// A crop may need no water or fertilizer, and then has no formula for it; one that does not read gives 0.
+    std::optional<Formula> GrowsUntill;
+    std::optional<Formula> RequiredWater;
+    std::optional<Formula> RequiredFertilizer;
     Gettext Name;
     Gettext Description;
     std::string Icon;
@@ -25,15 +27,16 @@ struct CropInfo {
     std::string ColorG;
     std::string ColorB;
     int MaxLevel = 0;
-    SNAKE_FIELDS(Required("grows_until", GrowsUntill), Required(RequiredWater), Required(RequiredFertilizer), Name,
-                 Description, Icon, ColorR, ColorG, ColorB, MaxLevel)
+    SNAKE_FIELDS(Keyed("grows_until", GrowsUntill), RequiredWater, RequiredFertilizer, Name, Description, Icon, ColorR,
+                 ColorG, ColorB, MaxLevel)
 
-    Range GetGrowsUntillRange() const { return RangeOf(GrowsUntill); }
-    Range GetRequiredWaterRange() const { return RangeOf(RequiredWater); }
-    Range GetRequiredFertilizerRange() const { return RangeOf(RequiredFertilizer); }
+    /// From level 1 to the highest; none without a formula.
+    std::optional<Range> TryGetGrowsUntillRange() const { return RangeOf(GrowsUntill); }
+    std::optional<Range> TryGetRequiredWaterRange() const { return RangeOf(RequiredWater); }
+    std::optional<Range> TryGetRequiredFertilizerRange() const { return RangeOf(RequiredFertilizer); }
 
 private:
-    Range RangeOf(const Formula& formula) const;
+    std::optional<Range> RangeOf(const std::optional<Formula>& formula) const;
 };
 
 struct CropData : Util::SingletonDict<CropData, std::string, CropInfo> {};

@@ -75,6 +75,15 @@ void HandlePlayEmoticonMsg(Player& player, const PlayEmoticon& request, uint32_t
     player.Island().BroadCast(PlayEmoticon{.EntityId = player.EntityId(), .EmoticonId = request.EmoticonId});
 }
 
+/// What a player draws on the ground is shown to everybody else on the island, in the name of the session's player
+/// whatever the record names; the drawer's own client has drawn it already.
+void HandlePlayerDrawLineMsg(Player& player, const PlayerDrawLine& request, uint32_t seq) {
+    if (!player.KeepsPace(player.Strokes, seq)) return;
+    const PlayerDrawLine stroke{.PlayerId = player.EntityId(), .DrawCommands = request.DrawCommands};
+    for (const auto& other : player.Island().Players())
+        if (other.get() != &player) other->Send(stroke);
+}
+
 /// A player's client types or dictates its lines; notices, links, shared positions and event lines come from
 /// servers, and the system channel is the client's own. Anything else a player sends is not passed on, so that no
 /// visitor can speak to the island in the voice of its server. A typed line is no longer than the chat input takes.
@@ -127,6 +136,7 @@ void Register(Player& player) {
     player.Serve(HandleGetAvailableEmotionsMsg);
     player.Serve(HandleSayMsg);
     player.Serve(HandlePlayEmoticonMsg);
+    player.Serve(HandlePlayerDrawLineMsg);
     player.Serve(HandleGetEstateLicensesMsg);
     player.Serve(HandleSetStorageItemMsg, Limits::LargeRequest);
     player.Serve(HandleGetGrazedPetsMsg);

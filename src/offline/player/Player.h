@@ -27,6 +27,7 @@ public:
     /// What the player's client sends on to everybody.
     Pace Moves{Limits::MovesPerSecond, Limits::MovesAtOnce};
     Pace ChatLines{Limits::ChatLinesPerSecond, Limits::ChatLinesAtOnce};
+    Pace Strokes{Limits::StrokesPerSecond, Limits::StrokesAtOnce};
     Pace Pieces{Limits::PiecesPerSecond, Limits::PiecesAtOnce};
     /// Only a visitor's changes are held to these: the host builds its own island as fast as it likes.
     Pace Changes{Limits::ChangesPerSecond, Limits::ChangesAtOnce};

@@ -1,9 +1,10 @@
-// The curtain that covers the island while it loads.
+// The curtains that cover the island while it loads, and while the game server's connection is made again.
 #include "Samples.h"
 
 #include "engine/scene/Frame.h"
 #include "ui/screens/curtains/DefaultLoadingCurtain.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/curtains/ReconnectLoadingCurtain.h"
 
 namespace Tarvish::Gallery {
 
@@ -17,7 +18,17 @@ void ShowArrivalCurtain(Node& screen) {
     for (int frame = 0; frame < 30; ++frame) Frame::Step(0.1);
 }
 
-const bool registered = AddSample("ui/screens/curtains/LoadingCurtainGroup", ShowArrivalCurtain);
+/// The bar that says the connection is being made again, over the frozen picture of the screen (here the gallery's
+/// backdrop), once its colour has settled.
+void ShowReconnectCurtain(Node& screen) {
+    auto& curtains = *screen.Get<LoadingCurtainGroup>();
+    curtains.SetVisible(true);
+    curtains.Show<ReconnectLoadingCurtain>();
+    for (int frame = 0; frame < 10; ++frame) Frame::Step(0.1);
+}
+
+const bool registered = AddSample("ui/screens/curtains/LoadingCurtainGroup", ShowArrivalCurtain) &&
+                        AddSample("ui/screens/curtains/LoadingCurtainGroup", ShowReconnectCurtain, "reconnect");
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "Samples.h"
 
 #include "core/text/L10N.h"
+#include "data/islands/DayCycles.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
@@ -25,6 +26,7 @@
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/hud/player/TopCenterNoticeHud.h"
+#include "world/environment/TimeGauge.h"
 
 namespace Tarvish::Gallery {
 
@@ -106,7 +108,13 @@ void PlayDeath(Node& screen) {
     Frame::Step(1.2);
 }
 
+/// The tooltip of the dial, and the bar under it on the hours of an island's usual day, which it takes on arrival.
 void ShowDayTooltip(Node& screen) {
+    static const Yaml::DateTimeYaml usualDay{2880, {5, 7}, {19, 21}};
+    TimeGauge::SetDateTime(usualDay);
+    Node& bar = *Ref(screen.GetInChildren<TimeGaugeWidget>(Inactive::Include))->GetNode();
+    bar.SetActive(false);
+    bar.SetActive(true);
     Ref(screen.GetInChildren<CircularTimeGauge>(Inactive::Include))->ShowTooltip(60);
     Frame::Step(0.5);
 }

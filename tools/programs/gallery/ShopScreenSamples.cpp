@@ -35,6 +35,7 @@
 #include "ui/screens/shop/ShopBuyConfirmPopup.h"
 #include "ui/screens/shop/ShopCoinAcceptPopup.h"
 #include "ui/screens/shop/ShopCommodityListWithModel.h"
+#include "ui/screens/shop/ShopCommodityListWithRandomBox.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/screens/shop/ShopVouchersPopup.h"
 #include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
@@ -146,6 +147,14 @@ ShopGroup& OpenShop(Node& screen) {
 void ShowCategory(Node& screen, std::string_view key) {
     auto& shop = OpenShop(screen);
     if (const auto* category = Yaml::ShopCategories::FindCategory(key)) shop.Open(*category);
+    Settle();
+}
+
+/// A seed box, with the name and level of one of what it may hold shown over its tile, as a tap on it shows them.
+void ShowBoxContentNamed(Node& screen) {
+    ShowCategory(screen, "goods");
+    Node* box = screen.Find("Content/Main/Page/Commodities/random_box");
+    if (auto* view = box ? box->Get<ShopCommodityListWithRandomBox>() : nullptr) view->SelectItemContent(1, true);
     Settle();
 }
 
@@ -335,6 +344,7 @@ void ShowTransferTargets(Node& node) {
 const bool registered = [] {
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "featured"); });
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "goods"); }, "goods");
+    AddSample("ui/screens/shop/ShopGroup", ShowBoxContentNamed, "goods-named");
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "package"); }, "packages");
     AddSample("ui/screens/shop/ShopGroup", ShowGestures, "gestures");
     AddSample("ui/screens/shop/ShopGroup", ShowHomes, "homes");

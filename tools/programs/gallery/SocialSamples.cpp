@@ -213,6 +213,23 @@ void ShowDirectReport(Node& node, bool suggestion) {
     popup.Show();
 }
 
+/// A report longer than the field: the end of it, where the player types, stays in sight.
+void ShowLongReport(Node& node) {
+    const SamplePlayers players;
+    auto& popup = *node.Get<SendReportPopup>();
+    popup.SetForPlayer(*Friday());
+    popup.Show();
+    Part<SendReportReasonWidget>(node, "Reason_4")
+        .ReasonClicked.Raise(SendReportSystem::PlayerReportCategory::Etc, L10N::T::_("기타"));
+    std::string text;
+    for (int line = 1; line <= 14; ++line) text += "Line " + std::to_string(line) + " by the pier.\n";
+    text += "The last line, where the caret stands.";
+    auto& field = Part<UIInput>(node, "Field");
+    field.SetValue(text);
+    field.SetSelected(true);
+    field.SetCursorPosition(static_cast<int>(text.size()));
+}
+
 void ShowClanReport(Node& node) {
     auto& popup = *node.Get<SendReportPopup>();
     Logic::Clan::Clan clan;
@@ -247,6 +264,7 @@ const bool registered =
     AddSample("Popup/SendReportPopup", ShowClanReport, "clan") &&
     AddSample(
         "Popup/SendReportPopup", [](Node& node) { ShowReport(node, true); }, "text") &&
+    AddSample("Popup/SendReportPopup", ShowLongReport, "long_text") &&
     AddSample("ui/screens/search/PlayerSearchGroup", ShowPlayerSearch) &&
     AddSample("ui/screens/search/PlayerSearchGroup", ShowPersonalSailing, "sailing") &&
     AddPartySample("ui/screens/hud/player/PlayerHudGroup", ShowParty, "party") &&

@@ -4,6 +4,7 @@
 #include "audio/media/ApngTexture.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
 #include "logic/estates/EstateInfo.h"
 #include "logic/estates/EstateSystem.h"
@@ -51,10 +52,16 @@ bool WithinReach(Point2 tile) {
     return std::abs(chunk.x - centre.x) <= ChunkReach && std::abs(chunk.y - centre.y) <= ChunkReach;
 }
 
-std::optional<Banner> BannerOf(Landowner::Owner before, Landowner::Owner after, Landowner::State state) {
+/// An estate that passed from one tribe to another, when neither is the player's side, is another tribe's conquest;
+/// one that stayed with its tribe only changed its protection.
+std::optional<Banner> BannerOf(Landowner::Owner before, Landowner::Owner after, bool tribeChanged,
+                               Landowner::State state) {
     using Owner = Landowner::Owner;
     using State = Landowner::State;
-    if (before != after) return after == Owner::Enemy ? Banner::Unoccupied : Banner::Occupied;
+    if (before != after || tribeChanged) {
+        if (after == Owner::Ally) return Banner::Occupied;
+        return before == Owner::Ally ? Banner::Unoccupied : Banner::OtherOccupied;
+    }
     if (state == State::War) return Banner::ProtectedEnded;
     if (state == State::Protected) return after == Owner::Ally ? Banner::DefenceSuccess : Banner::AttackFail;
     return std::nullopt;
@@ -134,7 +141,7 @@ void Landowner::OnUpdateEstate() {
     if (!_estateInfo) {
         if (_drawContainer) _drawContainer->SetEnabled(false);
         StopProtectedTimer();
-        SetState(Owner::Enemy, State::War);
+        SetState(Owner::Enemy, State::War, {});
         return;
     }
     const Messages::EstateLicense& license = _estateInfo->License;
@@ -147,7 +154,7 @@ void Landowner::OnUpdateEstate() {
     } else {
         StopProtectedTimer();
     }
-    SetState(owner, state);
+    SetState(owner, state, license.OwnerId);
     if (_drawTexture) {
         _emblemOwner = license.OwnerId;
         ClanSystem::GetEmblem(license.OwnerId, {this, [this, owner = license.OwnerId](Point2 cell) {
@@ -176,16 +183,32 @@ void Landowner::StopProtectedTimer() {
     if (!timer->IsStop) timer->Stop(true);
 }
 
-void Landowner::SetState(Owner owner, State state) {
+void Landowner::SetState(Owner owner, State state, const std::string& ownerClanId) {
     const Owner before = _owner;
     const State was = _state;
-    if (before == owner && was == state) return;
+    const bool tribeChanged = ownerClanId != _ownerClanId;
+    if (before == owner && was == state && !tribeChanged) return;
     _owner = owner;
     _state = state;
+    _ownerClanId = ownerClanId;
     if (before == Owner::None || was == State::None) return;
-    const auto banner = BannerOf(before, owner, state);
-    if (auto* alarms = UIManager::FindScript<AlarmGroup>(); alarms && banner) alarms->War().Show(*banner);
-    if (before != owner) PlayOccupationEffect();
+    const auto banner = BannerOf(before, owner, tribeChanged, state);
+    if (banner == Banner::OtherOccupied)
+        ShowConqueror(ownerClanId);
+    else if (auto* alarms = UIManager::FindScript<AlarmGroup>(); alarms && banner)
+        alarms->War().Show(*banner);
+    if (before != owner || tribeChanged) PlayOccupationEffect();
+}
+
+void Landowner::ShowConqueror(const std::string& clanId) {
+    ClanSystem::GetClanInfo(clanId, {this, [this, clanId](const ClanSystem::ClanPtr& clan) {
+                                         // Too late when the estate has changed hands again meanwhile.
+                                         if (!clan || clan == ClanSystem::InvalidClan() || clanId != _ownerClanId)
+                                             return;
+                                         if (auto* alarms = UIManager::FindScript<AlarmGroup>())
+                                             alarms->War().Show(Banner::OtherOccupied, std::nullopt,
+                                                                std::vector<std::string>{clan->Name});
+                                     }});
 }
 
 void Landowner::PlayOccupationEffect() {

@@ -44,7 +44,8 @@ public:
 
     /// Finds the estate under the marker's corners and shows what it says.
     void OnUpdateEstate();
-    void SetState(Owner owner, State state);
+    /// The side and the tribe that hold the estate (none for an estate of no tribe), and its protection.
+    void SetState(Owner owner, State state, const std::string& ownerClanId);
     /// The tribe's cell of the emblem atlas; a negative one hides the emblem.
     void OnEmblem(Point2 cell);
 
@@ -55,6 +56,8 @@ private:
     void PlayProtectedTimer(float duration);
     void StopProtectedTimer();
     void PlayOccupationEffect();
+    /// Another tribe's conquest is told with its name, once the tribe's record is known.
+    void ShowConqueror(const std::string& clanId);
 
     Ref<MeshRenderer> _drawContainer;
     bool _drawContainerFlag = false;
@@ -63,6 +66,7 @@ private:
     std::shared_ptr<Logic::Estate::EstateInfo> _estateInfo;
     State _state = State::None;
     Owner _owner = Owner::None;
+    std::string _ownerClanId;
     Ref<ApngTexture> _drawTexture;
     /// The emblem's tribe, so that an answer about an earlier owner is not shown.
     std::string _emblemOwner;

@@ -3,6 +3,7 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
+#include "core/text/Strings.h"
 #include "data/economy/Costs.h"
 #include "data/items/Crops.h"
 #include "data/progress/Encyclopedia.h"
@@ -208,7 +209,7 @@ void FarmingEncyclopediaPopup::FillData() {
             const Color shade(0, 0, 0, 0.75f);
             _iconTexture->SetIcon(crop->Icon, ItemColor(shade, shade, shade));
         }
-        _infoLabel->SetText(CropInfoText());
+        _infoLabel->SetText(CropInfoText(*crop));
     } else {
         _infoLabel->SetText(std::string());
         _descriptionLabel->SetText(std::string());
@@ -224,9 +225,7 @@ void FarmingEncyclopediaPopup::FillData() {
     rows.EndLoad();
 }
 
-std::string FarmingEncyclopediaPopup::CropInfoText() const {
-    const auto* crop = Yaml::CropData::Get(_key);
-    if (!crop) return {};
+std::string FarmingEncyclopediaPopup::CropInfoText(const Yaml::CropInfo& crop) {
     bool ranged = false;
     const auto amount = [&](const Yaml::CropInfo::Range& range) {
         if (range.Max > range.Min) {
@@ -235,22 +234,24 @@ std::string FarmingEncyclopediaPopup::CropInfoText() const {
         }
         return L10N::T::Format("{0:0}", range.Min);
     };
-    const auto water = crop->GetRequiredWaterRange();
-    const auto fertilizer = crop->GetRequiredFertilizerRange();
-    const auto grows = crop->GetGrowsUntillRange();
-    std::string time;
-    if (grows.Max > grows.Min) {
+    const auto time = [&](const Yaml::CropInfo::Range& range) {
+        if (range.Max <= range.Min) return TimedeltaFormatter::Format(range.Min, 2, "sec");
         ranged = true;
-        time = L10N::T::Format("{0}~{1}", TimedeltaFormatter::Format(grows.Min, 2, "sec"),
-                               TimedeltaFormatter::Format(grows.Max, 2, "sec"));
-    } else {
-        time = TimedeltaFormatter::Format(grows.Min, 2, "sec");
-    }
-    const std::string parts = "[9bd2ec][icon=encyclopedia_info_1][-] " + amount(water) +
-                              "   <bar/>   [af8a59][icon=encyclopedia_info_2][-] " + amount(fertilizer) +
-                              "   <bar/>   [icon=encyclopedia_info_3]  " + time;
-    if (!ranged) return L10N::T::Format("[preset=round_box?   {0}   ]", parts);
-    return L10N::T::Format("[preset=round_box?   {0}   ]  <em><help>{1}</help></em>", parts, RangeNote());
+        return L10N::T::Format("{0}~{1}", TimedeltaFormatter::Format(range.Min, 2, "sec"),
+                               TimedeltaFormatter::Format(range.Max, 2, "sec"));
+    };
+    // A crop that needs no water or no fertilizer names none.
+    std::vector<std::string> parts;
+    if (const auto water = crop.TryGetRequiredWaterRange())
+        parts.push_back("[9bd2ec][icon=encyclopedia_info_1][-] " + amount(*water));
+    if (const auto fertilizer = crop.TryGetRequiredFertilizerRange())
+        parts.push_back("[af8a59][icon=encyclopedia_info_2][-] " + amount(*fertilizer));
+    if (const auto grows = crop.TryGetGrowsUntillRange())
+        parts.push_back("[icon=encyclopedia_info_3]  " + time(*grows));
+    if (parts.empty()) return {};
+    const std::string joined = Strings::Join(parts, "   <bar/>   ");
+    if (!ranged) return L10N::T::Format("[preset=round_box?   {0}   ]", joined);
+    return L10N::T::Format("[preset=round_box?   {0}   ]  <em><help>{1}</help></em>", joined, RangeNote());
 }
 
 void FarmingEncyclopediaPopup::UpdateLayout() {

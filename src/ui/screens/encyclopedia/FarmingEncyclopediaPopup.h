@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace Tarvish::Yaml {
+struct CropInfo;
+}
+
 namespace Tarvish {
 
 class ItemIconTex;
@@ -78,6 +82,8 @@ public:
     std::vector<FarmingMasteryWidget*> Rows() const;
     const UILabel& InfoLabel() const { return *_infoLabel; }
     const UILabel& NameLabel() const { return *_nameLabel; }
+    /// What the crop needs to grow, each need as a range when it changes with the crop's level.
+    static std::string CropInfoText(const Yaml::CropInfo& crop);
 
 private:
     void OnAwake() override;
@@ -87,7 +93,6 @@ private:
     void FillData() override;
     void UpdateLayout() override;
 
-    std::string CropInfoText() const;
     void OnSelectMastery(int level, int index);
     void ShowHelp();
 

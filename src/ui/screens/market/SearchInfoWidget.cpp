@@ -1,6 +1,7 @@
 #include "ui/screens/market/SearchInfoWidget.h"
 
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "data/economy/CurrencyText.h"
 #include "data/items/Prototypes.h"
 #include "logic/items/TagFilter.h"
@@ -9,7 +10,6 @@
 #include "ui/screens/market/SearchInfoItemNode.h"
 
 #include <functional>
-#include <string_view>
 
 namespace Tarvish {
 
@@ -19,9 +19,8 @@ using L10N::T::_;
 
 namespace {
 
-// An open end reads as the search panel shows it: from 1, up to no end.
-std::string Bound(const auto& value, bool grouped, std::string_view open) {
-    if (!value) return std::string(open);
+std::string Bound(const auto& value, bool grouped) {
+    if (!value) return "";
     return grouped ? L10N::T::Format("{0:N0}", *value) : std::to_string(*value);
 }
 
@@ -48,14 +47,14 @@ void SearchInfoWidget::Set(Logic::Market::SearchOption* option) {
                            [option] { option->SearchKeyword.clear(); });
     }
     if (option->Price.Min || option->Price.Max) {
-        const std::string range(
-            L10N::T::Format("{0} - {1}", Bound(option->Price.Min, true, "1"), Bound(option->Price.Max, true, "∞")));
+        const std::string range(Strings::Trim(
+            L10N::T::Format("{0} - {1}", Bound(option->Price.Min, true), Bound(option->Price.Max, true))));
         chips.emplace_back(_("[icon={0}] {1}", CurrencyText::GetIcon(Shared::Economy::Currency::TStone), range),
                            [option] { option->Price.Min.reset(), option->Price.Max.reset(); });
     }
     if (option->Level.Min || option->Level.Max) {
-        const std::string range(L10N::T::Format("Lv: {0} - {1}", Bound(option->Level.Min, false, "1"),
-                                                Bound(option->Level.Max, false, "∞")));
+        const std::string range(Strings::Trim(
+            L10N::T::Format("Lv: {0} - {1}", Bound(option->Level.Min, false), Bound(option->Level.Max, false))));
         chips.emplace_back(range, [option] { option->Level.Min.reset(), option->Level.Max.reset(); });
     }
     for (const auto& tag : option->Tags) {

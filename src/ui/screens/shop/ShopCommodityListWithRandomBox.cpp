@@ -15,8 +15,9 @@
 #include "ui/framework/controls/scrolling/NodesScrollView.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/preview/UIModelViewer.h"
-#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/shop/ShopCommodityWidget.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -30,6 +31,12 @@ DEFINE_COMPONENT(ShopCommodityListWithRandomBox, _categoryList, _itemContentsScr
                  _buttonContainer, _buttonBase, _infoWidget, _modelViewer, _previewIcon, _emotionalMotions);
 
 using L10N::T::_;
+
+namespace {
+
+constexpr float ContentTooltipSeconds = 5;
+
+} // namespace
 
 void ShopCommodityListWithRandomBox::OnInit() {
     BindCategoryTiles(*_categoryList);
@@ -207,11 +214,20 @@ void ShopCommodityListWithRandomBox::SelectItemContent(int index, bool showToolt
     }
     if (showTooltip && content) {
         if (const auto* prototype = Yaml::PrototypeYaml::GetItemPrototype(content->prototype_id))
-            UIManager::SystemMsg(
-                L10N::T::Format("{0} {1}", prototype->Name.ToString(), LocalizeUtil::FormatLevel(content->level)), 5);
+            ShowContentTooltip(index, L10N::T::Format("{0} {1}", prototype->Name.ToString(),
+                                                      LocalizeUtil::FormatLevel(content->level)));
     }
     for (int i = 0; i < _itemContentsScroll->Nodes.Count(); ++i)
         _itemContentsScroll->Nodes[i]->Get<SelectableWidget>()->SetSelected(i == index);
+}
+
+void ShopCommodityListWithRandomBox::ShowContentTooltip(int index, std::string text) {
+    auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
+    if (!tooltip || index < 0 || index >= _itemContentsScroll->Nodes.Count()) return;
+    // Over the chosen tile, which names the content but not the level that the box gives of it.
+    tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
+    tooltip->Set(std::string{}, std::move(text));
+    tooltip->Show(_itemContentsScroll->Nodes[index], {}, ContentTooltipSeconds);
 }
 
 void ShopCommodityListWithRandomBox::ShowItemPreview(const ItemData* item) {

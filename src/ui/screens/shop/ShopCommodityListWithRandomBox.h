@@ -50,6 +50,8 @@ private:
     std::vector<const Yaml::WeightedItemContent*> ShownItems() const;
     void ShowItemPreview(const ItemData* item);
     void ShowPicture(const Yaml::WeightedItemContent* content);
+    /// The name and level of the content at that index, over its tile.
+    void ShowContentTooltip(int index, std::string text);
     void FillItems(bool reset);
     void FillMotions(bool reset);
 

@@ -22,7 +22,8 @@ namespace Tarvish {
 DEFINE_COMPONENT(SendReportReasonWidget, _button, _text);
 DEFINE_COMPONENT(SendReportPopup, _textTitle, _reportTarget, _textTargetName, _serverInfo, _serverInfoLabel,
                  _selectReason, _reasonScrollVIew, _labelSelectReason, _reasonWidgets, _inputPane, _labelInquiry,
-                 _backButton, _textReason, _textCharCount, _inputText, _buttonSend, _buttonCancel);
+                 _backButton, _textReason, _textCharCount, _inputText, _textForInput, _inputSrollView, _buttonSend,
+                 _buttonCancel);
 
 using L10N::T::_;
 
@@ -187,6 +188,12 @@ void SendReportPopup::SetCurrentStep(Step step) {
 }
 
 void SendReportPopup::RefreshTextArea() {
+    // More lines than the field holds: the view follows the end, where the words are typed.
+    if (const int height = _textForInput->Height(); height != _heightTextForInput) {
+        _heightTextForInput = height;
+        _inputSrollView->Reposition();
+        _inputSrollView->MoveToEnd(0);
+    }
     _textCharCount->SetText(
         L10N::T::Format("<em>{0}</em> / {1}", Utf16Length(_inputText->GetValue()), _inputText->CharacterLimit));
     _buttonSend->SetDisabled(_currentStep == Step::Sending || _inputText->GetValue().empty());

@@ -82,6 +82,9 @@ private:
     Link<UILabel> _textReason;
     Link<UILabel> _textCharCount;
     Link<UIInput> _inputText;
+    /// The label that shows the typed words, and the view that it grows in.
+    Link<UILabel> _textForInput;
+    Link<QWidgetScrollView> _inputSrollView;
     Link<SelectableButton> _buttonSend;
     Link<SelectableButton> _buttonCancel;
 
@@ -91,6 +94,8 @@ private:
     std::string _targetName;
     ReportType _reportType = ReportType::Players;
     Category _category = Category::None;
+    /// The typed words' height when the view was last laid out.
+    int _heightTextForInput = 0;
 };
 
 } // namespace Tarvish

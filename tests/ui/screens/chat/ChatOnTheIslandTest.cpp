@@ -22,6 +22,9 @@
 #include "ui/screens/chat/ChatLineList.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/screens/chat/ChattingTabList_PC.h"
+#include "ui/screens/chat/ChattingTabWidget_PC.h"
+#include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/menu/MenuListGroup.h"
 #include "ui/screens/party/PartyHudPlayerWidget.h"
@@ -364,6 +367,63 @@ TEST_F(ChatOnTheIsland, ThePartysCardsLeaveTheWindowAndItsTabsClear) {
     }
     Look("party_beside_the_chat");
     PartySystem::Instance()->OnParty(Messages::Party{});
+}
+
+// The window's tab strip: its arrows step round the tabs, and a line of a channel whose tab is not the one open marks
+// that tab, and the chat button below, until the tab is opened.
+TEST_F(ChatOnTheIsland, TheTabArrowsGoRoundAndAnUnreadTabIsMarkedUntilOpened) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    IslandClient visitor = Island->EnterAsVisitor("Friday");
+    Pass(0.5);
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    if (window.Visibility != ChattingGroup_PC::ChatVisibility::Full) Strike(KeyCode::Return);
+    Pass(0.3);
+    auto& tabs = *window.GetNode()->Find("Window/Tabs")->Get<ChattingTabList_PC>();
+    const int count = tabs.TabCount();
+    ASSERT_GE(count, 2);
+    const auto selected = [&] {
+        for (int i = 0; i < count; ++i)
+            if (tabs.Tab(i)->IsSelected()) return i;
+        return -1;
+    };
+    const auto tabOf = [&](Logic::Social::ChatFilterType filter) {
+        for (int i = 0; i < count; ++i)
+            if (tabs.Tab(i)->IsMainChannel() && tabs.Tab(i)->FilterType == filter) return tabs.Tab(i);
+        return static_cast<ChattingTabWidget_PC*>(nullptr);
+    };
+    Node& prev = *window.GetNode()->Find("Window/Tabs/Prev");
+    Node& next = *window.GetNode()->Find("Window/Tabs/Next");
+
+    Click(*tabs.Tab(count - 1)->GetNode());
+    Pass(0.3);
+    ASSERT_EQ(selected(), count - 1);
+    Click(next);
+    Pass(0.3);
+    EXPECT_EQ(selected(), 0) << "on from the last tab to the first";
+    Click(prev);
+    Pass(0.3);
+    EXPECT_EQ(selected(), count - 1) << "back from the first tab to the last";
+
+    ChattingTabWidget_PC* local = tabOf(Logic::Social::ChatFilterType::Region);
+    ChattingTabWidget_PC* system = tabOf(Logic::Social::ChatFilterType::System);
+    ASSERT_TRUE(local && system);
+    Click(*system->GetNode());
+    Pass(0.3);
+    Node& localMark = *local->GetNode()->Find("Dot");
+    Node& buttonMark = *UIManager::FindScript<BottomLeftMenuGroup_PC>()->GetNode()->Find("Chat/Unread");
+    EXPECT_FALSE(localMark.IsActiveSelf());
+    EXPECT_FALSE(buttonMark.IsActiveSelf());
+    visitor.Send(Line("Anyone by the pier?"));
+    Pass(0.5);
+    EXPECT_TRUE(localMark.IsActiveSelf()) << "the island's tab marked while another is open";
+    EXPECT_TRUE(buttonMark.IsActiveSelf()) << "and the chat button with it";
+    EXPECT_FALSE(system->GetNode()->Find("Dot")->IsActiveSelf());
+    Look("chat_tab_unread");
+    Click(*local->GetNode());
+    Pass(0.3);
+    EXPECT_FALSE(localMark.IsActiveSelf()) << "read once opened";
+    EXPECT_FALSE(buttonMark.IsActiveSelf());
 }
 
 class ChatOnAPhone : public IslandSession {

@@ -1,6 +1,9 @@
+#include "core/json/Json.h"
+#include "data/items/Crops.h"
 #include "data/progress/Encyclopedia.h"
 #include "data/util/Loader.h"
 #include "ui/screens/encyclopedia/EncyclopediaCropWidget.h"
+#include "ui/screens/encyclopedia/FarmingEncyclopediaPopup.h"
 
 #include <gmock/gmock.h>
 
@@ -9,6 +12,9 @@ namespace {
 
 using Shared::Encyclopedia::EncyclopediaType;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 TEST(EncyclopediaCrop, ChosenTraitsLineUpFromTheLowestMasteryLevelWhateverTheRecordsOrder) {
     Yaml::Util::Loader::Load();
@@ -24,6 +30,23 @@ TEST(EncyclopediaCrop, ChosenTraitsLineUpFromTheLowestMasteryLevelWhateverTheRec
     // A choice out of the options, or at a level that offers none, is left out.
     data.MasteryLevelToIndex = {{10, 0}, {7, 0}, {5, 2}};
     EXPECT_THAT(EncyclopediaCropWidget::ChosenTraitIcons(*corn, data), ElementsAre(yield));
+}
+
+TEST(EncyclopediaCrop, ACropsEntryNamesOnlyTheNeedsThatItHas) {
+    const auto needs = [](std::string_view json) {
+        return FarmingEncyclopediaPopup::CropInfoText(Json::Read<Yaml::CropInfo>(json).value());
+    };
+    const std::string all = needs(R"({"grows_until": "60", "required_water": "level", "required_fertilizer": "2",
+                                      "max_level": 5})");
+    EXPECT_THAT(all, HasSubstr("encyclopedia_info_1][-] 1~5")) << "water, which grows with the level";
+    EXPECT_THAT(all, HasSubstr("encyclopedia_info_2][-] 2   <bar/>   "));
+    EXPECT_THAT(all, HasSubstr("<help>")) << "the note on needs that grow with the level";
+
+    const std::string dry = needs(R"({"grows_until": "60", "required_fertilizer": "2"})");
+    EXPECT_THAT(dry, Not(HasSubstr("encyclopedia_info_1"))) << "no water for a crop that needs none";
+    EXPECT_THAT(dry, StartsWith("[preset=round_box?   [af8a59][icon=encyclopedia_info_2][-] 2   <bar/>   "));
+    EXPECT_THAT(dry, Not(HasSubstr("<help>")));
+    EXPECT_EQ(needs("{}"), "") << "nothing to name";
 }
 
 } // namespace

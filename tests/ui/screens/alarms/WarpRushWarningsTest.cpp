@@ -1,0 +1,116 @@
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "logic/explore/Region.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
+#include "logic/warprush/WarpRushSystem.h"
+#include "net/Connections.h"
+#include "support/client/GameScreens.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "world/environment/TimeGauge.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+using testing::Contains;
+
+/// A warp-rush island with its notices, whose day passes in two seconds an hour.
+class WarpRushWarnings : public testing::Test {
+protected:
+    static constexpr int DaySeconds = 48;
+    static constexpr double Step = 0.25;
+
+    void SetUp() override {
+        Yaml::Util::Loader::Load();
+        _region = GameManager::Region;
+        _ready = GameManager::IsReady;
+        _daySeconds = TimeGauge::TotalTimeInSec;
+        TimeGauge::TotalTimeInSec = DaySeconds;
+        auto rush = std::make_shared<Region>(Shared::Region::Role::Instance);
+        rush->Id = "rush";
+        rush->TemplateId = "s02_rush";
+        GameManager::Region = rush;
+        GameManager::IsReady = true;
+        WarpRushSystem::Instance();
+        StartScreens({"alarms/"});
+        UIManager::Alarm();
+        SocialSystem::Instance()->ChatAdded.Add(
+            &_listening, [this](const SocialSystem::Chat& chat) { _chatLines.push_back(chat->FindText()); });
+    }
+    void TearDown() override {
+        GameManager::Region = _region;
+        GameManager::IsReady = _ready;
+        TimeGauge::TotalTimeInSec = _daySeconds;
+    }
+
+    static void MakeIslandDaysOld(double days) {
+        auto rush = std::make_shared<Region>(*GameManager::Region);
+        rush->CreatedAt = Connections::Frontend().GetPredictedServerTime() - days * DaySeconds;
+        GameManager::Region = rush;
+        Frame::Step(0.05);
+    }
+    /// Runs the island's clock on, a quarter of a second a frame, until that chat line has come; a day at most.
+    void PassUntilSaid(const std::string& line) {
+        for (double passed = 0; passed < DaySeconds && std::ranges::find(_chatLines, line) == _chatLines.end();
+             passed += Step)
+            PassAStep();
+    }
+    void PassAStep() {
+        _clock += Step;
+        TimeGauge::Advance(_clock);
+        Frame::Step(Step);
+    }
+
+    static std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        for (const UILabel* label : Named("Messages").GetAllInChildren<UILabel>()) texts.push_back(label->GetText());
+        return texts;
+    }
+
+    std::vector<std::string> _chatLines;
+
+private:
+    std::shared_ptr<const Region> _region;
+    bool _ready = false;
+    int _daySeconds = 0;
+    double _clock = Connections::Frontend().GetPredictedServerTime();
+    Owner _listening;
+};
+
+// Two hours before the sun rises and before it sets, the oil fog thins and thickens: the island says so in a
+// message and in the system's chat, once each island day.
+TEST_F(WarpRushWarnings, DayAndNightAreToldAheadOnceTheRushHasRunADay) {
+    MakeIslandDaysOld(3.5);
+    ASSERT_EQ(WarpRushSystem::Instance()->DaysPassed(), 4);
+    for (const char* source :
+         {"밤이 다가옵니다. 기름 안개가 짙어집니다.", "낮이 다가옵니다. 기름 안개가 옅어집니다."}) {
+        const std::string warning = L10N::T::_(source);
+        _chatLines.clear();
+        PassUntilSaid(warning);
+        ASSERT_THAT(_chatLines, Contains(warning));
+        Frame::Step(0.05);
+        EXPECT_THAT(Messages(), Contains(warning));
+    }
+    const auto said = _chatLines.size();
+    for (int frame = 0; frame < 20; ++frame) PassAStep();
+    EXPECT_EQ(_chatLines.size(), said) << "nothing more for some hours";
+}
+
+TEST_F(WarpRushWarnings, TheLobbyBeforeTheFirstDayHearsNoWarning) {
+    MakeIslandDaysOld(-2);
+    ASSERT_EQ(WarpRushSystem::Instance()->DaysPassed(), 0);
+    for (double passed = 0; passed < DaySeconds; passed += Step) PassAStep();
+    EXPECT_TRUE(_chatLines.empty());
+}
+
+} // namespace
+} // namespace Tarvish::Testing
