@@ -31,6 +31,8 @@ inline constexpr int StructureSide = 32;
 inline constexpr int Stories = 10;
 /// In code points, as the board's text popup takes them.
 inline constexpr size_t BoardTextLength = 140;
+/// In code points, as the chat input takes them.
+inline constexpr size_t ChatLineLength = 100;
 /// One structure, its add-ons or its mannequin; then all of them together.
 inline constexpr size_t StructureRecordSize = 320 * KiB;
 inline constexpr size_t AllStructuresSize = 16 * 1024 * KiB;
@@ -42,6 +44,17 @@ inline constexpr size_t StructuresOfAVisitor = Structures / 20;
 inline constexpr size_t StructuresOfAllVisitors = Structures / 2;
 inline constexpr size_t GrazedPetsOfAVisitor = 10;
 inline constexpr size_t GrazedPetsOfAllVisitors = GrazedPets / 2;
+
+/// How far a visitor's character goes. On a local island it walks, at 500 units a second and a fifth faster on a road
+/// (slower in water, however a river carries it), and rides nothing, since only the online service lends mounts and
+/// vehicles. A quarter more allows for the client's frames and clock. Its moves may come late and bunched, so two
+/// seconds of walking may come at once; and a client puts its character straight onto the seat of what it uses, beside
+/// a friend that it revives, or back from there, a few tiles without walking.
+inline constexpr double FastestWalk = 500 * 1.2;
+inline constexpr double StridePerSecond = FastestWalk * 1.25;
+inline constexpr double MoveLeewaySeconds = 2;
+inline constexpr double HopUnits = 600;
+inline constexpr double StrideAtOnce = StridePerSecond * MoveLeewaySeconds + HopUnits;
 
 /// What each visitor's client sends on to everybody else: walking sends a few moves a second and chat a line now and
 /// then, so this lets sixteen visitors walk and talk at once while none can flood the others.

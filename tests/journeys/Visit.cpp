@@ -179,6 +179,27 @@ void WatchWalk(Player& player, const Cues& cues, const std::string& who) {
     player.Look(who + "_standing");
 }
 
+/// A client that puts its character far off in one leap, as a hostile one may, is put back where the host holds it,
+/// behind the teleport's curtain, and is seen there.
+void LeapAcrossTheIsland(Player& player, const Cues& cues) {
+    constexpr float Leap = 40 * Terrain::Util::SingleTileSize;
+    player.Step("leaping across the island");
+    const Vector2 from = PlaceOf(PlayerController::Player());
+    PlayerController::Instance()->Teleport(PlayerController::Player().GetNode()->Position() + Vector3(Leap, 0, 0),
+                                           PlayerController::TeleportType::Unknown, true);
+    player.Expect(glm::distance(PlaceOf(PlayerController::Player()), from) > Leap / 2, "to have leapt");
+    player.WaitUntil(
+        "to be put back",
+        [&] {
+            return !UIManager::IsLoadingCurtain() &&
+                   glm::distance(PlaceOf(PlayerController::Player()), from) < Leap / 2;
+        },
+        LongPatience);
+    player.Wait(1);
+    player.Look("put_back");
+    cues.Give("visitor_put_back");
+}
+
 void AskForAnAddress(Player& player) {
     Road::ChooseFromMenu(player, "Connect");
     player.Click("GenericSelector/" + Player::Label("직접 입력"));
@@ -418,6 +439,9 @@ JOURNEY(welcome) {
     ExpectNotice(player, Visitor.Name, true, "second_arrival");
     cues.Await("link_is_back");
     WatchWalk(player, cues, "reconnected");
+    player.Step("seeing the visitor put back");
+    ExpectToSee(player, cues.Await("visitor_put_back"));
+    player.Look("visitor_put_back");
     cues.Give("host_may_quit");
     player.WaitUntil("to be asked to quit", Application::IsQuitRequested, LongPatience);
 }
@@ -485,6 +509,7 @@ JOURNEY(visit) {
     ExpectToSee(player, resting);
     cues.Give("link_is_back");
     WalkUntilSeen(player, cues, "reconnected");
+    LeapAcrossTheIsland(player, cues);
 
     cues.Await("host_may_quit");
     ExpectHostToQuit(player, host.Game);

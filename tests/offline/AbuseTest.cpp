@@ -11,8 +11,10 @@
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Building.h"
 #include "net/messages/structures/Storage.h"
+#include "offline/player/Player.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/world/Cheats.h"
+#include "offline/world/World.h"
 #include "support/engine/Sandbox.h"
 #include "support/offline/BoardPictures.h"
 #include "support/offline/LocalIsland.h"
@@ -83,12 +85,12 @@ TEST_F(Abuse, NobodyOverwritesTheHostsCharacter) {
     EXPECT_EQ(Saves(), before);
 }
 
-TEST_F(Abuse, TheTeleportCommandMovesOnlyItsSenderAndOnlyOntoTheIsland) {
+TEST_F(Abuse, TheTeleportCommandMovesOnlyItsSenderAndOnlyOntoGround) {
     auto visitor = island.EnterAsVisitor();
-    EXPECT_EQ(visitor.Command("m 10 20").One<Teleported>().Tile, Point2(10, 20));
+    EXPECT_EQ(visitor.Command("m 83 71").One<Teleported>().Tile, Point2(83, 71));
     EXPECT_THAT(host.Take().All<Teleported>(), IsEmpty());
     // Refused with the reason, so that the map that sent it can say why nobody moved.
-    for (const char* outside : {"m -1 20", "m 20 -3", "m 100000 20", "m 20 100000", "m 20"})
+    for (const char* outside : {"m -1 20", "m 20 -3", "m 100000 20", "m 20 100000", "m 20", "m 10 20"})
         EXPECT_THAT(visitor.Command(outside).One<Error>().Text, Not(IsEmpty())) << outside;
 }
 
@@ -114,6 +116,35 @@ TEST_F(Abuse, NobodyTakesAnothersIdentity) {
     IslandClient unannounced(island);
     EXPECT_EQ(unannounced.Ask(Ready{}).Names(), "");
     EXPECT_EQ(visitor.Ask(GetRecipes{}).Names(), "Recipes<");
+}
+
+// Everybody on the island is shown a visitor's name, so it is one that the name page would have let be made: no signs
+// of markup, single blanks, and no longer than the name field takes; a name of which nothing is left is refused.
+TEST_F(Abuse, AVisitorsNameIsOneThatTheNamePageMakes) {
+    // check-texts: off
+    const std::pair<std::string, std::string> cases[] = {
+        {"Friday", "Friday"},
+        {"[c][ff0000]Robin[-][/c]", "cff0000Robin-/c"},
+        {"  Long   blank  ", "Long blank"},
+        {"Twenty-one letters ab", "Twenty-one letters a"},
+        {"가나다라마바사아자차카타", "가나다라마바사아자차"},
+        {"[|]", ""},
+    };
+    for (const auto& [brought, shown] : cases) {
+        SCOPED_TRACE(brought);
+        const auto visitor = Testing::MakeVisitor(brought);
+        const auto session = island.OpenSession(&visitor, "192.168.0.7");
+        if (shown.empty()) {
+            EXPECT_EQ(session.Token, "");
+            continue;
+        }
+        IslandClient client(island);
+        client.LogIn(session);
+        auto* kept = island.Game.Island().FindPlayer(session.EntityId);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->Context().AppearPlayer.Name, shown);
+        EXPECT_EQ(kept->Context().PlayerInfo->PlayerName, shown);
+    }
 }
 
 TEST_F(Abuse, AnotherDeviceGetsNeitherTheHostsRoutesNorAllConnections) {

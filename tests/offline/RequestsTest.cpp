@@ -205,6 +205,11 @@ TEST_F(Requests, PlayersMayOnlyTypeOrDictateOnAChannelOfPlayers) {
     EXPECT_EQ(say(visitor, {}), 0u);
     EXPECT_EQ(say(visitor, {.Body = RadioTalk{"as the system"}}, ChannelType::System), 0u);
     EXPECT_EQ(say(host, {.Body = RadioNotice{{"no more from the host"}}}), 0u);
+    // A typed line is as long as the chat input takes, in letters of any script.
+    std::string longest;
+    for (size_t i = 0; i < Limits::ChatLineLength; ++i) longest += "말";
+    EXPECT_EQ(say(visitor, {.Body = RadioTalk{longest}}), 2u);
+    EXPECT_EQ(say(visitor, {.Body = RadioTalk{longest + "!"}}), 0u);
 
     // Once for each sender, not for every line.
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("Refused a chat line"), HasSubstr("Refused a chat line")));
@@ -224,10 +229,12 @@ TEST_F(Requests, ChatAndMovesAreHeldToAPace) {
     Time::Advance(1);
     talkFreely(Limits::ChatLinesPerSecond);
 
+    // A step a move, from where the visitor landed.
+    const Vector2 from = visitor.At();
     const auto walk = [&](double moves) {
         host.Take();
         for (int i = 0; i < moves + 5; ++i)
-            visitor.Send(Move{.Movements = {{.Path = {{.Position = {100.f + i, 200}}}}}});
+            visitor.Send(Move{.Movements = {{.Path = {{.Position = {from.x + i, from.y}}}}}});
         visitor.Take();
         EXPECT_EQ(host.Take().All<Move>().size(), moves);
     };
@@ -237,7 +244,7 @@ TEST_F(Requests, ChatAndMovesAreHeldToAPace) {
     // Those that were not passed on still tell where the visitor stands.
     const auto& players = island.Game.Island().Players();
     const auto& stood = (*std::ranges::find(players, visitor.EntityId, &Player::EntityId))->Context();
-    EXPECT_EQ(stood.AppearPlayer.Move.Movements.at(0).Path.at(0).Position.x, 100.f + Limits::MovesPerSecond + 4);
+    EXPECT_EQ(stood.AppearPlayer.Move.Movements.at(0).Path.at(0).Position.x, from.x + Limits::MovesPerSecond + 4);
 }
 
 TEST_F(Requests, TheMarketIsSearchedAndItsClothesWorn) {
@@ -267,12 +274,18 @@ TEST_F(Requests, TheMarketIsSearchedAndItsClothesWorn) {
               bought.One<InventoryUpdated>().Items[0].Id);
 
     const auto hat = Obtain(host, "hat_straw");
+    // The equipment screen puts an item only in the slot that it is made for.
+    const auto berry = Obtain(host, "berry");
+    for (const auto& [slot, item] : {std::pair{"body", hat.Id}, {"head", berry.Id}, {"wings", hat.Id}}) {
+        const auto refused = host.Ask(Equip{.SlotName = slot, .ItemId = item, .Action = "equip"});
+        EXPECT_THAT(refused.One<Abort>().Text, Not(IsEmpty())) << slot;
+    }
+    EXPECT_THAT(island.Host().EquippedItems, Each(Pair(_, Not(testing::AnyOf(hat.Id, berry.Id)))));
     EXPECT_EQ(host.Ask(Equip{.SlotName = "head", .ItemId = hat.Id, .Action = "equip"}).Names(),
               "Equipments< PlayerDisplay");
     EXPECT_THAT(visitor.Take().One<PlayerDisplay>().Head, Optional(Not(IsEmpty())));
     EXPECT_EQ(host.Command("it_color " + hat.Id).Names(), "InventoryUpdated PlayerDisplay");
     // A worn item is not thrown away, whoever asks; the rest of the request is.
-    const auto berry = Obtain(host, "berry");
     EXPECT_THAT(host.Ask(DumpItems{.ItemIds = {hat.Id, berry.Id, "none such"}}).One<InventoryUpdated>().RemovedItemIds,
                 ElementsAre(berry.Id));
     EXPECT_EQ(host.Ask(DumpItems{.ItemIds = {hat.Id}}).Names(), "Abort<");
@@ -390,7 +403,13 @@ TEST_F(Requests, AMannequinIsDressedAndUndressed) {
     const auto id = mannequin.EntityId, hat = Obtain(host, "hat_straw").Id, seed = Obtain(host, "seed_corn").Id;
     EXPECT_EQ(host.Ask(ChangeMannequinDisplay{id, {}, "head", seed}).Names(), "Abort<");
     EXPECT_TRUE(host.Ask(ChangeMannequinDisplay{id, {}, "head", hat}).One<ArtifactDisplay>().MannequinInfo->Head);
-    EXPECT_EQ(host.Ask(Touch{id, {}, mannequin.EntityType}).One<Touched>().Mannequin->Head->Id, hat);
+    const auto worn = host.Ask(Touch{id, {}, mannequin.EntityType}).One<Touched>().Mannequin->Head.value();
+    EXPECT_EQ(worn.Id, hat);
+    // Whoever touches it is shown the name of the clothes' kind, not the one that a record of them gives.
+    EXPECT_EQ(worn.Name, LocalizedText::Of(Yaml::PrototypeYaml::GetItemPrototype("hat_straw")->Name));
+    island.Host().FindItem(hat)->Name = "[c][ff0000]Mallory's[-][/c]";
+    host.Ask(ChangeMannequinDisplay{id, {}, "head", hat});
+    EXPECT_EQ(host.Ask(Touch{id, {}, mannequin.EntityType}).One<Touched>().Mannequin->Head->Name, worn.Name);
 
     EXPECT_EQ(host.Ask(TakeOutItem{id, {}, {hat}}).Names(), "ArtifactDisplay OK<");
     EXPECT_EQ(host.Ask(TakeOutItem{id, {}, {hat}}).Names(), "Abort<");
@@ -459,7 +478,7 @@ TEST_F(Requests, AVisitorReadsTheIslandsNamesAndRefusalsInItsOwnLanguage) {
 }
 
 TEST_F(Requests, CommandsChangeTheIsland) {
-    EXPECT_EQ(host.Command("m 10 20").One<Teleported>().Tile, Point2(10, 20));
+    EXPECT_EQ(host.Command("m 83 71").One<Teleported>().Tile, Point2(83, 71));
     EXPECT_THAT(host.Command("IT seed_corn 5 3").One<InventoryUpdated>().Items,
                 AllOf(SizeIs(3), Each(Field(&Item::Level, 5))));
     EXPECT_THAT(NaturalInfo::FromBytes(host.Command("natural 60 70 10001").One<GardenDiff>()._GardenDiff),

@@ -86,6 +86,14 @@ std::vector<Item> Bag() {
         bag.push_back(Cheats::MakeItem(prototype, 1).value());
         bag.back().Id = id;
     }
+    // A berry whose record says that it is a hat, a door and an instrument, with models of its own.
+    Item forged = Cheats::MakeItem("berry", 1).value();
+    forged.Id = "forged";
+    forged.Tags.push_back({.Id = "incense_store", .Level = 1});
+    forged.Performance = {{.Id = "armor", .Strs = {{"slot", "head"}, {"male_model", "../../../etc/passwd"}}},
+                          {.Id = "add_on", .Strs = {{"add_on_model_key", "ui://shop"}}},
+                          {.Id = "instrument", .Strs = {{"timbre", "piano"}}}};
+    bag.push_back(std::move(forged));
     return bag;
 }
 
@@ -231,7 +239,7 @@ const Case Cases[] = {
     Command(Rule::EditsTheIsland, "prop 6011 position:104,70"),
     Command(Rule::EditsTheIsland, "immortal prop 6011 position:105,70"),
     Command(Rule::EditsTheIsland, "natural 104 71 10001"),
-    Command(Rule::Anyone, "m 10 20"),
+    Command(Rule::Anyone, "m 83 71"),
     Command(Rule::MakesOnTheCreativeIsland, "it seed_corn 1"),
     Command(Rule::Anyone, "it_color hat"),
     Command(Rule::Pasture, "pet_grazing reins"),
@@ -471,6 +479,8 @@ TEST(CreativeIsland, AVisitorPutsInOnlyWhatTheMenuWouldChoose) {
     const std::pair<const char*, std::function<Received(Stage&)>> cases[] = {
         {"charging without incense",
          [](Stage& at) { return at.visitor->Ask(ChargeEffect{.EntityId = at.Ids.at("burner"), .ItemId = "berry"}); }},
+        {"charging with a berry that says it is incense",
+         [](Stage& at) { return at.visitor->Ask(ChargeEffect{.EntityId = at.Ids.at("burner"), .ItemId = "forged"}); }},
         {"a text longer than the popup takes",
          [&](Stage& at) { return at.visitor->Ask(Scribble{.EntityId = at.Ids.at("board"), .Data = text(141)}); }},
         {"a text that is not one",
@@ -479,6 +489,12 @@ TEST(CreativeIsland, AVisitorPutsInOnlyWhatTheMenuWouldChoose) {
          [&](Stage& at) { return at.visitor->Ask(Scribble{.EntityId = at.Ids.at("gate"), .Data = text(1)}); }},
         {"a hat for the mannequin's body",
          [](Stage& at) { return at.visitor->Ask(ChangeMannequinDisplay{at.Ids.at("mannequin"), {}, "body", "hat"}); }},
+        {"a berry that says it is a hat",
+         [](Stage& at) {
+             return at.visitor->Ask(ChangeMannequinDisplay{at.Ids.at("mannequin"), {}, "head", "forged"});
+         }},
+        {"a berry that says it is a hat, on the head",
+         [](Stage& at) { return at.visitor->Ask(Equip{.SlotName = "head", .ItemId = "forged", .Action = "equip"}); }},
         {"a hat that the visitor wears",
          [](Stage& at) {
              at.visitor->Ask(Equip{.SlotName = "head", .ItemId = "hat", .Action = "equip"});
@@ -559,7 +575,7 @@ TEST(CreativeIsland, AVisitorActsOnlyWithinTheRingsReach) {
         {"nine tiles south", tile - Point2(0, 9), true},
         {"eleven tiles west", tile - Point2(11, 0), false},
         {"eight tiles on both axes", tile + Point2(8, 8), false},
-        {"across the island", Point2::zero, false},
+        {"across the island", tile + Point2(20, 25), false},
     };
     bool open = false;
     for (const auto& [name, at, near] : cases) {
@@ -652,7 +668,8 @@ TEST(CreativeIsland, ARemodellingOrAnAddOnIsOnlyWhatItsPopupOffers) {
     }
     EXPECT_EQ(stage.Kept(), before);
 
-    stage.visitor->Ask(PlaceAddOns{.EntityId = house, .AddOnPlacements = {{1, "door"}, {2, "guitar"}, {3, "seed"}}});
+    stage.visitor->Ask(
+        PlaceAddOns{.EntityId = house, .AddOnPlacements = {{1, "door"}, {2, "guitar"}, {3, "seed"}, {4, "forged"}}});
     std::vector<std::string> placed;
     for (const auto& [slot, item] : stage.island.Island().ArtifactAddOns.at(house)._AddOns) placed.push_back(item.Id);
     EXPECT_THAT(placed, ElementsAre("door"));

@@ -1,5 +1,6 @@
 #include "offline/net/Sessions.h"
 
+#include "core/text/PlayerNames.h"
 #include "core/values/Guid.h"
 #include "net/messages/structures/Storage.h"
 #include "offline/Limits.h"
@@ -27,7 +28,7 @@ bool IsSoundBag(const std::vector<Messages::Item>& bag) {
 
 bool IsWithinLimits(const PlayerContext& visitor) {
     const Messages::Musics musics{visitor.Musics.value_or(OrderedMap<int, Messages::Music>())};
-    return visitor.EntityId().size() <= Limits::IdLength && visitor.PlayerInfo->PlayerName.size() <= Limits::Request &&
+    return visitor.EntityId().size() <= Limits::IdLength && !visitor.AppearPlayer.Name.empty() &&
            MeasureRecord(visitor.AppearPlayer) <= Limits::Request && IsSoundBag(visitor.InventoryItems) &&
            visitor.EquippedItems.size() <= Limits::EquipmentSlots && musics._Musics.size() <= Limits::MusicSlots &&
            MeasureRecord(musics) <= Limits::MusicSize && visitor.Storage.size() <= Limits::StorageKeys &&
@@ -39,6 +40,8 @@ void Complete(PlayerContext& visitor) {
     visitor.CompleteAppearance();
 
     auto& appearance = visitor.AppearPlayer;
+    // Everybody on the island is shown the name: as the name page would have let it be made, whatever the record holds.
+    appearance.Name = visitor.PlayerInfo->PlayerName = PlayerNames::Fit(visitor.PlayerInfo->PlayerName);
     if (!visitor.IsMale()) appearance.EntityType = PlayerContext::FemaleEntityType;
     if (appearance.Display.DefaultBody.empty()) visitor.SetDefaultBody(visitor.IsMale());
     appearance.IsAlive = true;

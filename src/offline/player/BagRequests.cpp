@@ -57,12 +57,21 @@ Equipments UpdateEquipments(PlayerContext& character) {
     return {.CurrentType = Preset, .Presets = {{Preset, std::move(worn)}}};
 }
 
+/// The equipment screen puts an item only in the slot that the item is made for, as its kind's table says: the record
+/// of an item that a visitor brings says what it likes.
+bool IsMadeFor(const Item& item, std::string_view slot) {
+    const auto* weapon = PerformanceYaml::GetWeapon(item.Prototype);
+    const auto* armor = PerformanceYaml::GetArmor(item.Prototype);
+    return (weapon && weapon->Slot == slot) || (armor && armor->Slot == slot);
+}
+
 bool ChangeSlot(PlayerContext& character, const Equip& request) {
     auto& slots = character.EquippedItems;
     if (request.Action != "equip") return slots.erase(request.SlotName) > 0;
 
     const bool hasRoom = slots.contains(request.SlotName) || slots.size() < Limits::EquipmentSlots;
-    if (!hasRoom || !character.FindItem(request.ItemId)) return false;
+    const Item* item = character.FindItem(request.ItemId);
+    if (!hasRoom || !item || !IsMadeFor(*item, request.SlotName)) return false;
     slots[request.SlotName] = request.ItemId;
     return true;
 }
@@ -71,10 +80,13 @@ void HandleEquipMsg(Player& player, const Equip& request, uint32_t seq) {
     // The new looks go to everybody.
     if (!player.KeepsPace(player.Changes, seq)) return;
     // Answered, so that the equipment screen does not wait for a change that did not happen.
-    if (!ChangeSlot(player.Context(), request))
-        return player.Send(Abort{request.Action == "equip" ? LocalizedText::Entry("가방에 없는 아이템입니다.")
-                                                           : LocalizedText::Entry("그 자리에는 아무것도 없습니다.")},
-                           seq);
+    if (!ChangeSlot(player.Context(), request)) {
+        const bool carried = player.Context().FindItem(request.ItemId);
+        const auto reason = request.Action != "equip" ? LocalizedText::Entry("그 자리에는 아무것도 없습니다.")
+                            : carried                 ? LocalizedText::Entry("장비를 착용할 수 없습니다")
+                                                      : LocalizedText::Entry("가방에 없는 아이템입니다.");
+        return player.Refuse(Abort{reason}, seq, "equipping what the equipment screen would not");
+    }
     SendEquipments(player, seq);
     player.Island().BroadCast(player.Context().AppearPlayer.Display);
     player.ContextChanged.Raise();

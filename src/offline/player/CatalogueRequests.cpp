@@ -1,6 +1,7 @@
 #include "offline/player/CatalogueRequests.h"
 
 #include "core/text/L10N.h"
+#include "core/text/Utf8.h"
 #include "data/islands/Naturals.h"
 #include "data/progress/Story.h"
 #include "data/social/Emotions.h"
@@ -85,11 +86,12 @@ void HandlePlayerDrawLineMsg(Player& player, const PlayerDrawLine& request, uint
 
 /// A player's client types or dictates its lines; notices, links, shared positions and event lines come from
 /// servers, and the system channel is the client's own. Anything else a player sends is not passed on, so that no
-/// visitor can speak to the island in the voice of its server.
+/// visitor can speak to the island in the voice of its server. A typed line is no longer than the chat input takes.
 bool IsPlayersOwnLine(const SayInExclusiveChannel& request) {
     const auto& body = request.Message.Body;
-    return (body.As<RadioTalk>() || body.As<RadioDictation>()) &&
-           request.ChannelType != Shared::Chat::ChannelType::System;
+    const auto* typed = body.As<RadioTalk>();
+    if (typed && Utf8::Length(typed->Text) > Limits::ChatLineLength) return false;
+    return (typed || body.As<RadioDictation>()) && request.ChannelType != Shared::Chat::ChannelType::System;
 }
 
 void HandleSayMsg(Player& player, const SayInExclusiveChannel& request, uint32_t seq) {

@@ -85,14 +85,16 @@ bool Permits(const Command& command, Rule rule) {
     return false;
 }
 
-/// m X Y: moves only its sender, and only onto a tile of the island.
+/// m X Y: moves only its sender, and only onto a tile of the island where a character can stand.
 void Teleport(const Command& command) {
     const auto x = command.Number(1), y = command.Number(2);
     if (!x || !y) return command.RefuseUnread("no tile");
     const TerrainData& terrain = command.Caller.Island().Terrain();
     if (*x < 0 || *y < 0 || *x >= terrain.Width || *y >= terrain.Height)
         return command.Refuse(LocalizedText::Entry("섬 밖으로는 갈 수 없습니다."), "a tile off the island");
-    command.Caller.Send(Teleported{{*x, *y}, Shared::Teleport::TeleportType::Unknown});
+    if (!command.Caller.CanStandAt((Point2(*x, *y).ToVector2() + 0.5f) * Player::TileSize))
+        return command.Refuse(LocalizedText::Entry("먼 바다로는 갈 수 없습니다."), "a tile on the open sea");
+    command.Caller.PutAt({*x, *y});
 }
 
 /// it PROTOTYPE LEVEL [COUNT]

@@ -6,6 +6,7 @@
 #include "offline/net/MeasureRecord.h"
 #include "offline/player/Player.h"
 #include "offline/world/ItemFacts.h"
+#include "offline/world/PerformanceYaml.h"
 #include "offline/world/World.h"
 
 namespace Tarvish::Offline::MusicRequests {
@@ -44,8 +45,9 @@ void HandleRemoveMusicFromSlotMsg(Player& player, const RemoveMusicFromSlot& req
 void HandlePlayMusicMsg(Player& player, const PlayMusic& request, uint32_t seq) {
     const auto& scores = player.Context().Musics;
     const Item* item = player.Context().FindItem(request.InstrumentItemId);
-    const Performance* instrument = item ? FindPerformance(*item, "instrument") : nullptr;
-    const auto timbre = instrument ? TextOf(*instrument, "timbre") : "";
+    // Every client plays the piece with the timbre of the instrument's kind, whatever a record of it says.
+    const auto* instrument = item ? PerformanceYaml::GetInstrument(item->Prototype) : nullptr;
+    const std::string timbre = instrument ? instrument->Timbre : "";
     // A piece that cannot be played is refused with its reason: the player, whose screens closed for it, hears nothing.
     if (!scores || !scores->contains(request.Slot))
         return player.Refuse(Abort{LocalizedText::Entry("그 자리에는 악보가 없습니다.")}, seq,

@@ -4,10 +4,12 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "net/messages/map/Exploration.h"
+#include "net/messages/players/Movement.h"
 #include "net/messages/progression/Quests.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/world/Terrain.h"
+#include "offline/ClientHost.h"
 #include "offline/player/BagRequests.h"
 #include "offline/player/CatalogueRequests.h"
 #include "offline/player/CheatCommands.h"
@@ -18,10 +20,20 @@
 namespace Tarvish::Offline {
 namespace {
 
-constexpr float TileSize = 200;
+constexpr float TileSize = Player::TileSize;
 constexpr int Experience = 3532536;
 constexpr float SwimmingAbility = 100;
 constexpr int MaxBacklog = 10000;
+/// Water deeper than this at every corner of a tile is the open sea, where not even the best swimmer goes.
+constexpr float OpenSea = 0.9999f;
+
+Vector2 MiddleOf(Point2 tile) {
+    return (tile.ToVector2() + 0.5f) * TileSize;
+}
+
+Point2 TileOf(Vector2 at) {
+    return {static_cast<int>(std::floor(at.x / TileSize)), static_cast<int>(std::floor(at.y / TileSize))};
+}
 
 Messages::DefoggedChunks CreateDefoggedChunks(Point2 numChunks) {
     Messages::DefoggedChunks all;
@@ -36,8 +48,11 @@ Messages::DefoggedChunks CreateDefoggedChunks(Point2 numChunks) {
 Player::Player(std::unique_ptr<Connection> connection, World& world, std::shared_ptr<PlayerContext> context,
                bool isLocalPlayer)
     : _connection(std::move(connection)), _world(world), _context(std::move(context)), _entityId(_context->EntityId()),
-      _isLocalPlayer(isLocalPlayer), _view(world, *_connection) {
+      _isLocalPlayer(isLocalPlayer), _view(world, *_connection), _footsteps(Vector2{}) {
     PlaceAtEntryIfNew();
+    _footsteps.PlaceAt(Standing());
+    const Messages::Location& stood = _context->AppearPlayer.Move.Movements.front().Path.back();
+    _heldFloor = {stood.Floor, stood.Height};
     ForwardIslandEvents();
 
     _connection->Recv<Messages::SetChunk>(this,
@@ -135,8 +150,78 @@ void Player::ProcessBacklog() {
     for (int handled = 0; handled < MaxBacklog && _connection->Process();) ++handled;
 }
 
+void Player::PutAt(Point2 tile) {
+    Send(HoldAt(tile));
+}
+
+Messages::Teleported Player::HoldAt(Point2 tile) {
+    _footsteps.PlaceAt(MiddleOf(tile));
+    _heldFloor = {};
+    // The moves that its client sent before it heard of this still come from where it was.
+    _putBackAt = Time::Real();
+    return {tile, Shared::Teleport::TeleportType::Unknown};
+}
+
+bool Player::CanStandAt(Vector2 at) const {
+    const auto depth = _world.Terrain().TileMinDepth(TileOf(at), ClientHost::Current().WaterDepthRules());
+    return depth && *depth <= OpenSea;
+}
+
+bool Player::HasFloorAt(Vector2 at, uint8_t floor) {
+    if (floor == 0) return true;
+    const Point2 tile = TileOf(at);
+    // The storeys that a building's stairs lead to.
+    const auto holds = [&](const Messages::AppearArtifact& building) {
+        const Point2 end = building.Tile + building.Size;
+        return building.Stories && floor < *building.Stories && tile.x >= building.Tile.x &&
+               tile.y >= building.Tile.y && tile.x < end.x && tile.y < end.y;
+    };
+    if (const auto* last = _world.Artifacts().Get(_building); last && holds(*last)) return true;
+    for (const auto& [id, building] : _world.Artifacts().All()) {
+        if (!holds(building)) continue;
+        _building = id;
+        return true;
+    }
+    return false;
+}
+
+bool Player::CutToFootsteps(Messages::Move& move) {
+    for (size_t movement = 0; movement < move.Movements.size(); ++movement) {
+        auto& path = move.Movements[movement].Path;
+        for (size_t point = 0; point < path.size(); ++point) {
+            const Vector2 to = path[point].Position.ToVector2();
+            if (CanStandAt(to) && HasFloorAt(to, path[point].Floor) && _footsteps.StepTo(to)) {
+                _heldFloor = {path[point].Floor, path[point].Height};
+                continue;
+            }
+            // Everybody sees the character where the host holds it, on the floor where it last stood, and the rest of
+            // the way is not taken.
+            path.resize(point + 1);
+            path[point].Position = {_footsteps.At().x, _footsteps.At().y};
+            std::tie(path[point].Floor, path[point].Height) = _heldFloor;
+            move.Movements.resize(movement + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Player::PutBackIfFarFrom(Vector2 claimed) {
+    // A client that is only a little ahead, as after a late packet, catches up as it walks on; one that claims to be
+    // farther than a hop is told where it stands, though no more often than its moves may come late, since each
+    // telling crosses the moves that it sent meanwhile.
+    const Vector2 held = _footsteps.At();
+    if (glm::distance(held, claimed) <= Limits::HopUnits || Time::Real() - _putBackAt < Limits::MoveLeewaySeconds)
+        return;
+    Refuse(HoldAt(TileOf(held)), 0, "a move farther than the character could have gone");
+}
+
 void Player::HandleMoveMsg(Messages::Move move) {
     move.EntityId = _entityId;
+    if (!_isLocalPlayer && !move.Movements.empty() && !move.Movements.back().Path.empty()) {
+        const Vector2 claimed = move.Movements.back().Path.back().Position.ToVector2();
+        if (CutToFootsteps(move)) PutBackIfFarFrom(claimed);
+    }
     // A move that comes too soon is not passed on, but it is still where the character stands.
     if (Moves.Take()) _world.BroadCast(move);
     if (move.Movements.empty()) return;

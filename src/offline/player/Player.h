@@ -7,6 +7,7 @@
 #include "engine/base/Event.h"
 #include "engine/math/Vector.h"
 #include "offline/net/Connection.h"
+#include "offline/player/Footsteps.h"
 #include "offline/player/Pace.h"
 #include "offline/player/ViewWindow.h"
 #include "offline/saves/PlayerContext.h"
@@ -19,6 +20,7 @@ class Player : public Owner {
 public:
     /// The quest category of the story.
     static constexpr const char* EpicCategory = "sunset";
+    static constexpr float TileSize = 200;
 
     /// A handler has changed the character record.
     Event<> ContextChanged;
@@ -42,6 +44,11 @@ public:
     /// Where the character stands, in world units, as its own moves last told: where its last path ends.
     Vector2 Standing() const;
     World& Island() { return _world; }
+    /// Moves the character to the middle of the tile, as the map's warp does, and tells its client.
+    void PutAt(Point2 tile);
+    /// Whether a character can stand there, in world units: on the island, and not out on the open sea, where nobody
+    /// swims.
+    bool CanStandAt(Vector2 at) const;
 
     const Endpoint& Peer() const { return _connection->Peer(); }
     bool IsConnected() const { return _connection->Connected(); }
@@ -59,8 +66,9 @@ public:
     /// `replyOf` is the seq of the request that this answers; without it the record is a push.
     void Send(Messages::RecordView record, uint32_t replyOf = 0) { _connection->Send(record, replyOf); }
     void SendAppear(const Player& other);
-    /// Answers a request that was refused with `answer` (an Abort or Error with the reason that the player is shown),
-    /// and logs why as a warning, the first time only: a stranger's client may send the same all day.
+    /// Answers a request that was refused with `answer` (an Abort or Error with the reason that the player is shown;
+    /// for a move, where the host holds the character), and logs why as a warning, the first time only: a stranger's
+    /// client may send the same all day.
     void Refuse(Messages::RecordView answer, uint32_t seq, std::string_view why);
     /// Whether a visitor's change may be told to everybody now; if not, it is refused with a reason. The host's always
     /// may.
@@ -77,6 +85,14 @@ private:
     void ForwardIslandEvents();
     void SendEnteringRecords();
     void HandleMoveMsg(Messages::Move move);
+    /// Holds the character in the middle of the tile, as a warp puts it there, and gives what tells its client so.
+    Messages::Teleported HoldAt(Point2 tile);
+    /// Cuts a visitor's move where the character could not have gone, and says whether it was cut.
+    bool CutToFootsteps(Messages::Move& move);
+    /// Whether the character can be on that floor there: the ground, or a storey of a building that stands on the tile.
+    bool HasFloorAt(Vector2 at, uint8_t floor);
+    /// Puts a visitor's client back where the host holds its character, when it claims to be far beyond.
+    void PutBackIfFarFrom(Vector2 claimed);
     /// Logs, once for each record, a request that no handler answers.
     void NoteUnhandled(uint32_t typeCode);
 
@@ -88,6 +104,12 @@ private:
     bool _refusalLogged = false;
     std::set<uint32_t> _unhandledLogged;
     ViewWindow _view;
+    Footsteps _footsteps;
+    /// The building whose storey the character last stood on, looked at first.
+    std::string _building;
+    /// The floor and the height above it of where the host holds the character.
+    std::pair<uint8_t, float> _heldFloor;
+    double _putBackAt = -Limits::MoveLeewaySeconds;
 };
 
 } // namespace Tarvish::Offline

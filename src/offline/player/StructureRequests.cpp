@@ -3,6 +3,7 @@
 #include "core/text/L10N.h"
 #include "core/text/Utf8.h"
 #include "data/islands/Naturals.h"
+#include "data/items/Prototypes.h"
 #include "data/items/Recipes.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
@@ -22,6 +23,7 @@
 #include "offline/world/BoardPicture.h"
 #include "offline/world/Cheats.h"
 #include "offline/world/ItemFacts.h"
+#include "offline/world/PerformanceYaml.h"
 #include "offline/world/World.h"
 
 namespace Tarvish::Offline::StructureRequests {
@@ -162,9 +164,10 @@ void HandlePlantSeedMsg(Player& player, const PlantSeed& request, uint32_t seq) 
 }
 
 void HandleChargeEffectMsg(Player& player, const ChargeEffect& request, uint32_t seq) {
-    // The burner's selector offers only incense from the bag.
+    // The burner's selector offers only incense from the bag: what its kind's table calls incense.
     const Item* incense = player.Context().FindItem(request.ItemId);
-    if (!incense || !HasTag(*incense, "incense_store"))
+    const auto* kind = incense ? Yaml::PrototypeYaml::GetItemPrototype(incense->Prototype) : nullptr;
+    if (!kind || !kind->Tags.contains("incense_store"))
         return player.Refuse(Abort{LocalizedText::Entry("가방에 태울 수 있는 향이 없습니다.")}, seq,
                              "charging an effect without incense");
     if (!MayChange(player, seq, "charging an effect", request.EntityId, "Effector")) return;
@@ -205,7 +208,7 @@ void HandleGetAddOnsMsg(Player& player, const GetAddOns& request, uint32_t seq) 
 /// selector offers, an item that is made to go on a building, is one.
 const Item* FindAddOnItem(Player& player, const AddOns& current, const std::string& itemId) {
     const Item* carried = player.Context().FindItem(itemId);
-    if (carried) return FindPerformance(*carried, "add_on") ? carried : nullptr;
+    if (carried) return PerformanceYaml::GetAddOn(carried->Prototype) ? carried : nullptr;
     for (const auto& [slot, item] : current._AddOns) {
         if (item.Id == itemId) return &item;
     }
@@ -244,20 +247,20 @@ void ReplyOutcome(Player& player, bool succeeded, uint32_t seq) {
 bool FitsMannequin(const PlayerContext& character, const Item& item, std::string_view slot) {
     if (std::ranges::any_of(character.EquippedItems, [&](const auto& worn) { return worn.second == item.Id; }))
         return false;
-    const auto madeFor = [&](std::string_view kind) {
-        return std::ranges::any_of(item.Performance,
-                                   [&](const Performance& each) { return TextOf(each, "slot") == kind; });
-    };
+    const auto* armor = PerformanceYaml::GetArmor(item.Prototype);
+    const auto madeFor = [&](std::string_view kind) { return armor && armor->Slot == kind; };
     return slot == "head" ? madeFor("head") : madeFor("body") || madeFor("hoody");
 }
 
 void HandleChangeMannequinMsg(Player& player, const ChangeMannequinDisplay& request, uint32_t seq) {
     if (!MayChange(player, seq, "dressing a mannequin", request.EntityId, "Mannequin")) return;
     const Item* item = player.Context().FindItem(request.ItemId);
-    ReplyOutcome(player,
-                 item && FitsMannequin(player.Context(), *item, request.Slot) &&
-                     Structures(player).ChangeMannequin(request.EntityId, request.Slot, *item),
-                 seq);
+    if (!item || !FitsMannequin(player.Context(), *item, request.Slot)) return ReplyOutcome(player, false, seq);
+    // Whoever touches the mannequin is shown the clothes' name and description: those of their kind, whatever the
+    // record that a visitor brought says.
+    Item worn = *item;
+    Cheats::RetellTexts(worn);
+    ReplyOutcome(player, Structures(player).ChangeMannequin(request.EntityId, request.Slot, worn), seq);
 }
 
 void HandleTakeOutItemMsg(Player& player, const TakeOutItem& request, uint32_t seq) {

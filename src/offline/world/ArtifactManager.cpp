@@ -11,6 +11,7 @@
 #include "offline/net/MeasureRecord.h"
 #include "offline/world/CropYaml.h"
 #include "offline/world/ItemFacts.h"
+#include "offline/world/PerformanceYaml.h"
 
 namespace Tarvish::Offline {
 namespace {
@@ -63,14 +64,12 @@ Color RandomColor() {
     return {channel(5), channel(3), channel(1), 1};
 }
 
+/// Every client loads the model by the name that the clothes' kind gives, whatever a record of them says.
 std::string MannequinModel(const Messages::Item& item, const std::string& gender) {
-    if (gender != "male" && gender != "female") return {};
-    const auto key = gender + "_model";
-    for (const auto& performance : item.Performance) {
-        if (const auto* model = Find(performance.Strs, key))
-            return Strings::EqualsIgnoreCase(*model, "None") ? "" : *model;
-    }
-    return {};
+    const auto* armor = PerformanceYaml::GetArmor(item.Prototype);
+    if (!armor || (gender != "male" && gender != "female")) return {};
+    const std::string& model = gender == "male" ? armor->MaleModel : armor->FemaleModel;
+    return Strings::EqualsIgnoreCase(model, "None") ? "" : model;
 }
 
 } // namespace
@@ -183,11 +182,11 @@ bool ArtifactManager::PlaceAddOns(const std::string& entityId, const Messages::A
     return ModifyDisplay(entityId, [&](AppearArtifact& artifact) {
         artifact.Display.AddOns.clear();
         for (const auto& [slot, item] : placements._AddOns) {
-            const auto* performance = FindPerformance(item, "add_on");
-            if (!performance) continue;
+            // Every client loads the add-on's model by the key of its kind, whatever a record of it says.
+            const auto* addOn = PerformanceYaml::GetAddOn(item.Prototype);
+            if (!addOn) continue;
             const auto tag = std::ranges::find_if(AddOnTags, [&](const char* id) { return HasTag(item, id); });
-            artifact.Display.AddOns[slot] = {TextOf(*performance, "add_on_model_key"),
-                                             tag != AddOnTags.end() ? *tag : ""};
+            artifact.Display.AddOns[slot] = {addOn->AddOnModelKey, tag != AddOnTags.end() ? *tag : ""};
         }
     });
 }

@@ -3,7 +3,9 @@
 #include "core/json/Json.h"
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/io/HttpClient.h"
+#include "net/messages/players/Entities.h"
 #include "net/messages/players/Movement.h"
 #include "net/messages/session/Clock.h"
 #include "net/messages/session/Developer.h"
@@ -53,7 +55,12 @@ IslandClient::IslandClient(LocalIsland& island, const std::string& address) : _i
 Received IslandClient::LogIn(const Credentials& credentials) {
     EntityId = credentials.EntityId;
     Send(Messages::Auth{.EntityId = credentials.EntityId, .SessionToken = credentials.Token});
-    return Ask(Messages::Ready{});
+    auto received = Ask(Messages::Ready{});
+    for (const auto& figure : received.All<Messages::AppearPlayer>()) {
+        if (figure.EntityId == EntityId && !figure.Move.Movements.empty() && !figure.Move.Movements[0].Path.empty())
+            _at = figure.Move.Movements[0].Path.back().Position.ToVector2();
+    }
+    return received;
 }
 
 void IslandClient::Send(Messages::RecordView request) {
@@ -61,10 +68,21 @@ void IslandClient::Send(Messages::RecordView request) {
     _stream->Flush();
 }
 
-void IslandClient::WalkTo(Point2 tile) {
-    constexpr float TileSize = 200;
+void IslandClient::WalkTo(Point2 tile, float speed) {
+    constexpr double Step = 0.5;
     const Vector2 middle = (tile.ToVector2() + 0.5f) * TileSize;
-    Send(Messages::Move{.EntityId = EntityId, .Movements = {{.Path = {{.Position = {middle.x, middle.y}}}}}});
+    while (_at != middle) {
+        Time::Advance(Step);
+        const Vector2 way = middle - _at;
+        const float length = glm::length(way), stride = speed * static_cast<float>(Step);
+        JumpTo(length <= stride ? middle : _at + way * (stride / length));
+        Take();
+    }
+}
+
+void IslandClient::JumpTo(Vector2 at) {
+    _at = at;
+    Send(Messages::Move{.EntityId = EntityId, .Movements = {{.Path = {{.Position = {at.x, at.y}}}}}});
 }
 
 void IslandClient::SendRaw(std::span<const uint8_t> bytes) {

@@ -60,8 +60,16 @@ public:
     /// What has arrived so far, without running the server.
     Received Read();
     void Send(Messages::RecordView request);
-    /// Tells the island that the character has walked to the middle of the tile, as its client does on the way.
-    void WalkTo(Point2 tile);
+    /// Walks the character to the middle of the tile, telling the island of it as its client does on the way: every
+    /// half second, at `speed` units a second on the clock of the test.
+    void WalkTo(Point2 tile, float speed = WalkSpeed);
+    /// Tells the island that the character stands there now, however far it is.
+    void JumpTo(Vector2 at);
+    /// Where the character's moves last put it.
+    Vector2 At() const { return _at; }
+
+    static constexpr float WalkSpeed = 500;
+    static constexpr float TileSize = 200;
     void SendRaw(std::span<const uint8_t> bytes);
     bool IsConnected() const { return _stream->IsOpen(); }
 
@@ -69,6 +77,7 @@ private:
     LocalIsland& _island;
     std::unique_ptr<Network::FrameStream> _stream;
     uint32_t _sequenceNumber = 1;
+    Vector2 _at{};
 };
 
 class LocalIsland {

@@ -4,8 +4,8 @@
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
+#include "core/text/PlayerNames.h"
 #include "core/text/Strings.h"
-#include "core/text/Utf8.h"
 #include "engine/base/Random.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
@@ -13,15 +13,11 @@
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 
-#include <re2/re2.h>
-
 namespace Tarvish {
 
 DEFINE_COMPONENT(EditPlayerNamePage, _textInput, _nameRoleHelpLabel);
 
 namespace {
-
-constexpr std::size_t MaxSyllables = 10;
 
 /// Spares developers the typing.
 std::string MakeRandomName() {
@@ -33,19 +29,6 @@ std::string MakeRandomName() {
 }
 
 } // namespace
-
-std::string EditPlayerNamePage::TidyName(std::string name) {
-    static const RE2 markup(R"([\[|\]])");
-    static const RE2 blanks(R"([\s\p{Z}]{2,})");
-    RE2::GlobalReplace(&name, markup, "");
-    RE2::GlobalReplace(&name, blanks, " ");
-    return IsNotAlphabet(name) ? Utf8::Substring(name, 0, MaxSyllables) : name;
-}
-
-bool EditPlayerNamePage::IsNotAlphabet(std::string_view text) {
-    static const RE2 otherLetter(R"(\p{Lo})");
-    return RE2::PartialMatch(text, otherLetter);
-}
 
 void EditPlayerNamePage::OnInitialize() {
     _nameRoleHelpLabel->SetText("[icon=icon_question_big] " + LocalizeUtil::GetNameRoleHelpText());
@@ -61,7 +44,7 @@ void EditPlayerNamePage::OnShow() {
 }
 
 void EditPlayerNamePage::NameChanged() {
-    if (const std::string tidy = TidyName(_textInput->GetValue()); tidy != _textInput->GetValue())
+    if (const std::string tidy = PlayerNames::Tidy(_textInput->GetValue()); tidy != _textInput->GetValue())
         _textInput->SetValue(tidy);
 }
 

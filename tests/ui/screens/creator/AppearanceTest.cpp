@@ -6,6 +6,7 @@
 #include "core/collections/Collections.h"
 #include "core/colors/ColorExtensions.h"
 #include "core/colors/ColorTableLoader.h"
+#include "core/text/PlayerNames.h"
 #include "logic/items/ItemData.h"
 #include "net/messages/session/Replies.h"
 #include "support/client/GameScreens.h"
@@ -253,7 +254,7 @@ TEST(CharacterNameTest, IsTidiedAsItIsTyped) {
         {"가abcdefghijk", "가abcdefghi"},
         {"Éléonore d'Aquitaine", "Éléonore d'Aquitaine"},
     };
-    for (const auto& [typed, kept] : cases) EXPECT_EQ(EditPlayerNamePage::TidyName(typed), kept);
+    for (const auto& [typed, kept] : cases) EXPECT_EQ(PlayerNames::Tidy(typed), kept);
 }
 
 } // namespace

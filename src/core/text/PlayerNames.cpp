@@ -1,0 +1,29 @@
+#include "core/text/PlayerNames.h"
+
+#include "core/text/Strings.h"
+#include "core/text/Utf8.h"
+
+#include <re2/re2.h>
+
+namespace Tarvish::PlayerNames {
+
+std::string Tidy(std::string name) {
+    static const RE2 markup(R"([\[|\]])");
+    static const RE2 blanks(R"([\s\p{Z}]{2,})");
+    RE2::GlobalReplace(&name, markup, "");
+    RE2::GlobalReplace(&name, blanks, " ");
+    return HasSyllables(name) ? Utf8::Substring(name, 0, MaxSyllables) : name;
+}
+
+bool HasSyllables(std::string_view text) {
+    static const RE2 otherLetter(R"(\p{Lo})");
+    return RE2::PartialMatch(text, otherLetter);
+}
+
+std::string Fit(std::string name) {
+    if (!Utf8::IsValid(name)) return {};
+    const std::string tidy = Tidy(std::move(name));
+    return std::string(Strings::Trim(Utf8::Substring(tidy, 0, MaxLetters)));
+}
+
+} // namespace Tarvish::PlayerNames
