@@ -35,7 +35,8 @@ public:
     bool Show(const std::string& comment, float duration);
     /// Shows what was added at once, in place of a notice on screen. While a question is on screen unanswered, it
     /// waits until that is answered or closed: a question after the questions already waiting, a notice after all of
-    /// them and in place of a notice waiting. The duration counts from its showing.
+    /// them and in place of a notice waiting; those waiting show in turn from the frame after a closing. The duration
+    /// counts from its showing.
     void ShowInTurn(const std::string& comment, float duration);
     /// A question, a showing with a cancel action, is on screen unanswered or waits its turn.
     bool HoldsQuestion() const;
