@@ -8,8 +8,10 @@ INPUTS = []
 PALETTES = {
     "skin": "ffe3cd fbd8bb f7cfae f2c29b efc7a6 eab88e e2b183 dca578 d09c70 c98f62 bb8258 ad754e "
             "9e6a47 8f5f41 80553c 704a36",
-    "hair": "2e2927 3d3331 4a362b 5c4030 6f492c 87582f a26d38 bf8a45 d9a94e ecce82 f2e4bc 7d3326 a8482a "
-            "cf6b33 8c8a88 c4c2bf efede8 39476b 4f8a8b 7c5a96 d9829c",
+    # Naturals from black to flaxen, the reds, the greys to white, then a few dyes: 27, three whole rows of the
+    # creator's honeycomb of nine columns.
+    "hair": "1f1b1a 2e2927 3d3331 4a362b 5c4030 6b3e26 6f492c 87582f 9a7b5c a26d38 bf8a45 c9b08a d9a94e ecce82 "
+            "f2e4bc 5e2a22 7d3326 a8482a cf6b33 5f5d5b 8c8a88 c4c2bf efede8 39476b 4f8a8b 7c5a96 d9829c",
     "eyes": "3b2a22 54382a 7a4e2c a3742f 7f8038 4f7d4a 3c8478 4b84ad 35588f 74808c 70589a 8f3f3a",
     "lips_male": "d99a88 cf8d7c c48272 b87668 aa6c5e 9c6054 8a544a 774840",
     "lips_female": "eaa39b e58f8c de7f80 d06f72 c25f66 e2705f d4504f b83a45 96323f d9789f a85c7c 8a544a",

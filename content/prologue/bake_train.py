@@ -81,27 +81,35 @@ def door():
     return faces
 
 
-def seat_pair(x, z, facing):
-    """Two seats side by side across z, facing +x (facing 1) or -x (facing -1)."""
-    faces = []
+def seat_back(x, z, facing):
+    """The back of a seat pair, behind the sitters of a pair at (x, z) that faces +x (facing 1) or -x (facing -1)."""
     back_x = x - facing * 44
-    faces += box((x, 15, z), (76, 30, 120), SEAT)
-    faces += box((x + facing * 4, 36, z), (72, 10, 112), CUSHION)
-    faces += box((back_x, 88, z), (14, 96, 120), SEAT)
+    faces = box((back_x, 88, z), (14, 96, 120), SEAT)
     faces += box((back_x + facing * 8, 86, z), (6, 80, 108), CUSHION)
     faces += box((back_x, 138, z), (18, 10, 116), HEADREST)
     return faces
 
 
-def cabin():
+def seat_pair(x, z, facing, with_back=True):
+    """Two seats side by side across z, facing +x (facing 1) or -x (facing -1)."""
+    faces = []
+    faces += box((x, 15, z), (76, 30, 120), SEAT)
+    faces += box((x + facing * 4, 36, z), (72, 10, 112), CUSHION)
+    if with_back:
+        faces += seat_back(x, z, facing)
+    return faces
+
+
+def cabin(with_backs=True):
     """A passenger car: rows of seats facing each other on both sides of the aisle. Its end walls are a mesh of their
-    own, so that the one between the camera and the player can be seen through."""
+    own, so that the one between the camera and the player can be seen through; in the first car, where the
+    passengers sit, so are the seats' backs (`seat_back`, placed by the scene), which may hide one of them."""
     faces = floor_and_walls(CAR_LENGTH)
     for row in range(SEAT_ROWS):
         x = -CAR_LENGTH / 2 + SEAT_PITCH * (row + 1)
         facing = 1 if row % 2 == 0 else -1
         for side in (-1, 1):
-            faces += seat_pair(x, side * 108, facing)
+            faces += seat_pair(x, side * 108, facing, with_backs)
     # The luggage racks over the far windows.
     faces += box((0, 200, CAR_WIDTH / 2 - 40), (CAR_LENGTH - 60, 6, 60), METAL)
     return faces
@@ -307,7 +315,7 @@ def bake_straps(out: Path):
 
 def bake(out: Path):
     meshes = {
-        "cabin": cabin(), "cafeteria": cafeteria(), "end_wall": end_wall(0), "door": door(), "food": food(), "drink": drink(),
+        "cabin": cabin(), "cabin_open": cabin(with_backs=False), "seat_back": seat_back(0, 0, 1), "cafeteria": cafeteria(), "end_wall": end_wall(0), "door": door(), "food": food(), "drink": drink(),
         "roof": roof(CAR_LENGTH), "roof_short": roof(VESTIBULE), "axe_case": axe_case(), "doll": doll(), "tunnel": tunnel(),
     }
     for index in range(4):

@@ -13,6 +13,11 @@
 #include "support/client/journey/Road.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <ranges>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -95,6 +100,23 @@ void ExpectHairsInTheChosenColour(Player& player) {
     }
 }
 
+/// The hair colours fill the honeycomb's rows: each of its columns holds as many as the others, none is left alone at
+/// the end.
+void ExpectWholeRowsOfHairColours(Player& player) {
+    player.Step("the hair colours in whole rows");
+    player.Click("CostumePage/ColorTab");
+    player.Click("SubTab_0");
+    player.Wait(0.3);
+    std::map<long, int> perColumn;
+    for (int index = 0; const Node* cell = player.Find(Concat("CostumePage/Color_", index)); ++index)
+        if (cell->IsActive()) ++perColumn[std::lround(Player::CenterOf(*cell).x)];
+    const auto counts = std::views::values(perColumn);
+    player.Expect(perColumn.size() > 1 && std::ranges::min(counts) == std::ranges::max(counts),
+                  Concat("as many colours in each of the ", perColumn.size(), " columns, from ",
+                         std::ranges::min(counts), " to ", std::ranges::max(counts)));
+    player.Look("creator_hair_colours");
+}
+
 void ChooseEveryLook(Player& player) {
     for (const Choice& choice : Choices) {
         player.Step(Concat("choosing under ", choice.Tab, " ", choice.SubTab));
@@ -104,6 +126,8 @@ void ChooseEveryLook(Player& player) {
         player.Look(Concat("creator_", choice.Tab, choice.SubTab));
     }
     ExpectHairsInTheChosenColour(player);
+    // Upright the list is wider, and its last row shorter.
+    if (!player.IsMobile()) ExpectWholeRowsOfHairColours(player);
     player.Step("growing, turning and trying the torn clothes on");
     Creator::ChooseBodySize(player, 0);
     ExpectToShow(player, {Figure}, [&] { Creator::ChooseBodySize(player, 1.2f); });

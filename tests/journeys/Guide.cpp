@@ -104,6 +104,8 @@ using Logic::PlayGuide::ToDoListSystem;
 
 /// How near the hand's point must come to what it points at.
 constexpr float HandReach = 10;
+/// How far a word stands from the hand at the least, in pixels: a tip that nearly touches a letter hides its edge.
+constexpr float WordClearance = 8;
 /// How long a player waits for an animal to wander away from what they mean to touch.
 constexpr double AnimalPatience = 8;
 
@@ -226,7 +228,8 @@ void ExpectHandClearOfWords(Player& player, std::string_view what, const std::fu
         const float left = Player::PointOn(*word->GetNode(), Vector2(0)).x,
                     right = Player::PointOn(*word->GetNode(), Vector2(1)).x;
         const Vector2 middle(glm::mix(left + half.x, right - half.x, along), Player::CenterOf(*word->GetNode()).y);
-        player.Expect(!hand.Overlaps(Rect::FromCorners(middle - half, middle + half)),
+        const Vector2 clear = half + Vector2(WordClearance, 0);
+        player.Expect(!hand.Overlaps(Rect::FromCorners(middle - clear, middle + clear)),
                       Concat("\"", word->GetText(), "\" left uncovered by the hand at ", what));
     }
     // Nor does it lie over a control beside it, but for its rim: an icon is read as a word is.
@@ -826,6 +829,7 @@ JOURNEY(guide_creative) {
     ExpectHandOverMenuButton(player);
     player.Click("MenuButton");
     ExpectHandUnderEntry(player, "Craft");
+    player.Look("hand_on_menu_entry");
     player.Click("Craft");
     player.WaitFor("RecipeSelectorGroup/Content/Categories");
     const auto selector = [] { return UIManager::FindScript<RecipeSelectorGroup>(); };

@@ -27,6 +27,7 @@
 #include "net/messages/combat/Combat.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/players/Revival.h"
+#include "net/messages/progression/Skills.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Building.h"
 #include "render/camera/MainCamera.h"
@@ -617,10 +618,17 @@ JOURNEY(interaction_wash) {
     // Asked whether to drink, the player has not begun to.
     player.Expect(!drinking(), "no drinking while the player is asked whether to");
     player.Look("low_energy_question");
+    // A prompt that comes of itself meanwhile waits for the answer, and closes nothing.
+    world.Push(Messages::SkillNeeded{.SkillId = "masonry", .Level = 3, .SubId = "__base__"});
+    player.Wait(1);
+    player.Expect(player.Find(goOn) != nullptr && world.TimesHeard("Confirm") == 0,
+                  "the question still open and unanswered");
     player.Click(goOn);
     player.WaitUntil("the answer to go on", [&] {
         return std::ranges::find(world.FrontendHeard(), "Confirm") != world.FrontendHeard().end();
     });
+    player.WaitFor(Concat("ConfirmPopup/", Player::Label("스킬 보기")));
+    player.Look("skill_needed_after_the_question");
     player.WaitUntil("the player to drink", drinking);
     player.WaitUntil("the drinking to end", [&] { return !drinking(); }, 10);
     EatInstead(player, world);

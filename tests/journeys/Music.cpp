@@ -12,6 +12,7 @@
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
@@ -181,6 +182,21 @@ double Hertz(int midi) {
     return 440 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
+/// The cursor's handle stands in the strip over the rows, where no note lies: a note placed at the cursor in the top
+/// row keeps its name readable.
+void ExpectHandleClearOfTheNotes(Player& player) {
+    const auto box = [](const Node& node) {
+        const Vector2 one = Player::PointOn(node, Vector2(0)), other = Player::PointOn(node, Vector2(1));
+        return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+    };
+    const Rect handle = box(player.WaitFor("Content/Editor/Sheet/Over/Guide/Handle"));
+    const Rect rows = box(player.WaitFor("Content/Editor/Sheet/View"));
+    // A pixel is given for rounding between the interface's units and the screen's pixels.
+    const Rect drawn{handle.X + 1, handle.Y + 1, handle.Width - 2, handle.Height - 2};
+    player.Expect(!drawn.Overlaps(rows), Concat("the handle from ", handle.Y, " to ", handle.YMax(),
+                                                " clear of the rows from ", rows.Y, " to ", rows.YMax()));
+}
+
 } // namespace
 
 JOURNEY(music_compose) {
@@ -218,6 +234,7 @@ JOURNEY(music_compose) {
     player.Expect(played.size() == 3, Concat("three notes, not ", played.size()));
     player.Expect(played[0].Tick < played[1].Tick && played[1].Tick < played[2].Tick, "the notes one after another");
     player.Look("composed");
+    ExpectHandleClearOfTheNotes(player);
 
     player.Step("touching the sheet while a note sounds");
     {

@@ -400,6 +400,31 @@ void ExpectWallsSeenThrough(Player& player, std::string_view name = {}) {
     player.Expect(before > 0, Concat("an end wall just before the player at x ", at.x));
 }
 
+/// No seat back stands drawn solid between the camera and the passenger on the card, from the hips to the head: each
+/// that the sight line passes through, walked in steps over its last few metres, is seen through.
+void ExpectSeatBacksSeenThrough(Player& player, std::string_view name) {
+    constexpr float Reach = 400, Step = 2;
+    const Vector3 at = Scene::FindNamed(name)->Position();
+    const PrologueTrainManager& train = *PrologueTrainManager::Instance();
+    int before = 0;
+    for (MeshRenderer* seat : Scene::FindAll<MeshRenderer>()) {
+        if (seat->GetNode()->Tag != "SeatBack") continue;
+        const Bounds box = seat->WorldBounds();
+        const bool inTheWay = std::ranges::any_of(std::array{50.0f, 80.0f, 110.0f}, [&](float height) {
+            const Vector3 part = at + Vector3(0, height, 0);
+            const Vector3 towardCamera = glm::normalize(MainCamera::WorldToScreenRay(part).Origin - part);
+            for (float along = Step; along < Reach; along += Step)
+                if (box.Contains(part + towardCamera * along)) return true;
+            return false;
+        });
+        if (!inTheWay) continue;
+        ++before;
+        player.Expect(train.IsSeenThrough(*seat->GetNode()),
+                      Concat("the seat back ", seat->GetNode()->Name, " seen through before ", name));
+    }
+    player.Expect(before > 0, Concat("a seat back between the camera and ", name));
+}
+
 /// Takes the axe from its case by its button: a tap on the phone, the key on the PC; then the ring's entry.
 void TakeAxe(Player& player) {
     const Node* axe = Scene::FindNamed("Axe");
@@ -582,6 +607,7 @@ JOURNEY(prologue) {
             player.Wait(1);
             player.Look(Concat("prologue_by_the_end_wall_", name));
             ExpectWallsSeenThrough(player, name);
+            ExpectSeatBacksSeenThrough(player, name);
             ExpectPassengerBesideCard(player, name);
             player.Press(KeyCode::Escape);
             player.WaitUntilGone(SelectScreen(player) + "/Card/Job");

@@ -1,4 +1,5 @@
 // Changing the settings, and the window's size.
+#include "app/Preferences.h"
 #include "audio/SoundManager.h"
 #include "core/logging/Debug.h"
 #include "core/text/LocalizeSystem.h"
@@ -9,6 +10,7 @@
 #include "journeys/Journey.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/selectables/SelectableStateSync.h"
+#include "ui/framework/skin/InterfaceVolume.h"
 
 #include <cmath>
 
@@ -64,6 +66,10 @@ void ExpectTurnedVolumes(Player& player) {
     const Vector3 heard(SoundManager::VolumeForBgm(), SoundManager::VolumeForSfx(), SoundManager::VolumeForAmbience());
     player.Expect(glm::distance(heard, Vector3(0.2f, 0.5f, 1)) < VolumeTolerance,
                   Concat("volumes of 0.2, 0.5 and 1, not ", heard.x, ", ", heard.y, " and ", heard.z));
+    // The interface's sounds are effects to the player: the same slider sets them, and the device keeps it.
+    player.Expect(std::abs(UISound::Volume() - 0.5f) < VolumeTolerance &&
+                      std::abs(Preferences::GetFloat("Sound") - 0.5f) < VolumeTolerance,
+                  Concat("the interface's volume of 0.5, not ", UISound::Volume()));
 }
 
 /// The screen's mode on the PC interface, and its orientation on the mobile one.

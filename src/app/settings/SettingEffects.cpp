@@ -23,6 +23,7 @@
 #include "ui/framework/display/OrientationController.h"
 #include "ui/framework/display/ScreenInfo.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/skin/InterfaceVolume.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/chat/LineChatWidget.h"
 #include "ui/screens/devtools/DevelopmentGroup.h"
@@ -44,6 +45,12 @@ std::string ChangeResolution(const std::string& value) {
 
 void ChangeOrientation(const std::string& value, bool turnNow) {
     OrientationController::SetTargetOrientation(ToEnum<OrientationController::Orientation>(value), turnNow);
+}
+
+/// The interface's sounds are effects too, which the one slider sets for the player.
+void SetEffectsVolume(float value) {
+    SoundManager::SetSfxVolume(value);
+    UISound::SetVolume(value);
 }
 
 /// At nothing the island's music stops altogether rather than play unheard.
@@ -91,7 +98,7 @@ const Effects<const std::string&> TextEffects = {
 // TODO(voices): show "voice_locale" once a sound bank has a language.
 const Effects<float> FloatEffects = {
     {"max_frame_rate", [](float value) { Application::SetTargetFrameRate(Maths::Truncate<int>(value)); }},
-    {"sfx_volume", SoundManager::SetSfxVolume},
+    {"sfx_volume", SetEffectsVolume},
     {"ambience_volume", SoundManager::SetAmbienceVolume},
     {"midi_volume", SoundManager::SetMidiVolume},
     {"bgm_volume", MuteOrSetBgmVolume},

@@ -26,7 +26,6 @@
 #include "net/messages/items/Inventory.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/session/Replies.h"
-#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/ConfirmPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
@@ -407,8 +406,7 @@ void GatheringSystem::ShowRequireTagPopup(const std::vector<std::string>& recipe
                                           const OrderedMap<std::string, int>& tags, int level,
                                           const std::string& text) {
     using L10N::T::_;
-    PopupGroup* popups = UIManager::Popup();
-    ConfirmPopup* popup = popups ? popups->Tooltip<ConfirmPopup>() : nullptr;
+    ConfirmPopup* popup = ConfirmPopup::Next();
     if (!popup) return;
     if (!recipeIds.empty()) {
         const Crafting::Recipe* chosen = nullptr;
@@ -431,7 +429,7 @@ void GatheringSystem::ShowRequireTagPopup(const std::vector<std::string>& recipe
             {_("장터 구매"), PresetButton::Style::Border},
             {Forever(), [filter = OrTagFilter(&tags), level] { MarketGroup::OpenAndSearch(&filter, nullptr, level); }});
     }
-    popup->Show(text, RequireTagPopupSeconds);
+    popup->ShowInTurn(text, RequireTagPopupSeconds);
 }
 
 void GatheringSystem::GiveUpDistribution(const std::string& entityId, Point2 tile) {

@@ -4,7 +4,6 @@
 #include "net/Connections.h"
 #include "net/Packet.h"
 #include "net/messages/session/Replies.h"
-#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/ConfirmPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/inventory/InventoryGroup.h"
@@ -19,24 +18,13 @@ void Answer(uint32_t request, bool goOn) {
     Connections::Frontend().Send(Messages::Confirm{.Confirmation = goOn}, true, request);
 }
 
-/// The shared question, untouched: taking it for a new one would close what it asks now.
-ConfirmPopup* OpenQuestion() {
-    PopupGroup* popups = UIManager::Popup();
-    return popups ? popups->FindTooltip<ConfirmPopup>() : nullptr;
-}
-
-bool Asks(const ConfirmPopup& popup) {
-    return popup.State() == TooltipBase::VisibleState::FadeIn || popup.State() == TooltipBase::VisibleState::Show;
-}
-
 } // namespace
 
 void Show(const Network::PacketHeader& warning, Callback<void(Result)> onResult) {
     const uint32_t request = warning.ReplyOf;
     // The player is still asked about an earlier action, which keeps its question; this one goes no further.
-    ConfirmPopup* open = OpenQuestion();
-    ConfirmPopup* popup = open && Asks(*open) ? nullptr : PopupGroup::Take<ConfirmPopup>();
-    if (!popup) {
+    ConfirmPopup* popup = ConfirmPopup::Next();
+    if (!popup || popup->HoldsQuestion()) {
         Answer(request, false);
         if (onResult) onResult(Result::Cancel);
         return;
@@ -56,11 +44,11 @@ void Show(const Network::PacketHeader& warning, Callback<void(Result)> onResult)
                          Answer(request, false);
                          if (onResult) onResult(Result::Cancel);
                      }});
-    popup->Show(L10N::T::_("에너지가 모자라는 상태로 이 행동을 하면 건강이 줄어듭니다."), LongestQuestion);
+    popup->ShowInTurn(L10N::T::_("에너지가 모자라는 상태로 이 행동을 하면 건강이 줄어듭니다."), LongestQuestion);
 }
 
 void Hide() {
-    if (ConfirmPopup* popup = OpenQuestion(); popup && popup->GetNode()->IsActive()) popup->Hide();
+    if (ConfirmPopup* popup = ConfirmPopup::Next(); popup && popup->GetNode()->IsActive()) popup->Hide();
 }
 
 } // namespace Tarvish::LowEnergyWarning

@@ -13,7 +13,6 @@
 #include "net/Packet.h"
 #include "net/messages/progression/Skills.h"
 #include "net/messages/session/Replies.h"
-#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/ConfirmPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/skills/SkillGroup.h"
@@ -265,8 +264,8 @@ void SkillSystem::SkillNeeded(const Messages::SkillNeeded& record) {
 
 void SkillSystem::SkillNeeded(SkillNode* node) {
     if (!node) return;
-    PopupGroup* popups = UIManager::Popup();
-    if (!popups) return;
+    ConfirmPopup* popup = ConfirmPopup::Next();
+    if (!popup) return;
     const auto category = node->Category();
     const std::string icon = Logic::Skill::Util::CategoryIcon(category);
     const std::string name = Logic::Skill::Util::CategoryLocalizeName(category);
@@ -276,14 +275,13 @@ void SkillSystem::SkillNeeded(SkillNode* node) {
                                              icon, name, node->CategoryLevel);
     const std::string bundleId = node->Id(), subId = node->Sub();
     const int level = node->Level();
-    auto* popup = popups->Tooltip<ConfirmPopup>();
     popup->AddButton({L10N::T::_("스킬 보기"), PresetButton::Style::Solid, "None"},
                      {Forever(), [bundleId, subId, level] {
                           if (!SkillSystem::HasInstance()) return;
                           if (auto* target = SkillSystem::Instance()->FindSkill(bundleId, subId, level))
                               if (auto* screen = UIManager::FindScript<SkillGroup>()) screen->Open(target);
                       }});
-    popup->Show(comment, PromptSeconds);
+    popup->ShowInTurn(comment, PromptSeconds);
 }
 
 // ---- Applying the server's record ----

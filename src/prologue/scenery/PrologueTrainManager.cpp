@@ -12,11 +12,14 @@
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "prologue/triggers/TriggerPrologueSelectCharacter.h"
+#include "render/camera/MainCamera.h"
 #include "render/materials/BlendUtil.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
 #include "ui/toolkit/tweens/TweenMultipleAlpha.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Tarvish {
@@ -30,6 +33,7 @@ constexpr auto AisleCoverName = "train_cover_short";
 constexpr auto RainName = "Rain";
 constexpr auto ShellName = "Shell";
 constexpr auto EndWallTag = "EndWall";
+constexpr auto SeatBackTag = "SeatBack";
 constexpr float CoverFadeSeconds = 0.2f;
 /// How far beyond an end wall the player is hidden by it from the camera, which looks along the train from its front.
 constexpr float WallShadowDepth = 320;
@@ -37,6 +41,8 @@ constexpr float WallShadowDepth = 320;
 constexpr float CarHalfWidth = 170;
 /// A wall seen through still shows where it stands.
 constexpr float SeenThroughAlpha = 0.3f;
+/// The heights over a figure's feet that the camera must see, seated or standing: from the hips to the head.
+constexpr std::array<float, 3> BodyHeights{50, 80, 110};
 
 /// The covers of the rain, that is every node below a cover but the covers.
 void SetRain(Node& cover, bool on) {
@@ -84,13 +90,48 @@ const Node* PassengerOnCard() {
     return passenger ? passenger->GetNode() : nullptr;
 }
 
+/// The camera looks along the train from its front: a figure just beyond an end wall is behind it.
+bool WallHides(const Node& wall, const Node& body) {
+    const Vector3 from = body.Position() - wall.Position();
+    return from.x > 0 && from.x < WallShadowDepth && std::abs(from.z) < CarHalfWidth;
+}
+
+/// Whether the straight line between the points passes through the box, or touches it.
+bool Crosses(const Bounds& box, Vector3 from, Vector3 to) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], along = to[axis] - from[axis];
+        if (along == 0) {
+            if (start < box.Min[axis] || start > box.Max[axis]) return false;
+            continue;
+        }
+        const float one = (box.Min[axis] - start) / along, other = (box.Max[axis] - start) / along;
+        enter = std::max(enter, std::min(one, other));
+        leave = std::min(leave, std::max(one, other));
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+/// Whether the drawn thing stands between the camera and some part of the figure.
+bool HidesFromCamera(const Node& drawn, const Node& body) {
+    const auto* renderer = drawn.Get<Renderer>();
+    if (!renderer || !MainCamera::HasInstance()) return false;
+    const Bounds box = renderer->WorldBounds();
+    return std::ranges::any_of(BodyHeights, [&](float height) {
+        const Vector3 part = body.Position() + Vector3(0, height, 0);
+        return Crosses(box, MainCamera::WorldToScreenRay(part).Origin, part);
+    });
+}
+
 } // namespace
 
 void PrologueTrainManager::OnStart() {
     PlaceCovers();
-    for (MeshRenderer* drawn : Scene::FindAll<MeshRenderer>(Inactive::Include))
-        if (drawn->GetNode()->Tag == EndWallTag) _endWalls.emplace_back(drawn->GetNode());
-    _wallsSeenThrough.assign(_endWalls.size(), false);
+    for (MeshRenderer* drawn : Scene::FindAll<MeshRenderer>(Inactive::Include)) {
+        const std::string& tag = drawn->GetNode()->Tag;
+        if (tag == EndWallTag || tag == SeatBackTag) _screens.push_back({drawn->GetNode(), tag == SeatBackTag});
+    }
     SetTrainShow(0);
     if (_bokehEffect) _bokehEffect->SetActive(false);
     ActivateRaining(false);
@@ -169,9 +210,8 @@ void PrologueTrainManager::SetThunderMeshIntensity(float intensity) {
 }
 
 bool PrologueTrainManager::IsSeenThrough(const Node& wall) const {
-    for (std::size_t index = 0; index < _endWalls.size(); ++index)
-        if (_endWalls[index].Get() == &wall) return _wallsSeenThrough[index];
-    return false;
+    const auto found = std::ranges::find(_screens, &wall, [](const Screen& screen) { return screen.Drawn.Get(); });
+    return found != _screens.end() && found->SeenThrough;
 }
 
 void PrologueTrainManager::ClearWallsBeforePlayer() {
@@ -179,19 +219,18 @@ void PrologueTrainManager::ClearWallsBeforePlayer() {
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     const Node* body = PassengerOnCard();
     if (!body && player && player->GetNode()->IsActive()) body = player->GetNode();
-    for (std::size_t index = 0; index < _endWalls.size(); ++index) {
-        Node* wall = _endWalls[index].Get();
-        if (!wall) continue;
-        const Vector3 from = body ? body->Position() - wall->Position() : Vector3();
-        const bool hides = body && from.x > 0 && from.x < WallShadowDepth && std::abs(from.z) < CarHalfWidth;
-        if (hides == _wallsSeenThrough[index]) continue;
-        _wallsSeenThrough[index] = hides;
-        if (!DrawnMaterials(wall)) continue;
+    for (Screen& screen : _screens) {
+        Node* drawn = screen.Drawn.Get();
+        if (!drawn) continue;
+        const bool hides = body && (screen.IsSeatBack ? HidesFromCamera(*drawn, *body) : WallHides(*drawn, *body));
+        if (hides == screen.SeenThrough) continue;
+        screen.SeenThrough = hides;
+        if (!DrawnMaterials(drawn)) continue;
         // From where it is now: the player may turn back while it fades.
-        SetSeeThrough(wall, true);
-        TweenMultipleAlpha* fade = TweenMultipleAlpha::Begin(wall, CoverFadeSeconds, hides ? SeenThroughAlpha : 1);
+        SetSeeThrough(drawn, true);
+        TweenMultipleAlpha* fade = TweenMultipleAlpha::Begin(drawn, CoverFadeSeconds, hides ? SeenThroughAlpha : 1);
         fade->Method = TweenMethod::EaseOut;
-        const Ref<Node> faded = wall;
+        const Ref<Node> faded = drawn;
         fade->SetOnFinished({this, [faded, hides] {
                                  if (faded && !hides) SetSeeThrough(faded.Get(), false);
                              }});

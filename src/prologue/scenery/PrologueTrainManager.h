@@ -32,7 +32,7 @@ public:
     void InitThunderMaterials();
     bool IsRaining() const { return _raining; }
     bool IsCovered(int section) const;
-    /// Whether that end wall of a car is drawn see-through, or on its way to it.
+    /// Whether that end wall of a car, or seat back, is drawn see-through, or on its way to it.
     bool IsSeenThrough(const Node& wall) const;
 
 private:
@@ -40,7 +40,7 @@ private:
     void OnUpdate() override;
     void PlaceCovers();
     /// An end wall whose far side the player stands just beyond, which would hide them from the camera, fades; so does
-    /// one before the passenger whose card is open.
+    /// one before the passenger whose card is open, and any seat back between the camera and either.
     void ClearWallsBeforePlayer();
 
     float _trainLength = 3700;
@@ -51,9 +51,14 @@ private:
     std::array<Ref<Node>, CoverCount> _covers;
     /// Lifted from the player's section, though it may still be fading.
     std::array<bool, CoverCount> _lifted{};
-    std::vector<Ref<Node>> _endWalls;
-    /// Fading, or faded, to let the player be seen.
-    std::vector<bool> _wallsSeenThrough;
+    /// What may stand between the camera and whom it looks at.
+    struct Screen {
+        Ref<Node> Drawn;
+        bool IsSeatBack = false;
+        /// Fading, or faded, to let the player be seen.
+        bool SeenThrough = false;
+    };
+    std::vector<Screen> _screens;
     std::vector<std::shared_ptr<Material>> _thunderMaterials;
     std::shared_ptr<Material> _rainDrops;
     bool _rainDropsInitialized = false;

@@ -65,7 +65,7 @@ TEST_F(GeneralPopups, AConfirmRunsItsButtonOrElseCancels) {
     Settle();
     EXPECT_FALSE(popup.OnCancel(Note("refused")).Show("Another", 1));
     RunFor(1);
-    EXPECT_THAT(std::exchange(_heard, {}), ElementsAre("refused", "refused"));
+    EXPECT_THAT(std::exchange(_heard, {}), ElementsAre("refused", "timed out")) << "the refused one keeps its cancel";
 
     // The action asks a second question with the same popup.
     const Callback<> askAgain{this, [this] { Take<ConfirmPopup>().AddButton({"Yes"}, Note("yes")).Show("Sure?", 0); }};
@@ -77,6 +77,51 @@ TEST_F(GeneralPopups, AConfirmRunsItsButtonOrElseCancels) {
     ClickText(popup, "Yes");
     EXPECT_THAT(_heard, ElementsAre("yes"));
     EXPECT_FALSE(popup.IsVisible());
+}
+
+TEST_F(GeneralPopups, APromptThatComesOfItselfWaitsForTheQuestionOnScreen) {
+    ConfirmPopup& popup = *Ref(ConfirmPopup::Next());
+    const auto ask = [&](const std::string& text) {
+        popup.AddButton({"Go"}, Note(text)).OnCancel(Note(text + " closed")).ShowInTurn(text, 0);
+    };
+    const auto tell = [&](const std::string& text) { popup.AddButton({"See"}, Note(text)).ShowInTurn(text, 0); };
+    const auto shows = [&](std::string_view text) { return FindText(popup, text) != nullptr; };
+
+    ask("first");
+    Settle();
+    tell("skill needed");
+    ask("second");
+    tell("music shared");
+    ask("third");
+    Settle();
+    EXPECT_TRUE(shows("first"));
+    EXPECT_TRUE(_heard.empty()) << "nothing that came later closed it";
+    EXPECT_TRUE(popup.HoldsQuestion());
+
+    // The player's own question takes its place at once, and those waiting follow it.
+    Take<ConfirmPopup>().AddButton({"Mine"}, Note("mine")).Show("own", 0);
+    Settle();
+    EXPECT_TRUE(shows("own"));
+    ClickText(popup, "Mine");
+    Settle();
+    EXPECT_TRUE(shows("second"));
+    ClickAt(Outside);
+    Settle();
+    EXPECT_TRUE(shows("third"));
+    ClickText(popup, "Go");
+    Settle();
+    EXPECT_TRUE(shows("music shared")) << "the notice that came last stands for the earlier one";
+    EXPECT_FALSE(popup.HoldsQuestion());
+
+    // With no question on screen a question takes the place of the notice shown.
+    ask("fourth");
+    EXPECT_TRUE(popup.HoldsQuestion());
+    Settle();
+    EXPECT_TRUE(shows("fourth"));
+    ClickText(popup, "Go");
+    Settle();
+    EXPECT_FALSE(popup.IsVisible()) << "the notice it put away does not come back";
+    EXPECT_THAT(_heard, ElementsAre("first closed", "mine", "second closed", "third", "fourth"));
 }
 
 TEST_F(GeneralPopups, TextInputTakesTheKeyboardAndReportsOnlyWhatIsSubmitted) {

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -109,6 +112,30 @@ TEST_F(ModelPreviewTest, ASnapshotOfAPlayerOutlastsTheModel) {
     RunFrames();
     EXPECT_FALSE(ShowsSomething(viewer));
     EXPECT_TRUE(ShowsSomething(snapshot));
+}
+
+// A figure stands from the foot of the picture to near its top, whole: framed by the loose box that culls a skinned
+// figure, it stood at half the picture's height.
+TEST_F(ModelPreviewTest, APlayerFillsMostOfThePictureAndStaysWhole) {
+    AssetBundleManager::Instance()->PrecacheAssets();
+    ASSERT_TRUE(RunUntil([] { return AssetBundleManager::Instance()->IsPrecachedAssetsReady(); }));
+    UIModelViewer& viewer = MakeViewer();
+    viewer.SetPlayerModel(true, {.Body = "Models/PC/Male/Body/m_body_farmer.fbx", .BodySize = 1}, {.CameraAngle = 10});
+    ASSERT_TRUE(RunUntil([&] { return ShowsSomething(viewer); }));
+    RunFor(0.5);
+    const Image picture = Graphics::ReadPixels(dynamic_cast<RenderTexture&>(*viewer.GetMainTexture()));
+    std::optional<int> lowest, highest;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.Pixel(x, y).a > 0) {
+                lowest = std::min(lowest.value_or(y), y);
+                highest = std::max(highest.value_or(y), y);
+            }
+    ASSERT_TRUE(lowest && highest);
+    const float drawn = static_cast<float>(*highest - *lowest + 1) / static_cast<float>(picture.Height());
+    // Its largest side fills four fifths of the view: not all of it, which would be a figure cut at the edges.
+    EXPECT_GT(drawn, 0.65f) << "the figure's share of the picture's height";
+    EXPECT_LT(drawn, 0.95f) << "the figure's share of the picture's height";
 }
 
 TEST(AnimationWidgetTest, OnlyAFadeThatReachesNothingSwitchesTheNodeOff) {

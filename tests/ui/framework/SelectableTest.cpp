@@ -1,3 +1,4 @@
+#include "app/Preferences.h"
 #include "app/assets/AssetBundleManager.h"
 #include "audio/SoundManager.h"
 #include "core/text/L10N.h"
@@ -10,6 +11,7 @@
 #include "ui/framework/controls/inputs/IntSelector.h"
 #include "ui/framework/controls/inputs/RingMenuSelector.h"
 #include "ui/framework/controls/selectables/SelectableStateSync.h"
+#include "ui/framework/skin/InterfaceVolume.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/interaction/InteractionMenuWidget_PC.h"
 #include "ui/toolkit/Palette.h"
@@ -192,9 +194,8 @@ TEST(RingMenuSelector, PassesThePointerToTheEntryOfItsSector) {
     EXPECT_EQ(clicked, (std::vector{0, 1, 4}));
 }
 
-// A double tap clicks once: the sound that has just started is not started again within a tenth of a second, while
-// another one, or the same one a moment later, is.
-TEST(InterfaceSound, TheSameSoundIsNotStartedTwiceWithinATenthOfASecond) {
+/// The sound manager with its banks loaded and a listener, whose posted events go to `heard`.
+void StartSounds(std::vector<std::string>& heard) {
     AssetBundleManager::Instance()->Initialize();
     SoundManager::Instance()->Initialize();
     for (int frame = 0; frame < 200 && SoundManager::Instance()->BankLoadState() != SoundBanksLoader::State::Loaded;
@@ -203,8 +204,14 @@ TEST(InterfaceSound, TheSameSoundIsNotStartedTwiceWithinATenthOfASecond) {
     Node* listener = Node::Create("Listener");
     listener->Add<SoundListener>();
     SoundManager::SetListenerObject(listener);
+    Audio::Posted().Add(listener, [&heard](std::string_view event) { heard.emplace_back(event); });
+}
+
+// A double tap clicks once: the sound that has just started is not started again within a tenth of a second, while
+// another one, or the same one a moment later, is.
+TEST(InterfaceSound, TheSameSoundIsNotStartedTwiceWithinATenthOfASecond) {
     std::vector<std::string> heard;
-    Audio::Posted().Add(listener, [&](std::string_view event) { heard.emplace_back(event); });
+    StartSounds(heard);
 
     RunFor(0.2);
     UISound::PlayClick(UISound::ClickType::ButtonDefault);
@@ -218,6 +225,31 @@ TEST(InterfaceSound, TheSameSoundIsNotStartedTwiceWithinATenthOfASecond) {
     UISound::PlayClick(UISound::ClickType::ButtonMedium);
     RunFor(0.5);
     EXPECT_EQ(std::ranges::count(heard, "ui_click_tab"), 2) << "a moment later it sounds again";
+}
+
+// The interface's volume is the device's preference "Sound", read once; a change is stored, the bank's gain follows,
+// and at next to nothing no sound is started at all.
+TEST(InterfaceSound, PlaysAtTheStoredVolumeAndStartsNothingWhenSilent) {
+    std::vector<std::string> heard;
+    StartSounds(heard);
+    EXPECT_FLOAT_EQ(UISound::Volume(), 1) << "without a preference";
+    UISound::ForgetVolume();
+    Preferences::SetFloat("Sound", 0.4f);
+    EXPECT_FLOAT_EQ(UISound::Volume(), 0.4f);
+    Preferences::SetFloat("Sound", 0.9f);
+    EXPECT_FLOAT_EQ(UISound::Volume(), 0.4f) << "kept from the first reading";
+    EXPECT_FLOAT_EQ(Audio::Parameter("interface").value_or(-1), 40);
+
+    UISound::SetVolume(0.01f);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("Sound"), 0.01f);
+    UISound::PlayClick(UISound::ClickType::ButtonDefault);
+    RunFor(0.5);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    UISound::SetVolume(0.6f);
+    EXPECT_FLOAT_EQ(Audio::Parameter("interface").value_or(-1), 60);
+    UISound::PlayClick(UISound::ClickType::ButtonDefault);
+    RunFor(0.5);
+    EXPECT_THAT(heard, testing::ElementsAre("ui_click"));
 }
 
 } // namespace

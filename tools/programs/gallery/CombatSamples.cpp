@@ -1,4 +1,5 @@
 // The combat screen in its three views, the target's panel, and the tooltips of the battle actions.
+#include "SampleWorld.h"
 #include "Samples.h"
 
 #include "actors/animals/AnimalBehavior.h"
@@ -86,20 +87,6 @@ std::shared_ptr<SampleFighter> Beast(Node& screen) {
     Node* body = Node::Create("SampleThorntail", &screen);
     body->Add<AnimalBehavior>();
     return std::make_shared<SampleFighter>(*body, Yaml::AnimalYaml::GetName(Thorntail), 8, 64, Thorntail);
-}
-
-/// The world's camera, which only places the floating gauges here: the studio's own draws the picture.
-void WatchFromAbove(Node& screen) {
-    if (MainCamera::HasInstance()) return;
-    Node* eye = Node::Create("World Camera", &screen);
-    // Unscaled by the interface it hangs under, so that it sees the world as the game's camera does.
-    eye->SetLocalScale(Vector3(1) / screen.WorldScale());
-    // As far off as the game's narrow camera stands, so that a unit of the world is about a pixel.
-    eye->SetPosition({0, 6000, -6000});
-    eye->SetRotation(AngleAxis(45, Axis::Right));
-    Camera& camera = eye->Add<MainCamera>()->GetCamera();
-    camera.Far = 50000;
-    camera.SetEnabled(false);
 }
 
 void ShowBattle(Node& screen) {

@@ -26,7 +26,7 @@ bool AddPage(std::string variant, std::size_t page, std::vector<std::string> cli
 
 const bool registered = AddPage("region", 0) && AddPage("job", 1) && AddPage("portrait", 2) &&
                         AddPage("hair", 2, {"DisplayTab"}) && AddPage("colors", 2, {"ColorTab", "SubTab_2"}) &&
-                        AddPage("name", 3);
+                        AddPage("hair_colors", 2, {"ColorTab", "SubTab_0"}) && AddPage("name", 3);
 
 } // namespace
 } // namespace Tarvish::Gallery

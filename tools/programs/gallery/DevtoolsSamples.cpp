@@ -5,6 +5,7 @@
 
 #include "core/text/L10N.h"
 #include "devtools/console/DeveloperConsole.h"
+#include "devtools/overlays/TileLabel.h"
 #include "logic/characters/PlayerSelectionSystem.h"
 #include "net/Connections.h"
 #include "ui/screens/devtools/cheats/CheatCommandButton.h"
@@ -16,6 +17,9 @@
 #include "ui/screens/selection/PlayerSelectionGroup.h"
 #include "ui/screens/selection/PlayerSlotList.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "world/terrain/Util.h"
+
+#include <cmath>
 
 namespace Tarvish::Gallery {
 
@@ -34,6 +38,21 @@ void ShowConsole(Node&) {
                              "==X Cheat: 이 섬은 편집할 수 없어 prop 명령을 따를 수 없습니다."})
         console.Print(line);
     console.SetOpen(true);
+}
+
+/// The words of the console's "position" over the tiles around the one the camera looks at, as a developer has them
+/// over the island. The chunks' grid lies on an island's ground, which the gallery has none of.
+void ShowTileWords(Node& screen) {
+    WatchFromAbove(screen);
+    auto& words = *Ref(screen.GetInChildren<Development::TileLabel>());
+    const Vector2 middle = Terrain::Util::ClientPositionToTilePosition({});
+    const Point2 centre(static_cast<int>(std::floor(middle.x)), static_cast<int>(std::floor(middle.y)));
+    constexpr float Seconds = 600;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y) {
+            const Point2 tile = centre + Point2(x, y);
+            words.Show(tile, L10N::T::Format("{0}, {1}", tile.x, tile.y), Seconds);
+        }
 }
 
 /// Opens the first column's first parent button, as the developer would.
@@ -87,6 +106,7 @@ void ShowCharacters(Node& screen) {
 const bool registered =
     AddSample("ui/screens/devtools/DevelopmentGroup", ShowBar) &&
     AddSample("ui/screens/devtools/DevelopmentConsoleGroup", ShowConsole) &&
+    AddSample("ui/screens/devtools/DevelopmentOverlays", ShowTileWords) &&
     AddSample("ui/screens/devtools/CommandButtonGroup", OpenItems) &&
     AddSample(
         "ui/screens/devtools/MakeCheatGroup", [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Item); },

@@ -106,6 +106,7 @@ struct Gateway {
         ServeClans();
         ServeTimelines(now);
         ServePrototypes();
+        ServeTables();
         Port = Server.bind_to_any_port("127.0.0.1");
         if (Port < 0) throw std::runtime_error("The sample gateway cannot listen on loopback");
         Thread = std::thread([this] { Server.listen_after_bind(); });
@@ -113,6 +114,19 @@ struct Gateway {
         // The library's own statics come to be with the first request. Asking once here makes them older than this
         // gateway, so that they outlive it when the program ends and its last requests still read them.
         httplib::Client("127.0.0.1", Port).Get("/online_statuses");
+    }
+
+    /// The game's own tables, as a gateway serves them: a sample that loads the tables while this gateway stands for
+    /// the online one asks it for them.
+    void ServeTables() {
+        Server.Get(R"(/assets/(.+))", [](const httplib::Request& request, httplib::Response& response) {
+            const auto table = Content::Read(Concat("offline/assets/", request.matches[1].str(), ".json"));
+            if (!table) {
+                response.status = 404;
+                return;
+            }
+            response.set_content(*table, "application/json");
+        });
     }
 
     /// The cards of items that the shop's samples preview.

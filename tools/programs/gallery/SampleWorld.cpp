@@ -2,12 +2,14 @@
 
 #include "app/assets/AssetBundleManager.h"
 #include "data/util/Loader.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "net/Connections.h"
 #include "net/messages/crafting/Recipes.h"
+#include "render/camera/MainCamera.h"
 #include "ui/framework/preview/UIModelRenderBuilder.h"
 #include "ui/framework/preview/UIModelViewer.h"
 
@@ -24,6 +26,19 @@ void LoadModels() {
     assets->PrecacheAssets();
     while (!assets->IsPrecachedAssetsReady() && assets->CurrentStatus() != AssetBundleManager::Status::Failed)
         Frame::Step(0);
+}
+
+void WatchFromAbove(Node& screen) {
+    if (MainCamera::HasInstance()) return;
+    Node* eye = Node::Create("World Camera", &screen);
+    // Unscaled by the interface it hangs under, so that it sees the world as the game's camera does.
+    eye->SetLocalScale(Vector3(1) / screen.WorldScale());
+    // As far off as the game's narrow camera stands, so that a unit of the world is about a pixel.
+    eye->SetPosition({0, 6000, -6000});
+    eye->SetRotation(AngleAxis(45, Axis::Right));
+    Camera& camera = eye->Add<MainCamera>()->GetCamera();
+    camera.Far = 50000;
+    camera.SetEnabled(false);
 }
 
 void AwaitModel(const Node* viewer) {

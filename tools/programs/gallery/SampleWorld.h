@@ -1,5 +1,5 @@
-// What samples of model previews and of the build panels need of the game: its tables, its models and stages, and
-// every blueprint unlocked.
+// What samples of model previews, of the build panels and of what floats over the world need of the game: its tables,
+// its models and stages, every blueprint unlocked, and the world's camera.
 #pragma once
 
 namespace Tarvish {
@@ -14,5 +14,8 @@ void LoadModels();
 void UnlockBlueprints();
 /// Waits until the structure's models in the viewer on this node have been built from their parts.
 void AwaitModel(const Node* viewer);
+/// The world's camera over the world's origin, which places what floats over the world, as gauges and tiles' words,
+/// on the interface; the studio's own camera draws the picture. Nothing when there is one.
+void WatchFromAbove(Node& screen);
 
 } // namespace Tarvish::Gallery

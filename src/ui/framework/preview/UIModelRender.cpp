@@ -5,8 +5,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/renderers/RibbonRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
 namespace Tarvish {
@@ -24,6 +26,17 @@ constexpr float NearestPanSpeed = 0.007f;
 constexpr float FarthestPanSpeed = 0.035f;
 constexpr int FineSamples = 4;
 
+/// What the renderer draws, as closely as is known. A skinned figure's own box, for culling, is a loose cube about its
+/// root bone that holds any pose it may take, and framed by that the figure would stand small in the picture: its
+/// mesh's box as it was bound is the figure's.
+Bounds DrawnBounds(const Renderer& renderer) {
+    if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
+        const std::shared_ptr<Mesh>& mesh = skinned->GetMesh();
+        if (mesh && mesh->IsSkinned()) return mesh->LocalBounds().Transformed(skinned->GetNode()->LocalToWorld());
+    }
+    return renderer.WorldBounds();
+}
+
 /// Switches off the effects that are meant for the world.
 std::optional<Bounds> FindLargestBounds(const Node& model) {
     std::optional<Bounds> largest;
@@ -33,7 +46,7 @@ std::optional<Bounds> FindLargestBounds(const Node& model) {
             renderer->SetEnabled(false);
         if (!renderer->IsEnabled()) continue;
 
-        const Bounds bounds = renderer->WorldBounds();
+        const Bounds bounds = DrawnBounds(*renderer);
         if (const float size = glm::length(bounds.Size()); size > largestSize) {
             largest = bounds;
             largestSize = size;

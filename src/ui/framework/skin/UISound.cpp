@@ -1,11 +1,15 @@
 #include "ui/framework/skin/UISound.h"
+#include "ui/framework/skin/InterfaceVolume.h"
 
+#include "app/Preferences.h"
 #include "audio/SoundManager.h"
 #include "engine/base/Time.h"
 #include "engine/reflect/Fields.h"
 #include "ui/toolkit/ResourceSingleton.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Tarvish::UISound {
@@ -44,6 +48,18 @@ struct LastPlayed {
 };
 LastPlayed lastPlayed;
 
+constexpr std::string_view VolumeKey = "Sound";
+/// The real-time parameter that the interface's bank scales its events by, from 0 to 100.
+constexpr std::string_view VolumeParameter = "interface";
+constexpr float FullParameter = 100;
+/// Quieter than this, a sound is not worth starting.
+constexpr float InaudibleVolume = 0.01f;
+std::optional<float> volume;
+
+void ApplyVolume(float value) {
+    SoundManager::SetRTPC({.Name = std::string(VolumeParameter), .Value = value * FullParameter});
+}
+
 } // namespace
 
 void PlayClick(ClickType type) {
@@ -59,11 +75,31 @@ void PlayCloseGroup(GroupType type) {
 }
 
 void Play(std::string_view eventName) {
-    if (eventName.empty()) return;
+    if (eventName.empty() || Volume() <= InaudibleVolume) return;
     const double now = Time::Real();
     if (eventName == lastPlayed.Event && now - lastPlayed.At < RepeatSeconds) return;
     lastPlayed = {std::string(eventName), now};
     SoundManager::PlayEvent(eventName);
+}
+
+float Volume() {
+    if (!volume) {
+        volume = std::clamp(Preferences::GetFloat(VolumeKey, 1), 0.0f, 1.0f);
+        ApplyVolume(*volume);
+    }
+    return *volume;
+}
+
+void SetVolume(float value) {
+    value = std::clamp(value, 0.0f, 1.0f);
+    if (value == Volume()) return;
+    volume = value;
+    Preferences::SetFloat(VolumeKey, value);
+    ApplyVolume(value);
+}
+
+void ForgetVolume() {
+    volume.reset();
 }
 
 } // namespace Tarvish::UISound

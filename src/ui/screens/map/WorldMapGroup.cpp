@@ -526,7 +526,7 @@ void WorldMapGroup::ShareTouchedPosition() {
 
 void WorldMapGroup::ShowSharePosPopup() {
     SetWorldOpenMode(Mode::None);
-    auto* popup = PopupGroup::Take<ConfirmPopup>();
+    auto* popup = ConfirmPopup::Next();
     if (!popup) return;
     popup
         ->AddButton({_("부족 채팅 이동"), PresetButton::Style::Solid},
@@ -538,7 +538,7 @@ void WorldMapGroup::ShowSharePosPopup() {
                          else if (auto* touch = UIManager::FindScript<ChattingGroup>())
                              touch->Open(Logic::Social::ChatFilterType::Clan, {});
                      }})
-        .Show(_("부족 채팅에 위치가 공유 되었습니다."), 600);
+        .ShowInTurn(_("부족 채팅에 위치가 공유 되었습니다."), 600);
 }
 
 // ---- Overlays ----

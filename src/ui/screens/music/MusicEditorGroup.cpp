@@ -394,9 +394,8 @@ void MusicEditorGroup::ShareMusic(const MusicId& id) {
                                     }
                                     SocialSystem::Instance()->SystemSay(MakeMusicExport(shared, record.Name),
                                                                         Shared::Chat::ChannelType::Region);
-                                    auto* popup = PopupGroup::Take<ConfirmPopup>();
+                                    auto* popup = ConfirmPopup::Next();
                                     if (!popup) return;
-                                    popup->Clear();
                                     popup->AddButton(L10N::T::_("지역 채팅 이동"),
                                                      {Forever(), [] {
                                                           // The chat lies under the music screen: it goes first.
@@ -405,7 +404,7 @@ void MusicEditorGroup::ShareMusic(const MusicId& id) {
                                                           if (chat)
                                                               chat->Open(Logic::Social::ChatFilterType::Region, {});
                                                       }});
-                                    popup->Show(L10N::T::_("악보가 공유 되었습니다."), SharedSeconds);
+                                    popup->ShowInTurn(L10N::T::_("악보가 공유 되었습니다."), SharedSeconds);
                                 });
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/display/UIRootAnchor.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
@@ -9,6 +10,8 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UIRoot.h"
+
+#include <algorithm>
 
 namespace Tarvish {
 
@@ -44,34 +47,85 @@ void ConfirmPopup::OnAwake() {
                   }});
 }
 
+ConfirmPopup* ConfirmPopup::Next() {
+    PopupGroup* holder = UIManager::Popup();
+    return holder ? holder->FindTooltip<ConfirmPopup>() : nullptr;
+}
+
 ConfirmPopup& ConfirmPopup::AddButton(ButtonDescription button, Callback<> action) {
-    if (!button.Text.empty()) _choices.push_back({std::move(button), std::move(action)});
+    if (!button.Text.empty()) _next.Choices.push_back({std::move(button), std::move(action)});
     return *this;
 }
 
 ConfirmPopup& ConfirmPopup::OnCancel(Callback<> action) {
-    _onCancel = std::move(action);
+    _next.OnCancel = std::move(action);
     return *this;
 }
 
 bool ConfirmPopup::Show(const std::string& comment, float duration) {
-    if (State() == VisibleState::FadeIn || State() == VisibleState::Show) {
-        _onCancel();
+    // Until its first frame a showing has no state yet, but it is on screen all the same: replacing it would lose its
+    // cancel.
+    if (IsVisible() || State() == VisibleState::FadeIn || State() == VisibleState::Show) {
+        const Callback<> refused = std::exchange(_next, {}).OnCancel;
+        refused();
         return false;
     }
+    _shown = std::exchange(_next, {});
     TextLabel->SetText(comment);
     TooltipBase::Show(duration);
     return true;
 }
 
+void ConfirmPopup::ShowInTurn(const std::string& comment, float duration) {
+    Waiting prompt{std::exchange(_next, {}), comment, duration};
+    const bool behind = prompt.IsQuestion() ? std::ranges::any_of(_waiting, &Waiting::IsQuestion) : !_waiting.empty();
+    if (AsksOnScreen() || behind) return Wait(std::move(prompt));
+    // A notice, or a question whose answer is being acted on, gives way.
+    MuteOpenCloseSound = true;
+    Hide();
+    MuteOpenCloseSound = false;
+    ShowPrompt(std::move(prompt));
+}
+
+void ConfirmPopup::Wait(Waiting prompt) {
+    const auto isNotice = [](const Waiting& waiting) { return !waiting.IsQuestion(); };
+    // Questions wait in their order, each to be answered; of notices only the latest still says something.
+    if (isNotice(prompt)) {
+        std::erase_if(_waiting, isNotice);
+        _waiting.push_back(std::move(prompt));
+    } else {
+        _waiting.insert(std::ranges::find_if(_waiting, isNotice), std::move(prompt));
+    }
+}
+
+bool ConfirmPopup::AsksOnScreen() const {
+    return IsVisible() && _shown.OnCancel && !_isConfirm;
+}
+
+bool ConfirmPopup::HoldsQuestion() const {
+    return AsksOnScreen() || std::ranges::any_of(_waiting, &Waiting::IsQuestion);
+}
+
+void ConfirmPopup::ShowPrompt(Waiting prompt) {
+    _next = std::move(prompt.Asked);
+    Show(prompt.Comment, prompt.Duration);
+}
+
+Routine ConfirmPopup::ShowWaitingSoon() {
+    co_await NextFrame();
+    if (_waiting.empty() || IsVisible()) co_return;
+    Waiting first = std::move(_waiting.front());
+    _waiting.pop_front();
+    ShowPrompt(std::move(first));
+}
+
 void ConfirmPopup::Clear() {
-    _choices.clear();
-    _onCancel = {};
+    _next = {};
 }
 
 void ConfirmPopup::FillData() {
     Buttons.BeginLoad();
-    for (const Choice& choice : _choices) {
+    for (const Choice& choice : _shown.Choices) {
         SelectableButton* button = Buttons.GetNext();
         button->SetStyle(choice.Button.Style);
         button->SetText(choice.Button.Text);
@@ -86,17 +140,18 @@ void ConfirmPopup::OnShow() {
 
 void ConfirmPopup::OnHide() {
     TooltipBase::OnHide();
-    // Cleared first, since the cancel action may ask something else with this very popup.
-    const Callback<> onCancel = _onCancel;
-    Clear();
+    // Taken first, since the cancel action may ask something else with this very popup.
+    const Callback<> onCancel = std::exchange(_shown, {}).OnCancel;
     if (!_isConfirm) onCancel();
+    // Held by the popup's own lifetime, since its node is inactive until then.
+    if (!_waiting.empty() && !_showingWaiting.IsRunning()) _showingWaiting = Routines::Start(this, ShowWaitingSoon());
 }
 
 void ConfirmPopup::OnClickButton(const SelectableButton* button) {
     const int index = Buttons.IndexOf(button);
-    if (index < 0 || index >= std::ssize(_choices)) return;
+    if (index < 0 || index >= std::ssize(_shown.Choices)) return;
     _isConfirm = true;
-    ReportAndHide(Callback(_choices[index].Action));
+    ReportAndHide(Callback(_shown.Choices[static_cast<std::size_t>(index)].Action));
 }
 
 void ConfirmPopup::KeepClearOfTheGauges() {

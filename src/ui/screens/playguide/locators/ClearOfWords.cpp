@@ -22,8 +22,9 @@ constexpr float PointingUp = 0;
 constexpr float PointingLeft = 90;
 constexpr float PointingDown = 180;
 constexpr float PointingRight = 270;
-/// Between a word's end and the tip that points back at it.
-constexpr float Gap = 4;
+/// Between a word's end and the tip that points back at it: a tip that nearly touches the last letter reads as
+/// covering it.
+constexpr float Gap = 10;
 /// The hand's sizes, tried in turn: the smallest still reads as a pointing hand.
 constexpr std::array<float, 3> HandSizes{1, 0.72f, 0.5f};
 
