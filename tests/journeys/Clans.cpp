@@ -20,12 +20,16 @@
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/clan/ClanGroup.h"
+#include "ui/screens/clan/ClanInfoPopup.h"
 #include "ui/screens/clan/ClanListPage.h"
 #include "ui/screens/clan/ClanMembersPage.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/map/estate/EstateGroup.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/TesselText.h"
@@ -224,8 +228,21 @@ JOURNEY(online_clan) {
     player.WaitFor("PlayerInfoPopup/'Mira'");
     player.Wait(0.3);
     player.Look("member_profile");
-    player.Press(KeyCode::Escape);
+    // The member's tribe is read on its card, which takes the profile's place.
+    const Vector2 profileCorner =
+        UIUtility::GetPosition(UIManager::Popup()->FindTooltip<PlayerInfoPopup>()->Widget(), {0, 1});
+    player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("부족 보기"), "'"));
     player.WaitUntilGone("PlayerInfoPopup/'Mira'");
+    player.WaitFor("ClanInfoPopup/'Builders and fishers of the southern reef.'");
+    player.Wait(0.4);
+    {
+        const Vector2 cardCorner =
+            UIUtility::GetPosition(UIManager::Popup()->FindTooltip<UI::ClanInfoPopup>()->Widget(), {0, 1});
+        player.Expect(glm::distance(cardCorner, profileCorner) < 1, "the tribe's card where the profile stood");
+    }
+    player.Look("member_clan");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ClanInfoPopup/'Builders and fishers of the southern reef.'");
     player.Click("ClanGroup/Members/List/'Mira'");
     player.WaitFor("ClanGroup/Members/Bar/Promote");
     player.Click("ClanGroup/Members/Bar/Promote");

@@ -45,6 +45,7 @@ constexpr int BoxFreqSize = 24;
 constexpr float MessageSeconds = 3;
 constexpr float PreviewCameraAngle = 35;
 constexpr float PreviewYaw = 180;
+constexpr Vector2 TopLeft{0, 1};
 
 SocialSystem& Social() {
     return *SocialSystem::Instance();
@@ -56,17 +57,21 @@ ChattingGroupBase* ChatWindow() {
     return UIManager::FindScript<ChattingGroup>();
 }
 
-/// The card of the player's tribe, once the gateway told about it.
-void ViewClan(const std::string& clanId) {
+/// The card of the player's tribe, once the gateway told about it, standing where the profile stood: its top-left
+/// corner at `topLeft`, in the space of the interface's root.
+void ViewClan(const std::string& clanId, Vector2 topLeft) {
     ClanSystem::GetClanInfo(clanId,
                             {Forever(),
-                             [](const ClanSystem::ClanPtr& clan) {
+                             [topLeft](const ClanSystem::ClanPtr& clan) {
                                  PopupGroup* popups = UIManager::Popup();
                                  if (!clan || clan == ClanSystem::InvalidClan() || !popups) return;
                                  auto* popup = popups->Tooltip<UI::ClanInfoPopup>();
                                  if (!popup) return;
                                  popup->SetForClan(clan, false);
+                                 popup->AutoPosition = false;
                                  popup->Show();
+                                 UIUtility::SetPosition(popup->Widget(), topLeft, TopLeft);
+                                 popup->HideArrow();
                              }},
                             false, true);
 }
@@ -264,7 +269,13 @@ void PlayerInfoPopup::DoButtonClick(ButtonType type) {
         break;
     }
     case ButtonType::Invite: PartySystem::Instance()->InviteIntoParty(id); break;
-    case ButtonType::ViewClan: ViewClan(_playerInfo->ClanId); break;
+    case ButtonType::ViewClan: {
+        // The tribe's card takes the profile's place.
+        const Vector2 corner = UIUtility::GetPosition(Widget(), TopLeft);
+        Hide();
+        ViewClan(_playerInfo->ClanId, corner);
+        break;
+    }
     case ButtonType::VisitUrbanEstate:
     case ButtonType::VisitPersonalEstate:
         EstateSystem::VisitEstate(type == ButtonType::VisitUrbanEstate ? Shared::Estate::OwnerType::Player
