@@ -37,7 +37,9 @@
 #include "ui/screens/party/PartyPlayerInfoWidget.h"
 #include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/quests/QuestBottomWidget.h"
+#include "ui/screens/social/SocialGroup.h"
 #include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -642,6 +644,46 @@ JOURNEY(online_unanswered_friend_search) {
     player.Click("PlayerSearchGroup/Bar/Confirm");
     player.WaitUntilGone("PlayerSearchGroup/Rows");
     player.Expect(world.TimesGranted("VisitEstate") == 1, "the visit to Mira's island");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_unanswered_friends_screen) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_friends_screen"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    const auto contentShown = [&] {
+        const Node* content = player.Find("SocialGroup/Content");
+        const UIWidget* widget = content ? content->Get<UIWidget>() : nullptr;
+        return widget && widget->GetAlpha() > 0.99f;
+    };
+    // The mobile menu keeps the friends screen in the category of its own name.
+    const auto openFriends = [&] {
+        Road::ChooseFromMenu(player, player.IsMobile() ? "CategorySocial" : "Social");
+        if (player.IsMobile()) player.Click("Social");
+    };
+
+    player.Step("opening the friends screen, whose fresh lists the server leaves unanswered");
+    openFriends();
+    player.WaitFor("SocialGroup/Title");
+    player.Wait(1);
+    player.Expect(!contentShown(), "the lists waiting for the server's record");
+    ExpectGivenUp(player, world, "GetSocial", 2, "friends screen given up");
+    player.WaitUntil("the screen's lists shown as the island's arrival left them", contentShown);
+    player.WaitFor("SocialGroup/List/Rows/'Mira'");
+    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
+    player.WaitFor("SocialGroup/Add");
+    player.Look("friends screen unanswered");
+
+    player.Step("the screen again, which the server answers");
+    AwaitNoticeGone(player);
+    player.Click("SocialGroup/Title/Close");
+    player.WaitUntil("the friends screen closed", [] { return !UIManager::FindScript<SocialGroup>()->IsOpened(); });
+    openFriends();
+    player.WaitUntil("the record asked for again", [&] { return world.TimesGranted("GetSocial") >= 3; });
+    player.WaitUntil("the screen's lists shown", contentShown);
+    player.Expect(!Says(player, NoAnswer), "no notice of an unanswered server");
+    player.Click("SocialGroup/Title/Close");
+    player.WaitUntil("the friends screen closed", [] { return !UIManager::FindScript<SocialGroup>()->IsOpened(); });
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

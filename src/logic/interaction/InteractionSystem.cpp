@@ -281,7 +281,9 @@ void InteractionSystem::RefreshInteractionMenu() {
     add(LastTouched.AccessDeniedInteractions, true, true);
     // Players name their structures and themselves; the level that follows is the game's own markup.
     _menuList.Name = EscapeMarkup(LastTouched.EntityName);
-    if (LastTouched.Level > 0 && StatisticsSystem::Instance()->Level() > 0) {
+    // Only a thing that yields something shows its level: what it takes to gather it against the player's own.
+    if (LastTouched.Level > 0 && !LastTouched.Collectible.Generators.empty() &&
+        StatisticsSystem::Instance()->Level() > 0) {
         const int difference = LastTouched.Level - StatisticsSystem::Instance()->Level();
         _menuList.Name += L10N::T::Format("\n[{1}]{0:lv:}[-]", LastTouched.Level,
                                           ToHex(StatisticsSystem::RelativeLevelColor(difference)));

@@ -4,12 +4,15 @@
 #include "actors/pets/PetAI.h"
 #include "actors/structures/Artifact.h"
 #include "actors/vehicles/VehiclePet.h"
+#include "core/text/L10N.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "logic/gathering/GatheringData.h"
 #include "logic/timers/PredictTimer.h"
+#include "net/messages/crafting/Gathering.h"
 #include "net/messages/map/Exploration.h"
 #include "net/messages/players/Survival.h"
+#include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Replies.h"
 #include "support/client/GameSession.h"
 
@@ -98,6 +101,35 @@ TEST_F(Interactions, ATouchedTargetGetsItsMenuByPriorityAndLaterListingsWin) {
     EXPECT_EQ(menu.Count(), 0);
     EXPECT_THAT(selected, testing::ElementsAre(true, false));
     EXPECT_EQ(System().LastInteractionTarget->Target(), Shelter->GetNode());
+}
+
+// A thing's level is named under its name only where it yields something to gather; a shelter or a player that the
+// server gives a level keeps its bare name.
+TEST_F(Interactions, TheLevelLineFollowsTheNameOfWhatCanBeGatheredOnly) {
+    Server->Push(Messages::Statistics{.Level = 3});
+    const Messages::Generator logs{.Id = "log", .Level = 5, .Name = "통나무", .Amount = 1, .Enabled = true};
+    struct Case {
+        const char* what;
+        std::vector<Messages::Generator> generators;
+        bool levelShown;
+    };
+    for (const Case& c : {Case{"a shelter", {}, false}, Case{"a tree", {logs}, true}}) {
+        System().SetInteractionTarget(std::nullopt);
+        System().SetInteractionTarget(InteractionObject(Shelter->GetNode()));
+        Server->Reply(Server->Expect<Messages::Touch>(),
+                      Messages::Touched{.EntityId = "shelter-1",
+                                        .EntityName = "참나무",
+                                        .Level = 5,
+                                        .Interactions = {103},
+                                        .Collectible = {.EntityId = "shelter-1", .Generators = c.generators}});
+        const std::string& name = System().MenuList().Name;
+        if (c.levelShown) {
+            EXPECT_THAT(name, testing::StartsWith("참나무\n[")) << c.what;
+            EXPECT_THAT(name, testing::EndsWith(L10N::T::_("{0:lv:}", 5) + "[-]")) << c.what;
+        } else {
+            EXPECT_EQ(name, "참나무") << c.what;
+        }
+    }
 }
 
 TEST_F(Interactions, AClientMenuStaysWhileItsObjectStandsAndAFarTargetIsDropped) {

@@ -157,7 +157,11 @@ bool SocialGroup::TryOpen() {
     if (!UIBase::TryOpen()) return false;
     _mainWidget->SetAlpha(0);
     SelectMenu(static_cast<int>(_selectedMenu));
-    Social().GetSocial();
+    // Unanswered, the screen shows the lists as the last record left them rather than staying blank: the
+    // connection has told the player that the server did not answer.
+    Social().GetSocial({this, [this](const Messages::Social* social) {
+                            if (!social) OnSocialUpdated();
+                        }});
     return true;
 }
 
