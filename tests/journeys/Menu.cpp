@@ -158,6 +158,10 @@ JOURNEY(menu) {
             return strip && strip->IsOpened();
         };
         player.WaitUntil("the title bar's strip", stripShown);
+        // The equipment's two tabs name their own keys, [ and ], not those of the strip, which change the screen.
+        const std::string keys =
+            Concat(player.Read("Modes/Presets/Key/Caption"), player.Read("Modes/Look/Key/Caption"));
+        player.Expect(keys == "[]", Concat("the equipment's tabs to name the keys [ and ], not '", keys, "'"));
         const UIBase* character = UIBase::CurrentUI();
         player.Press(KeyCode::E);
         player.WaitUntil("the next screen of the strip", [character] {
