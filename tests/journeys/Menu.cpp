@@ -7,10 +7,12 @@
 #include "logic/menu/MenuSystem.h"
 #include "logic/notification/Notification.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/screens/menu/MenuStripGroup.h"
 #include "ui/toolkit/events/UICollider.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/Box2.h"
@@ -147,6 +149,33 @@ JOURNEY(menu) {
         player.WaitFor("CharacterInfoGroup/Title/Close");
         player.Press(KeyCode::P);
         player.WaitUntilGone("CharacterInfoGroup/Title/Close");
+
+        player.Step("stepping to the next menu screen and back by the title bar's keys");
+        player.Press(KeyCode::P);
+        player.WaitFor("CharacterInfoGroup/Title/Close");
+        const auto stripShown = [] {
+            const auto* strip = UIManager::FindScript<TitleBarMenuGroup>();
+            return strip && strip->IsOpened();
+        };
+        player.WaitUntil("the title bar's strip", stripShown);
+        // The equipment's two tabs name their own keys, [ and ], not those of the strip, which change the screen.
+        const std::string keys =
+            Concat(player.Read("Modes/Presets/Key/Caption"), player.Read("Modes/Look/Key/Caption"));
+        player.Expect(keys == "[]", Concat("the equipment's tabs to name the keys [ and ], not '", keys, "'"));
+        const UIBase* character = UIBase::CurrentUI();
+        player.Press(KeyCode::E);
+        player.WaitUntil("the next screen of the strip", [character] {
+            const UIBase* current = UIBase::CurrentUI();
+            return current && current != character && current->Anchor() == AnchorType::Fullscreen;
+        });
+        player.Expect(!character->IsOpened(), "the character screen closed for the next one");
+        player.WaitUntil("the title bar's strip over the next screen", stripShown);
+        player.Look("title_bar_next");
+        player.Press(KeyCode::Q);
+        player.WaitUntil("the character screen again", [character] { return UIBase::CurrentUI() == character; });
+        player.Press(KeyCode::Escape);
+        player.WaitUntilGone("CharacterInfoGroup/Title/Close");
+        player.WaitUntil("no strip without a menu screen", [&] { return !stripShown(); });
     }
 
     if (player.IsMobile() && !UIManager::IsPortraitScreen()) {

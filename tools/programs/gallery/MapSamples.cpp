@@ -18,6 +18,7 @@
 #include "ui/screens/map/SharedMapContext.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/map/WorldMapWidgets.h"
+#include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/screens/social/SharePointConfirmPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -93,6 +94,19 @@ void ShowWorldMap(Node& screen) {
     Frame::Step(0.1);
 }
 
+/// A place that another player named in chat, under a name that tries markup, and a camp's pin with its icon.
+void ShowWorldMapBalloons(Node& screen) {
+    ShowWorldMap(screen);
+    PlayerInfo sharer;
+    sharer.Valid = true;
+    sharer.EntityId = "friday";
+    sharer.Name = "[b]Friday[/b] [ff0000]x[-]";
+    BalloonContainer& balloons = *BalloonContainer::Instance();
+    balloons.AddAnnounceBalloon(AnnounceType::MyPosition, 70, 84, sharer);
+    balloons.AddAnnounceBalloon(AnnounceType::GeneralPoint, 94, 70, "camp", "icon_map_bonfire", "Camp", 0);
+    Frame::Step(0.1);
+}
+
 /// On an island of an archipelago above the first unstable factor, whose card says so.
 void ShowUnstableWorldMap(Node& screen) {
     Yaml::Util::Loader::Load();
@@ -151,6 +165,7 @@ const bool registered =
               }) &&
     AddSample("Popup/MapActionButtonSelector", ShowButtonSelector) &&
     AddSample("ui/screens/map/WorldMapGroup", ShowWorldMap) &&
+    AddSample("ui/screens/map/WorldMapGroup", ShowWorldMapBalloons, "balloons") &&
     AddSample("ui/screens/map/ScreenCaptureGroup", [](Node&) {}) &&
     AddSample(
         "ui/screens/map/ScreenCaptureGroup",

@@ -15,6 +15,7 @@
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/tweens/TweenColor.h"
@@ -129,7 +130,8 @@ bool DefaultLoadingCurtain::TryUpdateRegionInfo() {
     Reveal(*_regionInfo.Parent, RegionDelay);
     Region::InstantiateIcon(_regionInfo.Icon, region.GetEmblem());
     _regionInfo.Lv->SetText(L10N::T::_("{0:lv:} {1}", region.Level(), L10N::T::GetName(region.Role())));
-    _regionInfo.Region->SetText(region.ShownName());
+    // The host of the island named it, and may be anyone on the network.
+    _regionInfo.Region->SetText(EscapeMarkup(region.ShownName()));
 
     auto& labels = _regionInfo.Nodes;
     labels.Clear();

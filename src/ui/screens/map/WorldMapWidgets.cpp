@@ -15,6 +15,7 @@
 #include "ui/screens/map/ExploreReward.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -116,7 +117,8 @@ void WorldMapEnvWidget::OnAwake() {
 void WorldMapEnvWidget::UpdateRegion() {
     const Region& region = *GameManager::Region;
     const Yaml::RegionTemplate* island = region.Template();
-    _nameLabel->SetText(region.ShownName());
+    // The host of the island named it, and may be anyone on the network.
+    _nameLabel->SetText(EscapeMarkup(region.ShownName()));
     // Of an island that the tables do not know there is nothing more to tell.
     _levelLabel->GetNode()->SetActive(island != nullptr);
     _biomeLabel->GetNode()->SetActive(island != nullptr);

@@ -18,6 +18,7 @@
 #include "ui/screens/curtains/ReconnectLoadingCurtain.h"
 #include "ui/screens/curtains/TeleportLoadingCurtain.h"
 #include "ui/screens/curtains/TransitionCurtain.h"
+#include "ui/screens/map/WorldMapWidgets.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "world/terrain/TerrainBase.h"
 
@@ -100,6 +101,30 @@ TEST_F(LoadingCurtainTest, ThePCsArrivalCardAsksForAClickOrAKeyRatherThanATap) {
 
 TEST_F(LoadingCurtainTest, TheArrivalCardNamesASavedWorldByItsClimate) {
     EXPECT_THAT(ArrivalCardTexts(ClusterMode::Offline), testing::Contains(L10N::T::_("온화한 초원")));
+}
+
+TEST_F(LoadingCurtainTest, TheNameThatTheHostGaveItsIslandShowsAsTypedOnTheArrivalCardAndTheMap) {
+    constexpr std::string_view Typed = "[b]Isle[/b] [ff0000]<em>x</em>[-] [icon=gem]";
+    const auto drawn = [](const Node& shown) {
+        std::vector<std::string> texts;
+        for (UILabel* label : shown.GetAllInChildren<UILabel>(Inactive::Include))
+            texts.push_back(label->Tokens().ToRawText());
+        return texts;
+    };
+    Yaml::Util::Loader::Load();
+    Server->Welcome.Region.TemplateId = "pe10gr_1";
+    Server->Welcome.Region.Name = std::string(Typed);
+    LogIn(ClusterMode::Offline);
+    StartScreens({"curtains/", "map/WorldMapGroup"});
+    UIManager::ShowLoadingCurtain<DefaultLoadingCurtain>();
+    RunFor(3);
+    const auto* curtain = Scene::Find<DefaultLoadingCurtain>();
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_THAT(drawn(*curtain->GetNode()), testing::Contains(std::string(Typed)));
+    auto* card = Scene::Find<WorldMapEnvWidget>(Inactive::Include);
+    ASSERT_NE(card, nullptr);
+    card->UpdateRegion();
+    EXPECT_THAT(drawn(*card->GetNode()), testing::Contains(std::string(Typed)));
 }
 
 TEST_F(LoadingCurtainTest, TheArrivalCardTellsOfAStableArchipelagoOnlyItsClimate) {

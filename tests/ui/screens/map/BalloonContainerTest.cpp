@@ -1,8 +1,12 @@
 #include "ui/screens/map/balloons/BalloonContainer.h"
 
+#include "actors/player/PlayerInfo.h"
+
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/effects/sprites/UIMaskedSprite.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 
 #include <gmock/gmock.h>
@@ -30,7 +34,7 @@ constexpr std::string_view MapBalloons = R"(
     <Node name="Icon" size="10"><UISprite/></Node>
     <Node name="Effect" size="10"><UISprite/></Node>
     <Node name="Portrait" size="30"><UITexture/></Node>
-    <Node name="Sprite" size="26"><UISprite/></Node>
+    <Node name="Sprite" size="26"><UIMaskedSprite/></Node>
     <Node name="Name" size="100 20"><UILabel/></Node>
   </Node>
 </Node>)";
@@ -93,6 +97,24 @@ TEST_F(Balloons, TitlesShowOnlyOnTheWorldMap) {
     Container().SetWorldmapMode(true);
     EXPECT_TRUE(title->IsActiveSelf());
     EXPECT_FALSE(plain->GetNode()->FindDescendant("Name")->IsActiveSelf());
+}
+
+TEST_F(Balloons, APlayersNameShowsAsTypedAndAnIconIsCutToTheFace) {
+    constexpr std::string_view Typed = "[b]Hana[/b] [ff0000]<em>x</em>[-] [icon=gem]";
+    PlayerInfo other;
+    other.Valid = true;
+    other.EntityId = "other";
+    other.Name = std::string(Typed);
+    AnnounceBalloon* named = Container().AddAnnounceBalloon(AnnounceType::MyPosition, 1, 1, other);
+    Container().SetWorldmapMode(true);
+    auto* title = named->GetNode()->FindDescendant("Name")->Get<UILabel>();
+    EXPECT_EQ(title->Tokens().ToRawText(), Typed);
+
+    AnnounceBalloon* icon =
+        Container().AddAnnounceBalloon(AnnounceType::GeneralPoint, 2, 2, "camp", "icon_map_port", "", 0);
+    const auto* sprite = icon->GetNode()->FindDescendant("Sprite")->Get<UIMaskedSprite>();
+    EXPECT_EQ(sprite->GetMaskedSprite(), "target_masking_bg");
+    EXPECT_EQ(sprite->Width(), 26) << "a size of 0 keeps the template's";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "engine/base/Time.h"
+#include "ui/framework/effects/sprites/UIMaskedSprite.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -14,8 +15,17 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(AnnounceBalloon, _icon, _iconEffect, _texture, _sprite, _iconSystem, _textName, _tweenAlpha);
 
+namespace {
+
+/// The round face of a pin, to which an icon is cut as a portrait is.
+constexpr std::string_view FaceMask = "target_masking_bg";
+
+} // namespace
+
 void AnnounceBalloon::OnAwake() {
-    if (_sprite) _initialSpriteSize = _sprite->Width();
+    if (!_sprite) return;
+    _initialSpriteSize = _sprite->Width();
+    _sprite->SetMaskedSprite(std::string(FaceMask));
 }
 
 void AnnounceBalloon::Show(Vector2 tile, const std::string& entityId, const std::string& title, AnnounceType kind,

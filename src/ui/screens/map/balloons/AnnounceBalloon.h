@@ -13,6 +13,7 @@ namespace Tarvish {
 class PlayerInfo;
 class TweenAlpha;
 class UILabel;
+class UIMaskedSprite;
 class UISprite;
 class UITexture;
 
@@ -57,7 +58,8 @@ private:
     Link<UISprite> _icon;
     Link<UISprite> _iconEffect;
     Link<UITexture> _texture;
-    Ref<UISprite> _sprite;
+    /// Cut to the round mask of a pin's face.
+    Ref<UIMaskedSprite> _sprite;
     Ref<Node> _iconSystem;
     Link<UILabel> _textName;
     Link<TweenAlpha> _tweenAlpha;

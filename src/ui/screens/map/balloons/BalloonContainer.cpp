@@ -2,6 +2,7 @@
 
 #include "actors/player/PlayerInfo.h"
 #include "ui/screens/map/MapContext.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 namespace Tarvish {
 
@@ -32,7 +33,8 @@ AnnounceBalloon* BalloonContainer::AddAnnounceBalloon(AnnounceType kind, float t
 
 AnnounceBalloon* BalloonContainer::AddAnnounceBalloon(AnnounceType kind, float tileX, float tileY,
                                                       const PlayerInfo& player) {
-    AnnounceBalloon* balloon = AddAnnounceBalloon(kind, tileX, tileY, player.EntityId, player.Name);
+    // The player named themselves: the title shows the name as it was typed, never as markup.
+    AnnounceBalloon* balloon = AddAnnounceBalloon(kind, tileX, tileY, player.EntityId, EscapeMarkup(player.Name));
     balloon->SetPortrait(player);
     return balloon;
 }
