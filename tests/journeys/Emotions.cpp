@@ -17,6 +17,7 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/emotions/EmoticonWidget.h"
+#include "ui/screens/emotions/EmotionContentWidget.h"
 #include "ui/screens/emotions/EmotionFavoritesGroup.h"
 #include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/screens/emotions/FavoritesEmotionWidgets.h"
@@ -75,6 +76,17 @@ Node* EmoticonCellOf(const std::string& key) {
     return nullptr;
 }
 
+/// Whether a section of the motions' page shows its button to the shop.
+bool OffersShop() {
+    auto* group = UIManager::FindScript<EmotionFavoritesGroup>();
+    if (!group) return false;
+    for (auto* section : group->GetNode()->Find("Content/Motions")->GetAllInChildren<EmotionContentWidget>()) {
+        const Node* shop = section->GetNode()->Find("Shop");
+        if (section->GetNode()->IsActive() && shop && shop->IsActive()) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 JOURNEY(emotion_favourites) {
@@ -84,6 +96,9 @@ JOURNEY(emotion_favourites) {
     player.Look("selector");
     player.ClickAt(Player::CenterOf(*UIManager::Popup()->FindTooltip<EmotionSelector>()->GetNode()->Find("Modify")));
     player.WaitFor("EmotionFavoritesGroup/Content/Motions");
+    // The shop is the online service's: the local island offers no way to it, whose request it would leave unanswered.
+    player.Wait(0.3);
+    player.Expect(!OffersShop(), "no button to the shop on a local island");
 
     player.Step("starring a motion");
     const auto& motions = Emotions().Motions();

@@ -13,6 +13,7 @@
 #include "ui/screens/emotions/EmotionContentWidget.h"
 #include "ui/screens/emotions/FavoritesEmotionWidgets.h"
 #include "ui/screens/emotions/PlayerPreviewWidget.h"
+#include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/toolkit/text/PresetColor.h"
 
@@ -109,7 +110,9 @@ void PageMotions::Refresh(bool reset) {
     favoriteSection->SetGrids<FavoritesMotionWidget, Motion*>(FavoritesTitle(favorites.size()), favorites, bind);
     favoriteSection->UpdateLayoutItems();
     otherSection->SetGrids<FavoritesMotionWidget, Motion*>(_("감정표현"), others, bind);
-    otherSection->ActivateButton(_("상점"), {this, &PageMotions::OpenShop});
+    // The offers come from the online shop: where its menu is not offered (on a local island) neither is the button,
+    // whose request would go unanswered there.
+    if (MenuHelper::IsOffered(MenuType::Shop)) otherSection->ActivateButton(_("상점"), {this, &PageMotions::OpenShop});
     const Vector2 cell = otherSection->UpdateLayoutItems();
     if (favorites.empty()) favoriteSection->SetBlank(_("즐겨찾기를 등록해 보세요."), cell.y);
     LayOutEmotionSections(*_scrollView, reset);
