@@ -4,13 +4,17 @@
 #include "app/GameManager.h"
 #include "core/colors/ColorExtensions.h"
 #include "core/colors/ColorTableLoader.h"
+#include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "journeys/Journey.h"
 #include "logic/explore/Region.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
+#include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -161,6 +165,22 @@ void ExpectTheChosenCharacter(Player& player) {
 
 } // namespace
 
+/// Away from the name field, the island's keys have nothing to open on the creator, and say nothing over its title.
+void PressUnusedKeys(Player& player) {
+    player.Step("the island's keys beside the name field do nothing");
+    const std::string later = L10N::T::_("섬에 도착하면 쓸 수 있습니다.");
+    const UIInput* field = player.WaitFor("NameField").Get<UIInput>();
+    player.ClickAt(Player::CenterOf(player.WaitFor("NamePage/Stand")));
+    player.Expect(!field->IsSelected(), "the name field to let go of the keys");
+    for (const KeyCode key : {KeyCode::P, KeyCode::I, KeyCode::R, KeyCode::T, KeyCode::Z, KeyCode::F12}) {
+        player.Press(key);
+        player.Wait(0.3);
+        player.Expect(!Strings::Contains(player.Read(), later), Concat("no word of the island after key ", int(key)));
+    }
+    player.Look("creator_name_keys");
+    player.Expect(field->GetValue().empty(), "the name field to hold none of the keys");
+}
+
 JOURNEY(creation) {
     Road::PressStart(player);
     Creator::AwaitFirstPage(player);
@@ -199,6 +219,7 @@ JOURNEY(creation) {
 
     ChooseEveryLook(player);
     Creator::Next(player);
+    PressUnusedKeys(player);
     Creator::GiveName(player, "Ben Gunn");
     player.WaitUntil("the island", GameManager::IsMainScene);
     player.WaitFor("PrologueCurtain/" + Player::Label("미지의 땅"));

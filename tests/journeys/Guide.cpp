@@ -142,8 +142,16 @@ void WaitForEventBesideTheDay(Player& player, std::string_view name) {
     player.Expect(reached(), Concat("the guide's event ", name, ", not ", CurrentEvent()));
 }
 
-/// The hand points down at the menu button from above, and covers neither what stands beside it nor its key's name.
+bool IsUpright() {
+    return Screen::Height() > Screen::Width();
+}
+
+void ExpectHandBesideMenuButtonUpright(Player& player);
+
+/// The hand points down at the menu button from above, and covers neither what stands beside it nor its key's name;
+/// upright, where the chat and the emoticons stand over the button, it points from beside it.
 void ExpectHandOverMenuButton(Player& player) {
+    if (IsUpright()) return ExpectHandBesideMenuButtonUpright(player);
     const auto top = [&] { return Player::PointOn(*player.Find("MenuButton"), Vector2(0.5f, 1)); };
     player.WaitUntil("the hand to point down at the menu button", [&] {
         const Node* hand = player.Find("Pointer/Hand");
@@ -678,13 +686,7 @@ void GreetWithAnEmoticon(Player& player) {
 
 /// Upright, the chat and the emoticons stand in a column over the menu button: the hand points at the button from
 /// beside it, over neither.
-void ExpectHandBesideTheUprightMenuButton(Player& player) {
-    const auto turn = [&](const char* orientation, auto isDone) {
-        ConfigInstance::ChangeValue("orientation", orientation);
-        player.WaitUntil(Concat("the screen turned ", orientation), isDone);
-        player.Wait(1);
-    };
-    turn("Portrait", [] { return Screen::Height() > Screen::Width(); });
+void ExpectHandBesideMenuButtonUpright(Player& player) {
     ExpectHandClearOfWords(player, "the upright menu button", [&] { return player.Find("MenuButton"); });
     player.Look("hand_on_upright_menu");
     const Rect hand = HandCover(player);
@@ -694,7 +696,20 @@ void ExpectHandBesideTheUprightMenuButton(Player& player) {
         player.Expect(!hand.Overlaps(Rect::FromCorners(glm::min(one, two), glm::max(one, two))),
                       Concat(beside, " left uncovered by the hand at the upright menu button"));
     }
-    turn("Landscape", [] { return Screen::Width() > Screen::Height(); });
+}
+
+/// Turned upright and back as the player held it, the hand finds its place by the menu button each way.
+void ExpectHandBesideTheUprightMenuButton(Player& player) {
+    const auto turn = [&](const char* orientation, auto isDone) {
+        ConfigInstance::ChangeValue("orientation", orientation);
+        player.WaitUntil(Concat("the screen turned ", orientation), isDone);
+        player.Wait(1);
+    };
+    const bool heldUpright = IsUpright();
+    turn("Portrait", [] { return IsUpright(); });
+    ExpectHandBesideMenuButtonUpright(player);
+    if (heldUpright) return;
+    turn("Landscape", [] { return !IsUpright(); });
     ExpectHandOverMenuButton(player);
 }
 

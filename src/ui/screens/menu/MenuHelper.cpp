@@ -8,6 +8,7 @@
 #include "logic/menu/MenuSystem.h"
 #include "logic/notification/NotificationContainer.h"
 #include "ui/framework/screens/ScreenHooks.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/toolkit/widgets/UIRoot.h"
@@ -158,9 +159,14 @@ void MenuHelper::SetLastOpendUI(MenuType type) {
         menu->SetLastOpenUI(IconMap::Get(type), GetScript(type));
 }
 
+void MenuHelper::SayOnlyOnIsland() {
+    // The train has none of the island's screens; its keys say when they open rather than seem broken. A screen over
+    // the train, such as the creator, uses none of them either, and the words would only lie over what it asks.
+    if (!UIBase::HasOpenedFullscreenUI()) UIManager::SystemMsg(L10N::T::_("섬에 도착하면 쓸 수 있습니다."));
+}
+
 void MenuHelper::OnShortcut(MenuType type) {
-    // The train has none of the island's screens; its keys say when they open rather than name a server.
-    if (GameManager::IsPrologueMode) return UIManager::SystemMsg(L10N::T::_("섬에 도착하면 쓸 수 있습니다."));
+    if (GameManager::IsPrologueMode) return SayOnlyOnIsland();
     const UIBase* screen = GetScript(type);
     if (!screen || !IsEnabledMenu(*screen)) {
         // A key that opens nothing here says why, rather than seeming broken.

@@ -37,6 +37,8 @@ void Toggle(MenuType type, bool immediately = false);
 void SetLastOpendUI(MenuType type);
 /// What the entry's key does.
 void OnShortcut(MenuType type);
+/// On the train, what an island's key does: it says that it works on the island.
+void SayOnlyOnIsland();
 
 } // namespace MenuHelper
 

@@ -9,6 +9,7 @@
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
+#include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/settings/ConfigGroup.h"
@@ -63,7 +64,7 @@ void PrologueLeftMenuListGroupBase::SubscribeKeys() {
     for (const InputCommand command :
          {InputCommand::RepeatLastMenu, InputCommand::ShowLastAddedItem, InputCommand::CommunicationMenuButtonAction,
           InputCommand::HelperButtonAction, InputCommand::ScreenCapture, InputCommand::PopChatImmediately})
-        input.On(command, this, [] { UIManager::SystemMsg(L10N::T::_("섬에 도착하면 쓸 수 있습니다.")); });
+        input.On(command, this, [] { MenuHelper::SayOnlyOnIsland(); });
 }
 
 void PrologueLeftMenuListGroupBase::AddMenuList(MenuWidget& entry, const std::string& text,

@@ -64,7 +64,7 @@ void PrologueCharacterSelectGroup::OnTouchButtons(Node* button, bool pressed) {
 void PrologueCharacterSelectGroup::OnSetSelectCharacterInfo(const Yaml::Job* record) {
     if (!record) return _categoryTitleLabel->SetText("");
     _categoryTitleLabel->SetText(record->category_levels.empty() ? L10N::T::_("스킬 없음")
-                                                                 : SkillLine(*record, "[icon={0}:1.5]"));
+                                                                 : SkillLine(*record, "[icon={0}:1.5] "));
 }
 
 } // namespace Tarvish
