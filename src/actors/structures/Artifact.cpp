@@ -137,7 +137,10 @@ void Artifact::Init(const ArtifactBlueprint& blueprint, Point2 worldTile, Shared
     GetNode()->SetLocalRotation({});
     GetNode()->SetLocalPosition({place.x, _floor ? *_floor * StoreyHeight : place.y, place.z});
     UpdateCollider();
-    if (!Blueprint.Permanent() && !Blueprint.TransparentSite()) MakeGroundSite();
+    if (KeepsGroundSite())
+        MakeGroundSite();
+    else if (_floor)
+        RemoveGroundSite();
     for (auto& component : _components) component->PostInit(blueprint.Id, worldTile, rotation, size);
 }
 
@@ -372,8 +375,14 @@ void Artifact::SetArtifactTimer(const std::string& subject, float duration, floa
     }
 }
 
+bool Artifact::KeepsGroundSite() const {
+    // What stands on a storey stands on the building's floor, which covers the trodden earth under it: its tiles
+    // would cost a draw and their pixels for nothing, most of all in the storeys that no eye reaches.
+    return !Blueprint.Permanent() && !Blueprint.TransparentSite() && !_floor;
+}
+
 void Artifact::OnUpdateBuildState() {
-    const bool keepsSite = !Blueprint.Permanent() && !Blueprint.TransparentSite();
+    const bool keepsSite = KeepsGroundSite();
     switch (BuildState()) {
     case BuildingState::Occupied:
         MakeGroundSite();

@@ -236,6 +236,8 @@ private:
     void CheckDurabilityChanged(const Gauge& previous, double eventTime);
     void SetDamagedMaterial();
     void UpdateCollider();
+    /// Whether the trodden earth of its site stays under the structure once it is built.
+    bool KeepsGroundSite() const;
     void MakeGroundSite();
     void RemoveGroundSite();
     /// A site's trodden tiles lie flat and meet no pointer: a low box over them lets the site be touched until

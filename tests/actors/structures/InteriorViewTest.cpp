@@ -171,8 +171,16 @@ TEST_F(InteriorView, WhatStandsInsideAClosedHouseIsDrawnFromTheMomentItCanBeSeen
         }
         return shown + " " + what;
     };
+    // The far walls of each storey, drawn whole or clear.
+    const auto farWalls = [&](const char* what) {
+        std::string whole;
+        for (int storey = 0; storey < 3; ++storey)
+            whole += Alpha(house, Concat("wall/", storey, "/North")) > 0 ? 'W' : '-';
+        return whole + " " + what;
+    };
     ASSERT_EQ(part.Visible, Visible::Normal);
     EXPECT_EQ(drawn("outside"), "------ outside") << "walled all round, under a roof";
+    EXPECT_EQ(farWalls("outside"), "--W outside") << "the top storey's show under the gable's eaves";
 
     // The moment the player is in, their storey shows, before the roof has begun to fade.
     _stage.MoveTo((corner + Point2(1, 1)).ToVector2() + 0.5f);
@@ -180,6 +188,7 @@ TEST_F(InteriorView, WhatStandsInsideAClosedHouseIsDrawnFromTheMomentItCanBeSeen
     ASSERT_EQ(part.Visible, Visible::PlayerInside);
     EXPECT_GT(Alpha(house, "roof"), 0.5f);
     EXPECT_EQ(drawn("just in"), "FT---- just in");
+    EXPECT_EQ(farWalls("just in"), "WWW just in");
     _player->Floor = 2;
     part.OnPlayerFloorChange();
     EXPECT_EQ(drawn("upstairs"), "FTFTFT upstairs");
@@ -194,10 +203,12 @@ TEST_F(InteriorView, WhatStandsInsideAClosedHouseIsDrawnFromTheMomentItCanBeSeen
     EXPECT_EQ(drawn("leaving"), "FTFTFT leaving");
     RunFor(Faded);
     EXPECT_EQ(drawn("left"), "------ left");
+    EXPECT_EQ(farWalls("left"), "--W left");
 
     // Edited from above, with its roof off, it shows whole.
     part.SetGodModeTarget(true);
     EXPECT_EQ(drawn("edited"), "FTFTFT edited");
+    EXPECT_EQ(farWalls("edited"), "WWW edited");
     part.SetGodModeTarget(false);
     RunFrames(2);
     EXPECT_EQ(drawn("edited and closed"), "------ edited and closed");
@@ -216,6 +227,7 @@ TEST_F(InteriorView, WhatStandsInsideAClosedHouseIsDrawnFromTheMomentItCanBeSeen
     RunFrames(3);
     RunFor(Faded);
     EXPECT_EQ(drawn("a door upstairs"), "FTFT-- a door upstairs");
+    EXPECT_EQ(farWalls("a door upstairs"), "WWW a door upstairs") << "closed only under the roof";
 
     // What leaves its slot shows again, wherever it goes.
     house.SetInterior({1, 1}, 2, 0, nullptr);

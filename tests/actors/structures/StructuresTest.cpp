@@ -202,6 +202,7 @@ TEST_F(Structures, SettlesFurnitureIntoTheStoreysOfItsBuilding) {
     EXPECT_EQ(ArtifactOn(Ground + Point2(1, 1)), &house) << "the building keeps the tile";
     EXPECT_TRUE(table.GetMusicOcclusionState()) << "heard muffled from outside the house";
     EXPECT_FALSE(house.GetMusicOcclusionState());
+    EXPECT_EQ(table.GetNode()->Find("site"), nullptr) << "the storey's floor covers the trodden earth of its site";
 
     // Taking the storey away takes what stood on it.
     Receive(Appear("house", House, Ground, {2, 2}, 1));
@@ -212,6 +213,7 @@ TEST_F(Structures, SettlesFurnitureIntoTheStoreysOfItsBuilding) {
     Receive(Appear("fence", Fence, Ground));
     EXPECT_EQ(ArtifactOn(Ground), &house);
     Artifact& fence = Receive(Appear("fence2", Fence, Ground + Point2(4, 0)));
+    EXPECT_NE(fence.GetNode()->Find("site"), nullptr) << "trodden earth under what stands on the ground";
     Artifact& over = Receive(Appear("house2", House, Ground + Point2(4, 0), {1, 1}, 1));
     EXPECT_EQ(ArtifactOn(Ground + Point2(4, 0)), &over);
     EXPECT_FALSE(fence.IsFullyAttached());

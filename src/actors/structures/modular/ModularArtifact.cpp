@@ -181,6 +181,9 @@ void ModularArtifact::UpdateTiles() {
 
 void ModularArtifact::UpdateVisibleState() {
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    // Whatever shows now starts from far walls drawn whole, so that its fades start from there; a closed house clears
+    // them again below.
+    ShowFarSides();
     switch (Visible) {
     case VisibleState::Obstruction:
         GroupMaterialsByCategory();
@@ -279,7 +282,25 @@ std::optional<int> ModularArtifact::EnclosedFrom() {
     return enclosed;
 }
 
+bool ModularArtifact::IsFarSide(const std::string& name) {
+    return name == FarSide || name == FarSide + std::string(Addon);
+}
+
+void ModularArtifact::ShowFarSides() {
+    ModelComponent* walls = Models().GetCategory(Wall, false);
+    for (int index = 0; walls && index < walls->ChildCount(); ++index) {
+        ModelComponent& storey = walls->GetChild(index);
+        for (int side = 0; side < storey.ChildCount(); ++side) {
+            ModelComponent& part = storey.GetChild(side);
+            // Only a closed storey draws a side quite clear; a fade leaves the walls half clear at the least.
+            if (const Color tint = part.GetColor(); IsFarSide(part.Category.value_or("")) && tint.a == 0)
+                part.SetColor({tint.r, tint.g, tint.b, 1});
+        }
+    }
+}
+
 void ModularArtifact::HideUpperFloor(std::optional<int> storey, std::optional<int> enclosedFrom) {
+    if (storey) ShowFarSides();
     const auto setActive = [](ModelComponent& node, bool active) {
         if (node.GetActive() != active) node.SetActive(active);
     };
@@ -313,6 +334,12 @@ void ModularArtifact::HideUpperFloor(std::optional<int> storey, std::optional<in
                     }
                 } else if (name == AddonDeco) {
                     setActive(part, alpha >= 1);
+                } else if (IsFarSide(name) && !storey && number && enclosed(*number) && *number < Stories() - 1) {
+                    // The far walls of a closed storey under another turn only their inner faces to the camera,
+                    // behind the near walls and the storey above, so they cover no pixel (the top storey's show a
+                    // sliver under the gable's eaves). Drawn clear rather than put out, they still cast their shadows.
+                    const Color tint = part.GetColor();
+                    part.SetColor({tint.r, tint.g, tint.b, 0});
                 }
             }
         }

@@ -29,6 +29,8 @@ public:
     static constexpr const char* Tile = "tile";
     static constexpr const char* Addon = "addon";
     static constexpr const char* AddonDeco = "addonDeco";
+    /// The walls of a storey on the sides away from the camera, whose outer faces it never sees.
+    static constexpr const char* FarSide = "North";
     static constexpr const char* IndoorMaskAssetPath = "Models/Prop/module/roof/module_indoor_mask.prefab";
     static constexpr const char* WindowBloomAssetPath =
         "Particle/Prefabs/Tarvish_01/06_Structure/FX_Prop_Window_Bloom_01.prefab";
@@ -96,6 +98,9 @@ public:
     /// open to the eye in any way: opened up for the player inside or for the view, edited, going up, loading or
     /// fading.
     std::optional<int> EnclosedFrom();
+    static bool IsFarSide(const std::string& name);
+    /// Draws whole again the far walls that a closed storey drew clear.
+    void ShowFarSides();
     void ShowWallAndRoof();
     void HideWallAndRoof();
     void HideRoof();
