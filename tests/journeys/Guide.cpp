@@ -1344,8 +1344,17 @@ JOURNEY(menu_creative) {
     }
     if (!player.IsMobile()) {
         player.Step("E in the island's far corner, with nothing near enough to use, says so");
-        Connections::Frontend().Send(Messages::Cheat{"m 2 2"});
-        player.Wait(2);
+        // The corner itself is open sea, where the map's warp takes nobody: the first tile in from it where a
+        // character can stand with nothing growing near.
+        std::optional<Point2> corner;
+        for (int step = 2; step < 80 && !corner; step += 2) {
+            Connections::Frontend().Send(Messages::Cheat{Concat("m ", step, " ", step)});
+            player.Wait(0.6);
+            const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+            if (here == Point2(step, step) && !Ring::NearestNatural(here)) corner = here;
+        }
+        player.Expect(corner.has_value(), "a tile in the island's corner to stand on, with nothing near");
+        player.Wait(1.5);
         player.Press(KeyCode::E);
         const std::string said = L10N::T::_("가까이에 쓸 수 있는 것이 없습니다.");
         player.WaitUntil("the reason that E does nothing", [&] { return Strings::Contains(player.Read(), said); });
