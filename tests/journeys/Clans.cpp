@@ -101,6 +101,10 @@ JOURNEY(online_clan) {
     player.WaitFor(Tab("창설"));
     player.Expect(!player.Find(Tab("정보")), "no member's tabs for a player without a tribe");
     player.WaitFor(Concat("ClanGroup/Make/Buttons/Found/", Player::Label("부족 창설")));
+    // One button for each currency that the founding may be paid in, side by side.
+    const Node& third = player.WaitFor(Concat("ClanGroup/Make/Buttons/Found_2/", Player::Label("부족 창설")));
+    const Node& first = player.WaitFor("ClanGroup/Make/Buttons/Found");
+    player.Expect(third.LocalPosition().x > first.LocalPosition().x, "the third currency's button right of the first");
     player.Wait(0.4);
     player.Look("found");
 

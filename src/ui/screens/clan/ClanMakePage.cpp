@@ -8,12 +8,14 @@
 #include "logic/inventory/InventorySystem.h"
 #include "net/messages/items/Wallet.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
-#include "ui/framework/layout/RectLayoutComponent.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <algorithm>
 
 namespace Tarvish::UI {
 
@@ -23,6 +25,9 @@ using L10N::T::_;
 
 namespace {
 
+/// Between two founding buttons.
+constexpr int ButtonGap = 5;
+
 bool CanPay(const ClanMakePage::Cost& cost) {
     return WalletExtension::GetBalance(InventorySystem::Wallet(), cost.first) >= cost.second;
 }
@@ -30,8 +35,10 @@ bool CanPay(const ClanMakePage::Cost& cost) {
 } // namespace
 
 void ClanMakePage::OnAwake() {
-    for (std::size_t index = 0; index < _buttons.size(); ++index)
-        _buttons[index]->Clicked.Add(this, [this, index] { Found(static_cast<int>(index)); });
+    _buttonWidth = _buttons.BaseObject->GetNode()->Get<UIWidget>()->Width();
+    _buttons.Init({this, [this](SelectableButton* button) {
+                       button->Clicked.Add(this, [this, button] { Found(_buttons.IndexOf(button)); });
+                   }});
 }
 
 void ClanMakePage::OnEnable() {
@@ -49,17 +56,34 @@ void ClanMakePage::SetCosts(const Messages::Costs& costs) {
 }
 
 void ClanMakePage::ShowButtons() {
-    const std::size_t count = _validCostData ? _costs.size() : 0;
-    for (std::size_t index = 0; index < _buttons.size(); ++index) {
-        const bool shown = index < count;
-        _buttons[index]->GetNode()->SetActive(shown);
-        if (!shown) continue;
-        const std::string amount = CurrencyText::CurrencyFormat(_costs[index].second, _costs[index].first);
-        _buttons[index]->SetText(
-            L10N::T::Format(CanPay(_costs[index]) ? "{0} {1}" : "{0} <alert>{1}</alert>", _("부족 창설"), amount));
+    const int count = _validCostData ? static_cast<int>(_costs.size()) : 0;
+    _buttons.Set(count);
+    PlaceButtons();
+    for (int index = 0; index < count; ++index) {
+        SelectableButton& button = *_buttons[index];
+        const Cost& cost = _costs[static_cast<std::size_t>(index)];
+        const std::string amount = CurrencyText::CurrencyFormat(cost.second, cost.first);
+        button.SetText(L10N::T::Format(CanPay(cost) ? "{0} {1}" : "{0} <alert>{1}</alert>", _("부족 창설"), amount));
+        // The first currency is the one offered first; the others stand beside it in a lighter frame.
+        if (index > 0) button.SetStyle(PresetButton::Style::Border);
     }
-    if (!_buttons.empty() && _buttons.front())
-        if (auto* row = _buttons.front()->GetNode()->Parent()->Get<RectLayoutComponent>()) row->UpdateLayout();
+}
+
+void ClanMakePage::PlaceButtons() {
+    const int count = _buttons.Count();
+    if (count == 0) return;
+    const auto* row = _buttons.Parent() ? _buttons.Parent()->Get<UIWidget>() : nullptr;
+    const int room = row ? row->Width() : _buttonWidth * count;
+    // Side by side in the middle of their row, narrower when more currencies are offered than the row holds.
+    const int width = std::min(_buttonWidth, (room - ButtonGap * (count - 1)) / count);
+    const int total = width * count + ButtonGap * (count - 1);
+    for (int index = 0; index < count; ++index) {
+        Node* node = _buttons[index]->GetNode();
+        node->Get<UIWidget>()->SetWidth(width);
+        const float x = static_cast<float>(-total) / 2 + static_cast<float>(width) / 2 +
+                        static_cast<float>(index * (width + ButtonGap));
+        node->SetLocalPosition({x, node->LocalPosition().y, 0});
+    }
 }
 
 void ClanMakePage::Found(int index) {

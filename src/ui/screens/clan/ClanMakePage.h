@@ -4,6 +4,7 @@
 
 #include "core/shared/Economy.h"
 #include "ui/screens/clan/ClanMenuPage.h"
+#include "ui/toolkit/ListObjectPool.h"
 
 #include <cstdint>
 #include <utility>
@@ -35,9 +36,11 @@ private:
     void OnAwake() override;
     void OnEnable() override;
     void ShowButtons();
+    void PlaceButtons();
 
-    /// One a currency, in the order of the costs.
-    std::vector<Ref<SelectableButton>> _buttons;
+    /// One a currency, in the order of the costs; the first is the template's own.
+    ListObjectPool<SelectableButton> _buttons;
+    int _buttonWidth = 0;
     bool _validCostData = false;
     std::vector<Cost> _costs;
 };
