@@ -438,7 +438,8 @@ JOURNEY(online_shop) {
     player.Expect(player.Read(Concat(Steps, "Step_0")).find(L10N::T::_("받음")) != std::string::npos,
                   Concat("the first step received, not ", player.Read(Concat(Steps, "Step_0"))));
     player.Look("second step open");
-    player.Click("SubCommoditiesPopup/Close");
+    // A touch on its heading puts the ladder away, as its close button does.
+    player.Click("SubCommoditiesPopup/Heading");
     player.WaitUntilGone(Concat(Steps, "Step_3"));
 
     player.Step("looking at a reedrunner on sale, and at the special actions only such a pet may learn");

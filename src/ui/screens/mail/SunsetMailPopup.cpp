@@ -9,18 +9,22 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/mail/MailAttachedItemWidget.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
+#include <utility>
+
 namespace Tarvish {
 
-DEFINE_COMPONENT(SunsetMailPopup, _viewerWidget, _titleLabel, _mainLabel, _attachedListWidget, _attachedNodes,
-                 _replyButton, _endLabel, _replyWidget, _replyTitleLabel, _playerModelViewer, _replyTextInput,
-                 _replayEndLabel, _sendButton);
+DEFINE_COMPONENT(SunsetMailPopup, _viewerWidget, _titleLabel, _mainScrollView, _mainLabel, _attachedListWidget,
+                 _attachedNodes, _replyButton, _endLabel, _replyWidget, _replyTitleLabel, _playerModelViewer,
+                 _replyTextInput, _replayEndLabel, _sendButton);
 
 using L10N::T::_;
 
@@ -76,6 +80,15 @@ void SunsetMailPopup::FillData() {
     _endLabel->SetText(closing);
     FillAttachments();
     _replayEndLabel->SetText(_("사랑을 담아, <em>{0}</em>", LocalName()));
+}
+
+void SunsetMailPopup::UpdateLayout() {
+    UIUtility::UpdateAnchors(GetNode());
+    _scrollToTop = true;
+}
+
+void SunsetMailPopup::OnVisibleUpdate() {
+    if (std::exchange(_scrollToTop, false)) _mainScrollView->ResetPosition();
 }
 
 void SunsetMailPopup::FillAttachments() {

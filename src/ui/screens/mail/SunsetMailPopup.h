@@ -18,6 +18,7 @@ class SelectableButton;
 class UIInput;
 class UILabel;
 class UIModelViewer;
+class UIScrollView;
 class UIWidget;
 
 class SunsetMailPopup : public TooltipBase {
@@ -34,6 +35,9 @@ protected:
     void OnShow() override;
     void OnHide() override;
     void FillData() override;
+    /// Each letter opens at its top, whatever was scrolled in the one read before.
+    void UpdateLayout() override;
+    void OnVisibleUpdate() override;
 
 private:
     void FillAttachments();
@@ -41,6 +45,7 @@ private:
 
     Link<Node> _viewerWidget;
     Link<UILabel> _titleLabel;
+    Link<UIScrollView> _mainScrollView;
     Link<UILabel> _mainLabel;
     Link<UIWidget> _attachedListWidget;
     ListObjectPool<MailAttachedItemWidget> _attachedNodes;
@@ -52,6 +57,8 @@ private:
     Link<UIInput> _replyTextInput;
     Link<UILabel> _replayEndLabel;
     Link<SelectableButton> _sendButton;
+    /// The layout comes before the popup is shown, when the page cannot scroll yet.
+    bool _scrollToTop = false;
     std::shared_ptr<Logic::Mail::Mail> _mail;
     bool _isSending = false;
 };

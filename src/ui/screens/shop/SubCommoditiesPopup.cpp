@@ -16,6 +16,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -27,7 +28,7 @@ namespace Tarvish {
 DEFINE_COMPONENT(SubCommodityRewards, _rewardBase, _gridSprite);
 DEFINE_COMPONENT(SubCommodityItem, _nameLabel, _rewards, _receiveButton, _receivedLabel, _background,
                  _levelGaugeController);
-DEFINE_COMPONENT(SubCommoditiesPopup, _titleLabel, _subTitleLabel, _iconTexture, _subCommodityList);
+DEFINE_COMPONENT(SubCommoditiesPopup, _titleWidget, _titleLabel, _subTitleLabel, _iconTexture, _subCommodityList);
 
 using L10N::T::_;
 
@@ -160,6 +161,8 @@ void SubCommoditiesPopup::OnAwake() {
                                        node->Get<SubCommodityItem>()->Received.Add(
                                            this, &SubCommoditiesPopup::OnSubCommodityReceive);
                                    }});
+    // The heading puts the ladder away as well as the close button does.
+    PointerEvents::Get(_titleWidget->GetNode())->Clicked.Add(this, [this](Node*) { Hide(); });
 }
 
 void SubCommoditiesPopup::Set(Logic::Shop::Purchase& purchase) {
@@ -238,8 +241,9 @@ void SubCommoditiesPopup::UpdateLayout() {
         height -= static_cast<int>(spare);
         frame->SetDimensions(width, height);
         UIUtility::UpdateAnchors(GetNode());
-        _subCommodityList->Reposition(_reset, false);
     }
+    // Opened afresh it starts at the first step; a refill while it shows keeps the place the player scrolled to.
+    _subCommodityList->Reposition(_reset, false);
     _reset = false;
 }
 

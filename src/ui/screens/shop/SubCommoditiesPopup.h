@@ -26,6 +26,7 @@ class QScrollView;
 class SelectableButton;
 class UILabel;
 class UISprite;
+class UIWidget;
 
 /// The rewards of a step, in a grid of icons with their texts and lines between them.
 class SubCommodityRewards : public Component {
@@ -92,6 +93,7 @@ private:
     void UpdateLayout() override;
     void OnSubCommodityReceive(const std::string& subId);
 
+    Link<UIWidget> _titleWidget;
     Link<UILabel> _titleLabel;
     Link<UILabel> _subTitleLabel;
     Link<ItemIconTex> _iconTexture;
