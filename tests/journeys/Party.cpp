@@ -3,8 +3,10 @@
 // said on the party's channel; the leader hands the lead over, sends a member away and leaves, each after a question,
 // and then makes a party of one.
 #include "net/messages/social/Party.h"
+#include "actors/player/PlayerBehavior.h"
 #include "core/text/Utf8.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "journeys/SocialSteps.h"
@@ -15,6 +17,7 @@
 #include "net/messages/social/Chat.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/preview/UIModelRender.h"
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
@@ -58,6 +61,16 @@ float TurnedByDrag(Player& player, const std::string& entityId) {
     const Vector2 from = Player::CenterOf(*figure);
     player.Drag(from - Vector2(40, 0), from + Vector2(40, 0), 0.1);
     return glm::degrees(glm::angle(glm::inverse(before) * model->LocalRotation()));
+}
+
+/// Whether that member's figure reads head up in its picture: its head above its legs as the stage's camera sees it.
+bool LiesHeadUp(const std::string& entityId) {
+    const auto* viewer = SlotOf(entityId)->GetNode()->Find("Contents/Figure")->Get<UIModelViewer>();
+    const auto* figure = viewer->ModelObject()->Get<PlayerBehavior>();
+    const Node* camera = viewer->ModelRender()->GetNode()->GetInChildren<Camera>()->GetNode();
+    const Vector3 rise = figure->GetBodyPartTransform(Shared::Battle::BodyPart::Head)->Position() -
+                         figure->GetBodyPartTransform(Shared::Battle::BodyPart::Leg)->Position();
+    return glm::dot(rise, camera->Rotation() * Axis::Up) > 0;
 }
 
 /// The question that the action asks, answered yes, and the request that it then sends.
@@ -176,6 +189,7 @@ JOURNEY(online_party) {
     player.Step("turning a member's figure by a drag, but not a fallen one's");
     player.Expect(TurnedByDrag(player, "online-mira") > 30, "Mira's figure turned by the drag");
     player.Expect(TurnedByDrag(player, "online-oskar") < 0.01f, "Oskar's fallen figure lying as it fell");
+    player.Expect(LiesHeadUp("online-oskar"), "Oskar's fallen figure lying head up in its picture");
 
     player.Step("inviting a player found by name");
     player.Click("PartyGroup/Bar/Invite");

@@ -222,10 +222,29 @@ TEST(ScrollView, GridsAndHoneycombsCentreTheirNodes) {
     auto& narrow = *MakeInterface(R"(<Node scroll="vertical" clip="0" size="380 300"><HexagonScrollView nodes="Row"/>
         <Node name="Row" size="100 50" collider="true"/></Node>)")
                         ->Get<HexagonScrollView>();
-    narrow.Nodes.Set(6);
+    narrow.Nodes.Set(8);
     narrow.ResetPosition();
     EXPECT_EQ(narrow.GetNode(0)->WorldCenter(), Vector3(-112.5f, 125, 0));
     EXPECT_EQ(narrow.GetNode(4)->WorldCenter().x, narrow.GetNode(0)->WorldCenter().x);
+}
+
+TEST(ScrollView, AHoneycombsShortLastLineStandsInTheMiddleOfTheComb) {
+    // Five columns 75 apart, the odd ones lower by 43.3.
+    struct Case {
+        int count;
+        int node;
+        float x;
+        float depth;
+    };
+    for (const Case& at : {Case{6, 5, 0, 50}, Case{7, 5, -75, 93.3f}, Case{8, 7, 75, 93.3f}, Case{9, 8, 75, 93.3f},
+                           Case{10, 9, 150, 50}, Case{3, 0, -75, 0}, Case{4, 1, -37.5f, 43.3f}}) {
+        auto& comb = MakeList<HexagonScrollView>(R"(<HexagonScrollView nodes="Row"/>)");
+        comb.Nodes.Set(at.count);
+        comb.ResetPosition();
+        const std::string which = Concat("node ", at.node, " of ", at.count);
+        EXPECT_NEAR(comb.GetNode(at.node)->WorldCenter().x, at.x, 0.01) << which;
+        EXPECT_NEAR(DepthOf(*comb.GetNode(at.node)), at.depth, 0.1) << which;
+    }
 }
 
 TEST(TabList, SharesItsWidthAndReportsClicksWithoutSelecting) {

@@ -1,8 +1,8 @@
 // The tribe's base page on the estate screen: a base at war with the warp cooling down, one in peace, one lost, none.
+#include "SampleWorld.h"
 #include "Samples.h"
 
 #include "actors/player/PlayerBehavior.h"
-#include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
@@ -62,9 +62,7 @@ void ShowBase(Node& screen, int kind) {
     GameManager::ClusterMode = ClusterMode::Online;
     GameManager::Region = std::make_shared<Region>(Shared::Region::Role::Urban);
     if (GameManager::PlayerId.empty()) GameManager::PlayerId = "sample_me";
-    if (!PlayerBehavior::LocalPlayer())
-        PlayerBehavior::SetLocalPlayer(
-            PlayerManager::MakePlayerObject(true, {}, "sample_me", PlayerBehavior::DefaultMotion, false));
+    BeLocalPlayer("sample_me");
     PlayerBehavior::LocalPlayer()->Clan = {
         .EntityId = "sample_me", .ClanId = "c1", .ClanName = "Tidewatchers", .RoleId = 0};
     const double now = Connections::Frontend().GetPredictedServerTime();

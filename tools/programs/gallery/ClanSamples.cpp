@@ -1,10 +1,10 @@
 // The tribe screen on each of its pages, for a player who leads a tribe with members, applicants and alliances, and
 // for one without a tribe who searches; and another tribe's card. The sample gateway tells about the tribes.
 #include "SampleGateway.h"
+#include "SampleWorld.h"
 #include "Samples.h"
 
 #include "actors/player/PlayerBehavior.h"
-#include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
 #include "data/constants/Constants.h"
 #include "data/progress/Research.h"
@@ -38,9 +38,7 @@ void BePlayer(bool member) {
     Yaml::Util::Loader::Load();
     GameManager::ClusterMode = ClusterMode::Online;
     GameManager::PlayerId = "sample_me";
-    if (!PlayerBehavior::LocalPlayer())
-        PlayerBehavior::SetLocalPlayer(
-            PlayerManager::MakePlayerObject(true, {}, "sample_me", PlayerBehavior::DefaultMotion, false));
+    BeLocalPlayer("sample_me");
     PlayerBehavior& me = *PlayerBehavior::LocalPlayer();
     me.EntityId = "sample_me";
     me.Clan = member

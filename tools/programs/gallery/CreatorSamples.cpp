@@ -24,9 +24,11 @@ bool AddPage(std::string variant, std::size_t page, std::vector<std::string> cli
     return AddSample("ui/screens/creator/EditPlayerDisplayGroup", fill, std::move(variant));
 }
 
-const bool registered = AddPage("region", 0) && AddPage("job", 1) && AddPage("portrait", 2) &&
-                        AddPage("hair", 2, {"DisplayTab"}) && AddPage("colors", 2, {"ColorTab", "SubTab_2"}) &&
-                        AddPage("hair_colors", 2, {"ColorTab", "SubTab_0"}) && AddPage("name", 3);
+const bool registered =
+    AddPage("region", 0) && AddPage("job", 1) && AddPage("portrait", 2) && AddPage("hair", 2, {"DisplayTab"}) &&
+    AddPage("colors", 2, {"ColorTab", "SubTab_2"}) && AddPage("hair_colors", 2, {"ColorTab", "SubTab_0"}) &&
+    AddPage("skin_colors", 2, {"ColorTab", "SubTab_1"}) && AddPage("eye_colors", 2, {"ColorTab", "SubTab_5"}) &&
+    AddPage("lip_colors", 2, {"ColorTab", "SubTab_6"}) && AddPage("name", 3);
 
 } // namespace
 } // namespace Tarvish::Gallery

@@ -61,6 +61,8 @@ void ShowMotionPreview(Node& node) {
     LoadModels();
     const SamplePlayers players;
     GameManager::PlayerId = "sample_me";
+    // The popup shows the player's own figure, which the game has from the moment the player lands.
+    BeLocalPlayer(GameManager::PlayerId);
     const auto& motions = SocialSystem::Instance()->Emotional().Motions();
     auto& popup = *node.Get<MotionPreviewPopup>();
     popup.Set(motions.empty() ? std::string("wave") : motions.front()->Key);

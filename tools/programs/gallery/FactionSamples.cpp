@@ -1,8 +1,8 @@
 // The faction screen: the faction cards, a faction's talks and one read, and its support offers, open and locked.
+#include "SampleWorld.h"
 #include "Samples.h"
 
 #include "actors/player/PlayerBehavior.h"
-#include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
@@ -45,9 +45,7 @@ void KnowFactions() {
     // Read again in the locale of the picture.
     Yaml::Util::Loader::Load();
     GameManager::ClusterMode = ClusterMode::Online;
-    if (!PlayerBehavior::LocalPlayer())
-        PlayerBehavior::SetLocalPlayer(
-            PlayerManager::MakePlayerObject(true, {}, "sample_me", PlayerBehavior::DefaultMotion, false));
+    BeLocalPlayer("sample_me");
     PlayerBehavior::LocalPlayer()->PlayerName = "Robin";
     auto& factions = *FactionSystem::Instance();
     factions.OnFactions({._Factions = {{.Type = FactionType::ChlorophylForum, .Point = 160, .Level = 2},

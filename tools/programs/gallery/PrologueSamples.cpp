@@ -1,8 +1,8 @@
 // The prologue's screens, as a new player meets them in the train.
+#include "SampleWorld.h"
 #include "Samples.h"
 
 #include "actors/player/PlayerBehavior.h"
-#include "actors/player/PlayerManager.h"
 #include "core/shared/Player.h"
 #include "core/text/LocalizeSystem.h"
 #include "data/util/Loader.h"
@@ -52,9 +52,7 @@ void EnterTunnel(Node& screen) {
 void HungryAndThirsty(Node& screen) {
     Yaml::Util::Loader::Load();
     ShowAsHud(screen);
-    if (!PlayerBehavior::LocalPlayer())
-        PlayerBehavior::SetLocalPlayer(
-            PlayerManager::MakePlayerObject(true, {}, "me", PlayerBehavior::DefaultMotion, false));
+    BeLocalPlayer("me");
     StatusEffectSystem::Instance()->GetStatusEffects().SetStatusEffects(
         {{"hungry", "배고픔", "배가 출출하다.", "icon_se_satietylow"},
          {"thirst", "갈증", "목이 마르다.", "icon_se_waterlow"}});

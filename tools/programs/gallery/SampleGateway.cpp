@@ -1,14 +1,18 @@
 #include "SampleGateway.h"
 
 #include "app/GameManager.h"
+#include "core/logging/Debug.h"
+#include "data/util/Loader.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 #include "engine/scene/Frame.h"
 #include "net/Connections.h"
 
+#include <chrono>
 #include <httplib.h>
 #include <memory>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <thread>
 
 namespace Tarvish::Gallery {
@@ -107,8 +111,20 @@ struct Gateway {
         ServeTimelines(now);
         ServePrototypes();
         ServeTables();
+        // The game's table load opens a connection for each of its many tables at once. Kept open after its
+        // answer, a connection would hold one of the few answering threads for seconds while it idles; and the
+        // library listens with a queue of five, beyond which the kernel drops connections that come back only
+        // after its retransmission back-off, of seconds.
+        Server.set_keep_alive_max_count(1);
+        int listening = -1;
+        Server.set_socket_options([&listening](socket_t socket) {
+            httplib::default_socket_options(socket);
+            listening = socket;
+        });
         Port = Server.bind_to_any_port("127.0.0.1");
-        if (Port < 0) throw std::runtime_error("The sample gateway cannot listen on loopback");
+        Server.set_socket_options(httplib::default_socket_options);
+        if (Port < 0 || listening < 0 || ::listen(listening, SOMAXCONN) != 0)
+            throw std::runtime_error("The sample gateway cannot listen on loopback");
         Thread = std::thread([this] { Server.listen_after_bind(); });
         while (!Server.is_running()) std::this_thread::yield();
         // The library's own statics come to be with the first request. Asking once here makes them older than this
@@ -215,6 +231,9 @@ struct Gateway {
     }
 };
 
+/// The gateway answers every table at once, all of them well within this.
+constexpr std::chrono::seconds TablesSeconds{5};
+
 } // namespace
 
 SamplePlayers::SamplePlayers() : _gatewayUrl(GameManager::GatewayUrl) {
@@ -227,10 +246,16 @@ SamplePlayers::~SamplePlayers() {
 }
 
 void SamplePlayers::Await() {
-    for (int frame = 0; frame < 20; ++frame) {
+    using Tables = Yaml::Util::Loader;
+    const auto giveUp = std::chrono::steady_clock::now() + TablesSeconds;
+    for (int frame = 0;
+         frame < 20 || (Tables::LoadState() == Tables::State::Loading && std::chrono::steady_clock::now() < giveUp);
+         ++frame) {
         Frame::Step(0.05);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    if (Tables::LoadState() == Tables::State::Loading)
+        Debug::LogError("The tables asked of the sample gateway have not all come in");
 }
 
 } // namespace Tarvish::Gallery

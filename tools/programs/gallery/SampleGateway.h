@@ -14,7 +14,7 @@ public:
     ~SamplePlayers();
     SamplePlayers(const SamplePlayers&) = delete;
 
-    /// Runs frames until the players' answers have arrived.
+    /// Runs frames until the players' answers have arrived, and the tables' when a load of them is under way.
     static void Await();
 
 private:

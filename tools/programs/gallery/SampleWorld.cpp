@@ -1,5 +1,7 @@
 #include "SampleWorld.h"
 
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "data/util/Loader.h"
 #include "engine/render/Camera.h"
@@ -26,6 +28,13 @@ void LoadModels() {
     assets->PrecacheAssets();
     while (!assets->IsPrecachedAssetsReady() && assets->CurrentStatus() != AssetBundleManager::Status::Failed)
         Frame::Step(0);
+}
+
+PlayerBehavior& BeLocalPlayer(const std::string& entityId) {
+    if (!PlayerBehavior::LocalPlayer())
+        PlayerBehavior::SetLocalPlayer(
+            PlayerManager::MakePlayerObject(true, {}, entityId, PlayerBehavior::DefaultMotion, false));
+    return *PlayerBehavior::LocalPlayer();
 }
 
 void WatchFromAbove(Node& screen) {

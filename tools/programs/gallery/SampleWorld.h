@@ -2,14 +2,20 @@
 // its models and stages, every blueprint unlocked, and the world's camera.
 #pragma once
 
+#include <string>
+
 namespace Tarvish {
 class Node;
-}
+class PlayerBehavior;
+} // namespace Tarvish
 
 namespace Tarvish::Gallery {
 
 /// Loads the tables and the precached models, and gives the scene its model stages.
 void LoadModels();
+/// The player's own figure, made with that entity id when no sample has made it yet; the screens that show or read the
+/// player, as its own previews do, find it as the game's.
+PlayerBehavior& BeLocalPlayer(const std::string& entityId);
 /// Builds the recipe catalogue and has the server unlock every blueprint in it.
 void UnlockBlueprints();
 /// Waits until the structure's models in the viewer on this node have been built from their parts.

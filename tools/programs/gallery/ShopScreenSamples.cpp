@@ -7,7 +7,6 @@
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerInfo.h"
-#include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "app/platform/VexaCountry.h"
@@ -175,9 +174,7 @@ void ShowGestures(Node& screen) {
     Yaml::Util::Loader::Load();
     if (const auto* table = Yaml::Emotions::Instance()) SocialSystem::Instance()->Emotional().Init(*table);
     LoadModels();
-    if (!PlayerBehavior::LocalPlayer())
-        PlayerBehavior::SetLocalPlayer(
-            PlayerManager::MakePlayerObject(true, {}, "sample_me", PlayerBehavior::DefaultMotion, false));
+    BeLocalPlayer("sample_me");
     ShowCategory(screen, "motion_boxes");
     Node* viewer = screen.Find("Content/Main/Page/Commodities/random_box/Body/Preview/Viewer");
     for (int tries = 0; tries < 100 && viewer && !viewer->Get<UIModelViewer>()->ModelObject(); ++tries) {

@@ -29,9 +29,10 @@ constexpr float MessageSeconds = 3;
 constexpr float PreviewCameraAngle = 35;
 constexpr float AliveYaw = 180;
 
-/// A fallen figure lies turned to the camera's side.
+/// A fallen figure lies turned to the camera's side. The figure falls on its back, so it faces the camera as it falls
+/// and lies with its head at the top of the picture; turned away, it would lie head down and read as upside down.
 float DeadYaw(bool male) {
-    return male ? 45 : 0;
+    return AliveYaw + (male ? 45 : 0);
 }
 
 } // namespace
