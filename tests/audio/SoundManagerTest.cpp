@@ -10,6 +10,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/templates/XmlBinder.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/skin/InterfaceVolume.h"
 
 #include <gmock/gmock.h>
 
@@ -125,11 +126,12 @@ TEST(SoundManager, EachVolumeTurnsItsOwnSoundsDownAndZeroSilencesThem) {
         double Settling = 0.05;
     };
     const Case cases[] = {{SoundManager::SetSfxVolume, "footstep"},
-                          {SoundManager::SetSfxVolume, "ui_click_confirm"},
+                          {UISound::SetVolume, "ui_click_confirm"},
                           {SoundManager::SetAmbienceVolume, "ambience_sea", 2.1},
                           {SoundManager::SetAmbienceVolume, "weather_rain", 2.1},
                           {SoundManager::SetBgmVolume, "title_theme", 2.1}};
-    const Setter all[] = {SoundManager::SetSfxVolume, SoundManager::SetAmbienceVolume, SoundManager::SetBgmVolume};
+    const Setter all[] = {SoundManager::SetSfxVolume, SoundManager::SetAmbienceVolume, SoundManager::SetBgmVolume,
+                          UISound::SetVolume};
     for (const auto& [volume, event, settling] : cases) {
         for (const Setter each : all) each(1);
         const auto ground = SoundEventMaterialSwitch::Get(Biome::Grassland, 0);

@@ -5,9 +5,11 @@
 #include "actors/player/WorldLineRenderer.h"
 #include "app/GameManager.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/base/Strings.h"
 #include "engine/physics/Collider.h"
 #include "logic/interaction/InteractionUtil.h"
 #include "net/messages/players/Entities.h"
+#include "net/messages/session/Developer.h"
 #include "net/messages/social/Emotions.h"
 #include "render/camera/MainCamera.h"
 
@@ -38,6 +40,12 @@ TEST_F(OtherPlayers, AVisitorWhoRepeatsOurRecordsIsSeenToWalkTheSameWaySmoothly)
     const Ref<PlayerBehavior> twin = Players().GetPlayer(visitor.EntityId);
     ASSERT_TRUE(twin);
     EXPECT_EQ(twin->PlayerName, "Friday");
+    // The visitor first goes where we stand, as the map's warp takes it, so that the host believes the steps that it
+    // repeats after us: they are steps that it could have walked.
+    const Point2 here = Me().CurrentTile();
+    visitor.Send(Messages::Cheat{Concat("m ", here.x, " ", here.y)});
+    RunFor(1);
+    visitor.Take();
 
     int records = 0;
     std::vector<float> speeds;
