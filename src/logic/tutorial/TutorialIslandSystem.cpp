@@ -213,8 +213,9 @@ void TutorialIslandSystem::SendPutTutorialBoatMaterials(
     UIManager::SystemMsg(_("뗏목 재료를 일부 넣었습니다."), PutNoticeSeconds);
 }
 
-void TutorialIslandSystem::SendDepartTutorial(const Artifact& structure) {
-    Connections::Frontend().Send(Messages::DepartTutorial{.EntityId = structure.EntityId, .Tile = structure.WorldTile});
+Network::ReplyMessageHandlerRegistrar TutorialIslandSystem::SendDepartTutorial(const Artifact& structure) {
+    return Connections::Frontend().Send(
+        Messages::DepartTutorial{.EntityId = structure.EntityId, .Tile = structure.WorldTile});
 }
 
 void TutorialIslandSystem::SendDepartTutorialFor(const std::string& regionId, int entryPointOffset) {
