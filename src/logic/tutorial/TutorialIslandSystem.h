@@ -64,7 +64,8 @@ public:
 
     /// From the raft, a port or an air balloon.
     static Network::ReplyMessageHandlerRegistrar SendDepartTutorial(const Artifact& structure);
-    static void SendDepartTutorialFor(const std::string& regionId, int entryPointOffset);
+    static Network::ReplyMessageHandlerRegistrar SendDepartTutorialFor(const std::string& regionId,
+                                                                       int entryPointOffset);
     static void SendParticipateTutorialBoat(const std::string& entityId, Point2 tile);
     void SendPutTutorialBoatMaterials(const OrderedMap<std::string, std::vector<std::string>>& materials);
 
