@@ -244,17 +244,20 @@ void SkillSystem::UntrainSkill(Skill& skill, std::optional<std::string> voucherI
 }
 
 void SkillSystem::ResearchSkillCategory(SkillCategoryType category, std::optional<SkillCategoryType> skip) {
-    Connections::Frontend().Send(Messages::ResearchSkillCategory{.Category = category, .SkipCategory = skip});
+    // The research comes as the category's notice: a refusal or a time-out still tells the player, who can ask again.
+    Connections::Frontend()
+        .Send(Messages::ResearchSkillCategory{.Category = category, .SkipCategory = skip})
+        .Awaited(this);
 }
 
 void SkillSystem::SkipResearchSkillCategory(SkillCategoryType category) {
     const Category* state = GetSkillCategory(category);
     if (!state || !state->ResearchSkipCost) return;
-    Connections::Frontend().Send(SkipSkillCategoryResearch{.SkillCategory = category});
+    Connections::Frontend().Send(SkipSkillCategoryResearch{.SkillCategory = category}).Awaited(this);
 }
 
 void SkillSystem::CancelResearchSkillCategory(SkillCategoryType category) {
-    Connections::Frontend().Send(CancelSkillCategoryResearch{.SkillCategory = category});
+    Connections::Frontend().Send(CancelSkillCategoryResearch{.SkillCategory = category}).Awaited(this);
 }
 
 // ---- The prompt ----
