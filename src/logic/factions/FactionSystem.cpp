@@ -351,7 +351,10 @@ void FactionSystem::SendFactionSupportRequest(const std::string& requestId) {
 }
 
 void FactionSystem::AcceptMission(const std::string& entityId, Point2 tile, const std::string& missionId) {
-    Connections::Frontend().Send(Messages::AcceptMission{.EntityId = entityId, .Tile = tile, .MissionId = missionId});
+    // The mission comes as the missions' notice: a refusal or a time-out still tells the player, who can ask again.
+    Connections::Frontend()
+        .Send(Messages::AcceptMission{.EntityId = entityId, .Tile = tile, .MissionId = missionId})
+        .Awaited(Instance().Get());
 }
 
 void FactionSystem::CancelMission(const std::string& missionId) {
