@@ -427,9 +427,17 @@ void PayForMissions(Player& player, Online::OnlineWorld& world) {
     player.ClickAt(Player::CenterOf(*Missions()->Content().FindNode(FactionType::ChamberOfPioneer)->GetNode()));
     player.WaitUntil("the pioneers chosen",
                      [] { return Missions()->Content().SelectedType() == FactionType::ChamberOfPioneer; });
-    player.Click(Concat("MissionGroup/", Player::Label("임무 바로 받기")));
-    player.WaitFor(Concat("MessageBox/", Player::Label("다음 임무를 바로 받으시겠습니까?")));
-    player.Click(Concat("MessageBox/", Player::Label("예")));
+    const auto askAtOnce = [&] {
+        player.Click(Concat("MissionGroup/", Player::Label("임무 바로 받기")));
+        player.WaitFor(Concat("MessageBox/", Player::Label("다음 임무를 바로 받으시겠습니까?")));
+        player.Click(Concat("MessageBox/", Player::Label("예")));
+    };
+    askAtOnce();
+    // The first ask the server leaves unanswered: the player is told, and the button asks again.
+    ExpectGivenUp(player, world, "RecommendMissionImmediately", 1, "mission_at_once_unanswered");
+    player.Expect(!offered(FactionType::ChamberOfPioneer, "pioneer-planks-now"), "no mission offered yet");
+    AwaitNoticeGone(player);
+    askAtOnce();
     player.WaitUntil("the pioneers' planks offered",
                      [&] { return offered(FactionType::ChamberOfPioneer, "pioneer-planks-now"); });
     player.Wait(0.4);
