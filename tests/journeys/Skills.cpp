@@ -7,7 +7,6 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
-#include "journeys/UnansweredSteps.h"
 #include "logic/learningguide/LearningGuideSystem.h"
 #include "logic/skills/SkillSystem.h"
 #include "net/Connections.h"
@@ -140,17 +139,10 @@ void Research(Player& player, Online::OnlineWorld& world, SkillRequests& request
     player.Look("ready to research");
     ExpectInfoLaidOut(player);
 
-    player.Step("starting the research, which the server leaves unanswered");
+    player.Step("starting the research");
     player.Click(P(Gauge, "Ready/Research"));
     Confirm(player);
-    ExpectGivenUp(player, world, "ResearchSkillCategory", 1, "research given up");
-    player.WaitFor(P(Gauge, "Ready/Research"));
-    AwaitNoticeGone(player);
-
-    player.Step("starting the research again");
-    player.Click(P(Gauge, "Ready/Research"));
-    Confirm(player);
-    player.WaitUntil("the research granted", [&] { return world.TimesGranted("ResearchSkillCategory") == 2; });
+    player.WaitUntil("the research granted", [&] { return world.TimesGranted("ResearchSkillCategory") == 1; });
     player.Expect(requests.Research.back().Category == Category::Constructing && !requests.Research.back().SkipCategory,
                   "a research of the category alone");
     world.Push(ConstructingAt(9, 900, Time::Unix() + 125));

@@ -244,20 +244,17 @@ void SkillSystem::UntrainSkill(Skill& skill, std::optional<std::string> voucherI
 }
 
 void SkillSystem::ResearchSkillCategory(SkillCategoryType category, std::optional<SkillCategoryType> skip) {
-    // The research comes as the category's notice: a refusal or a time-out still tells the player, who can ask again.
-    Connections::Frontend()
-        .Send(Messages::ResearchSkillCategory{.Category = category, .SkipCategory = skip})
-        .Awaited(this);
+    Connections::Frontend().Send(Messages::ResearchSkillCategory{.Category = category, .SkipCategory = skip});
 }
 
 void SkillSystem::SkipResearchSkillCategory(SkillCategoryType category) {
     const Category* state = GetSkillCategory(category);
     if (!state || !state->ResearchSkipCost) return;
-    Connections::Frontend().Send(SkipSkillCategoryResearch{.SkillCategory = category}).Awaited(this);
+    Connections::Frontend().Send(SkipSkillCategoryResearch{.SkillCategory = category});
 }
 
 void SkillSystem::CancelResearchSkillCategory(SkillCategoryType category) {
-    Connections::Frontend().Send(CancelSkillCategoryResearch{.SkillCategory = category}).Awaited(this);
+    Connections::Frontend().Send(CancelSkillCategoryResearch{.SkillCategory = category});
 }
 
 // ---- The prompt ----
