@@ -9,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
 #include "logic/interaction/InteractionObject.h"
@@ -332,7 +333,16 @@ JOURNEY(online_clan) {
     player.Wait(0.4);
     player.Look("research");
     player.Click("ClanResearchPopup/Buttons/Start");
-    Road::ExpectNotRefused(player, world, "StartClanResearch");
+    player.Step("the research, which the server leaves unanswered");
+    ExpectGivenUp(player, world, "StartClanResearch", 1, "research unanswered");
+    AwaitNoticeGone(player);
+
+    player.Step("starting the research again, which the server grants");
+    ChooseResearchOf(player, *lab());
+    player.WaitFor("ClanResearchPopup/Buttons/Start");
+    player.Wait(0.4);
+    player.Click("ClanResearchPopup/Buttons/Start");
+    Road::ExpectNotRefused(player, world, "StartClanResearch", 2);
     player.WaitUntilGone("ClanResearchPopup/Buttons");
 
     player.Step("the busy laboratory offers no second research");

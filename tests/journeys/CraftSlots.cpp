@@ -96,11 +96,17 @@ int EmptySlots() {
 
 JOURNEY(online_craft_slots) {
     Online::Fixture fixture = Online::Fixture::Named("craft_slots");
+    // The bench's slots as they stand after each grant, for a touch of the bench alone.
+    const JsonValue bench(JsonValue::Object{{"EntityId", "bench"}});
     fixture.Frontend.Replies.insert(
         fixture.Frontend.Replies.begin(),
-        {{.To = "Touch", .Answer = BusyBench(), .Times = 1},
-         {.To = "Touch", .Answer = BenchWithAxe(), .Times = 1, .AfterRequest = "CancelCrafting"},
-         {.To = "Touch", .Answer = BenchWithAxeMade(), .Times = 1, .AfterRequest = "SkipEntrustedCraft"}});
+        {{.To = "Touch", .When = bench, .Answer = BusyBench(), .Times = 1},
+         {.To = "Touch", .When = bench, .Answer = BenchWithAxe(), .Times = 1, .AfterRequest = "CancelCrafting"},
+         {.To = "Touch",
+          .When = bench,
+          .Answer = BenchWithAxeMade(),
+          .Times = 1,
+          .AfterRequest = "SkipEntrustedCraft"}});
     Online::OnlineWorld world(std::move(fixture));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);

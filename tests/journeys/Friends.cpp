@@ -32,6 +32,7 @@
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Tarvish::Testing {
 namespace {
@@ -119,7 +120,17 @@ void RejectEveryRequest(Player& player, Online::OnlineWorld& world) {
     player.WaitFor("SocialGroup/Received/Rows/'Lars'");
     player.WaitFor("SocialGroup/Received/Rows/'Ivy'");
     player.Look("new_requests");
-    world.Answer("RefuseFriendRequest", Friends());
+    // Each request is turned down by its sender's id, once; the answer holds those still waiting.
+    auto waiting = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"online-lars", "online-ivy"});
+    world.Answer("RefuseFriendRequest", [waiting](const Messages::RecordView& request) {
+        const auto* refuse = request.As<Messages::RefuseFriendRequest>();
+        const auto found = refuse ? std::ranges::find(*waiting, refuse->EntityId) : waiting->end();
+        if (found == waiting->end()) return std::vector{Online::RefusalOf("RefuseFriendRequest")};
+        waiting->erase(found);
+        return std::vector{Messages::AnyRecord(
+            Messages::Social::CompiledType(),
+            std::make_shared<const Messages::Social>(Friends({.ReceivedFriendRequests = *waiting})))};
+    });
     player.Click("SocialGroup/Received/Buttons/RejectAll");
     player.WaitUntil("two refusals", [&] { return CountHeard(world, "RefuseFriendRequest") == 2; });
     player.WaitUntil("no request left", [] { return Received() == 0; });

@@ -19,6 +19,7 @@
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/InteractionUtil.h"
 #include "logic/items/ItemIcon.h"
@@ -484,10 +485,19 @@ JOURNEY(interaction_revive) {
     });
     player.Wait(0.5);
 
-    player.Step("reviving at the return point");
+    player.Step("reviving at the return point, which the server leaves unanswered");
     player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::Revive).GetNode()));
     player.WaitFor(ok);
     player.Look("revive_question");
+    player.Click(ok);
+    ExpectGivenUp(player, world, "Revive", 1, "revive_unanswered");
+    player.Expect(!PlayerBehavior::LocalPlayer()->IsAlive(), "the player still dead");
+    AwaitNoticeGone(player);
+
+    player.Step("reviving at the return point again");
+    player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(200, 120));
+    player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::Revive).GetNode()));
+    player.WaitFor(ok);
     player.Click(ok);
     player.WaitUntil("the player to live again", [] { return PlayerBehavior::LocalPlayer()->IsAlive(); });
 }

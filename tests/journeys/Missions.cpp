@@ -15,6 +15,7 @@
 #include "journeys/Attendance.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/events/EventSystem.h"
 #include "logic/factions/FactionSystem.h"
 #include "logic/inventory/InventorySystem.h"
@@ -181,15 +182,27 @@ void TakeMission(Player& player, Online::OnlineWorld& world) {
     player.Wait(0.5);
     player.Look("mission_screen");
 
-    player.Step("its details, and starting it");
+    player.Step("its details, and starting it, which the server leaves unanswered");
     player.ClickAt(Player::CenterOf(*Missions()->GetStartButtonTransform()));
     player.WaitUntil("the mission's details", [] { return Details() && Details()->Mission().Id == "forum-herbs"; });
     player.Wait(0.4);
     player.Look("mission_details");
     player.ClickAt(Player::CenterOf(*Details()->ConfirmButton()->GetNode()));
-    player.WaitUntil("the mission started", [&] {
-        return std::ranges::find(world.FrontendHeard(), "AcceptMission") != world.FrontendHeard().end() && Card();
+    ExpectGivenUp(player, world, "AcceptMission", 1, "mission_unanswered");
+    player.Expect(!Card(), "no mission begun");
+    AwaitNoticeGone(player);
+
+    player.Step("starting it again");
+    player.WaitUntil("the start button again", [] {
+        return (Details() && Details()->ConfirmButton()) || (Missions() && Missions()->GetStartButtonTransform());
     });
+    if (!Details() || !Details()->ConfirmButton()) {
+        player.ClickAt(Player::CenterOf(*Missions()->GetStartButtonTransform()));
+        player.WaitUntil("the mission's details", [] { return Details() && Details()->Mission().Id == "forum-herbs"; });
+        player.Wait(0.4);
+    }
+    player.ClickAt(Player::CenterOf(*Details()->ConfirmButton()->GetNode()));
+    player.WaitUntil("the mission started", [&] { return world.TimesHeard("AcceptMission") == 2 && Card(); });
     player.WaitUntil("the start button gone", [] { return Missions() && !Missions()->GetStartButtonTransform(); });
     player.Click("MissionGroup/Title/Close");
     player.WaitUntil("the mission screen closed", [] { return Missions() == nullptr; });
@@ -414,9 +427,17 @@ void PayForMissions(Player& player, Online::OnlineWorld& world) {
     player.ClickAt(Player::CenterOf(*Missions()->Content().FindNode(FactionType::ChamberOfPioneer)->GetNode()));
     player.WaitUntil("the pioneers chosen",
                      [] { return Missions()->Content().SelectedType() == FactionType::ChamberOfPioneer; });
-    player.Click(Concat("MissionGroup/", Player::Label("임무 바로 받기")));
-    player.WaitFor(Concat("MessageBox/", Player::Label("다음 임무를 바로 받으시겠습니까?")));
-    player.Click(Concat("MessageBox/", Player::Label("예")));
+    const auto askAtOnce = [&] {
+        player.Click(Concat("MissionGroup/", Player::Label("임무 바로 받기")));
+        player.WaitFor(Concat("MessageBox/", Player::Label("다음 임무를 바로 받으시겠습니까?")));
+        player.Click(Concat("MessageBox/", Player::Label("예")));
+    };
+    askAtOnce();
+    // The first ask the server leaves unanswered: the player is told, and the button asks again.
+    ExpectGivenUp(player, world, "RecommendMissionImmediately", 1, "mission_at_once_unanswered");
+    player.Expect(!offered(FactionType::ChamberOfPioneer, "pioneer-planks-now"), "no mission offered yet");
+    AwaitNoticeGone(player);
+    askAtOnce();
     player.WaitUntil("the pioneers' planks offered",
                      [&] { return offered(FactionType::ChamberOfPioneer, "pioneer-planks-now"); });
     player.Wait(0.4);

@@ -216,7 +216,13 @@ JOURNEY(online_reacting_prop_codes) {
             prop = &StructureRing::PushBeside(player, world, id, type, blueprint, size);
         }
         lastProp = row.On;
-        world.Answer("Touch", Touched(*prop, row));
+        // The prop's entries, for a touch of the prop alone.
+        world.Answer("Touch", [touched = Touched(*prop, row)](const Messages::RecordView& request) {
+            const auto* touch = request.As<Messages::Touch>();
+            if (!touch || touch->EntityId != touched.EntityId) return std::vector{Online::RefusalOf("Touch")};
+            return std::vector{Messages::AnyRecord(Messages::Touched::CompiledType(),
+                                                   std::make_shared<const Messages::Touched>(touched))};
+        });
         answers.Answer(world, row, prop->EntityId);
 
         StructureRing::Choose(player, *prop, row.Code,

@@ -10,6 +10,7 @@
 #include "journeys/IconSteps.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/structures/ArtifactState.h"
@@ -105,17 +106,26 @@ JOURNEY(online_structure_uses) {
     player.Expect(world.TimesHeard("ExtinguishBurnable") == 1, "the campfire put out once");
     TakeAway(player, world, "campfire-1");
 
-    player.Step("burning incense from the bag in a thurible");
+    player.Step("burning incense from the bag in a thurible, which the server leaves unanswered");
     Artifact& thurible = StructureRing::PushAt(player, world, "thurible-1", 6055, "thurible", {1, 1}, {-2, 1});
-    StructureRing::Choose(player, thurible, Interaction::ChargeEffect, "thurible_ring", true);
-    player.WaitFor("PopupItemSelector/Grid/View/Item");
-    player.Wait(0.5);
-    IconSteps::ExpectIconsShown(player, "PopupItemSelector/Grid", "incense_choice");
-    player.Click("PopupItemSelector/Grid/View/Item");
-    player.Click("PopupItemSelector/Footer/Confirm");
-    player.WaitUntilGone("PopupItemSelector/Footer/Confirm");
+    const auto putIncenseIn = [&](std::string_view ring) {
+        StructureRing::Choose(player, thurible, Interaction::ChargeEffect, ring, true);
+        player.WaitFor("PopupItemSelector/Grid/View/Item");
+        player.Wait(0.5);
+        if (!ring.empty()) IconSteps::ExpectIconsShown(player, "PopupItemSelector/Grid", "incense_choice");
+        player.Click("PopupItemSelector/Grid/View/Item");
+        player.Click("PopupItemSelector/Footer/Confirm");
+        player.WaitUntilGone("PopupItemSelector/Footer/Confirm");
+    };
+    putIncenseIn("thurible_ring");
+    ExpectGivenUp(player, world, "ChargeEffect", 1, "incense_unanswered");
+    player.Expect(!EffectShows("FX_Prop_Incense_01"), "no incense burning");
+    AwaitNoticeGone(player);
+
+    player.Step("burning it again, which the server grants");
+    putIncenseIn({});
     player.WaitUntil("the incense burning", [] { return EffectShows("FX_Prop_Incense_01"); });
-    player.Expect(world.TimesHeard("ChargeEffect") == 1, "the incense put in once");
+    player.Expect(world.TimesHeard("ChargeEffect") == 2, "the incense put in once more");
     player.Wait(1);
     player.Look("incense_burning");
 

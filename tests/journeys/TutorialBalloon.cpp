@@ -1,6 +1,7 @@
 // The tutorial island's balloon against the online test world: a player without a personal island who boards it is
 // first asked to choose the island's terrain on the estate screen; once the server has made the island, the balloon
-// carries the player up and leaves a few seconds later, and the player lands there, free to walk.
+// carries the player up and leaves a few seconds later, and the player lands there, free to walk. A departure that the
+// server leaves unanswered brings the balloon back down, so that the player can walk and board again.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleAirBalloon.h"
@@ -8,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/input/InputSystem.h"
 #include "support/client/journey/Road.h"
 #include "ui/screens/creator/SelectPersonalRegion.h"
@@ -60,7 +62,23 @@ JOURNEY(online_tutorial_balloon) {
         return balloon && balloon->Altitude() > 1;
     });
     player.Look("tutorial_balloon_rising");
-    player.WaitUntil("the departure asked for", [&] { return heard("DepartTutorial") == 1; });
+
+    player.Step("a departure that the server leaves unanswered brings the balloon down");
+    ExpectGivenUp(player, world, "DepartTutorial", 1, "tutorial_balloon_unanswered");
+    player.WaitUntil("the player back on the ground, free to walk", [] {
+        const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
+        return me && me->Driver && !me->Driver->IsRiding() && !InputSystem::Instance()->MoveLock();
+    });
+    AwaitNoticeGone(player);
+
+    player.Step("boarding again, with the island made: the balloon leaves at once");
+    StructureRing::Choose(player, port, InteractionData::Interaction::DepartTutorialAirballoon);
+    player.WaitUntil("the player rising again", [] {
+        const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
+        return me && me->Driver && me->Driver->IsRiding() && InputSystem::Instance()->MoveLock();
+    });
+    player.Expect(!estate.IsOpened(), "no terrain to choose a second time");
+    player.WaitUntil("the departure asked for again", [&] { return heard("DepartTutorial") == 2; });
     Road::LandOn(player, "7");
     player.Expect(!InputSystem::Instance()->MoveLock(), "the player free to walk on arrival");
     player.Wait(1);

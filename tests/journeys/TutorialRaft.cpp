@@ -1,6 +1,7 @@
 // The tutorial island's raft against the online test world: K first says a word on the quest that the server says
 // is done, touching the raft joins its session, the others' materials are announced, and leaving on it plays K's
-// parting word, after which the request takes the player off the island.
+// parting word, after which the request takes the player off the island; one that the server leaves unanswered lifts
+// the curtain again over the island.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -9,6 +10,7 @@
 #include "engine/input/KeyCode.h"
 #include "journeys/DialogueSteps.h"
 #include "journeys/Journey.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/items/SlotInfo.h"
 #include "logic/tutorial/TutorialIslandSystem.h"
@@ -21,6 +23,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/screens/inventory/effects/IconMoveEffectWidget.h"
@@ -178,6 +181,15 @@ JOURNEY(online_tutorial_raft) {
     player.Expect(ReadLine(parting, "저 너머 섬에서 다시 만나세!"), "K's parting word read in the talk box");
     player.WaitUntil("the departure for the next island", [&] { return Heard(world, "DepartTutorialFor"); });
     player.Look("departing");
+
+    player.Step("a departure that the server leaves unanswered lifts the curtain again");
+    ExpectGivenUp(player, world, "DepartTutorialFor", 1, "departure_unanswered");
+    player.WaitUntil("the curtain lifted", [] {
+        const auto* curtains = UIManager::FindScript<LoadingCurtainGroup>();
+        return curtains && !curtains->IsVisible();
+    });
+    TouchRaft(player);
+    player.WaitUntil("the raft's ring again", [] { return Ring::Entry(Interaction::DepartTutorial) != nullptr; });
 }
 
 } // namespace Tarvish::Testing

@@ -222,6 +222,12 @@ void WithdrawOskarsInvitation(Player& player) {
     player.ClickAt(Player::CenterOf(*SlotOf("online-oskar")->GetNode()->Find("Contents/Action/Button")));
 }
 
+void InviteHana(Player& player) {
+    player.Click("PartyGroup/Bar/Invite");
+    SocialSteps::PickFoundByName(player, "Hana");
+    player.WaitUntilGone("PlayerSearchGroup/Rows");
+}
+
 } // namespace
 
 JOURNEY(online_unanswered_party) {
@@ -246,6 +252,17 @@ JOURNEY(online_unanswered_party) {
     player.Expect(PartySystem::Instance()->MemberCount() == 2, "the leader and Mira left");
     player.Wait(0.5);
     player.Look("invitation withdrawn");
+
+    player.Step("inviting Hana, which the server leaves unanswered");
+    InviteHana(player);
+    ExpectGivenUp(player, world, "InviteIntoParty", 1, "invitation given up");
+    player.Expect(SlotOf("online-hana") == nullptr, "Hana not invited");
+
+    player.Step("inviting her again, which the server answers");
+    AwaitNoticeGone(player);
+    InviteHana(player);
+    player.WaitUntil("Hana waiting in the party", [] { return SlotOf("online-hana") != nullptr; });
+    player.Expect(world.TimesGranted("InviteIntoParty") == 2, "a second invitation");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("PartyGroup/Slots");
     if (!WillStay()) Road::QuitFromMenu(player);

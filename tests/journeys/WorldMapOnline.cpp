@@ -9,6 +9,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
 #include "logic/party/PartySystem.h"
@@ -142,6 +143,11 @@ void LeaveByTheSelector(Player& player, const Online::OnlineWorld& world) {
                       fill->Get<UIWidget>()->Width() >= frame->Get<UIWidget>()->Width() - 4 &&
                       player.Read("WorldMapGroup/Buttons/Explored/Gauge").find("2/2") != std::string::npos,
                   "the points explored as a full bar of two of two");
+    // The first claim the server leaves unanswered: the player is told, and the reward waits to be claimed again.
+    player.Click("WorldMapGroup/Buttons/Explored/Reward/Item");
+    ExpectGivenUp(player, world, "RequestFullCountPOIsReward", 1, "world_map_reward_unanswered");
+    player.Expect(reward.State() == ExploreReward::RewardState::Available, "the reward still to claim");
+    AwaitNoticeGone(player);
     player.Click("WorldMapGroup/Buttons/Explored/Reward/Item");
     player.WaitUntil("the reward received", [&] { return reward.State() == ExploreReward::RewardState::Received; });
     player.Wait(0.3);

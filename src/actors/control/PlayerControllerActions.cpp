@@ -137,12 +137,13 @@ void PlayerController::PrepareCPR(const CharacterBehavior& target) {
     _localMotionUpdater->Motion("Barehand_CPR");
 }
 
+// The revival comes as a notice: a refusal or a time-out still tells the dead player, who can ask again.
 void PlayerController::ResurrectionRequest(std::optional<Point2> warpholeTile) {
-    Connections::Frontend().Send(Messages::Revive{warpholeTile});
+    Connections::Frontend().Send(Messages::Revive{warpholeTile}).Awaited(this);
 }
 
 void PlayerController::RequestReviveImmediately(std::optional<std::string> voucherId) {
-    Connections::Frontend().Send(Messages::ReviveImmediately{std::move(voucherId)});
+    Connections::Frontend().Send(Messages::ReviveImmediately{std::move(voucherId)}).Awaited(this);
 }
 
 void PlayerController::Player_Died() {

@@ -351,7 +351,10 @@ void FactionSystem::SendFactionSupportRequest(const std::string& requestId) {
 }
 
 void FactionSystem::AcceptMission(const std::string& entityId, Point2 tile, const std::string& missionId) {
-    Connections::Frontend().Send(Messages::AcceptMission{.EntityId = entityId, .Tile = tile, .MissionId = missionId});
+    // The mission comes as the missions' notice: a refusal or a time-out still tells the player, who can ask again.
+    Connections::Frontend()
+        .Send(Messages::AcceptMission{.EntityId = entityId, .Tile = tile, .MissionId = missionId})
+        .Awaited(Instance().Get());
 }
 
 void FactionSystem::CancelMission(const std::string& missionId) {
@@ -364,12 +367,14 @@ void FactionSystem::CancelAndRecommendMission(const std::string& missionId, cons
     Connections::Frontend()
         .Send(Messages::CancelMission{.MissionId = missionId})
         .On<Messages::OK>(Instance().Get(), [entityId, tile] {
-            Connections::Frontend().Send(Messages::RecommendMissions{.EntityId = entityId, .Tile = tile});
+            Connections::Frontend()
+                .Send(Messages::RecommendMissions{.EntityId = entityId, .Tile = tile})
+                .Awaited(Instance().Get());
         });
 }
 
 void FactionSystem::RequestSkipTutorialMission(const std::string& missionId) {
-    Connections::Frontend().Send(Messages::SkipTutorialMission{.MissionId = missionId});
+    Connections::Frontend().Send(Messages::SkipTutorialMission{.MissionId = missionId}).Awaited(Instance().Get());
 }
 
 namespace {
@@ -394,8 +399,10 @@ void FactionSystem::GetRechargeShuffleCost(FactionType type, Callback<void(const
 }
 
 void FactionSystem::RecommendMissionImmediately(const std::string& entityId, Point2 tile, FactionType type) {
-    Connections::Frontend().Send(
-        Messages::RecommendMissionImmediately{.EntityId = entityId, .Tile = tile, .FactionType = type});
+    // The mission comes as the missions' notice: a refusal or a time-out still tells the player.
+    Connections::Frontend()
+        .Send(Messages::RecommendMissionImmediately{.EntityId = entityId, .Tile = tile, .FactionType = type})
+        .Awaited(Instance().Get());
 }
 
 void FactionSystem::GetFactionDeliveryConditions(const std::string& entityId, Point2 tile, FactionType faction,

@@ -209,7 +209,10 @@ void MapSystem::PurchaseMap(const std::optional<std::string>& voucherId, float t
 }
 
 void MapSystem::RequestFullCountPOIsReward() {
-    Connections::Frontend().Send(Messages::RequestFullCountPOIsReward{.RegionId = GameManager::Region->Id});
+    // The reward comes as the points' notice: a refusal or a time-out still tells the player, who can claim again.
+    Connections::Frontend()
+        .Send(Messages::RequestFullCountPOIsReward{.RegionId = GameManager::Region->Id})
+        .Awaited(Instance().Get());
 }
 
 void MapSystem::GetExploredPOICount(const std::string& regionId,

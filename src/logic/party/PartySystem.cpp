@@ -51,7 +51,8 @@ void PartySystem::LeaveParty() {
 
 void PartySystem::InviteIntoParty(const std::string& entityId) {
     if (!IsLeader() && !NotInParty()) return;
-    Connections::Frontend().Send(Messages::InviteIntoParty{.InviteeEntityId = entityId});
+    // The invitation comes as the party's notice: a refusal or a time-out still tells the player.
+    Connections::Frontend().Send(Messages::InviteIntoParty{.InviteeEntityId = entityId}).Awaited(this);
 }
 
 void PartySystem::RejectPartyInvitation() {

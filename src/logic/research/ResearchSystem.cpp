@@ -103,7 +103,10 @@ void ResearchSystem::GetClanResearchList(Callback<void(const ClanResearchList&)>
 
 void ResearchSystem::StartClanResearch(const std::string& labEntityId, Point2 tile, const std::string& researchId) {
     _clanResearchList->MarkAsDirty();
-    Connections::Frontend().Send(Messages::StartClanResearch{.EntityId = labEntityId, .Tile = tile, .Id = researchId});
+    // The research comes as the tribe's notice: a refusal or a time-out still tells the player, who can ask again.
+    Connections::Frontend()
+        .Send(Messages::StartClanResearch{.EntityId = labEntityId, .Tile = tile, .Id = researchId})
+        .Awaited(this);
 }
 
 void ResearchSystem::GetAvailablePersonalResearch(const PropKey& key,

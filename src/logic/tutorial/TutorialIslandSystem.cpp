@@ -213,12 +213,14 @@ void TutorialIslandSystem::SendPutTutorialBoatMaterials(
     UIManager::SystemMsg(_("뗏목 재료를 일부 넣었습니다."), PutNoticeSeconds);
 }
 
-void TutorialIslandSystem::SendDepartTutorial(const Artifact& structure) {
-    Connections::Frontend().Send(Messages::DepartTutorial{.EntityId = structure.EntityId, .Tile = structure.WorldTile});
+Network::ReplyMessageHandlerRegistrar TutorialIslandSystem::SendDepartTutorial(const Artifact& structure) {
+    return Connections::Frontend().Send(
+        Messages::DepartTutorial{.EntityId = structure.EntityId, .Tile = structure.WorldTile});
 }
 
-void TutorialIslandSystem::SendDepartTutorialFor(const std::string& regionId, int entryPointOffset) {
-    Connections::Frontend().Send(
+Network::ReplyMessageHandlerRegistrar TutorialIslandSystem::SendDepartTutorialFor(const std::string& regionId,
+                                                                                  int entryPointOffset) {
+    return Connections::Frontend().Send(
         Messages::DepartTutorialFor{.TargetRegionId = regionId, .EntryPointOffset = entryPointOffset});
 }
 
@@ -232,7 +234,8 @@ void TutorialIslandSystem::OnBuildTutorialBoat(InteractionObject* target) {
 }
 
 void TutorialIslandSystem::OnDepartTutorial(InteractionObject* target) {
-    if (const Artifact* structure = StructureOf(target)) SendDepartTutorial(*structure);
+    // Its outcome comes as DepartTutorialReady: a refusal or a time-out still tells the player.
+    if (const Artifact* structure = StructureOf(target)) SendDepartTutorial(*structure).Awaited(this);
 }
 
 // ---- What the others put in ----
@@ -263,10 +266,15 @@ void TutorialIslandSystem::OnDepartTutorialReady(const Messages::DepartTutorialR
 }
 
 Routine TutorialIslandSystem::CoDepart(Messages::DepartTutorialReady record) {
-    auto* curtain = UIManager::ShowLoadingCurtain<BlankLoadingCurtain>();
+    const Ref<BlankLoadingCurtain> curtain = UIManager::ShowLoadingCurtain<BlankLoadingCurtain>();
     const UIWidget* widget = curtain ? curtain->GetNode()->Get<UIWidget>() : nullptr;
     while (widget && widget->GetAlpha() < 1) co_await NextFrame();
-    SendDepartTutorialFor(record.TargetRegionId, record.EntryPointOffset);
+    // The curtain stays up until the server moves the player; a departure that it refuses or leaves unanswered (which
+    // the connection tells the player) lifts it again over the tutorial island.
+    SendDepartTutorialFor(record.TargetRegionId, record.EntryPointOffset)
+        .All(this, [curtain](const Network::Packet& reply) {
+            if (!Network::Packet::IsSuccess(reply) && curtain) curtain->Close();
+        });
 }
 
 } // namespace Tarvish

@@ -9,6 +9,7 @@
 #include "engine/scene/Routine.h"
 #include "logic/building/BuildSlotContainer.h"
 #include "logic/playguide/ToDoBase.h"
+#include "net/ReplyMessageHandlerRegistrar.h"
 #include "net/messages/progression/Tutorial.h"
 
 #include <string>
@@ -62,8 +63,9 @@ public:
     Artifact* Boat() const { return _tutorialBoat.Get(); }
 
     /// From the raft, a port or an air balloon.
-    static void SendDepartTutorial(const Artifact& structure);
-    static void SendDepartTutorialFor(const std::string& regionId, int entryPointOffset);
+    static Network::ReplyMessageHandlerRegistrar SendDepartTutorial(const Artifact& structure);
+    static Network::ReplyMessageHandlerRegistrar SendDepartTutorialFor(const std::string& regionId,
+                                                                       int entryPointOffset);
     static void SendParticipateTutorialBoat(const std::string& entityId, Point2 tile);
     void SendPutTutorialBoatMaterials(const OrderedMap<std::string, std::vector<std::string>>& materials);
 

@@ -59,13 +59,17 @@ void ArtifactInteractions::ChargeEffect(Artifact& artifact) {
     selector->MyInventory()
         .Filter([](const ItemData& item) { return item.HasTag("incense_store"); })
         .Title(L10N::T::GetName(Interaction::ChargeEffect))
-        .OnConfirmed(PopupItemSelector::OnItem{
-            Forever(),
-            [burner](const ItemData* incense) {
-                if (!incense || !burner) return;
-                Connections::Frontend().Send(Messages::ChargeEffect{
-                    .EntityId = burner->EntityId, .Tile = burner->WorldTile, .ItemId = incense->Id});
-            }})
+        .OnConfirmed(PopupItemSelector::OnItem{Forever(),
+                                               [burner](const ItemData* incense) {
+                                                   if (!incense || !burner) return;
+                                                   // The burning comes as the structure's state: a refusal or a
+                                                   // time-out still tells the player.
+                                                   Connections::Frontend()
+                                                       .Send(Messages::ChargeEffect{.EntityId = burner->EntityId,
+                                                                                    .Tile = burner->WorldTile,
+                                                                                    .ItemId = incense->Id})
+                                                       .Awaited(Forever());
+                                               }})
         .Show(SelectorSeconds);
 }
 

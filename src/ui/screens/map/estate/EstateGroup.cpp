@@ -343,7 +343,24 @@ void EstateGroup::AirBalloonLeaving(Artifact& structure) {
 
 Routine EstateGroup::DepartLater(Ref<Artifact> structure) {
     co_await Seconds(BalloonDepartSeconds);
-    if (structure) TutorialIslandSystem::SendDepartTutorial(*structure);
+    if (!structure) {
+        LandAirBalloon();
+        co_return;
+    }
+    // The player has been held still in the air since boarding: a departure that the server refuses or leaves
+    // unanswered (which the connection tells the player) lands again, so that the player can walk and board anew.
+    TutorialIslandSystem::SendDepartTutorial(*structure).All(this, [this](const Network::Packet& reply) {
+        if (!Network::Packet::IsSuccess(reply)) LandAirBalloon();
+    });
+}
+
+void EstateGroup::LandAirBalloon() {
+    PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    // The balloon frees the player once it has touched down; a player who never rose is freed at once.
+    if (player && player->Driver && player->Driver->IsRidingKindOf<VehicleAirBalloon>() &&
+        player->Driver->ReserveUnmount({}))
+        return;
+    InputSystem::Instance()->SetMoveLock(false);
 }
 
 void EstateGroup::NotifyEstateLicenseChanged(OwnerType owner, const std::optional<Messages::EstateLicense>& license) {

@@ -79,6 +79,7 @@ private:
     void RecommendRegion();
     void OnPersonalRegionSelected(const std::string& templateId);
     Routine DepartLater(Ref<Artifact> structure);
+    void LandAirBalloon();
 
     Link<UITitle> _titleWidget;
     Link<EstateTabWidget> _tabWidget;
