@@ -109,10 +109,11 @@ TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
     const auto& lines = SocialSystem::Instance()->ChattingList();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1]->EntityId, visitor.EntityId);
-    EXPECT_EQ(lines[1]->Name, "[size=60]Friday");
+    // The host gives everybody the name as the name page would have made it, without the signs of markup.
+    EXPECT_EQ(lines[1]->Name, "size=60Friday");
     const std::string shown = ShownText();
     EXPECT_THAT(shown, HasSubstr("안녕, 프라이데이"));
-    EXPECT_THAT(shown, HasSubstr("[\u2060size=60]Friday"));
+    EXPECT_THAT(shown, HasSubstr("size=60Friday"));
     EXPECT_THAT(shown, HasSubstr("hello <\u2060alert>there"));
     EXPECT_THAT(shown, Not(HasSubstr("[size=60")));
     EXPECT_THAT(shown, Not(HasSubstr("[size=80")));

@@ -77,6 +77,9 @@ namespace Tarvish::Testing {
 namespace {
 
 constexpr std::string_view Typed = "[b]Hana[/b] [ff0000]<em>x</em>[-] [icon=gem] [size=90]";
+/// The visitor's name as the host gives it to everybody: as the name page would have let it be made, without the signs
+/// of markup and no longer than the name field, but with the brackets of tags, which a label must still show as typed.
+constexpr std::string_view Named = "bHana/b ff0000<em>x<";
 
 /// What a label draws once its markup is read.
 std::string Drawn(Node* node) {
@@ -143,7 +146,7 @@ TEST_F(OthersWords, OverAVisitorsHead) {
     PlayerFloatingControl* plate = PlateOfAVisitor();
     ASSERT_NE(plate, nullptr);
     Node& node = *plate->GetNode();
-    EXPECT_EQ(Drawn(node.FindDescendant("Name")), Typed);
+    EXPECT_EQ(Drawn(node.FindDescendant("Name")), Named);
     EXPECT_EQ(Drawn(node.FindDescendant("Title")), Typed);
     EXPECT_EQ(Drawn(node.FindDescendant("Clan")), Concat("<", Typed, ">"));
     Look("others_words_plate");
@@ -164,7 +167,7 @@ TEST_F(OthersWords, InASpeechBubble) {
     Node& bubble = *(*said)->GetNode();
     // A chat line's colour and size codes are dropped from every line, as in the chat window; its tags show.
     EXPECT_EQ(Drawn(bubble.Find("Box/Comment")), "Hi <em>x");
-    EXPECT_THAT(Drawn(bubble.Find("Box/Name")), testing::StartsWith("[b]Hana[/b] [ff0000]<em>"));
+    EXPECT_THAT(Drawn(bubble.Find("Box/Name")), testing::StartsWith("bHana/b ff0000<em>"));
     Look("others_words_bubble");
 }
 
@@ -178,7 +181,7 @@ TEST_F(OthersWords, OverAFoeInAFight) {
     auto inspectors = Scene::FindAll<CombatInspector>(Inactive::Include);
     ASSERT_FALSE(inspectors.empty());
     inspectors.front()->Set(foe, true);
-    EXPECT_EQ(Drawn(inspectors.front()->GetNode()->Find("Name")), Typed);
+    EXPECT_EQ(Drawn(inspectors.front()->GetNode()->Find("Name")), Named);
 }
 
 TEST_F(OthersWords, OnABoard) {
