@@ -247,7 +247,8 @@ bool RingOverBubbles() {
 }
 
 /// Touches the meal on the counter and takes an entry of its ring.
-/// Touches the meal and takes that entry of its ring; what the player has had is offered no more.
+/// Touches the meal and takes that entry of its ring; what the player has had is still offered, and would only play its
+/// motion again.
 void UseMeal(Player& player, std::string_view id, std::string_view had = {}) {
     const Node* meal = Scene::FindNamed("Meal");
     player.ClickAt(OnScreen(meal->Position() + Vector3(60, 20, 0)));
@@ -266,7 +267,7 @@ void UseMeal(Player& player, std::string_view id, std::string_view had = {}) {
         }
     }
     if (!had.empty()) {
-        player.Expect(!RingEntry(had), Concat("the ring's entry ", had, " gone once it was had"));
+        player.Expect(RingEntry(had) != nullptr, Concat("the ring's entry ", had, " still offered once it was had"));
         player.Look("prologue_ring_after_eating");
     }
     player.ClickAt(Player::CenterOf(*RingEntry(id)));

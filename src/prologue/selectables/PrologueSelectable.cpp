@@ -35,14 +35,15 @@ std::optional<int> PrologueSelectable::ActionIndex(const std::string& id, std::s
     return index;
 }
 
-void PrologueSelectable::ShowEntries(SelectableObject& prop, const std::vector<Entry>& entries) {
+void PrologueSelectable::ShowEntries(SelectableObject& prop,
+                                     const std::vector<std::pair<std::string, std::string>>& entries) {
     InteractionMenuList& menu = InteractionSystem::Instance()->MenuList();
     menu.Reset();
-    for (const Entry& shown : entries) {
+    for (std::size_t index = 0; index < entries.size(); ++index) {
         InteractionMenuData entry(InteractionData::Interaction::ClientSidePropAction);
-        entry.Id = std::to_string(shown.Index);
-        entry.SetName(LocalizeSystem::Get(shown.Name));
-        entry.SetIcon(ItemIcon{.Main = shown.Icon});
+        entry.Id = std::to_string(index);
+        entry.SetName(LocalizeSystem::Get(entries[index].first));
+        entry.SetIcon(ItemIcon{.Main = entries[index].second});
         menu.Add(entry);
     }
     menu.Name = prop.GetName();

@@ -5,9 +5,7 @@
 #include "actors/SelectableObject.h"
 #include "engine/reflect/Fields.h"
 
-#include <cstddef>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace Tarvish {
@@ -32,11 +30,9 @@ public:
 
     /// The ring's entry of an action: its index, as the entry's id.
     static std::optional<int> ActionIndex(const std::string& id, std::size_t actions);
-    /// Offers the actions in the interaction ring, under the prop's name, and brings the camera to the prop. Those that
-    /// `offered` turns down stay out of the ring; the others keep their place in the list as their entries' ids.
-    template <class ActionList, class Offered = bool (*)(std::size_t)>
-    static void
-    ShowActions(SelectableObject& prop, const ActionList& actions, Offered offered = [](std::size_t) { return true; });
+    /// Offers the actions in the interaction ring, under the prop's name, and brings the camera to the prop.
+    template <class ActionList>
+    static void ShowActions(SelectableObject& prop, const ActionList& actions);
 
     std::string GetName() const override;
     void InteractionTouched() override;
@@ -47,24 +43,17 @@ public:
     void SelectionsEnded();
 
 private:
-    /// An action as its ring entry shows it.
-    struct Entry {
-        std::size_t Index = 0;
-        std::string Name;
-        std::string Icon;
-    };
-    static void ShowEntries(SelectableObject& prop, const std::vector<Entry>& entries);
+    static void ShowEntries(SelectableObject& prop, const std::vector<std::pair<std::string, std::string>>& entries);
 
     std::string _propName;
     std::vector<Action> _actionList;
     bool _removeAfterInteraction = false;
 };
 
-template <class ActionList, class Offered>
-void PrologueSelectable::ShowActions(SelectableObject& prop, const ActionList& actions, Offered offered) {
-    std::vector<Entry> entries;
-    for (std::size_t index = 0; index < actions.size(); ++index)
-        if (offered(index)) entries.push_back({index, actions[index].name, actions[index].icon});
+template <class ActionList>
+void PrologueSelectable::ShowActions(SelectableObject& prop, const ActionList& actions) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& action : actions) entries.emplace_back(action.name, action.icon);
     ShowEntries(prop, entries);
 }
 

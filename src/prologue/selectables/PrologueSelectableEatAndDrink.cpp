@@ -25,25 +25,12 @@ std::string PrologueSelectableEatAndDrink::GetName() const {
 void PrologueSelectableEatAndDrink::InteractionTouched() {
     if (auto* helper = UIManager::FindScript<ProloguePlayGuideHelperGroup>()) helper->FinishTargetIf();
     QUtility::DelayedCall(
-        this,
-        [this] {
-            PrologueSelectable::ShowActions(*this, _actionList, [this](std::size_t index) { return !IsDone(index); });
-        },
-        PrologueSelectable::RingDelay);
-}
-
-// What the player has had is offered no more.
-bool PrologueSelectableEatAndDrink::IsDone(std::size_t index) const {
-    switch (_actionList.at(index).command) {
-    case Action::Command::EatCompleted: return _eatCompleted;
-    case Action::Command::DrinkCompleted: return _drinkCompleted;
-    default: return false;
-    }
+        this, [this] { PrologueSelectable::ShowActions(*this, _actionList); }, PrologueSelectable::RingDelay);
 }
 
 bool PrologueSelectableEatAndDrink::MenuClicked(Node*, const InteractionMenuData& entry) {
     const std::optional<int> index = PrologueSelectable::ActionIndex(entry.Id, _actionList.size());
-    if (!index || IsDone(static_cast<std::size_t>(*index))) return false;
+    if (!index) return false;
     const Action& action = _actionList[*index];
     PlayMotion(action.motion, action.motionDuration);
     switch (action.command) {

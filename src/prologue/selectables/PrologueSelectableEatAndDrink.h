@@ -38,7 +38,6 @@ public:
     bool HasDrunk() const { return _drinkCompleted; }
 
 private:
-    bool IsDone(std::size_t action) const;
     void Finished(bool& done, const char* todo, const char* effect, const char* nextGuide, bool other);
 
     std::string _propName;
