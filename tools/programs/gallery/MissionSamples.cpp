@@ -74,7 +74,7 @@ Messages::Mission Survey() {
 }
 
 /// An island whose factions give missions, and what the server tells of them.
-void Factions(bool herbsStarted) {
+void Factions(bool herbsStarted, double dailyMissionAvailableAt) {
     Yaml::Util::Loader::Load();
     auto region = std::make_shared<Region>(Shared::Region::Role::Rural);
     region->Id = "1";
@@ -83,7 +83,7 @@ void Factions(bool herbsStarted) {
     auto system = FactionSystem::Instance();
     system->OnFactions({._Factions = {{.Type = FactionType::ChlorophylForum, .Point = 140, .Level = 2},
                                       {.Type = FactionType::ChamberOfPioneer, .Point = 30, .Level = 1}},
-                        .DailyMissionAvailableAt = Now() + 5400});
+                        .DailyMissionAvailableAt = dailyMissionAvailableAt});
     system->OnMissionInfos({.Missions = {Herbs(herbsStarted), Survey()}, .ShuffleCount = 2, .ShuffleAt = Now() - 600},
                            true);
 }
@@ -101,8 +101,8 @@ public:
     }
 };
 
-const bool screen = AddEntrySample("ui/screens/missions/MissionGroup", [](Node& node) {
-    Factions(true);
+void OpenMissions(Node& node, double dailyMissionAvailableAt) {
+    Factions(true, dailyMissionAvailableAt);
     static RecommendationAnswer answer;
     Connections::Frontend().AddHook(&answer);
     auto& missions = *node.Get<MissionGroup>();
@@ -114,10 +114,16 @@ const bool screen = AddEntrySample("ui/screens/missions/MissionGroup", [](Node& 
     Connections::Frontend().RemoveHook(&answer);
     missions.Content().SelectFaction(FactionType::ChamberOfPioneer);
     for (int frame = 0; frame < 12; ++frame) Frame::Step(0.05);
-});
+}
+
+const bool screen =
+    AddEntrySample("ui/screens/missions/MissionGroup", [](Node& node) { OpenMissions(node, Now() + 5400); });
+/// The day's first mission is there to be had: the line's countdown gives way to the warp gem.
+const bool rewardReady = AddEntrySample(
+    "ui/screens/missions/MissionGroup", [](Node& node) { OpenMissions(node, Now() - 1); }, "reward-ready");
 
 const bool popup = AddSample("Popup/MissionInfoPopup", [](Node& node) {
-    Factions(false);
+    Factions(false, Now() + 5400);
     node.Get<MissionInfoPopup>()->Show(MissionInfoPopup::Data(Herbs(true)), true, true);
     for (int frame = 0; frame < 8; ++frame) Frame::Step(0.05);
 });
@@ -126,7 +132,7 @@ const bool popup = AddSample("Popup/MissionInfoPopup", [](Node& node) {
 const bool cards = AddSample(
     "ui/screens/playguide/ToDoListGroup",
     [](Node& node) {
-        Factions(true);
+        Factions(true, Now() + 5400);
         auto archipelago = std::make_shared<Messages::Archipelago>(Messages::Archipelago{
             .Id = "home", .TemplateId = "home_waters", .IncludedRegions = {{.Id = "1"}, {.Id = "2"}}});
         GameManager::Archipelago = archipelago;

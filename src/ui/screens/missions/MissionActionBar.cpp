@@ -125,7 +125,7 @@ void MissionActionBar::SetDailyMissionAvailableAt(double availableAt) {
                                             return;
                                         }
                                         text =
-                                            L10N::T::Format("[icon=particle_warpgem:1.5]  {0}",
+                                            L10N::T::Format("[preset=particle_warpgem:1.5]  {0}",
                                                             _("<link>오늘의 첫 임무</link> 보상을 받을 수 있습니다."));
                                         period = 0;
                                     }}));

@@ -17,6 +17,7 @@
 #include "ui/screens/missions/MissionFactionNode.h"
 #include "ui/screens/missions/MissionGroup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 #include <gmock/gmock.h>
 
@@ -99,6 +100,26 @@ TEST_F(MissionScreens, TheBarOffersWhatTheSelectedFactionHas) {
     EXPECT_EQ(Content().SelectedType(), FactionType::Invalid) << "no faction can be selected";
     EXPECT_EQ(Buttons(Content().ActionBar()), 0);
     EXPECT_TRUE(Content().FindNode(FactionType::ChamberOfPioneer)->IsDisabled());
+}
+
+TEST_F(MissionScreens, TheDailyLineCountsDownThenShowsTheGlowingGem) {
+    MissionActionBar& bar = Content().ActionBar();
+    Node& info = *bar.GetNode()->FindDescendant("Info");
+    const auto gemShown = [&info] {
+        for (const UISprite* sprite : info.GetAllInChildren<UISprite>())
+            if (sprite->GetSpriteName() == "warpgem_icon" && sprite->GetNode()->IsActive()) return true;
+        return false;
+    };
+    bar.SetDailyMissionAvailableAt(Now() + 600);
+    Frame::Step(0.05);
+    const std::string countdown = info.Get<UILabel>()->GetText();
+    EXPECT_THAT(countdown, testing::HasSubstr("10"));
+    EXPECT_FALSE(gemShown());
+
+    bar.SetDailyMissionAvailableAt(Now() - 1);
+    Frame::Step(0.05);
+    EXPECT_NE(info.Get<UILabel>()->GetText(), countdown);
+    EXPECT_TRUE(gemShown()) << "the reward is ready: the warp gem's glowing preset stands before the line";
 }
 
 TEST_F(MissionScreens, ANewMissionPlaysThroughTheNoiseOnceContentWasShown) {
