@@ -188,6 +188,41 @@ TEST_F(InputSystemTest, ThePrimaryButtonPicksAndTheSecondaryWalks) {
     EXPECT_THAT(After(1), ElementsAre(MoveToPosition));
 }
 
+TEST_F(InputSystemTest, ASmallOrShiftedSecondaryPressWalksWithoutDraggingAndSwappedButtonsTradeAtOnce) {
+    struct Case {
+        float Moved;
+        bool Shift;
+        std::vector<InputCommand> WhileHeld;
+    };
+    for (const Case& press :
+         std::vector<Case>{{5, false, {}}, {15, true, {}}, {15, false, {MoveToPositionByDragging}}}) {
+        Input::Inject::Mouse({640, 360});
+        if (press.Shift) Input::Inject::Key(KeyCode::LeftShift, true);
+        Input::Inject::Key(KeyCode::Mouse1, true);
+        After(1);
+        Input::Inject::Mouse({640 + press.Moved, 360});
+        EXPECT_THAT(After(1), IsEmpty()) << press.Moved;
+        EXPECT_EQ(After(1), press.WhileHeld) << press.Moved << press.Shift;
+        Input::Inject::ReleaseAll();
+        EXPECT_THAT(After(1), ElementsAre(MoveToPosition)) << press.Moved << press.Shift;
+    }
+
+    InputSystem::IsMouseButtonReversed = true;
+    EXPECT_THAT(Strike({KeyCode::Mouse1}), ElementsAre(PressPicking, TouchPicking, ReleasePicking));
+    EXPECT_THAT(Strike({KeyCode::Mouse0}), ElementsAre(MoveToPosition));
+    InputSystem::IsMouseButtonReversed = false;
+}
+
+TEST_F(InputSystemTest, TheWheelZoomsOnlyWhileThePointerIsOverTheWindow) {
+    for (const Vector2& pointer : {Vector2(640, 360), Vector2(0, 0), Vector2(-3, 360), Vector2(640, 5000)}) {
+        Input::Inject::Mouse(pointer);
+        After(1);
+        Input::Inject::Wheel({0, 1});
+        const bool inside = pointer.x >= 0 && pointer.y <= 720;
+        EXPECT_EQ(After(1), inside ? std::vector{GestureZoom} : std::vector<InputCommand>{}) << pointer.x;
+    }
+}
+
 TEST_F(InputSystemTest, TheMiddleButtonDragsForAsLongAsItIsHeld) {
     Input::Inject::Mouse({640, 360});
     Input::Inject::Key(KeyCode::Mouse2, true);

@@ -144,6 +144,12 @@ TEST_F(ItemSelector, AmountsCountAgainstTheLimit) {
     ClickItem(popup, 2);
     EXPECT_EQ(popup.Grid()->SelectedCount(), 2);
     EXPECT_THAT(_lists, IsEmpty());
+
+    // A limit of nothing leaves nothing chosen, whatever an item counts for.
+    popup.Grid()->SetSelectableCount(0);
+    EXPECT_EQ(popup.Grid()->SelectedCount(), 0);
+    ClickItem(popup, 3);
+    EXPECT_EQ(popup.Grid()->SelectedCount(), 0);
 }
 
 TEST_F(ItemSelector, TheGridChoosesKindsTogetherAndLetsGoOfWhatCanNoLongerBeChosen) {

@@ -16,6 +16,7 @@
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/pets/PetListWidget.h"
 #include "ui/screens/pets/PetMilestoneInfoWidget.h"
 #include "ui/screens/pets/PetPreviewWidget.h"
 #include "ui/screens/pets/PetUtil.h"
@@ -104,6 +105,29 @@ TEST_F(PetScreen, OpensOnTheTabThatHasPetsAndChoosesItsFirstPetByName) {
 
     screen->OnPetSelect(*screen->FindPet("b"));
     EXPECT_THAT(screen->Information().Actions(), ElementsAre(Action::None)) << "a caged pet cannot be called";
+}
+
+TEST_F(PetScreen, SectionsCountTheirRowsAndARowTurnsDeadInPlace) {
+    Show(4, 3, {Pet("b", "Bo", true), Pet("a", "Al")}, {});
+    screen->SelectTab(static_cast<int>(PetOwnType::Holding));
+    RunFrames(1);
+    const auto sections = screen->List().Sections();
+    ASSERT_EQ(sections.size(), 2u);
+    for (PetListNodeWidget* section : sections)
+        EXPECT_EQ(section->GetNode()->Find("Title/Count")->Get<UILabel>()->GetText(), "1")
+            << "the English count has no counter word";
+
+    PetListInfoNode& row = *sections[0]->Rows().front();
+    Node& deadMark = *row.GetNode()->Find("Portrait/Dead");
+    EXPECT_FALSE(deadMark.IsActiveSelf());
+    row.Pet.Stat.Life = Gauge::Constant(100, 0, 0);
+    RunFrames(1);
+    EXPECT_TRUE(deadMark.IsActiveSelf()) << "without a refill";
+
+    EXPECT_TRUE(sections[0]->Select("a"));
+    EXPECT_TRUE(row.IsSelected());
+    EXPECT_FALSE(sections[0]->Select(""));
+    EXPECT_FALSE(row.IsSelected());
 }
 
 TEST_F(PetScreen, GrazingSendsTheWholeNewSetOfGrazingPets) {

@@ -242,6 +242,11 @@ float ItemList::AmountOf(const std::string& itemId) const {
 void ItemList::CutSelectedItemsExceededLimit(bool fromLast) {
     const int limit = SelectableCount();
     if (limit < 0) return;
+    // Nothing may be chosen: the walk below would keep an item whose amount alone passes the limit.
+    if (limit == 0) {
+        _selected.clear();
+        return;
+    }
     if (!_itemAmountGetter) {
         if (SelectedCount() <= limit) return;
         if (fromLast)
