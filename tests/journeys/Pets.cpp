@@ -562,7 +562,8 @@ JOURNEY(online_riding) {
 
     player.Step("mounting the pet from its menu");
     const auto gaze = [] { return Mossy()->GetNode()->Get<BoneLookAtTarget>(); };
-    player.Expect(gaze() && gaze()->Target() != nullptr, "the pet looking at its master before the ride");
+    player.Expect(gaze() && gaze()->Target() != nullptr && !gaze()->AutoChangeTarget,
+                  "the pet looking at its master, and at nobody else, before the ride");
     TouchMossy(player);
     player.Expect(EntryOf(Interaction::Mount) != nullptr, "a saddled pet offers a ride");
     ChooseEntry(player, Interaction::Mount);

@@ -3,6 +3,7 @@
 #include "actors/ai/GrazingPetAI.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalFrameworkResource.h"
+#include "actors/model/BoneLookAtTarget.h"
 #include "actors/movement/PathMovable.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/ArtifactUtil.h"
@@ -259,8 +260,13 @@ void PetAI::DefineStates() {
 }
 
 Routine PetAI::OnAIStart() {
-    // The map marks the pet from the pet manager's appearing and disappearing.
+    // The map marks the pet from the pet manager's appearing and disappearing. A pet keeps its eyes on its master
+    // rather than on whoever passes by.
+    const Ref<BoneLookAtTarget> gaze(GetNode()->Get<BoneLookAtTarget>());
+    if (gaze) gaze->AutoChangeTarget = false;
     co_await WaitForPlayerPlaced();
+    // A ridden pet looks ahead; its saddle has let its master go from its eyes already.
+    if (gaze && CurState() != State::Riding) gaze->SetLookTarget(Master.Get(), true);
 }
 
 Routine PetAI::OnSpawnInCage() {
