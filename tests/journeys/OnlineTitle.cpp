@@ -79,7 +79,10 @@ JOURNEY(online_title) {
     world.SetWeb("/players/online-robin", JsonValue(std::move(nameless)));
     OpenSlots(player);
     player.WaitFor(Concat(Card, "Freq"));
-    player.Expect(!player.Find(Concat(Card, "'", L10N::T::_("알 수 없음"), "'")), "no island called unknown");
+    for (const char* line : {"Island", "Home"})
+        player.Expect(player.Read(Concat(Card, line)).find(L10N::T::_("알 수 없음")) != std::string::npos,
+                      Concat("the ", line, " line calls it unknown"));
+    player.Look("slots_nameless_islands");
     LeaveSlots(player);
     // The record is kept for a while once read: the game starts afresh to read the next one.
     player.Restart();

@@ -17,6 +17,7 @@
 #include "net/messages/progression/MiniGames.h"
 #include "net/messages/progression/WarpAccelerator.h"
 #include "net/messages/progression/WarpRushGame.h"
+#include "net/messages/shop/RewardEffects.h"
 #include "net/messages/social/Notifications.h"
 #include "net/messages/structures/Artifacts.h"
 #include "support/client/journey/ContextBar.h"
@@ -223,6 +224,29 @@ JOURNEY(online_warp_rush) {
     world.Push(accelerator(Status::End, now, now + 60, 3));
     player.WaitUntil("the accelerator finished", [&] { return hears("ui_warpaccelerator_finish"); });
     player.WaitUntilGone("WarpAcceleratorHud/Panel/Wait");
+
+    player.Step("collecting the accelerator's reward");
+    // Another that the player ended earlier elsewhere comes first in the list, and one still runs: the reward names
+    // none, and is for the last that ended with the player.
+    Messages::WarpAcceleratorInfo earlier = accelerator(Status::End, now - 600, now - 300, 6);
+    earlier.EntityId = "rift-0";
+    earlier.Tile = {120, 80};
+    Messages::WarpAcceleratorInfo running = accelerator(Status::Processing, now, now + 150, 1);
+    running.EntityId = "rift-2";
+    running.Tile = {200, 90};
+    world.Push(Messages::WarpAcceleratorsInRegion{
+        .Warpaccelerators = std::vector{earlier, accelerator(Status::End, now, now + 60, 3), running}});
+    Messages::Rewarded rewarded;
+    rewarded.Effect = Messages::WarpAccelerationRewardsEffect{};
+    rewarded.Reward.Exp = 40;
+    world.Push(rewarded);
+    player.WaitFor("ReceiveRewardsPopup/Accelerator/Phase");
+    player.Expect(player.Read("ReceiveRewardsPopup/Accelerator/Phase") == "2", "the second phase reached");
+    player.Wait(0.5);
+    player.Look("warp accelerator reward");
+    player.Click("ReceiveRewardsPopup/Footer/Confirm");
+    player.WaitUntilGone("ReceiveRewardsPopup/Footer/Confirm");
+    world.Push(Messages::WarpAcceleratorsInRegion{});
 
     player.Step("reaching the end of the rush");
     world.Push(

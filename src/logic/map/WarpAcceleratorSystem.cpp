@@ -82,6 +82,18 @@ std::optional<Messages::WarpAcceleratorInfo> WarpAcceleratorSystem::GetMyWarpAcc
     return mine;
 }
 
+std::optional<Messages::WarpAcceleratorInfo>
+WarpAcceleratorSystem::GetRewardedWarpAcceleratorInfo(std::optional<Point2> tile) const {
+    std::optional<Messages::WarpAcceleratorInfo> last;
+    std::optional<Messages::WarpAcceleratorInfo> atTile;
+    for (const auto& info : _warpAccelerators) {
+        if (info.Warpaccelerator.Status != Status::End || !TakesPart(info)) continue;
+        last = info;
+        if (tile && info.Tile == *tile) atTile = info;
+    }
+    return atTile ? atTile : last;
+}
+
 std::pair<int, int> WarpAcceleratorSystem::GetWarpMatterAcquisition() const {
     const auto& matter = _warpAcceleratorAcquisition.WarpMatter;
     const auto [acquired, limit] = matter.Acquired;

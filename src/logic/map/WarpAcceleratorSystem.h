@@ -22,6 +22,9 @@ public:
     const std::vector<Messages::WarpAcceleratorInfo>& WarpAccelerators() const { return _warpAccelerators; }
     /// The running one the player takes part in, else the first the player takes part in.
     std::optional<Messages::WarpAcceleratorInfo> GetMyWarpAcceleratorInfo() const;
+    /// The ended one the player took part in that a reward is for: the one at the tile last interacted with, when
+    /// given, else the last in the list.
+    std::optional<Messages::WarpAcceleratorInfo> GetRewardedWarpAcceleratorInfo(std::optional<Point2> tile) const;
     /// (still to gain, limit).
     std::pair<int, int> GetWarpMatterAcquisition() const;
 

@@ -164,5 +164,32 @@ TEST_F(Map, ThePlayersRunningAcceleratorWinsOverTheFirst) {
     EXPECT_EQ(mine({info("A", Status::Waiting, false)}), "none");
 }
 
+// A reward names no accelerator: it is for one that has ended with the player among its crew, the one where the player
+// collected it when that is one of them, else the last of them.
+TEST_F(Map, AnAcceleratorsRewardIsForAnEndedOneThePlayerTookPartIn) {
+    LogIn();
+    using Status = Shared::Accelerator::AcceleratorStatus;
+    const auto info = [](std::string id, Point2 tile, Status status, bool mine) {
+        return Messages::WarpAcceleratorInfo{
+            .EntityId = std::move(id),
+            .Tile = tile,
+            .Warpaccelerator = {.Status = status,
+                                .Participants = std::vector<std::string>{mine ? GameManager::PlayerId : "other"}}};
+    };
+    Push(Messages::WarpAcceleratorsInRegion{
+        std::vector{info("running", {1, 1}, Status::Processing, true), info("first", {2, 2}, Status::End, true),
+                    info("theirs", {3, 3}, Status::End, false), info("last", {4, 4}, Status::End, true)}});
+    const auto rewarded = [](std::optional<Point2> tile) {
+        const auto found = WarpAcceleratorSystem::Instance()->GetRewardedWarpAcceleratorInfo(tile);
+        return found ? found->EntityId : "none";
+    };
+    EXPECT_EQ(rewarded(Point2{2, 2}), "first");
+    EXPECT_EQ(rewarded(std::nullopt), "last");
+    EXPECT_EQ(rewarded(Point2{1, 1}), "last");
+    EXPECT_EQ(rewarded(Point2{3, 3}), "last");
+    Push(Messages::WarpAcceleratorsInRegion{std::vector{info("running", {1, 1}, Status::Processing, true)}});
+    EXPECT_EQ(rewarded(Point2{1, 1}), "none");
+}
+
 } // namespace
 } // namespace Tarvish::Testing

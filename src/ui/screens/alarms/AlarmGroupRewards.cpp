@@ -3,6 +3,7 @@
 #include "actors/pets/PetManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/ArtifactStateExtension.h"
 #include "audio/SoundManager.h"
 #include "core/collections/Collections.h"
 #include "core/formatting/TimedeltaFormatter.h"
@@ -19,6 +20,8 @@
 #include "data/social/Factions.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/map/WarpAcceleratorSystem.h"
@@ -134,6 +137,16 @@ std::vector<std::string> RewardComments(const Messages::RewardInfo& reward) {
     return lines;
 }
 
+/// The tile of what the player last interacted with: the accelerator whose reward is collected there.
+std::optional<Point2> LastTouchedTile() {
+    if (!InteractionSystem::HasInstance()) return std::nullopt;
+    std::optional<InteractionObject> target = InteractionSystem::Instance()->LastInteractionTarget;
+    if (!target) return std::nullopt;
+    const Vector2 tile = target->Tile();
+    if (tile.x < 0 || tile.y < 0) return std::nullopt;
+    return Point2(tile);
+}
+
 } // namespace
 
 std::string AlarmGroup::MakeRewardedComment(const Rewarded& rewarded) {
@@ -227,7 +240,7 @@ void AlarmGroup::ShowRewardPopup(const Messages::AnyRecord& effect) {
     }
     if (effect.As<Messages::WarpAccelerationRewardsEffect>()) {
         // The accelerator that ended with the player tells how far it went.
-        if (const auto ended = WarpAcceleratorSystem::Instance()->GetMyWarpAcceleratorInfo())
+        if (const auto ended = WarpAcceleratorSystem::Instance()->GetRewardedWarpAcceleratorInfo(LastTouchedTile()))
             return popup->ShowWarpAcceleratorRewardInfo(_("워프 가속 보상"), _("확인"), "ui_warpaccelerator_reward",
                                                         true, reward, *ended);
         return popup->ShowRewardInfo(_("워프 가속 보상"), _("확인"), "ui_warpaccelerator_reward", true, reward);
@@ -330,7 +343,7 @@ void AlarmGroup::ShowRepair(const Messages::RepairEffect& effect) {
     if (structure) {
         const auto& repair = structure->ArtifactState.Repairement;
         const double now = Times::ServerNow();
-        const bool isRepairing = repair && repair->second > now;
+        const bool isRepairing = ArtifactStateExtension::IsRepairing(structure->ArtifactState);
         main = effect.Result == Result::Success        ? _("수리에 성공하였습니다.")
                : effect.Result == Result::GreatSuccess ? _("수리에 대성공하였습니다.")
                : isRepairing                           ? _("수리가 시작됩니다.")

@@ -36,9 +36,9 @@ constexpr int OneLineHeight = 21;
 constexpr int LowFrame = 36;
 constexpr int HighFrame = 48;
 
-/// A record that names no island leaves its line out, as a card without the record does.
+/// A public record that names no island says so, rather than leave the player to wonder whether it is still loading.
 std::string IslandText(std::string_view icon, const std::string& name) {
-    return name.empty() ? std::string() : Concat(UIExtension::ToEncodedIcon(icon), " ", EscapeMarkup(name));
+    return Concat(UIExtension::ToEncodedIcon(icon), " ", name.empty() ? L10N::T::_("알 수 없음") : EscapeMarkup(name));
 }
 
 } // namespace
