@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/input/InputSystem.h"
 #include "logic/social/SocialSystem.h"
@@ -112,6 +113,29 @@ JOURNEY(emotion_favourites) {
     player.WaitUntil("the motion on the own figure",
                      [&] { return group.PreviewedMotion() && group.Preview().HasModel(); });
     player.Look("previewed");
+
+    player.Step("the figure following a window of another size");
+    {
+        Node& preview = *group.Preview().GetNode();
+        const auto fits = [&] {
+            const UIWidget& box = *preview.Get<UIWidget>();
+            const UIWidget& figure = *preview.Find("Figure")->Get<UIWidget>();
+            return figure.Height() == box.Height() &&
+                   figure.Width() == std::min(box.Width(), static_cast<int>(static_cast<float>(box.Height()) * 1.4f));
+        };
+        player.Expect(fits(), "the figure fitted to its place");
+        const UIWidget& box = *preview.Get<UIWidget>();
+        const std::pair before{box.Width(), box.Height()};
+        // A window of another shape, in which the interface lays its panels out anew.
+        const int width = Screen::Width(), height = Screen::Height();
+        Screen::SetResolution(width, height * 3 / 4, false);
+        player.WaitUntil("the figure fitted to its new place",
+                         [&] { return std::pair{box.Width(), box.Height()} != before && fits(); });
+        player.Look("previewed_reshaped");
+        Screen::SetResolution(width, height, false);
+        player.WaitUntil("the figure fitted to its place again",
+                         [&] { return std::pair{box.Width(), box.Height()} == before && fits(); });
+    }
 
     player.Step("starring an emoticon");
     player.Click(Concat("EmotionFavoritesGroup/Tabs/'", L10N::T::_("이모티콘"), "'"));

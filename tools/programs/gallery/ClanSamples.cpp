@@ -76,6 +76,21 @@ void ShowInfo(Node& screen) {
     Part<UI::ClanInfoPage>(screen, "Info").ShowFund(125400);
 }
 
+/// An islander, who may not edit the tribe, while its name may still be changed for two days.
+void ShowInfoToMember(Node& screen) {
+    constexpr int Islander = 3;
+    ShowPage(screen, true, ClanMenus::Info);
+    // The sample tribe lists the gallery's player as its chief, and the name as settled.
+    const SamplePlayers players;
+    PlayerBehavior::LocalPlayer()->Clan.RoleId = Islander;
+    ClanSystem& clans = *ClanSystem::Instance();
+    if (clans.PlayerClan())
+        clans.PlayerClan()->RenameableUntil = Connections::Frontend().GetPredictedServerTime() + 2 * 86400 + 5 * 3600;
+    clans.ClanInfoUpdated.Raise();
+    SamplePlayers::Await();
+    Part<UI::ClanInfoPage>(screen, "Info").ShowFund(125400);
+}
+
 void ShowApplicants(Node& screen) {
     ShowPage(screen, true, ClanMenus::Members);
     const SamplePlayers players;
@@ -147,6 +162,7 @@ const bool registered =
     AddSample("ui/screens/clan/ClanGroup", ShowMake, "found") &&
     AddSample("ui/screens/clan/ClanGroup", ShowSearch, "search") &&
     AddSample("ui/screens/clan/ClanGroup", ShowInfo, "information") &&
+    AddSample("ui/screens/clan/ClanGroup", ShowInfoToMember, "information_member") &&
     AddSample("ui/screens/clan/ClanGroup", ShowMembers, "members") &&
     AddSample("ui/screens/clan/ClanGroup", ShowApplicants, "applicants") &&
     AddSample(

@@ -123,7 +123,8 @@ void ClanInfoPage::ShowInformation() {
     const std::string name = EscapeMarkup(_clan->Name);
     _nameLabel->SetText(renameable ? L10N::T::Format("[ffd85b]<em>{0}</em>[-] [FFFFFF96][icon=icon_chat_edit][-]", name)
                                    : L10N::T::Format("[ffd85b]<em>{0}</em>[-]", name));
-    _nameWarningLabel->GetNode()->SetActive(renameable && _hasEditPermission);
+    // Every member sees how long the name stays open to change; only those who may edit it get the button.
+    _nameWarningLabel->GetNode()->SetActive(renameable);
     // The windows count down while the page is shown; the page is refreshed when one closes.
     if (renameable)
         _nameWarningLabel->SetText(

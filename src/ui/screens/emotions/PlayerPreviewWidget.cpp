@@ -56,8 +56,17 @@ void PlayerPreviewWidget::PlayMotion(const std::string& clip) {
     _previewModel->PlayMotionsForcely(1, {clip});
 }
 
+void PlayerPreviewWidget::OnStart() {
+    // A new size of the window, or a turned phone, gives the container another shape: the picture follows it.
+    _previewContainer->AddOnChange(this, [this] {
+        const std::pair size{_previewContainer->Width(), _previewContainer->Height()};
+        if (size != _fittedTo) Resize();
+    });
+}
+
 void PlayerPreviewWidget::Resize() {
     if (!_uiModelRender) return;
+    _fittedTo = {_previewContainer->Width(), _previewContainer->Height()};
     const int height = _previewContainer->Height();
     const int width = std::min(_previewContainer->Width(), static_cast<int>(height * TextureAspect));
     _previewTexture->SetDimensions(width, height);

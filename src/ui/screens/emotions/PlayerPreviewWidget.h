@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <string>
+#include <utility>
 
 namespace Tarvish {
 
@@ -31,6 +32,7 @@ public:
     PlayerBehavior* Model() const;
 
 protected:
+    void OnStart() override;
     void OnLateUpdate() override;
     void OnDisable() override;
 
@@ -44,6 +46,8 @@ private:
     Ref<PlayerBehavior> _previewModel;
     float _velocity = 0;
     std::string _reservedMotion;
+    /// The container's size that the picture was last fitted to.
+    std::pair<int, int> _fittedTo{-1, -1};
 };
 
 } // namespace Tarvish
