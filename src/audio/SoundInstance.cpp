@@ -34,6 +34,12 @@ void SoundInstance::Play() {
     _soundInstanceId = SoundManager::PlayEvent(_audioClip, SoundPosition::Chase(GetNode(), _offset), switches, true);
 }
 
+void SoundInstance::OnDisable() {
+    // A sound put away before the level came must not start when it comes.
+    if (StatisticsSystem::HasInstance()) StatisticsSystem::Instance()->LevelChanged.RemoveAll(this);
+    Stop();
+}
+
 void SoundInstance::Stop() {
     SoundManager::StopEvent(std::exchange(_soundInstanceId, SoundManager::InvalidInstanceId));
 }

@@ -20,7 +20,7 @@ public:
 private:
     void OnAwake() override;
     void OnEnable() override { Play(); }
-    void OnDisable() override { Stop(); }
+    void OnDisable() override;
 
     SoundEventType _audioClip;
     Vector3 _offset;

@@ -9,6 +9,9 @@
 #include "engine/io/Content.h"
 #include "engine/templates/Templates.h"
 #include "engine/templates/XmlBinder.h"
+#include "logic/progression/StatisticsSystem.h"
+#include "net/Connections.h"
+#include "net/messages/progression/Statistics.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/skin/InterfaceVolume.h"
 
@@ -71,6 +74,28 @@ TEST(SoundInstance, AFireCracklesForAsLongAsItsFlamesShow) {
     EXPECT_FALSE(SoundManager::IsPlaying(id)) << "a fire put away falls silent";
     fire->SetActive(true);
     EXPECT_NE(sound->SoundId(), 0u) << "and crackles again when it is lit";
+}
+
+TEST(SoundInstance, OneThatFollowsThePlayersLevelWaitsForItOnlyWhileItIsOut) {
+    ASSERT_EQ(LoadBanks(), State::Loaded);
+    WriteContent("level_sound.xml",
+                 R"(<Node><SoundInstance audio-clip="sfx_fire_loop" switch-type="LevelAndRegion"/></Node>)");
+    Node* waiting = Templates::Instantiate("level_sound");
+    Node* putAway = Templates::Instantiate("level_sound");
+    const auto* sound = waiting->Get<SoundInstance>();
+    const auto* silent = putAway->Get<SoundInstance>();
+    EXPECT_EQ(sound->SoundId(), 0u) << "no level has come yet";
+    putAway->SetActive(false);
+
+    Connections::Frontend().Handle(Messages::Statistics{.Level = 12});
+    const std::uint32_t id = sound->SoundId();
+    EXPECT_TRUE(SoundManager::IsPlaying(id)) << "it starts when the level comes";
+    EXPECT_EQ(silent->SoundId(), 0u) << "but not where it was put away meanwhile";
+    Connections::Frontend().Handle(Messages::Statistics{.Level = 13});
+    EXPECT_EQ(sound->SoundId(), id) << "a later level starts it no second time";
+
+    putAway->SetActive(true);
+    EXPECT_TRUE(SoundManager::IsPlaying(silent->SoundId())) << "taken out, it plays with the level it knows";
 }
 
 TEST(SoundManager, EveryGroundHasAFootstep) {
