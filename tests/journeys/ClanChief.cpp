@@ -346,7 +346,9 @@ void KeepTheChiefsRights(Player& player) {
     player.Step("the chief's rights, which stay whole");
     // The first row is the chief's, the highest.
     player.Click("ClanRoleManageGroup/List/Roles/Edit");
-    player.WaitFor("ClanRoleManageGroup/Editor/Rights/Research");
+    // Each right says what it allows.
+    player.WaitFor(
+        Concat("ClanRoleManageGroup/Editor/Rights/Research/", Player::Label("부족의 연구를 시작할 수 있습니다.")));
     player.Click("ClanRoleManageGroup/Editor/Rights/Research");
     player.WaitFor(Concat("AlarmGroup/", Player::Label("최고 관리자 등급은 권한을 수정할 수 없습니다.")));
     const auto* research = player.Find("ClanRoleManageGroup/Editor/Rights/Research")->Get<Selectable>();
