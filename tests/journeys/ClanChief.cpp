@@ -8,6 +8,7 @@
 #include "actors/structures/parts/Landowner.h"
 #include "core/text/Base64.h"
 #include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -23,6 +24,7 @@
 #include "net/messages/players/Entities.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/clan/ClanAllyPage.h"
@@ -35,6 +37,7 @@
 #include "ui/screens/pixelart/DrawableCanvas.h"
 #include "ui/screens/social/emblems/EmblemAtlas.h"
 #include "ui/screens/social/emblems/EmblemTexture.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
 #include <algorithm>
@@ -338,10 +341,40 @@ void AdmitTheApplicant(Player& player, Online::OnlineWorld& world, Tribe& tribe)
     player.Look("admitted");
 }
 
+/// The chief's own role holds every right: a tap on one of its boxes says so and leaves it on.
+void KeepTheChiefsRights(Player& player) {
+    player.Step("the chief's rights, which stay whole");
+    // The first row is the chief's, the highest.
+    player.Click("ClanRoleManageGroup/List/Roles/Edit");
+    // Each right says what it allows.
+    player.WaitFor(
+        Concat("ClanRoleManageGroup/Editor/Rights/Research/", Player::Label("부족의 연구를 시작할 수 있습니다.")));
+    player.Click("ClanRoleManageGroup/Editor/Rights/Research");
+    player.WaitFor(Concat("AlarmGroup/", Player::Label("최고 관리자 등급은 권한을 수정할 수 없습니다.")));
+    const auto* research = player.Find("ClanRoleManageGroup/Editor/Rights/Research")->Get<Selectable>();
+    player.Expect(research && research->IsSelected(), "the right to research still the chief's");
+
+    player.Step("the rules of a role's name");
+    player.Click("ClanRoleManageGroup/Editor/Help");
+    const Node& rules = player.WaitFor(
+        Concat("WidgetTooltipControl/'", TesselText::StripSymbols(LocalizeUtil::GetNameRoleDescription()), "'"));
+    const Node& help = *player.Find("ClanRoleManageGroup/Editor/Help");
+    player.Expect(Player::CenterOf(rules).y < Player::CenterOf(help).y, "the rules under the line that sums them up");
+    player.Wait(0.3);
+    player.Look("role_name_rules");
+    // Back takes the explanation away first, then the editor.
+    for (int press = 0; press < 3 && !player.Find("ClanRoleManageGroup/List/Add"); ++press) {
+        player.Press(KeyCode::Escape);
+        player.Wait(0.5);
+    }
+    player.WaitFor("ClanRoleManageGroup/List/Add");
+}
+
 void AddARole(Player& player, Online::OnlineWorld& world, Tribe& tribe, const Sent& sent) {
     player.Step("a new role with the right to admit");
     player.Click("ClanGroup/Members/Manage");
     player.WaitFor("ClanRoleManageGroup/List/Roles/'Islander'");
+    KeepTheChiefsRights(player);
     player.Click("ClanRoleManageGroup/List/Add");
     player.WaitFor("ClanRoleManageGroup/Editor/Name");
     player.Click("ClanRoleManageGroup/Editor/Name");

@@ -24,6 +24,7 @@
 #include "logic/combat/CombatSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/party/PartySystem.h"
 #include "prologue/PrologueManager.h"
 #include "prologue/scenery/PrologueTrainManager.h"
 #include "render/cutscene/Loader.h"
@@ -175,6 +176,17 @@ JOURNEY(developer_tools) {
     player.Expect(stone != items.end() && Printed(Concat("==> ", L10N::T::_("{0} {1}개 획득", (*stone)->Name, 5))),
                   "the server's answer in the player's language");
     player.Look("developer_console");
+
+    player.Step("a made-up party from the console, and none again");
+    player.Type("party 1 1");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the player and a test leader in a party", [] {
+        const auto& party = *PartySystem::Instance();
+        return party.MemberCount() == 2 && party.IsAcceptedInParty && !party.IsLeader();
+    });
+    player.Type("party");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("no party any more", [] { return PartySystem::Instance()->NotInParty(); });
 
     player.Step("the chunks' grid on the ground and the tile's numbers over it");
     auto* grid = Scene::Find<Development::TestGrid>(Inactive::Include);

@@ -26,6 +26,7 @@
 #include "logic/input/InputSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/menu/MenuType.h"
+#include "logic/party/PartySystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "net/Connections.h"
@@ -494,6 +495,14 @@ void Commands::RegisterConsoleCommands() {
                                               Strings::TryInt(Piece(pieces, 0)).value_or(10),
                                               Strings::ToFloat(Piece(pieces, 1).empty() ? "800" : Piece(pieces, 1)));
                                       }});
+    // "party 1 0": a made-up party that invites the player; "party 1 1": one the player is in; "party": none.
+    console.Register("party", {this, [](const std::string& line) {
+                                   const auto pieces = ParseStringArguments(line);
+                                   const auto flag = [&](int index) {
+                                       return Strings::TryInt(Piece(pieces, index)).value_or(0) != 0;
+                                   };
+                                   PartySystem::Instance()->TestParty(flag(0), flag(1));
+                               }});
     none("help", &Commands::OpenCheatDocument);
 }
 

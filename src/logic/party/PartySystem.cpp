@@ -15,6 +15,24 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(PartySystem);
 
+namespace {
+
+constexpr const char* TestLeaderId = "party_test_leader";
+constexpr const char* TestLeaderName = "Test Leader";
+constexpr int TestLeaderFreq = 1;
+/// Long enough that the made-up members stay online while a developer looks at them.
+constexpr double TestOnlineSeconds = 3600;
+
+Messages::PartierStatus TestStatus(std::string entityId) {
+    return {.EntityId = std::move(entityId),
+            .Health = {1, 1},
+            .Energy = {1, 1},
+            .IsOnline = true,
+            .ExpiresAt = Connections::Frontend().GetPredictedServerTime() + TestOnlineSeconds};
+}
+
+} // namespace
+
 void PartySystem::OnAwake() {
     Connections::Frontend().On<Messages::Party>(this, &PartySystem::OnParty);
     Connections::Zevorazoro().On<Messages::PartierStatus>(this, &PartySystem::OnPartierStatus);
@@ -152,6 +170,15 @@ void PartySystem::OnParty(const Messages::Party& record) {
     MembersUpdated.Raise();
     if (!previousLeader || previousLeader->EntityId != LeaderEntityId) LeaderChanged.Raise();
     if (IsInvited && !wasInvited) Invited.Raise();
+}
+
+void PartySystem::TestParty(bool invite, bool accept) {
+    Messages::Party record;
+    if (invite)
+        record.Info = Messages::PartyInfo{.LeaderRadioId = {TestLeaderName, TestLeaderFreq},
+                                          .LeaderStatus = TestStatus(TestLeaderId),
+                                          .MemberStatus = {{TestStatus(GameManager::PlayerId), accept}}};
+    OnParty(record);
 }
 
 void PartySystem::OnPartierStatus(const Messages::PartierStatus& status) {

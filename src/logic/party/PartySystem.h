@@ -72,6 +72,9 @@ public:
     void ShowPartyHud(bool show);
 
     void OnParty(const Messages::Party& record);
+    /// For developers: a made-up party whose only member besides a test leader is the local player, invited or
+    /// already in it; without `invite`, no party at all. The screens and the HUD then show it as the server's own.
+    void TestParty(bool invite, bool accept);
 
 protected:
     void OnAwake() override;

@@ -53,6 +53,28 @@ TEST_F(Party, AnInvitationIsAnnouncedOnceAndAcceptingJoinsTheParty) {
     EXPECT_TRUE(System().CanInvite("stranger"));
 }
 
+TEST_F(Party, AMadeUpPartyInvitesOrHoldsThePlayerBehindATestLeader) {
+    LogIn();
+    int invited = 0;
+    System().Invited.Add(this, [&] { ++invited; });
+    System().TestParty(true, false);
+    ASSERT_EQ(System().MemberCount(), 2);
+    EXPECT_TRUE(System().GetMember(0)->IsLeader);
+    EXPECT_EQ(System().GetMember(1)->EntityId, GameManager::PlayerId);
+    EXPECT_TRUE(System().IsInvited);
+    EXPECT_EQ(invited, 1);
+    EXPECT_FALSE(System().GetMember(0)->IsOffline()) << "The test leader counts as online";
+
+    System().TestParty(true, true);
+    EXPECT_FALSE(System().IsInvited);
+    EXPECT_TRUE(System().IsAcceptedInParty);
+    EXPECT_FALSE(System().IsLeader());
+
+    System().TestParty(false, true);
+    EXPECT_TRUE(System().NotInParty());
+    EXPECT_TRUE(System().LeaderEntityId.empty());
+}
+
 TEST_F(Party, StatusesMoveTheMembersAndTheLeaderInvitesOnlyNewPlayers) {
     LogIn();
     System().OnParty(PartyOf(GameManager::PlayerId, {{Status("mate"), true}, {Status("asked"), false}}));

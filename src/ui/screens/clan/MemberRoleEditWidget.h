@@ -32,6 +32,8 @@ public:
     /// As a tap on a right's check box.
     void Toggle(int index);
     void Submit();
+    /// The rules that a role's name keeps to, under the line that sums them up.
+    void ShowNameRules();
 
 private:
     void OnAwake() override;
