@@ -255,7 +255,9 @@ JOURNEY(developer_tools) {
     }
 
     player.Step("a link to a screen that only an online server offers opens nothing here, and says so");
-    // As a tribe's invitation in a line of chat would: the link obeys the rule of the menu's entry.
+    // As a tribe's invitation in a line of chat would: the link obeys the rule of the menu's entry. The last screen's
+    // fade has gone first, so that the words show clear.
+    player.Wait(1);
     UIUtility::OpenUri("", "ui://Clan/Join/tribe-1");
     const std::string onlineOnly =
         L10N::T::_("{0} 메뉴는 온라인 서버에 접속했을 때만 열 수 있습니다.", L10N::T::GetName(MenuType::Clan));
@@ -263,6 +265,7 @@ JOURNEY(developer_tools) {
                      [&] { return Strings::Contains(player.Read(), onlineOnly); });
     player.Expect(!player.Find("MessageBox/" + Player::Label(L10N::T::_("확인"))) && !UIBase::HasOpenedUI(),
                   "no question and no screen");
+    player.Wait(0.5); // The words fade in.
     player.Look("developer_online_link");
 
     player.Step("making a number of stones that the columns ask for");
