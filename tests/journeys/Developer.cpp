@@ -8,6 +8,7 @@
 #include "app/platform/Platform.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "devtools/assettest/TestCamera.h"
 #include "devtools/assettest/TestLightHandler.h"
 #include "devtools/camera/ShootingCamController.h"
@@ -24,6 +25,7 @@
 #include "logic/combat/CombatSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/menu/MenuType.h"
 #include "logic/party/PartySystem.h"
 #include "prologue/PrologueManager.h"
 #include "prologue/scenery/PrologueTrainManager.h"
@@ -263,6 +265,20 @@ JOURNEY(developer_tools) {
         UIBase::CloseAllUI();
         player.WaitUntil(Concat("the screen of ui://", key, " to close"), [] { return !UIBase::HasOpenedUI(); });
     }
+
+    player.Step("a link to a screen that only an online server offers opens nothing here, and says so");
+    // As a tribe's invitation in a line of chat would: the link obeys the rule of the menu's entry. The last screen's
+    // fade has gone first, so that the words show clear.
+    player.Wait(1);
+    UIUtility::OpenUri("", "ui://Clan/Join/tribe-1");
+    const std::string onlineOnly =
+        L10N::T::_("{0} 메뉴는 온라인 서버에 접속했을 때만 열 수 있습니다.", L10N::T::GetName(MenuType::Clan));
+    player.WaitUntil("the reason that the tribe's link opens nothing",
+                     [&] { return Strings::Contains(player.Read(), onlineOnly); });
+    player.Expect(!player.Find("MessageBox/" + Player::Label(L10N::T::_("확인"))) && !UIBase::HasOpenedUI(),
+                  "no question and no screen");
+    player.Wait(0.5); // The words fade in.
+    player.Look("developer_online_link");
 
     player.Step("making a number of stones that the columns ask for");
     const int before = Held("stone");

@@ -1,5 +1,6 @@
 // Building on a friend's creative island: what the visitor puts up is saved on the host's island, and stays there
 // after the visitor has gone home. On a saved world nothing changes, whatever a visiting game sends unasked.
+#include "actors/control/PlayerController.h"
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
@@ -17,7 +18,9 @@
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Frame.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureSteps.h"
 #include "logic/building/BuildSystem.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
@@ -38,6 +41,7 @@
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -148,12 +152,55 @@ JOURNEY(visit_building) {
     player.Look("house_on_tree_refused");
 
     player.Step("building a house on the host's island");
-    const Point2 open = NearestWhere(here, 2, IsOpen);
+    // Clear of both players: a house put up around a player walls them in, whoever built it.
+    const auto clearOfPlayers = [](Point2 origin) {
+        std::vector<PlayerBehavior*> players = PlayerManager::Instance()->GetPlayers();
+        players.push_back(PlayerBehavior::LocalPlayer());
+        return std::ranges::none_of(players, [&](const PlayerBehavior* someone) {
+            const Point2 in = someone->CurrentTile() - origin;
+            return in.x >= -1 && in.y >= -1 && in.x <= 2 && in.y <= 2;
+        });
+    };
+    Point2 open = NearestWhere(here, 2, IsOpen);
+    for (const Point2 aside : {Point2(4, 4), Point2(-5, 4), Point2(4, -5), Point2(-5, -5)}) {
+        if (clearOfPlayers(open)) break;
+        open = NearestWhere(here + aside, 2, IsOpen);
+    }
+    player.Expect(clearOfPlayers(open), "open ground for a house, clear of both players");
     Connections::Frontend().Send(Messages::Cheat{
         Concat("prop 6001 position:", open.x, ",", open.y, " size:2,2 tile:plank pillar:wood wall:wood roof:leaf")});
     player.WaitUntil("the house to stand", [] { return !Houses().empty(); });
     player.Wait(1);
     player.Look("built_on_host");
+
+    player.Step("walking to the middle of the house just built: in by its doorway or not at all");
+    {
+        // Whoever builds it, its walls come up on the visitor's ground with it and stop the visitor's keys; a house
+        // goes up with a doorway at the west end of its south wall, between the posts of its frame.
+        const Artifact& built = *ArtifactManager::Instance()->Find(Houses().front());
+        const float side = 2.0f * Terrain::Util::SingleTileSize;
+        std::vector<Vector3> crossings;
+        const Owner watching;
+        Vector3 before = PlayerBehavior::LocalPlayer()->GetNode()->ToWorld(Vector3(0));
+        Frame::On(Frame::Phase::Render).Add(&watching, [&] {
+            const Vector3 now = PlayerBehavior::LocalPlayer()->GetNode()->ToWorld(Vector3(0));
+            const Vector3 corner = built.GetNode()->ToWorld(Vector3(0));
+            const auto within = [&](Vector3 at) {
+                const Vector3 in = at - corner;
+                return in.x > 0 && in.z > 0 && in.x < side && in.z < side;
+            };
+            if (within(before) != within(now)) crossings.push_back((before + now) / 2.0f - corner);
+            before = now;
+        });
+        StructureSteps::WalkTo(player, open + Point2(1, 1));
+        for (const Vector3& crossed : crossings) {
+            const bool byDoorway = std::abs(crossed.z) < 40 && crossed.x > 28 && crossed.x < side / 2 - 28;
+            player.Expect(byDoorway, Concat("the visitor in by the doorway, not through the wall at ", int(crossed.x),
+                                            ",", int(crossed.z), " of the house"));
+        }
+    }
+
+    player.Look("visitor_at_the_new_walls");
 
     player.Step("building a well on the house");
     // The host checks the place whoever asks: nothing stands on another, whatever the visitor's own tiles show.
@@ -197,13 +244,24 @@ bool NaturalStandsAt(Point2 tile) {
     return object && object->NaturalObject && object->NaturalObject->GetNode()->IsActive();
 }
 
+constexpr Point2 SavedHouseTile{60, 70};
+
+bool InsideSavedHouse(Point2 tile) {
+    const Point2 in = tile - SavedHouseTile;
+    return in.x >= 0 && in.y >= 0 && in.x < 2 && in.y < 2;
+}
+
 /// A saved copy of the home waters, with a house beside the landing place.
 void SaveWorldWithHouse(const fs::path& data) {
     Offline::WorldContext world;
     world.PlayerSlot = 0;
     world.TerrainId = "pe10gr_1";
-    Messages::AppearArtifact house{
-        .EntityId = SavedHouse, .EntityType = 6001, .Tile = {60, 70}, .Size = {2, 2}, .Stories = 1, .HasRoof = true};
+    Messages::AppearArtifact house{.EntityId = SavedHouse,
+                                   .EntityType = 6001,
+                                   .Tile = SavedHouseTile,
+                                   .Size = {2, 2},
+                                   .Stories = 1,
+                                   .HasRoof = true};
     house.Display.EntityId = house.States.EntityId = SavedHouse;
     house.Display.Parts = {
         {"tile", "tile_plank"}, {"pillar", "pillar_wood"}, {"wall", "wall_wood"}, {"roof", "roof_leaf"}};
@@ -226,7 +284,18 @@ JOURNEY(saved_host) {
     player.Step("waiting for a visitor");
     player.WaitUntil("the visitor to come", [] { return Others() == 1; }, LongPatience);
     player.Step("seeing the visitor off");
-    player.WaitUntil("the visitor to leave", [] { return Others() == 0; }, LongPatience);
+    // The host shows the visitor's figure where the visitor's own game has it: never within the walls.
+    std::optional<Point2> walledIn;
+    player.WaitUntil(
+        "the visitor to leave",
+        [&] {
+            if (!PlayerManager::HasInstance()) return false;
+            for (const PlayerBehavior* other : PlayerManager::Instance()->GetPlayers())
+                if (InsideSavedHouse(other->CurrentTile())) walledIn = other->CurrentTile();
+            return Others() == 0;
+        },
+        LongPatience);
+    player.Expect(!walledIn, "the visitor's figure never inside the house's walls");
     player.Wait(1);
     const Artifact* house = ArtifactManager::Instance()->Find(SavedHouse);
     player.Expect(house && house->Stories.Value() == 1 && !house->ArtifactState.Scribble, "the house as it was");
@@ -252,6 +321,17 @@ JOURNEY(visit_saved) {
                   Concat("no guide event for a visitor, not ", PlayGuideSystem::Instance()->GetCurrentEvent()->Name));
     player.Expect(ToDoListSystem::Instance()->CollectionCount() == 0, "no to-do card for a visitor");
     player.Look("visitor_asked_nothing");
+
+    player.Step("walking into the host's house, which has no door");
+    player.WaitUntil("the host's house", [] { return ArtifactManager::Instance()->Find(SavedHouse) != nullptr; });
+    {
+        // Its walls stop the visitor as they stop the host: the visitor's keys push on at the middle of its floor.
+        const Point2 corner = ArtifactManager::Instance()->Find(SavedHouse)->WorldTile;
+        StructureSteps::WalkTo(player, corner + Point2(1, 1));
+        const Point2 at = PlayerBehavior::LocalPlayer()->CurrentTile();
+        player.Expect(!InsideSavedHouse(at), Concat("the visitor outside the walls, not on ", at.x, ",", at.y));
+        player.Look("visitor_at_the_walls");
+    }
 
     player.Step("asking the host's world for changes that its menu does not offer");
     player.WaitUntil("the host's house", [] { return ArtifactManager::Instance()->Find(SavedHouse) != nullptr; });
@@ -279,6 +359,13 @@ JOURNEY(visit_saved) {
     player.Expect(ArtifactManager::Instance()->Find(SavedHouse) != nullptr, "the host's house to stand");
     player.Expect(NaturalStandsAt(*tree), "the tree that the visitor asked to take away to stand");
     player.Look("saved_house_stands");
+
+    player.Step("quickening the visitor's walk from the console");
+    // The host would put a walk faster than a walker's back again and again: the visitor keeps its pace.
+    Development::Commands::Instance()->Cheat("qm 3");
+    const auto& said = Development::DeveloperConsole::Instance().Lines();
+    player.Expect(!said.empty() && said.back().starts_with("==X qm"), "the console to say that the host sets the pace");
+    player.Expect(PlayerController::Instance()->CheatMoveSpeedMultiply == 1, "the visitor's walk at its own pace");
 
     player.Step("arranging the doors of the host's house");
     // What the refusals of the orders above said has gone by now.

@@ -117,6 +117,26 @@ TEST_F(Moves, ATeleportIsPutBackAndReachesNothing) {
     EXPECT_TRUE(IsOpen(gate));
 }
 
+// A link that stalls for longer than late packets may take brings a walk's moves all at once. The host cannot tell that
+// from a client that saved its walk up to cross the island in a moment, so it believes as much of the way as the
+// leeway allows and puts the character back once, onto the way that it walked; from there the walk goes on.
+TEST_F(Moves, AWalkThatStalledIsPutBackOnceOntoItsOwnWay) {
+    Time::Advance(10);
+    constexpr int HalfSeconds = 12;
+    const Vector2 step(IslandClient::WalkSpeed / 2, 0);
+    for (int i = 1; i <= HalfSeconds; ++i) visitor->JumpTo(start + step * float(i));
+    const auto told = visitor->Take().All<Teleported>();
+    ASSERT_THAT(told, SizeIs(1));
+    const Vector2 back = (told[0].Tile.ToVector2() + 0.5f) * TileSize;
+    EXPECT_NEAR(back.y, start.y, TileSize);
+    EXPECT_NEAR(back.x - start.x, Limits::StrideAtOnce, TileSize);
+
+    visitor->JumpTo(back);
+    visitor->WalkTo(TileOf(start + step * float(HalfSeconds)));
+    EXPECT_THAT(visitor->Take().All<Teleported>(), IsEmpty());
+    EXPECT_LT(glm::distance(Held(), visitor->At()), 1.0f);
+}
+
 // A stream of small jumps, each within what a late packet may bring, is held to the same pace: however a client slices
 // its claims, its character goes no faster than a walk and a hop.
 TEST_F(Moves, SmallJumpsAddUpToNoMoreThanAWalk) {

@@ -639,10 +639,12 @@ TEST(CreativeIsland, AVisitorsChangesKeepAPace) {
     const auto dress = [](IslandClient& sender) {
         return sender.Ask(Equip{.SlotName = "head", .ItemId = "hat", .Action = "equip"});
     };
+    const auto dye = [](IslandClient& sender) { return sender.Command("it_color hat"); };
     const std::tuple<const char*, std::function<Received(IslandClient&)>, double, double> cases[] = {
         {"drawing", draw, Limits::DrawingsAtOnce, Limits::DrawingsPerSecond},
         {"opening and closing a gate", swing, Limits::ChangesAtOnce, Limits::ChangesPerSecond},
         {"changing clothes", dress, Limits::ChangesAtOnce, Limits::ChangesPerSecond},
+        {"dyeing clothes", dye, Limits::ChangesAtOnce, Limits::ChangesPerSecond},
         {"building", build, Limits::ChangesAtOnce, Limits::ChangesPerSecond},
     };
     for (auto [name, send, atOnce, perSecond] : cases) {

@@ -1,5 +1,7 @@
 #include "devtools/console/Commands.h"
 
+#include "app/GameManager.h"
+
 #include "actors/ObjectManager.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
@@ -251,6 +253,11 @@ bool Commands::MeasureDamage(const std::string& what) {
 bool Commands::QuickMove(const std::string& multiplier) {
     const auto value = Strings::TryInt(multiplier);
     if (!value || *value <= 0 || !PlayerController::HasInstance()) return false;
+    // A host believes a visitor's walk only at a walker's pace, and would put a faster one back again and again.
+    if (GameManager::IsVisiting() && *value != 1) {
+        DeveloperConsole::Instance().Print("==X qm: on a visit the host's island sets the pace of its visitors");
+        return false;
+    }
     PlayerController::Instance()->CheatMoveSpeedMultiply = static_cast<float>(*value);
     return true;
 }

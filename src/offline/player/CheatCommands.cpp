@@ -45,8 +45,11 @@ struct Command {
 /// Who may give a command. The host's developer tools work anywhere on its own island, and the creative island is
 /// everybody's to build on; what it shares out is bounded for each visitor when it is used.
 enum class Rule {
-    /// Moves or recolours only what the sender has, as the map and the bag offer on every local island: anybody.
+    /// Moves only the sender, as the map offers on every local island: anybody.
     Anyone,
+    /// Recolours what the sender has, as the bag offers on every local island: anybody, but a visitor at the pace of
+    /// its changes, since what it wears is shown again to everybody each time.
+    OwnThings,
     /// Makes things from nothing, which only developer tools do: the host anywhere, a visitor on the creative island.
     MakesOnTheCreativeIsland,
     /// Changes the island: anybody on the creative island, nobody on a saved world.
@@ -67,7 +70,8 @@ bool KeepsPace(const Command& command, Rule rule) {
 bool Permits(const Command& command, Rule rule) {
     const bool editable = command.Caller.Island().Mode() == ClusterMode::Editable;
     switch (rule) {
-    case Rule::Anyone: return true;
+    case Rule::Anyone:
+    case Rule::OwnThings: return true;
     case Rule::EditsTheIsland:
         if (editable) return true;
         command.Refuse(LocalizedText::Entry("이 섬은 편집할 수 없어 {0} 명령을 따를 수 없습니다.", {command.Word(0)}),
@@ -270,7 +274,7 @@ constexpr Entry Commands[] = {
     {"it", Rule::MakesOnTheCreativeIsland, MakeItems},
     {"immortal", Rule::EditsTheIsland, Build},
     {"prop", Rule::EditsTheIsland, Build},
-    {"it_color", Rule::Anyone, Recolor},
+    {"it_color", Rule::OwnThings, Recolor},
     {"natural", Rule::EditsTheIsland, AddNatural},
     {"weather", Rule::HostOnly, DrawWeather},
     {"pet_grazing", Rule::Pasture, Graze},

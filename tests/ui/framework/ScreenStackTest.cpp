@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
+#include "logic/menu/MenuSystem.h"
 #include "render/screen/ScreenEffect.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
@@ -199,6 +200,22 @@ TEST_F(ScreenStack, ALinkInATextOpensItsScreenWithItsArguments) {
     Click(*link->GetNode());
     EXPECT_EQ(UIBase::CurrentUI(), &Probe("Shop"));
     EXPECT_THAT(Probe("Shop").Calls, ElementsAre("category Seeds 3"));
+}
+
+TEST_F(ScreenStack, ALinkReachesAScreenOnlyWhereItsMenuEntryIsOffered) {
+    // The tribe's screen stands in for any whose entry the player cannot use now: on a local island, or locked.
+    AddScreen("ClanGroup");
+    Start();
+    MenuSystem::Instance()->EnableMenu(MenuType::Clan, false, false);
+    for (const char* link :
+         {"ui://ClanGroup/Purchases", "ui://ClanGroup/Category/x", "ui://ClanGroup/Join", "ui://ClanGroup"})
+        UIUtility::OpenUri({}, link);
+    EXPECT_THAT(Probe("ClanGroup").Calls, testing::IsEmpty()) << "methods that act without opening the screen";
+    EXPECT_FALSE(Probe("ClanGroup").IsOpened());
+
+    MenuSystem::Instance()->EnableMenu(MenuType::Clan, true, false);
+    UIUtility::OpenUri({}, "ui://ClanGroup/Purchases");
+    EXPECT_THAT(Probe("ClanGroup").Calls, ElementsAre("purchases"));
 }
 
 TEST_F(ScreenStack, VariantsReplaceScreensAndABrokenOneStopsNoOther) {

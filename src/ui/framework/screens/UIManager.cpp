@@ -7,6 +7,7 @@
 #include "ui/framework/effects/blur/BlurController.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/menu/MenuHelper.h"
 
 #include "actors/control/PlayerController.h"
 #include "app/GameManager.h"
@@ -512,7 +513,11 @@ void UIManager::HideUIRoot(bool hide, float duration) {
 
 int UIManager::InvokeUri(std::span<const std::string> tokens, int start) {
     IUriInvokable* screen = start < std::ssize(tokens) ? GetLinkedPrefabs().FindUriInvoker(tokens[start]) : nullptr;
-    return screen ? screen->InvokeUri(tokens, start + 1) + 1 : 0;
+    if (!screen) return 0;
+    // A link reaches a screen's methods only where its menu entry would: many of them act without opening it, and
+    // links come from notices, guides and other people's words as well as from the game's own texts.
+    if (const auto* ui = dynamic_cast<const UIBase*>(screen); ui && !MenuHelper::MayReach(*ui)) return 0;
+    return screen->InvokeUri(tokens, start + 1) + 1;
 }
 
 std::vector<std::string> UIManager::CollectUri() {

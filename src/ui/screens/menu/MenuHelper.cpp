@@ -138,6 +138,18 @@ bool MenuHelper::IsEnabledMenu(const UIBase& screen) {
     return !hasEntry;
 }
 
+bool MenuHelper::MayReach(const UIBase& screen) {
+    if (IsEnabledMenu(screen)) return true;
+    if (GameManager::ClusterMode == ClusterMode::Online) return false;
+    for (const auto& [type, name] : Screens) {
+        if (name != screen.GetNode()->Name || !MenuSystem::IsHiddenMenu(type)) continue;
+        UIManager::SystemMsg(
+            L10N::T::_("{0} 메뉴는 온라인 서버에 접속했을 때만 열 수 있습니다.", L10N::T::GetName(type)));
+        break;
+    }
+    return false;
+}
+
 void MenuHelper::Open(MenuType type, bool immediately) {
     UIBase* screen = GetScript(type);
     if (!screen) return;
@@ -167,14 +179,8 @@ void MenuHelper::SayOnlyOnIsland() {
 
 void MenuHelper::OnShortcut(MenuType type) {
     if (GameManager::IsPrologueMode) return SayOnlyOnIsland();
-    const UIBase* screen = GetScript(type);
-    if (!screen || !IsEnabledMenu(*screen)) {
-        // A key that opens nothing here says why, rather than seeming broken.
-        if (GameManager::ClusterMode != ClusterMode::Online && MenuSystem::IsHiddenMenu(type))
-            UIManager::SystemMsg(
-                L10N::T::_("{0} 메뉴는 온라인 서버에 접속했을 때만 열 수 있습니다.", L10N::T::GetName(type)));
-        return;
-    }
+    UIBase* screen = GetScript(type);
+    if (!screen || !MayReach(*screen)) return;
     if (UIBase::HasOpenedUI() && UIBase::CurrentUI() != screen) UIBase::CloseUI();
     Toggle(type);
     // A screen that refused to open (and said why) is not one to offer again.

@@ -29,6 +29,9 @@ bool IsOffered(MenuType type);
 std::vector<MenuType> Offered(std::span<const MenuType> types);
 /// False only if the screen has entries and all are disabled.
 bool IsEnabledMenu(const UIBase& screen);
+/// Whether the screen's own entry lets the player reach it now, by its key, its button or a link; if not, a screen
+/// that only an online server offers says so rather than seem broken.
+bool MayReach(const UIBase& screen);
 
 /// `immediately` skips the screen's fade.
 void Open(MenuType type, bool immediately = false);

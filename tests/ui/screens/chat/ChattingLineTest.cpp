@@ -5,6 +5,7 @@
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/framework/controls/text/LinkText.h"
 #include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/screens/chat/ChattingTabWidget.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -122,9 +123,9 @@ TEST(ChattingLine, OneClickTranslatesEveryRowAndTheNextShowsThemAsSaid) {
 }
 
 TEST(ChattingLine, WhatAPlayerWroteShowsAsTypedOnEveryChannel) {
-    // A line's colour and size codes are dropped, as everywhere in the chat; its tags and icons show as typed.
-    const std::string typed = "[b]Hana[/b] [ff0000]<em>x</em>[-] [icon=gem]";
-    const std::string shown = "Hana <em>x</em> [icon=gem]";
+    // A line's colour and size codes are dropped, as everywhere in the chat; its tags, icons and links show as typed.
+    const std::string typed = "[b]Hana[/b] [ff0000]<em>x</em>[-] [icon=gem] <ref>ui://Shop,s</ref>";
+    const std::string shown = "Hana <em>x</em> [icon=gem] <ref>ui://Shop,s</ref>";
     const std::string name = "<em>Hana</em>[icon=gem]";
     for (const ChannelType channel : {ChannelType::Region, ChannelType::Clan, ChannelType::Conversation,
                                       ChannelType::ClanWar, ChannelType::Party, ChannelType::PersonalRegions}) {
@@ -141,6 +142,7 @@ TEST(ChattingLine, WhatAPlayerWroteShowsAsTypedOnEveryChannel) {
             const std::string rows = line.GetTextLabel().Tokens().ToRawText();
             EXPECT_THAT(rows, testing::HasSubstr(shown + " ")) << what;
             EXPECT_THAT(rows, testing::HasSubstr("and " + shown)) << what;
+            EXPECT_EQ(node.GetInChildren<LinkText>(Inactive::Include), nullptr) << what;
         }
     }
 }

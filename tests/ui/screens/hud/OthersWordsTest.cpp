@@ -76,7 +76,8 @@
 namespace Tarvish::Testing {
 namespace {
 
-constexpr std::string_view Typed = "[b]Hana[/b] [ff0000]<em>x</em>[-] [icon=gem] [size=90]";
+/// Its link would open the shop, were it read as markup.
+constexpr std::string_view Typed = "[b]Hana[/b] [ff0000]<em>x</em>[-] [icon=gem] [size=90] <ref>ui://Shop,s</ref>";
 /// The visitor's name as the host gives it to everybody: as the name page would have let it be made, without the signs
 /// of markup and no longer than the name field, but with the brackets of tags, which a label must still show as typed.
 constexpr std::string_view Named = "bHana/b ff0000<em>x<";
