@@ -10,7 +10,10 @@
 #include "actors/structures/model/ModelComponent.h"
 #include "engine/base/Strings.h"
 #include "engine/render/CameraPass.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/gl/PassTimer.h"
+#include "engine/render/renderers/Renderer.h"
 #include "net/Connections.h"
 #include "offline/world/Cheats.h"
 #include "support/client/IslandStage.h"
@@ -46,6 +49,18 @@ bool AnyLoading() {
     return std::ranges::any_of(ArtifactManager::Instance()->GetArtifacts(), [](const Artifact* artifact) {
         bool success = true;
         return artifact->Models && artifact->Models->IsLoading(success);
+    });
+}
+
+/// Whether every structure in view has its shadow laid on the ground with the others, as they stand in the game once
+/// they have stood still for a moment, rather than drawing it itself.
+bool ShadowsLaidDown() {
+    return std::ranges::none_of(Renderer::All(), [](const Renderer* renderer) {
+        return renderer->IsVisible() && !renderer->DrawnElsewhere &&
+               std::ranges::any_of(renderer->Materials(), [](const auto& material) {
+                   return material && material->GetShader() &&
+                          material->GetShader()->Name() == "Tarvish/World/PropShadow";
+               });
     });
 }
 
@@ -113,6 +128,9 @@ struct BuiltStage {
         // Under callgrind the assets take far longer to come than the stage waits for.
         while (Stage.Terrain().IsChunkLoading() || AnyLoading()) RunFrames();
         RunFrames(30);
+        // A structure's shadow is laid on the ground some frames after it has stood still for half a second; counted
+        // before that, the town's frame held twice its draws, the shadows drawn again as meshes.
+        for (int frame = 0; frame < 300 && !ShadowsLaidDown(); ++frame) RunFrames();
         const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
         Indoors = player && player->IsIndoor();
     }
