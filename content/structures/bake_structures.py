@@ -209,6 +209,8 @@ def models():
     made["Prop/system/estate/estate_fence"] = p.estate_fence()
     made["Prop/system/estate/estate_line"] = p.estate_line()
     made["Prop/system/scaffolding/scaffolding_01_1x1"] = p.scaffolding_tile()
+    made["Prop/system/scaffolding/scaffolding_01_1x1_module"] = p.scaffolding_tile(storeys=2)
+    made["Prop/module/site/site"] = p.module_site_tile()
     made["Prop/farming/field_small"] = p.field(1)
     made["Prop/farming/field_large"] = p.field(2)
     made["Prop/farming/sprinkler"] = p.sprinkler()

@@ -311,14 +311,32 @@ def site_tile():
     return box((0, 0.8, 0), (196, 1.6, 196), paint("a48a62")) + box((0, 1.2, 0), (150, 1.6, 150), paint("b39a70"))
 
 
-def scaffolding_tile():
+def module_site_tile():
+    """A house's levelled ground: packed earth edge to edge, so that the tiles of one footprint read as one pad, and a
+    flat footing stone near each corner, where the posts of the house will stand."""
+    shape = box((0, 0.8, 0), (200, 1.6, 200), paint("9c8460")) + box((0, 1.1, 0), (160, 1.6, 160), paint("ab9169"))
+    for x in (-78, 78):
+        for z in (-78, 78):
+            shade = 1.0 if x == z else 0.92
+            shape += box((x, 1.6, z), (34, 2.4, 34), STONE.shaded(shade)) + box((x, 2.6, z), (26, 0.6, 26), STONE.shaded(shade * 1.06))
+    return shape
+
+
+def scaffolding_tile(storeys=1):
+    """Poles and rails a storey at a time, with a plank walk at the top of each storey but the last."""
     shape = []
+    height = 220 + (storeys - 1) * 200
     for x in (-92, 92):
         for z in (-92, 92):
-            shape += box((x, 110, z), (8, 220, 8), PALE_WOOD)
-    for y in (70, 150):
-        shape += box((-92, y, 0), (6, 6, 190), PALE_WOOD.shaded(0.9)) + box((0, y, -92), (190, 6, 6), PALE_WOOD.shaded(0.9))
-    return shape + box((0, 150, 40), (150, 5, 40), WOOD)
+            shape += box((x, height / 2, z), (8, height, 8), PALE_WOOD)
+    for storey in range(storeys):
+        for y in (70 + storey * 200, 150 + storey * 200):
+            rail = PALE_WOOD.shaded(0.9)
+            shape += box((-92, y, 0), (6, 6, 190), rail) + box((0, y, -92), (190, 6, 6), rail)
+    shape += box((0, 150, 40), (150, 5, 40), WOOD)
+    for storey in range(1, storeys):
+        shape += box((0, storey * 200 + 2, -40), (176, 5, 60), WOOD.shaded(0.95))
+    return shape
 
 
 # ---- Props ----

@@ -196,6 +196,11 @@ JOURNEY(building) {
     player.Expect(house.Size == Point2(2, 3), Concat("a house of 2 by 3, not ", house.Size.ToString()));
     player.Expect(house.WorldTile == site,
                   Concat("the house at ", site.ToString(), ", not ", house.WorldTile.ToString()));
+    // The levelled ground stays under the house, a footing a tile.
+    player.WaitUntil("the house's ground under it", [&] {
+        const Node* ground = house.GetNode()->Find("site");
+        return ground && ground->Children().size() == 6;
+    });
     player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
     player.Wait(0.3);
     player.Look("house_finishing");

@@ -575,6 +575,11 @@ JOURNEY(online_riding) {
     player.Expect(headstall && headstall->GetAllInChildren<Rope>().size() == 2, "the headstall's reins to the saddle");
     player.Expect(Mossy()->CurState() == PetState::Riding, "the pet carrying its rider");
     player.Expect(!gaze()->Target() && !gaze()->AutoChangeTarget, "the ridden pet no longer looking about");
+    // The pet is bound to its master again during the ride, as when their records meet anew: its head stays ahead.
+    PlayerBehavior::LocalPlayer()->Driver->SetVehicle(Mossy()->Vehicle(), false);
+    player.Wait(0.2);
+    player.Expect(RidesMossy() && !gaze()->Target() && !gaze()->AutoChangeTarget,
+                  "the ridden pet still looking ahead once bound to its rider again");
     player.Wait(1.5);
     player.Look("riding");
 

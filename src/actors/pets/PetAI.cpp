@@ -243,7 +243,7 @@ void PetAI::DefineStates() {
                              .Doing = [this] { return OnNormal(); }});
     AddState(State::Idle, {.Doing = [this] { return OnIdle(); }});
     AddState(State::Chase, {.Doing = [this] { return OnChase(); }});
-    AddState(State::Riding, {.Doing = [this] { return OnRiding(); }});
+    AddState(State::Riding, {.Entered = [this] { LookAhead(); }, .Doing = [this] { return OnRiding(); }});
     AddState(State::Return, {.Doing = [this] { return OnReturn(); }});
     AddState(State::EatOut, {.Entered = [this] { PlaceMealProp(); },
                              .Doing = [this] { return OnEatOut(); },
@@ -267,6 +267,14 @@ Routine PetAI::OnAIStart() {
     co_await WaitForPlayerPlaced();
     // A ridden pet looks ahead; its saddle has let its master go from its eyes already.
     if (gaze && CurState() != State::Riding) gaze->SetLookTarget(Master.Get(), true);
+}
+
+// However the ride began, and whatever set the head's target before it, a ridden pet keeps none: it looks ahead.
+void PetAI::LookAhead() {
+    if (auto* gaze = GetNode()->Get<BoneLookAtTarget>()) {
+        gaze->SetLookTarget(nullptr);
+        gaze->AutoChangeTarget = false;
+    }
 }
 
 Routine PetAI::OnSpawnInCage() {

@@ -73,6 +73,8 @@ private:
     Routine OnAIStart() override;
     void OnDestroy() override;
 
+    /// Drops the head's look target, for good until something sets one again.
+    void LookAhead();
     void Locate(Vector3 position, bool randomYaw);
     /// The first clip of the element, or empty.
     std::string ClipOf(std::string_view key) const;

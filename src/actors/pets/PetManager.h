@@ -102,8 +102,8 @@ public:
     static void ReinifyPet(const std::string& petId, const std::string& itemId, Callback<> onSuccess = {});
     /// The player off any mount first: the pet let go may be the one ridden.
     static void ReleasePet(const std::string& petId, Callback<> onSuccess = {});
-    /// The longest name that a pet's plate shows, in characters.
-    static constexpr std::size_t MaxNameLength = 12;
+    /// The longest name that the rename box takes, in characters; the server judges the name itself.
+    static constexpr std::size_t MaxNameLength = 140;
     /// Why a pet cannot be given that name, as the client knows without asking; empty when it can.
     static std::string NameRefusal(std::string_view name);
     /// A name that the client already knows to be wrong is not asked for: the player is told why.

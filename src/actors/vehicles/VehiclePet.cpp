@@ -131,7 +131,8 @@ bool VehiclePet::SetupSaddle(bool setupSaddle, bool setupHelmet, bool hasRope) {
 
 void VehiclePet::SetDriver(Tarvish::Driver* driver) {
     VehicleBase::SetDriver(driver);
-    LookAtDriver();
+    // A pet that carries its rider looks ahead: a driver named again during the ride turns no head.
+    if (!IsRidingMe()) LookAtDriver();
 }
 
 void VehiclePet::LookAtDriver() {

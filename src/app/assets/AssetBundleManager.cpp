@@ -144,6 +144,9 @@ bool AssetBundleManager::Contains(std::string_view assetPath) const {
 bool AssetBundleManager::RequestAsset(std::string_view assetPath, AssetKind kind, Finished finished) {
     const auto item = _status == Status::Ready ? _library->Find(assetPath) : nullptr;
     if (!item) {
+        // A path that the ready bundles do not hold is content that the build never made: said once, it fails a test.
+        if (_status == Status::Ready && !assetPath.empty() && _missing.insert(std::string(assetPath)).second)
+            Debug::LogError(Concat("No asset at ", assetPath));
         finished(nullptr);
         return false;
     }

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,8 @@ private:
     std::map<std::string, std::shared_ptr<AssetBundleItem>> _precachedAssets;
     std::size_t _precachedAssetsCount = 0;
     bool _hasPrecacheFailed = false;
+    /// The paths asked for that no bundle holds, so that each is logged once.
+    std::set<std::string, std::less<>> _missing;
     /// Stands for the download that is running; a run goes on while this is its own.
     std::shared_ptr<void> _download;
 };

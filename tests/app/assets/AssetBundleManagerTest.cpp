@@ -59,7 +59,11 @@ TEST_F(AssetBundles, TheBuiltInIndexFindsAnyBakedFileWhateverItsCaseAndExtension
     EXPECT_EQ(Load<Lure>("Props/Buoy.v2.asset")->Depth, 4);
     EXPECT_THAT(Load<TextAsset>("Props/Buoy.v2.xml")->Bytes, testing::StartsWith("<Node>"));
     EXPECT_TRUE(Load<Model>("Models/PC/Male/Body/m_body_nothing.FBX"));
+    // A path that no bundle holds is content that was never made: it is said, once.
     EXPECT_FALSE(Load<Prefab>("Props/Missing.prefab"));
+    EXPECT_EQ(Testing::TakeErrors(), "No asset at Props/Missing.prefab\n");
+    EXPECT_FALSE(Load<Prefab>("Props/Missing.prefab"));
+    EXPECT_EQ(Testing::TakeErrors(), "");
 }
 
 TEST_F(AssetBundles, TheIndexMadeAheadIsTakenUnlessTheContentChangedSince) {

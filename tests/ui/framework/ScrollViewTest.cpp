@@ -228,16 +228,16 @@ TEST(ScrollView, GridsAndHoneycombsCentreTheirNodes) {
     EXPECT_EQ(narrow.GetNode(4)->WorldCenter().x, narrow.GetNode(0)->WorldCenter().x);
 }
 
-TEST(ScrollView, AHoneycombsShortLastLineStandsInTheMiddleOfTheComb) {
-    // Five columns 75 apart, the odd ones lower by 43.3.
+TEST(ScrollView, AHoneycombFillsEachLineFromItsFirstColumn) {
+    // Five columns 75 apart, the odd ones lower by 43.3; the last line, short or whole, starts at the left.
     struct Case {
         int count;
         int node;
         float x;
         float depth;
     };
-    for (const Case& at : {Case{6, 5, 0, 50}, Case{7, 5, -75, 93.3f}, Case{8, 7, 75, 93.3f}, Case{9, 8, 75, 93.3f},
-                           Case{10, 9, 150, 50}, Case{3, 0, -75, 0}, Case{4, 1, -37.5f, 43.3f}}) {
+    for (const Case& at : {Case{6, 5, -150, 50}, Case{7, 6, -75, 93.3f}, Case{8, 7, 0, 50}, Case{9, 8, 75, 93.3f},
+                           Case{10, 9, 150, 50}, Case{3, 0, -150, 0}, Case{4, 1, -75, 43.3f}}) {
         auto& comb = MakeList<HexagonScrollView>(R"(<HexagonScrollView nodes="Row"/>)");
         comb.Nodes.Set(at.count);
         comb.ResetPosition();

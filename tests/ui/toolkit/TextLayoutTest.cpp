@@ -7,6 +7,8 @@
 #include "ui/toolkit/text/InterfaceFonts.h"
 #include "ui/toolkit/text/UILabel.h"
 
+#include <algorithm>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -93,12 +95,47 @@ TEST(TextLayout, ReservesAndPlacesInlineObjects) {
 }
 
 TEST(TextLayout, DrawsEffectsAsExtraQuads) {
-    for (const auto& [text, quads] : {std::pair{"a b", 2}, {"[b]a", 4}, {"[u][s]a b", 4}, {"", 0}}) {
+    for (const auto& [text, quads] : {std::pair{"a b", 2}, {"[b]a", 4}, {"[u][s]a b", 3}, {"", 0}}) {
         UIGeometry geometry;
         const TextBuilder builder = Monospaced(100);
         const TextBuilder::Buffers buffers{geometry.Verts, geometry.Uvs, geometry.Cols};
         builder.Build(LaidOut(builder, text).Lines, Colors::White, 100, &buffers);
         EXPECT_EQ(geometry.VertexCount(), quads * 4) << text;
+    }
+}
+
+// An underlined phrase, a link, has one bar under it from its first letter to its last, over the spaces between its
+// words and on each line it runs onto; the spaces around it stay bare.
+TEST(TextLayout, UnderlinesAPhraseInOneBarALine) {
+    const struct {
+        const char* Text;
+        int Width;
+        std::vector<std::pair<float, float>> Bars;
+    } cases[] = {
+        {"[u]ab cd[/u]", 100, {{0, 50}}},
+        {"x [u]ab cd[/u] y", 100, {{20, 70}}},
+        {"[u]ab cd[/u]", 25, {{0, 20}, {0, 20}}},
+        {"[u]ab[/u] [u]cd[/u]", 100, {{0, 20}, {30, 50}}},
+    };
+    for (const auto& [text, width, bars] : cases) {
+        UIGeometry geometry;
+        const TextBuilder builder = Monospaced(width);
+        const TextBuilder::Buffers buffers{geometry.Verts, geometry.Uvs, geometry.Cols};
+        const LaidOut laid(builder, text);
+        builder.Build(laid.Lines, Colors::White, static_cast<float>(width), &buffers);
+        // The bars are the quads wider than one letter, or those that follow a line's letters.
+        std::vector<std::pair<float, float>> found;
+        const int letters = static_cast<int>(std::ranges::count_if(
+            laid.Lines.Tokens, [](const TextToken& token) { return token.Type == TokenType::Character; }));
+        const std::size_t quads = geometry.Verts.size() / 4;
+        EXPECT_EQ(quads, static_cast<std::size_t>(letters) + bars.size()) << text;
+        for (std::size_t quad = 0; quad < quads; ++quad) {
+            const Vector3& left = geometry.Verts[quad * 4 + 1];
+            const Vector3& right = geometry.Verts[quad * 4 + 2];
+            const bool isBar = geometry.Uvs[quad * 4].x == geometry.Uvs[quad * 4 + 2].x;
+            if (isBar) found.emplace_back(left.x, right.x);
+        }
+        EXPECT_EQ(found, bars) << text;
     }
 }
 

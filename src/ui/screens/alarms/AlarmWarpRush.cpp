@@ -73,13 +73,14 @@ void AlarmWarpRush::Init() {
     _alarmObjects[DayCameAlarm] = Make(_alarmDayCame);
     _alarmObjects[NightCameAlarm] = Make(_alarmNightCame);
 
-    // The island's clock keeps its callbacks for good, so they ask whether this alarm still stands.
+    // The island's clock keeps its callbacks for good, so they ask whether this alarm still stands. An hour's
+    // callbacks run as the clock leaves that hour: those of the hour before a warning's ring as its hour begins.
     const Ref<AlarmWarpRush> self = this;
-    TimeGauge::RegisterTimeCallback(TimeGauge::SunriseBegin - WarningHoursAhead,
+    TimeGauge::RegisterTimeCallback(TimeGauge::SunriseBegin - WarningHoursAhead - 1,
                                     {Forever(), [self] {
                                          if (self) self->Warn(_("낮이 다가옵니다. 기름 안개가 옅어집니다."));
                                      }});
-    TimeGauge::RegisterTimeCallback(TimeGauge::SunsetEnd - WarningHoursAhead,
+    TimeGauge::RegisterTimeCallback(TimeGauge::SunsetEnd - WarningHoursAhead - 1,
                                     {Forever(), [self] {
                                          if (self) self->Warn(_("밤이 다가옵니다. 기름 안개가 짙어집니다."));
                                      }});

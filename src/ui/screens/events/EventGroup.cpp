@@ -40,14 +40,18 @@ const bool badge = ScreenHooks::AddBadge("EventGroup", []() -> Notification* {
     return EventSystem::HasInstance() ? &EventSystem::Instance()->Badge : nullptr;
 });
 
-/// The first time that the calendars come with a reward to take, the screen opens on the first such.
+/// The first time that the calendars come, the screen opens on the first with a reward to take. A screen that could
+/// not open then, with a reward waiting, is tried again as the calendars or the island next show.
 void OpenOnReward() {
     const auto& calendars = CurrentCalendars();
-    if (calendars.empty() || std::exchange(isRewardChecked, true)) return;
+    if (calendars.empty() || isRewardChecked) return;
     const auto first = std::ranges::find_if(calendars, [](const auto& calendar) { return calendar->HasTodayReward(); });
-    if (first == calendars.end()) return;
-    if (auto* screen = UIManager::FindScript<EventGroup>())
-        screen->OpenOnTab(static_cast<int>(first - calendars.begin()));
+    if (first == calendars.end()) {
+        isRewardChecked = true;
+        return;
+    }
+    auto* screen = UIManager::FindScript<EventGroup>();
+    isRewardChecked = screen && screen->OpenOnTab(static_cast<int>(first - calendars.begin()));
 }
 
 // Calendars that came before the island are looked at once the island shows.
@@ -93,12 +97,11 @@ void EventGroup::OnCalendarUpdate() {
         _tabList->SetNotification(index, calendars[index]->HasTodayReward(), NotificationType::Important);
 }
 
-void EventGroup::OpenOnTab(int index) {
+bool EventGroup::OpenOnTab(int index) {
     _selectedTab = index;
-    if (IsOpened())
-        SelectTab(index);
-    else
-        Open();
+    if (!IsOpened()) return Open();
+    SelectTab(index);
+    return true;
 }
 
 void EventGroup::OnOpened() {

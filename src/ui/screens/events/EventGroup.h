@@ -28,8 +28,8 @@ public:
     Shared::Attendance::CategoryType GetCurrenCategoryType() const;
     Node* GetCategoryNodeWidget(int index) const;
     void SelectTab(int index);
-    /// Opens it on that calendar.
-    void OpenOnTab(int index);
+    /// Opens it on that calendar; false when it could not open.
+    bool OpenOnTab(int index);
     int SelectedTab() const { return _selectedTab; }
     CalendarWidget* ActiveWidget() const;
     /// For a new run of the game.

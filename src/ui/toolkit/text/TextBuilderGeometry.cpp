@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace Tarvish {
@@ -33,22 +34,22 @@ public:
             glyph->Max = glyph->Max * shrink + Vector2(0, rise);
             AddQuad(*glyph, Snap(pen), effects.Italic ? ItalicShear * (glyph->Max.y - glyph->Min.y) : 0, run, color);
         }
-        if (effects.Underline || effects.Strikethrough) PrintBar(token, run, color, pen);
     }
 
-private:
-    void PrintBar(const TextToken& token, const TextOption& run, const Color& color, Vector2 pen) const {
+    /// An underline or a strike through, from the pen over that width.
+    void PrintBar(const TextOption& run, const Color& color, Vector2 pen, float width) const {
         const bool strike = run.Effects.Strikethrough;
         auto bar = _builder.GetGlyph(strike ? U'-' : U'_', _builder.FontSize);
         if (!bar) return;
         const float shrink = strike ? TextBuilder::SizeShrinkage : 1;
         const Vector2 origin = Snap(pen);
         bar->Min = {pen.x - origin.x, bar->Min.y * shrink};
-        bar->Max = {bar->Min.x + token.Size.x, bar->Max.y * shrink};
+        bar->Max = {bar->Min.x + width, bar->Max.y * shrink};
         bar->UvMin.x = bar->UvMax.x = (bar->UvMin.x + bar->UvMax.x) / 2;
         AddQuad(*bar, origin, 0, run, color);
     }
 
+private:
     void AddQuad(const GlyphInfo& glyph, Vector2 origin, float shear, const TextOption& run, const Color& color) const {
         const Color upper = Shade(color, glyph.Max.y, run);
         const Color lower = Shade(color, glyph.Min.y, run);
@@ -126,6 +127,39 @@ void AddSelection(std::vector<Vector3>& corners, std::span<const CaretStop> stop
     closeLine();
 }
 
+// The bar under, or through, the characters of one run on one line: drawn once, from its first character to its
+// last, so that it runs on under the spaces and the letter spacing between them. A link reads as one thing.
+class BarRun {
+public:
+    explicit BarRun(const GlyphPrinter& printer) : _printer(printer) {}
+
+    void Add(const TextToken& token, const TextOption& run, const Color& color, Vector2 pen) {
+        if (!run.Effects.Underline && !run.Effects.Strikethrough) return End();
+        if (!_open) {
+            _open = true;
+            _run = run;
+            _color = color;
+            _start = pen;
+        }
+        _end = pen.x + token.Size.x;
+    }
+    /// A space carries the bar on only to a character after it.
+    void Skip(const TextOption& run) {
+        if (!run.Effects.Underline && !run.Effects.Strikethrough) End();
+    }
+    void End() {
+        if (std::exchange(_open, false)) _printer.PrintBar(_run, _color, _start, _end - _start.x);
+    }
+
+private:
+    const GlyphPrinter& _printer;
+    bool _open = false;
+    TextOption _run;
+    Color _color;
+    Vector2 _start{};
+    float _end = 0;
+};
+
 } // namespace
 
 void TextBuilder::Build(const TextTokens& tokens, const Color& color, float width, const Buffers* buffers) const {
@@ -136,9 +170,21 @@ void TextBuilder::Build(const TextTokens& tokens, const Color& color, float widt
     float referenceLine = 0;
     float baseline = 0;
 
+    std::optional<GlyphPrinter> printer;
+    std::optional<BarRun> bar;
+    if (buffers) bar.emplace(printer.emplace(*this, *buffers));
     for (int index = 0; index < tokens.Count(); ++index) {
-        if (nextRun != tokens.Options.end() && nextRun->Index == index) run = *nextRun++;
+        if (nextRun != tokens.Options.end() && nextRun->Index == index) {
+            run = *nextRun++;
+            if (bar) bar->End();
+        }
         const TextToken& token = tokens[index];
+        if (bar && token.Type != TokenType::Character) {
+            if (token.Type == TokenType::Space)
+                bar->Skip(run);
+            else
+                bar->End();
+        }
         if (token.Type == TokenType::Line) {
             const float aboveReference = token.Size.y + std::min(token.Offset, 0.f);
             if (pen.y < 0) pen.y -= SpacingY * FontScale;
@@ -153,12 +199,14 @@ void TextBuilder::Build(const TextTokens& tokens, const Color& color, float widt
             // An inline widget is a child of the label, whose alpha it takes anyway.
             tinted.a = run.Color.a;
             token.Link->Set({pen.x, referenceLine + token.Offset}, token.Size, tinted);
-        } else if (token.Type == TokenType::Character && buffers) {
+        } else if (token.Type == TokenType::Character && printer) {
             tinted.a = run.Color.a * color.a;
-            GlyphPrinter(*this, *buffers).Print(token, run, tinted, {pen.x, baseline + token.Offset});
+            printer->Print(token, run, tinted, {pen.x, baseline + token.Offset});
+            bar->Add(token, run, tinted, {pen.x, baseline + token.Offset});
         }
         pen.x += SpacingX * FontScale + token.Size.x;
     }
+    if (bar) bar->End();
 }
 
 void TextBuilder::PrintCaretAndSelection(int width, const TextTokens& tokens, int start, int end,

@@ -105,6 +105,23 @@ TEST_F(WarpRushWarnings, DayAndNightAreToldAheadOnceTheRushHasRunADay) {
     EXPECT_EQ(_chatLines.size(), said) << "nothing more for some hours";
 }
 
+// The warnings come as the island's clock strikes two hours before sunrise and sunset, not an hour later.
+TEST_F(WarpRushWarnings, EachWarningComesAsItsHourBegins) {
+    MakeIslandDaysOld(3.5);
+    const struct {
+        const char* Source;
+        int Hour;
+    } warnings[] = {{"밤이 다가옵니다. 기름 안개가 짙어집니다.", TimeGauge::SunsetEnd - 2},
+                    {"낮이 다가옵니다. 기름 안개가 옅어집니다.", TimeGauge::SunriseBegin - 2}};
+    for (const auto& warning : warnings) {
+        SCOPED_TRACE(warning.Source);
+        PassUntilSaid(L10N::T::_(warning.Source));
+        const float hour = TimeGauge::GetNormalizedTime() * TimeGauge::HoursPerDay;
+        EXPECT_GE(hour, warning.Hour);
+        EXPECT_LT(hour, warning.Hour + 0.25f);
+    }
+}
+
 TEST_F(WarpRushWarnings, TheLobbyBeforeTheFirstDayHearsNoWarning) {
     MakeIslandDaysOld(-2);
     ASSERT_EQ(WarpRushSystem::Instance()->DaysPassed(), 0);

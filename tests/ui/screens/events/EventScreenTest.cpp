@@ -51,6 +51,20 @@ TEST_F(EventScreen, OpensByItselfOnlyOnTheFirstCalendarsWithARewardWaiting) {
     EXPECT_EQ(EventSystem::Instance()->Badge.Count(), 2);
 }
 
+// A reward that waits while the screen cannot open (here it is shut again as it opens) still opens it later.
+TEST_F(EventScreen, ARewardThatCouldNotOpenTheScreenOpensItNextTime) {
+    Owner refusing;
+    bool refuse = true;
+    Screen().OnOpenSucceed.Add(&refusing, [&] {
+        if (std::exchange(refuse, false)) Screen().Close();
+    });
+    Announce(-1);
+    EXPECT_FALSE(Screen().IsOpened()) << "shut as it opened";
+    Announce(-1);
+    EXPECT_TRUE(Screen().IsOpened()) << "the reward still waits";
+    EXPECT_EQ(Screen().GetCurrenCategoryType(), CategoryType::Returner);
+}
+
 TEST_F(EventScreen, ALinkPicksTheCalendarOfAKindWhateverItsCase) {
     Announce(-1);
     Screen().Close();

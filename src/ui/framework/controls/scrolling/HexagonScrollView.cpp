@@ -30,22 +30,16 @@ float HexagonScrollView::OnUpdateLayout(bool) {
     int visible = 0;
     for (int index = 0; index < GetNodeCount(); ++index) visible += UIUtility::IsVisibleWidget(GetNode(index));
     const int lines = (visible + columns - 1) / columns;
-    // A short last line moves in by whole cells to stand in the middle, so that the field ends as evenly as it
-    // begins; each cell keeps the height of the column it stands in, and the comb stays whole. A field of one line
-    // has no comb to keep, and stands in the very middle.
-    const int lastLine = lines - 1;
-    const int spare = columns * lines - visible;
-    const int indent = spare / 2;
-    const float shift = lines == 1 ? spare * 0.5f : 0;
-
+    // The cells fill each line from the first column, the last line as far as they go: a palette reads in order,
+    // like text, and its comb stays whole.
     int placed = 0;
     for (int index = 0; index < GetNodeCount(); ++index) {
         UIWidget* node = GetNode(index);
         if (!UIUtility::IsVisibleWidget(node)) continue;
         const int line = placed / columns;
-        const int column = placed % columns + (line == lastLine && lines > 1 ? indent : 0);
+        const int column = placed % columns;
         const float down = line * (length + Margin()) + column % 2 * tip * Root3;
-        UIUtility::SetPosition(*node, first + across * (step * (column + shift)) + along * down, {0.5f, 0.5f});
+        UIUtility::SetPosition(*node, first + across * (step * column) + along * down, {0.5f, 0.5f});
         ++placed;
     }
     return Margin() * (lines - 1) + tip * Root3 * (2 * lines + 1);
