@@ -356,6 +356,8 @@ JOURNEY(online_unanswered_mail) {
     player.WaitUntil("the second send", [&] { return StatusPosts(world) == 2; });
     player.WaitFor(Concat("'", L10N::T::_("편지가 안전하게 전달되었습니다."), "'"));
     player.WaitUntilGone("SunsetMailPopup/Reply");
+    // Closing the answered letter takes it, which the server grants for that letter alone.
+    Road::ExpectNotRefused(player, world, "AcceptUserMails");
     player.Look("reply sent");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("MailGroup/Rows");
