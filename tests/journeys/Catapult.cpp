@@ -178,12 +178,22 @@ JOURNEY(catapult) {
     player.Expect(!Heard(world, "FireProjectileFromVehicle"), "nothing thrown");
 
     player.Step("throwing a stone that lands with the damage");
+    const Vector3 target =
+        Terrain::Util::ClientPositionToWorldPosition(Find(CatapultId)->Center() + Downrange * ThrowDistance);
+    // The server throws this catapult's stone where it is asked to: near the ground clicked, or it refuses.
+    const Vector3 base = Terrain::Util::ClientPositionToWorldPosition(Find(CatapultId)->Center());
+    const float aimTolerance = glm::length(Vector2(target.x - base.x, target.z - base.z)) * 0.1f;
+    world.Answer("FireProjectileFromVehicle", [target, aimTolerance](const Messages::RecordView& request) {
+        const auto* fire = request.As<Messages::FireProjectileFromVehicle>();
+        const bool aimed =
+            fire && fire->EntityId == CatapultId &&
+            glm::length(Vector2(fire->TargetPosition.x - target.x, fire->TargetPosition.y - target.z)) < aimTolerance;
+        return aimed ? std::vector<Messages::AnyRecord>{} : std::vector{Online::RefusalOf("FireProjectileFromVehicle")};
+    });
     player.ClickAt(GroundFromCatapult(ThrowDistance));
     player.WaitUntil("the throw asked for", [&] { return Heard(world, "FireProjectileFromVehicle"); });
     Road::ExpectNotRefused(player, world, "FireProjectileFromVehicle");
     const double now = Connections::Frontend().GetBufferedServerTime();
-    const Vector3 target =
-        Terrain::Util::ClientPositionToWorldPosition(Find(CatapultId)->Center() + Downrange * ThrowDistance);
     const Messages::VehicleProjectileFired fired{.EntityId = CatapultId,
                                                  .TargetPosition = {target.x, target.z},
                                                  .PrepareAnimAt = now + 0.6,

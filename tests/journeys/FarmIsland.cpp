@@ -89,6 +89,8 @@ JOURNEY(online_farm) {
     player.WaitUntil("the plot bare", [] { return !ShowsCrop("plot-ripe"); });
     player.WaitUntil("nothing left to harvest in its ring",
                      [] { return StructureRing::Entry(Interaction::Collect) == nullptr; });
+    // The field tells the open ring that its crop is gone, and the ring asks again what the bare field gives.
+    Road::ExpectNotRefused(player, world, "GetCollectible");
     player.WaitUntil("the bare field's ring offering to sow it", [] {
         return StructureRing::Entry(Interaction::Plant) && !StructureRing::Entry(Interaction::Uproot);
     });

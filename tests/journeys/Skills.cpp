@@ -157,6 +157,19 @@ void Research(Player& player, Online::OnlineWorld& world, SkillRequests& request
     player.Expect(player.Read(P(Pages, "Categories/Grid")).find("10") != std::string::npos,
                   "the category's next level beside its level");
 
+    player.Step("cancelling the research, after asking, and starting it again");
+    player.Click(P(Gauge, "Researching/Cancel"));
+    Confirm(player);
+    player.WaitUntil("the cancel granted", [&] { return world.TimesGranted("CancelSkillCategoryResearch") == 1; });
+    world.Push(ConstructingAt(9, 900, std::nullopt));
+    player.WaitFor(P(Gauge, "Ready/Research"));
+    player.Expect(!player.Find(P(Gauge, "Researching/Timer")), "no time left counted once the research is cancelled");
+    player.Click(P(Gauge, "Ready/Research"));
+    Confirm(player);
+    player.WaitUntil("the research granted again", [&] { return world.TimesGranted("ResearchSkillCategory") == 2; });
+    world.Push(ConstructingAt(9, 900, Time::Unix() + 125));
+    player.WaitFor(P(Gauge, "Researching/Skip"));
+
     player.Step("finishing the research at once for gems");
     player.Click(P(Gauge, "Researching/Skip"));
     Confirm(player);

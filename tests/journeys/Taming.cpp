@@ -76,8 +76,9 @@ Vector2 OnScreen(const AnimalBehavior& animal) {
     return Vector2(MainCamera::WorldToScreenPos(centre));
 }
 
-/// Fights the animal as a player does: the battle view, then a tap on the animal makes it the combat target.
-void Target(Player& player, const std::string& id) {
+/// Fights the animal as a player does: the battle view, then a tap on the animal makes it the combat target, which the
+/// server grants as the player's choice for the selection'th time.
+void Target(Player& player, const Online::OnlineWorld& world, const std::string& id, long selection) {
     Screen().SetBattleView(CombatGroup::BattleViewMode::Battle);
     player.Wait(0.5);
     const Vector2 onScreen = OnScreen(*AnimalManager::Instance()->GetAnimal(id));
@@ -88,6 +89,7 @@ void Target(Player& player, const std::string& id) {
         const auto& target = CombatSystem::Instance()->GetTarget().Value();
         return IsPresent(target) && target->GetEntityId() == id;
     });
+    Road::ExpectNotRefused(player, world, "SelectBattleTarget", selection);
 }
 
 } // namespace
@@ -108,7 +110,7 @@ JOURNEY(taming) {
     player.Wait(1);
 
     player.Step("a strong animal is not yet to be caught");
-    Target(player, Tuftling);
+    Target(player, world, Tuftling, 1);
     player.WaitUntil("the taming slot locked", [] { return TameSlot().State == State::Locked; });
     player.Expect(BattleActionButtons::GetTamingFailReason(CombatSystem::Instance()->GetTarget().Value()) ==
                       L10N::T::_("동물의 체력이 낮아야 포획 가능합니다."),
@@ -136,7 +138,7 @@ JOURNEY(taming) {
     player.WaitUntil("the help gone once let go", [&] { return help() == nullptr; });
 
     player.Step("a bigger animal names the skill it needs");
-    Target(player, Mossback);
+    Target(player, world, Mossback, 2);
     player.WaitUntil("the taming slot sealed", [] { return TameSlot().State == State::Sealed; });
     const auto* needed = TameableHelper::Instance().RequiredForTaming(2001);
     player.Expect(needed != nullptr, "a skill level that unlocks the mossback");
@@ -148,7 +150,7 @@ JOURNEY(taming) {
     world.Push(Animal(Tuftling, 2003, 160, -240, 20));
     player.WaitUntil("the animal weakened",
                      [] { return AnimalManager::Instance()->GetAnimal(Tuftling)->Life.Get() < 25; });
-    Target(player, Tuftling);
+    Target(player, world, Tuftling, 3);
     player.WaitUntil("the taming slot lit", [] { return TameSlot().State == State::Emphasis; }, 10);
     player.Wait(0.4);
     player.Look("taming_ready");

@@ -356,6 +356,8 @@ JOURNEY(online_unanswered_mail) {
     player.WaitUntil("the second send", [&] { return StatusPosts(world) == 2; });
     player.WaitFor(Concat("'", L10N::T::_("편지가 안전하게 전달되었습니다."), "'"));
     player.WaitUntilGone("SunsetMailPopup/Reply");
+    // Closing the answered letter takes it, which the server grants for that letter alone.
+    Road::ExpectNotRefused(player, world, "AcceptUserMails");
     player.Look("reply sent");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("MailGroup/Rows");
@@ -410,9 +412,20 @@ JOURNEY(online_unanswered_clan) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("applying to a tribe, which the server leaves unanswered");
+    player.Step("the founding costs, which the server leaves unanswered, asked again from the founding button");
     Road::ChooseFromMenu(player, "Clan");
     player.WaitFor("ClanGroup/Tabs");
+    ExpectGivenUp(player, world, "GetClanCreationCosts", 1, "tribe founding costs given up");
+    const std::string found = Concat("ClanGroup/Make/Buttons/Found/", Player::Label("부족 창설"));
+    player.WaitFor(found);
+    player.Expect(!player.Find("ClanGroup/Make/Buttons/Found_1"), "one founding button, without a price");
+    AwaitNoticeGone(player);
+    player.Click(found);
+    player.WaitFor(Concat("ClanGroup/Make/Buttons/Found_2/", Player::Label("부족 창설")));
+    player.Expect(world.TimesHeard("GetClanCreationCosts") == 2, "the costs asked for again");
+    player.Look("tribe founding costs answered");
+
+    player.Step("applying to a tribe, which the server leaves unanswered");
     player.Click(Concat("ClanGroup/Tabs/", Player::Label("검색")));
     player.WaitFor("ClanGroup/List/Bar/Search");
     player.Click("ClanGroup/List/Bar/Search");

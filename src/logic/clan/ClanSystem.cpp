@@ -379,9 +379,12 @@ void ClanSystem::MakeClan(Shared::Economy::Currency currency, const std::string&
     });
 }
 
-void ClanSystem::GetClanMakeCost(Callback<void(const Messages::Costs&)> onResult) {
+void ClanSystem::GetClanMakeCost(Callback<void(const Messages::Costs&)> onResult, Callback<void()> onFailure) {
     if (!IsOnline()) return;
-    Frontend().Send(Messages::GetClanCreationCosts{}).On<Messages::Costs>(Instance().Get(), onResult);
+    Frontend()
+        .Send(Messages::GetClanCreationCosts{})
+        .On<Messages::Costs>(Instance().Get(), onResult)
+        .Rest(Instance().Get(), [onFailure] { onFailure(); });
 }
 
 void ClanSystem::GetClanFund(Callback<void(const Messages::Costs&)> onResult, Callback<void()> onFailure) {

@@ -95,7 +95,7 @@ public:
     static void JoinClan(const Logic::Clan::Clan& clan, Result onResult = {});
     static void CancelWaitingClan(const std::string& clanId);
     static void MakeClan(Shared::Economy::Currency currency, const std::string& clanName, Result onResult = {});
-    static void GetClanMakeCost(Callback<void(const Messages::Costs&)> onResult);
+    static void GetClanMakeCost(Callback<void(const Messages::Costs&)> onResult, Callback<void()> onFailure);
     /// The tribe's fund. `onFailure` hears a refusal, a lost request or there being nothing to ask (offline, no tribe),
     /// which `onResult` never does: a caller that shows nothing until it knows keeps showing nothing.
     static void GetClanFund(Callback<void(const Messages::Costs&)> onResult, Callback<void()> onFailure = {});

@@ -43,13 +43,25 @@ void ClanMakePage::OnAwake() {
 
 void ClanMakePage::OnEnable() {
     ClanMenuPage::OnEnable();
+    AskCosts();
+}
+
+void ClanMakePage::AskCosts() {
     _validCostData = false;
+    _costsFailed = false;
     ShowButtons();
-    ClanSystem::GetClanMakeCost({this, &ClanMakePage::SetCosts});
+    ClanSystem::GetClanMakeCost({this, &ClanMakePage::SetCosts}, {this, &ClanMakePage::OnCostsFailed});
+}
+
+void ClanMakePage::OnCostsFailed() {
+    // The connection has told the player; the button stays to ask again.
+    _costsFailed = true;
+    ShowButtons();
 }
 
 void ClanMakePage::SetCosts(const Messages::Costs& costs) {
     _validCostData = true;
+    _costsFailed = false;
     _costs.clear();
     for (const auto& [currency, amount] : costs._Costs) _costs.emplace_back(currency, amount);
     ShowButtons();
@@ -57,8 +69,9 @@ void ClanMakePage::SetCosts(const Messages::Costs& costs) {
 
 void ClanMakePage::ShowButtons() {
     const int count = _validCostData ? static_cast<int>(_costs.size()) : 0;
-    _buttons.Set(count);
+    _buttons.Set(_costsFailed ? 1 : count);
     PlaceButtons();
+    if (_costsFailed) _buttons[0]->SetText(_("부족 창설"));
     for (int index = 0; index < count; ++index) {
         SelectableButton& button = *_buttons[index];
         const Cost& cost = _costs[static_cast<std::size_t>(index)];
@@ -87,6 +100,7 @@ void ClanMakePage::PlaceButtons() {
 }
 
 void ClanMakePage::Found(int index) {
+    if (_costsFailed) return AskCosts();
     if (index < 0 || index >= static_cast<int>(_costs.size())) return;
     const Cost cost = _costs[index];
     const std::string amount = CurrencyText::CurrencyFormat(cost.second, cost.first);

@@ -1,5 +1,6 @@
 // Founding a tribe: one button for each currency in which the server takes the founding cost; the button asks for the
-// name and confirms. An amount that the wallet cannot pay is marked, and its button says what is missing.
+// name and confirms. An amount that the wallet cannot pay is marked, and its button says what is missing. Costs that
+// the server does not give leave one button without a price, which asks for them again.
 #pragma once
 
 #include "core/shared/Economy.h"
@@ -35,6 +36,8 @@ public:
 private:
     void OnAwake() override;
     void OnEnable() override;
+    void AskCosts();
+    void OnCostsFailed();
     void ShowButtons();
     void PlaceButtons();
 
@@ -42,6 +45,7 @@ private:
     ListObjectPool<SelectableButton> _buttons;
     int _buttonWidth = 0;
     bool _validCostData = false;
+    bool _costsFailed = false;
     std::vector<Cost> _costs;
 };
 
