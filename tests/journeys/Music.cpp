@@ -236,6 +236,22 @@ JOURNEY(music_compose) {
     player.Look("composed");
     ExpectHandleClearOfTheNotes(player);
 
+    player.Step("leaving the sheet before it is saved");
+    player.Press(KeyCode::Escape);
+    {
+        // The sheet asks before it closes; the game goes on whatever is answered, and the question says so.
+        const std::string closing = L10N::T::GetParticularString("악보", "종료하시겠습니까?");
+        const std::string quitting = L10N::T::_("종료하시겠습니까?");
+        player.WaitFor(Concat("MessageBox/'", closing, "'"));
+        const std::string asked = player.Read("MessageBox/Box");
+        player.Expect(closing == quitting || asked.find(quitting) == std::string::npos,
+                      Concat("a question on the sheet, not on quitting the game: ", asked));
+        player.Look("leaving unsaved");
+        player.Click(Concat("MessageBox/", Player::Label("취소")));
+        player.WaitUntilGone(Concat("MessageBox/'", closing, "'"));
+        player.Expect(Ons(Edited(player)).size() == played.size(), "the sheet kept as it was once the player stays");
+    }
+
     player.Step("touching the sheet while a note sounds");
     {
         // The second note, or another whose bar the sheet shows: an upright phone's narrower sheet shows fewer.

@@ -219,7 +219,9 @@ void MusicEditorGroup::CheckMusicEditCloseWithoutSave(std::function<void()> then
     if (!IsEditing() || !_musicSheetEditor->IsMusicDirty() || _musicEditCloseConfirmVersion == version) return then();
     MessageBox* box = UIManager::GetMessageBox();
     if (!box) return then();
-    box->Show(L10N::T::_("종료하시겠습니까?"), L10N::T::_("저장 되지 않은 악보는 사라집니다."),
+    // Only the sheet closes here, not the game, whose own question asks the same in Korean.
+    box->Show(L10N::T::GetParticularString("악보", "종료하시겠습니까?"),
+              L10N::T::_("저장 되지 않은 악보는 사라집니다."),
               MessageBox::OnOkCancel{this,
                                      [this, version, then](bool confirmed) {
                                          if (!confirmed) return;
