@@ -56,8 +56,6 @@ const std::set<std::string> SearchedForAndNeverPlaced = {
     "ParticleController",
     // Names the root-motion bone of a model whose bone is not the usual "Bip001".
     "RootMotionExporter",
-    // Still to mend: no widget swaps its picture or size by the text locale.
-    "UILocalizeWidget",
 };
 
 } // namespace
