@@ -33,6 +33,7 @@ def bake(out: Path):
         "island": island.paint(),
         "shore": shore.paint(),
         "logo": logo.paint(),
+        "logo_korean": logo.paint_korean(),
         "icon": logo.paint_icon(),
     }
     folder = out / "movies" / "pictures"

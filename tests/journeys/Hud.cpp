@@ -229,6 +229,17 @@ JOURNEY(hud) {
         player.Point({640, 200}, false);
         Road::CloseMenu(player);
 
+        player.Step("resting on the minimap says that a click opens the map");
+        player.Point(Player::CenterOf(player.WaitFor("MinimapGroup/Frame")), false);
+        const Node& plate = player.WaitFor("MinimapGroup/Frame/Hint/Plate");
+        const int words = player.WaitFor("MinimapGroup/Frame/Hint/Plate/Text").Get<UIWidget>()->Width();
+        player.Expect(player.Read("MinimapGroup/Frame/Hint").find(L10N::T::_("지도 열기")) != std::string::npos,
+                      "the hint to say that a click opens the map");
+        player.Expect(plate.Get<UIWidget>()->Width() == words + 28, "the plate to hold the words with a margin");
+        player.Look("minimap_hint");
+        player.Point({640, 200}, false);
+        player.WaitUntilGone("MinimapGroup/Frame/Hint");
+
         player.Step("pointing at a name");
         InteractionHelperLabel* label = NameInSight(helpers->HelperList());
         player.Point(Player::CenterOf(*label->GetNode()), false);

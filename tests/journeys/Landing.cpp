@@ -92,7 +92,15 @@ JOURNEY(second_slot) {
     player.Step("taking a second slot");
     const Road::Castaway second{.Name = "Friday", .Island = 2};
     OpenSlots(player);
+    player.WaitFor("Slot_0/Marker");
     player.Click("Slot_1");
+    // The frame glides from the first slot to the second, between them for a moment, rather than jumping.
+    bool seenBetween = false;
+    player.WaitUntil("the frame on the second slot", [&] {
+        seenBetween |= player.Find("Slots/View/Marker") != nullptr;
+        return player.Find("Slot_1/Marker") != nullptr;
+    });
+    player.Expect(seenBetween, "the frame to pass between the slots");
     player.Click("Confirm");
     Road::CreateCharacter(player, second);
     Road::StepAshore(player);

@@ -185,6 +185,17 @@ TEST_F(EffectsTest, CutoffsFollowTimeOrTheParticlesAlpha) {
     EXPECT_EQ(Material::Load("Particle/materials/dot")->GetFloat("_Cutoff"), 0);
 }
 
+// A bank of fog comes in thinning away less and less, over real seconds, rather than standing there whole at once.
+TEST_F(EffectsTest, FogThickensInAsItComes) {
+    Node* fog = Templates::Instantiate("Particle/FX_Fog_Water");
+    ASSERT_NE(fog, nullptr);
+    RunFor(1);
+    const auto cutoff = [&] { return fog->Get<Renderer>()->SharedMaterial()->GetFloat("_Cutoff"); };
+    EXPECT_NEAR(cutoff(), 0.75f, 0.05f);
+    RunFor(4);
+    EXPECT_EQ(cutoff(), 0);
+}
+
 TEST_F(EffectsTest, ATrailFillsInAFastSwing) {
     auto* trail = Node::Create("Trail")->Add<PlaneTrail>();
     for (const float x : {0, 1, 2, 37}) {

@@ -1,7 +1,7 @@
 """The game's name in letters of chiselled amber. Each letter is an outline, then its holes, 100 units high."""
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 from .canvas import bleed, mix, ramp, rgb
 
@@ -33,7 +33,27 @@ def paint(chosen=LETTERS, frame=SIZE):
     letters = Image.new("RGBA", size)
     for start, contours in chosen:
         _carve(letters, [(np.array(contour) + ORIGIN + (start, 0)) * PIXELS_PER_UNIT for contour in contours])
+    return _framed(letters)
 
+
+# The name as Korean players read it, in a rounded bold face, chiselled and framed as the Latin letters are.
+KOREAN_NAME = "타르비시"
+KOREAN_FONT = "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf"
+
+
+def paint_korean():
+    size = tuple(side * PIXELS_PER_UNIT for side in SIZE)
+    mask = Image.new("L", size)
+    font = ImageFont.truetype(KOREAN_FONT, 118 * PIXELS_PER_UNIT)
+    centre = (ORIGIN + (270, 50)) * PIXELS_PER_UNIT
+    ImageDraw.Draw(mask).text(tuple(centre), KOREAN_NAME, 255, font, "mm")
+    letters = Image.new("RGBA", size)
+    _carve_mask(letters, mask)
+    return _framed(letters)
+
+
+def _framed(letters):
+    size = letters.size
     outline = letters.getchannel("A").filter(ImageFilter.GaussianBlur(7)).point(lambda alpha: 255 * (alpha > 16))
     shadow = outline.filter(ImageFilter.GaussianBlur(26)).point(lambda alpha: alpha * 0.55)
     logo = Image.new("RGBA", size)
@@ -65,6 +85,24 @@ def paint_icon():
     letter.thumbnail((side * 0.8, side * 0.8), Image.LANCZOS)
     tile.alpha_composite(letter, ((side - letter.width) // 2, (side - letter.height) // 2))
     return tile.resize((ICON_SIDE, ICON_SIDE), Image.LANCZOS)
+
+
+def _carve_mask(picture, mask):
+    """As _carve, for letters given as a picture: the slope of the softened mask takes the light near the edges."""
+    cover = np.array(mask) > 127
+    soft = np.array(mask.filter(ImageFilter.GaussianBlur(BEVEL * PIXELS_PER_UNIT / 2)), dtype=float) / 255
+    down, across = np.gradient(soft)
+    slope = np.hypot(across, down)
+    # Outwards is where the cover falls away; the light comes from the upper left.
+    outward = -np.stack([across, down], axis=-1) / np.maximum(slope, 1e-6)[..., None]
+    light = np.where(slope > 0.004, outward @ TO_LIGHT, 0)
+    rows, columns = np.nonzero(cover)
+    light = light[rows, columns][:, None]
+    face = ramp(FACE, rows / PIXELS_PER_UNIT - ORIGIN[1])
+    colours = mix(mix(face, rgb("fffbe8"), np.clip(light, 0, 1) * 0.75), rgb("a8481f"), np.clip(-light, 0, 1) * 0.72)
+    pixels = np.array(picture)
+    pixels[rows, columns] = np.column_stack([colours, np.full(len(rows), 255)])
+    picture.paste(Image.fromarray(pixels))
 
 
 def _carve(picture, contours):

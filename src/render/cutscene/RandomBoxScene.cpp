@@ -14,6 +14,7 @@
 #include "render/cutscene/Loader.h"
 #include "render/cutscene/RandomBox.h"
 #include "render/cutscene/TargetLocator.h"
+#include "render/materials/Blinker.h"
 #include "render/screen/CutScenePostProcess.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/cutscene/CutsceneGroup.h"
@@ -136,8 +137,10 @@ Routine RandomBoxScene::CoMain(Callback<> ended) {
     PlayCameraAnimation(UnboxingAnimation);
     co_await CoPlayAnimation(_boxAnimatingProp, UnboxingAnimation, false, 0, 0, 1);
 
-    // The end: the box bursts open.
+    // The end: the box bursts open, and its glint, which drew the eye to it while it waited, has done its work.
     if (ui) ui->StopGuide();
+    if (auto* glint = _boxAnimatingProp ? _boxAnimatingProp->GetNode()->Get<Blinker>() : nullptr)
+        glint->SetEnabled(false);
     if (_cameraWiggle) _cameraWiggle->Play(false);
     PlaySound(UnboxingEndSound);
     SetUnboxingSoundSpeed(0);

@@ -13,10 +13,15 @@ class Texture;
 
 class Blinker : public Component {
     COMPONENT(Blinker, Component)
+public:
     void OnAwake() override;
     void OnUpdate() override;
+    /// Disabled, it leaves the meshes bare until it is enabled again.
+    void OnEnable() override { _meshCloner.SetVisible(true); }
+    void OnDisable() override { _meshCloner.SetVisible(false); }
     void OnDestroy() override;
 
+private:
     std::shared_ptr<Shader> _blinkShader;
     std::shared_ptr<Texture> _blinkGradation;
     Color _color = Colors::White;

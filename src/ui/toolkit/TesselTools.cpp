@@ -8,7 +8,6 @@
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/UICollider.h"
-#include "ui/toolkit/layout/SideAnchor.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIDrawCall.h"
@@ -272,7 +271,7 @@ UIPanel* CreateUI(Node* node) {
 
 void MakePixelPerfect(Node* node) {
     if (UIWidget* widget = node->Get<UIWidget>()) widget->MakePixelPerfect();
-    if (!node->Get<SideAnchor>() && !node->Get<UIRoot>()) {
+    if (!node->Get<UIRoot>()) {
         node->SetLocalPosition(Round(node->LocalPosition()));
         node->SetLocalScale(Round(node->LocalScale()));
     }

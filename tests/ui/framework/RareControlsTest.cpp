@@ -6,11 +6,13 @@
 #include "ui/framework/controls/inputs/SortableColumnWidget.h"
 #include "ui/framework/controls/scrolling/EmptyBoxScrollView.h"
 #include "ui/framework/controls/selectables/WidgetStates.h"
+#include "ui/framework/controls/tabs/SelectionMarker.h"
 #include "ui/framework/controls/text/FlavorTextWidget.h"
 #include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
 #include "ui/framework/screens/PrefabLinker.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UICursorChangable.h"
 #include "ui/screens/playguide/PointTargetWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -47,19 +49,17 @@ namespace {
 
 using RareControls = ScreenTest;
 
-TEST_F(RareControls, PortraitComponentsFollowTheDisplayThereAndBack) {
+TEST_F(RareControls, PortraitLayoutsFollowTheDisplayThereAndBack) {
     UseMobileInterface();
     AddScreen("Hud", R"(ui-type="Default" anchor-type="Base")", R"(
-        <PortraitModeActiveController only-landscape="Wide" only-portrait="Tall"/>
-        <Node name="Wide"/><Node name="Tall"/>
+        <Node name="Wide" portrait-active="false"/><Node name="Tall" active="false" portrait-active="true"/>
         <Node name="Box" size="200 100">
           <RectLayoutComponent is-root="true" on-enable="true">
             <landscape items="A 1* 100%; B 1* 100%"/><portrait direction="vertical" items="A 1* 100%; B 1* 100%"/>
           </RectLayoutComponent>
           <Node name="A" size="10"/><Node name="B" size="10"/>
-          <Node name="Free" position="5 5"><PortraitModePositionChanger offset="10 20"/></Node>
-          <Node name="Held" size="10" anchor="top-left"><PortraitModePositionChanger offset="10 20"/></Node>
-          <Node name="Side"><SideAnchor container="Box" side="Right"/><PortraitModeAnchor container="Box" side="Top"/></Node>
+          <Node name="Free" position="5 5" portrait-position="15 25"/>
+          <Node name="Held" size="10" anchor="top-left" portrait-anchor="top-left 10 20"/>
         </Node>)");
     Start();
     const auto place = [](std::string_view name) { return Vector2(Named(name).LocalPosition()); };
@@ -71,7 +71,6 @@ TEST_F(RareControls, PortraitComponentsFollowTheDisplayThereAndBack) {
         EXPECT_EQ(Named("Wide").IsActive(), !upright);
         EXPECT_EQ(place("Free"), Vector2(5) + shift);
         EXPECT_EQ(place("Held"), Vector2(-95, 45) + shift);
-        EXPECT_EQ(place("Side"), upright ? Vector2(0, 50) : Vector2(100, 0));
         EXPECT_EQ(Named<UIWidget>("A").LocalSize(), upright ? Vector2(200, 50) : Vector2(100));
     }
 }
@@ -135,12 +134,10 @@ TEST_F(RareControls, FarTargetMarkersStandOffThePanelsCornersTheBorderRoundsAcro
 }
 
 TEST_F(RareControls, WidgetsSizeThemselves) {
-    Screen::SetResolution(400, 1000);
-    MakeInterface(R"(<Node name="Holder" size="10"><ScaleConstraint ratio="0.5"/>
+    MakeInterface(R"(<Node name="Holder" size="10">
         <UIAutoResizeWidget components="A B" left-margin="4" top-margin="6"/>
         <Node name="A" size="20" position="-30 0"/><Node name="B" size="40" position="30 10"/></Node>)");
     EXPECT_EQ(Named<UIWidget>("Holder").LocalSize(), Vector2(94, 46));
-    EXPECT_FLOAT_EQ(Named("Holder").LocalScale().x, 0.8f);
 }
 
 TEST_F(RareControls, TheFirstMovementPicksOneOfTwoCrossedViews) {
@@ -166,6 +163,36 @@ TEST_F(RareControls, AViewOfBoxesScrollsOverThem) {
     EXPECT_EQ(view.MaxOffset(), 500 - view.ViewLength());
     EXPECT_EQ(view.CurrentOffset(), 150);
     EXPECT_EQ(view.GetCurrentNodeIndex(), 3);
+}
+
+// Over any text field the PC's mouse pointer takes the look of typing, as over the chat's line.
+TEST_F(RareControls, ATextFieldAsksForTheTypingPointer) {
+    Node& field = *MakeInterface(R"(<Node extends="ui/controls/input"/>)");
+    const auto* changable = field.Find("Text")->GetInParents<IUICursorChangable>();
+    ASSERT_NE(changable, nullptr);
+    EXPECT_TRUE(changable->IsCursorChangable());
+    EXPECT_EQ(changable->SpecifiedCursor(), GameCursorType::Chatting);
+}
+
+// A marker that glides takes the shapes between the widget it marked and the next, and ends under the next.
+TEST_F(RareControls, AMarkerGlidesFromOneWidgetToTheNext) {
+    MakeInterface(
+        R"(<Node size="400"><Node name="A" size="40" position="-100 0"/><Node name="B" size="80 40" position="100 0"/>
+        <Node name="Marker" active="false"><UISprite sprite="white"/><SelectionMarker glide-seconds="0.2"/></Node></Node>)");
+    auto& marker = *Named("Marker").Get<SelectionMarker>();
+    marker.Set(Named<UIWidget>("A"));
+    RunFrames(1);
+    marker.Set(Named<UIWidget>("B"));
+    RunFor(0.1);
+    const auto& shape = Named<UIWidget>("Marker");
+    EXPECT_GT(shape.Width(), 40);
+    EXPECT_LT(shape.Width(), 80);
+    EXPECT_GT(ScreenCenterOf(Named("Marker")).x, ScreenCenterOf(Named("A")).x + 20) << "on its way";
+    EXPECT_LT(ScreenCenterOf(Named("Marker")).x, ScreenCenterOf(Named("B")).x - 20);
+    RunFor(0.2);
+    EXPECT_EQ(Named("Marker").Parent(), &Named("B"));
+    EXPECT_EQ(shape.LocalSize(), Vector2(80, 40));
+    EXPECT_LT(glm::distance(ScreenCenterOf(Named("Marker")), ScreenCenterOf(Named("B"))), 1);
 }
 
 TEST_F(RareControls, AHintShowsAfterARestForAWhile) {

@@ -2,7 +2,6 @@
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/toolkit/events/PointerEvents.h"
-#include "ui/toolkit/scrolling/ChildCenterer.h"
 #include "ui/toolkit/scrolling/ScrollBar.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -121,17 +120,6 @@ TEST_F(ScrollView, ASecondFingerDoesNotEndTheDrag) {
     Input::Inject::Finger(1, Middle, false);
     RunFrames(3);
     EXPECT_TRUE(View->IsDragging());
-}
-
-TEST(Paging, AShortSwipeTurnsOnePage) {
-    MakeInterface(
-        R"(<Node name="View" scroll="horizontal" size="200"><Node name="Pages"><ChildCenterer next-page-threshold="30"/>
-        <Node size="200"/><Node name="Second" size="200" position="200 0"/><Node size="200" position="400 0"/></Node></Node>)");
-    Drag(Middle, {-50, 0});
-    Release();
-    RunFor(2);
-    EXPECT_EQ(Named<ChildCenterer>("Pages").CenteredChild(), &Named("Second"));
-    EXPECT_EQ(Named("Second").Position().x, 0);
 }
 
 TEST(Slider, SnapsToItsStepsAndKeepsItsDragsFromTheList) {

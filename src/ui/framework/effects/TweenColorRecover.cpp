@@ -2,11 +2,11 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(TweenColorRecover, _recoverColor);
+DEFINE_COMPONENT(TweenColorRecover, RecoverColor);
 
 void TweenColorRecover::OnDisable() {
     TweenColor::OnDisable();
-    SetValue(_recoverColor);
+    SetValue(RecoverColor);
 }
 
 } // namespace Tarvish

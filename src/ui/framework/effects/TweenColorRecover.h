@@ -8,9 +8,11 @@ namespace Tarvish {
 class TweenColorRecover : public TweenColor {
     COMPONENT(TweenColorRecover, TweenColor)
 
-    void OnDisable() override;
+public:
+    Color RecoverColor = Colors::White;
 
-    Color _recoverColor = Colors::White;
+private:
+    void OnDisable() override;
 };
 
 } // namespace Tarvish

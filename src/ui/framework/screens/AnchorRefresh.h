@@ -1,4 +1,4 @@
-// Lays a subtree of the interface out again for the display as it is: its anchors, side anchors and the components
+// Lays a subtree of the interface out again for the display as it is: its anchors and the components
 // that follow the screen's size.
 #pragma once
 

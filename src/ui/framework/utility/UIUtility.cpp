@@ -11,7 +11,6 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/TesselTools.h"
-#include "ui/toolkit/layout/SideAnchor.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -22,12 +21,9 @@ namespace Tarvish::UIUtility {
 
 namespace {
 
-void WalkAnchors(Node& node, bool wakeSideAnchors) {
-    if (auto* rect = node.Get<UIRect>())
-        rect->UpdateAnchors();
-    else if (auto* anchor = wakeSideAnchors ? node.Get<SideAnchor>() : nullptr)
-        anchor->SetEnabled(true);
-    for (int i = 0; i < node.ChildCount(); ++i) WalkAnchors(*node.Child(i), wakeSideAnchors);
+void WalkAnchors(Node& node) {
+    if (auto* rect = node.Get<UIRect>()) rect->UpdateAnchors();
+    for (int i = 0; i < node.ChildCount(); ++i) WalkAnchors(*node.Child(i));
 }
 
 /// In the interface's units, with its padding; a square without a picture.
@@ -44,11 +40,7 @@ void ScalePicture(UISprite& sprite, float scale) {
 } // namespace
 
 void UpdateAnchors(Node* target) {
-    if (target) WalkAnchors(*target, false);
-}
-
-void ResetAndUpdateAnchors(Node* target) {
-    if (target) WalkAnchors(*target, true);
+    if (target) WalkAnchors(*target);
 }
 
 void SetPosition(UIWidget& widget, Vector2 position, Vector2 pivot) {

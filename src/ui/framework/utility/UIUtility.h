@@ -24,8 +24,6 @@ namespace UIUtility {
 
 /// Applies the anchors of everything at and below the node, parents first.
 void UpdateAnchors(Node* target);
-/// The same, and has side anchors apply themselves again.
-void ResetAndUpdateAnchors(Node* target);
 
 // Where a pivot of the widget lies in its parent's space.
 void SetPosition(UIWidget& widget, Vector2 position, Vector2 pivot);

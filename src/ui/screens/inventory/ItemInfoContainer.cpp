@@ -34,7 +34,7 @@ void ItemInfoContainer::Init() {
     if (_cachedWidget) _cachedWidget->OnChange.Add(this, &ItemInfoContainer::OnWidgetChange);
     OnWidgetChange();
     panel->SetActive(false);
-    UIUtility::ResetAndUpdateAnchors(panel);
+    UIUtility::UpdateAnchors(panel);
 }
 
 void ItemInfoContainer::OnWidgetChange() {

@@ -205,7 +205,7 @@ void SkillGroup::FitPagesToView() {
     _pagesFitTo = view;
     for (auto& page : _mainScroll->Widgets) {
         page->SetDimensions(static_cast<int>(view.x) - PagePadding, static_cast<int>(view.y) - PagePadding);
-        UIUtility::ResetAndUpdateAnchors(page->GetNode());
+        UIUtility::UpdateAnchors(page->GetNode());
     }
     _mainScroll->Reposition();
 }

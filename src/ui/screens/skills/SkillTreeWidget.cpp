@@ -6,6 +6,7 @@
 #include "logic/skills/SkillSystem.h"
 #include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/effects/AnimationWidget.h"
+#include "ui/framework/effects/TweenColorRecover.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/skills/SkillLearningTag.h"
@@ -13,7 +14,6 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/PanelSpring.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
-#include "ui/toolkit/tweens/TweenColor.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UISpriteManager.h"
@@ -81,9 +81,13 @@ const SkillTreeItem::ColorSetStruct& SkillTreeItem::ColorsOf(Logic::Skill::State
 
 void SkillTreeItem::Paint(UIWidget& part, Color color, Color animation, bool animate, bool always) {
     part.SetColor(color);
-    auto* tween = part.GetNode()->Get<TweenColor>();
+    // A pulse that stops, whether this calls it off or the tree is put away in the middle of it, leaves the part in
+    // its own colour rather than wherever the pulse had reached.
+    auto* tween = part.GetNode()->Get<TweenColorRecover>();
+    if (tween) tween->RecoverColor = color;
     if (animate && (always || color != animation)) {
-        tween = tween ? tween : part.GetNode()->Add<TweenColor>();
+        tween = tween ? tween : part.GetNode()->Add<TweenColorRecover>();
+        tween->RecoverColor = color;
         tween->From = color;
         tween->To = animation;
         tween->Duration = _animationPeriod;

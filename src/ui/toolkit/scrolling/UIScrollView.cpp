@@ -7,7 +7,6 @@
 #include "ui/toolkit/ToolkitMath.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/UICollider.h"
-#include "ui/toolkit/scrolling/ChildCenterer.h"
 #include "ui/toolkit/scrolling/ProgressBar.h"
 #include "ui/toolkit/tweens/PanelSpring.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -188,10 +187,7 @@ void UIScrollView::Press(bool pressed) {
         if (!SmoothDragStart) BeginDrag();
         return;
     }
-    if (CenterOnChild)
-        CenterOnChild->Recenter();
-    else
-        RestrictMovableAxes(Effect == DragEffect::None);
+    RestrictMovableAxes(Effect == DragEffect::None);
     if (_dragStarted) OnDragFinished.Raise();
 }
 
@@ -267,14 +263,7 @@ void UIScrollView::Coast(float seconds) {
     _momentum.z = 0;
     MoveAbsolute(offset);
 
-    if (!RestrictWithinPanel || !TesselTools::GetActive(CenterOnChild)) {
-        RestrictMovableAxes(false);
-    } else if (CenterOnChild->NextPageThreshold != 0) {
-        _momentum = {};
-        _scroll = 0;
-    } else {
-        CenterOnChild->Recenter();
-    }
+    RestrictMovableAxes(false);
     OnMomentumMove.Raise();
 }
 

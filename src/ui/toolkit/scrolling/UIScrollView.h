@@ -10,7 +10,6 @@
 
 namespace Tarvish {
 
-class ChildCenterer;
 class PanelSpring;
 class ProgressBar;
 class UIPanel;
@@ -57,7 +56,6 @@ public:
     ShowCondition ShowScrollBars = ShowCondition::OnlyIfNeeded;
     /// The point of the content that lines up with the view's on a reset.
     Pivot ContentPivot = Pivot::TopLeft;
-    Ref<ChildCenterer> CenterOnChild;
 
     UIPanel* Panel() const;
     /// Of the content, in the node's space: the fixed ones, or else those of its widgets when last measured.

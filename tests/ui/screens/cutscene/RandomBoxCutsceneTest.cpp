@@ -1,6 +1,9 @@
 #include "actors/model/AnimatingModel.h"
 #include "app/assets/AssetBundleManager.h"
 #include "engine/animation/AnimationState.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Frame.h"
 #include "render/cutscene/CameraWiggle.h"
 #include "render/cutscene/Loader.h"
@@ -80,6 +83,24 @@ TEST_F(RandomBoxCutscene, ALetGoTapeSlowsToAStopButRunsOnPastItsEndPoint) {
     for (int frame = 0; frame < 120 && Loader::IsPlaying(); ++frame) Frame::Step(FrameSeconds);
     EXPECT_FALSE(Loader::IsPlaying());
     EXPECT_EQ(Ended, 1);
+}
+
+// A glint sweeps over the box while it waits for its tape to be pulled, and is gone once it bursts open.
+TEST_F(RandomBoxCutscene, AGlintDrawsTheEyeToTheWaitingBoxUntilItOpens) {
+    const auto glints = [] {
+        int shown = 0;
+        for (const Renderer* renderer : Scene()->Box()->GetNode()->GetAllInChildren<Renderer>()) {
+            const auto material = renderer->SharedMaterial();
+            shown += material && material->GetShader() && material->GetShader()->Name() == "Tarvish/Custom/Blink";
+        }
+        return shown;
+    };
+    EXPECT_GT(glints(), 0) << "a copy of the box's meshes in the glint's light";
+    Tape()->SetNormalizedTime(0.75f);
+    Scene()->Unbox(Scene()->TapeLength(), 0);
+    for (int frame = 0; frame < 30 && Tape(); ++frame) Frame::Step(FrameSeconds);
+    ASSERT_EQ(Tape(), nullptr) << "the box has gone on to burst open";
+    EXPECT_EQ(glints(), 0);
 }
 
 TEST_F(RandomBoxCutscene, SkippingEndsItOnceAndASecondBoxWaitsForNothing) {

@@ -10,6 +10,7 @@
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/effects/TweenColorRecover.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/skills/SkillCategoryWidget.h"
 #include "ui/screens/skills/SkillGroup.h"
@@ -164,6 +165,24 @@ TEST_F(SkillTree, ACategoryNotYetBegunIsDimmed) {
     ASSERT_NE(farming->FindDescendant("MaxExp"), nullptr);
     EXPECT_FALSE(farming->FindDescendant("MaxExp")->IsActive());
     EXPECT_TRUE(farming->FindDescendant("Gauge")->IsActive());
+}
+
+// A level that can be learnt pulses; put away in the middle of a pulse, each part is left in its own colour.
+TEST_F(SkillTree, ALearnableLevelPulsesAndIsLeftInItsOwnColourWhenPutAway) {
+    tree->UpdateData();
+    RunFrames(1);
+    const auto pulses = screen->GetNode()->GetAllInChildren<TweenColorRecover>();
+    const auto running =
+        std::ranges::find_if(pulses, [](const TweenColorRecover* tween) { return tween->IsEnabled(); });
+    ASSERT_NE(running, pulses.end()) << "masonry's second level can be learnt";
+    TweenColorRecover& pulse = **running;
+    RunFor(pulse.Duration / 2);
+    const UIWidget& part = *pulse.GetNode()->Get<UIWidget>();
+    ASSERT_NE(part.GetColor(), pulse.RecoverColor) << "half way through the pulse";
+    screen->Close();
+    RunFor(1);
+    ASSERT_FALSE(pulse.GetNode()->IsActive()) << "the tree put away";
+    EXPECT_EQ(part.GetColor(), pulse.RecoverColor);
 }
 
 } // namespace

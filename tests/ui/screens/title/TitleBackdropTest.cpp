@@ -1,4 +1,6 @@
 // The title slows down to its film while nobody touches it, and gives the game its pace back at once.
+#include "core/text/LocalizeSystem.h"
+#include "core/text/Strings.h"
 #include "engine/app/Application.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -9,6 +11,7 @@
 #include "support/toolkit/Interface.h"
 #include "ui/screens/movie/MoviePlayer.h"
 #include "ui/screens/title/scene/TitleUIManager.h"
+#include "ui/toolkit/widgets/UITexture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +45,23 @@ TEST_F(TitleBackdropTest, SlowsToItsFilmWhileNobodyTouchesTheTitle) {
     root->Destroy();
     RunFrames(1);
     EXPECT_EQ(Application::TargetFrameRate(), 60) << "after the title";
+}
+
+// Korean players read the game's name in Hangul over the title's film, everyone else in Latin letters.
+TEST_F(TitleBackdropTest, TheLogoIsWrittenInTheLanguageOfTheTexts) {
+    for (const auto& [locale, korean] : {std::pair{"ko_KR", true}, {"en_US", false}}) {
+        LocalizeSystem::SetLocale(locale);
+        Node* menu = Templates::Instantiate("ui/title/menu");
+        Node* logo = menu->Find("Content/Logo");
+        ASSERT_NE(logo, nullptr);
+        logo->SetActive(true);
+        const auto texture = logo->Get<UITexture>()->GetMainTexture();
+        ASSERT_NE(texture, nullptr);
+        EXPECT_TRUE(Strings::Contains(texture->Name, "logo")) << locale << ": " << texture->Name;
+        EXPECT_EQ(Strings::Contains(texture->Name, "logo_korean"), korean) << locale << ": " << texture->Name;
+        menu->Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST_F(TitleBackdropTest, AFilmsPicturesAreLoadedWithItAndItPlaysWithTheNextFrame) {

@@ -13,6 +13,7 @@
 #include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UIRoot.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,20 @@ TEST_P(AcceleratorBesideToDo, ThePanelAndTheGlowKeepClearOfTheColumn) {
     const Box2 card =
         Box2::Around(BoxOf(*Column->GetNode()->Find("Column")).Max - Vector2(width + 150, 180), Vector2(300, 360));
     EXPECT_FALSE(panel.Overlaps(card)) << "and of where the column's card hangs";
+}
+
+// A light runs clockwise round the glow: its brightest corner moves on from one moment to the next.
+TEST_P(AcceleratorBesideToDo, ALightRunsRoundTheGlow) {
+    const auto& glow = *Hud->Find("Border")->Get<UIWidget>();
+    const auto brightest = [&] {
+        const auto& colors = glow.Geometry.Cols;
+        const auto at = std::ranges::max_element(colors, {}, [](const Color& color) { return color.g; });
+        return Vector2(glow.Geometry.Verts.at(static_cast<std::size_t>(at - colors.begin())));
+    };
+    ASSERT_GT(glow.Geometry.VertexCount(), 4);
+    const Vector2 before = brightest();
+    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.05);
+    EXPECT_GT(glm::distance(brightest(), before), 50) << "a second later the light stands elsewhere on the rim";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phone, AcceleratorBesideToDo, testing::Bool(),

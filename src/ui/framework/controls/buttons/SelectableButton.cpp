@@ -64,7 +64,7 @@ void SelectableButton::MakeButton() {
     _button->Init();
     ShowContent();
     _button->SetTint(_color);
-    UIUtility::ResetAndUpdateAnchors(_button->GetNode());
+    UIUtility::UpdateAnchors(_button->GetNode());
     Refresh();
 }
 

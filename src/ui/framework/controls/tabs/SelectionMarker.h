@@ -1,4 +1,5 @@
-// A frame that moves onto the widget just selected, takes its size and plays its arrival.
+// A frame that moves onto the widget just selected, takes its size and plays its arrival, or glides there from the
+// widget beside it that it marked before.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -8,6 +9,7 @@
 namespace Tarvish {
 
 class Tween;
+class TweenShape;
 class TweenWidgetScale;
 class UIWidget;
 
@@ -20,10 +22,14 @@ public:
 
 private:
     void OnDisable() override { _isInitialized = false; }
+    void Glide(UIWidget& from, UIWidget& target);
 
     std::vector<Link<Tween>> _tweens;
     /// These end at the target's size.
     std::vector<Link<TweenWidgetScale>> _tweenSize;
+    /// When not 0, a move between two widgets of one parent glides over this long, in place of the arrival.
+    float _glideSeconds = 0;
+    Ref<TweenShape> _glide;
     bool _isInitialized = false;
 };
 

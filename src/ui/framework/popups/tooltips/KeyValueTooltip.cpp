@@ -10,7 +10,6 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(KeyValueTooltip, _titleWidget, _titleLabel, _commentWidget, _commentLabel, _spaceWidget,
                  _keyValueLabel);
-DEFINE_COMPONENT(IntSelectPopup);
 
 namespace {
 

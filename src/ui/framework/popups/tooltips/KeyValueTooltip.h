@@ -44,9 +44,4 @@ private:
     std::vector<UIWidget*> _widgets;
 };
 
-/// A popup without contents, which the item screens keep a place for.
-class IntSelectPopup : public Component {
-    COMPONENT(IntSelectPopup, Component)
-};
-
 } // namespace Tarvish

@@ -52,7 +52,7 @@ Routine TitleUIRootResizer::CoResize() {
     _root->UpdateScale();
 
     co_await NextFrame();
-    UIUtility::ResetAndUpdateAnchors(_root->GetNode());
+    UIUtility::UpdateAnchors(_root->GetNode());
     ScreenResized.Raise();
 }
 
