@@ -1,5 +1,6 @@
 // The local server is open to the whole network. Whatever a peer does, the host plays on and its saves stay sound.
 #include "core/json/Json.h"
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
@@ -351,7 +352,10 @@ TEST_F(Abuse, CountsSizesAndPlacesAreBounded) {
     visitor.Command("prop 6001 size:2,2 position:92,89");
     const auto& house = island.Island().Artifacts.front().second;
     visitor.WalkTo(house.Tile);
-    for (int i = 0; i < 2 * Limits::Stories; ++i) visitor.Ask(ExtendFloor{house.EntityId});
+    for (int i = 0; i < Limits::Stories; ++i) visitor.Ask(ExtendFloor{house.EntityId});
+    EXPECT_EQ(house.Stories, Limits::Stories);
+    // One more is refused, and the visitor told why.
+    EXPECT_EQ(visitor.Ask(ExtendFloor{house.EntityId}).One<Abort>().Text, L10N::T::_("더 이상 증축할 수 없습니다."));
     EXPECT_EQ(house.Stories, Limits::Stories);
 
     for (size_t i = 0; i < Limits::StorageKeys; ++i) host.Ask(SetStorageItem{std::to_string(i), {1}});

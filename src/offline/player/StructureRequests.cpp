@@ -278,8 +278,13 @@ void RegisterOrders(Player& to) {
         if (MayChange(player, seq, "removing a structure", it.EntityId)) player.Island().DestructArtifact(it.EntityId);
     });
     to.Serve(+[](Player& player, const ExtendFloor& it, uint32_t seq) {
-        if (MayChange(player, seq, "adding a storey", it.EntityId, "Modular"))
-            player.Island().ExtendFloor(it.EntityId, it.WithRoof);
+        if (!MayChange(player, seq, "adding a storey", it.EntityId, "Modular")) return;
+        // A building as high as one may be gets no storey more, and its builder is told why.
+        if (const AppearArtifact* building = Structures(player).Get(it.EntityId);
+            building && building->Stories && *building->Stories >= Limits::Stories)
+            return player.Refuse(Abort{LocalizedText::Entry("더 이상 증축할 수 없습니다.")}, seq,
+                                 "adding a storey to a building of the most storeys");
+        player.Island().ExtendFloor(it.EntityId, it.WithRoof);
     });
     to.Serve(+[](Player& player, const DisappearEntityOnTile& it, uint32_t seq) {
         // A tree or a rock is named by its tile alone.

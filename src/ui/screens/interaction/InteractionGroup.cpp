@@ -73,6 +73,12 @@ Artifact* ArtifactUnderPlayer() {
     return tile ? tile->GetArtifact() : nullptr;
 }
 
+/// The entity id of the player that the target is: empty for anything else, which the player entries leave alone.
+std::string PlayerId(const InteractionObject* target) {
+    const auto* player = target ? target->GetTargetComponent<PlayerBehavior>() : nullptr;
+    return player ? player->EntityId : std::string();
+}
+
 void RemoveNatural(InteractionObject* target) {
     const auto* natural = target ? target->GetTargetComponent<NaturalObject>() : nullptr;
     if (!natural) return;
@@ -97,21 +103,24 @@ void InteractionGroup::AddInteractionHandler() {
         system.AddInteractionHandler(code, {&system, handler});
     };
     add(Interaction::GetProfile, [](InteractionObject* target) {
-        if (target) PlayerInfoPopup::RequestShow(target->EntityId());
+        if (const std::string id = PlayerId(target); !id.empty()) PlayerInfoPopup::RequestShow(id);
     });
     add(Interaction::Whisper, [](InteractionObject* target) {
-        if (!target) return;
+        const std::string id = PlayerId(target);
+        if (id.empty()) return;
         if (auto* chat = UIManager::FindScript<ChattingGroup_PC>()) {
-            chat->Open(target->EntityId());
+            chat->Open(id);
         } else if (auto* chat = UIManager::FindScript<ChattingGroup>()) {
             // The phone shows a room that the chat server makes only while its window is open, so a first
             // whisper to someone would make the room and show nothing: the window opens first.
             if (!chat->IsOpened()) chat->Open();
-            chat->Open(target->EntityId());
+            chat->Open(id);
         }
     });
     add(Interaction::InviteIntoParty, [](InteractionObject* target) {
-        if (target) PartySystem::Instance()->InviteIntoParty(target->EntityId());
+        // Whoever is in the party already, or has been asked, is not asked again.
+        PartySystem& party = *PartySystem::Instance();
+        if (const std::string id = PlayerId(target); !id.empty() && party.CanInvite(id)) party.InviteIntoParty(id);
     });
     add(Interaction::HelpPostprocess, [](InteractionObject* target) {
         if (auto* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr)
