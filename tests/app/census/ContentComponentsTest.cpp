@@ -54,8 +54,6 @@ const std::set<std::string> SearchedForAndNeverPlaced = {
     "AnimationBlendingController",
     // A particle template's own rule for where it stands; without one the emitter's place holds.
     "ParticleController",
-    // Names the root-motion bone of a model whose bone is not the usual "Bip001".
-    "RootMotionExporter",
     // Searched for only by the portrait anchor, which no template places either.
     "SideAnchor",
     // Still to mend: no widget swaps its picture or size by the text locale.
