@@ -1562,13 +1562,16 @@ JOURNEY(shipwreck) {
     player.Step("K speaks up as the player comes near the shipwreck");
     StructureSteps::WalkTo(player, WreckTile + Point2(-1, -6));
     player.Expect(CurrentEvent() != "wreck_look", "nothing said of the wreck from afar");
-    StructureSteps::WalkTo(player, WreckTile + Point2(-1, -3));
+    for (int step = 0; step < 60 && CurrentEvent() != "wreck_look"; ++step)
+        WalkToward(player, StructureSteps::ScreenOf(WreckTile + Point2(-1, -3)), 0.12);
     WaitForEvent(player, "wreck_look");
     player.Look("wreck_look");
     HearOut(player);
 
     player.Step("going up to the wreck");
-    StructureSteps::WalkTo(player, WreckTile + Point2(-1, -1));
+    // Step by step, and no further once K speaks: a step on the phone's stick would press on through his lines.
+    for (int step = 0; step < 60 && CurrentEvent() == "wreck_look"; ++step)
+        WalkToward(player, StructureSteps::ScreenOf(WreckTile + Point2(-1, -1)), 0.12);
     WaitForEvent(player, "wreck_clear");
     HearOut(player);
     player.Look("wreck_planks");
@@ -1591,6 +1594,9 @@ JOURNEY(shipwreck) {
     player.Look("wreck_done");
 
     player.Step("the lighthouse keeps the player's point of return");
+    // Along the lighthouse's row from the east, so that the tile where the player reaches it is the same every time.
+    StructureSteps::WalkTo(player, LighthouseReached + Point2(3, 0));
+    player.Expect(world.TimesHeard("SetReturningPoint") == 0, "no point of return kept before the lighthouse");
     StructureSteps::WalkTo(player, LighthouseTile + Point2(1, 0));
     player.WaitUntil("the point of return kept", [&] { return world.TimesGranted("SetReturningPoint") == 1; });
     player.WaitUntil("the map told of it",

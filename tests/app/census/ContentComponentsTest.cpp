@@ -52,8 +52,6 @@ bool AnyDerivesFrom(const std::set<std::string>& classes, const ComponentType& b
 const std::set<std::string> SearchedForAndNeverPlaced = {
     // A model's own cross-fade times; without them its clips fade by the animation player's default.
     "AnimationBlendingController",
-    // A particle template's own rule for where it stands; without one the emitter's place holds.
-    "ParticleController",
     // Searched for only by the portrait anchor, which no template places either.
     "SideAnchor",
     // Still to mend: no widget swaps its picture or size by the text locale.
