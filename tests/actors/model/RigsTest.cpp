@@ -6,10 +6,10 @@
 #include "actors/model/props/SearchLight.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
+#include "engine/templates/Templates.h"
 #include "net/messages/combat/Combat.h"
 #include "support/client/Players.h"
 #include "support/engine/Sandbox.h"
-#include "engine/templates/Templates.h"
 
 #include <gtest/gtest.h>
 
