@@ -45,6 +45,7 @@
 #include "logic/notices/WebEventSystem.h"
 #include "logic/options/OptionSystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
+#include "logic/playguide/ToDoBase.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
@@ -1552,8 +1553,9 @@ void TakeTheRingsOnlyAction(Player& player, Node* prop) {
     player.ClickAt(Player::CenterOf(*RingEntry(InteractionData::Interaction::ClientSidePropAction)));
 }
 
-/// A shipwreck that the island shows: walking up to it, the player hears K; they go close, clear the planks heaped by
-/// its stern and look into the chest that lay under them. The lighthouse beyond keeps the player's point of return.
+/// A shipwreck that the island shows: walking up to it, the player hears K; they clear the planks heaped by its stern,
+/// go close, and look into the chest that lay under the planks. The lighthouse beyond keeps the player's point of
+/// return.
 JOURNEY(shipwreck) {
     Online::OnlineWorld world(Online::Fixture::Named("shipwreck"));
     world.ServeDuringFrames();
@@ -1568,20 +1570,22 @@ JOURNEY(shipwreck) {
     player.Look("wreck_look");
     HearOut(player);
 
-    player.Step("going up to the wreck");
-    // Step by step, and no further once K speaks: a step on the phone's stick would press on through his lines.
-    for (int step = 0; step < 60 && CurrentEvent() == "wreck_look"; ++step)
-        WalkToward(player, StructureSteps::ScreenOf(WreckTile + Point2(-1, -1)), 0.12);
-    WaitForEvent(player, "wreck_clear");
-    HearOut(player);
-    player.Look("wreck_planks");
-
     player.Step("clearing away the planks heaped by its stern");
+    player.Look("wreck_planks");
     ClientRemovableProp* planks = NearestToPlayer(ClientRemovableProp::All());
     player.Expect(planks && planks->EntityId == "wreck_planks", "the wreck's planks near the player");
     const Ref<Node> heap = planks->GetNode();
     TakeTheRingsOnlyAction(player, heap.Get());
     player.WaitUntil("the planks cleared away", [&] { return !heap; }, 10);
+    player.WaitUntil("the planks struck off K's list", [] {
+        const auto* cleared = ToDoListSystem::Instance()->FindToDo("wreck_look.destruct_prop_wreck_planks");
+        return CurrentEvent() == "wreck_chest" || (cleared && cleared->IsCompleted);
+    });
+
+    player.Step("going up to the wreck's side");
+    // Step by step, and no further once K speaks: a step on the phone's stick would press on through his lines.
+    for (int step = 0; step < 60 && CurrentEvent() == "wreck_look"; ++step)
+        WalkToward(player, StructureSteps::ScreenOf(WreckTile + Point2(-1, -1)), 0.12);
     WaitForEvent(player, "wreck_chest");
     HearOut(player);
     player.Look("wreck_chest");
