@@ -762,7 +762,8 @@ JOURNEY(prologue) {
 
     player.Step("before the tunnel the rear car is shut: its gangway leads back into the cafeteria");
     {
-        WalkTo(player, {2480, 0, 0});
+        // A tap or a click walks there, as far as the gangway lets the player.
+        WalkTo(player, {2480, 0, 0}, KeyCode::Mouse0);
         player.Wait(0.5);
         const float at = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;
         player.Expect(at < CafeteriaBackWall, Concat("the player back in the cafeteria car, not at ", at));
