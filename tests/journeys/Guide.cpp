@@ -35,13 +35,17 @@
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/client/ClientInteractionQuest.h"
+#include "logic/interaction/client/ClientInteractionToDo.h"
+#include "logic/interaction/client/ClientRemovableProp.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/map/MapSystem.h"
 #include "logic/memos/MemoSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/notices/WebEventSystem.h"
 #include "logic/options/OptionSystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
+#include "logic/playguide/ToDoBase.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
@@ -1523,6 +1527,85 @@ JOURNEY(story_character) {
         return std::ranges::none_of(items, [](const auto& item) { return item->Id == "reed-1"; }) && StoryK() &&
                !StoryK()->Need;
     });
+}
+
+/// Where the fixture has the island show a shipwreck and a lighthouse, near where the player lands.
+constexpr Point2 WreckTile{66, 77};
+constexpr Point2 LighthouseTile{58, 70};
+/// The tile on which a player coming from the wreck first stands within the lighthouse's reach, as the fixture has it.
+constexpr Point2 LighthouseReached{60, 70};
+
+/// The one of them nearest the player.
+template <class T>
+T* NearestToPlayer(const std::vector<T*>& all) {
+    const Vector3 here = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    const auto away = [&](const T* one) { return glm::distance(one->GetNode()->Position(), here); };
+    const auto nearest = std::ranges::min_element(all, {}, away);
+    return nearest == all.end() ? nullptr : *nearest;
+}
+
+/// Touches a prop that only the client knows of and takes the one action that its ring offers.
+void TakeTheRingsOnlyAction(Player& player, Node* prop) {
+    Touch(player, prop);
+    player.WaitUntil("the prop's action in the ring",
+                     [] { return RingEntry(InteractionData::Interaction::ClientSidePropAction) != nullptr; });
+    player.Look(Concat("ring_", prop->Name));
+    player.ClickAt(Player::CenterOf(*RingEntry(InteractionData::Interaction::ClientSidePropAction)));
+}
+
+/// A shipwreck that the island shows: walking up to it, the player hears K; they clear the planks heaped by its stern,
+/// go close, and look into the chest that lay under the planks. The lighthouse beyond keeps the player's point of
+/// return.
+JOURNEY(shipwreck) {
+    Online::OnlineWorld world(Online::Fixture::Named("shipwreck"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("K speaks up as the player comes near the shipwreck");
+    StructureSteps::WalkTo(player, WreckTile + Point2(-1, -6));
+    player.Expect(CurrentEvent() != "wreck_look", "nothing said of the wreck from afar");
+    for (int step = 0; step < 60 && CurrentEvent() != "wreck_look"; ++step)
+        WalkToward(player, StructureSteps::ScreenOf(WreckTile + Point2(-1, -3)), 0.12);
+    WaitForEvent(player, "wreck_look");
+    player.Look("wreck_look");
+    HearOut(player);
+
+    player.Step("clearing away the planks heaped by its stern");
+    player.Look("wreck_planks");
+    ClientRemovableProp* planks = NearestToPlayer(ClientRemovableProp::All());
+    player.Expect(planks && planks->EntityId == "wreck_planks", "the wreck's planks near the player");
+    const Ref<Node> heap = planks->GetNode();
+    TakeTheRingsOnlyAction(player, heap.Get());
+    player.WaitUntil("the planks cleared away", [&] { return !heap; }, 10);
+    player.WaitUntil("the planks struck off K's list", [] {
+        const auto* cleared = ToDoListSystem::Instance()->FindToDo("wreck_look.destruct_prop_wreck_planks");
+        return CurrentEvent() == "wreck_chest" || (cleared && cleared->IsCompleted);
+    });
+
+    player.Step("going up to the wreck's side");
+    // Step by step, and no further once K speaks: a step on the phone's stick would press on through his lines.
+    for (int step = 0; step < 60 && CurrentEvent() == "wreck_look"; ++step)
+        WalkToward(player, StructureSteps::ScreenOf(WreckTile + Point2(-1, -1)), 0.12);
+    WaitForEvent(player, "wreck_chest");
+    HearOut(player);
+    player.Look("wreck_chest");
+
+    player.Step("looking into the sailor's chest that lay under them");
+    TakeTheRingsOnlyAction(player, NearestToPlayer(Scene::FindAll<ClientInteractionToDo>())->GetNode());
+    player.WaitUntil(
+        "the wreck's flow told to its end",
+        [] { return CurrentEvent() == "blank" && PlayGuideSystem::Instance()->IsFlowProgressed("wreck_flow"); }, 10);
+    player.Look("wreck_done");
+
+    player.Step("the lighthouse keeps the player's point of return");
+    // Along the lighthouse's row from the east, so that the tile where the player reaches it is the same every time.
+    StructureSteps::WalkTo(player, LighthouseReached + Point2(3, 0));
+    player.Expect(world.TimesHeard("SetReturningPoint") == 0, "no point of return kept before the lighthouse");
+    StructureSteps::WalkTo(player, LighthouseTile + Point2(1, 0));
+    player.WaitUntil("the point of return kept", [&] { return world.TimesGranted("SetReturningPoint") == 1; });
+    player.WaitUntil("the map told of it",
+                     [] { return MapSystem::Instance()->Points.ReturningPoint.Tile == LighthouseReached; });
+    player.Look("lighthouse_return_point");
 }
 
 /// A player who keeps moving from island to island is met by K, who tells them what a home is for.

@@ -1,6 +1,7 @@
 // Music: composing on the piano, keeping the sheet across a return to the title, and importing a MIDI file and MML
 // text; then hearing the preview play the notes at their times.
 #include "logic/music/Music.h"
+#include "actors/model/props/InstrumentModelController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
@@ -356,6 +357,29 @@ JOURNEY(music_compose) {
     player.WaitUntil("the character to play", [] { return PlayerBehavior::LocalPlayer()->IsPlayingMusic(); });
     player.Expect(Audio::State("instruments_mode") == "on", "the island's music making way while the guitar plays");
     player.Look("playing");
+
+    player.Step("playing it on a drum kit instead, whose cymbal a developer's key sets wobbling");
+    Connections::Frontend().Send(Messages::Cheat{"it instrument_drum 1"});
+    player.WaitUntil("a drum kit in the bag", [] {
+        return std::ranges::any_of(InventorySystem::Instance()->PlayerItemList(),
+                                   [](const auto& item) { return item->PrototypeId == "instrument_drum"; });
+    });
+    OpenMusic(player);
+    Node& row = player.WaitFor(Concat("Content/List/Sheets/'", name, "'"));
+    player.ClickAt(Player::CenterOf(*row.Parent()->Find("Play")));
+    player.Click(Concat("GenericSelector/'", InventorySystem::Instance()->PlayerItemList().back()->Name, "'"));
+    player.Click("GenericSelector/Footer/Confirm");
+    player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
+    player.WaitUntil("the drum kit beside the player", [] { return Scene::Find<InstrumentModelController>(); });
+    player.Wait(0.5);
+    const Node& cymbal = *Scene::Find<InstrumentModelController>()->GetNode()->Find("Cymbal");
+    const Quaternion still = cymbal.LocalRotation();
+    player.Press(KeyCode::Keypad0);
+    float most = 0;
+    for (int look = 0; look < 10; ++look, player.Wait(0.03))
+        most = std::max(most, glm::degrees(glm::angle(glm::inverse(still) * cymbal.LocalRotation())));
+    player.Look("cymbal_struck");
+    player.Expect(most > 2, Concat("the cymbal wobbling, not tilted by ", most, " degrees at most"));
 }
 
 } // namespace Tarvish::Testing

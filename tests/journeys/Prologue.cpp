@@ -182,6 +182,8 @@ void TouchPassenger(Player& player, std::string_view name) {
 constexpr float CarHalfWidth = 170;
 /// Where the first car's front wall stands, with its doorway that leads out onto the tracks.
 constexpr float FrontEnd = -720;
+/// The cafeteria car's back wall, before the rear car's gangway.
+constexpr float CafeteriaBackWall = 2260;
 
 /// Walks to a place on the train's floor: a right click there on the PC, the stick towards it on a phone for as long
 /// as the walk takes.
@@ -756,6 +758,17 @@ JOURNEY(prologue) {
         const auto mine = diner(name) ? OverPlayer(*diner(name)) : std::nullopt;
         player.Expect(!mine, Concat(name, "'s bubble clear of the player's figure, not over it at ",
                                     mine.value_or(Vector2()).x, ",", mine.value_or(Vector2()).y));
+    }
+
+    player.Step("before the tunnel the rear car is shut: its gangway leads back into the cafeteria");
+    {
+        // A tap or a click walks there, as far as the gangway lets the player.
+        WalkTo(player, {2480, 0, 0}, KeyCode::Mouse0);
+        player.Wait(0.5);
+        const float at = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;
+        player.Expect(at < CafeteriaBackWall, Concat("the player back in the cafeteria car, not at ", at));
+        player.Look("prologue_rear_car_shut");
+        WalkTo(player, {1380, 0, 40});
     }
 
     player.Step("the doll under the diners' table is nothing to touch before the clerk asks for it");

@@ -83,6 +83,17 @@ TEST_F(ParticleManagerTest, PlacesDecalsForwardEffectsAndChasers) {
     EXPECT_LT(glm::distance(chaser->Position(), Vector3(10, 50, 0)), 0.01);
 }
 
+TEST_F(ParticleManagerTest, ALevelUpStandsBeforeTheCameraByItsOwnRuleAndOnlyOnce) {
+    constexpr auto LevelUp = "Particle/FX_LevelUp_01.prefab";
+    Node* body = Node::Create("Body");
+    body->SetPosition({100, 0, 40});
+    const Vector3 before = body->Position() - Main().GetNode()->Forward() * ParticleManager::TowardCameraDistance;
+    EXPECT_LT(glm::distance(Loaded(ParticleManager::Emit(body, LevelUp))->Position(), before), 0.01);
+    const Node* asked =
+        Loaded(ParticleManager::DoEmit({.Path = LevelUp, .Position = body->Position(), .ComeForwardToCamera = true}));
+    EXPECT_LT(glm::distance(asked->Position(), before), 0.01) << "the manager's own pull is not added to the rule's";
+}
+
 TEST_F(ParticleManagerTest, AnEffectOnADeactivatedParentGoesHomeUnlessItHasBeenTakenAgain) {
     Node* body = Node::Create("Body");
     const int id = ParticleManager::Emit(body, Ripple);

@@ -93,9 +93,17 @@ def drum():
     kick = moved(_drum((0, 0, 0), 24, 20, BLUE), (0, 24, 48), about_x(90))
     toms = _drum((-20, 62, 40), 10, 10, BLUE) + _drum((20, 62, 40), 10, 10, BLUE)
     snare = _drum((-26, 56, 22), 13, 8, STEEL)
-    cymbal = tube([(34, 0, 30, 1.2), (34, 86, 30, 1)], STEEL) + tube([(34, 86, 30, 17), (34, 87.5, 30, 14)], BRASS,
-                                                                      sides=12)
-    return kick + toms + snare + cymbal
+    stand = tube([(34, 0, 30, 1.2), (34, 86, 30, 1)], STEEL)
+    return kick + toms + snare + stand
+
+
+#: Where the drum kit's cymbal sits on its stand: a model of its own, so that it can wobble when struck.
+CYMBAL_PLACE = (34, 86, 30)
+
+
+def drum_cymbal():
+    """The cymbal about its own middle, a slight dome of brass."""
+    return tube([(0, 0, 0, 17), (0, 1.5, 0, 14)], BRASS, sides=12) + tube([(0, 1.5, 0, 4), (0, 3, 0, 2.5)], BRASS)
 
 
 def horn():
@@ -106,4 +114,5 @@ def horn():
     return moved(coil + pipe + bell + mouthpiece, (4, 118, 22), about_y(-30) @ about_z(-20))
 
 
-INSTRUMENTS = {build.__name__: build for build in (guitar, bass, xylophone, pianoelec, piano, smalldrum, drum, horn)}
+INSTRUMENTS = {build.__name__: build for build in (guitar, bass, xylophone, pianoelec, piano, smalldrum, drum, horn,
+                                                   drum_cymbal)}

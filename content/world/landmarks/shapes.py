@@ -128,6 +128,26 @@ def shipwreck(rng):
     return moved(ship, (0, 4, 0), _turn(roll=0.26)) + cargo
 
 
+def wreck_planks(rng):
+    """Planks torn from the wreck's side, heaped across its broken stern: the guide has the player clear them away."""
+    shape = []
+    for index in range(7):
+        length, lean = rng.uniform(150, 230), rng.uniform(-0.5, 0.5)
+        plank = WOOD.shaded(rng.uniform(0.7, 1.1)) if index % 3 else DARK_WOOD
+        flat = box((0, 4, 0), (length, 8, 26), plank)
+        place = (rng.uniform(-40, 40), 6 + index * 9, rng.uniform(-30, 30))
+        shape += moved(flat, place, _turn(yaw=lean + index * 0.45, roll=rng.uniform(-0.35, 0.35)))
+    return shape + tube(((-90, 4, 40, 7), (-30, 60, 50, 6), (40, 70, 30, 5)), DARK_WOOD, 5)
+
+
+def sea_chest(_rng):
+    """A sailor's chest, washed up under the planks: bound in iron, its lid a shade darker than its sides."""
+    shape = box((0, 24, 0), (78, 48, 50), WOOD) + box((0, 54, 0), (82, 12, 54), DARK_WOOD)
+    for x in (-26, 26):
+        shape += box((x, 31, 0), (7, 62, 56), IRON)
+    return shape + box((0, 44, -28), (12, 14, 5), IRON)
+
+
 def plain_tree(_rng):
     leaves = _paint("5f9a40")
     crown = blob((0, 340, 0), (150, 120, 150), leaves, 7, 4) + blob((50, 440, -20), (95, 80, 95), leaves.shaded(1.15))
@@ -150,5 +170,5 @@ def plain_puddle(_rng):
     return _weathered(_tower(((0, 70), (1, 68)), _paint("5f8f92"), 9), 8)
 
 
-SHAPES = (lantern, standing_stones, ruined_arch, lighthouse, shipwreck, plain_tree, plain_shrub, plain_rock,
-          plain_pebble, plain_puddle)
+SHAPES = (lantern, standing_stones, ruined_arch, lighthouse, shipwreck, wreck_planks, sea_chest, plain_tree,
+          plain_shrub, plain_rock, plain_pebble, plain_puddle)

@@ -1,4 +1,4 @@
-// Marks a character as riding: the driver of a vehicle, or another character's passenger.
+// Marks a character as riding: the driver of a vehicle.
 #pragma once
 
 #include "engine/base/Event.h"

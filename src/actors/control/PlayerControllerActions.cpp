@@ -3,13 +3,16 @@
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/LocalMoveOperator.h"
 #include "actors/control/PlayerController.h"
+#include "actors/model/props/InstrumentModelController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/WorldLineRenderer.h"
 #include "actors/vehicles/Driver.h"
 #include "app/GameManager.h"
+#include "core/logging/Debug.h"
 #include "core/maths/Maths.h"
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
+#include "engine/scene/Scene.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/input/InputDraw.h"
 #include "logic/input/InputSystem.h"
@@ -59,6 +62,12 @@ void InputDrawed(const InputCommandMessage& message) {
         Messages::PlayerDrawLine{.PlayerId = GameManager::PlayerId, .DrawCommands = *message.DrawLineBuffer});
 }
 
+/// For developers: every instrument in sight rings at once, to see how its parts move.
+void InputTestInstrumented() {
+    if (!Debug::IsDebugBuild()) return;
+    for (InstrumentModelController* instrument : Scene::FindAll<InstrumentModelController>()) instrument->Test();
+}
+
 } // namespace
 
 void PlayerController::SubscribeActions() {
@@ -71,6 +80,7 @@ void PlayerController::SubscribeActions() {
                                                                              : InteractionData::Interaction::Mount);
     });
     input.On(InputCommand::Draw, this, InputDrawed);
+    input.On(InputCommand::TestInstrument, this, InputTestInstrumented);
     input.Draw->DrawLineSegmentAdded.Add(this, InputDrawLineSegmentAdded);
     input.Draw->DrawLinePointAdded.Add(this, InputDrawLinePointAdded);
 }

@@ -88,8 +88,12 @@ void TriggerTeleport::OnAwake() {
 bool TriggerTeleport::TriggerEntered(Collider& other) {
     const auto* player = other.GetNode()->GetInParents<PlayerBehavior>();
     if (!player) return false;
-    if (player == PlayerBehavior::LocalPlayer() && PlayerController::HasInstance())
-        PlayerController::Instance()->Teleport(_teleportTo, PlayerController::TeleportType::Unknown, true);
+    if (player == PlayerBehavior::LocalPlayer() && PlayerController::HasInstance()) {
+        PlayerController& controller = *PlayerController::Instance();
+        controller.Teleport(_teleportTo, PlayerController::TeleportType::Unknown, true);
+        // The walk that led here set out from elsewhere: carried on, it would only lead back into the trigger.
+        controller.StopMove();
+    }
     return true;
 }
 

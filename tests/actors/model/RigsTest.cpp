@@ -1,10 +1,12 @@
 #include "actors/model/BoneLookAtTarget.h"
 #include "actors/model/BoneMergeable.h"
+#include "actors/model/props/InstrumentModelController.h"
 #include "actors/model/props/PlayerAttachedProp.h"
 #include "actors/model/props/RopeSetter.h"
 #include "actors/model/props/SearchLight.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
+#include "engine/templates/Templates.h"
 #include "net/messages/combat/Combat.h"
 #include "support/client/Players.h"
 #include "support/engine/Sandbox.h"
@@ -110,6 +112,27 @@ TEST(PlayerAttachedProp, SeatsAsManyAsItMayAndLetsGoOfThoseWhoLeave) {
     sitter.SetCurrentPosition({100, 0, 0});
     RunFrames();
     EXPECT_EQ(sitter.MeshObjectTransform()->LocalPosition(), Vector3());
+}
+
+TEST(InstrumentModelController, TheDrumKitsCymbalWobblesWhileInSightAndSettlesBack) {
+    Testing::MakeCamera();
+    Node& drum = *Templates::Instantiate("Models/Instrument/drum");
+    const Node& cymbal = *drum.Find("Cymbal");
+    const Quaternion rest = cymbal.LocalRotation();
+    const auto tilt = [&] { return glm::degrees(glm::angle(glm::inverse(rest) * cymbal.LocalRotation())); };
+    RunFrames(2);
+    drum.Get<InstrumentModelController>()->Test();
+    float most = 0;
+    for (int frame = 0; frame < 20; ++frame, RunFrames()) most = std::max(most, tilt());
+    EXPECT_GT(most, 2) << "a wobble that shows";
+    RunFor(1.5);
+    EXPECT_LT(tilt(), 0.5) << "at rest again";
+
+    drum.SetPosition({0, 0, 100000});
+    RunFrames(2);
+    drum.Get<InstrumentModelController>()->Test();
+    RunFor(0.2);
+    EXPECT_LT(tilt(), 0.5) << "out of sight it keeps still";
 }
 
 TEST(SearchLight, ReachesItsTargetWhileThatIsNearAndTimeRemains) {

@@ -2,6 +2,7 @@
 
 #include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/character/ChatableBase.h"
+#include "actors/model/RootMotionExporter.h"
 #include "actors/player/WorldLineRenderer.h"
 #include "audio/music/MusicManager.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -95,6 +96,14 @@ TEST_F(Player, StaysOverItsPositionThroughADashAndAfterIt) {
             ASSERT_NEAR(_player->Bip001Transform()->Position().z, 0, 1) << clip << " " << frame;
         }
     }
+}
+
+TEST_F(Player, ItsModelNamesTheBoneThatCarriesItsRootMotion) {
+    const auto* exporter = _player->GetNode()->Get<RootMotionExporter>();
+    ASSERT_TRUE(exporter);
+    const Node* root = _player->RootMotionTransform();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->Name, exporter->RootMotionBoneName);
 }
 
 TEST_F(Player, AHeldToolFollowsTheHandAndOnlyTheLastRequestCounts) {

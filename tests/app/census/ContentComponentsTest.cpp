@@ -52,10 +52,6 @@ bool AnyDerivesFrom(const std::set<std::string>& classes, const ComponentType& b
 const std::set<std::string> SearchedForAndNeverPlaced = {
     // A model's own cross-fade times; without them its clips fade by the animation player's default.
     "AnimationBlendingController",
-    // A particle template's own rule for where it stands; without one the emitter's place holds.
-    "ParticleController",
-    // Names the root-motion bone of a model whose bone is not the usual "Bip001".
-    "RootMotionExporter",
 };
 
 } // namespace

@@ -2,9 +2,11 @@
 #include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "data/util/Loader.h"
+#include "engine/templates/Templates.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/interaction/client/ClientRemovableProp.h"
 #include "logic/playguide/CustomCommand.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
@@ -18,6 +20,7 @@
 #include "net/messages/estates/Estate.h"
 #include "net/messages/progression/Skills.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -124,6 +127,22 @@ TEST_F(GameSession, OnlyAnEstateOfTheKindAskedForCompletesItsToDo) {
     estates.EstateDeclared.Raise(Messages::EstateLicense{.Type = Shared::Estate::OwnerType::ClanEstate});
     EXPECT_FALSE(item->IsCompleted) << "a tribe's estate is not the player's own";
     estates.EstateDeclared.Raise(Messages::EstateLicense{.Type = Shared::Estate::OwnerType::PersonalPlayer});
+    EXPECT_TRUE(item->IsCompleted);
+    item->OnRemoveItem();
+}
+
+TEST_F(GameSession, AnyPropOfTheIdThatIsClearedAwayCompletesItsToDo) {
+    // An island may show one landmark twice, and with it the same prop: the one the player clears may be either.
+    Testing::WriteContent("planks.xml", R"(<Node><ClientRemovableProp entity-id="wreck_planks"/></Node>)");
+    Testing::WriteContent("chest.xml", R"(<Node><ClientRemovableProp entity-id="wreck_chest"/></Node>)");
+    std::vector<ClientRemovableProp*> props;
+    for (const char* name : {"planks", "chest", "planks"})
+        props.push_back(Templates::Instantiate<ClientRemovableProp>(name));
+    const auto item = Make(R"({"type":"destruct_prop","id":"wreck_planks"})");
+    item->OnAddItem();
+    props[1]->ClientPropDestructed.Raise(props[1]->EntityId);
+    EXPECT_FALSE(item->IsCompleted) << "another prop cleared";
+    props[2]->ClientPropDestructed.Raise(props[2]->EntityId);
     EXPECT_TRUE(item->IsCompleted);
     item->OnRemoveItem();
 }

@@ -2,6 +2,7 @@
 #include "logic/playguide/triggers/PlayerTrigger.h"
 
 #include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
@@ -14,6 +15,8 @@
 #include "world/terrain/Util.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Tarvish::Logic::PlayGuide {
 namespace {
@@ -58,12 +61,18 @@ TEST_F(PlayerTriggers, OnlyTheLocalPlayerCompletesAToDoAndOnlyOnce) {
     EXPECT_FALSE(trigger.CanBeTriggered(BodyOf(*_local), false));
 }
 
-TEST_F(PlayerTriggers, ACheckPointKeepsTheTileCutToWholeNumbers) {
+TEST_F(PlayerTriggers, ACheckPointKeepsTheTileCutToWholeNumbersOnAnOnlineIsland) {
     _local->GetNode()->SetPosition(Terrain::Util::TilePositionToClientPosition(Vector2(12.7f, 3.2f)));
-    Testing::WriteContent("camp.xml", R"(<Node><PlayerTriggerMakeCheckPoint/></Node>)");
+    Testing::WriteContent("camp.xml", R"(<Node><PlayerTriggerMakeCheckPoint only-once="false"/></Node>)");
     auto& trigger = *Templates::Instantiate<PlayerTriggerMakeCheckPoint>("camp");
+    // A local island keeps no point of return, and is asked for none.
+    GameManager::ClusterMode = ClusterMode::Offline;
     trigger.Enter(BodyOf(*_local));
+    GameManager::ClusterMode = ClusterMode::Online;
+    trigger.Enter(BodyOf(*_local));
+    Server->Deliver();
     EXPECT_EQ(Server->Expect<Messages::SetReturningPoint>().Tile, Point2(12, 3));
+    EXPECT_EQ(std::ranges::count(Server->Unexpected(), "SetReturningPoint"), 0) << "one point of return, not two";
 }
 
 TEST(PlayerTriggerCustomCommand, SetsOffOnlyTheActionsOfItsList) {

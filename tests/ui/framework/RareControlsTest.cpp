@@ -10,7 +10,7 @@
 #include "ui/framework/controls/text/FlavorTextWidget.h"
 #include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
-#include "ui/framework/screens/PrefabLinker.h"
+#include "ui/framework/screens/LinkedPrefabs.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UICursorChangable.h"
 #include "ui/screens/playguide/PointTargetWidget.h"
@@ -224,12 +224,13 @@ TEST_F(RareControls, AFlavorTextMovesOnByAClickOnceItIsTyped) {
 TEST_F(RareControls, LinkedTemplatesAndStateTablesComeFromXml) {
     WriteContent("ui/lamp.xml", R"(<Node name="lamp" size="10"><Lamp><states><items><Item widget="."><states>
         <Item color="#ff0000"/><Item alpha="0.5" scale="2"/></states></Item></items></states></Lamp></Node>)");
-    auto& linker = *MakeInterface(R"(<Node><PrefabLinker prefabs="ui/lamp"/></Node>)")->Get<PrefabLinker>();
-    EXPECT_FALSE(linker.FindScript<Lamp>());
-    linker.Load();
-    linker.Load();
-    EXPECT_EQ(linker.GetNode()->ChildCount(), 1);
-    for (const int state : {0, 1, 7}) linker.FindScript<Lamp>()->States.Apply(state);
+    Node& holder = *MakeInterface(R"(<Node/>)");
+    LinkedPrefabs linked(&holder, {"ui/lamp"});
+    EXPECT_FALSE(linked.FindMade<Lamp>());
+    linked.Load();
+    linked.Load();
+    EXPECT_EQ(holder.ChildCount(), 1);
+    for (const int state : {0, 1, 7}) linked.FindScript<Lamp>()->States.Apply(state);
     EXPECT_EQ(Named<UIWidget>("lamp").GetColor(), (Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(Named("lamp").LocalScale().x, 2);
 }

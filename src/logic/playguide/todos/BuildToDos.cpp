@@ -12,6 +12,10 @@
 #include "logic/interaction/client/ClientRemovableProp.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace Tarvish::Logic::PlayGuide {
 
 namespace {
@@ -120,22 +124,24 @@ void DoInteractionToDo::OnExecuted(Shared::System::Interaction code) {
 
 namespace {
 
-ClientRemovableProp* FindProp(const std::string& entityId) {
-    for (ClientRemovableProp* prop : ClientRemovableProp::All())
-        if (prop->EntityId == entityId) return prop;
-    return nullptr;
+/// The props of that id: an island may show the same landmark, and with it the same prop, more than once.
+std::vector<ClientRemovableProp*> PropsOf(const std::string& entityId) {
+    std::vector<ClientRemovableProp*> props;
+    std::ranges::copy_if(ClientRemovableProp::All(), std::back_inserter(props),
+                         [&](const ClientRemovableProp* prop) { return prop->EntityId == entityId; });
+    return props;
 }
 
 } // namespace
 
 void DestructPropToDo::OnAddItem() {
     // A prop that is not in the scene yet cannot be watched: the card must come again once it is.
-    if (ClientRemovableProp* prop = FindProp(_targetId))
+    for (ClientRemovableProp* prop : PropsOf(_targetId))
         prop->ClientPropDestructed.Add(this, &DestructPropToDo::OnDestructed);
 }
 
 void DestructPropToDo::OnRemoveItem() {
-    if (ClientRemovableProp* prop = FindProp(_targetId)) prop->ClientPropDestructed.RemoveAll(this);
+    for (ClientRemovableProp* prop : PropsOf(_targetId)) prop->ClientPropDestructed.RemoveAll(this);
 }
 
 void DestructPropToDo::OnDestructed(const std::string& entityId) {

@@ -1,6 +1,7 @@
 #include "logic/playguide/triggers/PlayerTrigger.h"
 
 #include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -95,6 +96,8 @@ void PlayerTriggerToDo::DoTriggerEnter(Collider&) {
 }
 
 void PlayerTriggerMakeCheckPoint::DoTriggerEnter(Collider& other) {
+    // A local island keeps no point of return: the player comes back where they left it.
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
     const Vector2 tile = Terrain::Util::ClientPositionToTilePosition(other.GetNode()->Position());
     Connections::Frontend().Send(Messages::SetReturningPoint{
         .Tile = Point2(static_cast<int>(std::trunc(tile.x)), static_cast<int>(std::trunc(tile.y)))});
