@@ -357,6 +357,9 @@ TEST_F(Abuse, CountsSizesAndPlacesAreBounded) {
     // One more is refused, and the visitor told why.
     EXPECT_EQ(visitor.Ask(ExtendFloor{house.EntityId}).One<Abort>().Text, L10N::T::_("더 이상 증축할 수 없습니다."));
     EXPECT_EQ(house.Stories, Limits::Stories);
+    // A storey, a gate or a tune for a structure the island does not have is refused aloud too.
+    EXPECT_THAT(visitor.Ask(ExtendFloor{"no-such-house"}).One<Abort>().Text, Not(IsEmpty()));
+    EXPECT_THAT(visitor.Ask(OpenGate{"no-such-gate"}).One<Abort>().Text, Not(IsEmpty()));
 
     for (size_t i = 0; i < Limits::StorageKeys; ++i) host.Ask(SetStorageItem{std::to_string(i), {1}});
     // Every refusal is answered.

@@ -72,11 +72,13 @@ bool MayChange(Player& player, uint32_t seq, std::string_view request, const std
                std::string_view component = AnyKind) {
     bool allowed = player.Island().Mode() == ClusterMode::Editable, near = true;
     const AppearArtifact* placed = allowed ? Structures(player).Get(entityId) : nullptr;
-    if (placed && !component.empty()) {
-        const auto& kind = Yaml::ArtifactPrototypeDict::GetOrEmpty(placed->EntityType);
-        allowed = component == MusicBox    ? !kind.musics.empty()
-                  : component == Decorated ? Yaml::RecipeDict::HasDecoration(kind.name)
-                                           : kind.HasComponent(component);
+    // What only one kind of structure does is asked of one that the island has: a structure that is gone, or never
+    // was, is refused like any other, so that its sender hears back.
+    if (allowed && !component.empty()) {
+        const auto& kind = Yaml::ArtifactPrototypeDict::GetOrEmpty(placed ? placed->EntityType : 0);
+        allowed = placed && (component == MusicBox    ? !kind.musics.empty()
+                             : component == Decorated ? Yaml::RecipeDict::HasDecoration(kind.name)
+                                                      : kind.HasComponent(component));
     }
     if (allowed && placed) near = IsWithinReach(player, placed->Tile, placed->Size);
     if (!allowed)
