@@ -133,9 +133,14 @@ TEST_F(ChatServer, ChannelsStepThroughTheAllowedOnesAndTheRooms) {
     EXPECT_EQ(step(1), "Region");
     EXPECT_EQ(step(-1), "b");
     EXPECT_EQ(step(0), "b");
-    // Settling from a channel that is not allowed, or the system's, lands on the island's channel.
+    // Settling from a channel that is not allowed, or the system's, takes the last of the order: the latest room,
+    // or the island's channel once there is no room.
     Social().SwitchToChannel(ChannelType::Party);
-    EXPECT_EQ(step(0), "Region");
+    EXPECT_EQ(step(0), "b");
+    Social().SwitchToChannel(ChannelType::System);
+    EXPECT_EQ(step(0), "b");
+    Social().ExitConversation("a");
+    Social().ExitConversation("b");
     Social().SwitchToChannel(ChannelType::System);
     EXPECT_EQ(step(0), "Region");
 }
