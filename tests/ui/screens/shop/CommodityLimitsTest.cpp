@@ -1,4 +1,7 @@
+#include "app/platform/Platform.h"
+#include "app/platform/VexaCountry.h"
 #include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
@@ -139,6 +142,39 @@ TEST(CommodityLimits, ContentsThatDoNotFitAreCountedOnTheRowsLastPlace) {
         if (!counted.empty()) EXPECT_EQ(more->Find("Text")->Get<UILabel>()->GetText(), counted);
     }
     card->Destroy();
+}
+
+/// The notices under a commodity in the buy confirmation: the law's words on a store product bought in Korea, and
+/// where chances are told for a box of random contents, whose page the link then opens.
+TEST(CommodityLimits, TheConfirmationTellsTheNoticesThatTheCommodityCalls) {
+    const std::string lawWords = "구매 후 미사용 상품  7일 내 청약철회 가능";
+    const std::string chances = L10N::T::_("확률 정보는 설정>계정>고객센터>이용약관 메뉴에서 확인 할 수 있습니다.");
+    Platform::ConfiguredCountry = VexaCountry::Korea;
+    for (const auto& [product, random, law, odds] :
+         {std::tuple{false, false, false, false}, std::tuple{true, false, true, false},
+          std::tuple{false, true, false, true}, std::tuple{true, true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "product " << product << ", random " << random);
+        Yaml::Commodity record;
+        record.Name = "상자";
+        if (product) record.IapProductId = "org.tarvish.client.box";
+        if (random) record.Contents.WeightedItems.push_back({.prototype_id = "plank", .level = 1, .weight = 1});
+        const Commodity commodity("box", record);
+        std::string caption, link;
+        EXPECT_EQ(ShopCommodityInfoView::GetCaptionText(commodity, caption, link), law || odds);
+        EXPECT_EQ(caption.find(lawWords) != std::string::npos, law) << caption;
+        EXPECT_EQ(caption.find(chances) != std::string::npos, odds) << caption;
+        if (odds)
+            EXPECT_EQ(link, LocalizeUtil::GetProbabilityLink()) << "the chances' page wins over the terms";
+        else
+            EXPECT_EQ(link.empty(), !law);
+    }
+    Platform::ConfiguredCountry = VexaCountry::Japan;
+    Yaml::Commodity record;
+    record.IapProductId = "org.tarvish.client.box";
+    std::string caption, link;
+    EXPECT_FALSE(ShopCommodityInfoView::GetCaptionText(Commodity("box", record), caption, link))
+        << "elsewhere a store product needs no notice";
+    Platform::ConfiguredCountry.reset();
 }
 
 } // namespace
