@@ -8,6 +8,8 @@
 #include "engine/templates/Templates.h"
 #include "logic/shop/Commodity.h"
 #include "net/Connections.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/screens/shop/ShopCommodityInfoView.h"
 #include "ui/screens/shop/ShopCommodityWidget.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -175,6 +177,44 @@ TEST(CommodityLimits, TheConfirmationTellsTheNoticesThatTheCommodityCalls) {
     EXPECT_FALSE(ShopCommodityInfoView::GetCaptionText(Commodity("box", record), caption, link))
         << "elsewhere a store product needs no notice";
     Platform::ConfiguredCountry.reset();
+}
+
+/// A commodity's pane without a place to count what does not fit: its contents wrap in rows; and an icon that must
+/// not grow is drawn at its picture's own size, in the middle of its place.
+constexpr auto Pane = R"(
+<Node size="240 300">
+  <ShopCommodityWidget contents-widget="Contents" content-icon-base="Contents/Icon" icon-texture="Picture"
+                       icon-size-limit="true"/>
+  <Node name="Picture" extends="ui/effects/item_icon" size="128" anchor="top 0 -8"/>
+  <Node name="Contents" size="200 52" anchor="bottom 0 8">
+    <Node name="Icon" extends="ui/shop/content_icon"/>
+  </Node>
+</Node>)";
+
+TEST(CommodityLimits, APaneWithoutAnEllipsisWrapsItsContentsAndKeepsASmallIconAtItsSize) {
+    Yaml::Util::Loader::Load();
+    AddPictures({{.Name = "shop_small_box", .Width = 64, .Height = 64}});
+    Node* pane = MakeInterface(Pane);
+    Yaml::Commodity record;
+    record.Name = "상자";
+    record.Icon = record.LargeIcon = "shop_small_box";
+    Commodity commodity("boxes", record);
+    for (int i = 0; i < 5; ++i) commodity.ContentDescriptions.emplace_back().Icon = "icon_question";
+    pane->Get<ShopCommodityWidget>()->Set(commodity);
+    Frame::Step(0.1);
+
+    // Three of 52 fit in 200, 5 apart; the rows start at the left, the next one under the first.
+    std::vector<Vector3> places;
+    for (Node* icon : pane->Find("Contents")->Children())
+        if (icon->IsActiveSelf()) places.push_back(icon->LocalPosition());
+    ASSERT_EQ(places.size(), 5u);
+    EXPECT_EQ(places[0], Vector3(-74, 0, 0));
+    EXPECT_EQ(places[2], Vector3(-74 + 2 * 57, 0, 0));
+    EXPECT_EQ(places[3], Vector3(-74, -57, 0));
+    EXPECT_EQ(places[4], Vector3(-74 + 57, -57, 0));
+
+    const Vector4 region = pane->Find("Picture")->Get<ItemIconTex>()->GetDrawRegion();
+    EXPECT_EQ(region, Vector4(0.25f, 0.25f, 0.75f, 0.75f)) << "a 64 picture in the middle half of 128";
 }
 
 } // namespace
