@@ -190,7 +190,16 @@ JOURNEY(creation) {
 
     player.Step("choosing a gender and a job");
     Creator::ChooseGender(player, false);
+    // A job tells its skills' levels and what it is; one without skills says so.
+    Creator::ChooseJob(player, Job::Jobless);
+    player.WaitUntil("the jobless one's info", [&] {
+        return player.Read("PresetPage/Info/Skills") == L10N::T::_("스킬 없음") &&
+               player.Read("PresetPage/Info/Description") ==
+                   L10N::T::_("특별한 기술은 없지만 무엇이든 될 수 있습니다.");
+    });
     Creator::ChooseJob(player, Job::Student);
+    player.WaitUntil("the student's skill and its level",
+                     [&] { return player.Read("PresetPage/Info/Skills").find("20") != std::string::npos; });
     player.Look("creator_woman");
     Creator::Next(player);
     player.WaitFor(Portrait);

@@ -1,7 +1,9 @@
 // A grow cage against the online world: opened from its ring, it lists the pet kept there; a pet of the herd is put
 // in and chosen once the cage's new state comes; a production is picked for it and started, it is fed while it works,
 // the task ends by itself on the row and the panel, and the task is collected.
+#include "actors/animals/AnimalBehavior.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/parts/Cage.h"
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "engine/scene/Node.h"
@@ -58,6 +60,20 @@ void PushCage(Online::OnlineWorld& world, const Artifact& cage, std::vector<Mess
     world.Push(state);
 }
 
+/// The pets that roam the cage's pen, each once and inside the pen's inner tiles.
+std::vector<std::string> Roaming(const Artifact& cage) {
+    const auto* pen = cage.GetArtifactComponent<Cage>();
+    std::vector<std::string> ids;
+    if (!pen) return ids;
+    const Vector3 from = pen->MinArea(), to = pen->MaxArea();
+    for (const auto& [id, animal] : pen->Animals()) {
+        if (!animal) continue;
+        const Vector3 at = animal->CurrentPosition();
+        if (at.x >= from.x - 1 && at.x <= to.x + 1 && at.z >= from.z - 1 && at.z <= to.z + 1) ids.push_back(id);
+    }
+    return ids;
+}
+
 GrowCagePetListItemWidget* RowOf(const std::string& petId) {
     for (auto* row : Screen()->List().Rows())
         if (row->GetNode()->IsActive() && row->Pet && row->Pet->EntityId == petId) return row;
@@ -95,6 +111,8 @@ JOURNEY(online_grow_cage) {
     const Messages::Pet fern = Kept("online-pet-fern", 3003, "Fern", 9);
     PushCage(world, cage, {fern});
     player.WaitUntil("the cage's state", [&] { return cage.ArtifactState.Cage.As<Messages::GrowCage>() != nullptr; });
+    player.WaitUntil("the pet roaming its pen",
+                     [&] { return Roaming(cage) == std::vector<std::string>{"online-pet-fern"}; });
     player.Wait(1);
     player.Look("grow_cage_outside");
     StructureRing::Choose(player, cage, Interaction::Cage, "grow_cage_ring");
@@ -120,6 +138,8 @@ JOURNEY(online_grow_cage) {
     const Messages::Pet clover = Kept("online-pet-clover", 3001, "Clover", 12);
     if (granted("PutInCage")) PushCage(world, cage, {fern, clover});
     player.WaitUntil("the new pet chosen", [] { return Screen()->SelectedPet() == "online-pet-clover"; });
+    player.WaitUntil("both pets in the pen",
+                     [&] { return Roaming(cage) == std::vector<std::string>{"online-pet-clover", "online-pet-fern"}; });
 
     player.Step("starting a production");
     player.ClickAt(Player::CenterOf(*Screen()->Panel().ProductionButton().GetNode()));
@@ -174,6 +194,11 @@ JOURNEY(online_grow_cage) {
     if (granted("FinishPetTask")) PushCage(world, cage, {fern, grown});
     player.WaitUntil("the pet idle again", [] { return Screen()->Panel().FeedButton().GetNode()->IsActive(); });
     player.Expect(Screen()->SelectedPet() == "online-pet-clover", "the same pet still chosen");
+
+    player.Step("a pet taken out leaves the pen");
+    PushCage(world, cage, {grown});
+    player.WaitUntil("only the grown pet in the pen",
+                     [&] { return Roaming(cage) == std::vector<std::string>{"online-pet-clover"}; });
 }
 
 } // namespace Tarvish::Testing

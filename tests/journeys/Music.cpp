@@ -15,6 +15,7 @@
 #include "engine/io/Files.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -25,6 +26,11 @@
 #include "support/client/journey/Road.h"
 #include "support/client/journey/Visiting.h"
 #include "support/engine/Recording.h"
+#include "ui/framework/controls/text/HelpTooltip.h"
+#include "ui/framework/effects/blur/BlurController.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/lists/SimpleTextListPopup.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicKeyboard.h"
 #include "ui/screens/music/MusicKeyboardItem.h"
@@ -207,6 +213,24 @@ JOURNEY(music_compose) {
     player.WaitFor("MusicEditorGroup/Content/List/Empty");
     player.Expect(!player.Read("MusicEditorGroup/Content/List/Empty").empty(), "a hint on the empty list");
     player.Look("sheet list");
+
+    player.Step("reading the music screen's help");
+    const auto* mark = UIManager::FindTransform("MusicEditorGroup")->GetInChildren<HelpTooltip>();
+    player.Expect(mark != nullptr, "a question mark by the screen's title");
+    // The screen itself blurs the island behind it; the help blurs the screen too.
+    const BlurController::Mask screenBlur = BlurController::Instance()->State();
+    player.ClickAt(Player::CenterOf(*mark->GetNode()));
+    const auto help = [] { return UIManager::Popup()->FindTooltip<SimpleTextListPopup>(); };
+    player.WaitUntil("the help's paragraphs", [&] { return help() && help()->IsVisible(); });
+    player.Expect(player.Read("SimpleTextListPopup").find(L10N::T::_("악기연주와 합주")) != std::string::npos,
+                  Concat("the help of playing, not ", player.Read("SimpleTextListPopup")));
+    player.Expect(BlurController::Instance()->State() == BlurController::Mask::UI, "the screen behind it blurred");
+    player.Wait(0.5);
+    player.Look("music help");
+    // A touch beside the panel, which covers the middle of the screen, puts it away.
+    player.ClickAt({Screen::Width() * 0.05f, Screen::Height() * 0.5f});
+    player.WaitUntil("the help put away", [&] { return !help()->IsVisible(); });
+    player.WaitUntil("the screen clear again", [&] { return BlurController::Instance()->State() == screenBlur; });
 
     player.Step("starting a new sheet");
     player.Click("Content/List/Head/New");

@@ -105,6 +105,21 @@ JOURNEY(online_status_effects) {
     player.Look("sinking");
     player.WaitUntil("the meal's icon to be gone", [&] { return !mealIcon->GetNode()->IsActive(); });
     player.Expect(Placed().size() == 1, "only the drinks left");
+
+    player.Step("opening the icon of one drink");
+    world.Push(Messages::StatusEffects{.EntityId = Me, ._StatusEffects = {tea}});
+    player.WaitUntil("the drinks' icon to hold one", [] {
+        const auto icons = Placed();
+        return icons.size() == 1 && icons[0]->Groups().size() == 1;
+    });
+    // The icon is still the group's, and lists what is behind it.
+    player.ClickAt(Player::CenterOf(*Placed()[0]->GetNode()));
+    player.WaitUntil("the one drink behind the icon",
+                     [&] { return popup->IsVisible() && popup->State() == TooltipBase::VisibleState::Show; });
+    player.Expect(player.Read("StatusEffectGroupPopup/Top/Count") == "1", "one effect counted");
+    player.Look("status_group_one");
+    player.Click("StatusEffectGroupPopup/Top/Close");
+    player.WaitUntil("the popup closed", [&] { return !popup->IsVisible(); });
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

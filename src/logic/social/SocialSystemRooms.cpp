@@ -64,12 +64,8 @@ void SocialSystem::SwitchChannel(int amount) {
             SwitchToChannel(ChannelType::Region);
             return;
         }
-        // Settling on a channel that is no longer allowed, or on the system's, lands on the island's channel rather
-        // than wandering into the last room.
-        if (amount == 0 && (current == ChannelType::System || !IsAllowedChannel(current))) {
-            SwitchToChannel(ChannelType::Region);
-            return;
-        }
+        // Settling on a channel that is no longer allowed, or on the system's, takes the last of the order: the
+        // rooms, at the last of them, or the island's channel when there is no room.
         SwitchChannelStep(sign);
     }
 }

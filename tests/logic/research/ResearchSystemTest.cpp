@@ -9,6 +9,8 @@
 #include "logic/interaction/InteractionMenuList.h"
 #include "logic/interaction/InteractionObject.h"
 #include "net/Connection.h"
+#include "net/Connections.h"
+#include "net/messages/interaction/StatusEffects.h"
 #include "net/messages/progression/Research.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/structures/Artifacts.h"
@@ -117,6 +119,26 @@ TEST_F(Research, TouchesOfALaboratoryDuringItsFetchShareOneRequest) {
     touch();
     Server->Deliver();
     EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetAvailableClanResearch")));
+}
+
+// The personal research of a kind that the player is under is the one whose effect the player has at its level.
+TEST_F(Research, ThePersonalResearchUnderWayIsTheOneWhoseEffectThePlayerHasAtItsLevel) {
+    Yaml::Util::Loader::Load();
+    using Category = Shared::Laboratory::ResearchCategory;
+    const auto underGathering = [](int level) {
+        const double now = Connections::Frontend().GetPredictedServerTime();
+        Connections::Frontend().Handle(Messages::StatusEffects{
+            .EntityId = GameManager::PlayerId,
+            ._StatusEffects = {
+                {.Id = "s", .EffectId = "gathering_study", .Level = level, .Since = now, .Until = now + 3600}}});
+    };
+    EXPECT_EQ(ResearchSystem::GetCurrentPersonalResearch(Category::LivingTech), std::nullopt);
+    underGathering(2);
+    EXPECT_EQ(ResearchSystem::GetCurrentPersonalResearch(Category::LivingTech), "gathering_2");
+    EXPECT_EQ(ResearchSystem::GetCurrentPersonalResearch(Category::Craft), std::nullopt) << "another kind";
+    underGathering(7);
+    EXPECT_EQ(ResearchSystem::GetCurrentPersonalResearch(Category::LivingTech), std::nullopt)
+        << "no research of the kind gives that level";
 }
 
 } // namespace

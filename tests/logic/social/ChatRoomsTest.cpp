@@ -81,6 +81,14 @@ TEST_F(ChatServer, TheLoginKeepsTheRoomsAndTheNewestOfFiveHistories) {
     EXPECT_THAT(texts, testing::Not(testing::Contains("50")));
     EXPECT_TRUE(Social().IsClanPushEnabled(ChatFilterType::Clan));
     EXPECT_FALSE(Social().IsClanPushEnabled(ChatFilterType::ClanWar));
+    // A switch flips and the chat server is told all of them, the one never set as well.
+    EXPECT_TRUE(Social().ToggleClanPush(ChatFilterType::ClanWar));
+    const auto pushes = Chat.Expect<Messages::ToggleClanNotification>().ChannelNotificationsEnabled;
+    EXPECT_EQ(pushes.size(), 2u);
+    EXPECT_TRUE(pushes.at(ChannelType::Clan));
+    EXPECT_TRUE(pushes.at(ChannelType::ClanWar));
+    EXPECT_FALSE(Social().ToggleClanPush(ChatFilterType::Clan));
+    EXPECT_FALSE(Chat.Expect<Messages::ToggleClanNotification>().ChannelNotificationsEnabled.at(ChannelType::Clan));
 
     // A line of a room not yet known makes a one-to-one room with its speaker.
     Chat.Push(Messages::SayInConversation{.Message = Line("zed", "hello", 500), .ConversationId = "new"});
@@ -133,9 +141,14 @@ TEST_F(ChatServer, ChannelsStepThroughTheAllowedOnesAndTheRooms) {
     EXPECT_EQ(step(1), "Region");
     EXPECT_EQ(step(-1), "b");
     EXPECT_EQ(step(0), "b");
-    // Settling from a channel that is not allowed, or the system's, lands on the island's channel.
+    // Settling from a channel that is not allowed, or the system's, takes the last of the order: the latest room,
+    // or the island's channel once there is no room.
     Social().SwitchToChannel(ChannelType::Party);
-    EXPECT_EQ(step(0), "Region");
+    EXPECT_EQ(step(0), "b");
+    Social().SwitchToChannel(ChannelType::System);
+    EXPECT_EQ(step(0), "b");
+    Social().ExitConversation("a");
+    Social().ExitConversation("b");
     Social().SwitchToChannel(ChannelType::System);
     EXPECT_EQ(step(0), "Region");
 }

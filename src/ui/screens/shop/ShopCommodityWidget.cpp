@@ -11,13 +11,18 @@
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/screens/shop/RecommendMarker.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/SpriteAtlas.h"
+#include "ui/toolkit/widgets/UISpriteManager.h"
+
 #include "ui/toolkit/widgets/UIWidget.h"
+#include <algorithm>
+#include <cmath>
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(ShopCommodityContentItemWidget, _itemSprite, _label);
 DEFINE_COMPONENT(ShopCommodityWidget, _isLargeIcon, _titleLabel, _remainingTime, _priceLabel, _contentsWidget,
-                 _contentsAlign, _contentIconBase, _contentEllipsis, _descriptionLabel, _iconTexture,
+                 _contentsAlign, _contentIconBase, _contentEllipsis, _descriptionLabel, _iconTexture, _iconSizeLimit,
                  _purchaseLimitLabel, _recommendObject, _sealedLabel, _sealedObject, _soldoutObject);
 
 using L10N::T::_;
@@ -81,7 +86,23 @@ void ShopCommodityWidget::SetPriceLabel(Commodity& commodity) {
 }
 
 void ShopCommodityWidget::SetIcon(const Commodity& commodity) {
-    if (_iconTexture) _iconTexture->SetIcon(commodity.GetIcon(_isLargeIcon), false);
+    if (!_iconTexture) return;
+    const ItemIcon icon = commodity.GetIcon(_isLargeIcon);
+    _iconTexture->SetDrawRegion(IconRegion(icon.Main));
+    _iconTexture->SetIcon(icon, false);
+}
+
+Vector4 ShopCommodityWidget::IconRegion(const std::string& sprite) const {
+    const Vector4 whole{0, 0, 1, 1};
+    UISpriteManager* sprites = _iconSizeLimit ? UISpriteManager::Instance() : nullptr;
+    const auto found = sprites ? sprites->TryGet(sprite) : std::nullopt;
+    if (!found) return whole;
+    const Vector2 size(_iconTexture->Width(), _iconTexture->Height());
+    const Vector2 excess = size - Vector2(found->Data->FullSize());
+    // The share of each side that the picture leaves empty, split about the pivot.
+    const Vector2 empty{excess.x > 0 ? excess.x / size.x : 0, excess.y > 0 ? excess.y / size.y : 0};
+    const Vector2 pivot = _iconTexture->PivotOffset();
+    return {empty.x * pivot.x, empty.y * pivot.y, 1 - empty.x * (1 - pivot.x), 1 - empty.y * (1 - pivot.y)};
 }
 
 void ShopCommodityWidget::SetContents(const Commodity& commodity) {
@@ -98,8 +119,13 @@ void ShopCommodityWidget::SetContents(const Commodity& commodity) {
 
 void ShopCommodityWidget::LayContents() {
     const float length = static_cast<float>(_contentsWidget->Width());
-    const float width = static_cast<float>(_contentIconBase->GetNode()->Get<UIWidget>()->Width());
-    const float start = -length / 2 + (length - 0) * _contentsAlign;
+    const UIWidget& base = *_contentIconBase->GetNode()->Get<UIWidget>();
+    const float width = static_cast<float>(base.Width());
+    const float start = -length / 2 + length * _contentsAlign;
+    if (!_contentEllipsis) {
+        LayContentsInGrid(length, Vector2(width, static_cast<float>(base.Height())), start);
+        return;
+    }
     // One row; what does not fit gives way to the ellipsis, which counts the rest.
     float sum = 0;
     const int count = _contentsItemList.Count();
@@ -128,6 +154,21 @@ void ShopCommodityWidget::LayContents() {
         node->SetLocalPosition({x, 0, 0});
         x += width + ContentMargin;
     }
+}
+
+float ShopCommodityWidget::LayContentsInGrid(float length, Vector2 node, float start) {
+    const int count = _contentsItemList.Count();
+    const int columns = std::max(1, static_cast<int>(std::floor(length / node.x)));
+    // Every row is aligned as a full one would be, so that the icons stand in columns.
+    const float rowWidth = columns * node.x + (columns - 1) * ContentMargin;
+    const float left = start - rowWidth * _contentsAlign + node.x / 2;
+    for (int index = 0; index < count; ++index) {
+        const int column = index % columns, row = index / columns;
+        _contentsItemList[index]->GetNode()->SetLocalPosition(
+            {left + column * (node.x + ContentMargin), -row * (node.y + ContentMargin), 0});
+    }
+    const int rows = (count + columns - 1) / columns;
+    return rows == 0 ? 0 : rows * node.y + (rows - 1) * ContentMargin;
 }
 
 std::string ShopCommodityWidget::PurchaseLimitText(const Commodity& commodity) {

@@ -58,6 +58,11 @@ protected:
 
 private:
     void LayContents();
+    /// Lays the content icons out in rows under one another, as many to a row as fit; returns the rows' height.
+    float LayContentsInGrid(float length, Vector2 node, float start);
+    /// The part of the icon's widget that its picture is drawn in: all of it, or, when the picture must not grow, its
+    /// own size placed by the widget's pivot.
+    Vector4 IconRegion(const std::string& sprite) const;
 
     bool _isLargeIcon = false;
     Ref<UILabel> _titleLabel;
@@ -69,6 +74,8 @@ private:
     Ref<UIWidget> _contentEllipsis;
     Ref<UILabel> _descriptionLabel;
     Ref<ItemIconTex> _iconTexture;
+    /// Never draws the icon larger than its picture.
+    bool _iconSizeLimit = false;
     Ref<UILabel> _purchaseLimitLabel;
     Ref<RecommendMarker> _recommendObject;
     Ref<UILabel> _sealedLabel;

@@ -54,7 +54,11 @@ void StatusEffectsControl::OnStart() {
         this, [this](Logic::StatusEffects* effects) { RefreshStatusEffect(effects); });
     if (_statusType == StatusType::Target && GameManager::ClusterMode == ClusterMode::Online) {
         CombatSystem::Instance()->GetTarget().Changed.Add(this, [this](const DamageableEntity::Ptr& target) {
-            _target = IsPresent(target) ? target->GetEntityId() : std::string();
+            std::string id = IsPresent(target) ? target->GetEntityId() : std::string();
+            if (id == _target) return;
+            // Another target's effects are not this one's: none of its icons stays to be taken over.
+            ClearIcons();
+            _target = std::move(id);
             RefreshStatusEffect(true);
         });
     }
@@ -236,8 +240,8 @@ void StatusEffectsControl::OnFadeFinished(StatusEffectIcon* icon) {
 void StatusEffectsControl::OnClickIcon(Node* node) {
     auto* icon = node->Get<StatusEffectIcon>();
     if (!icon) return;
-    // A group lists its members; a single effect describes itself.
-    if (icon->Groups().size() > 1) {
+    // A group lists its members, even a lone one, whose icon is the group's; a single effect describes itself.
+    if (!icon->Groups().empty()) {
         if (auto* popup = PopupGroup::Take<StatusEffectGroupPopup>()) {
             popup->Set(icon->Groups());
             popup->Show();
