@@ -4,6 +4,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/renderers/RibbonRenderer.h"
 #include "render/particles/ParticleHelper.h"
+#include "support/engine/Sandbox.h"
+
+#include <gmock/gmock.h>
 
 namespace Tarvish {
 namespace {
@@ -49,6 +52,8 @@ TEST_F(ParticleManagerTest, AnEffectThatCannotLoadLeavesNothingBehind) {
     EXPECT_NE(id, ParticleManager::InvalidId);
     EXPECT_FALSE(Loaded(id));
     EXPECT_EQ(Manager().LiveCount(), 0);
+    // A missing asset is a fault of the content, and said so.
+    EXPECT_THAT(Testing::TakeErrors(), testing::HasSubstr("Particle/Unknown.prefab"));
     ParticleManager::Stop(id);
 }
 
