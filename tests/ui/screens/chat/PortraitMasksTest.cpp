@@ -1,5 +1,6 @@
 // A list cuts its players' portraits to the shape that its template gives, whatever the player's own portrait names:
-// the members of a room and the lines of a history.
+// the members of a room, the lines of a history and the rows of a punching machine's board.
+#include "actors/player/PlayerInfo.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -9,6 +10,7 @@
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/screens/chat/ChattingMemberNode.h"
+#include "ui/screens/minigames/PunchRankingItemWidget.h"
 #include "ui/screens/timeline/TimelineLog.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
@@ -57,6 +59,17 @@ TEST_F(PortraitMasks, TheActorOfALineOfAHistory) {
     Node& portrait = *row.GetNode()->Find("Icons/Actor/Portrait");
     ASSERT_TRUE(RunUntil([&] { return row.IsLoaded() && row.GetNode()->Find("Icons/Actor")->IsActiveSelf(); }));
     EXPECT_EQ(ShapeOf(portrait), Texture::Load(ListShape));
+}
+
+TEST_F(PortraitMasks, APunchOnTheBoard) {
+    auto& row =
+        *MakeInterface(Concat(R"(<Node extends="ui/minigames/punch_row"><PunchRankingItemWidget texture-mask=")",
+                              ListShape, R"("/></Node>)"))
+             ->Get<PunchRankingItemWidget>();
+    PlayerInfo player;
+    player.Valid = true;
+    row.Refresh({.UserId = "other", .Damage = 120}, player, 1);
+    EXPECT_EQ(ShapeOf(*row.GetNode()->Find("Right/Portrait")), Texture::Load(ListShape));
 }
 
 } // namespace
