@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
+#include "engine/render/Texture.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "ui/screens/chat/ChatLineText.h"
 #include "ui/toolkit/text/PresetColor.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr int FreqSize = 21;
 }
 
-DEFINE_COMPONENT(ChattingMemberNode, _iconInvite, _labelInvite, _textName, _textLevel, _portrait, _isNameIncludeFreq);
+DEFINE_COMPONENT(ChattingMemberNode, _iconInvite, _labelInvite, _textName, _textLevel, _portrait, _portraitMaskTexture,
+                 _isNameIncludeFreq);
 
 void ChattingMemberNode::Set(const std::string& entityId) {
     _entityId = entityId;
@@ -43,7 +45,9 @@ void ChattingMemberNode::Set(const std::string& entityId) {
                        _textName->SetText(_isNameIncludeFreq ? name + freq : name);
                        _textName->SetColor(entityId == GameManager::PlayerId ? PresetColor::UIYellow : Colors::White);
                        _textLevel->SetText(LocalizeUtil::FormatLevel(info->Level));
-                       PortraitBuilder::Set(info->GetPortraitArgument(), *_portrait);
+                       PortraitArgument portrait = info->GetPortraitArgument();
+                       portrait.Mask = _portraitMaskTexture;
+                       PortraitBuilder::Set(portrait, *_portrait);
                    }});
 }
 

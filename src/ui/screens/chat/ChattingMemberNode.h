@@ -4,11 +4,13 @@
 
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <string>
 
 namespace Tarvish {
 
 class Node;
+class Texture;
 class UILabel;
 class UITexture;
 
@@ -26,6 +28,8 @@ private:
     Link<UILabel> _textName;
     Link<UILabel> _textLevel;
     Link<UITexture> _portrait;
+    /// The shape that the member's portrait is cut to in this list.
+    std::shared_ptr<Texture> _portraitMaskTexture;
     bool _isNameIncludeFreq = true;
 
     std::string _entityId;

@@ -4,6 +4,7 @@
 #include "actors/portraits/PortraitBuilder.h"
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -14,7 +15,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PunchRankingItemWidget, _rankingTextPane, _textRanking, _rightPane, _iconCrown, _texturePortrait,
-                 _textName, _textLevel, _textTime, _textScore, _colorMedals);
+                 _textureMask, _textName, _textLevel, _textTime, _textScore, _colorMedals);
 
 void PunchRankingItemWidget::OnAwake() {
     _colorNoMedal = _textRanking->GetColor();
@@ -26,7 +27,9 @@ void PunchRankingItemWidget::Refresh(const Messages::LeaderboardContent& entry, 
     Score = entry.Damage.value_or(0);
     RankingIndex = rank.value_or(0);
     RefreshPanes(rank.has_value());
-    PortraitBuilder::Set(info.GetPortraitArgument(), *_texturePortrait);
+    PortraitArgument portrait = info.GetPortraitArgument();
+    portrait.Mask = _textureMask;
+    PortraitBuilder::Set(portrait, *_texturePortrait);
     _textName->SetText(EscapeMarkup(info.Name));
     _textLevel->SetText(L10N::T::_("{0:lv:}", info.Level));
     SetRankingInfo();

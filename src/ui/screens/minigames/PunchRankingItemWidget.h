@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "net/messages/progression/MiniGames.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace Tarvish {
 
 class PlayerInfo;
+class Texture;
 class UILabel;
 class UISprite;
 class UITexture;
@@ -39,6 +41,8 @@ private:
     Link<UIWidget> _rightPane;
     Link<UISprite> _iconCrown;
     Link<UITexture> _texturePortrait;
+    /// The shape that the players' portraits are cut to on the board.
+    std::shared_ptr<Texture> _textureMask;
     Link<UILabel> _textName;
     Link<UILabel> _textLevel;
     Link<UILabel> _textTime;

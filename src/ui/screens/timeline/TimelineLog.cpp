@@ -3,6 +3,7 @@
 #include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "core/time/Times.h"
+#include "engine/render/Texture.h"
 #include "logic/building/Blueprint.h"
 #include "logic/timeline/TimelineLogBuilder.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -11,8 +12,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(TimelineLog, _commentWidget, _timeWidget, _iconArrow, _iconWidgets, _commentLabel, _timeLabel,
-                 _colorPositive, _colorNegative);
+DEFINE_COMPONENT(TimelineLog, _commentWidget, _timeWidget, _iconArrow, _iconWidgets, _portraitMask, _commentLabel,
+                 _timeLabel, _colorPositive, _colorNegative);
 
 using Logic::Timeline::TimelineLogBuilder;
 
@@ -64,7 +65,9 @@ void TimelineLog::ShowPlayer(IconWidgetStruct& icon, const PlayerInfo* player) {
     icon.PortraitTexture->GetNode()->SetActive(true);
     icon.IconSprite->GetNode()->SetActive(false);
     icon.IconBgSprite->GetNode()->SetActive(false);
-    PortraitBuilder::Set(player->GetPortraitArgument(), *icon.PortraitTexture);
+    PortraitArgument portrait = player->GetPortraitArgument();
+    portrait.Mask = _portraitMask;
+    PortraitBuilder::Set(portrait, *icon.PortraitTexture);
 }
 
 void TimelineLog::ShowStructure(IconWidgetStruct& icon, const TimelineLogBuilder& builder) {

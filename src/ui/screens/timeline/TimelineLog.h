@@ -11,6 +11,7 @@
 namespace Tarvish {
 
 class PlayerInfo;
+class Texture;
 class UILabel;
 class UISprite;
 class UITexture;
@@ -47,6 +48,8 @@ private:
     Link<Node> _iconArrow;
     /// The actor first, then the target.
     std::vector<IconWidgetStruct> _iconWidgets;
+    /// The shape that every portrait of the row is cut to, whatever the player's own portrait names.
+    std::shared_ptr<Texture> _portraitMask;
     Link<UILabel> _commentLabel;
     Link<UILabel> _timeLabel;
     Color _colorPositive;
