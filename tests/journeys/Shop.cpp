@@ -557,7 +557,15 @@ JOURNEY(online_shop_shortfall) {
     player.Look("covering pack");
     player.Click(Concat(Confirm, "Footer/Buy"));
     player.WaitFor("ShopBoughtPopup/Footer/Close");
+
+    player.Step("shown the gems before and after the pouch, as the new wallet tells them");
+    player.WaitUntil("the bought gems", [&] {
+        return player.Find("ShopBoughtPopup/Content/Balance") &&
+               player.Read("ShopBoughtPopup/Content/Balance/After") == "105";
+    });
+    player.Expect(player.Read("ShopBoughtPopup/Content/Balance/Before") == "5", "five gems before the pouch");
     player.Wait(0.4);
+    player.Look("bought gems");
     player.Click("ShopBoughtPopup/Footer/Close");
 
     player.Step("confirming the seed box again, which now goes through");

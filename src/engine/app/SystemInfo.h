@@ -27,8 +27,13 @@ std::optional<Battery> BatteryState();
 struct Graphics {
     std::string Name;
     std::string Vendor;
+    /// The PCI numbers of the graphics card; 0 where the drawing is done without one.
+    int VendorId = 0;
+    int DeviceId = 0;
     std::string Version;
     std::string ShaderLevel;
+    /// The card's own memory; 0 where the driver does not tell it.
+    int MemoryMegabytes = 0;
     int MaxTextureSize = 0;
     bool SupportsArrayTextures = false;
 };

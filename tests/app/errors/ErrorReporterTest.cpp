@@ -34,6 +34,13 @@ TEST_F(GameSession, EachPlaceThatLogsAnErrorIsReportedOnceAndOnlyToAConfiguredSe
     const JsonValue report = JsonValue::Parse(reports[0].Body);
     EXPECT_EQ(report["message"].AsString(), "first");
     EXPECT_EQ(report["tags"]["type"].AsString(), "Error");
+    std::vector<std::string> tags;
+    for (const auto& [name, value] : report["tags"].Members()) tags.push_back(name);
+    EXPECT_THAT(tags,
+                testing::ElementsAre("Version", "ProcessorType", "ProcessorCount", "Device-Uid", "Device-Model",
+                                     "Device-Name", "OS", "MemorySize", "GPU-Memory", "GPU-Name", "GPU-Vendor",
+                                     "GPU-VendorID", "GPU-id", "GPU-Version", "GPU-ShaderLevel", "GPU-MaxTextureSize",
+                                     "GPU-2DArrayTextures", "type", "playTime", "time", "PlayerId"));
     EXPECT_THAT(console, testing::Contains("<color=yellow>Warning</color> : mild"));
 }
 

@@ -264,6 +264,9 @@ void ShowBought(Node& node) {
     EnableShop();
     auto* commodity = ShopSystem::Instance()->GetCommodity("gem_pouch");
     if (!commodity) return;
+    // The wallet holds the pouch's hundred gems already, as it does when the popup shows.
+    Connections::Frontend().Handle(
+        Messages::WalletUpdated{.Wallet = {.PaidBalances = {{Shared::Economy::Currency::Gem, 340}}}});
     auto& popup = *node.Get<ShopBoughtPopup>();
     popup.Set(*commodity, commodity->Title());
     popup.Show();

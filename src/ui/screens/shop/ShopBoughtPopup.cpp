@@ -36,6 +36,14 @@ void ShopBoughtPopup::OnAwake() {
 void ShopBoughtPopup::Set(Commodity& commodity, std::string title) {
     _commodityId = commodity.Id;
     _title = std::move(title);
+    // A server may tell the new wallet after the purchase itself: the balances shown follow it.
+    auto& walletUpdated = InventorySystem::Instance()->WalletUpdated;
+    walletUpdated.Remove(this, &ShopBoughtPopup::OnWalletUpdated);
+    walletUpdated.Add(this, &ShopBoughtPopup::OnWalletUpdated);
+}
+
+void ShopBoughtPopup::OnWalletUpdated() {
+    MarkAsChanged();
 }
 
 void ShopBoughtPopup::FillData() {

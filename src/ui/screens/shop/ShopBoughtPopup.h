@@ -35,6 +35,7 @@ private:
     ShortcutButton GetConfirmButton() const override { return {_confirmButton.Get(), true}; }
     ShortcutButton GetCancelButton() const override { return {_closeButton.Get(), true}; }
     void FillCurrencyWidget(const Commodity& commodity);
+    void OnWalletUpdated();
     void SetCaption(const std::string& caption);
     void OnConfirm();
 
