@@ -62,6 +62,14 @@ protected:
         return *UIManager::FindScript<EditPlayerDisplayGroup>();
     }
 
+    /// The creator alone, on a session that has logged in.
+    EditPlayerDisplayGroup& StartCreator() {
+        LogIn();
+        Templates::Instantiate("ui/model_stages");
+        StartScreens({"creator/"});
+        return *UIManager::FindScript<EditPlayerDisplayGroup>();
+    }
+
     static void Press(std::string_view name) {
         Click(*Named("CostumePage").FindDescendant(name));
         RunFor(0.5);
@@ -213,6 +221,8 @@ class CreatorUpright : public AppearanceTest {
 protected:
     void SetUp() override {
         Platform::Install(std::make_unique<Platform_Android>());
+        // The room that a tall phone leaves over the menu's strip at its foot, or over a bar of its own there.
+        DeviceInfo::SafeRect = {0.043f, 0, 0.957f, 1};
         AppearanceTest::SetUp();
     }
     void TearDown() override {
@@ -281,21 +291,13 @@ void ExpectWholeFigures(EditPlayerDisplayGroup& screen, Display& display, std::s
 // Framed by the figure's body alone, its head and hair were cut off under the title bar.
 TEST_F(AppearanceTest, ThePreviewShowsTheWholeFigure) {
     Display display(1280, 720);
-    LogIn();
-    Templates::Instantiate("ui/model_stages");
-    StartScreens({"creator/"});
     const std::vector<Job> jobs = Enums<Job>::Greater(Job::Invalid);
-    ExpectWholeFigures(*UIManager::FindScript<EditPlayerDisplayGroup>(), display, jobs);
+    ExpectWholeFigures(StartCreator(), display, jobs);
 }
 
 TEST_F(CreatorUpright, NoPageDrawsOneOfItsPartsOverAnother) {
-    // The room that a tall phone leaves over the menu's strip at its foot, or over a bar of its own there.
-    DeviceInfo::SafeRect = {0.043f, 0, 0.957f, 1};
     Display display(720, 1280);
-    LogIn();
-    Templates::Instantiate("ui/model_stages");
-    StartScreens({"creator/"});
-    EditPlayerDisplayGroup& screen = *UIManager::FindScript<EditPlayerDisplayGroup>();
+    EditPlayerDisplayGroup& screen = StartCreator();
     screen.OpenCreateCharacter(true, {}, Job::Farmer, {});
     display.Skip(0.5);
     Node& root = *screen.GetNode();
@@ -315,13 +317,9 @@ TEST_F(CreatorUpright, NoPageDrawsOneOfItsPartsOverAnother) {
 }
 
 TEST_F(CreatorUpright, ThePreviewShowsTheWholeFigure) {
-    DeviceInfo::SafeRect = {0.043f, 0, 0.957f, 1};
     Display display(720, 1280);
-    LogIn();
-    Templates::Instantiate("ui/model_stages");
-    StartScreens({"creator/"});
     const std::vector<Job> jobs{Job::Farmer, Job::Soldier};
-    ExpectWholeFigures(*UIManager::FindScript<EditPlayerDisplayGroup>(), display, jobs);
+    ExpectWholeFigures(StartCreator(), display, jobs);
 }
 
 TEST(CharacterNameTest, IsTidiedAsItIsTyped) {
