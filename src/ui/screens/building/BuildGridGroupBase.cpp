@@ -368,10 +368,10 @@ void BuildGridGroupBase::OnLateUpdate() {
 void BuildGridGroupBase::ClearTheWayForThePreview() {
     // The player may move the preview up under the word at the top of the screen: the word then fades away, so that
     // what is placed can be seen, and comes back once the preview has left it. Left half drawn over the world, a
-    // faint box and its text would read as a fault.
+    // faint box and its text would read as a fault. A roof that only reaches into the box's margin leaves it.
     Node* comment = _commentWidget->GetNode();
     if (!comment->IsActiveSelf()) return;
-    const Bounds box = TesselTools::CalculateRelativeWidgetBounds(GetNode(), comment);
+    const Bounds box = TesselTools::CalculateRelativeWidgetBounds(GetNode(), _commentLabel->GetNode());
     const Rect word = Rect::FromCorners(Vector2(box.Min), Vector2(box.Max));
     const bool makesWay = PreviewCovers(word);
     if (makesWay == _commentMakesWay) return;
