@@ -171,10 +171,12 @@ JOURNEY(building) {
 
     player.Step("moving the preview up under the word at the top");
     const Node& word = player.WaitFor("BuildGridGroup/Comment");
+    const auto* card = word.Get<UIWidget>();
+    player.Expect(card && card->GetAlpha() == 1, "the word at the top shown plainly while the preview is clear of it");
     player.ClickAt(Player::PointOn(word, Vector2(0.5f, 0)) - Vector2(0, 24));
     player.Wait(0.3);
-    const auto* card = word.Get<UIWidget>();
-    player.Expect(card && card->GetAlpha() < 0.5f, "the word at the top to fade over the preview under it");
+    player.Expect(card && card->GetAlpha() == 0,
+                  "the word at the top to fade away over the preview, not to stay faint");
     player.Look("placing_under_the_word");
     player.ClickAt(Player::PointOn(word, Vector2(0.5f, 0)) - Vector2(0, 320));
     player.Wait(0.3);

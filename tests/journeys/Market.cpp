@@ -309,6 +309,12 @@ JOURNEY(market) {
     player.Expect(reinsPrototype.starts_with("reins_"), Concat("reins among the taming goods, not ", reinsPrototype));
     const size_t reinsBefore = BagCount(reinsPrototype);
     ClickFirstRow(player);
+    // The island knows no figures of the pet that the reins hold: its card lists none, rather than a column of zeros.
+    player.WaitFor("ItemInfoTooltip");
+    player.Wait(0.4);
+    player.Look("reins_card");
+    player.Expect(player.Read("ItemInfoTooltip").find(L10N::T::_("이동속도")) == std::string::npos,
+                  "no stats of a pet that the island does not know");
     player.WaitFor(P(Main, "Bar/Buy"));
     player.Click(P(Main, "Bar/Buy"));
     player.WaitUntil("the reins in the bag", [&] { return BagCount(reinsPrototype) == reinsBefore + 1; });

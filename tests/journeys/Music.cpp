@@ -30,6 +30,7 @@
 #include "ui/framework/effects/blur/BlurController.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/lists/SimpleTextListPopup.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicKeyboard.h"
@@ -357,14 +358,25 @@ JOURNEY(music_compose) {
     ImportMml(player);
     player.Look("three sheets");
 
+    // Not a choice with nothing in it: the player is told where instruments are, and may go there.
     player.Step("finding nothing yet to play the first sheet on");
-    const std::string noInstrument = Concat("GenericSelector/'", L10N::T::_("연주할 악기가 없습니다."), "'");
+    const std::string noInstrument = Concat("MessageBox/", Player::Label(L10N::T::_("연주할 악기가 없습니다.")));
     player.ClickAt(
         Player::CenterOf(*player.WaitFor(Concat("Content/List/Sheets/'", name, "'")).Parent()->Find("Play")));
     player.WaitFor(noInstrument);
+    player.Expect(!player.Find("GenericSelector/Footer/Confirm"), "no empty choice of instruments");
     player.Look("no instrument");
-    player.Press(KeyCode::Escape);
+    player.Click(Concat("MessageBox/", Player::Label("워프 유적 가기")));
     player.WaitUntilGone(noInstrument);
+    player.WaitFor("MarketGroup");
+    player.Look("warp ruins for an instrument");
+    player.Expect(!player.Find("MusicEditorGroup/Content/List/Head/New"), "the music screen put away");
+    // On the mobile interface the menu stays open behind what it opened.
+    for (int step = 0; step < 4 && UIBase::HasOpenedUI(); ++step) {
+        player.Press(KeyCode::Escape);
+        player.Wait(0.5);
+    }
+    OpenMusic(player);
 
     player.Step("playing the first sheet on a guitar");
     Connections::Frontend().Send(Messages::Cheat{"it instrument_guitar 1"});

@@ -240,9 +240,13 @@ JOURNEY(online_warp_rush) {
     rewarded.Effect = Messages::WarpAccelerationRewardsEffect{};
     rewarded.Reward.Exp = 40;
     world.Push(rewarded);
-    player.WaitFor("ReceiveRewardsPopup/Accelerator/Phase");
+    const Node& reward = player.WaitFor("ReceiveRewardsPopup/Accelerator/Phase");
     player.Expect(player.Read("ReceiveRewardsPopup/Accelerator/Phase") == "2", "the second phase reached");
     player.Wait(0.5);
+    // The banner of the finish may still be playing: it stands under the popup that asks for a click.
+    const auto depthOf = [](const Node& node) { return node.GetInParents<UIPanel>()->GetDepth(); };
+    const Node* banner = player.Find("AlarmGroup/Accelerator");
+    player.Expect(banner && depthOf(*banner) < depthOf(reward), "the finish's banner drawn under the reward's popup");
     player.Look("warp accelerator reward");
     player.Click("ReceiveRewardsPopup/Footer/Confirm");
     player.WaitUntilGone("ReceiveRewardsPopup/Footer/Confirm");

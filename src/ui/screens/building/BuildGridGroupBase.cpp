@@ -8,6 +8,8 @@
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "engine/input/Input.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
@@ -27,12 +29,14 @@
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Tarvish {
 
@@ -47,8 +51,8 @@ using State = BuildLocator::BuildGridState;
 constexpr float MessageSeconds = 3;
 constexpr float ZoomSeconds = 0.3f;
 constexpr float DisabledAlpha = 0.5f;
-// The word at the top over the preview.
-constexpr float UnderPreviewAlpha = 0.2f;
+// How long the word at the top takes to make way for the preview, or to come back.
+constexpr float CommentFadeSeconds = 0.25f;
 // How near the button group, with the reason under it, may come to the screen's edges, in interface units.
 constexpr float EdgeGap = 16;
 // The word at the top of the screen, which the group stays below.
@@ -200,6 +204,8 @@ void BuildGridGroupBase::Set(Arguments arguments) {
 
 void BuildGridGroupBase::SetComment(const std::string& text) {
     _commentWidget->GetNode()->SetActive(!text.empty());
+    _commentMakesWay = false;
+    TweenAlpha::Begin(_commentWidget->GetNode(), 0, 1);
     if (!text.empty()) _commentLabel->SetText(text);
 }
 
@@ -312,33 +318,65 @@ void BuildGridGroupBase::BuildLocatorPreviewPositionUpdated() {
     ClearTheWayForThePreview();
 }
 
-std::optional<Rect> BuildGridGroupBase::PreviewOnScreen() {
-    const Node* preview = BuildLocator::HasInstance() ? BuildLocator::Instance()->Preview() : nullptr;
-    if (!preview || !MainCamera::HasInstance()) return std::nullopt;
+namespace {
+
+/// Where the points are drawn, in the screen's units about its centre.
+template <typename Points>
+Rect DrawnAround(const Points& points, const Matrix4& toWorld) {
     std::optional<Rect> drawn;
+    for (const Vector3& point : points) {
+        const Vector2 on(MainCamera::WorldToTesselPos(Vector3(toWorld * Vector4(point, 1))));
+        drawn = drawn ? Rect::FromCorners(glm::min(drawn->Min(), on), glm::max(drawn->Max(), on))
+                      : Rect::FromCorners(on, on);
+    }
+    return drawn.value_or(Rect{});
+}
+
+std::array<Vector3, 8> CornersOf(const Bounds& box) {
+    std::array<Vector3, 8> corners;
+    for (int corner = 0; corner < 8; ++corner)
+        corners[static_cast<std::size_t>(corner)] = {(corner & 1) ? box.Max.x : box.Min.x,
+                                                     (corner & 2) ? box.Max.y : box.Min.y,
+                                                     (corner & 4) ? box.Max.z : box.Min.z};
+    return corners;
+}
+
+} // namespace
+
+bool BuildGridGroupBase::PreviewCovers(const Rect& area) {
+    const Node* preview = BuildLocator::HasInstance() ? BuildLocator::Instance()->Preview() : nullptr;
+    if (!preview || !MainCamera::HasInstance()) return false;
     for (const Renderer* renderer : preview->GetAllInChildren<Renderer>()) {
         if (!renderer->IsEnabled()) continue;
-        const Bounds box = renderer->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 at((corner & 1) ? box.Max.x : box.Min.x, (corner & 2) ? box.Max.y : box.Min.y,
-                             (corner & 4) ? box.Max.z : box.Min.z);
-            const Vector2 on(MainCamera::WorldToTesselPos(at));
-            drawn = drawn ? Rect::FromCorners(glm::min(drawn->Min(), on), glm::max(drawn->Max(), on))
-                          : Rect::FromCorners(on, on);
-        }
+        if (!DrawnAround(CornersOf(renderer->WorldBounds()), Matrix4(1)).Overlaps(area)) continue;
+        // A box about a mesh stands well above a roof's ridge on the screen: where it reaches the area, the mesh's
+        // own points tell.
+        const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
+        const Mesh* mesh = meshRenderer ? meshRenderer->GetMesh().get() : nullptr;
+        if (!mesh || mesh->Positions().empty()) return true;
+        if (DrawnAround(mesh->Positions(), renderer->GetNode()->LocalToWorld()).Overlaps(area)) return true;
     }
-    return drawn;
+    return false;
+}
+
+void BuildGridGroupBase::OnLateUpdate() {
+    // The preview is drawn elsewhere on the screen without moving on the world too: as the camera zooms out at the
+    // start, and once its model has loaded.
+    if (_started && IsOpened()) ClearTheWayForThePreview();
 }
 
 void BuildGridGroupBase::ClearTheWayForThePreview() {
-    // The player may move the preview up under the word at the top of the screen: the word then all but fades, so
-    // that what is placed can be seen.
+    // The player may move the preview up under the word at the top of the screen: the word then fades away, so that
+    // what is placed can be seen, and comes back once the preview has left it. Left half drawn over the world, a
+    // faint box and its text would read as a fault. A roof that only reaches into the box's margin leaves it.
     Node* comment = _commentWidget->GetNode();
     if (!comment->IsActiveSelf()) return;
-    const Bounds box = TesselTools::CalculateRelativeWidgetBounds(GetNode(), comment);
+    const Bounds box = TesselTools::CalculateRelativeWidgetBounds(GetNode(), _commentLabel->GetNode());
     const Rect word = Rect::FromCorners(Vector2(box.Min), Vector2(box.Max));
-    const std::optional<Rect> preview = PreviewOnScreen();
-    _commentWidget->SetAlpha(preview && preview->Overlaps(word) ? UnderPreviewAlpha : 1);
+    const bool makesWay = PreviewCovers(word);
+    if (makesWay == _commentMakesWay) return;
+    _commentMakesWay = makesWay;
+    TweenAlpha::Begin(comment, CommentFadeSeconds, makesWay ? 0 : 1);
 }
 
 } // namespace Tarvish

@@ -74,17 +74,20 @@ protected:
     Link<UILabel> _refusalLabel;
 
 private:
+    void OnLateUpdate() override;
     void SetZoomOutMode(bool enable);
     void OnConfirm();
     void BuildLocatorPreviewPositionUpdated();
     void ClearTheWayForThePreview();
-    /// Where the preview is drawn, in the screen's units about its centre; none before it shows.
-    static std::optional<Rect> PreviewOnScreen();
+    /// Whether the preview is drawn over an area given in the screen's units about its centre; not before it shows.
+    static bool PreviewCovers(const Rect& area);
 
     Arguments _arguments;
     bool _isZoomOut = false;
     float _prevZoom = 1;
     bool _started = false;
+    /// The word at the top has faded, or is fading, to let the preview under it be seen.
+    bool _commentMakesWay = false;
 };
 
 } // namespace Tarvish

@@ -27,6 +27,7 @@
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingGroupBase.h"
+#include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/music/MusicList.h"
 #include "ui/screens/music/MusicSheetEditor.h"
@@ -246,15 +247,13 @@ bool MusicEditorGroup::TryGetMusic(const MusicId& id, Messages::Music& music) co
 void MusicEditorGroup::PlayMusic(const MusicId& id) {
     Messages::Music record;
     if (!TryGetMusic(id, record)) return;
+    const auto instruments = Instruments();
+    if (instruments.empty()) return TellWhereInstrumentsAre();
     auto* selector = PopupGroup::Take<GenericSelector>();
     if (!selector) return;
-    const auto instruments = Instruments();
     selector->ResetArguments();
     selector->SetTitle(L10N::T::_("연주 악기 선택"));
-    // A player without an instrument learns why the list is empty rather than meeting a bare popup.
-    selector->SetInfo(instruments.empty()
-                          ? Concat(EscapeMarkup(record.Name), "\n", L10N::T::_("연주할 악기가 없습니다."))
-                          : EscapeMarkup(record.Name));
+    selector->SetInfo(EscapeMarkup(record.Name));
     selector->SetConfirmText(L10N::T::_("확인"));
     for (const auto& item : instruments) selector->AddItem(EscapeMarkup(item->Name));
     selector->SetSelected(
@@ -264,6 +263,21 @@ void MusicEditorGroup::PlayMusic(const MusicId& id) {
                                         MusicManager::PlayMusic(id, instruments[static_cast<std::size_t>(index)].get());
                                     }});
     selector->Show();
+}
+
+void MusicEditorGroup::TellWhereInstrumentsAre() {
+    MessageBox* box = UIManager::GetMessageBox();
+    if (!box) return;
+    const std::string none = L10N::T::_("연주할 악기가 없습니다.");
+    if (!MenuHelper::IsOffered(MenuType::WarpShop))
+        return box->Show(none, L10N::T::_("가방에 악기가 있어야 연주할 수 있습니다."));
+    const auto visit = [](bool confirmed) {
+        if (!confirmed) return;
+        UIBase::CloseAllUI();
+        MenuHelper::Open(MenuType::WarpShop);
+    };
+    box->Show(none, L10N::T::_("가방에 악기가 있어야 연주할 수 있습니다. 악기는 워프 유적에서 구할 수 있습니다."),
+              MessageBox::OnOkCancel{this, visit}, L10N::T::_("워프 유적 가기"), L10N::T::_("닫기"));
 }
 
 void MusicEditorGroup::OnMusicEdit(const MusicId& id) {

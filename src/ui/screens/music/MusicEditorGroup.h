@@ -65,6 +65,8 @@ private:
     void ShowList();
     void CheckMusicEditCloseWithoutSave(std::function<void()> then);
     void PlayMusic(const MusicId& id);
+    /// Instead of a choice with nothing in it: where an instrument is found, and the way there where it is offered.
+    void TellWhereInstrumentsAre();
     void OnMusicEdit(const MusicId& id);
     void OnRemoveMusic(const MusicId& id);
     void RemoveMusic(const MusicId& id);

@@ -6,9 +6,13 @@
 #include "core/collections/Collections.h"
 #include "core/colors/ColorExtensions.h"
 #include "core/colors/ColorTableLoader.h"
+#include "core/enums/Enums.h"
 #include "core/text/PlayerNames.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "logic/items/ItemData.h"
 #include "net/messages/session/Replies.h"
+#include "prologue/ScalableGaugeAddon.h"
 #include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
 #include "support/client/Players.h"
@@ -22,6 +26,7 @@
 #include "ui/screens/creator/EditPlayerNamePage.h"
 #include "ui/screens/creator/SelectPersonalRegion.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/widgets/UITexture.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
@@ -54,6 +59,14 @@ protected:
         PlayerBehavior::SetLocalPlayer(&me);
         Templates::Instantiate("ui/model_stages");
         StartScreens({"creator/", "messagebox/"});
+        return *UIManager::FindScript<EditPlayerDisplayGroup>();
+    }
+
+    /// The creator alone, on a session that has logged in.
+    EditPlayerDisplayGroup& StartCreator() {
+        LogIn();
+        Templates::Instantiate("ui/model_stages");
+        StartScreens({"creator/"});
         return *UIManager::FindScript<EditPlayerDisplayGroup>();
     }
 
@@ -208,6 +221,8 @@ class CreatorUpright : public AppearanceTest {
 protected:
     void SetUp() override {
         Platform::Install(std::make_unique<Platform_Android>());
+        // The room that a tall phone leaves over the menu's strip at its foot, or over a bar of its own there.
+        DeviceInfo::SafeRect = {0.043f, 0, 0.957f, 1};
         AppearanceTest::SetUp();
     }
     void TearDown() override {
@@ -217,14 +232,72 @@ protected:
     }
 };
 
+/// Where the preview's figure is drawn on the screen, from its feet to the top of its hair, or none.
+std::optional<std::pair<float, float>> FigureOnScreen(Node& screen) {
+    const auto& figure = *screen.Find("Preview/Figure")->Get<UITexture>();
+    const Image picture = Graphics::ReadPixels(dynamic_cast<RenderTexture&>(*figure.GetMainTexture()));
+    const auto drawnIn = [&](int y) {
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.Pixel(x, y).a > 0) return true;
+        return false;
+    };
+    int lowest = 0, highest = picture.Height();
+    while (lowest < highest && !drawnIn(lowest)) ++lowest;
+    if (lowest == highest) return std::nullopt;
+    while (!drawnIn(highest - 1)) --highest;
+    const Rect shown = figure.GetUvRect();
+    const Box2 box = figure.BoxIn(&screen);
+    const auto onScreen = [&](int row) {
+        const float fraction = static_cast<float>(row) / static_cast<float>(picture.Height());
+        return box.Min.y + (fraction - shown.Y) / shown.Height * (box.Max.y - box.Min.y);
+    };
+    return std::pair{onScreen(lowest), onScreen(highest)};
+}
+
+/// On each page that shows the preview, for either gender, each job and the smallest and largest build, the whole
+/// figure stands on its turf, hair to feet, below the title bar and inside the part of the picture that is shown.
+void ExpectWholeFigures(EditPlayerDisplayGroup& screen, Display& display, std::span<const Job> jobs) {
+    Node& root = *screen.GetNode();
+    const auto box = [&](std::string_view path) { return root.Find(path)->Get<UIWidget>()->BoxIn(&root); };
+    ScalableGaugeAddon& build = *root.Find("CostumePage/BodySize/Gauge")->Get<ScalableGaugeAddon>();
+    for (const bool isMale : {true, false})
+        for (const Job job : jobs) {
+            screen.OpenCreateCharacter(isMale, {}, job, {});
+            root.Find("RegionPage")->Get<SelectPersonalRegion>()->SelectedRegionid = "pe10gr_1";
+            // The pages place the figure alike whatever it wears: the first job is seen on each.
+            constexpr std::array<std::string_view, 3> Pages{"RegionPage", "PresetPage", "CostumePage"};
+            for (const std::string_view page : std::span(Pages).first(job == jobs.front() ? 3 : 1)) {
+                Click(*root.Find(std::string(page) + "/Next"));
+                display.Skip(0.6);
+                for (const float size : {PlayerBehavior::MinBodySizeRatio, PlayerBehavior::MaxBodySizeRatio}) {
+                    build.Set(size, true);
+                    display.Skip(0.1);
+                    display.Shoot();
+                    const auto figure = FigureOnScreen(root);
+                    ASSERT_TRUE(figure);
+                    const auto [feet, top] = *figure;
+                    const Box2 shown = box("Preview/Figure"), turf = box("Preview/Turf");
+                    SCOPED_TRACE(testing::Message() << "past " << page << ", " << (isMale ? "male " : "female ")
+                                                    << static_cast<int>(job) << ", build " << size);
+                    EXPECT_LE(top, shown.Max.y) << "hair cut off by the picture's edge";
+                    EXPECT_LE(top, box("Title").Min.y) << "hair under the title bar";
+                    EXPECT_GE(feet, shown.Min.y) << "feet cut off";
+                    EXPECT_TRUE(feet >= turf.Min.y && feet <= turf.Max.y) << "feet off the turf";
+                }
+            }
+        }
+}
+
+// Framed by the figure's body alone, its head and hair were cut off under the title bar.
+TEST_F(AppearanceTest, ThePreviewShowsTheWholeFigure) {
+    Display display(1280, 720);
+    const std::vector<Job> jobs = Enums<Job>::Greater(Job::Invalid);
+    ExpectWholeFigures(StartCreator(), display, jobs);
+}
+
 TEST_F(CreatorUpright, NoPageDrawsOneOfItsPartsOverAnother) {
-    // The room that a tall phone leaves over the menu's strip at its foot, or over a bar of its own there.
-    DeviceInfo::SafeRect = {0.043f, 0, 0.957f, 1};
     Display display(720, 1280);
-    LogIn();
-    Templates::Instantiate("ui/model_stages");
-    StartScreens({"creator/"});
-    EditPlayerDisplayGroup& screen = *UIManager::FindScript<EditPlayerDisplayGroup>();
+    EditPlayerDisplayGroup& screen = StartCreator();
     screen.OpenCreateCharacter(true, {}, Job::Farmer, {});
     display.Skip(0.5);
     Node& root = *screen.GetNode();
@@ -241,6 +314,12 @@ TEST_F(CreatorUpright, NoPageDrawsOneOfItsPartsOverAnother) {
     Click(*root.Find("RegionPage/Next"));
     display.Skip(0.6);
     EXPECT_GE(box("Preview/Turf").Min.y, box("PresetPage/Gender").Max.y);
+}
+
+TEST_F(CreatorUpright, ThePreviewShowsTheWholeFigure) {
+    Display display(720, 1280);
+    const std::vector<Job> jobs{Job::Farmer, Job::Soldier};
+    ExpectWholeFigures(StartCreator(), display, jobs);
 }
 
 TEST(CharacterNameTest, IsTidiedAsItIsTyped) {

@@ -477,7 +477,7 @@ TEST_F(OthersWords, InTheListsOfScores) {
     EXPECT_THAT(Offered(), testing::HasSubstr(std::string(Typed)));
     CloseSelector();
 
-    // Playing it: the list of instruments is headed by its name, and says that there is none to play it on.
+    // Playing it with no instrument in the bag: no list, but a word on where instruments are.
     auto* music = UIManager::Open<MusicEditorGroup>();
     ASSERT_NE(music, nullptr);
     Pass(1);
@@ -485,8 +485,10 @@ TEST_F(OthersWords, InTheListsOfScores) {
     ASSERT_FALSE(rows.empty());
     Click(*rows.front()->GetNode()->Find("Play"));
     Pass(0.5);
-    EXPECT_THAT(Offered(), testing::HasSubstr(std::string(Typed)));
-    CloseSelector();
+    EXPECT_EQ(Offered(), "(no list)");
+    ASSERT_TRUE(UIManager::GetMessageBox()->IsShow());
+    UIManager::GetMessageBox()->ClickCancelButton();
+    Pass(0.5);
 
     // With an instrument that came under the name its seller gave it.
     Connections::Frontend().Send(Messages::Cheat{"it instrument_guitar 1"});

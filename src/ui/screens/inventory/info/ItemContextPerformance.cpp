@@ -266,9 +266,10 @@ void ItemContextPerformance::Set(const Messages::Pet& pet) {
 }
 
 bool ItemContextPerformance::CarriesStats(const Messages::Pet& pet) {
-    // The local server tames and trains no pet: the pet of its reins has a name and a level, and no stats at all.
-    return pet.Stat.Size != 0 || !pet.Statistics.DerivedAbilities.empty() || !pet.Stat.Life.IsNone() ||
-           !pet.Stat.Hungry.IsNone();
+    // The local server tames and trains no pet: the pet of its reins has a name and a level, and no stats at all. A
+    // gauge that is not there comes over the wire as one of no nodes and a maximum of 0, so only a maximum tells.
+    return pet.Stat.Size != 0 || !pet.Statistics.DerivedAbilities.empty() || pet.Stat.Life.Max() > 0 ||
+           pet.Stat.Hungry.Max() > 0;
 }
 
 void ItemContextPerformance::FillStats(const Messages::Pet& pet) {

@@ -7,6 +7,7 @@
 #include "net/messages/items/Items.h"
 #include "net/messages/pets/Pets.h"
 #include "support/engine/Sandbox.h"
+#include "support/net/Wire.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/scrolling/QScrollViewBase.h"
 #include "ui/framework/controls/tags/TagsViewerWidget.h"
@@ -260,6 +261,11 @@ TEST_F(ItemInfoPanel, APetShowsItsCardAndNoItem) {
     EXPECT_FALSE(Details().Reform().GetNode()->IsActiveSelf());
 }
 
+/// As the island sends it, which writes a gauge that is not there as one of no nodes that stays at 0.
+Messages::Pet PetAsSent(const Messages::Pet& pet) {
+    return Unpacked<Messages::Pet>(Packed(pet));
+}
+
 // The reins of a local island hold a tamed pet that has no rank and never ages: they show the pet's card, its kind's
 // portrait and no count of modifications ("x0"), no age row, no stat rows (the local server knows no stats of it) and,
 // where no one binds a pet to its reins, no warning of the level that binding it asks.
@@ -272,11 +278,11 @@ TEST_F(ItemInfoPanel, ReinsShowTheirPetsCardWithoutModificationsOrAge) {
                          .Level = 1};
     reins.Ext = Messages::Reins{.PetEntityType = 3001,
                                 .VehicleEntityType = 2001,
-                                .Pet = Messages::Pet{.EntityId = "reins",
-                                                     .EntityType = 3001,
-                                                     .Name = "이끼등",
-                                                     .Rank = Shared::Animal::PetRank::Invalid,
-                                                     .Statistics = {.Level = 1}},
+                                .Pet = PetAsSent({.EntityId = "reins",
+                                                  .EntityType = 3001,
+                                                  .Name = "이끼등",
+                                                  .Rank = Shared::Animal::PetRank::Invalid,
+                                                  .Statistics = {.Level = 1}}),
                                 .Domesticated = true};
     Show(reins);
     GameManager::ClusterMode = ClusterMode::Online;
