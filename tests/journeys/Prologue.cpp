@@ -14,6 +14,7 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -216,6 +217,47 @@ void WalkTo(Player& player, Vector3 place, KeyCode button = KeyCode::Mouse1) {
         player.Wait(seconds * 1.6 + 0.3);
     }
     player.Wait(0.5);
+}
+
+/// From where the shut gangway sends the player, back down the cafeteria's aisle, clear of the stools' end, which a
+/// walk straight to the counter would meet; the stick, which overshoots and steers back, only as far as it comes.
+void ExpectWalkedDownTheAisle(Player& player) {
+    WalkTo(player, {1900, 0, -60});
+    const float at = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;
+    player.Expect(at < 2000, Concat("the player walked back down the aisle, not stopped at x ", at));
+}
+
+/// Holds D on the PC, or the stick to the right on a phone, for a side below zero, W or the stick up for one above:
+/// one way aslant along the train. Gives the furthest that the player came along it, watched frame by frame, since
+/// the shut gangway sends the player back at once. The shot is taken as the player comes into the doorway.
+float WalkAslant(Player& player, float side, double seconds, std::string_view shot) {
+    const auto at = [] { return PlayerBehavior::LocalPlayer()->GetNode()->Position(); };
+    float furthest = at().x;
+    const Vector2 up = glm::normalize(OnScreen(at() + Vector3(0, 100, 0)) - OnScreen(at()));
+    const Vector2 stick(Screen::Width() * 0.2f, Screen::Height() * 0.25f);
+    const Vector2 held = stick + (side < 0 ? Vector2(1, 0) : up) * (Screen::Height() * 0.15f);
+    const KeyCode key = side < 0 ? KeyCode::D : KeyCode::W;
+    constexpr int PushFrames = 8;
+    if (player.IsMobile()) {
+        player.Point(stick, false);
+        for (int frame = 0; frame <= PushFrames; ++frame)
+            player.Point(glm::mix(stick, held, static_cast<float>(frame) / PushFrames), true);
+    } else {
+        Input::Inject::Key(key, true);
+    }
+    for (double walked = 0; walked < seconds; walked += player.FrameSeconds) {
+        if (player.IsMobile()) player.Point(held, true);
+        player.Wait(player.FrameSeconds);
+        constexpr float Doorway = CafeteriaBackWall - 20;
+        if (at().x > Doorway && furthest <= Doorway) player.Look(shot);
+        furthest = std::max(furthest, at().x);
+    }
+    if (player.IsMobile())
+        player.Point(held, false);
+    else
+        Input::Inject::Key(key, false);
+    player.Wait(0.3);
+    return furthest;
 }
 
 // Nothing of the menu's folded panel is left at the screen's left edge.
@@ -762,14 +804,29 @@ JOURNEY(prologue) {
 
     player.Step("before the tunnel the rear car is shut: its gangway leads back into the cafeteria");
     {
-        // A tap or a click walks there, as far as the gangway lets the player.
-        WalkTo(player, {2480, 0, 0}, KeyCode::Mouse0);
+        // The stick on a phone, held on into the gangway; a click on the PC.
+        WalkTo(player, {2480, 0, 0});
         player.Wait(0.5);
         const float at = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;
         player.Expect(at < CafeteriaBackWall, Concat("the player back in the cafeteria car, not at ", at));
         player.Look("prologue_rear_car_shut");
-        WalkTo(player, {1380, 0, 40});
     }
+    player.Step("sent back, the player walks on as before, by the stick on a phone");
+    ExpectWalkedDownTheAisle(player);
+
+    player.Step("one key or the stick held aslant at the cafeteria's back door leads through it");
+    for (const float side : {-1.f, 1.f}) {
+        // Aslant towards the door, D from beside the near wall, W from the aisle, whose way meets the stools and the
+        // counter's front first.
+        WalkTo(player, side < 0 ? Vector3(2000, 0, -120) : Vector3(1980, 0, 0));
+        const float furthest =
+            WalkAslant(player, side, 3, side < 0 ? "prologue_rear_door_by_d" : "prologue_rear_door_by_w");
+        player.Expect(furthest > CafeteriaBackWall, Concat(side < 0 ? "D or the stick right" : "W or the stick up",
+                                                           ", the player held at the door, at x ", furthest));
+        ExpectWalkedDownTheAisle(player);
+    }
+    WalkTo(player, {1300, 0, 20});
+    WalkTo(player, {1380, 0, 40});
 
     player.Step("the doll under the diners' table is nothing to touch before the clerk asks for it");
     {
