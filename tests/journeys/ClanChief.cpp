@@ -6,9 +6,11 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/parts/Landowner.h"
+#include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/Base64.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
+#include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -18,6 +20,7 @@
 #include "journeys/PixelArtSteps.h"
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
+#include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/clan/Clan.h"
 #include "net/messages/estates/Estate.h"
@@ -38,6 +41,7 @@
 #include "ui/screens/social/emblems/EmblemAtlas.h"
 #include "ui/screens/social/emblems/EmblemTexture.h"
 #include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
 #include <algorithm>
@@ -413,6 +417,11 @@ void AcceptTheAlliance(Player& player, Online::OnlineWorld& world) {
     player.ClickAt(Player::CenterOf(*row->FindDescendant("Action")));
     player.WaitFor(Concat("MessageBox/", Player::Label("수락")));
     player.Expect(player.Find(Concat("MessageBox/", Player::Label("다음에 결정"))) != nullptr, "the choice to wait");
+    // The note names the time that the server gives every offer, not what is left of this one.
+    const Node* note = player.Find("MessageBox/Comment/Text");
+    const std::string answerWithin = TimedeltaFormatter::Format(OptionSystem::GetAllySuggestionExpireTime(), 2, "sec");
+    player.Expect(note && Strings::Contains(note->Get<UILabel>()->GetText(), answerWithin),
+                  "the note to give the time an offer waits for its answer");
     player.Look("alliance_prompt");
     player.Click(Concat("MessageBox/", Player::Label("수락")));
     player.WaitUntil("the acceptance sent", [&] { return CountHeard(world, "AcceptSuggestion") == 1; });

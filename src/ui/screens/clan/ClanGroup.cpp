@@ -7,7 +7,6 @@
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
 #include "logic/options/OptionSystem.h"
-#include "net/Connections.h"
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
@@ -198,10 +197,6 @@ std::string Duration(double seconds) {
     return TimedeltaFormatter::Format(seconds, 2, "sec");
 }
 
-double Left(const Messages::AllySlot& slot) {
-    return std::max(1.0, slot.StateExpiresAt.value_or(0) - Connections::Frontend().GetPredictedServerTime());
-}
-
 void AskToAnswer(const Messages::AllySlot& slot, const std::string& question, const std::string& comment) {
     MessageBox* box = UIManager::GetMessageBox();
     const std::string clanId = slot.ClanId.value_or("");
@@ -281,12 +276,14 @@ void ClanGroup::BreakAlly(const Messages::AllySlot& slot) {
 
 void ClanGroup::BeenSuggestedAlly(const Messages::AllySlot& slot) {
     AskToAnswer(slot, _("다른 부족으로부터 동맹 제안이 왔습니다.\n수락하시겠습니까?"),
-                _("{0} 이내에 응답하지 않으면 거절한 것으로 결정됩니다.", Duration(Left(slot))));
+                _("{0} 이내에 응답하지 않으면 거절한 것으로 결정됩니다.",
+                  Duration(OptionSystem::GetAllySuggestionExpireTime())));
 }
 
 void ClanGroup::BeenBreakSuggestedAlly(const Messages::AllySlot& slot) {
     AskToAnswer(slot, _("다른 부족으로부터 동맹 파기 제안이 왔습니다.\n수락하시겠습니까?"),
-                _("{0} 이내에 응답하지 않으면 동맹 파기를 거절한 것으로 결정됩니다.", Duration(Left(slot))));
+                _("{0} 이내에 응답하지 않으면 동맹 파기를 거절한 것으로 결정됩니다.",
+                  Duration(OptionSystem::GetAllySuggestionExpireTime())));
 }
 
 } // namespace Tarvish::UI
