@@ -201,8 +201,7 @@ void AskToAnswer(const Messages::AllySlot& slot, const std::string& question, co
     MessageBox* box = UIManager::GetMessageBox();
     const std::string clanId = slot.ClanId.value_or("");
     if (!box || clanId.empty()) return;
-    ShowAlly(*box, clanId, slot.StateExpiresAt.value_or(0), false,
-             L10N::T::Format("[icon=icon_information] {0}", comment));
+    ShowAlly(*box, clanId, slot.StateExpiresAt, false, L10N::T::Format("[icon=icon_information] {0}", comment));
     box->Show(question, std::string(),
               MessageBox::OnSelect{Forever(),
                                    [clanId](int index) {
@@ -262,7 +261,7 @@ void ClanGroup::BreakAlly(const Messages::AllySlot& slot) {
     MessageBox* box = UIManager::GetMessageBox();
     const std::string clanId = slot.ClanId.value_or("");
     if (!box || clanId.empty()) return;
-    ShowAlly(*box, clanId, slot.StateExpiresAt.value_or(0), false,
+    ShowAlly(*box, clanId, slot.StateExpiresAt, false,
              L10N::T::Format("<alert>[icon=icon_make_alert] {0}</alert>",
                              _("동맹을 합의 없이 강제로 파기하면 이 동맹 슬롯은 {0} 동안 사용할 수 없게 됩니다.",
                                Duration(OptionSystem::GetAllyLockedAfterBreak()))));
