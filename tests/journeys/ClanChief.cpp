@@ -437,6 +437,19 @@ void AcceptTheAlliance(Player& player, Online::OnlineWorld& world) {
     });
     player.WaitFor("ClanGroup/Ally/List/'Tidewatchers'");
     player.Look("alliance");
+
+    player.Step("proposing to end the alliance");
+    Node* ally = player.Find("ClanGroup/Ally/List/'Tidewatchers'")->Parent();
+    Node* action = ally ? ally->FindDescendant("Action") : nullptr;
+    player.Expect(action != nullptr, "the alliance's button");
+    player.ClickAt(Player::CenterOf(*action));
+    player.WaitFor(Concat("MessageBox/", Player::Label("동맹 파기 제안")));
+    player.Expect(player.Find(Concat("MessageBox/", Player::Label("상대 부족에게 동맹 파기를 제안하시겠습니까?"))) !=
+                      nullptr,
+                  "the question whether to propose the break");
+    player.Click(Concat("MessageBox/", Player::Label("동맹 파기 제안")));
+    player.WaitUntil("the proposal sent", [&] { return CountHeard(world, "SuggestBreak") == 1; });
+    Road::ExpectNotRefused(player, world, "SuggestBreak");
 }
 
 void ReadTheHistory(Player& player, Online::OnlineWorld& world) {
