@@ -452,6 +452,32 @@ void AcceptTheAlliance(Player& player, Online::OnlineWorld& world) {
     Road::ExpectNotRefused(player, world, "SuggestBreak");
 }
 
+void OfferAnAlliance(Player& player, Online::OnlineWorld& world) {
+    player.Step("an alliance offered from a free slot, through the tribe list");
+    world.Push(Messages::AllySlots{.Slots = {{}}});
+    player.WaitFor(Concat("ClanGroup/Ally/List/", Player::Label("동맹 맺기")));
+    player.Click(Concat("ClanGroup/Ally/List/", Player::Label("동맹 맺기")));
+    player.WaitFor("ClanGroup/List/Bar/Search");
+    world.SetWeb("/clans", JsonValue::Parse(R"({"when": {"keyword": "Tide"}, "reply": {"clans": [{"id": "c1",
+        "name": "Tidewatchers", "level": 6, "member_count": 18, "capacity": 30}]}})"));
+    player.Click("ClanGroup/List/Bar/Search");
+    player.Type("Tide");
+    player.Click("ClanGroup/List/Bar/Find");
+    player.WaitFor("ClanGroup/List/List/'Tidewatchers'");
+    Node* row = player.Find("ClanGroup/List/List/'Tidewatchers'")->Parent();
+    Node* join = row ? row->FindDescendant("Join") : nullptr;
+    player.Expect(join != nullptr, "the row's button to offer an alliance");
+    player.ClickAt(Player::CenterOf(*join));
+    player.WaitFor(Concat("MessageBox/", Player::Label("제안")));
+    player.Click(Concat("MessageBox/", Player::Label("제안")));
+    player.WaitUntil("the offer sent", [&] { return CountHeard(world, "SuggestAlly") == 1; });
+    Road::ExpectNotRefused(player, world, "SuggestAlly");
+    player.WaitUntil("the alliance page again", [] {
+        const auto* page = UIManager::FindScript<UI::ClanGroup>()->GetNode()->GetInChildren<UI::ClanAllyPage>();
+        return page && page->GetNode()->IsActive();
+    });
+}
+
 void ReadTheHistory(Player& player, Online::OnlineWorld& world) {
     player.Step("the tribe's history");
     const long long now = static_cast<long long>(Connections::Frontend().GetPredictedServerTime());
@@ -541,6 +567,7 @@ JOURNEY(online_clan_chief) {
     AdmitTheApplicant(player, world, tribe);
     AddARole(player, world, tribe, sent);
     AcceptTheAlliance(player, world);
+    OfferAnAlliance(player, world);
     ReadTheHistory(player, world);
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ClanGroup/Tabs");
