@@ -6,9 +6,11 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/parts/Landowner.h"
+#include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/Base64.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
+#include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -18,6 +20,7 @@
 #include "journeys/PixelArtSteps.h"
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
+#include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/clan/Clan.h"
 #include "net/messages/estates/Estate.h"
@@ -38,6 +41,7 @@
 #include "ui/screens/social/emblems/EmblemAtlas.h"
 #include "ui/screens/social/emblems/EmblemTexture.h"
 #include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
 #include <algorithm>
@@ -413,6 +417,11 @@ void AcceptTheAlliance(Player& player, Online::OnlineWorld& world) {
     player.ClickAt(Player::CenterOf(*row->FindDescendant("Action")));
     player.WaitFor(Concat("MessageBox/", Player::Label("수락")));
     player.Expect(player.Find(Concat("MessageBox/", Player::Label("다음에 결정"))) != nullptr, "the choice to wait");
+    // The note names the time that the server gives every offer, not what is left of this one.
+    const Node* note = player.Find("MessageBox/Comment/Text");
+    const std::string answerWithin = TimedeltaFormatter::Format(OptionSystem::GetAllySuggestionExpireTime(), 2, "sec");
+    player.Expect(note && Strings::Contains(note->Get<UILabel>()->GetText(), answerWithin),
+                  "the note to give the time an offer waits for its answer");
     player.Look("alliance_prompt");
     player.Click(Concat("MessageBox/", Player::Label("수락")));
     player.WaitUntil("the acceptance sent", [&] { return CountHeard(world, "AcceptSuggestion") == 1; });
@@ -428,6 +437,45 @@ void AcceptTheAlliance(Player& player, Online::OnlineWorld& world) {
     });
     player.WaitFor("ClanGroup/Ally/List/'Tidewatchers'");
     player.Look("alliance");
+
+    player.Step("proposing to end the alliance");
+    Node* ally = player.Find("ClanGroup/Ally/List/'Tidewatchers'")->Parent();
+    Node* action = ally ? ally->FindDescendant("Action") : nullptr;
+    player.Expect(action != nullptr, "the alliance's button");
+    player.ClickAt(Player::CenterOf(*action));
+    player.WaitFor(Concat("MessageBox/", Player::Label("동맹 파기 제안")));
+    player.Expect(player.Find(Concat("MessageBox/", Player::Label("상대 부족에게 동맹 파기를 제안하시겠습니까?"))) !=
+                      nullptr,
+                  "the question whether to propose the break");
+    player.Click(Concat("MessageBox/", Player::Label("동맹 파기 제안")));
+    player.WaitUntil("the proposal sent", [&] { return CountHeard(world, "SuggestBreak") == 1; });
+    Road::ExpectNotRefused(player, world, "SuggestBreak");
+}
+
+void OfferAnAlliance(Player& player, Online::OnlineWorld& world) {
+    player.Step("an alliance offered from a free slot, through the tribe list");
+    world.Push(Messages::AllySlots{.Slots = {{}}});
+    player.WaitFor(Concat("ClanGroup/Ally/List/", Player::Label("동맹 맺기")));
+    player.Click(Concat("ClanGroup/Ally/List/", Player::Label("동맹 맺기")));
+    player.WaitFor("ClanGroup/List/Bar/Search");
+    world.SetWeb("/clans", JsonValue::Parse(R"({"when": {"keyword": "Tide"}, "reply": {"clans": [{"id": "c1",
+        "name": "Tidewatchers", "level": 6, "member_count": 18, "capacity": 30}]}})"));
+    player.Click("ClanGroup/List/Bar/Search");
+    player.Type("Tide");
+    player.Click("ClanGroup/List/Bar/Find");
+    player.WaitFor("ClanGroup/List/List/'Tidewatchers'");
+    Node* row = player.Find("ClanGroup/List/List/'Tidewatchers'")->Parent();
+    Node* join = row ? row->FindDescendant("Join") : nullptr;
+    player.Expect(join != nullptr, "the row's button to offer an alliance");
+    player.ClickAt(Player::CenterOf(*join));
+    player.WaitFor(Concat("MessageBox/", Player::Label("제안")));
+    player.Click(Concat("MessageBox/", Player::Label("제안")));
+    player.WaitUntil("the offer sent", [&] { return CountHeard(world, "SuggestAlly") == 1; });
+    Road::ExpectNotRefused(player, world, "SuggestAlly");
+    player.WaitUntil("the alliance page again", [] {
+        const auto* page = UIManager::FindScript<UI::ClanGroup>()->GetNode()->GetInChildren<UI::ClanAllyPage>();
+        return page && page->GetNode()->IsActive();
+    });
 }
 
 void ReadTheHistory(Player& player, Online::OnlineWorld& world) {
@@ -519,6 +567,7 @@ JOURNEY(online_clan_chief) {
     AdmitTheApplicant(player, world, tribe);
     AddARole(player, world, tribe, sent);
     AcceptTheAlliance(player, world);
+    OfferAnAlliance(player, world);
     ReadTheHistory(player, world);
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ClanGroup/Tabs");

@@ -1,4 +1,5 @@
 #include "logic/mail/MailSystem.h"
+#include "core/text/L10N.h"
 #include "logic/mail/Mail.h"
 #include "net/Connections.h"
 #include "net/messages/session/Replies.h"
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace Tarvish::Testing {
 namespace {
@@ -116,6 +118,30 @@ TEST(Mail, TextsAndTabs) {
             if (mail.IsCategory(static_cast<CategoryType>(tab))) tabs.push_back(static_cast<CategoryType>(tab));
         EXPECT_EQ(tabs, each.Tabs) << EnumName(each.Type);
     }
+}
+
+TEST_F(Mailbox, AnExpiryCountsDownInMinutesThenInSecondsAndEndsExpired) {
+    LogIn();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    const auto expiry = [&](std::optional<double> expiresAt, float& period) {
+        Messages::Mail record = Record("a", 0);
+        record.ExpiresAt = expiresAt;
+        return Logic::Mail::Mail(record, false).GetExpiresText().Get(period);
+    };
+    float period = -1;
+    EXPECT_THAT(expiry(std::nullopt, period), testing::HasSubstr(L10N::T::_("영구")));
+
+    // The test's texts are English: "11m" from ten minutes on, "9m 59s" below.
+    const std::string minutes = expiry(now + 601.5, period);
+    EXPECT_TRUE(minutes.ends_with("m")) << minutes;
+    EXPECT_NEAR(period, 1.5, 0.1) << "The text changes when the minute shown runs out";
+
+    const std::string seconds = expiry(now + 598.5, period);
+    EXPECT_TRUE(seconds.ends_with("s")) << seconds;
+    EXPECT_NEAR(period, 0.5, 0.1);
+
+    EXPECT_THAT(expiry(now - 1, period), testing::HasSubstr(L10N::T::_("만료")));
+    EXPECT_EQ(period, 0) << "An expired mail's text no longer refreshes";
 }
 
 } // namespace

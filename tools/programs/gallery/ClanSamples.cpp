@@ -12,9 +12,11 @@
 #include "engine/base/Time.h"
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
+#include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/clan/Clan.h"
 #include "net/messages/items/Wallet.h"
+#include "net/messages/session/Options.h"
 #include "ui/screens/clan/ClanGroup.h"
 #include "ui/screens/clan/ClanInfoPage.h"
 #include "ui/screens/clan/ClanInfoPopup.h"
@@ -121,6 +123,8 @@ void ShowAlliances(Node& screen) {
 
 void ShowAllyPrompt(Node& screen) {
     ShowAlliances(screen);
+    // An offer waits a day for its answer, as the server tells every client.
+    OptionSystem::Instance()->SetValue(Messages::IntegerOption{.Key = "ally.suggestion_expire_time", .Value = 86400});
     const SamplePlayers players;
     const double now = Connections::Frontend().GetPredictedServerTime();
     ClanGroup::BeenSuggestedAlly(

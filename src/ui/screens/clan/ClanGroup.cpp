@@ -7,7 +7,6 @@
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
 #include "logic/options/OptionSystem.h"
-#include "net/Connections.h"
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
@@ -198,16 +197,11 @@ std::string Duration(double seconds) {
     return TimedeltaFormatter::Format(seconds, 2, "sec");
 }
 
-double Left(const Messages::AllySlot& slot) {
-    return std::max(1.0, slot.StateExpiresAt.value_or(0) - Connections::Frontend().GetPredictedServerTime());
-}
-
 void AskToAnswer(const Messages::AllySlot& slot, const std::string& question, const std::string& comment) {
     MessageBox* box = UIManager::GetMessageBox();
     const std::string clanId = slot.ClanId.value_or("");
     if (!box || clanId.empty()) return;
-    ShowAlly(*box, clanId, slot.StateExpiresAt.value_or(0), false,
-             L10N::T::Format("[icon=icon_information] {0}", comment));
+    ShowAlly(*box, clanId, slot.StateExpiresAt, false, L10N::T::Format("[icon=icon_information] {0}", comment));
     box->Show(question, std::string(),
               MessageBox::OnSelect{Forever(),
                                    [clanId](int index) {
@@ -267,7 +261,7 @@ void ClanGroup::BreakAlly(const Messages::AllySlot& slot) {
     MessageBox* box = UIManager::GetMessageBox();
     const std::string clanId = slot.ClanId.value_or("");
     if (!box || clanId.empty()) return;
-    ShowAlly(*box, clanId, slot.StateExpiresAt.value_or(0), false,
+    ShowAlly(*box, clanId, slot.StateExpiresAt, false,
              L10N::T::Format("<alert>[icon=icon_make_alert] {0}</alert>",
                              _("동맹을 합의 없이 강제로 파기하면 이 동맹 슬롯은 {0} 동안 사용할 수 없게 됩니다.",
                                Duration(OptionSystem::GetAllyLockedAfterBreak()))));
@@ -281,12 +275,14 @@ void ClanGroup::BreakAlly(const Messages::AllySlot& slot) {
 
 void ClanGroup::BeenSuggestedAlly(const Messages::AllySlot& slot) {
     AskToAnswer(slot, _("다른 부족으로부터 동맹 제안이 왔습니다.\n수락하시겠습니까?"),
-                _("{0} 이내에 응답하지 않으면 거절한 것으로 결정됩니다.", Duration(Left(slot))));
+                _("{0} 이내에 응답하지 않으면 거절한 것으로 결정됩니다.",
+                  Duration(OptionSystem::GetAllySuggestionExpireTime())));
 }
 
 void ClanGroup::BeenBreakSuggestedAlly(const Messages::AllySlot& slot) {
     AskToAnswer(slot, _("다른 부족으로부터 동맹 파기 제안이 왔습니다.\n수락하시겠습니까?"),
-                _("{0} 이내에 응답하지 않으면 동맹 파기를 거절한 것으로 결정됩니다.", Duration(Left(slot))));
+                _("{0} 이내에 응답하지 않으면 동맹 파기를 거절한 것으로 결정됩니다.",
+                  Duration(OptionSystem::GetAllySuggestionExpireTime())));
 }
 
 } // namespace Tarvish::UI
