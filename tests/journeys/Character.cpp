@@ -18,6 +18,7 @@
 #include "ui/screens/character/ResistanceInfoPopup.h"
 #include "ui/screens/character/power/RepresentTypePopup.h"
 #include "ui/screens/equipment/EquipPresetTabListWidget.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <filesystem>
 #include <regex>
@@ -32,6 +33,18 @@ std::string Squashed(const std::string& text) {
 
 bool Shows(const Player& player, std::string_view widget, const std::string& text) {
     return Squashed(player.Read(widget)).find(Squashed(text)) != std::string::npos;
+}
+
+/// The figure that the detailed ability screen shows beside an ability's name, empty when no row has it.
+std::string AbilityFigure(Node& node, const std::string& name) {
+    for (Node* child : node.Children()) {
+        Node* key = child->FindDescendant("Key");
+        Node* value = child->FindDescendant("Value");
+        if (key && value && key->Get<UILabel>() && key->Get<UILabel>()->GetText() == name)
+            return value->Get<UILabel>()->GetText();
+        if (std::string found = AbilityFigure(*child, name); !found.empty()) return found;
+    }
+    return {};
 }
 
 const UI::Popup::RepresentTypePopup* PowerPopup() {
@@ -157,6 +170,15 @@ JOURNEY(character) {
     player.Wait(0.5);
     player.Expect(Shows(player, "CharacterStatusGroup", L10N::T::_("힘")), "the basic abilities");
     player.Look("character_abilities");
+    // The local island tells only how well the character swims: the rest reads as untold, not as 0.
+    Node& screen = *UIManager::FindScript<CharacterStatusGroup>()->GetNode();
+    const auto figure = [&](auto ability) { return AbilityFigure(screen, L10N::T::GetName(ability)); };
+    player.Expect(figure(Shared::Ability::Derived::Swimming) == "100", "the swimming that the island tells");
+    player.Expect(figure(Shared::Ability::Derived::LifeMax) == "-" &&
+                      figure(Shared::Ability::Derived::Defense) == "-" &&
+                      figure(Shared::Ability::Derived::InventoryCapacity) == "-" &&
+                      figure(Shared::Ability::Basic::Strength) == "-",
+                  "no figure where the island tells none");
 
     player.Step("what an ability means");
     auto* group = UIManager::FindScript<CharacterStatusGroup>();

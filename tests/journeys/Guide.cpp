@@ -646,6 +646,12 @@ void ReadTheMemo(Player& player) {
     HearOut(player);
     player.Expect(MemoSystem::Instance()->IsCollected(Yaml::MemoType::Survival, 3), "K's memo to be found");
     player.Wait(0.5);
+    // The encyclopedia opened on the story's notes; it turns to the survival notes, where K's went in.
+    player.Expect(
+        player.Read("EncyclopediaGroup/Content/Memos/Grid").find("#3") != std::string::npos &&
+            player.Read("EncyclopediaGroup/Content/Memos/Grid").find(L10N::T::GetName(Yaml::MemoType::Survival)) !=
+                std::string::npos,
+        "K's memo in the list shown");
     player.Look("memo");
     player.Press(KeyCode::Escape);
     player.Wait(1);

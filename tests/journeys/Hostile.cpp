@@ -126,6 +126,12 @@ Part* PartOfStructure(std::string_view entityId) {
 }
 
 void SetOut(Player& player) {
+    player.Step("looking for a friend's island, and thinking better of it");
+    Road::ChooseFromMenu(player, "Connect");
+    player.Click("GenericSelector/Footer/Cancel");
+    player.WaitUntilGone("GenericSelector/Footer/Cancel");
+    player.Expect(GameManager::IsMainScene(), "still on the own island");
+
     player.Step("setting out for the stranger");
     Road::ChooseFromMenu(player, "Connect");
     player.Click("GenericSelector/" + Player::Label("직접 입력"));

@@ -40,6 +40,7 @@
 #include "ui/screens/music/MusicSheetEditor.h"
 #include "ui/toolkit/tweens/PanelSpring.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -247,6 +248,25 @@ JOURNEY(music_compose) {
     player.WaitUntil("the piano higher up",
                      [&] { return PianoAtRest(player) && KeysShown(player).front() > rest.front(); });
     player.Look("piano an octave up");
+
+    player.Step("pointing at the last instrument");
+    {
+        // The list fades out at its ends, as a list that scrolls does: a slot's hover lying there was cut off.
+        Node* view = player.Find("Content/Editor/Head/Instruments")->FindDescendant("View");
+        Node* last = nullptr;
+        for (Node* slot : view->Children())
+            if (slot->IsActive()) last = slot;
+        player.Expect(last != nullptr, "the instruments' slots");
+        player.Point(Player::CenterOf(*last), false);
+        player.Wait(0.3);
+        const UIPanel& panel = *view->Get<UIPanel>();
+        const Vector4 clip = panel.FinalClipRegion();
+        const float clear = clip.x + clip.z / 2 - panel.GetClipSoftness().x;
+        const float face = last->Find("Face")->Get<UIWidget>()->BoxIn(view).Max.x;
+        player.Expect(face <= clear, Concat("the last instrument's hover whole, not reaching ", face,
+                                            " past the list's clear part, which ends at ", clear));
+        player.Look("last instrument pointed at");
+    }
     player.Click("Content/Editor/Keyboard/Left");
     player.WaitUntil("the piano back on middle C",
                      [&] { return PianoAtRest(player) && KeysShown(player).front() == rest.front(); });

@@ -234,6 +234,20 @@ float StatisticsSystem::GetDeriveds(Shared::Ability::Derived type, float default
     return found == _statistics.DerivedsAbilities.end() ? defaultValue : found->second;
 }
 
+std::optional<float> StatisticsSystem::ToldDeriveds(Shared::Ability::Derived type) const {
+    if (!_hasStatistics) return 0.f;
+    const auto found = _statistics.DerivedsAbilities.find(type);
+    if (found == _statistics.DerivedsAbilities.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<int> StatisticsSystem::ToldBasic(Shared::Ability::Basic type) const {
+    if (!_hasStatistics) return 0;
+    const auto found = _statistics.BasicAbilities.find(type);
+    if (found == _statistics.BasicAbilities.end()) return std::nullopt;
+    return found->second;
+}
+
 Color StatisticsSystem::RelativeLevelColor(int levelDifference) {
     if (levelDifference <= -4) return PresetColor::UISilverGray;
     if (levelDifference < 0) return PresetColor::UIGreen;

@@ -79,6 +79,10 @@ public:
     int GetAverageResistanceLevel() const;
     float GetModifier(const std::string& name, float defaultValue) const;
     float GetDeriveds(Shared::Ability::Derived type, float defaultValue) const;
+    /// What the server told of an ability: 0 before any statistics came, as every figure reads then, and none when
+    /// they came without it (the local island tells only what it keeps).
+    std::optional<float> ToldDeriveds(Shared::Ability::Derived type) const;
+    std::optional<int> ToldBasic(Shared::Ability::Basic type) const;
     /// The colour of another's level against the player's: grey far below, green below, yellow near, orange above.
     static Color RelativeLevelColor(int levelDifference);
 

@@ -7,6 +7,7 @@
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/character/AbilityFigure.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -42,11 +43,10 @@ void CharacterBasicStatusWidget::Init() {
 void CharacterBasicStatusWidget::Refresh() {
     if (!_init) return;
     const StatisticsSystem& statistics = *StatisticsSystem::Instance();
-    const auto& values = statistics.Statistics().BasicAbilities;
     for (int index = 0; index < _stats.Count(); ++index) {
-        const auto found = statistics.HasStatistics() ? values.find(_abilities[index].Ability) : values.end();
+        const std::optional<int> told = statistics.ToldBasic(_abilities[index].Ability);
         UIExtension::SetLabelText(*_stats[index]->GetNode(), "Value",
-                                  std::to_string(found != values.end() ? found->second : 0));
+                                  AbilityFigure::Text(told ? std::optional<float>(*told) : std::nullopt));
     }
 }
 

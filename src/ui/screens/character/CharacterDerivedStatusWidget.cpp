@@ -5,16 +5,13 @@
 #include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/character/AbilityFigure.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
-
-#include <cmath>
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(CharacterDerivedStatusWidget, _titleWidget, _titleLabel, _baesStatWidget);
-
-namespace {} // namespace
 
 UIWidget* CharacterDerivedStatusWidget::Widget() {
     if (!_widget) _widget = GetNode()->Get<UIWidget>();
@@ -45,9 +42,8 @@ void CharacterDerivedStatusWidget::Init(const std::string& title, std::vector<Sh
 
 void CharacterDerivedStatusWidget::Refresh() {
     for (int index = 0; index < _stats.Count(); ++index) {
-        const float value = StatisticsSystem::Instance()->GetDeriveds(_abilities[index], 0);
         UIExtension::SetLabelText(*_stats[index]->GetNode(), "Value",
-                                  std::to_string(static_cast<int>(std::trunc(value))));
+                                  AbilityFigure::Text(StatisticsSystem::Instance()->ToldDeriveds(_abilities[index])));
     }
 }
 

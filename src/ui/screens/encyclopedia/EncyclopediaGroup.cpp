@@ -14,6 +14,8 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/encyclopedia/EncyclopediaFarmingPage.h"
 #include "ui/screens/encyclopedia/EncyclopediaMemoPage.h"
+#include "ui/screens/encyclopedia/EncyclopediaMemoWidget.h"
+#include "ui/screens/encyclopedia/EncyclopediaSubMemoViewer.h"
 
 #include <algorithm>
 
@@ -37,6 +39,7 @@ bool OffersCategories() {
 const bool hooked = ScreenHooks::Add("EncyclopediaGroup", [](const Owner& owner) {
     MemoSystem::Instance()->MemoCollected.Add(&owner, [&owner](EncyclopediaGroup::MemoType type, int index) {
         EncyclopediaGroup::TellOfMemo(owner, type, index);
+        if (auto* screen = UIManager::FindScript<EncyclopediaGroup>()) screen->FollowCollected(type, index);
     });
 });
 
@@ -110,6 +113,14 @@ void EncyclopediaGroup::ShowMemoPage(MemoType type, int memoId) {
         _memoPage->ShowMemo(type, memoId);
     else
         _memoPage->ShowMemoList(type);
+}
+
+void EncyclopediaGroup::FollowCollected(MemoType type, int index) {
+    // A memo given while the player looks at the lists, as K slips his in when the encyclopedia opens, is shown where
+    // it went rather than behind the list of another type; one being read is not taken away.
+    if (!IsOpened() || !_memoPage->GetNode()->IsActive()) return;
+    if (_memoPage->Reader()->IsOpen() || _memoPage->SeriesReader()->IsOpen()) return;
+    _memoPage->ShowMemoList(type, index);
 }
 
 void EncyclopediaGroup::TellOfMemo(const Owner& owner, MemoType type, int index) {

@@ -41,6 +41,8 @@ public:
     void BuildTabs();
     /// Shows a notice of a memo collected, which opens it here when tapped.
     static void TellOfMemo(const Owner& owner, MemoType type, int index);
+    /// Turns the memo lists, while they are looked at, to the type of a memo just collected, at that memo.
+    void FollowCollected(MemoType type, int index);
     int CategoryCount() const { return static_cast<int>(_categories.size()); }
 
 private:

@@ -1,4 +1,5 @@
 #include "app/platform/Platform.h"
+#include "core/text/LocalizeSystem.h"
 #include "core/text/Strings.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
@@ -74,6 +75,21 @@ TEST_P(PassengerCardTest, ASkillsIconStandsApartFromItsWords) {
     const std::string text = line.GetText();
     line.SetText(std::string(Strings::Trim(text.substr(text.find(']') + 1))));
     EXPECT_GE(width - iconWidth - line.PrintedSize().x, LeastBlank);
+}
+
+// A passenger's looks are rolled afresh, hair and all, so the words on the card leave the hair to the looks.
+TEST_P(PassengerCardTest, NoPassengersWordsSayHowTheirHairIs) {
+    for (const bool english : {false, true}) {
+        LocalizeSystem::SetLocale(english ? "en_US" : "ko_KR");
+        for (int job = static_cast<int>(Job::Engineer); job <= static_cast<int>(Job::Jobless); ++job) {
+            for (const bool male : {true, false}) {
+                const std::string words =
+                    LocalizeSystem::Get(PrologueCharacterSelectGroupBase::CommentKey(static_cast<Job>(job), male));
+                ASSERT_FALSE(words.empty() || words.starts_with('#')) << words;
+                EXPECT_EQ(words.find(english ? "hair" : "머리"), std::string::npos) << words;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, PassengerCardTest, testing::Bool(),
