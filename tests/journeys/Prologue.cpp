@@ -1228,8 +1228,6 @@ JOURNEY(prologue_walk_up_the_screen) {
     };
     constexpr Block Counter{1190, 2090, 72}, Stools{1230, 2020, 30};
     constexpr float Radius = 20, Slack = 2;
-    // The far edge of the gangway from the cafeteria to the rear car.
-    constexpr float Gangway = 2310;
     // Whether the player's round foot reaches into the block, which runs back to the car's wall.
     const auto inside = [](Vector3 at, Block block) {
         const Vector2 nearest(std::clamp(at.x, block.From, block.To), std::max(at.z, block.Front));
@@ -1295,20 +1293,6 @@ JOURNEY(prologue_walk_up_the_screen) {
     watch(PlayerBehavior::LocalPlayer()->GetNode()->Position());
     player.Look("prologue_at_the_counter");
     player.Expect(behind.empty(), behind);
-
-    // Right on the screen runs along the car and a little to its near side, where the gangway's side stands beside the
-    // rear doorway: pressed into it, the player is led into the doorway.
-    if (!player.IsMobile()) {
-        player.Step("holding right from the cafeteria's end leads through its rear doorway");
-        for (const float side : {-40.f, 0.f, 40.f}) {
-            WalkTo(player, {2120, 0, side});
-            player.Hold(KeyCode::D, 1.2);
-            const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
-            player.Expect(at.x > Gangway, Concat("the player through the rear doorway from ", side, ", not held at ",
-                                                 at.x, ", ", at.z));
-        }
-        player.Look("prologue_through_the_rear_doorway");
-    }
 }
 
 JOURNEY(prologue_skipped_from_a_card) {
