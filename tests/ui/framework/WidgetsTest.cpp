@@ -7,6 +7,7 @@
 #include "ui/framework/controls/gauges/UIGaugeWithPercentage.h"
 #include "ui/framework/controls/web/WebBrowserControl.h"
 #include "ui/framework/utility/Pictures.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UITexture.h"
@@ -117,6 +118,12 @@ TEST(Pictures, ResampleCropAndOrderColours) {
     EXPECT_EQ(cropped.back(), (Color32{0, 0, 255, 255}));
     EXPECT_EQ(UIUtility::RemoveSpace(std::vector<Color32>(16), width, height, area).size(), 1u);
     EXPECT_EQ(UIUtility::ColorComparison({1, 0, 0, 1}, {0, 0, 1, 1}), -1920);
+
+    // Web addresses are told from screen links whatever the case of their scheme.
+    EXPECT_TRUE(UIUtility::IsUrl("HTTPS://example.org"));
+    EXPECT_TRUE(UIUtility::IsUrl("http://example.org"));
+    EXPECT_FALSE(UIUtility::IsUrl("ftp://example.org"));
+    EXPECT_FALSE(UIUtility::IsUrl("ui://Shop/Category/character"));
 }
 
 struct RecordingBrowser : WebBrowserPlugin {
