@@ -1,9 +1,11 @@
 // The chat on a landed island, with the real main scene and the real local server: what one new line costs the PC
-// window's all-channel view over 200 channel lines and 20 rooms of 200, what thirty visitors' bubbles cost a frame, and
-// how much of the heap is left holding chat after 100,000 lines have arrived.
+// window's all-channel view over 200 channel lines and 20 rooms of 200, what thirty visitors' bubbles cost a frame,
+// sixteen visitors' plates and bubbles drawn for a few frames to be counted under callgrind, and how much of the heap
+// is left holding chat after 100,000 lines have arrived.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "logic/social/ChatStruct.h"
@@ -53,6 +55,7 @@ public:
     }
     void TestBody() override {}
     using IslandSession::Island;
+    using IslandSession::Look;
 
     static std::string CrowdAddress(int index) { return Concat("10.9.0.", 1 + index); }
 
@@ -143,6 +146,47 @@ void VisitorBubbles(benchmark::State& state) {
     }
 }
 BENCHMARK(VisitorBubbles)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// One frame, apart, so that its instructions can be counted where times swing too much to tell small changes apart:
+/// under `LP_NUM_THREADS=0 valgrind --tool=callgrind --toggle-collect='*MeasuredBubbleFrame*'`, with the rasteriser on
+/// this thread, the count over the calls is the whole frame's.
+[[gnu::noinline]] void MeasuredBubbleFrame() {
+    Graphics::SetEnabled(true);
+    Frame::Step(FrameSeconds);
+    Graphics::SetEnabled(false);
+    asm volatile("");
+}
+
+/// A screen of sixteen visitors' name plates and speech bubbles, drawn for a few frames while every bubble stands.
+void BubblesDrawn(benchmark::State& state) {
+    constexpr int Visitors = 16;
+    constexpr int PerAddress = 4;
+    ChatStage stage(true);
+    std::vector<IslandClient> visitors;
+    for (int i = 0; i < Visitors; ++i) {
+        const std::string address = ChatStage::CrowdAddress(i / PerAddress);
+        if (i % PerAddress == 0 && !AddOwnAddress(address)) state.SkipWithError("no address of its own to come from");
+        const auto visitor = MakeVisitor(Concat("Visitor", i));
+        IslandClient& client = visitors.emplace_back(*stage.Island, address);
+        client.LogIn(stage.Island->OpenSession(&visitor, address));
+    }
+    for (int frame = 0; frame < 600 && PlayerManager::Instance()->GetPlayers().size() < Visitors; ++frame)
+        ChatStage::Frames(1);
+    ChatStage::Frames(20);
+    for (IslandClient& visitor : visitors)
+        visitor.Send(Messages::SayInExclusiveChannel{.Message = {.Body = Messages::RadioTalk{"Over here!"}},
+                                                     .ChannelType = ChannelType::Region});
+    ChatStage::Frames(4);
+    for (auto _ : state) MeasuredBubbleFrame();
+    // To compare a change to the drawing with the picture before it.
+    stage.Look("bubbles_drawn");
+    state.counters["chat_bubbles"] =
+        static_cast<double>(UIManager::FindScript<ChatBubbleGroup>()->ActiveBubbles().size());
+    const auto players = PlayerManager::Instance()->GetPlayers();
+    state.counters["chat_visitors_seen"] = static_cast<double>(
+        std::ranges::count_if(players, [](const PlayerBehavior* player) { return player->GetVisible(); }));
+}
+BENCHMARK(BubblesDrawn)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 std::size_t HeapInUse() {
     malloc_trim(0);
