@@ -246,40 +246,6 @@ TEST(Batching, EveryDrawCallOfAPanelThatFollowsTheWorldSaysSo) {
     for (const auto& call : panel.DrawCalls()) EXPECT_TRUE(call->Renderer()->FollowsTheWorld);
 }
 
-// The plates and bubbles, drawn again over much of the screen in every frame, leave out the clip's sums where nothing
-// clips them; the picture stays the same to the bit.
-TEST(Drawing, APanelThatFollowsTheWorldDrawsWithoutAClipAsWithOne) {
-    Display display;
-    const auto shoot = [&](bool followsTheWorld) {
-        Node* page = MakeInterface(Concat(R"(<Node anchor="fill"><UISprite sprite="white" color="#204030"/>
-            <Node name="Plates"><UIPanel batches-by-texture="true" follows-the-world=")",
-                                          followsTheWorld ? "true" : "false", R"("/>
-            <Node size="230 56" position="13.4 -7.6"><UISprite sprite="whole_round_8" color="#f4ecd8" opacity="0.96"/>
-            </Node><Node size="40" position="-90.3 20.2"><UISprite sprite="whole_circle" color="#a05030" opacity="0.7"/>
-            </Node></Node></Node>)"));
-        const Image picture = display.Shoot();
-        const UIPanel& panel = Named<UIPanel>("Plates");
-        std::pair<Image, bool> result{picture, false};
-        for (const auto& call : panel.DrawCalls())
-            result.second |= call->Renderer()->SharedMaterial()->HasKeyword("CLIP1");
-        page->DestroyNow();
-        return result;
-    };
-    const auto [clipped, withClip] = shoot(false);
-    const auto [following, followingWithClip] = shoot(true);
-    EXPECT_TRUE(withClip);
-    EXPECT_FALSE(followingWithClip);
-    ASSERT_EQ(clipped.Width(), following.Width());
-    int differing = 0, shown = 0;
-    for (int y = 0; y < clipped.Height(); ++y)
-        for (int x = 0; x < clipped.Width(); ++x) {
-            shown += clipped.Pixel(x, y) != clipped.Pixel(0, 0);
-            differing += clipped.Pixel(x, y) != following.Pixel(x, y);
-        }
-    EXPECT_GT(shown, 10000);
-    EXPECT_EQ(differing, 0);
-}
-
 // The plates and bubbles over a crowd draw copies of their shapes from a page of plain pixels: each shows as the
 // block-compressed shape that it copies, slices and all, stretched as a bubble is.
 TEST(Drawing, TheWholeCopiesOfShapesShowAsTheShapes) {

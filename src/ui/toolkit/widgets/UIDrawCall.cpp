@@ -224,10 +224,8 @@ void UIDrawCall::SetClipping() {
     for (const UIPanel* panel = &_panel; panel && levels < (masked ? 1 : ClipLevels); panel = panel->ParentPanel())
         if (panel->HasClipping()) SetClipRegion(*_material, levels++, _panel, *panel);
     // A panel that clips nothing draws as one clipped by a region that takes in everything. Each set of keywords is a
-    // shader program of its own, which costs the software driver a megabyte or more; the region's few sums cost little,
-    // but for the plates and bubbles that follow the world, drawn again over much of the screen in every frame, they
-    // are worth the one program without them.
-    if (!masked && levels == 0 && !_panel.FollowsTheWorld) {
+    // shader program of its own, which costs the software driver a megabyte or more; the region's few sums cost little.
+    if (!masked && levels == 0) {
         _material->SetVector(Ids().ClipRange[0], Vector4(0));
         _material->SetVector(Ids().ClipArgs[0], Vector4(HardEdge, HardEdge, 0, 1));
         levels = 1;
