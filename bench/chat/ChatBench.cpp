@@ -1,9 +1,11 @@
 // The chat on a landed island, with the real main scene and the real local server: what one new line costs the PC
-// window's all-channel view over 200 channel lines and 20 rooms of 200, what thirty visitors' bubbles cost a frame, and
-// how much of the heap is left holding chat after 100,000 lines have arrived.
+// window's all-channel view over 200 channel lines and 20 rooms of 200, what thirty visitors' bubbles cost a frame,
+// sixteen visitors' plates and bubbles drawn for a few frames to be counted under callgrind, and how much of the heap
+// is left holding chat after 100,000 lines have arrived.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "logic/social/ChatStruct.h"
@@ -53,8 +55,27 @@ public:
     }
     void TestBody() override {}
     using IslandSession::Island;
+    using IslandSession::Look;
 
     static std::string CrowdAddress(int index) { return Concat("10.9.0.", 1 + index); }
+
+    /// So many visitors logged in, each as another device would be, once every one's figure stands on the island.
+    std::vector<IslandClient> Crowd(std::size_t count, benchmark::State& state) {
+        std::vector<IslandClient> visitors;
+        // A device lets only a few players in from one address: the crowd comes from several.
+        constexpr std::size_t PerAddress = 4;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string address = CrowdAddress(static_cast<int>(i / PerAddress));
+            if (i % PerAddress == 0 && !AddOwnAddress(address))
+                state.SkipWithError("no address of its own to come from");
+            const auto visitor = MakeVisitor(Concat("Visitor", i));
+            IslandClient& client = visitors.emplace_back(*Island, address);
+            client.LogIn(Island->OpenSession(&visitor, address));
+        }
+        for (int frame = 0; frame < 600 && PlayerManager::Instance()->GetPlayers().size() < count; ++frame) Frames(1);
+        Frames(20);
+        return visitors;
+    }
 
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame::Step(FrameSeconds);
@@ -111,20 +132,7 @@ void VisitorBubbles(benchmark::State& state) {
     constexpr int Visitors = 30;
     constexpr int Frames = 60;
     ChatStage stage(true);
-    std::vector<IslandClient> visitors;
-    // A device lets only a few players in from one address: the crowd comes from several.
-    constexpr int PerAddress = 4;
-    for (int i = 0; i < Visitors; ++i) {
-        const std::string address = ChatStage::CrowdAddress(i / PerAddress);
-        if (i % PerAddress == 0 && !AddOwnAddress(address)) state.SkipWithError("no address of its own to come from");
-        const auto visitor = MakeVisitor(Concat("Visitor", i));
-        IslandClient& client = visitors.emplace_back(*stage.Island, address);
-        client.LogIn(stage.Island->OpenSession(&visitor, address));
-    }
-    // Until every visitor's figure stands on the island.
-    for (int frame = 0; frame < 600 && PlayerManager::Instance()->GetPlayers().size() < Visitors; ++frame)
-        ChatStage::Frames(1);
-    ChatStage::Frames(20);
+    std::vector<IslandClient> visitors = stage.Crowd(Visitors, state);
     for (auto _ : state) {
         // Quiet first, while nobody speaks; then everyone says a line, and the bubbles stand for their five seconds.
         const double quiet = MillisecondsAFrame(Frames, [](int) {});
@@ -143,6 +151,42 @@ void VisitorBubbles(benchmark::State& state) {
     }
 }
 BENCHMARK(VisitorBubbles)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// One frame, apart, so that its instructions can be counted where times swing too much to tell small changes apart:
+/// under `LP_NUM_THREADS=0 valgrind --tool=callgrind --toggle-collect='*MeasuredBubbleFrame*'`, with the rasteriser on
+/// this thread, the count over the calls is the whole frame's.
+void DrawnFrame() {
+    Graphics::SetEnabled(true);
+    Frame::Step(FrameSeconds);
+    Graphics::SetEnabled(false);
+}
+
+[[gnu::noinline]] void MeasuredBubbleFrame() {
+    DrawnFrame();
+    asm volatile("");
+}
+
+/// A screen of sixteen visitors' name plates and speech bubbles, drawn for a few frames while every bubble stands.
+void BubblesDrawn(benchmark::State& state) {
+    ChatStage stage(true);
+    std::vector<IslandClient> visitors = stage.Crowd(16, state);
+    for (IslandClient& visitor : visitors)
+        visitor.Send(Messages::SayInExclusiveChannel{.Message = {.Body = Messages::RadioTalk{"Over here!"}},
+                                                     .ChannelType = ChannelType::Region});
+    ChatStage::Frames(4);
+    // The first frames drawn link the programs and upload the pictures, which under callgrind swung the count by a
+    // quarter from run to run.
+    for (int frame = 0; frame < 10; ++frame) DrawnFrame();
+    for (auto _ : state) MeasuredBubbleFrame();
+    // To compare a change to the drawing with the picture before it.
+    stage.Look("bubbles_drawn");
+    state.counters["chat_bubbles"] =
+        static_cast<double>(UIManager::FindScript<ChatBubbleGroup>()->ActiveBubbles().size());
+    const auto players = PlayerManager::Instance()->GetPlayers();
+    state.counters["chat_visitors_seen"] = static_cast<double>(
+        std::ranges::count_if(players, [](const PlayerBehavior* player) { return player->GetVisible(); }));
+}
+BENCHMARK(BubblesDrawn)->Iterations(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 std::size_t HeapInUse() {
     malloc_trim(0);
