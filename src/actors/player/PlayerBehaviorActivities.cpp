@@ -54,7 +54,10 @@ void PlayerBehavior::SetBoardingOn(Shared::Display::BoardingOn boardingOn, const
         break;
     case Pet:
     case Vehicle: _parts->ReservedMount.Start(this, MountWhenItAppears(vehicleEntityId)); break;
-    case AirBalloon: BoardAirBalloon(fromAppear); break;
+    case AirBalloon:
+        // A balloon is the local player's ride alone; another player's display that names one changes nothing here.
+        if (IsLocalPlayer()) BoardAirBalloon(fromAppear);
+        break;
     default: break;
     }
 }

@@ -92,6 +92,14 @@ TEST_F(Balloon, ADismountWhileOnFootOrOfAnotherPlayerEndsAtOnce) {
     EXPECT_EQ(Seat.Vehicle(), nullptr);
 }
 
+// The local player's own ride, from its display, is played by the balloon journey.
+TEST_F(Balloon, AnotherPlayersDisplayThatNamesABalloonSeatsItInNone) {
+    Rider.SetBoardingOn(Shared::Display::BoardingOn::AirBalloon, "", true);
+    Testing::RunFor(1);
+    EXPECT_FALSE(Seat.IsRiding()) << "another player is seen where its moves put it";
+    EXPECT_EQ(Seat.Vehicle(), nullptr);
+}
+
 TEST_F(Balloon, WithoutASaddleTheMountEndsOnFoot) {
     Ride.GetNode()->Find("Axis/Attachment_Mount_01")->SetActive(false);
     bool mounted = false;
