@@ -98,6 +98,25 @@ TEST_F(MainMenu, OffersWhatExistsAndComesBackWhenItsScreenCloses) {
     EXPECT_EQ(Current(), "QuestGroup");
 }
 
+TEST_F(MainMenu, ACategoryFoldsOnASecondTapAndAnotherOneTakesItsPlace) {
+    Start(true);
+    const auto shown = [](MenuType type) {
+        const MenuWidget* entry = Menu().GetMenuItem(type);
+        return entry && entry->GetNode()->IsActive();
+    };
+    Tap(Named("MenuButton"));
+    Choose(MenuType::CategoryToDo);
+    EXPECT_TRUE(shown(MenuType::Quest));
+    Choose(MenuType::CategoryToDo);
+    EXPECT_FALSE(shown(MenuType::Quest)) << "the open category folds away";
+    EXPECT_TRUE(Menu().IsOpened()) << "and the list stays";
+
+    Choose(MenuType::CategoryToDo);
+    Choose(MenuType::CategoryCharacter);
+    EXPECT_TRUE(shown(MenuType::Music));
+    EXPECT_FALSE(shown(MenuType::Quest)) << "one category is open at a time";
+}
+
 TEST_F(MainMenu, LockingKeepsTheListAndPushesTheHudAside) {
     Start(true);
     const UIWidget& hud = *UIRootAnchor::GetRootAnchor(AnchorType::Base);
