@@ -40,7 +40,8 @@ void BlockPopup::FillData() {
     PortraitBuilder::Set(_playerInfo->GetPortraitArgument(), *_texture);
     _textUserName->SetText(_playerInfo->GetNameFreq(FreqSize));
     _labelTitle->SetText(_isBlocked ? _("차단을 해제하시겠습니까?") : _("차단하시겠습니까?"));
-    _buttonYes->SetText(_isBlocked ? _("해제") : _("차단"));
+    // "해제" alone is also taking off what one wears: this one lifts a block.
+    _buttonYes->SetText(_isBlocked ? L10N::T::GetParticularString("block", "해제") : _("차단"));
     _warningWidget->SetActive(!_isBlocked);
 }
 
