@@ -94,9 +94,14 @@ void ShowProfile(Node& node, bool longName) {
     SamplePlayers::Await();
 }
 
-void ShowBlock(Node& node) {
+void ShowBlock(Node& node, bool blocked) {
     const SamplePlayers players;
     Befriend();
+    if (blocked) {
+        Messages::Social social = SocialSystem::Instance()->Social();
+        social.BlockedEntityIds.push_back("sample_friday");
+        SocialSystem::Instance()->SetSocial(std::move(social));
+    }
     auto& popup = *node.Get<BlockPopup>();
     popup.Set(Friday(), {});
     popup.Show();
@@ -294,7 +299,10 @@ const bool registered =
     AddSample("Popup/PlayerInfoPopup", [](Node& node) { ShowProfile(node, false); }) &&
     AddSample(
         "Popup/PlayerInfoPopup", [](Node& node) { ShowProfile(node, true); }, "long_name") &&
-    AddSample("Popup/BlockPopup", ShowBlock) && AddSample("Popup/AccessRightsSettingPopup", ShowFriendLevels);
+    AddSample("Popup/BlockPopup", [](Node& node) { ShowBlock(node, false); }) &&
+    AddSample(
+        "Popup/BlockPopup", [](Node& node) { ShowBlock(node, true); }, "unblock") &&
+    AddSample("Popup/AccessRightsSettingPopup", ShowFriendLevels);
 
 } // namespace
 

@@ -48,10 +48,17 @@ void CalendarNodeWidget::Init() {
     if (std::exchange(_isInit, true)) return;
     _readyEffectObject->GetNode()->SetActive(false);
     _completedEffecObject->GetNode()->SetActive(false);
+    // A calendar lays its days out again when the screen turns, after they were filled: the dots follow their frame.
+    if (UIWidget* frame = GlitterFrame()) frame->AddOnChange(this, [this] { OnGlitterFrameChanged(); });
+}
+
+UIWidget* CalendarNodeWidget::GlitterFrame() const {
+    Node* parent = _readyEffectObject->GetNode()->Parent();
+    return parent ? parent->Get<UIWidget>() : nullptr;
 }
 
 void CalendarNodeWidget::OnGlitterFrameChanged() {
-    const auto* frame = _readyEffectObject->GetNode()->Parent()->Get<UIWidget>();
+    const UIWidget* frame = GlitterFrame();
     if (!frame) return;
     const Point2 size{frame->Width(), frame->Height()};
     if (size == _readyEffectParentSize) return;

@@ -36,6 +36,7 @@ private:
     void SetCaption(const CalenderReward& reward);
     void SetAttendanceDate(int order);
     void SetLabelColor(bool highlight);
+    UIWidget* GlitterFrame() const;
     void OnGlitterFrameChanged();
 
     Link<ItemIconTex> _iconTexture;

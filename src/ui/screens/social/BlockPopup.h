@@ -23,6 +23,7 @@ public:
 protected:
     void OnAwake() override;
     void FillData() override;
+    void UpdateLayout() override;
     void OnHide() override;
     ShortcutButton GetConfirmButton() const override;
     void OnTryConfirmOnModal() override { OnYes(); }
@@ -37,6 +38,8 @@ private:
     Link<SelectableButton> _buttonYes;
     Link<SelectableButton> _buttonNo;
 
+    /// The card's height with the warning shown, as the template makes it.
+    int _fullHeight = 0;
     bool _isBlocked = false;
     std::shared_ptr<const PlayerInfo> _playerInfo;
     Callback<> _onSuccess;
