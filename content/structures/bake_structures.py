@@ -458,10 +458,16 @@ ATTACHMENTS = {
 }
 ATTACHMENT = """
   <Node name="{name}" position="{x:g} {y:g} {z:g}" rotation="0 {yaw:g} 0"/>"""
+#: Whoever rests there is held on its place, as the host or a visitor shows them: one sitter or sleeper a place.
+SEATS = """
+  <PlayerAttachedProp max-player-count="{count}"/>"""
 
 
 def attachments(path):
-    return "".join(ATTACHMENT.format(name=name, x=x, y=y, z=z, yaw=yaw) for name, (x, y, z), yaw in ATTACHMENTS.get(path, []))
+    points = ATTACHMENTS.get(path, [])
+    rests = sum(name.startswith("Attachment_Player_Rest") for name, _, _ in points)
+    seats = SEATS.format(count=rests) if rests else ""
+    return seats + "".join(ATTACHMENT.format(name=name, x=x, y=y, z=z, yaw=yaw) for name, (x, y, z), yaw in points)
 
 
 def board_surfaces(path):

@@ -1611,6 +1611,10 @@ JOURNEY(shipwreck) {
     player.WaitUntil("the point of return kept", [&] { return world.TimesGranted("SetReturningPoint") == 1; });
     player.WaitUntil("the map told of it",
                      [] { return MapSystem::Instance()->Points.ReturningPoint.Tile == LighthouseReached; });
+    // Its lamp has caught, and burns from then on.
+    const Node* lamp =
+        NearestToPlayer(Scene::FindAll<NightLight>())->GetNode()->Parent()->FindDescendant("LighthouseLamp");
+    player.WaitUntil("the lighthouse's lamp lit", [&] { return lamp && lamp->LocalScale().x > 0.99f; });
     player.Look("lighthouse_return_point");
 }
 

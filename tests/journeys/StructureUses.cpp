@@ -2,6 +2,7 @@
 // dressed one way and then another, a gate opened and closed, a music box played and stopped, a board written on, a
 // field sown with a seed picked from the bag, a house raised a storey with a roof and one without, and taken away
 // with the furniture in it.
+#include "actors/model/props/PlayerAttachedProp.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -103,6 +104,15 @@ JOURNEY(structure_uses) {
     player.WaitUntil("the guide told of the rest", [&] { return restsHeard == 1; });
     const Node* seat = Find(chair)->GetNode()->FindDescendant("Attachment_Player_Rest");
     player.WaitUntil("the player on the chair", [&] { return seat && DistanceToPlayer(*seat) < 20; });
+    // The chair holds its sitter on the seat, facing its way, until they get up.
+    const auto seated = [&] {
+        const auto* prop = Find(chair) ? Find(chair)->GetNode()->GetInChildren<PlayerAttachedProp>() : nullptr;
+        return prop && prop->Holds(*PlayerBehavior::LocalPlayer());
+    };
+    player.WaitUntil("the chair to hold its sitter", seated);
+    const Node& figure = *PlayerBehavior::LocalPlayer()->MeshObjectTransform();
+    player.Expect(glm::distance(figure.Position(), seat->Position()) < 1, "the figure on the chair's seat");
+    player.Look("uses_seated");
 
     player.Step("dressing a table");
     const std::string table = Build(player, 6041);
@@ -115,6 +125,7 @@ JOURNEY(structure_uses) {
     };
     Use(player, table, Interaction::ChangeDecoration, "uses_table_ring");
     player.WaitUntil("something on the table", [&] { return !decoration().empty(); });
+    player.Expect(!seated() && !PlayerBehavior::LocalPlayer()->AttachedReady, "the chair to have let its sitter go");
     const std::string first = decoration();
     player.WaitUntil("its model", [&] {
         const Artifact* built = Find(table);

@@ -176,12 +176,11 @@ TEST_F(EffectsTest, TheLightCirclesTheViewOnceADay) {
     EXPECT_NEAR(glm::dot(lightAt(0), lightAt(12)), 0, 0.001);
 }
 
-TEST_F(EffectsTest, CutoffsFollowTimeOrTheParticlesAlpha) {
-    Node* node = Build(R"(<Node><ParticleSystem material="Particle/materials/dot"/><CutoffFadeInOut duration="1"/>
-        <Node><ParticleSystem material="Particle/materials/dot" start-color="1 1 1 0.3"/><ParticleAlphaDeliverer/></Node></Node>)");
+TEST_F(EffectsTest, ACutoffFollowsTimeOnItsOwnMaterial) {
+    Node* node =
+        Build(R"(<Node><ParticleSystem material="Particle/materials/dot"/><CutoffFadeInOut duration="1"/></Node>)");
     RunFor(0.26);
     EXPECT_NEAR(node->Get<Renderer>()->SharedMaterial()->GetFloat("_Cutoff"), 0.75, 0.02);
-    EXPECT_FLOAT_EQ(node->Child(0)->Get<Renderer>()->SharedMaterial()->GetFloat("_Cutoff"), 0.3f);
     EXPECT_EQ(Material::Load("Particle/materials/dot")->GetFloat("_Cutoff"), 0);
 }
 

@@ -30,14 +30,21 @@ def _gesture(name, length, at, events=()):
     return Motion(name, length, blended, events=events)
 
 
+def _seated():
+    """Takes the seat of the structure underfoot as the rest settles in, and gives it back however the rest ends."""
+    take = {"animEventCmd": "CustomCmd", "paramStr": "Cmd_AttachToProp", "isOnce": True}
+    leave = {"animEventCmd": "CustomCmd", "paramStr": "Cmd_DetachFromProp", "isFinally": True}
+    return (0, take), (2, leave)
+
+
 def _resting():
     tags = Tag.WATER_FLOW_RESIST
     lower = stance(SQUATTING, lean=6, hip=112, arm=-18, elbow=10)
     return [
         Motion("Barehand_Rest_Begin", 1.0, keyed({0: STAND, 0.5: lower, 1: SITTING}), tags=tags,
                events=(empty_hands(),)),
-        Motion("Barehand_Rest", 4.5, breathing(SITTING), True, tags, 0.25, (empty_hands(),)),
-        Motion("Barehand_Sleep", 6.0, breathing(ASLEEP), True, tags, 0.7, (empty_hands(),)),
+        Motion("Barehand_Rest", 4.5, breathing(SITTING), True, tags, 0.25, (empty_hands(), *_seated())),
+        Motion("Barehand_Sleep", 6.0, breathing(ASLEEP), True, tags, 0.7, (empty_hands(), *_seated())),
         Motion("Prologue_Sit", 4.0, breathing(SEATED), True, tags, 0.25, (empty_hands(),)),
     ]
 

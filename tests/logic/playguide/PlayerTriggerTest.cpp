@@ -75,6 +75,30 @@ TEST_F(PlayerTriggers, ACheckPointKeepsTheTileCutToWholeNumbersOnAnOnlineIsland)
     EXPECT_EQ(std::ranges::count(Server->Unexpected(), "SetReturningPoint"), 0) << "one point of return, not two";
 }
 
+// A lighthouse's lamp catches when a player first reaches the tower's foot, and not before; another lighthouse's stays
+// as it was.
+TEST_F(PlayerTriggers, ReachingALighthouseLightsItsOwnLamp) {
+    const auto lighthouse = [](float x) -> Node& {
+        Node& tower = *Templates::Instantiate("Models/Landmark/lighthouse");
+        // Far from where the players stand, who walk in only when the test says so.
+        tower.SetPosition({x, 0, 20000});
+        return tower;
+    };
+    Node& other = lighthouse(20000);
+    Node& reached = lighthouse(40000);
+    auto& keeper = *reached.FindDescendant("Keeper")->Get<PlayerTriggerCustomCommand>();
+    const auto lamp = [](Node& tower) { return tower.FindDescendant("LighthouseLamp")->LocalScale().x; };
+    Testing::RunFor(1);
+    EXPECT_LT(lamp(reached), 0.05f);
+    keeper.Enter(BodyOf(*_other));
+    Testing::RunFor(2);
+    EXPECT_LT(lamp(reached), 0.05f) << "another player's walk lights nothing here";
+    keeper.Enter(BodyOf(*_local));
+    Testing::RunFor(2);
+    EXPECT_FLOAT_EQ(lamp(reached), 1);
+    EXPECT_LT(lamp(other), 0.05f);
+}
+
 TEST(PlayerTriggerCustomCommand, SetsOffOnlyTheActionsOfItsList) {
     EXPECT_TRUE(PlayerTriggerCustomCommand::IsAllowed("Activate"));
     EXPECT_TRUE(PlayerTriggerCustomCommand::IsAllowed("PlayTweens"));

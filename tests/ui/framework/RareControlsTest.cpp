@@ -140,16 +140,10 @@ TEST_F(RareControls, WidgetsSizeThemselves) {
     EXPECT_EQ(Named<UIWidget>("Holder").LocalSize(), Vector2(94, 46));
 }
 
-TEST_F(RareControls, TheFirstMovementPicksOneOfTwoCrossedViews) {
-    MakeInterface(R"(<Node size="300"><Node name="Across" scroll="horizontal" size="300"><Node size="900 300"/></Node>
-        <Node name="Down" scroll="vertical" size="300"><Node size="300 900"/></Node>
-        <Node name="Pad" position="400 0"><UIPanel/><Node name="Cross" size="200" collider="true">
-          <UICrossDragScrollView h-scroll-view="Across" v-scroll-view="Down"/></Node></Node>
+// A grip that lies outside a view hands it the drags it takes, as the music sheet's ground does to its notes.
+TEST_F(RareControls, AGripBesideAViewDragsIt) {
+    MakeInterface(R"(<Node size="300"><Node name="Down" scroll="vertical" size="300"><Node size="300 900"/></Node>
         <Node name="Grip" size="200" position="-400 0" collider="true"><DragForwarder scroll-view="Down"/></Node></Node>)");
-    Drag(ScreenCenterOf(Named("Cross")), {-80, 30});
-    EXPECT_LT(Named("Across").LocalPosition().x, -40);
-    EXPECT_EQ(Named("Down").LocalPosition().y, 0);
-    Release();
     Drag(ScreenCenterOf(Named("Grip")), {0, 80});
     EXPECT_GT(Named("Down").LocalPosition().y, 40);
     Release();

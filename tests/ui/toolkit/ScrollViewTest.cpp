@@ -77,13 +77,21 @@ TEST_F(ScrollView, PastItsEndItResistsAndSpringsBackOnlyOnRelease) {
 }
 
 TEST_F(ScrollView, ANestedViewTakesOnlyTheDragsThatGoItsWay) {
-    for (const Vector2& way : {Vector2(-100, 20), Vector2(-20, 100)}) {
+    struct Case {
+        Vector2 Way;
+        bool Across;
+    };
+    // The last is as much across as upright, and goes up and down.
+    for (const auto& [way, across] : {Case{{-100, 20}, true}, Case{{-20, 100}, false}, Case{{-30, 30}, false}}) {
+        View->SetDragAmount(0, 0, true);
+        const float before = Named("Strip").LocalPosition().x;
         Drag(ScreenCenterOf(Named("Strip")), way);
         RunFor(1);
         Release();
+        const float strip = before - Named("Strip").LocalPosition().x;
+        EXPECT_GT(across ? strip : Offset(), 15) << way.x << "," << way.y;
+        EXPECT_NEAR(across ? Offset() : strip, 0, 1) << way.x << "," << way.y;
     }
-    EXPECT_NEAR(Named("Strip").LocalPosition().x, -90, 1);
-    EXPECT_NEAR(Offset(), 90, 1);
 }
 
 TEST_F(ScrollView, TheWheelAndTheBarScrollIt) {

@@ -9,6 +9,8 @@
 #include "core/session/Host.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 namespace {
 
@@ -58,6 +60,10 @@ void PlayerAttachedProp::Detach(PlayerBehavior& player, bool snapToExit) {
     if (!snapToExit || !player.IsLocalPlayer()) return;
     if (const Node* exit = QUtility::FindObjectByName(GetNode(), "Attachment_Exit"))
         PlayerController::Instance()->SnapToTarget(*exit);
+}
+
+bool PlayerAttachedProp::Holds(const PlayerBehavior& player) const {
+    return std::ranges::any_of(_players, [&](const AttachedPlayer& entry) { return entry.Player == &player; });
 }
 
 void PlayerAttachedProp::OnLateUpdate() {

@@ -15,6 +15,7 @@ public:
     void Attach(PlayerBehavior& player);
     /// `snapToExit` moves the local player to the node "Attachment_Exit".
     void Detach(PlayerBehavior& player, bool snapToExit);
+    bool Holds(const PlayerBehavior& player) const;
 
 private:
     struct AttachedPlayer {

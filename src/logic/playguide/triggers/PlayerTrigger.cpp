@@ -107,11 +107,19 @@ bool PlayerTriggerCustomCommand::IsAllowed(std::string_view method) {
     return Actions().contains(method);
 }
 
+Node* PlayerTriggerCustomCommand::FindObject() const {
+    // A landmark that stands more than once sets off its own part, and only then the scene's first of that name.
+    for (Node* around = GetNode()->Parent(); around; around = around->Parent()) {
+        if (Node* object = around->FindDescendant(_objectName); object && object->IsActive()) return object;
+    }
+    return Scene::FindNamed(_objectName);
+}
+
 void PlayerTriggerCustomCommand::DoTriggerEnter(Collider&) {
     if (_objectName.empty() || _methodName.empty()) return;
     const auto action = Actions().find(_methodName);
     if (action == Actions().end()) return;
-    if (Node* object = Scene::FindNamed(_objectName)) action->second(*object);
+    if (Node* object = FindObject()) action->second(*object);
 }
 
 } // namespace Tarvish::Logic::PlayGuide

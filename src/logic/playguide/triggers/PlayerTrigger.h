@@ -80,6 +80,8 @@ public:
 private:
     void DoTriggerEnter(Collider& other) override;
     void DoTriggerExit(Collider&) override {}
+    /// The nearest active object of the name: under the trigger's own parents first, then anywhere in the scene.
+    Node* FindObject() const;
 
     std::string _objectName;
     std::string _methodName;
