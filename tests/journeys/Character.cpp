@@ -19,8 +19,11 @@
 #include "ui/screens/character/power/RepresentTypePopup.h"
 #include "ui/screens/equipment/EquipPresetTabListWidget.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <filesystem>
+#include <limits>
 #include <regex>
 
 namespace Tarvish::Testing {
@@ -45,6 +48,18 @@ std::string AbilityFigure(Node& node, const std::string& name) {
         if (std::string found = AbilityFigure(*child, name); !found.empty()) return found;
     }
     return {};
+}
+
+/// The row under `node` whose name holds `name`, or none.
+Node* RowNamed(Node& node, const std::string& name) {
+    for (Node* child : node.Children()) {
+        const Node* key = child->FindDescendant("Key");
+        if (key && key->Get<UILabel>() && key->Get<UILabel>()->GetText().find(name) != std::string::npos &&
+            child->Get<UIWidget>())
+            return child;
+        if (Node* found = RowNamed(*child, name)) return found;
+    }
+    return nullptr;
 }
 
 const UI::Popup::RepresentTypePopup* PowerPopup() {
@@ -120,6 +135,34 @@ JOURNEY(character) {
     player.Look("character_power");
     player.Click("RepresentTypePopup/Close");
     player.WaitUntil("the popup gone", [] { return !PowerPopup()->IsVisible(); });
+
+    player.Step("how the crafting power rises");
+    Node* crafting = RowNamed(*player.Find("CharacterInfoGroup/Content/Info/Abilities/List"), L10N::T::_("제작력"));
+    player.Expect(crafting != nullptr, "the crafting power's row");
+    player.ClickAt(Player::CenterOf(*crafting));
+    player.WaitUntil("the crafting power detailed", [] { return PowerPopup() && PowerPopup()->IsVisible(); });
+    player.Wait(0.5);
+    const Node& helpButton = player.WaitFor("RepresentTypePopup/HelpButton");
+    player.ClickAt(Player::CenterOf(helpButton));
+    const auto ways = [] { return UIManager::Popup()->FindTooltip<WidgetTooltipControl>(); };
+    player.WaitUntil("the ways up", [&] { return ways() && ways()->IsVisible(); });
+    player.Wait(0.3);
+    player.Look("character_crafting_help");
+    // Above or below its button: beside it, it would cover the abilities that it explains.
+    const Node& card = *ways()->Widget().GetNode();
+    player.Expect(Player::PointOn(card, Vector2(0.5f, 0)).y >= Player::PointOn(helpButton, Vector2(0.5f, 1)).y - 1 ||
+                      Player::PointOn(card, Vector2(0.5f, 1)).y <= Player::PointOn(helpButton, Vector2(0.5f, 0)).y + 1,
+                  "the ways up above or below their button");
+    // And drawn over the popup, whose list is a panel of its own.
+    int highest = std::numeric_limits<int>::min();
+    for (const UIPanel* panel : PowerPopup()->GetNode()->GetAllInChildren<UIPanel>())
+        highest = std::max(highest, panel->GetDepth());
+    const UIPanel* drawn = ways()->Widget().Panel();
+    player.Expect(drawn && drawn->GetNode()->Layer == PowerPopup()->GetNode()->Layer && drawn->GetDepth() > highest,
+                  "the ways up drawn over the popup");
+    ways()->Hide();
+    player.Click("RepresentTypePopup/Close");
+    player.WaitUntil("the popup gone again", [] { return !PowerPopup()->IsVisible(); });
 
     player.Step("the climate resistances");
     const auto* abilities =

@@ -95,6 +95,20 @@ JOURNEY(online_pet_screen) {
     player.Expect(Screen()->Information().Actions().front() == PetInfoWidget::PetAction::Spawn, "it can be called");
     player.Look("pet_screen_dash");
 
+    player.Step("how long Dash lives");
+    const UILabel& lifespanCaption = Screen()->Information().AgingLabel();
+    player.ClickAt(Player::CenterOf(*lifespanCaption.GetNode()));
+    const auto lifeCard = [] { return UIManager::Popup()->FindTooltip<WidgetTooltipControl>(); };
+    player.WaitUntil("the lifespan explained", [&] { return lifeCard() && lifeCard()->IsVisible(); });
+    player.Wait(0.5);
+    player.Look("pet_screen_lifespan");
+    // It stands on its caption, which stays readable, and leaves the bars below in sight.
+    const auto lifeCorners = lifeCard()->Widget().WorldCorners();
+    const auto caption = lifespanCaption.WorldCorners();
+    player.Expect(std::abs(lifeCorners[0].y - caption[1].y) <= 1, "the explanation's foot on its caption's top");
+    player.ClickAt(Player::CenterOf(*lifeCard()->GetNode()));
+    player.WaitUntil("the lifespan's explanation put away", [&] { return !lifeCard()->IsVisible(); });
+
     player.Step("the foods that Dash eats");
     const UILabel& taste = Screen()->Preview().InfoLabel();
     player.ClickAt(Player::CenterOf(*taste.GetNode()));

@@ -1,8 +1,4 @@
 #include "ui/screens/pets/PetInfoWidget.h"
-#include "data/islands/RegionTemplates.h"
-#include "logic/map/MapSystem.h"
-#include "net/messages/map/Regions.h"
-#include "ui/screens/map/sailing/RoutesViewer.h"
 
 #include "actors/pets/PetManager.h"
 #include "core/formatting/TimedeltaFormatter.h"
@@ -60,6 +56,7 @@ constexpr float GaugeTextPeriod = 0.1f;
 constexpr float TileSize = 200;
 constexpr int AgingTooltipWidth = 400;
 constexpr float TooltipSeconds = 60;
+constexpr int TooltipScreenMargin = 10;
 
 double Now() {
     return Connections::Frontend().GetPredictedServerTime();
@@ -305,7 +302,12 @@ void PetInfoWidget::OnClickAgeLabel(Node* label) {
     auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
     if (!tooltip) return;
     tooltip->Set(L10N::T::Format("<em>{0}</em>", _("수명")), PetUtil::GetAgingTooltip(), AgingTooltipWidth, 0);
-    tooltip->Show(label, {}, TooltipSeconds);
+    tooltip->AutoPosition = false;
+    tooltip->Show(TooltipSeconds);
+    // It stands on the caption it explains, from its left edge, so that the bars below stay in sight.
+    if (const auto* widget = label ? label->Get<UIWidget>() : nullptr) tooltip->SetPosition(*widget, {0, 1}, {0, 0});
+    tooltip->IntoSafeArea(TooltipScreenMargin);
+    tooltip->HideArrow();
 }
 
 void PetInfoWidget::OnDisable() {

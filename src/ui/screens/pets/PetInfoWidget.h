@@ -90,6 +90,7 @@ public:
     const std::vector<PetAction>& Actions() const { return _actions; }
     DefaultMultipleActionButton& ActionButton() const { return *_actionButton; }
     const Messages::Pet& Pet() const { return _pet; }
+    UILabel& AgingLabel() const { return *_agingLabel; }
 
 private:
     void OnDisable() override;

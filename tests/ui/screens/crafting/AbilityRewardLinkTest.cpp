@@ -1,11 +1,14 @@
 #include "data/util/Loader.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/character/CharacterInfoGroup.h"
 #include "ui/screens/character/power/RepresentTypePopup.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,25 @@ TEST_F(AbilityRewardLink, NothingOpensForAnIdNoAbilityGives) {
         EXPECT_TRUE(!Popup() || !Popup()->IsVisible()) << id;
         EXPECT_FALSE(UIManager::FindScript<CharacterInfoGroup>()->IsOpened()) << id;
     }
+}
+
+// The crafting power's help lists five ways up; it stands above or below its button, clear of the powers it explains.
+TEST_F(AbilityRewardLink, TheCraftingHelpStandsAboveOrBelowItsButton) {
+    auto* popup = PopupGroup::Take<UI::Popup::RepresentTypePopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->Set(UI::Popup::RepresentTypePopup::RepresentType::CraftingPower);
+    popup->Show();
+    RunFrames(3);
+    ASSERT_TRUE(popup->HelpButton().IsActive());
+    Click(popup->HelpButton());
+    RunFrames(3);
+    const auto* help = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+    ASSERT_TRUE(help && help->IsVisible());
+    const Node& root = *help->Widget().GetNode()->Parent();
+    const Box2 card = help->Widget().BoxIn(&root);
+    const Box2 button = popup->HelpButton().Get<UIWidget>()->BoxIn(&root);
+    EXPECT_TRUE(card.At({0, 0}).y >= button.At({0, 1}).y - 1 || card.At({0, 1}).y <= button.At({0, 0}).y + 1)
+        << "the help overlaps its button's row";
 }
 
 } // namespace

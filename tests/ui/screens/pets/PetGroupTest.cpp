@@ -232,6 +232,26 @@ TEST_F(PetScreen, TheTasteLineListsTheFoodsAboveWhereItsTextEnds) {
     EXPECT_NEAR(box.At({1, 0}).y, under.At({0, 1}).y, 1) << "its foot on the line, which it leaves readable";
 }
 
+TEST_F(PetScreen, TheLifespanHelpStandsOnItsCaptionWithoutAnArrow) {
+    Show(4, 3, {Pet("a", "Al")}, {});
+    screen->OnPetSelect(*screen->FindPet("a"));
+    RunFrames(2);
+    const UILabel& caption = screen->Information().AgingLabel();
+    Click(*caption.GetNode());
+    RunFrames(2);
+    const auto* tooltip = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+    ASSERT_TRUE(tooltip && tooltip->IsVisible());
+    EXPECT_FALSE(tooltip->AutoPosition);
+    const UIWidget& card = tooltip->Widget();
+    const Box2 box = card.BoxIn(card.GetNode()->Parent());
+    const Box2 under = caption.BoxIn(card.GetNode()->Parent());
+    // The panel stands at the right of the screen: a card from the caption's left edge reaches past the safe area
+    // and is drawn back into it.
+    EXPECT_LE(box.At({0, 0}).x, under.At({0, 1}).x + 1) << "its left edge at the caption's, or left of it";
+    EXPECT_GT(box.At({1, 0}).x, under.At({1, 1}).x) << "over the caption, not beside it";
+    EXPECT_NEAR(box.At({0, 0}).y, under.At({0, 1}).y, 1) << "its foot on the caption's top";
+}
+
 TEST(PetUtil, TheCurrentMilestoneMovesOnOnceTheLastOneIsAccepted) {
     const auto pet = [](std::vector<bool> acquired, bool accepted) {
         Messages::Pet record;

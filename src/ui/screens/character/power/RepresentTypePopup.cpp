@@ -158,6 +158,8 @@ void RepresentTypePopup::ShowHelp() {
     constexpr int HelpWidth = 500;
     constexpr float HelpSeconds = 10;
     tooltip->Set(std::string(), text, HelpWidth);
+    // Above or below the button: beside it, the list of five lines would cover the powers it explains.
+    tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
     tooltip->Show(_helpButton.Get(), {0, 0}, HelpSeconds);
 }
 

@@ -38,6 +38,7 @@ public:
     const std::vector<DerivedType>& Deriveds() const { return _deriveds; }
     std::optional<DerivedType> Selected() const { return _selected; }
     bool HasReward() const { return _hasReward; }
+    Node& HelpButton() const { return *_helpButton; }
 
 private:
     void OnAwake() override;
