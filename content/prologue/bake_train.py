@@ -42,6 +42,7 @@ METAL, GLASS_DARK = paint("7d7a78"), paint("3a4550")
 COUNTER, COUNTER_TOP, STOOL = paint("7e5234"), paint("e8d9bb"), paint("a8462f")
 BREAD, PLATE, CUP, WATER = paint("d9a05b"), paint("f2ede2"), paint("4f7fa8"), paint("bfe3f0")
 ROOF, ROOF_RIDGE = paint("7b2e26"), paint("5e231d")
+GLOW = paint("ffffff")
 
 
 def floor_and_walls(length):
@@ -60,6 +61,13 @@ def floor_and_walls(length):
     faces += box((0, NEAR_WALL_HEIGHT / 2, -half_z + 6), (length, NEAR_WALL_HEIGHT, 12), WALL_LOW)
     faces += box((0, NEAR_WALL_HEIGHT, -half_z + 6), (length, 6, 18), FRAME)
     return faces
+
+
+def window_glow():
+    """The far wall's window openings, where a flash of lightning shines in: one pane between the sill and the
+    lintel, a little inside the wall so that its posts stand before it."""
+    half_z = CAR_WIDTH / 2
+    return box((0, (SILL + LINTEL) / 2, half_z - 2), (CAR_LENGTH, LINTEL - SILL, 1), GLOW)
 
 
 def end_wall(x, door_open=True):
@@ -317,6 +325,7 @@ def bake(out: Path):
     meshes = {
         "cabin": cabin(), "cabin_open": cabin(with_backs=False), "seat_back": seat_back(0, 0, 1), "cafeteria": cafeteria(), "end_wall": end_wall(0), "door": door(), "food": food(), "drink": drink(),
         "roof": roof(CAR_LENGTH), "roof_short": roof(VESTIBULE), "axe_case": axe_case(), "doll": doll(), "tunnel": tunnel(),
+        "window_glow": window_glow(),
     }
     for index in range(4):
         meshes[f"land_{index}"] = landscape(index)

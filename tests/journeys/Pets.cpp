@@ -45,6 +45,9 @@
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/gauges/ActionProgressGauge.h"
+#include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
+#include "ui/screens/hud/helpers/InteractionHelperLabel.h"
+#include "ui/screens/hud/helpers/InteractionHelperList.h"
 #include "ui/screens/hud/plates/AnimalFloatingControl.h"
 #include "ui/screens/hud/plates/AnimalFloatingGroup.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
@@ -64,6 +67,7 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <glm/geometric.hpp>
 
@@ -552,6 +556,38 @@ JOURNEY(online_pet_care) {
         10);
 }
 
+/// On the PC the magnifier's name over the player's own saddled pet shows the key that gets on it under the key that
+/// calls its ring, each saying what it does on strips of one width.
+void NamesTheRidingKey(Player& player) {
+    player.Step("the magnifier naming the keys of the pet");
+    player.Click("InteractionHelperGroup/Search");
+    auto& helpers = UIManager::FindScript<InteractionHelperGroupBase>()->HelperList();
+    InteractionHelperLabel* name = nullptr;
+    player.WaitUntil("the pet's name", [&] {
+        for (InteractionHelperLabel* label : helpers.Helpers)
+            if (label->IsShow && label->Target && label->Target.Get() == Mossy()->GetNode()) name = label;
+        return name != nullptr;
+    });
+    player.Wait(0.5);
+    Node& menu = *name->GetNode()->Find("MenuKey");
+    Node& ride = *name->GetNode()->Find("RideKey");
+    Node& menuWords = *menu.Find("Description");
+    Node& rideWords = *ride.Find("Description");
+    player.Expect(ride.IsActive() && rideWords.IsActive(), "the riding key with what it does");
+    player.Expect(rideWords.Find("Text")->Get<UILabel>()->GetText() == L10N::T::_("펫 타기"), "the riding key's words");
+    player.Expect(menuWords.IsActiveSelf() &&
+                      menuWords.Find("Text")->Get<UILabel>()->GetText() == L10N::T::_("링 메뉴 호출"),
+                  "the ring's key with what it does");
+    player.Expect(menu.LocalPosition().y > ride.LocalPosition().y + ride.Get<UIWidget>()->Height() / 2.0f,
+                  "the ring's key over the riding key, not on it");
+    player.Expect(menuWords.Get<UIWidget>()->Width() == rideWords.Get<UIWidget>()->Width(),
+                  "the two keys' words on strips of one width");
+    player.Look("riding_keys");
+    player.Click("InteractionHelperGroup/Search");
+    player.WaitUntil("the names to fade",
+                     [&] { return !helpers.IsShow && helpers.GetNode()->Get<UIWidget>()->GetAlpha() <= 0; });
+}
+
 JOURNEY(online_riding) {
     Online::OnlineWorld world(Online::Fixture::Named("riding"));
     world.ServeDuringFrames();
@@ -559,6 +595,7 @@ JOURNEY(online_riding) {
     const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
 
     CallMossy(player, world);
+    if (!player.IsMobile()) NamesTheRidingKey(player);
 
     player.Step("mounting the pet from its menu");
     const auto gaze = [] { return Mossy()->GetNode()->Get<BoneLookAtTarget>(); };

@@ -336,6 +336,18 @@ bool LitByLightning(std::string_view name) {
     return false;
 }
 
+/// How strongly a flash of lightning shines in at each car's windows, the rear car's among them, in the order the scene
+/// holds them; 0 for a car whose windows are not drawn.
+std::vector<float> WindowsLitByLightning() {
+    std::vector<float> lit;
+    for (MeshRenderer* pane : Scene::FindAll<MeshRenderer>(Inactive::Include)) {
+        if (pane->GetNode()->Name != "ThunderGlow") continue;
+        const auto& materials = pane->OwnMaterials();
+        lit.push_back(pane->IsEnabled() && !materials.empty() ? materials.front()->GetFloat("_Intensity") : 0);
+    }
+    return lit;
+}
+
 /// How far from the player, along the ground, the top of the view reaches; past the island's end when it looks up.
 float ViewReach() {
     const Camera& camera = MainCamera::Instance()->GetCamera();
@@ -1001,6 +1013,14 @@ JOURNEY(prologue) {
         player.Expect(wetness("Trex") > 0, "the T-rex outside wet with the rain");
         player.Expect(wetness("Food") == 0, "the meal on the counter dry under the roof");
     }
+    player.Expect(WindowsLitByLightning().size() == 4, "windows to light up in all four cars");
+    player.WaitUntil(
+        "a flash shining in at the windows of every car, the rear car's too",
+        [] { return std::ranges::all_of(WindowsLitByLightning(), [](float lit) { return lit > 0.2f; }); }, 15);
+    player.Look("prologue_lightning_windows");
+    player.WaitUntil(
+        "the windows dark again after the flash, and not drawn",
+        [] { return std::ranges::all_of(WindowsLitByLightning(), [](float lit) { return lit == 0; }); }, 5);
     player.WaitUntil("a flash to light the passengers", [] { return LitByLightning("Diner01"); }, 10);
     player.Look("prologue_lightning_flash");
     player.WaitUntil("the passengers' own light after the flash", [] { return !LitByLightning("Diner01"); }, 5);

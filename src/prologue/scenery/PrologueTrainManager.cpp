@@ -196,17 +196,11 @@ void PrologueTrainManager::ActivateRaining(bool on) {
 }
 
 void PrologueTrainManager::InitThunderMaterials() {
-    _thunderMaterials.clear();
-    for (const Link<Renderer>& renderer : _thunderMeshes) {
-        if (!renderer) continue;
-        for (const auto& material : renderer->OwnMaterials())
-            if (material && Strings::ToLower(material->Name).find("thunder") != std::string::npos)
-                _thunderMaterials.push_back(material);
-    }
+    _thunder.Init(_thunderMeshes);
 }
 
 void PrologueTrainManager::SetThunderMeshIntensity(float intensity) {
-    for (const auto& material : _thunderMaterials) material->SetFloat("_Intensity", intensity);
+    _thunder.SetIntensity(intensity);
 }
 
 bool PrologueTrainManager::IsSeenThrough(const Node& wall) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/scene/Singleton.h"
+#include "prologue/scenery/ThunderMaterials.h"
 
 #include <array>
 #include <memory>
@@ -59,7 +60,7 @@ private:
         bool SeenThrough = false;
     };
     std::vector<Screen> _screens;
-    std::vector<std::shared_ptr<Material>> _thunderMaterials;
+    ThunderMaterials _thunder;
     std::shared_ptr<Material> _rainDrops;
     bool _rainDropsInitialized = false;
     float _speed = 1;

@@ -12,6 +12,7 @@
 #include "prologue/PrologueManager.h"
 #include "prologue/scenery/PrologueTrainManager.h"
 #include "prologue/scenery/ScrollBackgroundController.h"
+#include "prologue/scenery/TrainTrexController.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/prologue/overlay/PrologueOverlayGroup.h"
@@ -178,6 +179,7 @@ Routine PrologueTunnelController::FadeIntensity(float from, float to, float dura
 
 void PrologueTunnelController::ApplyIntensity(float intensity) {
     if (PrologueTrainManager::HasInstance()) PrologueTrainManager::Instance()->SetThunderMeshIntensity(intensity);
+    if (TrainTrexController::HasInstance()) TrainTrexController::Instance()->SetThunderMeshIntensity(intensity);
 }
 
 void PrologueTunnelController::SetLightningLitSphere(bool lightning) {

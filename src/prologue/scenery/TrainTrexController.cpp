@@ -6,6 +6,7 @@
 #include "core/scene/QUtility.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "logic/combat/CombatSystem.h"
@@ -25,7 +26,8 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(TrainTrexController, _raptorJumpMotionName, _trexAttackMotionName, _raptorActorName, _trexActorName,
                  _raptorSpawnPos, _raporAIObjectName, _playerMotionMale, _playerMotionFemale, _playerTeleportPosition,
-                 _playerTeleportYaw, _playerInterpTime, _collideDoor, _mainDummyName, _finishCutSceneDelay);
+                 _playerTeleportYaw, _playerInterpTime, _collideDoor, _mainDummyName, _finishCutSceneDelay,
+                 _thunderMeshes);
 
 namespace {
 
@@ -53,6 +55,8 @@ void TrainTrexController::Initialize() {
     if (_trexActorObject) _trexActorObject->SetActive(false);
     if (_raptorActorObject) _raptorActorObject->SetActive(false);
     if (_collideDoor) _collideDoor->SetActive(false);
+    _thunder.Init(_thunderMeshes);
+    _thunder.SetIntensity(0);
 }
 
 void TrainTrexController::FillAuto() {

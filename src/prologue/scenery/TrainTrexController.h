@@ -4,14 +4,17 @@
 #pragma once
 
 #include "core/scene/Singleton.h"
+#include "prologue/scenery/ThunderMaterials.h"
 #include "prologue/script/ScriptMessage.h"
 
 #include <string>
+#include <vector>
 
 namespace Tarvish {
 
 class AnimationPlayer;
 class CutsceneCameraController;
+class Renderer;
 
 class TrainTrexController : public Singleton<TrainTrexController>, public IScriptMessageReceiver {
     COMPONENT(TrainTrexController, Singleton)
@@ -28,6 +31,7 @@ public:
     void ShowObject(const std::string& name);
     void HideObject(const std::string& name);
     void Lightning();
+    void SetThunderMeshIntensity(float intensity) { _thunder.SetIntensity(intensity); }
     bool ReceiveScriptMessage(std::string_view name) override;
 
     bool IsRaptorJumping() const { return _raptorJumping; }
@@ -65,6 +69,9 @@ private:
     bool _beginAttack = false;
     bool _raptorJumping = false;
     bool _trexAttacking = false;
+    /// The rear car's windows, which ride the T-rex's rig with it and light up with the lightning as the train's do.
+    std::vector<Link<Renderer>> _thunderMeshes;
+    ThunderMaterials _thunder;
 };
 
 } // namespace Tarvish

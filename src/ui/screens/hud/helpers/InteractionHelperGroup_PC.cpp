@@ -88,13 +88,14 @@ bool InteractionHelperLabel_PC::IsHotKeyShown() const {
 
 void InteractionHelperLabel_PC::EnableHotKey(bool enable) {
     if (_lockHotKey || _menuKey->GetNode()->IsActiveSelf() == enable) return;
-    _menuKey->Activate(enable, false);
+    // The key comes back as it was laid out for this name, with its words where two keys stand.
+    _menuKey->Activate(enable, _describesKeys);
 }
 
 void InteractionHelperLabel_PC::UpdateContents() {
     InteractionHelperLabel::UpdateContents();
     _lockHotKey = false;
-    _menuKey->SetPosY(_menuKey->DefaultPosY());
+    _describesKeys = false;
     const PetAI* pet = Target ? Target->Get<PetAI>() : nullptr;
     if (pet && !pet->IsLocalPlayersPet()) {
         // Another player's pet offers nothing.
@@ -103,9 +104,21 @@ void InteractionHelperLabel_PC::UpdateContents() {
         _rideKey->Activate(false, false);
         return;
     }
-    _menuKey->Activate(true, false);
-    // The player's own pet also shows the key that gets on it.
-    _rideKey->Activate(pet && pet->Vehicle() && pet->Vehicle()->CanCarryRider(), false);
+    if (!pet || !pet->Vehicle() || !pet->Vehicle()->CanCarryRider()) {
+        _menuKey->SetPosY(_menuKey->DefaultPosY());
+        _menuKey->Activate(true, false);
+        _rideKey->Activate(false, false);
+        return;
+    }
+    // The player's own pet also shows the key that gets on it: the two keys stand one over the other, each saying
+    // what it does, on strips of one width.
+    _describesKeys = true;
+    _menuKey->SetPosY(_rideKey->SecondaryPosY());
+    _menuKey->Activate(true, true);
+    _rideKey->Activate(true, true);
+    const int wider = std::max(_menuKey->DescBgWidth(), _rideKey->DescBgWidth());
+    _menuKey->SetDescBgWidth(wider);
+    _rideKey->SetDescBgWidth(wider);
 }
 
 void InteractionHelperList_PC::Init() {

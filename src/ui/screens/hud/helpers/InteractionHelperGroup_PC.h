@@ -35,6 +35,8 @@ private:
     Link<InteractionHelperLabelKey> _menuKey;
     Link<InteractionHelperLabelKey> _rideKey;
     bool _lockHotKey = false;
+    /// The name is of the player's own pet that can be ridden: its keys are shown with what they do.
+    bool _describesKeys = false;
 };
 
 class InteractionHelperList_PC : public InteractionHelperList {
