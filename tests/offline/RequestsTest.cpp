@@ -643,6 +643,14 @@ TEST_F(Requests, OnlyTheHostTakesPetsOffThePasture) {
                 ElementsAre(Field(&Pet::EntityId, second)));
 }
 
+// The console of either player waits for an answer to every line it sends.
+TEST_F(Requests, ACommandThatTheIslandDoesNotKnowIsRefused) {
+    for (IslandClient* client : {&host, &visitor}) {
+        for (const char* line : {"list products", "", "   ", "collectible stone"})
+            EXPECT_EQ(client->Command(line).Names(), "Error<") << line;
+    }
+}
+
 struct Homestead {
     std::string House, Field, Clothes;
     NaturalInfo Tree;

@@ -284,11 +284,13 @@ constexpr Entry Commands[] = {
 void HandleCheatMsg(Player& player, const Cheat& request, uint32_t seq) {
     const auto line = Strings::ToLower(request._Cheat);
     const Command command{player, Words(line, " "), seq};
-    if (command.Words.empty()) return;
-
-    const auto entry = std::ranges::find(Commands, command.Words[0], &Entry::Word);
-    if (entry != std::end(Commands) && Permits(command, entry->Rule) && KeepsPace(command, entry->Rule))
-        entry->Run(command);
+    // A console waits for its answer: a word that the island does not know is refused as any other command.
+    const auto entry =
+        command.Words.empty() ? std::end(Commands) : std::ranges::find(Commands, command.Words[0], &Entry::Word);
+    if (entry == std::end(Commands))
+        return command.Refuse(LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다."),
+                              "a command that the island does not know");
+    if (Permits(command, entry->Rule) && KeepsPace(command, entry->Rule)) entry->Run(command);
     player.ContextChanged.Raise();
 }
 
