@@ -3,6 +3,7 @@
 // the flood limit holds a sixth line back, dictated markup shows as plain words, a phrase that an English-speaking
 // visitor says into the speak button reaches the host as a dictated line, and a hidden tab stays hidden.
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/app/Application.h"
@@ -14,8 +15,11 @@
 #include "journeys/AllowingHandset.h"
 #include "journeys/Bubbles.h"
 #include "journeys/Journey.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/client/journey/Visiting.h"
 #include "support/engine/SpokenPhrase.h"
@@ -26,8 +30,12 @@
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 
 #include <algorithm>
 
@@ -136,6 +144,39 @@ void ExpectBubbleToPass(Player& player, const std::string& entityId, std::string
     player.Expect(lasted > 3.5 && lasted < 6.5, Concat("the bubble to last five seconds, not ", lasted));
 }
 
+/// Whether the node is the widget or lies within it.
+bool Within(const Node* node, const Node& widget) {
+    for (; node; node = node->Parent())
+        if (node == &widget) return true;
+    return false;
+}
+
+/// A visitor who speaks close by puts a bubble over their head, where the ring of what the player touches may stand:
+/// the ring is drawn over the bubble, and each of its entries takes the tap on it.
+void ExpectRingOverBubble(Player& player, const std::string& speaker) {
+    player.Step("touching the visitor while their bubble shows");
+    // The phone's chat, left open by the host's greeting, covers the island.
+    if (player.IsMobile() && player.Find("ChattingGroup/Main")) CloseChat(player);
+    player.WaitUntil("the visitor's bubble", [&] { return BubbleOf(speaker); }, 10);
+    const Node& figure = *PlayerManager::Instance()->GetPlayer(speaker)->GetNode();
+    player.ClickAt(Ring::PointOn(player, figure, Vector2(MainCamera::WorldToScreenPos(figure.Position()))));
+    player.WaitUntil("the visitor's ring", [] { return !Ring::Shown().empty(); });
+    player.Wait(0.3);
+    player.Look("ring_by_bubble");
+    player.Expect(BubbleOf(speaker) != nullptr, "the bubble still over the visitor by their ring");
+    Node& group = *UIManager::FindScript<InteractionGroup>()->GetNode();
+    const int ring = UIPanel::Find(&group)->GetDepth();
+    const int bubbles = UIPanel::Find(UIManager::FindScript<ChatBubbleGroup>()->GetNode())->GetDepth();
+    player.Expect(ring > bubbles, Concat("the ring (", ring, ") drawn over the bubbles (", bubbles, ")"));
+    // On the PC the ring's selector takes what falls on its entries, and chooses the one under the pointer.
+    for (const auto code : Ring::Shown()) {
+        const Node* taken = EventCamera::Raycast(Player::CenterOf(*Ring::Entry(code)->GetNode()));
+        player.Expect(Within(taken, group), Concat("the ring taking a tap on its entry ", EnumName(code), ", not ",
+                                                   taken ? taken->Path() : std::string("the world")));
+    }
+    InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
+}
+
 /// The tab of the island's channel, hidden from the one-line chat (mobile) or the all-channel view (PC).
 void HideIslandTab(Player& player) {
     player.Step("hiding the island's tab");
@@ -190,6 +231,7 @@ JOURNEY(chat_host) {
 
     player.Step("being flooded");
     calls.Await("visitor_flooded");
+    ExpectRingOverBubble(player, visitor);
     player.Wait(2);
     const auto heard = HeardTexts();
     const auto floods =

@@ -47,6 +47,7 @@
 #include "logic/playguide/PlayGuideSystem.h"
 #include "logic/playguide/ToDoBase.h"
 #include "logic/playguide/ToDoListSystem.h"
+#include "logic/playguide/triggers/PlayerTrigger.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "net/Connection.h"
@@ -1559,19 +1560,13 @@ void TakeTheRingsOnlyAction(Player& player, Node* prop) {
     player.ClickAt(Player::CenterOf(*RingEntry(InteractionData::Interaction::ClientSidePropAction)));
 }
 
-/// A shipwreck that the island shows: walking up to it, the player hears K; they clear the planks heaped by its stern,
-/// go close, and look into the chest that lay under the planks. The lighthouse beyond keeps the player's point of
-/// return.
-JOURNEY(shipwreck) {
-    Online::OnlineWorld world(Online::Fixture::Named("shipwreck"));
-    world.ServeDuringFrames();
-    Road::ReachOnlineIsland(player, world);
-
+/// From a step away from the wreck, out of K's sight of it: walking up to it by `approach`, the player hears K; they
+/// clear the planks heaped by its stern, go close by `alongside`, and look into the chest that lay under the planks.
+void PlayTheWreck(Player& player, Point2 approach, Point2 alongside) {
     player.Step("K speaks up as the player comes near the shipwreck");
-    StructureSteps::WalkTo(player, WreckTile + Point2(-1, -6));
     player.Expect(CurrentEvent() != "wreck_look", "nothing said of the wreck from afar");
     for (int step = 0; step < 60 && CurrentEvent() != "wreck_look"; ++step)
-        WalkToward(player, StructureSteps::ScreenOf(WreckTile + Point2(-1, -3)), 0.12);
+        WalkToward(player, StructureSteps::ScreenOf(approach), 0.12);
     WaitForEvent(player, "wreck_look");
     player.Look("wreck_look");
     HearOut(player);
@@ -1581,27 +1576,45 @@ JOURNEY(shipwreck) {
     ClientRemovableProp* planks = NearestToPlayer(ClientRemovableProp::All());
     player.Expect(planks && planks->EntityId == "wreck_planks", "the wreck's planks near the player");
     const Ref<Node> heap = planks->GetNode();
+    // From the land side of a saved island's wreck, its stern may lie off the screen.
+    StructureSteps::BringIntoView(player, heap->Position());
     TakeTheRingsOnlyAction(player, heap.Get());
     player.WaitUntil("the planks cleared away", [&] { return !heap; }, 10);
     player.WaitUntil("the planks struck off K's list", [] {
         const auto* cleared = ToDoListSystem::Instance()->FindToDo("wreck_look.destruct_prop_wreck_planks");
         return CurrentEvent() == "wreck_chest" || (cleared && cleared->IsCompleted);
     });
+    // On a saved island the first touch of all may have K tell of touching things as well: the player hears him out.
+    if (CurrentEvent() != "wreck_look" && CurrentEvent() != "wreck_chest" && player.Find("Talk/Box/Text"))
+        HearOut(player);
 
     player.Step("going up to the wreck's side");
     // Step by step, and no further once K speaks: a step on the phone's stick would press on through his lines.
-    for (int step = 0; step < 60 && CurrentEvent() == "wreck_look"; ++step)
-        WalkToward(player, StructureSteps::ScreenOf(WreckTile + Point2(-1, -1)), 0.12);
+    for (int step = 0; step < 60 && CurrentEvent() != "wreck_chest"; ++step)
+        WalkToward(player, StructureSteps::ScreenOf(alongside), 0.12);
     WaitForEvent(player, "wreck_chest");
     HearOut(player);
     player.Look("wreck_chest");
 
     player.Step("looking into the sailor's chest that lay under them");
-    TakeTheRingsOnlyAction(player, NearestToPlayer(Scene::FindAll<ClientInteractionToDo>())->GetNode());
+    Node* chest = NearestToPlayer(Scene::FindAll<ClientInteractionToDo>())->GetNode();
+    StructureSteps::BringIntoView(player, chest->Position());
+    TakeTheRingsOnlyAction(player, chest);
     player.WaitUntil(
         "the wreck's flow told to its end",
         [] { return CurrentEvent() == "blank" && PlayGuideSystem::Instance()->IsFlowProgressed("wreck_flow"); }, 10);
     player.Look("wreck_done");
+}
+
+/// A shipwreck that the island shows, as the wreck's journey plays it; the lighthouse beyond keeps the player's point
+/// of return.
+JOURNEY(shipwreck) {
+    Online::OnlineWorld world(Online::Fixture::Named("shipwreck"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    StructureSteps::WalkTo(player, WreckTile + Point2(-1, -6));
+    PlayTheWreck(player, WreckTile + Point2(-1, -3), WreckTile + Point2(-1, -1));
 
     player.Step("the lighthouse keeps the player's point of return");
     // Along the lighthouse's row from the east, so that the tile where the player reaches it is the same every time.
@@ -1616,6 +1629,41 @@ JOURNEY(shipwreck) {
         NearestToPlayer(Scene::FindAll<NightLight>())->GetNode()->Parent()->FindDescendant("LighthouseLamp");
     player.WaitUntil("the lighthouse's lamp lit", [&] { return lamp && lamp->LocalScale().x > 0.99f; });
     player.Look("lighthouse_return_point");
+}
+
+/// The tile of the shipwreck nearest the player among those that the island has laid around them.
+std::optional<Point2> NearestWreck() {
+    std::vector<Node*> wrecks;
+    for (const auto* approach : Scene::FindAll<Logic::PlayGuide::PlayerTriggerGuide>())
+        if (Node* landmark = approach->GetNode()->Parent(); landmark && landmark->Name == "shipwreck")
+            wrecks.push_back(landmark);
+    const Vector3 here = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    const auto nearest =
+        std::ranges::min_element(wrecks, {}, [&](const Node* wreck) { return glm::distance(wreck->Position(), here); });
+    if (nearest == wrecks.end()) return std::nullopt;
+    return Point2(Terrain::Util::ClientPositionToTilePosition((*nearest)->Position()));
+}
+
+/// On a saved island the shore's shipwreck tells the same short story as online: K speaks up by it, the planks are
+/// cleared and the chest looked into. The player comes to it from the side of the landing place, inland.
+JOURNEY(shipwreck_saved) {
+    SavedWorlds::MakeNew();
+    Road::ReachIsland(player, {.Name = "Robin", .Island = 1});
+    player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
+    const std::optional<Point2> found = NearestWreck();
+    player.Expect(found.has_value(), "a shipwreck on the shore about the landing place");
+    const Point2 wreck = *found;
+    const Point2 towards = PlayerBehavior::LocalPlayer()->CurrentTile() - wreck;
+    const Point2 inland = std::abs(towards.x) > std::abs(towards.y) ? Point2(towards.x > 0 ? 1 : -1, 0)
+                                                                    : Point2(0, towards.y > 0 ? 1 : -1);
+    player.Step("going to the shore's wreck");
+    const Point2 start = wreck + Point2(inland.x * 7, inland.y * 7);
+    Connections::Frontend().Send(Messages::Cheat{Concat("m ", start.x, " ", start.y)});
+    player.WaitUntil("the player a step away from the wreck",
+                     [&] { return PlayerBehavior::LocalPlayer()->CurrentTile().Distance(start) <= 1.5; });
+    player.WaitUntilGone("LoadingCurtainGroup", 60);
+    player.Wait(1);
+    PlayTheWreck(player, wreck + Point2(inland.x * 2, inland.y * 2), wreck + inland);
 }
 
 /// A player who keeps moving from island to island is met by K, who tells them what a home is for.

@@ -22,6 +22,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Node.h"
+#include "journeys/DialogueSteps.h"
 #include "journeys/Journey.h"
 #include "journeys/SavedWorlds.h"
 #include "journeys/StructureRing.h"
@@ -508,6 +509,9 @@ JOURNEY(local_rings_saved) {
 
     // Nothing is gathered here: a tree's ring holds its name alone, and the player is told why.
     player.Step("a tree, whose ring says why it offers nothing");
+    // The way past the saved structures leads by the shore's wreck, where K speaks up. On the phone a tap behind his
+    // band moves his talk on and reaches nothing behind it, so the player hears him out first, as a player would.
+    if (player.Find("Talk/Box/Text")) HearOut(player);
     // Whatever natural object shows in front nearest the player, where nothing of the interface covers it.
     const Vector2 middle(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
     std::optional<Vector2> onTree;

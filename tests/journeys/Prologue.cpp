@@ -867,10 +867,25 @@ JOURNEY(prologue) {
     player.Wait(1.5);
     player.Look("prologue_request");
     NextPage(player);
-    NextPage(player);
     // The doll lies out of sight under the diners' table: a word over it says where.
     const std::string dollMark = Concat("'▼ ", LocalizeSystem::Get("#prologue_prop_doll"), "'");
     const Node& word = player.WaitFor(Concat("PrologueNPCFloatingGroup/", dollMark), 3);
+    {
+        // While the clerk speaks of it, the camera shows where it lies, wherever the player heard him from: the doll
+        // and its word in full view, well clear of his talk and its fade along the foot of the screen. Heard by the
+        // end of the counter, the doll lay at the fade's top edge.
+        player.Wait(1);
+        const Vector2 low = Player::PointOn(word, {0, 0}), high = Player::PointOn(word, {1, 1});
+        const Vector2 doll = OnScreen(Scene::FindNamed("Doll")->Position());
+        const float talkTop = Player::PointOn(*player.Find("PrologueGuideGroup/Main"), {0.5f, 1}).y;
+        player.Look("prologue_request_doll");
+        player.Expect(low.x >= 0 && high.x <= float(Screen::Width()) && high.y <= float(Screen::Height()),
+                      Concat("the doll's word on the screen while the clerk tells of it, not at ", low.x, ",", low.y));
+        player.Expect(doll.y > std::max(talkTop, Screen::Height() / 3.f),
+                      Concat("the doll in the upper two thirds of the view, above the clerk's talk (", talkTop,
+                             "), not at ", doll.y));
+    }
+    NextPage(player);
     player.Look("prologue_doll_marked");
     player.Step("the diners' bubbles keep off the word over the doll under their table, and off the player");
     {

@@ -46,6 +46,17 @@ namespace {
 
 /// The camera looks at the child's face rather than her feet.
 constexpr float KidFocusRise = 50;
+/// The doll lies under the diners' table: the camera looks at the word over it, which is what the player sees of it.
+constexpr float DollFocusRise = 60;
+
+/// Pans the camera onto a point of the scene and zooms it as the command's parameters say.
+void FocusCameraOn(const Node* node, float rise, const Logic::PlayGuide::CustomCommand::Parameters& parameters) {
+    if (!node || !CameraController::HasInstance()) return;
+    const float seconds = Logic::PlayGuide::CustomCommand::Number(parameters, "panningTime");
+    CameraController::Instance()
+        ->Target(node->Position() + Vector3(0, rise, 0), seconds)
+        .ZoomRatio(Logic::PlayGuide::CustomCommand::Number(parameters, "fovRatio"), seconds);
+}
 
 float CustomCommandNumber(const std::string& text) {
     return Logic::PlayGuide::CustomCommand::Number({{"n", text}}, "n");
@@ -290,12 +301,13 @@ void PrologueGuideSystem::RegisterCommands() {
         if (DialogsManager::HasInstance()) DialogsManager::Instance()->OnSitDownKid();
     });
     RegisterEventCommand("CameraFocusIn_Kid", [](Params parameters) {
-        Node* kid = DialogsManager::HasInstance() ? DialogsManager::Instance()->Kid() : nullptr;
-        if (!kid || !CameraController::HasInstance()) return;
-        const float seconds = Logic::PlayGuide::CustomCommand::Number(parameters, "panningTime");
-        CameraController::Instance()
-            ->Target(kid->Position() + Vector3(0, KidFocusRise, 0), seconds)
-            .ZoomRatio(Logic::PlayGuide::CustomCommand::Number(parameters, "fovRatio"), seconds);
+        FocusCameraOn(DialogsManager::HasInstance() ? DialogsManager::Instance()->Kid() : nullptr, KidFocusRise,
+                      parameters);
+    });
+    // While the clerk tells of the lost doll, it stands in the middle of the view, clear of the talk along the foot
+    // of the screen, wherever the player heard him from.
+    RegisterEventCommand("CameraFocusIn_Doll", [](Params parameters) {
+        FocusCameraOn(Scene::FindNamed(PlayerMark::LostDollName), DollFocusRise, parameters);
     });
     RegisterEventCommand("CameraFocusOut", [](Params parameters) {
         if (!CameraController::HasInstance()) return;
