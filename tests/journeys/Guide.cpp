@@ -1682,6 +1682,26 @@ JOURNEY(guide_nomad) {
     player.Expect(PlayGuideSystem::Instance()->IsFlowProgressed("nomad_guide"), "the nomad guide to be kept as told");
 }
 
+/// On the player's own island K waits for the factions to learn who has come: one who has met the Lama out on the
+/// islands is welcomed home rather than shown round.
+JOURNEY(guide_own_island) {
+    Online::OnlineWorld world(Online::Fixture::Named("guide_own_island"));
+    world.ServeDuringFrames();
+    LandKeepingGuide(player, world);
+    player.Expect(PlayGuideSystem::Instance()->CurrentRole() == Logic::PlayGuide::GuideRole::Personal,
+                  "the own island's guide");
+
+    player.Step("welcomed home by K");
+    WaitForEvent(player, "personal_homecoming");
+    player.WaitFor(
+        Player::Label("돌아왔군. 자네 섬이 주인을 기다리고 있었네. 바깥 섬들에서 배운 것을 여기서 마음껏 써 보게."));
+    player.Wait(TypedOut);
+    player.Look("own_island_homecoming");
+    HearOut(player);
+    player.WaitUntil("the homecoming to end", [] { return CurrentEvent() == "blank"; }, 30);
+    player.Expect(!PlayGuideSystem::Instance()->IsFlowProgressed("normal_new_user"), "no tour for one who knows");
+}
+
 /// On the online tutorial island the guide's flows begin by themselves: one as the guide begins on the island, one
 /// for a quest whose reward was taken, and one when the player reaches a level.
 JOURNEY(guide_tutorial) {

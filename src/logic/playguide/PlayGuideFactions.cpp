@@ -1,5 +1,6 @@
 // The factions that the guide opens: an event may open one as it becomes current, and a player whose earlier
-// session missed such an opening has it asked for again once the factions are known.
+// session missed such an opening has it asked for again once the factions are known. The guide on the player's own
+// island waits for them too, since which of its flows begins hangs on one of them.
 #include "app/GameManager.h"
 #include "logic/explore/Region.h"
 #include "logic/factions/FactionSystem.h"
@@ -7,12 +8,16 @@
 #include "net/Connections.h"
 #include "net/messages/clan/Factions.h"
 
+#include <utility>
+
 namespace Tarvish::Logic::PlayGuide {
 
 void PlayGuideSystem::RepairActivatedFactions() {
     using Shared::Faction::FactionType;
     FactionSystem& factions = *FactionSystem::Instance();
-    if (_fixActivatedFactions || !factions.IsFactionInitialized()) return;
+    if (!factions.IsFactionInitialized()) return;
+    if (std::exchange(_checkPersonalNormalFlow, false)) BeginPersonalNormalFlow();
+    if (_fixActivatedFactions) return;
     const auto activate = [](FactionType faction) {
         Connections::Frontend().Send(Messages::ActivateFaction{.Faction = faction});
     };
@@ -29,6 +34,14 @@ void PlayGuideSystem::RepairActivatedFactions() {
     }
     activate(FactionType::SubStory);
     _fixActivatedFactions = true;
+}
+
+void PlayGuideSystem::BeginPersonalNormalFlow() {
+    const bool metLama = FactionSystem::Instance()->IsFactionEnabled(Shared::Faction::FactionType::Lama);
+    if (metLama && !IsFlowProgressed(NewUserFlow))
+        BeginFlow(std::string(ExistingUserFlow), true);
+    else if (!IsFlowProgressed(ExistingUserFlow))
+        BeginFlow(std::string(NewUserFlow), true);
 }
 
 } // namespace Tarvish::Logic::PlayGuide

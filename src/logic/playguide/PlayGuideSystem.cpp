@@ -328,7 +328,12 @@ void PlayGuideSystem::BeginGuide() {
         });
         PlayerManager::Instance()->HideOtherPlayers(!othersShown);
     }
-    BeginFlow(std::string(NormalFlow), true);
+    if (_currentGuideRole != GuideRole::Personal)
+        BeginFlow(std::string(NormalFlow), true);
+    else if (FactionSystem::Instance()->IsFactionInitialized())
+        BeginPersonalNormalFlow();
+    else
+        _checkPersonalNormalFlow = true;
     const auto waiting = _remainFlowConditions;
     for (auto condition = waiting.rbegin(); condition != waiting.rend(); ++condition)
         BeginFlow((*condition)->Name, false);
@@ -561,6 +566,7 @@ void PlayGuideSystem::ClearAll() {
     BlankEvent()->FlowStack = nullptr;
     IsGuideBegin = false;
     _fixActivatedFactions = false;
+    _checkPersonalNormalFlow = false;
     _isOverlappedEventAllowed = true;
 }
 

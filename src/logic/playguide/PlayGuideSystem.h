@@ -67,6 +67,9 @@ public:
     static constexpr std::string_view NormalFlow = "normal_flow";
     static constexpr std::string_view ReturnerFlow = "returner_guide";
     static constexpr std::string_view NomadFlow = "nomad_guide";
+    /// On the player's own island: for one who has not yet met the islands, and for one who has.
+    static constexpr std::string_view NewUserFlow = "normal_new_user";
+    static constexpr std::string_view ExistingUserFlow = "normal_existing_user";
 
     Event<const EventPtr&, const EventPtr&> EventChanged;
     Event<GuideRole, GuideRole> Begun;
@@ -163,6 +166,9 @@ private:
     /// Asks again for the factions that the player's completed events and islands should have opened
     /// (PlayGuideFactions.cpp).
     void RepairActivatedFactions();
+    /// Which of the own island's two normal flows begins hangs on whether the player has met the Lama yet
+    /// (PlayGuideFactions.cpp).
+    void BeginPersonalNormalFlow();
     void OnAwake() override;
     void OnUpdate() override;
     void OnWelcome(const Messages::Welcome& welcome);
@@ -191,6 +197,8 @@ private:
     bool _isMyPersonalRegion = false;
     /// The factions that the guide's past events should have opened have been asked for once this session.
     bool _fixActivatedFactions = false;
+    /// The own island's normal flow waits for the factions to be known.
+    bool _checkPersonalNormalFlow = false;
     EventDictionary _eventDictionary;
     std::vector<std::string> _eventOrder;
     FlowDictionary _flowDict;

@@ -208,5 +208,39 @@ TEST_F(GuideSession, AReturnerIsGreetedOnceForEachComingBack) {
     EXPECT_EQ(guide.GetCurrentEvent()->Name, "returner_greeting") << "a new coming back starts the guide over";
 }
 
+/// On the player's own island the guide waits for the factions: whoever has met the Lama out on the islands is
+/// welcomed home, and a newcomer is shown round.
+class OwnIslandGuide : public GuideSession {
+protected:
+    PlayGuideSystem& BeginOnOwnIsland() {
+        GameManager::ClusterMode = ClusterMode::Online;
+        PlayGuideSystem& guide = *PlayGuideSystem::Instance();
+        guide.Initialize(GuideRole::Personal, {}, true);
+        guide.BeginGuide();
+        return guide;
+    }
+    void TellFactions(bool metLama) {
+        Server->Push(
+            Messages::Factions{._Factions = {{.Type = Shared::Faction::FactionType::Lama, .Level = metLama ? 1 : 0}}});
+    }
+};
+
+TEST_F(OwnIslandGuide, ANewcomerIsShownRoundOnceTheFactionsAreKnown) {
+    PlayGuideSystem& guide = BeginOnOwnIsland();
+    EXPECT_EQ(guide.GetCurrentEvent()->Name, "blank") << "which flow begins is not known yet";
+    TellFactions(false);
+    EXPECT_EQ(guide.GetCurrentEvent()->Name, "personal_first_arrival");
+    EXPECT_FALSE(guide.FindFlowStack("normal_existing_user")->Started);
+    TellFactions(false);
+    EXPECT_EQ(guide.GetCurrentEvent()->Name, "personal_first_arrival") << "begun once, not again at every update";
+}
+
+TEST_F(OwnIslandGuide, OneWhoHasMetTheLamaIsWelcomedHome) {
+    PlayGuideSystem& guide = BeginOnOwnIsland();
+    TellFactions(true);
+    EXPECT_EQ(guide.GetCurrentEvent()->Name, "personal_homecoming");
+    EXPECT_FALSE(guide.FindFlowStack("normal_new_user")->Started);
+}
+
 } // namespace
 } // namespace Tarvish::Logic::PlayGuide

@@ -38,6 +38,10 @@ namespace {
 constexpr float MessageSeconds = 3;
 constexpr float ExpiryTooltipSeconds = 4;
 constexpr int ExpiryTooltipWidth = 480;
+constexpr int MinRowHeight = 115;
+/// Above the title, below the description and around the count.
+constexpr int RowTextPadding = 60;
+constexpr int ExpiryGap = 10;
 
 } // namespace
 
@@ -59,6 +63,15 @@ void VoucherWidget::Set(const std::string& icon, Color iconColor, const std::str
     _clicked = std::move(clicked);
     // A voucher without an action shows an inert count.
     _button->SetDisabled(!_clicked);
+    UpdateLayout();
+}
+
+void VoucherWidget::UpdateLayout() {
+    // The description's height follows its text once its anchors have placed it.
+    UIUtility::UpdateAnchors(GetNode());
+    int height = std::max(MinRowHeight, _title->Height() + _description->Height() + RowTextPadding);
+    if (_hasExpiry) height += _expiry->Height() + ExpiryGap;
+    GetNode()->Get<UIWidget>()->SetHeight(height);
     UIUtility::UpdateAnchors(GetNode());
 }
 

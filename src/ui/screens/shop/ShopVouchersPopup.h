@@ -24,6 +24,8 @@ public:
              const std::string& expiry, const std::string& count, Callback<> clicked);
     /// A touch on a row with a time left tells that the voucher goes when it runs out.
     void Button_Clicked();
+    /// The row grows with its description, and again by the time left when it shows one.
+    void UpdateLayout();
 
 private:
     Link<UISprite> _icon;

@@ -1,13 +1,18 @@
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
+#include "logic/events/Calendar.h"
 #include "logic/events/EventSystem.h"
 #include "net/messages/shop/Attendance.h"
 #include "support/client/GameScreens.h"
 #include "ui/framework/controls/tabs/IconTabList.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/events/CalendarGrids.h"
+#include "ui/screens/events/CalendarNodeWidget.h"
 #include "ui/screens/events/EventGroup.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -91,6 +96,54 @@ TEST_F(EventScreen, EachCalendarsTabShowsThePictureOfItsKind) {
     }
     EXPECT_THAT(icons, testing::ElementsAre("icon_event_calendar", "icon_event_returner"))
         << "a tab with a caption alone shows an empty square over it";
+}
+
+namespace {
+
+/// A returner's week whose first `taken` days are taken and whose next one waits.
+std::shared_ptr<Logic::Events::Calendar> Week(int days, int taken) {
+    auto calendar = std::make_shared<Logic::Events::Calendar>(
+        CategoryType::Returner, Messages::TodayAttendanceReward{.RewardNumber = taken, .RestorableDays = -1});
+    Messages::AttendanceRewards record{.Category = CategoryType::Returner};
+    for (int day = 0; day < days; ++day) record.Rewards.push_back({.Rewarded = day < taken, .ItemCount = 1});
+    calendar->OnAttendanceRewards(record);
+    return calendar;
+}
+
+std::vector<Color> LabelColours(const CalendarNodeWidget& node) {
+    std::vector<Color> colours;
+    for (const UILabel* label : node.GetNode()->GetAllInChildren<UILabel>()) colours.push_back(label->GetColor());
+    return colours;
+}
+
+} // namespace
+
+// The week shows a node a day up to seven, the last of them marked, side by side across the calendar; the touch box
+// that takes today's reward is there only while one waits.
+TEST_F(EventScreen, TheReturnersWeekShowsItsDaysUpToSevenAndMarksTheLast) {
+    Announce(-1);
+    auto* week = Screen().GetNode()->GetInChildren<WeeklyCalendarWidget>();
+    ASSERT_NE(week, nullptr);
+    const auto shown = [week] {
+        int count = 0;
+        while (week->GetNodeWidget(count)) ++count;
+        return count;
+    };
+    const auto touch = [week] { return week->GetNode()->FindDescendant("Touch")->FindDescendant("Area"); };
+
+    week->Set(Week(5, 2));
+    Frame::Step(0.1);
+    EXPECT_EQ(shown(), 5) << "days six and seven have no reward";
+    EXPECT_NE(LabelColours(*week->GetNodeWidget(4)), LabelColours(*week->GetNodeWidget(3))) << "the fifth is marked";
+    EXPECT_TRUE(touch()->IsActiveSelf()) << "the third day waits";
+    const int width = week->GetNode()->FindDescendant("Days")->Get<UIWidget>()->Width();
+    EXPECT_EQ(week->GetNodeWidget(0)->GetNode()->Get<UIWidget>()->Width(), width / WeeklyCalendarWidget::Days);
+
+    week->Set(Week(9, 9));
+    Frame::Step(0.1);
+    EXPECT_EQ(shown(), 7);
+    EXPECT_NE(LabelColours(*week->GetNodeWidget(6)), LabelColours(*week->GetNodeWidget(5))) << "the seventh is marked";
+    EXPECT_FALSE(touch()->IsActiveSelf()) << "every day taken";
 }
 
 } // namespace Tarvish::Testing

@@ -11,6 +11,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/shop/ShopVouchersPopup.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,27 @@ TEST(Vouchers, TheBalloonTicketLeadsToThePortAndTheOthersOnlyCount) {
     Frame::Step(0.1);
     EXPECT_TRUE(UIManager::GetMessageBox()->IsShow()) << "a town island asks before going to the port";
     GameManager::Region = before;
+}
+
+/// A voucher that runs out shows its time left on a taller row, below the description rather than over it.
+TEST(Vouchers, ARowMakesRoomForItsTimeLeft) {
+    Yaml::Util::Loader::Load();
+    StartScreens({"popups/", "messagebox/"});
+    InventorySystem::Instance();
+    auto& popup = *UIManager::Popup()->Tooltip<ShopVouchersPopup>();
+    popup.Show(std::vector<std::string>{"revive", "warp_rush"});
+    Frame::Step(0.1);
+    std::vector<VoucherWidget*> rows;
+    for (auto* row : popup.GetNode()->GetAllInChildren<VoucherWidget>())
+        if (row->GetNode()->IsActive()) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u);
+    const auto height = [](VoucherWidget* row) { return row->GetNode()->Get<UIWidget>()->Height(); };
+    EXPECT_EQ(height(rows[0]), 115) << "a short description keeps the least height";
+    EXPECT_GT(height(rows[1]), height(rows[0]));
+    const auto* description = rows[1]->GetNode()->FindDescendant("Description")->Get<UIWidget>();
+    const auto* expiry = rows[1]->GetNode()->FindDescendant("Expiry")->Get<UIWidget>();
+    ASSERT_TRUE(expiry->GetNode()->IsActive());
+    EXPECT_GE(description->WorldCorners()[0].y, expiry->WorldCorners()[1].y) << "the time left sits below the text";
 }
 
 } // namespace
