@@ -1444,7 +1444,7 @@ JOURNEY(web_event) {
 namespace {
 
 /// Near enough to touch him where he shows on screen.
-constexpr float StoryKReach = 350;
+constexpr float StoryCharacterReach = 350;
 
 using Shared::Quest::EpicNPCType;
 
@@ -1466,7 +1466,7 @@ void ActWithStoryCharacter(Player& player, EpicNPCType character, std::string_vi
     const auto away = [&] {
         return glm::distance(PlayerBehavior::LocalPlayer()->CurrentPosition(), found()->GetNode()->Position());
     };
-    for (int leg = 0; leg < 30 && away() > StoryKReach; ++leg)
+    for (int leg = 0; leg < 30 && away() > StoryCharacterReach; ++leg)
         WalkToward(player, Vector2(MainCamera::WorldToScreenPos(found()->GetNode()->Position())), 0.3);
     player.Wait(1);
     Touch(player, found()->GetNode());
