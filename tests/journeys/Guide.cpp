@@ -1445,29 +1445,40 @@ JOURNEY(web_event) {
 namespace {
 
 /// Near enough to touch him where he shows on screen.
-constexpr float StoryKReach = 350;
+constexpr float StoryCharacterReach = 350;
 
-ClientInteractionQuest* StoryK() {
+using Shared::Quest::EpicNPCType;
+
+ClientInteractionQuest* StoryCharacter(EpicNPCType character) {
     for (auto* quest : Scene::FindAll<ClientInteractionQuest>())
-        if (quest->Character() == Shared::Quest::EpicNPCType::K) return quest;
+        if (quest->Character() == character) return quest;
     return nullptr;
 }
 
-/// Touches the story's K and takes the ring's entry of his action.
-void ActWithStoryK(Player& player) {
-    player.WaitUntil("K standing on the island", [] { return StoryK() != nullptr; });
+ClientInteractionQuest* StoryK() {
+    return StoryCharacter(EpicNPCType::K);
+}
+
+/// Touches a story character and takes the ring's entry of his action.
+void ActWithStoryCharacter(Player& player, EpicNPCType character, std::string_view look) {
+    const auto found = [character] { return StoryCharacter(character); };
+    player.WaitUntil("the story's character standing on the island", [&] { return found() != nullptr; });
     // His marker leads to where the story has him wait.
-    const auto away = [] {
-        return glm::distance(PlayerBehavior::LocalPlayer()->CurrentPosition(), StoryK()->GetNode()->Position());
+    const auto away = [&] {
+        return glm::distance(PlayerBehavior::LocalPlayer()->CurrentPosition(), found()->GetNode()->Position());
     };
-    for (int leg = 0; leg < 30 && away() > StoryKReach; ++leg)
-        WalkToward(player, Vector2(MainCamera::WorldToScreenPos(StoryK()->GetNode()->Position())), 0.3);
+    for (int leg = 0; leg < 30 && away() > StoryCharacterReach; ++leg)
+        WalkToward(player, Vector2(MainCamera::WorldToScreenPos(found()->GetNode()->Position())), 0.3);
     player.Wait(1);
-    Touch(player, StoryK()->GetNode());
-    player.WaitUntil("K's action in the ring",
+    Touch(player, found()->GetNode());
+    player.WaitUntil("the character's action in the ring",
                      [] { return RingEntry(InteractionData::Interaction::ClientSidePropAction) != nullptr; });
-    player.Look(StoryK()->Need ? "story_k_need" : "story_k_talk");
+    player.Look(look);
     player.ClickAt(Player::CenterOf(*RingEntry(InteractionData::Interaction::ClientSidePropAction)));
+}
+
+void ActWithStoryK(Player& player) {
+    ActWithStoryCharacter(player, EpicNPCType::K, StoryK() && StoryK()->Need ? "story_k_need" : "story_k_talk");
 }
 
 /// Where the fixture has the island show its lighthouse from anywhere; its chunk lists it too.
@@ -1512,14 +1523,13 @@ JOURNEY(story_character) {
     SeeTheIslandsOwnLandmark(player);
 
     player.Step("talking to the story's K");
-    world.Push(Messages::AppearEpicNPC{.Npcs = {{.Npc = Shared::Quest::EpicNPCType::K, .Interaction = true}}});
+    world.Push(Messages::AppearEpicNPC{.Npcs = {{.Npc = EpicNPCType::K, .Interaction = true}}});
     ActWithStoryK(player);
     player.WaitUntil("the talk told to the server", [&] { return world.TimesGranted("InteractWithEpicNPC") == 1; });
 
     player.Step("handing K the reed he asks for");
-    world.Push(Messages::AppearEpicNPC{.Npcs = {{.Npc = Shared::Quest::EpicNPCType::K,
-                                                 .Interaction = true,
-                                                 .Need = std::pair<std::string, int>{"reed", 1}}}});
+    world.Push(Messages::AppearEpicNPC{
+        .Npcs = {{.Npc = EpicNPCType::K, .Interaction = true, .Need = std::pair<std::string, int>{"reed", 1}}}});
     player.WaitUntil("K asking for a reed", [] { return StoryK() && StoryK()->Need; });
     Road::CloseMenu(player);
     ActWithStoryK(player);
@@ -1534,6 +1544,14 @@ JOURNEY(story_character) {
         return std::ranges::none_of(items, [](const auto& item) { return item->Id == "reed-1"; }) && StoryK() &&
                !StoryK()->Need;
     });
+
+    player.Step("talking to the story's agent, who waits beside K");
+    Road::CloseMenu(player);
+    world.Push(Messages::AppearEpicNPC{
+        .Npcs = {{.Npc = EpicNPCType::K, .Interaction = true}, {.Npc = EpicNPCType::T, .Interaction = true}}});
+    ActWithStoryCharacter(player, EpicNPCType::T, "story_agent_talk");
+    player.WaitUntil("the talk with the agent told to the server",
+                     [&] { return world.TimesGranted("InteractWithEpicNPC") == 3; });
 }
 
 /// Where the fixture has the island show a shipwreck and a lighthouse, near where the player lands.

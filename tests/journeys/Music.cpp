@@ -19,6 +19,7 @@
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/market/Commodity.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "support/client/journey/LocalNetwork.h"
@@ -32,6 +33,9 @@
 #include "ui/framework/popups/lists/SimpleTextListPopup.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/market/CommodityList.h"
+#include "ui/screens/market/CommodityNode.h"
+#include "ui/screens/market/MarketGroup.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicKeyboard.h"
 #include "ui/screens/music/MusicKeyboardItem.h"
@@ -389,6 +393,20 @@ JOURNEY(music_compose) {
     player.Click(Concat("MessageBox/", Player::Label("워프 유적 가기")));
     player.WaitUntilGone(noInstrument);
     player.WaitFor("MarketGroup");
+    // The ruins open on their instruments, and on nothing else.
+    const auto goods = [] {
+        auto* market = UIManager::FindScript<MarketGroup>();
+        return market
+                   ? market->GetNode()->Find("Content/Goods/Pages/Goods/Main/List")->Get<CommodityList>()->VisibleRows()
+                   : std::vector<CommodityNode*>{};
+    };
+    player.WaitUntil("the ruins' goods", [&] { return !goods().empty(); });
+    player.Expect(std::ranges::all_of(goods(),
+                                      [](const CommodityNode* row) {
+                                          return row->Data && !row->Data->Items.empty() &&
+                                                 row->Data->Items.front()->GetPerformanceData("instrument");
+                                      }),
+                  "only instruments among the goods");
     player.Look("warp ruins for an instrument");
     player.Expect(!player.Find("MusicEditorGroup/Content/List/Head/New"), "the music screen put away");
     // On the mobile interface the menu stays open behind what it opened.

@@ -828,9 +828,9 @@ JOURNEY(prologue) {
 
     player.Step("one key or the stick held aslant at the cafeteria's back door leads through it");
     for (const float side : {-1.f, 1.f}) {
-        // Aslant towards the door, D from beside the near wall, W from the aisle, whose way meets the stools and the
-        // counter's front first.
-        WalkTo(player, side < 0 ? Vector3(2000, 0, -120) : Vector3(1980, 0, 0));
+        // Aslant towards the door, D from the aisle's near edge before the back table, whose front it slides along to
+        // the near wall's face at the door, W from the aisle, whose way meets the stools and the counter's front first.
+        WalkTo(player, side < 0 ? Vector3(2000, 0, -30) : Vector3(1980, 0, 0));
         const float furthest =
             WalkAslant(player, side, 3, side < 0 ? "prologue_rear_door_by_d" : "prologue_rear_door_by_w");
         player.Expect(furthest > CafeteriaBackWall, Concat(side < 0 ? "D or the stick right" : "W or the stick up",
@@ -1290,6 +1290,28 @@ JOURNEY(prologue_walk_up_the_screen) {
         WalkUpTheScreen(player, 3, watch);
         WalkTo(player, {side > 0 ? 1700.f : 1300.f, 0, 0});
     }
+
+    player.Step("the small tables on the near side stop the player");
+    // Each table with its seats either end, from the aisle's edge back to the car's near wall.
+    constexpr std::array<float, 2> Tables{1000, 2080};
+    constexpr float TableHalfLength = 92, TableFront = -56;
+    const auto atTable = [&](Vector3 at) {
+        for (const float middle : Tables) {
+            const Vector2 nearest(std::clamp(at.x, middle - TableHalfLength, middle + TableHalfLength),
+                                  std::min(at.z, TableFront));
+            if (glm::distance(nearest, Vector2(at.x, at.z)) < Radius - Slack) return true;
+        }
+        return false;
+    };
+    std::string onTable;
+    for (const float middle : Tables) {
+        WalkTo(player, {middle, 0, 0});
+        WalkTo(player, {middle, 0, -100});
+        const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+        if (onTable.empty() && atTable(at)) onTable = Concat("the player at ", at.x, ", ", at.z, ", on a table");
+        player.Look(Concat("prologue_at_table_", middle));
+    }
+    player.Expect(onTable.empty(), onTable);
 
     // Played with clicks, which walk straight to a spot: the stick's legs, steered from wherever along the counter the
     // walk stopped, do not reach a corner so exactly. The corner is the same on both.

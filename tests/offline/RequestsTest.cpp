@@ -33,6 +33,7 @@
 #include "support/engine/Sandbox.h"
 #include "support/offline/LocalIsland.h"
 
+#include <set>
 #include <unistd.h>
 
 namespace Tarvish::Offline {
@@ -263,6 +264,19 @@ TEST_F(Requests, TheMarketIsSearchedAndItsClothesWorn) {
         0u);
     EXPECT_THAT(host.Ask(SearchProducts{.Level = RangePredicate{.Max = wanted.Level}}).One<Products>()._Products,
                 Not(IsEmpty()));
+    // The search panel's tags: of each group one at least, so that a player who asks for instruments finds them alone.
+    const auto tagged = [&](std::vector<std::vector<std::string>> groups) {
+        std::set<std::string> prototypes;
+        for (const auto& product : host.Ask(SearchProducts{.NestedTags = std::move(groups)}).One<Products>()._Products)
+            prototypes.insert(product.Items.at(0).Prototype);
+        return prototypes;
+    };
+    const auto instruments = tagged({{"instrument"}});
+    EXPECT_THAT(instruments, testing::Contains("instrument_guitar"));
+    EXPECT_THAT(instruments, Each(testing::StartsWith("instrument_")));
+    EXPECT_THAT(tagged({{"instrument", "none such"}}), testing::ContainerEq(instruments));
+    EXPECT_THAT(tagged({{"instrument"}, {"none such"}}), IsEmpty());
+    EXPECT_EQ(tagged({{""}}).size(), tagged({}).size());
     // Refused in words, since the player's screen shows what the refusal says.
     const auto unknown = host.Ask(BuyProduct{"none such"});
     EXPECT_EQ(unknown.Names(), "Error<");

@@ -6,7 +6,7 @@ import math
 import numpy as np
 
 from modelling.maths import ease_through, vec
-from modelling.shapes import Dye, Face, Mesh, Paint, blob, rgb, tube
+from modelling.shapes import Dye, Mesh, Paint, blob, rgb, tube
 from modelling.skeleton import Bone, Clip, rigid
 
 from . import hair
@@ -17,7 +17,7 @@ from .gear import hat_mesh
 from .locomotion import breathing
 from .motion import STAND, Motion, Tag
 from .outfits import LEATHER, Outfit, _belt
-from .paints import DYE_1, DYE_2, DYE_3
+from .paints import DYE_1, DYE_2, DYE_3, painted_in
 from .posing import keyed, stance, to_pose, wave
 from .tailor import Tailor
 
@@ -39,24 +39,12 @@ def skeleton():
     return MAN.skeleton.extended([Bone(BIKE, None, vec(0, 0, 0))])
 
 
-def _painted(mesh, material):
-    """Every face in its final colour: the dyes are K's, and never change."""
-    painted = Mesh()
-    for face, weigh in mesh.faces:
-        paint = face.paint
-        tinted_as = {"brow": "hair", "eye": "eye", "lip": "lip"}.get(paint.role, paint.material)
-        dye = DYES[tinted_as] if tinted_as in ("skin", "hair", "eye", "lip") else DYES.get(paint.dye, (1, 1, 1))
-        color = tuple(own * tint for own, tint in zip(paint.color, dye))
-        painted.faces.append((Face(face.points, Paint(material, color), face.normals), weigh))
-    return painted
-
-
 def figure(material):
     outfit = Outfit(DYE_1, DYE_2, cuff=DYE_1.shaded(0.8), shoes=LEATHER, boot_top=22, hem=86,
                     trim=lambda tailor: _belt(tailor, DYE_3))
     mesh = Tailor(MAN, outfit).mesh
     mesh.faces += hair.styles(MAN)["crop"].mesh(under_hat=True).faces + hat_mesh("cap").faces
-    return _painted(mesh, material)
+    return painted_in(mesh, material, DYES)
 
 
 def bike(material):

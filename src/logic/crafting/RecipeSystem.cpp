@@ -10,7 +10,6 @@
 #include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "core/maths/BipartiteMatching.h"
-#include "core/text/L10N.h"
 #include "data/items/Recipes.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
@@ -31,26 +30,9 @@ DEFINE_COMPONENT(RecipeSystem);
 
 namespace {
 
-using Ability = Shared::Ability::Derived;
-
 constexpr std::string_view TrackingKey = "TrackingRecipe";
 /// How far from the player a structure counts as a workbench at hand.
 constexpr float NearWorkbenchDistance = 1200;
-
-/// The abilities that recipes and blueprints name as the ones their work depends on.
-const bool named = L10N::T::NameEnumerators({{Ability::Gathering, "채집"},
-                                             {Ability::Mining, "채광"},
-                                             {Ability::Weaponcraft, "무기 제작"},
-                                             {Ability::Armorcraft, "방어구 제작"},
-                                             {Ability::Tailor, "재봉"},
-                                             {Ability::Smith, "대장일"},
-                                             {Ability::Cook, "요리"},
-                                             {Ability::Furnishing, "가구 제작"},
-                                             {Ability::Construction, "건축"},
-                                             {Ability::Farming, "농사"},
-                                             {Ability::Butchering, "도축"},
-                                             {Ability::Handicraft, "손재주"},
-                                             {Ability::Disassembling, "분해"}});
 
 } // namespace
 

@@ -9,6 +9,8 @@
 #include "offline/world/PerformanceYaml.h"
 #include "offline/world/World.h"
 
+#include <algorithm>
+
 namespace Tarvish::Offline {
 namespace {
 
@@ -47,12 +49,25 @@ bool NameContains(const Messages::Item& item, const Yaml::Prototype& prototype, 
     return false;
 }
 
+/// Whether the item carries, of each group of tags that the search panel's filters send, one at least: the chosen
+/// tags and materials each make a group, and a slot's search sends the tags that it takes as one.
+bool HasTags(const Messages::Item& item, const std::vector<std::vector<std::string>>& groups) {
+    const auto carries = [&](const std::string& tag) {
+        return std::ranges::find(item.Tags, tag, &Messages::Tag::Id) != item.Tags.end();
+    };
+    // A group of nothing but empty tags, which the record may carry for a missing one, asks for nothing.
+    return std::ranges::all_of(groups, [&](const std::vector<std::string>& group) {
+        return std::ranges::all_of(group, &std::string::empty) || std::ranges::any_of(group, carries);
+    });
+}
+
 bool Matches(const Messages::Item& item, const Messages::SearchProducts& option) {
     const auto* prototype = Yaml::PrototypeYaml::GetItemPrototype(item.Prototype);
     if (!prototype) return false;
     if (option.ItemName && !option.ItemName->empty() && !NameContains(item, *prototype, *option.ItemName)) return false;
     // "Find the same" and the links from crafting ask for one prototype, at least of a level.
     if (option.PrototypeId && !option.PrototypeId->empty() && item.Prototype != *option.PrototypeId) return false;
+    if (!HasTags(item, option.NestedTags)) return false;
     if (option.Level) {
         if (option.Level->Min && item.Level < *option.Level->Min) return false;
         if (option.Level->Max && item.Level > *option.Level->Max) return false;

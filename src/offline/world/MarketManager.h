@@ -10,7 +10,7 @@ public:
     /// The page size, which the welcome record tells the client.
     static constexpr int SearchLimit = 20;
 
-    /// By name, category and sub-categories; the other filters and the order are not used.
+    /// By name, prototype, tags, level, category and sub-categories; the price and the order are not used.
     std::vector<Messages::Product> SearchProduct(const Messages::SearchProducts& option);
     /// Empty for an unknown product.
     std::vector<Messages::Item> BuyProduct(const std::string& productId);

@@ -8,6 +8,7 @@
 #include "net/messages/session/Session.h"
 #include "support/engine/Sandbox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -437,8 +438,35 @@ const Reply* Script::Find(const Messages::RecordView& request, const std::vector
     return nullptr;
 }
 
+namespace {
+
+/// An integer and a float are one number when the float is whole and the same, as JSON and MessagePack have it.
+bool SameNumber(const JsonValue& one, const JsonValue& other) {
+    using Kind = JsonValue::Kind;
+    if (one.GetKind() == other.GetKind()) return one == other;
+    const JsonValue& integer = one.GetKind() == Kind::Integer ? one : other;
+    const double number = (one.GetKind() == Kind::Float ? one : other).AsDouble();
+    // Beyond 2^63 no int64 is the same, and the cast would not be defined.
+    constexpr double IntegerEnd = 9223372036854775808.0;
+    return std::trunc(number) == number && number >= -IntegerEnd && number < IntegerEnd &&
+           static_cast<std::int64_t>(number) == integer.AsInt64();
+}
+
+/// Equality with numbers compared by value, also inside lists and objects.
+bool SameValue(const JsonValue& one, const JsonValue& other) {
+    if (one.IsNumber() && other.IsNumber()) return SameNumber(one, other);
+    if (one.IsArray() && other.IsArray()) return std::ranges::equal(one.Elements(), other.Elements(), SameValue);
+    if (one.IsObject() && other.IsObject())
+        return std::ranges::equal(one.Members(), other.Members(), [](const auto& left, const auto& right) {
+            return left.first == right.first && SameValue(left.second, right.second);
+        });
+    return one == other;
+}
+
+} // namespace
+
 bool Holds(const JsonValue& actual, const JsonValue& wanted) {
-    if (!wanted.IsObject()) return actual == wanted;
+    if (!wanted.IsObject()) return SameValue(actual, wanted);
     if (!actual.IsObject()) return false;
     for (const auto& [name, value] : wanted.Members()) {
         const auto found = std::ranges::find_if(

@@ -48,7 +48,7 @@ private:
 FixtureRecord ReadRecord(const JsonValue& json);
 
 /// Whether every member of `wanted` has the same value in `actual`, objects compared member by member and names
-/// whatever their case: how a `when` matches a request.
+/// whatever their case, numbers by value (86400 holds 86400.0, not 86400.5): how a `when` matches a request.
 bool Holds(const JsonValue& actual, const JsonValue& wanted);
 
 struct Reply {

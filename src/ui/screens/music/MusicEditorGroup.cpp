@@ -14,6 +14,7 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/items/TagFilter.h"
 #include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/music/Concerts.h"
@@ -27,6 +28,7 @@
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingGroupBase.h"
+#include "ui/screens/market/MarketGroup.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/music/MusicList.h"
@@ -49,6 +51,8 @@ using Logic::Music::ListedMusic;
 constexpr float MessageSeconds = 3;
 constexpr float SharedSeconds = 10;
 constexpr int NameNumbers = 100;
+/// The item tag that every instrument carries.
+constexpr std::string_view InstrumentTag = "instrument";
 
 void SortMusics(std::vector<ListedMusic>& musics) {
     std::ranges::stable_sort(musics, [](const auto& a, const auto& b) { return CompareMusic(a, b) < 0; });
@@ -271,10 +275,12 @@ void MusicEditorGroup::TellWhereInstrumentsAre() {
     const std::string none = L10N::T::_("연주할 악기가 없습니다.");
     if (!MenuHelper::IsOffered(MenuType::WarpShop))
         return box->Show(none, L10N::T::_("가방에 악기가 있어야 연주할 수 있습니다."));
+    // The ruins open on their instruments, which their categories do not gather.
     const auto visit = [](bool confirmed) {
         if (!confirmed) return;
         UIBase::CloseAllUI();
-        MenuHelper::Open(MenuType::WarpShop);
+        const OrTagFilter instruments(std::string(InstrumentTag), 1);
+        MarketGroup::OpenAndSearch(&instruments, nullptr, 0);
     };
     box->Show(none, L10N::T::_("가방에 악기가 있어야 연주할 수 있습니다. 악기는 워프 유적에서 구할 수 있습니다."),
               MessageBox::OnOkCancel{this, visit}, L10N::T::_("워프 유적 가기"), L10N::T::_("닫기"));

@@ -9,6 +9,7 @@
 #include "net/messages/clan/Clan.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/interaction/Touch.h"
+#include "net/messages/market/Market.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
@@ -117,6 +118,51 @@ TEST_F(OnlineWorldTest, RepliesByFieldsAndUsesThemUpThenNamesTheRequest) {
     // A request that nothing names is unexpected: no answer, and an error that fails the journey.
     EXPECT_THAT(client.Ask(Messages::LeaveClan{}), ElementsAre());
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("unexpected request: <LeaveClan")));
+}
+
+// JSON and MessagePack hold one number whether it is written 86400 or 86400.0: a fixture matches by value, whatever
+// form the client's field or the fixture's text gives it, and a fraction is another number.
+TEST(FixtureWhen, HoldsNumbersByValue) {
+    const struct {
+        const char* Actual;
+        const char* Wanted;
+        bool Holds;
+    } cases[] = {
+        {R"({"Duration": 86400.0})", R"({"Duration": 86400})", true},
+        {R"({"Duration": 86400})", R"({"Duration": 86400.0})", true},
+        {R"({"Duration": 86400.5})", R"({"Duration": 86400})", false},
+        {R"({"Duration": 86400})", R"({"Duration": 86400.5})", false},
+        {R"({"Duration": 86401})", R"({"Duration": 86400.0})", false},
+        {R"({"Duration": -3.0})", R"({"Duration": -3})", true},
+        {R"({"Duration": 1e300})", R"({"Duration": 9223372036854775807})", false},
+        {R"({"Duration": "86400"})", R"({"Duration": 86400})", false},
+        {R"({"Duration": true})", R"({"Duration": 1})", false},
+        {R"({"Tiles": [1.0, 2.0]})", R"({"Tiles": [1, 2]})", true},
+        {R"({"Tiles": [1.0, 2.5]})", R"({"Tiles": [1, 2]})", false},
+        {R"({"Tiles": [1.0]})", R"({"Tiles": [1, 2]})", false},
+        {R"({"Cells": [{"X": 4.0, "Y": 5}]})", R"({"Cells": [{"X": 4, "Y": 5.0}]})", true},
+        {R"({"Cells": [{"X": 4.0, "Y": 5}]})", R"({"Cells": [{"X": 4}]})", false},
+        {R"({"Need": {"Count": 2.0, "Id": "reed"}})", R"({"need": {"count": 2}})", true},
+    };
+    for (const auto& [actual, wanted, holds] : cases)
+        EXPECT_EQ(Online::Holds(JsonValue::Parse(actual), JsonValue::Parse(wanted)), holds) << actual << " " << wanted;
+}
+
+// A float field of the client's keyed with a whole number in the fixture, and an integer field keyed with a whole
+// float, are granted; a duration a fraction longer is refused.
+TEST_F(OnlineWorldTest, AFixtureKeyedOnAWholeNumberGrantsTheClientsFloat) {
+    Online::OnlineWorld world(Write(R"({
+        "replies": [{"to": "RegisterMultipleProducts",
+                     "when": {"ItemIds": ["bag-door"], "EachPrice": 1000.0, "Duration": 86400}, "reply": {"OK": {}}}]})"));
+    Client client(world, world.FrontendPort());
+    client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken});
+    const auto listing = [](float duration) {
+        return Messages::RegisterMultipleProducts{.ItemIds = {"bag-door"}, .EachPrice = 1000, .Duration = duration};
+    };
+    EXPECT_THAT(client.Ask(listing(86400)), ElementsAre("OK<"));
+    EXPECT_THAT(client.Ask(listing(86400.5f)), ElementsAre("Error<"));
+    EXPECT_EQ(world.FrontendRefused().size(), 1u);
+    EXPECT_TRUE(world.TakeErrors().empty());
 }
 
 // An arrival keyed by when follows only a granted request that holds its fields: storage written otherwise, though
