@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/RibbonRenderer.h"
@@ -39,6 +40,8 @@ constexpr double WarningLead = 2;
 constexpr float LargeBodyRadius = 100;
 constexpr float TensionSeconds = 2;
 constexpr float EyeTrailSeconds = 0.3f, EyeTrailWidth = 80;
+/// The length of the marker effect's course.
+constexpr double MarkerSeconds = 60;
 
 double BufferedServerTime() {
     return Connections::Frontend().GetBufferedServerTime();
@@ -145,6 +148,15 @@ void AnimalBehavior::ProcessMarkingParticle() {
         const Node* bone = InteractionTransform();
         const Vector3 at = (bone ? bone->Position() : CurrentPosition()) + GetNode()->Up() * MarkerHeight;
         _markingParticleId = ParticleManager::EmitFollow(MarkingParticle, GetNode(), GetNode()->ToLocal(at));
+        // The effect runs down over a minute: joined midway, it shows the time the mark has left, also when it is
+        // shown only once its template has loaded.
+        ParticleManager::Instance()->RegisterAction(_markingParticleId,
+                                                    {this, [this](Node* marker) {
+                                                         auto* system = marker->Get<ParticleSystem>();
+                                                         const double left = _markerGaugeEndTime - BufferedServerTime();
+                                                         if (system)
+                                                             system->SetTime(static_cast<float>(MarkerSeconds - left));
+                                                     }});
     } else if (now >= _markerGaugeEndTime && _markingParticleId != 0) {
         ParticleManager::Stop(std::exchange(_markingParticleId, 0), true);
     }

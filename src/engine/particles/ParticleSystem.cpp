@@ -45,10 +45,10 @@ Vector3 WanderOffset(const Particle& particle, float rate) {
 
 } // namespace
 
-DEFINE_COMPONENT(ParticleSystem, PlayOnEnable, UsesRealTime, Duration, Loop, Delay, Prewarm, Rate, Bursts, MaxParticles,
-                 Shape, Radius, Spread, BoxSize, Life, Speed, VelocityMin, VelocityMax, Size, Rotation, Spin,
-                 StartColor, OtherStartColor, WorldSpace, Gravity, ForceMin, ForceMax, Drag, Wander, WanderRate, Floor,
-                 SizeOverLife, ColorOverLife, Facing, Aspect, Sheet, AnimatesSheet);
+DEFINE_COMPONENT(ParticleSystem, PlayOnEnable, UsesRealTime, ClearsOnStop, Duration, Loop, Delay, Prewarm, Rate, Bursts,
+                 MaxParticles, Shape, Radius, Spread, BoxSize, Life, Speed, VelocityMin, VelocityMax, Size, Rotation,
+                 Spin, StartColor, OtherStartColor, WorldSpace, Gravity, ForceMin, ForceMax, Drag, Wander, WanderRate,
+                 Floor, SizeOverLife, ColorOverLife, Facing, Aspect, Sheet, AnimatesSheet);
 
 void ParticleSystem::OnEnable() {
     Base::OnEnable();
@@ -72,7 +72,10 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-    for (ParticleSystem* system : Family()) system->_simulation.StopEmitting();
+    for (ParticleSystem* system : Family()) {
+        system->_simulation.StopEmitting();
+        if (system->ClearsOnStop) system->_simulation.Clear();
+    }
 }
 
 void ParticleSystem::Clear() {
@@ -83,6 +86,27 @@ bool ParticleSystem::IsAlive() const {
     return std::ranges::any_of(Family(), [](const ParticleSystem* system) {
         return system->IsActiveAndEnabled() && (system->IsEmitting() || !system->Particles().empty());
     });
+}
+
+void ParticleSystem::SetTime(float seconds) {
+    for (ParticleSystem* system : Family()) {
+        system->Restart();
+        system->RunFor(seconds);
+    }
+}
+
+void ParticleSystem::RunFor(float seconds) {
+    _needsPrewarming = false;
+    // Of a stream that loops, only what its longest lives leave can still be seen.
+    float left = Loop ? std::min(seconds, Life.Max) : seconds;
+    const Matrix4& toWorld = GetNode()->LocalToWorld();
+    // In short steps: what is born in a step is born at its end, and a long one would age nothing born in it.
+    while (left > 0) {
+        const float step = std::min(left, PrewarmStep);
+        _simulation.Advance(*this, toWorld, step);
+        left -= step;
+    }
+    MeasureBounds();
 }
 
 void ParticleSystem::Emit(int count) {

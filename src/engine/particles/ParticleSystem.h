@@ -12,14 +12,17 @@ namespace Tarvish {
 class ParticleSystem : public Renderer, public ParticleRecipe {
     COMPONENT(ParticleSystem, Renderer)
 public:
-    /// These four act on the systems of the nodes below as well.
+    /// These five act on the systems of the nodes below as well.
     /// Starts from the beginning, without the particles of an earlier run.
     void Play();
-    /// Stops emitting; living particles finish their lives.
+    /// Stops emitting; living particles finish their lives, unless their system clears on stopping.
     void Stop();
     void Clear();
     /// Whether it is emitting or has particles.
     bool IsAlive() const;
+    /// Starts again as if it had been playing that many seconds, so that an effect that tells a time by its course
+    /// can be joined midway.
+    void SetTime(float seconds);
 
     bool IsEmitting() const { return _simulation.IsEmitting(); }
     void Emit(int count);
@@ -30,6 +33,8 @@ public:
 
     bool PlayOnEnable = true;
     bool UsesRealTime = false;
+    /// Whether stopping ends its particles at once: one that tells a time by its age has no flight to finish.
+    bool ClearsOnStop = false;
 
 protected:
     void OnEnable() override;
@@ -38,6 +43,7 @@ protected:
 private:
     std::vector<ParticleSystem*> Family() const;
     void Restart();
+    void RunFor(float seconds);
     void Step();
     void MeasureBounds();
     Matrix4 SimulationToWorld() const;

@@ -1,9 +1,12 @@
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalFrameworkResource.h"
+#include "app/assets/AssetBundleManager.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Strings.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
+#include "net/Connections.h"
 #include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +157,24 @@ TEST_F(AnimalBody, DeathClosesTheEyesAndASleeperKeepsThemShut) {
     EXPECT_EQ(died, 10);
     EXPECT_EQ(Body.GetEyeStatus(), AnimalBehavior::EyeStatus::Closed);
     EXPECT_EQ(Body.CurrentAnimClipName(), "Dead");
+}
+
+// The mark's effect runs down over a minute: a mark with 20 s left joins it 40 s in, and it goes once the server's
+// buffered clock has passed the mark's end.
+TEST_F(AnimalBody, AMarkJoinsItsMinuteMidwayAndGoesWhenItRunsOut) {
+    AssetBundleManager::Instance()->Initialize();
+    const double now = Connections::Frontend().GetBufferedServerTime();
+    Body.SetSurvivalGauge(Body.Life, CharacterBehavior::Gauges{{"target_marker", Gauge({{now, 20}, {now + 20, 0}})}});
+    Testing::RunFor(0.1);
+    const Node* countdown = Body.GetNode()->FindDescendant("Countdown");
+    ASSERT_NE(countdown, nullptr);
+    const auto& ring = countdown->Get<ParticleSystem>()->Particles();
+    ASSERT_EQ(ring.size(), 1u);
+    EXPECT_NEAR(ring[0].Age, 40, 0.3f);
+    EXPECT_TRUE(countdown->IsActive());
+
+    Testing::RunFor(20);
+    EXPECT_FALSE(countdown->IsActive() && countdown->Get<ParticleSystem>()->IsAlive());
 }
 
 } // namespace

@@ -46,6 +46,26 @@ TEST(ParticleSystemTest, AnEffectLivesUntilItsLastChildsParticlesEnd) {
     EXPECT_TRUE(system->IsAlive());
 }
 
+// An effect set to a time of its run shows what it would after playing so long: the burst of a minute-long clock is
+// that old, and a stream that loops holds no more than its lives leave. A clock clears when stopped; a stream flies on.
+TEST(ParticleSystemTest, SetToATimeItShowsWhatPlayingSoLongWouldAndAClockClearsWhenStopped) {
+    ParticleSystem* system =
+        Build(R"(rate="10" life="0.5")",
+              R"(<Node name="Clock"><ParticleSystem loop="false" duration="60" bursts="1" life="60")"
+              R"( clears-on-stop="true"/></Node>)");
+    const ParticleSystem* clock = system->GetNode()->FindDescendant("Clock")->Get<ParticleSystem>();
+    system->SetTime(40);
+    ASSERT_EQ(clock->Particles().size(), 1u);
+    EXPECT_NEAR(clock->Particles()[0].Age, 40, 0.06f);
+    EXPECT_NEAR(system->Particles().size(), 5, 1);
+    system->SetTime(10);
+    EXPECT_NEAR(clock->Particles()[0].Age, 10, 0.06f);
+
+    system->Stop();
+    EXPECT_TRUE(clock->Particles().empty());
+    EXPECT_FALSE(system->Particles().empty());
+}
+
 TEST(ParticleSystemTest, ParticlesAreBornWhereTheEffectIsPutAfterItWasPlayed) {
     for (const bool worldSpace : {true, false}) {
         ParticleSystem* system = Build(Concat(R"(bursts="1" world-space=")", worldSpace, "\""));
