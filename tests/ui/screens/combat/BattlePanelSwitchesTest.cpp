@@ -1,11 +1,16 @@
 // The battle panel's switches and its leave button: what each tells the player, and what the device remembers.
+#include "app/GameManager.h"
 #include "app/Preferences.h"
+#include "core/json/Json.h"
 #include "core/text/L10N.h"
+#include "data/util/Loader.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/explore/Region.h"
 #include "support/client/GameScreens.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -127,6 +132,28 @@ TEST_F(BattlePanelSwitches, LeavingTooSoonSaysWhyUntilTheQuietTimeHasPassed) {
     Click(Button("Actions/Slots/Leave"));
     Settle();
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(BattlePanelSwitches, OnAPvpIslandTheBattleToggleAlwaysLooksDisabled) {
+    const auto toggles = [] {
+        std::string shown;
+        for (const char* name : {"Normal", "Alert", "Disabled"})
+            if (Button(Concat("Actions/Toggles/", name)).IsActiveSelf()) shown += name;
+        return shown;
+    };
+    Panel().SetToggleButton(true);
+    EXPECT_EQ(toggles(), "Alert") << "an enemy about";
+    Panel().SetToggleButton(std::nullopt);
+    EXPECT_EQ(toggles(), "Disabled") << "in the fog";
+
+    Yaml::Util::Loader::Load();
+    GameManager::Region = std::make_shared<Region>(Json::Parse<RegionJson>(R"({"template_id": "s02_pvp"})"));
+    ASSERT_TRUE(GameManager::Region->IsPvpIsland());
+    Panel().SetToggleButton(true);
+    EXPECT_EQ(toggles(), "Disabled");
+    Panel().SetToggleButton(false);
+    EXPECT_EQ(toggles(), "Disabled");
+    GameManager::Region = nullptr;
 }
 
 } // namespace
