@@ -148,7 +148,7 @@ TEST_F(BattlePanelSwitches, OnAPvpIslandTheBattleToggleAlwaysLooksDisabled) {
 
     Yaml::Util::Loader::Load();
     GameManager::Region = std::make_shared<Region>(Json::Parse<RegionJson>(R"({"template_id": "s02_pvp"})"));
-    ASSERT_TRUE(GameManager::Region->IsPvpIsland());
+    EXPECT_TRUE(GameManager::Region->IsPvpIsland());
     Panel().SetToggleButton(true);
     EXPECT_EQ(toggles(), "Disabled");
     Panel().SetToggleButton(false);
