@@ -8,8 +8,10 @@
 #include "engine/templates/Templates.h"
 #include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
+#include "net/Connections.h"
 #include "net/messages/map/Archipelago.h"
 #include "net/messages/map/Exploration.h"
+#include "net/messages/map/Warp.h"
 #include "ui/screens/hud/fatigue/MinimapFatigueWarningWidget.h"
 #include "ui/screens/map/ExploreReward.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
@@ -23,6 +25,9 @@
 #include "ui/toolkit/text/UILabel.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace Tarvish::Gallery {
 
@@ -123,6 +128,40 @@ void ShowUnstableWorldMap(Node& screen) {
     GameManager::Archipelago = archipelago;
 }
 
+/// The column of ways out on a rural island of the online world: home, and back to the island explored last with the
+/// port found here beside it under the button's arrow.
+void ShowWorldMapButtons(Node& screen) {
+    Yaml::Util::Loader::Load();
+    const auto mode = std::exchange(GameManager::ClusterMode, ClusterMode::Online);
+    const auto region = GameManager::Region;
+    const Messages::Region here{
+        .Id = "gallery", .TemplateId = "pe10gr_1", .Role = Shared::Region::Role::Rural, .Name = "Ember Reach"};
+    GameManager::Region = std::make_shared<const Region>(here);
+    auto& frontend = Connections::Frontend();
+    frontend.Handle(Messages::Points{.LastReturnPoint = Messages::RegionTile{.Region = here, .Tile = {40, 52}}});
+    frontend.Handle(Messages::ExploredPOIs{
+        .POIs = {{.Tile = {40, 52}, .Type = Shared::System::PointOfInterest::Port, .IsExplored = true}}});
+    ShowWorldMap(screen);
+    // Opened here, after the island is set: the buttons' table is made from the island the screen first opens on.
+    screen.Get<WorldMapGroup>()->Open();
+    Frame::Step(0.3);
+    GameManager::ClusterMode = mode;
+    GameManager::Region = region;
+}
+
+/// Opened by its own filling; its tidying forgets the points that it told the map.
+bool AddOwnEntry(std::string name, std::function<void(Node&)> fill, std::string variant) {
+    Samples().push_back({.Template = std::move(name),
+                         .Variant = std::move(variant),
+                         .Fill = std::move(fill),
+                         .OwnEntry = true,
+                         .Tidy = [](Node&) {
+                             Connections::Frontend().Handle(Messages::Points{});
+                             Connections::Frontend().Handle(Messages::ExploredPOIs{});
+                         }});
+    return true;
+}
+
 /// A slot's other ways out, as its button's arrow lists them.
 void ShowButtonSelector(Node& popup) {
     auto& selector = *popup.Get<MapActionButtonSelector>();
@@ -164,6 +203,8 @@ const bool registered =
                   share.Show();
               }) &&
     AddSample("Popup/MapActionButtonSelector", ShowButtonSelector) &&
+    // First of the world map's: the screen is kept from one picture to the next, and makes its buttons' table once.
+    AddOwnEntry("ui/screens/map/WorldMapGroup", ShowWorldMapButtons, "buttons") &&
     AddSample("ui/screens/map/WorldMapGroup", ShowWorldMap) &&
     AddSample("ui/screens/map/WorldMapGroup", ShowWorldMapBalloons, "balloons") &&
     AddSample("ui/screens/map/ScreenCaptureGroup", [](Node&) {}) &&

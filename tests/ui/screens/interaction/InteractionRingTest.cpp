@@ -19,6 +19,7 @@
 #include "ui/screens/interaction/InteractionMenuQueueList.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/InteractionQueueIconWidget.h"
+#include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -26,7 +27,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
+#include <numbers>
+#include <optional>
 
 namespace Tarvish {
 namespace {
@@ -92,6 +96,41 @@ TEST(InteractionRing, EntriesKeepTheirSlotsAndANewcomerTakesTheFreedOne) {
     EXPECT_NE(ring.SubMenuParent(), nullptr);
     ring.ShowSubmenus(Interaction::ExtendFloor, fan);
     EXPECT_EQ(ring.SubMenuParent(), nullptr);
+    ring.Hide();
+}
+
+TEST(InteractionRing, AFanOpensAStepAwayThirtyDegreesEitherSideAndItsEntriesAskTheirOwnCodes) {
+    Display display;
+    auto& ring = StartRing(display);
+    ring.Show();
+    Offer({Interaction::ExtendFloor}, true);
+    display.Skip(0.3);
+    ring.ShowSubmenus(Interaction::ExtendFloor,
+                      {Interaction::ExtendFloorWithRoof, Interaction::ExtendFloorWithoutRoof});
+    display.Skip(0.3);
+    const InteractionMenuWidgetBase& parent = *Ref(ring.SubMenuParent());
+    std::vector<InteractionSubMenuWidget*> fan;
+    for (auto* entry : ring.GetNode()->GetAllInChildren<InteractionSubMenuWidget>())
+        if (entry->GetNode()->IsActive()) fan.push_back(entry);
+    ASSERT_EQ(fan.size(), 2u);
+    EXPECT_EQ(fan[0]->Code, Interaction::ExtendFloorWithRoof);
+    EXPECT_EQ(fan[1]->Code, Interaction::ExtendFloorWithoutRoof);
+    // The first 30 degrees before the parent's direction, the next 60 degrees on, both 110 units from it.
+    const float thirty = std::numbers::pi_v<float> / 6;
+    for (const auto& [entry, angle] :
+         {std::pair{fan[0], parent.MenuRadian + thirty}, std::pair{fan[1], parent.MenuRadian - thirty}}) {
+        const Vector3 offset = entry->GetNode()->LocalPosition() - parent.GetNode()->LocalPosition();
+        EXPECT_NEAR(offset.x, 110 * std::cos(angle), 0.5f);
+        EXPECT_NEAR(offset.y, 110 * std::sin(angle), 0.5f);
+    }
+
+    // A fan's entry asks for its own code, not its parent's.
+    ring.OnClickInteractionMenu.RemoveAll(UIManager::FindScript<InteractionGroup>());
+    std::optional<InteractionMenuData> chosen;
+    ring.OnClickInteractionMenu.Add(Forever(), [&](const InteractionMenuData& entry) { chosen = entry; });
+    fan[1]->Clicked.Raise();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->Action, Interaction::ExtendFloorWithoutRoof);
     ring.Hide();
 }
 

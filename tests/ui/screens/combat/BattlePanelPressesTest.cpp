@@ -1,0 +1,131 @@
+// How the battle panel holds a tap on an action that cannot act yet, and when auto battle strikes by itself.
+#include "actors/player/PlayerBehavior.h"
+#include "core/time/Times.h"
+#include "data/player/PlayerActions.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "logic/combat/BattleAction.h"
+#include "logic/combat/CombatSystem.h"
+#include "logic/combat/DamageableEntity.h"
+#include "support/client/GameScreens.h"
+#include "support/client/Players.h"
+#include "ui/screens/combat/BattleActionButton.h"
+#include "ui/screens/combat/BattleActionButtonContainer.h"
+#include "ui/screens/combat/BattleActionButtons.h"
+#include "ui/screens/combat/CombatGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Action = std::shared_ptr<Logic::Combat::BattleAction>;
+
+/// Something to fight: a name and a life over a bare node.
+class Dummy : public DamageableEntity {
+public:
+    explicit Dummy(Node& node) : DamageableEntity(&node) {}
+
+    float XRadius() const override { return 40; }
+    float YRadius() const override { return 40; }
+    ProjectileController* GetProjectileController() const override { return nullptr; }
+    Vector3 GetCurrentPosition() const override { return SceneObject()->Position(); }
+    Vector3 GetInteractionPosition() const override { return SceneObject()->Position(); }
+    std::string GetEntityId() const override { return "dummy"; }
+    int GetEntityTypeId() const override { return 2004; }
+    Gauge GetLife() const override { return Gauge::Constant(100, 0, 100); }
+    std::string GetName() const override { return "Dummy"; }
+    int GetLevel() const override { return 1; }
+    void AddGaugeUpdateDelegate() override {}
+    void RemoveGaugeUpdateDelegate() override {}
+    Node* GetBodyPartTransform(Shared::Battle::BodyPart, bool, Vector3) const override { return SceneObject(); }
+    void OnTakeDamage(const Messages::Damage&, const Ptr&) override {}
+
+protected:
+    float CalcHeight() override { return 0; }
+};
+
+class BattlePanelPresses : public testing::Test {
+protected:
+    void SetUp() override {
+        StartScreens({"popups/", "alarms/", "combat/CombatGroup"});
+        PlayerBehavior::SetLocalPlayer(&MakePlayer());
+        Yaml::Util::Loader::Load();
+        std::vector<Action> actions;
+        for (const char* id : {"roll", "punch"}) {
+            actions.push_back(std::make_shared<Logic::Combat::BattleAction>(*Yaml::PlayerActions::Get(id)));
+            // No island stands under the figure to play the motion on: whether one could play is another matter.
+            actions.back()->SetMotion("");
+        }
+        CombatSystem::Instance()->SetCurrentBattleActions(actions);
+        // What the panel asks for is counted here rather than sent; a use holds the action back, as the server's
+        // answer would.
+        Panel().ActionUsed.RemoveAll(&Screen());
+        Panel().ActionUsed.Add(Forever(), [this](const std::string& id) {
+            _used.push_back(id);
+            CombatSystem::Instance()->GetBattleAction(id)->ProhibitedUntil = Times::ServerNow() + 10;
+        });
+        Screen().SetBattleView(CombatGroup::BattleViewMode::Battle);
+        Pass(0.5);
+    }
+
+    static void Pass(double seconds) {
+        for (double passed = 0; passed < seconds; passed += 0.05) Frame::Step(0.05);
+    }
+    static CombatGroup& Screen() { return *Ref(Scene::Find<CombatGroup>(Inactive::Include)); }
+    static BattleActionButtons& Panel() { return Screen().ActionButtons(); }
+    static Action Punch() { return CombatSystem::Instance()->GetBattleAction("punch"); }
+    static void Tap(const std::string& id) {
+        BattleActionButton& button = *Ref(Panel().Container().GetActionButton(id));
+        Panel().Container().PlayerActionPressed.Raise(button, true);
+        Panel().Container().PlayerActionPressed.Raise(button, false);
+    }
+
+    std::vector<std::string> _used;
+};
+
+TEST_F(BattlePanelPresses, ATapWaitsHalfASecondForItsActionToBeFree) {
+    Punch()->ProhibitedUntil = Times::ServerNow() + 0.4;
+    Tap("punch");
+    EXPECT_TRUE(_used.empty()) << "not while it is held back";
+    Pass(0.6);
+    EXPECT_EQ(_used, std::vector<std::string>{"punch"}) << "a tap 0.4 s early strikes once it is free";
+
+    _used.clear();
+    Punch()->ProhibitedUntil = Times::ServerNow() + 0.6;
+    Tap("punch");
+    Pass(1);
+    EXPECT_TRUE(_used.empty()) << "a tap 0.6 s early is forgotten by then";
+}
+
+TEST_F(BattlePanelPresses, AutoBattleStrikesThreeTenthsOfASecondAfterTheBasicAttackIsFreeAndOnlyAtATarget) {
+    ASSERT_TRUE(Panel().AutoBattle()) << "on by default";
+    CombatSystem& combat = *CombatSystem::Instance();
+    combat.SetCombatMode(true);
+    Punch()->ProhibitedUntil = Times::ServerNow() - 1;
+    Pass(0.5);
+    EXPECT_TRUE(_used.empty()) << "nothing without a target";
+
+    const auto dummy = std::make_shared<Dummy>(*Node::Create("Dummy"));
+    combat.SelectTarget(dummy);
+    Punch()->ProhibitedUntil = Times::ServerNow() + 0.2;
+    Pass(0.4);
+    EXPECT_TRUE(_used.empty()) << "not until 0.3 s after the attack is free";
+    Pass(0.3);
+    EXPECT_EQ(_used, std::vector<std::string>{"punch"}) << "then the basic attack strikes by itself";
+
+    _used.clear();
+    combat.SetCombatMode(false);
+    Punch()->ProhibitedUntil = Times::ServerNow() - 1;
+    Pass(0.5);
+    EXPECT_TRUE(_used.empty()) << "nothing out of combat mode";
+}
+
+} // namespace
+} // namespace Tarvish::Testing
