@@ -2,6 +2,8 @@
 
 #include "engine/io/Content.h"
 #include "engine/scene/Node.h"
+#include "ui/screens/map/estate/EstateOwnerWidget.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,20 @@ TEST_F(PopupDepths, OnlyPopupsThatOpenNoTooltipStandOverTheInterface) {
         EXPECT_TRUE(OpenersIn(*made).empty()) << name << " opens a tooltip that would be drawn under it";
     }
     EXPECT_EQ(over, OverTheInterface) << "a popup over the interface's layer covers the tooltips its contents open";
+}
+
+// Whose land the player walked into passes by over the screens, but under every popup, whose words it would cover.
+TEST_F(PopupDepths, TheEstateOwnersBannerStandsUnderEveryPopup) {
+    StartPopups();
+    const Node& banner = *UIManager::Popup()->EstateOwnerWidget()->GetNode();
+    const int drawnAt = Ref(banner.GetInParents<UIPanel>())->GetDepth();
+    for (std::string name : Content::List("Popup", ".xml")) {
+        name = name.substr(name.find('/') + 1);
+        const Node* made = UIManager::Popup()->FindPopup(name.substr(0, name.size() - std::string(".xml").size()));
+        const auto* popup = made ? made->Get<TooltipBase>() : nullptr;
+        if (!popup || popup->Depth == DepthEnum::Floor) continue;
+        EXPECT_LT(drawnAt, Ref(made->GetInParents<UIPanel>())->GetDepth()) << name;
+    }
 }
 
 } // namespace
