@@ -21,6 +21,8 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/alarms/AlarmMessageWidget.h"
 #include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/social/FriendListPage.h"
@@ -75,6 +77,20 @@ Messages::Social Friends(Messages::Social social = {}) {
     return social;
 }
 
+/// No system message that shows stands over the widget at path, from the frame it shows on.
+bool MessagesClearOf(const Player& player, const std::string& path) {
+    const Node* node = player.Find(path);
+    const auto* widget = node ? node->Get<UIWidget>() : nullptr;
+    const AlarmGroup* alarms = UIManager::FindScript<AlarmGroup>();
+    if (!widget || !alarms) return false;
+    return std::ranges::none_of(alarms->GetNode()->GetAllInChildren<AlarmMessageWidget>(), [&](const auto* box) {
+        const Bounds own = box->GetNode()->template Get<UIWidget>()->CalculateBounds(box->GetNode());
+        const Bounds around = widget->CalculateBounds(box->GetNode());
+        return box->GetNode()->IsActive() && around.Min.y < own.Max.y && around.Max.y > own.Min.y &&
+               around.Min.x < own.Max.x && around.Max.x > own.Min.x;
+    });
+}
+
 /// On the manage page: the favourite taken off, and the block lifted after asking.
 void KeepFollowsAndBlocks(Player& player, Online::OnlineWorld& world) {
     player.Step("the favourites on the manage page");
@@ -97,6 +113,15 @@ void KeepFollowsAndBlocks(Player& player, Online::OnlineWorld& world) {
     player.WaitFor("BlockPopup/Buttons/Yes");
     player.Expect(player.Read("BlockPopup").find(L10N::T::_("차단을 해제하시겠습니까?")) != std::string::npos,
                   Concat("the question to lift the block, not ", player.Read("BlockPopup")));
+    // The word that the favourite went shows still, at the popup's foot: on its way there it would pass over whom
+    // the popup asks about.
+    const auto shownMessages = [] {
+        const auto boxes = UIManager::FindScript<AlarmGroup>()->GetNode()->GetAllInChildren<AlarmMessageWidget>();
+        return std::ranges::count_if(boxes, [](const auto* box) { return box->GetNode()->IsActive(); });
+    };
+    player.Expect(shownMessages() > 0, "the word that the favourite went still showing");
+    for (const char* asked : {"BlockPopup/Content/Portrait", "BlockPopup/Content/Name", "BlockPopup/Heading"})
+        player.Expect(MessagesClearOf(player, asked), Concat("no message over ", asked));
     player.Look("unblock_question");
     player.Click("BlockPopup/Buttons/Yes");
     player.WaitUntil("the block lifted", [&] { return CountHeardOnChat(world, "Unblock") == 1; });

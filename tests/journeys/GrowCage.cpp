@@ -16,6 +16,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/screens/pets/GrowCageGroup.h"
 #include "ui/screens/pets/GrowCagePetInfoWidget.h"
 #include "ui/screens/pets/GrowCagePetListWidget.h"
@@ -23,6 +24,8 @@
 #include "ui/screens/pets/SelectPetPopup.h"
 #include "ui/screens/pets/SelectPetTaskPopup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 
@@ -159,6 +162,25 @@ JOURNEY(online_grow_cage) {
     player.Expect(tasks()->Rows().front()->TaskId() == "forage", "only the production, not the training");
     player.Wait(0.5);
     player.Look("grow_cage_tasks");
+
+    player.Step("what a production yields");
+    const auto rewards = tasks()->GetNode()->GetAllInChildren<SelectPetTaskRewardItemWidget>();
+    player.Expect(!rewards.empty(), "the production's yield shown");
+    player.ClickAt(Player::CenterOf(*rewards.front()->GetNode()));
+    const auto named = [] { return UIManager::Popup()->FindTooltip<WidgetTooltipControl>(); };
+    player.WaitUntil("the yield named", [&] { return named() && named()->IsVisible(); });
+    player.Wait(0.3);
+    player.Look("grow_cage_task_yield");
+    // Drawn over the popup that it came from: on its layer, in a panel over all of the popup's.
+    {
+        const Node& popup = *tasks()->GetNode();
+        int highest = popup.GetInParents<UIPanel>()->GetDepth();
+        for (const UIPanel* panel : popup.GetAllInChildren<UIPanel>()) highest = std::max(highest, panel->GetDepth());
+        const UIPanel* drawn = named()->Widget().Panel();
+        player.Expect(drawn && drawn->GetNode()->Layer == popup.Layer && drawn->GetDepth() > highest,
+                      "the yield's name drawn over the popup");
+    }
+    named()->Hide();
     player.ClickAt(Player::CenterOf(*tasks()->Rows().front()->SelectButton().GetNode()));
     player.WaitUntil("the task started", [&] { return heard("StartPetTask") == 1; });
     player.WaitUntil("the task popup closed", [&] { return !tasks()->IsVisible(); });

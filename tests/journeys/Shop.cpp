@@ -21,7 +21,9 @@
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/shop/PurchasedWidget.h"
+#include "ui/screens/shop/ShopGroup.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 
 #include <algorithm>
@@ -408,15 +410,21 @@ JOURNEY(online_shop) {
     world.Push(Messages::AcceptableSubPurchases{.Ids = {{.PurchaseId = "p-path",
                                                          .CommodityId = "pioneer_path",
                                                          .AcceptableSubIds = {"pioneer_path_5", "pioneer_path_10"}}}});
-    player.Wait(0.5);
+    // The notice of an open step names the step and the purchase whose reward it is.
+    player.WaitUntil("the path named in the step's notice", [&] {
+        return player.Read("AlarmGroup/Major").find(L10N::T::_("개척자의 길")) != std::string::npos;
+    });
     player.Click("ShopBoughtPopup/Footer/Confirm");
     constexpr std::string_view Steps = "SubCommoditiesPopup/Content/Steps/View/";
     player.WaitFor(Concat(Steps, "Step_3"));
     player.Wait(0.5);
     player.Look("pioneer steps");
-    // The notice of an open step names the step and the purchase whose reward it is.
-    player.Expect(player.Read("AlarmGroup/Major").find(L10N::T::_("개척자의 길")) != std::string::npos,
-                  Concat("the path named in the step's notice, not ", player.Read("AlarmGroup/Major")));
+    // The ladder stands over the notice's place: the notice waits under it, its time running on, rather than show half
+    // hidden behind it.
+    player.Expect(player.Read("AlarmGroup/Major").empty(),
+                  Concat("no notice behind the ladder, not ", player.Read("AlarmGroup/Major")));
+    player.Expect(UIManager::Alarm()->HasNotify(ShopGroup::ToSubPurchaseKey("p-path", "pioneer_path_5"), true),
+                  "the open step's notice kept while the ladder shows");
     // The open step's button glows, so it is looked up under its step rather than as something seen alone.
     const auto receivable = [&](std::string_view step) {
         Node* row = player.Find(Concat(Steps, step));

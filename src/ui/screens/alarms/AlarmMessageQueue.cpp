@@ -60,9 +60,7 @@ void AlarmMessageQueue::OnUpdate() {
     RemoveExpired();
     StartNext();
     // What it keeps clear of came, went or moved: the column makes way, or settles back.
-    const std::optional<Bounds> berth = Berth();
-    if (std::abs(LiftClear() - _lift) >= LiftStep || std::abs((berth ? berth->Center().x : 0) - _across) >= LiftStep)
-        RefreshPosition();
+    if (BerthChanged() || std::abs(LiftClear() - _lift) >= LiftStep) RefreshPosition();
     for (AlarmMessageWidget* box : _msgLabels) {
         box->UpdateAlpha();
         box->UpdatePosition(_animSpeed * Time::Delta());
@@ -146,6 +144,12 @@ std::optional<Bounds> AlarmMessageQueue::Berth() const {
     return chosen;
 }
 
+bool AlarmMessageQueue::BerthChanged() const {
+    const std::optional<Bounds> berth = Berth();
+    if (berth.has_value() != _berthAt.has_value()) return true;
+    return berth && glm::length(berth->Center() - *_berthAt) >= LiftStep;
+}
+
 int AlarmMessageQueue::RoomAt(float top, float height) const {
     if (const std::optional<Bounds> berth = Berth()) return std::max(static_cast<int>(berth->Size().x), LeastRoom);
     int room = UIManager::SafeWidth();
@@ -176,14 +180,19 @@ void AlarmMessageQueue::LayOut() {
             depth += box->Height() + _margin;
         }
     }
+    // A popup that opens or closes moves the boxes at once: sliding to its foot or back, they would pass over its
+    // heading and its questions, or over the screen's.
+    const bool jump = BerthChanged();
     _lift = LiftClear();
     const std::optional<Bounds> berth = Berth();
+    _berthAt = berth ? std::optional(berth->Center()) : std::nullopt;
     _across = berth ? berth->Center().x : 0;
     int offset = 0;
     for (int index = 0; index < _msgLabels.Count(); ++index) {
         AlarmMessageWidget& box = *_msgLabels[index];
         box.TargetPosition = Vector3(_across, _lift - offset, 0);
-        if (std::exchange(box.Index, index) == AlarmMessageWidget::Unplaced) {
+        if (jump) box.GetNode()->SetLocalPosition(box.TargetPosition);
+        if (std::exchange(box.Index, index) == AlarmMessageWidget::Unplaced && !jump) {
             const bool joinsOthers = index > 0 && index == _msgLabels.Count() - 1;
             box.GetNode()->SetLocalPosition(box.TargetPosition + (joinsOthers ? EntranceOffset : Vector3(0)));
         }

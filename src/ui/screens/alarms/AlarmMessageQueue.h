@@ -47,6 +47,8 @@ private:
     float LiftClear() const;
     /// The berth that shows, in the column's space, if any: the newest box stands on its middle, as wide as it at most.
     std::optional<Bounds> Berth() const;
+    /// A berth came, went or moved since the boxes were last laid out.
+    bool BerthChanged() const;
     /// The widest a box may be whose top stands there in the column's space, so that it keeps off the HUD's panels
     /// beside the column rather than run under them.
     int RoomAt(float top, float height) const;
@@ -62,6 +64,8 @@ private:
     float _lift = 0;
     /// Across from the column's middle, to a berth's.
     float _across = 0;
+    /// The middle of the berth that the boxes stood at when last laid out, if any.
+    std::optional<Vector3> _berthAt;
     /// Top first.
     ListObjectPool<AlarmMessageWidget> _msgLabels;
 

@@ -3,6 +3,8 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "ui/framework/display/UIRootAnchor.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/TooltipBase.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmNotifyWidget.h"
@@ -20,6 +22,9 @@ namespace {
 constexpr Vector3 SlideFrom{-30, 0, 0};
 /// From the screen's foot, over a full screen.
 constexpr float FootMargin = 16;
+
+/// A card that reaches no further into the notice's box than this covers only its margin, not its words.
+constexpr float Grazing = 8;
 
 /// A notice that the menu covered comes back only for long enough to be read.
 constexpr double LeastSecondsBack = 0.5;
@@ -56,7 +61,7 @@ void AlarmNotifyQueue::Add(AlarmStruct alarm) {
 }
 
 void AlarmNotifyQueue::OnUpdate() {
-    if (MenuOpen()) return PutUnder();
+    if (MenuOpen() || PopupOverPlace()) return PutUnder();
     if (_baseAlarmWidget->GetNode()->IsActiveSelf() || UIManager::IsLoadingCurtain()) return;
     if (BringBackFromUnder()) return;
     if (_alarmWaiting.empty()) return SetEnabled(false);
@@ -82,6 +87,24 @@ bool AlarmNotifyQueue::BringBackFromUnder() {
     _shown = std::move(back);
     _baseAlarmWidget->Show(ShownAt(), SlideFrom);
     return true;
+}
+
+bool AlarmNotifyQueue::PopupOverPlace() const {
+    PopupGroup* popups = UIManager::Popup();
+    Node& notice = *_baseAlarmWidget->GetNode();
+    const auto* box = notice.Get<UIWidget>();
+    if (!popups || !box) return false;
+    // Where it shows, or where the next one would.
+    const Vector3 place = _baseAlarmWidget->IsShown() ? notice.LocalPosition() : ShownAt();
+    Bounds at = box->CalculateBounds(GetNode());
+    at.Min += place - notice.LocalPosition();
+    at.Max += place - notice.LocalPosition();
+    return std::ranges::any_of(popups->GetNode()->GetAllInChildren<TooltipBase>(), [&](const TooltipBase* popup) {
+        if (!popup->IsModal() || !popup->IsVisible()) return false;
+        const Bounds card = popup->Widget().CalculateBounds(GetNode());
+        return card.Min.x < at.Max.x - Grazing && card.Max.x > at.Min.x + Grazing && card.Min.y < at.Max.y - Grazing &&
+               card.Max.y > at.Min.y + Grazing;
+    });
 }
 
 Vector3 AlarmNotifyQueue::ShownAt() const {

@@ -23,9 +23,12 @@ private:
     /// Where the next notice stands: over a full screen held sideways, whose tabs and fields hold the top-left corner,
     /// at the screen's foot below it, where the tabs' column ends; held upright, over the screen's title bar.
     Vector3 ShownAt() const;
+    /// A popup that asks the player something stands over the place of the notice that shows or comes next: banners
+    /// stand under popups, and it would show half hidden behind the card. It waits, or goes under, as under the menu.
+    bool PopupOverPlace() const;
     bool IsCurrent(const std::string& key) const;
     void RemoveWaiting(const std::string& key);
-    /// Takes the shown notice off the screen while the menu covers its place; its time runs on meanwhile.
+    /// Takes the shown notice off the screen while the menu or a popup covers its place; its time runs on meanwhile.
     void PutUnder();
     /// Brings back the one under the menu if it has time left, else lets it go. True when it shows again.
     bool BringBackFromUnder();

@@ -14,6 +14,8 @@
 #include "support/client/IslandSession.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/display/UIRootAnchor.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/inputs/NumberInputPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmMessageWidget.h"
@@ -284,6 +286,27 @@ TEST_F(AlarmsOnTheIsland, AMajorNoticeGoesUnderTheMenuAndComesBackForTheTimeItHa
         Pass(1);
         EXPECT_FALSE(box.IsShown()) << "only for what was left";
     }
+}
+
+TEST_F(AlarmsOnTheIsland, AMajorNoticeGoesUnderAPopupOverItsPlaceAndComesBackAfter) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    UIManager::Alarm();
+    const AlarmNotifyWidget& box = *Named("Major").Find("Box")->Get<AlarmNotifyWidget>();
+    UIManager::Alarm()->ShowNotify("A reward waits in the shop.", "alarm_memo", true, 8);
+    Pass(1);
+    ASSERT_TRUE(box.IsShown());
+    auto& keypad = *PopupGroup::Take<NumberInputPopup>();
+    keypad.Show(7, Shared::Economy::Currency::TStone, "Price", {}, 100);
+    Pass(0.5);
+    EXPECT_TRUE(box.IsShown()) << "a popup elsewhere leaves it be";
+    keypad.GetNode()->SetPosition(box.GetNode()->Position());
+    Pass(0.5);
+    EXPECT_FALSE(box.GetNode()->IsActiveSelf()) << "half hidden under the card";
+    keypad.Hide();
+    Pass(0.5);
+    EXPECT_TRUE(box.IsShown()) << "for the time it has left";
+    EXPECT_THAT(TextsUnder("Major"), ElementsAre("A reward waits in the shop."));
 }
 
 TEST_F(AlarmsOnTheIsland, AServerNoticeOffersItsArrowOnlyWhenItHasALinkToFollow) {
