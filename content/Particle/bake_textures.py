@@ -135,11 +135,42 @@ def broken(painter, paint_part):
     painter.draw.line([((x + 1) * half, (1 - y) * half) for x, y in crack], (235, 235, 235, 0), int(half / 9))
 
 
+def motes(frames_across=4, frames_down=2):
+    """Frames of soft motes, each scattered afresh: run over in turn, they twinkle."""
+    chance = random.Random(7)
+    sheet_picture = Image.new("RGBA", (SIDE * frames_across, SIDE * frames_down))
+    for cell in range(frames_across * frames_down):
+        dots = [(chance.uniform(-0.7, 0.7), chance.uniform(-0.8, 0.8), chance.uniform(0.12, 0.26)) for _ in range(9)]
+
+        def alpha_of(x, y, dots=dots):
+            glow = sum(fall(np.hypot(x - dx, y - dy) / radius) for dx, dy, radius in dots)
+            return glow + 0.25 * fall(np.hypot(x, y * 0.8))
+
+        sheet_picture.paste(field(alpha_of), (cell % frames_across * SIDE, cell // frames_across * SIDE))
+    return sheet_picture
+
+
+def rising_streaks(x, y):
+    """Thin upright streaks that tile both ways, brighter at their heads, for light that streams up a surface."""
+    alpha = 0
+    for lane, (width, phase) in enumerate(((0.05, 0.1), (0.035, 0.55), (0.06, 0.8), (0.04, 0.3))):
+        centre = -0.75 + lane * 0.5
+        across = np.minimum(np.abs(x - centre), 2 - np.abs(x - centre)) / width
+        along = np.mod(y * 0.5 + phase, 1.0)
+        alpha = alpha + fall(across) * along**2
+    return alpha * 0.9
+
+
 def bake(out: Path):
     pictures = {name: field(alpha_of) for name, alpha_of in FIELDS.items()}
+    pictures["motes"] = motes()
+    pictures["rising_streaks"] = field(rising_streaks)
     pictures |= {paint.__name__: sheet(paint) for paint in (puff, leaf, chip)}
     pictures |= {f"broken_{part.__name__}": painted(broken, part) for part in (tooth, heart, bone, tail)}
     folder = out / "Particle" / "textures"
     folder.mkdir(parents=True)
     for name, picture in pictures.items():
         picture.save(folder / f"{name}.png")
+    # Slid without end, they must repeat: a sheet's frames glide from one to the next, and past its last row to its first.
+    for name in ("rising_streaks", "motes"):
+        (folder / f"{name}.texture").write_text('<Texture wrap="Repeat"/>\n')

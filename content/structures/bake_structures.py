@@ -575,6 +575,23 @@ def mannequin_figure(male):
                                    letter="m" if male else "f", male="true" if male else "false")
 
 
+#: Light that moves over a structure's glowing middle without a clip: the motes that twinkle in a cargo warphole's
+#: swirl, frame by frame of their sheet, and the streaks that stream up through a warp accelerator's ring. Each lies
+#: just before its glow, on the side that the camera sees; behind it the glow hides it.
+MOVING_LIGHTS = {
+    "Prop/facility/cargo_warphole": """
+  <Node name="Motes" position="0 140 -14" scale="104 132 1">
+    <MeshRenderer mesh="quad" material="Particle/materials/warp_motes"/>
+    <AnimationSpriteSheet uv-x="4" uv-y="2" fps="2"/>
+  </Node>""",
+    "Prop/system/warp_accelerator": """
+  <Node name="Streaks" position="0 140 -16" scale="50 84 1">
+    <MeshRenderer mesh="quad" material="Particle/materials/warp_streaks"/>
+    <AnimationScrollTexture speed-y="-0.45"/>
+  </Node>""",
+}
+
+
 def plain_template_of(path, mesh, shape):
     if path in MANNEQUINS:
         male = MANNEQUINS[path]
@@ -598,6 +615,8 @@ def plain_template_of(path, mesh, shape):
         return TEMPLATE.format(mesh=mesh, collider=collider, children=animated_trap(path))
     if path in STILL_TRAPS:
         return TEMPLATE.format(mesh=mesh, collider=collider, children=STILL_TRAPS[path])
+    if path in MOVING_LIGHTS:
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=MOVING_LIGHTS[path])
     if not path.startswith("Prop/gate/gate_") or "_leaf_" in path:
         return TEMPLATE.format(mesh=mesh, collider=collider, children="")
     look = path.rsplit("_", 1)[1]
