@@ -25,8 +25,9 @@ bool RecipeSlot::IsSuitableItem(const ItemData& item, bool ignoreSubReason) cons
 bool Recipe::IsValidWorkbench(const Artifact* workbench) const {
     if (!HasRequiredWorkbench()) return true;
     if (!workbench) return false;
+    // A structure without durability comes with a gauge of no nodes; it cannot wear out, so it is never broken.
     const Gauge& durability = workbench->ArtifactState.Durability;
-    if (durability.Get() <= durability.Min()) return false;
+    if (!durability.Determination().empty() && durability.Get() <= durability.Min()) return false;
     return std::ranges::any_of(AllowedWorkbench.Tags, [workbench](const auto& allowed) {
         const Messages::Tag* tag = workbench->GetTag(allowed.Id);
         return tag && tag->Level >= allowed.Level;

@@ -1,8 +1,11 @@
 #include "logic/crafting/RecipeContainer.h"
 
+#include "actors/structures/Artifact.h"
 #include "data/items/Recipes.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Node.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/Recipe.h"
 
@@ -144,6 +147,41 @@ TEST(RecipeContainer, FollowsRequiredRecipesAndFailsOnALoop) {
     const std::vector<std::string> some{"sail", "fabric"};
     container.SetAvailableList(&some, nullptr, Kind::Crafting);
     EXPECT_FALSE(container.GetRecipe("sail")->HasRequiredRecipe(find)) << "rope is locked";
+}
+
+class Workbenches : public testing::Test {
+protected:
+    // A structure keeps only the tags that the tag table knows.
+    static void SetUpTestSuite() { Yaml::Util::Loader::Load(); }
+};
+
+TEST_F(Workbenches, OneServesWhileItHoldsTheTagAtItsLevelAndIsNotBroken) {
+    Yaml::Recipe row = Row("m");
+    row.workbench_tags["workbench"] = 2;
+    OrderedMap<std::string, Yaml::Recipe> recipes;
+    recipes["fabric"] = row;
+    recipes["rope"] = Row("m");
+    RecipeContainer container;
+    container.InitRecipes(recipes);
+    const Recipe& fabric = *container.GetRecipe("fabric");
+    const Recipe& rope = *container.GetRecipe("rope");
+
+    auto* bench = Node::Create("bench")->Add<Artifact>();
+    EXPECT_TRUE(rope.IsValidWorkbench(bench) && rope.IsValidWorkbench(nullptr)) << "no workbench needed";
+    EXPECT_FALSE(fabric.IsValidWorkbench(nullptr));
+    EXPECT_FALSE(fabric.IsValidWorkbench(bench)) << "no tag";
+    bench->SetTagList({{"workbench", 1}});
+    EXPECT_FALSE(fabric.IsValidWorkbench(bench)) << "the tag below the level asked";
+    bench->SetTagList({{"bench", 3}, {"workbench", 2}});
+    // A structure that wears no durability, as the local server builds them, cannot be broken.
+    EXPECT_TRUE(fabric.IsValidWorkbench(bench));
+    Messages::ArtifactState state;
+    state.Durability = Gauge::Constant(100, 0, 100);
+    bench->SetArtifactState(state, 0);
+    EXPECT_TRUE(fabric.IsValidWorkbench(bench));
+    state.Durability = Gauge::Constant(100, 0, 0);
+    bench->SetArtifactState(state, 0);
+    EXPECT_FALSE(fabric.IsValidWorkbench(bench)) << "broken, though its tags fit";
 }
 
 } // namespace

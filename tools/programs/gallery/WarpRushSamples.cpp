@@ -62,6 +62,8 @@ void Lobby(Node& screen) {
 void Queued(Node& screen) {
     GiveSeasonAndTickets(1);
     Open(screen, WarpRushGroup::Tab::Lobby);
+    // The server tells how many make up an expedition; the count is shown against it.
+    Connections::Frontend().Handle(Messages::IntegerOption{.Key = "season2.entree_limit", .Value = 30});
     Connections::Frontend().Handle(Messages::S02EntreeInfo{
         .QueueCount = 7, .DepartureAt = Connections::Frontend().GetPredictedServerTime() + 185});
     Frame::Step(0.3);
