@@ -35,7 +35,7 @@ std::string FormatLevel(int level) {
 }
 
 std::string GetNameRoleHelpText() {
-    return L10N::T::_("한글 10자, 영문 20자, 띄어쓰기, 특수문자 <em>-</em> 및 <em>.</em> 사용 가능");
+    return L10N::T::_("한글 10자, 영문 20자, 띄어쓰기, 특수문자 <em>-</em>및 <em>.</em> 사용 가능");
 }
 
 std::string GetNameRoleDescription() {
