@@ -41,22 +41,23 @@ def _save(path, colors):
     Image.fromarray((colors * 255).round().astype(np.uint8)).save(path)
 
 
-def _lit_sphere(size):
+def _sphere_normals(size):
+    """The view-space normals of a sphere seen face on, as a lit sphere's pixels sample them."""
     x, y = np.meshgrid(np.linspace(-1, 1, size), np.linspace(1, -1, size))
-    return light(np.dstack((x, y, np.sqrt(np.clip(1 - x * x - y * y, 0, 1)))))
+    return np.dstack((x, y, np.sqrt(np.clip(1 - x * x - y * y, 0, 1))))
+
+
+def _lit_sphere(size):
+    return light(_sphere_normals(size))
 
 
 def _flash_sphere(size):
-    x, y = np.meshgrid(np.linspace(-1, 1, size), np.linspace(1, -1, size))
-    normals = np.dstack((x, y, np.sqrt(np.clip(1 - x * x - y * y, 0, 1))))
-    exposure = np.clip((normals @ FLASH_LIGHT - 0.05) / 0.6, 0, 1)[..., None] ** 1.5
+    exposure = np.clip((_sphere_normals(size) @ FLASH_LIGHT - 0.05) / 0.6, 0, 1)[..., None] ** 1.5
     return FLASH_SHADE_COLOR + (FLASH_LIT_COLOR - FLASH_SHADE_COLOR) * exposure
 
 
 def _lamp_sphere(size):
-    x, y = np.meshgrid(np.linspace(-1, 1, size), np.linspace(1, -1, size))
-    normals = np.dstack((x, y, np.sqrt(np.clip(1 - x * x - y * y, 0, 1))))
-    exposure = np.clip((normals @ LAMP_LIGHT + 0.2) / 1.1, 0, 1)[..., None]
+    exposure = np.clip((_sphere_normals(size) @ LAMP_LIGHT + 0.2) / 1.1, 0, 1)[..., None]
     return LAMP_SHADE_COLOR + (LAMP_LIT_COLOR - LAMP_SHADE_COLOR) * exposure
 
 
