@@ -17,6 +17,10 @@ GRIME_BY_SKIN_EFFECT = {"clean": 0.0, "dirty": 0.5, "very_dirty": 1.0}
 FLASH_LIGHT = unit(vec(0.55, 0.6, 0.58))
 FLASH_SHADE_COLOR = vec(0.2, 0.24, 0.4)
 FLASH_LIT_COLOR = vec(0.93, 0.97, 1.0)
+# The car's lamps at night: warm and from overhead, the shade deep under them.
+LAMP_LIGHT = unit(vec(0.1, 0.85, 0.5))
+LAMP_SHADE_COLOR = vec(0.42, 0.33, 0.32)
+LAMP_LIT_COLOR = vec(1.0, 0.9, 0.72)
 
 
 def bake(out: Path):
@@ -24,6 +28,7 @@ def bake(out: Path):
     folder.mkdir(parents=True)
     _save(folder / "lit_sphere.png", _lit_sphere(64))
     _save(folder / "lit_sphere_lightning.png", _flash_sphere(64))
+    _save(folder / "lit_sphere_insidetrain.png", _lamp_sphere(64))
     _save(folder / "u_body_dirty.png", _grime(1.0))
     _save(folder / "plain.png", np.ones((1, 1, 3)))
     for effect, amount in GRIME_BY_SKIN_EFFECT.items():
@@ -36,16 +41,24 @@ def _save(path, colors):
     Image.fromarray((colors * 255).round().astype(np.uint8)).save(path)
 
 
-def _lit_sphere(size):
+def _sphere_normals(size):
+    """The view-space normals of a sphere seen face on, as a lit sphere's pixels sample them."""
     x, y = np.meshgrid(np.linspace(-1, 1, size), np.linspace(1, -1, size))
-    return light(np.dstack((x, y, np.sqrt(np.clip(1 - x * x - y * y, 0, 1)))))
+    return np.dstack((x, y, np.sqrt(np.clip(1 - x * x - y * y, 0, 1))))
+
+
+def _lit_sphere(size):
+    return light(_sphere_normals(size))
 
 
 def _flash_sphere(size):
-    x, y = np.meshgrid(np.linspace(-1, 1, size), np.linspace(1, -1, size))
-    normals = np.dstack((x, y, np.sqrt(np.clip(1 - x * x - y * y, 0, 1))))
-    exposure = np.clip((normals @ FLASH_LIGHT - 0.05) / 0.6, 0, 1)[..., None] ** 1.5
+    exposure = np.clip((_sphere_normals(size) @ FLASH_LIGHT - 0.05) / 0.6, 0, 1)[..., None] ** 1.5
     return FLASH_SHADE_COLOR + (FLASH_LIT_COLOR - FLASH_SHADE_COLOR) * exposure
+
+
+def _lamp_sphere(size):
+    exposure = np.clip((_sphere_normals(size) @ LAMP_LIGHT + 0.2) / 1.1, 0, 1)[..., None]
+    return LAMP_SHADE_COLOR + (LAMP_LIT_COLOR - LAMP_SHADE_COLOR) * exposure
 
 
 def _grime(amount):

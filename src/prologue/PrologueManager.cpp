@@ -12,6 +12,7 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/app/Application.h"
 #include "engine/base/Time.h"
+#include "engine/render/Texture.h"
 #include "engine/render/model/Model.h"
 #include "engine/scene/Scene.h"
 #include "logic/combat/CombatSystem.h"
@@ -49,7 +50,8 @@ namespace Tarvish {
 DEFINE_COMPONENT(PrologueManager, _triggersGroup, _trainModelName, _colliderAtSpearGet, _prologueEndDeactivateList,
                  _triggerOnPhase2List, _playerTunnelMotionMale, _playerTunnelMotionFemale, _deactivateList,
                  _activateList, _fadeTexture, _playerClipsMale, _playerClipsFemale, _sceneStartSound,
-                 _charSelectStartSound, _trainSound, _createCharBgm, _createCharBgmFadeOutDuration, _wetnessAtRainy);
+                 _charSelectStartSound, _trainSound, _createCharBgm, _createCharBgmFadeOutDuration, _wetnessAtRainy,
+                 _litSphereTextures);
 
 namespace {
 

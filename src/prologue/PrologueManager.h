@@ -24,6 +24,7 @@ class Model;
 class PlayerBehavior;
 class PrerequisiteLoader;
 class PrologueCharacterSelectGroupBase;
+class Texture;
 class TriggerDialog;
 class TriggerPrologueSelectCharacter;
 
@@ -90,6 +91,9 @@ public:
     /// wet as that times `wetness`. Animals keep the look that their own proxy gives them, and characters their own
     /// wetness. A material is copied for its renderer before it is wetted, since others may draw with it.
     static void ApplyWetness(Node& node, float wetness);
+    /// Lights the figures below the node as the car's lamps do: each lit sphere that has a variant for inside the
+    /// train (its name followed by "_insidetrain") gives way to it.
+    void MakeLitSphereOverride(Node& node) const;
 
     /// Gives a figure the prologue's clips of that gender in place of the other's.
     void SetPrologueModelAnimation(PlayerBehavior& player, bool isMale) const;
@@ -153,6 +157,8 @@ private:
     std::string _playerTunnelMotionFemale = "Avatar_Crying";
     Ref<Node> _triggersGroup;
     std::string _trainModelName = "prologue_train";
+    /// The lit spheres of figures inside the train, each named for the one it replaces.
+    std::vector<std::shared_ptr<Texture>> _litSphereTextures;
     Ref<Node> _trainModel;
     /// Off once the axe is taken.
     Ref<Node> _colliderAtSpearGet;

@@ -2,8 +2,11 @@
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/render/renderers/Renderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/status/StatusEffectSystem.h"
@@ -103,6 +106,22 @@ void PrologueManager::ApplyWetness(Node& node, float wetness) {
         if (!changes) continue;
         for (const auto& material : renderer->OwnMaterials())
             if (isWettable(material)) material->SetFloat(Wetness, wetted(*material));
+    }
+}
+
+void PrologueManager::MakeLitSphereOverride(Node& node) const {
+    static const PropertyId LitSphere = "_LitSphereTex";
+    for (SkinnedMeshRenderer* figure : node.GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+        for (const std::shared_ptr<Material>& material : figure->OwnMaterials()) {
+            const std::shared_ptr<Texture> current =
+                material->HasProperty(LitSphere) ? material->GetTexture(LitSphere) : nullptr;
+            if (!current) continue;
+            const std::string inside = Concat(current->Name, "_insidetrain");
+            const auto found = std::ranges::find_if(_litSphereTextures, [&](const std::shared_ptr<Texture>& texture) {
+                return texture && texture->Name == inside;
+            });
+            if (found != _litSphereTextures.end()) material->SetTexture(LitSphere, *found);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "core/text/L10N.h"
+#include "data/economy/CurrencyText.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
@@ -108,6 +109,12 @@ JOURNEY(online_clan) {
     player.Expect(third.LocalPosition().x > first.LocalPosition().x, "the third currency's button right of the first");
     player.Wait(0.4);
     player.Look("found");
+    // The wallet holds none of the third currency: its button says what is missing and asks for no name.
+    player.Click("ClanGroup/Make/Buttons/Found_2");
+    player.WaitFor(Player::Label(
+        L10N::T::_("{0} 이 필요합니다", CurrencyText::CurrencyFormat(900, static_cast<Shared::Economy::Currency>(2)))));
+    player.Expect(!player.Find("TextInputPopup/Input"), "no name asked for a founding the wallet cannot pay");
+    player.Look("found_unaffordable");
 
     player.Step("finding tribes by name");
     player.Click(Tab("검색"));

@@ -325,15 +325,25 @@ bool Dimmed(std::string_view name) {
     return false;
 }
 
-/// Whether a flash of lightning lights the figure: its lit sphere is the lightning's.
-bool LitByLightning(std::string_view name) {
-    for (Renderer* renderer : Scene::FindNamed(name)->GetAllInChildren<Renderer>())
+/// The name of the lit sphere that the figure's first lit material is drawn with, empty for none.
+std::string LitSphereOf(const Node& figure) {
+    for (Renderer* renderer : figure.GetAllInChildren<Renderer>())
         for (const auto& material : renderer->OwnMaterials())
             if (material && material->HasProperty("_LitSphereTex")) {
                 const auto sphere = material->GetTexture("_LitSphereTex");
-                return sphere && Strings::Contains(sphere->Name, "lightning");
+                return sphere ? sphere->Name : std::string();
             }
-    return false;
+    return {};
+}
+
+/// Whether a flash of lightning lights the figure: its lit sphere is the lightning's.
+bool LitByLightning(std::string_view name) {
+    return Strings::Contains(LitSphereOf(*Scene::FindNamed(name)), "lightning");
+}
+
+/// Whether the figure is lit as the car's lamps light it, not as the open air does.
+bool LitByTheCarsLamps(const Node& figure) {
+    return LitSphereOf(figure) == "lit_sphere_insidetrain";
 }
 
 /// How strongly a flash of lightning shines in at each car's windows, the rear car's among them, in the order the scene
@@ -607,6 +617,9 @@ JOURNEY(prologue) {
     player.Expect(JobShown(player) == L10N::T::GetName(Job::Engineer), "the engineer's job");
     ExpectCardWhole(player);
     player.Expect(Dimmed("Passenger01") && !Dimmed("Passenger07"), "the other passengers dimmed");
+    player.Expect(LitByTheCarsLamps(*Scene::FindNamed("Passenger01")) &&
+                      LitByTheCarsLamps(*Scene::FindNamed("Passenger07")),
+                  "the passengers lit by the car's lamps");
     if (player.IsMobile()) {
         const auto* buttons = UIManager::FindScript<PrologueInteractionButtonGroup>();
         player.Expect(buttons && !buttons->ButtonOf(*Scene::FindNamed("Passenger01")),
@@ -683,6 +696,8 @@ JOURNEY(prologue) {
         return me && me->GetNode()->IsActive() && !me->IsMale() && !Scene::FindNamed("Passenger07");
     });
     player.WaitFor(GuideText);
+    player.Expect(LitByTheCarsLamps(*PlayerBehavior::LocalPlayer()->GetNode()),
+                  "the player lit by the car's lamps as the passenger was");
     player.Wait(1.5);
     player.Look("prologue_chosen");
     NextPage(player);

@@ -82,6 +82,7 @@ void CostumeActorBehavior::Init() {
     ReloadCostumes();
     _isDressed = true;
     ColourFirstTime();
+    OnCostumeModelChanged();
 }
 
 void CostumeActorBehavior::ColourFirstTime() {
@@ -104,6 +105,9 @@ void CostumeActorBehavior::OnStart() {
 
 void CostumeActorBehavior::OnCostumeModelChanged() {
     if (auto* shadows = GetNode()->Get<PlaneShadows>()) shadows->RefreshModel();
+    // In the prologue everyone sits under the car's lamps, whatever they were dressed in.
+    if (GameManager::IsPrologueMode && PrologueManager::HasInstance())
+        PrologueManager::Instance()->MakeLitSphereOverride(*GetNode());
 }
 
 std::unique_ptr<ChatableBase> CostumeActorBehavior::CreateChatableBase() {

@@ -109,7 +109,10 @@ Routine TriggerPrologueSelectCharacter::WalkToHall() {
     if (player) player->SetVisible(false);
     const double since = Time::Now();
     while (player && !player->IsLoaded() && Time::Now() - since <= LoadingPatience) co_await NextFrame();
-    if (PlayerBehavior* local = PlayerBehavior::LocalPlayer()) local->SetVisible(true);
+    if (PlayerBehavior* local = PlayerBehavior::LocalPlayer()) {
+        local->SetVisible(true);
+        PrologueManager::Instance()->MakeLitSphereOverride(*local->GetNode());
+    }
     GetNode()->Destroy();
 }
 

@@ -104,7 +104,7 @@ void ClanMakePage::Found(int index) {
     if (index < 0 || index >= static_cast<int>(_costs.size())) return;
     const Cost cost = _costs[index];
     const std::string amount = CurrencyText::CurrencyFormat(cost.second, cost.first);
-    if (!CanPay(cost)) return UIManager::SystemMsg(_("{0}이(가) 필요합니다", amount), ClanSystem::MessageSeconds);
+    if (!CanPay(cost)) return UIManager::SystemMsg(_("{0} 이 필요합니다", amount), ClanSystem::MessageSeconds);
     auto* popup = UIManager::Popup() ? UIManager::Popup()->Tooltip<TextInputPopup>() : nullptr;
     if (!popup) return;
     popup->Show({this,
