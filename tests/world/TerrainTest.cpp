@@ -98,6 +98,8 @@ TEST_F(Island, ShowsOpenSeaBeyondItsEdge) {
     EXPECT_EQ(_stage.Gateway.Requests().size(), 4u);
     EXPECT_EQ(_terrain.GetLoadedChunk({-1, -1})->Water().GetTileMinDepth({0, 0}), 1);
     EXPECT_EQ(_terrain.GetRawTileBiome({-100, 0, 100}), TerrainChunkBase::NoTile);
+    // Nothing grows in the open sea, so its chunk draws no layer of grass.
+    EXPECT_FALSE(_terrain.GetLoadedChunk({-1, -1})->GetNode()->Find("Grass")->IsActiveSelf());
 }
 
 TEST_F(Island, FollowsThePlayerOutOfTheDeadZoneAndLooksTheSameOnReturn) {
@@ -231,6 +233,32 @@ TEST_F(Island, BendsShrubsInAGustAndUnderAWalker) {
     EXPECT_FALSE(isUpright());
     RunFor(5);
     EXPECT_TRUE(isUpright());
+}
+
+// The dance hides the natural sprites and shows them again as they were, also when it starts twice; a garden change
+// meanwhile shows them at once, and the sprites that stood keep their tiles.
+TEST_F(Island, TheDanceHidesTheNaturalSpritesUntilItEndsOrTheGardenChanges) {
+    Enter();
+    const Point2 west = Entry + Point2::left;
+    Plant(west, Boulder);
+    ASSERT_TRUE(RunUntil([&] { return NaturalAt(west) && NaturalAt(west)->GetNode()->IsActive(); }));
+    Node& naturals = *_terrain.GetLoadedChunk(EntryChunk)->GetNode()->Find("Natural");
+    ASSERT_TRUE(naturals.IsActiveSelf());
+    EXPECT_TRUE(_terrain.GetLoadedChunk(EntryChunk)->GetNode()->Find("Grass")->IsActiveSelf());
+    _terrain.HideWorldSpritePool();
+    _terrain.HideWorldSpritePool();
+    EXPECT_FALSE(naturals.IsActiveSelf());
+    _terrain.RestoreWorldSpritePoolVisibility();
+    EXPECT_TRUE(naturals.IsActiveSelf());
+
+    _terrain.HideWorldSpritePool();
+    Plant(Entry, Boulder);
+    RunFrames(3);
+    EXPECT_TRUE(naturals.IsActiveSelf());
+    ASSERT_TRUE(NaturalAt(Entry) && NaturalAt(west));
+    EXPECT_TRUE(NaturalAt(west)->GetNode()->IsActive());
+    _terrain.RestoreWorldSpritePoolVisibility();
+    EXPECT_TRUE(naturals.IsActiveSelf());
 }
 
 TEST_F(Island, KeepsThePuddlesOfTheGardenWhenItsGrassLoads) {

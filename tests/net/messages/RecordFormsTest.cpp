@@ -65,6 +65,9 @@ TEST(RecordForms, FieldsGoOutInTheFormsOfTheProtocol) {
     const CraftEstimationInfo estimation{5, std::nullopt};
     const MissionInfos missions{};
     const PersonalIslandInfo island{.EstateCellArea = {Point2(3, 4), Point2(300, 7)}};
+    const OpenMap noVoucher{};
+    const GardenDiff noGarden{Point2(1, 2), {}};
+    const PersonalRegionInfo noRegion{};
 
     const Case cases[] = {
         // Beard alone of its strings goes out as nil, and its lists as arrays, where PlayerDisplay writes nil.
@@ -104,6 +107,9 @@ TEST(RecordForms, FieldsGoOutInTheFormsOfTheProtocol) {
         {missions, "95 90 80 c0 00 c0"},
         // The cell area is two byte points; the tile count is an ordinary tile.
         {island, "9a a0 92a000 a0 a0 a0 a0 920000 92920304922c07 80 80"},
+        {noVoucher, "91 c0"},
+        {noGarden, "92 920102 a0"},
+        {noRegion, "92 c0 c0"},
     };
     for (const auto& [record, hex, hint] : cases)
         EXPECT_EQ(ToHex(Packed(record, hint)), ToHex(FromHex(hex)))
@@ -120,6 +126,10 @@ TEST(RecordForms, ValuesAreReadAsTheProtocolTakesThem) {
         {"Emigrated", "91 65", "91 ff"},
         {"Evicted", "91 04", "91 ff"},
         {"NearestPOI", "92 07 c0", "92 ff c0"},
+        {"OpenMap", "91 c0", "91 c0"},
+        // A licence category beyond the last, Other, is none.
+        {"PersonalRegion", "94 96a0a0a000c0cb0000000000000000 a0 00 920004",
+         "94 96a0a0a000c0cb0000000000000000 a0 00 9200ff"},
         {"GetLatestChatLog", "93 07 0a c0", "93 ff 0a c0"},
         {"AccessRights", "93 41 81 01 7f c0", "93 01 81 01 3f c0"},
         {"MemberRole", "95 01 c0 02 3f 02", "95 01 c0 02 1f ff"},

@@ -36,6 +36,11 @@ struct SubList {
 using Pair = std::pair<std::string, std::shared_ptr<SubList>>;
 using Pairs = std::vector<Pair>;
 
+/// The sub-list an entry goes under, as key and title: its sub-category, else its category. A structure's
+/// sub-category that is a number names no text, so its list has no title; natural objects, whose numbers are only
+/// their kinds' tens, share one list under their category's name. With no key at all the title says so.
+std::pair<std::string, std::string> SubListKeyAndTitle(const Crafting::CategoryItem& item);
+
 /// Matches the search as the list filters: an empty text matches all; in the whole catalogue a liked entry shows only
 /// under the favourites; otherwise the name holds the text, ignoring case.
 bool Matches(const SubList& list, const Crafting::CategoryItem& item, std::string_view search);

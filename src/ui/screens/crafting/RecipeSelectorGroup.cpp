@@ -61,17 +61,6 @@ bool IsNatural(const Crafting::CategoryItem& item) {
     return blueprint && blueprint->IsNatural;
 }
 
-/// The sub-list key and title of an entry: its sub-category, else its category. Natural objects, whose
-/// sub-categories are numbers that name nothing, share one list under their category's name.
-std::pair<std::string, std::string> GetSubListTitle(const Crafting::CategoryItem& item) {
-    std::string key;
-    if (const auto* recipe = dynamic_cast<const Crafting::Recipe*>(&item)) key = recipe->Subcategory;
-    if (const auto* blueprint = dynamic_cast<const Building::Blueprint*>(&item)) key = blueprint->SubCategory;
-    if (key.empty() || IsNatural(item)) key = item.Category;
-    if (key.empty()) return {key, L10N::T::_("알수없음")};
-    return {key, LocalizeSystem::Get("#recipe_category_" + key)};
-}
-
 const bool badge = ScreenHooks::AddBadge("RecipeSelectorGroup", []() -> Notification* {
     return RecipeSystem::HasInstance() ? &RecipeSystem::Instance()->Badge : nullptr;
 });
@@ -220,6 +209,8 @@ void RecipeSelectorGroup::OpenRecipeOrLearnableUI(RecipeType type, const std::st
         if (auto* screen = Screen()) screen->Open(type, id);
         return;
     }
+    // An id of neither kind is taught nowhere that could be shown.
+    if (type == RecipeType::None) return;
     auto skills = SkillSystem::Instance();
     auto* node = type == RecipeType::Building ? skills->FindBlueprintSkill(id) : skills->FindRecipeSkill(id);
     if (node) {
@@ -355,7 +346,7 @@ void RecipeSelectorGroup::AddRecipeItems(const Crafting::Category& category, boo
     for (int index = 0; index < category.ItemCount(); ++index) {
         Crafting::CategoryItem* item = category.GetItem(index);
         if (!IsValidCategoryItem(*item)) continue;
-        const auto [key, title] = GetSubListTitle(*item);
+        const auto [key, title] = RecipeList::SubListKeyAndTitle(*item);
         RecipeList::SubList& list = GetOrCreateRecipeSubList(key, title, inEntireCategory);
         list.IsNatural |= IsNatural(*item);
         list.Items.push_back(item);

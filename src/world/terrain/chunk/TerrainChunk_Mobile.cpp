@@ -67,9 +67,16 @@ void TerrainChunk_Mobile::AddNaturalFromSpriteName(const BiomeSpriteInfo& info, 
     AddNaturalSprite(info, name, tile);
 }
 
+Sprite* TerrainChunk_Mobile::AllocSpriteFromPool(bool grassLike) {
+    SpritePool& pool = *(grassLike ? _grassSpritePool : _worldSpritePool);
+    // The sprites still in use stay: their tiles hold them.
+    if (!pool.GetNode()->IsActiveSelf()) pool.GetNode()->SetActive(true);
+    return pool.Alloc();
+}
+
 Sprite* TerrainChunk_Mobile::AddNaturalSprite(const BiomeSpriteInfo& info, const std::string& name, Point2 tile) {
     const SpriteObjectType kind = info.GetSpriteObjectType();
-    Sprite* sprite = (IsGrassLike(kind) ? _grassSpritePool : _worldSpritePool)->Alloc();
+    Sprite* sprite = AllocSpriteFromPool(IsGrassLike(kind));
     SetSpriteTransformParams(*sprite, tile, info.EntityType);
     if (!sprite->SetSpriteByName(kind, name, info.Additive, info.Particle)) {
         sprite->Release();
@@ -120,6 +127,9 @@ Routine TerrainChunk_Mobile::LoadGrass() {
         for (int x = 0; x < Util::NumTilesInChunkX; ++x) AddGrass({x, y});
         co_await NextFrame();
     }
+    // A chunk with no grass and no puddle draws nothing of the layer; the garden's puddles are in it too.
+    _grassSpritePool->GetNode()->SetActive(!_grassSpritePool->InUse().empty());
+    co_await NextFrame();
 }
 
 void TerrainChunk_Mobile::AddGrass(Point2 tile) {
@@ -152,11 +162,14 @@ void TerrainChunk_Mobile::ReloadGrass() {
 }
 
 void TerrainChunk_Mobile::HideWorldSpritePool() {
+    if (!std::exchange(_worldSpritePoolHidden, true))
+        _oldWorldSpritePoolVisibility = _worldSpritePool->GetNode()->IsActiveSelf();
     _worldSpritePool->GetNode()->SetActive(false);
 }
 
 void TerrainChunk_Mobile::RestoreWorldSpritePoolVisibility() {
-    _worldSpritePool->GetNode()->SetActive(true);
+    if (std::exchange(_worldSpritePoolHidden, false))
+        _worldSpritePool->GetNode()->SetActive(_oldWorldSpritePoolVisibility);
 }
 
 } // namespace Tarvish

@@ -29,12 +29,17 @@ private:
     void FillShrubCollisionToGrid(Point2 tile, NaturalObject* natural) override;
 
     SpritePool* InitSpritePool(const char* name, bool selectable);
+    /// A pool hidden while it held nothing, or by the dance, shows again for the sprite it gives.
+    Sprite* AllocSpriteFromPool(bool grassLike);
     Sprite* AddNaturalSprite(const BiomeSpriteInfo& info, const std::string& name, Point2 tile);
     void SetFirefly(Node& node, Point2 tile) const;
     void AddGrass(Point2 tile);
 
     /// Grass and puddles, and everything that can be picked.
     Ref<SpritePool> _grassSpritePool, _worldSpritePool;
+    /// Whether the natural sprites showed before the dance hid them; a second hiding keeps what the first saw.
+    bool _oldWorldSpritePoolVisibility = true;
+    bool _worldSpritePoolHidden = false;
 };
 
 } // namespace Tarvish

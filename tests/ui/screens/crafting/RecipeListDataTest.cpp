@@ -1,5 +1,6 @@
 #include "ui/screens/crafting/RecipeListData.h"
 
+#include "logic/building/Blueprint.h"
 #include "logic/crafting/Recipe.h"
 
 #include <gmock/gmock.h>
@@ -53,6 +54,23 @@ TEST(RecipeListData, NaturalObjectsComeAfterTheStructures) {
     std::vector<std::string> keys;
     for (const auto& [key, list] : pairs) keys.push_back(key);
     EXPECT_THAT(keys, ElementsAre("_favorite", "board", "house", "natural"));
+}
+
+// A structure's numbered sub-category keeps its number as the key and has no title; an entry with neither a
+// sub-category nor a category is titled as unknown; a recipe falls back on its category.
+TEST(RecipeListData, ANumberedSubCategoryFormsAnUntitledListUnderItsNumber) {
+    Building::Blueprint numbered, natural;
+    numbered.SubCategory = "30";
+    numbered.Category = "house";
+    natural.SubCategory = "120";
+    natural.Category = "natural";
+    natural.IsNatural = true;
+    Crafting::RecipeCraft plain, bare;
+    plain.Category = "tool";
+    EXPECT_EQ(SubListKeyAndTitle(numbered), std::make_pair(std::string("30"), std::string()));
+    EXPECT_EQ(SubListKeyAndTitle(natural).first, "natural");
+    EXPECT_EQ(SubListKeyAndTitle(plain).first, "tool");
+    EXPECT_EQ(SubListKeyAndTitle(bare), std::make_pair(std::string(), std::string("알수없음")));
 }
 
 } // namespace
