@@ -95,7 +95,7 @@ TEST(TextLayout, ReservesAndPlacesInlineObjects) {
 }
 
 TEST(TextLayout, DrawsEffectsAsExtraQuads) {
-    for (const auto& [text, quads] : {std::pair{"a b", 2}, {"[b]a", 4}, {"[u][s]a b", 3}, {"", 0}}) {
+    for (const auto& [text, quads] : {std::pair{"a b", 2}, {"[b]a", 4}, {"[u][s]a b", 4}, {"", 0}}) {
         UIGeometry geometry;
         const TextBuilder builder = Monospaced(100);
         const TextBuilder::Buffers buffers{geometry.Verts, geometry.Uvs, geometry.Cols};
@@ -104,16 +104,16 @@ TEST(TextLayout, DrawsEffectsAsExtraQuads) {
     }
 }
 
-// An underlined phrase, a link, has one bar under it from its first letter to its last, over the spaces between its
-// words and on each line it runs onto; the spaces around it stay bare.
-TEST(TextLayout, UnderlinesAPhraseInOneBarALine) {
+// An underlined phrase, a link, has one bar under each word, from its first letter to its last over the letter
+// spacing, on each line it runs onto; the spaces between and around its words stay bare.
+TEST(TextLayout, UnderlinesAPhraseInOneBarAWord) {
     const struct {
         const char* Text;
         int Width;
         std::vector<std::pair<float, float>> Bars;
     } cases[] = {
-        {"[u]ab cd[/u]", 100, {{0, 50}}},
-        {"x [u]ab cd[/u] y", 100, {{20, 70}}},
+        {"[u]ab cd[/u]", 100, {{0, 20}, {30, 50}}},
+        {"x [u]ab cd[/u] y", 100, {{20, 40}, {50, 70}}},
         {"[u]ab cd[/u]", 25, {{0, 20}, {0, 20}}},
         {"[u]ab[/u] [u]cd[/u]", 100, {{0, 20}, {30, 50}}},
     };

@@ -127,8 +127,8 @@ void AddSelection(std::vector<Vector3>& corners, std::span<const CaretStop> stop
     closeLine();
 }
 
-// The bar under, or through, the characters of one run on one line: drawn once, from its first character to its
-// last, so that it runs on under the spaces and the letter spacing between them. A link reads as one thing.
+// The bar under, or through, the characters of one word of one run: drawn once, from its first character to its
+// last, so that it runs on under the letter spacing; a space gets no bar, so a phrase is underlined word by word.
 class BarRun {
 public:
     explicit BarRun(const GlyphPrinter& printer) : _printer(printer) {}
@@ -142,10 +142,6 @@ public:
             _start = pen;
         }
         _end = pen.x + token.Size.x;
-    }
-    /// A space carries the bar on only to a character after it.
-    void Skip(const TextOption& run) {
-        if (!run.Effects.Underline && !run.Effects.Strikethrough) End();
     }
     void End() {
         if (std::exchange(_open, false)) _printer.PrintBar(_run, _color, _start, _end - _start.x);
@@ -179,12 +175,7 @@ void TextBuilder::Build(const TextTokens& tokens, const Color& color, float widt
             if (bar) bar->End();
         }
         const TextToken& token = tokens[index];
-        if (bar && token.Type != TokenType::Character) {
-            if (token.Type == TokenType::Space)
-                bar->Skip(run);
-            else
-                bar->End();
-        }
+        if (bar && token.Type != TokenType::Character) bar->End();
         if (token.Type == TokenType::Line) {
             const float aboveReference = token.Size.y + std::min(token.Offset, 0.f);
             if (pen.y < 0) pen.y -= SpacingY * FontScale;
