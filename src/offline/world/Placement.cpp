@@ -158,13 +158,15 @@ std::optional<LocalizedText> GroundRefusal(const AppearArtifact& placed, const G
 }
 
 std::optional<LocalizedText> ShapeRefusal(const AppearArtifact& placed) {
-    if (!HasSize(placed)) return std::nullopt;
     const auto& kind = Yaml::ArtifactPrototypeDict::GetOrEmpty(placed.EntityType);
     const Point2 own = SizeOfKind(kind), size = placed.Size;
     const bool isTurned = placed.Rotation == Rotation::Quarter || placed.Rotation == Rotation::ThreeQuarter;
     const Point2 unturned = isTurned ? Point2(size.y, size.x) : size;
-    const bool isOffered = kind.is_size_variable ? unturned.x <= own.x && unturned.y <= own.y : unturned == own;
-    if (isOffered) return std::nullopt;
+    const bool isSized =
+        !HasSize(placed) || (kind.is_size_variable ? unturned.x <= own.x && unturned.y <= own.y : unturned == own);
+    // A storey on top of a gate or a bench would hold furniture, and a character, in the air.
+    const bool isStoreyed = placed.Stories.value_or(1) <= 1 || kind.is_size_variable;
+    if (isSized && isStoreyed) return std::nullopt;
     return LocalizedText::Entry("이 크기로는 지을 수 없습니다.");
 }
 
