@@ -337,6 +337,11 @@ TEST_F(Abuse, CountsSizesAndPlacesAreBounded) {
                     Not(IsEmpty()))
             << options;
     }
+    // Nor does the host's own console put up a structure that no client can draw.
+    for (const auto* rotation : {"4", "-1"})
+        EXPECT_THAT(host.Command(Concat("prop 6011 position:92,89 rotation:", rotation)).One<Error>().Text,
+                    Not(IsEmpty()))
+            << rotation;
     // What a bag can hold is refused before the bag is searched for each.
     const auto dropped = visitor.Ask(DumpItems{.ItemIds = std::vector<std::string>(250'000)});
     EXPECT_THAT(dropped.One<Abort>().Text, Not(IsEmpty()));

@@ -449,6 +449,13 @@ TEST(CreativeIsland, AVisitorBuildsOnlyWhereTheBuildGridWould) {
         {Concat("natural 300 10 10001"), word("섬 밖에는 지을 수 없습니다.")},
         // Not among what the build panel offers.
         {Concat("natural ", Meadow, " 10034"), L10N::T::_("{0} 명령을 읽을 수 없습니다.", "natural")},
+        // A gate of one tile that claims a field's worth of them, a house larger than its kind's largest, and a gate
+        // storeys high.
+        {Concat("prop 6011 size:32,32 position:", At(Meadow)), word("이 크기로는 지을 수 없습니다.")},
+        {Concat("prop 6001 size:4,3 position:", At(Meadow)), word("이 크기로는 지을 수 없습니다.")},
+        {Concat("prop 6011 stories:3 position:", At(Meadow)), word("이 크기로는 지을 수 없습니다.")},
+        // Every client turns a structure by quarters, and could draw none turned otherwise.
+        {Concat("prop 6011 rotation:5 position:", At(Meadow)), L10N::T::_("{0} 명령을 읽을 수 없습니다.", "prop")},
     };
     for (const auto& [line, reason] : cases) {
         SCOPED_TRACE(line);
@@ -468,6 +475,14 @@ TEST(CreativeIsland, AVisitorBuildsOnlyWhereTheBuildGridWould) {
     // Open ground takes both.
     EXPECT_EQ(RefusalIn(stage.visitor->Command(Concat("natural ", Meadow, " 10001"))), std::nullopt);
     EXPECT_EQ(RefusalIn(stage.visitor->Command("prop 6011 position:105,70")), std::nullopt);
+    // The panel's own sizes: the kind's, turned as the gate stands, and any no larger for a house of variable size.
+    const auto open = stage.island.OpenGround(2, {2, 2}, {100, 60});
+    EXPECT_EQ(
+        RefusalIn(stage.visitor->Command(Concat("prop 6011 rotation:1 size:1,1 position:", open[0].x, ",", open[0].y))),
+        std::nullopt);
+    EXPECT_EQ(RefusalIn(stage.visitor->Command(
+                  Concat("prop 6002 rotation:3 size:1,2 stories:3 position:", open[1].x, ",", open[1].y))),
+              std::nullopt);
     EXPECT_EQ(RefusalIn(stage.visitor->Command(Concat("prop 6014 position:", At(RiverMiddle)))), std::nullopt);
 }
 

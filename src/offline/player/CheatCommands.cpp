@@ -146,6 +146,9 @@ void Build(const Command& command) {
     if (!made) return command.RefuseUnread("a structure that the tables do not know");
     // Whoever puts it up on the creative island founded it, as the guide's building steps and the site's effects read.
     made->Artifact.FounderEntityId = founder;
+    // Else one fence could take a field's worth of the island, and a visitor's share all the room that the host keeps.
+    if (auto refusal = command.IsVisitor() ? Placement::ShapeRefusal(made->Artifact) : std::nullopt)
+        return command.Refuse(std::move(*refusal), "a size that the build panel does not give");
     // The builder's client has already checked the place against its own tiles; the island checks it again against
     // what stands there, since a client's tiles may have lost a structure that the island keeps.
     if (auto refusal = Placement::Refusal(made->Artifact, world.Artifacts().All()))

@@ -60,9 +60,12 @@ std::optional<Point2> ParsePair(std::string_view text) {
     return x && y ? std::optional(Point2(*x, *y)) : std::nullopt;
 }
 
+/// One of the four quarters, by number or by name: every client turns a structure by quarters, and draws none that is
+/// turned otherwise.
 std::optional<Rotation> ParseRotation(std::string_view text) {
     const auto number = Strings::TryInt(text);
-    return number ? static_cast<Rotation>(*number) : EnumFromName<Rotation>(text);
+    const auto rotation = number ? std::optional(static_cast<Rotation>(*number)) : EnumFromName<Rotation>(text);
+    return rotation && *rotation >= Rotation::None && *rotation <= Rotation::ThreeQuarter ? rotation : std::nullopt;
 }
 
 void ChooseLook(AppearArtifact& artifact, const Yaml::Blueprint& blueprint, std::string_view slotId,

@@ -17,11 +17,18 @@ using Messages::LocalizedText;
 using Shared::Etc::Rotation;
 using Shared::Region::Biome;
 
+bool HasSize(const AppearArtifact& artifact) {
+    return artifact.Size.x >= 1 && artifact.Size.y >= 1;
+}
+
+Point2 SizeOfKind(const Yaml::ArtifactPrototype& kind) {
+    const auto& size = kind.size;
+    return {std::max(1, size.size() > 0 ? size[0] : 1), std::max(1, size.size() > 1 ? size[1] : 1)};
+}
+
 /// A record without a size takes its blueprint's, as the game draws it.
 Point2 FootprintOf(const AppearArtifact& artifact) {
-    if (artifact.Size.x >= 1 && artifact.Size.y >= 1) return artifact.Size;
-    const auto& size = Yaml::ArtifactPrototypeDict::GetOrEmpty(artifact.EntityType).size;
-    return {std::max(1, size.size() > 0 ? size[0] : 1), std::max(1, size.size() > 1 ? size[1] : 1)};
+    return HasSize(artifact) ? artifact.Size : SizeOfKind(Yaml::ArtifactPrototypeDict::GetOrEmpty(artifact.EntityType));
 }
 
 bool Covers(const AppearArtifact& artifact, Point2 tile) {
@@ -148,6 +155,19 @@ std::optional<LocalizedText> GroundRefusal(const AppearArtifact& placed, const G
         const auto natural = placed.Floor ? std::nullopt : ground.Naturals.At(tile);
         return natural ? std::optional(InTheWay(*natural)) : std::nullopt;
     });
+}
+
+std::optional<LocalizedText> ShapeRefusal(const AppearArtifact& placed) {
+    const auto& kind = Yaml::ArtifactPrototypeDict::GetOrEmpty(placed.EntityType);
+    const Point2 own = SizeOfKind(kind), size = placed.Size;
+    const bool isTurned = placed.Rotation == Rotation::Quarter || placed.Rotation == Rotation::ThreeQuarter;
+    const Point2 unturned = isTurned ? Point2(size.y, size.x) : size;
+    const bool isSized =
+        !HasSize(placed) || (kind.is_size_variable ? unturned.x <= own.x && unturned.y <= own.y : unturned == own);
+    // A storey on top of a gate or a bench would hold furniture, and a character, in the air.
+    const bool isStoreyed = placed.Stories.value_or(1) <= 1 || kind.is_size_variable;
+    if (isSized && isStoreyed) return std::nullopt;
+    return LocalizedText::Entry("이 크기로는 지을 수 없습니다.");
 }
 
 // The build panel gives a natural object no waters of its own: it reaches into the shallows, whose depth the island
