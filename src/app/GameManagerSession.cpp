@@ -31,6 +31,8 @@
 namespace Tarvish {
 namespace {
 
+/// An online server that refuses three times is down; a visit's host is tried until the visit's patience is spent, for
+/// a cable pulled out and plugged in again takes longer than three tries.
 constexpr int MaxReconnectAttempts = 3;
 constexpr double SecondsBetweenAttempts = 3;
 /// From the request to the island's description, whose own request ends sooner.
@@ -224,7 +226,8 @@ Routine GameManager::Reconnect() {
     // A visit comes back within its patience or goes home: an attempt still under way then is given up.
     const double deadline = (waitingSince > 0 ? waitingSince : Time::Real()) + VisitPatienceSeconds;
     const auto isLate = [deadline] { return VisitsHost && Time::Real() > deadline; };
-    for (int attempt = 0; attempt < MaxReconnectAttempts && !isLate(); ++attempt) {
+    const auto mayTryAgain = [](int attempt) { return VisitsHost || attempt < MaxReconnectAttempts; };
+    for (int attempt = 0; mayTryAgain(attempt) && !isLate(); ++attempt) {
         if (Connections::Frontend().Connected()) co_return;
         TryConnect();
         co_await Until([&] { return !Connections::Frontend().IsAttemptingToConnect() || isLate(); });

@@ -5,8 +5,10 @@
 #include "app/platform/VexaCountry.h"
 #include "engine/base/Time.h"
 #include "net/Connections.h"
+#include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Replies.h"
 #include "support/client/GameSession.h"
+#include "support/engine/OwnNetwork.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -15,6 +17,8 @@ namespace Tarvish {
 namespace {
 
 using Testing::GameSession;
+using Testing::HasOwnNetwork;
+using Testing::PulledCable;
 using Testing::RunFor;
 using Testing::RunUntil;
 
@@ -107,7 +111,7 @@ TEST_F(GameSession, AReconnectThatIsDroppedAgainStillGivesAReason) {
 }
 
 // A host that closes its island says so; a host that is gone is not waited for beyond a visit's patience.
-TEST_F(GameSession, AVisitEndsWithTheHostsWordOrAfterAShortTry) {
+TEST_F(GameSession, AVisitEndsWithTheHostsWordOrWithItsPatience) {
     LogIn();
     GameManager::VisitsHost = true;
     TallySystem::Heard.clear();
@@ -124,8 +128,31 @@ TEST_F(GameSession, AVisitEndsWithTheHostsWordOrAfterAShortTry) {
     Server.reset();
     const double lostAt = Time::Now();
     ASSERT_TRUE(RunUntil(GameManager::IsTitleScene, 0.05));
-    EXPECT_LT(Time::Now() - lostAt, GameManager::VisitPatienceSeconds);
+    EXPECT_LT(Time::Now() - lostAt, GameManager::VisitPatienceSeconds + 1);
     EXPECT_EQ(GameManager::LastEvictedMsg, "The connection to the island's host was lost.");
+}
+
+// A cable pulled out for longer than three tries and plugged in again: the visit goes on trying for as long as its
+// patience lasts, and the player stands on the host's island again.
+TEST_F(GameSession, AVisitOutlastsACutLongerThanThreeTries) {
+    if (!HasOwnNetwork()) GTEST_SKIP() << "Needs tools/isolated";
+    LogIn();
+    GameManager::VisitsHost = true;
+    TallySystem::Heard.clear();
+    {
+        // The host was heard last as the cable went, while the player had just asked for something.
+        Server->Push(Messages::OK{});
+        PulledCable cable;
+        const double cutAt = Time::Now();
+        Connections::Frontend().Send(Messages::GetStatistics{}).Quiet();
+        ASSERT_TRUE(RunUntil([&] { return Time::Now() - cutAt > 14 || !GameManager::IsMainScene(); }, 0.05));
+        ASSERT_TRUE(GameManager::IsMainScene()) << "went home " << Time::Now() - cutAt << " s after the cut";
+        ASSERT_EQ(TallySystem::Heard, "<") << "tries to come back";
+    }
+    ASSERT_TRUE(RunUntil([] { return GameManager::IsReady || GameManager::IsSceneClosing; }, 0.05));
+    EXPECT_TRUE(GameManager::IsMainScene());
+    EXPECT_EQ(TallySystem::Heard, "<w>r");
+    EXPECT_EQ(GameManager::LastEvictedMsg, "");
 }
 
 // A host that stops answering, though its connection stays open, is given up on within the visit's patience, counted

@@ -13,9 +13,9 @@
 #include "offline/saves/PlayerContext.h"
 #include "offline/world/Placement.h"
 #include "offline/world/World.h"
+#include "support/engine/OwnNetwork.h"
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 namespace Tarvish::Testing {
@@ -191,11 +191,7 @@ std::vector<Point2> LocalIsland::OpenGround(size_t count, Point2 size, Point2 fr
 }
 
 bool AddOwnAddress(const std::string& address) {
-    std::ifstream devices("/proc/self/net/dev"), users("/proc/self/uid_map");
-    const auto headingsAndDevices = std::count(std::istreambuf_iterator(devices), {}, '\n');
-    uint64_t inside = 0, outside = 0, mappedUsers = 0;
-    users >> inside >> outside >> mappedUsers;
-    if (headingsAndDevices != 3 || mappedUsers != 1) return false;
+    if (!HasOwnNetwork()) return false;
     return std::system(Concat("PATH=$PATH:/usr/sbin ip address replace ", address, "/32 dev lo").c_str()) == 0;
 }
 
