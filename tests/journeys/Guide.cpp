@@ -1715,7 +1715,13 @@ JOURNEY(guide_own_island) {
         Player::Label("돌아왔군. 자네 섬이 주인을 기다리고 있었네. 바깥 섬들에서 배운 것을 여기서 마음껏 써 보게."));
     player.Wait(TypedOut);
     player.Look("own_island_homecoming");
+    // At the shore the bar offers an action at the right end of the band, where the words' line runs: lying, it makes
+    // way for them, as it cannot be pressed through the band anyway.
+    const bool barUnderTalk = player.IsMobile() && !UIManager::IsPortraitScreen();
+    if (barUnderTalk)
+        player.Expect(!player.Find("ContextActionGroup/Row/Button"), "the action bar out of the talk's way");
     HearOut(player);
+    if (barUnderTalk) player.WaitFor("ContextActionGroup/Row/Button");
     player.WaitUntil("the homecoming to end", [] { return CurrentEvent() == "blank"; }, 30);
     player.Expect(!PlayGuideSystem::Instance()->IsFlowProgressed("normal_new_user"), "no tour for one who knows");
 }
