@@ -79,6 +79,8 @@
 #include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/playguide/NavigateGroup.h"
 #include "ui/screens/playguide/PointTargetWidget.h"
+#include "ui/screens/playguide/ToDoDetailWidget.h"
+#include "ui/screens/playguide/ToDoIconNode.h"
 #include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/screens/timeline/TimelineLogGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -610,6 +612,26 @@ const Node* RingEntry(InteractionData::Interaction code) {
     return nullptr;
 }
 
+/// The column's card stands beside the icon of what it shows, its top level with the icon's, whichever icon that is:
+/// here K's day waits for the evening in the column's first place, and the touching card has the second.
+void ExpectCardBesideItsIcon(Player& player) {
+    const auto cards = Scene::FindAll<ToDoDetailWidget>();
+    player.Expect(cards.size() == 1, "one to-do card");
+    const ToDoDetailWidget* card = cards.front();
+    const auto icons = Scene::FindAll<ToDoIconNode>();
+    const auto own = std::ranges::find_if(icons, [&](const ToDoIconNode* icon) {
+        return icon->GetNode()->IsActive() && icon->Collection() == card->Collection();
+    });
+    player.Expect(card->Collection() && own != icons.end(), "the card's own icon in the column");
+    player.Expect(std::ranges::count_if(icons, [](const ToDoIconNode* icon) { return icon->GetNode()->IsActive(); }) ==
+                      ToDoListSystem::Instance()->CollectionCount(),
+                  "an icon for each card the column holds, none left behind");
+    const float cardTop = Player::PointOn(*card->GetNode(), Vector2(0.5f, 1)).y;
+    const float iconTop = Player::PointOn(*(*own)->GetNode(), Vector2(0.5f, 1)).y;
+    player.Expect(std::abs(cardTop - iconTop) < 1,
+                  Concat("the card level with its icon, not ", cardTop - iconTop, " off"));
+}
+
 void LookAround(Player& player) {
     player.Step("touching what grows on the island, as K asks");
     HearOut(player);
@@ -625,6 +647,7 @@ void LookAround(Player& player) {
     // The hand points at the nearest thing to touch, in the world.
     player.WaitFor("Pointer/Hand");
     player.Look("touch_card");
+    ExpectCardBesideItsIcon(player);
     const auto touched = [] {
         const auto* item = ToDoListSystem::Instance()->FindToDo("offline_touch.touch_two");
         return item ? item->CurrentProgress + (item->IsCompleted ? 1 : 0) : 2;
