@@ -79,6 +79,8 @@
 #include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/playguide/NavigateGroup.h"
 #include "ui/screens/playguide/PointTargetWidget.h"
+#include "ui/screens/playguide/ToDoDetailWidget.h"
+#include "ui/screens/playguide/ToDoIconNode.h"
 #include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/screens/timeline/TimelineLogGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -610,6 +612,26 @@ const Node* RingEntry(InteractionData::Interaction code) {
     return nullptr;
 }
 
+/// The column's card stands beside the icon of what it shows, its top level with the icon's, whichever icon that is:
+/// here K's day waits for the evening in the column's first place, and the touching card has the second.
+void ExpectCardBesideItsIcon(Player& player) {
+    const auto cards = Scene::FindAll<ToDoDetailWidget>();
+    player.Expect(cards.size() == 1, "one to-do card");
+    const ToDoDetailWidget* card = cards.front();
+    const auto icons = Scene::FindAll<ToDoIconNode>();
+    const auto own = std::ranges::find_if(icons, [&](const ToDoIconNode* icon) {
+        return icon->GetNode()->IsActive() && icon->Collection() == card->Collection();
+    });
+    player.Expect(card->Collection() && own != icons.end(), "the card's own icon in the column");
+    player.Expect(std::ranges::count_if(icons, [](const ToDoIconNode* icon) { return icon->GetNode()->IsActive(); }) ==
+                      ToDoListSystem::Instance()->CollectionCount(),
+                  "an icon for each card the column holds, none left behind");
+    const float cardTop = Player::PointOn(*card->GetNode(), Vector2(0.5f, 1)).y;
+    const float iconTop = Player::PointOn(*(*own)->GetNode(), Vector2(0.5f, 1)).y;
+    player.Expect(std::abs(cardTop - iconTop) < 1,
+                  Concat("the card level with its icon, not ", cardTop - iconTop, " off"));
+}
+
 void LookAround(Player& player) {
     player.Step("touching what grows on the island, as K asks");
     HearOut(player);
@@ -625,6 +647,7 @@ void LookAround(Player& player) {
     // The hand points at the nearest thing to touch, in the world.
     player.WaitFor("Pointer/Hand");
     player.Look("touch_card");
+    ExpectCardBesideItsIcon(player);
     const auto touched = [] {
         const auto* item = ToDoListSystem::Instance()->FindToDo("offline_touch.touch_two");
         return item ? item->CurrentProgress + (item->IsCompleted ? 1 : 0) : 2;
@@ -1715,7 +1738,13 @@ JOURNEY(guide_own_island) {
         Player::Label("돌아왔군. 자네 섬이 주인을 기다리고 있었네. 바깥 섬들에서 배운 것을 여기서 마음껏 써 보게."));
     player.Wait(TypedOut);
     player.Look("own_island_homecoming");
+    // At the shore the bar offers an action at the right end of the band, where the words' line runs: lying, it makes
+    // way for them, as it cannot be pressed through the band anyway.
+    const bool barUnderTalk = player.IsMobile() && !UIManager::IsPortraitScreen();
+    if (barUnderTalk)
+        player.Expect(!player.Find("ContextActionGroup/Row/Button"), "the action bar out of the talk's way");
     HearOut(player);
+    if (barUnderTalk) player.WaitFor("ContextActionGroup/Row/Button");
     player.WaitUntil("the homecoming to end", [] { return CurrentEvent() == "blank"; }, 30);
     player.Expect(!PlayGuideSystem::Instance()->IsFlowProgressed("normal_new_user"), "no tour for one who knows");
 }

@@ -5,6 +5,7 @@
 #include "ui/screens/dialogue/ChoiceButton.h"
 #include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/hud/player/PlayerHudGroup.h"
+#include "ui/screens/interaction/ContextActionGroupBase.h"
 #include "ui/screens/masking/BlurMaskingGroup.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -68,6 +69,19 @@ void DialogueGroup::ClearHudControls(bool clear) {
     if (auto* buttons = UIManager::FindScript<BottomLeftMenuGroupBase>()) buttons->SetVisible(!clear, key);
     // The strip along the bottom edge would show faintly through the band's fade.
     if (auto* hud = UIManager::FindScript<PlayerHudGroup>()) hud->SetBottomLineVisible(!clear, key);
+    ClearActionBar(clear);
+}
+
+void DialogueGroup::ClearActionBar(bool clear) {
+    if (auto* actions = UIManager::FindScript<ContextActionGroupBase>())
+        actions->SetVisible(!clear || UIManager::IsPortraitScreen(), std::string(TalkKey));
+}
+
+void DialogueGroup::OnScreenResized() {
+    DialogueGroupBase::OnScreenResized();
+    if (!IsOpened()) return;
+    ClearActionBar(true);
+    RefreshShade();
 }
 
 void DialogueGroup::SetDialogue(const Context& context) {

@@ -20,11 +20,15 @@ protected:
     bool TryOpen() override;
     bool TryClose() override;
     void OnRaised(bool raised) override;
+    void OnScreenResized() override;
 
 private:
     /// The talk's band lies over the HUD's menu button, the buttons beside it and the strip along the bottom edge,
     /// which it would leave showing through its words and portrait: they make way while a talk is open.
     static void ClearHudControls(bool clear);
+    /// Lying, the HUD's bar of actions stands at the band's right end, under the words' last half line; upright it
+    /// stands above the band and stays.
+    static void ClearActionBar(bool clear);
     /// The band's fade leaves a full screen's rows showing through the words: over one it is shaded throughout, as it
     /// always is upright.
     void RefreshShade();

@@ -116,7 +116,26 @@ void ToDoListGroupBase::PlaceIcons() {
     if (_noticeButton->GetNode()->IsActiveSelf()) place(*_noticeButton->GetNode());
     if (_webEventButton && _webEventButton->GetNode()->IsActiveSelf()) place(*_webEventButton->GetNode());
     for (ToDoIconNode* icon : _icons) place(*icon->GetNode());
+    // An icon above the card's own that came or went moves the card with its icon.
+    if (const int shown = IndexOf(_detailWidget->Collection()); shown >= 0) PlaceDetail(_icons[shown]);
     OnColumnChanged();
+}
+
+void ToDoListGroupBase::PlaceDetail(const ToDoIconNode* beside) {
+    Node* card = _detailWidget->GetNode();
+    if (!_detailY) _detailY = card->LocalPosition().y;
+    float top = 0;
+    if (beside) top = beside->GetNode()->LocalPosition().y + UIUtility::WidgetHeight(beside->GetNode()) / 2;
+    Vector3 at = card->LocalPosition();
+    at.y = *_detailY + top;
+    if (at == card->LocalPosition()) return;
+    card->SetLocalPosition(at);
+    // How far down its list may reach depends on where the card stands.
+    _detailWidget->OnChangeScreenSize();
+}
+
+float ToDoListGroupBase::DetailDrop() const {
+    return _detailY ? _detailWidget->GetNode()->LocalPosition().y - *_detailY : 0;
 }
 
 void ToDoListGroupBase::ShowVertical(bool show) {
@@ -210,6 +229,7 @@ ToDoListGroupBase::CollectionPtr ToDoListGroupBase::SelectNode(int index, bool t
     }
     ToDoIconNode& chosen = *_icons[index];
     chosen.SetSelected(true);
+    PlaceDetail(&chosen);
     _detailWidget->Set(chosen.Collection());
     SelectNavigation(chosen.Collection(), true);
     return chosen.Collection();
@@ -296,7 +316,7 @@ void ToDoListGroupBase::PlaceFold() {
     else
         x = (beside ? card->LocalPosition().x + UIUtility::WidgetWidth(card) : icons->LocalPosition().x + IconWidth) +
             half;
-    const Vector3 at{x, beside ? *_foldY : icons->LocalPosition().y - IconWidth / 2, 0};
+    const Vector3 at{x, beside ? *_foldY + DetailDrop() : icons->LocalPosition().y - IconWidth / 2, 0};
     if (fold->LocalPosition() != at) fold->SetLocalPosition(at);
 }
 

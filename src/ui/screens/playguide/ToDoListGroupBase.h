@@ -95,6 +95,11 @@ private:
     void SelectNavigation(const CollectionPtr& collection, bool selected);
     void PlayOnce(const std::string& sound, double& nextPlayTime);
     int IndexOf(const CollectionPtr& collection) const;
+    /// The card stands beside the icon of what it shows, its top level with the icon's: beside the column's first
+    /// icon it would read as that one's while another is chosen.
+    void PlaceDetail(const ToDoIconNode* beside);
+    /// How far below where the template puts it the card stands now.
+    float DetailDrop() const;
 
     std::vector<WidthRatioListener> _widthRatioChanged;
     DelayedFunction _updatedWidthRatioFunc{{}};
@@ -104,6 +109,8 @@ private:
     float _screenAlpha = 0;
     /// Where the template puts the fold button beside the card.
     std::optional<float> _foldY;
+    /// Where the template puts the card: beside the column's first place.
+    std::optional<float> _detailY;
 };
 
 } // namespace Tarvish
