@@ -342,6 +342,14 @@ JOURNEY(online_friends) {
 
     player.Step("searching the friends by name");
     FriendListPage& page = *UIManager::FindScript<SocialGroup>()->GetNode()->GetInChildren<FriendListPage>();
+    // A notice of the new friends takes a tap meant for what lies under it, as a player's would; a player taps the
+    // field once it is clear.
+    player.WaitUntil("the search field clear of the notice", [&] {
+        const Node* notice = player.Find("Major/Box");
+        const Node& field = player.WaitFor("SocialGroup/List/Search");
+        return !notice || Player::PointOn(*notice, {0, 0}).y > Player::PointOn(field, {0, 1}).y ||
+               Player::PointOn(*notice, {0, 1}).y < Player::PointOn(field, {0, 0}).y;
+    });
     player.Click("SocialGroup/List/Search");
     player.Type("Osk");
     player.Press(KeyCode::Return);
