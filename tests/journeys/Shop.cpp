@@ -419,9 +419,11 @@ JOURNEY(online_shop) {
     player.WaitFor(Concat(Steps, "Step_3"));
     player.Wait(0.5);
     player.Look("pioneer steps");
-    // The ladder stands over the notice's place: the notice waits under it, its time running on, rather than show half
-    // hidden behind it.
-    player.Expect(player.Read("AlarmGroup/Major").empty(),
+    // Where the ladder stands over the notice's place, the notice waits under it, its time running on, rather than show
+    // half hidden behind it; upright it stands over the shop's title, clear of the ladder, and shows whole.
+    const Node* notice = player.Find("AlarmGroup/Major/Box");
+    const Node& ladder = player.WaitFor("SubCommoditiesPopup/Content");
+    player.Expect(!notice || Player::PointOn(*notice, {0, 0}).y >= Player::PointOn(ladder, {0, 1}).y,
                   Concat("no notice behind the ladder, not ", player.Read("AlarmGroup/Major")));
     player.Expect(UIManager::Alarm()->HasNotify(ShopGroup::ToSubPurchaseKey("p-path", "pioneer_path_5"), true),
                   "the open step's notice kept while the ladder shows");
