@@ -1,6 +1,6 @@
 // The PC's wallet bar drops the wallet: what the player holds of every currency and voucher, here nothing yet; on a
 // local island the phone's menu has no wallet. Online, the mobile menu's balances drop it too, clear of the menu's
-// entries.
+// entries, and topping up a currency from it opens the shop with the wallet folded away.
 #include "core/shared/Economy.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
