@@ -9,6 +9,7 @@
 #include "data/pets/PetSkills.h"
 #include "data/pets/Pets.h"
 #include "data/player/PlayerActions.h"
+#include "data/progress/Advices.h"
 #include "data/progress/Pioneer.h"
 #include "data/shop/Contents.h"
 #include "data/social/Factions.h"
@@ -106,6 +107,23 @@ TEST(TableReading, AKeyThatRepeatsInADictionaryFailsAndANullRecordIsNoEntry) {
     InstallTable("/assets/unstable_factors_client", R"({"2": {"recommend_combat_power": 40}, "3": null})");
     EXPECT_EQ(UnstableFactorDict::Get(2)->CombatPower, 40);
     EXPECT_FALSE(UnstableFactorDict::Get(3));
+}
+
+TEST(TableReading, AdvicesKeepTheOrderServedAndReadLevelsByTheNumberOfTheirCategory) {
+    const Advice advice = ReadRecord<Advice>(R"({"category_levels": {"3": 2, "13": null}, "required_skill": {}})");
+    EXPECT_THAT(advice.category_levels, ElementsAre(std::pair(Shared::Skill::Category::RangedCombat, 2),
+                                                    std::pair(Shared::Skill::Category::Farming, 0)));
+    ASSERT_TRUE(advice.required_skill);
+    EXPECT_EQ(advice.required_skill->skill_category, Shared::Skill::Category::Survival);
+    EXPECT_FALSE(ReadRecord<Advice>("{}").required_skill);
+    EXPECT_THAT(Failure<Advice>(R"({"hints": ["Look up.", null]})"), HasSubstr("hints[1]"));
+
+    InstallTable("/assets/advices", R"({"z_last_id": {"difficulty": 1}, "a_first_id": {"difficulty": 2}})");
+    std::vector<std::string> ids;
+    for (auto row = AdviceYaml::All().begin(); row != AdviceYaml::All().end(); ++row) ids.push_back(row.key());
+    EXPECT_THAT(ids, ElementsAre("z_last_id", "a_first_id"));
+    InstallTable("/assets/advice_categories", R"({"categories": [], "note": {"deep": [1, {"x": null}]}})");
+    EXPECT_TRUE(AdviceCategoriesYaml::Instance()->categories.empty());
 }
 
 } // namespace

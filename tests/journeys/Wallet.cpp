@@ -1,6 +1,6 @@
 // The PC's wallet bar drops the wallet: what the player holds of every currency and voucher, here nothing yet; on a
 // local island the phone's menu has no wallet. Online, the mobile menu's balances drop it too, clear of the menu's
-// entries.
+// entries, and topping up a currency from it opens the shop with the wallet folded away.
 #include "core/shared/Economy.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
@@ -103,6 +103,14 @@ std::string EntryOverBalances(const Player& player) {
     return balances ? EntryOver(balances->Get<UIRect>()->BoxIn(nullptr)) : "the balances";
 }
 
+constexpr std::string_view WalletLines = "WalletInfoPopup/List/View/Currencies/";
+
+/// From the phone's menu or the PC's bar, whichever the interface has open.
+void DropTheWallet(Player& player) {
+    player.Click(player.IsMobile() ? "MenuListGroup/Balances/Wallet" : "CurrencyGroup/Bar/Wallet");
+    player.WaitFor(Concat(WalletLines, "Line_0"));
+}
+
 } // namespace
 
 /// Online, the wallet holds what the service keeps: on a phone the open menu shows the balances under its top row,
@@ -123,15 +131,13 @@ JOURNEY(online_wallet) {
         const std::string bare = BannerWithoutPicture();
         player.Expect(bare.empty(), Concat("every banner of the menu to show its picture, not ", bare));
         player.Step("dropping the wallet from the menu");
-        player.Click("MenuListGroup/Balances/Wallet");
     } else {
         player.Step("opening the bag, whose title bar carries the wallet");
         player.Press(KeyCode::I);
         player.WaitFor("InventoryGroup/Content/Bag/Grid");
         player.Step("dropping the wallet from the bar");
-        player.Click("CurrencyGroup/Bar/Wallet");
     }
-    player.WaitFor("WalletInfoPopup/List/View/Currencies/Line_0");
+    DropTheWallet(player);
     player.WaitUntil("the service's balances in the wallet", [&] {
         return player.Read("WalletInfoPopup/List/View/Currencies").find("240") != std::string::npos;
     });
@@ -146,6 +152,19 @@ JOURNEY(online_wallet) {
         const Node& balances = player.WaitFor("MenuListGroup/Balances");
         player.Expect(!balances.Get<UIRect>()->BoxIn(nullptr).Overlaps(wallet), "the wallet clear of the balances");
     }
+
+    player.Step("topping up gems from the wallet, which opens the shop on them and folds the wallet away");
+    const std::string gems = Concat(WalletLines, "Line_1");
+    player.Expect(player.Read(gems).find("240") != std::string::npos,
+                  Concat("the gems on the wallet's second line, not ", player.Read(gems)));
+    player.Click(Concat(gems, "/Right"));
+    player.WaitFor("ShopGroup/Content/Main");
+    player.WaitUntilGone(Concat(WalletLines, "Line_0"));
+    player.Wait(0.5);
+    player.Look("gems_topped_up");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ShopGroup/Content/Main");
+    DropTheWallet(player);
 
     player.Step("putting the wallet away");
     player.Press(KeyCode::Escape);

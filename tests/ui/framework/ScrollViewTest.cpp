@@ -203,6 +203,24 @@ TEST(ScrollView, TheWheelBroughtToTheEndAsksForMoreOnceAsADragPastItDoes) {
     EXPECT_EQ(last, 2) << "a drag past the end asks once, and its spring back adds nothing";
 }
 
+TEST(ScrollView, ALineMeasuresOnlyItsVisibleNodesAndAnUnboundListIsEmpty) {
+    auto& line = MakeList<QScrollView>(R"(<QScrollView nodes="Row" margin="10"/>)");
+    line.Nodes.Set(5);
+    for (const int index : {0, 1, 2}) line.GetNode(index)->SetHeight(index == 1 ? 50 : 100);
+    line.GetNode(3)->GetNode()->SetActive(false);
+    line.GetNode(4)->SetAlpha(0);
+    line.ResetPosition();
+    EXPECT_EQ(line.ContentsLength(), 270);
+    EXPECT_EQ(line.MaxOffset(), 0);
+    EXPECT_EQ(DepthOf(*line.GetNode(2)), 170);
+
+    auto& unbound = MakeList<QInfiniteScrollView>(R"(<QInfiniteScrollView base-object="Row"/>)");
+    unbound.ResetPosition();
+    EXPECT_EQ(unbound.GetNodeCount(), 0);
+    EXPECT_EQ(unbound.MaxOffset(), 0);
+    EXPECT_EQ(unbound.GetGoalNodeIndex(), 0);
+}
+
 TEST(ScrollView, GridsAndHoneycombsCentreTheirNodes) {
     auto& grid = MakeList<QGridScrollView>(R"(<QGridScrollView nodes="Row" row-pivot="0.5" margin="10"/>)");
     grid.Nodes.Set(6);

@@ -16,6 +16,7 @@
 #include "logic/skills/SkillSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/TooltipBase.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -325,6 +326,8 @@ void PresetCurrencyWidget::ChargeCurrency(Currency currency) {
                  return;
              }
              if (auto* box = UIManager::GetMessageBox()) box->Hide();
+             // The wallet that the charge may come from, and any other tooltip, would stand over the shop.
+             TooltipBase::CloseAll();
              UISound::PlayClick(UISound::ClickType::ButtonDefault);
              auto* shop = UIManager::FindScript<ShopGroup>();
              if (!shop) return;
