@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -64,11 +65,18 @@ void TargetFloatingNode::UpdatePosition() {
     const Node* object = Target.Object();
     const bool underRing = ringed && object && (object->IsUnder(ringed) || ringed->IsUnder(object));
     GetNode()->SetLocalPosition({onScreen.x, onScreen.y, 0});
-    _panel->GetNode()->SetActive(inView && !underRing);
+    const bool shown = inView && !underRing;
+    // Each time it comes into view it fades in again, as when it first showed.
+    if (shown && !_panel->GetNode()->IsActiveSelf()) _enableAt = Time::Now();
+    _panel->GetNode()->SetActive(shown);
 }
 
 void TargetFloatingNode::UpdateAlpha() {
     _panel->SetAlpha(std::clamp(static_cast<float>(Time::Now() - _enableAt), 0.0f, 1.0f));
+}
+
+void TargetFloatingNode::SetDepth(int depth) {
+    if (auto* panel = GetNode()->Get<UIPanel>()) panel->SetDepth(depth);
 }
 
 void TargetFloatingNode::Release() {
@@ -78,6 +86,8 @@ void TargetFloatingNode::Release() {
 }
 
 void TargetFloatingController::OnAwake() {
+    if (const auto* panel = _nodes.BaseObject ? _nodes.BaseObject->GetNode()->Get<UIPanel>() : nullptr)
+        _baseDepth = panel->GetDepth();
     _nodes.Init();
 }
 
@@ -100,8 +110,11 @@ void TargetFloatingController::Release(const std::string& key) {
 }
 
 void TargetFloatingController::Release(int index) {
+    // The last icon takes the place of the one let go, rather than every later one moving up.
     _nodes[index]->Release();
-    _nodes.Remove(index);
+    const int last = _nodes.Count() - 1;
+    _nodes.Swap(index, last);
+    _nodes.Remove(last);
 }
 
 void TargetFloatingController::OnLateUpdate() {
@@ -114,6 +127,8 @@ void TargetFloatingController::OnLateUpdate() {
         }
         node.UpdatePosition();
         node.UpdateAlpha();
+        // Later icons draw over earlier ones.
+        node.SetDepth(_baseDepth + index);
         ++index;
     }
 }

@@ -42,6 +42,8 @@ public:
     void UpdatePosition();
     /// A second's fade-in from each time it shows.
     void UpdateAlpha();
+    /// The depth of its own panel, among the other icons.
+    void SetDepth(int depth);
     void Release();
 
 private:
@@ -70,6 +72,7 @@ private:
     void Release(int index);
 
     ListObjectPool<TargetFloatingNode> _nodes;
+    int _baseDepth = 0;
 };
 
 } // namespace Tarvish
