@@ -791,9 +791,9 @@ void InventoryContainerBase::DoPlaceItem(const ItemData& item) {
         item.Capsule ? RecipeSystem::GetBlueprint(item.Capsule->BlueprintId) : nullptr;
     if (!blueprint) return;
     UIBase::CloseAllUI();
-    // The packed structure keeps its size and its look.
+    // The packed structure keeps its size and its look, and shows under its roof as it stood.
     BuildGridGroupBase::Open(
-        *blueprint, item.Capsule->OccupySize, std::nullopt, false, item.Capsule->Display,
+        *blueprint, item.Capsule->OccupySize, std::nullopt, true, item.Capsule->Display,
         {BuildSystem::Instance().Get(), [id = item.Id, icon = item.Icon.Main](const BuildSystem::GridResult& result) {
              BuildSystem::Instance()->PlaceCapsulatedArtifact(result, id, icon);
          }});
