@@ -95,6 +95,10 @@ constexpr const char* DroppedInPersonalRegion = "dropped_item_in_personal_region
 /// The blueprint whose footprint a chosen drop place takes.
 constexpr const char* PackageBlueprint = "package";
 constexpr std::string_view SkillResetTicket = "skill_reset_ticket";
+/// The animal in the question before it is bound stands as on the pet screen: from a little above, half turned to
+/// the player.
+constexpr float ImprintCameraAngle = 35;
+constexpr float ImprintModelRotation = 140;
 
 const std::vector<std::string> CategoryIdList{"all",
                                               "food/medicine",
@@ -683,7 +687,9 @@ void InventoryContainerBase::DoImprinting(const ItemData& item) {
         const auto* row = Yaml::Pets::Get(item.Reins->PetEntityType);
         viewer->SetPlainModel(
             row ? Yaml::AnimalYaml::GetPrefabPath(row->VehicleEntityType) : std::string(),
-            {.Loaded = {this, [](Node* model) { UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"}); }}});
+            {.CameraAngle = ImprintCameraAngle,
+             .Rotation = ImprintModelRotation,
+             .Loaded = {this, [](Node* model) { UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"}); }}});
         box->SetCustomWidget(viewer, MessageBox::Position::Top);
     }
     const auto& pet = item.Reins->Pet;
