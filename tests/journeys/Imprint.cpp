@@ -3,7 +3,6 @@
 // and the pet screen opens on that pet.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
-#include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
 #include "support/client/journey/Road.h"
@@ -11,24 +10,9 @@
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/pets/PetGroup.h"
-#include "ui/toolkit/text/UILabel.h"
-
-#include <algorithm>
 
 namespace Tarvish::Testing {
-namespace {
-
-/// Whether a notice of that text is on the screen.
-bool Notifies(const std::string& text) {
-    const AlarmGroup* alarms = UIManager::Alarm();
-    if (!alarms) return false;
-    const auto labels = alarms->GetNode()->GetAllInChildren<UILabel>();
-    return std::ranges::any_of(labels, [&](const UILabel* label) { return label->GetText() == text; });
-}
-
-} // namespace
 
 JOURNEY(online_imprint) {
     Online::OnlineWorld world(Online::Fixture::Named("imprint"));
@@ -56,7 +40,7 @@ JOURNEY(online_imprint) {
 
     player.Step("bound, and the pet screen on it");
     player.WaitUntil("the binding granted", [&] { return world.TimesGranted("UseItem") == 1; });
-    player.WaitUntil("the player told", [] { return Notifies(L10N::T::_("{0:을} 귀속했습니다!", "Moss")); });
+    player.WaitUntil("the player told", [] { return Road::Announces(L10N::T::_("{0:을} 귀속했습니다!", "Moss")); });
     player.WaitUntil(
         "the pet screen on Moss",
         [] {

@@ -18,15 +18,11 @@
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
-#include "ui/toolkit/text/UILabel.h"
-
-#include <algorithm>
 
 namespace Tarvish::Testing {
 namespace {
@@ -51,14 +47,6 @@ void Choose(Player& player, std::string_view id) {
 
 Messages::AppearArtifact StorageBox(Point2 tile) {
     return Ring::Structure(Box, StorageBoxType, "storage_box", tile);
-}
-
-/// Whether a system message of that text is on the screen.
-bool Says(const std::string& text) {
-    const AlarmGroup* alarms = UIManager::Alarm();
-    if (!alarms) return false;
-    const auto labels = alarms->GetNode()->GetAllInChildren<UILabel>();
-    return std::ranges::any_of(labels, [&](const UILabel* label) { return label->GetText() == text; });
 }
 
 using Interaction = InteractionData::Interaction;
@@ -130,7 +118,7 @@ JOURNEY(storage) {
                      [] { return !Held("rope-0") && InventorySystem::Instance()->TrackingInventory().Find("rope-0"); });
     player.Expect(Held("fabric-0") != nullptr, "the locked fabric stays in the bag");
     player.WaitUntil("the player told what stayed behind", [] {
-        return Says(L10N::T::_("<em>착용</em> 중이거나 <em>잠긴</em> 물품을 제외하고 이동하였습니다."));
+        return Road::Announces(L10N::T::_("<em>착용</em> 중이거나 <em>잠긴</em> 물품을 제외하고 이동하였습니다."));
     });
     player.Look("rope_stored");
 }
